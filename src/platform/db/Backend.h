@@ -1,0 +1,33 @@
+#pragma once
+// The two back ends behind a Connection: the embedded server and ODBC.
+// Nothing outside src/platform/db uses this interface directly.
+
+#include "Result.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+namespace db {
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Runs SQL text (one or more statements); throws DbException on failure.
+    virtual ExecResult execute(const QString& sql) = 0;
+    // Runs a stored procedure with typed parameters; output and return-value
+    // parameters are filled in place.
+    virtual ExecResult callProcedure(const QString& name, std::vector<Parameter>& params) = 0;
+    virtual void beginTransaction() = 0;
+    virtual void commit() = 0;
+    virtual void rollback() = 0;
+    virtual void setDefaultDatabase(const QString& name) = 0;
+    virtual QString defaultDatabase() const = 0;
+    virtual void setCommandTimeout(int seconds) = 0;
+    virtual void close() = 0;
+};
+
+// Opens the back end that a connection string names (see ConnectionString.h).
+std::unique_ptr<Backend> openBackend(const QString& connectionString, int connectionTimeoutSeconds);
+
+} // namespace db

@@ -1,0 +1,135 @@
+#include "Connection.h"
+
+#include "Backend.h"
+#include "Interceptor.h"
+
+#include <QRegularExpression>
+#include <atomic>
+
+namespace db {
+namespace {
+std::atomic<int> g_nextId{1};
+const QString kSource = QStringLiteral("Connection");
+}
+
+ConnectionPtr Connection::Open(const QString& connectionString, int connectionTimeoutSeconds)
+{
+    auto backend = openBackend(connectionString, connectionTimeoutSeconds);
+    return ConnectionPtr(new Connection(connectionString, std::move(backend), connectionTimeoutSeconds));
+}
+
+Connection::Connection(QString connectionString, std::unique_ptr<Backend> backend, int connectionTimeout)
+    : m_connectionString(std::move(connectionString)), m_backend(std::move(backend)),
+      m_connectionTimeout(connectionTimeout), m_id(g_nextId++)
+{
+}
+
+Connection::~Connection()
+{
+    try {
+        Close();
+    } catch (...) {
+    }
+}
+
+Backend& Connection::backend()
+{
+    if (!m_backend)
+        throw DbException(ErrorNumber::ObjectClosed, kSource, "Operation is not allowed when the object is closed.");
+    return *m_backend;
+}
+
+ExecResult Connection::dispatch(const QString& text, const std::function<ExecResult()>& work)
+{
+    return dispatch(text, m_inTransaction, work);
+}
+
+ExecResult Connection::dispatch(const QString& text, bool inTransaction, const std::function<ExecResult()>& work)
+{
+    m_errors.Clear();
+    backend();  // a closed connection fails before anything is recorded
+    StatementInfo info{m_id, text, inTransaction};
+    ExecResult r;
+    try {
+        if (auto hook = statementInterceptor()) r = hook->intercept(info, work);
+        else r = work();
+    } catch (const DbException& e) {
+        m_errors.Add(e.error());
+        throw;
+    }
+    for (auto& m : r.messages) m_errors.Add(m);
+    return r;
+}
+
+ExecResult Connection::run(const QString& sql)
+{
+    return dispatch(sql, [&] { return backend().execute(sql); });
+}
+
+ExecResult Connection::runProcedure(const QString& name, std::vector<Parameter>& params, const QString& description)
+{
+    return dispatch(description, [&] { return backend().callProcedure(name, params); });
+}
+
+long Connection::Execute(const QString& sql) { return run(sql).recordsAffected; }
+
+Recordset Connection::OpenRecordset(const QString& sql, LockType lock)
+{
+    ExecResult r = run(sql);
+    QString table;
+    if (lock == LockType::Optimistic) {
+        static const QRegularExpression from(R"(\bfrom\s+([\w\.\[\]#@$]+))", QRegularExpression::CaseInsensitiveOption);
+        table = from.match(sql).captured(1);
+    }
+    return Recordset(std::move(r.result), shared_from_this(), lock, table);
+}
+
+void Connection::BeginTrans()
+{
+    if (m_inTransaction)
+        throw DbException(ErrorNumber::GeneralError, kSource, "Cannot start more transactions on this session.");
+    dispatch("BEGIN TRANSACTION", [&] { backend().beginTransaction(); return ExecResult{}; });
+    m_inTransaction = true;
+}
+
+void Connection::CommitTrans()
+{
+    if (!m_inTransaction) throw DbException(3219, kSource, "No transaction is active.");
+    // A commit that fails leaves the transaction open for the caller to roll back.
+    dispatch("COMMIT TRANSACTION", [&] { backend().commit(); return ExecResult{}; });
+    m_inTransaction = false;
+}
+
+void Connection::RollbackTrans()
+{
+    if (!m_inTransaction) throw DbException(3219, kSource, "No transaction is active.");
+    // Whatever the rollback answers, nothing of the transaction is kept.
+    m_inTransaction = false;
+    dispatch("ROLLBACK TRANSACTION", true, [&] { backend().rollback(); return ExecResult{}; });
+}
+
+QString Connection::DefaultDatabase() const { return m_backend ? m_backend->defaultDatabase() : QString(); }
+
+void Connection::SetDefaultDatabase(const QString& name) { backend().setDefaultDatabase(name); }
+
+void Connection::SetCommandTimeout(int seconds)
+{
+    m_commandTimeout = seconds;
+    if (m_backend) m_backend->setCommandTimeout(seconds);
+}
+
+void Connection::Close()
+{
+    if (!m_backend) return;
+    if (m_inTransaction) {
+        m_inTransaction = false;
+        try {
+            m_backend->rollback();
+        } catch (...) {
+        }
+    }
+    m_backend->close();
+    m_backend.reset();
+}
+
+} // namespace db

@@ -1,0 +1,62 @@
+#pragma once
+// Errors of the database layer.  A statement that fails throws DbException;
+// the server's informational messages land in the connection's Errors
+// collection without throwing, which is why the save paths look at Errors
+// after each statement.
+
+#include <QString>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace db {
+
+struct Error {
+    long Number = 0;
+    QString Source;
+    QString Description;
+    QString SQLState;
+};
+
+// Numbers the layer itself raises.
+namespace ErrorNumber {
+constexpr long NoCurrentRecord = 3021;      // BOF or EOF, no current record
+constexpr long ItemNotFound = 3265;         // no field by that name or ordinal
+constexpr long ObjectClosed = 3704;         // operation on a closed object
+constexpr long ProcedureNotFound = 2812;    // as the server reports it
+constexpr long GeneralError = 50000;        // statement failed (server text in Description)
+constexpr long Timeout = -2147217871;       // busy / lock time-out
+constexpr long NotUpdatable = 3251;         // operation not supported by this recordset
+}
+
+class DbException : public std::exception {
+public:
+    explicit DbException(Error e);
+    DbException(long number, const QString& source, const QString& description);
+    const Error& error() const { return m_error; }
+    long Number() const { return m_error.Number; }
+    const QString& Source() const { return m_error.Source; }
+    const QString& Description() const { return m_error.Description; }
+    const char* what() const noexcept override { return m_what.c_str(); }
+
+private:
+    Error m_error;
+    std::string m_what;
+};
+
+// The connection's collection of errors and messages from the last statement.
+class Errors {
+public:
+    int Count() const { return int(m_items.size()); }
+    const Error& Item(int index) const { return m_items.at(size_t(index)); }
+    const Error& operator[](int index) const { return Item(index); }
+    void Clear() { m_items.clear(); }
+    void Add(Error e) { m_items.push_back(std::move(e)); }
+    auto begin() const { return m_items.begin(); }
+    auto end() const { return m_items.end(); }
+
+private:
+    std::vector<Error> m_items;
+};
+
+} // namespace db

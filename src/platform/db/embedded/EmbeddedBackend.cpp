@@ -1,0 +1,402 @@
+#include "EmbeddedBackend.h"
+
+#include "../Currency.h"
+#include "EmbeddedServer.h"
+#include "Procedures.h"
+#include "SqliteFunctions.h"
+#include "TSqlTranslator.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
+#include <sqlite3.h>
+#include <strings.h>
+
+namespace db::embedded {
+namespace {
+
+const QString kSource = QStringLiteral("Embedded SQL Server");
+
+QVariant columnValue(sqlite3_stmt* st, int col)
+{
+    const int type = sqlite3_column_type(st, col);
+    if (type == SQLITE_NULL) return {};
+    const char* declared = sqlite3_column_decltype(st, col);
+    const QByteArray decl = declared ? QByteArray(declared).toLower() : QByteArray();
+    const bool money = decl.startsWith("money") || decl.startsWith("smallmoney") || decl.startsWith("decimal")
+                       || decl.startsWith("numeric");
+    const bool isDate = decl.startsWith("datetime") || decl.startsWith("smalldatetime") || decl == "date";
+    const bool isBit = decl.startsWith("bit");
+    switch (type) {
+    case SQLITE_INTEGER:
+        if (money) return QVariant::fromValue(Currency::fromInt(sqlite3_column_int64(st, col)));
+        if (isBit) return QVariant(sqlite3_column_int64(st, col) != 0);
+        return QVariant(qlonglong(sqlite3_column_int64(st, col)));
+    case SQLITE_FLOAT:
+        if (money) return QVariant::fromValue(Currency::fromDouble(sqlite3_column_double(st, col)));
+        return QVariant(sqlite3_column_double(st, col));
+    case SQLITE_BLOB:
+        return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, col)), sqlite3_column_bytes(st, col)));
+    default: {
+        const QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, col)),
+                                               sqlite3_column_bytes(st, col));
+        // Dates are stored as text; a date column, or an expression whose
+        // text is exactly the stored date form, reads back as a date.
+        static const QRegularExpression stored(R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{3}$)");
+        if (isDate || (decl.isEmpty() && text.size() == 23 && stored.match(text).hasMatch())) {
+            if (auto iso = normaliseDateLiteral(text))
+                return QVariant(QDateTime::fromString(*iso, "yyyy-MM-dd HH:mm:ss.zzz"));
+        }
+        if (money) {
+            if (auto c = Currency::parse(text)) return QVariant::fromValue(*c);
+        }
+        return QVariant(text);
+    }
+    }
+}
+
+// "SELECT raise_error(...)" and "SELECT print_message(...)" are checks of a
+// procedure body, not its result.
+bool isSideEffectSelect(const char* sql)
+{
+    while (*sql == ' ' || *sql == '\t' || *sql == '\n' || *sql == '\r') ++sql;
+    if (strncasecmp(sql, "select", 6) != 0) return false;
+    sql += 6;
+    while (*sql == ' ' || *sql == '\t' || *sql == '\n' || *sql == '\r') ++sql;
+    return strncasecmp(sql, "raise_error", 11) == 0 || strncasecmp(sql, "print_message", 13) == 0;
+}
+
+class EmbeddedBackend final : public Backend {
+public:
+    EmbeddedBackend(QString folder, int busyTimeoutMs) : m_folder(std::move(folder)), m_busyTimeoutMs(busyTimeoutMs)
+    {
+        for (const QString& name : databaseNames()) {
+            if (!QFileInfo::exists(fileOf(name)))
+                throw DbException(4060, kSource,
+                                  QString("Cannot open database \"%1\" requested by the login. The login failed. (%2)")
+                                      .arg(name, QDir::toNativeSeparators(m_folder)));
+        }
+        if (sqlite3_open_v2(":memory:", &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr)
+            != SQLITE_OK) {
+            const QString why = QString::fromUtf8(sqlite3_errmsg(m_db));
+            sqlite3_close(m_db);
+            m_db = nullptr;
+            throw DbException(ErrorNumber::GeneralError, kSource, why);
+        }
+        sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
+        sqlite3_extended_result_codes(m_db, 1);
+        registerFunctions(m_db, &m_call);
+        m_order = databaseNames();
+        attachAll();
+    }
+    ~EmbeddedBackend() override { close(); }
+
+    ExecResult execute(const QString& sql) override
+    {
+        requireOpen();
+        const Translation t = translate(sql);
+        if (t.procedure) {
+            std::vector<QVariant> args = t.procedure->arguments;
+            return runProcedure(t.procedure->database, t.procedure->name, args, nullptr);
+        }
+        return runScript(t.sql, {});
+    }
+
+    ExecResult callProcedure(const QString& name, std::vector<Parameter>& params) override
+    {
+        requireOpen();
+        const Translation t = translate(name);
+        if (!t.procedure) throw DbException(ErrorNumber::GeneralError, kSource, "Not a procedure name: " + name);
+        std::vector<QVariant> args;
+        for (const auto& p : params) {
+            if (p.Direction == ParameterDirection::ReturnValue) continue;
+            args.push_back(p.Direction == ParameterDirection::Output ? QVariant() : p.Value);
+        }
+        return runProcedure(t.procedure->database, t.procedure->name, args, &params);
+    }
+
+    void beginTransaction() override { runPlain("BEGIN"); }
+    void commit() override
+    {
+        if (!sqlite3_get_autocommit(m_db)) runPlain("COMMIT");
+    }
+    void rollback() override
+    {
+        // A failed statement can have ended the transaction already.
+        if (!sqlite3_get_autocommit(m_db)) runPlain("ROLLBACK");
+    }
+
+    void setDefaultDatabase(const QString& name) override
+    {
+        requireOpen();
+        const QString wanted = canonicalName(name);
+        if (wanted.isEmpty())
+            throw DbException(911, kSource, QString("Database '%1' does not exist. Make sure that the name is entered correctly.").arg(name));
+        if (m_order.first() == wanted) return;
+        // Unqualified names resolve in the first attached database that has
+        // them, so the default database is attached first.
+        clearCache();
+        detachAll();
+        m_order.removeAll(wanted);
+        m_order.prepend(wanted);
+        attachAll();
+    }
+    QString defaultDatabase() const override { return m_order.isEmpty() ? QString() : m_order.first(); }
+    void setCommandTimeout(int) override {}
+    void close() override
+    {
+        if (!m_db) return;
+        clearCache();
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+
+private:
+    QString fileOf(const QString& name) const { return QDir(m_folder).filePath(name.toLower() + ".db"); }
+
+    static QString canonicalName(const QString& name)
+    {
+        for (const QString& n : databaseNames())
+            if (n.compare(name, Qt::CaseInsensitive) == 0) return n;
+        return {};
+    }
+
+    void requireOpen() const
+    {
+        if (!m_db) throw DbException(ErrorNumber::ObjectClosed, kSource, "Operation is not allowed when the object is closed.");
+    }
+
+    void attachAll()
+    {
+        for (const QString& name : m_order) {
+            runPlain(QString("ATTACH DATABASE '%1' AS \"%2\"").arg(QString(fileOf(name)).replace('\'', "''"), name));
+            runPlain(QString("PRAGMA \"%1\".journal_mode = DELETE").arg(name));
+        }
+    }
+    void detachAll()
+    {
+        for (const QString& name : m_order) runPlain(QString("DETACH DATABASE \"%1\"").arg(name));
+    }
+
+    void runPlain(const QString& sql) { runScript(sql, {}); }
+
+    [[noreturn]] void fail(int rc)
+    {
+        if (m_call.hasRaised) {
+            Error e = m_call.raised;
+            m_call.hasRaised = false;
+            throw DbException(e);
+        }
+        const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
+        const int primary = rc & 0xff;
+        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
+            throw DbException(ErrorNumber::Timeout, kSource,
+                              "Timeout expired: the data is locked by another connection that has not finished its "
+                              "transaction. (" + message + ")");
+        long number = ErrorNumber::GeneralError;
+        if (message.startsWith("no such table")) number = 208;
+        else if (message.startsWith("no such column")) number = 207;
+        else if (primary == SQLITE_CONSTRAINT) number = 2627;
+        throw DbException(number, kSource, message);
+    }
+
+    // Prepared statements of a script, kept so that a procedure called again
+    // and again (forty times in one receipt) is not parsed again each time.
+    // Statements are prepared one by one as the script runs, since a later
+    // statement may use a table that an earlier one creates.
+    struct PreparedStatement {
+        sqlite3_stmt* statement;
+        bool isResult;   // its rows are the script's answer
+        int nextOffset;  // where the following statement starts in the text
+    };
+    struct PreparedScript {
+        std::vector<PreparedStatement> statements;
+        bool complete = false;
+    };
+
+    void clearCache()
+    {
+        for (auto& script : m_cache)
+            for (auto& p : script.statements) sqlite3_finalize(p.statement);
+        m_cache.clear();
+    }
+
+    // Runs every statement of the text; the answer holds the rows of the last
+    // statement that returned columns.
+    ExecResult runScript(const QString& sql, const std::vector<QVariant>& args)
+    {
+        ExecResult out;
+        const QByteArray utf8 = sql.toUtf8();
+        if (m_cache.size() > 512) clearCache();
+        PreparedScript& script = m_cache[utf8];
+        long affected = 0;
+        bool wrote = false;
+        m_call.hasRaised = false;
+        int offset = 0;
+        for (size_t k = 0;; ++k) {
+            if (k == script.statements.size()) {
+                if (script.complete) break;
+                const char* start = utf8.constData() + offset;
+                const char* next = nullptr;
+                sqlite3_stmt* st = nullptr;
+                const int rc = sqlite3_prepare_v2(m_db, start, int(utf8.size() - offset), &st, &next);
+                if (rc != SQLITE_OK) {
+                    sqlite3_finalize(st);
+                    m_cache.remove(utf8);
+                    fail(rc);
+                }
+                const int nextOffset = int(next - utf8.constData());
+                if (!st) {  // only blanks or a comment were left
+                    script.complete = true;
+                    break;
+                }
+                script.statements.push_back({st, sqlite3_column_count(st) > 0 && !isSideEffectSelect(start), nextOffset});
+                if (nextOffset >= utf8.size()) script.complete = true;
+            }
+            const PreparedStatement& p = script.statements[k];
+            offset = p.nextOffset;
+            sqlite3_stmt* st = p.statement;
+            bind(st, args);
+            const int columns = sqlite3_column_count(st);
+            ResultSet rs;
+            if (p.isResult) {
+                rs.hasColumns = true;
+                for (int c = 0; c < columns; ++c) rs.columns << QString::fromUtf8(sqlite3_column_name(st, c));
+            }
+            int rc;
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+                if (!p.isResult) continue;
+                Row row;
+                row.reserve(size_t(columns));
+                for (int c = 0; c < columns; ++c) row.push_back(columnValue(st, c));
+                rs.rows.push_back(std::move(row));
+            }
+            const bool counts = !sqlite3_stmt_readonly(st) && columns == 0;
+            sqlite3_reset(st);
+            sqlite3_clear_bindings(st);
+            if (rc != SQLITE_DONE) fail(rc);
+            if (p.isResult) out.result = std::move(rs);
+            if (counts) {
+                affected += sqlite3_changes(m_db);
+                wrote = true;
+            }
+        }
+        out.recordsAffected = wrote ? affected : -1;
+        out.messages = std::move(m_call.messages);
+        m_call.messages.clear();
+        return out;
+    }
+
+    static void bind(sqlite3_stmt* st, const std::vector<QVariant>& args)
+    {
+        const int count = sqlite3_bind_parameter_count(st);
+        for (int i = 1; i <= count; ++i) {
+            if (size_t(i) > args.size()) {
+                sqlite3_bind_null(st, i);
+                continue;
+            }
+            const QVariant& v = args[size_t(i - 1)];
+            if (v.isNull()) {
+                sqlite3_bind_null(st, i);
+            } else if (v.userType() == qMetaTypeId<Currency>()) {
+                sqlite3_bind_double(st, i, v.value<Currency>().toDouble());
+            } else if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int
+                       || v.typeId() == QMetaType::UInt || v.typeId() == QMetaType::ULongLong) {
+                sqlite3_bind_int64(st, i, v.toLongLong());
+            } else if (v.typeId() == QMetaType::Bool) {
+                sqlite3_bind_int(st, i, v.toBool() ? 1 : 0);
+            } else if (v.typeId() == QMetaType::Double) {
+                sqlite3_bind_double(st, i, v.toDouble());
+            } else if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate) {
+                const QByteArray s = storedDate(v.toDateTime()).toUtf8();
+                sqlite3_bind_text(st, i, s.constData(), int(s.size()), SQLITE_TRANSIENT);
+            } else {
+                const QByteArray s = v.toString().toUtf8();
+                sqlite3_bind_text(st, i, s.constData(), int(s.size()), SQLITE_TRANSIENT);
+            }
+        }
+    }
+
+    ExecResult runProcedure(const QString& database, const QString& name, std::vector<QVariant>& args,
+                            std::vector<Parameter>* params)
+    {
+        const Procedure* proc = findProcedure(database, name, defaultDatabase());
+        if (!proc) {
+            const QString shown = database.isEmpty() ? name : database + ".." + name;
+            throw DbException(ErrorNumber::ProcedureNotFound, kSource,
+                              QString("Could not find stored procedure '%1'.").arg(shown));
+        }
+        // A procedure either does all its work or none of it; a body of one
+        // statement is that already.
+        const bool guard = proc->body.count(';') > 1 || !proc->body.trimmed().endsWith(';');
+        ExecResult r;
+        if (!guard) {
+            r = runScript(proc->body, args);
+        } else {
+            runPlain("SAVEPOINT procedure_call");
+            try {
+                r = runScript(proc->body, args);
+            } catch (...) {
+                std::vector<Error> keep = std::move(m_call.messages);
+                const bool raised = m_call.hasRaised;
+                const Error error = m_call.raised;
+                try {
+                    runPlain("ROLLBACK TO procedure_call");
+                    runPlain("RELEASE procedure_call");
+                } catch (...) {
+                }
+                m_call.messages = std::move(keep);
+                m_call.hasRaised = raised;
+                m_call.raised = error;
+                throw;
+            }
+            runPlain("RELEASE procedure_call");
+        }
+        if (params) readOutputs(r, *params);
+        return r;
+    }
+
+    static void readOutputs(const ExecResult& r, std::vector<Parameter>& params)
+    {
+        const Row* last = r.result.rows.empty() ? nullptr : &r.result.rows.back();
+        int position = 0;
+        for (auto& p : params) {
+            if (p.Direction == ParameterDirection::Input) continue;
+            if (p.Direction == ParameterDirection::ReturnValue) {
+                p.Value = 0;
+                if (last) {
+                    const int c = int(r.result.columns.indexOf(QRegularExpression("^RETURN_VALUE$", QRegularExpression::CaseInsensitiveOption)));
+                    if (c >= 0) p.Value = (*last)[size_t(c)];
+                }
+                continue;
+            }
+            if (last) {
+                QString bareName = p.Name;
+                if (bareName.startsWith('@')) bareName.remove(0, 1);
+                int c = -1;
+                for (int k = 0; k < r.result.columns.size(); ++k)
+                    if (r.result.columns[k].compare(bareName, Qt::CaseInsensitive) == 0) c = k;
+                if (c < 0 && position < r.result.columns.size()) c = position;
+                if (c >= 0) p.Value = (*last)[size_t(c)];
+            }
+            ++position;
+        }
+    }
+
+    QString m_folder;
+    int m_busyTimeoutMs;
+    sqlite3* m_db = nullptr;
+    QStringList m_order;
+    CallContext m_call;
+    QHash<QByteArray, PreparedScript> m_cache;
+};
+
+} // namespace
+
+std::unique_ptr<Backend> openEmbeddedBackend(const QString& dataFolder, int busyTimeoutMs)
+{
+    return std::make_unique<EmbeddedBackend>(dataFolder, busyTimeoutMs);
+}
+
+} // namespace db::embedded

@@ -1,0 +1,20 @@
+#pragma once
+// The embedded server's side of a connection: one SQLite connection with the
+// hospital's databases attached by name.
+//
+// The databases are kept in SQLite's rollback-journal mode, not WAL: a receipt's
+// save writes to several databases (billing, INVENTORY, station ...) and only
+// with a rollback journal does SQLite commit a transaction across attached
+// files atomically, so a crash during commit never keeps half a receipt.  The
+// price is that a connection's open write transaction blocks other writers;
+// the busy time-out is short so such a wait fails fast with a clear error.
+
+#include "../Backend.h"
+
+#include <memory>
+
+namespace db::embedded {
+
+std::unique_ptr<Backend> openEmbeddedBackend(const QString& dataFolder, int busyTimeoutMs);
+
+} // namespace db::embedded

@@ -1,0 +1,161 @@
+#include "EmbeddedServer.h"
+
+#include "../Error.h"
+#include "EmbeddedBackend.h"
+#include "Procedures.h"
+#include "SqliteFunctions.h"
+
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <mutex>
+#include <sqlite3.h>
+
+#ifndef CASHIER_SERVER_DIR
+#define CASHIER_SERVER_DIR ""
+#endif
+
+namespace db::embedded {
+namespace {
+
+std::mutex g_clockMutex;
+std::function<QDateTime()> g_clock;
+
+QString readFile(const QString& path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server", "Cannot read " + path);
+    return QString::fromUtf8(f.readAll());
+}
+
+QFileInfoList scripts(const QString& sub)
+{
+    return QDir(QDir(serverScriptsFolder()).filePath(sub)).entryInfoList({"*.sql"}, QDir::Files, QDir::Name);
+}
+
+// Text columns compare as on the hospital's server (see the TSQL collation).
+QString withServerCollation(QString ddl)
+{
+    static const QRegularExpression textType(
+        R"(\b(n?varchar|n?char|n?text|sysname)\b(\s*\(\s*(\d+|max)\s*\))?(?!\s+collate))",
+        QRegularExpression::CaseInsensitiveOption);
+    return ddl.replace(textType, "\\1\\2 COLLATE TSQL");
+}
+
+void runDirect(const QString& file, const QString& sql)
+{
+    sqlite3* db = nullptr;
+    if (sqlite3_open(file.toUtf8().constData(), &db) != SQLITE_OK) {
+        const QString why = QString::fromUtf8(sqlite3_errmsg(db));
+        sqlite3_close(db);
+        throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server", why);
+    }
+    CallContext unused;
+    registerFunctions(db, &unused);
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &error);
+    const QString why = error ? QString::fromUtf8(error) : QString();
+    sqlite3_free(error);
+    sqlite3_close(db);
+    if (rc != SQLITE_OK) throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server", why + " in " + file);
+}
+
+QString databaseOfScript(const QFileInfo& f)
+{
+    const QString base = f.fileName();
+    const QString db = base.left(base.indexOf('.'));
+    for (const QString& n : databaseNames())
+        if (n.compare(db, Qt::CaseInsensitive) == 0) return n;
+    throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server",
+                      "Schema script " + base + " does not start with a database name");
+}
+
+QByteArray scriptsStamp()
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    for (const char* sub : {"schema", "demo"}) {
+        for (const QFileInfo& f : scripts(sub)) {
+            hash.addData(f.fileName().toUtf8());
+            QFile file(f.filePath());
+            if (file.open(QIODevice::ReadOnly)) hash.addData(file.readAll());
+        }
+    }
+    return hash.result().toHex();
+}
+
+} // namespace
+
+const QStringList& databaseNames()
+{
+    static const QStringList names = {"billing", "BUILD_FILE", "PASSWORD", "patient_Data", "station", "INVENTORY", "accounting"};
+    return names;
+}
+
+QString serverScriptsFolder()
+{
+    const QString env = qEnvironmentVariable("CASHIER_SERVER_DIR");
+    if (!env.isEmpty()) return env;
+    if (QCoreApplication::instance()) {
+        const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath("server");
+        if (QDir(beside).exists("schema")) return beside;
+    }
+    return QStringLiteral(CASHIER_SERVER_DIR);
+}
+
+void createServer(const QString& dataFolder, const QStringList& dataScripts)
+{
+    QDir dir(dataFolder);
+    if (!dir.mkpath(".")) throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server", "Cannot create " + dataFolder);
+    for (const QString& name : databaseNames()) {
+        const QString file = dir.filePath(name.toLower() + ".db");
+        QFile::remove(file);
+        QFile::remove(file + "-journal");
+    }
+    for (const QFileInfo& f : scripts("schema"))
+        runDirect(dir.filePath(databaseOfScript(f).toLower() + ".db"), withServerCollation(readFile(f.filePath())));
+    // Databases with no tables yet still exist, as on the server.
+    for (const QString& name : databaseNames()) runDirect(dir.filePath(name.toLower() + ".db"), "PRAGMA user_version = 1;");
+
+    if (dataScripts.isEmpty()) return;
+    auto backend = openEmbeddedBackend(dataFolder, 5000);
+    for (const QString& script : dataScripts) {
+        try {
+            backend->execute(readFile(script));
+        } catch (const DbException& e) {
+            throw DbException(e.Number(), e.Source(), e.Description() + " (in " + QFileInfo(script).fileName() + ")");
+        }
+    }
+}
+
+bool ensureDemoServer(const QString& dataFolder)
+{
+    const QByteArray stamp = scriptsStamp();
+    QFile stampFile(QDir(dataFolder).filePath("server.stamp"));
+    bool current = stampFile.open(QIODevice::ReadOnly) && stampFile.readAll() == stamp;
+    stampFile.close();
+    for (const QString& name : databaseNames())
+        current = current && QFile::exists(QDir(dataFolder).filePath(name.toLower() + ".db"));
+    if (current) return false;
+    QStringList demo;
+    for (const QFileInfo& f : scripts("demo")) demo << f.filePath();
+    createServer(dataFolder, demo);
+    if (stampFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) stampFile.write(stamp);
+    return true;
+}
+
+void setServerClock(std::function<QDateTime()> clock)
+{
+    std::lock_guard lock(g_clockMutex);
+    g_clock = std::move(clock);
+}
+
+QDateTime serverNow()
+{
+    std::lock_guard lock(g_clockMutex);
+    return g_clock ? g_clock() : QDateTime::currentDateTime();
+}
+
+} // namespace db::embedded

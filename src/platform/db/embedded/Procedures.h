@@ -1,0 +1,32 @@
+#pragma once
+// The embedded server's stored procedures: one file per procedure in
+// server/procedures/, named "<database>.<procedure>.sql", holding SQLite
+// statements with positional parameters ?1, ?2 ... in the order of the call's
+// arguments (a missing argument is Null).  The result of a call is the last
+// SELECT that returns columns; "SELECT raise_error(number, text) WHERE ..."
+// fails the call, "SELECT print_message(text)" adds an informational message.
+// Output parameters of a command are read from the last row of the result,
+// by column name (without the @) or else by position.
+
+#include <QString>
+
+namespace db::embedded {
+
+struct Procedure {
+    QString database;  // canonical database name
+    QString name;
+    QString body;
+};
+
+// Finds a procedure by database and name in any case.  A call that names no
+// database looks in the default database first, then in any database.
+const Procedure* findProcedure(const QString& database, const QString& name, const QString& defaultDatabase);
+
+// Adds or replaces a procedure in this process only (tests define the
+// bodies they need beside the server's own).
+void defineProcedure(const QString& database, const QString& name, const QString& body);
+
+// Forgets loaded procedures, so edited files are read again (tests).
+void reloadProcedures();
+
+} // namespace db::embedded

@@ -1,0 +1,415 @@
+#include "SqliteFunctions.h"
+
+#include "EmbeddedServer.h"
+#include "TSqlTranslator.h"
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+#include <QSysInfo>
+#include <cmath>
+#include <sqlite3.h>
+
+namespace db::embedded {
+
+QString storedDate(const QDateTime& value) { return value.toString("yyyy-MM-dd HH:mm:ss.zzz"); }
+
+namespace {
+
+QString argText(sqlite3_value* v)
+{
+    const auto* p = reinterpret_cast<const char*>(sqlite3_value_text(v));
+    return p ? QString::fromUtf8(p, sqlite3_value_bytes(v)) : QString();
+}
+
+void resultText(sqlite3_context* ctx, const QString& s)
+{
+    const QByteArray utf8 = s.toUtf8();
+    sqlite3_result_text(ctx, utf8.constData(), int(utf8.size()), SQLITE_TRANSIENT);
+}
+
+bool anyNull(int argc, sqlite3_value** argv)
+{
+    for (int i = 0; i < argc; ++i)
+        if (sqlite3_value_type(argv[i]) == SQLITE_NULL) return true;
+    return false;
+}
+
+std::optional<QDateTime> argDate(sqlite3_value* v)
+{
+    if (sqlite3_value_type(v) == SQLITE_NULL) return std::nullopt;
+    if (auto s = normaliseDateLiteral(argText(v))) return QDateTime::fromString(*s, "yyyy-MM-dd HH:mm:ss.zzz");
+    return std::nullopt;
+}
+
+void conversionError(sqlite3_context* ctx)
+{
+    sqlite3_result_error(ctx, "Conversion failed when converting date and/or time from character string.", -1);
+}
+
+// --- text -----------------------------------------------------------------
+
+void fnLeft(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv)) return sqlite3_result_null(ctx);
+    resultText(ctx, argText(argv[0]).left(std::max(0, sqlite3_value_int(argv[1]))));
+}
+void fnRight(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv)) return sqlite3_result_null(ctx);
+    resultText(ctx, argText(argv[0]).right(std::max(0, sqlite3_value_int(argv[1]))));
+}
+// LEN ignores trailing blanks, as the server's does.
+void fnLen(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv)) return sqlite3_result_null(ctx);
+    QString s = argText(argv[0]);
+    while (s.endsWith(' ')) s.chop(1);
+    sqlite3_result_int(ctx, int(s.size()));
+}
+void fnCharIndex(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv)) return sqlite3_result_null(ctx);
+    const int from = argc > 2 ? std::max(1, sqlite3_value_int(argv[2])) : 1;
+    const int at = int(argText(argv[1]).indexOf(argText(argv[0]), from - 1, Qt::CaseInsensitive));
+    sqlite3_result_int(ctx, at + 1);
+}
+void fnSpace(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv)) return sqlite3_result_null(ctx);
+    resultText(ctx, QString(std::max(0, sqlite3_value_int(argv[0])), ' '));
+}
+void fnReplicate(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv)) return sqlite3_result_null(ctx);
+    resultText(ctx, argText(argv[0]).repeated(std::max(0, sqlite3_value_int(argv[1]))));
+}
+void fnStr(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv)) return sqlite3_result_null(ctx);
+    const int length = argc > 1 ? sqlite3_value_int(argv[1]) : 10;
+    const int decimals = argc > 2 ? sqlite3_value_int(argv[2]) : 0;
+    QString s = QString::number(sqlite3_value_double(argv[0]), 'f', decimals);
+    if (s.size() > length) s = QString(length, '*');
+    resultText(ctx, s.rightJustified(length, ' '));
+}
+
+// --- dates ----------------------------------------------------------------
+
+void fnGetDate(sqlite3_context* ctx, int, sqlite3_value**) { resultText(ctx, storedDate(serverNow())); }
+
+void fnHostName(sqlite3_context* ctx, int, sqlite3_value**)
+{
+    resultText(ctx, QSysInfo::machineHostName().toUpper());
+}
+
+void fnToDate(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv)) return sqlite3_result_null(ctx);
+    auto d = argDate(argv[0]);
+    if (!d) return conversionError(ctx);
+    resultText(ctx, storedDate(*d));
+}
+
+QString canonicalPart(QString part)
+{
+    part = part.toLower();
+    static const QMap<QString, QString> alias = {
+        {"yy", "year"}, {"yyyy", "year"}, {"qq", "quarter"}, {"q", "quarter"}, {"mm", "month"}, {"m", "month"},
+        {"dy", "dayofyear"}, {"y", "dayofyear"}, {"dd", "day"}, {"d", "day"}, {"wk", "week"}, {"ww", "week"},
+        {"dw", "weekday"}, {"hh", "hour"}, {"mi", "minute"}, {"n", "minute"}, {"ss", "second"}, {"s", "second"},
+        {"ms", "millisecond"}};
+    return alias.value(part, part);
+}
+
+std::optional<qint64> datePart(const QString& partName, const QDateTime& d)
+{
+    const QString part = canonicalPart(partName);
+    if (part == "year") return d.date().year();
+    if (part == "quarter") return (d.date().month() - 1) / 3 + 1;
+    if (part == "month") return d.date().month();
+    if (part == "dayofyear") return d.date().dayOfYear();
+    if (part == "day") return d.date().day();
+    if (part == "week") return d.date().weekNumber();
+    if (part == "weekday") return d.date().dayOfWeek() % 7 + 1;  // Sunday is 1
+    if (part == "hour") return d.time().hour();
+    if (part == "minute") return d.time().minute();
+    if (part == "second") return d.time().second();
+    if (part == "millisecond") return d.time().msec();
+    return std::nullopt;
+}
+
+void fnDatePart(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv)) return sqlite3_result_null(ctx);
+    auto d = argDate(argv[1]);
+    if (!d) return conversionError(ctx);
+    auto v = datePart(argText(argv[0]), *d);
+    if (!v) return sqlite3_result_error(ctx, "Invalid parameter 1 specified for datepart.", -1);
+    sqlite3_result_int64(ctx, *v);
+}
+
+void fnDateName(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv)) return sqlite3_result_null(ctx);
+    auto d = argDate(argv[1]);
+    if (!d) return conversionError(ctx);
+    const QString part = canonicalPart(argText(argv[0]));
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    if (part == "month") return resultText(ctx, english.monthName(d->date().month()));
+    if (part == "weekday") return resultText(ctx, english.dayName(d->date().dayOfWeek()));
+    auto v = datePart(part, *d);
+    if (!v) return sqlite3_result_error(ctx, "Invalid parameter 1 specified for datename.", -1);
+    resultText(ctx, QString::number(*v));
+}
+
+void fnDateAdd(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv)) return sqlite3_result_null(ctx);
+    auto d = argDate(argv[2]);
+    if (!d) return conversionError(ctx);
+    const QString part = canonicalPart(argText(argv[0]));
+    const qint64 n = sqlite3_value_int64(argv[1]);
+    QDateTime r = *d;
+    if (part == "year") r = r.addYears(int(n));
+    else if (part == "quarter") r = r.addMonths(int(n * 3));
+    else if (part == "month") r = r.addMonths(int(n));
+    else if (part == "day" || part == "dayofyear" || part == "weekday") r = r.addDays(n);
+    else if (part == "week") r = r.addDays(n * 7);
+    else if (part == "hour") r = r.addSecs(n * 3600);
+    else if (part == "minute") r = r.addSecs(n * 60);
+    else if (part == "second") r = r.addSecs(n);
+    else if (part == "millisecond") r = r.addMSecs(n);
+    else return sqlite3_result_error(ctx, "Invalid parameter 1 specified for dateadd.", -1);
+    resultText(ctx, storedDate(r));
+}
+
+// Counts boundaries crossed, as the server does (DATEDIFF(day, '23:59', '00:01') is 1).
+void fnDateDiff(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv)) return sqlite3_result_null(ctx);
+    auto a = argDate(argv[1]);
+    auto b = argDate(argv[2]);
+    if (!a || !b) return conversionError(ctx);
+    const QString part = canonicalPart(argText(argv[0]));
+    qint64 r = 0;
+    const qint64 days = a->date().daysTo(b->date());
+    if (part == "year") r = b->date().year() - a->date().year();
+    else if (part == "quarter") r = (b->date().year() - a->date().year()) * 4 + ((b->date().month() - 1) / 3 - (a->date().month() - 1) / 3);
+    else if (part == "month") r = (b->date().year() - a->date().year()) * 12 + (b->date().month() - a->date().month());
+    else if (part == "day" || part == "dayofyear" || part == "weekday") r = days;
+    else if (part == "week") r = (days + (a->date().dayOfWeek() % 7)) / 7;
+    else if (part == "hour") r = days * 24 + b->time().hour() - a->time().hour();
+    else if (part == "minute") r = (days * 24 + b->time().hour() - a->time().hour()) * 60 + b->time().minute() - a->time().minute();
+    else if (part == "second") r = a->secsTo(*b);
+    else if (part == "millisecond") r = a->msecsTo(*b);
+    else return sqlite3_result_error(ctx, "Invalid parameter 1 specified for datediff.", -1);
+    sqlite3_result_int64(ctx, r);
+}
+
+void fnYear(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv)) return sqlite3_result_null(ctx);
+    auto d = argDate(argv[0]);
+    if (!d) return conversionError(ctx);
+    sqlite3_result_int(ctx, d->date().year());
+}
+void fnMonth(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv)) return sqlite3_result_null(ctx);
+    auto d = argDate(argv[0]);
+    if (!d) return conversionError(ctx);
+    sqlite3_result_int(ctx, d->date().month());
+}
+void fnDay(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv)) return sqlite3_result_null(ctx);
+    auto d = argDate(argv[0]);
+    if (!d) return conversionError(ctx);
+    sqlite3_result_int(ctx, d->date().day());
+}
+
+// CONVERT(type, value[, style]) for the types and date styles the program uses.
+void fnConvert(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[1]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    QString type = argText(argv[0]).toLower().remove(' ');
+    int length = -1;
+    if (const int open = int(type.indexOf('(')); open >= 0) {
+        length = type.mid(open + 1, type.indexOf(')') - open - 1).toInt();
+        type = type.left(open);
+    }
+    if (type == "datetime" || type == "smalldatetime" || type == "date") {
+        auto d = argDate(argv[1]);
+        if (!d) return conversionError(ctx);
+        if (type == "date") d->setTime(QTime(0, 0));
+        return resultText(ctx, storedDate(*d));
+    }
+    if (type == "int" || type == "bigint" || type == "smallint" || type == "tinyint")
+        return sqlite3_result_int64(ctx, sqlite3_value_int64(argv[1]));
+    if (type == "money" || type == "float" || type == "real" || type == "decimal" || type == "numeric")
+        return sqlite3_result_double(ctx, sqlite3_value_double(argv[1]));
+
+    // Text types: dates take the style's form, anything else its text.
+    QString s = argText(argv[1]);
+    const int style = argc > 2 && sqlite3_value_type(argv[2]) != SQLITE_NULL ? sqlite3_value_int(argv[2]) : -1;
+    if (sqlite3_value_type(argv[1]) == SQLITE_TEXT) {
+        if (auto iso = normaliseDateLiteral(s); iso && s.contains('-')) {
+            const QDateTime d = QDateTime::fromString(*iso, "yyyy-MM-dd HH:mm:ss.zzz");
+            const QLocale english(QLocale::English, QLocale::UnitedStates);
+            switch (style) {
+            case 101: s = d.toString("MM/dd/yyyy"); break;
+            case 1: s = d.toString("MM/dd/yy"); break;
+            case 103: s = d.toString("dd/MM/yyyy"); break;
+            case 110: s = d.toString("MM-dd-yyyy"); break;
+            case 112: s = d.toString("yyyyMMdd"); break;
+            case 108: s = d.toString("HH:mm:ss"); break;
+            case 120: s = d.toString("yyyy-MM-dd HH:mm:ss"); break;
+            case 121: s = d.toString("yyyy-MM-dd HH:mm:ss.zzz"); break;
+            default:
+                s = english.toString(d, "MMM dd yyyy h:mmAP").replace("  ", " ");
+                break;
+            }
+        }
+    }
+    if (length >= 0) s = s.left(length);
+    resultText(ctx, s);
+}
+
+// --- procedures' own -------------------------------------------------------
+
+void fnRaiseError(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    auto* call = static_cast<CallContext*>(sqlite3_user_data(ctx));
+    Error e;
+    e.Number = argc > 1 ? long(sqlite3_value_int64(argv[0])) : ErrorNumber::GeneralError;
+    e.Description = argText(argv[argc > 1 ? 1 : 0]);
+    e.Source = "Embedded SQL Server";
+    call->hasRaised = true;
+    call->raised = e;
+    const QByteArray text = e.Description.toUtf8();
+    sqlite3_result_error(ctx, text.constData(), int(text.size()));
+}
+
+void fnPrintMessage(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    auto* call = static_cast<CallContext*>(sqlite3_user_data(ctx));
+    Error e;
+    e.Number = argc > 1 ? long(sqlite3_value_int64(argv[0])) : 0;
+    e.Description = argText(argv[argc > 1 ? 1 : 0]);
+    e.Source = "Embedded SQL Server";
+    call->messages.push_back(e);
+    sqlite3_result_null(ctx);
+}
+
+// --- sums in fixed point ---------------------------------------------------
+// Money is summed as a count of ten-thousandths so that a column of amounts
+// adds up exactly; a sum of whole numbers stays a whole number.
+
+struct SumState {
+    qint64 scaled = 0;
+    bool any = false;
+    bool fractional = false;
+    bool overflow = false;
+    double fallback = 0;
+};
+
+void sumStep(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    auto* st = static_cast<SumState*>(sqlite3_aggregate_context(ctx, sizeof(SumState)));
+    if (!st) return;
+    const int type = sqlite3_value_numeric_type(argv[0]);
+    if (type == SQLITE_NULL) return;
+    st->any = true;
+    double asDouble = sqlite3_value_double(argv[0]);
+    st->fallback += asDouble;
+    qint64 add = 0;
+    if (type == SQLITE_INTEGER) {
+        if (__builtin_mul_overflow(sqlite3_value_int64(argv[0]), qint64(10000), &add)) st->overflow = true;
+    } else {
+        st->fractional = true;
+        if (std::fabs(asDouble) > 9e14) st->overflow = true;
+        else add = std::llround(asDouble * 10000.0);
+    }
+    if (!st->overflow && __builtin_add_overflow(st->scaled, add, &st->scaled)) st->overflow = true;
+}
+
+void sumFinal(sqlite3_context* ctx, bool totalStyle)
+{
+    auto* st = static_cast<SumState*>(sqlite3_aggregate_context(ctx, 0));
+    if (!st || !st->any) {
+        if (totalStyle) sqlite3_result_double(ctx, 0.0);
+        else sqlite3_result_null(ctx);
+        return;
+    }
+    if (st->overflow) return sqlite3_result_double(ctx, st->fallback);
+    if (!st->fractional && !totalStyle) return sqlite3_result_int64(ctx, st->scaled / 10000);
+    sqlite3_result_double(ctx, double(st->scaled) / 10000.0);
+}
+void sumFinalPlain(sqlite3_context* ctx) { sumFinal(ctx, false); }
+void sumFinalTotal(sqlite3_context* ctx) { sumFinal(ctx, true); }
+
+// --- collation --------------------------------------------------------------
+// Text compares as on the hospital's server: without regard to case, and
+// trailing blanks do not count.
+
+int collateTSql(void*, int lenA, const void* a, int lenB, const void* b)
+{
+    auto trim = [](const char* p, int n) {
+        while (n > 0 && p[n - 1] == ' ') --n;
+        return n;
+    };
+    const auto* pa = static_cast<const char*>(a);
+    const auto* pb = static_cast<const char*>(b);
+    lenA = trim(pa, lenA);
+    lenB = trim(pb, lenB);
+    // Plain ASCII compares byte by byte; anything else through QString.
+    const int n = std::min(lenA, lenB);
+    for (int i = 0; i < n; ++i) {
+        const unsigned char ca = static_cast<unsigned char>(pa[i]);
+        const unsigned char cb = static_cast<unsigned char>(pb[i]);
+        if (ca >= 0x80 || cb >= 0x80) {
+            return QString::fromUtf8(pa, lenA).compare(QString::fromUtf8(pb, lenB), Qt::CaseInsensitive);
+        }
+        const int la = (ca >= 'A' && ca <= 'Z') ? ca + 32 : ca;
+        const int lb = (cb >= 'A' && cb <= 'Z') ? cb + 32 : cb;
+        if (la != lb) return la < lb ? -1 : 1;
+    }
+    return lenA == lenB ? 0 : (lenA < lenB ? -1 : 1);
+}
+
+struct Scalar {
+    const char* name;
+    int args;
+    void (*fn)(sqlite3_context*, int, sqlite3_value**);
+    bool deterministic;
+};
+
+} // namespace
+
+void registerFunctions(sqlite3* db, CallContext* context)
+{
+    static const Scalar scalars[] = {
+        {"tsql_left", 2, fnLeft, true}, {"tsql_right", 2, fnRight, true}, {"tsql_len", 1, fnLen, true},
+        {"tsql_charindex", 2, fnCharIndex, true}, {"tsql_charindex", 3, fnCharIndex, true},
+        {"tsql_space", 1, fnSpace, true}, {"tsql_replicate", 2, fnReplicate, true},
+        {"tsql_str", 1, fnStr, true}, {"tsql_str", 2, fnStr, true}, {"tsql_str", 3, fnStr, true},
+        {"tsql_getdate", 0, fnGetDate, false}, {"tsql_host_name", 0, fnHostName, false},
+        {"tsql_todate", 1, fnToDate, true}, {"todate", 1, fnToDate, true},
+        {"tsql_datepart", 2, fnDatePart, true}, {"tsql_datename", 2, fnDateName, true},
+        {"tsql_dateadd", 3, fnDateAdd, true}, {"tsql_datediff", 3, fnDateDiff, true},
+        {"tsql_year", 1, fnYear, true}, {"tsql_month", 1, fnMonth, true}, {"tsql_day", 1, fnDay, true},
+        {"tsql_convert", 2, fnConvert, true}, {"tsql_convert", 3, fnConvert, true},
+        {"raise_error", 1, fnRaiseError, false}, {"raise_error", 2, fnRaiseError, false},
+        {"print_message", 1, fnPrintMessage, false}, {"print_message", 2, fnPrintMessage, false},
+    };
+    for (const auto& s : scalars) {
+        const int flags = SQLITE_UTF8 | (s.deterministic ? SQLITE_DETERMINISTIC : 0);
+        sqlite3_create_function_v2(db, s.name, s.args, flags, context, s.fn, nullptr, nullptr, nullptr);
+    }
+    sqlite3_create_function_v2(db, "sum", 1, SQLITE_UTF8, nullptr, nullptr, sumStep, sumFinalPlain, nullptr);
+    sqlite3_create_function_v2(db, "total", 1, SQLITE_UTF8, nullptr, nullptr, sumStep, sumFinalTotal, nullptr);
+    sqlite3_create_collation_v2(db, "TSQL", SQLITE_UTF8, nullptr, collateTSql, nullptr);
+}
+
+} // namespace db::embedded

@@ -1,0 +1,424 @@
+#include "TSqlTranslator.h"
+
+#include <QDateTime>
+#include <QRegularExpression>
+#include <QVariant>
+
+namespace db::embedded {
+namespace {
+
+enum class Tok { Space, Comment, String, Ident, Bracket, Quoted, Number, Variable, Punct };
+
+struct Token {
+    Tok kind;
+    QString text;
+};
+
+bool isIdentStart(QChar c) { return c.isLetter() || c == '_' || c == '#'; }
+bool isIdentPart(QChar c) { return c.isLetterOrNumber() || c == '_' || c == '#' || c == '$' || c == '@'; }
+
+std::vector<Token> tokenize(const QString& s)
+{
+    std::vector<Token> out;
+    const int n = int(s.size());
+    int i = 0;
+    while (i < n) {
+        const QChar c = s[i];
+        const int start = i;
+        if (c.isSpace()) {
+            while (i < n && s[i].isSpace()) ++i;
+            out.push_back({Tok::Space, s.mid(start, i - start)});
+        } else if (c == '-' && i + 1 < n && s[i + 1] == '-') {
+            while (i < n && s[i] != '\n') ++i;
+            out.push_back({Tok::Comment, s.mid(start, i - start)});
+        } else if (c == '/' && i + 1 < n && s[i + 1] == '*') {
+            const int end = int(s.indexOf("*/", i + 2));
+            i = end < 0 ? n : end + 2;
+            out.push_back({Tok::Comment, s.mid(start, i - start)});
+        } else if (c == '\'' || ((c == 'N' || c == 'n') && i + 1 < n && s[i + 1] == '\'')) {
+            if (c != '\'') ++i;  // N'..' is plain text here
+            ++i;
+            QString value;
+            while (i < n) {
+                if (s[i] == '\'') {
+                    if (i + 1 < n && s[i + 1] == '\'') { value += '\''; i += 2; continue; }
+                    ++i;
+                    break;
+                }
+                value += s[i++];
+            }
+            out.push_back({Tok::String, value});
+        } else if (c == '[') {
+            const int end = int(s.indexOf(']', i + 1));
+            i = end < 0 ? n : end + 1;
+            out.push_back({Tok::Bracket, s.mid(start, i - start)});
+        } else if (c == '"') {
+            const int end = int(s.indexOf('"', i + 1));
+            i = end < 0 ? n : end + 1;
+            out.push_back({Tok::Quoted, s.mid(start, i - start)});
+        } else if (c.isDigit() || (c == '.' && i + 1 < n && s[i + 1].isDigit())) {
+            while (i < n && (s[i].isDigit() || s[i] == '.')) ++i;
+            if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+                int j = i + 1;
+                if (j < n && (s[j] == '+' || s[j] == '-')) ++j;
+                if (j < n && s[j].isDigit()) {
+                    i = j;
+                    while (i < n && s[i].isDigit()) ++i;
+                }
+            }
+            out.push_back({Tok::Number, s.mid(start, i - start)});
+        } else if (c == '@') {
+            ++i;
+            while (i < n && isIdentPart(s[i])) ++i;
+            out.push_back({Tok::Variable, s.mid(start, i - start)});
+        } else if (isIdentStart(c)) {
+            while (i < n && isIdentPart(s[i])) ++i;
+            out.push_back({Tok::Ident, s.mid(start, i - start)});
+        } else {
+            // Two-character operators stay together so "<>" is never split.
+            static const QStringList twoChar = {"<>", "<=", ">=", "!=", "||", "!<", "!>"};
+            if (i + 1 < n && twoChar.contains(s.mid(i, 2))) i += 2;
+            else ++i;
+            out.push_back({Tok::Punct, s.mid(start, i - start)});
+        }
+    }
+    return out;
+}
+
+QString quoteString(const QString& v)
+{
+    QString q = v;
+    q.replace('\'', "''");
+    return '\'' + q + '\'';
+}
+
+bool is(const Token& t, const char* word)
+{
+    return t.kind == Tok::Ident && t.text.compare(QLatin1String(word), Qt::CaseInsensitive) == 0;
+}
+bool isPunct(const Token& t, const char* p) { return t.kind == Tok::Punct && t.text == QLatin1String(p); }
+bool isName(const Token& t) { return t.kind == Tok::Ident || t.kind == Tok::Bracket || t.kind == Tok::Quoted; }
+bool isBlank(const Token& t) { return t.kind == Tok::Space || t.kind == Tok::Comment; }
+
+// Significant tokens only (no blanks or comments), for the procedure check.
+std::vector<Token> significant(const std::vector<Token>& toks)
+{
+    std::vector<Token> out;
+    for (const auto& t : toks)
+        if (!isBlank(t)) out.push_back(t);
+    return out;
+}
+
+QString bare(const Token& t)
+{
+    if (t.kind == Tok::Bracket || t.kind == Tok::Quoted) return t.text.mid(1, t.text.size() - 2);
+    return t.text;
+}
+
+const QStringList& statementKeywords()
+{
+    static const QStringList words = {
+        "select", "insert", "update", "delete", "with", "create", "drop", "alter", "begin",
+        "commit", "rollback", "set", "declare", "if", "pragma", "replace", "values", "explain",
+        "attach", "detach", "vacuum", "analyze", "reindex", "savepoint", "release", "end", "print", "use", "truncate"};
+    return words;
+}
+
+// "name", "db..name", "db.dbo.name" or "db.name" at the start of a statement,
+// followed by literal arguments: a procedure call.
+std::optional<ProcedureCall> parseProcedureCall(const std::vector<Token>& all)
+{
+    auto toks = significant(all);
+    while (!toks.empty() && isPunct(toks.back(), ";")) toks.pop_back();
+    size_t i = 0;
+    if (i < toks.size() && (is(toks[i], "exec") || is(toks[i], "execute"))) ++i;
+    else if (i < toks.size() && toks[i].kind == Tok::Ident
+             && statementKeywords().contains(toks[i].text.toLower()))
+        return std::nullopt;
+    if (i >= toks.size() || !isName(toks[i])) return std::nullopt;
+
+    // Collect the dotted name.
+    QStringList parts;
+    parts << bare(toks[i++]);
+    while (i < toks.size() && isPunct(toks[i], ".")) {
+        ++i;
+        if (i < toks.size() && isPunct(toks[i], ".")) { parts << QString(); continue; }
+        if (i >= toks.size() || !isName(toks[i])) return std::nullopt;
+        parts << bare(toks[i++]);
+    }
+    ProcedureCall call;
+    call.name = parts.last();
+    if (parts.size() >= 2) call.database = parts.first();
+    if (parts.size() > 3 || call.name.isEmpty()) return std::nullopt;
+
+    // Arguments: literals separated by commas.
+    bool expectValue = true;
+    while (i < toks.size()) {
+        const Token& t = toks[i];
+        if (!expectValue) {
+            if (!isPunct(t, ",")) return std::nullopt;
+            expectValue = true;
+            ++i;
+            continue;
+        }
+        if (t.kind == Tok::Variable && i + 1 < toks.size() && isPunct(toks[i + 1], "=")) {
+            i += 2;  // "@name = value": the value still counts by its position
+            continue;
+        }
+        bool negative = false;
+        size_t j = i;
+        if (isPunct(toks[j], "-") || isPunct(toks[j], "+")) {
+            negative = isPunct(toks[j], "-");
+            ++j;
+            if (j >= toks.size()) return std::nullopt;
+        }
+        const Token& v = toks[j];
+        if (v.kind == Tok::String && j == i) {
+            call.arguments.push_back(v.text);
+        } else if (v.kind == Tok::Number) {
+            const QString text = (negative ? "-" : "") + v.text;
+            bool ok = false;
+            const qlonglong asInt = text.toLongLong(&ok);
+            if (ok) call.arguments.push_back(asInt);
+            else call.arguments.push_back(text.toDouble());
+        } else if (is(v, "null") && j == i) {
+            call.arguments.push_back(QVariant());
+        } else if (v.kind == Tok::Ident && j == i) {
+            // An unquoted word is taken as text, as the server takes it.
+            call.arguments.push_back(v.text);
+        } else {
+            return std::nullopt;
+        }
+        i = j + 1;
+        if (i < toks.size() && (is(toks[i], "output") || is(toks[i], "out"))) ++i;
+        expectValue = false;
+    }
+    if (expectValue && !call.arguments.empty()) return std::nullopt;  // trailing comma
+    return call;
+}
+
+// Index of the next significant token at or after i, or size().
+size_t nextSig(const std::vector<Token>& t, size_t i)
+{
+    while (i < t.size() && isBlank(t[i])) ++i;
+    return i;
+}
+long prevSig(const std::vector<Token>& t, long i)
+{
+    while (i >= 0 && isBlank(t[size_t(i)])) --i;
+    return i;
+}
+
+// Finds the index of the parenthesis closing the one at 'open'.
+size_t matchingParen(const std::vector<Token>& t, size_t open)
+{
+    int depth = 0;
+    for (size_t i = open; i < t.size(); ++i) {
+        if (isPunct(t[i], "(")) ++depth;
+        else if (isPunct(t[i], ")") && --depth == 0) return i;
+    }
+    return t.size();
+}
+
+QString joinText(const std::vector<Token>& t, size_t from, size_t to)
+{
+    QString s;
+    for (size_t i = from; i < to && i < t.size(); ++i) {
+        if (t[i].kind == Tok::String) s += quoteString(t[i].text);
+        else s += t[i].text;
+    }
+    return s;
+}
+
+void rewrite(std::vector<Token>& t);
+
+// Rewrites the tokens between two indexes (a sub-expression) on their own.
+QString rewriteRange(const std::vector<Token>& t, size_t from, size_t to)
+{
+    std::vector<Token> part(t.begin() + long(from), t.begin() + long(std::min(to, t.size())));
+    rewrite(part);
+    return joinText(part, 0, part.size());
+}
+
+void rewrite(std::vector<Token>& t)
+{
+    // 1. Qualified names: db..x and db.dbo.x become db.x.
+    for (size_t i = 0; i + 2 < t.size(); ++i) {
+        if (!isName(t[i])) continue;
+        if (isPunct(t[i + 1], ".") && isPunct(t[i + 2], ".")) {
+            t.erase(t.begin() + long(i) + 2);
+        } else if (isPunct(t[i + 1], ".") && i + 4 < t.size() && isName(t[i + 2]) && isPunct(t[i + 3], ".")
+                   && isName(t[i + 4]) && bare(t[i + 2]).compare("dbo", Qt::CaseInsensitive) == 0) {
+            t.erase(t.begin() + long(i) + 2, t.begin() + long(i) + 4);
+        }
+    }
+
+    // 2. Table hints.
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (!isPunct(t[i], "(")) continue;
+        const size_t a = nextSig(t, i + 1);
+        if (a >= t.size() || !is(t[a], "nolock")) continue;
+        const size_t b = nextSig(t, a + 1);
+        if (b >= t.size() || !isPunct(t[b], ")")) continue;
+        size_t from = i;
+        const long w = prevSig(t, long(i) - 1);
+        if (w >= 0 && is(t[size_t(w)], "with")) from = size_t(w);
+        if (from > 0 && t[from - 1].kind == Tok::Space) --from;
+        t.erase(t.begin() + long(from), t.begin() + long(b) + 1);
+        i = from;
+    }
+
+    // 3. String concatenation next to a text literal.
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (!isPunct(t[i], "+")) continue;
+        const long p = prevSig(t, long(i) - 1);
+        const size_t nx = nextSig(t, i + 1);
+        const bool textBefore = p >= 0 && t[size_t(p)].kind == Tok::String;
+        const bool textAfter = nx < t.size() && t[nx].kind == Tok::String;
+        if (textBefore || textAfter) t[i].text = "||";
+    }
+
+    // 4. Functions.
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i].kind != Tok::Ident) continue;
+        const size_t open = nextSig(t, i + 1);
+        if (open >= t.size() || !isPunct(t[open], "(")) continue;
+        // "x.left(" is not a call of ours; neither is a LEFT JOIN (no parenthesis).
+        const long before = prevSig(t, long(i) - 1);
+        if (before >= 0 && isPunct(t[size_t(before)], ".")) continue;
+        const QString name = t[i].text.toLower();
+        static const QMap<QString, QString> renamed = {
+            {"left", "tsql_left"}, {"right", "tsql_right"}, {"len", "tsql_len"},
+            {"isnull", "ifnull"}, {"getdate", "tsql_getdate"}, {"host_name", "tsql_host_name"},
+            {"substring", "substr"}, {"charindex", "tsql_charindex"}, {"datalength", "length"},
+            {"space", "tsql_space"}, {"year", "tsql_year"}, {"month", "tsql_month"}, {"day", "tsql_day"},
+            {"str", "tsql_str"}, {"replicate", "tsql_replicate"}, {"getutcdate", "tsql_getdate"},
+            {"dateadd", "tsql_dateadd"}, {"datediff", "tsql_datediff"}, {"datepart", "tsql_datepart"},
+            {"datename", "tsql_datename"}, {"convert", "tsql_convert"}};
+        if (name == "cast") {
+            // CAST(x AS datetime) keeps the stored date form; other casts stay.
+            const size_t close = matchingParen(t, open);
+            size_t as = t.size();
+            int depth = 0;
+            for (size_t k = open + 1; k < close; ++k) {
+                if (isPunct(t[k], "(")) ++depth;
+                else if (isPunct(t[k], ")")) --depth;
+                else if (depth == 0 && is(t[k], "as")) as = k;
+            }
+            if (as < close) {
+                const size_t ty = nextSig(t, as + 1);
+                if (ty < close && t[ty].kind == Tok::Ident) {
+                    const QString type = t[ty].text.toLower();
+                    if (type == "datetime" || type == "smalldatetime" || type == "date") {
+                        const QString inner = rewriteRange(t, open + 1, as).trimmed();
+                        t[i].text = "tsql_todate(" + inner + ")";
+                        t.erase(t.begin() + long(i) + 1, t.begin() + long(close) + 1);
+                    }
+                }
+            }
+            continue;
+        }
+        const auto it = renamed.find(name);
+        if (it == renamed.end()) continue;
+        t[i].text = it.value();
+        if (name == "datepart" || name == "dateadd" || name == "datediff" || name == "datename") {
+            const size_t part = nextSig(t, open + 1);
+            if (part < t.size() && t[part].kind == Tok::Ident) t[part] = {Tok::String, t[part].text.toLower()};
+        } else if (name == "convert") {
+            // The first argument is a type name, up to the first comma at depth 0.
+            size_t k = open + 1;
+            int depth = 0;
+            for (; k < t.size(); ++k) {
+                if (isPunct(t[k], "(")) ++depth;
+                else if (isPunct(t[k], ")")) { if (depth == 0) break; --depth; }
+                else if (depth == 0 && isPunct(t[k], ",")) break;
+            }
+            const QString type = joinText(t, open + 1, k).trimmed().toLower();
+            t.erase(t.begin() + long(open) + 1, t.begin() + long(k));
+            t.insert(t.begin() + long(open) + 1, Token{Tok::String, type});
+        }
+    }
+
+    // 5. TOP n after SELECT [DISTINCT|ALL] -> LIMIT n at the end of that level.
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (!is(t[i], "select")) continue;
+        size_t k = nextSig(t, i + 1);
+        if (k < t.size() && (is(t[k], "distinct") || is(t[k], "all"))) k = nextSig(t, k + 1);
+        if (k >= t.size() || !is(t[k], "top")) continue;
+        size_t v = nextSig(t, k + 1);
+        QString count;
+        size_t last = v;
+        if (v < t.size() && isPunct(t[v], "(")) {
+            const size_t close = matchingParen(t, v);
+            count = joinText(t, v + 1, close).trimmed();
+            last = close;
+        } else if (v < t.size()) {
+            count = t[v].text;
+        }
+        if (count.isEmpty()) continue;
+        size_t after = last + 1;
+        if (after < t.size() && isBlank(t[after])) ++after;
+        t.erase(t.begin() + long(k), t.begin() + long(after));
+        // Find the end of this select: the ')' closing its level, or ';', or the end.
+        int depth = 0;
+        size_t end = i + 1;
+        for (; end < t.size(); ++end) {
+            if (isPunct(t[end], "(")) ++depth;
+            else if (isPunct(t[end], ")")) { if (depth == 0) break; --depth; }
+            else if (depth == 0 && isPunct(t[end], ";")) break;
+        }
+        t.insert(t.begin() + long(end), Token{Tok::Punct, " LIMIT " + count + " "});
+    }
+}
+
+} // namespace
+
+std::optional<QString> normaliseDateLiteral(const QString& text)
+{
+    static const QRegularExpression us(
+        R"(^\s*(\d{1,2})/(\d{1,2})/(\d{4})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2})(?:\.(\d{1,3}))?)?\s*([AaPp][Mm])?)?\s*$)");
+    static const QRegularExpression iso(
+        R"(^\s*(\d{4})-(\d{2})-(\d{2})(?:[ T](\d{2}):(\d{2})(?::(\d{2})(?:\.(\d{1,3}))?)?)?\s*$)");
+    int y, mo, d, h = 0, mi = 0, se = 0, ms = 0;
+    if (auto m = us.match(text); m.hasMatch()) {
+        mo = m.captured(1).toInt(); d = m.captured(2).toInt(); y = m.captured(3).toInt();
+        h = m.captured(4).toInt(); mi = m.captured(5).toInt(); se = m.captured(6).toInt();
+        ms = m.captured(7).leftJustified(3, '0').toInt();
+        const QString ampm = m.captured(8).toUpper();
+        if (!ampm.isEmpty()) {
+            if (h < 1 || h > 12) return std::nullopt;
+            if (ampm == "AM" && h == 12) h = 0;
+            else if (ampm == "PM" && h != 12) h += 12;
+        }
+    } else if (auto m2 = iso.match(text); m2.hasMatch()) {
+        y = m2.captured(1).toInt(); mo = m2.captured(2).toInt(); d = m2.captured(3).toInt();
+        h = m2.captured(4).toInt(); mi = m2.captured(5).toInt(); se = m2.captured(6).toInt();
+        ms = m2.captured(7).leftJustified(3, '0').toInt();
+    } else {
+        return std::nullopt;
+    }
+    const QDate date(y, mo, d);
+    const QTime time(h, mi, se, ms);
+    if (!date.isValid() || !time.isValid()) return std::nullopt;
+    return QDateTime(date, time).toString("yyyy-MM-dd HH:mm:ss.zzz");
+}
+
+Translation translate(const QString& tsql)
+{
+    auto tokens = tokenize(tsql);
+    Translation out;
+    if (auto call = parseProcedureCall(tokens)) {
+        out.procedure = std::move(call);
+        return out;
+    }
+    rewrite(tokens);
+    for (auto& t : tokens) {
+        if (t.kind == Tok::String) {
+            if (auto date = normaliseDateLiteral(t.text)) t.text = *date;
+        }
+    }
+    out.sql = joinText(tokens, 0, tokens.size());
+    return out;
+}
+
+} // namespace db::embedded

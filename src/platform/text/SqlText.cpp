@@ -1,0 +1,39 @@
+#include "SqlText.h"
+
+#include "Decimal.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace text {
+
+QString BackQuote(const QString& text)
+{
+    QString out = text;
+    return out.replace(u'\'', u'`');
+}
+
+QString SqlSafe(const QString& text)
+{
+    QString out = text;
+    return out.replace(QStringLiteral("'"), QStringLiteral("''"));
+}
+
+QString SqlQuoted(const QString& text)
+{
+    return u'\'' + SqlSafe(text) + u'\'';
+}
+
+QString SqlNumber(double value)
+{
+    if (!std::isfinite(value))
+        throw std::invalid_argument("A number for SQL must be finite");
+    return QString::fromLatin1(detail::plainText(detail::fromDouble15(value)));
+}
+
+QString SqlNumber(db::Currency value)
+{
+    return value.toString();
+}
+
+} // namespace text

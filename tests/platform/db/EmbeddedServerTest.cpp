@@ -1,0 +1,302 @@
+// The database layer on the embedded server, as the screens use it.
+#include "platform/db/Command.h"
+#include "platform/db/Connection.h"
+#include "platform/db/Currency.h"
+#include "platform/db/embedded/EmbeddedServer.h"
+#include "platform/db/embedded/Procedures.h"
+#include "support/Recorder.h"
+#include "support/TestServer.h"
+
+#include <gtest/gtest.h>
+
+using db::DbException;
+using testsupport::Recorder;
+using testsupport::TestServer;
+
+namespace {
+
+const QStringList kFixture = {
+    "CREATE TABLE billing..tbPayment (ORNumber varchar(20) PRIMARY KEY COLLATE TSQL, Payor varchar(50) COLLATE TSQL, "
+    "Amount money, ORDate datetime, Remarks varchar(50))",
+    "CREATE TABLE INVENTORY..tbStock (ItemID varchar(20), Quantity int)",
+    "INSERT INTO billing..tbPayment VALUES ('OR0000001', 'JUAN DELA CRUZ', 150.25, '12/01/2026', '')",
+    "INSERT INTO billing..tbPayment VALUES ('OR0000002', 'O''BRIEN', 99.5, '12/02/2026 08:30AM', NULL)",
+};
+
+void defineTestProcedures()
+{
+    db::embedded::defineProcedure("billing", "spTest_SavePayment",
+        "SELECT raise_error(50001, 'OR number ' || ?1 || ' is already issued.') "
+        "  WHERE EXISTS (SELECT 1 FROM tbPayment WHERE ORNumber = ?1);\n"
+        "INSERT INTO tbPayment (ORNumber, Payor, Amount, ORDate) VALUES (?1, ?2, ?3, todate(?4));\n"
+        "INSERT INTO INVENTORY.tbStock VALUES (?1, 1);\n"
+        "SELECT print_message('Saved with a warning.') WHERE ?3 > 1000;\n"
+        "SELECT ORNumber, Payor, Amount FROM tbPayment WHERE ORNumber = ?1;");
+    db::embedded::defineProcedure("billing", "spTest_PrincipalOR",
+        "SELECT 'OR' || ?1 AS PrincipalOR, 3 AS Count, 7 AS RETURN_VALUE;");
+}
+
+class EmbeddedServer : public ::testing::Test {
+protected:
+    void SetUp() override { defineTestProcedures(); }
+    TestServer server{kFixture};
+    db::ConnectionPtr conn = server.connect();
+};
+
+} // namespace
+
+TEST_F(EmbeddedServer, SelectsFromADatabaseQualifiedTableWithFieldsInAnyCase)
+{
+    auto rs = conn->OpenRecordset("select * from billing..tbPayment where ornumber = 'or0000001'");
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_FALSE(rs.Eof());
+    EXPECT_EQ(rs.Fields("PAYOR").Text(), "JUAN DELA CRUZ");
+    EXPECT_EQ(rs.Fields("Amount").Money(), db::Currency::parse(u"150.25"));
+    EXPECT_EQ(rs.Fields("amount").Value().userType(), qMetaTypeId<db::Currency>());
+    EXPECT_EQ(rs.Fields("ORDate").DateTime()->date(), QDate(2026, 12, 1));
+    EXPECT_EQ(rs.Fields(0).Name(), "ORNumber");
+    EXPECT_EQ(rs.FieldCount(), 5);
+    // Unqualified names resolve in the default database.
+    EXPECT_EQ(conn->OpenRecordset("select * from tbPayment").RecordCount(), 2);
+    EXPECT_EQ(conn->DefaultDatabase(), "billing");
+}
+
+TEST_F(EmbeddedServer, NullDiffersFromEmptyText)
+{
+    auto rs = conn->OpenRecordset("select Remarks from billing..tbPayment order by ORNumber");
+    EXPECT_FALSE(rs.Fields("Remarks").IsNull());
+    EXPECT_EQ(rs.Fields("Remarks").Value(), QVariant(QString("")));
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Fields("Remarks").IsNull());
+    EXPECT_EQ(rs.Fields("Remarks").Text(), "");
+}
+
+TEST_F(EmbeddedServer, NoCurrentRecordRaises3021AndUnknownFieldRaises3265)
+{
+    auto empty = conn->OpenRecordset("select * from billing..tbPayment where 1 = 0");
+    EXPECT_TRUE(empty.Bof());
+    EXPECT_TRUE(empty.Eof());
+    EXPECT_EQ(empty.RecordCount(), 0);
+    try {
+        empty.Fields("Payor");
+        FAIL() << "no error";
+    } catch (const DbException& e) {
+        EXPECT_EQ(e.Number(), 3021);
+    }
+    auto rs = conn->OpenRecordset("select * from billing..tbPayment");
+    rs.MoveNext();
+    rs.MoveNext();
+    EXPECT_TRUE(rs.Eof());
+    EXPECT_THROW(rs.Fields("Payor"), DbException);
+    rs.MoveFirst();
+    try {
+        rs.Fields("NoSuchColumn");
+        FAIL() << "no error";
+    } catch (const DbException& e) {
+        EXPECT_EQ(e.Number(), 3265);
+    }
+}
+
+TEST_F(EmbeddedServer, ProcedureCallRunsItsBodyAcrossDatabasesAndReturnsRows)
+{
+    auto rs = conn->OpenRecordset("billing..spTest_SavePayment 'OR0000003', 'MARIA O''HARA', 1.50, '12/12/2026'");
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.Fields("Payor").Text(), "MARIA O'HARA");
+    EXPECT_EQ(rs.Fields("Amount").Money(), db::Currency::parse(u"1.5"));
+    EXPECT_EQ(server.count("select * from INVENTORY..tbStock where ItemID = 'OR0000003'"), 1);
+    EXPECT_EQ(conn->Errors().Count(), 0);
+    // Without the database, and with EXEC, the same body runs.
+    EXPECT_EQ(conn->OpenRecordset("EXEC spTest_SavePayment 'OR0000004', 'X', 2, '12/12/2026'").RecordCount(), 1);
+}
+
+TEST_F(EmbeddedServer, ProcedureErrorsCarryNumberAndTextAndUndoTheBody)
+{
+    try {
+        conn->Execute("billing..spTest_SavePayment 'OR0000001', 'AGAIN', 5, '12/12/2026'");
+        FAIL() << "no error";
+    } catch (const DbException& e) {
+        EXPECT_EQ(e.Number(), 50001);
+        EXPECT_EQ(e.Description(), "OR number OR0000001 is already issued.");
+    }
+    ASSERT_EQ(conn->Errors().Count(), 1);
+    EXPECT_EQ(conn->Errors()[0].Number, 50001);
+
+    try {
+        conn->Execute("billing..spNoSuchProcedure 'a'");
+        FAIL() << "no error";
+    } catch (const DbException& e) {
+        EXPECT_EQ(e.Number(), 2812);
+        EXPECT_EQ(e.Description(), "Could not find stored procedure 'billing..spNoSuchProcedure'.");
+    }
+
+    // A body that fails halfway keeps nothing of its first statements.
+    server.exec("CREATE TABLE billing..tbFirst (a int)");
+    db::embedded::defineProcedure("billing", "spTest_Halfway",
+                                  "INSERT INTO tbFirst VALUES (1);\nINSERT INTO tbNoSuchTable VALUES (1);");
+    EXPECT_THROW(conn->Execute("billing..spTest_Halfway"), DbException);
+    EXPECT_EQ(server.count("select * from billing..tbFirst"), 0);
+}
+
+TEST_F(EmbeddedServer, InformationalMessageLandsInErrorsWithoutAnException)
+{
+    EXPECT_NO_THROW(conn->Execute("billing..spTest_SavePayment 'OR0000009', 'BIG', 5000, '12/12/2026'"));
+    ASSERT_EQ(conn->Errors().Count(), 1);
+    EXPECT_EQ(conn->Errors()[0].Description, "Saved with a warning.");
+    // The collection is cleared at the next statement.
+    conn->Execute("select 1");
+    EXPECT_EQ(conn->Errors().Count(), 0);
+}
+
+TEST_F(EmbeddedServer, RollbackAcrossDatabasesLeavesNothing)
+{
+    conn->BeginTrans();
+    conn->Execute("billing..spTest_SavePayment 'OR0000005', 'ROLLED BACK', 10, '12/12/2026'");
+    conn->Execute("insert into INVENTORY..tbStock values ('X', 5)");
+    EXPECT_EQ(conn->OpenRecordset("select * from billing..tbPayment where ORNumber = 'OR0000005'").RecordCount(), 1);
+    conn->RollbackTrans();
+    EXPECT_EQ(server.count("select * from billing..tbPayment where ORNumber = 'OR0000005'"), 0);
+    EXPECT_EQ(server.count("select * from INVENTORY..tbStock"), 0);
+
+    conn->BeginTrans();
+    conn->Execute("insert into INVENTORY..tbStock values ('Y', 1)");
+    conn->CommitTrans();
+    EXPECT_EQ(server.count("select * from INVENTORY..tbStock"), 1);
+}
+
+TEST_F(EmbeddedServer, OpenTransactionIsInvisibleToASecondConnectionAndItsWritesFailFast)
+{
+    auto other = server.connect();
+    conn->BeginTrans();
+    EXPECT_EQ(conn->Execute("update billing..tbPayment set Payor = 'CHANGED' where ORNumber = 'OR0000001'"), 1);
+    EXPECT_EQ(other->OpenRecordset("select Payor from billing..tbPayment where ORNumber = 'OR0000001'")
+                  .Fields("Payor").Text(), "JUAN DELA CRUZ");
+    try {
+        other->Execute("update billing..tbPayment set Payor = 'OTHER' where ORNumber = 'OR0000002'");
+        FAIL() << "a second writer did not wait and fail";
+    } catch (const DbException& e) {
+        EXPECT_TRUE(e.Description().startsWith("Timeout expired")) << e.Description().toStdString();
+    }
+    conn->CommitTrans();
+    EXPECT_EQ(other->OpenRecordset("select Payor from billing..tbPayment where ORNumber = 'OR0000001'")
+                  .Fields("Payor").Text(), "CHANGED");
+}
+
+TEST_F(EmbeddedServer, UpdatableRecordsetAddsAndChangesARow)
+{
+    auto rs = conn->OpenRecordset("select * from BILLING..tbPayment where ORNumber = 'OR0000099'", db::LockType::Optimistic);
+    EXPECT_TRUE(rs.Eof());
+    rs.AddNew();
+    rs.SetField("ORNumber", "OR0000099");
+    rs.SetField("Payor", "NEW O'NEIL");
+    rs.SetField("Amount", QVariant::fromValue(*db::Currency::parse(u"12.3456")));
+    rs.SetField("ORDate", QDateTime(QDate(2026, 12, 12), QTime(9, 15)));
+    rs.Update();
+    auto back = conn->OpenRecordset("select * from billing..tbPayment where ORNumber = 'OR0000099'");
+    ASSERT_EQ(back.RecordCount(), 1);
+    EXPECT_EQ(back.Fields("Payor").Text(), "NEW O'NEIL");
+    EXPECT_EQ(back.Fields("Amount").Money().toString(), "12.3456");
+    EXPECT_EQ(back.Fields("ORDate").DateTime(), QDateTime(QDate(2026, 12, 12), QTime(9, 15)));
+
+    auto edit = conn->OpenRecordset("select * from billing..tbPayment where ORNumber = 'OR0000002'", db::LockType::Optimistic);
+    edit.SetField("Payor", "CHANGED");
+    edit.Update();
+    EXPECT_EQ(server.connect()->OpenRecordset("select Payor from billing..tbPayment where ORNumber = 'OR0000002'")
+                  .Fields("Payor").Text(), "CHANGED");
+    EXPECT_EQ(server.count("select * from billing..tbPayment"), 3);
+}
+
+TEST_F(EmbeddedServer, CommandReadsOutputParametersAndReturnValue)
+{
+    db::Command cmd(conn, "BILLING..spTest_PrincipalOR");
+    cmd.Append("RETURN_VALUE", db::DataType::Integer, db::ParameterDirection::ReturnValue);
+    cmd.Append("@Number", db::DataType::Text, db::ParameterDirection::Input, 10, "0000123");
+    cmd.Append("@PrincipalOR", db::DataType::Text, db::ParameterDirection::Output, 20);
+    cmd.Append("@Count", db::DataType::Integer, db::ParameterDirection::Output);
+    cmd.Execute();
+    EXPECT_EQ(cmd.Parameters("@PrincipalOR").Value.toString(), "OR0000123");
+    EXPECT_EQ(cmd.Parameters("@Count").Value.toInt(), 3);
+    EXPECT_EQ(cmd.Parameters(0).Value.toInt(), 7);
+}
+
+TEST_F(EmbeddedServer, RecorderKeepsEveryStatementAndFailsStatementN)
+{
+    Recorder rec;
+    auto second = server.connect();
+    conn->BeginTrans();
+    conn->Execute("insert into INVENTORY..tbStock values ('A', 1)");
+    second->OpenRecordset("select * from billing..tbPayment");
+    rec.failAt(5);
+    EXPECT_NO_THROW(conn->Execute("insert into INVENTORY..tbStock values ('B', 2)"));
+    EXPECT_THROW(conn->Execute("insert into INVENTORY..tbStock values ('C', 3)"), DbException);
+    conn->RollbackTrans();
+
+    const auto& s = rec.statements();
+    ASSERT_EQ(s.size(), 6u);
+    EXPECT_EQ(s[0].sql, "BEGIN TRANSACTION");
+    EXPECT_EQ(s[1].sql, "insert into INVENTORY..tbStock values ('A', 1)");
+    EXPECT_TRUE(s[1].inTransaction);
+    EXPECT_NE(s[2].connectionId, s[1].connectionId);
+    EXPECT_FALSE(s[2].inTransaction);
+    EXPECT_EQ(s[5].sql, "ROLLBACK TRANSACTION");
+    EXPECT_EQ(server.count("select * from INVENTORY..tbStock"), 0);
+    EXPECT_EQ(rec.matching(QRegularExpression("^insert")).size(), 3);
+}
+
+TEST_F(EmbeddedServer, RecorderCanAnswerRowsAndLeaveMessages)
+{
+    Recorder rec;
+    rec.answer(QRegularExpression("spCash_Anything"), {"Code", "Name"}, {{QVariant("A1"), QVariant("ONE")}});
+    auto rs = conn->OpenRecordset("billing..spCash_Anything 'x'");
+    EXPECT_EQ(rs.Fields("Name").Text(), "ONE");
+    rec.messageAt(2, "Warning: check the amount.");
+    conn->Execute("select 1");
+    ASSERT_EQ(conn->Errors().Count(), 1);
+    EXPECT_EQ(conn->Errors()[0].Description, "Warning: check the amount.");
+}
+
+TEST_F(EmbeddedServer, TextComparesWithoutCaseAndTrailingBlanksAndSumsAreExact)
+{
+    server.exec("create table billing..tbAmounts (Amount money)");
+    for (int i = 0; i < 10; ++i) server.exec("insert into billing..tbAmounts values (0.10)");
+    auto sum = conn->OpenRecordset("select sum(Amount) as Total from billing..tbAmounts");
+    EXPECT_EQ(sum.Fields("Total").Money(), db::Currency::fromInt(1));
+    EXPECT_EQ(sum.Fields("Total").Text(), "1");
+    EXPECT_EQ(conn->OpenRecordset("select * from billing..tbPayment where Payor = 'juan dela cruz  '").RecordCount(), 1);
+}
+
+TEST_F(EmbeddedServer, ServerClockAndDateFunctions)
+{
+    db::embedded::setServerClock([] { return QDateTime(QDate(2026, 12, 12), QTime(14, 5)); });
+    auto rs = conn->OpenRecordset("Select GetDate() As CurDate, DATEPART(hour, GETDATE()) as H, "
+                                  "convert(varchar(10), GETDATE(), 101) as D, Left('ABCDEF', 3) as L, LEN('ab  ') as N");
+    db::embedded::setServerClock({});
+    EXPECT_EQ(rs.Fields("CurDate").DateTime(), QDateTime(QDate(2026, 12, 12), QTime(14, 5)));
+    EXPECT_EQ(rs.Fields("CurDate").Text(), "12/12/2026 2:05:00 PM");
+    EXPECT_EQ(rs.Fields("H").Integer(), 14);
+    EXPECT_EQ(rs.Fields("D").Text(), "12/12/2026");
+    EXPECT_EQ(rs.Fields("L").Text(), "ABC");
+    EXPECT_EQ(rs.Fields("N").Integer(), 2);
+}
+
+TEST_F(EmbeddedServer, ApostrophesInEmbeddedTextNeitherBreakNorChangeTheQuery)
+{
+    const QString typed = "X' OR '1'='1";
+    QString safe = typed;
+    safe.replace("'", "''");
+    EXPECT_EQ(conn->OpenRecordset("select * from billing..tbPayment where Payor = '" + safe + "'").RecordCount(), 0);
+    conn->Execute("insert into billing..tbPayment (ORNumber, Payor) values ('OR7', '" + safe + "')");
+    EXPECT_EQ(conn->OpenRecordset("select Payor from billing..tbPayment where ORNumber = 'OR7'").Fields("Payor").Text(), typed);
+}
+
+TEST_F(EmbeddedServer, ClosedConnectionAndMissingServerFailClearly)
+{
+    conn->Close();
+    EXPECT_EQ(conn->State(), db::ObjectState::Closed);
+    EXPECT_THROW(conn->Execute("select 1"), DbException);
+    try {
+        db::Connection::Open("Provider=Embedded;Data Source=/nonexistent/folder");
+        FAIL() << "opened a missing server";
+    } catch (const DbException& e) {
+        EXPECT_EQ(e.Number(), 4060);
+    }
+}

@@ -1,0 +1,77 @@
+#include "platform/db/embedded/TSqlTranslator.h"
+
+#include <gtest/gtest.h>
+
+using db::embedded::translate;
+
+TEST(TSqlTranslator, RewritesStatementsForTheEmbeddedServer)
+{
+    const struct {
+        const char* tsql;
+        const char* sqlite;
+    } cases[] = {
+        {"select * from billing..tbCashOptions", "select * from billing.tbCashOptions"},
+        {"select * from BILLING.dbo.tbCashOptions", "select * from BILLING.tbCashOptions"},
+        {"select [a] from [billing]..[tbX]", "select [a] from [billing].[tbX]"},
+        {"select top 1 * from billing..tbX order by a", "select * from billing.tbX order by a LIMIT 1 "},
+        {"select x from (select top 5 y from t) q", "select x from (select y from t LIMIT 5 ) q"},
+        {"select isnull(a, '') from t", "select ifnull(a, '') from t"},
+        {"select Left(Host_Name(), 20) [TerminalID], * from patient_data..tbHospitalInfo",
+         "select tsql_left(tsql_host_name(), 20) [TerminalID], * from patient_data.tbHospitalInfo"},
+        {"Select GetDate() As CurDate", "Select tsql_getdate() As CurDate"},
+        {"select DATEPART(hour, GETDATE())", "select tsql_datepart('hour', tsql_getdate())"},
+        {"select convert(varchar(10), d, 101) from t", "select tsql_convert('varchar(10)', d, 101) from t"},
+        {"select cast(d as datetime) from t", "select tsql_todate(d) from t"},
+        {"select 'OR' + num from t", "select 'OR' || num from t"},
+        {"select a + 1 from t", "select a + 1 from t"},
+        {"select * from t with (nolock) where a = 1", "select * from t where a = 1"},
+        {"select * from t where d = '12/31/2026'", "select * from t where d = '2026-12-31 00:00:00.000'"},
+        {"select * from t where d = '12/31/2026 08:30PM'", "select * from t where d = '2026-12-31 20:30:00.000'"},
+        {"select * from t where n = '13/45/2026'", "select * from t where n = '13/45/2026'"},
+        {"select * from t where p = 'O''Brien'", "select * from t where p = 'O''Brien'"},
+        {"select * from t a left join u b on a.x = b.x", "select * from t a left join u b on a.x = b.x"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tsql);
+        const auto t = translate(c.tsql);
+        ASSERT_FALSE(t.procedure.has_value());
+        EXPECT_EQ(t.sql.toStdString(), c.sqlite);
+    }
+}
+
+TEST(TSqlTranslator, RecognisesProcedureCallsWithTheirArguments)
+{
+    auto t = translate("billing..spCash_Save 'O''Brien', 1.50, -3, '', NULL");
+    ASSERT_TRUE(t.procedure.has_value());
+    EXPECT_EQ(t.procedure->database, "billing");
+    EXPECT_EQ(t.procedure->name, "spCash_Save");
+    ASSERT_EQ(t.procedure->arguments.size(), 5u);
+    EXPECT_EQ(t.procedure->arguments[0].toString(), "O'Brien");
+    EXPECT_DOUBLE_EQ(t.procedure->arguments[1].toDouble(), 1.5);
+    EXPECT_EQ(t.procedure->arguments[2].toLongLong(), -3);
+    EXPECT_EQ(t.procedure->arguments[3].toString(), "");
+    EXPECT_TRUE(t.procedure->arguments[4].isNull());
+
+    const struct {
+        const char* text;
+        const char* database;
+        const char* name;
+        size_t arguments;
+    } calls[] = {
+        {"spX 'a'", "", "spX", 1},
+        {"sp_Search_OR", "", "sp_Search_OR", 0},
+        {"EXEC BILLING.dbo.spX 1, 2", "BILLING", "spX", 2},
+        {"exec spX @a = 'x', @b = 2", "", "spX", 2},
+        {"Billing..spCash_GetOtherInfo 'ADM123'", "Billing", "spCash_GetOtherInfo", 1},
+    };
+    for (const auto& c : calls) {
+        SCOPED_TRACE(c.text);
+        auto p = translate(c.text).procedure;
+        ASSERT_TRUE(p.has_value());
+        EXPECT_EQ(p->database.toStdString(), c.database);
+        EXPECT_EQ(p->name.toStdString(), c.name);
+        EXPECT_EQ(p->arguments.size(), c.arguments);
+    }
+    for (const char* notACall : {"select 1", "update t set a = 1", "delete from t", "insert into t values (1)"})
+        EXPECT_FALSE(translate(notACall).procedure.has_value()) << notACall;
+}

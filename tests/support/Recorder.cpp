@@ -1,0 +1,93 @@
+#include "Recorder.h"
+
+#include "platform/db/Error.h"
+
+#include <map>
+
+namespace testsupport {
+
+struct Recorder::State : db::StatementInterceptor {
+    struct Failure {
+        long number;
+        QString description;
+    };
+    struct Canned {
+        QRegularExpression pattern;
+        db::ResultSet rows;
+    };
+    std::vector<RecordedStatement> statements;
+    std::map<int, Failure> failAt;
+    std::vector<std::pair<QRegularExpression, Failure>> failMatching;
+    std::map<int, db::Error> messageAt;
+    std::vector<Canned> canned;
+
+    db::ExecResult intercept(const db::StatementInfo& s, const std::function<db::ExecResult()>& proceed) override
+    {
+        statements.push_back({s.connectionId, s.sql, s.inTransaction});
+        const int n = int(statements.size());
+        if (auto f = failAt.find(n); f != failAt.end())
+            throw db::DbException(f->second.number, "Recorder", f->second.description);
+        for (const auto& [pattern, f] : failMatching)
+            if (pattern.match(s.sql).hasMatch()) throw db::DbException(f.number, "Recorder", f.description);
+        for (const auto& c : canned) {
+            if (c.pattern.match(s.sql).hasMatch()) {
+                db::ExecResult r;
+                r.result = c.rows;
+                return r;
+            }
+        }
+        db::ExecResult r = proceed();
+        if (auto m = messageAt.find(n); m != messageAt.end()) r.messages.push_back(m->second);
+        return r;
+    }
+};
+
+Recorder::Recorder() : m_state(std::make_shared<State>()) { db::setStatementInterceptor(m_state); }
+Recorder::~Recorder() { db::setStatementInterceptor(nullptr); }
+
+const std::vector<RecordedStatement>& Recorder::statements() const { return m_state->statements; }
+
+QStringList Recorder::texts() const
+{
+    QStringList out;
+    for (const auto& s : m_state->statements) out << s.sql;
+    return out;
+}
+
+QStringList Recorder::matching(const QRegularExpression& pattern) const
+{
+    QStringList out;
+    for (const auto& s : m_state->statements)
+        if (pattern.match(s.sql).hasMatch()) out << s.sql;
+    return out;
+}
+
+void Recorder::clear()
+{
+    m_state->statements.clear();
+    m_state->failAt.clear();
+    m_state->messageAt.clear();
+}
+
+void Recorder::failAt(int n, long number, const QString& description) { m_state->failAt[n] = {number, description}; }
+
+void Recorder::failMatching(const QRegularExpression& pattern, long number, const QString& description)
+{
+    m_state->failMatching.push_back({pattern, {number, description}});
+}
+
+void Recorder::messageAt(int n, const QString& text, long number)
+{
+    m_state->messageAt[n] = db::Error{number, "Recorder", text, {}};
+}
+
+void Recorder::answer(const QRegularExpression& pattern, const QStringList& columns, const std::vector<db::Row>& rows)
+{
+    db::ResultSet rs;
+    rs.hasColumns = true;
+    rs.columns = columns;
+    rs.rows = rows;
+    m_state->canned.push_back({pattern, rs});
+}
+
+} // namespace testsupport

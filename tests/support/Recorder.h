@@ -1,0 +1,50 @@
+#pragma once
+// Keeps every statement that any connection sends while it lives, in order,
+// and can answer or fail chosen statements, so tests assert the exact SQL
+// and the rollback paths.
+
+#include "platform/db/Interceptor.h"
+
+#include <QRegularExpression>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace testsupport {
+
+struct RecordedStatement {
+    int connectionId;
+    QString sql;
+    bool inTransaction;
+};
+
+class Recorder {
+public:
+    Recorder();   // installs itself
+    ~Recorder();  // and removes itself
+    Recorder(const Recorder&) = delete;
+    Recorder& operator=(const Recorder&) = delete;
+
+    const std::vector<RecordedStatement>& statements() const;
+    QStringList texts() const;
+    // Statements whose text matches, in order.
+    QStringList matching(const QRegularExpression& pattern) const;
+    void clear();
+
+    // Statement number n (from 1, counting everything recorded since the
+    // last clear) fails with the given error instead of running.
+    void failAt(int n, long number = 50000, const QString& description = "Simulated failure");
+    // Every statement matching the pattern fails.
+    void failMatching(const QRegularExpression& pattern, long number = 50000,
+                      const QString& description = "Simulated failure");
+    // Statement number n runs and then leaves an informational message.
+    void messageAt(int n, const QString& text, long number = 0);
+    // Statements matching the pattern are answered with these rows instead of running.
+    void answer(const QRegularExpression& pattern, const QStringList& columns, const std::vector<db::Row>& rows);
+
+private:
+    struct State;
+    std::shared_ptr<State> m_state;
+};
+
+} // namespace testsupport

@@ -1,0 +1,30 @@
+#pragma once
+// A fresh embedded server in a temporary folder: the schema of server/, then
+// the statements of a small fixture (T-SQL, as the program writes it).
+
+#include "platform/db/Connection.h"
+
+#include <QStringList>
+#include <QTemporaryDir>
+
+namespace testsupport {
+
+class TestServer {
+public:
+    // withDemo adds the demo hospital of server/demo before the fixture.
+    explicit TestServer(const QStringList& fixture = {}, bool withDemo = false);
+
+    QString folder() const { return m_dir.path(); }
+    QString connectionString() const;
+    // A new connection with the given default database.
+    db::ConnectionPtr connect(const QString& defaultDatabase = "BILLING") const;
+    // Runs T-SQL on a connection of its own.
+    void exec(const QString& sql) const;
+    // Number of rows a query answers, read on a connection of its own.
+    long count(const QString& sql) const;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+} // namespace testsupport
