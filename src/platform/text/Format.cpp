@@ -1,5 +1,7 @@
 #include "Format.h"
 
+#include "platform/db/Variant.h"
+
 #include "Decimal.h"
 
 #include <array>
@@ -313,13 +315,7 @@ QString FormatDefault(double value)
     return out;
 }
 
-QString FormatDefault(const QDateTime& value)
-{
-    if (!value.isValid())
-        return {};
-    if (value.time() == QTime(0, 0))
-        return Format(value, QStringLiteral("m/d/yyyy"));
-    return Format(value, QStringLiteral("m/d/yyyy h:nn:ss AM/PM"));
-}
+// The same text a date read from the database gives when joined to text.
+QString FormatDefault(const QDateTime& value) { return db::DateTimeText(value); }
 
 } // namespace text
