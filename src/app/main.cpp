@@ -1,16 +1,20 @@
-// The cashier program.  With no connection string it runs on the embedded
-// server in its data folder, building the demo hospital there when missing.
+// The cashier program. It connects to the server named on the command line
+// (--connection) or in the settings (section "Server", key "ConnectionString");
+// with neither it runs on the embedded server in its data folder (--data),
+// building the demo hospital there when missing.
+#include "frmMainCashier.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ProgramTitle.h"
+#include "platform/ui/Settings.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QDir>
-#include <QMainWindow>
-#include <QMdiArea>
+#include <QScreen>
 #include <QStandardPaths>
 
 int main(int argc, char** argv)
@@ -25,6 +29,8 @@ int main(int argc, char** argv)
     options.process(app);
 
     QString connection = options.value("connection");
+    if (connection.isEmpty() && !options.isSet("data"))
+        connection = ui::Settings::GetSetting("Server", "ConnectionString");
     if (connection.isEmpty()) {
         QString folder = options.value("data");
         if (folder.isEmpty()) folder = QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).filePath("server");
@@ -37,18 +43,10 @@ int main(int argc, char** argv)
         connection = db::ConnectionString::embedded(folder);
     }
 
-    db::ConnectionPtr db;
-    try {
-        db = db::Connection::Open(connection);
-    } catch (const db::DbException& e) {
-        ui::MsgBox("Cannot connect to the server: " + e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical);
-        return 1;
-    }
-
-    QMainWindow window;
-    window.setObjectName("frmMainCashier");
-    window.setWindowTitle(ui::ProgramTitle());
-    window.setCentralWidget(new QMdiArea(&window));
+    app::frmMainCashier window(connection);
+    if (!window.Load()) return window.Failed() ? 1 : 0;
+    // The whole screen also where no window manager maximises the window.
+    if (const QScreen* screen = window.screen()) window.setGeometry(screen->availableGeometry());
     window.showMaximized();
     return app.exec();
 }

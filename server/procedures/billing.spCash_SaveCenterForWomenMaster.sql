@@ -1,0 +1,4 @@
+-- The women center master entry of a receipt, made once however many of its
+-- items the receipt pays.  Value: 1 receipt number.
+INSERT OR IGNORE INTO billing.tbCashDepartmentMaster (Master, RefNum, TransDate)
+VALUES ('WOMEN', ?1, tsql_getdate());

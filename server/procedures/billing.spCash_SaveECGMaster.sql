@@ -1,0 +1,4 @@
+-- The ECG master entry of a receipt, made once however many of its
+-- items the receipt pays.  Value: 1 receipt number.
+INSERT OR IGNORE INTO billing.tbCashDepartmentMaster (Master, RefNum, TransDate)
+VALUES ('ECG', ?1, tsql_getdate());

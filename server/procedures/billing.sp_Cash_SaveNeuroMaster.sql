@@ -1,0 +1,4 @@
+-- The neurology master entry of a receipt, made once however many of its
+-- items the receipt pays.  Value: 1 receipt number.
+INSERT OR IGNORE INTO billing.tbCashDepartmentMaster (Master, RefNum, TransDate)
+VALUES ('NEURO', ?1, tsql_getdate());

@@ -1,0 +1,28 @@
+-- Stock movements of the stock card: items sold or returned on a receipt,
+-- drugs of a temporary receipt posted as an OR, and packages.
+CREATE TABLE tbStockCard (
+    StockCardID integer PRIMARY KEY AUTOINCREMENT,
+    LocationCode varchar(10),       -- stock location or stock-card revenue
+    TransType varchar(10),          -- "CASH" for a drug movement
+    Source varchar(20),
+    ItemID varchar(30),
+    TransDate datetime,             -- server time of the posting
+    RevenueID varchar(10),          -- stock-card revenue
+    RefNum varchar(30),             -- receipt (OR or PR) number
+    Quantity float,                 -- negative for a return
+    UnitCost money,
+    Amount money,
+    UserID varchar(30),
+    DiscountCode varchar(30),
+    DrCr varchar(2),
+    LocationID varchar(10),
+    PatientClass varchar(5),
+    ChargeSlip varchar(30),
+    Status varchar(2),
+    Discounted bit DEFAULT 0,
+    DiscountAmount money DEFAULT 0,
+    IDNum varchar(30),              -- package postings
+    AccountCode varchar(30),        -- package postings
+    PostedBy varchar(60)            -- the procedure that wrote the row
+);
+CREATE INDEX ixStockCardRef ON tbStockCard (RefNum);

@@ -1,0 +1,30 @@
+-- The lines of official receipts (spCash_SaveChargeSlips4 and its _ZEL variant).
+CREATE TABLE tbCashChargeSlips (
+    LineID integer PRIMARY KEY AUTOINCREMENT,
+    RefNum varchar(20),
+    ChargeSlip varchar(30),
+    TransactionType varchar(10),
+    RevenueID varchar(10),
+    ItemID varchar(30),
+    Amount money,
+    DiscountCode varchar(10),
+    DiscountPercent int,
+    DiscountAmount money,
+    NetAmount money,
+    RefNo varchar(30),
+    PrincipalOR varchar(20),
+    UserID varchar(20),
+    Particulars varchar(1000),
+    MSS varchar(5),
+    DrCr varchar(5),
+    GroupCode varchar(10),
+    FromCharge varchar(5),
+    IDNum varchar(20),
+    SourceID varchar(30),
+    CardDiscountAmount money,
+    CashPrice money,
+    CardDiscountPercent money,
+    Edition varchar(5),
+    TransDate datetime
+);
+CREATE INDEX ixCashChargeSlipsRefNum ON tbCashChargeSlips (RefNum);

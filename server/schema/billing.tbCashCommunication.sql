@@ -1,0 +1,19 @@
+-- Requests sent to the department that performs an exam, one per paid item.
+CREATE TABLE tbCashCommunication (
+    CommunicationID integer PRIMARY KEY AUTOINCREMENT,
+    RevenueID varchar(10),
+    RefNum varchar(30),
+    PatientName varchar(150),
+    Amount money,
+    Quantity float,
+    AssessUserID varchar(30),
+    ItemID varchar(30),
+    SourceID varchar(30),
+    RequestDocID varchar(30),
+    AssessID varchar(30),
+    HospNum varchar(30),
+    DiscountCode varchar(30),
+    NetAmount money,
+    TransDate datetime
+);
+CREATE INDEX ixCashCommunicationRef ON tbCashCommunication (RefNum);

@@ -1,0 +1,8 @@
+-- One row per patient of the hospital (hospital number), whatever the visit.
+CREATE TABLE tbMaster (
+    HospNum varchar(20) PRIMARY KEY,
+    LastName varchar(50),
+    FirstName varchar(50),
+    MiddleName varchar(50),
+    Address varchar(200)
+);

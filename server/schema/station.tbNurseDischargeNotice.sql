@@ -1,0 +1,5 @@
+-- Discharge notices given by the nurse stations; a notice counts once it has a date.
+CREATE TABLE tbNurseDischargeNotice (
+    IDNum varchar(20),
+    NoticeDate datetime
+);

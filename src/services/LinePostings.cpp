@@ -1,0 +1,330 @@
+#include "LinePostings.h"
+
+#include "CurrentUserValues.h"
+#include "SqlValues.h"
+
+#include "app/WorkingValues.h"
+#include "platform/text/Format.h"
+#include "platform/text/SqlText.h"
+
+#include <QStringList>
+#include <cmath>
+
+namespace services {
+
+namespace {
+
+// 'a','b','c' ... : values already written, joined the way the stock-card
+// calls join them.
+QString quotedList(const QStringList& written)
+{
+    return u'\'' + written.join(QStringLiteral("','")) + u'\'';
+}
+
+} // namespace
+
+namespace StockCard {
+
+QString FormatStockCardTime(const QDateTime& serverTime)
+{
+    return text::Format(serverTime, QStringLiteral("mm/dd/yyyy hh:mmAM/PM"));
+}
+
+QString StockCardTimeStamp()
+{
+    db::Recordset rs = CurrentUserConnection().OpenRecordset(QStringLiteral("select getdate() as CurDate"));
+    return FormatStockCardTime(rs.Fields(QStringLiteral("CurDate")).DateTime().value_or(QDateTime()));
+}
+
+double SignedQuantity(double quantity, double amount)
+{
+    const double magnitude = std::fabs(quantity);
+    // No "-0" for a zero quantity of a return.
+    return amount < 0 && magnitude != 0 ? -magnitude : magnitude;
+}
+
+QString StockLocation(const QString& code)
+{
+    return code == u"PH" || code == u"PC" ? QStringLiteral("PH") : QStringLiteral("CS");
+}
+
+QString GetStockCardRevenueID(const QString& code)
+{
+    db::Recordset rs = CurrentUserConnection().OpenRecordset(
+        QStringLiteral("Billing..spCash_GetStockCardRevenueID ") + sql::Text(code));
+    if (rs.Eof())
+        return QStringLiteral("PH");
+    return rs.Fields(QStringLiteral("RevenueID")).Text();
+}
+
+QString BuildDrugStockCardSQL(const QString& stockCardRevenueID, const QString& item,
+                              const QString& referenceNumber, double quantity, double amount,
+                              const QString& firstLineText, const QString& locationID,
+                              const QString& secondLineText, const QString& source,
+                              const QString& thirdLineText)
+{
+    const QString location = StockLocation(stockCardRevenueID);
+    const QStringList values = {
+        text::SqlSafe(location),                             // 1
+        QStringLiteral("CASH"),                              // 2
+        text::SqlSafe(source),                               // 3
+        text::SqlSafe(item),                                 // 4
+        StockCardTimeStamp(),                                // 5
+        text::SqlSafe(location),                             // 6
+        text::SqlSafe(referenceNumber),                      // 7
+        sql::Number(SignedQuantity(quantity, amount)),       // 8
+        QStringLiteral("0"),                                 // 9
+        sql::Number(amount),                                 // 10
+        text::SqlSafe(firstLineText),                        // 11
+        QString(),                                           // 12
+        text::SqlSafe(secondLineText),                       // 13
+        QStringLiteral("D"),                                 // 14
+        QString(),                                           // 15
+        text::SqlSafe(locationID),                           // 16
+        QString(),                                           // 17
+        QStringLiteral("OPD"),                               // 18
+        QString(),                                           // 19
+        text::SqlSafe(thirdLineText),                        // 20
+        QStringLiteral("O"),                                 // 21
+        QStringLiteral("0"),                                 // 22
+        QStringLiteral("1"),                                 // 23
+        QString(),                                           // 24
+        QStringLiteral("0"),                                 // 25
+    };
+    return QStringLiteral("INVENTORY..Drug_AppendStockCard ") + quotedList(values);
+}
+
+QString BuildSaveToStockCardSQL(const QString& departmentCode, const QString& itemID,
+                                const QString& receiptNumber, double quantity, double amount,
+                                const QString& locationID, const QString& discountCode,
+                                const QString& source, bool flag, const QString& slipReference,
+                                double secondAmount)
+{
+    const QString revenue = GetStockCardRevenueID(departmentCode);
+    const QStringList values = {
+        text::SqlSafe(revenue),                              // 1
+        QString(),                                           // 2
+        text::SqlSafe(source),                               // 3
+        text::SqlSafe(itemID),                               // 4
+        StockCardTimeStamp(),                                // 5
+        text::SqlSafe(revenue),                              // 6
+        text::SqlSafe(receiptNumber),                        // 7
+        sql::Number(SignedQuantity(quantity, amount)),       // 8
+        QStringLiteral("0"),                                 // 9
+        sql::Number(amount),                                 // 10
+        text::SqlSafe(CurrentEmployeeCode()),                // 11
+        QString(),                                           // 12
+        text::SqlSafe(discountCode),                         // 13
+        QStringLiteral("D"),                                 // 14
+        QString(),                                           // 15
+        text::SqlSafe(locationID),                           // 16
+        QString(),                                           // 17
+        QStringLiteral("OPD"),                               // 18
+        QString(),                                           // 19
+        text::SqlSafe(slipReference),                        // 20
+        QStringLiteral("O"),                                 // 21
+        QStringLiteral("0"),                                 // 22
+        QStringLiteral("1"),                                 // 23
+        QString(),                                           // 24
+        QStringLiteral("0"),                                 // 25
+        flag ? QStringLiteral("1") : QStringLiteral("0"),    // 26
+        sql::Money(secondAmount),                            // 27
+    };
+    return QStringLiteral("BILLING..spCash_SaveToStockCard ") + quotedList(values);
+}
+
+QString BuildPackageStockCardSQL(const QString& itemID, const QString& receiptNumber,
+                                 const QString& packageText, const QString& departmentCode,
+                                 const QString& locationID, const QString& secondPackageText,
+                                 const QString& thirdPackageText, bool flag)
+{
+    const QString location = sql::Text(StockLocation(departmentCode));
+    const QString empty = QStringLiteral("''");
+    const QStringList values = {
+        sql::Text(itemID),                                   // 1
+        location,                                            // 2
+        empty,                                               // 3
+        sql::Text(packageText),                              // 4
+        location,                                            // 5
+        sql::Text(receiptNumber),                            // 6
+        sql::Text(thirdPackageText),                         // 7
+        sql::Text(secondPackageText),                        // 8
+        QStringLiteral("'D'"),                               // 9
+        empty,                                               // 10
+        sql::Text(locationID),                               // 11
+        empty,                                               // 12
+        QStringLiteral("0"),                                 // 13
+        empty,                                               // 14
+        QStringLiteral("0"),                                 // 15
+        empty,                                               // 16
+        empty,                                               // 17
+        QStringLiteral("'OPD'"),                             // 18
+        empty,                                               // 19
+        QStringLiteral("1"),                                 // 20
+        sql::Flag(flag),                                     // 21
+    };
+    return QStringLiteral("BILLING..spCash_AddPackageToStockcard2 ") + values.join(u',');
+}
+
+QString BuildSaveOPDSlipSQL(const QString& lineCode, const QString& receiptNumber,
+                            const QString& itemID, double firstNumber, const QString& drCr,
+                            const QString& patientName, double amount, const QString& user,
+                            const QDateTime& collectionDate, const QString& discountText,
+                            qint16 count, const QString& slipReference,
+                            const QString& paymentLetter, const QString& firstMark,
+                            const QString& secondMark, double netAmount,
+                            const QString& siteText)
+{
+    const bool zel = app::Working().ClientName == u"ZEL";
+    QString s = zel ? QStringLiteral("billing..spCash_SaveOPDTrans_Slip_ZEL ")
+                    : QStringLiteral("billing..spCash_SaveOPDTrans_Slip ");
+    s += sql::Text(lineCode.toUpper()) + QLatin1String(", ");                       // 1
+    s += sql::Text(receiptNumber) + QLatin1String(", ");                            // 2
+    s += sql::Text(itemID) + QLatin1String(", ");                                   // 3
+    s += sql::Quoted(sql::Number(firstNumber)) + QLatin1String(", ");               // 4
+    s += sql::Text(drCr) + QLatin1String(", ");                                     // 5
+    s += sql::Text(patientName) + QLatin1String(", ");                              // 6
+    s += sql::Quoted(sql::Number(amount)) + QLatin1String(", ");                    // 7
+    s += sql::Text(user) + QLatin1String(", ");                                     // 8
+    // The collection date goes in the plain date form, not "MM/dd/yyyy".
+    s += sql::Text(text::FormatDefault(collectionDate)) + QLatin1String(", ");      // 9
+    s += sql::Text(discountText) + QLatin1String(", ");                             // 10
+    s += sql::Quoted(sql::Whole(int(count))) + u',';                  // 11
+    s += sql::Text(slipReference) + u',';                             // 12
+    s += sql::Text(paymentLetter) + QLatin1String(", ");                            // 13
+    s += sql::Text(firstMark) + u',';                                 // 14
+    s += sql::Text(secondMark) + QLatin1String(", ");                               // 15
+    s += zel ? sql::Text(siteText) : sql::Number(netAmount);          // 16
+    return s;
+}
+
+} // namespace StockCard
+
+namespace StoredProcs {
+
+QString BuildSaveCommunicationSQL(const QString& departmentCode, const QString& receiptNumber,
+                                  const QString& patientName, db::Currency grossAmount,
+                                  float quantity, const QString& assessUserID,
+                                  const QString& itemID, const QString& sourceID,
+                                  const QString& requestDocID, const QString& assessID,
+                                  const QString& hospitalNumber, const QString& discountCode,
+                                  db::Currency netAmount)
+{
+    const QStringList values = {
+        sql::Text(departmentCode),                           // 1
+        sql::Text(receiptNumber),                            // 2
+        sql::Text(patientName),                              // 3
+        sql::Quoted(sql::Money(grossAmount)),                // 4
+        sql::Quoted(sql::Money(double(quantity))),           // 5
+        sql::Text(assessUserID),                             // 6
+        sql::Text(itemID),                                   // 7
+        sql::Text(sourceID),                                 // 8
+        sql::Text(requestDocID),                             // 9
+        sql::Text(assessID),                                 // 10
+        sql::Text(hospitalNumber),                           // 11
+        sql::Text(discountCode),                             // 12
+        sql::Quoted(sql::Money(netAmount)),                  // 13
+    };
+    return QStringLiteral("BILLING..spCash_SaveToCommunication2 ") + values.join(QStringLiteral(", "))
+        + u' ';
+}
+
+QString BuildSaveCashTransSQL(const QString& departmentCode, const QString& receiptNumber,
+                              db::Currency amount, float quantity, const QString& user,
+                              const QString& itemID, const QString& departmentID,
+                              const QString& requestDocID, const QString& assessID,
+                              const QString& referenceNumber, const QString& discountCode,
+                              db::Currency netAmount, const QString& idNum,
+                              const QString& slipText)
+{
+    const QStringList values = {
+        sql::Text(departmentCode),                           // 1
+        sql::Text(receiptNumber),                            // 2
+        sql::DateText(app::Working().CutOffDate),            // 3
+        sql::Quoted(sql::Money(amount)),                     // 4
+        sql::Quoted(sql::Money(double(quantity))),           // 5
+        sql::Text(user),                                     // 6
+        sql::Text(itemID),                                   // 7
+        sql::Text(departmentID),                             // 8
+        sql::Text(requestDocID),                             // 9
+        sql::Text(assessID),                                 // 10
+        sql::Text(referenceNumber),                          // 11
+        sql::Text(discountCode),                             // 12
+        sql::Quoted(sql::Money(netAmount)),                  // 13
+        sql::Text(idNum),                                    // 14
+        sql::Text(slipText),                                 // 15
+    };
+    return QStringLiteral("BILLING..spCash_SaveToCashTrans2 ") + values.join(QStringLiteral(", "));
+}
+
+QString GetDepartmentMasterSQL(const QString& departmentCode, const QString& receiptNumber)
+{
+    struct Master {
+        QStringList codes;
+        const char* procedure;
+    };
+    static const Master masters[] = {
+        {{"LB"}, "BILLING..sp_Cash_SaveLabMaster"},
+        {{"PA"}, "BILLING..sp_Cash_SavePulmoMaster"},
+        {{"HS"}, "BILLING..spCash_SaveCardioMaster"},
+        {{"PT"}, "BILLING..spCash_SavePTLogbook"},
+        {{"NE"}, "BILLING..sp_Cash_SaveNeuroMaster"},
+        {{"EL"}, "BILLING..spCash_SaveECGMaster"},
+        {{"EY"}, "BILLING..spCash_SaveEndoMaster"},
+        {{"NU"}, "BILLING..sp_Cash_SaveNuclearMaster"},
+        {{"MM"}, "BILLING..spCash_SaveMammoMaster"},
+        {{"WC", "PG", "01"}, "BILLING..spCash_SaveCenterForWomenMaster"},
+        {{"MI", "RI", "MR"}, "BILLING..spCash_SaveMRI"},
+        {{"XR", "CT", "US", "VU"}, "BILLING..spCash_SaveRadioMaster"},
+    };
+    for (const Master& m : masters)
+        if (m.codes.contains(departmentCode, Qt::CaseSensitive))
+            return QString::fromLatin1(m.procedure) + u' ' + sql::Text(receiptNumber);
+    return QString();
+}
+
+QString BuildSavePaymentDiscountSQL(const PaymentDiscountValues& v)
+{
+    const QString next = QStringLiteral(", ");
+    QStringList first = {
+        sql::Text(v.payor),                                  // 1
+        sql::Text(v.spare2),                                 // 2
+        sql::Text(v.spare3),                                 // 3
+        sql::Quoted(sql::Number(v.amount)),                  // 4
+        sql::Text(v.user),                                   // 5
+        sql::Text(v.lineKind),                               // 6
+        sql::Text(v.checkNumber),                            // 7
+        sql::Text(v.lineMark),                               // 8
+        sql::Text(v.source),                                 // 9
+        sql::Text(v.referenceNumber),                        // 10
+        sql::Text(v.collectionDate),                         // 11
+        sql::Text(v.payorIDNum),                             // 12
+        sql::Text(v.transactionCode),                        // 13
+        sql::Text(v.itemID),                                 // 14
+        sql::Text(v.patientType),                            // 15
+        sql::Text(v.receiptNumber),                          // 16
+        sql::Text(v.lineType),                               // 17
+        sql::Text(v.slipReference),                          // 18
+    };
+    QStringList last = {
+        sql::Text(v.paymentLetter),                          // 22
+        sql::Text(v.spare23),                                // 23
+        sql::Text(v.patientIDNum),                           // 24
+        sql::Text(v.firstMark),                              // 25
+        sql::Text(v.secondMark),                             // 26
+        sql::Text(v.lineAttribute),                          // 27
+        sql::Text(v.accountNumber),                          // 28
+        sql::Text(v.spare29),                                // 29
+    };
+    return QStringLiteral("billing..spCash_SavePayment_Discount ")
+        + first.join(next) + QStringLiteral(",  ")
+        + sql::Money(v.quantity) + next                      // 19
+        + sql::Text(v.discountCode) + next                   // 20
+        + sql::Money(v.discount) + next                      // 21
+        + last.join(next) + u','                             // 22-29
+        + sql::Text(v.spare30);                              // 30
+}
+
+} // namespace StoredProcs
+
+} // namespace services

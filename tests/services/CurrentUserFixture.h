@@ -1,0 +1,67 @@
+#pragma once
+// A user logged in through the real log-in for as long as the fixture lives:
+// gives the employee a known password on the server, runs the log-in with
+// it, and makes the result the program's CurrentUser.
+
+#include "app/WorkingValues.h"
+#include "platform/text/SqlText.h"
+#include "suite/ScrambleText.h"
+#include "suite/clsCurrentUser.h"
+#include "support/TestServer.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <memory>
+#include <optional>
+
+namespace testsupport {
+
+class CurrentUserFixture {
+public:
+    // Logs the employee in on the given server.
+    CurrentUserFixture(const QString& employeeCode, const TestServer& server) { logIn(employeeCode, server); }
+    // Logs the employee in on a server of its own.
+    explicit CurrentUserFixture(const QString& employeeCode)
+    {
+        m_ownServer.emplace();
+        logIn(employeeCode, *m_ownServer);
+    }
+    ~CurrentUserFixture() { app::Working().CurrentUser.reset(); }
+
+    CurrentUserFixture(const CurrentUserFixture&) = delete;
+    CurrentUserFixture& operator=(const CurrentUserFixture&) = delete;
+
+private:
+    void logIn(const QString& code, const TestServer& server)
+    {
+        const QString password = QStringLiteral("PW");
+        const QString scrambled = text::SqlQuoted(suite::ScramblePassword(password));
+        if (server.count("select * from PASSWORD..tbPasswordMain where EmployeeID = " + text::SqlQuoted(code)) == 0)
+            server.exec("insert into PASSWORD..tbPasswordMain (EmployeeID, Password) values ("
+                        + text::SqlQuoted(code) + ", " + scrambled + ")");
+        else
+            server.exec("update PASSWORD..tbPasswordMain set Password = " + scrambled
+                        + " where EmployeeID = " + text::SqlQuoted(code));
+
+        auto user = std::make_shared<suite::clsCurrentUser>();
+        user->ConnectionString = server.connectionString();
+        QTimer::singleShot(0, [code, password] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            dialog->findChild<QLineEdit*>("txtUserID")->setText(code);
+            dialog->findChild<QLineEdit*>("txtPassword")->setText(password);
+            dialog->findChild<QPushButton*>("cmdOK")->click();
+        });
+        user->ShowMain();
+        EXPECT_TRUE(user->Connected()) << "log-in of " << code.toStdString();
+        app::Working().CurrentUser = user;
+    }
+
+    std::optional<TestServer> m_ownServer;
+};
+
+} // namespace testsupport

@@ -1,0 +1,174 @@
+// The receipt-level save calls, compared whole against the statements the
+// server expects, character for character.
+#include "services/ReceiptSaveCalls.h"
+
+#include "CurrentUserFixture.h"
+#include "app/WorkingValues.h"
+#include "support/TestServer.h"
+
+#include <QLocale>
+#include <optional>
+#include "PrintQString.h"
+#include <gtest/gtest.h>
+
+using namespace services;
+
+namespace {
+
+db::Currency money(const char* text) { return *db::Currency::parse(QString::fromLatin1(text)); }
+
+class SaveCalls : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        app::ResetWorkingValues();
+        auto& w = app::Working();
+        w.Shift = "1";
+        w.PrincipalOR = "P0001";
+        w.Batch = "2";
+        w.CashierName = "JUAN O'HARA";
+        w.ReceiptType = "OR";
+        user.emplace("E001");
+        // The texts never take the workstation's decimal comma.
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    }
+    void TearDown() override
+    {
+        user.reset();
+        QLocale::setDefault(QLocale::c());
+        app::ResetWorkingValues();
+    }
+
+    std::optional<testsupport::CurrentUserFixture> user;
+};
+
+QString orMaster(const QString& payor, const QString& bank, const QString& particulars, bool edition)
+{
+    return BuildSaveORMasterSQL("OR0001234A", "03/05/2026", 1234.5, 0.1 + 0.2, "CHK-77", bank, 1000, "", 0,
+                                "E001", "A100", "", payor, "I", "C", "CS-1; CS'2", particulars, "XR",
+                                "3/4/2026", "", "", "", 0, 1500, 265.5, edition);
+}
+
+} // namespace
+
+TEST_F(SaveCalls, ORMasterPlainAndWithTheEditionLetter)
+{
+    struct Case { bool edition; QString expected; };
+    const Case cases[] = {
+        {false,
+         "billing..spCash_SaveOR_Master'OR0001234A', '03/05/2026', '1234.5', '0.3', 'CHK-77', 'HARBOR BANK', "
+         "'1000', '', '0', 'E001', 'A100', '', 'O`BRIEN, JOHN', 'I', 'C','CS-1; CS`2', '1','P0001','2', 'E001', "
+         "'X-RAY', 'XR', '3/4/2026', '', '', '', '0', '1500', '265.5', ''"},
+        {true,
+         "billing..spCash_SaveOR_Master'OR0001234A', '03/05/2026', '1234.5', '0.3', 'CHK-77', 'HARBOR BANK', "
+         "'1000', '', '0', 'E001', 'A100', '', 'O`BRIEN, JOHN', 'I', 'C','CS-1; CS`2', '1','P0001','2', 'E001', "
+         "'X-RAY', 'XR', '3/4/2026', '', '', '', '0', '1500', '265.5', 'I'"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(orMaster("O'BRIEN, JOHN", "HARBOR BANK", "X-RAY", c.edition), c.expected) << c.edition;
+}
+
+TEST_F(SaveCalls, ORMasterDoublesApostrophesOfValuesThatAreNotFreeText)
+{
+    EXPECT_EQ(orMaster("ROSA", "D'ANGELO BANK", "DR. O'NEIL'S FEE", false),
+              "billing..spCash_SaveOR_Master'OR0001234A', '03/05/2026', '1234.5', '0.3', 'CHK-77', "
+              "'D''ANGELO BANK', '1000', '', '0', 'E001', 'A100', '', 'ROSA', 'I', 'C','CS-1; CS`2', "
+              "'1','P0001','2', 'E001', 'DR. O''NEIL''S FEE', 'XR', '3/4/2026', '', '', '', '0', '1500', "
+              "'265.5', ''");
+}
+
+TEST_F(SaveCalls, UpdateReceiptWritesCountersAsWholeNumbers)
+{
+    EXPECT_EQ(BuildUpdateReceiptSQL(0, 99999999, 1235, "A", " 15", " 3", 77, "M", 501, "V", "1"),
+              "billing..spCash_UpdateReceipt3 'E001','0','99999999','1235','A','P0001','2','JUAN O`HARA','OR', "
+              "' 15', ' 3', '77', 'M', '501','V', '1'");
+
+    app::Working().Batch = "B'1";
+    EXPECT_EQ(BuildUpdateReceiptSQL(0, 99999999, 0, "", "0", "0", 0, "", 0, "", ""),
+              "billing..spCash_UpdateReceipt3 'E001','0','99999999','0','','P0001','B''1','JUAN O`HARA','OR', "
+              "'0', '0', '0', '', '0','', ''");
+}
+
+TEST_F(SaveCalls, ChargeSlipPlainAndForTheClientZEL)
+{
+    const auto build = [] {
+        return BuildSaveChargeSlipsSQL("OR0001234A", "CS-1", "XR", "XR001", money("1500"), "SC", 20,
+                                       money("300"), money("1200"), "REF'9", "P0001", "E001",
+                                       "CHEST X-RAY, O'NEIL", "", "D", "XR", "Y", "A100", "S1", money("2.5"),
+                                       money("100"), money("2.5"));
+    };
+    const QString values =
+        "'OR0001234A', 'CS-1', 'XR', 'XR001', 1500.00, 'SC', 20, 300.00, 1200.00, 'REF''9', 'P0001', 'E001', "
+        "'CHEST X-RAY, O`NEIL', '', 'D', 'XR', 'Y', 'A100', 'S1', 2.5, 100, 2.5";
+    struct Case { QString client; QString expected; };
+    const Case cases[] = {
+        {"", "BILLING..spCash_SaveChargeSlips4 " + values + " "},
+        {"DEMO", "BILLING..spCash_SaveChargeSlips4 " + values + " "},
+        {"zel", "BILLING..spCash_SaveChargeSlips4 " + values + " "},
+        {"ZEL", "BILLING..spCash_SaveChargeSlips4_ZEL " + values + ", 'I'"},
+    };
+    for (const Case& c : cases) {
+        app::Working().ClientName = c.client;
+        EXPECT_EQ(build(), c.expected) << c.client.toStdString();
+    }
+}
+
+TEST_F(SaveCalls, ChargeSlipRoundsMoneyToTwoDecimals)
+{
+    const QString sql = BuildSaveChargeSlipsSQL("OR1", "", "", "", money("-0.005"), "", 0, money("0"),
+                                                money("1234567.125"), "", "", "", "", "", "", "", "", "", "",
+                                                money("0"), money("0"), money("0"));
+    EXPECT_EQ(sql, "BILLING..spCash_SaveChargeSlips4 'OR1', '', '', '', -0.01, '', 0, 0.00, 1234567.13, '', '', "
+                   "'', '', '', '', '', '', '', '', 0, 0, 0 ");
+}
+
+namespace {
+
+class SaveCallsOnServer : public SaveCalls {
+protected:
+    testsupport::TestServer server;
+    db::ConnectionPtr conn = server.connect();
+};
+
+} // namespace
+
+TEST_F(SaveCallsOnServer, TerminalRecordIsStoredAndReplaced)
+{
+    testsupport::CurrentUserFixture cashier("E009", server);
+    conn->Execute(BuildUpdateReceiptSQL(0, 99999999, 1235, "A", " 15", " 3", 77, "M", 501, "V", "1"));
+    conn->Execute(BuildUpdateReceiptSQL(0, 99999999, 1236, "A", " 16", " 3", 77, "M", 501, "V", "1"));
+    auto rs = conn->OpenRecordset("select * from billing..tbCashReceiptTerminal where TerminalID = 'E009'");
+    ASSERT_EQ(rs.RecordCount(), 1);
+    EXPECT_EQ(rs.Fields("ORNumber").Text(), "1236");
+    EXPECT_EQ(rs.Fields("PRNumber").Text(), "16");
+    EXPECT_EQ(rs.Fields("DiagnosticNumber").Text(), "3");
+    EXPECT_EQ(rs.Fields("ORTo").Text(), "99999999");
+    EXPECT_EQ(rs.Fields("Suffix").Text(), "A");
+    EXPECT_EQ(rs.Fields("PrinORNumber").Text(), "P0001");
+    EXPECT_EQ(rs.Fields("CashierName").Text(), "JUAN O`HARA");
+    EXPECT_EQ(rs.Fields("ManualORNumber").Text(), "77");
+    EXPECT_EQ(rs.Fields("ORNumberV").Text(), "501");
+    EXPECT_EQ(rs.Fields("SuffixV").Text(), "V");
+    EXPECT_EQ(rs.Fields("Shift").Text(), "1");
+}
+
+TEST_F(SaveCallsOnServer, ReceiptLinesAreStoredForEitherClient)
+{
+    for (const char* client : {"DEMO", "ZEL"}) {
+        app::Working().ClientName = client;
+        conn->Execute(BuildSaveChargeSlipsSQL("OR7", QString("CS-") + client, "XR", "XR001", money("1500"), "SC",
+                                              20, money("300"), money("1200"), "R1", "P0001", "E001",
+                                              "CHEST X-RAY, O'NEIL", "", "D", "XR", "Y", "A100", "S1",
+                                              money("2.5"), money("100"), money("2.5")));
+    }
+    auto rs = conn->OpenRecordset("select * from BILLING..tbCashChargeSlips where RefNum = 'OR7' order by LineID");
+    ASSERT_EQ(rs.RecordCount(), 2);
+    for (const char* edition : {"", "I"}) {
+        EXPECT_EQ(rs.Fields("TransactionType").Text(), "XR");
+        EXPECT_EQ(rs.Fields("Particulars").Text(), "CHEST X-RAY, O`NEIL");
+        EXPECT_EQ(rs.Fields("NetAmount").Money(), money("1200"));
+        EXPECT_EQ(rs.Fields("CardDiscountPercent").Money(), money("2.5"));
+        EXPECT_EQ(rs.Fields("Edition").Text(), edition);
+        rs.MoveNext();
+    }
+}

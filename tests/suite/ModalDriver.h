@@ -1,0 +1,92 @@
+#pragma once
+// Plays the user in front of modal dialogs: each scripted step waits for the
+// dialog with its object name to be the active modal window and then acts on
+// it (fills fields by name, clicks buttons), in order.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTimer>
+#include <QWidget>
+
+#include <deque>
+#include <functional>
+#include <gtest/gtest.h>
+
+class ModalDriver
+{
+public:
+    using Step = std::function<void(QWidget& dialog)>;
+
+    ModalDriver()
+    {
+        timer_.setInterval(5);
+        QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
+        timer_.start();
+    }
+    ~ModalDriver() { EXPECT_TRUE(steps_.empty()) << steps_.size() << " dialog step(s) never ran; next: " << steps_.front().first.toStdString(); }
+
+    ModalDriver& on(const QString& dialogName, Step step)
+    {
+        steps_.emplace_back(dialogName, std::move(step));
+        return *this;
+    }
+
+    // The log-in dialog answered with an employee ID and password, or cancelled.
+    ModalDriver& logIn(const QString& id, const QString& password)
+    {
+        return on("frmLogIn", [id, password](QWidget& d) {
+            field(d, "txtUserID")->setText(id);
+            field(d, "txtPassword")->setText(password);
+            click(d, "cmdOK");
+        });
+    }
+    ModalDriver& cancelLogIn() { return on("frmLogIn", [](QWidget& d) { click(d, "cmdCancel"); }); }
+
+    // The pick list answered with a row (from 0), or cancelled; rows, when
+    // given, receives the codes it offered.
+    ModalDriver& pick(int row, QStringList* rows = nullptr)
+    {
+        return on("frmPickList", [row, rows](QWidget& d) {
+            auto* list = d.findChild<QTableWidget*>("lvwList");
+            if (rows)
+                for (int r = 0; r < list->rowCount(); ++r) *rows << list->item(r, 0)->text();
+            if (row < 0) {
+                click(d, "cmdCancel");
+                return;
+            }
+            list->selectRow(row);
+            click(d, "cmdOK");
+        });
+    }
+
+    bool done() const { return steps_.empty(); }
+
+    static QLineEdit* field(QWidget& dialog, const char* name)
+    {
+        auto* edit = dialog.findChild<QLineEdit*>(name);
+        EXPECT_NE(edit, nullptr) << name;
+        return edit;
+    }
+    static void click(QWidget& dialog, const char* name)
+    {
+        auto* button = dialog.findChild<QAbstractButton*>(name);
+        EXPECT_NE(button, nullptr) << name;
+        if (button) button->click();
+    }
+
+private:
+    void poll()
+    {
+        if (steps_.empty()) return;
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal->objectName() != steps_.front().first || !modal->isVisible()) return;
+        auto step = std::move(steps_.front().second);
+        steps_.pop_front();
+        step(*modal);
+    }
+
+    QTimer timer_;
+    std::deque<std::pair<QString, Step>> steps_;
+};
