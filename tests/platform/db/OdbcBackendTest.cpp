@@ -3,6 +3,7 @@
 // procedures and informational messages need a real server and are not
 // covered here.
 
+#include "platform/db/Connection.h"
 #include "platform/db/odbc/OdbcBackend.h"
 
 #include <QDateTime>
@@ -227,3 +228,31 @@ TEST_F(OdbcBackendTest, OdbcDefaultDatabaseAndClose)
 }
 
 } // namespace
+
+// Through the program's own Connection, an ODBC connection string reaches the
+// driver with the text exactly as written: no rewriting meant for the embedded
+// server (date literals, text joined with +) and the same Errors collection.
+TEST_F(OdbcBackendTest, OdbcConnectionSendsTheProgramsTextUnchanged)
+{
+    m_db.reset();
+    auto conn = db::Connection::Open(QStringLiteral("Driver=SQLite3;Database=") + m_dir.filePath(QStringLiteral("cashier.db")));
+    auto rs = conn->OpenRecordset("select '12/31/2026' as D, 'a' + 'b' as J, NULL as N, '' as E");
+    EXPECT_EQ(rs.Fields("D").Text(), "12/31/2026");
+    EXPECT_EQ(rs.Fields("J").Integer(), 0);  // SQLite adds the texts as numbers; the embedded server would join them
+    EXPECT_TRUE(rs.Fields("N").IsNull());
+    EXPECT_FALSE(rs.Fields("E").IsNull());
+
+    conn->Execute("create table tbX (a int)");
+    EXPECT_EQ(conn->Execute("insert into tbX values (1)"), 1);
+    EXPECT_THROW(conn->Execute("insert into tbNoSuchTable values (1)"), db::DbException);
+    EXPECT_EQ(conn->Errors().Count(), 1);
+    conn->Execute("select 1");
+    EXPECT_EQ(conn->Errors().Count(), 0);
+
+    // A second connection with the same connection string sees what the first committed.
+    conn->BeginTrans();
+    conn->Execute("insert into tbX values (2)");
+    conn->RollbackTrans();
+    auto other = db::Connection::Open(conn->ConnectionString());
+    EXPECT_EQ(other->OpenRecordset("select * from tbX").RecordCount(), 1);
+}
