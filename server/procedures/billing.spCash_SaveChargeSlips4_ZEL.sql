@@ -1,6 +1,6 @@
 -- Stores one line of an official receipt for the UVAK edition: the values of
 -- spCash_SaveChargeSlips4 followed by the edition letter (23).
-INSERT INTO tbCashChargeSlips (RefNum, ChargeSlip, TransactionType, ItemID, Amount, DiscountCode,
+INSERT INTO tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, DiscountCode,
     DiscountPercent, DiscountAmount, NetAmount, RefNo, PrincipalOR, UserID, Particulars, MSS, DrCr,
     GroupCode, FromCharge, IDNum, SourceID, CardDiscountAmount, CashPrice, CardDiscountPercent, Edition,
     TransDate)

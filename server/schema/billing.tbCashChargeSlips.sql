@@ -3,7 +3,6 @@ CREATE TABLE tbCashChargeSlips (
     LineID integer PRIMARY KEY AUTOINCREMENT,
     RefNum varchar(20),
     ChargeSlip varchar(30),
-    TransactionType varchar(10),
     RevenueID varchar(10),
     ItemID varchar(30),
     Amount money,

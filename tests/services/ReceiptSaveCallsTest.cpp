@@ -164,7 +164,7 @@ TEST_F(SaveCallsOnServer, ReceiptLinesAreStoredForEitherClient)
     auto rs = conn->OpenRecordset("select * from BILLING..tbCashChargeSlips where RefNum = 'OR7' order by LineID");
     ASSERT_EQ(rs.RecordCount(), 2);
     for (const char* edition : {"", "I"}) {
-        EXPECT_EQ(rs.Fields("TransactionType").Text(), "XR");
+        EXPECT_EQ(rs.Fields("RevenueID").Text(), "XR");
         EXPECT_EQ(rs.Fields("Particulars").Text(), "CHEST X-RAY, O`NEIL");
         EXPECT_EQ(rs.Fields("NetAmount").Money(), money("1200"));
         EXPECT_EQ(rs.Fields("CardDiscountPercent").Money(), money("2.5"));

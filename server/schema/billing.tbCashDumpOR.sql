@@ -1,0 +1,26 @@
+-- The receipt print buffer: the summary row of the receipt a cashier is
+-- printing, one set of rows per user (userid = employee code).  Written by
+-- spCash_SaveDumpTableVESK (and its _ZEL variant), read by the receipt report
+-- OR.rpt, emptied for the user when the next receipt starts printing.
+CREATE TABLE tbCashDumpOR (
+    DumpID integer PRIMARY KEY AUTOINCREMENT,
+    userid varchar(20),
+    EntryCount int,
+    AccountCode varchar(20),
+    Particulars varchar(2000),
+    Discount money,
+    Amount money,
+    RefNum varchar(20),
+    AmountInWords varchar(500),
+    CashMark varchar(1),
+    CheckMark varchar(1),
+    CardMark varchar(1),
+    CheckNumber varchar(30),
+    BankName varchar(60),
+    NetAmount money,
+    VATAmount money,
+    VATExemptSales money,
+    ZeroRatedSales money,
+    TransDate datetime
+);
+CREATE INDEX ixCashDumpORUser ON tbCashDumpOR (userid);

@@ -1,0 +1,72 @@
+#pragma once
+// A report laid out in pages: what the viewer shows, the printer prints and
+// the exports write.  Pages are painted at any resolution from one layout,
+// so the screen, the printer and a PDF file show the same page breaks.
+
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+class QPainter;
+class QTextDocument;
+
+namespace report {
+
+class Report;
+
+// One line of the report as text cells, in reading order (for exports).
+struct TextLine {
+    QStringList cells;
+    bool rule = false;
+};
+
+struct GroupEntry {
+    int level = 0;      // 0 for the outermost group
+    QString label;      // the group's value as shown
+    int page = 0;       // first page, counted from 0
+};
+
+class RenderedReport {
+public:
+    ~RenderedReport();
+
+    int PageCount() const;
+    QSizeF PageSizeMm() const { return m_pageMm; }
+    // Paints page `page` (from 0) with the painter's origin at the paper's
+    // top-left corner on a device of `dpi` dots per inch.
+    void PaintPage(QPainter& painter, int page, double dpi) const;
+
+    const std::vector<TextLine>& Lines() const { return m_lines; }
+    // The report as plain text: the page header of the first page, the body,
+    // the page footer of the first page; cells separated by tabs.
+    QString Text() const;
+    const std::vector<GroupEntry>& GroupTree() const { return m_groups; }
+
+private:
+    friend std::shared_ptr<RenderedReport> Render(const Report& report);
+    RenderedReport();
+
+    QSizeF m_pageMm;
+    double m_marginLeft = 0, m_marginTop = 0;   // layout units
+    double m_bodyWidth = 0, m_bodyHeight = 0;
+    double m_headerHeight = 0, m_footerHeight = 0;
+    std::unique_ptr<QTextDocument> m_body;
+    QString m_headerHtml, m_footerHtml;         // page-number markers still in them
+    std::vector<TextLine> m_headerLines, m_footerLines;
+    std::vector<TextLine> m_lines;
+    std::vector<GroupEntry> m_groups;
+    QString m_fontFamily;
+    double m_fontSize = 9;
+
+    std::unique_ptr<QTextDocument> pageDocument(const QString& html, int page) const;
+};
+
+// Reads the report's data and lays it out; throws ReportError.
+std::shared_ptr<RenderedReport> Render(const Report& report);
+
+// Resolution of the layout (dots per inch); page coordinates are in these.
+constexpr double LayoutDpi = 300.0;
+
+} // namespace report

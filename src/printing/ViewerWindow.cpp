@@ -1,0 +1,39 @@
+#include "ViewerWindow.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace printing::detail {
+
+ViewerWindowParts BuildViewerWindow(QWidget* window, const QString& viewerName, std::function<void()> close)
+{
+    ViewerWindowParts parts;
+    auto* layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    parts.menu = new QMenuBar(window);
+    parts.menu->setObjectName("mnuBar");
+    QMenu* options = parts.menu->addMenu("&Options");
+    options->setObjectName("mnuOptions");
+    QAction* exit = options->addAction("E&xit");
+    exit->setObjectName("mnuExit");
+    exit->setShortcut(QKeySequence("Ctrl+X"));
+    exit->setShortcutContext(Qt::WindowShortcut);
+    window->addAction(exit);
+    QObject::connect(exit, &QAction::triggered, window, std::move(close));
+    layout->setMenuBar(parts.menu);
+    parts.viewer = new report::ReportViewer(window);
+    parts.viewer->setObjectName(viewerName);
+    layout->addWidget(parts.viewer);
+    return parts;
+}
+
+void Maximize(QWidget* window)
+{
+    if (QScreen* screen = window->screen()) window->setGeometry(screen->availableGeometry());
+    window->setWindowState(window->windowState() | Qt::WindowMaximized);
+}
+
+} // namespace printing::detail

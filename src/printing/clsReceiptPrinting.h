@@ -1,0 +1,131 @@
+#pragma once
+// Prints one official receipt: gathers the receipt's lines, writes the
+// receipt's summary row into the user's receipt print buffer
+// (BILLING..tbCashDumpOR) and prints the receipt report OR.rpt, straight to
+// the printer or in the "Receipt Viewing" window.
+//
+// One object per receipt, used in this order: SetConnect (empties the user's
+// buffer), SetUserID, AddDetail per line, the three payment-mode marks,
+// SaveBuffer, the other properties, PrintReceipt.  Properties can be set and
+// not read back.  Nothing is checked or caught: database and report errors
+// reach the caller, and nothing done before a failure is undone.
+
+#include "platform/db/Connection.h"
+#include "platform/db/Currency.h"
+
+#include <QString>
+#include <vector>
+
+namespace printing {
+
+struct ReceiptPrintLine {
+    QString AccountCode;
+    QString ChargeSlip;
+    QString Description;
+    db::Currency Amount;
+    QString ReceiptNum;
+    QString TransactionType;
+    double Quantity = 0;
+    db::Currency Discount;
+    QString DeptCode;
+    db::Currency ManuDiscount;
+    db::Currency CashPrice;
+    db::Currency DiscPercent;
+};
+
+class clsReceiptPrinting {
+public:
+    clsReceiptPrinting();
+
+    // Keeps the caller's connection and deletes the current user's buffer rows on it.
+    void SetConnect(db::ConnectionPtr connection);
+    void SetUserID(const QString& v) { m_UserID = v; }
+    void SetReceiptNum(const QString& v) { m_ReceiptNum = v; }
+    // Each apostrophe becomes a back-quote.
+    void SetPayor(const QString& v);
+    void SetDirectPrint(bool v) { m_DirectPrint = v; }
+    // "*" when the receipt was paid (partly) that way, else empty.
+    void SetCashMode(const QString& v) { m_CashMode = v; }
+    void SetCheckMode(const QString& v) { m_CheckMode = v; }
+    void SetCreditCardMode(const QString& v) { m_CreditCardMode = v; }
+
+    // Kept for the principal OR listing.
+    void SetHospnum(const QString& v) { m_Hospnum = v; }
+    void SetPayMode(const QString& v) { m_PayMode = v; }
+    void SetCheckNo(const QString& v) { m_CheckNo = v; }
+    void SetCheckDate(const QString& v) { m_CheckDate = v; }
+    void SetBank(const QString& v) { m_Bank = v; }
+    void SetCashier(const QString& v) { m_Cashier = v; }  // the receipt prints the logged-in user's name
+
+    // Accepted and held only; nothing reads them back.  The printer choice
+    // does not select the receipt's printer.
+    void SetRoomID(const QString& v) { m_stored.RoomID = v; }
+    void SetAddress(const QString& v) { m_stored.Address = v; }
+    void SetCompany(const QString& v) { m_stored.Company = v; }
+    void SetDcrDate(const QString& v) { m_stored.DcrDate = v; }
+    void SetApprovalNumber(const QString& v) { m_stored.ApprovalNumber = v; }
+    void SetCard(const QString& v) { m_stored.Card = v; }
+    void SetPaymentOf(const QString& v) { m_stored.PaymentOf = v; }
+    void SetRemarks(const QString& v) { m_stored.Remarks = v; }
+    void SetParticulars(const QString& v) { m_stored.Particulars = v; }
+    void SetPrinterName(const QString& v) { m_stored.PrinterName = v; }
+    void SetCheckerID(const QString& v) { m_stored.CheckerID = v; }
+    void SetAssessUserID(const QString& v) { m_stored.AssessUserID = v; }
+    void SetAssessNum(const QString& v) { m_stored.AssessNum = v; }
+    void SetDiscountCode(const QString& v) { m_stored.DiscountCode = v; }
+    void SetRevenueID(const QString& v) { m_stored.RevenueID = v; }
+    void SetPaymentType(const QString& v) { m_stored.PaymentType = v; }
+    void SetTransDate(const QString& v) { m_stored.TransDate = v; }
+    void SetTotalAmount(double v) { m_stored.TotalAmount = v; }
+    void SetCashAmount(double v) { m_stored.CashAmount = v; }
+    void SetCheckAmount(double v) { m_stored.CheckAmount = v; }
+    void SetCardAmount(double v) { m_stored.CardAmount = v; }
+    void SetCashTendered(double v) { m_stored.CashTendered = v; }
+    void SetChangeAmount(double v) { m_stored.ChangeAmount = v; }
+    void SetisPharma(bool v) { m_stored.isPharma = v; }
+    void SetReprint(bool v) { m_stored.Reprint = v; }
+
+    // Adds the line, or adds its amount to the first line with the same
+    // account code, charge slip and department (entry 0, all empty, included).
+    void AddDetail(const QString& strAccountCode, const QString& strChargeSlip, const QString& strDescription,
+                   db::Currency curAmount, const QString& strReceiptNum, const QString& strTransactionType,
+                   double dblQty, db::Currency curDiscount, const QString& strDeptCode, db::Currency curManuDiscount,
+                   db::Currency curCashPrice, db::Currency curDiscPercent);
+
+    // Writes the receipt's row into the print buffer.
+    void SaveBuffer();
+    // Prints OR.rpt of the report folder, or shows it in "Receipt Viewing".
+    void PrintReceipt();
+
+    // The statement SaveBuffer sends for these values.
+    static QString BuildSaveDumpTableSQL(const QString& procedure, const QString& userID, int entryCount,
+                                         const QString& accountCode, const QString& particulars, db::Currency total,
+                                         const QString& receiptNum, const QString& words, const QString& cashMode,
+                                         const QString& checkMode, const QString& cardMode);
+
+    // The amount spelled out for the receipt ("One Hundred Pesos And Five
+    // Centavos"); zero gives the empty text.  A negative amount gives the
+    // words of its absolute value after "Negative".
+    static QString AmountInWords(db::Currency amount);
+
+    // The line list, entry 0 first (tests).
+    const std::vector<ReceiptPrintLine>& lines() const { return m_lines; }
+
+private:
+    db::ConnectionPtr m_connect;
+    std::vector<ReceiptPrintLine> m_lines;
+
+    QString m_UserID, m_ReceiptNum, m_Payor;
+    bool m_DirectPrint = false;
+    QString m_CashMode, m_CheckMode, m_CreditCardMode;
+    QString m_Hospnum, m_PayMode, m_CheckNo, m_CheckDate, m_Bank, m_Cashier;
+
+    struct Stored {
+        QString RoomID, Address, Company, DcrDate, ApprovalNumber, Card, PaymentOf, Remarks, Particulars,
+            PrinterName, CheckerID, AssessUserID, AssessNum, DiscountCode, RevenueID, PaymentType, TransDate;
+        double TotalAmount = 0, CashAmount = 0, CheckAmount = 0, CardAmount = 0, CashTendered = 0, ChangeAmount = 0;
+        bool isPharma = false, Reprint = false;
+    } m_stored;
+};
+
+} // namespace printing

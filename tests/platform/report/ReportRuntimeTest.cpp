@@ -1,0 +1,246 @@
+// The report runtime against real report files: data, groups and totals,
+// subreports, parameter fields, pages, printing to PDF, exports, errors.
+#include "platform/db/embedded/Procedures.h"
+#include "platform/report/RenderedReport.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportError.h"
+#include "platform/report/ReportPrinter.h"
+#include "platform/report/ReportViewer.h"
+#include "support/TestServer.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString fixture(const QString& name)
+{
+    return QFileInfo(QString(__FILE__)).dir().filePath("fixtures/" + name);
+}
+
+const QStringList paymentRows = {
+    "CREATE TABLE billing..tbTestPayments (RefNum varchar(20), PayDate datetime, Cashier varchar(10), "
+    "Revenue varchar(10), Payor varchar(50), Amount money)",
+    "INSERT INTO billing..tbTestPayments VALUES ('OR000001', '03/01/2024', 'C01', 'LB', 'ANA CRUZ', 150.25)",
+    "INSERT INTO billing..tbTestPayments VALUES ('OR000002', '03/02/2024', 'C01', 'XR', 'BEN SY', 1200)",
+    "INSERT INTO billing..tbTestPayments VALUES ('OR000003', '03/02/2024', 'C01', 'LB', 'CORA LIM', 49.75)",
+    "INSERT INTO billing..tbTestPayments VALUES ('OR000004', '02/28/2024', 'C01', 'LB', 'TOO EARLY', 999)",
+    "INSERT INTO billing..tbTestPayments VALUES ('OR000005', '03/02/2024', 'C02', 'LB', 'OTHER CASHIER', 999)",
+};
+
+// The collections fixture, pointed at the test server and given its values.
+std::shared_ptr<report::Report> openCollections(const testsupport::TestServer& server)
+{
+    db::embedded::defineProcedure("billing", "spTest_Totals",
+                                  "SELECT ?1 AS Cashier, COUNT(*) AS N FROM billing.tbTestPayments WHERE Cashier = ?1");
+    auto r = report::Application().OpenReport(fixture("collections.rpt"));
+    r->Tables()[0].SetLocation("billing.dbo.tbTestPayments");
+    auto summary = r->OpenSubreport("Summary");
+    summary->Tables()[0].SetLocation("billing.dbo.spTest_Totals");
+    r->SetReportTitle("SAINT ALDERIC MEDICAL CENTER");
+    r->SetReportComments("12 Harbor Road, Port Elling");
+    r->ParameterFields()[0].AddCurrentValue(QDateTime(QDate(2024, 3, 1), QTime(0, 0)));
+    r->ParameterFields()[1].AddCurrentValue("C01");
+    summary->ParameterFields()[0].AddCurrentValue("C01");
+    summary->ParameterFields()[1].AddCurrentValue("03/01/2024");
+    r->SetDataConnection(server.connect());
+    return r;
+}
+
+TEST(ReportRuntime, RendersGroupsTotalsSubreportAndPageTexts)
+{
+    testsupport::TestServer server(paymentRows);
+    auto r = openCollections(server);
+    const auto rendered = r->Render();
+    const QStringList lines = rendered->Text().split('\n');
+    const QStringList expected = {
+        "SAINT ALDERIC MEDICAL CENTER",
+        "12 Harbor Road, Port Elling",
+        "COLLECTIONS FROM March 1, 2024\tCashier: C01",
+        "Revenue LB",
+        "OR000001\t03/01/2024\tANA CRUZ\t150.25",
+        "OR000003\t03/02/2024\tCORA LIM\t49.75",
+        "Total LB (2)\t200.00",
+        "Revenue XR",
+        "OR000002\t03/02/2024\tBEN SY\t1,200.00",
+        "Total XR (1)\t1,200.00",
+        "GRAND TOTAL\t1,400.00",
+        "Receipts of C01: 4\tsince 03/01/2024",
+        "Page 1 of 1",
+    };
+    EXPECT_EQ(lines, expected);
+    ASSERT_EQ(rendered->GroupTree().size(), 2u);
+    EXPECT_EQ(rendered->GroupTree()[1].label, "XR");
+    EXPECT_EQ(rendered->GroupTree()[1].page, 0);
+}
+
+TEST(ReportRuntime, LongReportsBreakIntoPagesAndTheGroupTreeFindsThem)
+{
+    QStringList rows = paymentRows;
+    for (int i = 0; i < 120; ++i)
+        rows << QString("INSERT INTO billing..tbTestPayments VALUES ('AA%1', '03/05/2024', 'C01', 'AA', 'PAYOR %1', 1)").arg(i, 4, 10, QChar('0'));
+    testsupport::TestServer server(rows);
+    auto r = openCollections(server);
+    const auto rendered = r->Render();
+    EXPECT_GT(rendered->PageCount(), 2);
+    EXPECT_TRUE(rendered->Text().contains(QString("Page 1 of %1").arg(rendered->PageCount())));
+    ASSERT_EQ(rendered->GroupTree().size(), 3u);
+    EXPECT_EQ(rendered->GroupTree()[0].page, 0);  // AA starts at the top
+    EXPECT_EQ(rendered->GroupTree()[2].page, rendered->PageCount() - 1);  // XR comes last
+}
+
+TEST(ReportRuntime, ParameterValuesShowInTheirFormats)
+{
+    auto r = report::Application().OpenReport(fixture("fields.rpt"));
+    ASSERT_EQ(r->ParameterFields().size(), 5u);
+    EXPECT_EQ(r->ParameterFields()[2].ValueType(), report::ParamType::Date);
+    EXPECT_EQ(int(r->ParameterFields()[3].ValueType()), 16);
+    r->ParameterFields()[0].AddCurrentValue("TEXT");
+    r->ParameterFields()[1].AddCurrentValue(12.5);
+    r->ParameterFields()[2].AddCurrentValue(QDateTime(QDate(2024, 12, 31), QTime(0, 0)));
+    r->ParameterFields()[3].AddCurrentValue("not a date");  // shown as given
+    EXPECT_EQ(r->Render()->Text(), "TEXT|12.50|12/31/2024|not a date|");
+    r->ParameterFields()[0].SetCurrentValue("REPLACED");
+    EXPECT_EQ(r->ParameterFields()[0].CurrentValues().size(), 1);
+    EXPECT_TRUE(r->Render()->Text().startsWith("REPLACED|"));
+}
+
+TEST(ReportRuntime, DataComesThroughTheConnectionOfTheTablesLogOn)
+{
+    testsupport::TestServer server(paymentRows);
+    auto r = openCollections(server);
+    r->SetDataConnection(nullptr);
+    for (auto* part : std::initializer_list<report::ReportPart*>{r.get(), r->OpenSubreport("Summary").get()})
+        for (auto& t : part->Tables()) t.SetLogOnInfo("HOSPSRV", "billing", "cashier1", "pw");
+    QStringList asked;
+    report::SetConnectionProvider([&](const report::LogOnInfo& logOn) -> db::ConnectionPtr {
+        asked << logOn.server + "/" + logOn.database + "/" + logOn.user + "/" + logOn.password;
+        return logOn.password == "pw" ? server.connect() : nullptr;
+    });
+    EXPECT_TRUE(r->Render()->Text().contains("GRAND TOTAL\t1,400.00"));
+    EXPECT_EQ(asked, QStringList({"HOSPSRV/billing/cashier1/pw", "HOSPSRV/billing/cashier1/pw"}));
+
+    r->Tables()[0].SetLogOnInfo("HOSPSRV", "billing", "cashier1", "wrong");
+    try {
+        r->Render();
+        ADD_FAILURE() << "a refused log-on rendered";
+    } catch (const report::ReportError& e) {
+        EXPECT_EQ(e.Number(), report::ErrorNumber::LogOnFailed);
+    }
+    report::SetConnectionProvider({});
+}
+
+TEST(ReportRuntime, ErrorsCarryNumberAndText)
+{
+    testsupport::TestServer server(paymentRows);
+    QTemporaryDir dir;
+    QFile bad(dir.filePath("bad.rpt"));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("{ \"format\": \"cashier-report/1\", ");
+    bad.close();
+
+    struct Case {
+        const char* what;
+        long number;
+        std::function<void()> action;
+    };
+    const std::vector<Case> cases = {
+        {"missing file", report::ErrorNumber::FileNotFound, [&] { report::Application().OpenReport(dir.filePath("none.rpt")); }},
+        {"not a report", report::ErrorNumber::InvalidReportFile, [&] { report::Application().OpenReport(bad.fileName()); }},
+        {"unknown subreport", report::ErrorNumber::SubreportNotFound,
+         [&] { report::Application().OpenReport(fixture("collections.rpt"))->OpenSubreport("Nothing"); }},
+        {"table that is not there", report::ErrorNumber::DataError, [&] {
+             auto r = openCollections(server);
+             r->Tables()[0].SetLocation("billing.dbo.tbNoSuchTable");
+             r->Render();
+         }},
+        {"no connection", report::ErrorNumber::LogOnFailed, [&] {
+             auto r = openCollections(server);
+             r->SetDataConnection(nullptr);
+             r->Render();
+         }},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.action();
+            ADD_FAILURE() << c.what << ": no error";
+        } catch (const report::ReportError& e) {
+            EXPECT_EQ(e.Number(), c.number) << c.what;
+            EXPECT_FALSE(e.Description().isEmpty()) << c.what;
+        }
+    }
+}
+
+TEST(ReportRuntime, PrintsToPdfFilesWhenThePrinterSettingSaysSo)
+{
+    testsupport::TestServer server(paymentRows);
+    QTemporaryDir dir;
+    std::vector<report::PrintJob> jobs;
+    report::SetPrintObserver([&](const report::PrintJob& j) { jobs.push_back(j); });
+    report::SaveReportPrinterSetting("PDF:" + dir.path() + "/");
+    auto r = openCollections(server);
+    r->SetDisplayProgressDialog(false);
+    r->PrintOut(false, 2);
+    report::SaveReportPrinterSetting("");
+    report::SetPrintObserver({});
+
+    ASSERT_EQ(jobs.size(), 2u);
+    EXPECT_EQ(jobs[0].destination, dir.filePath("collections-1.pdf"));
+    EXPECT_EQ(jobs[1].destination, dir.filePath("collections-2.pdf"));
+    EXPECT_FALSE(jobs[0].prompted);
+    QFile pdf(jobs[1].destination);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+}
+
+TEST(ReportRuntime, ExportsTextAndSpreadsheet)
+{
+    testsupport::TestServer server(paymentRows);
+    QTemporaryDir dir;
+    auto r = openCollections(server);
+    r->ExportToText(dir.filePath("out.txt"));
+    QFile txt(dir.filePath("out.txt"));
+    ASSERT_TRUE(txt.open(QIODevice::ReadOnly | QIODevice::Text));
+    EXPECT_TRUE(QString::fromUtf8(txt.readAll()).contains("OR000002\t03/02/2024\tBEN SY\t1,200.00\n"));
+
+    r->ExportToXlsx(dir.filePath("out.xlsx"));
+    QFile xlsx(dir.filePath("out.xlsx"));
+    ASSERT_TRUE(xlsx.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(xlsx.read(2) == "PK");  // a workbook is a zip archive
+
+    try {
+        r->ExportToText(dir.filePath("no/such/folder/out.txt"));
+        ADD_FAILURE() << "wrote into a missing folder";
+    } catch (const report::ReportError& e) {
+        EXPECT_EQ(e.Number(), report::ErrorNumber::ExportFailed);
+    }
+}
+
+TEST(ReportRuntime, ViewerPagesThroughTheReport)
+{
+    QStringList rows = paymentRows;
+    for (int i = 0; i < 120; ++i)
+        rows << QString("INSERT INTO billing..tbTestPayments VALUES ('ZZ%1', '03/05/2024', 'C01', 'ZZ', 'P', 1)").arg(i);
+    testsupport::TestServer server(rows);
+    report::ReportViewer viewer;
+    viewer.resize(800, 600);
+    viewer.SetReportSource(openCollections(server));
+    viewer.SetZoom(1);
+    viewer.SetDisplayGroupTree(true);
+    viewer.SetEnableGroupTree(true);
+    viewer.ViewReport();
+    ASSERT_GT(viewer.PageCount(), 2);
+    EXPECT_EQ(viewer.CurrentPage(), 1);
+    viewer.ShowPage(2);
+    EXPECT_EQ(viewer.CurrentPage(), 2);
+    viewer.ShowPage(999);
+    EXPECT_EQ(viewer.CurrentPage(), viewer.PageCount());
+    viewer.SetZoom(150);
+    EXPECT_EQ(viewer.Zoom(), 150);
+}
+
+} // namespace
