@@ -4,6 +4,8 @@
 // building the demo hospital there when missing.
 #include "frmMainCashier.h"
 
+#include "payment/cash/RegisterScreens.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/db/embedded/EmbeddedServer.h"
@@ -43,6 +45,7 @@ int main(int argc, char** argv)
         connection = db::ConnectionString::embedded(folder);
     }
 
+    payment::cash::RegisterScreens();
     app::frmMainCashier window(connection);
     if (!window.Load()) return window.Failed() ? 1 : 0;
     // The whole screen also where no window manager maximises the window.

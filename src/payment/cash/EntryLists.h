@@ -1,0 +1,54 @@
+#pragma once
+// What the cash-transaction screen reads to fill its lists: the revenue codes
+// that carry VAT, the discount classes, the cards and the banks; and the
+// patient check of the pharmacy discount.  Each reads on the connection it is
+// given; database errors reach the caller.
+
+#include "platform/db/Connection.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace payment::cash {
+
+// The revenue codes whose charges carry VAT, shown comma-separated.
+class VatRevenueList
+{
+public:
+    VatRevenueList() = default;
+    explicit VatRevenueList(QStringList codes) : m_codes(std::move(codes)) {}
+
+    // Every revenue code active at the cashier with VAT set.
+    static VatRevenueList Load(db::Connection& connection);
+
+    // "PH,PC": the first code alone, each further one after a comma.
+    QString Text() const { return m_codes.join(','); }
+    bool IsEmpty() const { return m_codes.isEmpty(); }
+    // Whether the code is one of the list's codes: whole codes are compared,
+    // exactly, so "12" is not found in a list holding "112".
+    bool Contains(const QString& code) const;
+
+private:
+    QStringList m_codes;
+};
+
+// "RevenueID-ItemName" of each discount class active at the cashier, by name.
+QStringList LoadDiscountClasses(db::Connection& connection);
+// The names of the active cards, in card order.
+QStringList LoadCardNames(db::Connection& connection);
+// The names of the banks, as the server lists them.
+QStringList LoadBankNames(db::Connection& connection);
+
+// The patient of an admission number, for the pharmacy discount: nullopt
+// when the number is not an in- or out-patient's.
+struct CheckedPatient
+{
+    QString idNum;
+    QString name;
+    QString accountNum;
+};
+std::optional<CheckedPatient> CheckPatient(db::Connection& connection, const QString& admissionNumber);
+
+} // namespace payment::cash

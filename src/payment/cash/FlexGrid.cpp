@@ -1,0 +1,36 @@
+#include "FlexGrid.h"
+
+#include "TextGrid.h"
+
+#include <QHeaderView>
+
+namespace payment::cash {
+
+FlexGrid::FlexGrid(TextGrid* grid, QWidget* parent)
+    : QTableView(parent), m_grid(grid)
+{
+    setModel(grid);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    verticalHeader()->hide();
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setVisible(grid->FixedRows() > 0);
+    horizontalHeader()->setStretchLastSection(false);
+    connect(grid, &TextGrid::widthsChanged, this, &FlexGrid::applyWidths);
+    connect(grid, &QAbstractItemModel::modelReset, this, &FlexGrid::applyWidths);
+    applyWidths();
+}
+
+void FlexGrid::applyWidths()
+{
+    const double pixelsPerTwip = logicalDpiX() / 1440.0;
+    for (int c = 0; c < m_grid->Cols(); ++c) {
+        const int twips = m_grid->ColWidth(c);
+        setColumnHidden(c, twips == 0);
+        if (twips > 0) setColumnWidth(c, int(twips * pixelsPerTwip + 0.5));
+        else if (twips < 0) setColumnWidth(c, horizontalHeader()->defaultSectionSize());
+    }
+}
+
+} // namespace payment::cash

@@ -1,0 +1,27 @@
+#pragma once
+// A read-only list grid over a TextGrid: the headings of its fixed row, its
+// column widths in twips (0 hides a column), whole-row selection.  The slip,
+// item and temporary-receipt grids of the payment screens are these; typing
+// happens in the screen's own boxes, never in the cells.
+
+#include <QTableView>
+
+namespace payment::cash {
+
+class TextGrid;
+
+class FlexGrid : public QTableView
+{
+    Q_OBJECT
+public:
+    explicit FlexGrid(TextGrid* grid, QWidget* parent = nullptr);
+
+    TextGrid* Grid() const { return m_grid; }
+
+private:
+    void applyWidths();
+
+    TextGrid* m_grid;
+};
+
+} // namespace payment::cash

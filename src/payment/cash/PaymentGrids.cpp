@@ -1,0 +1,76 @@
+#include "PaymentGrids.h"
+
+namespace payment::cash {
+
+const std::vector<GridColumn>& SlipColumns()
+{
+    static const std::vector<GridColumn> columns = [] {
+        std::vector<GridColumn> c(SlipCol::Count);
+        c[SlipCol::Mark] = {"", 250};
+        c[SlipCol::Reference] = {"Reference", 1000};
+        c[SlipCol::Code] = {"Code", 1000};
+        c[SlipCol::Description] = {"Description", 2000};
+        c[SlipCol::Net] = {"Net", 1000};
+        c[SlipCol::Amount] = {"Amount", 1000};
+        c[SlipCol::DiscCode] = {"Disc. Code", 1000};
+        c[SlipCol::DiscPercent] = {"%", 1000};
+        c[SlipCol::DiscAmount] = {"Disc. Amt.", 1000};
+        c[SlipCol::AccountCode] = {"Ref. No.", 1000};
+        c[SlipCol::ItemID] = {"*ItemID", -1};
+        c[SlipCol::DrCr] = {"*DrCr", 0};
+        c[SlipCol::Group] = {"Group", 0};
+        c[SlipCol::FromCharge] = {"*FromCharge", -1};
+        c[SlipCol::IDNum] = {"*IDNum", -1};
+        c[SlipCol::SourceID] = {"*SourceID", -1};
+        c[SlipCol::MSS] = {"*MSS", -1};
+        c[SlipCol::DefaultCode] = {"*DefaultCode", -1};
+        c[SlipCol::WithSubCode] = {"*WithSubCode", -1};
+        c[SlipCol::CreditTrans] = {"*CreditTrans", -1};
+        c[SlipCol::OriginalSlip] = {"*OriginalSlip", -1};
+        c[SlipCol::Checker] = {"*Checker", 1000};
+        for (GridColumn& col : c) col.wideWidth = col.width;
+        return c;
+    }();
+    return columns;
+}
+
+const std::vector<GridColumn>& ItemColumns()
+{
+    static const std::vector<GridColumn> columns = [] {
+        std::vector<GridColumn> c(ItemCol::Count);
+        c[ItemCol::Mark] = {"", 300, 300};
+        c[ItemCol::DeptCode] = {"Dept. Code", 1250, 1000};
+        c[ItemCol::ItemCode] = {"Item Code", 1250, 1000};
+        c[ItemCol::Description] = {"Description", 3250, 3900};
+        c[ItemCol::Quantity] = {"Quantity", 1250, 1000};
+        c[ItemCol::UnitCost] = {"Unit Cost", 1250, 1000};
+        c[ItemCol::GrossAmount] = {"Gross Amt", 1250, 1000};
+        c[ItemCol::RefNo] = {"Ref. No.", 0, 0};
+        for (int hidden : {ItemCol::LedgerGroup, ItemCol::RWith, ItemCol::AssessLineID, ItemCol::Department,
+                           ItemCol::RequestDocID, ItemCol::HasLocation, ItemCol::Location, ItemCol::DeptRequest,
+                           ItemCol::ItemAccountCode, ItemCol::DrCrKind})
+            c[hidden] = {"", 0, 0};
+        c[ItemCol::HospNum] = {"Hosp. No.", 0, 0};
+        return c;
+    }();
+    return columns;
+}
+
+void InitSlipGrid(TextGrid& slips)
+{
+    slips.Clear(2, SlipCol::Count);
+    slips.SetColumns(SlipColumns());
+}
+
+void InitItemGrid(TextGrid& items, bool wide)
+{
+    items.Clear(2, ItemCol::Count);
+    items.SetColumns(ItemColumns(), wide);
+}
+
+void InitTRGrid(TextGrid& receipts)
+{
+    receipts.Clear(0, TRCol::Count);
+}
+
+} // namespace payment::cash

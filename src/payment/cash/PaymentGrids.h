@@ -1,0 +1,105 @@
+#pragma once
+// The two grids that hold a payment while it is entered, and the list of
+// temporary receipts applied to it.  Their columns are addressed by name
+// everywhere (screens, save, later screens that take a payment the same way),
+// so a position is written once, here.
+
+#include "TextGrid.h"
+
+#include <vector>
+
+namespace payment::cash {
+
+// The slip grid: one row per loaded slip or typed line.
+namespace SlipCol {
+enum : int {
+    Mark = 0,          // "*" on a loaded slip (charge slip or assessment)
+    Reference = 1,     // slip reference / slip-box text; empty: no line
+    Code = 2,          // transaction (revenue) code of a typed line
+    Description = 3,
+    Net = 4,
+    Amount = 5,        // negative on a credit line under CA and CI
+    DiscCode = 6,
+    DiscPercent = 7,
+    DiscAmount = 8,
+    AccountCode = 9,   // "Ref. No."
+    ItemID = 10,
+    DrCr = 11,         // "C" marks a credit line
+    Group = 12,
+    FromCharge = 13,
+    IDNum = 14,
+    SourceID = 15,
+    MSS = 16,          // the whole discount-class entry
+    DefaultCode = 17,
+    WithSubCode = 18,
+    CreditTrans = 19,
+    OriginalSlip = 20,
+    PackageCode = 21,
+    FeeWithTax = 22,
+    FeeSecondFlag = 23,
+    WithholdingTax = 24,
+    Checker = 25,
+    CardNum = 26,
+    CardType = 27,
+    CardDiscPercent = 28,
+    CardPrice = 29,
+    Unused = 30,
+    Count = 31
+};
+}
+
+// The item grid: one row per item of a loaded slip, or per typed item of a
+// walk-in payor.
+namespace ItemCol {
+enum : int {
+    Mark = 0,
+    DeptCode = 1,
+    ItemCode = 2,
+    Description = 3,
+    Quantity = 4,
+    UnitCost = 5,
+    GrossAmount = 6,
+    SeniorDiscount = 7,
+    Discount = 8,
+    RefNo = 9,
+    LedgerGroup = 10,
+    RWith = 11,
+    AssessLineID = 12,
+    Department = 13,
+    RequestDocID = 14,
+    HasLocation = 15,
+    Location = 16,
+    DeptRequest = 17,
+    HospNum = 18,
+    SlipRef = 19,      // the link to the slip grid's Reference
+    ItemAccountCode = 20,
+    DrCrKind = 21,
+    AssessIDNum = 22,
+    AssessUser = 23,
+    QFSFlag = 24,
+    Checker = 25,
+    CardNum = 26,
+    CardType = 27,
+    CardDiscount = 28,
+    CashPrice = 29,
+    Unused = 30,
+    Count = 31
+};
+}
+
+// The temporary receipts applied to the payment (no heading row).
+namespace TRCol {
+enum : int { RefNum = 0, Amount = 1, Count = 2 };
+}
+
+const std::vector<GridColumn>& SlipColumns();
+const std::vector<GridColumn>& ItemColumns();
+
+// Cleared and laid out: the heading row and one empty data row.
+void InitSlipGrid(TextGrid& slips);
+// `wide`: the cash options allow discounts (wider description column).
+void InitItemGrid(TextGrid& items, bool wide);
+// No rows at all.
+void InitTRGrid(TextGrid& receipts);
+
+} // namespace payment::cash

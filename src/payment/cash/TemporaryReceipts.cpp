@@ -1,0 +1,63 @@
+#include "TemporaryReceipts.h"
+
+#include "PaymentGrids.h"
+
+#include "platform/text/Format.h"
+#include "platform/text/SqlText.h"
+#include "services/Module1.h"
+
+namespace payment::cash {
+
+TemporaryReceipts::TemporaryReceipts(TextGrid& list, QString screenCaption)
+    : m_list(list), m_caption(std::move(screenCaption))
+{
+}
+
+void TemporaryReceipts::Clear()
+{
+    InitTRGrid(m_list);
+    m_total.clear();
+}
+
+TemporaryReceipts::Result TemporaryReceipts::Add(const QString& typed, db::Connection& connection)
+{
+    Result result;
+    QString number = typed.trimmed();
+    if (number.isEmpty()) return result;
+    if (!number.startsWith("PR")) number = "PR" + number;
+    result.number = number;
+
+    db::Recordset rs = connection.OpenRecordset("billing..sp_Cash_LoadORNumber '" + text::SqlSafe(number) + "'");
+    if (rs.Eof()) {
+        result.outcome = Outcome::NotOnFile;
+        result.message = "Receipt " + number + " is not on file.";
+        result.icon = ui::Icon::Information;
+        return result;
+    }
+    const QString status = rs.Fields("Status").Text();
+    if (status == "C" || status == "P") {
+        result.outcome = status == "C" ? Outcome::Cancelled : Outcome::Posted;
+        result.message = number + (status == "C" ? " is already cancelled." : " is already posted.");
+        result.icon = ui::Icon::Exclamation;
+        result.title = m_caption;
+        return result;
+    }
+    const QString refNum = rs.Fields("RefNum").Text();
+    const QString amount = rs.Fields("Amount").Text();
+    for (int r = 0; r < m_list.Rows(); ++r) {
+        if (m_list.TextMatrix(r, TRCol::RefNum) == refNum) {
+            result.outcome = Outcome::AlreadyAdded;
+            result.message = "PR # already added";
+            result.icon = ui::Icon::Information;
+            return result;
+        }
+    }
+    const int row = m_list.AddRow();
+    m_list.SetTextMatrix(row, TRCol::RefNum, refNum);
+    m_list.SetTextMatrix(row, TRCol::Amount, amount);
+    m_total = text::FormatDefault(services::ToDouble(m_total) + services::ToDouble(amount));
+    result.outcome = Outcome::Added;
+    return result;
+}
+
+} // namespace payment::cash

@@ -1,0 +1,57 @@
+#pragma once
+// Temporary receipts (PR numbers) applied to a payment: each number typed is
+// looked up on the server; cancelled and posted receipts and numbers already
+// listed are refused, the others are listed with their amount and added to
+// the total.  The list is a TextGrid without heading row: column 0 the
+// number, column 1 the amount, both as the server returns them.
+
+#include "TextGrid.h"
+
+#include "platform/db/Connection.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QString>
+
+namespace payment::cash {
+
+class TemporaryReceipts
+{
+public:
+    enum class Outcome { Empty, NotOnFile, Cancelled, Posted, AlreadyAdded, Added };
+
+    struct Result
+    {
+        Outcome outcome = Outcome::Empty;
+        QString number;          // the number looked up, "PR" in front
+        // The message for the cashier; empty for Empty and Added.
+        QString message;
+        ui::Icon icon = ui::Icon::None;
+        QString title;           // empty: no title of its own
+        // The number box is emptied (accepted or duplicate).
+        bool clearBox() const { return outcome == Outcome::Added || outcome == Outcome::AlreadyAdded; }
+        // The focus stays in the number box.
+        bool keepFocus() const
+        {
+            return outcome == Outcome::NotOnFile || outcome == Outcome::Cancelled || outcome == Outcome::Posted;
+        }
+    };
+
+    // `screenCaption`: the title of the cancelled and posted messages.
+    TemporaryReceipts(TextGrid& list, QString screenCaption);
+
+    // Looks the typed number up on the connection ("PR" is put in front when
+    // it does not begin with it) and lists it when it may be applied.
+    Result Add(const QString& typed, db::Connection& connection);
+
+    // The sum of the amounts as plain number text ("1500.5"), empty while
+    // nothing is listed.
+    const QString& Total() const { return m_total; }
+    void Clear();
+
+private:
+    TextGrid& m_list;
+    QString m_caption;
+    QString m_total;
+};
+
+} // namespace payment::cash

@@ -1,0 +1,73 @@
+#pragma once
+// The text cells of one of the payment screen's list grids, counted the way
+// the screens count them: with a fixed heading row, row 0 holds the headings
+// and data rows start at 1; without one (the temporary-receipt list) row 0 is
+// the first entry.  Every cell holds text; amounts are read back as numbers by
+// whoever needs them.  A plain model: the screens' logic fills and reads it
+// without a window, and a FlexGrid shows it.
+
+#include <QAbstractTableModel>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace payment::cash {
+
+// One column of a grid: heading, width in twips (0 hides the column, -1 is
+// the grid's default width) and, for the item grid, the width used when the
+// cash options allow discounts.
+struct GridColumn
+{
+    QString header;
+    int width = -1;
+    int wideWidth = -1;
+};
+
+class TextGrid : public QAbstractTableModel
+{
+    Q_OBJECT
+public:
+    explicit TextGrid(int fixedRows = 1, QObject* parent = nullptr);
+
+    int FixedRows() const { return m_fixedRows; }
+
+    // Every cell emptied; the grid then has `rows` rows (the fixed one
+    // included) and `cols` columns.
+    void Clear(int rows, int cols);
+    int Rows() const { return int(m_cells.size()); }
+    // Rows added at the end are empty; rows cut from the end are gone.
+    void SetRows(int rows);
+    int Cols() const { return m_cols; }
+    // Appends an empty row and returns its number.
+    int AddRow();
+    void RemoveRow(int row);
+
+    // Out-of-range cells read as empty and are not written.
+    QString TextMatrix(int row, int col) const;
+    void SetTextMatrix(int row, int col, const QString& text);
+    QStringList RowTexts(int row) const;
+
+    // Headings and widths of the columns (headings go into row 0).
+    void SetColumns(const std::vector<GridColumn>& columns, bool wide = false);
+    // Twips, as set by SetColumns; -1 when not set.
+    int ColWidth(int col) const;
+
+    // Qt model: the data rows below the fixed row; the fixed row's texts
+    // are the headings.
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+signals:
+    void widthsChanged();
+
+private:
+    int m_fixedRows;
+    int m_cols = 0;
+    std::vector<QStringList> m_cells;
+    std::vector<int> m_widths;
+};
+
+} // namespace payment::cash

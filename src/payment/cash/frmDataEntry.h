@@ -1,0 +1,241 @@
+#pragma once
+// "OR Data Entry": the cash-transaction screen on which a cashier enters one
+// payment at a time: the payment code, the payor, the slips and typed lines,
+// the modes of payment and any temporary receipts applied, up to the save.
+// This window holds the fields and the three grids of the payment; the
+// receipt number series, the field states of the payment codes, the grids'
+// columns and the temporary-receipt look-up are plain classes it uses.
+
+#include "EntryLists.h"
+#include "PaymentGrids.h"
+#include "ReceiptSeries.h"
+#include "TemporaryReceipts.h"
+
+#include "platform/db/Connection.h"
+
+#include <QColor>
+#include <QWidget>
+
+#include <memory>
+
+class QComboBox;
+class QDateEdit;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QRadioButton;
+class QStatusBar;
+class QTabWidget;
+
+namespace payment::cash {
+
+class FlexGrid;
+
+class frmDataEntry : public QWidget
+{
+    Q_OBJECT
+    // Read by the main window before it closes the screen (the name is
+    // app::Screens::PendingEntryProperty).
+    Q_PROPERTY(bool holdsPendingEntry READ HoldsPayment)
+public:
+    explicit frmDataEntry(QWidget* parent = nullptr);
+    ~frmDataEntry() override;
+
+    // Opens the screen's own connection and fills the screen.  False after a
+    // failure, which has been reported; the screen is then not to be shown.
+    bool Load();
+    // What each activation of the screen does (also run when it is shown).
+    void Activate();
+
+    // The colour of a field with the focus (flag 1) or without it.
+    static QColor FocusColor(int flag);
+
+    // Grids.
+    void InitTable();
+    void InitSlipTable();
+    TextGrid& Slips() { return m_slips; }
+    TextGrid& Items() { return m_items; }
+    TextGrid& AppliedReceipts() { return m_trList; }
+    int CurrentLine() const { return m_currentLine; }
+
+    // Receipt number series.
+    QString FindNextReceiptNumber();
+    void SelectSeriesBySlip(const QString& slip);
+    void SelectSeriesByRevenue();
+    // Clears the screen for the next payment (the caller refills the number).
+    void ResetEntry();
+    void CloseLineEntry();
+
+    // Modes of payment.
+    void ComputeNetAmount();
+    void LoadCards();
+    void LoadBanks();
+
+    // The Save button's click, also F2.
+    void cmdSave_Click();
+
+    // Form variables shared with the save and the line entry.
+    bool IsResetting() const { return m_isResetting; }
+    bool IsCashItemMode() const { return m_isCashItemMode; }
+    const VatRevenueList& VatRevenueCodes() const { return m_vatRevenueCodes; }
+    db::ConnectionPtr EntryConnection() const { return m_entryConnection; }
+    // The text of the status bar's first panel.
+    QString StatusText() const;
+
+    // Whether a payment is half entered: a payor typed or a line or a
+    // temporary receipt listed.
+    bool HoldsPayment() const;
+
+    QString PayorRoomID, PayorHospNum, PayorAddress, PayorDcrDate;
+    QString HospitalBillAmount;
+    double ChargesTotal = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildLayout();
+    QWidget* buildHeader();
+    QWidget* buildInformation();
+    QWidget* buildShortcuts();
+    QWidget* buildLineEntry();
+    QWidget* buildTabs();
+    QWidget* buildModeOfPayment();
+    QWidget* buildTemporaryReceipts();
+
+    ReceiptSeries currentSeries() const;
+    void setStatus(const QString& text);
+    void choosePaymentCode();
+    void chooseVat();
+    void chooseNonVat();
+    void switchSeries();
+    void chooseBatch(const QString& batch);
+    void reset();
+    bool validateRefNum();
+    bool validateSearch();
+    void cmdSearch_Click();
+    void trAmountChanged();
+    void pharmacyDiscount();
+    void startCalculator();
+    void showCompanyViewer();
+    bool functionKey(int key);
+    bool belongsHere(QObject* watched) const;
+    bool validateOnLeaving(QWidget* field);
+    QDate serverDate() const;
+
+    // Grids and their data.
+    TextGrid m_slips{1};
+    TextGrid m_items{1};
+    TextGrid m_trList{0};
+    TemporaryReceipts m_temporaryReceipts{m_trList, "OR Data Entry"};
+
+    db::ConnectionPtr m_entryConnection;
+    VatRevenueList m_vatRevenueCodes;
+    int m_currentLine = 1;
+    bool m_isResetting = false;
+    bool m_isCashItemMode = false;
+    bool m_loaded = false;
+    bool m_validating = false;
+
+    // Header block.
+    QLineEdit* txtRefNum = nullptr;
+    QGroupBox* fraNV = nullptr;
+    QRadioButton* optNonVat = nullptr;
+    QRadioButton* optVat = nullptr;
+    QWidget* fraBatch = nullptr;
+    QRadioButton* optBatch1 = nullptr;
+    QRadioButton* optBatch2 = nullptr;
+    QComboBox* cboPaymentCode = nullptr;
+    QLabel* lblIDNum = nullptr;
+    QLineEdit* txtIDNum = nullptr;
+    QLabel* lblAccountNum = nullptr;
+    QLineEdit* txtAccountNum = nullptr;
+    QLineEdit* txtPatientName = nullptr;
+    QLineEdit* txtPrincipalOR = nullptr;
+    QLineEdit* txtRemitDate = nullptr;
+
+    // Information block.
+    QLineEdit* txtTotalHospbill = nullptr;
+    QLineEdit* txtCollector = nullptr;
+    QLineEdit* txtCreditLimit = nullptr;
+    QLineEdit* txtAccountName = nullptr;
+    QLineEdit* txtCollectionDate = nullptr;
+    QLineEdit* txtShift = nullptr;
+
+    // Line entry block.
+    QLabel* lblChargeSlip = nullptr;
+    QLineEdit* txtChargeSlip = nullptr;
+    QPushButton* cmdChargeSlip = nullptr;
+    QLineEdit* txtTransCode = nullptr;
+    QPushButton* cmdTransactionCode = nullptr;
+    QLineEdit* txtItemCode = nullptr;
+    QPushButton* cmdItemCode = nullptr;
+    QLineEdit* txtQty = nullptr;
+    QPlainTextEdit* txtParticulars = nullptr;
+    QGroupBox* fraDiscounts = nullptr;
+    QComboBox* cboClass = nullptr;
+    QLineEdit* txtPercent = nullptr;
+    QRadioButton* optNone = nullptr;
+    QLineEdit* txtGrossAmount = nullptr;
+    QLineEdit* txtTotalDiscount = nullptr;
+    QLineEdit* txtNetAmount = nullptr;
+    QLineEdit* txtWTax = nullptr;
+    QLineEdit* txtAccountCode = nullptr;
+    QPushButton* cmdAccountCode = nullptr;
+
+    // Tabs and grids.
+    QTabWidget* SSTab1 = nullptr;
+    QLineEdit* txtTotalAmount = nullptr;
+    FlexGrid* grdSlips = nullptr;
+    FlexGrid* grdPentry = nullptr;
+    QPushButton* cmdEdit = nullptr;
+    QPushButton* cmdRemove = nullptr;
+    QPushButton* cmdRemoveDetail = nullptr;
+    QPushButton* cmdNext = nullptr;
+
+    // Overall discount (never shown).
+    QGroupBox* fraOverAllDiscounts = nullptr;
+    QComboBox* cboDiscount = nullptr;
+    QLineEdit* txtPercentDiscount = nullptr;
+    QLineEdit* txtDiscount = nullptr;
+
+    // Mode of payment.
+    QComboBox* cboBank = nullptr;
+    QLineEdit* txtDraweeBank = nullptr;
+    QLineEdit* txtCheckNum = nullptr;
+    QDateEdit* dtpCheckDate = nullptr;
+    QLineEdit* txtCheckAmount = nullptr;
+    QGroupBox* fraCard = nullptr;
+    QComboBox* cboCard = nullptr;
+    QLineEdit* txtApproval = nullptr;
+    QDateEdit* dtpCardDate = nullptr;
+    QLineEdit* txtCardAmount = nullptr;
+    QLineEdit* txtCashAmount = nullptr;
+    QLineEdit* txtCashTendered = nullptr;
+    QLineEdit* txtChange = nullptr;
+
+    // Temporary receipts.
+    QLineEdit* txtSearch = nullptr;
+    QPushButton* cmdSearch = nullptr;
+    FlexGrid* grdTR = nullptr;
+    QLineEdit* txtTRAmount = nullptr;
+
+    // Totals and buttons.
+    QLineEdit* txtTotalPayment = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdReset = nullptr;
+
+    // Shortcut panel.
+    QPushButton* XPButton5 = nullptr;   // "F9", or "F11" without separate VAT receipts
+    QLabel* lblShortcut5 = nullptr;
+
+    QStatusBar* sbarMessage = nullptr;
+    QLabel* sbarPanel1 = nullptr;
+};
+
+} // namespace payment::cash
