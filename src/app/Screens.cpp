@@ -1,5 +1,8 @@
 #include "Screens.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
 #include <QMap>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -24,6 +27,26 @@ QPointer<QMdiArea>& currentArea()
 {
     static QPointer<QMdiArea> area;
     return area;
+}
+
+QMap<QString, QPointer<QWidget>>& freeWindows()
+{
+    static QMap<QString, QPointer<QWidget>> windows;
+    return windows;
+}
+
+// A widget that is no dialog is run modally until it hides or goes.
+void runModal(QWidget* screen)
+{
+    if (auto* dialog = qobject_cast<QDialog*>(screen)) {
+        dialog->exec();
+        return;
+    }
+    QPointer<QWidget> guard(screen);
+    screen->setWindowModality(Qt::ApplicationModal);
+    screen->show();
+    QEventLoop loop;
+    while (guard && guard->isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 } // namespace
@@ -81,6 +104,65 @@ bool Screens::close(const QString& name)
     QMdiSubWindow* sub = find(name);
     if (!sub) return true;
     return sub->close();
+}
+
+bool Screens::holdsPendingEntry(const QString& name)
+{
+    QWidget* screen = nullptr;
+    if (QMdiSubWindow* sub = find(name)) screen = sub->widget();
+    else screen = findFree(name);
+    return screen && screen->property(PendingEntryProperty).toBool();
+}
+
+QWidget* Screens::create(const QString& name, QWidget* owner)
+{
+    if (!isRegistered(name)) return nullptr;
+    const Entry entry = registry().value(name);
+    QWidget* screen = entry.factory ? entry.factory() : nullptr;
+    if (!screen) return nullptr;
+    screen->setObjectName(name);
+    if (owner) screen->setParent(owner, screen->windowFlags() | Qt::Dialog);
+    return screen;
+}
+
+bool Screens::showModal(const QString& name, const Prepare& prepare, QWidget* owner)
+{
+    QPointer<QWidget> screen = create(name, owner ? owner : QApplication::activeWindow());
+    if (!screen) return false;
+    if (prepare) prepare(*screen);
+    runModal(screen);
+    delete screen.data();
+    return true;
+}
+
+QWidget* Screens::showFree(const QString& name, const Prepare& prepare, QWidget* owner)
+{
+    QWidget* screen = findFree(name);
+    if (!screen) {
+        screen = create(name);
+        if (!screen) return nullptr;
+        // A window of its own that still belongs to the main window.
+        if (owner) screen->setParent(owner, Qt::Window);
+        screen->setAttribute(Qt::WA_DeleteOnClose);
+        freeWindows().insert(name, screen);
+    }
+    if (prepare) prepare(*screen);
+    screen->show();
+    screen->raise();
+    screen->activateWindow();
+    return screen;
+}
+
+QWidget* Screens::findFree(const QString& name)
+{
+    QWidget* screen = freeWindows().value(name);
+    return screen && screen->isVisible() ? screen : nullptr;
+}
+
+bool Screens::closeFree(const QString& name)
+{
+    QWidget* screen = findFree(name);
+    return !screen || screen->close();
 }
 
 } // namespace app

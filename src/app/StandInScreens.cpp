@@ -1,9 +1,25 @@
-// The payment screens that start-up opens, in place until their own folders
-// register the real ones under the same names.
+// The screens that the main window opens, in place until their own folders
+// register the real ones under the same names. Each carries its name, its
+// caption and what the main window sets on it before it shows; a dialog tells
+// the cashier that the screen is not there yet.
+#include "Dialogs.h"
+#include "Launchers.h"
 #include "Screens.h"
+#include "WorkingValues.h"
 #include "frmMainCashier.h"
 
+#include "suite/clsMenthar.h"
+
+#include <QCheckBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 #include <QWidget>
+#include <functional>
 
 namespace app {
 namespace {
@@ -17,12 +33,202 @@ Screens::Factory emptyScreen(const QString& caption)
     };
 }
 
+// A dialog with its caption, what `build` adds, a note and a Close button.
+Screens::Factory standInDialog(const QString& caption, std::function<void(QDialog&, QVBoxLayout&)> build = {})
+{
+    return [caption, build] {
+        auto* dialog = new QDialog;
+        dialog->setWindowTitle(caption);
+        dialog->setWindowFlags(dialog->windowFlags() & ~Qt::WindowContextHelpButtonHint);
+        auto* layout = new QVBoxLayout(dialog);
+        if (build) build(*dialog, *layout);
+        auto* note = new QLabel("This screen is not available in this version of the program.", dialog);
+        note->setObjectName("lblStandIn");
+        layout->addWidget(note);
+        auto* close = new QPushButton("Close", dialog);
+        close->setObjectName("cmdStandInClose");
+        QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::reject);
+        auto* buttons = new QHBoxLayout;
+        buttons->addStretch();
+        buttons->addWidget(close);
+        layout->addLayout(buttons);
+        return dialog;
+    };
+}
+
+QPushButton* hiddenButton(QWidget& parent, QLayout& layout, const QString& name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, &parent);
+    button->setObjectName(name);
+    button->setVisible(false);
+    layout.addWidget(button);
+    return button;
+}
+
+// The receipt look-up screens that the main window sets up: a mode, the name
+// of the opening window, the header frame and the receipt-number box.
+void receiptHeader(QDialog& dialog, QVBoxLayout& layout)
+{
+    dialog.setProperty("CancelMode", false);
+    dialog.setProperty("Caller", QString());
+    auto* frame = new QGroupBox(&dialog);
+    frame->setObjectName("Frame1");
+    auto* number = new QLineEdit(frame);
+    number->setObjectName("txtORNumber");
+    number->setReadOnly(true);
+    auto* inFrame = new QHBoxLayout(frame);
+    inFrame->addWidget(number);
+    layout.addWidget(frame);
+}
+
+// The selection dialog of each report item, until the reports register
+// their launchers.
+struct ReportItem
+{
+    const char* item;
+    const char* dialog;
+};
+const ReportItem ReportItems[] = {
+    {"mnuDailyCollectionAll", "frmReportDateShift"},
+    {"mnuDetailed", "frmReportDateShift"},
+    {"mnuDailyCollectionVat", "frmReportDateShift"},
+    {"mnuDailyCollectionNonVat", "frmReportDateShift"},
+    {"mnuDailyCollectionRangeOR", "frmReportRangeORShift"},
+    {"mnuDailyCashReportSummary", "frmDailySummary"},
+    {"mnuListOfPayments", "frmReportDate"},
+    {"mnuDailyCashReport", "frmReportDateShift"},
+    {"mnuChecksReport", "frmReportDateRangeShift"},
+    {"mnuPerDept", "frmReportDateShift"},
+    {"mnuReportsDailySummary", "frmSelectDateCollector"},
+    {"mnuBreakdown", "frmSelectDateCollector"},
+    {"mnuListOfPaymentsForVAT", "frmSelectDate"},
+    {"mnuCashierDailySummary", "frmSelectDate"},
+    {"mnuMonthlyCollection", "frmReportDateShift"},
+    {"mnuDoctorsPerformance", "frmSelectDateRange"},
+    {"mnuDepartmentalIncomeSummary", "frmSelectDateRange"},
+    {"mnuDoctorsIncomeSummary", "frmSelectDateRange"},
+    {"mnuCashierMonthlySummary", "frmSelectMonth"},
+    {"mnuReportOutstandingTR", "frmSelectDateRange"},
+    {"mnuPostedTemporaryReceipts", "frmSelectDateRange"},
+    {"mnuMonthlyWT", "frmSelectDateRange"},
+    {"mnuQuarterlyList", "frmSelectQuarter"},
+    {"mnuWithholdingTaxOnProfFee", "frmSelectQuarter"},
+    {"mnuYearEndAlphalist", "frmSelectYear"},
+    {"mnuYearEndAlphalistQuarterly", "frmSelectYear"},
+    {"mnuPerDoctor", "frmSelectDateRangeCollector"},
+    {"mnuDoctorsCopy", "frmSelectDateRangeCollector"},
+    {"mnuSortedPerOfficialReceipt", "frmSelectDateRangeCollector"},
+    {"mnuRV", "frmReportDateRangeShift"},
+    {"mnuCM", "frmReportDateRangeShift"},
+    {"mnuListOfAssessments", "frmSelectDateRangeCollector"},
+};
+
 } // namespace
+
+QStringList reportLauncherItems()
+{
+    QStringList items;
+    for (const ReportItem& r : ReportItems) items << r.item;
+    return items << "mnuClearanceSlip";
+}
 
 void registerStandInScreens()
 {
+    // Child windows of the main window.
     Screens::registerDefault("frmDataEntry", emptyScreen("OR Data Entry"), Screens::Open::Maximized);
     Screens::registerDefault("frmManualOREntry", emptyScreen("Manual OR Data Entry"), Screens::Open::Maximized);
+    Screens::registerDefault("frmTemporaryReceipt", emptyScreen("Temporary Receipt Entry"), Screens::Open::Maximized);
+    Screens::registerDefault("frmDoctorsRefund", emptyScreen("Doctors Refund Transactions"));
+
+    // Dialogs and free windows.
+    struct Plain
+    {
+        const char* name;
+        const char* caption;
+    };
+    const Plain plain[] = {
+        {"frmReceiptInquiry", "Receipt Inquiry"},
+        {"frmTRPosting", "TR Posting"},
+        {"frmMiscellaneousCancellation", "MISCELLANEOUS CANCELLATION"},
+        {"frmReceiptUpdate", "Receipt Maintenance"},
+        {"frmReceiptAdjustment", "Receipt Adjustment"},
+        {"frmCardCancel", "Card Transaction Maintenance"},
+        {"frmRefund", "Over Deposit Refund"},
+        {"frmCard", "Card Build File"},
+        {"frmDiscount", "Cash and Card Discount"},
+        {"frmCollectorEntry", "Collector Entry"},
+        {"frmHeadCashier", "Update Head Cashier"},
+        {"frmORDetailedCancellation", "OR Detailed Cancellation"},
+        {"frmReportProfVoucher", "Doctors Professional Fees Voucher"},
+        {"frmBuildDV", "DOCTOR CODE"},
+        {"frmCCReport", "Credit Card Report"},
+        {"frmPerDoctorPerOR", ""},
+        {"frmDoctorsCopy", ""},
+        {"frmReportDate", ""},
+        {"frmReportDateShift", ""},
+        {"frmReportDateRangeShift", ""},
+        {"frmReportRangeORShift", ""},
+        {"frmSelectDate", "Select Date"},
+        {"frmSelectDateRange", "Select Date Range"},
+        {"frmSelectDateCollector", "Select Date"},
+        {"frmSelectDateRangeCollector", "Select Date Range"},
+        {"frmSelectMonth", ""},
+        {"frmSelectQuarter", ""},
+        {"frmSelectYear", ""},
+        {"frmDailySummary", "Daily Summary"},
+    };
+    for (const Plain& p : plain) Screens::registerDefault(p.name, standInDialog(p.caption));
+
+    Screens::registerDefault("frmReceiptEntry", standInDialog("Select Receipt", [](QDialog& d, QVBoxLayout& layout) {
+        auto* logo = new QCheckBox("With LOGO", &d);
+        logo->setObjectName("chkLogo");
+        logo->setVisible(false);
+        layout.addWidget(logo);
+    }));
+    Screens::registerDefault("frmReprintSlip", standInDialog("Assessment Slip Reprinting", [](QDialog& d, QVBoxLayout& layout) {
+        d.setProperty("ReportType", 0);
+        auto* label = new QLabel("Assessment #: ", &d);
+        label->setObjectName("Label3(0)");
+        layout.addWidget(label);
+    }));
+    Screens::registerDefault("frmORDisplay", standInDialog("", [](QDialog& d, QVBoxLayout& layout) {
+        receiptHeader(d, layout);
+        hiddenButton(d, layout, "cmdCancel(0)", "&Cancel OR");
+        hiddenButton(d, layout, "cmdCancel(1)", "&Adjust");
+    }));
+    for (const auto& [name, caption] : {std::pair{"frmCreditMemo", "Credit Memo"},
+                                        std::pair{"frmCreditMemoDeposit", "Credit Memo (Apply as Deposit)"}}) {
+        Screens::registerDefault(name, standInDialog(caption, [](QDialog& d, QVBoxLayout& layout) {
+            receiptHeader(d, layout);
+            hiddenButton(d, layout, "cmdCancel(0)", "&Process All")->setEnabled(false);
+        }));
+    }
+    Screens::registerDefault("frmSortedPerOR", standInDialog("", [](QDialog& d, QVBoxLayout&) { d.setProperty("FormType", QString()); }));
+    Screens::registerDefault("frmUnionBank", standInDialog("Update Report Period", [](QDialog& d, QVBoxLayout&) {
+        d.setProperty("strReport", QString());
+    }));
+    Screens::registerDefault("frmDVNumber", standInDialog("Enter Batch Number", [](QDialog& d, QVBoxLayout&) {
+        d.setProperty("ReportVoucherType", 0);
+    }));
+
+    // The collector and head-cashier dialogs go through the dialog hooks.
+    for (const char* name : {"frmCollectorEntry", "frmHeadCashier"}) {
+        const QString dialog = name;
+        if (!Dialogs::isRegistered(dialog)) Dialogs::registerDialog(dialog, [dialog] {
+            Screens::showModal(dialog);
+            return false;
+        });
+    }
+
+    // The report items: each shows its selection dialog.
+    for (const ReportItem& r : ReportItems) {
+        const QString dialog = r.dialog;
+        Launchers::registerDefault(r.item, [dialog] { Screens::showModal(dialog); });
+    }
+    // The clearance slip is for one in-patient, chosen from the patient look-up.
+    Launchers::registerDefault("mnuClearanceSlip", [] {
+        if (const auto& lookup = Working().PatientLookup) lookup->PatientListing(suite::clsMenthar::Inpatients, QString());
+    });
 }
 
 } // namespace app

@@ -89,7 +89,8 @@ frmMainCashier::frmMainCashier(QString connectionString, QWidget* parent)
     setCentralWidget(mdiArea_);
     Screens::setArea(mdiArea_);
     registerStandInScreens();
-    createMenuItems();
+    createMenus();
+    createToolBar();
 }
 
 frmMainCashier::~frmMainCashier()
@@ -102,44 +103,7 @@ void frmMainCashier::setLoadTerminalSettings(TerminalSettingsStep step) { termin
 
 void frmMainCashier::setApplyUserRights(UserRightsStep step) { userRightsStep() = std::move(step); }
 
-// The menu items that start-up sets; the menus that hold them are built
-// around them.
-void frmMainCashier::createMenuItems()
-{
-    struct Item
-    {
-        const char* name;
-        const char* caption;
-        bool checkable;
-        bool checked;
-        bool visible;
-    };
-    const Item items[] = {
-        {"mnuDirectPrint", "Direct Print", true, false, true},
-        {"mnuViewBeforePrinting", "View Before Printing", true, true, true},
-        {"mnuPrintEpsonLX300", "Epson LX300+", true, false, true},
-        {"mnuPrintEpsonLQ580", "Epson LQ580+", true, false, true},
-        {"mnuOtherPrinter", "Other Printer", true, false, true},
-        {"mnuCollector", "Log In as Different &Collector", false, false, true},
-        {"mnuHeadCashier", "Update Head Cashier", false, false, true},
-        {"mnuRefundtoDoctors", "Refund to Doctors", false, false, true},
-        {"mnuDailyCollectionVat", "With VAT ", false, false, false},
-        {"mnuDailyCollectionNonVat", "Non-VAT", false, false, false},
-        {"mnuDailyCollectionRangeOR", "With OR Range", false, false, false},
-    };
-    for (const Item& item : items) {
-        auto* action = new QAction(item.caption, this);
-        action->setObjectName(item.name);
-        action->setCheckable(item.checkable);
-        action->setChecked(item.checked);
-        action->setVisible(item.visible);
-    }
-}
-
-QAction* frmMainCashier::menuItem(const QString& name) const
-{
-    return findChild<QAction*>(name, Qt::FindDirectChildrenOnly);
-}
+QAction* frmMainCashier::menuItem(const QString& name) const { return items_.value(name); }
 
 bool frmMainCashier::Load()
 {
@@ -291,7 +255,7 @@ bool frmMainCashier::LoadTerminalSettings()
     return terminalSettingsStep() ? terminalSettingsStep()(*this) : true;
 }
 
-// The user's rights on menus and toolbar. Until they are built, every item
+// The user's rights on menus and toolbar. Until a step is set, every item
 // keeps its design state.
 void frmMainCashier::ApplyUserRights(const QString& userId, const QString& formType)
 {

@@ -2,12 +2,15 @@
 // The main window: the program starts by loading it (log-in, working values,
 // first payment screen) and ends by closing it.
 
+#include <QHash>
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
 
 class QAction;
 class QMdiArea;
+class QMenu;
+class QToolBar;
 
 namespace app {
 
@@ -36,8 +39,26 @@ public:
     bool IsLoading() const { return isLoading_; }
     QMdiArea* mdiArea() const { return mdiArea_; }
 
-    // A menu item by its name ("mnuDirectPrint" ...).
+    // A menu item or menu by its name ("mnuDirectPrint", "mnuReports" ...).
     QAction* menuItem(const QString& name) const;
+    QStringList menuItemNames() const { return items_.keys(); }
+    // The toolbar tlbCashier and its buttons, by position (from 1) or key.
+    QToolBar* toolBar() const { return tlbCashier_; }
+    QAction* toolbarButton(int position) const;
+    QAction* toolbarButton(const QString& key) const;
+
+    // What a toolbar button or one of its button menus does, by key
+    // (compared in upper case); any other key does nothing.
+    void tlbCashier_ButtonClick(const QString& key);
+    void tlbCashier_ButtonMenuClick(const QString& key);
+
+    // The receipt cancellation screen and the two credit-memo screens.
+    void ShowORCancellation();
+    void ShowCreditMemo();
+    void ShowCreditMemoDeposit();
+
+    // The user's rights on menus and toolbar (the step set below).
+    void ApplyUserRights(const QString& userId, const QString& formType);
 
     // Reads the cash options into the working values.
     void LoadCashOptions();
@@ -57,20 +78,46 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void createMenuItems();
+    void createMenus();
+    void createToolBar();
+    QAction* addItem(QMenu* menu, const char* name, const QString& caption, std::function<void()> action = {});
+    QMenu* addMenu(QMenu* parent, const char* name, const QString& caption);
+    void addSeparator(QMenu* menu, bool visible = true);
+
+    // The menu actions.
+    void showChild(const QString& name);
+    void showModal(const QString& name);
+    void runLauncher(const QString& item);
+    void setDirectPrint(bool direct);
+    void setPrinter(const QString& printerName);
+    void cancelAdjust();
+    void individualAdjustment();
+    void updateCashierSettings();
+    void trPosting();
+    void userSettings();
+    void depositEntry();
+    void showHelp(bool search);
+    void showAbout();
+    void startCalculator();
+    // Closes a payment screen when it is open, asking first when it holds a
+    // payment not saved yet; false when it stays open.
+    bool closePaymentScreen(const QString& name);
+
     void readPrintSettings();
     void markPrintSettings();
     void readHospitalRecord();
     void prepareCodeLookup();
     void preparePatientLookup();
     bool LoadTerminalSettings();
-    void ApplyUserRights(const QString& userId, const QString& formType);
     void showSiteMenuItems();
     void showFirstScreen();
     void endLoading();
 
     QString connectionString_;
     QMdiArea* mdiArea_ = nullptr;
+    QToolBar* tlbCashier_ = nullptr;
+    QHash<QString, QAction*> items_;
+    QList<QAction*> buttons_;
     QPointer<frmSplash> splash_;
     QString currentUserRights_;
     QString helpFilePath_;
@@ -85,7 +132,18 @@ void SetEditionFlags();
 void GetServerDate();
 // The receipt style of the receipt-type list's position: "A", "B", or "".
 QString ReceiptTypeCode(int index);
-// The child screens app puts in place until their own folders register them.
+// The screens and report launchers app puts in place until their own folders
+// register them.
 void registerStandInScreens();
+// The report items that run launchers.
+QStringList reportLauncherItems();
+
+// The program's version, shown by About.
+struct ProgramVersion
+{
+    static constexpr int Major = 1;
+    static constexpr int Minor = 0;
+    static constexpr int Revision = 0;
+};
 
 } // namespace app

@@ -2,9 +2,12 @@
 // (--connection) or in the settings (section "Server", key "ConnectionString");
 // with neither it runs on the embedded server in its data folder (--data),
 // building the demo hospital there when missing.
+#include "UserRights.h"
 #include "frmMainCashier.h"
 
 #include "payment/cash/RegisterScreens.h"
+
+#include "services/environment/TerminalSettings.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
@@ -45,7 +48,9 @@ int main(int argc, char** argv)
         connection = db::ConnectionString::embedded(folder);
     }
 
+    services::registerEnvironmentDialogs();
     payment::cash::RegisterScreens();
+    app::frmMainCashier::setApplyUserRights(app::ApplyUserRights);
     app::frmMainCashier window(connection);
     if (!window.Load()) return window.Failed() ? 1 : 0;
     // The whole screen also where no window manager maximises the window.

@@ -166,7 +166,9 @@ TEST_F(Startup, GoodLogInFillsTheWorkingValuesFromTheHospitalRecord)
         EXPECT_EQ(w.HospitalName, c.hospitalName);
         EXPECT_EQ(w.CodeLookup->CompanyName, c.hospitalName);
         EXPECT_EQ(w.PatientLookup->Hospital, c.hospitalName);
-        EXPECT_EQ(window->windowTitle(), "Tillora: UVAK");
+        // The first screen opens maximized: the caption names it, as a
+        // multiple-document window does.
+        EXPECT_EQ(window->windowTitle(), "Tillora: UVAK - [OR Data Entry]");
         EXPECT_EQ(w.ClientName, c.client);
         EXPECT_EQ(w.SeparateVATOR, c.separateVat);
         EXPECT_EQ(item("mnuRefundtoDoctors")->isVisible(), c.refundToDoctors);

@@ -1,0 +1,9 @@
+-- The shifts of the demo hospital and the terminal record of the demo cashier
+-- (1001), so that the environment dialog opens with counters to confirm.
+INSERT INTO billing..tbCashShift (ShiftNum, BeginHour, ShiftSched, ShiftType) VALUES ('1', 6, '1st Shift (6:00 AM - 2:00 PM)', 'I');
+INSERT INTO billing..tbCashShift (ShiftNum, BeginHour, ShiftSched, ShiftType) VALUES ('2', 14, '2nd Shift (2:00 PM - 10:00 PM)', 'I');
+INSERT INTO billing..tbCashShift (ShiftNum, BeginHour, ShiftSched, ShiftType) VALUES ('3', 22, '3rd Shift (10:00 PM - 6:00 AM)', 'I');
+
+INSERT INTO billing..tbCashReceiptTerminal (TerminalID, ORFrom, ORTo, ORNumber, Suffix, PrinORNumber, Batch, CashierName,
+    ReceiptType, PRNumber, DiagnosticNumber, ManualORNumber, ManualSuffix, ORNumberV, SuffixV, Shift)
+VALUES ('1001', 0, 99999999, 1201, 'I', '0001200', '1', 'Maria L. Santos', 'A', 301, 0, 801, 'I', 0, 'V', '1');

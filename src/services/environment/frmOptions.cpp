@@ -1,0 +1,475 @@
+#include "frmOptions.h"
+
+#include "EnvironmentRules.h"
+
+#include "services/CurrentUserValues.h"
+#include "services/Module1.h"
+#include "services/ReceiptSaveCalls.h"
+
+#include "app/WorkingValues.h"
+#include "app/frmMainCashier.h"
+#include "platform/db/Error.h"
+#include "platform/db/Connection.h"
+#include "platform/text/Format.h"
+#include "platform/text/SqlText.h"
+#include "platform/ui/EntryBehaviour.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace services {
+namespace {
+
+const char* const Caption = "Cashier's Environment Setting";
+const char* const DateFormat = "MM/dd/yyyy";
+const int CounterLength = 64;
+const int SuffixLength = 3;
+
+// The heading, drawn twice: a yellow copy offset down and right as a shadow.
+class ShadowHeading : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setFont(font());
+        const QRect area = contentsRect().adjusted(0, 0, -2, -2);
+        painter.setPen(QColor(Qt::yellow));
+        painter.drawText(area.translated(2, 2), int(alignment()), text());
+        painter.setPen(palette().color(QPalette::WindowText));
+        painter.drawText(area, int(alignment()), text());
+    }
+};
+
+// What Proceed makes the working values.
+struct EnvironmentValues
+{
+    double ORFrom = 0, ORTo = 0, ORNumber = 0, ORNumberV = 0, PRNumber = 0, ManualORNumber = 0,
+           DiagnosticNumber = 0;
+    QString ORSuffix, SuffixV, ManualSuffix, CashierName, PrincipalOR, ReceiptType, Batch, Shift, ShiftName;
+    QDateTime RemitDate, CutOffDate;
+
+    static EnvironmentValues of(const app::WorkingValues& w)
+    {
+        return {w.ORFrom, w.ORTo, w.ORNumber, w.ORNumberV, w.PRNumber, w.ManualORNumber, w.DiagnosticNumber,
+                w.ORSuffix, w.SuffixV, w.ManualSuffix, w.CashierName, w.PrincipalOR, w.ReceiptType, w.Batch,
+                w.Shift, w.ShiftName, w.RemitDate, w.CutOffDate};
+    }
+    void applyTo(app::WorkingValues& w) const
+    {
+        w.ORFrom = ORFrom;
+        w.ORTo = ORTo;
+        w.ORNumber = ORNumber;
+        w.ORNumberV = ORNumberV;
+        w.PRNumber = PRNumber;
+        w.ManualORNumber = ManualORNumber;
+        w.DiagnosticNumber = DiagnosticNumber;
+        w.ORSuffix = ORSuffix;
+        w.SuffixV = SuffixV;
+        w.ManualSuffix = ManualSuffix;
+        w.CashierName = CashierName;
+        w.PrincipalOR = PrincipalOR;
+        w.ReceiptType = ReceiptType;
+        w.Batch = Batch;
+        w.Shift = Shift;
+        w.ShiftName = ShiftName;
+        w.RemitDate = RemitDate;
+        w.CutOffDate = CutOffDate;
+    }
+};
+
+QLineEdit* counterBox(QWidget* parent, const char* name)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setMaxLength(CounterLength);
+    return box;
+}
+
+QLineEdit* suffixBox(QWidget* parent, const char* name)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setMaxLength(SuffixLength);
+    box->setMaximumWidth(60);
+    return box;
+}
+
+QDateEdit* datePicker(QWidget* parent, const char* name)
+{
+    auto* picker = new QDateEdit(parent);
+    picker->setObjectName(name);
+    picker->setDisplayFormat(DateFormat);
+    picker->setCalendarPopup(true);
+    picker->setMinimumDate(QDate(1601, 1, 1));
+    return picker;
+}
+
+QLabel* label(QWidget* parent, const QString& caption, const char* name)
+{
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(name);
+    return l;
+}
+
+db::Connection& programConnection()
+{
+    const db::ConnectionPtr& connection = app::Working().DBConnection;
+    if (!connection) throw std::logic_error("The program's connection is not open");
+    return *connection;
+}
+
+} // namespace
+
+frmOptions::frmOptions(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName("frmOptions");
+    setWindowTitle(Caption);
+    buildControls();
+
+    app::WorkingValues& w = app::Working();
+    w.ManualORMode = false;
+    chkManualOR_->setVisible(w.ClientName == QLatin1String("ZEL"));
+    unloadAll_ = true;
+    if (!w.SeparateVATOR) LoadForm();
+    cmbReceipt_->addItems({"Crosswise (Booklet)", "Lengthwise (Booklet)"});
+    cmbReceipt_->setCurrentIndex(0);
+    loadShifts();
+    chooseDefaultShift();
+}
+
+void frmOptions::buildControls()
+{
+    auto* heading = new ShadowHeading("OR Sequence Number", this);
+    heading->setObjectName("lblHeading");
+    QFont bold = heading->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.4);
+    heading->setFont(bold);
+    heading->setMinimumHeight(QFontMetrics(bold).height() + 6);
+
+    txtCashier_ = new QLineEdit(this);
+    txtCashier_->setObjectName("txtCashier");
+    txtCashier_->setReadOnly(true);
+    txtCashier_->setFocusPolicy(Qt::NoFocus);
+    mskORNumber_ = counterBox(this, "mskORNumber");
+    mskSuffix_ = suffixBox(this, "mskSuffix");
+    mskORNumberV_ = counterBox(this, "mskORNumberV");
+    // Its mask is all fixed characters: it always holds "    V".
+    mskSuffixV_ = suffixBox(this, "mskSuffixV");
+    mskSuffixV_->setMaxLength(5);
+    mskSuffixV_->setText("    V");
+    mskSuffixV_->setReadOnly(true);
+    mskPRNumber_ = counterBox(this, "mskPRNumber");
+    mskManualORNumber_ = counterBox(this, "mskManualORNumber");
+    mskManualSuffix_ = suffixBox(this, "mskManualSuffix");
+    dtpCutOff_ = datePicker(this, "dtpCutOff");
+    cmbShift_ = new QComboBox(this);
+    cmbShift_->setObjectName("cmbShift");
+    cmbShift_->setMinimumContentsLength(22);
+    chkManualOR_ = new QCheckBox("Manual OR", this);
+    chkManualOR_->setObjectName("chkManualOR");
+    connect(chkManualOR_, &QCheckBox::clicked, this, [](bool checked) { app::Working().ManualORMode = checked; });
+    cmdProceed_ = new QPushButton("Proceed>>", this);
+    cmdProceed_->setObjectName("cmdOR(1)");
+    cmdProceed_->setDefault(true);
+    cmdCancel_ = new QPushButton("Cancel", this);
+    cmdCancel_->setObjectName("cmdOR(0)");
+    connect(cmdProceed_, &QPushButton::clicked, this, [this] { cmdOR_Click(1); });
+    connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdOR_Click(0); });
+
+    // Kept from the terminal record and passed back on Proceed, never shown.
+    mskDiagnosticNumber_ = counterBox(this, "MskDiagnosticNumber");
+    mskPrincipalOR_ = counterBox(this, "mskPrincipalOR");
+    dtpRemittance_ = datePicker(this, "dtpRemittance");
+    cmbReceipt_ = new QComboBox(this);
+    cmbReceipt_->setObjectName("cmbReceipt");
+    optBatch1_ = new QRadioButton("Batch 1", this);
+    optBatch1_->setObjectName("optBatch1");
+    optBatch2_ = new QRadioButton("Batch 2", this);
+    optBatch2_->setObjectName("optBatch2");
+    optBatch1_->setChecked(true);
+    for (QWidget* hidden : std::initializer_list<QWidget*>{mskDiagnosticNumber_, mskPrincipalOR_, dtpRemittance_,
+                                                           cmbReceipt_, optBatch1_, optBatch2_})
+        hidden->hide();
+
+    lblORNumber_ = label(this, "OR Number (NV)", "lblORNumber");
+    lblORNumberV_ = label(this, "OR Number (V)", "lblORNumberV");
+    lblSuffixV_ = label(this, "Suffix", "lblSuffixV");
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(10);
+    int row = 0;
+    grid->addWidget(label(this, "Cashier", "lblCashier"), row, 0);
+    grid->addWidget(txtCashier_, row++, 1, 1, 3);
+    grid->addWidget(lblORNumber_, row, 0);
+    grid->addWidget(mskORNumber_, row, 1);
+    grid->addWidget(label(this, "Suffix", "lblSuffix"), row, 2);
+    grid->addWidget(mskSuffix_, row++, 3);
+    grid->addWidget(lblORNumberV_, row, 0);
+    grid->addWidget(mskORNumberV_, row, 1);
+    grid->addWidget(lblSuffixV_, row, 2);
+    grid->addWidget(mskSuffixV_, row++, 3);
+    grid->addWidget(label(this, "PR Number", "lblPRNumber"), row, 0);
+    grid->addWidget(mskPRNumber_, row++, 1);
+    grid->addWidget(label(this, "Manual OR #", "lblManualORNumber"), row, 0);
+    grid->addWidget(mskManualORNumber_, row, 1);
+    grid->addWidget(label(this, "Suffix", "lblManualSuffix"), row, 2);
+    grid->addWidget(mskManualSuffix_, row++, 3);
+    grid->addWidget(label(this, "Collection Date", "lblCutOff"), row, 0);
+    grid->addWidget(dtpCutOff_, row++, 1);
+    grid->addWidget(label(this, "Shift", "lblShift"), row, 0);
+    grid->addWidget(cmbShift_, row++, 1, 1, 3);
+
+    auto* line = new QFrame(this);
+    line->setFrameShape(QFrame::HLine);
+    line->setFrameShadow(QFrame::Sunken);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(chkManualOR_);
+    buttons->addStretch();
+    buttons->addWidget(cmdCancel_);
+    buttons->addWidget(cmdProceed_);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(heading);
+    layout->addLayout(grid);
+    layout->addWidget(line);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(mskORNumber_, mskSuffix_);
+    setTabOrder(mskSuffix_, mskORNumberV_);
+    setTabOrder(mskORNumberV_, mskPRNumber_);
+    setTabOrder(mskPRNumber_, mskManualORNumber_);
+    setTabOrder(mskManualORNumber_, mskManualSuffix_);
+    setTabOrder(mskManualSuffix_, dtpCutOff_);
+    setTabOrder(dtpCutOff_, cmbShift_);
+    setTabOrder(cmbShift_, chkManualOR_);
+    setTabOrder(chkManualOR_, cmdProceed_);
+    setTabOrder(cmdProceed_, cmdCancel_);
+    mskORNumber_->setFocus();
+
+    for (QWidget* watched : std::initializer_list<QWidget*>{mskORNumber_, mskSuffix_, cmbShift_, mskPrincipalOR_})
+        watched->installEventFilter(this);
+}
+
+void frmOptions::LoadForm()
+{
+    // Hidden widgets take no room in the layout, so the rows below move up.
+    lblORNumberV_->hide();
+    mskORNumberV_->hide();
+    lblSuffixV_->hide();
+    mskSuffixV_->hide();
+    lblORNumber_->setText("OR Number");
+}
+
+void frmOptions::loadShifts()
+{
+    const app::WorkingValues& w = app::Working();
+    QString sql;
+    if (w.EditionA) sql = "select * from billing..tbCashShift Order by ShiftNum";
+    else if (w.UVAKEdition) sql = "select * from billing..tbCashShift Where ShiftType = 'I' Order by ShiftNum";
+    else sql = "select * from billing..tbCashShift Where isnull(ShiftType, '') <> 'I' Order by ShiftNum";
+    db::Recordset shifts = CurrentUserConnection().OpenRecordset(sql);
+    shiftNumbers_.clear();
+    shiftBeginHours_.clear();
+    cmbShift_->clear();
+    for (; !shifts.Eof(); shifts.MoveNext()) {
+        shiftNumbers_.push_back(shifts.Fields("Shiftnum").Text());
+        shiftBeginHours_.push_back(qint16(shifts.Fields("BeginHour").Integer()));
+        cmbShift_->addItem(shifts.Fields("ShiftSched").Text());
+    }
+    shifts.Close();
+}
+
+void frmOptions::chooseDefaultShift()
+{
+    db::Recordset now =
+        CurrentUserConnection().OpenRecordset("select getdate() ServerDate, datepart(hour, getdate()) ServerHour");
+    const int hour = now.Eof() ? 0 : int(now.Fields("ServerHour").Integer());
+    if (!now.Eof()) {
+        // The collection date until the fill puts the start-up server date in.
+        if (const auto serverDate = now.Fields("ServerDate").DateTime()) {
+            dtpCutOff_->setDate(serverDate->date());
+            collectionTime_ = serverDate->time();
+        }
+    }
+    now.Close();
+    cmbShift_->setCurrentIndex(DefaultShiftIndex(shiftBeginHours_, hour));
+}
+
+void frmOptions::Fill(const TerminalBoxes& terminal, const QDateTime& collectionDate, const QDate& remitDate)
+{
+    const app::WorkingValues& w = app::Working();
+    mskORNumber_->setText(terminal.ORNumber);
+    mskORNumberV_->setText(terminal.ORNumberV);
+    mskPRNumber_->setText(terminal.PRNumber);
+    mskDiagnosticNumber_->setText(terminal.DiagnosticNumber);
+    mskManualORNumber_->setText(terminal.ManualORNumber);
+    mskSuffix_->setText(terminal.Suffix);
+    mskManualSuffix_->setText(terminal.ManualSuffix);
+    mskPrincipalOR_->setText(terminal.PrincipalOR);
+    const bool batch1 = terminal.Batch == QLatin1String("1") || terminal.Batch.isEmpty();
+    optBatch1_->setChecked(batch1);
+    optBatch2_->setChecked(!batch1);
+    cmbReceipt_->setCurrentIndex(w.ReceiptType == QLatin1String("B") ? 1 : 0);
+    txtCashier_->setText(GetEmployeeFullName(CurrentEmployeeCode()));
+    if (collectionDate.isValid()) {
+        dtpCutOff_->setDate(collectionDate.date());
+        collectionTime_ = collectionDate.time();
+    }
+    if (remitDate.isValid()) dtpRemittance_->setDate(remitDate);
+    else dtpRemittance_->setDate(dtpCutOff_->date().addDays(1));
+}
+
+bool frmOptions::InputsValid()
+{
+    validationMessage_.clear();
+    if (!SuffixIsValid(mskSuffix_->text())) validationMessage_ = "Suffix must be a letter or blank.";
+    else if (cmbShift_->currentIndex() < 0) validationMessage_ = "Please choose a shift.";
+    return validationMessage_.isEmpty();
+}
+
+void frmOptions::cmdOR_Click(int index)
+{
+    if (ui::MsgBox("Please Double Check your Shifting Schedule. Are you sure it is correct?", ui::Buttons::YesNo,
+                   ui::Icon::None, "SHIFT")
+        != ui::Answer::Yes)
+        return;
+    if (index == 0) {
+        unloadAll_ = true;
+        reject();
+        return;
+    }
+    if (!InputsValid()) {
+        ui::MsgBox(validationMessage_, ui::Buttons::OKOnly, ui::Icon::Exclamation, "Input Error!");
+        return;
+    }
+    if (!save()) return;
+    unloadAll_ = false;
+    accept();
+}
+
+// The working values, the terminal record and the principal-OR record change
+// together or not at all: on any failure the working values go back to what
+// they were and the cashier is told, with the dialog still open.
+bool frmOptions::save()
+{
+    app::WorkingValues& w = app::Working();
+    const int shift = cmbShift_->currentIndex();
+    EnvironmentValues chosen;
+    chosen.ORFrom = 0;
+    chosen.ORTo = 99999999;
+    chosen.ORSuffix = mskSuffix_->text();
+    chosen.ManualSuffix = mskManualSuffix_->text();
+    chosen.SuffixV = mskSuffixV_->text().trimmed();
+    chosen.ORNumber = CounterNumber(mskORNumber_->text(), "OR");
+    chosen.ORNumberV = CounterNumber(mskORNumberV_->text(), "OR");
+    chosen.DiagnosticNumber = CounterNumber(mskDiagnosticNumber_->text(), "OR");
+    chosen.ManualORNumber = CounterNumber(mskManualORNumber_->text(), "OR");
+    chosen.PRNumber = CounterNumber(mskPRNumber_->text(), "PR");
+    chosen.CashierName = txtCashier_->text();
+    chosen.PrincipalOR = mskPrincipalOR_->text();
+    chosen.RemitDate = QDateTime(dtpRemittance_->date(), QTime(0, 0));
+    chosen.ReceiptType = app::ReceiptTypeCode(cmbReceipt_->currentIndex());
+    chosen.Batch = optBatch1_->isChecked() ? "1" : "2";
+    chosen.Shift = shiftNumbers_[size_t(shift)];
+    chosen.ShiftName = cmbShift_->itemText(shift);
+    chosen.CutOffDate = QDateTime(dtpCutOff_->date(), collectionTime_);
+
+    const EnvironmentValues before = EnvironmentValues::of(w);
+    chosen.applyTo(w);
+    // Both records on the program's connection (the current user's own one
+    // unless a screen has replaced it), so that one transaction holds both.
+    db::Connection* connection = nullptr;
+    try {
+        connection = &programConnection();
+        // The stored counters are the very numbers the program now numbers
+        // its receipts with.
+        const QString update = BuildUpdateReceiptSQL(w.ORFrom, w.ORTo, w.ORNumber, w.ORSuffix,
+                                                     text::Format(w.PRNumber, "0"),
+                                                     text::Format(w.DiagnosticNumber, "0"), w.ManualORNumber,
+                                                     w.ManualSuffix, w.ORNumberV, w.SuffixV, w.Shift);
+        connection->BeginTrans();
+        connection->Execute(update);
+        db::Recordset principal = connection->OpenRecordset(
+            "select * from BILLING..tbCashPrincipalOR where PrincipalOR = " + text::SqlQuoted(w.PrincipalOR),
+            db::LockType::Optimistic);
+        if (principal.Eof()) principal.AddNew();
+        principal.SetField("PrincipalOR", w.PrincipalOR);
+        principal.SetField("ReportDate", w.CutOffDate);
+        principal.SetField("UserID", CurrentEmployeeCode());
+        principal.SetField("RemitDate", w.RemitDate);
+        principal.SetField("Shift", w.Shift);
+        principal.Update();
+        principal.Close();
+        connection->CommitTrans();
+        return true;
+    } catch (const std::exception& e) {
+        if (connection && connection->InTransaction()) {
+            try {
+                connection->RollbackTrans();
+            } catch (const std::exception&) {
+                // The failure below is what the cashier needs to know.
+            }
+        }
+        before.applyTo(w);
+        const auto* dbError = dynamic_cast<const db::DbException*>(&e);
+        const QString reason = dbError ? dbError->Description() : QString::fromLocal8Bit(e.what());
+        ui::MsgBox("The cashier settings were not saved:\n" + reason, ui::Buttons::OKOnly, ui::Icon::Exclamation,
+                   Caption);
+        return false;
+    }
+}
+
+void frmOptions::keyPressEvent(QKeyEvent* event)
+{
+    // Escape is the Cancel button, with its question.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        cmdOR_Click(0);
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool frmOptions::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (enter && watched == mskORNumber_) {
+        cmbShift_->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    if (enter && (watched == cmbShift_ || watched == mskPrincipalOR_)) {
+        ui::FocusNextField(static_cast<QWidget*>(watched));
+        return true;
+    }
+    if (watched == mskSuffix_ && !key->text().isEmpty() && key->text() != key->text().toUpper()
+        && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        mskSuffix_->insert(key->text().toUpper());
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace services
