@@ -24,6 +24,7 @@ CREATE TABLE tbCashChargeSlips (
     CashPrice money,
     CardDiscountPercent money,
     Edition varchar(5),
-    TransDate datetime
+    TransDate datetime,
+    TransactionType varchar(10)
 );
 CREATE INDEX ixCashChargeSlipsRefNum ON tbCashChargeSlips (RefNum);

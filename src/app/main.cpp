@@ -6,6 +6,7 @@
 #include "frmMainCashier.h"
 
 #include "payment/cash/RegisterScreens.h"
+#include "printing/RegisterScreens.h"
 
 #include "services/environment/TerminalSettings.h"
 
@@ -50,6 +51,7 @@ int main(int argc, char** argv)
 
     services::registerEnvironmentDialogs();
     payment::cash::RegisterScreens();
+    printing::RegisterScreens();
     app::frmMainCashier::setApplyUserRights(app::ApplyUserRights);
     app::frmMainCashier window(connection);
     if (!window.Load()) return window.Failed() ? 1 : 0;

@@ -96,6 +96,11 @@ public:
     void SaveBuffer();
     // Prints OR.rpt of the report folder, or shows it in "Receipt Viewing".
     void PrintReceipt();
+    // Shows the principal OR listing OR_SERIES.rpt in "Receipt Viewing" with
+    // the figures BILLING..spCash_PrincipalOR answers for ReceiptNum (the
+    // principal OR).  An empty figure reads as 0 or empty text.  False, and
+    // nothing shown, when the server knows no such principal OR.
+    bool PrintPrincipal(const QString& strCollectionDate, const QString& strRemittanceDate);
 
     // The statement SaveBuffer sends for these values.
     static QString BuildSaveDumpTableSQL(const QString& procedure, const QString& userID, int entryCount,

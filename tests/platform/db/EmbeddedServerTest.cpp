@@ -300,3 +300,16 @@ TEST_F(EmbeddedServer, ClosedConnectionAndMissingServerFailClearly)
         EXPECT_EQ(e.Number(), 4060);
     }
 }
+
+TEST_F(EmbeddedServer, DatabaseQualifiedScalarFunctionsRunTheirBodies)
+{
+    db::embedded::defineProcedure("billing", "fnTest_Double", "SELECT ?1 * 2;");
+    auto rs = conn->OpenRecordset("Select Billing.dbo.fnTest_Double(21) as V, billing.dbo.fnTest_Double(NULL) as N");
+    EXPECT_EQ(rs.Fields("V").Integer(), 42);
+    EXPECT_TRUE(rs.Fields("N").IsNull());
+    // A table whose name starts with fn is still a table after INTO and FROM.
+    server.exec("create table billing..fnLike (a int)");
+    conn->Execute("insert into billing.dbo.fnLike (a) values (1)");
+    EXPECT_EQ(conn->OpenRecordset("select * from billing..fnLike").RecordCount(), 1);
+    EXPECT_THROW(conn->OpenRecordset("select billing.dbo.fnNoSuchFunction(1)"), DbException);
+}

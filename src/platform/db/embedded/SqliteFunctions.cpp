@@ -1,6 +1,7 @@
 #include "SqliteFunctions.h"
 
 #include "EmbeddedServer.h"
+#include "Procedures.h"
 #include "TSqlTranslator.h"
 
 #include <QDateTime>
@@ -378,6 +379,35 @@ int collateTSql(void*, int lenA, const void* a, int lenB, const void* b)
     return lenA == lenB ? 0 : (lenA < lenB ? -1 : 1);
 }
 
+// --- user-defined functions ---------------------------------------------------
+// tsql_udf(database, name, arguments...): the body of "<database>.<name>.sql"
+// of the procedures folder is one SELECT with ?1, ?2 ... for the arguments;
+// the function's value is the first column of its first row (Null for none).
+
+void fnUserFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    const QString database = argText(argv[0]), name = argText(argv[1]);
+    const Procedure* function = findProcedure(database, name, QString());
+    if (!function) {
+        const QByteArray message = QString("Cannot find either column \"dbo\" or the user-defined function or aggregate "
+                                           "\"dbo.%1\", or the name is ambiguous.").arg(name).toUtf8();
+        return sqlite3_result_error(ctx, message.constData(), -1);
+    }
+    sqlite3* db = sqlite3_context_db_handle(ctx);
+    const QByteArray body = function->body.toUtf8();
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, body.constData(), int(body.size()), &st, nullptr) != SQLITE_OK || !st) {
+        sqlite3_finalize(st);
+        return sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+    }
+    for (int k = 2; k < argc; ++k) sqlite3_bind_value(st, k - 1, argv[k]);
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) sqlite3_result_value(ctx, sqlite3_column_value(st, 0));
+    else if (rc == SQLITE_DONE) sqlite3_result_null(ctx);
+    else sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+    sqlite3_finalize(st);
+}
+
 struct Scalar {
     const char* name;
     int args;
@@ -402,6 +432,7 @@ void registerFunctions(sqlite3* db, CallContext* context)
         {"tsql_convert", 2, fnConvert, true}, {"tsql_convert", 3, fnConvert, true},
         {"raise_error", 1, fnRaiseError, false}, {"raise_error", 2, fnRaiseError, false},
         {"print_message", 1, fnPrintMessage, false}, {"print_message", 2, fnPrintMessage, false},
+        {"tsql_udf", -1, fnUserFunction, false},
     };
     for (const auto& s : scalars) {
         const int flags = SQLITE_UTF8 | (s.deterministic ? SQLITE_DETERMINISTIC : 0);

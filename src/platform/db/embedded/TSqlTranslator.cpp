@@ -1,5 +1,7 @@
 #include "TSqlTranslator.h"
 
+#include "EmbeddedServer.h"
+
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QVariant>
@@ -285,7 +287,34 @@ void rewrite(std::vector<Token>& t)
         if (open >= t.size() || !isPunct(t[open], "(")) continue;
         // "x.left(" is not a call of ours; neither is a LEFT JOIN (no parenthesis).
         const long before = prevSig(t, long(i) - 1);
-        if (before >= 0 && isPunct(t[size_t(before)], ".")) continue;
+        if (before >= 0 && isPunct(t[size_t(before)], ".")) {
+            // db.fn(...) (db.dbo.fn before step 1): a scalar function of that
+            // database, whose body is a file beside the procedures.
+            // Scalar functions are named fn...; a table is never followed by its
+            // column list in a call position (INSERT INTO db.t (...), CREATE TABLE).
+            if (!t[i].text.startsWith("fn", Qt::CaseInsensitive)) continue;
+            const long owner = prevSig(t, before - 1);
+            if (owner < 0 || t[size_t(owner)].kind != Tok::Ident) continue;
+            const long keyword = prevSig(t, owner - 1);
+            if (keyword >= 0) {
+                const Token& k = t[size_t(keyword)];
+                if (is(k, "into") || is(k, "table") || is(k, "references") || is(k, "update") || is(k, "from")
+                    || is(k, "join") || is(k, "view") || is(k, "procedure") || is(k, "exec") || is(k, "execute"))
+                    continue;
+            }
+            const QString database = bare(t[size_t(owner)]);
+            bool known = false;
+            for (const QString& n : databaseNames()) known = known || n.compare(database, Qt::CaseInsensitive) == 0;
+            if (!known) continue;
+            const bool hasArguments = nextSig(t, open + 1) < matchingParen(t, open);
+            std::vector<Token> call = {{Tok::Ident, "tsql_udf"}, {Tok::Punct, "("}, {Tok::String, database},
+                                       {Tok::Punct, ","}, {Tok::String, t[i].text}};
+            if (hasArguments) call.push_back({Tok::Punct, ","});
+            t.erase(t.begin() + owner, t.begin() + long(open) + 1);
+            t.insert(t.begin() + owner, call.begin(), call.end());
+            i = size_t(owner) + call.size() - 1;
+            continue;
+        }
         const QString name = t[i].text.toLower();
         static const QMap<QString, QString> renamed = {
             {"left", "tsql_left"}, {"right", "tsql_right"}, {"len", "tsql_len"},

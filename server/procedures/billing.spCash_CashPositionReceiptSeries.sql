@@ -1,0 +1,6 @@
+-- The official receipts of a collection date (1 report date) that are not
+-- cancelled: their series (first - last) and total; no row when there are none.
+SELECT min(RefNum) || ' - ' || max(RefNum) AS ReceiptSeries, total(Amount) AS ReceiptAmount
+    FROM tbCashORMaster
+    WHERE date(CutOffDate) = date(todate(NULLIF(?1, ''))) AND IFNULL(Status, '') <> 'C'
+    HAVING count(*) > 0;

@@ -1,0 +1,119 @@
+#include "frmPrincipalOR.h"
+
+#include "clsReceiptPrinting.h"
+#include "modReports.h"
+
+#include "app/WorkingValues.h"
+#include "platform/text/Format.h"
+#include "platform/text/SqlText.h"
+#include "platform/ui/EntryBehaviour.h"
+#include "platform/ui/MessageBox.h"
+#include "services/Module1.h"
+#include "suite/clsCurrentUser.h"
+
+#include <QFont>
+#include <QFrame>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace printing {
+
+namespace {
+
+// A date column written "MM/dd/yyyy"; empty when Null.
+QString dateText(const db::Field& field)
+{
+    const auto date = field.DateTime();
+    return date ? text::Format(*date, "MM/dd/yyyy") : QString();
+}
+
+} // namespace
+
+frmPrincipalOR::frmPrincipalOR(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("frmPrincipalOR");
+    setWindowTitle("Principal O.R.");
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    auto* Label1 = new QLabel("Enter Principal O.R.", this);
+    Label1->setObjectName("Label1");
+    QFont bold = Label1->font();
+    bold.setBold(true);
+    Label1->setFont(bold);
+    txtPrincipalOR = new QLineEdit(app::Working().PrincipalOR, this);
+    txtPrincipalOR->setObjectName("txtPrincipalOR");
+    auto* Shape1 = new QFrame(this);
+    Shape1->setObjectName("Shape1");
+    Shape1->setFrameShape(QFrame::HLine);
+    cmdView = new QPushButton("&View", this);
+    cmdView->setObjectName("cmdView");
+    cmdView->setDefault(true);
+    cmdClose = new QPushButton("&Close", this);
+    cmdClose->setObjectName("cmdClose");
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdView);
+    buttons->addWidget(cmdClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(txtPrincipalOR);
+    layout->addWidget(Shape1);
+    layout->addLayout(buttons);
+    setFixedSize(sizeHint().expandedTo(QSize(320, 0)));
+
+    // Typed letters become capitals; Esc closes through reject().
+    ui::EntryBehaviour::install(this);
+    txtPrincipalOR->installEventFilter(this);
+    connect(cmdView, &QPushButton::clicked, this, [this] { cmdView_Click(); });
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void frmPrincipalOR::cmdView_Click()
+{
+    RunReportLauncher([this] {
+        const QString number = txtPrincipalOR->text();
+        QString remittanceDate, reportDate;
+        {
+            const db::Recordset rs = app::Working().DBConnection->OpenRecordset(
+                "select * from BILLING..tbCashPrincipalOR where PrincipalOR = '" + text::SqlSafe(number) + "'");
+            if (!rs.Eof()) {
+                remittanceDate = dateText(rs.Fields("RemitDate"));
+                reportDate = dateText(rs.Fields("ReportDate"));
+            }
+        }
+        clsReceiptPrinting printing;
+        printing.SetConnect(app::Working().DBConnection);
+        printing.SetReceiptNum(txtPrincipalOR->text());
+        printing.SetHospnum("");
+        printing.SetPayMode("CASH");
+        printing.SetCheckNo("");
+        printing.SetCheckDate("");
+        printing.SetBank("");
+        printing.SetCashier(services::GetEmployeeFullName(app::Working().HeadCashierID));
+        const auto& user = app::Working().CurrentUser;
+        printing.SetUserID(user ? user->EmployeeCode() : QString());
+        if (!printing.PrintPrincipal(reportDate, remittanceDate))
+            ui::MsgBox("Principal O.R. # " + number + " is not found on file.", ui::Buttons::OKOnly, ui::Icon::Exclamation);
+    });
+}
+
+bool frmPrincipalOR::eventFilter(QObject* watched, QEvent* event)
+{
+    // Installed after the shared entry behaviour, so it sees Enter first.
+    if (watched == txtPrincipalOR && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            cmdView->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace printing

@@ -1,0 +1,200 @@
+#include "frmReceiptEntry.h"
+
+#include "clsReceiptPrinting.h"
+#include "modReports.h"
+
+#include "app/WorkingValues.h"
+#include "lookups/clsOfficialReceipt.h"
+#include "platform/text/SqlText.h"
+#include "platform/ui/EntryBehaviour.h"
+#include "platform/ui/MessageBox.h"
+#include "suite/clsCurrentUser.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace printing {
+
+namespace {
+
+db::ConnectionPtr componentConnection()
+{
+    const auto& user = app::Working().CurrentUser;
+    return user ? user->SQLConnection() : nullptr;
+}
+
+QString employeeCode()
+{
+    const auto& user = app::Working().CurrentUser;
+    return user ? user->EmployeeCode() : QString();
+}
+
+QString employeeName()
+{
+    const auto& user = app::Working().CurrentUser;
+    return user ? user->EmployeeName() : QString();
+}
+
+} // namespace
+
+frmReceiptEntry::frmReceiptEntry(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("frmReceiptEntry");
+    setWindowTitle("Select Receipt");
+
+    auto* Label1 = new QLabel("Enter Receipt #", this);
+    Label1->setObjectName("Label1");
+    txtReceipt = new QLineEdit("OR", this);
+    txtReceipt->setObjectName("txtReceipt");
+    chkLogo = new QCheckBox("With LOGO", this);
+    chkLogo->setObjectName("chkLogo");
+    chkLogo->setVisible(false);
+    cmdView = new QPushButton("&View", this);
+    cmdView->setObjectName("cmdView");
+    cmdView->setAutoDefault(false);
+    cmdClose = new QPushButton("&Close", this);
+    cmdClose->setObjectName("cmdClose");
+    cmdClose->setAutoDefault(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(chkLogo);
+    buttons->addStretch();
+    buttons->addWidget(cmdView);
+    buttons->addWidget(cmdClose);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(txtReceipt);
+    layout->addLayout(buttons);
+    setMinimumWidth(320);
+
+    // Capitals, Enter moving on, the focus colour.
+    ui::EntryBehaviour::install(this);
+    txtReceipt->installEventFilter(this);
+    txtReceipt->setFocus();
+    txtReceipt->setCursorPosition(int(txtReceipt->text().size()));
+    connect(cmdView, &QPushButton::clicked, this, [this] { cmdView_Click(); });
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+bool frmReceiptEntry::eventFilter(QObject* watched, QEvent* event)
+{
+    // Leaving the box for any control but Close checks the number; a refused
+    // number keeps the focus in the box.
+    if (watched == txtReceipt && event->type() == QEvent::FocusOut) {
+        QWidget* next = QApplication::focusWidget();
+        const bool validates = next && next != cmdClose && next->window() == this;
+        if (validates && txtReceipt->text() != m_checkedNumber && !CheckReceiptNumber())
+            QTimer::singleShot(0, txtReceipt, [box = txtReceipt] { box->setFocus(); });
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+bool frmReceiptEntry::CheckReceiptNumber()
+{
+    QString number = txtReceipt->text();
+    if (!number.startsWith("OR")) {
+        number = "OR" + number;
+        txtReceipt->setText(number);
+    }
+    m_checkedNumber.clear();
+    bool ok = false;
+    RunReportLauncher([&] {
+        lookups::clsOfficialReceipt header;
+        header.RetrieveReceipt(number);
+        if (header.RefNum().isEmpty()) {
+            ui::MsgBox("Receipt # " + number + " is not found on file.");
+        } else if (header.Status() == "C") {
+            ui::MsgBox("Receipt # " + number + " is already cancelled.");
+        } else {
+            m_payor = header.PaymentFrom();
+            m_checkedNumber = number;
+            ok = true;
+        }
+    });
+    return ok;
+}
+
+void frmReceiptEntry::cmdView_Click()
+{
+    if (txtReceipt->text() != m_checkedNumber && !CheckReceiptNumber()) {
+        txtReceipt->setFocus();
+        return;
+    }
+    RunReportLauncher([this] { Reprint(); });
+}
+
+void frmReceiptEntry::Reprint()
+{
+    const QString number = txtReceipt->text();
+    const QString safeNumber = text::SqlSafe(number);
+
+    clsReceiptPrinting printing;
+    printing.SetConnect(app::Working().DBConnection);
+    printing.SetUserID(employeeCode());
+
+    LoadORInfo(number);
+    LoadOtherInfo(m_orInfo.IDNum);
+
+    bool isPharmacy = false;
+    {
+        const db::Recordset rs = componentConnection()->OpenRecordset(
+            "Select Billing.dbo.fn_CheckPHRevenue('" + safeNumber + "') as isPharmacy");
+        isPharmacy = !rs.Eof() && rs.Fields("isPharmacy").Boolean();
+    }
+    QString discountRevenue, assessmentNumber;
+    {
+        const db::Recordset rs = componentConnection()->OpenRecordset(
+            "Billing..sp_Cash_GetDiscountRevenue '" + text::SqlSafe(number.trimmed()) + "'");
+        if (rs.RecordCount() > 0) {
+            discountRevenue = rs.Fields("RevenueID").Text();
+            assessmentNumber = rs.Fields("AssessmentNum").Text();
+        }
+    }
+    {
+        db::Recordset rs = app::Working().DBConnection->OpenRecordset(
+            "select * from BILLING..tbCashChargeSlips where RefNum = '" + safeNumber + "'");
+        for (; !rs.Eof(); rs.MoveNext())
+            printing.AddDetail("", rs.Fields("ChargeSlip").Text(), rs.Fields("Particulars").Text(),
+                               rs.Fields("NetAmount").Money(), number, rs.Fields("TransactionType").Text(), 1, {}, "",
+                               {}, {}, {});
+    }
+    printing.SetCashMode(m_orInfo.CashAmount != 0 ? "*" : "");
+    printing.SetCheckMode(m_orInfo.CheckAmount != 0 ? "*" : "");
+    printing.SetCreditCardMode(m_orInfo.CardAmount != 0 ? "*" : "");
+    printing.SaveBuffer();
+
+    printing.SetRoomID(m_otherInfo.RoomID);
+    printing.SetHospnum(m_otherInfo.Hospnum);
+    printing.SetAddress(m_otherInfo.Address);
+    printing.SetCompany(m_otherInfo.Company);
+    printing.SetDcrDate(m_otherInfo.DcrDate);
+    printing.SetReceiptNum(number);
+    printing.SetPayor(m_payor);
+    printing.SetPayMode("CASH");
+    printing.SetCheckNo(m_orInfo.CheckNum);
+    printing.SetCheckDate("");
+    printing.SetBank(m_orInfo.Bank);
+    printing.SetCashAmount(m_orInfo.CashAmount);
+    printing.SetCheckAmount(m_orInfo.CheckAmount);
+    printing.SetCardAmount(m_orInfo.CardAmount);
+    printing.SetApprovalNumber(m_orInfo.ApprovalNum);
+    printing.SetCashier(employeeName());
+    printing.SetUserID(employeeCode());
+    printing.SetAssessNum(assessmentNumber);
+    printing.SetDirectPrint(false);
+    printing.SetPrinterName(app::Working().PrinterName);
+    printing.SetisPharma(isPharmacy);
+    printing.SetDiscountCode(discountRevenue);
+    printing.SetReprint(chkLogo->isChecked());
+    printing.SetTransDate(m_orInfo.TransDate);
+    printing.PrintReceipt();
+}
+
+} // namespace printing

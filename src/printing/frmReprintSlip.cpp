@@ -1,0 +1,98 @@
+#include "frmReprintSlip.h"
+
+#include "modReports.h"
+
+#include "app/WorkingValues.h"
+#include "platform/ui/EntryBehaviour.h"
+#include "suite/clsCurrentUser.h"
+
+#include <QDir>
+#include <QGridLayout>
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace printing {
+
+frmReprintSlip::frmReprintSlip(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("frmReprintSlip");
+    setWindowTitle("Assessment Slip Reprinting");
+
+    auto* caption = new QLabel("Assessment #: ", this);
+    caption->setObjectName("Label3(0)");
+    txtRefNum = new QLineEdit(this);
+    txtRefNum->setObjectName("txtRefNum");
+    txtRefNum->setMaxLength(10);
+    auto* hint = new QLabel("Enter Assessment Number  or <ESC>/Cancel to exit", this);
+    hint->setObjectName("Label3(2)");
+    cmdView = new QPushButton("&View", this);
+    cmdView->setObjectName("cmdView");
+    cmdView->setDefault(true);
+    cmdClose = new QPushButton("&Close", this);
+    cmdClose->setObjectName("cmdClose");
+    cmdClose->setAutoDefault(false);
+
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(caption, 0, 0);
+    layout->addWidget(txtRefNum, 0, 1);
+    layout->addWidget(hint, 1, 0, 1, 2);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdView);
+    buttons->addWidget(cmdClose);
+    layout->addLayout(buttons, 2, 0, 1, 2);
+
+    ui::EntryBehaviour::install(this);
+    txtRefNum->installEventFilter(this);
+    connect(cmdView, &QPushButton::clicked, this, [this] { cmdView_Click(); });
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+QVariantList frmReprintSlip::CreditMemoValues(const QString& number)
+{
+    // A reprint is always of the kind "against an official receipt"; the
+    // hospital's name and address go with it as on the first printing.
+    return {number, 2, QString("REPRINT"), app::Working().HospitalName, app::Working().HospitalAddress};
+}
+
+QVariantList frmReprintSlip::AssessSlipValues(const QString& number)
+{
+    const auto& user = app::Working().CurrentUser;
+    return {number, app::Working().HospitalAddress, user ? user->EmployeeName() : QString()};
+}
+
+void frmReprintSlip::cmdView_Click()
+{
+    const QString number = txtRefNum->text();
+    const bool creditMemo = m_reportType == 1;
+    const QString file = QDir(app::Working().ReportPath).filePath(creditMemo ? "CreditMemo.rpt" : "AssessSlip.rpt");
+    const QString title = creditMemo ? "Credit Memo" : "Assessment Slip";
+
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool opened = RunReportLauncher([&] {
+        OpenReport("Billing", file, creditMemo ? CreditMemoValues(number) : AssessSlipValues(number));
+    });
+    QApplication::restoreOverrideCursor();
+    if (!opened) return;
+    accept();
+    RunReportLauncher([&] { ShowReport(false, title, false, false); });
+}
+
+bool frmReprintSlip::eventFilter(QObject* watched, QEvent* event)
+{
+    // Installed after the shared entry behaviour, so it sees Enter first.
+    if (watched == txtRefNum && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            cmdView->click();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace printing
