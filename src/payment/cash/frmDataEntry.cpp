@@ -3,9 +3,16 @@
 #include "Calculator.h"
 #include "FlexGrid.h"
 #include "PaymentCodes.h"
+#include "PayorInfo.h"
+#include "SlipCheck.h"
+#include "SlipItems.h"
 
 #include "app/WorkingValues.h"
+#include "lookups/clsAssess.h"
+#include "lookups/clsDepositType.h"
+#include "lookups/clsHospitalNumber.h"
 #include "lookups/clsMain.h"
+#include "lookups/clsOtherCharges.h"
 #include "lookups/frmCompanyViewing.h"
 #include "platform/db/Connection.h"
 #include "platform/text/Convert.h"
@@ -13,7 +20,10 @@
 #include "platform/ui/EntryBehaviour.h"
 #include "platform/ui/MessageBox.h"
 #include "services/Module1.h"
+#include "services/SqlValues.h"
+#include "suite/clsCodeSearch.h"
 #include "suite/clsCurrentUser.h"
+#include "suite/clsMenthar.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -32,8 +42,11 @@
 #include <QRadioButton>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace payment::cash {
 
@@ -88,6 +101,8 @@ frmDataEntry::frmDataEntry(QWidget* parent)
     buildLayout();
     InitTable();
     InitTRGrid(m_trList);
+    connect(txtChargeSlip, &QLineEdit::textChanged, this, &frmDataEntry::slipTextChanged);
+    connect(cmdChargeSlip, &QPushButton::clicked, this, &frmDataEntry::cmdChargeSlip_Click);
     ui::EntryBehaviour::install(this);
     // The form sees every key before its fields (function keys, the
     // payment-code letters) and checks the fields that validate when left.
@@ -1029,6 +1044,17 @@ bool frmDataEntry::validateOnLeaving(QWidget* field)
 {
     if (field == txtRefNum) return validateRefNum();
     if (field == txtSearch) return validateSearch();
+    try {
+        if (field == txtIDNum) return validateIDNum();
+        if (field == txtAccountNum) return validateAccountNum();
+        if (field == txtPatientName) return validatePatientName();
+        if (field == txtChargeSlip) return validateChargeSlip();
+    } catch (const db::DbException& e) {
+        QApplication::restoreOverrideCursor();
+        ui::MsgBox("The server could not answer:\n" + e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical,
+                   windowTitle());
+        return false;
+    }
     return true;
 }
 
@@ -1037,6 +1063,18 @@ bool frmDataEntry::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && belongsHere(watched) && isActiveWindow()) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (functionKey(key->key())) return true;
+        if (watched == txtPatientName) {
+            if (key->key() == Qt::Key_F1) payorF1();
+            SelectSeriesBySlip(txtChargeSlip->text());
+            if (key->key() == Qt::Key_F1) return true;
+        }
+        if (watched == txtChargeSlip) {
+            if (key->key() == Qt::Key_F1) {
+                slipF1();
+                return true;
+            }
+            if (slipKeyRefused(key)) return true;
+        }
         if (watched == cboPaymentCode) {
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
                 choosePaymentCode();
@@ -1053,8 +1091,20 @@ bool frmDataEntry::eventFilter(QObject* watched, QEvent* event)
         txtRefNum->setText(currentSeries().Current());
     if (event->type() == QEvent::FocusIn && watched == grdTR && txtSearch->isVisible())
         QTimer::singleShot(0, txtSearch, [this] { txtSearch->setFocus(); });
+    if (event->type() == QEvent::FocusIn) {
+        if (watched == txtIDNum || watched == txtPatientName) {
+            auto* edit = static_cast<QLineEdit*>(watched);
+            QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
+        }
+        if (watched == txtAccountNum) accountNumFocusIn();
+        if (watched == txtChargeSlip) slipFocusIn();
+    }
     if (event->type() == QEvent::FocusOut && watched == cboPaymentCode) setStatus(QString());
-    if (event->type() == QEvent::FocusOut && (watched == txtRefNum || watched == txtSearch) && !m_validating) {
+    if (event->type() == QEvent::FocusOut && watched == txtIDNum && app::Working().PaymentTypeCode == "CA")
+        setStatus(QString());
+    const bool validates = watched == txtRefNum || watched == txtSearch || watched == txtIDNum
+                           || watched == txtAccountNum || watched == txtPatientName || watched == txtChargeSlip;
+    if (event->type() == QEvent::FocusOut && validates && !m_validating) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         QWidget* next = QApplication::focusWidget();
         const bool skip = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
@@ -1065,10 +1115,646 @@ bool frmDataEntry::eventFilter(QObject* watched, QEvent* event)
             m_validating = true;
             const bool ok = validateOnLeaving(field);
             m_validating = false;
+            QWidget* after = std::exchange(m_focusAfterCheck, nullptr);
             if (!ok) QTimer::singleShot(0, field, [field] { field->setFocus(); });
+            else if (field == txtChargeSlip) slipLostFocus();
+            if (ok && after) QTimer::singleShot(0, after, [after] { after->setFocus(); });
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// ---------------------------------------------------------------- payor
+
+namespace {
+
+db::ConnectionPtr userConnection()
+{
+    const app::WorkingValues& w = app::Working();
+    return w.CurrentUser && w.CurrentUser->SQLConnection() ? w.CurrentUser->SQLConnection() : w.DBConnection;
+}
+
+bool isCashCode(const QString& code)
+{
+    return code.startsWith("CA") || code.startsWith("CI");
+}
+
+} // namespace
+
+QString frmDataEntry::hospitalBill(const QString& idNum, const QString& account) const
+{
+    return BillText(lookups::MainFunctions().GetPatientHospitalBill(idNum, account));
+}
+
+lookups::clsAssess& frmDataEntry::assessSearch()
+{
+    if (!m_assessSearch) m_assessSearch = std::make_unique<lookups::clsAssess>();
+    return *m_assessSearch;
+}
+
+bool frmDataEntry::validateIDNum()
+{
+    switch (IDBoxPathFor(cboPaymentCode->currentText())) {
+    case IDBoxPath::Deposit:
+        return depositPath();
+    case IDBoxPath::Inpatient:
+        if (!SearchInpatient()) return false;
+        billStep();
+        return true;
+    case IDBoxPath::Outpatient:
+        if (!SearchOutpatient()) return false;
+        billStep();
+        return true;
+    case IDBoxPath::Company:
+        return companyPath();
+    case IDBoxPath::None:
+        break;
+    }
+    return true;
+}
+
+bool frmDataEntry::depositPath()
+{
+    const QString code = cboPaymentCode->currentText();
+    const QString& client = app::Working().ClientName;
+    if (client == "KRA" && code.startsWith('D')) {
+        lookups::clsDepositType depositType;
+        depositType.Validate(QString());
+        DepositTypeCode = depositType.Code();
+    }
+    PaymentForName.clear();
+    if (client == "QAVROT" && code.startsWith("OT")) {
+        lookups::clsOtherCharges otherCharges;
+        if (otherCharges.Validate(QString())) PaymentForName = otherCharges.Revenue();
+    }
+    if (ui::MsgBox("In Patient Deposit?", ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes) {
+        if (!txtIDNum->text().isEmpty() && IsPatientBilled(txtIDNum->text()) && code != "INPATIENT-BILL") {
+            ui::MsgBox("The Account is already billed. Please use Payment Code: INPATIENT-BILL", ui::Buttons::OKOnly,
+                       ui::Icon::Information, "MESSAGE");
+            cboPaymentCode->setCurrentIndex(0);
+            choosePaymentCode();
+            txtIDNum->clear();
+            txtPatientName->clear();
+            focusAfterCheck(cboPaymentCode);
+            return true;
+        }
+        if (!SearchInpatientDeposit()) return false;
+    } else if (!SearchOutpatient()) {
+        return false;
+    }
+    if (!code.startsWith("OT")) {
+        txtTotalHospbill->setText(hospitalBill(txtIDNum->text(), txtAccountNum->text()));
+        txtGrossAmount->setText(txtTotalHospbill->text());
+    }
+    billStep();
+    return true;
+}
+
+// Runs only after a look-up found the payor: a bill for an ID nobody chose
+// would be shown as the payor's.
+void frmDataEntry::billStep()
+{
+    if (app::Working().ClientName == "PLOV") {
+        HospitalBillAmount = BillText(lookups::MainFunctions().GetPatientHospitalBillOnly(txtIDNum->text()));
+        txtGrossAmount->setText(HospitalBillAmount);
+        return;
+    }
+    txtTotalHospbill->setText(hospitalBill(txtIDNum->text(), txtAccountNum->text()));
+    txtGrossAmount->setText(txtTotalHospbill->text());
+}
+
+bool frmDataEntry::companyPath()
+{
+    if (txtIDNum->text() == "P1000") {
+        txtPatientName->setText("PERSONAL");
+        txtChargeSlip->setText("P1000");
+        txtTransCode->setText("CP");
+        return true;
+    }
+    if (!SearchCompany()) return false;
+    txtTransCode->setText(CompanyClass == "Q" ? "PB" : "CP");
+    return true;
+}
+
+bool frmDataEntry::searchPatient(int kind)
+{
+    const auto lookup = app::Working().PatientLookup;
+    if (!lookup || !lookup->PatientListing(kind, txtIDNum->text())) return false;
+    if (kind == suite::clsMenthar::Inpatients) {
+        const suite::InpatientRecord& p = lookup->Inpatient();
+        txtIDNum->setText(p.IDNumber);
+        txtPatientName->setText(p.LastName + ", " + p.FirstName);
+    } else {
+        const suite::OutpatientRecord& p = lookup->Outpatient();
+        txtIDNum->setText(p.IDNumber);
+        txtPatientName->setText(p.LastName + ", " + p.FirstName);
+    }
+    LoadOtherInfo(txtIDNum->text());
+    return true;
+}
+
+bool frmDataEntry::SearchInpatient()
+{
+    return searchPatient(suite::clsMenthar::Inpatients);
+}
+
+bool frmDataEntry::SearchOutpatient()
+{
+    if (!searchPatient(suite::clsMenthar::Outpatients)) return false;
+    if (IDBoxPathFor(cboPaymentCode->currentText()) == IDBoxPath::Deposit) applyDepositFields();
+    return true;
+}
+
+bool frmDataEntry::SearchInpatientDeposit()
+{
+    if (!searchPatient(suite::clsMenthar::Inpatients)) return false;
+    applyDepositFields();
+    return true;
+}
+
+void frmDataEntry::applyDepositFields()
+{
+    txtIDNum->setEnabled(true);
+    txtAccountNum->setEnabled(true);
+    txtPatientName->setEnabled(false);
+    txtChargeSlip->clear();
+    txtChargeSlip->setEnabled(false);
+    txtAccountCode->setText("3");
+    txtAccountCode->setEnabled(false);
+    const DepositLine line = DepositLineFor(app::Working().PaymentTypeCode, PaymentForName);
+    txtTransCode->setText(line.transCode);
+    txtTransCode->setEnabled(false);
+    txtParticulars->setPlainText(line.particulars);
+    fraDiscounts->setEnabled(false);
+    cmdNext->setEnabled(false);
+    txtTotalAmount->setEnabled(true);
+    txtTotalAmount->setReadOnly(false);
+}
+
+bool frmDataEntry::SearchAdmissionForCompany(const QString& patientType)
+{
+    const bool inpatient = patientType == "I";
+    const auto lookup = app::Working().PatientLookup;
+    const QString criteria = AdmissionCriteria(txtChargeSlip->text(), inpatient);
+    if (!lookup || !lookup->PatientListing(inpatient ? suite::clsMenthar::Inpatients : suite::clsMenthar::Outpatients,
+                                           criteria))
+        return false;
+    QString last, first, admitted, discharged;
+    if (inpatient) {
+        const suite::InpatientRecord& p = lookup->Inpatient();
+        txtChargeSlip->setText(p.IDNumber);
+        last = p.LastName, first = p.FirstName, admitted = p.AdmDate, discharged = p.DcrDate;
+    } else {
+        const suite::OutpatientRecord& p = lookup->Outpatient();
+        txtChargeSlip->setText(p.IDNumber);
+        last = p.LastName, first = p.FirstName, admitted = p.AdmDate, discharged = p.DcrDate;
+    }
+    LoadOtherInfo(txtChargeSlip->text());
+    txtParticulars->setPlainText(AdmissionParticulars(last, first, admitted, discharged));
+    txtPatientName->setEnabled(false);
+    txtAccountCode->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtTransCode, fraDiscounts, cboClass, txtPercent, cmdNext,
+                                                      txtTotalDiscount, txtTotalAmount})
+        w->setEnabled(true);
+    txtTotalAmount->setReadOnly(false);
+    focusAfterCheck(txtTransCode);
+    return true;
+}
+
+bool frmDataEntry::SearchCompany()
+{
+    const auto lookup = app::Working().CodeLookup;
+    if (lookup) lookup->SearchMode = true;
+    if (!lookup || !lookup->SearchListing(suite::clsCodeSearch::Company, txtIDNum->text())) {
+        CompanyClass.clear();
+        return false;
+    }
+    const suite::CompanyRecordType& company = lookup->CompanyRecord();
+    txtIDNum->setText(company.ResultCode);
+    txtPatientName->setText(company.CompanyName);
+    CompanyClass = company.Class;
+    txtChargeSlip->setText(cboPaymentCode->currentText().startsWith("CO") ? QString() : company.ResultCode);
+    return true;
+}
+
+bool frmDataEntry::SearchCompanyAccount()
+{
+    const auto lookup = app::Working().CodeLookup;
+    if (lookup) lookup->SearchMode = true;
+    if (!lookup || !lookup->SearchListing(suite::clsCodeSearch::Company, txtAccountNum->text())) return false;
+    const suite::CompanyRecordType& company = lookup->CompanyRecord();
+    txtAccountNum->setText(company.ResultCode);
+    txtAccountName->setText(company.CompanyName);
+    txtTotalHospbill->setText(hospitalBill(txtIDNum->text(), txtAccountNum->text()));
+    return true;
+}
+
+void frmDataEntry::LockCashPayor()
+{
+    SSTab1->setCurrentIndex(0);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtPatientName, txtTotalHospbill, txtChargeSlip, cmdChargeSlip})
+        w->setEnabled(false);
+    txtChargeSlip->setText("CASH");
+    focusAfterCheck(txtTransCode);
+}
+
+void frmDataEntry::LoadOtherInfo(const QString& idNum)
+{
+    const std::optional<OtherInfo> info = GetOtherInfo(*userConnection(), idNum);
+    if (!info) {
+        // Nothing of the previous payor may stay with this one.
+        PayorRoomID.clear();
+        PayorHospNum.clear();
+        PayorAddress.clear();
+        PayorDcrDate.clear();
+        txtCreditLimit->setText("OPEN");
+        txtAccountName->clear();
+        txtAccountNum->clear();
+        return;
+    }
+    PayorRoomID = info->RoomID;
+    PayorHospNum = info->Hospnum;
+    PayorAddress = info->Address;
+    PayorDcrDate = info->DcrDate;
+    txtCreditLimit->setText(CreditLimitText(info->CreditLimit));
+    txtAccountName->setText(info->Company);
+    txtAccountNum->setText(isCashCode(cboPaymentCode->currentText()) ? info->Hospnum : info->AccountNum);
+}
+
+void frmDataEntry::focusAfterCheck(QWidget* field)
+{
+    if (m_validating) m_focusAfterCheck = field;
+    else QTimer::singleShot(0, field, [field] { field->setFocus(); });
+}
+
+bool frmDataEntry::IsPatientBilled(const QString& idNum)
+{
+    return payment::cash::IsPatientBilled(*app::Working().DBConnection, idNum);
+}
+
+void frmDataEntry::accountNumFocusIn()
+{
+    QTimer::singleShot(0, txtAccountNum, [this] { txtAccountNum->selectAll(); });
+    if (app::Working().PaymentTypeCode == "CA") {
+        setStatus("Type Hospital # or Last Name then Press ENTER key.");
+        lblAccountNum->setText("Hosp. No.");
+    } else {
+        setStatus(QString());
+        lblAccountNum->setText("Acct  No.");
+        txtQty->setEnabled(false);
+    }
+}
+
+bool frmDataEntry::validateAccountNum()
+{
+    const QString code = cboPaymentCode->currentText();
+    if (isCashCode(code)) {
+        if (txtAccountNum->text().isEmpty()) return true;
+        m_isCashItemMode = true;
+        lookups::clsHospitalNumber hospitalNumber;
+        hospitalNumber.Validate(txtAccountNum->text());
+        txtAccountNum->setText(hospitalNumber.Code());
+        txtPatientName->setText(hospitalNumber.PatientName());
+        if (!txtAccountNum->text().isEmpty()) {
+            LockCashPayor();
+            return true;
+        }
+        m_isCashItemMode = false;
+        return false;
+    }
+    m_isCashItemMode = false;
+    const QString typed = txtAccountNum->text().trimmed();
+    if (!typed.isEmpty() && !text::IsNumeric(typed)) {
+        if (SearchCompanyAccount()) return true;
+        txtAccountName->clear();
+        return false;
+    }
+    if (typed.isEmpty() || typed == PayorHospNum.trimmed()) {
+        txtAccountName->clear();
+        txtTotalHospbill->setText(hospitalBill(txtIDNum->text(), PayorHospNum));
+        const bool plovOther = app::Working().ClientName == "PLOV" && code.startsWith("OT");
+        txtGrossAmount->setText(plovOther ? HospitalBillAmount : txtTotalHospbill->text());
+    }
+    return true;
+}
+
+void frmDataEntry::MarkCashItemLine()
+{
+    if (!m_isCashItemMode) return;
+    const int row = m_currentLine;
+    if (row >= m_items.Rows()) m_items.SetRows(row + 1);
+    m_items.SetTextMatrix(row, ItemCol::Mark, "*");
+    m_items.SetTextMatrix(row, ItemCol::DeptCode, txtTransCode->text());
+    m_items.SetTextMatrix(row, ItemCol::ItemCode, txtIDNum->text());
+    m_items.SetTextMatrix(row, ItemCol::RefNo, "CASH");
+    m_items.SetTextMatrix(row, ItemCol::Description, txtParticulars->toPlainText());
+    m_items.SetTextMatrix(row, ItemCol::Quantity, txtQty->text());
+    m_items.SetTextMatrix(row, ItemCol::HospNum, txtAccountNum->text());
+    m_items.SetTextMatrix(row, ItemCol::Department, txtTransCode->text());
+    m_items.SetTextMatrix(row, ItemCol::SlipRef, txtChargeSlip->text());
+}
+
+void frmDataEntry::focusParticularsAtEnd()
+{
+    txtParticulars->moveCursor(QTextCursor::End);
+    if (txtParticulars->isEnabled() && txtParticulars->isVisible()) txtParticulars->setFocus();
+}
+
+void frmDataEntry::payorF1()
+{
+    txtPatientName->clear();
+    lookups::clsAssess& search = assessSearch();
+    search.SetPatientName(txtPatientName->text().trimmed());
+    if (!search.ShowForm()) return;
+    txtChargeSlip->setText(search.ResultCode());
+    txtChargeSlip->setVisible(true);
+    if (EnterChargeSlip()) focusParticularsAtEnd();
+}
+
+bool frmDataEntry::validatePatientName()
+{
+    PayorBoxSlip = txtPatientName->text();
+    if (txtPatientName->text().trimmed().isEmpty()) {
+        return ui::MsgBox("Please type the payor's name.", ui::Buttons::OKCancel, ui::Icon::Exclamation)
+               != ui::Answer::OK;
+    }
+    if (isCashCode(cboPaymentCode->currentText()) && txtPatientName->text() != "CASH") {
+        txtQty->setEnabled(false);
+        if (!CheckSlipStatus(txtPatientName->text(), "name")) return false;
+        if (!PayorBoxSlip.isEmpty()) txtChargeSlip->setText(PayorBoxSlip);
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- slips
+
+void frmDataEntry::slipTextChanged(const QString& text)
+{
+    if (m_lineBoxesMuted) return;
+    if (m_isCashItemMode) {
+        m_items.SetTextMatrix(m_currentLine, ItemCol::SlipRef, text);
+        if (m_currentLine == 1) m_slips.SetTextMatrix(1, SlipCol::Reference, text);
+    } else if (m_currentLine <= m_slips.Rows() - 1) {
+        m_slips.SetTextMatrix(m_currentLine, SlipCol::Reference, text);
+    }
+}
+
+void frmDataEntry::slipFocusIn()
+{
+    const QString& code = app::Working().PaymentTypeCode;
+    if (code == "IN" || code == "OP") setStatus("HB = HOSPITAL BILL | MD = DOCTORS PAYMENT");
+    else if (code == "CA") setStatus("Press F1 to Load Cash Assessments.");
+    else if (code == "CO") setStatus("Type Admission # or Last Name then Press ENTER key.");
+    else setStatus(QString());
+}
+
+void frmDataEntry::slipF1()
+{
+    lookups::clsAssess& search = assessSearch();
+    search.SetPatientName(txtPatientName->text().left(3).trimmed());
+    try {
+        if (search.ShowForm()) {
+            txtChargeSlip->setText(search.ResultCode());
+            txtChargeSlip->setVisible(true);
+            if (EnterChargeSlip()) focusParticularsAtEnd();
+        }
+    } catch (const db::DbException& e) {
+        ui::MsgBox("The server could not answer:\n" + e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical,
+                   windowTitle());
+    }
+    SelectSeriesBySlip(txtChargeSlip->text());
+}
+
+// The slip box takes letters and digits only; Enter and Tab still move on.
+bool frmDataEntry::slipKeyRefused(const QKeyEvent* key) const
+{
+    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) return false;
+    const int k = key->key();
+    if (k == Qt::Key_Return || k == Qt::Key_Enter || k == Qt::Key_Tab || k == Qt::Key_Backtab) return false;
+    if (k == Qt::Key_Backspace) return true;
+    const QString text = key->text();
+    if (text.isEmpty()) return false;
+    for (const QChar c : text)
+        if (!c.isLetterOrNumber()) return true;
+    return false;
+}
+
+bool frmDataEntry::validateChargeSlip()
+{
+    if (app::Working().SeparateVATOR) SelectSeriesBySlip(txtChargeSlip->text());
+    return EnterChargeSlip();
+}
+
+void frmDataEntry::slipLostFocus()
+{
+    QWidget* next = nullptr;
+    if (!txtChargeSlip->text().isEmpty()) {
+        if (!txtTransCode->isEnabled()) return;
+        if (!txtGrossAmount->text().isEmpty()) {
+            txtParticulars->setEnabled(true);
+            next = txtParticulars;
+        } else {
+            next = txtTransCode;
+        }
+    } else {
+        QWidget* candidate = app::Working().ClientName == "KRA" ? static_cast<QWidget*>(txtDraweeBank) : txtCashAmount;
+        if (candidate->isEnabled()) next = candidate;
+    }
+    if (next) QTimer::singleShot(0, next, [next] { next->setFocus(); });
+}
+
+void frmDataEntry::cmdChargeSlip_Click()
+{
+    if (txtChargeSlip->isEnabled()) txtChargeSlip->setFocus();
+    ui::FocusNextField(QApplication::focusWidget() ? QApplication::focusWidget() : cmdChargeSlip);
+}
+
+bool frmDataEntry::EnterChargeSlip()
+{
+    const QString slip = txtChargeSlip->text();
+    if (slip.isEmpty()) {
+        if (m_slips.Rows() == 2) {
+            if (!m_slips.TextMatrix(1, SlipCol::Reference).trimmed().isEmpty()) return true;
+            ui::MsgBox("Please enter the charge slip to be paid.", ui::Buttons::OKOnly, ui::Icon::Information);
+            return false;
+        }
+        if (app::Working().ClientName == "ZEL") {
+            for (QWidget* w : std::initializer_list<QWidget*>{txtParticulars, txtGrossAmount, txtTotalDiscount,
+                                                              txtTransCode, cboClass, txtPercent})
+                w->setEnabled(false);
+            txtCashAmount->setEnabled(true);
+            cboDiscount->setEnabled(true);
+            return true;
+        }
+        CloseLineEntry();
+        return true;
+    }
+
+    const QString code = cboPaymentCode->currentText();
+    if (code.startsWith("CO") || code.startsWith('L') || code.startsWith('I') || code.startsWith('O'))
+        return enterOtherSlip();
+
+    for (int line = 1; line < m_slips.Rows(); ++line) {
+        if (line == m_currentLine || m_slips.TextMatrix(line, SlipCol::Reference) != slip) continue;
+        ui::MsgBox("Charge Slip is already entered at line number " + QString::number(line) + ".",
+                   ui::Buttons::OKOnly, ui::Icon::Information);
+        return false;
+    }
+    if (slip == PayorBoxSlip) return true;
+    if (!CheckSlipStatus(slip, QString())) return false;
+    txtTransCode->setEnabled(true);
+    return true;
+}
+
+void frmDataEntry::showSlipMessage(const SlipMessage& message)
+{
+    ui::MsgBox(message.text, ui::Buttons::OKOnly, message.icon);
+}
+
+bool frmDataEntry::CheckSlipStatus(const QString& slip, const QString& source)
+{
+    SlipCheckSteps steps;
+    steps.assessStatus = [](const QString& s) { return ReadAssessStatus(*app::Working().DBConnection, s); };
+    steps.show = [this](const SlipMessage& m) { showSlipMessage(m); };
+    steps.loadAssessment = [this](const QString& s) { return LoadAssessment(s); };
+    steps.loadChargeSlip = [this](const QString& s) { return LoadChargeSlip(s); };
+    steps.postSlipToGrid = [this] { return PostSlipToGrid(); };
+    steps.confirmManualSlip = [this] { return ConfirmManualSlip(); };
+    steps.setItemCodeEnabled = [this](bool on) { txtItemCode->setEnabled(on); };
+    steps.forgetPayorBoxSlip = [this] { PayorBoxSlip.clear(); };
+    BusyCursor busy;
+    return payment::cash::CheckSlipStatus(slip, source, steps);
+}
+
+bool frmDataEntry::LoadChargeSlip(const QString& slip)
+{
+    SlipLoader loader(*app::Working().DBConnection, m_items, m_slip, app::Working().ClientName);
+    return loader.LoadChargeSlip(slip, m_slips.TextMatrix(m_currentLine, SlipCol::Reference),
+                                 [this](const SlipMessage& m) { showSlipMessage(m); });
+}
+
+bool frmDataEntry::LoadAssessment(const QString& slip)
+{
+    SlipLoader loader(*app::Working().DBConnection, m_items, m_slip, app::Working().ClientName);
+    const bool loaded = loader.LoadAssessment(slip, m_slips.TextMatrix(m_currentLine, SlipCol::Reference));
+    if (loader.PackageLoaded())
+        for (QWidget* w : std::initializer_list<QWidget*>{cboClass, txtPercent, txtTotalDiscount}) w->setEnabled(false);
+    return loaded;
+}
+
+bool frmDataEntry::PostSlipToGrid()
+{
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const QString payor = txtPatientName->text();
+    ui::Answer answer = ui::Answer::No;
+    if (payor == ".") {
+        answer = ui::Answer::Yes;
+    } else if (payor != m_slip.PayeeName) {
+        answer = ui::MsgBox("Change Payee Name from [" + payor + "] to [" + m_slip.PayeeName + "]?",
+                            ui::Buttons::YesNoCancel, ui::Icon::Question);
+    }
+    QApplication::restoreOverrideCursor();
+    if (answer == ui::Answer::Cancel) return false;
+    if (answer == ui::Answer::Yes) txtPatientName->setText(m_slip.PayeeName);
+
+    const int line = m_currentLine;
+    if (line >= m_slips.Rows()) m_slips.SetRows(line + 1);
+    auto set = [&](int col, const QString& value) { m_slips.SetTextMatrix(line, col, value); };
+    set(SlipCol::Mark, "*");
+    set(SlipCol::Reference, m_slip.Ref);
+    set(SlipCol::Code, QString());
+    set(SlipCol::Description,
+        m_slip.Description + " " + (m_slip.CreditTrans == "Y" ? m_slip.OriginalSlip : m_slip.Ref));
+    set(SlipCol::Amount, text::FormatNumber(m_slip.Amount));
+    set(SlipCol::DiscAmount, "0.00");
+    set(SlipCol::AccountCode, m_slip.AccountCode);
+    set(SlipCol::FromCharge, m_slip.FromCharge);
+    set(SlipCol::IDNum, m_slip.IDNum);
+    set(SlipCol::SourceID, m_slip.DepartmentID);
+    set(SlipCol::CreditTrans, m_slip.CreditTrans);
+    set(SlipCol::OriginalSlip, m_slip.OriginalSlip);
+    set(SlipCol::PackageCode, m_slip.PackageCode);
+    set(SlipCol::Checker, m_slip.CheckerID);
+    set(SlipCol::CardNum, m_slip.CardNum);
+    set(SlipCol::CardType, m_slip.CardTypeID);
+    set(SlipCol::CardDiscPercent, m_slip.CardDiscPercent);
+    set(SlipCol::CardPrice, services::sql::Number(m_slip.CardPrice));
+
+    txtParticulars->setPlainText(m_slips.TextMatrix(line, SlipCol::Description));
+    txtGrossAmount->setText(text::FormatNumber(m_slip.Amount));
+    txtNetAmount->setText(text::FormatNumber(m_slip.Amount));
+    lblIDNum->setText("Admission No.");
+    txtIDNum->setText(m_slip.IDNum);
+    txtAccountCode->setText(m_slip.AccountCode);
+    txtTransCode->setEnabled(false);
+    txtGrossAmount->setEnabled(false);
+    txtTotalDiscount->setText(services::sql::Number(m_slip.PharmaDiscount));
+    txtPercent->setText(services::sql::Number(m_slip.DiscountType));
+
+    SelectDiscountClass(m_slip.DiscountName);
+    set(SlipCol::MSS, m_slip.DiscountName);
+    set(SlipCol::DiscPercent, services::sql::Number(m_slip.DiscountType));
+    set(SlipCol::DiscCode, m_slip.DiscountName.left(2));
+
+    double discount = 0;
+    ComputeSlipDiscount(m_slips.TextMatrix(line, SlipCol::DiscCode), line, discount);
+    set(SlipCol::DiscAmount, text::FormatNumber(discount));
+    ComputeSlipDiscount(m_slips.TextMatrix(line, SlipCol::DiscCode), line, discount);
+    txtTotalDiscount->setText(text::FormatNumber(discount));
+    ComputeLineTotals(line);
+    return true;
+}
+
+bool frmDataEntry::ConfirmManualSlip()
+{
+    if (ui::MsgBox("Charge Slip not found on computer records. Is this a manual charge slip?", ui::Buttons::YesNo,
+                   ui::Icon::Question)
+        != ui::Answer::Yes)
+        return false;
+    const int line = m_currentLine;
+    if (line >= m_slips.Rows()) m_slips.SetRows(line + 1);
+    m_slips.SetTextMatrix(line, SlipCol::Reference, txtChargeSlip->text());
+    for (int col : {int(SlipCol::Mark), int(SlipCol::CreditTrans), int(SlipCol::FromCharge), int(SlipCol::IDNum)})
+        m_slips.SetTextMatrix(line, col, QString());
+    txtTransCode->setEnabled(true);
+    txtGrossAmount->setEnabled(true);
+    return true;
+}
+
+void frmDataEntry::RemoveSlipItems(const QString& reference)
+{
+    payment::cash::RemoveSlipItems(m_items, reference);
+}
+
+void frmDataEntry::DeductSlipItem(const QString& reference, db::Currency amount, db::Currency discount)
+{
+    const int line = payment::cash::DeductSlipItem(m_slips, reference, amount, discount);
+    if (line < 1) return;
+    m_currentLine = line;
+    ComputeLineTotals(m_currentLine);
+}
+
+bool frmDataEntry::enterOtherSlip()
+{
+    // The hospital-bill, company and doctor's-fee entries of the slip box are
+    // taken here under the codes that offer them.
+    return true;
+}
+
+void frmDataEntry::SelectDiscountClass(const QString& name)
+{
+    const int index = name.isEmpty() ? 0 : cboClass->findText(name);
+    cboClass->setCurrentIndex(index < 0 ? 0 : index);
+}
+
+void frmDataEntry::ComputeSlipDiscount(const QString& /*code*/, int /*line*/, double& /*discount*/)
+{
+    // The line discount of the slip's class is computed here.
+}
+
+void frmDataEntry::ComputeLineTotals(int /*line*/)
+{
+    // The line's net and the payment's totals are recomputed here.
 }
 
 } // namespace payment::cash

@@ -9,6 +9,7 @@
 #include "EntryLists.h"
 #include "PaymentGrids.h"
 #include "ReceiptSeries.h"
+#include "SlipLoader.h"
 #include "TemporaryReceipts.h"
 
 #include "platform/db/Connection.h"
@@ -29,6 +30,10 @@ class QPushButton;
 class QRadioButton;
 class QStatusBar;
 class QTabWidget;
+
+namespace lookups {
+class clsAssess;
+}
 
 namespace payment::cash {
 
@@ -60,6 +65,8 @@ public:
     TextGrid& Items() { return m_items; }
     TextGrid& AppliedReceipts() { return m_trList; }
     int CurrentLine() const { return m_currentLine; }
+    // The line being entered or edited (moved on by Next and Edit Line).
+    void SetCurrentLine(int line) { m_currentLine = line; }
 
     // Receipt number series.
     QString FindNextReceiptNumber();
@@ -77,9 +84,29 @@ public:
     // The Save button's click, also F2.
     void cmdSave_Click();
 
+    // Payor block.
+    // Marks row CurrentLine of the item grid as a typed item of the walk-in
+    // payor (only in cash-item mode).
+    void MarkCashItemLine();
+    // An admission typed into a company payment's slip box ("I" in-patient).
+    bool SearchAdmissionForCompany(const QString& patientType);
+
+    // Slips.
+    bool EnterChargeSlip();
+    // `source` non-empty: the payor box tries its text as a slip.
+    bool CheckSlipStatus(const QString& slip, const QString& source);
+    bool PostSlipToGrid();
+    bool ConfirmManualSlip();
+    void RemoveSlipItems(const QString& reference);
+    void DeductSlipItem(const QString& reference, db::Currency amount, db::Currency discount);
+    // The values of the slip loaded last (SlipRef, SlipCheckerID ...).
+    LoadedSlip& Slip() { return m_slip; }
+    const LoadedSlip& Slip() const { return m_slip; }
+
     // Form variables shared with the save and the line entry.
     bool IsResetting() const { return m_isResetting; }
     bool IsCashItemMode() const { return m_isCashItemMode; }
+    void SetCashItemMode(bool on) { m_isCashItemMode = on; }
     const VatRevenueList& VatRevenueCodes() const { return m_vatRevenueCodes; }
     db::ConnectionPtr EntryConnection() const { return m_entryConnection; }
     // The text of the status bar's first panel.
@@ -92,6 +119,11 @@ public:
     QString PayorRoomID, PayorHospNum, PayorAddress, PayorDcrDate;
     QString HospitalBillAmount;
     double ChargesTotal = 0;
+    // The payor-box text kept as a slip number when it was loaded as one.
+    QString PayorBoxSlip;
+    QString CompanyClass;
+    QString DepositTypeCode;
+    QString PaymentForName;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -128,6 +160,47 @@ private:
     bool validateOnLeaving(QWidget* field);
     QDate serverDate() const;
 
+    // Payor block.
+    bool validateIDNum();
+    bool depositPath();
+    void billStep();
+    bool companyPath();
+    bool searchPatient(int kind);
+    bool SearchInpatient();
+    bool SearchOutpatient();
+    bool SearchInpatientDeposit();
+    void applyDepositFields();
+    bool SearchCompany();
+    bool SearchCompanyAccount();
+    void LockCashPayor();
+    void LoadOtherInfo(const QString& idNum);
+    bool IsPatientBilled(const QString& idNum);
+    void accountNumFocusIn();
+    bool validateAccountNum();
+    void payorF1();
+    bool validatePatientName();
+    QString hospitalBill(const QString& idNum, const QString& account) const;
+    lookups::clsAssess& assessSearch();
+
+    // Slip box.
+    void slipTextChanged(const QString& text);
+    void slipFocusIn();
+    void slipF1();
+    bool slipKeyRefused(const QKeyEvent* key) const;
+    bool validateChargeSlip();
+    void slipLostFocus();
+    void cmdChargeSlip_Click();
+    bool LoadChargeSlip(const QString& slip);
+    bool LoadAssessment(const QString& slip);
+    void showSlipMessage(const SlipMessage& message);
+    void focusParticularsAtEnd();
+    // Parts of the line entry that the slip line hands on to: the slip box
+    // under the bill, company and fee codes, the line discount and totals.
+    bool enterOtherSlip();
+    void SelectDiscountClass(const QString& name);
+    void ComputeSlipDiscount(const QString& code, int line, double& discount);
+    void ComputeLineTotals(int line);
+
     // Grids and their data.
     TextGrid m_slips{1};
     TextGrid m_items{1};
@@ -141,6 +214,15 @@ private:
     bool m_isCashItemMode = false;
     bool m_loaded = false;
     bool m_validating = false;
+    // True while code fills or empties the line boxes: they then write nothing
+    // into the grids.
+    bool m_lineBoxesMuted = false;
+    LoadedSlip m_slip;
+    // Where a check that passed sends the focus once it is over (a pick list
+    // it showed hands the focus back to the window first).
+    QWidget* m_focusAfterCheck = nullptr;
+    void focusAfterCheck(QWidget* field);
+    std::unique_ptr<lookups::clsAssess> m_assessSearch;
 
     // Header block.
     QLineEdit* txtRefNum = nullptr;

@@ -204,6 +204,9 @@ TEST_F(DataEntry, EachPaymentCodeSetsItsFieldStates)
     MessageBoxScript boxes;
     open();
     for (const auto& c : cases) {
+        // Cancel keeps the focus in the box, so the account box does not
+        // caption itself on getting the focus.
+        boxes.answerNext(ui::Answer::Cancel);
         choose(c.entry);
         EXPECT_EQ(boxes.last().text, c.question);
         EXPECT_EQ(boxes.last().title, "Check Patient Type");
@@ -245,7 +248,8 @@ TEST_F(DataEntry, TheLetterCChoosesOutpatientAndOkMovesOn)
     EXPECT_TRUE(combo->hasFocus());  // Cancel leaves the focus in the box
     QTest::keyClick(combo, Qt::Key_Return);
     EXPECT_FALSE(combo->hasFocus());
-    EXPECT_EQ(screen->StatusText(), "");
+    // The box's hint is gone; the account box, next, shows its own.
+    EXPECT_EQ(screen->StatusText(), "Type Hospital # or Last Name then Press ENTER key.");
 }
 
 TEST_F(DataEntry, NumberBoxReadsTheCounterAndRefusesUsedOrInvalidNumbers)

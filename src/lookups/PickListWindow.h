@@ -1,0 +1,157 @@
+#pragma once
+// The program's pick lists: a modal window that runs a caller's query, lists
+// its rows and hands back the code of the row the cashier chooses.  The caller
+// sets SearchCaption, Criteria and Query (in which every "##" stands for the
+// search text), shows the window, then reads Valid and, when it is true,
+// ResultCode.  The window knows nothing of what it lists: the columns come
+// from the query.
+//
+// One window serves every list of the look-ups; what differs between them
+// (size, titles, the list's columns, how the search box behaves, which column
+// is the result) is a PickListVariant.  frmSearch, frmSearchBatch,
+// frmSearchVoucher, frmReceiptDetails and frmAssess are its variants, each
+// with one shared instance that every look-up reuses.
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+class QCheckBox;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace lookups {
+
+struct PickListVariant
+{
+    // How the search box takes part.
+    enum class SearchBox {
+        TypeAhead,      // upper-cases what is typed and lists again at each key
+        TypeAheadChars, // the same, armed by typed characters only
+        ReadOnly,       // shows the current row, no typing
+        Inert,          // plain box, no behaviour
+    };
+    // Which title labels show the caption.
+    enum class Titles { Both, BandOnly, ShadowOnly };
+
+    QString name;                 // object name of the window
+    int widthTwips = 8400;
+    int heightTwips = 6870;
+    bool toolWindow = false;
+    QString fixedCaption;         // the window caption, whatever SearchCaption says
+    Titles titles = Titles::Both;
+    QString shadowText;           // lblSTitle's own text when it does not follow the caption
+    bool showHospital = true;
+
+    // The list.  The grid's column 0 is a narrow column without data, so the
+    // query's n-th column is list column n.  The batch list has no such
+    // column: it shows Description and Code under fixed headings.
+    bool batchList = false;
+    std::vector<int> widthsTwips; // per list column from 0; negative keeps the default
+    bool boldHeadings = true;
+    bool blankRowWhenEmpty = false;
+    std::vector<int> numberColumns;  // cells that read as numbers shown in the number format
+
+    SearchBox searchBox = SearchBox::TypeAhead;
+    int boxColumn = 1;            // the column the search box shows for the current row
+    // Enter and Down in the search box take the top visible row (else Enter
+    // chooses the current row and Down only moves to the list).
+    bool topRowFromBox = true;
+    bool refreshToFirstRow = true;
+
+    int resultColumn = 2;
+    int revenueColumn = -1;       // frmAssess: a second result
+    int requiredColumn = -1;      // Select refuses a row whose column is blank
+    QString requiredMessage;
+    bool selectNeedsRow = false;  // with no current row Select does nothing (else the first row)
+
+    QString totalCaption = QStringLiteral("Total Patients Listed:");
+    bool countRows = false;
+    bool autoSearchBox = true;
+    bool erLegend = false;
+};
+
+class PickListWindow : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit PickListWindow(PickListVariant variant, QWidget* parent = nullptr);
+
+    // Inputs: set before showing.
+    void SetSearchCaption(const QString& value) { m_caption = value; }
+    void SetQuery(const QString& value) { m_query = value; }
+    void SetCriteria(const QString& value) { m_criteria = value; }
+
+    // Results: read after the window has closed.
+    bool Valid() const { return m_valid; }
+    const QString& ResultCode() const { return m_resultCode; }
+    const QString& RevenueCode() const { return m_revenueCode; }
+
+    // Shows the window modally; answers Valid.
+    bool ShowModal();
+
+    // The query with each "##" replaced by the search text, its apostrophes
+    // doubled: the search text only ever stands inside a quoted text, so it
+    // can neither end that text early nor change the statement.
+    static QString QueryText(const QString& query, const QString& criteria);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // One shared window of a kind for the whole run, removed with the application.
+    template <class Window>
+    static Window& Shared()
+    {
+        static Window* instance = nullptr;
+        if (!instance) {
+            instance = new Window;
+            qAddPostRoutine([] {
+                delete instance;
+                instance = nullptr;
+            });
+        }
+        return *instance;
+    }
+
+private:
+    void load();
+    void refreshList(bool keepSearchText);
+    void fillGrid(const QStringList& headings, const std::vector<QStringList>& rows);
+    void applyWidths();
+    void makeCurrent(int row, bool syncBox);
+    void syncSearchBox();
+    void select();
+    bool searchBoxKey(QKeyEvent* key);
+    void searchTextChanged(const QString& text);
+    int topVisibleRow() const;
+    int recordCount() const;
+    int pixels(int twips) const;
+
+    const PickListVariant m_variant;
+    QString m_caption;
+    QString m_query;
+    QString m_criteria;
+    QString m_resultCode;
+    QString m_revenueCode;
+    bool m_valid = false;
+    bool m_typed = false;       // a key has changed the search text that has not been listed yet
+    bool m_hasRecords = false;
+    bool m_syncing = false;     // the window itself is setting the search box
+
+    QLabel* lblTitle = nullptr;
+    QLabel* lblSTitle = nullptr;
+    QLabel* lblHospital = nullptr;
+    QLabel* lblTotal = nullptr;
+    QLineEdit* txtSearchStr = nullptr;
+    QPushButton* cmdSelect = nullptr;
+    QTableWidget* list = nullptr;
+};
+
+} // namespace lookups

@@ -1,0 +1,210 @@
+#include "SlipLoader.h"
+
+#include "PaymentGrids.h"
+#include "SlipItems.h"
+
+#include "platform/text/Format.h"
+#include "services/SqlValues.h"
+
+namespace payment::cash {
+
+using services::sql::Text;
+
+void LoadedSlip::ClearLoaded()
+{
+    const QString cardDiscPercent = CardDiscPercent;
+    const db::Currency cardPrice = CardPrice;
+    *this = LoadedSlip();
+    CardDiscPercent = cardDiscPercent;
+    CardPrice = cardPrice;
+}
+
+ItemFigures ComputeItemFigures(const QVariant& quantity, const QVariant& amount, bool hasLocation, bool zel,
+                               double seniorRate)
+{
+    ItemFigures f;
+    f.Quantity = quantity.isNull() ? 0 : quantity.toDouble();
+    if (f.Quantity == 0) f.Quantity = 1;
+    f.Amount = amount.isNull() ? 0 : amount.toDouble();
+    f.UnitCost = f.Amount / f.Quantity;
+    double senior = 0;
+    if (zel) senior = f.Amount * seniorRate;
+    else if (hasLocation || db::Currency::fromDouble(f.Amount) <= db::Currency::fromInt(2500)) senior = f.Amount * 0.2;
+    f.SeniorDiscount = db::Currency::fromDouble(senior);
+    return f;
+}
+
+SlipLoader::SlipLoader(db::Connection& connection, TextGrid& items, LoadedSlip& slip, const QString& clientName)
+    : m_connection(connection)
+    , m_items(items)
+    , m_slip(slip)
+    , m_zel(clientName == "ZEL")
+{
+}
+
+namespace {
+
+QVariant numberOf(const db::Recordset& rs, const char* column)
+{
+    const db::Field f = rs.Fields(column);
+    return f.IsNull() ? QVariant() : QVariant(f.Number());
+}
+
+} // namespace
+
+// Makes room for the slip's lines after the other slips' rows and returns the
+// first row to write.
+int SlipLoader::placeSlip(const QString& lineReference)
+{
+    if (lineReference != m_slip.Ref) RemoveSlipItems(m_items, lineReference);
+    RemoveSlipItems(m_items, m_slip.Ref);
+    if (!m_items.TextMatrix(m_items.Rows() - 1, ItemCol::DeptCode).isEmpty()) m_items.AddRow();
+    int first = 1;
+    while (first < m_items.Rows() && !m_items.TextMatrix(first, ItemCol::DeptCode).isEmpty()) ++first;
+    if (first >= m_items.Rows()) first = 1;
+    // Never overwrite or drop the rows of another slip that follow a gap.
+    for (int row = first + 1; row < m_items.Rows(); ++row)
+        if (!m_items.TextMatrix(row, ItemCol::DeptCode).isEmpty()) first = row + 1;
+    return first;
+}
+
+void SlipLoader::writeRow(int row, const db::Recordset& line, bool assessment, double seniorRate)
+{
+    m_items.SetRows(row + 1);
+    auto set = [&](int col, const QString& value) { m_items.SetTextMatrix(row, col, value); };
+    auto text = [&](const char* column) { return line.Fields(column).Text(); };
+
+    const QString revenue = text("RevenueID");
+    const QString item = text("ItemID");
+    set(ItemCol::Mark, "*");
+    set(ItemCol::DeptCode, revenue);
+    set(ItemCol::ItemCode, item);
+    QString description = text("Description");
+    {
+        db::Recordset name = m_connection.OpenRecordset("BILLING..spCash_ItemName " + Text(revenue) + "," + Text(item));
+        if (!name.Eof()) description = name.Fields("Description").Text();
+        name.Close();
+    }
+    set(ItemCol::Description, description);
+
+    set(ItemCol::LedgerGroup, text("LGRP"));
+    set(ItemCol::RWith, text("RWith"));
+    set(ItemCol::AssessLineID, assessment ? text("AssessID") : QString());
+    set(ItemCol::Department, text("DepartmentID"));
+    set(ItemCol::RequestDocID, text("RequestDocID"));
+    set(ItemCol::Location, text("LocationID"));
+    set(ItemCol::HasLocation, m_items.TextMatrix(row, ItemCol::Location).isEmpty() ? "0" : "1");
+    set(ItemCol::DeptRequest, line.Fields("Communication").Boolean() ? "1" : "0");
+    set(ItemCol::HospNum, text("Hospnum"));
+    set(ItemCol::SlipRef, m_slip.Ref);
+    set(ItemCol::ItemAccountCode, text("AccountCode"));
+    set(ItemCol::DrCrKind, text("DRCR"));
+    set(ItemCol::QFSFlag, text("QFSProc"));
+    if (assessment) {
+        set(ItemCol::AssessIDNum, text("IDNum"));
+        set(ItemCol::AssessUser, text("AssessUserID"));
+        set(ItemCol::Checker, text("CheckerID"));
+        set(ItemCol::CardNum, text("CardNum"));
+        set(ItemCol::CardType, text("CardTypeID"));
+        set(ItemCol::CardDiscount, text("CardDiscount"));
+        set(ItemCol::CashPrice, text("CashPrice"));
+    }
+
+    const ItemFigures f = ComputeItemFigures(numberOf(line, "Quantity"), numberOf(line, "Amount"),
+                                             m_items.TextMatrix(row, ItemCol::HasLocation) == "1", m_zel, seniorRate);
+    set(ItemCol::Quantity, text::Format(f.Quantity, "0.00"));
+    set(ItemCol::UnitCost, text::Format(f.UnitCost, "0.00"));
+    set(ItemCol::GrossAmount, text::Format(f.Amount, "0.00"));
+    set(ItemCol::SeniorDiscount, text::Format(f.SeniorDiscount, "0.00"));
+}
+
+bool SlipLoader::LoadChargeSlip(const QString& slipNumber, const QString& lineReference,
+                                const std::function<void(const SlipMessage&)>& show)
+{
+    m_slip.ClearLoaded();
+    m_packageLoaded = false;
+
+    if (const auto refusal = RefusalMessage(JudgeChargeSlip(ReadChargeStatus(m_connection, slipNumber)), true)) {
+        show(*refusal);
+        return false;
+    }
+
+    db::Recordset lines = m_connection.OpenRecordset("BILLING..spCash_LoadChargeSlip " + Text(slipNumber));
+    if (lines.Eof()) return false;
+
+    m_slip.PayeeName = lines.Fields("Name").Text();
+    m_slip.Description = lines.Fields("Description").Text();
+    m_slip.AccountCode = lines.Fields("AccountCode").Text();
+    m_slip.IDNum = lines.Fields("IDNum").Text();
+    m_slip.DepartmentID = lines.Fields("DepartmentID").Text();
+    m_slip.Amount = {};
+    m_slip.FromCharge = "Y";
+    m_slip.Ref = slipNumber.toUpper();
+
+    int row = placeSlip(lineReference);
+    for (; !lines.Eof(); lines.MoveNext(), ++row) {
+        const double rate = m_zel ? lines.Fields("SeniorRate").Number() : 0;
+        writeRow(row, lines, false, rate);
+        m_slip.Amount += lines.Fields("Amount").Money();
+    }
+    lines.Close();
+    return true;
+}
+
+bool SlipLoader::LoadAssessment(const QString& slipNumber, const QString& lineReference)
+{
+    m_slip.ClearLoaded();
+    m_packageLoaded = false;
+
+    const QString procedure = m_zel ? "BILLING..spCash_LoadAssessment_ZEL " : "BILLING..spCash_LoadAssessment ";
+    db::Recordset lines = m_connection.OpenRecordset(procedure + Text(slipNumber.trimmed()));
+    if (lines.RecordCount() < 1) return false;
+
+    auto text = [&](const char* column) { return lines.Fields(column).Text(); };
+    m_slip.PayeeName = text("Name");
+    m_slip.Description = text("Description");
+    m_slip.AccountCode = text("AccountCode");
+    m_slip.IDNum = text("IDNum");
+    m_slip.DepartmentID = text("DepartmentID");
+    m_slip.CreditTrans = text("CreditTrans");
+    m_slip.OriginalSlip = text("OriginalSlip");
+    m_slip.PackageCode = text("PackageCode");
+    m_slip.CheckerID = text("CheckerID");
+    m_slip.AssessUserID = text("AssessUserID");
+    m_slip.CardNum = text("CardNum");
+    m_slip.CardTypeID = text("CardTypeID");
+    m_slip.Amount = {};
+    m_slip.FromCharge.clear();
+    m_slip.Ref = slipNumber.toUpper();
+    // One senior rate for the whole assessment: its first line's.
+    const double rate = m_zel ? lines.Fields("SeniorRate").Number() : 0;
+
+    int row = placeSlip(lineReference);
+    for (; !lines.Eof(); lines.MoveNext(), ++row) {
+        writeRow(row, lines, true, rate);
+        if (!m_zel) {
+            m_slip.Amount += lines.Fields("Amount").Money();
+            m_slip.ManuGross += lines.Fields("ManuGross").Money();
+            m_slip.ManuDiscount += lines.Fields("ManuDiscount").Money();
+        } else if (text("PackageCode").isEmpty()) {
+            m_slip.Amount += lines.Fields("Amount").Money();
+        } else {
+            // A package is paid at its package amount, not its items' sum.
+            m_slip.Amount = lines.Fields("PackageAmount").Money();
+            m_packageLoaded = true;
+        }
+        if (text("RevenueID").left(2) == "PH") {
+            m_slip.PharmaDiscount = lines.Fields("Discount").Number();
+            m_slip.DiscountName = text("DiscountName");
+            m_slip.DiscountType = lines.Fields("DiscountType").Number();
+        } else {
+            m_slip.PharmaDiscount = 0;
+            m_slip.DiscountName.clear();
+            m_slip.DiscountType = 0;
+        }
+    }
+    lines.Close();
+    return true;
+}
+
+} // namespace payment::cash

@@ -1,0 +1,97 @@
+#pragma once
+// Loading a slip's lines into the item grid: a department's charge slip
+// (its status checked first) or a cash assessment.  Each line becomes one
+// item row tagged with the slip's reference; the slip's header values and
+// totals are left in LoadedSlip, from which the screen writes the slip line.
+
+#include "SlipStatus.h"
+#include "TextGrid.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Currency.h"
+
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+namespace payment::cash {
+
+// The values of the slip loaded last, read when its line is written and by
+// the save.  CardDiscPercent and CardPrice belong to the save (the card
+// values of the row it posted last); the loaders leave them alone.
+struct LoadedSlip
+{
+    QString Ref;            // upper-cased
+    QString PayeeName;
+    QString Description;
+    QString AccountCode;
+    QString FromCharge;     // "Y" for a charge slip
+    QString IDNum;
+    QString DepartmentID;
+    QString CreditTrans = "N";
+    QString OriginalSlip;
+    QString PackageCode;
+    QString CheckerID;
+    QString AssessUserID;
+    QString CardNum;
+    QString CardTypeID;
+    QString CardDiscPercent;
+    QString DiscountName;
+    db::Currency Amount;
+    db::Currency CardPrice;
+    db::Currency ManuGross;
+    db::Currency ManuDiscount;
+    double PharmaDiscount = 0;
+    double DiscountType = 0;
+
+    // Forgets every value a loader sets, so nothing of an earlier slip (an
+    // assessment's checker, card or manual amounts) rides along with the next.
+    void ClearLoaded();
+};
+
+// Quantity, unit cost, amount and senior discount of one item row.
+struct ItemFigures
+{
+    double Quantity = 1;
+    double UnitCost = 0;
+    double Amount = 0;
+    db::Currency SeniorDiscount;
+};
+
+// A Null or 0 quantity counts as 1; a Null amount as 0.  The senior discount
+// is the amount times `seniorRate` for client ZEL; for every other client
+// 20% when the item has a stock location or the amount is 2500.00 or less,
+// else nothing.
+ItemFigures ComputeItemFigures(const QVariant& quantity, const QVariant& amount, bool hasLocation, bool zel,
+                               double seniorRate);
+
+class SlipLoader
+{
+public:
+    SlipLoader(db::Connection& connection, TextGrid& items, LoadedSlip& slip, const QString& clientName);
+
+    // `lineReference`: what the slip line being entered holds now (its old
+    // slip's items go once the new slip has lines).  A refusal by the status
+    // is shown through `show`; false then, or when the slip has no lines.
+    bool LoadChargeSlip(const QString& slipNumber, const QString& lineReference,
+                        const std::function<void(const SlipMessage&)>& show);
+    // False when the assessment has no lines.
+    bool LoadAssessment(const QString& slipNumber, const QString& lineReference);
+
+    // Client ZEL: an assessment line of a package was loaded; the slip is paid
+    // at the package amount and takes no line discount.
+    bool PackageLoaded() const { return m_packageLoaded; }
+
+private:
+    int placeSlip(const QString& lineReference);
+    void writeRow(int row, const db::Recordset& line, bool assessment, double seniorRate);
+
+    db::Connection& m_connection;
+    TextGrid& m_items;
+    LoadedSlip& m_slip;
+    bool m_zel = false;
+    bool m_packageLoaded = false;
+};
+
+} // namespace payment::cash

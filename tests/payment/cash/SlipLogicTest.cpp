@@ -1,0 +1,388 @@
+// The decisions of slip entry without a screen: the status verdicts and the
+// order of the slip check, the item-row figures, the slip loaders on a
+// server, the grid link between slips and items, and the payor look-ups.
+#include "payment/cash/PaymentGrids.h"
+#include "payment/cash/PayorInfo.h"
+#include "payment/cash/SlipCheck.h"
+#include "payment/cash/SlipItems.h"
+#include "payment/cash/SlipLoader.h"
+
+#include "support/Recorder.h"
+#include "support/TestServer.h"
+
+#include <gtest/gtest.h>
+
+using namespace payment::cash;
+using db::Currency;
+
+namespace {
+
+Currency money(double v)
+{
+    return Currency::fromDouble(v);
+}
+
+SlipStatusRow status(double amount, double available, double revoked, double expired, double paid)
+{
+    return {money(amount), money(available), money(revoked), money(expired), money(paid)};
+}
+
+} // namespace
+
+TEST(SlipStatus, VerdictsFollowTheOrderOfTheTests)
+{
+    const struct { std::optional<SlipStatusRow> row; SlipVerdict assessment; SlipVerdict charge; } cases[] = {
+        {std::nullopt, SlipVerdict::Unknown, SlipVerdict::Available},
+        {status(0, 0, 50, 0, 0), SlipVerdict::Unknown, SlipVerdict::Available},
+        {status(100, 100, 100, 0, 0), SlipVerdict::Available, SlipVerdict::Revoked},  // Available first
+        {status(100, 0, 100, 100, 0), SlipVerdict::Revoked, SlipVerdict::Revoked},
+        {status(100, 0, 0, 100, 100), SlipVerdict::Expired, SlipVerdict::Expired},
+        {status(100, 0, 0, 0, 100), SlipVerdict::Paid, SlipVerdict::Paid},
+        {status(100, 0, 0, 0, 0), SlipVerdict::Undecided, SlipVerdict::Available},
+        {status(-5, 0, 0, 0, 0), SlipVerdict::Undecided, SlipVerdict::Available},
+    };
+    int i = 0;
+    for (const auto& c : cases) {
+        EXPECT_EQ(JudgeAssessment(c.row), c.assessment) << i;
+        EXPECT_EQ(JudgeChargeSlip(c.row), c.charge) << i;
+        ++i;
+    }
+    EXPECT_EQ(RefusalMessage(SlipVerdict::Paid, false)->text,
+              "This slip is already marked as paid. Please type another slip.");
+    EXPECT_EQ(RefusalMessage(SlipVerdict::Paid, true)->text,
+              "This charge slip is already marked as paid. Please type another slip.");
+    EXPECT_EQ(RefusalMessage(SlipVerdict::Paid, true)->icon, ui::Icon::Information);
+    EXPECT_EQ(RefusalMessage(SlipVerdict::Revoked, true)->icon, ui::Icon::Exclamation);
+    EXPECT_FALSE(RefusalMessage(SlipVerdict::Available, false));
+}
+
+TEST(SlipCheck, StepsRunInTheirOrderForEachOutcome)
+{
+    struct Case
+    {
+        const char* name;
+        std::optional<SlipStatusRow> status;
+        bool assessmentLoads, chargeLoads, posts, manual;
+        QString source;
+        bool result;
+        QString trace;
+    };
+    const Case cases[] = {
+        {"assessment loaded", status(100, 100, 0, 0, 0), true, true, true, false, "", true, "A P item-off"},
+        {"assessment without lines", status(100, 100, 0, 0, 0), false, true, true, false, "", false, "A"},
+        {"revoked assessment", status(100, 0, 1, 0, 0), true, true, true, true, "", false, "msg:revoked"},
+        {"payee question cancelled", status(100, 100, 0, 0, 0), true, true, false, false, "", false, "A P"},
+        {"charge slip loaded", std::nullopt, true, true, true, false, "", true, "C P item-off"},
+        {"manual slip", std::nullopt, true, false, true, true, "", true, "C M item-on"},
+        {"manual slip refused", std::nullopt, true, false, true, false, "", false, "C M item-off"},
+        {"a name in the payor box", std::nullopt, true, false, true, true, "name", true, "C forget"},
+        {"a refused assessment from the payor box", status(100, 0, 0, 0, 9), true, true, true, true, "name", false,
+         "msg:paid"},
+    };
+    for (const Case& c : cases) {
+        QStringList trace;
+        SlipCheckSteps steps;
+        steps.assessStatus = [&](const QString& slip) {
+            EXPECT_EQ(slip, "AS1");
+            return c.status;
+        };
+        steps.show = [&](const SlipMessage& m) {
+            trace << (m.text.contains("revoked") ? "msg:revoked" : m.text.contains("paid") ? "msg:paid" : "msg");
+        };
+        steps.loadAssessment = [&](const QString&) { trace << "A"; return c.assessmentLoads; };
+        steps.loadChargeSlip = [&](const QString&) { trace << "C"; return c.chargeLoads; };
+        steps.postSlipToGrid = [&] { trace << "P"; return c.posts; };
+        steps.confirmManualSlip = [&] { trace << "M"; return c.manual; };
+        steps.setItemCodeEnabled = [&](bool on) { trace << (on ? "item-on" : "item-off"); };
+        steps.forgetPayorBoxSlip = [&] { trace << "forget"; };
+        EXPECT_EQ(CheckSlipStatus("AS1", c.source, steps), c.result) << c.name;
+        EXPECT_EQ(trace.join(' '), c.trace) << c.name;
+    }
+}
+
+TEST(ItemFigures, QuantityUnitCostAndSeniorDiscount)
+{
+    const struct { QVariant qty, amount; bool location, zel; double rate; double q, unit, amt, senior; } cases[] = {
+        {QVariant(), 150.0, false, false, 0, 1, 150, 150, 30},
+        {0.0, 150.0, false, false, 0, 1, 150, 150, 30},
+        {3.0, 100.0, false, false, 0, 3, 33.333333, 100, 20},
+        {1.0, QVariant(), false, false, 0, 1, 0, 0, 0},
+        {1.0, 2500.0, false, false, 0, 1, 2500, 2500, 500},     // the boundary earns it
+        {1.0, 2500.01, false, false, 0, 1, 2500.01, 2500.01, 0},
+        {1.0, 3000.0, true, false, 0, 1, 3000, 3000, 600},      // a stock item always does
+        {1.0, -100.0, false, false, 0, 1, -100, -100, -20},
+        {1.0, 3000.0, false, true, 0.05, 1, 3000, 3000, 150},  // ZEL: its own rate, any amount
+        {-2.0, 50.0, false, false, 0, -2, -25, 50, 10},
+    };
+    int i = 0;
+    for (const auto& c : cases) {
+        const ItemFigures f = ComputeItemFigures(c.qty, c.amount, c.location, c.zel, c.rate);
+        EXPECT_DOUBLE_EQ(f.Quantity, c.q) << i;
+        EXPECT_NEAR(f.UnitCost, c.unit, 1e-6) << i;
+        EXPECT_DOUBLE_EQ(f.Amount, c.amt) << i;
+        EXPECT_EQ(f.SeniorDiscount, money(c.senior)) << i;
+        ++i;
+    }
+}
+
+namespace {
+
+// An item grid from rows of (DeptCode, SlipRef); "" rows are empty.
+void fillItems(TextGrid& grid, const std::vector<std::pair<QString, QString>>& rows)
+{
+    InitItemGrid(grid, false);
+    grid.SetRows(int(rows.size()) + 1);
+    for (int r = 0; r < int(rows.size()); ++r) {
+        grid.SetTextMatrix(r + 1, ItemCol::DeptCode, rows[r].first);
+        grid.SetTextMatrix(r + 1, ItemCol::SlipRef, rows[r].second);
+        if (!rows[r].first.isEmpty()) grid.SetTextMatrix(r + 1, ItemCol::Mark, "*");
+    }
+}
+
+QStringList refs(const TextGrid& grid)
+{
+    QStringList out;
+    for (int r = 1; r < grid.Rows(); ++r) out << grid.TextMatrix(r, ItemCol::SlipRef);
+    return out;
+}
+
+} // namespace
+
+TEST(SlipItems, RemovingASlipsItemsKeepsOneRow)
+{
+    const struct { std::vector<std::pair<QString, QString>> rows; QString ref; QStringList left; } cases[] = {
+        {{{"LB", "A"}, {"LB", "A"}, {"XR", "B"}}, "A", {"B"}},
+        {{{"LB", "A"}, {"XR", "B"}, {"XR", "B"}}, "B", {"A", ""}},  // the last row is emptied, not removed
+        {{{"LB", "A"}}, "A", {""}},
+        {{{"LB", "A"}, {"XR", "B"}, {"LB", "A"}}, "A", {"B", ""}},
+        {{{"LB", "A"}, {"XR", "B"}}, "C", {"A", "B"}},
+        {{{"LB", "A"}, {"", ""}}, "", {"A", ""}},  // an empty reference removes nothing
+    };
+    for (const auto& c : cases) {
+        TextGrid grid;
+        fillItems(grid, c.rows);
+        RemoveSlipItems(grid, c.ref);
+        EXPECT_EQ(refs(grid), c.left) << c.ref.toStdString();
+        if (refs(grid).last().isEmpty()) {
+            EXPECT_EQ(grid.RowTexts(grid.Rows() - 1).join(""), "") << "an emptied last row keeps nothing";
+        }
+    }
+}
+
+TEST(SlipItems, DeductingAnItemFindsItsLineOrNone)
+{
+    const struct { QString ref; double amount, discount; int line; QString amountAfter, discountAfter; } cases[] = {
+        {"B", 100, 20, 2, "1134.5", "30"},
+        {"A", 0.004, 0, 1, "249.996", "0"},  // read at two decimals, written plain
+        {"Z", 100, 0, 0, "", ""},
+        {"", 100, 0, 0, "", ""},
+    };
+    for (const auto& c : cases) {
+        TextGrid slips;
+        InitSlipGrid(slips);
+        slips.SetRows(3);
+        slips.SetTextMatrix(1, SlipCol::Reference, "A");
+        slips.SetTextMatrix(1, SlipCol::Amount, "250.00");
+        slips.SetTextMatrix(1, SlipCol::DiscAmount, "0.00");
+        slips.SetTextMatrix(2, SlipCol::Reference, "B");
+        slips.SetTextMatrix(2, SlipCol::Amount, "1,234.50");
+        slips.SetTextMatrix(2, SlipCol::DiscAmount, "50.004");
+        const QStringList before = slips.RowTexts(1) + slips.RowTexts(2);
+        EXPECT_EQ(DeductSlipItem(slips, c.ref, money(c.amount), money(c.discount)), c.line) << c.ref.toStdString();
+        if (c.line == 0) {
+            EXPECT_EQ(slips.RowTexts(1) + slips.RowTexts(2), before);
+            continue;
+        }
+        EXPECT_EQ(slips.TextMatrix(c.line, SlipCol::Amount), c.amountAfter);
+        EXPECT_EQ(slips.TextMatrix(c.line, SlipCol::DiscAmount), c.discountAfter);
+    }
+}
+
+namespace {
+
+class Loader : public ::testing::Test
+{
+protected:
+    testsupport::TestServer server{{
+        "INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, AccountCode, LGRP, RWith, DRCR, LocationID) VALUES ('LB', 'LABORATORY', 'D', 'R', 'Y', 'CR', '')",
+        "INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, AccountCode, LGRP, RWith, DRCR, LocationID) VALUES ('PH', 'PHARMACY', 'D', 'R', 'Y', 'CR', 'PH1')",
+        "INSERT INTO BUILD_FILE..tbCoExam (SectionID, ExamID, ExamName) VALUES ('LB', 'LB001', 'COMPLETE BLOOD COUNT')",
+        "INSERT INTO billing..tbCashChargeSlipMaster (SlipNum, Name, IDNum, HospNum, DepartmentID, Status) VALUES ('CS1', 'DELA CRUZ, JUAN', '260001', 'H1', 'LB', '')",
+        "INSERT INTO billing..tbCashChargeSlipDetail (SlipNum, RevenueID, ItemID, Description, Quantity, Amount, RequestDocID, Communication) VALUES ('CS1', 'LB', 'LB001', 'CBC', 1, 2500, 'D2', 1)",
+        "INSERT INTO billing..tbCashChargeSlipDetail (SlipNum, RevenueID, ItemID, Description, Quantity, Amount, Communication) VALUES ('CS1', 'LB', 'LB009', 'SPECIAL PANEL', NULL, 2500.01, NULL)",
+        "INSERT INTO billing..tbCashChargeSlipMaster (SlipNum, Name, Status) VALUES ('CS2', 'GARCIA, ELENA', 'P')",
+        "INSERT INTO billing..tbCashChargeSlipDetail (SlipNum, RevenueID, ItemID, Quantity, Amount) VALUES ('CS2', 'LB', 'LB001', 1, 250)",
+        "INSERT INTO billing..tbCashAssessment (AssessNum, PayorName, IDNum, RevenueID, ItemID, Description, Quantity, Amount, CheckerID, AssessUserID, CardNum, CardTypeID, CardDiscount, CashPrice, ManuGross, ManuDiscount, Discount, DiscountName, DiscountType) VALUES ('AS1', 'NAVARRO, PEDRO', 'O1', 'PH', 'PH01', 'PARACETAMOL', 20, 100, 'CHK', 'USR', '4000', '01', 5, 95, 100, 5, 20, 'SC-SENIOR', 20)",
+        "INSERT INTO billing..tbCashAssessment (AssessNum, PayorName, IDNum, RevenueID, ItemID, Description, Quantity, Amount, CheckerID, CardDiscount, CashPrice, ManuGross, ManuDiscount, Discount, DiscountType) VALUES ('AS1', 'NAVARRO, PEDRO', 'O1', 'LB', 'LB001', 'CBC', 3, 100, 'CHK', NULL, NULL, NULL, NULL, NULL, NULL)",
+        "INSERT INTO billing..tbCashAssessment (AssessNum, PayorName, RevenueID, ItemID, Quantity, Amount, PackageCode, PackageAmount, SeniorRate) VALUES ('PK1', 'SANTOS, ANA', 'LB', 'LB001', 1, 300, 'PKG', 1000, 0.1)",
+        "INSERT INTO billing..tbCashAssessment (AssessNum, PayorName, RevenueID, ItemID, Quantity, Amount, PackageCode, PackageAmount, SeniorRate) VALUES ('PK1', 'SANTOS, ANA', 'LB', 'LB002', 1, 200, 'PKG', 1200, 0.3)",
+        "INSERT INTO billing..tbCashAssessment (AssessNum, PayorName, RevenueID, ItemID, Quantity, Amount, PackageCode, SeniorRate) VALUES ('PK1', 'SANTOS, ANA', 'LB', 'LB003', 1, 50, NULL, 0.3)",
+    }};
+    db::ConnectionPtr connection = server.connect();
+    TextGrid grid;
+    LoadedSlip slip;
+    std::vector<SlipMessage> shown;
+
+    void SetUp() override { InitItemGrid(grid, false); }
+
+    bool chargeSlip(const QString& number, const QString& lineRef = {}, const QString& client = {})
+    {
+        SlipLoader loader(*connection, grid, slip, client);
+        return loader.LoadChargeSlip(number, lineRef, [this](const SlipMessage& m) { shown.push_back(m); });
+    }
+    bool assessment(const QString& number, const QString& lineRef = {}, const QString& client = {},
+                    bool* package = nullptr)
+    {
+        SlipLoader loader(*connection, grid, slip, client);
+        const bool ok = loader.LoadAssessment(number, lineRef);
+        if (package) *package = loader.PackageLoaded();
+        return ok;
+    }
+    QString cell(int row, int col) const { return grid.TextMatrix(row, col); }
+};
+
+} // namespace
+
+TEST_F(Loader, AChargeSlipWritesOneRowPerItemWithItsFigures)
+{
+    testsupport::Recorder rec;
+    ASSERT_TRUE(chargeSlip("cs1"));
+    EXPECT_EQ(rec.texts().first(), "BILLING..spCash_ChargeStatus 'cs1'");
+    EXPECT_TRUE(rec.texts().contains("BILLING..spCash_ItemName 'LB','LB001'"));
+    ASSERT_EQ(grid.Rows(), 3);
+    EXPECT_EQ(grid.RowTexts(1).mid(0, 8),
+              QStringList({"*", "LB", "LB001", "COMPLETE BLOOD COUNT", "1.00", "2500.00", "2500.00", "500.00"}));
+    EXPECT_EQ(cell(1, ItemCol::DeptRequest), "1");
+    EXPECT_EQ(cell(1, ItemCol::RequestDocID), "D2");
+    EXPECT_EQ(cell(1, ItemCol::SlipRef), "CS1");
+    EXPECT_EQ(cell(1, ItemCol::HasLocation), "0");
+    EXPECT_EQ(cell(1, ItemCol::AssessLineID), "");
+    // Not in the item master: its own description; Null quantity and flag.
+    EXPECT_EQ(grid.RowTexts(2).mid(3, 5), QStringList({"SPECIAL PANEL", "1.00", "2500.01", "2500.01", "0.00"}));
+    EXPECT_EQ(cell(2, ItemCol::DeptRequest), "0");
+    EXPECT_EQ(slip.Ref, "CS1");
+    EXPECT_EQ(slip.FromCharge, "Y");
+    EXPECT_EQ(slip.PayeeName, "DELA CRUZ, JUAN");
+    EXPECT_EQ(slip.Amount, money(5000.01));
+    EXPECT_TRUE(shown.empty());
+}
+
+TEST_F(Loader, ARefusedChargeSlipLeavesTheGridAsItWas)
+{
+    ASSERT_TRUE(chargeSlip("CS1"));
+    const QStringList before = refs(grid);
+    EXPECT_FALSE(chargeSlip("CS2", "CS1"));
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].text, "This charge slip is already marked as paid. Please type another slip.");
+    EXPECT_EQ(refs(grid), before);
+    EXPECT_FALSE(chargeSlip("NOPE", "CS1"));  // no lines: nothing shown, nothing removed
+    EXPECT_EQ(shown.size(), 1u);
+    EXPECT_EQ(refs(grid), before);
+}
+
+TEST_F(Loader, ReenteringOrReplacingASlipKeepsOneSetOfItems)
+{
+    ASSERT_TRUE(chargeSlip("CS1"));
+    ASSERT_TRUE(chargeSlip("CS1", "CS1"));
+    EXPECT_EQ(refs(grid), QStringList({"CS1", "CS1"}));
+    ASSERT_TRUE(assessment("AS1", "AS1"));
+    EXPECT_EQ(refs(grid), QStringList({"CS1", "CS1", "AS1", "AS1"}));
+    // The line that held AS1 now takes PK1: AS1's items go.
+    ASSERT_TRUE(assessment("PK1", "AS1"));
+    EXPECT_EQ(refs(grid), QStringList({"CS1", "CS1", "PK1", "PK1", "PK1"}));
+}
+
+TEST_F(Loader, AnAssessmentCarriesItsHeaderCardAndPharmacyValues)
+{
+    testsupport::Recorder rec;
+    ASSERT_TRUE(assessment(" as1 "));
+    EXPECT_EQ(rec.texts().first(), "BILLING..spCash_LoadAssessment 'as1'");
+    EXPECT_EQ(slip.Ref, " AS1 ");
+    EXPECT_EQ(slip.CheckerID, "CHK");
+    EXPECT_EQ(slip.AssessUserID, "USR");
+    EXPECT_EQ(slip.CardNum, "4000");
+    EXPECT_EQ(slip.FromCharge, "");
+    EXPECT_EQ(slip.Amount, money(200));
+    EXPECT_EQ(slip.ManuGross, money(100));
+    EXPECT_EQ(slip.ManuDiscount, money(5));
+    // The last line is no pharmacy item: the pharmacy values are reset.
+    EXPECT_EQ(slip.PharmaDiscount, 0);
+    EXPECT_EQ(slip.DiscountName, "");
+    EXPECT_EQ(cell(1, ItemCol::HasLocation), "1");
+    EXPECT_EQ(cell(1, ItemCol::Checker), "CHK");
+    EXPECT_EQ(cell(1, ItemCol::CardDiscount), "5");
+    EXPECT_FALSE(cell(1, ItemCol::AssessLineID).isEmpty());
+    EXPECT_EQ(grid.RowTexts(2).mid(4, 4), QStringList({"3.00", "33.33", "100.00", "20.00"}));
+    EXPECT_EQ(cell(2, ItemCol::CardDiscount), "");  // Null stays empty
+}
+
+TEST_F(Loader, AChargeSlipAfterAnAssessmentCarriesNoneOfItsValues)
+{
+    slip.CardDiscPercent = "10";  // the save's, not the loaders'
+    slip.CardPrice = money(90);
+    ASSERT_TRUE(assessment("AS1"));
+    ASSERT_TRUE(chargeSlip("CS1"));
+    EXPECT_EQ(slip.CheckerID, "");
+    EXPECT_EQ(slip.AssessUserID, "");
+    EXPECT_EQ(slip.CardNum, "");
+    EXPECT_EQ(slip.CardTypeID, "");
+    EXPECT_EQ(slip.ManuGross, Currency());
+    EXPECT_EQ(slip.ManuDiscount, Currency());
+    EXPECT_EQ(slip.CreditTrans, "N");
+    EXPECT_EQ(slip.CardDiscPercent, "10");
+    EXPECT_EQ(slip.CardPrice, money(90));
+}
+
+TEST_F(Loader, ZelPaysAPackageAtItsAmountWithTheFirstSeniorRate)
+{
+    testsupport::Recorder rec;
+    bool package = false;
+    ASSERT_TRUE(assessment("PK1", {}, "ZEL", &package));
+    EXPECT_EQ(rec.texts().first(), "BILLING..spCash_LoadAssessment_ZEL 'PK1'");
+    EXPECT_TRUE(package);
+    EXPECT_EQ(slip.Amount, money(1250));  // the last package amount, then the item without one
+    EXPECT_EQ(slip.ManuGross, Currency());
+    EXPECT_EQ(cell(1, ItemCol::SeniorDiscount), "30.00");
+    EXPECT_EQ(cell(2, ItemCol::SeniorDiscount), "20.00");  // the first row's rate, not its own
+    EXPECT_FALSE(assessment("NONE", {}, "ZEL", &package));
+    EXPECT_FALSE(package);
+}
+
+TEST(PayorInfo, PathsTextsAndOtherInformation)
+{
+    const struct { const char* code; IDBoxPath path; } paths[] = {
+        {"CA - OUTPATIENT", IDBoxPath::None}, {"CI - INPATIENT", IDBoxPath::None},
+        {"LUMP SUM (COMPANY)", IDBoxPath::Company}, {"CO - COMPANY", IDBoxPath::Company},
+        {"OT - OTHERS", IDBoxPath::Deposit}, {"PA - PARTIAL", IDBoxPath::Deposit}, {"DE - DEPOSIT", IDBoxPath::Deposit},
+        {"IN - INPATIENT BILL", IDBoxPath::Inpatient}, {"OP - OUTPATIENT BILL", IDBoxPath::Outpatient},
+    };
+    for (const auto& p : paths) EXPECT_EQ(IDBoxPathFor(p.code), p.path) << p.code;
+
+    EXPECT_EQ(CreditLimitText(0), "OPEN");
+    EXPECT_EQ(CreditLimitText(QVariant()), "OPEN");
+    EXPECT_EQ(CreditLimitText(2500), "2500.00");
+    EXPECT_EQ(BillText(""), "");
+    EXPECT_EQ(BillText("1234.5"), "1,234.50");
+    EXPECT_EQ(AdmissionCriteria("I00I12i", true), "0012i");
+    EXPECT_EQ(AdmissionCriteria("O00123", false), "00123");
+    EXPECT_EQ(AdmissionParticulars("CRUZ", "JUAN", "03/02/2026", ""), "CRUZ, JUAN (03/02/2026)");
+    EXPECT_EQ(AdmissionParticulars("CRUZ", "JUAN", "03/02/2026", "03/09/2026"), "CRUZ, JUAN (03/02/2026 - 03/09/2026)");
+    EXPECT_EQ(DepositLineFor("OT", "X-RAY").particulars, "PAYMENT FOR X-RAY");
+    EXPECT_EQ(DepositLineFor("DE", "").transCode, "DE");
+    EXPECT_EQ(DepositLineFor("PA", "").transCode, "PP");
+
+    testsupport::TestServer server({
+        "INSERT INTO patient_Data..tbPatient (IDNum, HospNum, RoomID, DcrDate, BillingDate) VALUES ('260001', 'H1', '201-A', NULL, NULL)",
+        "INSERT INTO patient_Data..tbPatient (IDNum, HospNum, RoomID, DcrDate, BillingDate) VALUES ('260002', 'H2', '305-B', NULL, '03/09/2026')",
+    });
+    db::ConnectionPtr c = server.connect();
+    const auto info = GetOtherInfo(*c, "260001");
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->RoomID, "201-A");
+    EXPECT_EQ(info->Hospnum, "H1");
+    EXPECT_FALSE(GetOtherInfo(*c, "O'NEIL"));  // made safe, and simply not found
+    EXPECT_FALSE(IsPatientBilled(*c, "260001"));
+    EXPECT_TRUE(IsPatientBilled(*c, "260002"));
+    EXPECT_FALSE(IsPatientBilled(*c, "X'1"));
+    EXPECT_FALSE(ReadAssessStatus(*c, "A'1"));
+}
