@@ -292,6 +292,13 @@ void PickListWindow::applyWidths()
         else if (twips > 0)
             list->setColumnWidth(c, pixels(twips));
     }
+    // The search procedures answer their count mode in the same column layout;
+    // that count is never something to pick from.
+    for (int c = 0; c < list->columnCount(); ++c) {
+        const QTableWidgetItem* heading = list->horizontalHeaderItem(c);
+        if (heading && heading->text().compare(QLatin1String("RecCount"), Qt::CaseInsensitive) == 0)
+            list->setColumnHidden(c, true);
+    }
 }
 
 void PickListWindow::makeCurrent(int row, bool syncBox)
