@@ -14,6 +14,7 @@ CREATE TABLE tbCashAssessment (
     Quantity float,
     Amount money,
     Status varchar(2) DEFAULT '',
+    RefNum varchar(30),             -- the receipt that paid the item
     -- What the cashier's screen loads with the assessment.  Status: '' pending
     -- (available), 'R' revoked by the cost centre, 'E' expired, 'P' paid.
     AccountCode varchar(10),

@@ -8,5 +8,6 @@ CREATE TABLE tbCashChargeSlipMaster (
     HospNum varchar(20),
     DepartmentID varchar(10),
     AccountCode varchar(10),
-    Status varchar(2) DEFAULT ''
+    Status varchar(2) DEFAULT '',
+    RefNum varchar(30)              -- the receipt that paid the slip
 );

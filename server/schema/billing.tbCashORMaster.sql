@@ -32,5 +32,10 @@ CREATE TABLE tbCashORMaster (
     ChangeAmount money,
     Edition varchar(5),
     Status varchar(5),
-    CancelDate datetime
+    CancelDate datetime,
+    -- A temporary receipt (PR) applied to an official receipt: that receipt,
+    -- who applied it and when (spCash_CancelPR).
+    AppliedOR varchar(20),
+    AppliedBy varchar(20),
+    AppliedDate datetime
 );

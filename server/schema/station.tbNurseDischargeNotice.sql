@@ -1,5 +1,8 @@
 -- Discharge notices given by the nurse stations; a notice counts once it has a date.
 CREATE TABLE tbNurseDischargeNotice (
     IDNum varchar(20),
-    NoticeDate datetime
+    NoticeDate datetime,
+    -- Set by the cashier's save when the patient pays.
+    PaidDate datetime,
+    AmountPaid money
 );

@@ -4,8 +4,10 @@
 #include "FlexGrid.h"
 #include "PaymentCodes.h"
 #include "PayorInfo.h"
+#include "SaveHandler.h"
 #include "SlipCheck.h"
 #include "SlipItems.h"
+#include "frmChange.h"
 
 #include "app/WorkingValues.h"
 #include "lookups/clsAssess.h"
@@ -13,6 +15,7 @@
 #include "lookups/clsHospitalNumber.h"
 #include "lookups/clsMain.h"
 #include "lookups/clsOtherCharges.h"
+#include "lookups/clsRevenue.h"
 #include "lookups/frmCompanyViewing.h"
 #include "platform/db/Connection.h"
 #include "platform/text/Convert.h"
@@ -103,6 +106,7 @@ frmDataEntry::frmDataEntry(QWidget* parent)
     InitTRGrid(m_trList);
     connect(txtChargeSlip, &QLineEdit::textChanged, this, &frmDataEntry::slipTextChanged);
     connect(cmdChargeSlip, &QPushButton::clicked, this, &frmDataEntry::cmdChargeSlip_Click);
+    bindLineEntry();
     ui::EntryBehaviour::install(this);
     // The form sees every key before its fields (function keys, the
     // payment-code letters) and checks the fields that validate when left.
@@ -914,8 +918,84 @@ void frmDataEntry::ComputeNetAmount()
 
 void frmDataEntry::cmdSave_Click()
 {
-    // The save of the receipt (checks, posting in one transaction on
-    // EntryConnection, printing, ResetEntry) is called from here.
+    // The Save handler and the save engine read the screen through this.
+    class Screen : public ReceiptSaveScreen
+    {
+    public:
+        explicit Screen(frmDataEntry& f) : f(f) {}
+        ReceiptEntry Entry() override
+        {
+            ReceiptEntry e;
+            e.payor = f.txtPatientName->text();
+            e.receiptNumber = f.txtRefNum->text();
+            e.paymentCode = f.cboPaymentCode->currentText();
+            e.idNum = f.txtIDNum->text();
+            e.totalAmount = f.txtTotalAmount->text();
+            e.totalPayment = f.txtTotalPayment->text();
+            e.cashAmount = f.txtCashAmount->text();
+            e.cashTendered = f.txtCashTendered->text();
+            e.checkAmount = f.txtCheckAmount->text();
+            e.checkNum = f.txtCheckNum->text();
+            e.draweeBank = f.txtDraweeBank->text();
+            e.checkDate = f.dtpCheckDate->date();
+            e.cardAmount = f.txtCardAmount->text();
+            e.card = f.cboCard->currentText();
+            e.approval = f.txtApproval->text();
+            e.cardDate = f.dtpCardDate->date();
+            e.discount = f.txtDiscount->text();
+            e.discountType = f.cboDiscount->currentText();
+            e.vatChosen = f.optVat->isChecked();
+            e.nonVatChosen = f.optNonVat->isChecked();
+            e.slips = &f.m_slips;
+            e.items = &f.m_items;
+            e.appliedReceipts = &f.m_trList;
+            e.cashItemMode = f.m_isCashItemMode;
+            e.slipDescription = f.m_slip.Description;
+            e.slipManuGross = f.m_slip.ManuGross;
+            e.slipManuDiscount = f.m_slip.ManuDiscount;
+            e.accountNum = f.txtAccountNum->text();
+            e.transCode = f.txtTransCode->text();
+            e.payorRoomID = f.PayorRoomID;
+            e.payorHospnum = f.PayorHospNum;
+            e.depositTypeCode = f.DepositTypeCode;
+            return e;
+        }
+        db::ConnectionPtr EntryConnection() override { return f.m_entryConnection; }
+        void DisableTotalAmount() override { f.txtTotalAmount->setEnabled(false); }
+        void FocusPayor() override
+        {
+            f.txtPatientName->setEnabled(true);
+            f.txtPatientName->setReadOnly(false);
+            f.txtPatientName->setFocus();
+        }
+        void FocusChargeSlip() override
+        {
+            if (f.txtChargeSlip->isEnabled()) f.txtChargeSlip->setFocus();
+        }
+        void SetReceiptNumber(const QString& number) override { f.txtRefNum->setText(number); }
+        QString FindNextReceiptNumber() override { return f.FindNextReceiptNumber(); }
+        void ShowPrinterPrompt(const QString& series) override
+        {
+            frmChange::Instance().ShowPrompt(&f, "Please set your printer to >>>", series);
+        }
+        void ShowChange() override { frmChange::Instance().ShowChange(&f); }
+        void ResetForNextPayment() override
+        {
+            f.m_isResetting = true;
+            f.ResetEntry();
+            f.txtRefNum->setText(f.FindNextReceiptNumber());
+            f.cboPaymentCode->setEnabled(true);
+            f.cboPaymentCode->setFocus();
+            f.txtGrossAmount->setEnabled(true);
+            f.txtTotalHospbill->clear();
+            f.m_isResetting = false;
+        }
+        void SetCashItemMode(bool on) override { f.m_isCashItemMode = on; }
+
+    private:
+        frmDataEntry& f;
+    } screen(*this);
+    SaveHandler(screen, CashLinePosters()).Run();
 }
 
 // ---------------------------------------------------------------- temporary receipts
@@ -1045,6 +1125,8 @@ bool frmDataEntry::validateOnLeaving(QWidget* field)
     if (field == txtRefNum) return validateRefNum();
     if (field == txtSearch) return validateSearch();
     try {
+        bool accepted = true;
+        if (validateLineField(field, accepted)) return accepted;
         if (field == txtIDNum) return validateIDNum();
         if (field == txtAccountNum) return validateAccountNum();
         if (field == txtPatientName) return validatePatientName();
@@ -1075,6 +1157,7 @@ bool frmDataEntry::eventFilter(QObject* watched, QEvent* event)
             }
             if (slipKeyRefused(key)) return true;
         }
+        if (lineFieldKey(watched, key)) return true;
         if (watched == cboPaymentCode) {
             if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
                 choosePaymentCode();
@@ -1098,12 +1181,14 @@ bool frmDataEntry::eventFilter(QObject* watched, QEvent* event)
         }
         if (watched == txtAccountNum) accountNumFocusIn();
         if (watched == txtChargeSlip) slipFocusIn();
+        lineFieldFocusIn(watched);
     }
     if (event->type() == QEvent::FocusOut && watched == cboPaymentCode) setStatus(QString());
     if (event->type() == QEvent::FocusOut && watched == txtIDNum && app::Working().PaymentTypeCode == "CA")
         setStatus(QString());
     const bool validates = watched == txtRefNum || watched == txtSearch || watched == txtIDNum
-                           || watched == txtAccountNum || watched == txtPatientName || watched == txtChargeSlip;
+                           || watched == txtAccountNum || watched == txtPatientName || watched == txtChargeSlip
+                           || isLineField(watched);
     if (event->type() == QEvent::FocusOut && validates && !m_validating) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         QWidget* next = QApplication::focusWidget();
@@ -1118,6 +1203,7 @@ bool frmDataEntry::eventFilter(QObject* watched, QEvent* event)
             QWidget* after = std::exchange(m_focusAfterCheck, nullptr);
             if (!ok) QTimer::singleShot(0, field, [field] { field->setFocus(); });
             else if (field == txtChargeSlip) slipLostFocus();
+            else lineFieldLeft(field);
             if (ok && after) QTimer::singleShot(0, after, [after] { after->setFocus(); });
         }
     }
@@ -1696,11 +1782,8 @@ bool frmDataEntry::PostSlipToGrid()
     set(SlipCol::DiscPercent, services::sql::Number(m_slip.DiscountType));
     set(SlipCol::DiscCode, m_slip.DiscountName.left(2));
 
-    double discount = 0;
-    ComputeSlipDiscount(m_slips.TextMatrix(line, SlipCol::DiscCode), line, discount);
-    set(SlipCol::DiscAmount, text::FormatNumber(discount));
-    ComputeSlipDiscount(m_slips.TextMatrix(line, SlipCol::DiscCode), line, discount);
-    txtTotalDiscount->setText(text::FormatNumber(discount));
+    set(SlipCol::DiscAmount, text::FormatNumber(ComputeSlipDiscount(m_slips.TextMatrix(line, SlipCol::DiscCode), line)));
+    txtTotalDiscount->setText(text::FormatNumber(ComputeSlipDiscount(m_slips.TextMatrix(line, SlipCol::DiscCode), line)));
     ComputeLineTotals(line);
     return true;
 }
@@ -1739,22 +1822,6 @@ bool frmDataEntry::enterOtherSlip()
     // The hospital-bill, company and doctor's-fee entries of the slip box are
     // taken here under the codes that offer them.
     return true;
-}
-
-void frmDataEntry::SelectDiscountClass(const QString& name)
-{
-    const int index = name.isEmpty() ? 0 : cboClass->findText(name);
-    cboClass->setCurrentIndex(index < 0 ? 0 : index);
-}
-
-void frmDataEntry::ComputeSlipDiscount(const QString& /*code*/, int /*line*/, double& /*discount*/)
-{
-    // The line discount of the slip's class is computed here.
-}
-
-void frmDataEntry::ComputeLineTotals(int /*line*/)
-{
-    // The line's net and the payment's totals are recomputed here.
 }
 
 } // namespace payment::cash

@@ -7,6 +7,7 @@
 // columns and the temporary-receipt look-up are plain classes it uses.
 
 #include "EntryLists.h"
+#include "LineAmounts.h"
 #include "PaymentGrids.h"
 #include "ReceiptSeries.h"
 #include "SlipLoader.h"
@@ -33,6 +34,7 @@ class QTabWidget;
 
 namespace lookups {
 class clsAssess;
+class clsRevenue;
 }
 
 namespace payment::cash {
@@ -75,6 +77,25 @@ public:
     // Clears the screen for the next payment (the caller refills the number).
     void ResetEntry();
     void CloseLineEntry();
+
+    // Line entry: moving on, editing and removing lines.
+    void cmdNext_Click();
+    void cmdEdit_Click();
+    void cmdRemove_Click();
+    void cmdRemoveDetail_Click();
+    void ClearLineEntry();
+    void ClearLineForEdit();
+    void EditNextLine();
+    // The line's net and the payment total brought up to date.
+    void ComputeLineTotals(int line);
+    // A percent given by a caller applied to the current line.
+    void AutoDiscount(const QString& percent);
+    void SelectDiscountClass(const QString& name);
+    // The discount of slip-grid row `line` under the class code (item rows of
+    // a loaded slip take their own discounts).
+    db::Currency ComputeSlipDiscount(const QString& code, int line);
+    db::Currency ApplyMSSDiscount(const QString& classEntry, int line);
+    bool ApplyLineDiscount();
 
     // Modes of payment.
     void ComputeNetAmount();
@@ -124,6 +145,13 @@ public:
     QString CompanyClass;
     QString DepositTypeCode;
     QString PaymentForName;
+    // The transaction code typed: its items flag and account code ("D" when
+    // it has none, "P" for doctors' fees); the current doctor's line carries
+    // withholding tax; the rate of the exam or item found for the line.
+    QString RevenueWithItems;
+    QString RevenueAccountCode = "D";
+    bool FeeWithTax = false;
+    db::Currency ItemRate;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -197,9 +225,46 @@ private:
     // Parts of the line entry that the slip line hands on to: the slip box
     // under the bill, company and fee codes, the line discount and totals.
     bool enterOtherSlip();
-    void SelectDiscountClass(const QString& name);
-    void ComputeSlipDiscount(const QString& code, int line, double& discount);
-    void ComputeLineTotals(int line);
+
+    // Line entry (frmDataEntryLines.cpp).  The line boxes copy their text
+    // into the current line through one binding; m_lineBoxesMuted stops it
+    // while code loads or empties the boxes.
+    enum class LineBox { TransCode, Gross, Net, Particulars, AccountCode, WTax, Percent };
+    void bindLineEntry();
+    void lineBoxChanged(LineBox box);
+    bool writeCurrentLine(int col, const QString& text);
+    QString currentLineText(int col) const;
+    int slipRowOfLine() const;
+    QString paymentCode() const;
+    bool validateLineField(QWidget* field, bool& accepted);
+    bool isLineField(QObject* watched) const;
+    void lineFieldFocusIn(QObject* watched);
+    bool lineFieldKey(QObject* watched, QKeyEvent* key);
+    void lineFieldLeft(QWidget* field);
+    bool validateTransCode();
+    bool validateCompanyTransCode();
+    bool validateItemCode();
+    bool validateQty();
+    bool validateGrossAmount();
+    bool validateParticulars();
+    bool validateAccountCode();
+    bool validatePercent();
+    bool validateWTax();
+    bool validateTotalAmount();
+    bool validateCashTendered();
+    bool validateModeAmount(QLineEdit* box);
+    void chooseClass();
+    void classEnter();
+    void syncItemDiscount();
+    void paymentBoxChanged();
+    void cmdAccountCode_Click();
+    void showEntryMessage(const EntryMessage& message);
+    int gridCurrentRow(FlexGrid* grid) const;
+    void setGridCurrentRow(FlexGrid* grid, int row);
+    void stepGridRows(TextGrid& grid, FlexGrid* view);
+    lookups::clsRevenue& revenueSearch();
+    std::unique_ptr<lookups::clsRevenue> m_revenueSearch;
+    bool m_takingTender = false;
 
     // Grids and their data.
     TextGrid m_slips{1};

@@ -1,0 +1,6 @@
+-- Marks one assessment item paid by a receipt.  Values: 1 the item's
+-- identifier (its LineID), 2 receipt number.  An item that another receipt
+-- has already paid is refused, so that it cannot be collected twice.
+SELECT raise_error(50004, 'Assessment item ' || ?1 || ' is already paid.')
+    WHERE EXISTS (SELECT 1 FROM billing.tbCashAssessment WHERE CAST(LineID AS text) = ?1 AND Status = 'P');
+UPDATE billing.tbCashAssessment SET Status = 'P', RefNum = ?2 WHERE CAST(LineID AS text) = ?1;

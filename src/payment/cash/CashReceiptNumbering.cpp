@@ -1,0 +1,88 @@
+#include "CashReceiptNumbering.h"
+
+#include "ReceiptSeries.h"
+
+#include "app/WorkingValues.h"
+#include "platform/text/Format.h"
+#include "platform/ui/MessageBox.h"
+#include "services/ReceiptSaveCalls.h"
+#include "services/SqlValues.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+namespace payment::cash {
+
+namespace {
+
+// A counter of the terminal as the counter statement takes it: the plain
+// number with a blank before one that is not negative.
+QString counterText(double value)
+{
+    const QString plain = services::sql::Number(value);
+    return value < 0 ? plain : " " + plain;
+}
+
+bool vatSeries(bool vatChosen) { return app::Working().SeparateVATOR && vatChosen; }
+
+} // namespace
+
+void ShowTakenNumber(const QString& message)
+{
+    QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+    ui::MsgBox(message, ui::Buttons::OKOnly, ui::Icon::Information);
+    QGuiApplication::restoreOverrideCursor();
+}
+
+QString FindNextReceiptNumber(bool vatChosen, const TakenNumberNotice& notice)
+{
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    struct Restore { ~Restore() { QGuiApplication::restoreOverrideCursor(); } } restore;
+    ReceiptSeries series = vatSeries(vatChosen) ? VatSeries() : NonVatSeries();
+    return series.FindNextFree(LookUpStoredReceipt, notice);
+}
+
+CashReceiptNumbering::CashReceiptNumbering(bool vatChosen, bool nonVatChosen, TakenNumberNotice notice)
+    : m_vatChosen(vatChosen), m_nonVatChosen(nonVatChosen), m_notice(std::move(notice)),
+      m_orNumber(app::Working().ORNumber), m_orNumberV(app::Working().ORNumberV)
+{
+}
+
+QString CashReceiptNumbering::CounterStatement()
+{
+    const app::WorkingValues& w = app::Working();
+    if (w.SeparateVATOR && !m_nonVatChosen) m_orNumberV += 1;
+    else m_orNumber += 1;
+    return services::BuildUpdateReceiptSQL(w.ORFrom, w.ORTo, m_orNumber, w.ORSuffix, counterText(w.PRNumber),
+                                           counterText(w.DiagnosticNumber), w.ManualORNumber, w.ManualSuffix,
+                                           m_orNumberV, w.SuffixV, QString());
+}
+
+QString CashReceiptNumbering::NextReceiptNumber()
+{
+    const app::WorkingValues& w = app::Working();
+    const bool vat = vatSeries(m_vatChosen);
+    ReceiptSeries series("OR", "00000#", vat ? m_orNumberV : m_orNumber, vat ? w.SuffixV : w.ORSuffix);
+    return series.FindNextFree(LookUpStoredReceipt, m_notice);
+}
+
+void CashReceiptNumbering::Commit()
+{
+    app::Working().ORNumber = m_orNumber;
+    app::Working().ORNumberV = m_orNumberV;
+}
+
+QString CardMasterSQL(const QString& receiptNumber, const QString& card, const QDate& date, double amount,
+                      const QString& user, const QString& idNum, const QString& reference, const QString& payor,
+                      const QString& particulars, const QString& secondUser)
+{
+    using namespace services::sql;
+    const QStringList values = {
+        Text(receiptNumber), Text(card), Text(text::Format(date, "MM/dd/yyyy")), Money(amount),
+        Text(user), Text(idNum), Text(reference), FreeText(payor), FreeText(particulars), Text(secondUser),
+        Text(receiptNumber),
+    };
+    return "BILLING..spCash_SaveCardMaster " + values.join(", ");
+}
+
+} // namespace payment::cash

@@ -1,0 +1,64 @@
+#pragma once
+// The official receipt numbers of the cash-transaction screen: its two
+// series (non-VAT, and VAT when the hospital keeps separate VAT receipts),
+// the next free number of the series in use, the terminal's counter
+// statement of its save, and the statement recording a receipt's card
+// payment.
+
+#include "ReceiptSave.h"
+
+#include <QDate>
+#include <QString>
+
+#include <functional>
+
+namespace payment::cash {
+
+// Shows the cashier one taken number ("OR000123I was already used by ...").
+using TakenNumberNotice = std::function<void(const QString& message)>;
+
+// The information box the cash screen shows for a taken number.
+void ShowTakenNumber(const QString& message);
+
+// The next free number of the series in use: the VAT series when the hospital
+// keeps separate VAT receipts and `vatChosen`, else the non-VAT one.  Every
+// taken number met is announced and the series' working counter moves past
+// it; nothing is stored.
+QString FindNextReceiptNumber(bool vatChosen, const TakenNumberNotice& notice = ShowTakenNumber);
+
+// The cash save's numbering.  It works on copies of the terminal's counters,
+// taken when it is made, and hands them to the working values on Commit.
+class CashReceiptNumbering : public ReceiptNumbering
+{
+public:
+    // The option buttons of the screen as they stand at Save.
+    CashReceiptNumbering(bool vatChosen, bool nonVatChosen, TakenNumberNotice notice = ShowTakenNumber);
+
+    // billing..spCash_UpdateReceipt3 with the counter in use one further:
+    // ORNumberV when the hospital keeps separate VAT receipts and the
+    // non-VAT option is not chosen, else ORNumber.
+    QString CounterStatement() override;
+    QString NextReceiptNumber() override;
+    void Commit() override;
+
+    double ORNumber() const { return m_orNumber; }
+    double ORNumberV() const { return m_orNumberV; }
+
+private:
+    bool m_vatChosen;
+    bool m_nonVatChosen;
+    TakenNumberNotice m_notice;
+    double m_orNumber;
+    double m_orNumberV;
+};
+
+// BILLING..spCash_SaveCardMaster: the card payment of a receipt, eleven
+// values: the receipt number, the card, the date ("MM/dd/yyyy"), the amount
+// ("0.00", bare), the user, the ID, `reference`, the payor and the
+// particulars (apostrophes to back-quotes), the second user and the receipt
+// number again.
+QString CardMasterSQL(const QString& receiptNumber, const QString& card, const QDate& date, double amount,
+                      const QString& user, const QString& idNum, const QString& reference, const QString& payor,
+                      const QString& particulars, const QString& secondUser);
+
+} // namespace payment::cash

@@ -1,0 +1,259 @@
+#include "LineAmounts.h"
+
+#include "PaymentGrids.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/text/Convert.h"
+#include "platform/text/Format.h"
+#include "platform/text/SqlText.h"
+#include "services/Module1.h"
+
+#include <cmath>
+
+namespace payment::cash {
+
+db::Currency RoundCentavo(db::Currency value)
+{
+    const std::int64_t scaled = value.scaled();
+    std::int64_t centavos = scaled / 100;
+    const std::int64_t rest = scaled % 100;  // carries the sign of the value
+    const bool odd = centavos % 2 != 0;
+    if (rest > 50 || (rest == 50 && odd)) ++centavos;
+    else if (rest < -50 || (rest == -50 && odd)) --centavos;
+    return db::Currency::fromScaled(centavos * 100);
+}
+
+db::Currency ToMoney(double value)
+{
+    return db::Currency::fromDouble(value);
+}
+
+int WholeNumber(const QString& text)
+{
+    if (!text::IsNumeric(text)) return 0;
+    // The default rounding mode of the floating-point unit is to the nearest,
+    // a half going to the even neighbour.
+    return int(std::nearbyint(services::ToDouble(text)));
+}
+
+namespace {
+
+db::Currency moneyOf(const QString& text)
+{
+    return ToMoney(services::ToDouble(text));
+}
+
+// A row's amount as money when numeric, else 0; likewise its percent.
+db::Currency rowAmount(const TextGrid& slips, int row)
+{
+    const QString amount = slips.TextMatrix(row, SlipCol::Amount);
+    return text::IsNumeric(amount) ? text::ToCurrency(amount) : db::Currency();
+}
+
+double rowPercent(const TextGrid& slips, int row)
+{
+    const QString percent = slips.TextMatrix(row, SlipCol::DiscPercent);
+    return text::IsNumeric(percent) ? services::ToDouble(percent) : 0;
+}
+
+bool isDoctorItem(const TextGrid& items, int item)
+{
+    return items.TextMatrix(item, ItemCol::DeptCode) == "MD";
+}
+
+} // namespace
+
+db::Currency ComputeSlipDiscount(const TextGrid& slips, TextGrid& items, const QString& classCode, int row,
+                                 const DiscountContext& context)
+{
+    const QString ref = slips.TextMatrix(row, SlipCol::Reference);
+    const db::Currency amount = rowAmount(slips, row);
+    const double percent = rowPercent(slips, row);
+    if (slips.TextMatrix(row, SlipCol::Mark) != "*") return RoundCentavo(ToMoney((percent * 0.01) * amount.toDouble()));
+
+    db::Currency total;
+    if (ref.isEmpty()) return total;
+    const bool pharmacy = context.slipBox.left(2) == "PH";
+    for (int item = 1; item < items.Rows(); ++item) {
+        if (items.TextMatrix(item, ItemCol::SlipRef) != ref) continue;
+        db::Currency d;
+        if (classCode == "SM") {
+            if (!isDoctorItem(items, item)) d = RoundCentavo(moneyOf(items.TextMatrix(item, ItemCol::SeniorDiscount)));
+        } else if (isDoctorItem(items, item) && context.clientName != "FOLQ") {
+            d = db::Currency();
+        } else if (pharmacy && !isDoctorItem(items, item)) {
+            std::optional<db::Currency> stored;
+            if (context.pharmacyDiscount)
+                stored = context.pharmacyDiscount(context.slipBox, items.TextMatrix(item, ItemCol::ItemCode));
+            d = stored.value_or(db::Currency());
+        } else {
+            const double discount = (percent * 0.01) * services::ToDouble(items.TextMatrix(item, ItemCol::GrossAmount));
+            d = text::ToCurrency(text::Format(discount, "#####0.00"));
+        }
+        items.SetTextMatrix(item, ItemCol::Discount, text::Format(d, "0.00"));
+        total += d;
+    }
+    return RoundCentavo(total);
+}
+
+MssRates ReadMssRates(db::Connection& connection, const QString& classEntry)
+{
+    // The class entry comes from the build file; a name with an apostrophe
+    // must still read its row.
+    const db::Recordset rs = connection.OpenRecordset(
+        "SELECT * FROM billing..tbMSSClassification where Type = '" + text::SqlSafe(classEntry) + "'");
+    if (rs.Eof()) return {};
+    return {float(rs.Fields("Procedures2").Number()), float(rs.Fields("Supplies2").Number())};
+}
+
+std::optional<db::Currency> ReadPharmacyDiscount(db::Connection& connection, const QString& slip,
+                                                 const QString& itemID)
+{
+    // The assessment's lines are stored under its number (AssessNum); their
+    // RefNum is the receipt that paid them.
+    const db::Recordset rs = connection.OpenRecordset("Select Discount from billing..tbcashassessment where AssessNum = '"
+                                                      + text::SqlSafe(slip) + "' and ItemID = '"
+                                                      + text::SqlSafe(itemID) + "'");
+    if (rs.Eof()) return std::nullopt;
+    return ToMoney(rs.Fields("Discount").Number());
+}
+
+db::Currency ApplyMSSDiscount(const TextGrid& slips, TextGrid& items, int row, const MssRates& rates)
+{
+    const QString ref = slips.TextMatrix(row, SlipCol::Reference);
+    if (slips.TextMatrix(row, SlipCol::Mark) != "*") {
+        const int wholePercent = WholeNumber(slips.TextMatrix(row, SlipCol::DiscPercent));
+        return RoundCentavo(ToMoney(rowAmount(slips, row).toDouble() * (wholePercent * 0.01)));
+    }
+    db::Currency total;
+    if (ref.isEmpty()) return total;
+    for (int item = 1; item < items.Rows(); ++item) {
+        if (items.TextMatrix(item, ItemCol::SlipRef) != ref) continue;
+        db::Currency d;
+        if (!isDoctorItem(items, item)) {
+            // A stock item is a supply, whatever its procedure flag.
+            const bool procedure = items.TextMatrix(item, ItemCol::Location).isEmpty()
+                                   && items.TextMatrix(item, ItemCol::QFSFlag) == "Y";
+            const float rate = procedure ? rates.procedures : rates.supplies;
+            d = RoundCentavo(ToMoney(services::ToDouble(items.TextMatrix(item, ItemCol::GrossAmount)) * double(rate)));
+        }
+        items.SetTextMatrix(item, ItemCol::Discount, text::Format(d, "0.00"));
+        total += d;
+    }
+    return RoundCentavo(total);
+}
+
+PercentCheck CheckPercent(const QString& text, bool whole)
+{
+    PercentCheck check;
+    if (text.trimmed().isEmpty()) return check;
+    if (!text::IsNumeric(text)) {
+        check.outcome = PercentCheck::Outcome::NotNumeric;
+        check.message = EntryMessage{"Invalid entry.", ui::Icon::Information};
+        return check;
+    }
+    const double percent = whole ? double(WholeNumber(text)) : services::ToDouble(text);
+    if (percent > 100) {
+        check.outcome = PercentCheck::Outcome::AboveHundred;
+        check.message = EntryMessage{"Discount must not be greater than 100 percent.", ui::Icon::Information};
+        return check;
+    }
+    check.outcome = PercentCheck::Outcome::Accepted;
+    check.percentText = text::Format(percent, whole ? "0" : "0.00");
+    return check;
+}
+
+std::optional<QString> TypedDiscountText(const QString& box)
+{
+    if (box.trimmed().isEmpty()) return QString("0.00");
+    if (!text::IsNumeric(box)) return std::nullopt;
+    return text::FormatNumber(services::ToDouble(box));
+}
+
+EntryMessage InvalidDiscountMessage()
+{
+    return {"Invalid entry for discount. Please check your entry.", ui::Icon::Exclamation};
+}
+
+bool AmountIsWholePayment(const QString& paymentCode)
+{
+    return paymentCode.left(2) == "OT" || paymentCode.startsWith('P') || paymentCode.startsWith('L')
+           || paymentCode.startsWith('D');
+}
+
+bool IsCashPaymentCode(const QString& paymentCode)
+{
+    return paymentCode.startsWith("CA") || paymentCode.startsWith("CI");
+}
+
+QString LineAmountText(const QString& box, bool creditLine, const QString& paymentCode)
+{
+    if (!creditLine || !IsCashPaymentCode(paymentCode)) return box;
+    const double shown = services::ToDouble(text::Format(services::ToDouble(box), "0.00"));
+    return text::FormatDefault(0.0 - shown);
+}
+
+std::optional<EntryMessage> CheckLineAmount(const QString& text, const QString& paymentCode)
+{
+    if (AmountIsWholePayment(paymentCode)) return CheckTypedTotal(text);
+    if (!text::IsNumeric(text)) return EntryMessage{"Amount entered is not a valid number.", ui::Icon::Exclamation};
+    if (services::ToDouble(text) <= 0) return EntryMessage{"Amount must not be equal or less than zero."};
+    return std::nullopt;
+}
+
+LineTotals ComputeLineTotals(TextGrid& slips, const TextGrid& items, int row, bool cashItemMode,
+                             const QString& paymentCode, const LineBoxes& boxes)
+{
+    const bool company = paymentCode.left(2) == "CO";
+    auto withheld = [&](int r) { return company ? moneyOf(slips.TextMatrix(r, SlipCol::WithholdingTax)) : db::Currency(); };
+    auto net = [&](int r) {
+        return moneyOf(slips.TextMatrix(r, SlipCol::Amount))
+               - (moneyOf(slips.TextMatrix(r, SlipCol::DiscAmount)) + withheld(r));
+    };
+
+    LineTotals totals;
+    if (cashItemMode) {
+        const db::Currency lineNet = moneyOf(boxes.gross) - (moneyOf(boxes.discount) + moneyOf(boxes.withholding));
+        totals.netText = text::FormatNumber(lineNet);
+    } else if (!slips.TextMatrix(row, SlipCol::Reference).isEmpty()) {
+        slips.SetTextMatrix(row, SlipCol::Net, text::FormatNumber(net(row)));
+        totals.netText = slips.TextMatrix(row, SlipCol::Net);
+    }
+
+    db::Currency total;
+    if (cashItemMode) {
+        for (int item = 1; item < items.Rows(); ++item)
+            total += moneyOf(items.TextMatrix(item, ItemCol::GrossAmount))
+                     - moneyOf(items.TextMatrix(item, ItemCol::Discount));
+    } else {
+        for (int r = 1; r < slips.Rows(); ++r)
+            if (!slips.TextMatrix(r, SlipCol::Reference).isEmpty()) total += net(r);
+    }
+    totals.total = RoundCentavo(total);
+    totals.totalText = text::FormatNumber(totals.total);
+    return totals;
+}
+
+std::optional<EntryMessage> CheckWithholdingTax(const QString& box, const QString& slipBox, const QString& grossBox,
+                                                const QString& discountBox)
+{
+    if (box.trimmed().isEmpty()) return std::nullopt;
+    if (!text::IsNumeric(box)) return EntryMessage{"Invalid entry for withholding tax.", ui::Icon::Exclamation};
+    const db::Currency withheld = ToMoney(services::ToDoubleTrim(box));
+    if (slipBox.trimmed().startsWith("MD") && withheld > db::Currency::fromInt(100))
+        return EntryMessage{"Withholding tax must not be greater than 100!", ui::Icon::Critical};
+    // Compared as money, so that 0.30 less 0.10 still allows 0.20.
+    if (ToMoney(services::ToDoubleTrim(grossBox)) - ToMoney(services::ToDoubleTrim(discountBox)) >= withheld)
+        return std::nullopt;
+    return EntryMessage{"Withholding tax must not be greater than Gross Amount!", ui::Icon::Critical};
+}
+
+std::optional<EntryMessage> CheckTypedTotal(const QString& text)
+{
+    if (!text::IsNumeric(text)) return EntryMessage{"Invalid entry for Total Payment.", ui::Icon::Exclamation};
+    if (services::ToDouble(text) <= 0)
+        return EntryMessage{"Total Payment must not be Zero or less than Zero.", ui::Icon::Exclamation};
+    return std::nullopt;
+}
+
+} // namespace payment::cash

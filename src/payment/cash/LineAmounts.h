@@ -1,0 +1,157 @@
+#pragma once
+// The amounts of a payment's lines: the line discounts (percent, senior
+// citizen, pharmacy and social-service classification), the line nets and
+// the payment total, and the checks of what the cashier types into the
+// amount, percent, discount, withholding-tax and total boxes.  Plain
+// functions over the slip and item grids, so that every screen taking a
+// payment this way computes it alike and tests run without a window.
+//
+// Money: a floating-point product becomes money at the nearest ten-
+// thousandth, a tie going to the even digit; rounding to the centavo
+// (totals, senior and classification discounts) also ties to the even
+// centavo; texts written with "0.00" or "#####0.00" round ties away from zero.
+
+#include "TextGrid.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Currency.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+
+namespace payment::cash {
+
+// Money rounded to the centavo, a tie going to the even centavo:
+// 0.125 -> 0.12, 0.135 -> 0.14, -0.125 -> -0.12.
+db::Currency RoundCentavo(db::Currency value);
+
+// A floating-point result made money (ties to even at the ten-thousandth).
+db::Currency ToMoney(double value);
+
+// Text read as a whole number, a half going to the even neighbour
+// ("12.5" -> 12, "13.5" -> 14); 0 when the text is not numeric.
+int WholeNumber(const QString& text);
+
+// A refused entry: the message to show (no title).
+struct EntryMessage
+{
+    QString text;
+    ui::Icon icon = ui::Icon::None;
+    ui::Buttons buttons = ui::Buttons::OKOnly;
+};
+
+// ------------------------------------------------------------ discounts
+
+// What the discount rules read besides the grids.
+struct DiscountContext
+{
+    // The slip box as the cashier left it: a number beginning "PH" is a
+    // pharmacy slip whose items carry their stored discounts.
+    QString slipBox;
+    QString clientName;
+    // The stored discount of an item of a pharmacy slip; nullopt when none
+    // is stored (the item then gets 0.00).
+    std::function<std::optional<db::Currency>(const QString& slip, const QString& itemID)> pharmacyDiscount;
+};
+
+// The discount of slip-grid row `row` under the class code: the percent of
+// the line (column 7) on a line without item rows; on a loaded slip ("*")
+// the sum of its items' discounts, each written into the item's column 8
+// ("SM": the items' own senior discounts; a pharmacy slip: the stored
+// discounts; otherwise the percent, doctors' items excepted unless the
+// client is FOLQ).  Rounded to the centavo.
+db::Currency ComputeSlipDiscount(const TextGrid& slips, TextGrid& items, const QString& classCode, int row,
+                                 const DiscountContext& context);
+
+// The social-service classification rates of a class: multipliers of the
+// gross amount (0.25 takes a quarter off), read as single precision.
+struct MssRates
+{
+    float procedures = 0;
+    float supplies = 0;
+};
+
+// The rates of the class entry (the whole list text); both 0 when the
+// class has no row.  Database errors reach the caller.
+MssRates ReadMssRates(db::Connection& connection, const QString& classEntry);
+
+// The stored discount of an item of a pharmacy assessment; nullopt when no
+// line is stored.  Database errors reach the caller.
+std::optional<db::Currency> ReadPharmacyDiscount(db::Connection& connection, const QString& slip,
+                                                 const QString& itemID);
+
+// The classification discount of slip-grid row `row`: on a line without item
+// rows the amount times its whole-number percent; on a loaded slip the sum
+// of its items' discounts (doctors' items none; a non-stock item flagged as
+// a procedure at the procedure rate, every other item at the supply rate),
+// each written into the item's column 8.  Rounded to the centavo.
+db::Currency ApplyMSSDiscount(const TextGrid& slips, TextGrid& items, int row, const MssRates& rates);
+
+// A percent confirmed in the percent box (`whole` false: kept with two
+// decimals, "12.50") or given by a caller (`whole` true: a whole number,
+// "12").
+struct PercentCheck
+{
+    enum class Outcome { Empty, NotNumeric, AboveHundred, Accepted };
+    Outcome outcome = Outcome::Empty;
+    QString percentText;               // column 7 when accepted
+    std::optional<EntryMessage> message;
+};
+PercentCheck CheckPercent(const QString& text, bool whole);
+
+// The discount typed into the total-discount box as column 8 holds it:
+// "0.00" for a blank box, the number in the number format; nullopt (with
+// the message InvalidDiscountMessage) when the text is not a number.
+std::optional<QString> TypedDiscountText(const QString& box);
+EntryMessage InvalidDiscountMessage();
+
+// ------------------------------------------------------------ line amounts
+
+// Payment codes whose amount box holds the whole payment ("OT", "P...",
+// "L...", "D...").
+bool AmountIsWholePayment(const QString& paymentCode);
+// CA and CI hold a credit line's amount negated.
+bool IsCashPaymentCode(const QString& paymentCode);
+
+// A line's column 5 from the amount box: on CA and CI a credit line takes
+// the amount at two decimals, negated, as plain text ("150" -> "-150").
+QString LineAmountText(const QString& box, bool creditLine, const QString& paymentCode);
+
+// The check of the amount box; nullopt when accepted.
+std::optional<EntryMessage> CheckLineAmount(const QString& text, const QString& paymentCode);
+
+// ------------------------------------------------------------ totals
+
+struct LineBoxes
+{
+    QString gross, discount, withholding;
+};
+
+struct LineTotals
+{
+    // The sub-total to show for the line being entered; nullopt when the
+    // line holds no reference (left alone).
+    std::optional<QString> netText;
+    db::Currency total;                // rounded to the centavo
+    QString totalText;                 // number format
+};
+
+// The net of the line being entered and the payment total.  In cash-item
+// mode the sub-total is the boxes' gross less discount and withholding and
+// the total sums the item grid (gross less discount); otherwise row `row`
+// gets its net in column 4 and the total sums the slip lines with a
+// reference.  Withholding lowers a line's net only under codes "CO...".
+LineTotals ComputeLineTotals(TextGrid& slips, const TextGrid& items, int row, bool cashItemMode,
+                             const QString& paymentCode, const LineBoxes& boxes);
+
+// The check of the withholding-tax box; nullopt when accepted.
+std::optional<EntryMessage> CheckWithholdingTax(const QString& box, const QString& slipBox, const QString& grossBox,
+                                                const QString& discountBox);
+
+// The check of a total typed into the total box; nullopt when accepted.
+std::optional<EntryMessage> CheckTypedTotal(const QString& text);
+
+} // namespace payment::cash

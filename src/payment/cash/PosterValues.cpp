@@ -1,0 +1,16 @@
+#include "PosterValues.h"
+
+#include "app/WorkingValues.h"
+#include "platform/text/Format.h"
+#include "services/CurrentUserValues.h"
+#include "services/SqlValues.h"
+
+namespace payment::cash::posting {
+
+QString User() { return services::CurrentEmployeeCode(); }
+
+QString CollectionDate() { return text::Format(app::Working().CutOffDate, "MM/dd/yyyy"); }
+
+QString PlainNumber(double value) { return services::sql::Number(value); }
+
+} // namespace payment::cash::posting

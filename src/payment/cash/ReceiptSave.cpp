@@ -1,0 +1,434 @@
+#include "ReceiptSave.h"
+
+#include "CashReceiptNumbering.h"
+#include "PaymentGrids.h"
+
+#include "app/WorkingValues.h"
+#include "platform/db/Error.h"
+#include "platform/text/Convert.h"
+#include "platform/text/Format.h"
+#include "platform/ui/MessageBox.h"
+#include "services/CurrentUserValues.h"
+#include "services/LinePostings.h"
+#include "services/Module1.h"
+#include "services/ReceiptSaveCalls.h"
+#include "services/SqlValues.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace payment::cash {
+
+namespace {
+
+// The hourglass while the transaction is open; restored however the save ends.
+class WaitCursor
+{
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~WaitCursor() { restore(); }
+    void restore()
+    {
+        if (m_on) QGuiApplication::restoreOverrideCursor();
+        m_on = false;
+    }
+
+private:
+    bool m_on = true;
+};
+
+db::Currency money(const QString& text) { return db::Currency::fromDouble(services::ToDouble(text)); }
+
+QString dateText(const QDate& date) { return date.isValid() ? text::Format(date, "MM/dd/yyyy") : QString(); }
+
+QString collectionDate() { return text::Format(app::Working().CutOffDate, "MM/dd/yyyy"); }
+
+// A discount percent as the receipt line takes it: a whole number, a half to
+// the even number; one beyond a 16-bit integer fails the save.
+qint16 wholePercent(double value)
+{
+    const double whole = std::nearbyint(value);
+    if (!(whole >= std::numeric_limits<qint16>::min() && whole <= std::numeric_limits<qint16>::max()))
+        throw std::overflow_error("Overflow");
+    return qint16(whole);
+}
+
+// The columns of the last posted row that the later statements read.
+const int LastRowColumns[] = {SlipCol::Reference, SlipCol::Code, SlipCol::AccountCode, SlipCol::DrCr,
+                              SlipCol::Group, SlipCol::FromCharge, SlipCol::IDNum, SlipCol::SourceID,
+                              SlipCol::MSS};
+
+} // namespace
+
+QString LinePosterName(LineKind kind)
+{
+    switch (kind) {
+    case LineKind::Deposit: return "SaveDepositLine";
+    case LineKind::BillPayment: return "SaveBillPaymentLine";
+    case LineKind::CompanyPayment: return "SaveCompanyPaymentLine";
+    case LineKind::CashAssessment: return "SaveCashAssessmentLine";
+    case LineKind::Manual: return "SaveManualLine";
+    case LineKind::Package: return "SavePackageLine";
+    case LineKind::Assessment: return "SaveAssessmentLine";
+    case LineKind::ChargeSlip: return "SaveChargeSlipLine";
+    }
+    return QString();
+}
+
+const LinePoster* LinePosters::Find(LineKind kind) const
+{
+    const auto found = m_posters.find(kind);
+    return found == m_posters.end() ? nullptr : &found->second;
+}
+
+// ---------------------------------------------------------------- transaction guard
+
+TransactionGuard::TransactionGuard(db::Connection& connection) : m_connection(connection)
+{
+    m_connection.BeginTrans();
+}
+
+TransactionGuard::~TransactionGuard()
+{
+    if (!m_open) return;
+    try {
+        m_connection.RollbackTrans();
+    } catch (...) {
+        // The connection forgets the transaction whatever the rollback
+        // answers; nothing of it is kept.
+    }
+}
+
+void TransactionGuard::Commit()
+{
+    m_connection.CommitTrans();
+    m_open = false;
+}
+
+// ---------------------------------------------------------------- the save
+
+ReceiptSave::ReceiptSave(const ReceiptEntry& entry, db::ConnectionPtr connection, ReceiptNumbering& numbering,
+                         const LinePosters& posters)
+    : m_entry(entry), m_connection(std::move(connection)), m_numbering(numbering), m_posters(posters)
+{
+}
+
+void ReceiptSave::Execute(const QString& sql)
+{
+    m_connection->Execute(sql);
+    CheckStatement();
+}
+
+void ReceiptSave::CheckStatement() const
+{
+    const db::Errors& errors = m_connection->Errors();
+    if (errors.Count() > 0) throw db::DbException(errors[0]);
+}
+
+bool ReceiptSave::ItemizedReceipt() const
+{
+    return m_entry.items && m_entry.items->Rows() - 1 <= 10;
+}
+
+QString ReceiptSave::lastRow(int column) const
+{
+    for (size_t i = 0; i < std::size(LastRowColumns); ++i)
+        if (LastRowColumns[i] == column) return i < size_t(m_lastRow.size()) ? m_lastRow[int(i)] : QString();
+    return QString();
+}
+
+LineKind ReceiptSave::Dispatch(const QString& code, const TextGrid& slips, int row, bool& cashItemMode)
+{
+    if (code.startsWith("OT") || code.startsWith('P') || code.startsWith('D')) return LineKind::Deposit;
+    if (code.startsWith('I') || code.startsWith('O') || code.startsWith('L')) return LineKind::BillPayment;
+    if (code.startsWith("CO")) return LineKind::CompanyPayment;
+    if (slips.TextMatrix(row, SlipCol::Mark) != "*") {
+        if (cashItemMode) {
+            cashItemMode = false;
+            return LineKind::CashAssessment;
+        }
+        return LineKind::Manual;
+    }
+    if (!slips.TextMatrix(row, SlipCol::PackageCode).trimmed().isEmpty()) return LineKind::Package;
+    const bool fromCharge = slips.TextMatrix(row, SlipCol::FromCharge) == "Y";
+    if (!fromCharge
+        && (slips.TextMatrix(row, SlipCol::IDNum) == "CASH" || slips.TextMatrix(row, SlipCol::SourceID) == "PH"))
+        return LineKind::CashAssessment;
+    if (!fromCharge) return LineKind::Assessment;
+    return LineKind::ChargeSlip;
+}
+
+LineKind ReceiptSave::DispatchLine(int row)
+{
+    return Dispatch(m_entry.paymentCode, Slips(), row, m_cashItemMode);
+}
+
+void ReceiptSave::buildReceiptParticulars()
+{
+    const TextGrid& slips = Slips();
+    m_slipCount = 0;
+    m_receiptParticulars.clear();
+    auto append = [this](const QString& text) {
+        m_receiptParticulars = m_receiptParticulars.isEmpty() ? text : m_receiptParticulars + "; " + text;
+    };
+    for (int r = 1; r < slips.Rows(); ++r) {
+        const QString reference = slips.TextMatrix(r, SlipCol::Reference);
+        const QString description = slips.TextMatrix(r, SlipCol::Description);
+        if (!reference.trimmed().isEmpty()) ++m_slipCount;
+        if (isCompanyPayment()) m_receiptParticulars = "HOSPITAL BILLS";
+        else if (reference.startsWith("MD") || reference == "HB") append(description);
+        else if (reference.isEmpty()) {
+            if (!description.isEmpty()) append(description);
+        } else append(reference);
+    }
+}
+
+void ReceiptSave::beginReceipt(bool connectPrinter)
+{
+    m_printer = std::make_unique<printing::clsReceiptPrinting>();
+    // The print buffer lives on the program's connection.  Emptying it is a
+    // write there, so it happens only where this transaction has written
+    // nothing yet; the receipts of a company payment connect when printed.
+    m_printerConnected = connectPrinter;
+    if (connectPrinter) m_printer->SetConnect(app::Working().DBConnection);
+    m_printer->SetUserID(services::CurrentEmployeeCode());
+    m_totalNet = db::Currency();
+    m_rowParticulars.clear();
+}
+
+SaveResult ReceiptSave::SaveReceipt()
+{
+    SaveResult result;
+    m_cashItemMode = m_entry.cashItemMode;
+    m_slipCardDiscount.clear();
+    m_slipCashPrice = db::Currency();
+    m_lastRow.clear();
+    m_closed.clear();
+    QString receiptNumber;
+
+    std::unique_ptr<TransactionGuard> guard;
+    try {
+        m_totalCharges = money(m_entry.totalAmount);
+        m_checkAmount = money(m_entry.checkAmount);
+        m_cashTendered = money(m_entry.cashTendered);
+        m_tenderedExcess = m_cashTendered - m_totalCharges;
+        buildReceiptParticulars();
+
+        m_payor = m_entry.payor;
+        WaitCursor busy;
+        guard = std::make_unique<TransactionGuard>(*m_connection);
+        beginReceipt(true);
+        receiptNumber = m_entry.receiptNumber;
+        m_splitLineCount = 0;
+
+        const TextGrid& slips = Slips();
+        for (int r = 1; r < slips.Rows(); ++r) {
+            if (services::ToDouble(slips.TextMatrix(r, SlipCol::Amount)) != 0) {
+                m_lastRow.clear();
+                for (int column : LastRowColumns) m_lastRow << slips.TextMatrix(r, column);
+                if (isCompanyPayment()) m_rowParticulars += slips.TextMatrix(r, SlipCol::Reference) + ";";
+                else m_rowParticulars = slips.TextMatrix(r, SlipCol::Description);
+                m_slipCardDiscount = slips.TextMatrix(r, SlipCol::CardDiscPercent);
+                m_slipCashPrice = money(slips.TextMatrix(r, SlipCol::CardPrice));
+                m_totalNet += money(slips.TextMatrix(r, SlipCol::Net));
+
+                const LineKind kind = DispatchLine(r);
+                const LinePoster* poster = m_posters.Find(kind);
+                if (!poster)
+                    throw std::runtime_error(("No poster for " + LinePosterName(kind)).toStdString());
+                (*poster)(*this, r, receiptNumber);
+                WriteReceiptLine(r, receiptNumber);
+            }
+            ++m_splitLineCount;
+            if (isCompanyPayment() && m_splitLineCount == 10 && r < m_slipCount) {
+                m_splitLineCount = 0;
+                if (const QString warning = AdmissionWarning(); !warning.isEmpty()) {
+                    busy.restore();
+                    ui::MsgBox(warning, ui::Buttons::OKOnly, ui::Icon::None);
+                    result.outcome = SaveOutcome::NotSaved;
+                    return result;   // the guard rolls back
+                }
+                Execute(m_numbering.CounterStatement());
+                WriteMaster(receiptNumber);
+                closeReceipt(receiptNumber, true);
+                result.receipts << receiptNumber;
+                beginReceipt(false);
+                receiptNumber = m_numbering.NextReceiptNumber();
+            }
+        }
+
+        if (!m_entry.discount.isEmpty()) WriteOverallDiscount(receiptNumber);
+        Execute(m_numbering.CounterStatement());
+        if (const QString warning = AdmissionWarning(); !warning.isEmpty()) {
+            busy.restore();
+            ui::MsgBox(warning, ui::Buttons::OKOnly, ui::Icon::None);
+            result.outcome = SaveOutcome::NotSaved;
+            return result;   // the guard rolls back
+        }
+        WriteMaster(receiptNumber);
+        WriteDischargeNotice();
+        CloseTemporaryReceipts(receiptNumber);
+        WriteCardPayment(receiptNumber);
+
+        guard->Commit();
+        closeReceipt(receiptNumber, app::Working().DirectPrint);
+        result.receipts << receiptNumber;
+    } catch (const std::exception& e) {
+        result.error = QString::fromStdString(e.what());
+        result.outcome = guard ? SaveOutcome::NotSaved : SaveOutcome::Failed;
+        m_closed.clear();
+        return result;
+    }
+
+    // Stored: from here on nothing can undo the receipts, so the counters and
+    // the screen's mode follow them whatever printing does.
+    m_numbering.Commit();
+    result.cashItemMode = m_cashItemMode;
+    result.slipCardDiscount = m_slipCardDiscount;
+    result.slipCashPrice = m_slipCashPrice;
+
+    for (PendingPrint& receipt : m_closed) {
+        try {
+            print(receipt);
+        } catch (const std::exception& e) {
+            result.unprinted << receipt.receiptNumber;
+            if (result.error.isEmpty()) result.error = QString::fromStdString(e.what());
+        }
+    }
+    m_closed.clear();
+    result.outcome = result.unprinted.isEmpty() ? SaveOutcome::Saved : SaveOutcome::SavedNotPrinted;
+    return result;
+}
+
+void ReceiptSave::closeReceipt(const QString& receiptNumber, bool directPrint)
+{
+    m_closed.push_back({std::move(m_printer), receiptNumber, directPrint, m_printerConnected});
+}
+
+void ReceiptSave::print(PendingPrint& receipt)
+{
+    printing::clsReceiptPrinting& printer = *receipt.printer;
+    if (!receipt.connected) printer.SetConnect(app::Working().DBConnection);
+    printer.SetCashMode(m_entry.cashAmount.isEmpty() ? QString() : "*");
+    printer.SetCheckMode(m_entry.checkAmount.isEmpty() ? QString() : "*");
+    printer.SetCreditCardMode(m_entry.cardAmount.isEmpty() ? QString() : "*");
+    printer.SaveBuffer();
+    printer.SetReceiptNum(receipt.receiptNumber);
+    printer.SetPayor(m_payor);
+    printer.SetDirectPrint(receipt.directPrint);
+    printer.PrintReceipt();
+}
+
+// ---------------------------------------------------------------- steps
+
+void ReceiptSave::WriteReceiptLine(int row, const QString& receiptNumber)
+{
+    const TextGrid& slips = Slips();
+    auto cell = [&](int column) { return slips.TextMatrix(row, column); };
+    const double cardPercent = services::ToDouble(m_slipCardDiscount);
+    db::Currency gross = money(cell(SlipCol::Amount));
+    db::Currency discount = money(cell(SlipCol::DiscAmount));
+    db::Currency net = money(cell(SlipCol::Net));
+    if (!cell(SlipCol::CardNum).isEmpty() && cardPercent != 0) {
+        gross = m_entry.slipManuGross;
+        discount = m_entry.slipManuDiscount;
+        net = m_entry.slipManuGross - m_entry.slipManuDiscount;
+    }
+    Execute(services::BuildSaveChargeSlipsSQL(
+        receiptNumber, cell(SlipCol::Reference), cell(SlipCol::Code), cell(SlipCol::ItemID), gross,
+        cell(SlipCol::DiscCode), wholePercent(services::ToDouble(cell(SlipCol::DiscPercent))), discount, net,
+        cell(SlipCol::AccountCode), app::Working().PrincipalOR, services::CurrentEmployeeCode(), m_rowParticulars,
+        cell(SlipCol::MSS), cell(SlipCol::DrCr), cell(SlipCol::Group), cell(SlipCol::FromCharge),
+        cell(SlipCol::IDNum), cell(SlipCol::SourceID), m_slipCashPrice * (cardPercent / 100), m_slipCashPrice,
+        db::Currency::fromDouble(cardPercent)));
+}
+
+void ReceiptSave::WriteOverallDiscount(const QString& receiptNumber)
+{
+    const app::WorkingValues& w = app::Working();
+    const double amount = text::Val(m_entry.discount);
+    const db::Currency negated = -db::Currency::fromDouble(amount);
+    const QString discountCode = m_entry.discountType.left(2);
+    const QString paymentLetter = m_entry.paymentCode.left(1);
+
+    services::StoredProcs::PaymentDiscountValues line;
+    line.payor = m_payor;
+    line.amount = -amount;
+    line.user = w.CollectorID;
+    line.lineKind = "D";
+    line.collectionDate = collectionDate();
+    line.payorIDNum = "CASH";
+    line.transactionCode = discountCode;
+    line.patientType = text::IsNumeric(lastRow(SlipCol::IDNum)) ? "I" : "O";
+    line.receiptNumber = receiptNumber;
+    line.slipReference = lastRow(SlipCol::Reference);
+    line.quantity = 1;
+    line.paymentLetter = paymentLetter;
+    line.patientIDNum = lastRow(SlipCol::IDNum);
+    Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(line));
+
+    Execute(services::BuildSaveChargeSlipsSQL(
+        receiptNumber, lastRow(SlipCol::Reference), discountCode, QString(), negated, QString(), 0, db::Currency(),
+        negated, lastRow(SlipCol::AccountCode), w.PrincipalOR, w.CollectorID, QString(), lastRow(SlipCol::MSS),
+        lastRow(SlipCol::DrCr), lastRow(SlipCol::Group), lastRow(SlipCol::FromCharge), lastRow(SlipCol::IDNum),
+        lastRow(SlipCol::SourceID), db::Currency(), db::Currency(), db::Currency()));
+
+    m_printer->AddDetail(QString(), QString(), m_entry.slipDescription, negated, receiptNumber, paymentLetter, 1,
+                         db::Currency(), QString(), db::Currency(), db::Currency(), db::Currency());
+}
+
+QString ReceiptSave::AdmissionWarning() const
+{
+    const QString id = m_entry.idNum;
+    if (m_entry.paymentCode.toUpper().contains("INPATIENT")) {
+        if (id != "CASH" && !text::IsNumeric(id)) return "Warning, Admission number is for outpatient.";
+    } else if (text::IsNumeric(id)) {
+        return "Warning, Admission number is for inpatient.";
+    }
+    return QString();
+}
+
+void ReceiptSave::WriteMaster(const QString& receiptNumber)
+{
+    const QString code = m_entry.paymentCode;
+    const QString patientType = code.startsWith("CO") ? "V" : code.startsWith("CI") ? "I" : code.left(1);
+    const QString inOut = code.toUpper().contains("INPATIENT") ? "I" : "O";
+    Execute(services::BuildSaveORMasterSQL(
+        receiptNumber, collectionDate(), m_totalNet.toDouble(), services::ToDouble(m_entry.cashAmount),
+        m_entry.checkNum, m_entry.draweeBank, m_checkAmount.toDouble(), QString(), 0,
+        services::CurrentEmployeeCode(), m_entry.idNum, QString(), m_payor, inOut, patientType,
+        m_receiptParticulars, m_rowParticulars, lastRow(SlipCol::Code), dateText(m_entry.checkDate), m_entry.card,
+        m_entry.approval, dateText(m_entry.cardDate), services::ToDouble(m_entry.cardAmount),
+        m_cashTendered.toDouble(), m_tenderedExcess.toDouble(), app::Working().UVAKEdition));
+}
+
+void ReceiptSave::WriteDischargeNotice()
+{
+    if (!services::HasDischargeNotice(m_entry.idNum)) return;
+    Execute("Update Station..tbNurseDischargeNotice set PaidDate = '" + collectionDate() + "', AmountPaid = '"
+            + services::sql::Money(m_totalNet) + "' where IDNum = " + services::sql::Text(m_entry.idNum));
+}
+
+void ReceiptSave::CloseTemporaryReceipts(const QString& receiptNumber)
+{
+    if (!m_entry.appliedReceipts) return;
+    const TextGrid& applied = *m_entry.appliedReceipts;
+    for (int r = 0; r < applied.Rows(); ++r)
+        Execute("Billing..spCash_CancelPR " + services::sql::Text(applied.TextMatrix(r, TRCol::RefNum)) + ", "
+                + services::sql::Text(services::CurrentEmployeeCode()) + ", " + services::sql::Text(receiptNumber));
+}
+
+void ReceiptSave::WriteCardPayment(const QString& receiptNumber)
+{
+    const double amount = services::ToDouble(m_entry.cardAmount);
+    if (amount == 0) return;
+    const QString user = services::CurrentEmployeeCode();
+    Execute(CardMasterSQL(receiptNumber, m_entry.card, app::Working().CutOffDate.date(), amount, user,
+                          m_entry.idNum, QString(), m_payor, m_receiptParticulars, user));
+}
+
+} // namespace payment::cash

@@ -1,0 +1,258 @@
+#pragma once
+// The save of one payment as official receipts: the engine behind the Save
+// button of the payment screens.  It reads the payment as the screen holds it
+// (a plain struct and the grid models, no widgets), posts every line of the
+// slip grid through the line poster of its kind, writes the receipt lines,
+// the overall discount, the terminal's counters, the receipt header, the
+// discharge notice, the closing of applied temporary receipts and the card
+// payment, all in one transaction on the screen's own connection, commits,
+// and prints.
+//
+// What differs between the screens that save this way is handed in: the
+// number series (ReceiptNumbering), the posters (LinePosters), and the steps
+// a screen does differently, which are virtual.
+//
+// Guarantees the screens rely on:
+//   - nothing of a payment is stored unless all of it is: a company payment
+//     spread over several receipts is one transaction too, so a receipt's
+//     lines never stand without its header;
+//   - the terminal's counters move in memory only once the commit succeeded,
+//     so a failed save followed by a good one issues the same number;
+//   - a failure after the commit (printing) never reads as "not saved".
+
+#include "TextGrid.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/Currency.h"
+#include "printing/clsReceiptPrinting.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+namespace payment::cash {
+
+// The payment as the screen holds it when Save is pressed.
+struct ReceiptEntry
+{
+    QString payor;             // txtPatientName
+    QString receiptNumber;     // txtRefNum
+    QString paymentCode;       // cboPaymentCode's text
+    QString idNum;             // txtIDNum
+    QString accountNum;        // txtAccountNum (account or hospital number)
+    QString totalAmount;       // txtTotalAmount ("Total Amount Of Charges")
+    QString totalPayment;      // txtTotalPayment
+    QString cashAmount;        // txtCashAmount
+    QString cashTendered;      // txtCashTendered
+    QString checkAmount;       // txtCheckAmount
+    QString checkNum;          // txtCheckNum
+    QString draweeBank;        // txtDraweeBank
+    QDate checkDate;           // dtpCheckDate
+    QString cardAmount;        // txtCardAmount
+    QString card;              // cboCard's text
+    QString approval;          // txtApproval
+    QDate cardDate;            // dtpCardDate
+    QString discount;          // txtDiscount (overall discount amount)
+    QString discountType;      // cboDiscount's text
+    bool vatChosen = false;    // optVat
+    bool nonVatChosen = true;  // optNonVat
+    // Read by the posters of account payments.
+    QString transCode;         // txtTransCode
+    QString payorRoomID;       // PayorRoomID: the payor's room
+    QString payorHospnum;      // PayorHospnum: the payor's hospital number
+    QString depositTypeCode;   // DepositTypeCode: the deposit type chosen, if any
+
+    const TextGrid* slips = nullptr;            // grdSlips (heading row 0)
+    const TextGrid* items = nullptr;            // grdPentry (heading row 0)
+    const TextGrid* appliedReceipts = nullptr;  // grdTR (no heading row)
+
+    // Typed lines of a walk-in payor with a hospital number are items to be
+    // assessed (the first such line only; see Dispatch).
+    bool cashItemMode = false;
+    // The slip or assessment last loaded on the screen.
+    QString slipDescription;
+    db::Currency slipManuGross;
+    db::Currency slipManuDiscount;
+};
+
+// The kinds of payment line, one poster each.
+enum class LineKind { Deposit, BillPayment, CompanyPayment, CashAssessment, Manual, Package, Assessment, ChargeSlip };
+
+// The poster's name as the cashier's error text and the tests know it
+// ("SaveChargeSlipLine" ...).
+QString LinePosterName(LineKind kind);
+
+class ReceiptSave;
+
+// Posts one line of the slip grid inside the open transaction: executes its
+// statements through ReceiptSave::Execute (which checks the connection's
+// messages), adds its print lines to ReceiptSave::Printer(), and throws on
+// any failure; it catches nothing.  `receiptNumber` is the receipt being
+// saved.
+using LinePoster = std::function<void(ReceiptSave& save, int row, const QString& receiptNumber)>;
+
+// The posters a screen saves with, by line kind.  A kind without a poster
+// fails the save (rolled back) when a line of that kind is met.
+class LinePosters
+{
+public:
+    void Register(LineKind kind, LinePoster poster) { m_posters[kind] = std::move(poster); }
+    void Unregister(LineKind kind) { m_posters.erase(kind); }
+    const LinePoster* Find(LineKind kind) const;
+
+private:
+    std::map<LineKind, LinePoster> m_posters;
+};
+
+// A screen's receipt number series as the save uses it.  The save works on a
+// copy of the counters: they reach the program's working values only through
+// Commit, after the transaction committed.
+class ReceiptNumbering
+{
+public:
+    virtual ~ReceiptNumbering() = default;
+    // The statement that stores the terminal's counters with the series in
+    // use moved past the receipt being closed; the move is kept pending.
+    virtual QString CounterStatement() = 0;
+    // The next free number after the pending counter, for the next receipt
+    // of a payment spread over several (taken numbers are announced).
+    virtual QString NextReceiptNumber() = 0;
+    // The pending counters become the program's.
+    virtual void Commit() = 0;
+};
+
+// Rolls the transaction back when it leaves scope without Commit: by an
+// exception or by an early return.  Opens the transaction itself.
+class TransactionGuard
+{
+public:
+    explicit TransactionGuard(db::Connection& connection);
+    ~TransactionGuard();
+    TransactionGuard(const TransactionGuard&) = delete;
+    TransactionGuard& operator=(const TransactionGuard&) = delete;
+    // A commit that fails leaves the transaction to the destructor.
+    void Commit();
+
+private:
+    db::Connection& m_connection;
+    bool m_open = true;
+};
+
+// What a save came to.
+enum class SaveOutcome {
+    Saved = 0,             // stored and printed
+    NotSaved = -2,         // failed inside the transaction; nothing stored
+    Failed = -1,           // failed before the transaction was opened
+    SavedNotPrinted = 1,   // stored; printing failed (reprint it)
+};
+
+struct SaveResult
+{
+    SaveOutcome outcome = SaveOutcome::Failed;
+    QStringList receipts;     // the numbers stored, in order
+    QStringList unprinted;    // stored but not printed
+    bool cashItemMode = false;   // the screen's mode after a successful save
+    QString slipCardDiscount;    // of the last posted line
+    db::Currency slipCashPrice;
+    QString error;            // what failed (not shown to the cashier)
+};
+
+class ReceiptSave
+{
+public:
+    // `connection`: the screen's own connection (EntryConnection).
+    ReceiptSave(const ReceiptEntry& entry, db::ConnectionPtr connection, ReceiptNumbering& numbering,
+                const LinePosters& posters);
+    virtual ~ReceiptSave() = default;
+    ReceiptSave(const ReceiptSave&) = delete;
+    ReceiptSave& operator=(const ReceiptSave&) = delete;
+
+    // Saves and prints.  Shows only the admission warnings; the caller
+    // reports the outcome.
+    SaveResult SaveReceipt();
+
+    // ---- for the posters
+    const ReceiptEntry& Entry() const { return m_entry; }
+    const TextGrid& Slips() const { return *m_entry.slips; }
+    const TextGrid& Items() const { return *m_entry.items; }
+    db::Connection& Connection() const { return *m_connection; }
+    printing::clsReceiptPrinting& Printer() { return *m_printer; }
+    // Executes on the save's connection; a message left on it fails the save.
+    void Execute(const QString& sql);
+    // Fails the save when the last statement left a message.
+    void CheckStatement() const;
+    // Each item prints on a line of its own: at most 10 item rows in all.
+    bool ItemizedReceipt() const;
+    // The line being posted: its card discount percent (column 28) and cash
+    // price (column 29).
+    const QString& SlipCardDiscount() const { return m_slipCardDiscount; }
+    db::Currency SlipCashPrice() const { return m_slipCashPrice; }
+
+    // The poster kind of a posted line.  A typed line of cash-item mode is a
+    // cash assessment, and the mode is then off for the rest of the save.
+    static LineKind Dispatch(const QString& paymentCode, const TextGrid& slips, int row, bool& cashItemMode);
+
+protected:
+    // The steps a screen may do differently.
+    virtual LineKind DispatchLine(int row);
+    virtual void WriteReceiptLine(int row, const QString& receiptNumber);
+    virtual void WriteOverallDiscount(const QString& receiptNumber);
+    // The warning of a failed test, empty when the ID fits the payment code.
+    virtual QString AdmissionWarning() const;
+    virtual void WriteMaster(const QString& receiptNumber);
+    virtual void WriteDischargeNotice();
+    virtual void CloseTemporaryReceipts(const QString& receiptNumber);
+    virtual void WriteCardPayment(const QString& receiptNumber);
+
+    // Values of the save.
+    QString paymentCode() const { return m_entry.paymentCode; }
+    bool isCompanyPayment() const { return m_entry.paymentCode.startsWith("CO"); }
+
+    const ReceiptEntry& m_entry;
+    db::ConnectionPtr m_connection;
+    ReceiptNumbering& m_numbering;
+    const LinePosters& m_posters;
+
+    // Kept while the save runs.
+    QString m_payor;
+    db::Currency m_totalCharges, m_checkAmount, m_cashTendered, m_tenderedExcess;
+    QString m_receiptParticulars;
+    QString m_rowParticulars;
+    db::Currency m_totalNet;
+    int m_slipCount = 0;
+    int m_splitLineCount = 0;
+    bool m_cashItemMode = false;
+    QString m_slipCardDiscount;
+    db::Currency m_slipCashPrice;
+    // Columns 1, 2, 9, 11 to 16 of the last posted row; empty until one is.
+    QStringList m_lastRow;
+    QString lastRow(int column) const;
+
+private:
+    struct PendingPrint
+    {
+        std::unique_ptr<printing::clsReceiptPrinting> printer;
+        QString receiptNumber;
+        bool directPrint = false;
+        bool connected = false;
+    };
+    void beginReceipt(bool connectPrinter);
+    void closeReceipt(const QString& receiptNumber, bool directPrint);
+    void buildReceiptParticulars();
+    void print(PendingPrint& receipt);
+
+    std::unique_ptr<printing::clsReceiptPrinting> m_printer;
+    bool m_printerConnected = false;
+    std::vector<PendingPrint> m_closed;
+};
+
+// The posters of the cash-transaction screen (filled as the posters are
+// built; tests may register stand-ins while they run).
+LinePosters& CashLinePosters();
+
+} // namespace payment::cash

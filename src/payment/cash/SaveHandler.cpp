@@ -1,0 +1,109 @@
+#include "SaveHandler.h"
+
+#include "CashReceiptNumbering.h"
+#include "PaymentGrids.h"
+#include "ReceiptSeries.h"
+
+#include "app/WorkingValues.h"
+#include "platform/db/Error.h"
+#include "platform/ui/MessageBox.h"
+#include "services/Module1.h"
+
+namespace payment::cash {
+
+QString NotPrintedMessage(const QStringList& receipts)
+{
+    const QString numbers = receipts.join(", ");
+    if (receipts.size() == 1)
+        return "Receipt " + numbers + " was saved but could not be printed. Please reprint it with Receipt "
+               "Reprinting; do not save the payment again.";
+    return "Receipts " + numbers + " were saved but could not be printed. Please reprint them with Receipt "
+           "Reprinting; do not save the payment again.";
+}
+
+bool SaveHandler::checksPass(const ReceiptEntry& entry)
+{
+    if (entry.payor.trimmed().isEmpty()) {
+        ui::MsgBox("Please type the payor's name.", ui::Buttons::OKOnly, ui::Icon::Information);
+        m_screen.FocusPayor();
+        return false;
+    }
+    if (services::ToDouble(entry.totalAmount) != services::ToDouble(entry.totalPayment)) {
+        ui::MsgBox("Total Payment should not be greater or lesser than Total Amount Of Charges", ui::Buttons::OKOnly,
+                   ui::Icon::Information, "Information");
+        return false;
+    }
+    if (entry.cardAmount.trimmed().isEmpty() && entry.checkAmount.trimmed().isEmpty()
+        && entry.cashAmount.trimmed().isEmpty()) {
+        ui::MsgBox("Please Input Any Of The Mode Of Payment.", ui::Buttons::OKOnly, ui::Icon::Information);
+        return false;
+    }
+    const QString& code = entry.paymentCode;
+    if (entry.slips && entry.slips->Rows() == 2 && !code.startsWith("OT") && !code.startsWith('P')
+        && !code.startsWith('D') && entry.slips->TextMatrix(1, SlipCol::Reference).trimmed().isEmpty()) {
+        ui::MsgBox("Please enter the charge slip to be paid.", ui::Buttons::OKOnly, ui::Icon::Information);
+        m_screen.FocusChargeSlip();
+        return false;
+    }
+    return true;
+}
+
+bool SaveHandler::numberStillFree(const ReceiptEntry& entry)
+{
+    const std::optional<StoredReceipt> stored = LookUpStoredReceipt(entry.receiptNumber.trimmed());
+    if (!stored) return true;
+    const ui::Answer answer =
+        ui::MsgBox(stored->refNum + " was already used by " + stored->issuedBy + "\r\n"
+                       + "Do you want to proceed to the next OR?",
+                   ui::Buttons::YesNo, ui::Icon::Question);
+    if (answer != ui::Answer::Yes) return false;
+    m_screen.SetReceiptNumber(m_screen.FindNextReceiptNumber());
+    return true;
+}
+
+std::optional<SaveResult> SaveHandler::Run()
+{
+    m_screen.DisableTotalAmount();
+    try {
+        if (!checksPass(m_screen.Entry())) return std::nullopt;
+        if (!numberStillFree(m_screen.Entry())) return std::nullopt;
+    } catch (const std::exception&) {
+        // The number could not be looked up: nothing was written.
+        ui::MsgBox(NotSavedMessage, ui::Buttons::OKOnly, ui::Icon::Exclamation);
+        return std::nullopt;
+    }
+
+    const ReceiptEntry entry = m_screen.Entry();
+    if (app::Working().SeparateVATOR)
+        m_screen.ShowPrinterPrompt(entry.vatChosen ? "VAT" : entry.nonVatChosen ? "Non-VAT" : QString());
+
+    CashReceiptNumbering numbering(entry.vatChosen, entry.nonVatChosen);
+    ReceiptSave save(entry, m_screen.EntryConnection(), numbering, m_posters);
+    SaveResult result = save.SaveReceipt();
+
+    switch (result.outcome) {
+    case SaveOutcome::NotSaved:
+    case SaveOutcome::Failed:
+        // Nothing was stored either way (the transaction did not open, or
+        // it was rolled back): the cashier saves again.
+        ui::MsgBox(NotSavedMessage, ui::Buttons::OKOnly, ui::Icon::Exclamation);
+        break;
+    case SaveOutcome::SavedNotPrinted:
+        // Stored: the payment must not be saved a second time.
+        ui::MsgBox(NotPrintedMessage(result.unprinted), ui::Buttons::OKOnly, ui::Icon::Exclamation);
+        [[fallthrough]];
+    case SaveOutcome::Saved:
+        m_screen.SetCashItemMode(result.cashItemMode);
+        m_screen.ShowChange();
+        try {
+            m_screen.ResetForNextPayment();
+        } catch (const std::exception&) {
+            // The next number could not be looked up; the payment is stored
+            // and the number box stays empty until the screen looks again.
+        }
+        break;
+    }
+    return result;
+}
+
+} // namespace payment::cash

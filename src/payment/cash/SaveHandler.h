@@ -1,0 +1,65 @@
+#pragma once
+// The Save of the cash-transaction screen (its Save button and F2): the
+// checks of the entry, the receipt number still free, the printer prompt of
+// separate VAT receipts, the save itself and what the cashier sees after it.
+// The screen is reached through ReceiptSaveScreen, so the handler runs
+// against the real screen or a stand-in.
+
+#include "ReceiptSave.h"
+
+#include <QString>
+
+#include <optional>
+
+namespace payment::cash {
+
+// What the Save does to the screen.
+class ReceiptSaveScreen
+{
+public:
+    virtual ~ReceiptSaveScreen() = default;
+    // The payment as it stands now (read again after the number changed).
+    virtual ReceiptEntry Entry() = 0;
+    virtual db::ConnectionPtr EntryConnection() = 0;
+    virtual void DisableTotalAmount() = 0;
+    // The payor box enabled, unlocked and focused.
+    virtual void FocusPayor() = 0;
+    // The slip box focused when it is enabled.
+    virtual void FocusChargeSlip() = 0;
+    virtual void SetReceiptNumber(const QString& number) = 0;
+    // The next free number of the series the screen shows.
+    virtual QString FindNextReceiptNumber() = 0;
+    // The change dialog with "Please set your printer to >>>" and the series
+    // ("VAT", "Non-VAT" or empty).
+    virtual void ShowPrinterPrompt(const QString& series) = 0;
+    // The change dialog with the change due.
+    virtual void ShowChange() = 0;
+    // After a stored receipt: the screen cleared for the next payment with
+    // the next free number, the payment code focused.
+    virtual void ResetForNextPayment() = 0;
+    virtual void SetCashItemMode(bool on) = 0;
+};
+
+inline const char* const NotSavedMessage = "Saving of data is not successful. Please save the data again.";
+
+// The message for receipts stored but not printed.
+QString NotPrintedMessage(const QStringList& receipts);
+
+class SaveHandler
+{
+public:
+    SaveHandler(ReceiptSaveScreen& screen, const LinePosters& posters) : m_screen(screen), m_posters(posters) {}
+
+    // Runs the Save; the outcome of the save, or nullopt when a check
+    // refused it (the cashier was told why).
+    std::optional<SaveResult> Run();
+
+private:
+    bool checksPass(const ReceiptEntry& entry);
+    bool numberStillFree(const ReceiptEntry& entry);
+
+    ReceiptSaveScreen& m_screen;
+    const LinePosters& m_posters;
+};
+
+} // namespace payment::cash

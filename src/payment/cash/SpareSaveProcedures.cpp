@@ -1,0 +1,181 @@
+#include "SpareSaveProcedures.h"
+
+#include "PaymentGrids.h"
+#include "PosterValues.h"
+
+#include "app/WorkingValues.h"
+#include "platform/db/Error.h"
+#include "platform/text/Convert.h"
+#include "platform/text/SqlText.h"
+#include "services/LinePostings.h"
+#include "services/SqlValues.h"
+#include "suite/clsCurrentUser.h"
+
+#include <stdexcept>
+
+namespace payment::cash {
+
+namespace {
+
+QString employeeName()
+{
+    const auto& user = app::Working().CurrentUser;
+    return user ? user->EmployeeName() : QString();
+}
+
+db::Connection& programConnection()
+{
+    const db::ConnectionPtr& connection = app::Working().DBConnection;
+    if (!connection) throw std::logic_error("The program's connection is not open");
+    return *connection;
+}
+
+} // namespace
+
+void SaveAssessmentDiscounts(ReceiptSave& save, int row, const QString& receiptNumber)
+{
+    const TextGrid& slips = save.Slips();
+    const TextGrid& items = save.Items();
+    const ReceiptEntry& entry = save.Entry();
+    auto line = [&](int column) { return slips.TextMatrix(row, column); };
+    const QString slipNumber = line(SlipCol::Reference);
+    const QString referenceNumber = line(SlipCol::AccountCode);
+    const QString description = line(SlipCol::Description);
+    const QString originalSlip = line(SlipCol::OriginalSlip);
+    const QString withholding = line(SlipCol::WithholdingTax);
+    const QString discountCode = line(SlipCol::DiscCode);
+    const db::Currency discount = posting::Money(line(SlipCol::DiscAmount));
+
+    db::Currency total;
+    QString assessID, departmentID, itemIDNum;
+    const int rows = items.Rows();
+    for (int r = 1; r < rows; ++r) {
+        if (items.TextMatrix(r, ItemCol::SlipRef) != slipNumber) continue;
+        total += posting::Money(items.TextMatrix(r, ItemCol::GrossAmount));
+        assessID = items.TextMatrix(r, ItemCol::AssessLineID);
+        departmentID = items.TextMatrix(r, ItemCol::Department);
+        itemIDNum = items.TextMatrix(r, ItemCol::AssessIDNum);
+        save.Execute("billing..spCash_MarkAssessment '" + text::SqlSafe(assessID) + "','"
+                     + text::SqlSafe(receiptNumber) + "'");
+    }
+    const QString itemKind = text::IsNumeric(itemIDNum) ? QStringLiteral("I") : QStringLiteral("O");
+
+    services::StoredProcs::PaymentDiscountValues base;
+    base.payor = entry.payor;
+    base.user = posting::User();
+    base.checkNumber = entry.checkNum;
+    base.collectionDate = posting::CollectionDate();
+    base.receiptNumber = receiptNumber;
+    base.lineType = departmentID;
+    base.slipReference = originalSlip;
+    base.paymentLetter = entry.paymentCode.left(1);
+    base.patientIDNum = itemIDNum;
+    base.firstMark = base.secondMark = "N";
+    base.lineAttribute = withholding;
+    base.accountNumber = entry.accountNum;
+
+    if (discount != db::Currency()) {
+        const QString discountReference = departmentID == "DI" ? QStringLiteral("0") : referenceNumber;
+        auto a1 = base;
+        a1.amount = -discount.toDouble();
+        a1.lineKind = "D";
+        a1.referenceNumber = discountReference;
+        a1.payorIDNum = itemIDNum;
+        a1.transactionCode = discountCode;
+        a1.patientType = itemKind;
+        save.Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(a1));
+        auto a2 = a1;
+        a2.amount = discount.toDouble();
+        a2.payorIDNum = "CASH";
+        a2.transactionCode = "IN";
+        a2.patientType = "O";
+        save.Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(a2));
+        total -= discount;
+    }
+    auto a3 = base;
+    a3.amount = total.toDouble();
+    a3.lineKind = "C";
+    a3.referenceNumber = referenceNumber;
+    a3.payorIDNum = "CASH";
+    a3.transactionCode = "PY";
+    a3.patientType = itemKind;
+    save.Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(a3));
+
+    save.Printer().AddDetail(QString(), slipNumber, description, total, receiptNumber, QString(), 1,
+                             db::Currency(), QString(), db::Currency(), db::Currency(), db::Currency());
+}
+
+bool ChargeSlipExists(const QString& slipNumber)
+{
+    db::Recordset rs = programConnection().OpenRecordset(
+        "BILLING..spCash_CheckCharge '" + text::SqlSafe(slipNumber) + "'", db::LockType::Optimistic);
+    // No row, or a Null count, means no such slip.
+    return !rs.Eof() && rs.Fields("RecCount").Number() > 0;
+}
+
+QString BuildReceiptPrintSQL(const ReceiptEntry& entry, const QString& receiptNumber, const QString& secondText)
+{
+    constexpr int Slots = 11;   // 1 to 10 are sent
+    QString descriptions[Slots];
+    double amounts[Slots] = {};
+    double feeTotal = 0, otherTotal = 0;
+
+    if (entry.paymentCode.startsWith('C')) {
+        const TextGrid& items = *entry.items;
+        int slot = 0;
+        for (int r = 1; r < items.Rows(); ++r) {
+            if (items.TextMatrix(r, ItemCol::ItemCode).isEmpty()) continue;
+            if (++slot >= Slots)
+                throw std::length_error("The receipt print takes at most ten item lines");
+            const double amount = text::Val(items.TextMatrix(r, ItemCol::GrossAmount));
+            const QString department = items.TextMatrix(r, ItemCol::DeptCode);
+            (department == "FP" || department == "MD" ? feeTotal : otherTotal) += amount;
+            amounts[slot] = amount;
+            descriptions[slot] = items.TextMatrix(r, ItemCol::Description);
+        }
+    } else {
+        const TextGrid& slips = *entry.slips;
+        int slot = 2;
+        for (int r = 1; r < slips.Rows(); ++r) {
+            const QString code = slips.TextMatrix(r, SlipCol::Code);
+            if (code.isEmpty()) continue;
+            if (slot >= Slots)
+                throw std::length_error("The receipt print takes at most nine slip lines");
+            const double amount = services::ToDouble(services::sql::Money(
+                services::ToDouble(slips.TextMatrix(r, SlipCol::Amount))));
+            (code == "PY" ? otherTotal : feeTotal) += amount;
+            amounts[slot] = amount;
+            descriptions[slot] = slips.TextMatrix(r, SlipCol::Description);
+            ++slot;
+        }
+    }
+
+    using services::sql::Money;
+    using services::sql::Text;
+    QStringList values = {
+        Text(posting::User()),
+        Text(entry.receiptNumber),
+        Text(receiptNumber),
+        Text("ACCOUNT RE: ADMISSION #" + entry.idNum),
+        Money(feeTotal + otherTotal),
+        Text(secondText),
+        Money(otherTotal),
+        Money(feeTotal),
+    };
+    for (int s = 1; s < Slots; ++s) values << Text(descriptions[s]);
+    for (int s = 1; s < Slots; ++s) values << Money(amounts[s]);
+    values << Text(QString()) << Text(entry.draweeBank == "N/A" ? QString() : entry.draweeBank)
+           << Text(entry.checkNum == "N/A" ? QString() : entry.checkNum)
+           << Text(employeeName());
+    return "spCash_ReceiptPrint " + values.join(',');
+}
+
+void ReceiptPrintSQL(const ReceiptEntry& entry, const QString& receiptNumber, const QString& secondText)
+{
+    db::Connection& connection = programConnection();
+    connection.Execute(BuildReceiptPrintSQL(entry, receiptNumber, secondText));
+    const db::Errors& errors = connection.Errors();
+    if (errors.Count() > 0) throw db::DbException(errors[0]);
+}
+
+} // namespace payment::cash

@@ -1,0 +1,933 @@
+// The line entry of the cash-transaction screen: the boxes of a typed line and
+// how they feed the current line, the line discounts and totals, Next, Edit
+// Line and Remove Line, and the modes of payment with the change.  The
+// amounts themselves are worked out by LineAmounts and PaymentModes.
+
+#include "frmDataEntry.h"
+
+#include "FlexGrid.h"
+#include "PaymentModes.h"
+#include "SlipItems.h"
+#include "frmChange.h"
+
+#include "app/WorkingValues.h"
+#include "lookups/clsAccountCode.h"
+#include "lookups/clsRevenue.h"
+#include "platform/db/Recordset.h"
+#include "platform/text/Convert.h"
+#include "platform/text/Format.h"
+#include "platform/text/SqlText.h"
+#include "platform/ui/EntryBehaviour.h"
+#include "platform/ui/MessageBox.h"
+#include "services/Module1.h"
+#include "services/modRevenue.h"
+#include "suite/clsCodeSearch.h"
+#include "suite/clsCurrentUser.h"
+#include "suite/clsMenthar.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTextCursor>
+#include <QTimer>
+
+namespace payment::cash {
+
+namespace {
+
+using services::ToDouble;
+
+db::ConnectionPtr currentUserConnection()
+{
+    const app::WorkingValues& w = app::Working();
+    return w.CurrentUser && w.CurrentUser->SQLConnection() ? w.CurrentUser->SQLConnection() : w.DBConnection;
+}
+
+bool isEnter(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+// While it lives the line boxes write nothing into the grids.
+class MuteLineBoxes
+{
+public:
+    explicit MuteLineBoxes(bool& flag) : m_flag(flag), m_before(flag) { m_flag = true; }
+    ~MuteLineBoxes() { m_flag = m_before; }
+    MuteLineBoxes(const MuteLineBoxes&) = delete;
+    MuteLineBoxes& operator=(const MuteLineBoxes&) = delete;
+
+private:
+    bool& m_flag;
+    bool m_before;
+};
+
+} // namespace
+
+// ---------------------------------------------------------------- binding
+
+void frmDataEntry::bindLineEntry()
+{
+    connect(txtTransCode, &QLineEdit::textChanged, this, [this] { lineBoxChanged(LineBox::TransCode); });
+    connect(txtGrossAmount, &QLineEdit::textChanged, this, [this] { lineBoxChanged(LineBox::Gross); });
+    connect(txtNetAmount, &QLineEdit::textChanged, this, [this] { lineBoxChanged(LineBox::Net); });
+    connect(txtParticulars, &QPlainTextEdit::textChanged, this, [this] { lineBoxChanged(LineBox::Particulars); });
+    connect(txtAccountCode, &QLineEdit::textChanged, this, [this] { lineBoxChanged(LineBox::AccountCode); });
+    connect(txtWTax, &QLineEdit::textChanged, this, [this] { lineBoxChanged(LineBox::WTax); });
+    connect(txtPercent, &QLineEdit::textChanged, this, [this] { lineBoxChanged(LineBox::Percent); });
+
+    connect(cboClass, &QComboBox::activated, this, &frmDataEntry::chooseClass);
+    connect(cmdNext, &QPushButton::clicked, this, &frmDataEntry::cmdNext_Click);
+    connect(cmdEdit, &QPushButton::clicked, this, &frmDataEntry::cmdEdit_Click);
+    connect(cmdRemove, &QPushButton::clicked, this, &frmDataEntry::cmdRemove_Click);
+    connect(cmdRemoveDetail, &QPushButton::clicked, this, &frmDataEntry::cmdRemoveDetail_Click);
+    connect(cmdAccountCode, &QPushButton::clicked, this, &frmDataEntry::cmdAccountCode_Click);
+    // The browse buttons move into their box and leave it, so that its check
+    // runs on what it holds.
+    connect(cmdTransactionCode, &QPushButton::clicked, this, [this] {
+        if (txtTransCode->isVisible() && txtTransCode->isEnabled()) txtTransCode->setFocus();
+        ui::FocusNextField(QApplication::focusWidget() ? QApplication::focusWidget() : cmdTransactionCode);
+    });
+    connect(cmdItemCode, &QPushButton::clicked, this, [this] {
+        if (txtItemCode->isEnabled()) txtItemCode->setFocus();
+        ui::FocusNextField(QApplication::focusWidget() ? QApplication::focusWidget() : cmdItemCode);
+    });
+
+    connect(txtCheckAmount, &QLineEdit::textChanged, this, &frmDataEntry::ComputeNetAmount);
+    connect(txtCardAmount, &QLineEdit::textChanged, this, &frmDataEntry::ComputeNetAmount);
+    connect(txtCashAmount, &QLineEdit::textChanged, this, &frmDataEntry::paymentBoxChanged);
+    connect(txtCashTendered, &QLineEdit::textChanged, this, &frmDataEntry::paymentBoxChanged);
+}
+
+QString frmDataEntry::paymentCode() const
+{
+    return cboPaymentCode->currentText();
+}
+
+// The slip-grid row that holds the current line: row CurrentLine, or in
+// cash-item mode row 1 while the first item is entered; 0 when there is none
+// (a later item of a walk-in payor has no slip-grid row of its own).
+int frmDataEntry::slipRowOfLine() const
+{
+    if (m_isCashItemMode) return m_currentLine == 1 ? 1 : 0;
+    return m_currentLine >= 1 && m_currentLine < m_slips.Rows() ? m_currentLine : 0;
+}
+
+bool frmDataEntry::writeCurrentLine(int col, const QString& text)
+{
+    const int row = slipRowOfLine();
+    if (row == 0) return false;
+    m_slips.SetTextMatrix(row, col, text);
+    return true;
+}
+
+QString frmDataEntry::currentLineText(int col) const
+{
+    const int row = slipRowOfLine();
+    return row == 0 ? QString() : m_slips.TextMatrix(row, col);
+}
+
+void frmDataEntry::lineBoxChanged(LineBox box)
+{
+    if (m_lineBoxesMuted) return;
+    const QString code = paymentCode();
+    switch (box) {
+    case LineBox::TransCode:
+        if (!m_isCashItemMode) writeCurrentLine(SlipCol::Code, txtTransCode->text());
+        break;
+    case LineBox::Gross:
+        writeCurrentLine(SlipCol::Amount, LineAmountText(txtGrossAmount->text(), currentLineText(SlipCol::DrCr) == "C",
+                                                         code));
+        if (m_isCashItemMode) {
+            // The total shown is always the item grid's sum; the sub-total
+            // follows the boxes.
+            ComputeLineTotals(m_currentLine);
+        } else if (code.startsWith("DE") || code.startsWith("OT") || code.startsWith("LU")) {
+            txtNetAmount->setText(txtGrossAmount->text());
+            txtTotalAmount->setText(txtGrossAmount->text());
+        }
+        break;
+    case LineBox::Net:
+        if (!m_isCashItemMode) writeCurrentLine(SlipCol::Net, txtNetAmount->text());
+        break;
+    case LineBox::Particulars:
+        if (m_isCashItemMode) {
+            writeCurrentLine(SlipCol::Description, txtPatientName->text());
+            m_items.SetTextMatrix(m_currentLine, ItemCol::Description, txtParticulars->toPlainText());
+        } else {
+            writeCurrentLine(SlipCol::Description, txtParticulars->toPlainText());
+        }
+        break;
+    case LineBox::AccountCode:
+        writeCurrentLine(SlipCol::AccountCode, txtAccountCode->text());
+        if (code.startsWith('L')) {
+            txtChargeSlip->setText(txtAccountCode->text());
+            txtTransCode->setText(CompanyClass == "Q" ? "PB" : "CP");
+        }
+        break;
+    case LineBox::WTax:
+        writeCurrentLine(SlipCol::WithholdingTax, txtWTax->text());
+        break;
+    case LineBox::Percent:
+        if (writeCurrentLine(SlipCol::DiscPercent, txtPercent->text()))
+            writeCurrentLine(SlipCol::DiscCode, cboClass->currentText().left(2));
+        break;
+    }
+}
+
+// ---------------------------------------------------------------- events
+
+bool frmDataEntry::isLineField(QObject* watched) const
+{
+    return watched == txtTransCode || watched == txtItemCode || watched == txtQty || watched == txtGrossAmount
+           || watched == txtParticulars || watched == txtAccountCode || watched == txtPercent
+           || watched == txtTotalDiscount || watched == txtWTax || watched == txtTotalAmount
+           || watched == txtCashAmount || watched == txtCashTendered || watched == txtCheckAmount
+           || watched == txtCardAmount || watched == cboBank;
+}
+
+bool frmDataEntry::validateLineField(QWidget* field, bool& accepted)
+{
+    if (!isLineField(field)) return false;
+    if (field == txtTransCode) accepted = validateTransCode();
+    else if (field == txtItemCode) accepted = validateItemCode();
+    else if (field == txtQty) accepted = validateQty();
+    else if (field == txtGrossAmount) accepted = validateGrossAmount();
+    else if (field == txtParticulars) accepted = validateParticulars();
+    else if (field == txtAccountCode) accepted = validateAccountCode();
+    else if (field == txtPercent) accepted = validatePercent();
+    else if (field == txtTotalDiscount) accepted = ApplyLineDiscount();
+    else if (field == txtWTax) accepted = validateWTax();
+    else if (field == txtTotalAmount) accepted = validateTotalAmount();
+    else if (field == txtCashAmount) ComputeNetAmount();
+    else if (field == txtCashTendered) accepted = validateCashTendered();
+    else if (field == txtCheckAmount || field == txtCardAmount) accepted = validateModeAmount(static_cast<QLineEdit*>(field));
+    else if (field == cboBank) txtDraweeBank->setText(cboBank->currentText());
+    return true;
+}
+
+void frmDataEntry::lineFieldFocusIn(QObject* watched)
+{
+    auto selectWhole = [](QLineEdit* edit) { QTimer::singleShot(0, edit, [edit] { edit->selectAll(); }); };
+    if (watched == txtTransCode) {
+        selectWhole(txtTransCode);
+        if (paymentCode().startsWith("CO")) setStatus("HB = HOSPITAL BILL | MD = DOCTORS PAYMENT");
+    } else if (watched == txtItemCode || watched == txtQty) {
+        selectWhole(static_cast<QLineEdit*>(watched));
+    } else if (watched == txtParticulars) {
+        QTimer::singleShot(0, txtParticulars, [this] { txtParticulars->moveCursor(QTextCursor::End); });
+    } else if (watched == txtCashAmount) {
+        txtCashAmount->setText(ProposedCashAmount(txtTotalAmount->text(), txtCheckAmount->text(), txtCardAmount->text()));
+        selectWhole(txtCashAmount);
+    } else if (watched == txtCashTendered) {
+        if (txtCashTendered->text().trimmed().isEmpty())
+            txtCashTendered->setText(txtTRAmount->text().trimmed().isEmpty() ? txtCashAmount->text() : txtTRAmount->text());
+        selectWhole(txtCashTendered);
+    }
+}
+
+bool frmDataEntry::lineFieldKey(QObject* watched, QKeyEvent* key)
+{
+    if (watched == txtParticulars && isEnter(key)) {
+        // No line break in the particulars: Enter only moves on.
+        ui::FocusNextField(txtParticulars);
+        return true;
+    }
+    if (watched == cboClass && isEnter(key)) classEnter();
+    if (watched == txtAccountCode && isEnter(key) && paymentCode().startsWith('L')
+        && txtAccountCode->text().trimmed().isEmpty()) {
+        txtCashTendered->setFocus();
+        return true;
+    }
+    if (watched == txtCashTendered && isEnter(key) && app::Working().ClientName == "KRA") {
+        // Past the change box to the Save button.
+        QTimer::singleShot(0, this, [] {
+            if (QWidget* at = QApplication::focusWidget()) ui::FocusNextField(at);
+        });
+    }
+    return false;
+}
+
+void frmDataEntry::lineFieldLeft(QWidget* field)
+{
+    if (field == txtGrossAmount) {
+        const QString code = paymentCode();
+        if ((code.startsWith("DE") || code.startsWith("OT") || code.startsWith("LU")) && txtCashAmount->isEnabled())
+            QTimer::singleShot(0, txtCashAmount, [this] { txtCashAmount->setFocus(); });
+    } else if (field == txtCardAmount && txtCashAmount->isVisible()) {
+        QTimer::singleShot(0, txtCashAmount, [this] { txtCashAmount->setFocus(); });
+    }
+}
+
+void frmDataEntry::showEntryMessage(const EntryMessage& message)
+{
+    ui::MsgBox(message.text, message.buttons, message.icon);
+}
+
+lookups::clsRevenue& frmDataEntry::revenueSearch()
+{
+    if (!m_revenueSearch) m_revenueSearch = std::make_unique<lookups::clsRevenue>();
+    return *m_revenueSearch;
+}
+
+// ---------------------------------------------------------------- typed lines
+
+bool frmDataEntry::validateTransCode()
+{
+    if (paymentCode().startsWith("CO")) return validateCompanyTransCode();
+
+    if (txtTransCode->text().isEmpty() && m_isCashItemMode) {
+        if (m_currentLine == 1) return false;
+        // The walk-in payor's purchase is complete: on to the payment.
+        CloseLineEntry();
+        return true;
+    }
+    const auto lookup = app::Working().PatientLookup;
+    if (!lookup || !lookup->SearchListing(suite::clsMenthar::RevenueCode, txtTransCode->text())) {
+        SelectSeriesByRevenue();
+        return false;
+    }
+    if (m_isCashItemMode) {
+        MarkCashItemLine();
+        if (m_currentLine > 1) return true;
+    }
+    const int row = m_isCashItemMode ? 1 : m_currentLine;
+    if (row >= m_slips.Rows()) m_slips.SetRows(row + 1);
+    auto set = [&](int col, const QString& value) { m_slips.SetTextMatrix(row, col, value); };
+    auto cell = [&](int col) { return m_slips.TextMatrix(row, col); };
+    const suite::RevenueRecord& revenue = lookup->Revenue();
+    set(SlipCol::Code, revenue.RevenueID);
+    set(SlipCol::SourceID, revenue.RevenueID);
+    set(SlipCol::Description, revenue.Revenue);
+    RevenueAccountCode = revenue.AccountCode.isEmpty() ? QString("D") : revenue.AccountCode;
+    set(SlipCol::DrCr, RevenueAccountCode);
+    set(SlipCol::Group, revenue.GroupCode);
+    if (cell(SlipCol::WithSubCode) == "Y" && cell(SlipCol::DefaultCode) == txtTransCode->text()) {
+        if (const auto codes = app::Working().CodeLookup) {
+            codes->OtherSectionID = txtTransCode->text();
+            if (codes->SearchListing(suite::clsCodeSearch::OtherRevenue, QString())) {
+                set(SlipCol::ItemID, codes->OtherRevenueRecord().ResultCode);
+                set(SlipCol::Description, codes->OtherRevenueRecord().OtherRevenue);
+            }
+        }
+    }
+    txtTransCode->setText(cell(SlipCol::Code));
+    txtParticulars->setPlainText(cell(SlipCol::Description) + " " + cell(SlipCol::Reference));
+    static const QStringList bankNoteCodes{"2", "4", "5", "6", "7"};
+    if (cell(SlipCol::SourceID) != "DI" && bankNoteCodes.contains(txtAccountCode->text()))
+        txtParticulars->setPlainText("BN ");
+    const QString code = paymentCode();
+    if (IsCashPaymentCode(code))
+        RevenueWithItems = revenueSearch().LoadRevenueInfo(txtTransCode->text()) ? revenueSearch().WithItems() : QString();
+    set(SlipCol::Amount, LineAmountText(txtGrossAmount->text(), cell(SlipCol::DrCr) == "C", code));
+    ComputeLineTotals(m_currentLine);
+    SelectSeriesByRevenue();
+    return true;
+}
+
+// Company payments: a hospital bill ("HB", "CP") or doctors' fees ("MD").
+bool frmDataEntry::validateCompanyTransCode()
+{
+    const QString typed = txtTransCode->text().trimmed();
+    if (typed == "HB" || typed == "CP") {
+        txtTransCode->setText("CP");
+        txtItemCode->clear();
+        txtItemCode->setEnabled(false);
+        txtGrossAmount->setEnabled(true);
+        focusAfterCheck(txtGrossAmount);
+        SelectSeriesByRevenue();
+        return true;
+    }
+    if (typed == "MD") {
+        const db::Recordset fees = app::Working().DBConnection->OpenRecordset(
+            "billing..spCash_SearchProfCharges '" + text::SqlSafe(txtChargeSlip->text().trimmed()) + "','','','1', '"
+            + text::SqlSafe(txtIDNum->text().trimmed()) + "'");
+        if (fees.RecordCount() == 0) {
+            ui::MsgBox("No professional fees found.", ui::Buttons::OKOnly, ui::Icon::Exclamation);
+            txtTransCode->setEnabled(true);
+            txtTransCode->clear();
+        }
+        // Choosing among the fees found is the doctors' fee chooser's.
+        SelectSeriesByRevenue();
+        return false;
+    }
+    ui::MsgBox("Please type HB for Hospital Bill or MD for Professional Fee.", ui::Buttons::OKOnly, ui::Icon::Critical);
+    SelectSeriesByRevenue();
+    return false;
+}
+
+bool frmDataEntry::validateItemCode()
+{
+    bool accepted = true;
+    ItemRate = db::Currency();
+    lookups::clsRevenue& search = revenueSearch();
+    QString typed = txtItemCode->text();
+    auto invalid = [&] {
+        ui::MsgBox("Invalid Code");
+        accepted = false;
+    };
+    if (RevenueAccountCode == "P") {
+        if (search.ValidateDoctor(typed)) {
+            txtItemCode->setText(search.Code());
+            txtParticulars->setPlainText(search.Exam());
+            // A doctor has no rate: the cashier types the fee.  The rate of an
+            // exam looked up before is not the doctor's and is not offered.
+            FeeWithTax = false;
+            txtWTax->setEnabled(true);
+            const db::Recordset tax = currentUserConnection()->OpenRecordset(
+                "Select Billing.dbo.fn_GetWithHoldingTax('" + text::SqlSafe(txtItemCode->text()) + "') as WTax");
+            txtWTax->setText(tax.Eof() || tax.Fields("WTax").IsNull() ? QString("0") : tax.Fields("WTax").Text());
+            writeCurrentLine(SlipCol::FeeWithTax, FeeWithTax ? "Y" : "N");
+            writeCurrentLine(SlipCol::FeeSecondFlag, "N");
+        } else {
+            invalid();
+        }
+    } else if (RevenueWithItems == "Y" || services::IsExamRevenue(txtTransCode->text())) {
+        const bool withItems = RevenueWithItems == "Y";
+        if (search.ValidateExams(txtTransCode->text(), typed, "A")) {
+            txtItemCode->setText(search.Code());
+            ItemRate = ToMoney(search.Rate());
+            txtGrossAmount->setText(text::FormatDefault(search.Rate()));
+            if (withItems) txtParticulars->setPlainText(search.Exam());
+        } else {
+            invalid();
+        }
+    } else {
+        txtItemCode->clear();
+    }
+
+    if (m_isCashItemMode) {
+        if (m_currentLine == 1) m_slips.SetTextMatrix(1, SlipCol::ItemID, txtItemCode->text());
+        if (m_currentLine >= m_items.Rows()) m_items.SetRows(m_currentLine + 1);
+        m_items.SetTextMatrix(m_currentLine, ItemCol::ItemCode, txtItemCode->text());
+        m_items.SetTextMatrix(m_currentLine, ItemCol::Quantity, text::Format(ToDouble(txtQty->text()), "0.00"));
+        m_items.SetTextMatrix(m_currentLine, ItemCol::UnitCost, text::Format(ItemRate, "0.00"));
+        m_items.SetTextMatrix(m_currentLine, ItemCol::GrossAmount, text::Format(ToDouble(txtGrossAmount->text()), "0.00"));
+        ComputeLineTotals(m_currentLine);
+    } else {
+        writeCurrentLine(SlipCol::ItemID, txtItemCode->text());
+        // The rate just put into the amount box is the line's amount.
+        ComputeLineTotals(m_currentLine);
+    }
+    return accepted;
+}
+
+bool frmDataEntry::validateQty()
+{
+    if (ToDouble(txtQty->text()) <= 0 || txtItemCode->text().isEmpty()) return false;
+    txtGrossAmount->setText(text::FormatNumber(ItemRate.toDouble() * ToDouble(txtQty->text())));
+    if (m_isCashItemMode) {
+        m_items.SetTextMatrix(m_currentLine, ItemCol::Quantity, txtQty->text());
+        m_items.SetTextMatrix(m_currentLine, ItemCol::GrossAmount, txtGrossAmount->text());
+        ComputeLineTotals(m_currentLine);
+    }
+    return true;
+}
+
+bool frmDataEntry::validateGrossAmount()
+{
+    const QString code = paymentCode();
+    if (const auto refused = CheckLineAmount(txtGrossAmount->text(), code)) {
+        showEntryMessage(*refused);
+        return false;
+    }
+    if (!AmountIsWholePayment(code)) {
+        writeCurrentLine(SlipCol::Amount,
+                         IsCashPaymentCode(code)
+                             ? LineAmountText(txtGrossAmount->text(), currentLineText(SlipCol::DrCr) == "C", code)
+                             : txtGrossAmount->text());
+        // A walk-in payor's item is charged what the cashier typed: the
+        // total counts the item grid.
+        if (m_isCashItemMode && m_currentLine < m_items.Rows())
+            m_items.SetTextMatrix(m_currentLine, ItemCol::GrossAmount,
+                                  text::Format(ToDouble(txtGrossAmount->text()), "0.00"));
+        ComputeLineTotals(m_currentLine);
+        return true;
+    }
+    const QString total = text::FormatNumber(ToDouble(txtGrossAmount->text()));
+    txtTotalAmount->setText(total);
+    ChargesTotal = text::Val(txtGrossAmount->text());
+    txtNetAmount->setText(total);
+    txtChange->clear();
+    if (!code.startsWith('L')) {
+        writeCurrentLine(SlipCol::Amount, txtTotalAmount->text());
+        writeCurrentLine(SlipCol::Net, txtTotalAmount->text());
+    }
+    return true;
+}
+
+bool frmDataEntry::validateParticulars()
+{
+    if (m_isCashItemMode && m_currentLine > 1) return true;
+    writeCurrentLine(SlipCol::Description, txtParticulars->toPlainText());
+    writeCurrentLine(SlipCol::AccountCode, txtAccountCode->text());
+    return true;
+}
+
+bool frmDataEntry::validateAccountCode()
+{
+    // The box is hidden on this screen; its look-up runs only where shown.
+    if (!txtAccountCode->isVisible()) return true;
+    lookups::clsAccountCode account;
+    if (!account.Validate(txtAccountCode->text())) return false;
+    txtAccountCode->setText(account.Code());
+    if (txtParticulars->toPlainText().trimmed().isEmpty())
+        txtParticulars->setPlainText(account.AccountName() + " " + txtChargeSlip->text());
+    if (txtTransCode->isEnabled()) txtTransCode->setText(account.RevenueID());
+    writeCurrentLine(SlipCol::AccountCode, account.Code());
+    writeCurrentLine(SlipCol::DefaultCode, account.RevenueID());
+    writeCurrentLine(SlipCol::WithSubCode, account.WithSubCode() ? "Y" : "N");
+    static const QStringList bankNoteCodes{"2", "4", "5", "6", "7"};
+    if (currentLineText(SlipCol::SourceID) != "DI" && bankNoteCodes.contains(txtAccountCode->text()))
+        txtParticulars->setPlainText("BN ");
+    if (paymentCode().startsWith('L')) txtParticulars->setPlainText(account.AccountName());
+    return true;
+}
+
+void frmDataEntry::cmdAccountCode_Click()
+{
+    lookups::clsAccountCode account;
+    if (!account.Validate(QString())) return;
+    txtAccountCode->setText(account.Code());
+    txtAccountCode->setFocus();
+    ui::FocusNextField(txtAccountCode);
+}
+
+// ---------------------------------------------------------------- discounts
+
+db::Currency frmDataEntry::ComputeSlipDiscount(const QString& code, int line)
+{
+    DiscountContext context;
+    context.slipBox = txtChargeSlip->text();
+    context.clientName = app::Working().ClientName;
+    context.pharmacyDiscount = [](const QString& slip, const QString& item) {
+        return ReadPharmacyDiscount(*currentUserConnection(), slip, item);
+    };
+    return payment::cash::ComputeSlipDiscount(m_slips, m_items, code, line, context);
+}
+
+db::Currency frmDataEntry::ApplyMSSDiscount(const QString& classEntry, int line)
+{
+    const MssRates rates = ReadMssRates(*app::Working().DBConnection, classEntry);
+    return payment::cash::ApplyMSSDiscount(m_slips, m_items, line, rates);
+}
+
+namespace {
+
+// A later item of a walk-in payor has no slip-grid row: its discount is
+// worked out on a stand-in line of the amount and percent boxes, which
+// holds no item rows.
+void fillStandInLine(TextGrid& line, const QString& amount, const QString& percent)
+{
+    line.Clear(2, SlipCol::Count);
+    line.SetTextMatrix(1, SlipCol::Reference, "CASH");
+    line.SetTextMatrix(1, SlipCol::Amount, text::Format(ToDouble(amount), "0.00"));
+    line.SetTextMatrix(1, SlipCol::DiscPercent, percent);
+}
+
+} // namespace
+
+void frmDataEntry::chooseClass()
+{
+    if (m_lineBoxesMuted) return;
+    const QString entry = cboClass->currentText();
+    const int row = slipRowOfLine();
+    if (!m_isCashItemMode) writeCurrentLine(SlipCol::DiscCode, entry.left(2));
+
+    std::optional<db::Currency> discount;
+    const bool pharmacy = txtChargeSlip->text().startsWith("PH");
+    if (row == 0) {
+        TextGrid line, noItems;
+        fillStandInLine(line, txtGrossAmount->text(), txtPercent->text());
+        if (!pharmacy && !entry.isEmpty())
+            discount = payment::cash::ApplyMSSDiscount(line, noItems, 1,
+                                                       ReadMssRates(*app::Working().DBConnection, entry));
+        else if (text::IsNumeric(txtPercent->text()))
+            discount = payment::cash::ComputeSlipDiscount(line, noItems, entry.left(2), 1, {});
+    } else if (!pharmacy && !entry.isEmpty()) {
+        discount = ApplyMSSDiscount(entry, row);
+    } else if (text::IsNumeric(txtPercent->text())) {
+        discount = ComputeSlipDiscount(m_slips.TextMatrix(row, SlipCol::DiscCode), row);
+    }
+    if (discount) {
+        const QString shown = text::FormatNumber(*discount);
+        writeCurrentLine(SlipCol::DiscAmount, shown);
+        txtTotalDiscount->setText(shown);
+    }
+    if (!m_isCashItemMode) writeCurrentLine(SlipCol::MSS, entry);
+    ApplyLineDiscount();
+}
+
+void frmDataEntry::classEnter()
+{
+    chooseClass();
+    const bool none = cboClass->currentIndex() <= 0;
+    txtPercent->setEnabled(!none);
+    txtTotalDiscount->setEnabled(!none);
+    if (!none && cboClass->currentText().left(2) == "CF") txtPercent->setText("20");
+}
+
+void frmDataEntry::SelectDiscountClass(const QString& name)
+{
+    const QString code = name.left(2);
+    for (int i = 0; i < cboClass->count(); ++i) {
+        if (cboClass->itemText(i).left(2) != code) continue;
+        cboClass->setCurrentIndex(i);
+        chooseClass();
+        return;
+    }
+}
+
+// In cash-item mode a line's discount is its item's: the item grid is what
+// the total counts and what the save posts.
+void frmDataEntry::syncItemDiscount()
+{
+    if (!m_isCashItemMode || m_currentLine >= m_items.Rows()) return;
+    m_items.SetTextMatrix(m_currentLine, ItemCol::Discount, text::Format(ToDouble(txtTotalDiscount->text()), "0.00"));
+}
+
+bool frmDataEntry::validatePercent()
+{
+    const PercentCheck check = CheckPercent(txtPercent->text(), false);
+    switch (check.outcome) {
+    case PercentCheck::Outcome::Empty:
+        break;
+    case PercentCheck::Outcome::NotNumeric:
+        showEntryMessage(*check.message);
+        return false;
+    case PercentCheck::Outcome::AboveHundred:
+        showEntryMessage(*check.message);
+        writeCurrentLine(SlipCol::DiscPercent, QString());
+        txtPercent->clear();
+        txtTotalDiscount->clear();
+        writeCurrentLine(SlipCol::DiscAmount, "0.00");
+        syncItemDiscount();
+        return false;
+    case PercentCheck::Outcome::Accepted: {
+        db::Currency discount;
+        const int row = slipRowOfLine();
+        if (row == 0) {
+            TextGrid line, noItems;
+            fillStandInLine(line, txtGrossAmount->text(), check.percentText);
+            discount = payment::cash::ComputeSlipDiscount(line, noItems, QString(), 1, {});
+        } else {
+            writeCurrentLine(SlipCol::DiscPercent, check.percentText);
+            discount = ComputeSlipDiscount(currentLineText(SlipCol::DiscCode), row);
+        }
+        txtPercent->setText(check.percentText);
+        txtTotalDiscount->setText(text::FormatNumber(discount));
+        writeCurrentLine(SlipCol::DiscAmount, txtTotalDiscount->text());
+        syncItemDiscount();
+        break;
+    }
+    }
+    ComputeLineTotals(m_currentLine);
+    return true;
+}
+
+void frmDataEntry::AutoDiscount(const QString& percent)
+{
+    const PercentCheck check = CheckPercent(percent, true);
+    if (check.message) showEntryMessage(*check.message);
+    if (check.outcome == PercentCheck::Outcome::AboveHundred) {
+        writeCurrentLine(SlipCol::DiscPercent, QString());
+        txtPercent->clear();
+        txtTotalDiscount->clear();
+        writeCurrentLine(SlipCol::DiscAmount, "0.00");
+    } else if (check.outcome == PercentCheck::Outcome::Accepted) {
+        db::Currency discount;
+        const int row = slipRowOfLine();
+        if (row == 0) {
+            TextGrid line, noItems;
+            fillStandInLine(line, txtGrossAmount->text(), check.percentText);
+            discount = payment::cash::ComputeSlipDiscount(line, noItems, QString(), 1, {});
+        } else {
+            writeCurrentLine(SlipCol::DiscPercent, check.percentText);
+            discount = ComputeSlipDiscount(currentLineText(SlipCol::DiscCode), row);
+        }
+        writeCurrentLine(SlipCol::DiscAmount, text::FormatNumber(discount));
+        txtPercent->setText(check.percentText);
+        txtTotalDiscount->setText(text::FormatNumber(discount));
+    }
+    syncItemDiscount();
+    ComputeLineTotals(m_currentLine);
+}
+
+bool frmDataEntry::ApplyLineDiscount()
+{
+    const std::optional<QString> typed = TypedDiscountText(txtTotalDiscount->text());
+    if (m_isCashItemMode) {
+        if (!typed) {
+            showEntryMessage(InvalidDiscountMessage());
+            return false;
+        }
+        txtTotalDiscount->setText(*typed);
+        writeCurrentLine(SlipCol::DiscAmount, *typed);
+        syncItemDiscount();
+        ComputeLineTotals(m_currentLine);
+        return true;
+    }
+    if (currentLineText(SlipCol::Reference).isEmpty()) return true;
+    if (!typed) {
+        showEntryMessage(InvalidDiscountMessage());
+        return false;
+    }
+    writeCurrentLine(SlipCol::DiscAmount, *typed);
+    txtTotalDiscount->setText(*typed);
+    ComputeLineTotals(m_currentLine);
+    return true;
+}
+
+// ---------------------------------------------------------------- totals
+
+void frmDataEntry::ComputeLineTotals(int line)
+{
+    const LineTotals totals = payment::cash::ComputeLineTotals(
+        m_slips, m_items, line, m_isCashItemMode, paymentCode(),
+        {txtGrossAmount->text(), txtTotalDiscount->text(), txtWTax->text()});
+    if (totals.netText) {
+        // The line's net is in its cell already.
+        MuteLineBoxes mute(m_lineBoxesMuted);
+        txtNetAmount->setText(*totals.netText);
+    }
+    txtTotalAmount->setText(totals.totalText);
+    ChargesTotal = totals.total.toDouble();
+}
+
+bool frmDataEntry::validateWTax()
+{
+    if (const auto refused =
+            CheckWithholdingTax(txtWTax->text(), txtChargeSlip->text(), txtGrossAmount->text(), txtTotalDiscount->text())) {
+        showEntryMessage(*refused);
+        return false;
+    }
+    if (paymentCode().startsWith("CO") && !txtWTax->text().trimmed().isEmpty()) ComputeLineTotals(m_currentLine);
+    return true;
+}
+
+bool frmDataEntry::validateTotalAmount()
+{
+    if (!txtTotalAmount->isEnabled() || txtTotalAmount->isReadOnly()) return true;
+    if (const auto refused = CheckTypedTotal(txtTotalAmount->text())) {
+        showEntryMessage(*refused);
+        return false;
+    }
+    txtTotalAmount->setText(text::FormatNumber(ToDouble(txtTotalAmount->text())));
+    txtChange->clear();
+    const QString code = paymentCode();
+    if (code.startsWith('P') || code.startsWith('D')) {
+        writeCurrentLine(SlipCol::Amount, txtTotalAmount->text());
+        writeCurrentLine(SlipCol::Net, txtTotalAmount->text());
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------- modes of payment
+
+bool frmDataEntry::validateCashTendered()
+{
+    const Tender tender = CheckCashTendered(txtCashTendered->text(), txtCashAmount->text());
+    if (tender.message) {
+        showEntryMessage(*tender.message);
+        return false;
+    }
+    if (!tender.computed) return true;
+    m_takingTender = true;
+    txtCashTendered->setText(tender.tenderedText);
+    txtChange->setText(tender.changeText);
+    frmChange::Instance().setCurChange(tender.change);
+    m_takingTender = false;
+    return true;
+}
+
+// The change shown belongs to the tender last accepted for these amounts:
+// another cash amount or tendered (or the screen emptied for the next
+// payment) leaves no change until a tender is accepted again.
+void frmDataEntry::paymentBoxChanged()
+{
+    if (m_takingTender) return;
+    frmChange::Instance().setCurChange(db::Currency());
+    txtChange->clear();
+}
+
+bool frmDataEntry::validateModeAmount(QLineEdit* box)
+{
+    if (const auto refused = CheckModeAmount(box->text())) {
+        showEntryMessage(*refused);
+        return false;
+    }
+    if (!box->text().trimmed().isEmpty()) box->setText(ModeAmountText(box->text()));
+    return true;
+}
+
+// ---------------------------------------------------------------- Next, Edit Line, Remove Line
+
+int frmDataEntry::gridCurrentRow(FlexGrid* grid) const
+{
+    const QModelIndex at = grid->currentIndex();
+    return at.isValid() ? at.row() + grid->Grid()->FixedRows() : grid->Grid()->FixedRows();
+}
+
+void frmDataEntry::setGridCurrentRow(FlexGrid* grid, int row)
+{
+    const int data = row - grid->Grid()->FixedRows();
+    if (data < 0 || data >= grid->model()->rowCount()) return;
+    grid->setCurrentIndex(grid->model()->index(data, std::max(0, grid->currentIndex().column())));
+}
+
+// A row for the next line, and the grid's current row moved onto it.
+void frmDataEntry::stepGridRows(TextGrid& grid, FlexGrid* view)
+{
+    const int current = gridCurrentRow(view);
+    if (grid.Rows() == m_currentLine) grid.AddRow();
+    if (current == grid.Rows() - 1) grid.AddRow();
+    setGridCurrentRow(view, current + 1);
+}
+
+void frmDataEntry::cmdNext_Click()
+{
+    ++m_currentLine;
+    if (m_isCashItemMode) {
+        stepGridRows(m_items, grdPentry);
+        txtChargeSlip->setEnabled(false);
+    } else {
+        stepGridRows(m_slips, grdSlips);
+    }
+    ClearLineEntry();
+    if (!m_isCashItemMode && !m_slips.TextMatrix(m_currentLine, SlipCol::Reference).isEmpty()) {
+        setGridCurrentRow(grdSlips, m_currentLine);
+        cmdEdit_Click();
+    }
+}
+
+void frmDataEntry::ClearLineEntry()
+{
+    MuteLineBoxes mute(m_lineBoxesMuted);
+    txtAccountCode->clear();
+    txtTransCode->clear();
+    txtTransCode->setEnabled(true);
+    txtItemCode->clear();
+    txtItemCode->setEnabled(true);
+    txtWTax->clear();
+    txtParticulars->clear();
+    txtGrossAmount->clear();
+    txtGrossAmount->setEnabled(m_isCashItemMode);
+    for (QLineEdit* box : {txtPercent, txtTotalDiscount, txtDiscount, txtNetAmount}) box->clear();
+    cboClass->setCurrentIndex(0);
+    cboClass->setEnabled(true);
+    cboDiscount->setCurrentIndex(0);
+    cboDiscount->setEnabled(true);
+    if (!paymentCode().startsWith('L')) {
+        if (m_isCashItemMode) {
+            txtTransCode->setFocus();
+        } else {
+            txtChargeSlip->setFocus();
+            txtChargeSlip->clear();
+        }
+    }
+    CompanyClass.clear();
+}
+
+void frmDataEntry::ClearLineForEdit()
+{
+    MuteLineBoxes mute(m_lineBoxesMuted);
+    for (QLineEdit* box : {txtAccountCode, txtItemCode, txtWTax}) box->clear();
+    txtParticulars->clear();
+    txtGrossAmount->clear();
+    txtGrossAmount->setEnabled(false);
+    for (QLineEdit* box : {txtPercent, txtTotalDiscount, txtNetAmount}) box->clear();
+    cboClass->setCurrentIndex(0);
+    cboClass->setEnabled(true);
+    cboDiscount->setEnabled(true);
+    if (!paymentCode().startsWith('L')) txtChargeSlip->setFocus();
+    CompanyClass.clear();
+    txtTransCode->setEnabled(true);
+}
+
+void frmDataEntry::EditNextLine()
+{
+    ++m_currentLine;
+    stepGridRows(m_slips, grdSlips);
+    ClearLineForEdit();
+    if (!m_slips.TextMatrix(m_currentLine, SlipCol::Reference).isEmpty()) {
+        setGridCurrentRow(grdSlips, m_currentLine);
+        cmdEdit_Click();
+    }
+}
+
+void frmDataEntry::cmdEdit_Click()
+{
+    m_currentLine = gridCurrentRow(grdSlips);
+    const int line = m_currentLine;
+    auto cell = [&](int col) { return m_slips.TextMatrix(line, col); };
+    MuteLineBoxes mute(m_lineBoxesMuted);
+    txtChargeSlip->setText(cell(SlipCol::Reference));
+    txtAccountCode->setText(cell(SlipCol::AccountCode));
+    txtTransCode->setText(cell(SlipCol::Code));
+    txtParticulars->setPlainText(cell(SlipCol::Description));
+    txtGrossAmount->setText(cell(SlipCol::Amount));
+    txtNetAmount->setText(cell(SlipCol::Net));
+    txtWTax->setText(paymentCode().startsWith("CO") ? cell(SlipCol::WithholdingTax) : QString());
+
+    const QString discCode = cell(SlipCol::DiscCode);
+    const char* option = discCode == "SM" ? "optSenior"
+                         : discCode == "QF" ? "optQFS"
+                         : ToDouble(cell(SlipCol::DiscAmount)) > 0 ? "optGeneral"
+                                                                   : "optNone";
+    if (auto* button = findChild<QRadioButton*>(option)) button->setChecked(true);
+    txtPercent->setText(cell(SlipCol::DiscPercent));
+    txtTotalDiscount->setText(text::FormatNumber(ToDouble(cell(SlipCol::DiscAmount))));
+    if (cell(SlipCol::MSS).isEmpty()) cboClass->setCurrentIndex(0);
+    else SelectDiscountClass(cell(SlipCol::MSS));
+}
+
+void frmDataEntry::cmdRemove_Click()
+{
+    m_currentLine = gridCurrentRow(grdSlips);
+    RemoveSlipItems(m_slips.TextMatrix(m_currentLine, SlipCol::Reference));
+    if (m_slips.Rows() == 2) {
+        for (int col = 0; col < m_slips.Cols(); ++col) m_slips.SetTextMatrix(1, col, QString());
+    } else {
+        m_slips.RemoveRow(m_currentLine);
+    }
+    m_currentLine = std::min(m_currentLine, m_slips.Rows() - 1);
+    setGridCurrentRow(grdSlips, m_currentLine);
+    // The boxes show the line that is now current: left holding the removed
+    // line's slip number, leaving the slip box would enter that number again
+    // over the current line.
+    if (m_slips.TextMatrix(m_currentLine, SlipCol::Reference).isEmpty()) {
+        ClearLineForEdit();
+        MuteLineBoxes mute(m_lineBoxesMuted);
+        txtChargeSlip->clear();
+    } else {
+        cmdEdit_Click();
+    }
+    ComputeLineTotals(m_currentLine);
+    if (txtChargeSlip->isEnabled()) txtChargeSlip->setFocus();
+}
+
+void frmDataEntry::cmdRemoveDetail_Click()
+{
+    const int row = gridCurrentRow(grdPentry);
+    auto atTwoDecimals = [&](int col) {
+        return text::ToCurrency(text::Format(ToDouble(m_items.TextMatrix(row, col)), "0.00"));
+    };
+    const QString reference = m_items.TextMatrix(row, ItemCol::SlipRef);
+    const db::Currency amount = atTwoDecimals(ItemCol::GrossAmount);
+    const db::Currency discount = atTwoDecimals(ItemCol::Discount);
+    if (m_items.Rows() == 2) {
+        for (int col = 0; col < m_items.Cols(); ++col) m_items.SetTextMatrix(1, col, QString());
+    } else {
+        m_items.RemoveRow(row);
+    }
+    DeductSlipItem(reference, amount, discount);
+    SSTab1->setCurrentIndex(0);
+    if (cmdNext->isEnabled()) cmdNext->setFocus();
+}
+
+} // namespace payment::cash

@@ -1,0 +1,348 @@
+// A cashier typing lines, discounts and the payment on the cash-transaction
+// screen of the demo hospital: typed and loaded lines, editing and removing
+// them, walk-in items, doctors' lines, cash and check with the change, and
+// the message of every refused entry.
+#include "payment/cash/FlexGrid.h"
+#include "payment/cash/PaymentGrids.h"
+#include "payment/cash/frmChange.h"
+#include "payment/cash/frmDataEntry.h"
+
+#include "app/WorkingValues.h"
+#include "suite/clsCodeSearch.h"
+#include "suite/clsMenthar.h"
+#include "support/MessageBoxScript.h"
+#include "support/TestServer.h"
+
+#include "../../services/CurrentUserFixture.h"
+#include "../../suite/ModalDriver.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace payment::cash;
+
+namespace {
+
+const QString Manual = "Charge Slip not found on computer records. Is this a manual charge slip?";
+
+class LineEntry : public ::testing::Test
+{
+protected:
+    testsupport::TestServer server{{}, true};
+    testsupport::CurrentUserFixture user{"1001", server};
+    std::unique_ptr<frmDataEntry> screen;
+    MessageBoxScript boxes;
+
+    void SetUp() override
+    {
+        app::WorkingValues& w = app::Working();
+        w.DBConnection = w.CurrentUser->SQLConnection();
+        w.PatientLookup = std::make_shared<suite::clsMenthar>();
+        w.PatientLookup->InitConnection = w.DBConnection;
+        w.CodeLookup = std::make_shared<suite::clsCodeSearch>();
+        w.CodeLookup->Connection = w.DBConnection;
+        w.CodeLookup->SearchMode = true;
+        w.ORNumber = 1201;
+        w.ORSuffix = "I";
+        w.Batch = "1";
+        w.ServerDate = "03/12/2026 09:00:00";
+        frmChange::Instance().setCurChange(db::Currency());
+        screen = std::make_unique<frmDataEntry>();
+        ASSERT_TRUE(screen->Load());
+        screen->show();
+        screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+        auto* combo = screen->findChild<QComboBox*>("cboPaymentCode");
+        combo->setFocus();
+        combo->setCurrentIndex(0);
+        boxes.answerNext(ui::Answer::Cancel);  // "OUTPATIENT - Type of payment?"
+        QTest::keyClick(combo, Qt::Key_Return);
+    }
+
+    void TearDown() override
+    {
+        screen.reset();
+        app::ResetWorkingValues();
+    }
+
+    QLineEdit* box(const char* name) const { return screen->findChild<QLineEdit*>(name); }
+    QString slip(int line, int col) const { return screen->Slips().TextMatrix(line, col); }
+    QString item(int row, int col) const { return screen->Items().TextMatrix(row, col); }
+    QString particulars() const { return screen->findChild<QPlainTextEdit*>("txtParticulars")->toPlainText(); }
+    void settle()
+    {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    }
+
+    // Types into a box as the cashier does and leaves it for the check-number box.
+    void typeAndLeave(const char* name, const QString& text)
+    {
+        QLineEdit* edit = box(name);
+        edit->setFocus();
+        settle();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+        box(QString(name) == "txtCheckNum" ? "txtCheckAmount" : "txtCheckNum")->setFocus();
+        settle();
+    }
+    void click(const char* name)
+    {
+        QTest::mouseClick(screen->findChild<QPushButton*>(name), Qt::LeftButton);
+        settle();
+    }
+    void selectSlipRow(int row)
+    {
+        auto* grid = screen->findChild<FlexGrid*>("grdSlips");
+        grid->setCurrentIndex(grid->model()->index(row - 1, 1));
+    }
+    // A manual slip typed by transaction and item code.
+    void manualLine(const QString& slipNumber, const QString& transCode, const QString& itemCode)
+    {
+        boxes.answerNext(ui::Answer::Yes);
+        typeAndLeave("txtChargeSlip", slipNumber);
+        typeAndLeave("txtTransCode", transCode);
+        if (!itemCode.isEmpty()) typeAndLeave("txtItemCode", itemCode);
+    }
+};
+
+} // namespace
+
+TEST_F(LineEntry, ThreeLinesWithADiscountEditedRemovedAndPaidByCashAndCheck)
+{
+    manualLine("MS100", "LB", "LB001");
+    EXPECT_EQ(boxes.texts().last(), Manual);
+    EXPECT_EQ(slip(1, SlipCol::Code), "LB");
+    EXPECT_EQ(slip(1, SlipCol::DrCr), "D");
+    EXPECT_EQ(slip(1, SlipCol::Group), "ANC");
+    EXPECT_EQ(slip(1, SlipCol::ItemID), "LB001");
+    EXPECT_EQ(slip(1, SlipCol::Amount), "250");  // room class A
+    EXPECT_EQ(particulars(), "COMPLETE BLOOD COUNT");
+    EXPECT_EQ(slip(1, SlipCol::Description), "COMPLETE BLOOD COUNT");
+    typeAndLeave("txtPercent", "10");
+    EXPECT_EQ(box("txtPercent")->text(), "10.00");
+    EXPECT_EQ(slip(1, SlipCol::DiscPercent), "10.00");
+    EXPECT_EQ(slip(1, SlipCol::DiscAmount), "25.00");
+    EXPECT_EQ(box("txtTotalDiscount")->text(), "25.00");
+    EXPECT_EQ(box("txtNetAmount")->text(), "225.00");
+    EXPECT_EQ(box("txtTotalAmount")->text(), "225.00");
+
+    click("cmdNext");
+    EXPECT_EQ(screen->CurrentLine(), 2);
+    EXPECT_TRUE(box("txtChargeSlip")->hasFocus());
+    EXPECT_EQ(box("txtTransCode")->text(), "");
+    EXPECT_EQ(slip(1, SlipCol::Reference), "MS100");  // emptying the boxes left line 1 alone
+    EXPECT_EQ(slip(1, SlipCol::DiscAmount), "25.00");
+    manualLine("MS200", "XR", "XR001");
+    EXPECT_EQ(slip(2, SlipCol::Net), "450.00");
+
+    click("cmdNext");
+    boxes.answerNext(ui::Answer::No);  // keep the payor
+    typeAndLeave("txtChargeSlip", "AS000201");
+    EXPECT_EQ(slip(3, SlipCol::Mark), "*");
+    EXPECT_EQ(slip(3, SlipCol::DiscPercent), "20");
+    EXPECT_EQ(item(1, ItemCol::Discount), "36.00");  // 20 percent of each item
+    EXPECT_EQ(item(2, ItemCol::Discount), "20.00");
+    EXPECT_EQ(slip(3, SlipCol::DiscAmount), "56.00");
+    EXPECT_EQ(slip(3, SlipCol::Net), "224.00");
+    EXPECT_EQ(box("txtTotalAmount")->text(), "899.00");
+
+    // Line 1 loaded back and its percent changed.
+    selectSlipRow(1);
+    click("cmdEdit");
+    EXPECT_EQ(screen->CurrentLine(), 1);
+    EXPECT_EQ(box("txtChargeSlip")->text(), "MS100");
+    EXPECT_EQ(box("txtPercent")->text(), "10.00");
+    EXPECT_EQ(box("txtTotalDiscount")->text(), "25.00");
+    EXPECT_EQ(box("txtGrossAmount")->text(), "250");
+    EXPECT_EQ(slip(3, SlipCol::Reference), "AS000201");
+    typeAndLeave("txtPercent", "20");
+    EXPECT_EQ(slip(1, SlipCol::DiscAmount), "50.00");
+    EXPECT_EQ(slip(1, SlipCol::Net), "200.00");
+    EXPECT_EQ(box("txtTotalAmount")->text(), "874.00");
+
+    // Next from line 1 loads line 2 unchanged.
+    click("cmdNext");
+    EXPECT_EQ(screen->CurrentLine(), 2);
+    EXPECT_EQ(box("txtChargeSlip")->text(), "MS200");
+    EXPECT_EQ(box("txtGrossAmount")->text(), "450");
+    EXPECT_EQ(screen->Slips().Rows(), 4);  // moving to a line that exists adds no row
+
+    // Leaving the slip box checks its number again (MS200, still a manual
+    // slip); after the removal the line now current is loaded and checked
+    // again when the slip box is left, and the cashier keeps the payor.
+    boxes.answerNext(ui::Answer::Yes).answerNext(ui::Answer::No);
+    const int shown = int(boxes.shown().size());
+    selectSlipRow(2);
+    click("cmdRemove");
+    EXPECT_EQ(boxes.texts().mid(shown),
+              QStringList({Manual, "Change Payee Name from [CASH] to [NAVARRO, PEDRO]?"}));
+    ASSERT_EQ(screen->Slips().Rows(), 3);
+    EXPECT_EQ(slip(2, SlipCol::Reference), "AS000201");
+    EXPECT_EQ(slip(2, SlipCol::Mark), "*");
+    EXPECT_EQ(screen->CurrentLine(), 2);
+    EXPECT_EQ(box("txtChargeSlip")->text(), "AS000201");  // the boxes show the line now current
+    EXPECT_EQ(screen->Items().Rows(), 3);  // checked again, loaded once
+    EXPECT_EQ(box("txtTotalAmount")->text(), "424.00");
+
+    typeAndLeave("txtCheckAmount", "124");
+    EXPECT_EQ(box("txtCheckAmount")->text(), "124.00");
+    EXPECT_EQ(box("txtTotalPayment")->text(), "124.00");
+    box("txtCashAmount")->setFocus();
+    settle();
+    EXPECT_EQ(box("txtCashAmount")->text(), "300.00");  // the charges less the check
+    box("txtCashTendered")->setFocus();
+    settle();
+    EXPECT_EQ(box("txtTotalPayment")->text(), "424.00");
+    EXPECT_EQ(box("txtCashTendered")->text(), "300.00");  // proposed from the cash amount
+    typeAndLeave("txtCashTendered", "500");
+    EXPECT_EQ(box("txtCashTendered")->text(), "500.00");
+    EXPECT_EQ(box("txtChange")->text(), "200.00");
+    EXPECT_EQ(frmChange::Instance().curChange(), db::Currency::fromInt(200));
+
+    // Paid by check alone instead: no change is left over from the tender.
+    typeAndLeave("txtCheckAmount", "424");
+    box("txtCashAmount")->setFocus();
+    settle();
+    EXPECT_EQ(box("txtCashAmount")->text(), "0.00");
+    EXPECT_EQ(box("txtChange")->text(), "");
+    EXPECT_EQ(frmChange::Instance().curChange(), db::Currency());
+}
+
+TEST_F(LineEntry, EachRefusedEntryShowsItsMessageAndKeepsTheFocus)
+{
+    manualLine("MS100", "LB", "");
+    box("txtWTax")->setEnabled(true);
+    const struct {
+        const char* field;
+        const char* text;
+        const char* message;
+        ui::Icon icon;
+        std::function<void()> before;
+    } cases[] = {
+        {"txtGrossAmount", "1X", "Amount entered is not a valid number.", ui::Icon::Exclamation, {}},
+        {"txtGrossAmount", "0", "Amount must not be equal or less than zero.", ui::Icon::None, {}},
+        {"txtPercent", "X", "Invalid entry.", ui::Icon::Information, {}},
+        {"txtPercent", "100.01", "Discount must not be greater than 100 percent.", ui::Icon::Information, {}},
+        {"txtTotalDiscount", "X", "Invalid entry for discount. Please check your entry.", ui::Icon::Exclamation, {}},
+        {"txtWTax", "X", "Invalid entry for withholding tax.", ui::Icon::Exclamation, {}},
+        {"txtWTax", "12", "Withholding tax must not be greater than Gross Amount!", ui::Icon::Critical,
+         [this] { box("txtGrossAmount")->setText("10"); }},
+        {"txtWTax", "100.5", "Withholding tax must not be greater than 100!", ui::Icon::Critical,
+         [this] {
+             box("txtChargeSlip")->setText("MD1");
+             box("txtGrossAmount")->setText("150");
+         }},
+        {"txtCheckAmount", "X", "Invalid entry for Total Payment.", ui::Icon::Exclamation, {}},
+        {"txtCheckAmount", "-5", "Total Payment must not be Zero or less than Zero.", ui::Icon::Exclamation, {}},
+        {"txtCashTendered", "2OO", "Cash Tendered must be a number.", ui::Icon::Exclamation,
+         [this] { box("txtCashAmount")->setText("100"); }},
+        {"txtCashTendered", "0", "Cash Tendered must not be Zero or less than Zero.", ui::Icon::Exclamation, {}},
+        {"txtCashTendered", "50", "Cash Tendered must not be lesser than the Cash Amount.", ui::Icon::Exclamation, {}},
+        {"txtTotalAmount", "X", "Invalid entry for Total Payment.", ui::Icon::Exclamation,
+         [this] {
+             box("txtTotalAmount")->setEnabled(true);
+             box("txtTotalAmount")->setReadOnly(false);
+         }},
+        {"txtTotalAmount", "0", "Total Payment must not be Zero or less than Zero.", ui::Icon::Exclamation, {}},
+    };
+    for (const auto& c : cases) {
+        if (c.before) c.before();
+        const size_t before = boxes.shown().size();
+        typeAndLeave(c.field, c.text);
+        ASSERT_EQ(boxes.shown().size(), before + 1) << c.field << " " << c.text;
+        EXPECT_EQ(boxes.last().text, c.message) << c.field << " " << c.text;
+        EXPECT_EQ(boxes.last().icon, c.icon) << c.field << " " << c.text;
+        EXPECT_TRUE(box(c.field)->hasFocus()) << c.field << " " << c.text;
+        // A refused withholding text is in the line already, as typed.
+        if (QString(c.field) == "txtWTax") {
+            EXPECT_EQ(slip(1, SlipCol::WithholdingTax), c.text);
+        }
+        // Something the field accepts, so that the next case can leave it.
+        const QString field = c.field;
+        box(c.field)->setText(field == "txtGrossAmount" || field == "txtTotalAmount" ? "250" : "");
+        box(c.field)->setFocus();
+        settle();
+    }
+}
+
+TEST_F(LineEntry, ADoctorLineTakesNoStaleRateAndGetsItsWithholding)
+{
+    manualLine("MS100", "LB", "LB001");
+    ASSERT_EQ(box("txtGrossAmount")->text(), "250");
+    click("cmdNext");
+    manualLine("MS300", "PF", "D003");
+    EXPECT_EQ(slip(2, SlipCol::DrCr), "P");
+    EXPECT_EQ(particulars(), "DR. BAUTISTA, CARLOS");
+    EXPECT_EQ(box("txtGrossAmount")->text(), "");  // the fee is typed, not the laboratory's rate
+    EXPECT_EQ(box("txtWTax")->text(), "15");
+    EXPECT_TRUE(box("txtWTax")->isEnabled());
+    EXPECT_EQ(slip(2, SlipCol::WithholdingTax), "15");
+    EXPECT_EQ(slip(2, SlipCol::FeeWithTax), "N");
+    EXPECT_EQ(slip(2, SlipCol::FeeSecondFlag), "N");
+    typeAndLeave("txtGrossAmount", "1000");
+    EXPECT_EQ(slip(2, SlipCol::Amount), "1000");
+    // Withholding lowers no net under CA.
+    EXPECT_EQ(slip(2, SlipCol::Net), "1,000.00");
+    EXPECT_EQ(box("txtTotalAmount")->text(), "1,250.00");
+
+    const size_t before = boxes.shown().size();
+    typeAndLeave("txtItemCode", "ZZZ");
+    ASSERT_EQ(boxes.shown().size(), before + 1);
+    EXPECT_EQ(boxes.last().text, "Invalid Code");
+    EXPECT_EQ(boxes.last().icon, ui::Icon::None);
+    EXPECT_TRUE(box("txtItemCode")->hasFocus());
+}
+
+TEST_F(LineEntry, WalkInItemsCarryTheirDiscountsInTheItemGrid)
+{
+    ModalDriver driver;
+    driver.on("frmSearch", [](QWidget& w) {
+        auto* list = w.findChild<QTableWidget*>("grdDispWindow");
+        ASSERT_TRUE(list);
+        list->setCurrentCell(0, 1);
+        ModalDriver::click(w, "cmdSelect");
+    });
+    typeAndLeave("txtAccountNum", "H000103");
+    QTest::qWait(20);
+    screen->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    ASSERT_TRUE(screen->IsCashItemMode());
+
+    typeAndLeave("txtTransCode", "LB");
+    typeAndLeave("txtItemCode", "LB001");
+    EXPECT_EQ(item(1, ItemCol::GrossAmount), "250.00");
+    EXPECT_EQ(slip(1, SlipCol::Code), "LB");
+    EXPECT_EQ(box("txtTotalAmount")->text(), "250.00");
+
+    click("cmdNext");
+    EXPECT_EQ(screen->CurrentLine(), 2);
+    EXPECT_FALSE(box("txtChargeSlip")->isEnabled());
+    typeAndLeave("txtTransCode", "XR");
+    typeAndLeave("txtItemCode", "XR001");
+    typeAndLeave("txtPercent", "10");
+    typeAndLeave("txtWTax", "");
+    EXPECT_EQ(box("txtTotalDiscount")->text(), "45.00");
+    EXPECT_EQ(item(2, ItemCol::Discount), "45.00");
+    EXPECT_EQ(box("txtNetAmount")->text(), "405.00");
+    EXPECT_EQ(box("txtTotalAmount")->text(), "655.00");  // the item grid's sum
+    // The single slip row of the purchase keeps what line 1 gave it.
+    EXPECT_EQ(screen->Slips().Rows(), 2);
+    EXPECT_EQ(slip(1, SlipCol::DiscPercent), "");
+    EXPECT_EQ(slip(1, SlipCol::DiscAmount), "");
+    EXPECT_EQ(slip(1, SlipCol::Code), "LB");
+
+    // An empty code on a later line ends the purchase.
+    click("cmdNext");
+    box("txtTransCode")->setFocus();
+    settle();
+    box("txtCheckNum")->setFocus();
+    settle();
+    EXPECT_TRUE(box("txtCashAmount")->hasFocus());
+    EXPECT_EQ(box("txtCashAmount")->text(), "655.00");
+}

@@ -1,0 +1,164 @@
+#pragma once
+// What the tests of the line posters share: the save world with the real
+// posters registered, the print lines each poster adds, the statements a
+// save sends on the screen's own connection, and a fingerprint of every table
+// the posters write, to show that a failed save leaves nothing behind.
+
+#include "SaveWorld.h"
+
+#include "payment/cash/AccountPaymentPosters.h"
+#include "payment/cash/CashAssessmentPoster.h"
+#include "payment/cash/TypedLinePoster.h"
+
+#include "platform/db/embedded/EmbeddedServer.h"
+#include "services/Module1.h"
+#include "support/MessageBoxScript.h"
+
+#include <gtest/gtest.h>
+
+namespace postertest {
+
+using namespace savetest;
+
+// A print line as "account|slip|description|amount|type|qty|discount|dept|manual|cash price|percent".
+inline QString printLine(const printing::ReceiptPrintLine& l)
+{
+    return QStringList({l.AccountCode, l.ChargeSlip, l.Description, l.Amount.toFixed(2), l.TransactionType,
+                        QString::number(l.Quantity), l.Discount.toFixed(2), l.DeptCode, l.ManuDiscount.toFixed(2),
+                        l.CashPrice.toFixed(2), l.DiscPercent.toFixed(2)})
+        .join('|');
+}
+
+struct PosterWorld
+{
+    explicit PosterWorld(const QStringList& extraRows = {}) : world(extraRows)
+    {
+        db::embedded::setServerClock([] { return QDateTime(QDate(2026, 3, 12), QTime(9, 30)); });
+        auto capture = [this](LinePoster poster) {
+            return [this, poster](ReceiptSave& save, int row, const QString& number) {
+                poster(save, row, number);
+                // The printer holds every line of the receipt so far.
+                printed.clear();
+                const auto& lines = save.Printer().lines();
+                for (size_t i = 1; i < lines.size(); ++i) printed << printLine(lines[i]);
+            };
+        };
+        world.posters.Register(LineKind::CashAssessment, capture(SaveCashAssessmentLine));
+        world.posters.Register(LineKind::Manual, capture(SaveManualLine));
+        world.posters.Register(LineKind::Deposit, capture(SaveDepositLine));
+        world.posters.Register(LineKind::BillPayment, capture(SaveBillPaymentLine));
+        world.posters.Register(LineKind::CompanyPayment, capture(SaveCompanyPaymentLine));
+        FakeScreen& s = world.screen;
+        s.entry = ReceiptEntry();
+        s.entry.payor = "ANA D'CRUZ";
+        s.entry.receiptNumber = "OR001201I";
+        s.entry.paymentCode = "CA - OUTPATIENT";
+        s.entry.idNum = "CASH";
+        s.entry.checkNum = "CK-9";
+        s.entry.accountNum = "H000451";
+        s.entry.payorRoomID = "R-204";
+        s.entry.payorHospnum = "H000451";
+    }
+    ~PosterWorld() { db::embedded::setServerClock({}); }
+
+    SaveWorld world;
+    QStringList printed;   // the print lines after the last poster
+
+    FakeScreen& screen() { return world.screen; }
+
+    // A slip-grid line by column.
+    void line(int row, const std::vector<std::pair<int, QString>>& cells) { world.screen.line(row, cells); }
+    // An item-grid row by column, appended.
+    void item(const std::vector<std::pair<int, QString>>& cells)
+    {
+        TextGrid& items = world.screen.items;
+        const int r = items.AddRow();
+        for (const auto& [column, text] : cells) items.SetTextMatrix(r, column, text);
+    }
+    // Totals and cash payment matching the lines' amounts.
+    void payInCash()
+    {
+        double total = 0;
+        for (int r = 1; r < world.screen.slips.Rows(); ++r)
+            total += services::ToDouble(world.screen.slips.TextMatrix(r, SlipCol::Amount));
+        const QString text = QString::number(total, 'f', 2);
+        world.screen.entry.totalAmount = world.screen.entry.totalPayment = world.screen.entry.cashAmount = text;
+    }
+
+    std::optional<SaveResult> save() { return world.save(); }
+    const testsupport::TestServer& server() const { return world.server(); }
+
+    // Every table the posters and the save write, counted.
+    QString stored() const
+    {
+        const QStringList tables = {
+            "billing..tbCashAssessment", "billing..tbCashOPDTrans", "billing..tbCashCommunication",
+            "billing..tbCashTrans", "INVENTORY..tbStockCard", "billing..tbPharmaCardStockcard",
+            "billing..tbCashDepartmentMaster", "billing..tbBillDailyBill", "billing..tbBillOpDailyOut",
+            "billing..tbCashChargeSlips", "billing..tbCashORMaster"};
+        QStringList counts;
+        for (const QString& t : tables) counts << QString::number(server().count("select * from " + t));
+        counts << QString::number(
+            server().count("select * from billing..tbCashAssessment where ifnull(Status, '') <> ''"));
+        return counts.join(' ');
+    }
+};
+
+// The statements of the screen's own connection after the transaction
+// opened, up to (not including) the first receipt-line record: what the
+// first line's poster sent.
+inline QStringList firstPosterStatements(const testsupport::Recorder& rec, int connectionId)
+{
+    QStringList out;
+    bool open = false;
+    for (const testsupport::RecordedStatement& s : rec.statements()) {
+        if (s.connectionId != connectionId) continue;
+        if (s.sql == "BEGIN TRANSACTION") { open = true; continue; }
+        if (!open) continue;
+        if (s.sql.startsWith("BILLING..spCash_SaveChargeSlips4")) break;
+        out << s.sql;
+    }
+    return out;
+}
+
+// Every statement of a save failing in turn, outright and (on the screen's
+// connection inside the transaction) by a message left behind: each time the
+// cashier is told to save again and nothing of the payment stays stored.
+inline void expectEachFailureLeavesNothing(const std::function<void(PosterWorld&)>& enter)
+{
+    std::vector<std::pair<int, bool>> positions;
+    QString before;
+    {
+        PosterWorld p;
+        enter(p);
+        before = p.stored();
+        MessageBoxScript boxes;
+        testsupport::Recorder rec;
+        const auto result = p.save();
+        ASSERT_TRUE(result && result->outcome == SaveOutcome::Saved) << (result ? result->error.toStdString() : "");
+        const int entry = p.screen().connection->id();
+        const auto& all = rec.statements();
+        for (size_t i = 0; i < all.size(); ++i) {
+            if (all[i].sql == "COMMIT TRANSACTION") break;
+            positions.push_back({int(i) + 1, false});
+            if (all[i].connectionId == entry && all[i].inTransaction && !all[i].sql.endsWith("TRANSACTION"))
+                positions.push_back({int(i) + 1, true});
+        }
+    }
+    for (const auto& [n, byMessage] : positions) {
+        SCOPED_TRACE(QString("statement %1%2").arg(n).arg(byMessage ? " by message" : "").toStdString());
+        PosterWorld p;
+        enter(p);
+        MessageBoxScript boxes;
+        testsupport::Recorder rec;
+        if (byMessage) rec.messageAt(n, "Simulated message");
+        else rec.failAt(n);
+        const auto result = p.save();
+        EXPECT_FALSE(result && result->outcome == SaveOutcome::Saved);
+        EXPECT_EQ(boxes.texts(), QStringList({NotSavedMessage}));
+        EXPECT_EQ(p.stored(), before);
+        EXPECT_EQ(p.world.printing.jobs.size(), 0u);
+    }
+}
+
+} // namespace postertest

@@ -1,0 +1,414 @@
+// The save of one payment as an official receipt: the exact statements of a
+// complete save, every one of them failing in turn, the handler's checks and
+// questions, the numbering and the company split.
+#include "SaveWorld.h"
+
+#include "lookups/clsOfficialReceipt.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace savetest;
+
+namespace {
+
+// The statements of the screen's own connection, transaction marks included.
+QStringList entryStatements(const testsupport::Recorder& rec, int connectionId)
+{
+    QStringList out;
+    for (const testsupport::RecordedStatement& s : rec.statements())
+        if (s.connectionId == connectionId) out << s.sql;
+    return out;
+}
+
+const QStringList goldenSave = {
+    "BEGIN TRANSACTION",
+    "billing..spCash_SavePayment_Discount 'JUAN O''BRIEN', '', '', '900', 'C01', 'P', '', '', '', '1-01-100', "
+    "'03/12/2026', '2600123', 'LB', '', 'I', 'OR001201I', '', 'CS1001',  1.00, '', 0.00, '', '', '', '', '', '', "
+    "'', '',''",
+    "BILLING..spCash_SaveChargeSlips4 'OR001201I', 'CS1001', 'LB', '', 1000.00, 'SC', 10, 100.00, 900.00, "
+    "'1-01-100', 'P0007', 'C01', 'LABORATORY', '', '', '', 'Y', '2600123', 'LB', 0, 0, 0 ",
+    "billing..spCash_SavePayment_Discount 'JUAN O''BRIEN', '', '', '500', 'C01', 'P', '', '', '', '1-01-200', "
+    "'03/12/2026', '2600123', 'XR', '', 'I', 'OR001201I', '', 'CS1002',  1.00, '', 0.00, '', '', '', '', '', '', "
+    "'', '',''",
+    "BILLING..spCash_SaveChargeSlips4 'OR001201I', 'CS1002', 'XR', '', 500.00, '', 0, 0.00, 500.00, "
+    "'1-01-200', 'P0007', 'C01', 'X-RAY', '', '', '', 'Y', '2600123', 'XR', 0, 0, 0 ",
+    // The overall discount.
+    "billing..spCash_SavePayment_Discount 'JUAN O''BRIEN', '', '', '-50', 'C01', 'D', '', '', '', '', "
+    "'03/12/2026', 'CASH', 'SC', '', 'I', 'OR001201I', '', 'CS1002',  1.00, '', 0.00, 'C', '', '2600123', '', '', "
+    "'', '', '',''",
+    "BILLING..spCash_SaveChargeSlips4 'OR001201I', 'CS1002', 'SC', '', -50.00, '', 0, 0.00, -50.00, "
+    "'1-01-200', 'P0007', 'C01', '', '', '', '', 'Y', '2600123', 'XR', 0, 0, 0 ",
+    // The counters: the non-VAT one a step further.
+    "billing..spCash_UpdateReceipt3 'C01','1000','2000','1202','I','P0007','1','Maria L. Santos','O', ' 15', "
+    "' 0', '300', 'M', '50','V', ''",
+    "billing..spCash_SaveOR_Master'OR001201I', '03/12/2026', '1400', '350', 'CK-778', 'HARBOUR COMMERCIAL BANK', "
+    "'500', '', '0', 'C01', '2600123', '', 'JUAN O`BRIEN', 'I', 'I','CS1001; CS1002', '1','P0007','1', 'C01', "
+    "'X-RAY', 'XR', '03/12/2026', 'VISA', 'AP-1', '03/12/2026', '500', '500', '-850', ''",
+    "Update Station..tbNurseDischargeNotice set PaidDate = '03/12/2026', AmountPaid = '1400.00' where IDNum = "
+    "'2600123'",
+    "Billing..spCash_CancelPR 'PR0000290I', 'C01', 'OR001201I'",
+    "BILLING..spCash_SaveCardMaster 'OR001201I', 'VISA', '03/12/2026', 500.00, 'C01', '2600123', '', "
+    "'JUAN O`BRIEN', 'CS1001; CS1002', 'C01', 'OR001201I'",
+    "COMMIT TRANSACTION",
+};
+
+TEST(ReceiptSave, CompleteSaveSendsTheGoldenStatementsPrintsAndResets)
+{
+    SaveWorld world;
+    world.screen.completePayment();
+    MessageBoxScript boxes;
+    testsupport::Recorder rec;
+
+    const auto result = world.save();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->outcome, SaveOutcome::Saved) << result->error.toStdString();
+    EXPECT_EQ(entryStatements(rec, world.screen.connection->id()), goldenSave);
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
+
+    // The print buffer row, written after the commit on the program's
+    // connection, and the receipt printed.  The overall discount's line has
+    // no account, slip or department, so it joins the buffer's first line.
+    const QStringList buffer = rec.matching(QRegularExpression("spCash_SaveDumpTableVESK"));
+    ASSERT_EQ(buffer.size(), 1);
+    EXPECT_EQ(buffer[0],
+              "billing..spCash_SaveDumpTableVESK 'C01', '3', '1-01-200', 'LABORATORY, X-RAY', '0.00', "
+              "'1350.00','OR001201I','One Thousand Three Hundred Fifty Pesos', '*', '*', '*','','','1350', 0, 0, 0 ");
+    ASSERT_EQ(world.printing.jobs.size(), 1u);
+    EXPECT_TRUE(QFile::exists(world.printing.jobs[0].destination));
+    EXPECT_TRUE(world.printing.jobs[0].text.contains("OR001201I"));
+    EXPECT_TRUE(world.printing.jobs[0].text.contains("JUAN O`BRIEN"));
+
+    // The change, then the screen cleared with the next number.
+    EXPECT_EQ(world.screen.done, QStringList({"disable total", "change", "number OR001202I", "reset"}));
+    EXPECT_EQ(world.counters(), "1202/50 memory 1202/50");
+
+    // What inquiry and reprint read back.
+    EXPECT_EQ(storedCounts(world.server(), "OR001201I"), "master 1 lines 3 payments 3 card 1 pr-open 0 notice-paid 1");
+    lookups::clsOfficialReceipt stored;
+    stored.RetrieveReceipt("OR001201I");
+    EXPECT_EQ(stored.UserID(), "C01");
+    EXPECT_EQ(stored.PaymentFrom(), "JUAN O`BRIEN");
+    EXPECT_EQ(stored.Amount(), db::Currency::fromInt(1400));
+}
+
+// Every statement from the handler's look-up to the commit fails in turn,
+// outright, and every checked statement of the screen's connection leaves a
+// message in turn: nothing is stored, the counters stay, the cashier is told
+// to save again, and saving again issues the same number.
+TEST(ReceiptSave, EachStatementFailingLeavesNothingAndTheRetryKeepsTheNumber)
+{
+    std::vector<std::pair<int, bool>> positions;   // statement number, by message
+    {
+        SaveWorld world;
+        world.screen.completePayment();
+        MessageBoxScript boxes;
+        testsupport::Recorder rec;
+        ASSERT_EQ(world.save()->outcome, SaveOutcome::Saved);
+        const int entry = world.screen.connection->id();
+        const auto& all = rec.statements();
+        for (size_t i = 0; i < all.size(); ++i) {
+            positions.push_back({int(i) + 1, false});
+            const bool checked = all[i].connectionId == entry && all[i].inTransaction
+                                 && !all[i].sql.endsWith("TRANSACTION");
+            if (checked) positions.push_back({int(i) + 1, true});
+            if (all[i].sql == "COMMIT TRANSACTION") break;
+        }
+        ASSERT_GT(positions.size(), 20u);
+    }
+
+    for (const auto& [n, byMessage] : positions) {
+        SCOPED_TRACE(QString("statement %1%2").arg(n).arg(byMessage ? " by message" : "").toStdString());
+        SaveWorld world;
+        world.screen.completePayment();
+        MessageBoxScript boxes;
+        testsupport::Recorder rec;
+        if (byMessage) rec.messageAt(n, "Simulated message");
+        else rec.failAt(n);
+
+        const auto failed = world.save();
+        EXPECT_FALSE(failed && failed->outcome == SaveOutcome::Saved);
+        EXPECT_EQ(boxes.texts(), QStringList({NotSavedMessage}));
+        EXPECT_EQ(storedCounts(world.server(), "OR001201I"),
+                  "master 0 lines 0 payments 0 card 0 pr-open 1 notice-paid 0");
+        EXPECT_EQ(world.counters(), "1201/50 memory 1201/50");
+        EXPECT_EQ(world.screen.entry.receiptNumber, "OR001201I");
+        EXPECT_EQ(world.printing.jobs.size(), 0u);
+
+        rec.clear();
+        const auto retry = world.save();
+        ASSERT_TRUE(retry);
+        EXPECT_EQ(retry->outcome, SaveOutcome::Saved);
+        EXPECT_EQ(retry->receipts, QStringList({"OR001201I"}));
+        EXPECT_EQ(world.counters(), "1202/50 memory 1202/50");
+    }
+}
+
+TEST(ReceiptSave, PrintFailureAfterCommitSaysSavedClearsTheScreenAndKeepsTheCounter)
+{
+    SaveWorld world;
+    world.screen.completePayment();
+    MessageBoxScript boxes;
+    testsupport::Recorder rec;
+    rec.failMatching(QRegularExpression("spCash_SaveDumpTableVESK"));
+
+    const auto result = world.save();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->outcome, SaveOutcome::SavedNotPrinted);
+    EXPECT_EQ(boxes.texts(), QStringList({"Receipt OR001201I was saved but could not be printed. Please reprint it "
+                                          "with Receipt Reprinting; do not save the payment again."}));
+    EXPECT_EQ(boxes.last().icon, ui::Icon::Exclamation);
+    EXPECT_EQ(storedCounts(world.server(), "OR001201I"), "master 1 lines 3 payments 3 card 1 pr-open 0 notice-paid 1");
+    EXPECT_EQ(world.counters(), "1202/50 memory 1202/50");
+    EXPECT_EQ(world.screen.done, QStringList({"disable total", "change", "number OR001202I", "reset"}));
+}
+
+// ---------------------------------------------------------------- handler checks
+
+struct HandlerCase
+{
+    const char* name;
+    std::function<void(FakeScreen&)> change;
+    QStringList messages;
+    QStringList done;            // what was done to the screen
+    QString savedAs;             // the receipt stored, empty: none
+};
+
+TEST(ReceiptSave, HandlerChecksQuestionsAndAdmissionWarnings)
+{
+    const QStringList savedDone = {"disable total", "change", "number OR001202I", "reset"};
+    const std::vector<HandlerCase> cases = {
+        {"payor of blanks", [](FakeScreen& s) { s.entry.payor = "   "; },
+         {"Please type the payor's name."}, {"disable total", "focus payor"}, ""},
+        {"totals differ by 0.01", [](FakeScreen& s) { s.entry.totalPayment = "1349.99"; },
+         {"Total Payment should not be greater or lesser than Total Amount Of Charges"}, {"disable total"}, ""},
+        {"no mode of payment", [](FakeScreen& s) { s.entry.cashAmount = s.entry.checkAmount = s.entry.cardAmount = " "; },
+         {"Please Input Any Of The Mode Of Payment."}, {"disable total"}, ""},
+        {"a card amount alone is a mode",
+         [](FakeScreen& s) { s.entry.cashAmount = s.entry.checkAmount = ""; }, {}, savedDone, "OR001201I"},
+        {"one line without its slip",
+         [](FakeScreen& s) { s.slips.SetRows(2); s.slips.SetTextMatrix(1, SlipCol::Reference, " "); },
+         {"Please enter the charge slip to be paid."}, {"disable total", "focus slip"}, ""},
+        {"number taken, No",
+         [](FakeScreen& s) { s.entry.receiptNumber = "OR001200I"; },
+         {"OR001200I was already used by Pedro Reyes\r\nDo you want to proceed to the next OR?"}, {"disable total"}, ""},
+        {"number taken, Yes",
+         [](FakeScreen& s) { s.entry.receiptNumber = "OR001200I"; },
+         {"OR001200I was already used by Pedro Reyes\r\nDo you want to proceed to the next OR?"},
+         {"disable total", "number OR001201I", "change", "number OR001202I", "reset"}, "OR001201I"},
+        {"in-patient code, out-patient ID",
+         [](FakeScreen& s) { s.entry.idNum = "O260001"; },
+         {"Warning, Admission number is for outpatient.", NotSavedMessage}, {"disable total"}, ""},
+        {"in-patient code, walk-in payor", [](FakeScreen& s) { s.entry.idNum = "CASH"; }, {}, savedDone, "OR001201I"},
+        {"out-patient code, numeric ID", [](FakeScreen& s) { s.entry.paymentCode = "CA - OUTPATIENT"; },
+         {"Warning, Admission number is for inpatient.", NotSavedMessage}, {"disable total"}, ""},
+        {"a line whose poster is missing",
+         [](FakeScreen& s) { s.slips.SetTextMatrix(2, SlipCol::Mark, ""); },
+         {NotSavedMessage}, {"disable total"}, ""},
+        {"a line of amount 0 is not posted",
+         [](FakeScreen& s) { s.slips.SetTextMatrix(2, SlipCol::Mark, ""); s.slips.SetTextMatrix(2, SlipCol::Amount, "0"); },
+         {}, savedDone, "OR001201I"},
+    };
+    for (const HandlerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SaveWorld world({"INSERT INTO billing..tbCashORMaster (RefNum, Amount, UserID, Status) "
+                         "VALUES ('OR001200I', 10, 'C02', '')"});
+        world.screen.completePayment();
+        c.change(world.screen);
+        MessageBoxScript boxes;
+        if (QString(c.name).startsWith("number taken"))
+            boxes.answerNext(QString(c.name).endsWith("Yes") ? ui::Answer::Yes : ui::Answer::No);
+        world.save();
+        QStringList shown = boxes.texts();
+        // The series announces the taken number it steps over.
+        shown.removeAll("OR001200I was already used by Pedro Reyes");
+        EXPECT_EQ(shown, c.messages);
+        EXPECT_EQ(world.screen.done, c.done);
+        EXPECT_EQ(world.server().count("select * from billing..tbCashORMaster where RefNum like 'OR0012%' "
+                                       "and UserID = 'C01'"),
+                  c.savedAs.isEmpty() ? 0 : 1);
+        if (!c.savedAs.isEmpty()) {
+            EXPECT_EQ(world.server().count("select * from billing..tbCashORMaster where RefNum = '" + c.savedAs + "'"), 1);
+        }
+    }
+}
+
+TEST(ReceiptSave, MessageIconsAndTitles)
+{
+    SaveWorld world;
+    world.screen.completePayment();
+    world.screen.entry.totalPayment = "1";
+    MessageBoxScript boxes;
+    world.save();
+    EXPECT_EQ(boxes.last().icon, ui::Icon::Information);
+    EXPECT_EQ(boxes.last().title, "Information");
+
+    world.screen.entry.totalPayment = world.screen.entry.totalAmount;
+    world.screen.entry.idNum = "O260001";
+    world.save();
+    ASSERT_EQ(boxes.shown().size(), 3u);
+    EXPECT_EQ(boxes.shown()[1].icon, ui::Icon::None);
+    EXPECT_EQ(boxes.shown()[1].buttons, ui::Buttons::OKOnly);
+    EXPECT_EQ(boxes.shown()[2].icon, ui::Icon::Exclamation);
+}
+
+// ---------------------------------------------------------------- series, modes, split
+
+TEST(ReceiptSave, SeparateVatReceiptsPromptThePrinterAndMoveTheVatCounter)
+{
+    SaveWorld world;
+    app::Working().SeparateVATOR = true;
+    world.screen.completePayment();
+    world.screen.entry.receiptNumber = "OR000050V";
+    world.screen.entry.vatChosen = true;
+    world.screen.entry.nonVatChosen = false;
+    MessageBoxScript boxes;
+    ASSERT_EQ(world.save()->outcome, SaveOutcome::Saved);
+    EXPECT_EQ(world.screen.done.first(2), QStringList({"disable total", "printer VAT"}));
+    EXPECT_EQ(world.counters(), "1201/51 memory 1201/51");
+    EXPECT_EQ(world.server().count("select * from billing..tbCashORMaster where RefNum = 'OR000050V'"), 1);
+}
+
+TEST(ReceiptSave, CashItemModeSurvivesAFailedSave)
+{
+    SaveWorld world;
+    std::vector<LineKind> posted;
+    auto record = [&posted](LineKind kind) {
+        return [&posted, kind](ReceiptSave& save, int row, const QString& number) {
+            posted.push_back(kind);
+            StandInPoster(save, row, number);
+        };
+    };
+    world.posters.Register(LineKind::CashAssessment, record(LineKind::CashAssessment));
+    world.posters.Register(LineKind::Manual, record(LineKind::Manual));
+    world.screen.completePayment();
+    world.screen.entry.idNum = "CASH";
+    world.screen.slips.SetTextMatrix(1, SlipCol::Mark, "");
+    world.screen.slips.SetTextMatrix(2, SlipCol::Mark, "");
+    world.screen.cashItemMode = true;
+    MessageBoxScript boxes;
+    {
+        testsupport::Recorder rec;
+        rec.failMatching(QRegularExpression("spCash_SaveOR_Master"));
+        EXPECT_EQ(world.save()->outcome, SaveOutcome::NotSaved);
+    }
+    EXPECT_TRUE(world.screen.cashItemMode);
+    posted.clear();
+    EXPECT_EQ(world.save()->outcome, SaveOutcome::Saved);
+    EXPECT_EQ(posted, std::vector<LineKind>({LineKind::CashAssessment, LineKind::Manual}));
+    EXPECT_FALSE(world.screen.cashItemMode);
+}
+
+class CompanySplit : public ::testing::Test
+{
+protected:
+    SaveWorld world;
+    void SetUp() override
+    {
+        world.posters.Register(LineKind::CompanyPayment, StandInPoster);
+        world.screen.completePayment();
+        world.screen.entry.paymentCode = "COMPANY PAYMENT";
+        world.screen.entry.idNum = "CASH";
+        world.screen.entry.discount.clear();
+        world.screen.entry.cardAmount.clear();
+        world.screen.applied.SetRows(0);
+        for (int r = 1; r <= 25; ++r)
+            world.screen.line(r, {{SlipCol::Mark, "*"}, {SlipCol::Reference, QString("HB%1").arg(r, 3, 10, QChar('0'))},
+                                  {SlipCol::Net, "10.00"}, {SlipCol::Amount, "10.00"}});
+    }
+};
+
+TEST_F(CompanySplit, TwentyFiveLinesGiveThreeReceiptsInOneTransaction)
+{
+    MessageBoxScript boxes;
+    testsupport::Recorder rec;
+    const auto result = world.save();
+    ASSERT_EQ(result->outcome, SaveOutcome::Saved) << result->error.toStdString();
+    EXPECT_EQ(result->receipts, QStringList({"OR001201I", "OR001202I", "OR001203I"}));
+    EXPECT_EQ(world.counters(), "1204/50 memory 1204/50");
+    EXPECT_EQ(world.server().count("select * from billing..tbCashChargeSlips where RefNum = 'OR001202I'"), 10);
+    EXPECT_EQ(world.server().count("select * from billing..tbCashChargeSlips where RefNum = 'OR001203I'"), 5);
+    EXPECT_EQ(rec.matching(QRegularExpression("^(BEGIN|COMMIT) TRANSACTION")),
+              QStringList({"BEGIN TRANSACTION", "COMMIT TRANSACTION"}));
+    EXPECT_EQ(world.printing.jobs.size(), 3u);
+}
+
+TEST_F(CompanySplit, AFailureInTheLastReceiptKeepsNoneOfThem)
+{
+    MessageBoxScript boxes;
+    testsupport::Recorder rec;
+    rec.failMatching(QRegularExpression("spCash_SaveChargeSlips4 'OR001203I', 'HB025'"));
+    EXPECT_EQ(world.save()->outcome, SaveOutcome::NotSaved);
+    EXPECT_EQ(world.server().count("select * from billing..tbCashORMaster where RefNum like 'OR%'"), 0);
+    EXPECT_EQ(world.server().count("select * from billing..tbCashChargeSlips"), 0);
+    EXPECT_EQ(world.counters(), "1201/50 memory 1201/50");
+}
+
+// ---------------------------------------------------------------- pure parts
+
+TEST(ReceiptSave, DispatchChoosesThePosterByCodeAndLine)
+{
+    struct Case { QString code; QString mark, package, fromCharge, idNum, source; bool itemMode; LineKind kind; bool modeAfter; };
+    const std::vector<Case> cases = {
+        {"OTHERS", "*", "", "Y", "", "", false, LineKind::Deposit, false},
+        {"PARTIAL", "*", "", "Y", "", "", false, LineKind::Deposit, false},
+        {"DEPOSIT", "", "", "", "", "", true, LineKind::Deposit, true},
+        {"LUMP SUM (COMPANY)", "*", "", "Y", "", "", false, LineKind::BillPayment, false},
+        {"INPATIENT-BILL", "*", "", "", "", "", false, LineKind::BillPayment, false},
+        {"COMPANY", "*", "", "", "", "", false, LineKind::CompanyPayment, false},
+        {"CA - OUTPATIENT", "", "", "", "", "", true, LineKind::CashAssessment, false},
+        {"CA - OUTPATIENT", "", "", "", "", "", false, LineKind::Manual, false},
+        {"CA - OUTPATIENT", "*", " PK1 ", "Y", "", "", false, LineKind::Package, false},
+        {"CA - OUTPATIENT", "*", "", "", "CASH", "", false, LineKind::CashAssessment, false},
+        {"CA - OUTPATIENT", "*", "", "", "2600123", "PH", false, LineKind::CashAssessment, false},
+        {"CI - INPATIENT", "*", "", "", "2600123", "LB", false, LineKind::Assessment, false},
+        {"CI - INPATIENT", "*", "", "Y", "CASH", "PH", false, LineKind::ChargeSlip, false},
+        {"ca - outpatient", "*", "", "y", "", "", false, LineKind::Assessment, false},
+    };
+    for (const Case& c : cases) {
+        TextGrid slips{1};
+        InitSlipGrid(slips);
+        slips.SetTextMatrix(1, SlipCol::Mark, c.mark);
+        slips.SetTextMatrix(1, SlipCol::PackageCode, c.package);
+        slips.SetTextMatrix(1, SlipCol::FromCharge, c.fromCharge);
+        slips.SetTextMatrix(1, SlipCol::IDNum, c.idNum);
+        slips.SetTextMatrix(1, SlipCol::SourceID, c.source);
+        bool mode = c.itemMode;
+        EXPECT_EQ(ReceiptSave::Dispatch(c.code, slips, 1, mode), c.kind) << c.code.toStdString();
+        EXPECT_EQ(mode, c.modeAfter) << c.code.toStdString();
+    }
+}
+
+TEST(ReceiptSave, CardMasterStatement)
+{
+    EXPECT_EQ(CardMasterSQL("OR001201I", "VISA", QDate(2026, 3, 2), 12.5, "C01", "H'01", "", "ANA D'CRUZ",
+                            "CS1; LAB'S", "C01"),
+              "BILLING..spCash_SaveCardMaster 'OR001201I', 'VISA', '03/02/2026', 12.50, 'C01', 'H''01', '', "
+              "'ANA D`CRUZ', 'CS1; LAB`S', 'C01', 'OR001201I'");
+}
+
+TEST(ReceiptSave, FindNextReceiptNumberAnnouncesEachTakenNumber)
+{
+    SaveWorld world({"INSERT INTO billing..tbCashORMaster (RefNum, UserID) VALUES ('OR001201I', 'C02')",
+                     "INSERT INTO billing..tbCashORMaster (RefNum, UserID) VALUES ('OR001202I', 'C02')",
+                     "INSERT INTO billing..tbCashORMaster (RefNum, UserID) VALUES ('OR001203I', 'C01')",
+                     "INSERT INTO billing..tbCashORMaster (RefNum, UserID) VALUES ('OR000050V', 'C02')"});
+    QStringList notices;
+    auto notice = [&notices](const QString& m) { notices << m; };
+    // Without separate VAT receipts the VAT option is not looked at.
+    EXPECT_EQ(FindNextReceiptNumber(true, notice), "OR001204I");
+    EXPECT_EQ(notices, QStringList({"OR001201I was already used by Pedro Reyes",
+                                    "OR001202I was already used by Pedro Reyes",
+                                    "OR001203I was already used by Maria L. Santos"}));
+    EXPECT_EQ(app::Working().ORNumber, 1204);
+    notices.clear();
+    EXPECT_EQ(FindNextReceiptNumber(false, notice), "OR001204I");
+    EXPECT_TRUE(notices.isEmpty());
+
+    app::Working().SeparateVATOR = true;
+    EXPECT_EQ(FindNextReceiptNumber(true, notice), "OR000051V");
+    EXPECT_EQ(notices, QStringList({"OR000050V was already used by Pedro Reyes"}));
+}
+
+} // namespace
