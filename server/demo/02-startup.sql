@@ -6,10 +6,13 @@ VALUES ('1001', 'MSANTOS', 'SANTOS', 'MARIA', 'LOPEZ', '3CD271B656FB20DE', '47',
 INSERT INTO PASSWORD..tbPasswordMain (EmployeeID, UserName, LastName, FirstName, MiddleName, Password, DepartmentID, Right_Code1, Right_Code2)
 VALUES ('2001', 'RCRUZ', 'CRUZ', 'RAMON', 'DIAZ', '3CE21DDF C3A', '47', 'A', 'S');
 
+-- The demo shows each receipt in "Receipt Viewing" before it goes to paper
+-- (ViewReceipt 1): a demo machine has no receipt printer, and the cashier
+-- prints from the viewer's toolbar.
 INSERT INTO billing..tbCashOptions (HeadCashierID, SaveReading, ReadingRevenue, ReadingItem, ReadingPercent, ShiftReports,
     AcctgReports, MaxReceiptEntries, CashReceiptStyle, PaymentReceiptStyle, ItemizedReceiptStyle, PackageReceiptStyle,
     RowLimit, IncludePF, Discount, ViewReceipt, TransNum)
-VALUES ('2001', 'N', 'MI', 'MI010', 0, 0, 0, 10, 'A', 'A', 'A', 'A', 10, 1, 1, 0, 0);
+VALUES ('2001', 'N', 'MI', 'MI010', 0, 0, 0, 10, 'A', 'A', 'A', 'A', 10, 1, 1, 1, 0);
 
 INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, AccountCode, GroupCode, RWith, DRCR, LocationID, LGRP, CashierActive, VAT)
 VALUES ('LB', 'LABORATORY', 'D', 'ANC', 'Y', 'CR', '', 'R', 'Y', 1);

@@ -13,6 +13,9 @@ FlexGrid::FlexGrid(TextGrid* grid, QWidget* parent)
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    // Nothing is typed in the cells, so Tab leaves the grid for the next field
+    // instead of walking its cells: the keyboard would otherwise never get past it.
+    setTabKeyNavigation(false);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setVisible(grid->FixedRows() > 0);

@@ -1,6 +1,8 @@
 #include "RegisterScreens.h"
 
+#include "frmCard.h"
 #include "frmDataEntry.h"
+#include "frmDiscount.h"
 
 #include "app/Screens.h"
 
@@ -16,6 +18,8 @@ void RegisterScreens()
         }
         return screen;
     }, app::Screens::Open::Maximized);
+    app::Screens::registerFactory("frmDiscount", [] { return new frmDiscount; });
+    app::Screens::registerFactory("frmCard", [] { return new frmCard; });
 }
 
 } // namespace payment::cash

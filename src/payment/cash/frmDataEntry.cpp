@@ -9,6 +9,7 @@
 #include "SlipItems.h"
 #include "frmChange.h"
 
+#include "app/Screens.h"
 #include "app/WorkingValues.h"
 #include "lookups/clsAssess.h"
 #include "lookups/clsDepositType.h"
@@ -298,6 +299,9 @@ QWidget* frmDataEntry::buildInformation()
     txtAccountName = box("txtAccountName", true);
     txtCollectionDate = box("txtCollectionDate", true);
     txtShift = box("txtShift", true);
+    // Locked boxes are read, not typed in: Enter and Tab pass them by.
+    for (QLineEdit* locked : {txtTotalHospbill, txtCollector, txtCreditLimit, txtAccountName, txtCollectionDate, txtShift})
+        locked->setFocusPolicy(Qt::ClickFocus);
     g->addWidget(caption("Total Hospital Bills"), 0, 0);
     g->addWidget(txtTotalHospbill, 0, 1);
     g->addWidget(caption("User"), 0, 2);
@@ -364,6 +368,8 @@ QWidget* frmDataEntry::buildLineEntry()
     txtQty = box("txtQty");
     txtQty->setEnabled(false);
     txtParticulars = named<QPlainTextEdit>("txtParticulars");
+    // A tab typed here would end up in the stored receipt line.
+    txtParticulars->setTabChangesFocus(true);
     txtParticulars->setMaximumHeight(48);
     for (QPushButton* b : {cmdChargeSlip, cmdTransactionCode, cmdItemCode}) b->setMaximumWidth(28);
 
@@ -1078,8 +1084,13 @@ void frmDataEntry::pharmacyDiscount()
     }
     if (patient->idNum.isEmpty()) return;
 
-    // The cash and card discount dialog (frmDiscount) is shown here, modally,
-    // with the admission number, patient->name and patient->accountNum.
+    // The discount dialog registered under its name (the one the toolbar
+    // opens), given this patient.
+    app::Screens::showModal("frmDiscount", [&](QWidget& dialog) {
+        dialog.setProperty("IDNum", admission);
+        dialog.setProperty("PxName", txtPatientName->text().trimmed());
+        dialog.setProperty("AccountNum", txtAccountNum->text().trimmed());
+    }, this);
 
     // An empty bill (no bill found) leaves both boxes empty rather than
     // showing an amount nobody computed.
@@ -1815,13 +1826,6 @@ void frmDataEntry::DeductSlipItem(const QString& reference, db::Currency amount,
     if (line < 1) return;
     m_currentLine = line;
     ComputeLineTotals(m_currentLine);
-}
-
-bool frmDataEntry::enterOtherSlip()
-{
-    // The hospital-bill, company and doctor's-fee entries of the slip box are
-    // taken here under the codes that offer them.
-    return true;
 }
 
 } // namespace payment::cash

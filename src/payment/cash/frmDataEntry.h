@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <optional>
 
 class QComboBox;
 class QDateEdit;
@@ -111,6 +112,17 @@ public:
     void MarkCashItemLine();
     // An admission typed into a company payment's slip box ("I" in-patient).
     bool SearchAdmissionForCompany(const QString& patientType);
+
+    // Doctors' fees: the fee dialog over the query, each accepted fee turned
+    // into a line of the payment.  True when the cashier accepted the dialog
+    // (also when no fee qualified).  ByCode: a company payment's fees, with
+    // the patient's admission from the slip box as the lines' reference.
+    bool SelectDoctorFees(const QString& idNum, const QString& accountNum, const QString& payor, const QString& query);
+    bool SelectDoctorFeesByCode(const QString& slipText, const QString& idNum, const QString& payor,
+                                const QString& query);
+    // Posts the patient's pharmacy discount still to be posted under a new
+    // control number (returned; nothing when there was none to post).
+    std::optional<QString> InsertPharmaDiscount(const QString& idNum, const QString& discountType);
 
     // Slips.
     bool EnterChargeSlip();

@@ -7,6 +7,7 @@
 
 #include "FlexGrid.h"
 #include "PaymentModes.h"
+#include "ProfessionalFees.h"
 #include "SlipItems.h"
 #include "frmChange.h"
 
@@ -344,15 +345,19 @@ bool frmDataEntry::validateCompanyTransCode()
         return true;
     }
     if (typed == "MD") {
-        const db::Recordset fees = app::Working().DBConnection->OpenRecordset(
-            "billing..spCash_SearchProfCharges '" + text::SqlSafe(txtChargeSlip->text().trimmed()) + "','','','1', '"
-            + text::SqlSafe(txtIDNum->text().trimmed()) + "'");
+        const QString query = ProfessionalFeeQuery(txtChargeSlip->text().trimmed(), txtIDNum->text().trimmed());
+        const db::Recordset fees = app::Working().DBConnection->OpenRecordset(query);
         if (fees.RecordCount() == 0) {
             ui::MsgBox("No professional fees found.", ui::Buttons::OKOnly, ui::Icon::Exclamation);
             txtTransCode->setEnabled(true);
             txtTransCode->clear();
+        } else if (SelectDoctorFeesByCode(txtChargeSlip->text(), txtIDNum->text(), txtPatientName->text(), query)) {
+            // The fees are the payment's lines now; the box stays refused
+            // and no series is chosen.
+            return false;
+        } else {
+            txtTransCode->setEnabled(true);
         }
-        // Choosing among the fees found is the doctors' fee chooser's.
         SelectSeriesByRevenue();
         return false;
     }

@@ -10,6 +10,7 @@
 #include "platform/ui/ProgramTitle.h"
 #include "services/Module1.h"
 #include "support/MessageBoxScript.h"
+#include "../../suite/ModalDriver.h"
 #include "support/TestServer.h"
 
 #include "../../services/CurrentUserFixture.h"
@@ -469,9 +470,13 @@ TEST_F(DataEntry, PharmacyDiscountKeyWithAnUnknownNumberOrEmptyBox)
     EXPECT_EQ(boxes.last().text, "Pharmacy Discount Entry is for In-Patient/Out-Patient only.");
     EXPECT_EQ(boxes.last().title, "MESSAGE");
 
-    // A patient without a hospital bill: both boxes stay empty.
+    // A patient without a hospital bill: the discount dialog opens and, once
+    // it is closed, both bill boxes stay empty.
+    RegisterScreens();
     box("txtIDNum")->setText("O260001");
     const size_t shown = boxes.shown().size();
+    ModalDriver driver;
+    driver.on("frmDiscount", [](QWidget& d) { ModalDriver::click(d, "cmdCancel"); });
     QTest::keyClick(box("txtIDNum"), Qt::Key_F11);
     EXPECT_EQ(boxes.shown().size(), shown);
     EXPECT_EQ(box("txtGrossAmount")->text(), box("txtTotalHospbill")->text());

@@ -1,0 +1,194 @@
+// The cash-transaction screen's doctors' fees and the other entries of its
+// slip box: the hospital bill, a company payment's admission and the fee
+// dialog turned into lines; and the pharmacy discount posting.
+
+#include "frmDataEntry.h"
+
+#include "OtherSlipEntry.h"
+#include "PayorInfo.h"
+#include "PharmaDiscount.h"
+#include "ProfessionalFees.h"
+#include "frmPF.h"
+
+#include "app/WorkingValues.h"
+#include "lookups/clsMain.h"
+#include "platform/db/Recordset.h"
+#include "platform/text/Format.h"
+#include "platform/ui/MessageBox.h"
+#include "services/Module1.h"
+#include "suite/clsCurrentUser.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace payment::cash {
+
+namespace {
+
+// The fee dialog shown modally; true when the cashier accepted it.
+bool showFeeDialog(QWidget* owner, const QString& idNum, const QString& accountNum, const QString& payor,
+                   const QString& query)
+{
+    frmPF dialog(owner);
+    dialog.SetIDNum(idNum);
+    dialog.SetAccountNum(accountNum);
+    dialog.SetPatientName(payor);
+    dialog.SetQuery(query);
+    dialog.exec();
+    return dialog.Valid();
+}
+
+} // namespace
+
+bool frmDataEntry::SelectDoctorFees(const QString& idNum, const QString& accountNum, const QString& payor,
+                                    const QString& query)
+{
+    const bool valid = showFeeDialog(this, idNum, accountNum, payor, query);
+    if (!valid) return false;
+    for (const auto& fee : app::Working().SelectedFees) {
+        const int line = m_currentLine;
+        if (line >= m_slips.Rows()) m_slips.SetRows(line + 1);
+        const QString amount = text::FormatNumber(fee->Amount);
+        m_slips.SetTextMatrix(line, SlipCol::Description, fee->Description);
+        m_slips.SetTextMatrix(line, SlipCol::ItemID, fee->ItemCode);
+        m_slips.SetTextMatrix(line, SlipCol::Amount, amount);
+        m_slips.SetTextMatrix(line, SlipCol::DiscAmount, "0.00");
+        m_slips.SetTextMatrix(line, SlipCol::SourceID, fee->DeptCode);
+
+        txtGrossAmount->setText(amount);
+        txtNetAmount->setText(amount);
+        txtParticulars->setPlainText(fee->Description);
+        txtAccountCode->setText("8");
+        txtTransCode->setText("FP");
+        txtItemCode->setText(fee->ItemCode);
+        txtChargeSlip->setText(fee->DeptCode + fee->ItemCode);
+
+        m_slips.SetTextMatrix(line, SlipCol::Reference, txtChargeSlip->text());
+        m_slips.SetTextMatrix(line, SlipCol::Code, txtTransCode->text());
+        FeeWithTax = fee->TaxWithheld == "Y";
+        txtWTax->setEnabled(FeeWithTax);
+        if (FeeWithTax) txtWTax->setText(fee->TaxRate);
+        m_slips.SetTextMatrix(line, SlipCol::FeeWithTax, FeeWithTax ? "Y" : "N");
+        m_slips.SetTextMatrix(line, SlipCol::FeeSecondFlag, "N");
+        txtTransCode->setEnabled(false);
+        txtItemCode->setEnabled(false);
+        txtGrossAmount->setEnabled(true);
+        txtParticulars->setEnabled(true);
+        ComputeLineTotals(line);
+        cmdNext_Click();
+    }
+    return true;
+}
+
+bool frmDataEntry::SelectDoctorFeesByCode(const QString& slipText, const QString& idNum, const QString& payor,
+                                          const QString& query)
+{
+    const bool valid = showFeeDialog(this, slipText, idNum, payor, query);
+    if (valid) {
+        for (const auto& fee : app::Working().SelectedFees) {
+            const int line = m_currentLine;
+            if (line >= m_slips.Rows()) m_slips.SetRows(line + 1);
+            const QString amount = text::FormatNumber(fee->Amount);
+            m_slips.SetTextMatrix(line, SlipCol::Description, fee->Description);
+            m_slips.SetTextMatrix(line, SlipCol::ItemID, fee->ItemCode);
+            m_slips.SetTextMatrix(line, SlipCol::Amount, amount);
+            m_slips.SetTextMatrix(line, SlipCol::DiscAmount, "0.00");
+            m_slips.SetTextMatrix(line, SlipCol::SourceID, fee->DeptCode);
+
+            txtGrossAmount->setText(amount);
+            txtNetAmount->setText(amount);
+            txtParticulars->setPlainText(fee->Description);
+            txtAccountCode->setText("8");
+            txtItemCode->setText(fee->ItemCode);
+            RevenueAccountCode = "P";
+
+            m_slips.SetTextMatrix(line, SlipCol::Reference, slipText);
+            m_slips.SetTextMatrix(line, SlipCol::Code, "FP");
+            FeeWithTax = true;
+            txtWTax->setEnabled(true);
+            m_slips.SetTextMatrix(line, SlipCol::FeeWithTax, "Y");
+            m_slips.SetTextMatrix(line, SlipCol::FeeSecondFlag, "Y");
+            m_slips.SetTextMatrix(line, SlipCol::WithholdingTax, text::FormatNumber(fee->WithheldTax));
+            txtItemCode->setEnabled(false);
+            txtGrossAmount->setEnabled(true);
+            txtParticulars->setEnabled(true);
+            validateParticulars();
+            ComputeLineTotals(line);
+            EditNextLine();
+        }
+    }
+    txtChargeSlip->clear();
+    txtTransCode->clear();
+    txtTransCode->setEnabled(false);
+    return valid;
+}
+
+bool frmDataEntry::enterOtherSlip()
+{
+    OtherSlipSteps steps;
+    steps.slipText = [this] { return txtChargeSlip->text(); };
+    steps.askInpatient = [] {
+        return ui::MsgBox("Search Inpatient?", ui::Buttons::YesNo, ui::Icon::None) == ui::Answer::Yes;
+    };
+    steps.searchAdmission = [this](const QString& kind) { return SearchAdmissionForCompany(kind); };
+    steps.confirmCompany = [this](const QString& admission) {
+        return services::ConfirmCompanyPayment(admission, txtIDNum->text());
+    };
+    steps.clearSlipAndParticulars = [this] {
+        txtChargeSlip->clear();
+        txtParticulars->clear();
+    };
+    steps.showHospitalBill = [this](const QString& admission) {
+        // No bill found leaves the box empty rather than failing.
+        txtTotalHospbill->setText(BillText(lookups::MainFunctions().GetPatientHospitalBill(admission, txtAccountNum->text())));
+    };
+    steps.prepareBillLine = [this](const QString& transCode) {
+        txtAccountCode->setText("2");
+        txtTransCode->setEnabled(false);
+        txtTransCode->setText(transCode);
+        txtGrossAmount->setEnabled(true);
+        txtParticulars->setPlainText("HOSPITAL BILL ");
+        const int line = m_currentLine;
+        if (line >= m_slips.Rows()) m_slips.SetRows(line + 1);
+        m_slips.SetTextMatrix(line, SlipCol::Code, txtTransCode->text());
+        m_slips.SetTextMatrix(line, SlipCol::Reference, txtChargeSlip->text());
+        txtParticulars->setEnabled(true);
+        focusAfterCheck(txtParticulars);
+    };
+    QString query;
+    steps.countFees = [this, &query]() -> int {
+        query = ProfessionalFeeQuery(txtIDNum->text().trimmed(), txtAccountNum->text().trimmed());
+        try {
+            return int(app::Working().DBConnection->OpenRecordset(query).RecordCount());
+        } catch (const db::DbException& e) {
+            ui::MsgBox("The professional fees could not be read:\n" + e.Description(), ui::Buttons::OKOnly,
+                       ui::Icon::Critical, windowTitle());
+            return -1;
+        }
+    };
+    steps.showNoFees = [] { ui::MsgBox("No professional fees found.", ui::Buttons::OKOnly, ui::Icon::Exclamation); };
+    steps.selectFees = [this, &query] {
+        return SelectDoctorFees(txtIDNum->text(), txtAccountNum->text(), txtPatientName->text(), query);
+    };
+    steps.backToSlipBox = [this] {
+        txtTransCode->setEnabled(false);
+        focusAfterCheck(txtChargeSlip);
+    };
+    try {
+        return EnterOtherSlip(cboPaymentCode->currentText(), CompanyClass, steps);
+    } catch (const db::DbException& e) {
+        ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical, windowTitle());
+        return false;
+    }
+}
+
+std::optional<QString> frmDataEntry::InsertPharmaDiscount(const QString& idNum, const QString& discountType)
+{
+    const app::WorkingValues& w = app::Working();
+    db::ConnectionPtr connection = w.CurrentUser && w.CurrentUser->SQLConnection() ? w.CurrentUser->SQLConnection()
+                                                                                    : w.DBConnection;
+    return payment::cash::InsertPharmaDiscount(*connection, idNum, discountType);
+}
+
+} // namespace payment::cash

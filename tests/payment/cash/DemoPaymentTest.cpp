@@ -1,0 +1,242 @@
+// The demo's main road, walked as a newcomer walks it from the README: the
+// program started on a fresh demo hospital, the demo cashier logs in and
+// proceeds with the terminal's counters, and on "OR Data Entry" takes cash for
+// the assessment AS000201, tenders more than is due and saves with F2; the
+// receipt opens in "Receipt Viewing" and is printed from there, the change is
+// shown, the receipt is stored and the screen waits with the next number.
+#include "payment/cash/FlexGrid.h"
+#include "payment/cash/PaymentGrids.h"
+#include "payment/cash/RegisterScreens.h"
+#include "payment/cash/frmDataEntry.h"
+
+#include "app/UserRights.h"
+#include "app/WorkingValues.h"
+#include "app/frmMainCashier.h"
+#include "platform/db/embedded/EmbeddedServer.h"
+#include "platform/report/ReportPrinter.h"
+#include "printing/RegisterScreens.h"
+#include "services/environment/TerminalSettings.h"
+#include "support/MessageBoxScript.h"
+#include "support/TestServer.h"
+
+#include "../../printing/PrintingTestSupport.h"
+#include "../../suite/ModalDriver.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QVBoxLayout>
+#include <gtest/gtest.h>
+
+using namespace payment::cash;
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+// Types a key into whatever has the focus, as the keyboard does.
+void press(Qt::Key key)
+{
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), key);
+    settle();
+}
+void type(const QString& text)
+{
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClicks(QApplication::focusWidget(), text);
+    settle();
+}
+
+// The program as main() puts it together, receipts printed to PDF files and
+// counted, the server's clock on a weekday morning of the demo's month.
+class DemoPayment : public ::testing::Test
+{
+protected:
+    testsupport::TestServer server{{}, /*withDemo=*/true};
+    QTemporaryDir pdfs;
+    std::vector<report::PrintJob> jobs;
+    MessageBoxScript boxes;
+
+    void SetUp() override
+    {
+        db::embedded::setServerClock([] { return QDateTime(QDate(2026, 3, 12), QTime(10, 15)); });
+        services::registerEnvironmentDialogs();
+        payment::cash::RegisterScreens();
+        printing::RegisterScreens();
+        app::frmMainCashier::setApplyUserRights(app::ApplyUserRights);
+        report::SaveReportPrinterSetting("PDF:" + pdfs.path() + "/");
+        report::SetPrintObserver([this](const report::PrintJob& job) { jobs.push_back(job); });
+    }
+    void TearDown() override
+    {
+        report::SetPrintObserver({});
+        report::SaveReportPrinterSetting("");
+        app::frmMainCashier::setApplyUserRights({});
+        db::embedded::setServerClock({});
+        app::ResetWorkingValues();
+    }
+
+    QString value(const QString& sql) const
+    {
+        db::Recordset rs = server.connect()->OpenRecordset(sql);
+        return rs.Eof() ? QString("<none>") : rs.Fields("v").Text();
+    }
+};
+
+} // namespace
+
+TEST_F(DemoPayment, TheDemoCashierTakesCashForAnAssessmentAndGetsTheReceipt)
+{
+    // Log in as 1001 / cashier and proceed with the counters the terminal shows.
+    app::frmMainCashier window(server.connectionString());
+    {
+        ModalDriver driver;
+        driver
+            .on("frmLogIn",
+                [](QWidget& d) {
+                    QTest::keyClicks(ModalDriver::field(d, "txtUserID"), "1001");
+                    QTest::keyClicks(ModalDriver::field(d, "txtPassword"), "cashier");
+                    ModalDriver::click(d, "cmdOK");
+                })
+            .on("frmOptions", [](QWidget& d) {
+                EXPECT_EQ(ModalDriver::field(d, "mskORNumber")->text(), "1201");
+                ModalDriver::click(d, "cmdOR(1)");
+            });
+        boxes.answerNext(ui::Answer::Yes);  // the shift double-checked
+        ASSERT_TRUE(window.Load());
+    }
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // The report folder beside the program is the test program's folder here.
+    app::Working().ReportPath = printingtest::shippedReports();
+    settle();
+
+    auto* screen = window.findChild<frmDataEntry*>("frmDataEntry");
+    ASSERT_NE(screen, nullptr);
+    ASSERT_EQ(screen->windowTitle(), "OR Data Entry");
+    auto box = [screen](const char* name) { return screen->findChild<QLineEdit*>(name); };
+    EXPECT_EQ(box("txtRefNum")->text(), "OR001201I");
+    EXPECT_EQ(box("txtCollector")->text(), "Maria L. Santos");
+
+    // Payment code "CA - OUTPATIENT", confirmed with Enter and OK.
+    ASSERT_TRUE(box("txtRefNum")->hasFocus());
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), "cboPaymentCode");
+    EXPECT_EQ(screen->findChild<QComboBox*>("cboPaymentCode")->currentText(), "CA - OUTPATIENT");
+    press(Qt::Key_Return);  // "OUTPATIENT - Type of payment?" OK
+    EXPECT_EQ(box("txtPatientName")->text(), "CASH");
+
+    // The slip box is clicked: Enter from the payor box does not reach it yet.
+    QTest::mouseClick(box("txtChargeSlip"), Qt::LeftButton);
+    settle();
+    ASSERT_TRUE(box("txtChargeSlip")->hasFocus());
+    boxes.answerNext(ui::Answer::Yes);  // "Change Payee Name from [CASH] to [NAVARRO, PEDRO]?"
+    type("as000201");
+    press(Qt::Key_Return);
+    EXPECT_EQ(box("txtPatientName")->text(), "NAVARRO, PEDRO");
+    EXPECT_EQ(screen->Slips().TextMatrix(1, SlipCol::Reference), "AS000201");
+    EXPECT_EQ(box("txtTotalAmount")->text(), "224.00");  // 280.00 less the senior citizen's 20 percent
+
+    // Cash: the amount due comes up by itself; 500.00 tendered.
+    QTest::mouseClick(box("txtCashAmount"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(box("txtCashAmount")->text(), "224.00");
+    press(Qt::Key_Return);
+    ASSERT_TRUE(box("txtCashTendered")->hasFocus());
+    type("500");
+    press(Qt::Key_Return);
+    EXPECT_EQ(box("txtChange")->text(), "276.00");
+    EXPECT_EQ(box("txtTotalPayment")->text(), "224.00");
+
+    // F2: the receipt in "Receipt Viewing", printed from its toolbar and
+    // closed with Escape, then the change, closed with Enter.
+    QString viewerTitle, change;
+    {
+        ModalDriver driver;
+        driver
+            .on("frmReport",
+                [&viewerTitle](QWidget& d) {
+                    viewerTitle = d.windowTitle();
+                    d.findChild<QAction*>("actPrint")->trigger();
+                    QTest::keyClick(&d, Qt::Key_Escape);
+                })
+            .on("frmChange", [&change](QWidget& d) {
+                change = d.findChild<QLabel*>("lblChange")->text();
+                QTest::keyClick(&d, Qt::Key_Return);
+            });
+        press(Qt::Key_F2);
+    }
+    EXPECT_EQ(viewerTitle, "Receipt Viewing");
+    EXPECT_EQ(change, "276.00");
+    EXPECT_EQ(boxes.texts(), QStringList({"Please Double Check your Shifting Schedule. Are you sure it is correct?",
+                                          "OUTPATIENT - Type of payment?",
+                                          "Change Payee Name from [CASH] to [NAVARRO, PEDRO]?"}));
+
+    // Stored: the receipt, its line, the assessment paid, the counter moved.
+    EXPECT_EQ(server.count("select * from billing..tbCashORMaster where RefNum = 'OR001201I' and Amount = 224 "
+                           "and CashAmount = 224 and CashTendered = 500 and ChangeAmount = 276 "
+                           "and PaymentFrom = 'NAVARRO, PEDRO' and IDNum = 'O260001' and UserID = '1001'"),
+              1);
+    EXPECT_EQ(server.count("select * from billing..tbCashChargeSlips where RefNum = 'OR001201I' "
+                           "and ChargeSlip = 'AS000201' and Amount = 280 and DiscountCode = 'SC' "
+                           "and DiscountAmount = 56 and NetAmount = 224"),
+              1);
+    EXPECT_EQ(server.count("select * from billing..tbCashChargeSlips where RefNum = 'OR001201I'"), 1);
+    EXPECT_EQ(server.count("select * from billing..tbCashAssessment where AssessNum = 'AS000201' "
+                           "and (Status <> 'P' or RefNum <> 'OR001201I')"),
+              0);
+    EXPECT_EQ(value("select ORNumber as v from billing..tbCashReceiptTerminal where TerminalID = '1001'"), "1202");
+
+    // Printed once, the number, payor and amount in words on it.
+    ASSERT_EQ(jobs.size(), 1u);
+    EXPECT_TRUE(jobs[0].reportFile.endsWith("OR.rpt")) << jobs[0].reportFile.toStdString();
+    EXPECT_TRUE(QFileInfo(jobs[0].destination).isFile());
+    for (const char* expected : {"OR001201I", "RECEIVED from\tNAVARRO, PEDRO", "Two Hundred Twenty-four Pesos",
+                                    "224.00", "MARIA SANTOS"})
+        EXPECT_TRUE(jobs[0].text.contains(QString(expected))) << expected << "\n" << jobs[0].text.toStdString();
+
+    // Ready for the next payment: the next number, nothing of this one left.
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    settle();
+    EXPECT_EQ(box("txtRefNum")->text(), "OR001202I");
+    EXPECT_EQ(box("txtPatientName")->text(), "");
+    EXPECT_EQ(box("txtTotalAmount")->text(), "");
+    EXPECT_EQ(box("txtCashTendered")->text(), "");
+    EXPECT_EQ(screen->Slips().TextMatrix(1, SlipCol::Reference), "");
+    EXPECT_FALSE(screen->HoldsPayment());
+    EXPECT_TRUE(screen->findChild<QComboBox*>("cboPaymentCode")->hasFocus());
+
+    boxes.answerNext(ui::Answer::OK);  // "Exit Cashier System??"
+    window.close();
+}
+
+// On the road the keyboard must get past the slip grid to the payment boxes:
+// Tab leaves a grid for the next field rather than walking its cells.
+TEST(DemoPaymentKeys, TabLeavesTheSlipGridForTheNextField)
+{
+    QWidget form;
+    auto* layout = new QVBoxLayout(&form);
+    TextGrid slips;
+    InitSlipGrid(slips);
+    auto* grid = new FlexGrid(&slips);
+    auto* next = new QLineEdit;
+    layout->addWidget(grid);
+    layout->addWidget(next);
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&form));
+    grid->setFocus();
+    grid->setCurrentIndex(slips.index(1, 1));
+    QTest::keyClick(grid, Qt::Key_Tab);
+    EXPECT_TRUE(next->hasFocus());
+}

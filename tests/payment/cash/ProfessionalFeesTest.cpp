@@ -1,0 +1,356 @@
+// Doctors' fees: the default withholding rate, the fee dialog listing,
+// checking and accepting fees, and the payment screen turning accepted fees
+// and the other slip-box entries into lines.
+#include "payment/cash/PaymentGrids.h"
+#include "payment/cash/ProfessionalFees.h"
+#include "payment/cash/RegisterScreens.h"
+#include "payment/cash/frmChange.h"
+#include "payment/cash/frmDataEntry.h"
+#include "payment/cash/frmPF.h"
+
+#include "app/Screens.h"
+#include "app/WorkingValues.h"
+#include "controls/ctlGrid.h"
+#include "suite/clsCodeSearch.h"
+#include "suite/clsMenthar.h"
+#include "support/MessageBoxScript.h"
+#include "support/Recorder.h"
+#include "support/TestServer.h"
+
+#include "../../services/CurrentUserFixture.h"
+#include "../../suite/ModalDriver.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTableView>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace payment::cash;
+
+namespace {
+
+const QStringList Doctors{
+    "INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, DoctorCode, WRate) VALUES ('D1', 'ALBA', 'ANA', 'UB2001', 10)",
+    "INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, DoctorCode, WRate) VALUES ('D2', 'BRAVO', 'BEN', 'UB2002', 7.5)",
+    "INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, DoctorCode, WRate) VALUES ('D3', 'CRUZ', 'CARL', 'UB2003', 0)",
+    "INSERT INTO billing..tbBillProfCharges (ChargeNum, IDNum, AccountNum, DoctorCode, RevenueID, Amount) VALUES ('PF1', '260010', '', 'UB2001', 'MD', 3000)",
+    "INSERT INTO billing..tbBillProfCharges (ChargeNum, IDNum, AccountNum, DoctorCode, RevenueID, Amount) VALUES ('PF2', '260010', '', 'UB2002', 'MD', 5000)",
+    "INSERT INTO billing..tbBillProfCharges (ChargeNum, IDNum, AccountNum, DoctorCode, RevenueID, Amount) VALUES ('PF3', '260010', '', 'UB2003', 'AN', 1500.5)",
+};
+
+// Drives the fee grid as the cashier does: clicks on cells, keys in the
+// floating editor.
+struct FeeGrid
+{
+    controls::ctlGrid* grid;
+    QTableView* view() const { return grid->findChild<QTableView*>("grdGrid"); }
+    QLineEdit* entry() const { return grid->findChild<QLineEdit*>("txtEntry"); }
+    void click(int row, int col)
+    {
+        const QRect cell = view()->visualRect(view()->model()->index(row - 1, col - 1));
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, cell.center());
+    }
+    void retype(const QString& keys)
+    {
+        entry()->selectAll();
+        QTest::keyClicks(entry(), keys);
+    }
+    void enter() { QTest::keyClick(entry(), Qt::Key_Return); }
+    QString column(int col) const
+    {
+        QStringList texts;
+        for (int r = 1; r < grid->Rows(); ++r) texts << grid->GetText(r, col);
+        return texts.join("|");
+    }
+};
+
+class FeeDialog : public ::testing::Test
+{
+protected:
+    testsupport::TestServer server{Doctors};
+    MessageBoxScript boxes;
+
+    void SetUp() override { app::Working().DBConnection = server.connect(); }
+    void TearDown() override { app::ResetWorkingValues(); }
+
+    void open(frmPF& dialog, const QString& query)
+    {
+        dialog.SetIDNum("260010");
+        dialog.SetAccountNum("A-77");
+        dialog.SetPatientName("DELA CRUZ, JUAN");
+        dialog.SetQuery(query);
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    }
+    static QString text(frmPF& dialog, const char* name) { return dialog.findChild<QLineEdit*>(name)->text(); }
+    static void click(frmPF& dialog, const char* name)
+    {
+        QTest::mouseClick(dialog.findChild<QPushButton*>(name), Qt::LeftButton);
+        QApplication::processEvents();
+        // What the grid set up against a refused click goes as it would in
+        // the running program's event loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+} // namespace
+
+TEST_F(FeeDialog, DefaultWithheldRateIsAWholeNumberOrNothing)
+{
+    db::Connection& c = *app::Working().DBConnection;
+    EXPECT_EQ(GetDoctorDefaultWithheld(c, "UB2001"), "10");
+    EXPECT_EQ(GetDoctorDefaultWithheld(c, "UB2002"), "8");  // 7.5, half away from zero
+    EXPECT_EQ(GetDoctorDefaultWithheld(c, "UB2003"), "");   // 0
+    EXPECT_EQ(GetDoctorDefaultWithheld(c, "NOBODY"), "");
+    EXPECT_EQ(GetDoctorDefaultWithheld(c, "O'HARA"), "");   // made safe, no error
+    testsupport::Recorder rec;
+    rec.failMatching(QRegularExpression("GetDoctorsDefaultWithheld"));
+    EXPECT_EQ(GetDoctorDefaultWithheld(c, "UB2001"), "");
+}
+
+TEST_F(FeeDialog, ListsTheFeesChecksWithholdingAndAcceptsThoseAboveZero)
+{
+    auto& selected = app::Working().SelectedFees;
+    frmPF dialog;
+    open(dialog, ProfessionalFeeQuery("260010", ""));
+    EXPECT_EQ(dialog.windowTitle(), "Professional Fees");
+    EXPECT_EQ(text(dialog, "txtIDNum"), "260010");
+    EXPECT_EQ(text(dialog, "txtAccountNum"), "A-77");
+    EXPECT_EQ(text(dialog, "txtPatientName"), "DELA CRUZ, JUAN");
+
+    FeeGrid fees{dialog.findChild<controls::ctlGrid*>("grdEntry")};
+    ASSERT_EQ(fees.grid->Rows(), 4);
+    EXPECT_EQ(fees.grid->GetText(0, 6), "Tax Rate");
+    EXPECT_EQ(fees.column(1), "MD|MD|AN");
+    EXPECT_EQ(fees.column(2), "UB2001|UB2002|UB2003");
+    EXPECT_EQ(fees.column(3), "DR. ALBA, ANA|DR. BRAVO, BEN|DR. CRUZ, CARL");
+    EXPECT_EQ(fees.column(4), "3,000.00|5,000.00|1,500.50");
+    EXPECT_EQ(fees.column(5), "Y|Y|Y");
+    EXPECT_EQ(fees.column(6), "10|8|");
+    EXPECT_EQ(fees.column(7), "||");
+    EXPECT_EQ(text(dialog, "txtTotal"), "9,500.50");
+
+    // The second fee not paid now: its amount set to 0.
+    fees.click(2, 4);
+    fees.enter();  // the grid keeps its first entry once
+    fees.retype("0");
+    fees.enter();
+    EXPECT_EQ(fees.grid->GetText(2, 4), "0.00");
+    EXPECT_EQ(text(dialog, "txtTotal"), "4,500.50");
+
+    // The rate being typed is checked when the grid is left.
+    fees.click(1, 6);
+    struct RateCase { const char* typed; const char* message; ui::Icon icon; };
+    const RateCase rates[] = {
+        {"abc", "Invalid entry for withholding tax.", ui::Icon::Exclamation},
+        {"100.5", "Withholding tax must not be greater than 100!", ui::Icon::Critical},
+    };
+    for (const RateCase& r : rates) {
+        SCOPED_TRACE(r.typed);
+        fees.retype(r.typed);
+        click(dialog, "cmdAccept");
+        ASSERT_FALSE(boxes.shown().empty());
+        EXPECT_EQ(boxes.last().text, r.message);
+        EXPECT_EQ(boxes.last().icon, r.icon);
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_FALSE(dialog.Valid());
+        EXPECT_TRUE(selected.empty());
+    }
+    const size_t shown = boxes.shown().size();
+    fees.retype("100");
+    fees.enter();
+    EXPECT_EQ(fees.grid->GetText(1, 6), "100");
+    click(dialog, "cmdAccept");
+    EXPECT_EQ(boxes.shown().size(), shown);
+    EXPECT_TRUE(dialog.Valid());
+    EXPECT_FALSE(dialog.isVisible());
+
+    ASSERT_EQ(selected.size(), 2u);
+    EXPECT_EQ(selected[0]->ItemCode, "UB2001");
+    EXPECT_EQ(selected[0]->TaxRate, "100");
+    EXPECT_EQ(selected[0]->Amount, db::Currency::fromInt(3000));
+    EXPECT_EQ(selected[1]->DeptCode, "AN");
+    EXPECT_EQ(selected[1]->Description, "DR. CRUZ, CARL");
+    EXPECT_EQ(selected[1]->Amount, db::Currency::fromScaled(15005000));
+    EXPECT_EQ(selected[1]->TaxWithheld, "Y");
+    EXPECT_EQ(selected[1]->TaxRate, "");
+    EXPECT_EQ(selected[1]->WithheldTax, db::Currency());
+
+    // Cancel afterwards keeps the list accepted before.
+    frmPF again;
+    open(again, ProfessionalFeeQuery("260010", ""));
+    click(again, "cmdCancel");
+    EXPECT_FALSE(again.Valid());
+    EXPECT_EQ(selected.size(), 2u);
+
+    // An empty list accepted gives an empty list.
+    frmPF none;
+    open(none, ProfessionalFeeQuery("999999", ""));
+    EXPECT_EQ(FeeGrid{none.findChild<controls::ctlGrid*>("grdEntry")}.column(1), "");
+    EXPECT_EQ(text(none, "txtTotal"), "0.00");
+    click(none, "cmdAccept");
+    EXPECT_TRUE(none.Valid());
+    EXPECT_TRUE(selected.empty());
+}
+
+namespace {
+
+class FeeLines : public ::testing::Test
+{
+protected:
+    testsupport::TestServer server{Doctors, true};
+    testsupport::CurrentUserFixture user{"1001", server};
+    std::unique_ptr<frmDataEntry> screen;
+    MessageBoxScript boxes;
+
+    void SetUp() override
+    {
+        app::WorkingValues& w = app::Working();
+        w.DBConnection = w.CurrentUser->SQLConnection();
+        w.PatientLookup = std::make_shared<suite::clsMenthar>();
+        w.PatientLookup->InitConnection = w.DBConnection;
+        w.CodeLookup = std::make_shared<suite::clsCodeSearch>();
+        w.CodeLookup->Connection = w.DBConnection;
+        w.ORNumber = 1201;
+        w.ORSuffix = "I";
+        w.Batch = "1";
+        w.ServerDate = "03/12/2026 09:00:00";
+        frmChange::Instance().setCurChange(db::Currency());
+        screen = std::make_unique<frmDataEntry>();
+        ASSERT_TRUE(screen->Load());
+        screen->show();
+        screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+        auto* combo = screen->findChild<QComboBox*>("cboPaymentCode");
+        combo->setFocus();
+        combo->setCurrentIndex(0);
+        boxes.answerNext(ui::Answer::Cancel);  // "OUTPATIENT - Type of payment?"
+        QTest::keyClick(combo, Qt::Key_Return);
+    }
+    void TearDown() override
+    {
+        screen.reset();
+        app::ResetWorkingValues();
+        // The registry outlives the test: no dialog of ours pops up in the
+        // next one.
+        for (const char* name : {"frmDataEntry", "frmDiscount", "frmCard"}) app::Screens::registerFactory(name, {});
+    }
+
+    QLineEdit* box(const char* name) const { return screen->findChild<QLineEdit*>(name); }
+    QString slip(int line, int col) const { return screen->Slips().TextMatrix(line, col); }
+    void settle()
+    {
+        for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    }
+    // The entry screens of the other series take a payment code this screen
+    // does not list; the slip box acts on the code as it reads.
+    void useCode(const QString& code)
+    {
+        auto* combo = screen->findChild<QComboBox*>("cboPaymentCode");
+        combo->addItem(code);
+        combo->setCurrentIndex(combo->count() - 1);
+    }
+    // Types into the slip box and leaves it; true when the focus left.
+    bool enterSlip(const QString& text)
+    {
+        QLineEdit* edit = box("txtChargeSlip");
+        edit->setFocus();
+        settle();
+        edit->selectAll();
+        QTest::keyClicks(edit, text);
+        box("txtCheckNum")->setFocus();
+        settle();
+        return !edit->hasFocus();
+    }
+};
+
+} // namespace
+
+TEST_F(FeeLines, AcceptedFeesBecomeLinesFromTheSlipBox)
+{
+    useCode("IN - INPATIENT");
+    box("txtIDNum")->setText("260010");
+    ModalDriver driver;
+    QString listed;
+    driver.on("frmPF", [&](QWidget& d) {
+        auto* grid = d.findChild<controls::ctlGrid*>("grdEntry");
+        listed = grid->GetText(1, 3) + "|" + grid->GetText(2, 3) + "|" + grid->GetText(3, 3);
+        grid->SetText(2, 5, "N");  // no tax withheld on the second fee
+        ModalDriver::click(d, "cmdAccept");
+    });
+    EXPECT_TRUE(enterSlip("MD"));
+    EXPECT_EQ(listed, "DR. ALBA, ANA|DR. BRAVO, BEN|DR. CRUZ, CARL");
+
+    EXPECT_EQ(screen->CurrentLine(), 4);
+    struct Line { const char* ref; const char* description; const char* amount; const char* withTax; const char* rate; };
+    const Line lines[] = {
+        {"MDUB2001", "DR. ALBA, ANA", "3,000.00", "Y", "10"},
+        {"MDUB2002", "DR. BRAVO, BEN", "5,000.00", "N", ""},
+        {"ANUB2003", "DR. CRUZ, CARL", "1,500.50", "Y", ""},
+    };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i + 1);
+        const Line& l = lines[i];
+        EXPECT_EQ(slip(i + 1, SlipCol::Reference), l.ref);
+        EXPECT_EQ(slip(i + 1, SlipCol::Code), "FP");
+        EXPECT_EQ(slip(i + 1, SlipCol::Description), l.description);
+        EXPECT_EQ(slip(i + 1, SlipCol::Amount), l.amount);
+        EXPECT_EQ(slip(i + 1, SlipCol::DiscAmount), "0.00");
+        EXPECT_EQ(slip(i + 1, SlipCol::ItemID), QString(l.ref).mid(2));
+        EXPECT_EQ(slip(i + 1, SlipCol::SourceID), QString(l.ref).left(2));
+        EXPECT_EQ(slip(i + 1, SlipCol::AccountCode), "8");
+        EXPECT_EQ(slip(i + 1, SlipCol::FeeWithTax), l.withTax);
+        EXPECT_EQ(slip(i + 1, SlipCol::FeeSecondFlag), "N");
+        EXPECT_EQ(slip(i + 1, SlipCol::WithholdingTax), l.rate);
+    }
+    EXPECT_EQ(box("txtTotalAmount")->text(), "9,500.50");
+}
+
+TEST_F(FeeLines, SlipBoxBranchesOnTheScreen)
+{
+    useCode("IN - INPATIENT");
+    box("txtIDNum")->setText("999999");
+    // No fees: the message, and the box keeps the focus though the entry
+    // was taken.
+    EXPECT_FALSE(enterSlip("MD"));
+    ASSERT_FALSE(boxes.shown().empty());
+    EXPECT_EQ(boxes.last().text, "No professional fees found.");
+    EXPECT_EQ(boxes.last().icon, ui::Icon::Exclamation);
+    EXPECT_FALSE(box("txtTransCode")->isEnabled());
+
+    // A text that is neither the bill nor the fees stays refused.
+    EXPECT_FALSE(enterSlip("X100"));
+
+    EXPECT_TRUE(enterSlip("HB"));
+    EXPECT_EQ(slip(1, SlipCol::Reference), "HB");
+    EXPECT_EQ(slip(1, SlipCol::Code), "PY");
+    EXPECT_EQ(box("txtTransCode")->text(), "PY");
+    EXPECT_FALSE(box("txtTransCode")->isEnabled());
+    EXPECT_EQ(box("txtAccountCode")->text(), "2");
+    EXPECT_EQ(screen->findChild<QPlainTextEdit*>("txtParticulars")->toPlainText(), "HOSPITAL BILL ");
+    EXPECT_TRUE(box("txtGrossAmount")->isEnabled());
+    EXPECT_TRUE(screen->findChild<QPlainTextEdit*>("txtParticulars")->hasFocus());
+}
+
+TEST_F(FeeLines, F11OpensTheDiscountDialogForThePatientAndRefreshesTheBill)
+{
+    RegisterScreens();
+    box("txtIDNum")->setText(" 260002 ");
+    box("txtPatientName")->setText("SANTOS, ANA");
+    ModalDriver driver;
+    QString shownID, shownName;
+    driver.on("frmDiscount", [&](QWidget& d) {
+        shownID = ModalDriver::field(d, "txtIDNum")->text();
+        shownName = ModalDriver::field(d, "txtPxName")->text();
+        ModalDriver::click(d, "cmdCancel");
+    });
+    QTest::keyClick(box("txtIDNum"), Qt::Key_F11);
+    EXPECT_EQ(shownID, "260002");
+    EXPECT_EQ(shownName, "SANTOS, ANA");
+    EXPECT_EQ(box("txtGrossAmount")->text(), box("txtTotalHospbill")->text());
+}
