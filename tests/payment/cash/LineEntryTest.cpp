@@ -2,18 +2,11 @@
 // screen of the demo hospital: typed and loaded lines, editing and removing
 // them, walk-in items, doctors' lines, cash and check with the change, and
 // the message of every refused entry.
+#include "CashScreenFixture.h"
+
 #include "payment/cash/FlexGrid.h"
-#include "payment/cash/PaymentGrids.h"
 #include "payment/cash/frmChange.h"
-#include "payment/cash/frmDataEntry.h"
 
-#include "app/WorkingValues.h"
-#include "suite/clsCodeSearch.h"
-#include "suite/clsMenthar.h"
-#include "support/MessageBoxScript.h"
-#include "support/TestServer.h"
-
-#include "../../services/CurrentUserFixture.h"
 #include "../../suite/ModalDriver.h"
 
 #include <QComboBox>
@@ -30,54 +23,17 @@ namespace {
 
 const QString Manual = "Charge Slip not found on computer records. Is this a manual charge slip?";
 
-class LineEntry : public ::testing::Test
+class LineEntry : public cashtest::CashScreenFixture
 {
 protected:
-    testsupport::TestServer server{{}, true};
-    testsupport::CurrentUserFixture user{"1001", server};
-    std::unique_ptr<frmDataEntry> screen;
-    MessageBoxScript boxes;
-
-    void SetUp() override
+    void beforeLoad(app::WorkingValues& w) override
     {
-        app::WorkingValues& w = app::Working();
-        w.DBConnection = w.CurrentUser->SQLConnection();
-        w.PatientLookup = std::make_shared<suite::clsMenthar>();
-        w.PatientLookup->InitConnection = w.DBConnection;
-        w.CodeLookup = std::make_shared<suite::clsCodeSearch>();
-        w.CodeLookup->Connection = w.DBConnection;
+        useLookups(w);
         w.CodeLookup->SearchMode = true;
-        w.ORNumber = 1201;
-        w.ORSuffix = "I";
-        w.Batch = "1";
-        w.ServerDate = "03/12/2026 09:00:00";
         frmChange::Instance().setCurChange(db::Currency());
-        screen = std::make_unique<frmDataEntry>();
-        ASSERT_TRUE(screen->Load());
-        screen->show();
-        screen->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
-        auto* combo = screen->findChild<QComboBox*>("cboPaymentCode");
-        combo->setFocus();
-        combo->setCurrentIndex(0);
-        boxes.answerNext(ui::Answer::Cancel);  // "OUTPATIENT - Type of payment?"
-        QTest::keyClick(combo, Qt::Key_Return);
     }
 
-    void TearDown() override
-    {
-        screen.reset();
-        app::ResetWorkingValues();
-    }
-
-    QLineEdit* box(const char* name) const { return screen->findChild<QLineEdit*>(name); }
-    QString slip(int line, int col) const { return screen->Slips().TextMatrix(line, col); }
-    QString item(int row, int col) const { return screen->Items().TextMatrix(row, col); }
     QString particulars() const { return screen->findChild<QPlainTextEdit*>("txtParticulars")->toPlainText(); }
-    void settle()
-    {
-        for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    }
 
     // Types into a box as the cashier does and leaves it for the check-number box.
     void typeAndLeave(const char* name, const QString& text)

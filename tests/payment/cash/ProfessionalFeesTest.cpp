@@ -1,23 +1,20 @@
 // Doctors' fees: the default withholding rate, the fee dialog listing,
 // checking and accepting fees, and the payment screen turning accepted fees
 // and the other slip-box entries into lines.
-#include "payment/cash/PaymentGrids.h"
+#include "CashScreenFixture.h"
+
 #include "payment/cash/ProfessionalFees.h"
 #include "payment/cash/RegisterScreens.h"
 #include "payment/cash/frmChange.h"
-#include "payment/cash/frmDataEntry.h"
 #include "payment/cash/frmPF.h"
 
 #include "app/Screens.h"
 #include "app/WorkingValues.h"
 #include "controls/ctlGrid.h"
-#include "suite/clsCodeSearch.h"
-#include "suite/clsMenthar.h"
 #include "support/MessageBoxScript.h"
 #include "support/Recorder.h"
 #include "support/TestServer.h"
 
-#include "../../services/CurrentUserFixture.h"
 #include "../../suite/ModalDriver.h"
 
 #include <QComboBox>
@@ -200,53 +197,24 @@ TEST_F(FeeDialog, ListsTheFeesChecksWithholdingAndAcceptsThoseAboveZero)
 
 namespace {
 
-class FeeLines : public ::testing::Test
+class FeeLines : public cashtest::CashScreenFixture
 {
 protected:
-    testsupport::TestServer server{Doctors, true};
-    testsupport::CurrentUserFixture user{"1001", server};
-    std::unique_ptr<frmDataEntry> screen;
-    MessageBoxScript boxes;
+    FeeLines() : CashScreenFixture(Doctors) {}
 
-    void SetUp() override
+    void beforeLoad(app::WorkingValues& w) override
     {
-        app::WorkingValues& w = app::Working();
-        w.DBConnection = w.CurrentUser->SQLConnection();
-        w.PatientLookup = std::make_shared<suite::clsMenthar>();
-        w.PatientLookup->InitConnection = w.DBConnection;
-        w.CodeLookup = std::make_shared<suite::clsCodeSearch>();
-        w.CodeLookup->Connection = w.DBConnection;
-        w.ORNumber = 1201;
-        w.ORSuffix = "I";
-        w.Batch = "1";
-        w.ServerDate = "03/12/2026 09:00:00";
+        useLookups(w);
         frmChange::Instance().setCurChange(db::Currency());
-        screen = std::make_unique<frmDataEntry>();
-        ASSERT_TRUE(screen->Load());
-        screen->show();
-        screen->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
-        auto* combo = screen->findChild<QComboBox*>("cboPaymentCode");
-        combo->setFocus();
-        combo->setCurrentIndex(0);
-        boxes.answerNext(ui::Answer::Cancel);  // "OUTPATIENT - Type of payment?"
-        QTest::keyClick(combo, Qt::Key_Return);
     }
     void TearDown() override
     {
-        screen.reset();
-        app::ResetWorkingValues();
+        CashScreenFixture::TearDown();
         // The registry outlives the test: no dialog of ours pops up in the
         // next one.
         for (const char* name : {"frmDataEntry", "frmDiscount", "frmCard"}) app::Screens::registerFactory(name, {});
     }
 
-    QLineEdit* box(const char* name) const { return screen->findChild<QLineEdit*>(name); }
-    QString slip(int line, int col) const { return screen->Slips().TextMatrix(line, col); }
-    void settle()
-    {
-        for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    }
     // The entry screens of the other series take a payment code this screen
     // does not list; the slip box acts on the code as it reads.
     void useCode(const QString& code)

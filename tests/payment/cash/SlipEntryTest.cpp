@@ -1,14 +1,8 @@
 // A cashier typing slips and payors on the cash-transaction screen, on the
 // demo hospital: assessments and charge slips in each status, duplicates,
 // manual slips and the payee question.
-#include "payment/cash/PaymentGrids.h"
-#include "payment/cash/frmDataEntry.h"
+#include "CashScreenFixture.h"
 
-#include "app/WorkingValues.h"
-#include "support/MessageBoxScript.h"
-#include "support/TestServer.h"
-
-#include "../../services/CurrentUserFixture.h"
 #include "../../suite/ModalDriver.h"
 
 #include <QComboBox>
@@ -27,44 +21,14 @@ const QString Revoked = "This slip was revoked by the cost center. Please instru
 const QString Expired = "This slip is already expired. Please instruct the patient to secure a new slip.";
 const QString Manual = "Charge Slip not found on computer records. Is this a manual charge slip?";
 
-class SlipEntry : public ::testing::Test
+class SlipEntry : public cashtest::CashScreenFixture
 {
 protected:
-    testsupport::TestServer server{{}, true};
-    testsupport::CurrentUserFixture user{"1001", server};
-    std::unique_ptr<frmDataEntry> screen;
-    MessageBoxScript boxes;
-
     void SetUp() override
     {
-        app::WorkingValues& w = app::Working();
-        w.DBConnection = w.CurrentUser->SQLConnection();
-        w.ORNumber = 1201;
-        w.ORSuffix = "I";
-        w.Batch = "1";
-        w.ServerDate = "03/12/2026 09:00:00";
-        screen = std::make_unique<frmDataEntry>();
-        ASSERT_TRUE(screen->Load());
-        screen->show();
-        screen->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
-        auto* combo = screen->findChild<QComboBox*>("cboPaymentCode");
-        combo->setFocus();
-        combo->setCurrentIndex(0);
-        boxes.answerNext(ui::Answer::Cancel);  // "OUTPATIENT - Type of payment?"
-        QTest::keyClick(combo, Qt::Key_Return);
+        CashScreenFixture::SetUp();
         shownBefore = boxes.shown().size();
     }
-
-    void TearDown() override
-    {
-        screen.reset();
-        app::ResetWorkingValues();
-    }
-
-    QLineEdit* box(const char* name) const { return screen->findChild<QLineEdit*>(name); }
-    QString slip(int line, int col) const { return screen->Slips().TextMatrix(line, col); }
-    QString item(int row, int col) const { return screen->Items().TextMatrix(row, col); }
 
     // Types into a box as the cashier does and leaves it for the check box.
     void typeAndLeave(const char* name, const QString& text)
