@@ -33,6 +33,10 @@ class QRadioButton;
 class QStatusBar;
 class QTabWidget;
 
+namespace app {
+struct ProfessionalFeeLine;
+}
+
 namespace lookups {
 class clsAssess;
 class clsRevenue;
@@ -171,6 +175,10 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // What both fee selections write for one accepted fee: its grid cells and
+    // the line boxes up to the account code; the callers add their own.
+    void writeFeeLine(int line, const app::ProfessionalFeeLine& fee);
+
     void buildLayout();
     QWidget* buildHeader();
     QWidget* buildInformation();

@@ -41,6 +41,22 @@ bool showFeeDialog(QWidget* owner, const QString& idNum, const QString& accountN
 
 } // namespace
 
+void frmDataEntry::writeFeeLine(int line, const app::ProfessionalFeeLine& fee)
+{
+    if (line >= m_slips.Rows()) m_slips.SetRows(line + 1);
+    const QString amount = text::FormatNumber(fee.Amount);
+    m_slips.SetTextMatrix(line, SlipCol::Description, fee.Description);
+    m_slips.SetTextMatrix(line, SlipCol::ItemID, fee.ItemCode);
+    m_slips.SetTextMatrix(line, SlipCol::Amount, amount);
+    m_slips.SetTextMatrix(line, SlipCol::DiscAmount, "0.00");
+    m_slips.SetTextMatrix(line, SlipCol::SourceID, fee.DeptCode);
+
+    txtGrossAmount->setText(amount);
+    txtNetAmount->setText(amount);
+    txtParticulars->setPlainText(fee.Description);
+    txtAccountCode->setText("8");
+}
+
 bool frmDataEntry::SelectDoctorFees(const QString& idNum, const QString& accountNum, const QString& payor,
                                     const QString& query)
 {
@@ -48,18 +64,7 @@ bool frmDataEntry::SelectDoctorFees(const QString& idNum, const QString& account
     if (!valid) return false;
     for (const auto& fee : app::Working().SelectedFees) {
         const int line = m_currentLine;
-        if (line >= m_slips.Rows()) m_slips.SetRows(line + 1);
-        const QString amount = text::FormatNumber(fee->Amount);
-        m_slips.SetTextMatrix(line, SlipCol::Description, fee->Description);
-        m_slips.SetTextMatrix(line, SlipCol::ItemID, fee->ItemCode);
-        m_slips.SetTextMatrix(line, SlipCol::Amount, amount);
-        m_slips.SetTextMatrix(line, SlipCol::DiscAmount, "0.00");
-        m_slips.SetTextMatrix(line, SlipCol::SourceID, fee->DeptCode);
-
-        txtGrossAmount->setText(amount);
-        txtNetAmount->setText(amount);
-        txtParticulars->setPlainText(fee->Description);
-        txtAccountCode->setText("8");
+        writeFeeLine(line, *fee);
         txtTransCode->setText("FP");
         txtItemCode->setText(fee->ItemCode);
         txtChargeSlip->setText(fee->DeptCode + fee->ItemCode);
@@ -88,18 +93,7 @@ bool frmDataEntry::SelectDoctorFeesByCode(const QString& slipText, const QString
     if (valid) {
         for (const auto& fee : app::Working().SelectedFees) {
             const int line = m_currentLine;
-            if (line >= m_slips.Rows()) m_slips.SetRows(line + 1);
-            const QString amount = text::FormatNumber(fee->Amount);
-            m_slips.SetTextMatrix(line, SlipCol::Description, fee->Description);
-            m_slips.SetTextMatrix(line, SlipCol::ItemID, fee->ItemCode);
-            m_slips.SetTextMatrix(line, SlipCol::Amount, amount);
-            m_slips.SetTextMatrix(line, SlipCol::DiscAmount, "0.00");
-            m_slips.SetTextMatrix(line, SlipCol::SourceID, fee->DeptCode);
-
-            txtGrossAmount->setText(amount);
-            txtNetAmount->setText(amount);
-            txtParticulars->setPlainText(fee->Description);
-            txtAccountCode->setText("8");
+            writeFeeLine(line, *fee);
             txtItemCode->setText(fee->ItemCode);
             RevenueAccountCode = "P";
 
