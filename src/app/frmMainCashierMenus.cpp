@@ -57,14 +57,16 @@ void showButton(QWidget& screen, const char* name, const QString& caption)
     });
 }
 
-// A failure of the database while a menu item works is told to the cashier;
-// the program goes on.
+// A failure while a menu item works (of the database or anything else) is
+// told to the cashier; the program goes on.
 void guarded(const std::function<void()>& action)
 {
     try {
         action();
     } catch (const db::DbException& e) {
         ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical);
+    } catch (const std::exception& e) {
+        ui::MsgBox(QString::fromLocal8Bit(e.what()), ui::Buttons::OKOnly, ui::Icon::Critical);
     }
 }
 

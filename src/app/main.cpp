@@ -2,6 +2,7 @@
 // (--connection) or in the settings (section "Server", key "ConnectionString");
 // with neither it runs on the embedded server in its data folder (--data),
 // building the demo hospital there when missing.
+#include "ServerChoice.h"
 #include "UserRights.h"
 #include "frmMainCashier.h"
 
@@ -34,19 +35,18 @@ int main(int argc, char** argv)
     options.addOption({"data", "Data folder of the embedded server.", "folder"});
     options.process(app);
 
-    QString connection = options.value("connection");
-    if (connection.isEmpty() && !options.isSet("data"))
-        connection = ui::Settings::GetSetting("Server", "ConnectionString");
+    const app::ServerChoice server = app::ChooseServer(
+        options.value("connection"), options.value("data"), ui::Settings::GetSetting("Server", "ConnectionString"),
+        QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).filePath("server"));
+    QString connection = server.connectionString;
     if (connection.isEmpty()) {
-        QString folder = options.value("data");
-        if (folder.isEmpty()) folder = QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).filePath("server");
         try {
-            db::embedded::ensureDemoServer(folder);
+            db::embedded::ensureDemoServer(server.embeddedFolder);
         } catch (const db::DbException& e) {
             ui::MsgBox("The demo server could not be created: " + e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical);
             return 1;
         }
-        connection = db::ConnectionString::embedded(folder);
+        connection = db::ConnectionString::embedded(server.embeddedFolder);
     }
 
     services::registerEnvironmentDialogs();

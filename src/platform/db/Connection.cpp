@@ -22,6 +22,9 @@ Connection::Connection(QString connectionString, std::unique_ptr<Backend> backen
     : m_connectionString(std::move(connectionString)), m_backend(std::move(backend)),
       m_connectionTimeout(connectionTimeout), m_id(g_nextId++)
 {
+    // Statements wait no longer than the command time-out from the start, not
+    // only after a screen sets one.
+    if (m_backend) m_backend->setCommandTimeout(m_commandTimeout);
 }
 
 Connection::~Connection()

@@ -129,6 +129,17 @@ TEST_F(EmbeddedServer, ProcedureErrorsCarryNumberAndTextAndUndoTheBody)
         EXPECT_EQ(e.Description(), "Could not find stored procedure 'billing..spNoSuchProcedure'.");
     }
 
+    // Without its database a name is looked for in the default database only,
+    // as the server does: a procedure of another database is not found.
+    db::embedded::defineProcedure("inventory", "spTest_OnlyInInventory", "SELECT 1 AS One;");
+    EXPECT_NO_THROW(conn->Execute("inventory..spTest_OnlyInInventory"));
+    try {
+        conn->Execute("spTest_OnlyInInventory");
+        FAIL() << "no error";
+    } catch (const DbException& e) {
+        EXPECT_EQ(e.Number(), 2812);
+    }
+
     // A body that fails halfway keeps nothing of its first statements.
     server.exec("CREATE TABLE billing..tbFirst (a int)");
     db::embedded::defineProcedure("billing", "spTest_Halfway",

@@ -415,3 +415,19 @@ TEST_F(EnvironmentTest, Keys)
     });
     LoadTerminalSettings();
 }
+
+TEST_F(EnvironmentTest, WithoutShiftsProceedAsksForOneAndStoresNothing)
+{
+    serve({"DELETE FROM billing..tbCashShift"});
+    testsupport::Recorder rec;
+    MessageBoxScript script;
+    ModalDriver driver;
+    driver.on("frmOptions", [&](QWidget& d) {
+        control<QPushButton>(d, Proceed)->click();
+        EXPECT_TRUE(d.isVisible());
+        closeIfOpen(d);
+    });
+    EXPECT_FALSE(LoadTerminalSettings());
+    EXPECT_TRUE(script.texts().contains("Please choose a shift."));
+    EXPECT_TRUE(rec.matching(QRegularExpression("UpdateReceipt3|tbCashPrincipalOR (\\(|SET)")).isEmpty());
+}

@@ -49,10 +49,11 @@ const Procedure* findProcedure(const QString& database, const QString& name, con
         auto it = g_byKey.constFind((database + '.' + name).toLower());
         return it == g_byKey.constEnd() ? nullptr : &it.value();
     }
-    if (auto it = g_byKey.constFind((defaultDatabase + '.' + name).toLower()); it != g_byKey.constEnd()) return &it.value();
-    for (auto it = g_byKey.constBegin(); it != g_byKey.constEnd(); ++it)
-        if (it.value().name.compare(name, Qt::CaseInsensitive) == 0) return &it.value();
-    return nullptr;
+    // As on the server, a name without its database is looked for in the
+    // connection's default database only: a call that works here for want of
+    // a qualification would fail there.
+    auto it = g_byKey.constFind((defaultDatabase + '.' + name).toLower());
+    return it == g_byKey.constEnd() ? nullptr : &it.value();
 }
 
 void defineProcedure(const QString& database, const QString& name, const QString& body)

@@ -193,7 +193,7 @@ private:
 // How a column's values are read, from the SQL type that the driver reports.
 enum class ColumnKind { Integer, Money, Double, DateTime, Time, Boolean, Binary, Text };
 
-ColumnKind kindOf(SQLSMALLINT sqlType)
+ColumnKind kindOf(SQLSMALLINT sqlType, SQLSMALLINT scale)
 {
     switch (sqlType) {
     case SQL_TINYINT:
@@ -202,8 +202,11 @@ ColumnKind kindOf(SQLSMALLINT sqlType)
     case SQL_BIGINT:
         return ColumnKind::Integer;
     case SQL_DECIMAL:
-    case SQL_NUMERIC:   // SQL Server's money and smallmoney arrive as decimal
-        return ColumnKind::Money;
+    case SQL_NUMERIC:
+        // SQL Server's money and smallmoney arrive as decimal with 4 places and
+        // go exactly into the currency type; a finer column (a rate, a factor)
+        // would lose places there, so it is read as a number.
+        return scale <= 4 ? ColumnKind::Money : ColumnKind::Double;
     case SQL_REAL:
     case SQL_FLOAT:
     case SQL_DOUBLE:
@@ -373,7 +376,7 @@ ResultSet readResultSet(const Statement& stmt, SQLSMALLINT columnCount, std::vec
             rs.columns.append(QString::fromUtf8(reinterpret_cast<const char*>(name),
                                                 std::min<qsizetype>(nameLength, qsizetype(std::size(name)) - 1)));
         }
-        kinds.push_back(kindOf(sqlType));
+        kinds.push_back(kindOf(sqlType, digits));
     }
     for (;;) {
         const SQLRETURN rc = stmt.check(SQLFetch(stmt.get()), QStringLiteral("Could not fetch a row."), &messages);
@@ -388,9 +391,11 @@ ResultSet readResultSet(const Statement& stmt, SQLSMALLINT columnCount, std::vec
     return rs;
 }
 
-// Reads every result the executed statement has.  The answer keeps the last
-// result set that had columns; records affected add up over the statements
-// that wrote (a SELECT's row count is not a count of records affected).
+// Reads every result the executed statement has, so that output parameters
+// and later messages arrive.  The answer is the first result set that had
+// columns, the one a recordset opened on a procedure shows; records affected
+// add up over the statements that wrote (a SELECT's row count is not a count
+// of records affected).
 void readAllResults(const Statement& stmt, SQLRETURN rc, ExecResult& out)
 {
     bool anyCount = false;
@@ -399,7 +404,8 @@ void readAllResults(const Statement& stmt, SQLRETURN rc, ExecResult& out)
         SQLSMALLINT columns = 0;
         stmt.check(SQLNumResultCols(stmt.get(), &columns), QStringLiteral("Could not read the result."));
         if (columns > 0) {
-            out.result = readResultSet(stmt, columns, out.messages);
+            ResultSet rs = readResultSet(stmt, columns, out.messages);
+            if (!out.result.hasColumns) out.result = std::move(rs);
         } else {
             SQLLEN count = -1;
             if (SQL_SUCCEEDED(SQLRowCount(stmt.get(), &count)) && count >= 0) {
