@@ -72,10 +72,13 @@ PickListWindow::PickListWindow(PickListVariant variant, QWidget* parent)
     band.setColor(QPalette::Window, band.color(QPalette::Active, QPalette::Highlight));
     lblTitle->setPalette(band);
     lblTitle->setMinimumHeight(pixels(700));
+    // The band's own text is the shadow, the label over it the title, drawn
+    // light and a little up and left of it so that the two read as one.
     lblSTitle = label("lblSTitle",
                       m_variant.shadowText.isEmpty() ? QStringLiteral("Products") : m_variant.shadowText, lblTitle,
                       m_variant.titles == PickListVariant::Titles::ShadowOnly ? makeFont("Century Gothic", 12, true)
-                                                                              : makeFont("Tahoma", 18, true));
+                                                                              : makeFont("Tahoma", 18, true),
+                      QColor(Qt::white));
     lblSTitle->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblSTitle->setAttribute(Qt::WA_TransparentForMouseEvents);
     lblSTitle->setVisible(m_variant.titles != PickListVariant::Titles::BandOnly);
@@ -83,6 +86,7 @@ PickListWindow::PickListWindow(PickListVariant variant, QWidget* parent)
     lblHospital = label("lblHospital", QStringLiteral("#Hospital#"), lblTitle, makeFont("Arial", 9.75, true, true),
                         QColor(255, 255, 0));
     auto* titleRow = new QHBoxLayout(lblTitle);
+    titleRow->setContentsMargins(titleRow->contentsMargins().left(), 0, 2, 4);
     titleRow->addWidget(lblHospital, 0, Qt::AlignLeft | Qt::AlignBottom);
     titleRow->addStretch(1);
     titleRow->addWidget(lblSTitle, 0, Qt::AlignRight | Qt::AlignVCenter);
@@ -111,7 +115,11 @@ PickListWindow::PickListWindow(PickListVariant variant, QWidget* parent)
     fraDispWinFrame->setFont(makeFont("Arial", 9, true, true));
     list = new QTableWidget(fraDispWinFrame);
     list->setObjectName(batch ? QStringLiteral("lvwDispWindow") : QStringLiteral("grdDispWindow"));
-    list->setFont(QDialog::font());
+    // The rows are plain, not in the frame's bold italic.
+    QFont rows = QDialog::font();
+    rows.setBold(false);
+    rows.setItalic(false);
+    list->setFont(rows);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
