@@ -223,6 +223,18 @@ protected:
                 return true;
             }
         }
+        // A button's Alt shortcut presses it without taking the focus: what
+        // was typed is checked and stored first, as a click on it would, and
+        // a refusal keeps the button from being pressed.
+        if (event->type() == QEvent::ShortcutOverride) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if ((key->modifiers() & Qt::AltModifier) && !m_owner->editorShortcut()) {
+                event->accept();
+                return true;
+            }
+        }
+        if (event->type() == QEvent::KeyPress && (static_cast<QKeyEvent*>(event)->modifiers() & Qt::AltModifier))
+            return true;   // a refused shortcut's key types nothing
         return QLineEdit::event(event);
     }
     void keyPressEvent(QKeyEvent* event) override
@@ -980,6 +992,23 @@ bool ctlGrid::editorTab(bool forward)
     {
         InternalFocus internal(m_internalFocus);
         target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    }
+    m_entry->hide();
+    m_browse->hide();
+    return true;
+}
+
+bool ctlGrid::editorShortcut()
+{
+    if (!m_entry->isVisible())
+        return true;
+    bool cancel = false;
+    emit Validate(cancel);
+    if (cancel || !validateEditor(false))
+        return false;
+    {
+        InternalFocus internal(m_internalFocus);
+        m_grid->setFocus(Qt::OtherFocusReason);
     }
     m_entry->hide();
     m_browse->hide();

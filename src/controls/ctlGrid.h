@@ -143,6 +143,7 @@ private:
     void editorKey(QKeyEvent* event, bool& handled);
     void editorEnter();
     bool editorTab(bool forward);
+    bool editorShortcut();
     void editorFocusIn();
     void editorFocusOut(Qt::FocusReason reason);
     void gridFocusIn(Qt::FocusReason reason);

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableView>
@@ -260,6 +261,36 @@ TEST(ctlGrid, ValidateEntryCancelKeepsTheEditorOpen)
     host.enter();
     EXPECT_EQ(host.grid->GetText(1, 1), QString("good"));
     EXPECT_TRUE(host.editorOpenOn(1, 2));
+}
+
+// Before a shortcut fires, the widget with the focus is asked whether it takes
+// the key itself (accepting the event keeps the shortcut from firing).
+bool shortcutGoesAhead(QWidget* focus, Qt::Key key)
+{
+    QKeyEvent ask(QEvent::ShortcutOverride, key, Qt::AltModifier);
+    ask.ignore();
+    QApplication::sendEvent(focus, &ask);
+    return !ask.isAccepted();
+}
+
+TEST(ctlGrid, AButtonsAltShortcutStoresTheTypedTextFirstAndARefusalKeepsItUnpressed)
+{
+    Host host(3, 3);
+    QObject::connect(host.grid, &ctlGrid::ValidateEntry, host.grid,
+                     [&](bool& cancel) { cancel = host.grid->TextEntry() == "BAD"; });
+    host.openPastFirstRefusal(1, 1);
+
+    host.type("BAD");
+    EXPECT_FALSE(shortcutGoesAhead(host.entry(), Qt::Key_S));
+    EXPECT_TRUE(host.editorOpenOn(1, 1));
+    EXPECT_EQ(host.entry()->text(), QString("BAD"));
+    EXPECT_EQ(host.grid->GetText(1, 1), QString());
+
+    host.entry()->selectAll();
+    host.type("42");
+    EXPECT_TRUE(shortcutGoesAhead(host.entry(), Qt::Key_S));
+    EXPECT_EQ(host.grid->GetText(1, 1), QString("42"));
+    EXPECT_FALSE(host.entry()->isVisible());
 }
 
 TEST(ctlGrid, EnterCellCancelSendsTheMoveOn)
