@@ -222,9 +222,20 @@ LineTotals ComputeLineTotals(TextGrid& slips, const TextGrid& items, int row, bo
 
     db::Currency total;
     if (cashItemMode) {
-        for (int item = 1; item < items.Rows(); ++item)
-            total += moneyOf(items.TextMatrix(item, ItemCol::GrossAmount))
-                     - moneyOf(items.TextMatrix(item, ItemCol::Discount));
+        db::Currency gross, discount;
+        for (int item = 1; item < items.Rows(); ++item) {
+            gross += moneyOf(items.TextMatrix(item, ItemCol::GrossAmount));
+            discount += moneyOf(items.TextMatrix(item, ItemCol::Discount));
+        }
+        total = gross - discount;
+        // The walk-in purchase is the one slip line of row 1: the save takes
+        // its amount, discount and net for the receipt, so they stand for
+        // all the items, not for the first one typed.
+        if (slips.Rows() > 1) {
+            slips.SetTextMatrix(1, SlipCol::Amount, text::FormatNumber(gross));
+            slips.SetTextMatrix(1, SlipCol::DiscAmount, text::FormatNumber(discount));
+            slips.SetTextMatrix(1, SlipCol::Net, text::FormatNumber(total));
+        }
     } else {
         for (int r = 1; r < slips.Rows(); ++r)
             if (!slips.TextMatrix(r, SlipCol::Reference).isEmpty()) total += net(r);

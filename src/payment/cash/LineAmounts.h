@@ -140,8 +140,10 @@ struct LineTotals
 };
 
 // The net of the line being entered and the payment total.  In cash-item
-// mode the sub-total is the boxes' gross less discount and withholding and
-// the total sums the item grid (gross less discount); otherwise row `row`
+// mode the sub-total is the boxes' gross less discount and withholding, the
+// total sums the item grid (gross less discount) and slip row 1, the one line
+// of the purchase, takes the item grid's sums as its amount (column 5),
+// discount (column 8) and net (column 4); otherwise row `row`
 // gets its net in column 4 and the total sums the slip lines with a
 // reference.  Withholding lowers a line's net only under codes "CO...".
 LineTotals ComputeLineTotals(TextGrid& slips, const TextGrid& items, int row, bool cashItemMode,

@@ -44,6 +44,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTextCursor>
@@ -837,13 +838,15 @@ void frmDataEntry::reset()
             ui::Buttons::YesNo, ui::Icon::Question, QString(), ui::DefaultButton::Second);
         if (answer != ui::Answer::Yes) return;
     }
-    m_isResetting = true;
-    ResetEntry();
-    txtRefNum->setText(FindNextReceiptNumber());
-    cboPaymentCode->setEnabled(true);
-    cboPaymentCode->setCurrentIndex(0);
-    cboPaymentCode->setFocus();
-    m_isResetting = false;
+    {
+        m_isResetting = true;
+        const auto resetDone = qScopeGuard([this] { m_isResetting = false; });
+        ResetEntry();
+        txtRefNum->setText(FindNextReceiptNumber());
+        cboPaymentCode->setEnabled(true);
+        cboPaymentCode->setCurrentIndex(0);
+        cboPaymentCode->setFocus();
+    }
     txtGrossAmount->setEnabled(true);
     txtTotalHospbill->clear();
     cboBank->setCurrentIndex(0);
@@ -987,14 +990,17 @@ void frmDataEntry::cmdSave_Click()
         void ShowChange() override { frmChange::Instance().ShowChange(&f); }
         void ResetForNextPayment() override
         {
+            // The number look-up may fail (the caller carries on with an
+            // empty number box): the screen must still leave its resetting
+            // state, or the payment-code list would never answer again.
             f.m_isResetting = true;
+            const auto resetDone = qScopeGuard([this] { f.m_isResetting = false; });
             f.ResetEntry();
-            f.txtRefNum->setText(f.FindNextReceiptNumber());
             f.cboPaymentCode->setEnabled(true);
-            f.cboPaymentCode->setFocus();
             f.txtGrossAmount->setEnabled(true);
             f.txtTotalHospbill->clear();
-            f.m_isResetting = false;
+            f.cboPaymentCode->setFocus();
+            f.txtRefNum->setText(f.FindNextReceiptNumber());
         }
         void SetCashItemMode(bool on) override { f.m_isCashItemMode = on; }
 

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -85,6 +86,24 @@ protected:
     void settle()
     {
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    }
+    // Types into a box as the cashier does and leaves it for the check-number
+    // box (the check-amount box when it is the check-number box itself).
+    void typeAndLeave(const char* name, const QString& text)
+    {
+        QLineEdit* edit = box(name);
+        edit->setFocus();
+        settle();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+        box(QString(name) == "txtCheckNum" ? "txtCheckAmount" : "txtCheckNum")->setFocus();
+        settle();
+    }
+    void click(const char* name)
+    {
+        QTest::mouseClick(screen->findChild<QPushButton*>(name), Qt::LeftButton);
+        settle();
     }
 };
 

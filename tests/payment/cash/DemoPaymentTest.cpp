@@ -17,6 +17,7 @@
 #include "printing/RegisterScreens.h"
 #include "services/environment/TerminalSettings.h"
 #include "support/MessageBoxScript.h"
+#include "support/Recorder.h"
 #include "support/TestServer.h"
 
 #include "../../printing/PrintingTestSupport.h"
@@ -160,6 +161,7 @@ TEST_F(DemoPayment, TheDemoCashierTakesCashForAnAssessmentAndGetsTheReceipt)
     // F2: the receipt in "Receipt Viewing", printed from its toolbar and
     // closed with Escape, then the change, closed with Enter.
     QString viewerTitle, change;
+    testsupport::Recorder rec;
     {
         ModalDriver driver;
         driver
@@ -180,6 +182,43 @@ TEST_F(DemoPayment, TheDemoCashierTakesCashForAnAssessmentAndGetsTheReceipt)
     EXPECT_EQ(boxes.texts(), QStringList({"Please Double Check your Shifting Schedule. Are you sure it is correct?",
                                           "OUTPATIENT - Type of payment?",
                                           "Change Payee Name from [CASH] to [NAVARRO, PEDRO]?"}));
+
+    // The save's own connection sent exactly this, in this order.
+    QStringList sent;
+    for (const auto& statement : rec.statements())
+        if (statement.connectionId == screen->EntryConnection()->id()) sent << statement.sql;
+    EXPECT_EQ(sent, QStringList({
+        "BEGIN TRANSACTION",
+        "billing..spCash_SavePayment_Discount 'NAVARRO, PEDRO', '', '', '-56', '1001', 'D', '', '', '', 'D', '03/12/2026', 'CASH', 'SC', '', 'O', 'OR001201I', '', 'AS000201',  0.00, '', 0.00, 'C', '', 'O260001', 'N', 'N', '', '', '',''",
+        "BILLING..spCash_SaveToCommunication2 'LB', 'OR001201I', 'NAVARRO, PEDRO', '180.00', '1.00', '1001', 'LB003', 'LB', 'D001', '5', 'H000103', 'SC', '144.00' ",
+        "billing..spCash_SavePayment_Discount 'NAVARRO, PEDRO', '', '', '180', '1001', 'D', '', '', 'H000103', '', '03/12/2026', 'CASH', 'LB', 'LB003', 'O', 'OR001201I', '', 'AS000201',  1.00, 'SC', 144.00, 'C', '', 'O260001', 'N', 'N', '', '', '',''",
+        "BILLING..sp_Cash_SaveLabMaster '5'",
+        "billing..spCash_MarkAssessment '5','OR001201I'",
+        "BILLING..spCash_SaveToCommunication2 'PH', 'OR001201I', 'NAVARRO, PEDRO', '100.00', '20.00', '1001', 'PH0101', 'LB', 'D001', '6', 'H000103', 'SC', '80.00' ",
+        "billing..spCash_SavePayment_Discount 'NAVARRO, PEDRO', '', '', '100', '1001', 'D', '', '', 'H000103', '', '03/12/2026', 'CASH', 'PH', 'PH0101', 'O', 'OR001201I', '', 'AS000201',  20.00, 'SC', 80.00, 'C', '', 'O260001', 'N', 'N', '', '', '',''",
+        "BILLING..sp_Cash_SaveLabMaster '6'",
+        "BILLING..spCash_SaveToStockCard 'PH','','CASH','PH0101','03/12/2026 10:15AM','PH','OR001201I','20','0','80','1001','','SC','D','','PH1','','OPD','','AS000201','O','0','1','','0','1','0.00'",
+        "billing..spCash_MarkAssessment '6','OR001201I'",
+        "BILLING..spCash_SaveChargeSlips4 'OR001201I', 'AS000201', '', '', 280.00, 'SC', 20, 56.00, 224.00, 'D', '0001200', '1001', 'FASTING BLOOD SUGAR AS000201', 'SC-SENIOR CITIZEN DISCOUNT', '', '', '', 'O260001', 'LB', 0, 0, 0 ",
+        "billing..spCash_UpdateReceipt3 '1001','0','99999999','1202','I','0001200','1','Maria L. Santos','A', ' 301', ' 0', '801', 'I', '0','V', ''",
+        "billing..spCash_SaveOR_Master'OR001201I', '03/12/2026', '224', '224', '', '', '0', '', '0', '1001', 'O260001', '', 'NAVARRO, PEDRO', 'O', 'C','AS000201', '1','0001200','1', '1001', 'FASTING BLOOD SUGAR AS000201', '', '03/12/2026', '', '', '03/12/2026', '0', '500', '276', 'I'",
+        "COMMIT TRANSACTION",
+    }));
+
+    // The print buffer holds the receipt as printed.
+    {
+        QStringList buffer;
+        db::Recordset rs = server.connect()->OpenRecordset(
+            "select * from billing..tbCashDumpOR order by DumpID");
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QStringList cells;
+            for (const char* c : {"userid", "EntryCount", "AccountCode", "Particulars", "Discount", "Amount", "RefNum",
+                                  "AmountInWords", "CashMark", "CheckMark", "CardMark", "NetAmount"})
+                cells << rs.Fields(c).Text();
+            buffer << cells.join('|');
+        }
+        EXPECT_EQ(buffer, QStringList({"1001|4|PH0101|SENIOR CITIZEN DISCOUNT, FASTING BLOOD SUGAR, PARACETAMOL 500MG TAB|0|224|OR001201I|Two Hundred Twenty-four Pesos|*|||224"}));
+    }
 
     // Stored: the receipt, its line, the assessment paid, the counter moved.
     EXPECT_EQ(server.count("select * from billing..tbCashORMaster where RefNum = 'OR001201I' and Amount = 224 "

@@ -198,13 +198,19 @@ TEST(LineAmounts, LineNetsAndThePaymentTotal)
     company.SetTextMatrix(1, SlipCol::DiscAmount, "1.125");
     EXPECT_EQ(ComputeLineTotals(company, items, 1, false, "CA", {}).totalText, "-1.00");
 
-    // Cash-item mode: the sub-total from the boxes, the total from the items.
+    // Cash-item mode: the sub-total from the boxes, the total from the items,
+    // and slip row 1, the purchase's one line, made of the items' sums
+    // whatever line 1 had put there.
     items.SetTextMatrix(1, ItemCol::GrossAmount, "300.00");
     items.SetTextMatrix(1, ItemCol::Discount, "30.00");
-    items.SetTextMatrix(items.AddRow(), ItemCol::GrossAmount, "120.50");
-    totals = ComputeLineTotals(slips, items, 1, true, "CA", {"500.00", "50.00", "10"});
+    items.SetTextMatrix(items.AddRow(), ItemCol::GrossAmount, "1120.50");
+    slips.SetTextMatrix(1, SlipCol::Amount, "300");
+    totals = ComputeLineTotals(slips, items, 2, true, "CA", {"500.00", "50.00", "10"});
     EXPECT_EQ(totals.netText, "440.00");
-    EXPECT_EQ(totals.totalText, "390.50");
+    EXPECT_EQ(totals.totalText, "1,390.50");
+    EXPECT_EQ(QStringList({slips.TextMatrix(1, SlipCol::Amount), slips.TextMatrix(1, SlipCol::DiscAmount),
+                           slips.TextMatrix(1, SlipCol::Net)}),
+              QStringList({"1,420.50", "30.00", "1,390.50"}));
 }
 
 TEST(LineAmounts, ChecksOfTypedEntries)

@@ -35,23 +35,6 @@ protected:
 
     QString particulars() const { return screen->findChild<QPlainTextEdit*>("txtParticulars")->toPlainText(); }
 
-    // Types into a box as the cashier does and leaves it for the check-number box.
-    void typeAndLeave(const char* name, const QString& text)
-    {
-        QLineEdit* edit = box(name);
-        edit->setFocus();
-        settle();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-        box(QString(name) == "txtCheckNum" ? "txtCheckAmount" : "txtCheckNum")->setFocus();
-        settle();
-    }
-    void click(const char* name)
-    {
-        QTest::mouseClick(screen->findChild<QPushButton*>(name), Qt::LeftButton);
-        settle();
-    }
     void selectSlipRow(int row)
     {
         auto* grid = screen->findChild<FlexGrid*>("grdSlips");
@@ -287,10 +270,13 @@ TEST_F(LineEntry, WalkInItemsCarryTheirDiscountsInTheItemGrid)
     EXPECT_EQ(item(2, ItemCol::Discount), "45.00");
     EXPECT_EQ(box("txtNetAmount")->text(), "405.00");
     EXPECT_EQ(box("txtTotalAmount")->text(), "655.00");  // the item grid's sum
-    // The single slip row of the purchase keeps what line 1 gave it.
+    // The single slip row is the whole purchase: the items' amount, discount
+    // and net, still under line 1's code and percent.
     EXPECT_EQ(screen->Slips().Rows(), 2);
+    EXPECT_EQ(slip(1, SlipCol::Amount), "700.00");
+    EXPECT_EQ(slip(1, SlipCol::DiscAmount), "45.00");
+    EXPECT_EQ(slip(1, SlipCol::Net), "655.00");
     EXPECT_EQ(slip(1, SlipCol::DiscPercent), "");
-    EXPECT_EQ(slip(1, SlipCol::DiscAmount), "");
     EXPECT_EQ(slip(1, SlipCol::Code), "LB");
 
     // An empty code on a later line ends the purchase.

@@ -1,0 +1,245 @@
+// Payments typed on the cash-transaction screen of the demo hospital as a
+// cashier types them, saved with F2 and read back from the tables: a walk-in
+// payor's items with a discount on the second, a lump sum of a company, the
+// receipt found again by the inquiry and reprinted, and a screen that still
+// answers after the next number could not be looked up.
+#include "CashScreenFixture.h"
+
+#include "payment/cash/frmChange.h"
+
+#include "platform/report/RenderedReport.h"
+#include "platform/report/ReportPrinter.h"
+#include "platform/report/ReportViewer.h"
+#include "printing/frmReceiptEntry.h"
+#include "printing/frmReceiptInquiry.h"
+#include "support/Recorder.h"
+
+#include "../../printing/PrintingTestSupport.h"
+#include "../../suite/ModalDriver.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace payment::cash;
+
+namespace {
+
+class ScreenSave : public cashtest::CashScreenFixture
+{
+protected:
+    QTemporaryDir pdfs;
+    ModalDriver driver;
+    QString change;
+
+    void beforeLoad(app::WorkingValues& w) override
+    {
+        useLookups(w);
+        w.CodeLookup->SearchMode = true;
+        w.DirectPrint = true;
+        w.ViewReceipt = false;
+        w.CutOffDate = QDateTime(QDate(2026, 3, 12), QTime());
+        w.ReportPath = printingtest::shippedReports();
+        report::SaveReportPrinterSetting("PDF:" + pdfs.path() + "/");
+        frmChange::Instance().setCurChange(db::Currency());
+    }
+    void TearDown() override
+    {
+        CashScreenFixture::TearDown();
+        report::SaveReportPrinterSetting("");
+    }
+
+    // After a pick list the screen is the active window again.
+    void backToScreen()
+    {
+        QTest::qWait(20);
+        screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+    }
+
+    // Walk-in NAVARRO, PEDRO by hospital number: LB001 (250.00) and XR001
+    // (450.00) less 10 percent, ended with an empty code.
+    void typeWalkInItems()
+    {
+        driver.on("frmSearch", [](QWidget& d) {  // the hospital number's only match
+            d.findChild<QTableWidget*>("grdDispWindow")->setCurrentCell(0, 1);
+            ModalDriver::click(d, "cmdSelect");
+        });
+        typeAndLeave("txtAccountNum", "H000103");
+        backToScreen();
+        ASSERT_TRUE(screen->IsCashItemMode());
+        typeAndLeave("txtTransCode", "LB");
+        typeAndLeave("txtItemCode", "LB001");
+        click("cmdNext");
+        typeAndLeave("txtTransCode", "XR");
+        typeAndLeave("txtItemCode", "XR001");
+        typeAndLeave("txtPercent", "10");
+        click("cmdNext");
+        typeAndLeave("txtTransCode", "");
+        ASSERT_TRUE(box("txtCashAmount")->hasFocus());
+    }
+
+    // Cash: the amount due comes up by itself, the tendered amount typed,
+    // then F2; the change shown is kept and closed.
+    void payCashAndSave(const QString& tendered)
+    {
+        driver.on("frmChange", [this](QWidget& d) {
+            change = d.findChild<QLabel*>("lblChange")->text();
+            QTest::keyClick(&d, Qt::Key_Return);
+        });
+        QTest::mouseClick(box("txtCashAmount"), Qt::LeftButton);
+        settle();
+        QTest::keyClick(box("txtCashAmount"), Qt::Key_Return);
+        settle();
+        QTest::keyClicks(box("txtCashTendered"), tendered);
+        QTest::keyClick(box("txtCashTendered"), Qt::Key_Return);
+        settle();
+        QTest::keyClick(screen.get(), Qt::Key_F2);
+        settle();
+    }
+
+    // Rows of a query, each its columns joined with "|".
+    QStringList rows(const QString& sql, const QStringList& columns) const
+    {
+        QStringList out;
+        db::Recordset rs = server.connect()->OpenRecordset(sql);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QStringList cells;
+            for (const QString& c : columns) cells << rs.Fields(c).Text();
+            out << cells.join('|');
+        }
+        return out;
+    }
+};
+
+TEST_F(ScreenSave, AWalkInPayorsItemsWithADiscountOnTheSecondAreStoredAsCharged)
+{
+    typeWalkInItems();
+    EXPECT_EQ(box("txtCashAmount")->text(), "655.00");
+    payCashAndSave("700");
+    EXPECT_EQ(change, "45.00");
+    EXPECT_TRUE(boxes.texts().size() == 1) << boxes.texts().join(" | ").toStdString();  // the payment-code question
+
+    // The receipt is the 655.00 charged: 700.00 of items less 45.00.
+    EXPECT_EQ(rows("select Amount, CashAmount, CashTendered, PaymentFrom from billing..tbCashORMaster "
+                   "where RefNum = 'OR001201I'",
+                   {"Amount", "CashAmount", "CashTendered", "PaymentFrom"}),
+              QStringList({"655|655|700|NAVARRO, PEDRO "}));  // the hospital number's name as the look-up gives it
+    EXPECT_EQ(rows("select ChargeSlip, Amount, DiscountAmount, NetAmount from billing..tbCashChargeSlips "
+                   "where RefNum = 'OR001201I'",
+                   {"ChargeSlip", "Amount", "DiscountAmount", "NetAmount"}),
+              QStringList({"CASH|700|45|655"}));
+    // Each item at its own net, on a new assessment of the payor.
+    EXPECT_EQ(rows("select ItemID, Amount, NetAmount, AssessID <> '' as Assessed from billing..tbCashTrans "
+                   "where RefNum = 'OR001201I' order by ItemID",
+                   {"ItemID", "Amount", "NetAmount", "Assessed"}),
+              QStringList({"LB001|250|250|1", "XR001|450|405|1"}));
+    EXPECT_EQ(rows("select ItemID, NetAmount from billing..tbCashCommunication where RefNum = 'OR001201I' "
+                   "order by ItemID",
+                   {"ItemID", "NetAmount"}),
+              QStringList({"LB001|250", "XR001|405"}));
+    // The purchase is over: the next one starts outside the walk-in mode.
+    EXPECT_FALSE(screen->IsCashItemMode());
+    EXPECT_EQ(box("txtRefNum")->text(), "OR001202I");
+}
+
+TEST_F(ScreenSave, ACompanysLumpSumIsStoredAndReadBack)
+{
+    auto* code = screen->findChild<QComboBox*>("cboPaymentCode");
+    code->setFocus();
+    code->setCurrentIndex(2);
+    boxes.answerNext(ui::Answer::Cancel);  // "LUMPSUM - Type of payment?"
+    QTest::keyClick(code, Qt::Key_Return);
+    typeAndLeave("txtIDNum", "C002");
+    backToScreen();
+    EXPECT_EQ(box("txtPatientName")->text(), "PORT ELLING SHIPYARD");
+    EXPECT_EQ(box("txtTransCode")->text(), "CP");
+    typeAndLeave("txtGrossAmount", "1500");
+    EXPECT_EQ(box("txtTotalAmount")->text(), "1,500.00");
+    payCashAndSave("1500");
+    EXPECT_EQ(change, "0.00");
+
+    EXPECT_EQ(rows("select Amount, CashAmount, IDNum, PaymentFrom from billing..tbCashORMaster "
+                   "where RefNum = 'OR001201I'",
+                   {"Amount", "CashAmount", "IDNum", "PaymentFrom"}),
+              QStringList({"1500|1500|C002|PORT ELLING SHIPYARD"}));
+    EXPECT_EQ(rows("select ChargeSlip, TransactionType, Amount, NetAmount from billing..tbCashChargeSlips "
+                   "where RefNum = 'OR001201I'",
+                   {"ChargeSlip", "TransactionType", "Amount", "NetAmount"}),
+              QStringList({"C002|CP|1500|1500"}));
+    EXPECT_EQ(rows("select IDNum, Amount, TransCode from billing..tbBillOpDailyOut where RefNum = 'OR001201I'",
+                   {"IDNum", "Amount", "TransCode"}),
+              QStringList({"C002|1500|CP"}));
+    EXPECT_EQ(box("txtRefNum")->text(), "OR001202I");
+}
+
+TEST_F(ScreenSave, TheSavedReceiptIsFoundByTheInquiryAndReprinted)
+{
+    typeWalkInItems();
+    payCashAndSave("655");
+    ASSERT_EQ(box("txtRefNum")->text(), "OR001202I");
+
+    printing::frmReceiptInquiry inquiry;
+    inquiry.show();
+    QApplication::setActiveWindow(&inquiry);
+    auto* search = inquiry.findChild<QLineEdit*>("txtSearch");
+    search->setFocus();
+    QTest::keyClicks(search, "OR001201I");
+    QTest::keyClick(search, Qt::Key_Return);
+    auto* issued = inquiry.findChild<QTreeWidget*>("lvwIssued");
+    ASSERT_EQ(issued->topLevelItemCount(), 1);
+    EXPECT_EQ(issued->topLevelItem(0)->text(1), "NAVARRO, PEDRO ");
+    EXPECT_EQ(issued->topLevelItem(0)->text(3), "ISSUED");
+    issued->setFocus();
+    issued->setCurrentItem(issued->topLevelItem(0));
+    QTest::keyClick(issued, Qt::Key_Return);
+    auto* details = inquiry.findChild<QTreeWidget*>("lvwDetails");
+    QStringList lines;
+    for (int i = 0; i < details->topLevelItemCount(); ++i) {
+        QStringList cells;
+        for (int c = 0; c < details->columnCount(); ++c) cells << details->topLevelItem(i)->text(c);
+        lines << cells.join('|');
+    }
+    EXPECT_EQ(lines, QStringList({"LB001|NAVARRO, PEDRO |655.00"}));  // the one line of the purchase
+    inquiry.close();
+
+    printing::frmReceiptEntry reprint;
+    reprint.show();
+    QApplication::setActiveWindow(&reprint);
+    reprint.findChild<QLineEdit*>("txtReceipt")->setText("OR001201I");
+    QString shown;
+    {
+        printingtest::ModalCloser closer([&shown](QWidget& w) {
+            if (auto* viewer = w.findChild<report::ReportViewer*>("crvReport"))
+                shown = viewer->Rendered() ? viewer->Rendered()->Text() : QString();
+        });
+        reprint.cmdView_Click();
+    }
+    for (const char* expected : {"OR001201I", "NAVARRO, PEDRO", "Six Hundred Fifty-five Pesos", "655.00"})
+        EXPECT_TRUE(shown.contains(QString(expected))) << expected << "\n" << shown.toStdString();
+}
+
+TEST_F(ScreenSave, AFailedLookUpOfTheNextNumberLeavesTheScreenAnswering)
+{
+    typeWalkInItems();
+    testsupport::Recorder rec;
+    rec.failMatching(QRegularExpression("OR001202I"));
+    payCashAndSave("655");
+    EXPECT_EQ(server.count("select * from billing..tbCashORMaster where RefNum = 'OR001201I'"), 1);
+    EXPECT_EQ(box("txtRefNum")->text(), "");
+    EXPECT_FALSE(screen->IsResetting());
+
+    // The payment-code list still asks its question.
+    backToScreen();
+    auto* code = screen->findChild<QComboBox*>("cboPaymentCode");
+    EXPECT_TRUE(code->isEnabled());
+    code->setFocus();
+    boxes.answerNext(ui::Answer::Cancel);
+    QTest::keyClick(code, Qt::Key_Return);
+    EXPECT_EQ(boxes.last().text, "OUTPATIENT - Type of payment?");
+}
+
+} // namespace
