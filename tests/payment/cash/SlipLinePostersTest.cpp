@@ -28,7 +28,7 @@ const QString Receipt = "OR001201I";
 const QStringList slipRows = {
     "INSERT INTO billing..tbCashChargeSlipMaster (SlipNum, Status) VALUES ('CS1001', '')",
     "INSERT INTO billing..tbCashStockCardRevenue (RevenueID, StockCardRevenueID) VALUES ('PH', 'PH')",
-    "INSERT INTO billing..tbCashAssessment (LineID, AssessNum, Status) VALUES (11, 'AS0001', ''), (21, 'AS0002', ''), "
+    "INSERT INTO billing..tbCashAssessment (LineID, RefNum, Status) VALUES (11, 'AS0001', ''), (21, 'AS0002', ''), "
     "(22, 'AS0002', ''), (31, 'AS0003', ''), (32, 'AS0003', ''), (41, 'AS0004', ''), (51, 'AS0005', ''), "
     "(52, 'AS0005', ''), (53, 'AS0005', ''), (61, 'AS0006', '')",
 };
@@ -578,8 +578,8 @@ TEST_F(DemoSlips, AssessmentReachesDepartmentsStockCardAndCollections)
                    "INVENTORY..tbStockCard",
                    {"LocationCode", "ItemID", "RefNum", "Quantity", "Amount", "LocationID", "ChargeSlip"}),
               QStringList({"PH|PH0101|OR001201I|20|100|PH1|AS000201"}));
-    EXPECT_EQ(read("select RefNum from billing..tbCashAssessment where AssessNum = 'AS000201' and Status = 'P'",
-                   {"RefNum"}),
+    EXPECT_EQ(read("select ReceiptNum from billing..tbCashAssessment where RefNum = 'AS000201' and Status = 'P'",
+                   {"ReceiptNum"}),
               QStringList({"OR001201I", "OR001201I"}));
     EXPECT_EQ(world->server().count("select * from billing..tbCashChargeSlips where RefNum = 'OR001201I'"), 1);
 }
@@ -600,8 +600,8 @@ TEST_F(DemoSlips, PackageIsCollectedWithItsItemsPosted)
     EXPECT_EQ(read("select ItemID, Quantity, Amount from INVENTORY..tbStockCard", {"ItemID", "Quantity", "Amount"}),
               QStringList({"PH0101|12|60"}));
     EXPECT_EQ(world->server().count("select * from billing..tbCashCommunication where RefNum = 'OR001201I'"), 3);
-    EXPECT_EQ(world->server().count("select * from billing..tbCashAssessment where AssessNum = 'AS000205' "
-                                    "and Status = 'P' and RefNum = 'OR001201I'"),
+    EXPECT_EQ(world->server().count("select * from billing..tbCashAssessment where RefNum = 'AS000205' "
+                                    "and Status = 'P' and ReceiptNum = 'OR001201I'"),
               3);
     EXPECT_EQ(read("select ChargeSlip, Amount from billing..tbCashChargeSlips where RefNum = 'OR001201I'",
                    {"ChargeSlip", "Amount"}),
