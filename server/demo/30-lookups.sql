@@ -17,10 +17,10 @@ INSERT INTO BILLING..tbCashCardBatch (Batch, ReportDate) VALUES ('B0001', '03/01
 INSERT INTO BILLING..tbCashCardBatch (Batch, ReportDate) VALUES ('B0002', '03/08/2026');
 INSERT INTO BILLING..tbCashCardBatch (Batch, ReportDate) VALUES ('B0003', '03/15/2026');
 
-INSERT INTO billing..tbCashAssessment (AssessNum, AssessDate, PayorName, IDNum, HospNum, ERPatient, RevenueID, ItemID, Description, Quantity, Amount) VALUES ('AS000101', '03/10/2026', 'NAVARRO, PEDRO', 'O260001', 'H000103', 0, 'LB', 'LB001', 'COMPLETE BLOOD COUNT', 1, 250);
-INSERT INTO billing..tbCashAssessment (AssessNum, AssessDate, PayorName, IDNum, HospNum, ERPatient, RevenueID, ItemID, Description, Quantity, Amount) VALUES ('AS000101', '03/10/2026', 'NAVARRO, PEDRO', 'O260001', 'H000103', 0, 'LB', 'LB002', 'URINALYSIS', 1, 120);
-INSERT INTO billing..tbCashAssessment (AssessNum, AssessDate, PayorName, IDNum, HospNum, ERPatient, RevenueID, ItemID, Description, Quantity, Amount) VALUES ('AS000102', '03/10/2026', 'NAVARRO, PEDRO', 'O260001', 'H000103', 1, 'XR', 'XR001', 'CHEST PA', 1, 450);
-INSERT INTO billing..tbCashAssessment (AssessNum, AssessDate, PayorName, IDNum, HospNum, ERPatient, RevenueID, ItemID, Description, Quantity, Amount) VALUES ('AS000103', '03/11/2026', 'WALK-IN, ROSA', NULL, NULL, 0, NULL, 'MI001', 'MEDICAL CERTIFICATE', 1, 100);
+INSERT INTO billing..tbCashAssessment (RefNum, AssessDate, PayorName, IDNum, HospNum, ERPatient, RevenueID, ItemID, Description, Quantity, Amount) VALUES ('AS000101', '03/10/2026', 'NAVARRO, PEDRO', 'O260001', 'H000103', 0, 'LB', 'LB001', 'COMPLETE BLOOD COUNT', 1, 250);
+INSERT INTO billing..tbCashAssessment (RefNum, AssessDate, PayorName, IDNum, HospNum, ERPatient, RevenueID, ItemID, Description, Quantity, Amount) VALUES ('AS000101', '03/10/2026', 'NAVARRO, PEDRO', 'O260001', 'H000103', 0, 'LB', 'LB002', 'URINALYSIS', 1, 120);
+INSERT INTO billing..tbCashAssessment (RefNum, AssessDate, PayorName, IDNum, HospNum, ERPatient, RevenueID, ItemID, Description, Quantity, Amount) VALUES ('AS000102', '03/10/2026', 'NAVARRO, PEDRO', 'O260001', 'H000103', 1, 'XR', 'XR001', 'CHEST PA', 1, 450);
+INSERT INTO billing..tbCashAssessment (RefNum, AssessDate, PayorName, IDNum, HospNum, ERPatient, RevenueID, ItemID, Description, Quantity, Amount) VALUES ('AS000103', '03/11/2026', 'WALK-IN, ROSA', NULL, NULL, 0, NULL, 'MI001', 'MEDICAL CERTIFICATE', 1, 100);
 
 INSERT INTO billing..tbBillProfCharges (ChargeNum, IDNum, AccountNum, DoctorCode, RevenueID, Amount, ChargeDate, Paid) VALUES ('PF000001', '260001', '', 'UB1001', 'MD', 3000, '03/03/2026', 0);
 INSERT INTO billing..tbBillProfCharges (ChargeNum, IDNum, AccountNum, DoctorCode, RevenueID, Amount, ChargeDate, Paid) VALUES ('PF000002', '260002', 'C001', 'UB1002', 'MD', 5000, '03/06/2026', 0);

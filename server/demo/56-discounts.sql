@@ -17,7 +17,7 @@ VALUES ('PF', 'PROFESSIONAL FEE', 'P', 'PF', 'N', 'CR', '', 'R', 'Y', 0);
 INSERT INTO billing..tbMSSClassification (Type, Procedures2, Supplies2) VALUES ('C1-MSS CLASS C1', 0.25, 0.10);
 INSERT INTO billing..tbMSSClassification (Type, Procedures2, Supplies2) VALUES ('C2-MSS CLASS C2', 0.50, 0.25);
 
-INSERT INTO billing..tbCashAssessment (AssessNum, AssessDate, PayorName, IDNum, HospNum, ERPatient, RevenueID, ItemID, Description, Quantity, Amount, Status, AccountCode, DepartmentID, CheckerID, AssessUserID, Discount, DiscountName, DiscountType)
+INSERT INTO billing..tbCashAssessment (RefNum, AssessDate, PayorName, IDNum, HospNum, ERPatient, RevenueID, ItemID, Description, Quantity, Amount, Status, AccountCode, DepartmentID, CheckerID, AssessUserID, Discount, DiscountName, DiscountType)
 VALUES ('PH000401', '03/11/2026', 'GARCIA, ELENA', '260002', 'H000102', 0, 'PH', 'PH0101', 'PARACETAMOL 500MG TAB', 10, 50, '', 'D', 'PH', '1002', '1001', 10, 'SC-SENIOR CITIZEN DISCOUNT', 20);
-INSERT INTO billing..tbCashAssessment (AssessNum, AssessDate, PayorName, IDNum, HospNum, ERPatient, RevenueID, ItemID, Description, Quantity, Amount, Status, AccountCode, DepartmentID, CheckerID, AssessUserID, Discount, DiscountName, DiscountType)
+INSERT INTO billing..tbCashAssessment (RefNum, AssessDate, PayorName, IDNum, HospNum, ERPatient, RevenueID, ItemID, Description, Quantity, Amount, Status, AccountCode, DepartmentID, CheckerID, AssessUserID, Discount, DiscountName, DiscountType)
 VALUES ('PH000401', '03/11/2026', 'GARCIA, ELENA', '260002', 'H000102', 0, 'PH', 'PH0102', 'AMOXICILLIN 500MG CAP', 21, 210, '', 'D', 'PH', '1002', '1001', 42, 'SC-SENIOR CITIZEN DISCOUNT', 20);

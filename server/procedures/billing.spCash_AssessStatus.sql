@@ -7,5 +7,5 @@ SELECT sum(Amount) AS Amount,
        sum(CASE WHEN Status = 'E' THEN Amount ELSE 0 END) AS Expired,
        sum(CASE WHEN Status = 'P' THEN Amount ELSE 0 END) AS Paid
     FROM tbCashAssessment
-    WHERE AssessNum = ?1
-    GROUP BY AssessNum;
+    WHERE RefNum = ?1
+    GROUP BY RefNum;

@@ -13,5 +13,5 @@ SELECT a.PayorName AS Name, a.Description AS Description, ifnull(a.AccountCode, 
        a.Discount AS Discount, a.DiscountName AS DiscountName, a.DiscountType AS DiscountType
     FROM tbCashAssessment a
     LEFT JOIN BUILD_FILE.tbCoRevenueCode r ON r.RevenueID = a.RevenueID
-    WHERE a.AssessNum = ?1 AND ifnull(a.Status, '') = ''
+    WHERE a.RefNum = ?1 AND ifnull(a.Status, '') = ''
     ORDER BY a.LineID;

@@ -4,7 +4,7 @@
 -- number, 3 ID number, 4 revenue code, 5 item ID.  No row when none.
 SELECT CAST(LineID AS text) AS AssessID
     FROM billing.tbCashAssessment
-    WHERE AssessNum = ?1 AND ifnull(HospNum, '') = ifnull(?2, '') AND ifnull(IDNum, '') = ifnull(?3, '')
+    WHERE RefNum = ?1 AND ifnull(HospNum, '') = ifnull(?2, '') AND ifnull(IDNum, '') = ifnull(?3, '')
       AND RevenueID = ?4 AND ifnull(ItemID, '') = ifnull(?5, '') AND ifnull(Status, '') = ''
     ORDER BY LineID DESC
     LIMIT 1;

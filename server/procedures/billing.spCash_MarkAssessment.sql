@@ -3,4 +3,4 @@
 -- has already paid is refused, so that it cannot be collected twice.
 SELECT raise_error(50004, 'Assessment item ' || ?1 || ' is already paid.')
     WHERE EXISTS (SELECT 1 FROM billing.tbCashAssessment WHERE CAST(LineID AS text) = ?1 AND Status = 'P');
-UPDATE billing.tbCashAssessment SET Status = 'P', RefNum = ?2 WHERE CAST(LineID AS text) = ?1;
+UPDATE billing.tbCashAssessment SET Status = 'P', ReceiptNum = ?2 WHERE CAST(LineID AS text) = ?1;

@@ -6,13 +6,13 @@
 -- cashier cannot take), description, amount and "*" for an ER patient.
 -- One shape for every mode: RecCount, last, is filled by the count only.
 WITH m AS (
-    SELECT AssessNum, max(AssessDate) AS AssessDate, max(PayorName) AS PayorName,
+    SELECT RefNum AS AssessNum, max(AssessDate) AS AssessDate, max(PayorName) AS PayorName,
            CASE WHEN min(ifnull(RevenueID, '')) = '' THEN '' ELSE min(RevenueID) END AS RevenueID,
            group_concat(Description, ', ') AS Description, sum(Amount) AS Amount, max(ifnull(ERPatient, 0)) AS ER
     FROM tbCashAssessment
     WHERE ifnull(Status, '') = ''
-      AND (ifnull(?2, '') = '' OR PayorName LIKE ?2 || '%' OR AssessNum = ?2)
-    GROUP BY AssessNum)
+      AND (ifnull(?2, '') = '' OR PayorName LIKE ?2 || '%' OR RefNum = ?2)
+    GROUP BY RefNum)
 SELECT * FROM (
     SELECT RevenueID AS DeptCode, AssessNum, PayorName, RevenueID AS RevenueCode, Description, Amount,
            CASE WHEN ER = 1 THEN '*' ELSE '' END AS ER, AssessDate, NULL AS RecCount

@@ -2,7 +2,7 @@
 -- cashier, one row per item.  Status empty while pending.
 CREATE TABLE tbCashAssessment (
     LineID integer PRIMARY KEY AUTOINCREMENT,
-    AssessNum varchar(20) NOT NULL,
+    RefNum varchar(20) NOT NULL,     -- the assessment number
     AssessDate datetime,
     PayorName varchar(150),
     IDNum varchar(20),
@@ -14,7 +14,7 @@ CREATE TABLE tbCashAssessment (
     Quantity float,
     Amount money,
     Status varchar(2) DEFAULT '',
-    RefNum varchar(30),             -- the receipt that paid the item
+    ReceiptNum varchar(30),         -- the receipt that paid the item
     -- What the cashier's screen loads with the assessment.  Status: '' pending
     -- (available), 'R' revoked by the cost centre, 'E' expired, 'P' paid.
     AccountCode varchar(10),
@@ -39,4 +39,4 @@ CREATE TABLE tbCashAssessment (
     DiscountType float DEFAULT 0,
     SeniorRate float DEFAULT 0.2
 );
-CREATE INDEX ixCashAssessmentNum ON tbCashAssessment (AssessNum);
+CREATE INDEX ixCashAssessmentRef ON tbCashAssessment (RefNum);

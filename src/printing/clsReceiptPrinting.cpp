@@ -6,6 +6,7 @@
 #include "app/WorkingValues.h"
 #include "platform/db/Error.h"
 #include "platform/report/Report.h"
+#include "platform/text/Case.h"
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
 #include "suite/clsCurrentUser.h"
@@ -45,15 +46,6 @@ void twoDigits(int n, QStringList& words)
     else if (tens >= 2 && units != 0) words << QString(Tens[size_t(tens)]) + "-" + Units[size_t(units)];
     else if (tens >= 2) words << Tens[size_t(tens)];
     else if (units != 0) words << Units[size_t(units)];
-}
-
-// The first letter of each blank-separated word upper case and the rest lower
-// case, so a hyphenated pair stays one word: "TWENTY-ONE" -> "Twenty-one".
-QString properWords(const QStringList& words)
-{
-    QStringList out;
-    for (const QString& w : words) out << w.left(1).toUpper() + w.mid(1).toLower();
-    return out.join(' ');
 }
 
 } // namespace
@@ -179,8 +171,9 @@ QString clsReceiptPrinting::AmountInWords(db::Currency amount)
         if (pesos > 0) words << "AND";
         words << "ONE CENTAVO";
     }
-    // "ONE HUNDRED" and "ONE PESO" hold a blank: split again before casing.
-    const QString result = properWords(words.join(' ').split(' ', Qt::SkipEmptyParts));
+    // Words are joined by single blanks; a hyphenated pair stays one word
+    // when cased: "TWENTY-ONE" -> "Twenty-one".
+    const QString result = text::ProperCase(words.join(' ').split(' ', Qt::SkipEmptyParts).join(' '));
     return negative && !result.isEmpty() ? "Negative " + result : result;
 }
 

@@ -125,7 +125,7 @@ TEST(ReprintSlip, CreditMemoAndAssessmentSlip)
     QStringList rows = receiptRows();
     rows << "INSERT INTO billing..tbCashCreditMemo (CMNumber, RefNum, ReportDate, PatientName, HospNum, ItemID, Description, "
             "Quantity, Amount) VALUES ('CM0000012', 'OR0001', '03/11/2026', 'DELA CRUZ, JUAN', 'H01', 'LB002', 'URINALYSIS', 1, 120)"
-         << "INSERT INTO billing..tbCashAssessment (AssessNum, AssessDate, PayorName, ItemID, Description, Quantity, Amount) "
+         << "INSERT INTO billing..tbCashAssessment (RefNum, AssessDate, PayorName, ItemID, Description, Quantity, Amount) "
             "VALUES ('AS000101', '03/10/2026', 'NAVARRO, PEDRO', 'LB001', 'COMPLETE BLOOD COUNT', 1, 250)";
     PrintingWorld world(rows);
     struct Case {

@@ -103,7 +103,7 @@ TEST_F(Module1Db, FullNamesAndInitials)
     const Case cases[] = {
         {"E001", "Juan R. Dela Cruz", "JrD"},
         {"E002", "Maria Santos", "MS"},               // no middle name: one blank
-        {"E003", "Ana D. O'Brien", "ado"},            // only the first letter of the middle name
+        {"E003", "Ana D. O'brien", "ado"},            // middle initial only; only a blank starts a word
         {"E004", " Lim", "L"},                        // no first name keeps the leading blank
         {12, "Pedro M. Garcia", "PMG"},               // any value, used as text
         {"NOBODY", "", ""},

@@ -109,9 +109,9 @@ MssRates ReadMssRates(db::Connection& connection, const QString& classEntry)
 std::optional<db::Currency> ReadPharmacyDiscount(db::Connection& connection, const QString& slip,
                                                  const QString& itemID)
 {
-    // The assessment's lines are stored under its number (AssessNum); their
-    // RefNum is the receipt that paid them.
-    const db::Recordset rs = connection.OpenRecordset("Select Discount from billing..tbcashassessment where AssessNum = '"
+    // The assessment's lines are stored under its number (RefNum).  The slip
+    // box text is typed, so an apostrophe in it must not end the value.
+    const db::Recordset rs = connection.OpenRecordset("Select Discount from billing..tbcashassessment where refnum = '"
                                                       + text::SqlSafe(slip) + "' and ItemID = '"
                                                       + text::SqlSafe(itemID) + "'");
     if (rs.Eof()) return std::nullopt;

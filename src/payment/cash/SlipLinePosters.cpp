@@ -187,12 +187,10 @@ void postCommunication(ReceiptSave& save, const SlipLine& l, const SlipItem& i, 
 }
 
 // The department's master entry of an item, when the department keeps one.
-// Returns the statement sent (empty: none).
-QString postMaster(ReceiptSave& save, const QString& department, const QString& assessID)
+void postMaster(ReceiptSave& save, const QString& department, const QString& assessID)
 {
     const QString sql = services::StoredProcs::GetDepartmentMasterSQL(department, assessID);
     if (!sql.isEmpty()) save.Execute(sql);
-    return sql;
 }
 
 void postStockCard(ReceiptSave& save, const SlipLine& l, const SlipItem& i, bool discounted,
@@ -358,7 +356,7 @@ void SaveAssessmentLine(ReceiptSave& save, int row, const QString& receiptNumber
 
         const QString firstMaster =
             l.department.isEmpty() || masterFromRevenue.contains(l.department) ? i.revenue : l.department;
-        const QString firstSql = postMaster(save, firstMaster, i.assessID);
+        postMaster(save, firstMaster, i.assessID);
 
         if (i.stockFlag == "1") {
             postStockCard(save, l, i, discountPosted, receiptNumber);
@@ -366,11 +364,10 @@ void SaveAssessmentLine(ReceiptSave& save, int row, const QString& receiptNumber
                 save.Execute(services::StockCard::BuildPackageStockCardSQL(i.itemCode, receiptNumber, l.idNum,
                                                                            i.revenue, i.location, l.accountCode,
                                                                            i.assessUser, discountPosted));
-            // The department's own master for a stock item; the same entry
-            // is not made twice for one item.
-            const QString second = l.department.isEmpty() ? i.revenue : l.department;
-            if (services::StoredProcs::GetDepartmentMasterSQL(second, i.assessID) != firstSql)
-                postMaster(save, second, i.assessID);
+            // The department's own master for a stock item, asked again even
+            // when it is the first one: the master procedures keep one entry
+            // per department and receipt, so the repeat adds nothing.
+            postMaster(save, l.department.isEmpty() ? i.revenue : l.department, i.assessID);
         }
 
         save.Execute(MarkAssessmentSQL(i.assessID, receiptNumber));

@@ -4,11 +4,11 @@
 
 namespace text {
 
-// Each word with its first letter upper case and the rest lower case:
-// "JUAN DELA CRUZ" -> "Juan Dela Cruz".  Any character that is neither a
-// letter nor a digit ends a word, so "O'BRIEN" -> "O'Brien" and
-// "MARY-ANN" -> "Mary-Ann"; digits continue a word ("3RD" -> "3rd").
-// Case changes do not depend on the locale.
+// Each blank-separated word with its first character upper case and the rest
+// lower case: "JUAN DELA CRUZ" -> "Juan Dela Cruz".  Only the blank starts a
+// word, so "O'BRIEN" -> "O'brien", "TWENTY-ONE" -> "Twenty-one" and
+// "3RD" -> "3rd".  Blanks are kept as they are.  Case changes do not depend
+// on the locale.
 QString ProperCase(const QString& text);
 
 } // namespace text

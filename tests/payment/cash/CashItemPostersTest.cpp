@@ -25,7 +25,7 @@ const Cells chestItem = {
 
 // The walk-in's assessment: items 1 and 2 pending.
 const QString xrayAssessmentRow =
-    "INSERT INTO billing..tbCashAssessment (AssessNum, PayorName, IDNum, RevenueID, ItemID, Quantity, Amount, "
+    "INSERT INTO billing..tbCashAssessment (RefNum, PayorName, IDNum, RevenueID, ItemID, Quantity, Amount, "
     "Status) VALUES ('AS5001', 'ANA D''CRUZ', 'CASH', 'XR', 'CHEST01', 1, 800, ''), "
     "('AS5001', 'ANA D''CRUZ', 'CASH', 'XR', 'CHEST02', 1, 800, '')";
 
@@ -392,8 +392,8 @@ TEST(CashItemPayment, IsSavedWithItsAssessmentsAndReadBack)
         return out;
     };
     EXPECT_EQ(rows("select * from billing..tbCashAssessment order by LineID",
-                   {"LineID", "AssessNum", "PayorName", "RevenueID", "ItemID", "Quantity", "Amount", "HospNum",
-                    "Status", "RefNum"}),
+                   {"LineID", "RefNum", "PayorName", "RevenueID", "ItemID", "Quantity", "Amount", "HospNum",
+                    "Status", "ReceiptNum"}),
               QStringList({"1|AS5001|ANA D'CRUZ|XR|CHEST01|1|800||P|OR001201I",
                            "2|AS5001|ANA D'CRUZ|XR|CHEST02|1|800|||",
                            "3|OR001201I|ANA D'CRUZ|LB|CBC01|1|350|H000451|P|OR001201I",

@@ -230,8 +230,8 @@ TEST_F(DemoPayment, TheDemoCashierTakesCashForAnAssessmentAndGetsTheReceipt)
                            "and DiscountAmount = 56 and NetAmount = 224"),
               1);
     EXPECT_EQ(server.count("select * from billing..tbCashChargeSlips where RefNum = 'OR001201I'"), 1);
-    EXPECT_EQ(server.count("select * from billing..tbCashAssessment where AssessNum = 'AS000201' "
-                           "and (Status <> 'P' or RefNum <> 'OR001201I')"),
+    EXPECT_EQ(server.count("select * from billing..tbCashAssessment where RefNum = 'AS000201' "
+                           "and (Status <> 'P' or ReceiptNum <> 'OR001201I')"),
               0);
     EXPECT_EQ(value("select ORNumber as v from billing..tbCashReceiptTerminal where TerminalID = '1001'"), "1202");
 

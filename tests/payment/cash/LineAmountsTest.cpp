@@ -5,6 +5,7 @@
 #include "payment/cash/PaymentModes.h"
 
 #include "platform/text/Convert.h"
+#include "support/Recorder.h"
 #include "support/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -147,8 +148,16 @@ TEST(LineAmounts, TheServerGivesClassificationRatesStoredDiscountsAndWithholding
     const MssRates none = ReadMssRates(*connection, "O'NEIL-NO SUCH CLASS");
     EXPECT_EQ(none.procedures, 0.0f);
 
-    EXPECT_EQ(ReadPharmacyDiscount(*connection, "PH000401", "PH0102"), money("42"));
-    EXPECT_EQ(ReadPharmacyDiscount(*connection, "PH000401", "NONE"), std::nullopt);
+    {
+        testsupport::Recorder rec;
+        EXPECT_EQ(ReadPharmacyDiscount(*connection, "PH000401", "PH0102"), money("42"));
+        EXPECT_EQ(ReadPharmacyDiscount(*connection, "PH000401", "NONE"), std::nullopt);
+        EXPECT_EQ(ReadPharmacyDiscount(*connection, "PH'401", "PH0102"), std::nullopt);
+        EXPECT_EQ(rec.texts(),
+                  QStringList({"Select Discount from billing..tbcashassessment where refnum = 'PH000401' and ItemID = 'PH0102'",
+                               "Select Discount from billing..tbcashassessment where refnum = 'PH000401' and ItemID = 'NONE'",
+                               "Select Discount from billing..tbcashassessment where refnum = 'PH''401' and ItemID = 'PH0102'"}));
+    }
 
     EXPECT_EQ(connection->OpenRecordset("Select Billing.dbo.fn_GetWithHoldingTax('D003') as WTax").Fields("WTax").Number(),
               15);

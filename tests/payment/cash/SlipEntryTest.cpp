@@ -4,6 +4,7 @@
 #include "CashScreenFixture.h"
 
 #include "../../suite/ModalDriver.h"
+#include "support/Recorder.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -88,6 +89,25 @@ TEST_F(SlipEntry, AnAvailableAssessmentLoadsItsItemsAndItsLine)
     EXPECT_FALSE(box("txtGrossAmount")->isEnabled());
     EXPECT_EQ(box("txtGrossAmount")->text(), "280.00");
     EXPECT_EQ(screen->Slip().ManuGross, db::Currency::fromInt(280));
+}
+
+TEST_F(SlipEntry, APharmacyAssessmentTakesTheDiscountsStoredWithItsItems)
+{
+    testsupport::Recorder rec;
+    boxes.answerNext(ui::Answer::Yes);
+    slipBox("PH000401");
+    EXPECT_EQ(shownTexts(), QStringList({"Change Payee Name from [CASH] to [GARCIA, ELENA]?"}));
+    QStringList reads = rec.matching(QRegularExpression("tbcashassessment"));
+    reads.removeDuplicates();
+    EXPECT_EQ(reads, QStringList({"Select Discount from billing..tbcashassessment where refnum = 'PH000401' and "
+                                  "ItemID = 'PH0101'",
+                                  "Select Discount from billing..tbcashassessment where refnum = 'PH000401' and "
+                                  "ItemID = 'PH0102'"}));
+    // 10.00 and 42.00 as stored, not the class's 20% of the items.
+    EXPECT_EQ(item(1, ItemCol::Discount), "10.00");
+    EXPECT_EQ(item(2, ItemCol::Discount), "42.00");
+    EXPECT_EQ(slip(1, SlipCol::DiscAmount), "52.00");
+    EXPECT_EQ(box("txtTotalDiscount")->text(), "52.00");
 }
 
 TEST_F(SlipEntry, RefusedSlipsGiveTheirMessagesAndKeepTheFocus)

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 using namespace savetest;
@@ -28,7 +29,7 @@ const QString Receipt = "OR001201I";
 const QStringList slipRows = {
     "INSERT INTO billing..tbCashChargeSlipMaster (SlipNum, Status) VALUES ('CS1001', '')",
     "INSERT INTO billing..tbCashStockCardRevenue (RevenueID, StockCardRevenueID) VALUES ('PH', 'PH')",
-    "INSERT INTO billing..tbCashAssessment (LineID, AssessNum, Status) VALUES (11, 'AS0001', ''), (21, 'AS0002', ''), "
+    "INSERT INTO billing..tbCashAssessment (LineID, RefNum, Status) VALUES (11, 'AS0001', ''), (21, 'AS0002', ''), "
     "(22, 'AS0002', ''), (31, 'AS0003', ''), (32, 'AS0003', ''), (41, 'AS0004', ''), (51, 'AS0005', ''), "
     "(52, 'AS0005', ''), (53, 'AS0005', ''), (61, 'AS0006', '')",
 };
@@ -219,6 +220,20 @@ const std::vector<PosterCase>& cases()
                "'LB', 'CS1001',  0.00, '', 0.00, 'C', '', '', " + Tail + "'', 'H000103', '',''",
           "billing..spCash_MarkChargeSlip 'CS1001','OR001201I'"},
          {"|CS1001|LABORATORY CS1001|100.00|1", "D|CS1001||-100.00|1"}},
+        {"charge slip with no item rows, discount", LineKind::ChargeSlip, "", "CI - INPATIENT", "2600123",
+         {{SlipCol::Reference, "CS1001"}, {SlipCol::Description, "LABORATORY CS1001"}, {SlipCol::Net, "0.00"},
+          {SlipCol::Amount, "50.00"}, {SlipCol::SourceID, "LB"}, {SlipCol::DiscCode, "SC"},
+          {SlipCol::DiscAmount, "50.00"}, {SlipCol::MSS, "SC-SENIOR CITIZEN"}},
+         {},
+         0,
+         {PD + "'-50', 'C01', 'D', 'CK-1', '', '', '1-01-100', '03/12/2026', 'CASH', 'SC', '', 'I', 'OR001201I', "
+               "'LB', 'CS1001',  0.00, '', 0.00, 'C', '', '2600123', " + Tail + "'', 'H000103', '',''",
+          PD + "'50', 'C01', 'D', 'CK-1', '', '', '1-01-100', '03/12/2026', '2600123', 'SC', '', 'O', 'OR001201I', "
+               "'LB', 'CS1001',  0.00, '', 0.00, 'C', '', '', " + Tail + "'', 'H000103', '',''",
+          PD + "'-50', 'C01', 'C', 'CK-1', '', '', '1-01-100', '03/12/2026', '2600123', 'PY', '', 'I', 'OR001201I', "
+               "'LB', 'CS1001',  0.00, '', 0.00, 'C', '', '2600123', " + Tail + "'', 'H000103', '',''",
+          "billing..spCash_MarkChargeSlip 'CS1001','OR001201I'"},
+         {"D|CS1001|SENIOR CITIZEN|-50.00|1"}},
 
         // ------------------------------------------------ assessments
         {"assessment, plain, in-patient", LineKind::Assessment, "", "CI - INPATIENT", "2600123",
@@ -233,7 +248,7 @@ const std::vector<PosterCase>& cases()
           "BILLING..sp_Cash_SaveLabMaster '11'",
           "billing..spCash_MarkAssessment '11','OR001201I'"},
          {"LB001|AS0001|CBC|250.00|2"}},
-        {"assessment with discount, stock item, department with a master", LineKind::Assessment, "",
+        {"assessment with discount, stock item, department with a master (asked twice)", LineKind::Assessment, "",
          "CA - OUTPATIENT", "O260001",
          {{SlipCol::Reference, "AS0002"}, {SlipCol::Description, "X-RAY AS0002"}, {SlipCol::Net, "510.00"},
           {SlipCol::Amount, "550.00"}, {SlipCol::SourceID, "XR"}, {SlipCol::DiscCode, "SC"},
@@ -250,6 +265,7 @@ const std::vector<PosterCase>& cases()
           "BILLING..spCash_SaveRadioMaster '21'",
           "BILLING..spCash_SaveToStockCard 'PH','','CASH','PH0101','03/12/2026 09:30AM','PH','OR001201I','10','0',"
           "'80','C01','','SC','D','','PH1','','OPD','','AS0002','O','0','1','','0','1','0.00'",
+          "BILLING..spCash_SaveRadioMaster '21'",
           "billing..spCash_MarkAssessment '21','OR001201I'",
           "BILLING..spCash_SaveToCommunication2 'XR', 'OR001201I', 'ANA O`NEIL', '450.00', '1.00', '1001', "
           "'XR001', 'XR', 'D001', '22', 'H000103', 'SC', '430.00' ",
@@ -289,7 +305,8 @@ const std::vector<PosterCase>& cases()
           "BILLING..sp_Cash_SaveNuclearMaster '32'",
           "billing..spCash_MarkAssessment '32','OR001201I'"},
          {"LB001|AS0003|CBC|200.00|1", "KIT1P|AS0003|KIT|100.00|1"}},
-        {"assessment of another client with FD, no department, stock item", LineKind::Assessment, "",
+        {"assessment of another client with FD, no department, stock item (master asked twice)", LineKind::Assessment,
+         "",
          "CA - OUTPATIENT", "O260001",
          {{SlipCol::Reference, "AS0004"}, {SlipCol::Description, "LABORATORY AS0004"}, {SlipCol::Net, "170.00"},
           {SlipCol::Amount, "200.00"}, {SlipCol::DiscCode, "FD"}, {SlipCol::DiscAmount, "30.00"},
@@ -305,6 +322,7 @@ const std::vector<PosterCase>& cases()
           "BILLING..sp_Cash_SaveLabMaster '41'",
           "BILLING..spCash_SaveToStockCard 'PH','','CASH','LB001','03/12/2026 09:30AM','PH','OR001201I','1','0',"
           "'170','C01','','FD','D','','CS1','','OPD','','AS0004','O','0','1','','0','1','0.00'",
+          "BILLING..sp_Cash_SaveLabMaster '41'",
           "billing..spCash_MarkAssessment '41','OR001201I'"},
          {"D|AS0004|FOLQ DISCOUNT|-30.00|1", "LB001|AS0004|CBC|200.00|1"}},
 
@@ -442,11 +460,12 @@ TEST(SlipLinePosters, MarksKeepTextInsideItsApostrophes)
 // the mark refuses it and the whole receipt is rolled back.
 TEST(SlipLinePosters, AnAlreadyPaidSlipOrItemFailsTheSave)
 {
-    for (int n : {0, 3}) {
-        const PosterCase& c = cases()[size_t(n)];
+    for (const QString name : {"charge slip, plain", "assessment, plain, in-patient"}) {
+        const PosterCase& c = *std::find_if(cases().begin(), cases().end(),
+                                            [&name](const PosterCase& p) { return name == p.name; });
         SCOPED_TRACE(c.name);
         CaseWorld w(c);
-        w.world.server().exec(n == 0 ? "UPDATE billing..tbCashChargeSlipMaster SET Status = 'P' WHERE SlipNum = 'CS1001'"
+        w.world.server().exec(c.kind == LineKind::ChargeSlip ? "UPDATE billing..tbCashChargeSlipMaster SET Status = 'P' WHERE SlipNum = 'CS1001'"
                                      : "UPDATE billing..tbCashAssessment SET Status = 'P' WHERE LineID = 11");
         MessageBoxScript boxes;
         EXPECT_EQ(w.world.save()->outcome, SaveOutcome::NotSaved);
@@ -578,8 +597,8 @@ TEST_F(DemoSlips, AssessmentReachesDepartmentsStockCardAndCollections)
                    "INVENTORY..tbStockCard",
                    {"LocationCode", "ItemID", "RefNum", "Quantity", "Amount", "LocationID", "ChargeSlip"}),
               QStringList({"PH|PH0101|OR001201I|20|100|PH1|AS000201"}));
-    EXPECT_EQ(read("select RefNum from billing..tbCashAssessment where AssessNum = 'AS000201' and Status = 'P'",
-                   {"RefNum"}),
+    EXPECT_EQ(read("select ReceiptNum from billing..tbCashAssessment where RefNum = 'AS000201' and Status = 'P'",
+                   {"ReceiptNum"}),
               QStringList({"OR001201I", "OR001201I"}));
     EXPECT_EQ(world->server().count("select * from billing..tbCashChargeSlips where RefNum = 'OR001201I'"), 1);
 }
@@ -600,8 +619,8 @@ TEST_F(DemoSlips, PackageIsCollectedWithItsItemsPosted)
     EXPECT_EQ(read("select ItemID, Quantity, Amount from INVENTORY..tbStockCard", {"ItemID", "Quantity", "Amount"}),
               QStringList({"PH0101|12|60"}));
     EXPECT_EQ(world->server().count("select * from billing..tbCashCommunication where RefNum = 'OR001201I'"), 3);
-    EXPECT_EQ(world->server().count("select * from billing..tbCashAssessment where AssessNum = 'AS000205' "
-                                    "and Status = 'P' and RefNum = 'OR001201I'"),
+    EXPECT_EQ(world->server().count("select * from billing..tbCashAssessment where RefNum = 'AS000205' "
+                                    "and Status = 'P' and ReceiptNum = 'OR001201I'"),
               3);
     EXPECT_EQ(read("select ChargeSlip, Amount from billing..tbCashChargeSlips where RefNum = 'OR001201I'",
                    {"ChargeSlip", "Amount"}),

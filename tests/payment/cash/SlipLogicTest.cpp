@@ -212,11 +212,11 @@ protected:
         "INSERT INTO billing..tbCashChargeSlipDetail (SlipNum, RevenueID, ItemID, Description, Quantity, Amount, Communication) VALUES ('CS1', 'LB', 'LB009', 'SPECIAL PANEL', NULL, 2500.01, NULL)",
         "INSERT INTO billing..tbCashChargeSlipMaster (SlipNum, Name, Status) VALUES ('CS2', 'GARCIA, ELENA', 'P')",
         "INSERT INTO billing..tbCashChargeSlipDetail (SlipNum, RevenueID, ItemID, Quantity, Amount) VALUES ('CS2', 'LB', 'LB001', 1, 250)",
-        "INSERT INTO billing..tbCashAssessment (AssessNum, PayorName, IDNum, RevenueID, ItemID, Description, Quantity, Amount, CheckerID, AssessUserID, CardNum, CardTypeID, CardDiscount, CashPrice, ManuGross, ManuDiscount, Discount, DiscountName, DiscountType) VALUES ('AS1', 'NAVARRO, PEDRO', 'O1', 'PH', 'PH01', 'PARACETAMOL', 20, 100, 'CHK', 'USR', '4000', '01', 5, 95, 100, 5, 20, 'SC-SENIOR', 20)",
-        "INSERT INTO billing..tbCashAssessment (AssessNum, PayorName, IDNum, RevenueID, ItemID, Description, Quantity, Amount, CheckerID, CardDiscount, CashPrice, ManuGross, ManuDiscount, Discount, DiscountType) VALUES ('AS1', 'NAVARRO, PEDRO', 'O1', 'LB', 'LB001', 'CBC', 3, 100, 'CHK', NULL, NULL, NULL, NULL, NULL, NULL)",
-        "INSERT INTO billing..tbCashAssessment (AssessNum, PayorName, RevenueID, ItemID, Quantity, Amount, PackageCode, PackageAmount, SeniorRate) VALUES ('PK1', 'SANTOS, ANA', 'LB', 'LB001', 1, 300, 'PKG', 1000, 0.1)",
-        "INSERT INTO billing..tbCashAssessment (AssessNum, PayorName, RevenueID, ItemID, Quantity, Amount, PackageCode, PackageAmount, SeniorRate) VALUES ('PK1', 'SANTOS, ANA', 'LB', 'LB002', 1, 200, 'PKG', 1200, 0.3)",
-        "INSERT INTO billing..tbCashAssessment (AssessNum, PayorName, RevenueID, ItemID, Quantity, Amount, PackageCode, SeniorRate) VALUES ('PK1', 'SANTOS, ANA', 'LB', 'LB003', 1, 50, NULL, 0.3)",
+        "INSERT INTO billing..tbCashAssessment (RefNum, PayorName, IDNum, RevenueID, ItemID, Description, Quantity, Amount, CheckerID, AssessUserID, CardNum, CardTypeID, CardDiscount, CashPrice, ManuGross, ManuDiscount, Discount, DiscountName, DiscountType) VALUES ('AS1', 'NAVARRO, PEDRO', 'O1', 'PH', 'PH01', 'PARACETAMOL', 20, 100, 'CHK', 'USR', '4000', '01', 5, 95, 100, 5, 20, 'SC-SENIOR', 20)",
+        "INSERT INTO billing..tbCashAssessment (RefNum, PayorName, IDNum, RevenueID, ItemID, Description, Quantity, Amount, CheckerID, CardDiscount, CashPrice, ManuGross, ManuDiscount, Discount, DiscountType) VALUES ('AS1', 'NAVARRO, PEDRO', 'O1', 'LB', 'LB001', 'CBC', 3, 100, 'CHK', NULL, NULL, NULL, NULL, NULL, NULL)",
+        "INSERT INTO billing..tbCashAssessment (RefNum, PayorName, RevenueID, ItemID, Quantity, Amount, PackageCode, PackageAmount, SeniorRate) VALUES ('PK1', 'SANTOS, ANA', 'LB', 'LB001', 1, 300, 'PKG', 1000, 0.1)",
+        "INSERT INTO billing..tbCashAssessment (RefNum, PayorName, RevenueID, ItemID, Quantity, Amount, PackageCode, PackageAmount, SeniorRate) VALUES ('PK1', 'SANTOS, ANA', 'LB', 'LB002', 1, 200, 'PKG', 1200, 0.3)",
+        "INSERT INTO billing..tbCashAssessment (RefNum, PayorName, RevenueID, ItemID, Quantity, Amount, PackageCode, SeniorRate) VALUES ('PK1', 'SANTOS, ANA', 'LB', 'LB003', 1, 50, NULL, 0.3)",
     }};
     db::ConnectionPtr connection = server.connect();
     TextGrid grid;

@@ -35,7 +35,7 @@ TEST(SaveAssessmentDiscounts, MarksTheItemsAndPaysTheLineLessItsDiscount)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        PosterWorld p({"INSERT INTO billing..tbCashAssessment (AssessNum, RevenueID, Amount, Status) "
+        PosterWorld p({"INSERT INTO billing..tbCashAssessment (RefNum, RevenueID, Amount, Status) "
                        "VALUES ('AS7001', 'LB', 100, ''), ('AS7001', 'LB', 50, '')"});
         p.world.posters.Register(LineKind::Assessment, [&p](ReceiptSave& save, int row, const QString& number) {
             SaveAssessmentDiscounts(save, row, number);
@@ -63,7 +63,7 @@ TEST(SaveAssessmentDiscounts, MarksTheItemsAndPaysTheLineLessItsDiscount)
         EXPECT_EQ(sent, c.statements) << "\"" << sent.join("\",\n\"").toStdString() << "\"";
         EXPECT_EQ(p.printed, c.printed) << "\"" << p.printed.join("\",\n\"").toStdString() << "\"";
         EXPECT_EQ(p.server().count("select * from billing..tbCashAssessment where Status = 'P' "
-                                   "and RefNum = 'OR001201I'"), 2);
+                                   "and ReceiptNum = 'OR001201I'"), 2);
     }
 }
 

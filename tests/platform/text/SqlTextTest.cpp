@@ -60,7 +60,7 @@ TEST(SqlText, NumbersArePlainLiterals)
     EXPECT_EQ(text::SqlNumber(db::Currency()), "0");
 }
 
-TEST(ProperCase, CapitalisesEachWord)
+TEST(ProperCase, CapitalisesEachBlankSeparatedWord)
 {
     struct Case {
         const char16_t* text;
@@ -69,13 +69,16 @@ TEST(ProperCase, CapitalisesEachWord)
     const Case cases[] = {
         {u"JUAN DELA CRUZ", u"Juan Dela Cruz"},
         {u"juan dela cruz", u"Juan Dela Cruz"},
-        {u"o'brien", u"O'Brien"},
-        {u"MARY-ANN", u"Mary-Ann"},
+        {u"O'BRIEN", u"O'brien"},
+        {u"MARY-ANN", u"Mary-ann"},
+        {u"TWENTY-ONE PESOS", u"Twenty-one Pesos"},
         {u"3RD STREET", u"3rd Street"},
+        {u"(JUAN) DE LA CRUZ", u"(juan) De La Cruz"},
         {u"  two  spaces ", u"  Two  Spaces "},
-        {u"tab\tsep", u"Tab\tSep"},
-        {u"a.b,c", u"A.B,C"},
+        {u"tab\tsep", u"Tab\tsep"},
+        {u"a.b,c", u"A.b,c"},
         {u"\u00d1O\u00d1O ni\u00f1o", u"\u00d1o\u00f1o Ni\u00f1o"},
+        {u"\U00010400\U00010400 \U00010428", u"\U00010400\U00010428 \U00010400"},   // beyond 16 bits
         {u"", u""},
     };
     for (const Case& c : cases) {
