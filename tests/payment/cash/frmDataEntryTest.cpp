@@ -269,7 +269,7 @@ TEST_F(DataEntry, NumberBoxReadsTheCounterAndRefusesUsedOrInvalidNumbers)
     EXPECT_EQ(app::Working().ORNumber, 123);
     ASSERT_EQ(boxes.texts(), QStringList({"OR000123I was already used."}));
     EXPECT_EQ(boxes.last().icon, ui::Icon::Information);
-    QTRY_VERIFY(number->hasFocus());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return number->hasFocus(); }));
 
     number->setText("XXOR000124I");
     leave(number);
@@ -283,7 +283,7 @@ TEST_F(DataEntry, NumberBoxReadsTheCounterAndRefusesUsedOrInvalidNumbers)
     leave(number);
     EXPECT_EQ(number->text(), "ABC");
     EXPECT_EQ(boxes.texts().last(), "ABC is not a valid receipt. It should start with OR.");
-    QTRY_VERIFY(number->hasFocus());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return number->hasFocus(); }));
     number->setText("OR000125I");
     leave(number);  // accepted
 }
@@ -443,7 +443,7 @@ TEST_F(DataEntry, TemporaryReceiptsAreListedRefusedAndTotalled)
         EXPECT_EQ(boxes.last().icon, r.icon);
         EXPECT_EQ(boxes.last().title, r.title);
         EXPECT_EQ(search->text(), r.typed);
-        QTRY_VERIFY(search->hasFocus());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return search->hasFocus(); }));
         EXPECT_EQ(screen->AppliedReceipts().Rows(), 1);
     }
 
@@ -456,7 +456,7 @@ TEST_F(DataEntry, TemporaryReceiptsAreListedRefusedAndTotalled)
     search->setFocus();
     QTest::keyClick(search, Qt::Key_Return);
     EXPECT_EQ(box("txtCashAmount")->text(), "1750.5");
-    QTRY_VERIFY(box("txtCashAmount")->hasFocus());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box("txtCashAmount")->hasFocus(); }));
 
     // The reset empties the list and both boxes.
     screen->findChild<QPushButton*>("cmdReset")->click();
