@@ -401,6 +401,16 @@ TEST_F(LineEntry, RemovingAnItemTakesItOffItsLineAndTheOnlyItemEmptiesItsRow)
     EXPECT_EQ(text::ToCurrency(slip(1, SlipCol::Amount)), db::Currency());
     EXPECT_EQ(text::ToCurrency(slip(1, SlipCol::DiscAmount)), db::Currency());
     EXPECT_EQ(box("txtTotalAmount")->text(), "0.00");
+
+    // The only line of the slip grid goes the same way: its row stays, empty,
+    // and the boxes no longer hold its slip.
+    selectSlipRow(1);
+    click("cmdRemove");
+    ASSERT_EQ(screen->Slips().Rows(), 2);
+    for (int col = 0; col < screen->Slips().Cols(); ++col) EXPECT_EQ(slip(1, col), "") << col;
+    EXPECT_EQ(box("txtChargeSlip")->text(), "");
+    EXPECT_EQ(screen->CurrentLine(), 1);
+    EXPECT_FALSE(screen->HoldsPayment());  // the payor is still CASH
 }
 
 TEST_F(LineEntry, APercentGivenByACallerIsCheckedAndApplied)
