@@ -646,7 +646,7 @@ bool frmDataEntry::Load()
         setTabOrder(txtChange, cmdSave);
         txtQty->hide();
     }
-    if (txtRefNum->text().trimmed().isEmpty()) txtRefNum->setText(FindNextReceiptNumber());
+    fillReceiptNumber();
     txtQty->setText("1");
     setStatus("[Alt + C] Calculator | ");
     m_isCashItemMode = false;
@@ -658,7 +658,7 @@ void frmDataEntry::Activate()
 {
     if (!m_loaded) return;
     const app::WorkingValues& w = app::Working();
-    if (txtRefNum->text().trimmed().isEmpty()) txtRefNum->setText(FindNextReceiptNumber());
+    fillReceiptNumber();
     dtpCheckDate->setDate(serverDate());
     dtpCardDate->setDate(serverDate());
     if (!w.SeparateVATOR) {
@@ -788,10 +788,33 @@ bool frmDataEntry::validateRefNum()
     return check.accepted();
 }
 
+bool frmDataEntry::serverStep(const std::function<void()>& step)
+{
+    try {
+        step();
+        return true;
+    } catch (const db::DbException& e) {
+        ui::MsgBox("The server could not answer:\n" + e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical,
+                   windowTitle());
+        return false;
+    }
+}
+
+void frmDataEntry::fillReceiptNumber()
+{
+    if (txtRefNum->text().trimmed().isEmpty()) serverStep([this] { txtRefNum->setText(FindNextReceiptNumber()); });
+}
+
+void frmDataEntry::showSeries(QRadioButton* series)
+{
+    series->setChecked(true);
+    // The non-VAT series needs no look-up to show its counter.
+    if (!serverStep([this] { txtRefNum->setText(FindNextReceiptNumber()); })) chooseNonVat();
+}
+
 void frmDataEntry::chooseVat()
 {
-    optVat->setChecked(true);
-    txtRefNum->setText(FindNextReceiptNumber());
+    showSeries(optVat);
 }
 
 void frmDataEntry::chooseNonVat()
@@ -809,8 +832,7 @@ void frmDataEntry::switchSeries()
 void frmDataEntry::SelectSeriesBySlip(const QString& slip)
 {
     if (!app::Working().SeparateVATOR || slip.isEmpty()) return;
-    (slip.startsWith("PH") ? optVat : optNonVat)->setChecked(true);
-    txtRefNum->setText(FindNextReceiptNumber());
+    showSeries(slip.startsWith("PH") ? optVat : optNonVat);
 }
 
 void frmDataEntry::SelectSeriesByRevenue()
@@ -818,8 +840,7 @@ void frmDataEntry::SelectSeriesByRevenue()
     const QString code = PaymentCodeOf(cboPaymentCode->currentText());
     const QString revenue = txtTransCode->text().left(2);
     if (!app::Working().SeparateVATOR || (code != "CA" && code != "CI") || revenue.isEmpty()) return;
-    (m_vatRevenueCodes.Contains(revenue) ? optVat : optNonVat)->setChecked(true);
-    txtRefNum->setText(FindNextReceiptNumber());
+    showSeries(m_vatRevenueCodes.Contains(revenue) ? optVat : optNonVat);
 }
 
 void frmDataEntry::chooseBatch(const QString& batch)
@@ -842,7 +863,7 @@ void frmDataEntry::reset()
         m_isResetting = true;
         const auto resetDone = qScopeGuard([this] { m_isResetting = false; });
         ResetEntry();
-        txtRefNum->setText(FindNextReceiptNumber());
+        fillReceiptNumber();
         cboPaymentCode->setEnabled(true);
         cboPaymentCode->setCurrentIndex(0);
         cboPaymentCode->setFocus();
@@ -1139,52 +1160,25 @@ bool frmDataEntry::belongsHere(QObject* watched) const
 // focus in it.  Buttons marked as not causing validation (Reset) skip it.
 bool frmDataEntry::validateOnLeaving(QWidget* field)
 {
-    if (field == txtRefNum) return validateRefNum();
-    if (field == txtSearch) return validateSearch();
-    try {
-        bool accepted = true;
-        if (validateLineField(field, accepted)) return accepted;
-        if (field == txtIDNum) return validateIDNum();
-        if (field == txtAccountNum) return validateAccountNum();
-        if (field == txtPatientName) return validatePatientName();
-        if (field == txtChargeSlip) return validateChargeSlip();
-    } catch (const db::DbException& e) {
-        QApplication::restoreOverrideCursor();
-        ui::MsgBox("The server could not answer:\n" + e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical,
-                   windowTitle());
-        return false;
-    }
-    return true;
+    bool accepted = true;
+    const bool answered = serverStep([&] {
+        if (field == txtRefNum) accepted = validateRefNum();
+        else if (field == txtSearch) accepted = validateSearch();
+        else if (validateLineField(field, accepted)) return;
+        else if (field == txtIDNum) accepted = validateIDNum();
+        else if (field == txtAccountNum) accepted = validateAccountNum();
+        else if (field == txtPatientName) accepted = validatePatientName();
+        else if (field == txtChargeSlip) accepted = validateChargeSlip();
+    });
+    return answered && accepted;
 }
 
 bool frmDataEntry::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && belongsHere(watched) && isActiveWindow()) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (functionKey(key->key())) return true;
-        if (watched == txtPatientName) {
-            if (key->key() == Qt::Key_F1) payorF1();
-            SelectSeriesBySlip(txtChargeSlip->text());
-            if (key->key() == Qt::Key_F1) return true;
-        }
-        if (watched == txtChargeSlip) {
-            if (key->key() == Qt::Key_F1) {
-                slipF1();
-                return true;
-            }
-            if (slipKeyRefused(key)) return true;
-        }
-        if (lineFieldKey(watched, key)) return true;
-        if (watched == cboPaymentCode) {
-            if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-                choosePaymentCode();
-                return true;
-            }
-            if (key->key() == Qt::Key_C && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-                cboPaymentCode->setCurrentIndex(0);
-                return true;
-            }
-        }
+        bool taken = false;
+        // A key whose work the server refused is taken all the same.
+        if (!serverStep([&] { taken = keyPress(watched, static_cast<QKeyEvent*>(event)); }) || taken) return true;
     }
     if (event->type() == QEvent::FocusIn && watched == cboPaymentCode) setStatus(PaymentCodeHint);
     if (event->type() == QEvent::FocusIn && watched == txtRefNum && txtRefNum->text().trimmed().isEmpty())
@@ -1225,6 +1219,36 @@ bool frmDataEntry::eventFilter(QObject* watched, QEvent* event)
         }
     }
     return QWidget::eventFilter(watched, event);
+}
+
+// True when the key was handled here and goes no further.
+bool frmDataEntry::keyPress(QObject* watched, QKeyEvent* key)
+{
+    if (functionKey(key->key())) return true;
+    if (watched == txtPatientName) {
+        if (key->key() == Qt::Key_F1) payorF1();
+        SelectSeriesBySlip(txtChargeSlip->text());
+        if (key->key() == Qt::Key_F1) return true;
+    }
+    if (watched == txtChargeSlip) {
+        if (key->key() == Qt::Key_F1) {
+            slipF1();
+            return true;
+        }
+        if (slipKeyRefused(key)) return true;
+    }
+    if (lineFieldKey(watched, key)) return true;
+    if (watched == cboPaymentCode) {
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            choosePaymentCode();
+            return true;
+        }
+        if (key->key() == Qt::Key_C && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            cboPaymentCode->setCurrentIndex(0);
+            return true;
+        }
+    }
+    return false;
 }
 
 // ---------------------------------------------------------------- payor
@@ -1568,10 +1592,12 @@ void frmDataEntry::payorF1()
     txtPatientName->clear();
     lookups::clsAssess& search = assessSearch();
     search.SetPatientName(txtPatientName->text().trimmed());
-    if (!search.ShowForm()) return;
-    txtChargeSlip->setText(search.ResultCode());
-    txtChargeSlip->setVisible(true);
-    if (EnterChargeSlip()) focusParticularsAtEnd();
+    serverStep([&] {
+        if (!search.ShowForm()) return;
+        txtChargeSlip->setText(search.ResultCode());
+        txtChargeSlip->setVisible(true);
+        if (EnterChargeSlip()) focusParticularsAtEnd();
+    });
 }
 
 bool frmDataEntry::validatePatientName()
@@ -1615,16 +1641,12 @@ void frmDataEntry::slipF1()
 {
     lookups::clsAssess& search = assessSearch();
     search.SetPatientName(txtPatientName->text().left(3).trimmed());
-    try {
-        if (search.ShowForm()) {
-            txtChargeSlip->setText(search.ResultCode());
-            txtChargeSlip->setVisible(true);
-            if (EnterChargeSlip()) focusParticularsAtEnd();
-        }
-    } catch (const db::DbException& e) {
-        ui::MsgBox("The server could not answer:\n" + e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical,
-                   windowTitle());
-    }
+    serverStep([&] {
+        if (!search.ShowForm()) return;
+        txtChargeSlip->setText(search.ResultCode());
+        txtChargeSlip->setVisible(true);
+        if (EnterChargeSlip()) focusParticularsAtEnd();
+    });
     SelectSeriesBySlip(txtChargeSlip->text());
 }
 

@@ -18,6 +18,7 @@
 #include <QColor>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -189,6 +190,14 @@ private:
     QWidget* buildTemporaryReceipts();
 
     ReceiptSeries currentSeries() const;
+    // Runs a step that asks the server: a statement the server refuses is
+    // told to the cashier and the screen goes on.  False when it failed.
+    bool serverStep(const std::function<void()>& step);
+    // Checks a series and shows its next free number; when none can be looked
+    // up the non-VAT series shows its counter, so that the number box never
+    // holds a number of the series not checked.
+    void showSeries(QRadioButton* series);
+    void fillReceiptNumber();
     void setStatus(const QString& text);
     void choosePaymentCode();
     void chooseVat();
@@ -204,6 +213,7 @@ private:
     void startCalculator();
     void showCompanyViewer();
     bool functionKey(int key);
+    bool keyPress(QObject* watched, QKeyEvent* key);
     bool belongsHere(QObject* watched) const;
     bool validateOnLeaving(QWidget* field);
     QDate serverDate() const;

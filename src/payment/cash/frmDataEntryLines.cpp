@@ -82,10 +82,11 @@ void frmDataEntry::bindLineEntry()
     connect(txtWTax, &QLineEdit::textChanged, this, [this] { lineBoxChanged(LineBox::WTax); });
     connect(txtPercent, &QLineEdit::textChanged, this, [this] { lineBoxChanged(LineBox::Percent); });
 
-    connect(cboClass, &QComboBox::activated, this, &frmDataEntry::chooseClass);
-    connect(cmdNext, &QPushButton::clicked, this, &frmDataEntry::cmdNext_Click);
-    connect(cmdEdit, &QPushButton::clicked, this, &frmDataEntry::cmdEdit_Click);
-    connect(cmdRemove, &QPushButton::clicked, this, &frmDataEntry::cmdRemove_Click);
+    // A class's rates are read from the server, also when a line is edited.
+    connect(cboClass, &QComboBox::activated, this, [this] { serverStep([this] { chooseClass(); }); });
+    connect(cmdNext, &QPushButton::clicked, this, [this] { serverStep([this] { cmdNext_Click(); }); });
+    connect(cmdEdit, &QPushButton::clicked, this, [this] { serverStep([this] { cmdEdit_Click(); }); });
+    connect(cmdRemove, &QPushButton::clicked, this, [this] { serverStep([this] { cmdRemove_Click(); }); });
     connect(cmdRemoveDetail, &QPushButton::clicked, this, &frmDataEntry::cmdRemoveDetail_Click);
     connect(cmdAccountCode, &QPushButton::clicked, this, &frmDataEntry::cmdAccountCode_Click);
     // The browse buttons move into their box and leave it, so that its check

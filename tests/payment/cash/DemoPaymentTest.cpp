@@ -33,6 +33,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace payment::cash;
 
 namespace {
@@ -85,6 +87,34 @@ protected:
         app::ResetWorkingValues();
     }
 
+    // Logs in as 1001 / cashier and proceeds with the counters the terminal
+    // shows; the main window then holds the cash screen, its first screen.
+    void start(app::frmMainCashier& window)
+    {
+        {
+            ModalDriver driver;
+            driver
+                .on("frmLogIn",
+                    [](QWidget& d) {
+                        QTest::keyClicks(ModalDriver::field(d, "txtUserID"), "1001");
+                        QTest::keyClicks(ModalDriver::field(d, "txtPassword"), "cashier");
+                        ModalDriver::click(d, "cmdOK");
+                    })
+                .on("frmOptions", [](QWidget& d) {
+                    EXPECT_EQ(ModalDriver::field(d, "mskORNumber")->text(), "1201");
+                    ModalDriver::click(d, "cmdOR(1)");
+                });
+            boxes.answerNext(ui::Answer::Yes);  // the shift double-checked
+            ASSERT_TRUE(window.Load());
+        }
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        // The report folder beside the program is the test program's folder here.
+        app::Working().ReportPath = printingtest::shippedReports();
+        settle();
+    }
+
     QString value(const QString& sql) const
     {
         db::Recordset rs = server.connect()->OpenRecordset(sql);
@@ -96,30 +126,8 @@ protected:
 
 TEST_F(DemoPayment, TheDemoCashierTakesCashForAnAssessmentAndGetsTheReceipt)
 {
-    // Log in as 1001 / cashier and proceed with the counters the terminal shows.
     app::frmMainCashier window(server.connectionString());
-    {
-        ModalDriver driver;
-        driver
-            .on("frmLogIn",
-                [](QWidget& d) {
-                    QTest::keyClicks(ModalDriver::field(d, "txtUserID"), "1001");
-                    QTest::keyClicks(ModalDriver::field(d, "txtPassword"), "cashier");
-                    ModalDriver::click(d, "cmdOK");
-                })
-            .on("frmOptions", [](QWidget& d) {
-                EXPECT_EQ(ModalDriver::field(d, "mskORNumber")->text(), "1201");
-                ModalDriver::click(d, "cmdOR(1)");
-            });
-        boxes.answerNext(ui::Answer::Yes);  // the shift double-checked
-        ASSERT_TRUE(window.Load());
-    }
-    window.show();
-    window.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-    // The report folder beside the program is the test program's folder here.
-    app::Working().ReportPath = printingtest::shippedReports();
-    settle();
+    ASSERT_NO_FATAL_FAILURE(start(window));
 
     auto* screen = window.findChild<frmDataEntry*>("frmDataEntry");
     ASSERT_NE(screen, nullptr);
@@ -255,6 +263,48 @@ TEST_F(DemoPayment, TheDemoCashierTakesCashForAnAssessmentAndGetsTheReceipt)
     EXPECT_FALSE(screen->HoldsPayment());
     EXPECT_TRUE(screen->findChild<QComboBox*>("cboPaymentCode")->hasFocus());
 
+    boxes.answerNext(ui::Answer::OK);  // "Exit Cashier System??"
+    window.close();
+}
+
+// A slip loaded on the cash screen is not thrown away by the main window's
+// Cancel/Adjust or settings without the cashier's word.
+TEST_F(DemoPayment, TheMainWindowAsksBeforeClosingTheCashScreenWithALoadedSlip)
+{
+    app::frmMainCashier window(server.connectionString());
+    ASSERT_NO_FATAL_FAILURE(start(window));
+    auto* screen = window.findChild<frmDataEntry*>("frmDataEntry");
+    ASSERT_NE(screen, nullptr);
+    auto box = [screen](const char* name) { return screen->findChild<QLineEdit*>(name); };
+    press(Qt::Key_Tab);
+    press(Qt::Key_Return);  // "OUTPATIENT - Type of payment?" OK
+    QTest::mouseClick(box("txtChargeSlip"), Qt::LeftButton);
+    settle();
+    boxes.answerNext(ui::Answer::Yes);  // the payee of the assessment
+    type("AS000201");
+    press(Qt::Key_Return);
+    ASSERT_EQ(screen->Slips().TextMatrix(1, SlipCol::Reference), "AS000201");
+    ASSERT_TRUE(screen->HoldsPayment());
+
+    const struct { const char* step; std::function<void()> run; } cases[] = {
+        {"Cancel/Adjust", [&] { window.tlbCashier_ButtonMenuClick("CancelOR"); }},
+        {"Update Cashier Settings", [&] { window.menuItem("mnuFileSettings")->trigger(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        const size_t before = boxes.shown().size();
+        boxes.answerNext(ui::Answer::No);
+        c.run();
+        settle();
+        ASSERT_EQ(boxes.shown().size(), before + 1);
+        EXPECT_EQ(boxes.last().text, "The OR Data Entry screen holds a payment that is not saved.\n"
+                                     "Close the screen and discard that payment?");
+        EXPECT_EQ(boxes.last().defaultButton, ui::DefaultButton::Second);
+        EXPECT_EQ(window.findChild<frmDataEntry*>("frmDataEntry"), screen);
+        EXPECT_TRUE(screen->isVisible());
+        EXPECT_EQ(screen->Slips().TextMatrix(1, SlipCol::Reference), "AS000201");
+        EXPECT_EQ(box("txtPatientName")->text(), "NAVARRO, PEDRO");
+    }
     boxes.answerNext(ui::Answer::OK);  // "Exit Cashier System??"
     window.close();
 }

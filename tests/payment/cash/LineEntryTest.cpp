@@ -7,12 +7,15 @@
 #include "payment/cash/FlexGrid.h"
 #include "payment/cash/frmChange.h"
 
+#include "platform/text/Convert.h"
+
 #include "../../suite/ModalDriver.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -287,4 +290,149 @@ TEST_F(LineEntry, WalkInItemsCarryTheirDiscountsInTheItemGrid)
     settle();
     EXPECT_TRUE(box("txtCashAmount")->hasFocus());
     EXPECT_EQ(box("txtCashAmount")->text(), "655.00");
+}
+
+TEST_F(LineEntry, TheClassListDecidesTheDiscountOfALoadedSlip)
+{
+    boxes.answerNext(ui::Answer::No);  // keep the payor
+    typeAndLeave("txtChargeSlip", "AS000201");
+    ASSERT_EQ(slip(1, SlipCol::DiscAmount), "56.00");
+    auto* classes = screen->findChild<QComboBox*>("cboClass");
+
+    // Enter on the list, as the cashier chooses.  Neither item is a
+    // procedure: the classification takes its supply rate off each.
+    const struct
+    {
+        const char* entry;
+        const char* percentBefore;
+        const char* line;
+        const char* firstItem;
+        const char* secondItem;
+        bool percentOpen;
+        const char* percentAfter;
+    } cases[] = {
+        {"C1-MSS CLASS C1", "20", "28.00", "18.00", "10.00", true, "20"},
+        {"C2-MSS CLASS C2", "20", "70.00", "45.00", "25.00", true, "20"},
+        // A class without classification rates takes nothing off.
+        {"SM-SENIOR CITIZEN (ITEMIZED)", "20", "0.00", "0.00", "0.00", true, "20"},
+        // Charity proposes its 20 percent.
+        {"CF-CHARITY FUND", "5", "0.00", "0.00", "0.00", true, "20"},
+        // No class: the percent again, and the discount boxes close.
+        {"", "20", "56.00", "36.00", "20.00", false, "20"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        const int index = classes->findText(c.entry);
+        ASSERT_GE(index, 0);
+        classes->setFocus();
+        settle();
+        box("txtPercent")->setText(c.percentBefore);
+        classes->setCurrentIndex(index);
+        QTest::keyClick(classes, Qt::Key_Return);
+        EXPECT_EQ(slip(1, SlipCol::DiscCode), QString(c.entry).left(2));
+        EXPECT_EQ(slip(1, SlipCol::MSS), c.entry);
+        EXPECT_EQ(slip(1, SlipCol::DiscAmount), c.line);
+        EXPECT_EQ(item(1, ItemCol::Discount), c.firstItem);
+        EXPECT_EQ(item(2, ItemCol::Discount), c.secondItem);
+        EXPECT_EQ(box("txtPercent")->isEnabled(), c.percentOpen);
+        EXPECT_EQ(box("txtTotalDiscount")->isEnabled(), c.percentOpen);
+        EXPECT_EQ(box("txtPercent")->text(), c.percentAfter);
+        settle();
+    }
+
+    // Chosen by code, as a loaded or edited line does: the entry of that
+    // code runs the same choice; an unknown code leaves the choice alone.
+    const struct { const char* name; const char* chosen; const char* line; } byCode[] = {
+        {"C2-ANY NAME", "C2-MSS CLASS C2", "70.00"},
+        {"ZZ-NO SUCH CLASS", "C2-MSS CLASS C2", "70.00"},
+        {"", "", "56.00"},
+    };
+    for (const auto& c : byCode) {
+        SCOPED_TRACE(c.name);
+        screen->SelectDiscountClass(c.name);
+        EXPECT_EQ(classes->currentText(), c.chosen);
+        EXPECT_EQ(slip(1, SlipCol::DiscAmount), c.line);
+    }
+    EXPECT_EQ(boxes.texts().filter("could not").size(), 0);
+}
+
+TEST_F(LineEntry, RemovingAnItemTakesItOffItsLineAndTheOnlyItemEmptiesItsRow)
+{
+    boxes.answerNext(ui::Answer::No);
+    typeAndLeave("txtChargeSlip", "AS000201");
+    ASSERT_EQ(screen->Items().Rows(), 3);
+    ASSERT_EQ(box("txtTotalAmount")->text(), "224.00");
+    auto* tabs = screen->findChild<QTabWidget*>("SSTab1");
+    auto* detail = screen->findChild<FlexGrid*>("grdPentry");
+
+    // The pharmacy item: 100.00 less its 20.00.
+    tabs->setCurrentIndex(1);
+    detail->setCurrentIndex(detail->model()->index(1, 1));
+    click("cmdRemoveDetail");
+    ASSERT_EQ(screen->Items().Rows(), 2);
+    EXPECT_EQ(item(1, ItemCol::Description), "FASTING BLOOD SUGAR");
+    EXPECT_EQ(text::ToCurrency(slip(1, SlipCol::Amount)), db::Currency::fromInt(180));
+    EXPECT_EQ(text::ToCurrency(slip(1, SlipCol::DiscAmount)), db::Currency::fromInt(36));
+    EXPECT_EQ(box("txtTotalAmount")->text(), "144.00");
+    EXPECT_EQ(screen->CurrentLine(), 1);
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_TRUE(screen->findChild<QPushButton*>("cmdNext")->hasFocus());
+
+    // The only item left: its row stays, empty, and the line has nothing.
+    tabs->setCurrentIndex(1);
+    detail->setCurrentIndex(detail->model()->index(0, 1));
+    click("cmdRemoveDetail");
+    ASSERT_EQ(screen->Items().Rows(), 2);
+    for (int col = 0; col < screen->Items().Cols(); ++col) EXPECT_EQ(item(1, col), "") << col;
+    EXPECT_EQ(text::ToCurrency(slip(1, SlipCol::Amount)), db::Currency());
+    EXPECT_EQ(text::ToCurrency(slip(1, SlipCol::DiscAmount)), db::Currency());
+    EXPECT_EQ(box("txtTotalAmount")->text(), "0.00");
+
+    // The only line of the slip grid goes the same way: its row stays, empty,
+    // and the boxes no longer hold its slip.
+    selectSlipRow(1);
+    click("cmdRemove");
+    ASSERT_EQ(screen->Slips().Rows(), 2);
+    for (int col = 0; col < screen->Slips().Cols(); ++col) EXPECT_EQ(slip(1, col), "") << col;
+    EXPECT_EQ(box("txtChargeSlip")->text(), "");
+    EXPECT_EQ(screen->CurrentLine(), 1);
+    EXPECT_FALSE(screen->HoldsPayment());  // the payor is still CASH
+}
+
+TEST_F(LineEntry, APercentGivenByACallerIsCheckedAndApplied)
+{
+    manualLine("MS100", "LB", "LB001");  // 250
+    const struct
+    {
+        const char* given;
+        const char* message;
+        const char* percent;  // the box and the line's column
+        const char* discount;
+        const char* net;
+    } cases[] = {
+        {"10", nullptr, "10", "25.00", "225.00"},
+        // A whole percent: a half goes to the even neighbour.
+        {"12.5", nullptr, "12", "30.00", "220.00"},
+        {"13.5", nullptr, "14", "35.00", "215.00"},
+        {"ABC", "Invalid entry.", "14", "35.00", "215.00"},
+        {"101", "Discount must not be greater than 100 percent.", "", "", "250.00"},
+        {"100", nullptr, "100", "250.00", "0.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.given);
+        const size_t before = boxes.shown().size();
+        screen->AutoDiscount(c.given);
+        if (c.message) {
+            ASSERT_EQ(boxes.shown().size(), before + 1);
+            EXPECT_EQ(boxes.last().text, c.message);
+            EXPECT_EQ(boxes.last().icon, ui::Icon::Information);
+        } else {
+            EXPECT_EQ(boxes.shown().size(), before);
+        }
+        EXPECT_EQ(box("txtPercent")->text(), c.percent);
+        EXPECT_EQ(slip(1, SlipCol::DiscPercent), c.percent);
+        EXPECT_EQ(box("txtTotalDiscount")->text(), c.discount);
+        EXPECT_EQ(slip(1, SlipCol::DiscAmount), *c.discount ? c.discount : "0.00");
+        EXPECT_EQ(box("txtNetAmount")->text(), c.net);
+    }
 }

@@ -39,6 +39,11 @@ const QStringList Doctors{
     "INSERT INTO billing..tbBillProfCharges (ChargeNum, IDNum, AccountNum, DoctorCode, RevenueID, Amount) VALUES ('PF3', '260010', '', 'UB2003', 'AN', 1500.5)",
 };
 
+// A second fee on the admission that the demo's company pays.
+const QStringList CompanyFees{
+    "INSERT INTO billing..tbBillProfCharges (ChargeNum, IDNum, AccountNum, DoctorCode, RevenueID, Amount) VALUES ('PF4', '260002', 'C001', 'UB2001', 'MD', 2000)",
+};
+
 // Drives the fee grid as the cashier does: clicks on cells, keys in the
 // floating editor.
 struct FeeGrid
@@ -200,7 +205,7 @@ namespace {
 class FeeLines : public cashtest::CashScreenFixture
 {
 protected:
-    FeeLines() : CashScreenFixture(Doctors) {}
+    FeeLines() : CashScreenFixture(Doctors + CompanyFees) {}
 
     void beforeLoad(app::WorkingValues& w) override
     {
@@ -223,10 +228,17 @@ protected:
         combo->addItem(code);
         combo->setCurrentIndex(combo->count() - 1);
     }
-    // Types into the slip box and leaves it; true when the focus left.
-    bool enterSlip(const QString& text)
+    // The focus goes to Reset, which leaves the field it comes from unchecked.
+    void leaveUnchecked()
     {
-        QLineEdit* edit = box("txtChargeSlip");
+        screen->findChild<QPushButton*>("cmdReset")->setFocus();
+        settle();
+    }
+    // Types into the slip box and leaves it; true when the focus left.
+    bool enterSlip(const QString& text) { return typeAndLeave("txtChargeSlip", text); }
+    bool typeAndLeave(const char* name, const QString& text)
+    {
+        QLineEdit* edit = box(name);
         edit->setFocus();
         settle();
         edit->selectAll();
@@ -321,4 +333,110 @@ TEST_F(FeeLines, F11OpensTheDiscountDialogForThePatientAndRefreshesTheBill)
     EXPECT_EQ(shownID, "260002");
     EXPECT_EQ(shownName, "SANTOS, ANA");
     EXPECT_EQ(box("txtGrossAmount")->text(), box("txtTotalHospbill")->text());
+}
+
+TEST_F(FeeLines, ACompanyPaysTheFeesOfAnAdmissionWithTheirWithholding)
+{
+    useCode("CO - COMPANY PAYMENT");
+    box("txtIDNum")->setText("C001");
+    // A numeric admission is an in-patient's: no question.
+    EXPECT_TRUE(enterSlip("260002"));
+    EXPECT_TRUE(boxes.texts().filter("Search Inpatient?").isEmpty());
+    EXPECT_EQ(box("txtChargeSlip")->text(), "260002");
+    EXPECT_EQ(screen->findChild<QPlainTextEdit*>("txtParticulars")->toPlainText(),
+              "GARCIA, ELENA (03/05/2026 - 03/09/2026)");
+    EXPECT_FALSE(box("txtPatientName")->isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box("txtTransCode")->hasFocus(); }));
+
+    ModalDriver driver;
+    QString listed;
+    driver.on("frmPF", [&](QWidget& d) {
+        auto* grid = d.findChild<controls::ctlGrid*>("grdEntry");
+        listed = grid->GetText(1, 3) + "|" + grid->GetText(2, 3) + "|" + grid->GetText(3, 3);
+        grid->SetText(1, 7, "200");  // withheld from the first fee
+        ModalDriver::click(d, "cmdAccept");
+    });
+    typeAndLeave("txtTransCode", "MD");
+    EXPECT_TRUE(driver.done());
+    // The fees on the company's account of this admission only.
+    EXPECT_EQ(listed, "DR. ALBA, ANA|DR. LIM, ANGELA|");
+
+    struct Line { const char* description; const char* amount; const char* withheld; const char* net; };
+    const Line lines[] = {
+        {"DR. ALBA, ANA", "2,000.00", "200.00", "1,800.00"},
+        {"DR. LIM, ANGELA", "5,000.00", "0.00", "5,000.00"},
+    };
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i + 1);
+        const Line& l = lines[i];
+        // The lines refer to the admission, not to a doctor's code.
+        EXPECT_EQ(slip(i + 1, SlipCol::Reference), "260002");
+        EXPECT_EQ(slip(i + 1, SlipCol::Code), "FP");
+        EXPECT_EQ(slip(i + 1, SlipCol::Description), l.description);
+        EXPECT_EQ(slip(i + 1, SlipCol::Amount), l.amount);
+        EXPECT_EQ(slip(i + 1, SlipCol::FeeWithTax), "Y");
+        EXPECT_EQ(slip(i + 1, SlipCol::FeeSecondFlag), "Y");
+        EXPECT_EQ(slip(i + 1, SlipCol::WithholdingTax), l.withheld);
+        EXPECT_EQ(slip(i + 1, SlipCol::Net), l.net);
+    }
+    EXPECT_EQ(box("txtTotalAmount")->text(), "6,800.00");
+    EXPECT_EQ(screen->RevenueAccountCode, "P");
+    EXPECT_EQ(screen->CurrentLine(), 3);
+    EXPECT_EQ(box("txtChargeSlip")->text(), "");
+    EXPECT_EQ(box("txtTransCode")->text(), "");
+    EXPECT_FALSE(box("txtTransCode")->isEnabled());
+}
+
+TEST_F(FeeLines, TheSlipBoxOfACompanyPaymentTakesAnAdmission)
+{
+    const QString otherCompany = "Patient account is different from company payment. Do you wish to continue?\n "
+                                 "(HARBOR HEALTH PLAN)";
+    const struct
+    {
+        const char* company;
+        const char* typed;
+        QStringList asked;
+        std::vector<ui::Answer> answers;
+        bool accepted;
+        const char* slipAfter;
+    } cases[] = {
+        {"C001", "260002", {}, {}, true, "260002"},
+        // Another company's patient: kept only when the cashier says so.
+        {"C002", "260002", {otherCompany}, {ui::Answer::No}, false, ""},
+        {"C002", "260002", {otherCompany}, {ui::Answer::Yes}, true, "260002"},
+        // Digits ending in B: an out-patient, without a question; not found.
+        {"C001", "12B", {}, {}, false, ""},
+        // Any other text: asked which; not found.
+        {"C001", "X100", {"Search Inpatient?"}, {ui::Answer::Yes}, false, ""},
+    };
+    useCode("CO - COMPANY PAYMENT");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.company) + " " + c.typed);
+        leaveUnchecked();
+        box("txtIDNum")->setText(c.company);
+        box("txtPatientName")->setEnabled(true);
+        for (ui::Answer a : c.answers) boxes.answerNext(a);
+        const size_t before = boxes.shown().size();
+        EXPECT_EQ(enterSlip(c.typed), c.accepted);
+        EXPECT_EQ(boxes.texts().mid(int(before)), c.asked);
+        EXPECT_EQ(box("txtChargeSlip")->text(), c.slipAfter);
+        if (!c.accepted) {
+            EXPECT_EQ(screen->findChild<QPlainTextEdit*>("txtParticulars")->toPlainText(), "");
+        }
+    }
+}
+
+TEST_F(FeeLines, AHospitalBillLineOfALumpSumTakesTheCompanysTransactionCode)
+{
+    const struct { const char* companyClass; const char* transCode; } cases[] = {{"Q", "PB"}, {"H", "CP"}};
+    useCode("LUMP SUM (COMPANY)");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.companyClass);
+        leaveUnchecked();
+        screen->CompanyClass = c.companyClass;
+        EXPECT_TRUE(enterSlip("HB"));
+        EXPECT_EQ(box("txtTransCode")->text(), c.transCode);
+        EXPECT_EQ(slip(1, SlipCol::Code), c.transCode);
+        EXPECT_EQ(slip(1, SlipCol::AccountCode), "2");
+    }
 }

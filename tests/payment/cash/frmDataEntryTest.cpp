@@ -10,6 +10,7 @@
 #include "platform/ui/ProgramTitle.h"
 #include "services/Module1.h"
 #include "support/MessageBoxScript.h"
+#include "support/Recorder.h"
 #include "../../suite/ModalDriver.h"
 #include "support/TestServer.h"
 
@@ -25,9 +26,12 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace payment::cash;
 
@@ -265,7 +269,7 @@ TEST_F(DataEntry, NumberBoxReadsTheCounterAndRefusesUsedOrInvalidNumbers)
     EXPECT_EQ(app::Working().ORNumber, 123);
     ASSERT_EQ(boxes.texts(), QStringList({"OR000123I was already used."}));
     EXPECT_EQ(boxes.last().icon, ui::Icon::Information);
-    QTRY_VERIFY(number->hasFocus());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return number->hasFocus(); }));
 
     number->setText("XXOR000124I");
     leave(number);
@@ -279,7 +283,7 @@ TEST_F(DataEntry, NumberBoxReadsTheCounterAndRefusesUsedOrInvalidNumbers)
     leave(number);
     EXPECT_EQ(number->text(), "ABC");
     EXPECT_EQ(boxes.texts().last(), "ABC is not a valid receipt. It should start with OR.");
-    QTRY_VERIFY(number->hasFocus());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return number->hasFocus(); }));
     number->setText("OR000125I");
     leave(number);  // accepted
 }
@@ -439,7 +443,7 @@ TEST_F(DataEntry, TemporaryReceiptsAreListedRefusedAndTotalled)
         EXPECT_EQ(boxes.last().icon, r.icon);
         EXPECT_EQ(boxes.last().title, r.title);
         EXPECT_EQ(search->text(), r.typed);
-        QTRY_VERIFY(search->hasFocus());
+        EXPECT_TRUE(QTest::qWaitFor([&] { return search->hasFocus(); }));
         EXPECT_EQ(screen->AppliedReceipts().Rows(), 1);
     }
 
@@ -452,7 +456,7 @@ TEST_F(DataEntry, TemporaryReceiptsAreListedRefusedAndTotalled)
     search->setFocus();
     QTest::keyClick(search, Qt::Key_Return);
     EXPECT_EQ(box("txtCashAmount")->text(), "1750.5");
-    QTRY_VERIFY(box("txtCashAmount")->hasFocus());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return box("txtCashAmount")->hasFocus(); }));
 
     // The reset empties the list and both boxes.
     screen->findChild<QPushButton*>("cmdReset")->click();
@@ -474,12 +478,17 @@ TEST_F(DataEntry, PharmacyDiscountKeyWithAnUnknownNumberOrEmptyBox)
     // it is closed, both bill boxes stay empty.
     RegisterScreens();
     box("txtIDNum")->setText("O260001");
+    // What a previous payor left in them goes too.
+    box("txtGrossAmount")->setText("1,000.00");
+    box("txtTotalHospbill")->setText("1,000.00");
     const size_t shown = boxes.shown().size();
     ModalDriver driver;
     driver.on("frmDiscount", [](QWidget& d) { ModalDriver::click(d, "cmdCancel"); });
     QTest::keyClick(box("txtIDNum"), Qt::Key_F11);
+    EXPECT_TRUE(driver.done());
     EXPECT_EQ(boxes.shown().size(), shown);
-    EXPECT_EQ(box("txtGrossAmount")->text(), box("txtTotalHospbill")->text());
+    EXPECT_EQ(box("txtGrossAmount")->text(), "");
+    EXPECT_EQ(box("txtTotalHospbill")->text(), "");
 }
 
 TEST_F(DataEntry, AConnectionThatCannotOpenIsReportedAndNothingOpens)
@@ -498,4 +507,93 @@ TEST_F(DataEntry, AConnectionThatCannotOpenIsReportedAndNothingOpens)
     EXPECT_TRUE(boxes.last().text.startsWith("The cash-transaction screen could not connect to the server:"));
     EXPECT_EQ(boxes.last().icon, ui::Icon::Critical);
     app::Screens::setArea(nullptr);
+}
+
+// A statement the server refuses while the cashier works is told, and the
+// screen goes on: nothing half switched, the next step works again.
+TEST_F(DataEntry, ARefusedStatementIsToldAndTheScreenGoesOn)
+{
+    app::Working().SeparateVATOR = true;
+    MessageBoxScript boxes;
+    const QString told = "The server could not answer:\nSimulated failure";
+    const QRegularExpression receipts("tbCashORMaster", QRegularExpression::CaseInsensitiveOption);
+    {
+        // No free number can be looked up: the screen opens with the box empty.
+        testsupport::Recorder rec;
+        rec.failMatching(receipts);
+        open();
+        ASSERT_FALSE(boxes.texts().isEmpty());
+        EXPECT_EQ(boxes.texts().filter(told).size(), boxes.texts().size());
+        EXPECT_EQ(boxes.last().icon, ui::Icon::Critical);
+        EXPECT_EQ(boxes.last().title, "OR Data Entry");
+    }
+    box("txtRefNum")->clear();
+    screen->Activate();
+    EXPECT_EQ(refNum(), "OR001201I");
+
+    auto* vat = field<QRadioButton>("optVat");
+    auto* nonVat = field<QRadioButton>("optNonVat");
+    const struct
+    {
+        const char* step;
+        QRegularExpression fails;
+        std::function<void()> run;
+        QString number;  // left in the number box
+        const char* keepsFocus;  // the box the refused check keeps the focus in
+    } cases[] = {
+        {"F9", receipts, [&] { QTest::keyClick(box("txtCheckNum"), Qt::Key_F9); }, "OR001201I", nullptr},
+        {"Vat button", receipts, [&] { QTest::mouseClick(vat, Qt::LeftButton); }, "OR001201I", nullptr},
+        {"a key in the payor box after a pharmacy slip", receipts,
+         [&] {
+             box("txtChargeSlip")->setText("PH000123");
+             QTest::keyClick(box("txtPatientName"), Qt::Key_End);
+         },
+         "OR001201I", nullptr},
+        {"F1 in the payor box", QRegularExpression("spCash_SearchAssess"),
+         [&] { QTest::keyClick(box("txtPatientName"), Qt::Key_F1); }, "OR001201I", nullptr},
+        {"Reset", receipts,
+         [&] {
+             box("txtPatientName")->clear();
+             field<QPushButton>("cmdReset")->click();
+         },
+         "", nullptr},
+        {"leaving the number box", receipts,
+         [&] {
+             box("txtRefNum")->setText("OR000130I");
+             leave(box("txtRefNum"));
+         },
+         "OR000130I", "txtRefNum"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.step);
+        box("txtRefNum")->setText("OR001201I");
+        box("txtChargeSlip")->clear();
+        nonVat->setChecked(true);
+        // Away from the boxes that check themselves when left.
+        box("txtCheckNum")->setFocus();
+        QApplication::processEvents();
+        const size_t before = boxes.shown().size();
+        {
+            testsupport::Recorder rec;
+            rec.failMatching(c.fails);
+            c.run();
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(boxes.shown().size(), before + 1) << boxes.texts().join("|").toStdString();
+        EXPECT_EQ(boxes.last().text, told);
+        EXPECT_EQ(boxes.last().icon, ui::Icon::Critical);
+        // The number box never shows a number of the other series.
+        EXPECT_TRUE(nonVat->isChecked());
+        EXPECT_EQ(refNum(), c.number);
+        if (c.keepsFocus) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return box(c.keepsFocus)->hasFocus(); }));
+        }
+    }
+    // The server answers again: the same steps work.
+    QTest::keyClick(box("txtCheckNum"), Qt::Key_F9);
+    EXPECT_TRUE(vat->isChecked());
+    EXPECT_EQ(refNum(), "OR000050V");
+    boxes.answerNext(ui::Answer::Cancel);
+    choose(2);
+    EXPECT_EQ(boxes.last().text, "LUMPSUM - Type of payment?");  // the reset was not left half done
 }
