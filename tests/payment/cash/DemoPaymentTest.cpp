@@ -206,6 +206,8 @@ TEST_F(DemoPayment, TheDemoCashierTakesCashForAnAssessmentAndGetsTheReceipt)
         "billing..spCash_SavePayment_Discount 'NAVARRO, PEDRO', '', '', '100', '1001', 'D', '', '', 'H000103', '', '03/12/2026', 'CASH', 'PH', 'PH0101', 'O', 'OR001201I', '', 'AS000201',  20.00, 'SC', 80.00, 'C', '', 'O260001', 'N', 'N', '', '', '',''",
         "BILLING..sp_Cash_SaveLabMaster '6'",
         "BILLING..spCash_SaveToStockCard 'PH','','CASH','PH0101','03/12/2026 10:15AM','PH','OR001201I','20','0','80','1001','','SC','D','','PH1','','OPD','','AS000201','O','0','1','','0','1','0.00'",
+        // A stock item asks for its department's master a second time.
+        "BILLING..sp_Cash_SaveLabMaster '6'",
         "billing..spCash_MarkAssessment '6','OR001201I'",
         "BILLING..spCash_SaveChargeSlips4 'OR001201I', 'AS000201', '', '', 280.00, 'SC', 20, 56.00, 224.00, 'D', '0001200', '1001', 'FASTING BLOOD SUGAR AS000201', 'SC-SENIOR CITIZEN DISCOUNT', '', '', '', 'O260001', 'LB', 0, 0, 0 ",
         "billing..spCash_UpdateReceipt3 '1001','0','99999999','1202','I','0001200','1','Maria L. Santos','A', ' 301', ' 0', '801', 'I', '0','V', ''",
