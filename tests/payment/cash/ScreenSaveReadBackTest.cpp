@@ -127,7 +127,7 @@ TEST_F(ScreenSave, AWalkInPayorsItemsWithADiscountOnTheSecondAreStoredAsCharged)
     EXPECT_EQ(rows("select Amount, CashAmount, CashTendered, PaymentFrom from billing..tbCashORMaster "
                    "where RefNum = 'OR001201I'",
                    {"Amount", "CashAmount", "CashTendered", "PaymentFrom"}),
-              QStringList({"655|655|700|NAVARRO, PEDRO "}));  // the hospital number's name as the look-up gives it
+              QStringList({"655|655|700|NAVARRO, PEDRO"}));
     EXPECT_EQ(rows("select ChargeSlip, Amount, DiscountAmount, NetAmount from billing..tbCashChargeSlips "
                    "where RefNum = 'OR001201I'",
                    {"ChargeSlip", "Amount", "DiscountAmount", "NetAmount"}),
@@ -191,7 +191,7 @@ TEST_F(ScreenSave, TheSavedReceiptIsFoundByTheInquiryAndReprinted)
     QTest::keyClick(search, Qt::Key_Return);
     auto* issued = inquiry.findChild<QTreeWidget*>("lvwIssued");
     ASSERT_EQ(issued->topLevelItemCount(), 1);
-    EXPECT_EQ(issued->topLevelItem(0)->text(1), "NAVARRO, PEDRO ");
+    EXPECT_EQ(issued->topLevelItem(0)->text(1), "NAVARRO, PEDRO");
     EXPECT_EQ(issued->topLevelItem(0)->text(3), "ISSUED");
     issued->setFocus();
     issued->setCurrentItem(issued->topLevelItem(0));
@@ -203,7 +203,7 @@ TEST_F(ScreenSave, TheSavedReceiptIsFoundByTheInquiryAndReprinted)
         for (int c = 0; c < details->columnCount(); ++c) cells << details->topLevelItem(i)->text(c);
         lines << cells.join('|');
     }
-    EXPECT_EQ(lines, QStringList({"LB001|NAVARRO, PEDRO |655.00"}));  // the one line of the purchase
+    EXPECT_EQ(lines, QStringList({"LB001|NAVARRO, PEDRO|655.00"}));  // the one line of the purchase
     inquiry.close();
 
     printing::frmReceiptEntry reprint;
