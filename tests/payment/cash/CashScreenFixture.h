@@ -88,8 +88,9 @@ protected:
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
     }
     // Types into a box as the cashier does and leaves it for the check-number
-    // box (the check-amount box when it is the check-number box itself).
-    void typeAndLeave(const char* name, const QString& text)
+    // box (the check-amount box when it is the check-number box itself); true
+    // when the focus could leave.
+    bool typeAndLeave(const char* name, const QString& text)
     {
         QLineEdit* edit = box(name);
         edit->setFocus();
@@ -99,6 +100,7 @@ protected:
         QTest::keyClicks(edit, text);
         box(QString(name) == "txtCheckNum" ? "txtCheckAmount" : "txtCheckNum")->setFocus();
         settle();
+        return !edit->hasFocus();
     }
     void click(const char* name)
     {

@@ -46,21 +46,6 @@ protected:
         QTest::keyClick(combo, Qt::Key_Return);
         settle();
     }
-
-    // Types into a box and leaves it for the check-number box; true when the
-    // focus could leave.
-    bool typeAndLeave(const char* name, const QString& text)
-    {
-        QLineEdit* edit = box(name);
-        edit->setFocus();
-        settle();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-        box("txtCheckNum")->setFocus();
-        settle();
-        return !edit->hasFocus();
-    }
 };
 
 } // namespace
