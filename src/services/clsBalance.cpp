@@ -1,0 +1,95 @@
+#include "clsBalance.h"
+
+#include "platform/db/Error.h"
+#include "platform/text/SqlText.h"
+
+namespace services {
+
+namespace {
+
+QString normalized(const QString& text)
+{
+    return text.trimmed().toUpper();
+}
+
+} // namespace
+
+bool clsBalance::ComputeDebitCreditAndBalance(const QString& strIDNum, bool blnKindOne)
+{
+    if (!m_connection)
+        throw db::DbException(db::ErrorNumber::ObjectClosed, QStringLiteral("clsBalance"),
+                              QStringLiteral("The balance has no connection to query."));
+
+    // The ID number is the caller's text: its apostrophes are doubled so it
+    // cannot end the literal.
+    const QString sql = QStringLiteral("billing..sp_transactions_with_doctor_related_entries '")
+        + text::SqlSafe(strIDNum) + QStringLiteral("','")
+        + (blnKindOne ? QStringLiteral("1") : QStringLiteral("2")) + QStringLiteral("'");
+    db::Recordset rs = m_connection->OpenRecordset(sql, db::LockType::ReadOnly);
+
+    // Summed aside and assigned only after the last line, so a failure part
+    // way leaves the former totals whole.
+    db::Currency creditWith, creditWithout, debitWith, debitWithout, feeDebit, feeCredit, payment, deposit,
+        creditOther, debitOther;
+    bool found = false;
+
+    // Every line is read, however many there are, and a Null amount counts
+    // as 0 in every total alike, so the balances always agree with the sums
+    // they are made of.
+    for (; !rs.Eof(); rs.MoveNext()) {
+        found = true;
+        const QString kind = normalized(rs.Fields(QStringLiteral("DRCR")).Text());
+        const QString revenue = normalized(rs.Fields(QStringLiteral("RevenueID")).Text());
+        const db::Currency amount = rs.Fields(QStringLiteral("Amount")).Money();
+
+        if (kind == u"C") {
+            if (revenue == u"PY")
+                payment += amount;
+            else if (revenue == u"PP")
+                deposit += amount;
+            else
+                creditOther += amount;
+            creditWith += amount;
+            creditWithout += amount;
+        } else if (kind == u"D") {
+            debitOther += amount;
+            debitWith += amount;
+            debitWithout += amount;
+        } else if (kind == u"P") {
+            if (revenue == u"MD") {
+                debitOther += amount;
+                debitWith += amount;
+                feeDebit += amount;
+            } else {
+                creditOther += amount;
+                creditWith += amount;
+                feeCredit += amount;
+            }
+        }
+    }
+    rs.Close();
+
+    if (!found)
+        return false;
+
+    const db::Currency balanceWith = debitWith - creditWith;
+    const db::Currency balanceWithout = debitWithout - creditWithout;
+    const db::Currency feeTotal = feeDebit - feeCredit;
+
+    m_creditWithMedicalFees = creditWith;
+    m_creditWithoutMedicalFees = creditWithout;
+    m_debitWithMedicalFees = debitWith;
+    m_debitWithoutMedicalFees = debitWithout;
+    m_medicalFeeDebit = feeDebit;
+    m_medicalFeeCredit = feeCredit;
+    m_payment = payment;
+    m_deposit = deposit;
+    m_creditWithoutPaymentAndDeposit = creditOther;
+    m_debitWithoutPaymentAndDeposit = debitOther;
+    m_balanceWithMedicalFees = balanceWith;
+    m_balanceWithoutMedicalFees = balanceWithout;
+    m_medicalFeeTotal = feeTotal;
+    return true;
+}
+
+} // namespace services
