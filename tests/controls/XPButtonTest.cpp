@@ -236,3 +236,18 @@ TEST(XPButton, StoredDesignTakesTheHostDefaults)
     EXPECT_EQ(all.value("Enabled").toBool(), false);
     EXPECT_EQ(all.value("ForeHover").value<QColor>(), QColor(192, 0, 0));
 }
+
+TEST(XPButton, DoubleClickPressesAgainButClicksOnce)
+{
+    Host host;
+    // The system's sequence: press, release, double click, release.
+    QTest::mouseClick(host.button, Qt::LeftButton, {}, QPoint(10, 10));
+    QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(10, 10),
+                      host.button->mapToGlobal(QPointF(10, 10)), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QApplication::sendEvent(host.button, &twice);
+    EXPECT_EQ(host.button->CurrentLook(), Look::Pressed);
+    QTest::mouseRelease(host.button, Qt::LeftButton, {}, QPoint(10, 10));
+    EXPECT_EQ(host.events.join(", "), "MouseDown 1, MouseUp 1, Click, MouseDown 1, MouseUp 1");
+    EXPECT_NE(host.button->CurrentLook(), Look::Pressed);
+}
