@@ -64,6 +64,7 @@ QPushButton* makeBrowse(const char* name, QWidget* parent)
     // hands it to the button's box.
     b->setFocusPolicy(Qt::NoFocus);
     b->setAutoDefault(false);
+    b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16);
     return b;
 }
 
@@ -147,6 +148,9 @@ void frmPriceInquiry::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (event->spontaneous()) return;
     m_closing = false;
+    // Each opening starts a new inquiry; only the revenue look-up is kept.
+    for (QLineEdit* box : {txtTransCode, txtItemCode}) box->clear();
+    for (QLabel* shown : {lblRevenue, lblItem, lblPrice}) shown->clear();
     if (QWidget* owner = parentWidget()) {
         QRect frame = frameGeometry();
         frame.moveCenter(owner->window()->frameGeometry().center());

@@ -165,6 +165,8 @@ TEST_F(PriceInquiry, EscapeClosesAtOnceFromEitherBox)
             window->activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
             QCoreApplication::processEvents();
+            // Opened again: a new inquiry.
+            EXPECT_EQ(box("txtTransCode")->text(), "");
         }
         if (QString(name) == "txtItemCode") type("txtTransCode", "LB");
         ASSERT_EQ(focused(), box(name));
@@ -196,4 +198,20 @@ TEST_F(PriceInquiry, TheBrowseButtonsRunTheLookUpsWithTheirPickLists)
     EXPECT_EQ(box("txtItemCode")->text(), "FBS");
     EXPECT_EQ(label("lblPrice"), "180.00");
     EXPECT_TRUE(boxes.shown().empty());
+}
+
+TEST_F(PriceInquiry, AFailingDepartmentLookUpIsReportedAndTheInquiryGoesOn)
+{
+    rec.failMatching(QRegularExpression("tbCoRevenueCode"), 208, "Invalid object name 'tbCoRevenueCode'.");
+    type("txtTransCode", "LB");
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.last().text, "Invalid object name 'tbCoRevenueCode'.");
+    EXPECT_EQ(boxes.last().icon, ui::Icon::Critical);
+    EXPECT_EQ(box("txtTransCode")->text(), "LB");
+    EXPECT_EQ(label("lblRevenue"), "");
+    EXPECT_EQ(focused(), box("txtItemCode"));
+
+    type("txtItemCode", "FBS");
+    EXPECT_EQ(label("lblItem"), "FASTING BLOOD SUGAR");
+    EXPECT_EQ(boxes.shown().size(), 1u);
 }
