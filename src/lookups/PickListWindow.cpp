@@ -9,6 +9,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -266,6 +267,12 @@ void PickListWindow::refreshList(bool keepSearchText)
 {
     QStringList headings;
     std::vector<QStringList> rows;
+    // The patient list shows the hourglass while it searches.
+    struct Hourglass {
+        bool on;
+        explicit Hourglass(bool show) : on(show) { if (on) QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+        ~Hourglass() { if (on) QGuiApplication::restoreOverrideCursor(); }
+    } hourglass(m_variant.patientSearch);
     try {
         const db::ConnectionPtr& conn = app::Working().DBConnection;
         if (!conn) throw db::DbException(0, QStringLiteral("Pick list"), QStringLiteral("The program is not connected."));

@@ -120,7 +120,6 @@ protected:
     // place of "##".
     virtual QString ListQuery() const { return QueryText(m_query, m_criteria); }
     const QString& Query() const { return m_query; }
-    const QString& Criteria() const { return m_criteria; }
     // The patient list's choices: the check box ticked, the search type's index.
     bool CurrentOnly() const;
     int SearchType() const;

@@ -4,6 +4,7 @@
 #include "lookups/frmPatientList.h"
 
 #include "app/WorkingValues.h"
+#include "platform/db/Error.h"
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "support/MessageBoxScript.h"
 #include "support/Recorder.h"
@@ -265,4 +266,13 @@ TEST(RegularPatientsDemo, TheDemoHospitalKnowsItsPatients)
     EXPECT_EQ(search.Barangay(), "");
     db::embedded::setServerClock({});
     app::ResetWorkingValues();
+}
+
+TEST_F(RegularPatients, AFailingLookUpReachesTheCaller)
+{
+    rec.failMatching(QRegularExpression("spGlobal_RegularPatients"), 2812,
+                     "Could not find stored procedure 'BILLING..spGlobal_RegularPatients'.");
+    EXPECT_THROW(search.ValidatePatient("270001", true), db::DbException);
+    EXPECT_EQ(search.HospitalNumber(), "");
+    EXPECT_TRUE(boxes.shown().empty());
 }
