@@ -4,5 +4,12 @@ CREATE TABLE tbMaster (
     LastName varchar(50),
     FirstName varchar(50),
     MiddleName varchar(50),
-    Address varchar(200)
+    Address varchar(200),
+    CivilStatus varchar(2),
+    Sex varchar(1),
+    BirthDate datetime,
+    HouseStreet varchar(100),
+    Barangay varchar(50),
+    Town varchar(50),
+    Province varchar(50)
 );

@@ -8,6 +8,8 @@
 #include "platform/ui/MessageBox.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -102,15 +104,15 @@ PickListWindow::PickListWindow(PickListVariant variant, QWidget* parent)
 
     cmdSelect = new QPushButton(QStringLiteral("&Select"), this);
     cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
-    auto* cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    auto* cmdCancel = new QPushButton(m_variant.cancelCaption, this);
+    cmdCancel->setObjectName(m_variant.cancelName);
     // Enter is the search box's and the list's; no button is pressed by it.
     for (QPushButton* b : {cmdSelect, cmdCancel}) {
         b->setAutoDefault(false);
         b->setDefault(false);
     }
 
-    auto* fraDispWinFrame = new QGroupBox(QStringLiteral("Records List"), this);
+    auto* fraDispWinFrame = new QGroupBox(m_variant.frameCaption, this);
     fraDispWinFrame->setObjectName(QStringLiteral("fraDispWinFrame"));
     fraDispWinFrame->setFont(makeFont("Arial", 9, true, true));
     list = new QTableWidget(fraDispWinFrame);
@@ -135,16 +137,26 @@ PickListWindow::PickListWindow(PickListVariant variant, QWidget* parent)
     auto* frame = new QVBoxLayout(fraDispWinFrame);
     frame->addWidget(list, 1);
     auto* total = new QHBoxLayout;
+    if (m_variant.patientSearch) {
+        chkCurrent = new QCheckBox(QStringLiteral("Current Registration Only"), fraDispWinFrame);
+        chkCurrent->setObjectName(QStringLiteral("chkCurrent"));
+        chkCurrent->setChecked(true);
+        total->addWidget(chkCurrent);
+    }
     total->addStretch(1);
     total->addWidget(lblTotalCap);
     total->addWidget(lblTotal);
+    lblTotalCap->setVisible(m_variant.showTotal);
+    lblTotal->setVisible(m_variant.showTotal);
     frame->addLayout(total);
 
     auto* bottom = new QHBoxLayout;
-    auto* imgHelpTip = label("imgHelpTip", QString(), this, QDialog::font());
-    imgHelpTip->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(16, 16));
-    bottom->addWidget(imgHelpTip);
-    bottom->addWidget(label("lblHelpTip", QStringLiteral("Help Tip"), this, QDialog::font()));
+    if (m_variant.helpTip) {
+        auto* imgHelpTip = label("imgHelpTip", QString(), this, QDialog::font());
+        imgHelpTip->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(16, 16));
+        bottom->addWidget(imgHelpTip);
+        bottom->addWidget(label("lblHelpTip", QStringLiteral("Help Tip"), this, QDialog::font()));
+    }
     if (m_variant.erLegend) {
         bottom->addWidget(label("lblERMark", QStringLiteral("*"), this, makeFont("Arial", 12, true), QColor(Qt::red)));
         bottom->addWidget(label("lblERPatient", QStringLiteral("ER PATIENT"), this, QDialog::font()));
@@ -161,7 +173,19 @@ PickListWindow::PickListWindow(PickListVariant variant, QWidget* parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblTitle);
-    layout->addWidget(txtSearchStr);
+    if (m_variant.patientSearch) {
+        cboSearchType = new QComboBox(this);
+        cboSearchType->setObjectName(QStringLiteral("cboSearchType"));
+        auto* searchRow = new QHBoxLayout;
+        searchRow->addWidget(label("lblSearch", QStringLiteral("Search"), this, makeFont("Arial", 9, true)));
+        searchRow->addWidget(cboSearchType);
+        searchRow->addWidget(txtSearchStr, 1);
+        layout->addLayout(searchRow);
+        // Changing the search type lists nothing; the check box lists again.
+        connect(chkCurrent, &QCheckBox::clicked, this, [this] { refreshList(false); });
+    } else {
+        layout->addWidget(txtSearchStr);
+    }
     layout->addWidget(fraDispWinFrame, 1);
     layout->addLayout(bottom);
 
@@ -198,15 +222,31 @@ void PickListWindow::showEvent(QShowEvent* event)
     if (!event->spontaneous()) load();
 }
 
+bool PickListWindow::CurrentOnly() const { return chkCurrent && chkCurrent->isChecked(); }
+
+int PickListWindow::SearchType() const { return cboSearchType ? cboSearchType->currentIndex() : 0; }
+
+QString PickListWindow::SearchText() const { return txtSearchStr->text(); }
+
 void PickListWindow::load()
 {
     m_valid = false;
+    if (m_variant.patientSearch) {
+        m_resultCode.clear();
+        cboSearchType->clear();
+        cboSearchType->addItems({QStringLiteral("Last Name"), QStringLiteral("Admission #")});
+        cboSearchType->setCurrentIndex(0);
+        // Each showing starts as the window was drawn: ticked.
+        chkCurrent->setChecked(true);
+        chkCurrent->setVisible(!m_currentCaption.isEmpty());
+        if (!m_currentCaption.isEmpty()) chkCurrent->setText(m_currentCaption);
+    }
     // A key pressed during an earlier showing must not turn this showing's
     // first row into a search.
     m_typed = false;
     lblHospital->setText(m_variant.showHospital ? app::Working().HospitalName : QString());
     setWindowTitle(m_variant.fixedCaption.isEmpty() ? m_caption : m_variant.fixedCaption);
-    if (m_variant.titles != PickListVariant::Titles::ShadowOnly) lblTitle->setText(m_caption);
+    if (m_variant.titles != PickListVariant::Titles::ShadowOnly) lblTitle->setText(m_caption + m_variant.titleSuffix);
     if (m_variant.titles == PickListVariant::Titles::Both) lblSTitle->setText(m_caption);
     {
         // The box shows what the caller gave until the list says otherwise.
@@ -227,10 +267,16 @@ void PickListWindow::refreshList(bool keepSearchText)
 {
     QStringList headings;
     std::vector<QStringList> rows;
+    // The patient list shows the hourglass while it searches.
+    struct Hourglass {
+        bool on;
+        explicit Hourglass(bool show) : on(show) { if (on) QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+        ~Hourglass() { if (on) QGuiApplication::restoreOverrideCursor(); }
+    } hourglass(m_variant.patientSearch);
     try {
         const db::ConnectionPtr& conn = app::Working().DBConnection;
         if (!conn) throw db::DbException(0, QStringLiteral("Pick list"), QStringLiteral("The program is not connected."));
-        db::Recordset rs = conn->OpenRecordset(QueryText(m_query, m_criteria));
+        db::Recordset rs = conn->OpenRecordset(ListQuery());
         if (m_variant.batchList) {
             headings = {QStringLiteral("Report Date"), QStringLiteral("Batch")};
             for (; !rs.Eof(); rs.MoveNext()) {
@@ -259,6 +305,10 @@ void PickListWindow::refreshList(bool keepSearchText)
         const bool wasSyncing = m_syncing;
         m_syncing = true;
         fillGrid(headings, rows);
+        if (m_variant.columnCount >= 0) {
+            list->setColumnCount(m_variant.columnCount);
+            applyWidths();
+        }
         if (!m_hasRecords && m_variant.blankRowWhenEmpty) list->setRowCount(1);
         m_syncing = wasSyncing;
     }
@@ -321,7 +371,9 @@ void PickListWindow::makeCurrent(int row, bool syncBox)
 
 void PickListWindow::syncSearchBox()
 {
-    if (m_syncing || m_variant.searchBox == PickListVariant::SearchBox::Inert || !m_hasRecords) return;
+    if (m_syncing || m_variant.searchBox == PickListVariant::SearchBox::Inert || m_variant.boxColumn < 0
+        || !m_hasRecords)
+        return;
     if (list->currentRow() < 0) return;
     const QTableWidgetItem* item = list->item(list->currentRow(), m_variant.boxColumn);
     // Showing the row is no search.
@@ -353,6 +405,22 @@ bool PickListWindow::searchBoxKey(QKeyEvent* key)
     using Box = PickListVariant::SearchBox;
     const Box kind = m_variant.searchBox;
     if (kind == Box::Inert) return false;
+    if (kind == Box::EnterLists) {
+        if (key->key() == Qt::Key_Down) {
+            makeCurrent(0, false);
+            if (list->isVisible()) list->setFocus(Qt::TabFocusReason);
+            return true;
+        }
+        if (isEnter(key)) {
+            m_criteria = txtSearchStr->text();
+            refreshList(false);
+            return true;
+        }
+        const QString typed = key->text();
+        if (typed.isEmpty() || !typed.at(0).isPrint()) return false;
+        txtSearchStr->insert(typed.toUpper());
+        return true;
+    }
     if (key->key() == Qt::Key_Down) {
         if (m_variant.topRowFromBox && recordCount() > 0) makeCurrent(topVisibleRow(), true);
         list->setFocus(Qt::TabFocusReason);

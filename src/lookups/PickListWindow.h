@@ -9,8 +9,8 @@
 // One window serves every list of the look-ups; what differs between them
 // (size, titles, the list's columns, how the search box behaves, which column
 // is the result) is a PickListVariant.  frmSearch, frmSearchBatch,
-// frmSearchVoucher, frmReceiptDetails and frmAssess are its variants, each
-// with one shared instance that every look-up reuses.
+// frmSearchVoucher, frmReceiptDetails, frmAssess and frmPatientList are its
+// variants, each with one shared instance that every look-up reuses.
 
 #include <QCoreApplication>
 #include <QDialog>
@@ -20,6 +20,7 @@
 #include <vector>
 
 class QCheckBox;
+class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
@@ -36,11 +37,17 @@ struct PickListVariant
         TypeAheadChars, // the same, armed by typed characters only
         ReadOnly,       // shows the current row, no typing
         Inert,          // plain box, no behaviour
+        EnterLists,     // upper-cases what is typed; Enter lists again, Down
+                        // moves to the list's first row
     };
     // Which title labels show the caption.
     enum class Titles { Both, BandOnly, ShadowOnly };
 
     QString name;                 // object name of the window
+    // The patient list: a search-type list ("Last Name", "Admission #") and a
+    // "current registration" check box that the query takes as well (see
+    // ListQuery); the check box is hidden while its caption is empty.
+    bool patientSearch = false;
     int widthTwips = 8400;
     int heightTwips = 6870;
     bool toolWindow = false;
@@ -48,18 +55,25 @@ struct PickListVariant
     Titles titles = Titles::Both;
     QString shadowText;           // lblSTitle's own text when it does not follow the caption
     bool showHospital = true;
+    QString titleSuffix;          // follows the caption in the title band
+    QString frameCaption = QStringLiteral("Records List");
+    QString cancelName = QStringLiteral("cmdCancel");
+    QString cancelCaption = QStringLiteral("&Cancel");
+    bool showTotal = true;
+    bool helpTip = true;
 
     // The list.  The grid's column 0 is a narrow column without data, so the
     // query's n-th column is list column n.  The batch list has no such
     // column: it shows Description and Code under fixed headings.
     bool batchList = false;
     std::vector<int> widthsTwips; // per list column from 0; negative keeps the default
+    int columnCount = -1;         // the list shows only so many columns (-1: all)
     bool boldHeadings = true;
     bool blankRowWhenEmpty = false;
     std::vector<int> numberColumns;  // cells that read as numbers shown in the number format
 
     SearchBox searchBox = SearchBox::TypeAhead;
-    int boxColumn = 1;            // the column the search box shows for the current row
+    int boxColumn = 1;            // the column the search box shows for the current row (-1: none)
     // Enter and Down in the search box take the top visible row (else Enter
     // chooses the current row and Down only moves to the list).
     bool topRowFromBox = true;
@@ -102,6 +116,16 @@ public:
     static QString QueryText(const QString& query, const QString& criteria);
 
 protected:
+    // The statement that fills the list: the query with the search text in
+    // place of "##".
+    virtual QString ListQuery() const { return QueryText(m_query, m_criteria); }
+    const QString& Query() const { return m_query; }
+    // The patient list's choices: the check box ticked, the search type's index.
+    bool CurrentOnly() const;
+    int SearchType() const;
+    QString SearchText() const;
+    void SetCurrentCaption(const QString& value) { m_currentCaption = value; }
+
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -138,6 +162,7 @@ private:
     QString m_caption;
     QString m_query;
     QString m_criteria;
+    QString m_currentCaption;
     QString m_resultCode;
     QString m_revenueCode;
     bool m_valid = false;
@@ -152,6 +177,8 @@ private:
     QLineEdit* txtSearchStr = nullptr;
     QPushButton* cmdSelect = nullptr;
     QTableWidget* list = nullptr;
+    QComboBox* cboSearchType = nullptr;
+    QCheckBox* chkCurrent = nullptr;
 };
 
 } // namespace lookups

@@ -1,0 +1,273 @@
+#include "lookups/frmPriceInquiry.h"
+
+#include "app/WorkingValues.h"
+#include "lookups/clsRevenue.h"
+#include "platform/db/Error.h"
+#include "platform/text/Format.h"
+#include "platform/ui/MessageBox.h"
+#include "suite/clsMenthar.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <stdexcept>
+
+namespace lookups {
+
+namespace {
+
+QFont makeFont(const QString& family, qreal points)
+{
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(true);
+    return f;
+}
+
+QLabel* makeLabel(const char* name, const QString& text, QWidget* parent, const QFont& font, const QColor& colour)
+{
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(font);
+    QPalette p = l->palette();
+    p.setColor(QPalette::WindowText, colour);
+    l->setPalette(p);
+    return l;
+}
+
+QLineEdit* makeBox(const char* name, QWidget* parent)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setFont(makeFont("MS Sans Serif", 12));
+    return box;
+}
+
+QPushButton* makeBrowse(const char* name, QWidget* parent)
+{
+    auto* b = new QPushButton(QStringLiteral("..."), parent);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setFont(makeFont("Tahoma", 8.25));
+    // Not a stop of Tab, and a click leaves the focus to the window, which
+    // hands it to the button's box.
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setAutoDefault(false);
+    b->setFixedWidth(b->fontMetrics().horizontalAdvance(QStringLiteral("...")) + 16);
+    return b;
+}
+
+bool isEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
+
+} // namespace
+
+frmPriceInquiry::frmPriceInquiry(QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName(QStringLiteral("frmPriceInquiry"));
+    setWindowTitle(QStringLiteral("Price Inquiry"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setSizeGripEnabled(true);
+    resize(qRound(6300 * logicalDpiX() / 1440.0), qRound(2550 * logicalDpiY() / 1440.0));
+    QPalette back = palette();
+    back.setColor(QPalette::Window, back.color(QPalette::Active, QPalette::HighlightedText));
+    setPalette(back);
+    setAutoFillBackground(true);
+
+    const QColor darkBlue(0, 0, 192);
+    const QColor red(255, 0, 0);
+
+    auto* Frame1 = new QGroupBox(this);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* Label1 = makeLabel("Label1", QStringLiteral("DEPARTMENT"), Frame1, makeFont("MS Sans Serif", 8.25), darkBlue);
+    txtTransCode = makeBox("txtTransCode", Frame1);
+    cmdTransactionCode = makeBrowse("cmdTransactionCode", Frame1);
+    lblRevenue = makeLabel("lblRevenue", QString(), Frame1, makeFont("MS Sans Serif", 9.75), darkBlue);
+    auto* Label2 = makeLabel("Label2", QStringLiteral("EXAM NAME"), Frame1, makeFont("MS Sans Serif", 8.25), darkBlue);
+    txtItemCode = makeBox("txtItemCode", Frame1);
+    cmdItemCode = makeBrowse("cmdItemCode", Frame1);
+    auto* upper = new QGridLayout(Frame1);
+    upper->addWidget(Label1, 0, 0);
+    upper->addWidget(txtTransCode, 0, 1);
+    upper->addWidget(cmdTransactionCode, 0, 2);
+    upper->addWidget(lblRevenue, 0, 3);
+    upper->addWidget(Label2, 1, 0);
+    upper->addWidget(txtItemCode, 1, 1);
+    upper->addWidget(cmdItemCode, 1, 2);
+    upper->setColumnStretch(3, 1);
+
+    auto* frameExam = new QGroupBox(this);
+    frameExam->setObjectName(QStringLiteral("frameExam"));
+    lblItem = makeLabel("lblItem", QString(), frameExam, makeFont("MS Sans Serif", 18), red);
+    lblPrice = makeLabel("lblPrice", QString(), frameExam, makeFont("MS Sans Serif", 24), red);
+    lblPrice->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    auto* lower = new QVBoxLayout(frameExam);
+    lower->addWidget(lblItem);
+    lower->addWidget(lblPrice);
+
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setFont(makeFont("MS Sans Serif", 8.25));
+    cmdClose->setEnabled(false);
+    cmdClose->hide();
+    cmdClose->setAutoDefault(false);
+    connect(cmdClose, &QPushButton::clicked, this, &frmPriceInquiry::closeNow);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Frame1);
+    layout->addWidget(frameExam, 1);
+
+    setTabOrder(txtTransCode, txtItemCode);
+    for (QLineEdit* box : {txtTransCode, txtItemCode}) box->installEventFilter(this);
+
+    connect(cmdTransactionCode, &QPushButton::clicked, this, [this] {
+        focusQuietly(txtTransCode);
+        leave(txtTransCode);
+    });
+    connect(cmdItemCode, &QPushButton::clicked, this, [this] {
+        focusQuietly(txtItemCode);
+        leave(txtItemCode);
+    });
+}
+
+frmPriceInquiry::~frmPriceInquiry() = default;
+
+void frmPriceInquiry::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous()) return;
+    m_closing = false;
+    // Each opening starts a new inquiry; only the revenue look-up is kept.
+    for (QLineEdit* box : {txtTransCode, txtItemCode}) box->clear();
+    for (QLabel* shown : {lblRevenue, lblItem, lblPrice}) shown->clear();
+    if (QWidget* owner = parentWidget()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(owner->window()->frameGeometry().center());
+        move(frame.topLeft());
+    }
+    QTimer::singleShot(0, this, [this] { focusQuietly(txtTransCode); });
+}
+
+void frmPriceInquiry::closeEvent(QCloseEvent* event)
+{
+    // Closing looks nothing up, whichever box had the focus.
+    m_closing = true;
+    QDialog::closeEvent(event);
+}
+
+void frmPriceInquiry::keyPressEvent(QKeyEvent* event)
+{
+    // Escape reaches the window only through the boxes.
+    if (event->key() == Qt::Key_Escape) return;
+    QDialog::keyPressEvent(event);
+}
+
+void frmPriceInquiry::closeNow()
+{
+    m_closing = true;
+    close();
+}
+
+void frmPriceInquiry::focusQuietly(QWidget* widget)
+{
+    const bool was = m_quiet;
+    m_quiet = true;
+    widget->setFocus(Qt::OtherFocusReason);
+    m_quiet = was;
+}
+
+void frmPriceInquiry::departmentLookup()
+{
+    try {
+        const auto& lookup = app::Working().PatientLookup;
+        if (!lookup) throw std::logic_error("The patient look-up is not prepared");
+        if (lookup->SearchListing(suite::clsMenthar::RevenueCode, txtTransCode->text())) {
+            txtTransCode->setText(lookup->Revenue().RevenueID);
+            lblRevenue->setText(lookup->Revenue().Revenue);
+        }
+    } catch (const db::DbException& e) {
+        // The inquiry goes on: the exam look-up takes the typed text as the section.
+        ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical);
+    } catch (const std::exception& e) {
+        ui::MsgBox(QString::fromUtf8(e.what()), ui::Buttons::OKOnly, ui::Icon::Critical);
+    }
+}
+
+void frmPriceInquiry::examLookup()
+{
+    if (!m_revenue) m_revenue = std::make_unique<clsRevenue>();
+    // A copy: the look-up may clear the criteria it is given, never the box.
+    QString criteria = txtItemCode->text();
+    if (m_revenue->ValidateExams(txtTransCode->text(), criteria, QStringLiteral("A"))) {
+        txtItemCode->setText(m_revenue->Code());
+        lblPrice->setText(text::FormatNumber(m_revenue->Rate()));
+        lblItem->setText(m_revenue->Exam());
+    } else {
+        ui::MsgBox(QStringLiteral("Invalid Code"), ui::Buttons::OKOnly, ui::Icon::None);
+    }
+}
+
+void frmPriceInquiry::leave(QLineEdit* box)
+{
+    const bool was = m_quiet;
+    m_quiet = true;
+    if (box == txtTransCode)
+        departmentLookup();
+    else
+        examLookup();
+    m_quiet = was;
+    // From the department box on to the exam box; the exam box keeps it.
+    if (!m_closing) focusQuietly(txtItemCode);
+}
+
+bool frmPriceInquiry::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box != txtTransCode && box != txtItemCode) return QDialog::eventFilter(watched, event);
+
+    if (event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Escape) {
+            if (event->type() == QEvent::KeyPress) closeNow();
+            event->accept();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress
+            && (isEnter(key) || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+            leave(box);
+            return true;
+        }
+    }
+    if (event->type() == QEvent::FocusOut && !m_quiet && !m_closing) {
+        // A click into the other box.  A window coming up over this one (a
+        // pick list, a message) is no leaving.
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+            QWidget* next = QApplication::focusWidget();
+            m_quiet = true;
+            if (box == txtTransCode)
+                departmentLookup();
+            else
+                examLookup();
+            m_quiet = false;
+            if (box == txtItemCode && !m_closing)
+                QTimer::singleShot(0, this, [this] { focusQuietly(txtItemCode); });
+            else if (next && !m_closing)
+                QTimer::singleShot(0, next, [this, next] { focusQuietly(next); });
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+} // namespace lookups
