@@ -1,0 +1,287 @@
+// Time of the look-ups a cashier does most, on a large generated hospital
+// (patients, companies, items of other revenue), through the embedded server
+// with the statements the program sends, beside the same queries as raw
+// SQLite prepared statements on a file of the same tables:
+//   - the out-patient search procedure with a typed name or number prefix;
+//   - the code look-up's company search: the exact code, then the pick list
+//     of codes and names beginning with what was typed;
+//   - the same for the items of one section of other revenue.
+// Prints, for each, the time per look-up both ways and their ratio.
+//
+//   bench_lookups [patients]
+#include "platform/db/Connection.h"
+#include "platform/db/ConnectionString.h"
+#include "platform/db/embedded/EmbeddedServer.h"
+#include "platform/text/SqlText.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <sqlite3.h>
+#include <vector>
+
+namespace {
+
+const QStringList kLastNames = {
+    "SANTOS", "REYES", "CRUZ", "BAUTISTA", "OCAMPO", "GARCIA", "MENDOZA", "TORRES", "TOMAS", "ANDRADA",
+    "CASTILLO", "FLORES", "VILLANUEVA", "RAMOS", "CASTRO", "RIVERA", "AQUINO", "NAVARRO", "SALAZAR", "MERCADO",
+    "DELA CRUZ", "DEL ROSARIO", "GONZALES", "LOPEZ", "HERNANDEZ", "PEREZ", "DIAZ", "MORALES", "DIMAGIBA", "SORIANO",
+    "PASCUAL", "DOMINGO", "VALDEZ", "GUTIERREZ", "ROXAS", "AGUILAR", "LIM", "TAN", "GO", "O`BRIEN"};
+const QStringList kFirstNames = {
+    "JUAN", "MARIA", "JOSE", "ANA", "PEDRO", "ROSA", "CARLOS", "ELENA", "MIGUEL", "LUZ",
+    "RAMON", "TERESA", "ANTONIO", "GLORIA", "FERNANDO", "CORAZON", "RICARDO", "LOURDES", "EDUARDO", "MILAGROS"};
+const QStringList kWords = {
+    "PACIFIC", "GOLDEN", "ISLAND", "METRO", "UNITED", "NORTHERN", "SOUTHERN", "CENTRAL", "EASTERN", "WESTERN",
+    "SUNRISE", "HARBOR", "MOUNTAIN", "RIVER", "ORIENT", "PREMIER", "GLOBAL", "PHOENIX", "LIBERTY", "NATIONAL"};
+const QStringList kItems = {
+    "CBC", "URINALYSIS", "FECALYSIS", "LIPID PROFILE", "FBS", "CREATININE", "BUN", "SGPT", "SGOT", "HBA1C",
+    "DRESSING", "SUTURE", "NEBULIZATION", "OXYGEN", "ECG TRACING", "ROOM RENT", "AMBULANCE", "CERTIFICATE",
+    "MEDICAL RECORD", "PHOTOCOPY"};
+const QStringList kSections = {"LB", "XR", "US", "CT", "HS", "PT", "NU", "PA", "AU", "OR"};
+
+struct Patient { QString hospNum, last, first, middle, address; };
+struct Company { QString id, name, cls; };
+struct Item { QString revenueId, itemId, name; double rate; };
+
+struct Hospital {
+    std::vector<Patient> patients;
+    std::vector<Company> companies;
+    std::vector<Item> items;
+};
+
+Hospital generate(int patients)
+{
+    Hospital h;
+    for (int i = 0; i < patients; ++i)
+        h.patients.push_back({QString("%1").arg(i + 1, 8, 10, QChar('0')), kLastNames[i % kLastNames.size()],
+                              kFirstNames[(i / kLastNames.size()) % kFirstNames.size()] + QString(" %1").arg(i % 97),
+                              i % 9 == 0 ? QString() : kLastNames[(i * 7) % kLastNames.size()],
+                              QString("%1 RIZAL STREET, BARANGAY %2").arg(i % 300).arg(i % 40)});
+    for (int i = 0; i < std::max(1, patients / 20); ++i)
+        h.companies.push_back({QString("C%1").arg(i + 1, 5, 10, QChar('0')),
+                               kWords[i % kWords.size()] + " " + kWords[(i / kWords.size()) % kWords.size()]
+                                   + QString(" CORPORATION %1").arg(i),
+                               i % 3 == 0 ? "HMO" : "CORP"});
+    for (int i = 0; i < std::max(1, patients / 4); ++i)
+        h.items.push_back({kSections[i % kSections.size()], QString("%1").arg(i + 1, 6, 10, QChar('0')),
+                           kItems[(i / kSections.size()) % kItems.size()] + QString(" %1").arg(i), 100.0 + i % 900});
+    return h;
+}
+
+void fillEmbedded(const QString& folder, const Hospital& h)
+{
+    using text::SqlQuoted;
+    auto c = db::Connection::Open(db::ConnectionString::embedded(folder));
+    c->BeginTrans();
+    for (const Patient& p : h.patients)
+        c->Execute(QString("INSERT INTO patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, Address) "
+                           "VALUES (%1, %2, %3, %4, %5)")
+                       .arg(SqlQuoted(p.hospNum), SqlQuoted(p.last), SqlQuoted(p.first),
+                            p.middle.isEmpty() ? QString("NULL") : SqlQuoted(p.middle), SqlQuoted(p.address)));
+    for (const Company& k : h.companies)
+        c->Execute(QString("INSERT INTO BUILD_FILE..tbCoCompany (CompanyID, CompanyName, Class) VALUES (%1, %2, %3)")
+                       .arg(SqlQuoted(k.id), SqlQuoted(k.name), SqlQuoted(k.cls)));
+    for (const Item& it : h.items)
+        c->Execute(QString("INSERT INTO BUILD_FILE..tbCoOtherRevenue (RevenueID, ItemID, OtherRevenue, RateA, RateB, "
+                           "RateC, RateD, RateE) VALUES (%1, %2, %3, %4, %4, %4, %4, %4)")
+                       .arg(SqlQuoted(it.revenueId), SqlQuoted(it.itemId), SqlQuoted(it.name))
+                       .arg(it.rate, 0, 'f', 2));
+    c->CommitTrans();
+}
+
+// The same tables in one plain SQLite file; NOCASE stands in for the
+// server's collation of text columns.
+sqlite3* fillRaw(const QString& folder, const Hospital& h)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(QDir(folder).filePath("lookups_raw.db").toUtf8().constData(), &db);
+    sqlite3_exec(db,
+                 "CREATE TABLE tbMaster (HospNum varchar(20) COLLATE NOCASE PRIMARY KEY, LastName varchar(50) COLLATE NOCASE, "
+                 "FirstName varchar(50) COLLATE NOCASE, MiddleName varchar(50) COLLATE NOCASE, Address varchar(200) COLLATE NOCASE);"
+                 "CREATE TABLE tbCoCompany (CompanyID varchar(20) COLLATE NOCASE PRIMARY KEY, CompanyName varchar(100) COLLATE NOCASE, "
+                 "Class varchar(10) COLLATE NOCASE, AccountNum varchar(20) COLLATE NOCASE);"
+                 "CREATE TABLE tbCoOtherRevenue (RevenueID varchar(10) COLLATE NOCASE NOT NULL, ItemID varchar(20) COLLATE NOCASE NOT NULL, "
+                 "OtherRevenue varchar(100) COLLATE NOCASE, RateA money, RateB money, RateC money, RateD money, RateE money, "
+                 "PRIMARY KEY (RevenueID, ItemID));",
+                 nullptr, nullptr, nullptr);
+    auto prepare = [db](const char* sql) {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+        return st;
+    };
+    auto bind = [](sqlite3_stmt* st, int slot, const QString& value) {
+        if (value.isNull()) sqlite3_bind_null(st, slot);
+        else sqlite3_bind_text(st, slot, value.toUtf8().constData(), -1, SQLITE_TRANSIENT);
+    };
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* st = prepare("INSERT INTO tbMaster VALUES (?1, ?2, ?3, ?4, ?5)");
+    for (const Patient& p : h.patients) {
+        bind(st, 1, p.hospNum); bind(st, 2, p.last); bind(st, 3, p.first);
+        bind(st, 4, p.middle.isEmpty() ? QString() : p.middle); bind(st, 5, p.address);
+        sqlite3_step(st);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    st = prepare("INSERT INTO tbCoCompany (CompanyID, CompanyName, Class) VALUES (?1, ?2, ?3)");
+    for (const Company& k : h.companies) {
+        bind(st, 1, k.id); bind(st, 2, k.name); bind(st, 3, k.cls);
+        sqlite3_step(st);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    st = prepare("INSERT INTO tbCoOtherRevenue VALUES (?1, ?2, ?3, ?4, ?4, ?4, ?4, ?4)");
+    for (const Item& it : h.items) {
+        bind(st, 1, it.revenueId); bind(st, 2, it.itemId); bind(st, 3, it.name);
+        sqlite3_bind_double(st, 4, it.rate);
+        sqlite3_step(st);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    return db;
+}
+
+// Every field of every row, as a pick list reads them.
+long readAll(db::Recordset rs)
+{
+    long n = 0;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        for (int f = 0; f < rs.FieldCount(); ++f) rs.Fields(f).Text();
+        ++n;
+    }
+    return n;
+}
+
+long readAll(sqlite3* db, const char* sql, const QString& typed)
+{
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    const QByteArray value = typed.toUtf8();
+    sqlite3_bind_text(st, 1, value.constData(), -1, SQLITE_STATIC);
+    long n = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const int columns = sqlite3_column_count(st);
+        for (int f = 0; f < columns; ++f) sqlite3_column_text(st, f);
+        ++n;
+    }
+    sqlite3_finalize(st);
+    return n;
+}
+
+struct Kind {
+    const char* title;
+    QStringList typed;                                                  // what the cashier types, in turn
+    std::function<long(const db::ConnectionPtr&, const QString&)> embedded;
+    std::function<long(sqlite3*, const QString&)> raw;
+};
+
+// The code look-up's two statements: the exact code, then its pick list.
+long codeLookup(const db::ConnectionPtr& c, const QString& select, const QString& codeColumn,
+                const QString& nameColumn, const QString& typed)
+{
+    long n = readAll(c->OpenRecordset(select + " and " + codeColumn + " = " + text::SqlQuoted(typed)));
+    const QString begins = text::SqlQuoted(typed + "%");
+    n += readAll(c->OpenRecordset(select + " and (" + codeColumn + " like " + begins + " or " + nameColumn + " like "
+                                  + begins + ") order by Name, ResultCode"));
+    return n;
+}
+
+long rawCodeLookup(sqlite3* db, const QString& select, const QString& codeColumn, const QString& nameColumn,
+                   const QString& typed)
+{
+    long n = readAll(db, (select + " and " + codeColumn + " = ?1").toUtf8().constData(), typed);
+    n += readAll(db, (select + " and (" + codeColumn + " like ?1 or " + nameColumn + " like ?1) order by Name, ResultCode")
+                         .toUtf8().constData(),
+                 typed + "%");
+    return n;
+}
+
+std::vector<Kind> kinds()
+{
+    QStringList patients, companies, items;
+    for (int i = 0; i < kLastNames.size(); ++i) {
+        patients << kLastNames[i] + ", " + kFirstNames[i % kFirstNames.size()].left(1);
+        patients << QString("%1").arg(i * 37 + 1, 6, 10, QChar('0'));
+    }
+    for (int i = 0; i < kWords.size(); ++i) companies << kWords[i].left(3 + i % 3) << QString("C%1").arg(i * 13 + 1, 5, 10, QChar('0'));
+    for (int i = 0; i < kItems.size(); ++i) items << kItems[i].left(3 + i % 4) << QString("%1").arg(i * 101 + 1, 6, 10, QChar('0'));
+
+    const QString company = "select CompanyID as ResultCode, CompanyName as Name, Class from BUILD_FILE..tbCoCompany where 1 = 1";
+    const QString rawCompany = "select CompanyID as ResultCode, CompanyName as Name, Class from tbCoCompany where 1 = 1";
+    const QString item = "select ItemID as ResultCode, OtherRevenue as Name, RateA, RateB, RateC, RateD, RateE "
+                         "from BUILD_FILE..tbCoOtherRevenue where RevenueID = 'LB'";
+    const QString rawItem = "select ItemID as ResultCode, OtherRevenue as Name, RateA, RateB, RateC, RateD, RateE "
+                            "from tbCoOtherRevenue where RevenueID = 'LB'";
+    return {
+        {"out-patient search procedure", patients,
+         [](const db::ConnectionPtr& c, const QString& typed) {
+             return readAll(c->OpenRecordset("billing..spCash_SearchHospitalNumber " + text::SqlQuoted(typed)));
+         },
+         [](sqlite3* db, const QString& typed) {
+             return readAll(db,
+                            "SELECT rtrim(ifnull(LastName, '') || ', ' || ifnull(FirstName, '') || ' ' || ifnull(MiddleName, '')) "
+                            "AS \"Patient Name\", HospNum AS HospNo, Address FROM tbMaster "
+                            "WHERE HospNum LIKE ifnull(?1, '') || '%' "
+                            "OR ifnull(LastName, '') || ', ' || ifnull(FirstName, '') LIKE ifnull(?1, '') || '%' "
+                            "ORDER BY HospNum = ?1 DESC, 1",
+                            typed);
+         }},
+        {"company code look-up", companies,
+         [company](const db::ConnectionPtr& c, const QString& typed) {
+             return codeLookup(c, company, "CompanyID", "CompanyName", typed);
+         },
+         [rawCompany](sqlite3* db, const QString& typed) {
+             return rawCodeLookup(db, rawCompany, "CompanyID", "CompanyName", typed);
+         }},
+        {"other revenue item look-up (LB)", items,
+         [item](const db::ConnectionPtr& c, const QString& typed) {
+             return codeLookup(c, item, "ItemID", "OtherRevenue", typed);
+         },
+         [rawItem](sqlite3* db, const QString& typed) {
+             return rawCodeLookup(db, rawItem, "ItemID", "OtherRevenue", typed);
+         }},
+    };
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int patients = argc > 1 ? std::max(1, atoi(argv[1])) : 20000;
+    QTemporaryDir dir;
+    db::embedded::createServer(dir.path());
+    const Hospital hospital = generate(patients);
+    fillEmbedded(dir.path(), hospital);
+    sqlite3* raw = fillRaw(dir.path(), hospital);
+    auto connection = db::Connection::Open(db::ConnectionString::embedded(dir.path()));
+    connection->SetDefaultDatabase("BILLING");
+
+    std::printf("look-ups on %zu patients, %zu companies, %zu items of other revenue\n", hospital.patients.size(),
+                hospital.companies.size(), hospital.items.size());
+    for (const Kind& kind : kinds()) {
+        kind.embedded(connection, kind.typed.front());  // warm up both
+        kind.raw(raw, kind.typed.front());
+        long embeddedRows = 0, rawRows = 0;
+        QElapsedTimer t;
+        t.start();
+        for (const QString& typed : kind.typed) embeddedRows += kind.embedded(connection, typed);
+        const double e = double(t.nsecsElapsed()) / 1e6;
+        t.restart();
+        for (const QString& typed : kind.typed) rawRows += kind.raw(raw, typed);
+        const double r = double(t.nsecsElapsed()) / 1e6;
+        const int n = int(kind.typed.size());
+        if (embeddedRows != rawRows) std::fprintf(stderr, "%s: row counts differ: %ld and %ld\n", kind.title, embeddedRows, rawRows);
+        std::printf("%s, %d look-ups, %.1f rows each\n", kind.title, n, double(embeddedRows) / n);
+        std::printf("  embedded server: %8.2f ms  (%.3f ms per look-up)\n", e, e / n);
+        std::printf("  raw SQLite:      %8.2f ms  (%.3f ms per look-up)\n", r, r / n);
+        std::printf("  ratio:           %8.2f\n", e / r);
+    }
+    sqlite3_close(raw);
+    return 0;
+}
