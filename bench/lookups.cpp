@@ -9,6 +9,8 @@
 // Prints, for each, the time per look-up both ways and their ratio.
 //
 //   bench_lookups [patients]
+#include "RawRows.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/db/embedded/EmbeddedServer.h"
@@ -159,18 +161,7 @@ long readAll(db::Recordset rs)
 
 long readAll(sqlite3* db, const char* sql, const QString& typed)
 {
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-    const QByteArray value = typed.toUtf8();
-    sqlite3_bind_text(st, 1, value.constData(), -1, SQLITE_STATIC);
-    long n = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        const int columns = sqlite3_column_count(st);
-        for (int f = 0; f < columns; ++f) sqlite3_column_text(st, f);
-        ++n;
-    }
-    sqlite3_finalize(st);
-    return n;
+    return readAllRaw(db, sql, typed.toUtf8().constData());
 }
 
 struct Kind {

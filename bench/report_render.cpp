@@ -6,6 +6,8 @@
 // the layout's share shows.  Prints the times and their ratios.
 //
 //   bench_report_render [receipts]
+#include "RawRows.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/db/embedded/EmbeddedServer.h"
@@ -174,16 +176,7 @@ double rawQuery(sqlite3* db, long* rows)
 {
     QElapsedTimer t;
     t.start();
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT * FROM tbCashDumpOR WHERE userid = ?1 ORDER BY DumpID", -1, &st, nullptr);
-    sqlite3_bind_text(st, 1, kCashier, -1, SQLITE_STATIC);
-    long n = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        const int columns = sqlite3_column_count(st);
-        for (int f = 0; f < columns; ++f) sqlite3_column_text(st, f);
-        ++n;
-    }
-    sqlite3_finalize(st);
+    const long n = readAllRaw(db, "SELECT * FROM tbCashDumpOR WHERE userid = ?1 ORDER BY DumpID", kCashier);
     *rows = n;
     return double(t.nsecsElapsed()) / 1e6;
 }
