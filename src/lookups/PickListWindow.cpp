@@ -1,4 +1,5 @@
 #include "lookups/PickListWindow.h"
+#include "lookups/FormParts.h"
 
 #include "app/WorkingValues.h"
 #include "platform/db/Variant.h"
@@ -27,29 +28,6 @@ namespace lookups {
 
 namespace {
 
-QLabel* label(const char* name, const QString& text, QWidget* parent, const QFont& font, const QColor& colour = {})
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(font);
-    if (colour.isValid()) {
-        QPalette p = l->palette();
-        p.setColor(QPalette::WindowText, colour);
-        l->setPalette(p);
-    }
-    return l;
-}
-
-QFont makeFont(const QString& family, qreal points, bool bold, bool italic = false)
-{
-    QFont f(family);
-    f.setPointSizeF(points);
-    f.setBold(bold);
-    f.setItalic(italic);
-    return f;
-}
-
 bool isEnter(const QKeyEvent* key) { return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter; }
 
 } // namespace
@@ -65,9 +43,9 @@ PickListWindow::PickListWindow(PickListVariant variant, QWidget* parent)
 
     // Title band across the top, the second title laid over it as a shadow.
     const bool batch = m_variant.batchList;
-    lblTitle = label("lblTitle", QStringLiteral("Products"), this,
-                     batch ? makeFont("Times New Roman", 12, true) : makeFont("Tahoma", 18, true),
-                     batch ? QColor(Qt::white) : QColor());
+    lblTitle = NamedLabel("lblTitle", QStringLiteral("Products"), this,
+                          batch ? FormFont("Times New Roman", 12, true) : FormFont("Tahoma", 18, true),
+                          batch ? QColor(Qt::white) : QColor());
     lblTitle->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblTitle->setAutoFillBackground(true);
     QPalette band = lblTitle->palette();
@@ -76,17 +54,19 @@ PickListWindow::PickListWindow(PickListVariant variant, QWidget* parent)
     lblTitle->setMinimumHeight(pixels(700));
     // The band's own text is the shadow, the label over it the title, drawn
     // light and a little up and left of it so that the two read as one.
-    lblSTitle = label("lblSTitle",
-                      m_variant.shadowText.isEmpty() ? QStringLiteral("Products") : m_variant.shadowText, lblTitle,
-                      m_variant.titles == PickListVariant::Titles::ShadowOnly ? makeFont("Century Gothic", 12, true)
-                                                                              : makeFont("Tahoma", 18, true),
-                      QColor(Qt::white));
+    lblSTitle = NamedLabel("lblSTitle",
+                           m_variant.shadowText.isEmpty() ? QStringLiteral("Products") : m_variant.shadowText,
+                           lblTitle,
+                           m_variant.titles == PickListVariant::Titles::ShadowOnly
+                               ? FormFont("Century Gothic", 12, true)
+                               : FormFont("Tahoma", 18, true),
+                           QColor(Qt::white));
     lblSTitle->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblSTitle->setAttribute(Qt::WA_TransparentForMouseEvents);
     lblSTitle->setVisible(m_variant.titles != PickListVariant::Titles::BandOnly);
     if (m_variant.titles == PickListVariant::Titles::ShadowOnly) lblTitle->clear();
-    lblHospital = label("lblHospital", QStringLiteral("#Hospital#"), lblTitle, makeFont("Arial", 9.75, true, true),
-                        QColor(255, 255, 0));
+    lblHospital = NamedLabel("lblHospital", QStringLiteral("#Hospital#"), lblTitle,
+                             FormFont("Arial", 9.75, true, true), QColor(255, 255, 0));
     auto* titleRow = new QHBoxLayout(lblTitle);
     titleRow->setContentsMargins(titleRow->contentsMargins().left(), 0, 2, 4);
     titleRow->addWidget(lblHospital, 0, Qt::AlignLeft | Qt::AlignBottom);
@@ -95,7 +75,7 @@ PickListWindow::PickListWindow(PickListVariant variant, QWidget* parent)
 
     txtSearchStr = new QLineEdit(this);
     txtSearchStr->setObjectName(batch ? QStringLiteral("txtSearchStr1") : QStringLiteral("txtSearchStr"));
-    txtSearchStr->setFont(makeFont("Arial", 9, true));
+    txtSearchStr->setFont(FormFont("Arial", 9, true));
     QPalette boxColours = txtSearchStr->palette();
     boxColours.setColor(QPalette::Text, batch ? QColor(128, 0, 0) : QColor(0, 0, 192));
     boxColours.setColor(QPalette::Base, batch ? QColor(224, 224, 224) : boxColours.color(QPalette::Button));
@@ -114,7 +94,7 @@ PickListWindow::PickListWindow(PickListVariant variant, QWidget* parent)
 
     auto* fraDispWinFrame = new QGroupBox(m_variant.frameCaption, this);
     fraDispWinFrame->setObjectName(QStringLiteral("fraDispWinFrame"));
-    fraDispWinFrame->setFont(makeFont("Arial", 9, true, true));
+    fraDispWinFrame->setFont(FormFont("Arial", 9, true, true));
     list = new QTableWidget(fraDispWinFrame);
     list->setObjectName(batch ? QStringLiteral("lvwDispWindow") : QStringLiteral("grdDispWindow"));
     // The rows are plain, not in the frame's bold italic.
@@ -132,8 +112,8 @@ PickListWindow::PickListWindow(PickListVariant variant, QWidget* parent)
     headings.setBold(m_variant.boldHeadings);
     list->horizontalHeader()->setFont(headings);
 
-    auto* lblTotalCap = label("lblTotalCap", m_variant.totalCaption, fraDispWinFrame, QDialog::font());
-    lblTotal = label("lblTotal", QStringLiteral("0"), fraDispWinFrame, QDialog::font());
+    auto* lblTotalCap = NamedLabel("lblTotalCap", m_variant.totalCaption, fraDispWinFrame, QDialog::font());
+    lblTotal = NamedLabel("lblTotal", QStringLiteral("0"), fraDispWinFrame, QDialog::font());
     auto* frame = new QVBoxLayout(fraDispWinFrame);
     frame->addWidget(list, 1);
     auto* total = new QHBoxLayout;
@@ -152,14 +132,15 @@ PickListWindow::PickListWindow(PickListVariant variant, QWidget* parent)
 
     auto* bottom = new QHBoxLayout;
     if (m_variant.helpTip) {
-        auto* imgHelpTip = label("imgHelpTip", QString(), this, QDialog::font());
+        auto* imgHelpTip = NamedLabel("imgHelpTip", QString(), this, QDialog::font());
         imgHelpTip->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(16, 16));
         bottom->addWidget(imgHelpTip);
-        bottom->addWidget(label("lblHelpTip", QStringLiteral("Help Tip"), this, QDialog::font()));
+        bottom->addWidget(NamedLabel("lblHelpTip", QStringLiteral("Help Tip"), this, QDialog::font()));
     }
     if (m_variant.erLegend) {
-        bottom->addWidget(label("lblERMark", QStringLiteral("*"), this, makeFont("Arial", 12, true), QColor(Qt::red)));
-        bottom->addWidget(label("lblERPatient", QStringLiteral("ER PATIENT"), this, QDialog::font()));
+        bottom->addWidget(
+            NamedLabel("lblERMark", QStringLiteral("*"), this, FormFont("Arial", 12, true), QColor(Qt::red)));
+        bottom->addWidget(NamedLabel("lblERPatient", QStringLiteral("ER PATIENT"), this, QDialog::font()));
     }
     if (m_variant.autoSearchBox) {
         auto* chkAutoSearch = new QCheckBox(QStringLiteral("AutoSearch"), this);
@@ -177,7 +158,7 @@ PickListWindow::PickListWindow(PickListVariant variant, QWidget* parent)
         cboSearchType = new QComboBox(this);
         cboSearchType->setObjectName(QStringLiteral("cboSearchType"));
         auto* searchRow = new QHBoxLayout;
-        searchRow->addWidget(label("lblSearch", QStringLiteral("Search"), this, makeFont("Arial", 9, true)));
+        searchRow->addWidget(NamedLabel("lblSearch", QStringLiteral("Search"), this, FormFont("Arial", 9, true)));
         searchRow->addWidget(cboSearchType);
         searchRow->addWidget(txtSearchStr, 1);
         layout->addLayout(searchRow);

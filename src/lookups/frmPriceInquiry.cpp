@@ -1,5 +1,7 @@
 #include "lookups/frmPriceInquiry.h"
 
+#include "lookups/FormParts.h"
+
 #include "app/WorkingValues.h"
 #include "lookups/clsRevenue.h"
 #include "platform/db/Error.h"
@@ -27,31 +29,11 @@ namespace lookups {
 
 namespace {
 
-QFont makeFont(const QString& family, qreal points)
-{
-    QFont f(family);
-    f.setPointSizeF(points);
-    f.setBold(true);
-    return f;
-}
-
-QLabel* makeLabel(const char* name, const QString& text, QWidget* parent, const QFont& font, const QColor& colour)
-{
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setTextFormat(Qt::PlainText);
-    l->setFont(font);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, colour);
-    l->setPalette(p);
-    return l;
-}
-
 QLineEdit* makeBox(const char* name, QWidget* parent)
 {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QString::fromLatin1(name));
-    box->setFont(makeFont("MS Sans Serif", 12));
+    box->setFont(FormFont("MS Sans Serif", 12, true));
     return box;
 }
 
@@ -59,7 +41,7 @@ QPushButton* makeBrowse(const char* name, QWidget* parent)
 {
     auto* b = new QPushButton(QStringLiteral("..."), parent);
     b->setObjectName(QString::fromLatin1(name));
-    b->setFont(makeFont("Tahoma", 8.25));
+    b->setFont(FormFont("Tahoma", 8.25, true));
     // Not a stop of Tab, and a click leaves the focus to the window, which
     // hands it to the button's box.
     b->setFocusPolicy(Qt::NoFocus);
@@ -90,11 +72,12 @@ frmPriceInquiry::frmPriceInquiry(QWidget* parent)
 
     auto* Frame1 = new QGroupBox(this);
     Frame1->setObjectName(QStringLiteral("Frame1"));
-    auto* Label1 = makeLabel("Label1", QStringLiteral("DEPARTMENT"), Frame1, makeFont("MS Sans Serif", 8.25), darkBlue);
+    const QFont caption = FormFont("MS Sans Serif", 8.25, true);
+    auto* Label1 = NamedLabel("Label1", QStringLiteral("DEPARTMENT"), Frame1, caption, darkBlue);
     txtTransCode = makeBox("txtTransCode", Frame1);
     cmdTransactionCode = makeBrowse("cmdTransactionCode", Frame1);
-    lblRevenue = makeLabel("lblRevenue", QString(), Frame1, makeFont("MS Sans Serif", 9.75), darkBlue);
-    auto* Label2 = makeLabel("Label2", QStringLiteral("EXAM NAME"), Frame1, makeFont("MS Sans Serif", 8.25), darkBlue);
+    lblRevenue = NamedLabel("lblRevenue", QString(), Frame1, FormFont("MS Sans Serif", 9.75, true), darkBlue);
+    auto* Label2 = NamedLabel("Label2", QStringLiteral("EXAM NAME"), Frame1, caption, darkBlue);
     txtItemCode = makeBox("txtItemCode", Frame1);
     cmdItemCode = makeBrowse("cmdItemCode", Frame1);
     auto* upper = new QGridLayout(Frame1);
@@ -109,8 +92,8 @@ frmPriceInquiry::frmPriceInquiry(QWidget* parent)
 
     auto* frameExam = new QGroupBox(this);
     frameExam->setObjectName(QStringLiteral("frameExam"));
-    lblItem = makeLabel("lblItem", QString(), frameExam, makeFont("MS Sans Serif", 18), red);
-    lblPrice = makeLabel("lblPrice", QString(), frameExam, makeFont("MS Sans Serif", 24), red);
+    lblItem = NamedLabel("lblItem", QString(), frameExam, FormFont("MS Sans Serif", 18, true), red);
+    lblPrice = NamedLabel("lblPrice", QString(), frameExam, FormFont("MS Sans Serif", 24, true), red);
     lblPrice->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     auto* lower = new QVBoxLayout(frameExam);
     lower->addWidget(lblItem);
@@ -118,7 +101,7 @@ frmPriceInquiry::frmPriceInquiry(QWidget* parent)
 
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    cmdClose->setFont(makeFont("MS Sans Serif", 8.25));
+    cmdClose->setFont(caption);
     cmdClose->setEnabled(false);
     cmdClose->hide();
     cmdClose->setAutoDefault(false);
@@ -218,14 +201,19 @@ void frmPriceInquiry::examLookup()
     }
 }
 
-void frmPriceInquiry::leave(QLineEdit* box)
+void frmPriceInquiry::lookUp(QLineEdit* box)
 {
-    const bool was = m_quiet;
-    m_quiet = true;
     if (box == txtTransCode)
         departmentLookup();
     else
         examLookup();
+}
+
+void frmPriceInquiry::leave(QLineEdit* box)
+{
+    const bool was = m_quiet;
+    m_quiet = true;
+    lookUp(box);
     m_quiet = was;
     // From the department box on to the exam box; the exam box keeps it.
     if (!m_closing) focusQuietly(txtItemCode);
@@ -256,10 +244,7 @@ bool frmPriceInquiry::eventFilter(QObject* watched, QEvent* event)
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
             QWidget* next = QApplication::focusWidget();
             m_quiet = true;
-            if (box == txtTransCode)
-                departmentLookup();
-            else
-                examLookup();
+            lookUp(box);
             m_quiet = false;
             if (box == txtItemCode && !m_closing)
                 QTimer::singleShot(0, this, [this] { focusQuietly(txtItemCode); });

@@ -42,6 +42,7 @@ private:
     void examLookup();
     // Leaves a box as Enter or Tab does: its look-up, then the focus where
     // the look-up says.
+    void lookUp(QLineEdit* box);
     void leave(QLineEdit* box);
     // Moves the focus without running the look-up of the box it leaves.
     void focusQuietly(QWidget* widget);
