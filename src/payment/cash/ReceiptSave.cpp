@@ -291,7 +291,7 @@ SaveResult ReceiptSave::SaveReceipt()
             result.inDoubt = !stored.has_value();
             result.attempted = receiptNumber;
             result.receipts.clear();
-            result.link = restoreLink();
+            result.link = RestoreLink(*m_connection);
             m_closed.clear();
             showNotices();
             return result;
@@ -329,11 +329,11 @@ std::optional<bool> ReceiptSave::storedDespiteCommitError(const QString& receipt
     }
 }
 
-SaveLink ReceiptSave::restoreLink()
+SaveLink RestoreLink(db::Connection& connection)
 {
-    if (!m_connection->Lost()) return SaveLink::Kept;
+    if (!connection.Lost()) return SaveLink::Kept;
     try {
-        m_connection->Reopen();
+        connection.Reopen();
         return SaveLink::Restored;
     } catch (const std::exception&) {
         return SaveLink::Unreachable;

@@ -272,7 +272,6 @@ private:
     void buildReceiptParticulars();
     void print(PendingPrint& receipt);
     std::optional<bool> storedDespiteCommitError(const QString& receiptNumber);
-    SaveLink restoreLink();
     void showNotices();
 
     std::unique_ptr<printing::clsReceiptPrinting> m_printer;
@@ -280,6 +279,10 @@ private:
     std::vector<PendingPrint> m_closed;
     QStringList m_notices;   // shown once the transaction has ended
 };
+
+// After a failure on `connection`: when its link was lost, opens it again now
+// (Restored) or finds the server out of reach (Unreachable); else Kept.
+SaveLink RestoreLink(db::Connection& connection);
 
 // The posters of the cash-transaction screen (filled as the posters are
 // built; tests may register stand-ins while they run).

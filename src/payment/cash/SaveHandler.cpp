@@ -85,8 +85,11 @@ std::optional<SaveResult> SaveHandler::Run()
         if (!checksPass(m_screen.Entry())) return std::nullopt;
         if (!numberStillFree(m_screen.Entry())) return std::nullopt;
     } catch (const std::exception&) {
-        // The number could not be looked up: nothing was written.
-        ui::MsgBox(NotSavedMessage, ui::Buttons::OKOnly, ui::Icon::Exclamation);
+        // The number could not be looked up on the program's connection:
+        // nothing was written.
+        SaveResult failed;
+        if (app::Working().DBConnection) failed.link = RestoreLink(*app::Working().DBConnection);
+        ui::MsgBox(NotSavedMessageFor(failed), ui::Buttons::OKOnly, ui::Icon::Exclamation);
         return std::nullopt;
     }
 

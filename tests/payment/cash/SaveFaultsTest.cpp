@@ -191,7 +191,8 @@ TEST(SaveFaults, TheAdmissionWarningHoldsNoLock)
 // The link of the screen's connection is lost: between two saves the second
 // begins on a new link and stores its receipt; inside a save the transaction
 // is lost with it, the link is opened again and the cashier is told so; and
-// when the server cannot be reached the cashier is told that.
+// when the server cannot be reached the cashier is told that.  The program's
+// own connection, which looks the number up, likewise.
 TEST(SaveFaults, ALostLinkIsOpenedAgainAndTheCashierToldWhatBecameOfTheSave)
 {
     struct Case
@@ -201,6 +202,7 @@ TEST(SaveFaults, ALostLinkIsOpenedAgainAndTheCashierToldWhatBecameOfTheSave)
         bool serverAway;         // the server cannot be reached afterwards
         QStringList messages;
         bool stored;
+        bool programs = false;   // the program's connection, not the screen's
     };
     const std::vector<Case> cases = {
         {"between two saves", "^BEGIN TRANSACTION$", false, {}, true},
@@ -208,6 +210,8 @@ TEST(SaveFaults, ALostLinkIsOpenedAgainAndTheCashierToldWhatBecameOfTheSave)
         {"at the commit", "^COMMIT TRANSACTION$", false, {LinkRestoredMessage}, false},
         {"inside the save, server away", "spCash_SaveOR_Master", true, {ServerUnreachableMessage}, false},
         {"at the commit, server away", "^COMMIT TRANSACTION$", true, {InDoubtMessage("OR001202I")}, false},
+        {"at the number look-up", "tbCashORMaster", false, {LinkRestoredMessage}, false, true},
+        {"at the number look-up, server away", "tbCashORMaster", true, {ServerUnreachableMessage}, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -221,7 +225,8 @@ TEST(SaveFaults, ALostLinkIsOpenedAgainAndTheCashierToldWhatBecameOfTheSave)
         // connections open keep it, new ones cannot be opened.
         const QString billing = QDir(world.server().folder()).filePath("billing.db");
         testsupport::Recorder rec;
-        rec.loseConnection(QRegularExpression(c.lostAt), world.screen.connection->id(), [&] {
+        const int lostOn = (c.programs ? app::Working().DBConnection : world.screen.connection)->id();
+        rec.loseConnection(QRegularExpression(c.lostAt), lostOn, [&] {
             if (c.serverAway) {
                 ASSERT_TRUE(QFile::rename(billing, billing + ".away"));
             }
@@ -230,7 +235,7 @@ TEST(SaveFaults, ALostLinkIsOpenedAgainAndTheCashierToldWhatBecameOfTheSave)
         if (c.serverAway) {
             ASSERT_TRUE(QFile::rename(billing + ".away", billing));
         }
-        ASSERT_TRUE(result);
+        EXPECT_EQ(result.has_value(), !c.programs);   // a failed look-up stops the save before it starts
 
         EXPECT_EQ(boxes.texts(), c.messages);
         EXPECT_EQ(world.server().count("select * from billing..tbCashORMaster where RefNum = 'OR001202I'"),

@@ -88,7 +88,8 @@ TEST(ConnectionFaults, AFailingRollbackLeavesNoTransactionOpenOnTheServer)
 // A link lost outside a transaction fails its statement and is opened again
 // at the next one; inside a transaction every later statement and the commit
 // fail without reaching the server, until the rollback; a transaction begun
-// on a link found lost begins on a new one.
+// on a link found lost begins on a new one; a server out of reach is told
+// apart.
 TEST(ConnectionFaults, ALostLinkIsOpenedAgainButATransactionNeverContinuesOnIt)
 {
     TestServer server;
@@ -127,14 +128,9 @@ TEST(ConnectionFaults, ALostLinkIsOpenedAgainButATransactionNeverContinuesOnIt)
     EXPECT_EQ(rec.matching(QRegularExpression("TRANSACTION$")),
               QStringList({"BEGIN TRANSACTION", "BEGIN TRANSACTION", "COMMIT TRANSACTION"}));
     EXPECT_EQ(positions(server), 1);
-}
 
-// A link that cannot be opened again says the server cannot be reached.
-TEST(ConnectionFaults, AServerThatCannotBeReachedIsToldApart)
-{
-    TestServer server;
-    auto c = server.connect();
-    Recorder rec;
+    // A link that cannot be opened again says the server cannot be reached,
+    // and is opened once it can.
     rec.loseConnection(QRegularExpression("tbCashShift"), c->id());
     EXPECT_THROW(c->Execute("select * from tbCashShift"), db::DbException);
     const QString billing = server.folder() + "/billing.db";
@@ -146,5 +142,5 @@ TEST(ConnectionFaults, AServerThatCannotBeReachedIsToldApart)
         EXPECT_TRUE(db::IsServerUnreachable(e.error())) << e.what();
     }
     ASSERT_TRUE(QFile::rename(billing + ".away", billing));
-    EXPECT_EQ(c->OpenRecordset("select * from tbCashShift").RecordCount(), 0);
+    EXPECT_EQ(c->OpenRecordset("select * from tbCashShift").RecordCount(), 2);
 }
