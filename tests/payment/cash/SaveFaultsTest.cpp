@@ -154,32 +154,8 @@ TEST(SaveFaults, TheAdmissionWarningHoldsNoLock)
     world.screen.completePayment();
     world.screen.entry.idNum = "O260001";
 
-    struct OtherTerminal : ui::MessageHook
-    {
-        const testsupport::TestServer& server;
-        QStringList texts;
-        QString writeFailed;
-        explicit OtherTerminal(const testsupport::TestServer& s) : server(s) {}
-        std::optional<ui::Answer> onMessage(const ui::MessageRecord& box) override
-        {
-            texts << box.text;
-            if (box.text.startsWith("Warning")) {
-                try {
-                    server.exec("billing..spCash_UpdateReceipt3 'C02','1000','2000','1301','I','P0007','1',"
-                                "'Pedro Reyes','O', ' 15', ' 0', '300', 'M', '50','V', ''");
-                    server.exec("INSERT INTO station..tbNurseDischargeNotice (IDNum, NoticeDate) "
-                                "VALUES ('2600999', '03/12/2026')");
-                } catch (const std::exception& e) {
-                    writeFailed = e.what();
-                }
-            }
-            return ui::Answer::OK;
-        }
-        std::optional<ui::InputReply> onInput(const ui::InputRecord&) override { return std::nullopt; }
-    } other(world.server());
-    ui::MessageHook* previous = ui::SetMessageHook(&other);
+    OtherTerminal other(world.server(), "Warning");
     const auto result = world.save();
-    ui::SetMessageHook(previous);
 
     EXPECT_EQ(result->outcome, SaveOutcome::NotSaved);
     EXPECT_EQ(other.texts, QStringList({"Warning, Admission number is for outpatient.", NotSavedMessage}));
