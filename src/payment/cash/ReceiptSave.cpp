@@ -99,7 +99,8 @@ TransactionGuard::~TransactionGuard()
         m_connection.RollbackTrans();
     } catch (...) {
         // The connection forgets the transaction whatever the rollback
-        // answers; nothing of it is kept.
+        // answers, and closes its link when the rollback fails, so the
+        // server keeps neither the transaction nor its locks.
     }
 }
 

@@ -215,7 +215,10 @@ void Connection::SetCommandTimeout(int seconds)
 void Connection::Close()
 {
     m_reopen = false;
-    if (!m_backend) return;
+    if (!m_backend) {
+        m_inTransaction = false;   // a transaction lost with its link
+        return;
+    }
     if (m_inTransaction) {
         m_inTransaction = false;
         try {
