@@ -18,6 +18,14 @@ struct Recorder::State : db::StatementInterceptor {
     std::vector<RecordedStatement> statements;
     std::map<int, Failure> failAt;
     std::vector<std::pair<QRegularExpression, Failure>> failMatching;
+    std::vector<std::pair<QRegularExpression, Failure>> failAfter;
+    struct Loss {
+        QRegularExpression pattern;
+        int connectionId;
+        bool pending;
+        std::function<void()> whenLost;
+    };
+    std::vector<Loss> losses;
     std::map<int, db::Error> messageAt;
     std::vector<Canned> canned;
 
@@ -29,6 +37,15 @@ struct Recorder::State : db::StatementInterceptor {
             throw db::DbException(f->second.number, "Recorder", f->second.description);
         for (const auto& [pattern, f] : failMatching)
             if (pattern.match(s.sql).hasMatch()) throw db::DbException(f.number, "Recorder", f.description);
+        for (Loss& loss : losses) {
+            if (loss.pending && (loss.connectionId == 0 || loss.connectionId == s.connectionId)
+                && loss.pattern.match(s.sql).hasMatch()) {
+                loss.pending = false;
+                if (loss.whenLost) loss.whenLost();
+                throw db::DbException(db::Error{db::ErrorNumber::ConnectionLost, "Recorder",
+                                                "Communication link failure", db::ConnectionLostState});
+            }
+        }
         for (const auto& c : canned) {
             if (c.pattern.match(s.sql).hasMatch()) {
                 db::ExecResult r;
@@ -37,6 +54,8 @@ struct Recorder::State : db::StatementInterceptor {
             }
         }
         db::ExecResult r = proceed();
+        for (const auto& [pattern, f] : failAfter)
+            if (pattern.match(s.sql).hasMatch()) throw db::DbException(f.number, "Recorder", f.description);
         if (auto m = messageAt.find(n); m != messageAt.end()) r.messages.push_back(m->second);
         return r;
     }
@@ -74,6 +93,16 @@ void Recorder::failAt(int n, long number, const QString& description) { m_state-
 void Recorder::failMatching(const QRegularExpression& pattern, long number, const QString& description)
 {
     m_state->failMatching.push_back({pattern, {number, description}});
+}
+
+void Recorder::failAfter(const QRegularExpression& pattern, long number, const QString& description)
+{
+    m_state->failAfter.push_back({pattern, {number, description}});
+}
+
+void Recorder::loseConnection(const QRegularExpression& pattern, int connectionId, std::function<void()> whenLost)
+{
+    m_state->losses.push_back({pattern, connectionId, true, std::move(whenLost)});
 }
 
 void Recorder::messageAt(int n, const QString& text, long number)

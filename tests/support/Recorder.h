@@ -7,6 +7,7 @@
 
 #include <QRegularExpression>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -39,6 +40,15 @@ public:
                       const QString& description = "Simulated failure");
     // Statement number n runs and then leaves an informational message.
     void messageAt(int n, const QString& text, long number = 0);
+    // Every statement matching the pattern runs, and then fails all the same:
+    // a commit that takes effect but reports an error.
+    void failAfter(const QRegularExpression& pattern, long number = 50000,
+                   const QString& description = "Simulated failure after the statement ran");
+    // The next statement matching the pattern (of the given connection, or
+    // of any when 0) fails as a lost link to the server does, without
+    // running; `whenLost` runs first (the server going away with the link).
+    void loseConnection(const QRegularExpression& pattern, int connectionId = 0,
+                        std::function<void()> whenLost = {});
     // Statements matching the pattern are answered with these rows instead of running.
     void answer(const QRegularExpression& pattern, const QStringList& columns, const std::vector<db::Row>& rows);
 

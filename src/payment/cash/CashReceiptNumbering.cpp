@@ -42,8 +42,8 @@ QString FindNextReceiptNumber(bool vatChosen, const TakenNumberNotice& notice)
     return series.FindNextFree(LookUpStoredReceipt, notice);
 }
 
-CashReceiptNumbering::CashReceiptNumbering(bool vatChosen, bool nonVatChosen, TakenNumberNotice notice)
-    : m_vatChosen(vatChosen), m_nonVatChosen(nonVatChosen), m_notice(std::move(notice)),
+CashReceiptNumbering::CashReceiptNumbering(bool vatChosen, bool nonVatChosen)
+    : m_vatChosen(vatChosen), m_nonVatChosen(nonVatChosen),
       m_orNumber(app::Working().ORNumber), m_orNumberV(app::Working().ORNumberV)
 {
 }
@@ -58,12 +58,12 @@ QString CashReceiptNumbering::CounterStatement()
                                            m_orNumberV, w.SuffixV, QString());
 }
 
-QString CashReceiptNumbering::NextReceiptNumber()
+QString CashReceiptNumbering::NextReceiptNumber(const TakenNumberNotice& announce)
 {
     const app::WorkingValues& w = app::Working();
     const bool vat = vatSeries(m_vatChosen);
     ReceiptSeries series("OR", "00000#", vat ? m_orNumberV : m_orNumber, vat ? w.SuffixV : w.ORSuffix);
-    return series.FindNextFree(LookUpStoredReceipt, m_notice);
+    return series.FindNextFree(LookUpStoredReceipt, announce);
 }
 
 void CashReceiptNumbering::Commit()

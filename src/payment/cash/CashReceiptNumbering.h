@@ -32,13 +32,13 @@ class CashReceiptNumbering : public ReceiptNumbering
 {
 public:
     // The option buttons of the screen as they stand at Save.
-    CashReceiptNumbering(bool vatChosen, bool nonVatChosen, TakenNumberNotice notice = ShowTakenNumber);
+    CashReceiptNumbering(bool vatChosen, bool nonVatChosen);
 
     // billing..spCash_UpdateReceipt3 with the counter in use one further:
     // ORNumberV when the hospital keeps separate VAT receipts and the
     // non-VAT option is not chosen, else ORNumber.
     QString CounterStatement() override;
-    QString NextReceiptNumber() override;
+    QString NextReceiptNumber(const TakenNumberNotice& announce) override;
     void Commit() override;
 
     double ORNumber() const { return m_orNumber; }
@@ -47,7 +47,6 @@ public:
 private:
     bool m_vatChosen;
     bool m_nonVatChosen;
-    TakenNumberNotice m_notice;
     double m_orNumber;
     double m_orNumberV;
 };

@@ -99,7 +99,8 @@ TransactionGuard::~TransactionGuard()
         m_connection.RollbackTrans();
     } catch (...) {
         // The connection forgets the transaction whatever the rollback
-        // answers; nothing of it is kept.
+        // answers, and closes its link when the rollback fails, so the
+        // server keeps neither the transaction nor its locks.
     }
 }
 
@@ -208,9 +209,20 @@ SaveResult ReceiptSave::SaveReceipt()
     m_slipCashPrice = db::Currency();
     m_lastRow.clear();
     m_closed.clear();
+    m_notices.clear();
     QString receiptNumber;
 
+    // The admission test warns before anything is written: a box shown while
+    // the transaction holds its locks would stop every other cashier's save
+    // until it is answered.
+    if (const QString warning = AdmissionWarning(); !warning.isEmpty()) {
+        ui::MsgBox(warning, ui::Buttons::OKOnly, ui::Icon::None);
+        result.outcome = SaveOutcome::NotSaved;
+        return result;
+    }
+
     std::unique_ptr<TransactionGuard> guard;
+    bool committing = false;
     try {
         m_totalCharges = money(m_entry.totalAmount);
         m_checkAmount = money(m_entry.checkAmount);
@@ -246,43 +258,47 @@ SaveResult ReceiptSave::SaveReceipt()
             ++m_splitLineCount;
             if (isCompanyPayment() && m_splitLineCount == 10 && r < m_slipCount) {
                 m_splitLineCount = 0;
-                if (const QString warning = AdmissionWarning(); !warning.isEmpty()) {
-                    busy.restore();
-                    ui::MsgBox(warning, ui::Buttons::OKOnly, ui::Icon::None);
-                    result.outcome = SaveOutcome::NotSaved;
-                    return result;   // the guard rolls back
-                }
                 Execute(m_numbering.CounterStatement());
                 WriteMaster(receiptNumber);
                 closeReceipt(receiptNumber, true);
                 result.receipts << receiptNumber;
                 beginReceipt(false);
-                receiptNumber = m_numbering.NextReceiptNumber();
+                receiptNumber = m_numbering.NextReceiptNumber([this](const QString& notice) { m_notices << notice; });
             }
         }
 
         if (!m_entry.discount.isEmpty()) WriteOverallDiscount(receiptNumber);
         Execute(m_numbering.CounterStatement());
-        if (const QString warning = AdmissionWarning(); !warning.isEmpty()) {
-            busy.restore();
-            ui::MsgBox(warning, ui::Buttons::OKOnly, ui::Icon::None);
-            result.outcome = SaveOutcome::NotSaved;
-            return result;   // the guard rolls back
-        }
         WriteMaster(receiptNumber);
         WriteDischargeNotice();
         CloseTemporaryReceipts(receiptNumber);
         WriteCardPayment(receiptNumber);
 
-        guard->Commit();
         closeReceipt(receiptNumber, app::Working().DirectPrint);
         result.receipts << receiptNumber;
+        committing = true;
+        guard->Commit();
     } catch (const std::exception& e) {
         result.error = QString::fromStdString(e.what());
-        result.outcome = guard ? SaveOutcome::NotSaved : SaveOutcome::Failed;
-        m_closed.clear();
-        return result;
+        const bool opened = guard != nullptr;
+        guard.reset();   // rolls back whatever the server still holds
+        std::optional<bool> stored = false;
+        // A commit that reports an error may have taken effect all the same
+        // (an acknowledgement lost on the way, an I/O error after the
+        // commit point): the server is asked before the cashier is told.
+        if (committing) stored = storedDespiteCommitError(receiptNumber);
+        if (stored != true) {
+            result.outcome = opened ? SaveOutcome::NotSaved : SaveOutcome::Failed;
+            result.inDoubt = !stored.has_value();
+            result.attempted = receiptNumber;
+            result.receipts.clear();
+            result.link = RestoreLink(*m_connection);
+            m_closed.clear();
+            showNotices();
+            return result;
+        }
     }
+    showNotices();
 
     // Stored: from here on nothing can undo the receipts, so the counters and
     // the screen's mode follow them whatever printing does.
@@ -302,6 +318,40 @@ SaveResult ReceiptSave::SaveReceipt()
     m_closed.clear();
     result.outcome = result.unprinted.isEmpty() ? SaveOutcome::Saved : SaveOutcome::SavedNotPrinted;
     return result;
+}
+
+std::optional<bool> ReceiptSave::storedDespiteCommitError(const QString& receiptNumber)
+{
+    try {
+        db::ConnectionPtr fresh = db::Connection::Open(m_connection->ConnectionString(), m_connection->ConnectionTimeout());
+        return ReceiptStored(*fresh, receiptNumber);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+SaveLink RestoreLink(db::Connection& connection)
+{
+    if (!connection.Lost()) return SaveLink::Kept;
+    try {
+        connection.Reopen();
+        return SaveLink::Restored;
+    } catch (const std::exception&) {
+        return SaveLink::Unreachable;
+    }
+}
+
+void ReceiptSave::showNotices()
+{
+    for (const QString& notice : m_notices) ShowTakenNumber(notice);
+    m_notices.clear();
+}
+
+bool ReceiptSave::ReceiptStored(db::Connection& connection, const QString& receiptNumber)
+{
+    return !connection.OpenRecordset("select RefNum from billing..tbCashORMaster where RefNum = "
+                                     + services::sql::Text(receiptNumber))
+                .Eof();
 }
 
 void ReceiptSave::closeReceipt(const QString& receiptNumber, bool directPrint)

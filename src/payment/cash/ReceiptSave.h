@@ -18,7 +18,16 @@
 //     lines never stand without its header;
 //   - the terminal's counters move in memory only once the commit succeeded,
 //     so a failed save followed by a good one issues the same number;
-//   - a failure after the commit (printing) never reads as "not saved".
+//   - a failure after the commit (printing) never reads as "not saved";
+//   - a commit that reports an error is not taken at its word: whether the
+//     receipt was stored is read back on a new connection first, so a
+//     receipt stored is never reported unsaved (and saved twice);
+//   - no message box is shown while the transaction holds its locks: the
+//     checks that warn run before it opens, and the notices met inside it
+//     are shown once it has ended;
+//   - a save that fails because the link to the server was lost opens it
+//     again at once, so the cashier can be told to save again (or that the
+//     server cannot be reached).
 
 #include "TextGrid.h"
 
@@ -33,6 +42,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace payment::cash {
@@ -120,8 +130,9 @@ public:
     // use moved past the receipt being closed; the move is kept pending.
     virtual QString CounterStatement() = 0;
     // The next free number after the pending counter, for the next receipt
-    // of a payment spread over several (taken numbers are announced).
-    virtual QString NextReceiptNumber() = 0;
+    // of a payment spread over several.  Each taken number met is handed to
+    // `announce` (the save shows them once its transaction has ended).
+    virtual QString NextReceiptNumber(const std::function<void(const QString&)>& announce) = 0;
     // The pending counters become the program's.
     virtual void Commit() = 0;
 };
@@ -151,10 +162,22 @@ enum class SaveOutcome {
     SavedNotPrinted = 1,   // stored; printing failed (reprint it)
 };
 
+// What became of the link to the server in a save that failed on it.
+enum class SaveLink {
+    Kept = 0,          // not lost
+    Restored,          // lost, and opened again
+    Unreachable,       // lost, and the server cannot be reached
+};
+
 struct SaveResult
 {
     SaveOutcome outcome = SaveOutcome::Failed;
+    SaveLink link = SaveLink::Kept;
+    // The commit reported an error and the server could not be asked
+    // whether the receipts were stored: they may be.
+    bool inDoubt = false;
     QStringList receipts;     // the numbers stored, in order
+    QString attempted;        // the last number the save tried to store
     QStringList unprinted;    // stored but not printed
     bool cashItemMode = false;   // the screen's mode after a successful save
     QString slipCardDiscount;    // of the last posted line
@@ -208,6 +231,9 @@ protected:
     virtual void WriteDischargeNotice();
     virtual void CloseTemporaryReceipts(const QString& receiptNumber);
     virtual void WriteCardPayment(const QString& receiptNumber);
+    // Whether the receipt is stored, read on `connection` (a new one): asked
+    // when the commit reported an error.
+    virtual bool ReceiptStored(db::Connection& connection, const QString& receiptNumber);
 
     // Values of the save.
     QString paymentCode() const { return m_entry.paymentCode; }
@@ -245,11 +271,18 @@ private:
     void closeReceipt(const QString& receiptNumber, bool directPrint);
     void buildReceiptParticulars();
     void print(PendingPrint& receipt);
+    std::optional<bool> storedDespiteCommitError(const QString& receiptNumber);
+    void showNotices();
 
     std::unique_ptr<printing::clsReceiptPrinting> m_printer;
     bool m_printerConnected = false;
     std::vector<PendingPrint> m_closed;
+    QStringList m_notices;   // shown once the transaction has ended
 };
+
+// After a failure on `connection`: when its link was lost, opens it again now
+// (Restored) or finds the server out of reach (Unreachable); else Kept.
+SaveLink RestoreLink(db::Connection& connection);
 
 // The posters of the cash-transaction screen (filled as the posters are
 // built; tests may register stand-ins while they run).

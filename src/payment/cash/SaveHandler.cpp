@@ -21,6 +21,23 @@ QString NotPrintedMessage(const QStringList& receipts)
            "Reprinting; do not save the payment again.";
 }
 
+QString InDoubtMessage(const QString& receipt)
+{
+    return "The server cannot be reached, so it is not known whether receipt " + receipt
+           + " was saved. Please look it up once the server can be reached, before saving the payment again.";
+}
+
+QString NotSavedMessageFor(const SaveResult& result)
+{
+    if (result.inDoubt) return InDoubtMessage(result.attempted);
+    switch (result.link) {
+    case SaveLink::Restored: return LinkRestoredMessage;
+    case SaveLink::Unreachable: return ServerUnreachableMessage;
+    case SaveLink::Kept: break;
+    }
+    return NotSavedMessage;
+}
+
 bool SaveHandler::checksPass(const ReceiptEntry& entry)
 {
     if (entry.payor.trimmed().isEmpty()) {
@@ -68,8 +85,11 @@ std::optional<SaveResult> SaveHandler::Run()
         if (!checksPass(m_screen.Entry())) return std::nullopt;
         if (!numberStillFree(m_screen.Entry())) return std::nullopt;
     } catch (const std::exception&) {
-        // The number could not be looked up: nothing was written.
-        ui::MsgBox(NotSavedMessage, ui::Buttons::OKOnly, ui::Icon::Exclamation);
+        // The number could not be looked up on the program's connection:
+        // nothing was written.
+        SaveResult failed;
+        if (app::Working().DBConnection) failed.link = RestoreLink(*app::Working().DBConnection);
+        ui::MsgBox(NotSavedMessageFor(failed), ui::Buttons::OKOnly, ui::Icon::Exclamation);
         return std::nullopt;
     }
 
@@ -86,7 +106,7 @@ std::optional<SaveResult> SaveHandler::Run()
     case SaveOutcome::Failed:
         // Nothing was stored either way (the transaction did not open, or
         // it was rolled back): the cashier saves again.
-        ui::MsgBox(NotSavedMessage, ui::Buttons::OKOnly, ui::Icon::Exclamation);
+        ui::MsgBox(NotSavedMessageFor(result), ui::Buttons::OKOnly, ui::Icon::Exclamation);
         break;
     case SaveOutcome::SavedNotPrinted:
         // Stored: the payment must not be saved a second time.

@@ -41,6 +41,19 @@ public:
 };
 
 inline const char* const NotSavedMessage = "Saving of data is not successful. Please save the data again.";
+inline const char* const LinkRestoredMessage =
+    "The connection to the server was lost and has been restored; please save again.";
+inline const char* const ServerUnreachableMessage =
+    "The connection to the server was lost and the server cannot be reached. Please save again when it can be "
+    "reached.";
+
+// The message for a receipt whose commit reported an error while the server
+// could not be asked whether they were stored.
+QString InDoubtMessage(const QString& receipt);
+
+// What the cashier is told of a save that stored nothing (or, in doubt,
+// perhaps did).
+QString NotSavedMessageFor(const SaveResult& result);
 
 // The message for receipts stored but not printed.
 QString NotPrintedMessage(const QStringList& receipts);

@@ -25,6 +25,9 @@ public:
     virtual QString defaultDatabase() const = 0;
     virtual void setCommandTimeout(int seconds) = 0;
     virtual void close() = 0;
+    // False once the back end has closed itself (a connection that could not
+    // be left in a known state); the Connection then opens a new one.
+    virtual bool isOpen() const = 0;
 };
 
 // Opens the back end that a connection string names (see ConnectionString.h).

@@ -10,6 +10,14 @@ namespace db {
 namespace {
 std::atomic<int> g_nextId{1};
 const QString kSource = QStringLiteral("Connection");
+
+DbException lostError(const QString& description)
+{
+    return DbException(Error{ErrorNumber::ConnectionLost, kSource, description, ConnectionLostState});
+}
+
+const QString kTransactionLost =
+    QStringLiteral("The connection to the server was lost during the transaction; nothing of it was committed.");
 }
 
 ConnectionPtr Connection::Open(const QString& connectionString, int connectionTimeoutSeconds)
@@ -37,9 +45,55 @@ Connection::~Connection()
 
 Backend& Connection::backend()
 {
-    if (!m_backend)
+    if (m_backend && !m_backend->isOpen()) dropBackend();
+    if (m_backend) return *m_backend;
+    if (!m_reopen)
         throw DbException(ErrorNumber::ObjectClosed, kSource, "Operation is not allowed when the object is closed.");
+    // The transaction died with the link; running its remaining statements
+    // on a new one would store part of it.
+    if (m_inTransaction) throw lostError(kTransactionLost);
+    reopen();
     return *m_backend;
+}
+
+void Connection::dropBackend()
+{
+    if (m_backend) {
+        m_defaultDatabase = m_backend->defaultDatabase();
+        try {
+            m_backend->close();
+        } catch (...) {
+        }
+        m_backend.reset();
+    }
+    m_reopen = true;
+}
+
+void Connection::reopen()
+{
+    std::unique_ptr<Backend> fresh;
+    try {
+        fresh = openBackend(m_connectionString, m_connectionTimeout);
+    } catch (const DbException& e) {
+        Error unreachable = e.error();
+        unreachable.SQLState = ServerUnreachableState;
+        throw DbException(unreachable);
+    }
+    fresh->setCommandTimeout(m_commandTimeout);
+    if (!m_defaultDatabase.isEmpty()) fresh->setDefaultDatabase(m_defaultDatabase);
+    m_backend = std::move(fresh);
+    m_reopen = false;
+}
+
+bool Connection::Lost() const { return m_reopen || (m_backend && !m_backend->isOpen()); }
+
+void Connection::Reopen()
+{
+    if (m_inTransaction)
+        throw DbException(ErrorNumber::GeneralError, kSource, "The connection cannot be reopened inside a transaction.");
+    if (!Lost()) return;
+    dropBackend();
+    reopen();
 }
 
 ExecResult Connection::dispatch(const QString& text, const std::function<ExecResult()>& work)
@@ -50,7 +104,12 @@ ExecResult Connection::dispatch(const QString& text, const std::function<ExecRes
 ExecResult Connection::dispatch(const QString& text, bool inTransaction, const std::function<ExecResult()>& work)
 {
     m_errors.Clear();
-    backend();  // a closed connection fails before anything is recorded
+    try {
+        backend();  // a closed connection fails before anything is recorded
+    } catch (const DbException& e) {
+        m_errors.Add(e.error());
+        throw;
+    }
     StatementInfo info{m_id, text, inTransaction};
     ExecResult r;
     try {
@@ -58,6 +117,7 @@ ExecResult Connection::dispatch(const QString& text, bool inTransaction, const s
         else r = work();
     } catch (const DbException& e) {
         m_errors.Add(e.error());
+        if (IsConnectionLost(e.error())) dropBackend();
         throw;
     }
     for (auto& m : r.messages) m_errors.Add(m);
@@ -91,13 +151,29 @@ void Connection::BeginTrans()
 {
     if (m_inTransaction)
         throw DbException(ErrorNumber::GeneralError, kSource, "Cannot start more transactions on this session.");
-    dispatch("BEGIN TRANSACTION", [&] { backend().beginTransaction(); return ExecResult{}; });
+    try {
+        beginOnce();
+    } catch (const DbException& e) {
+        if (!IsConnectionLost(e.error()) || IsServerUnreachable(e.error())) throw;
+        beginOnce();
+    }
     m_inTransaction = true;
+}
+
+void Connection::beginOnce()
+{
+    dispatch("BEGIN TRANSACTION", [&] { backend().beginTransaction(); return ExecResult{}; });
 }
 
 void Connection::CommitTrans()
 {
     if (!m_inTransaction) throw DbException(3219, kSource, "No transaction is active.");
+    if (Lost()) {
+        m_errors.Clear();
+        const DbException lost = lostError(kTransactionLost);
+        m_errors.Add(lost.error());
+        throw lost;
+    }
     // A commit that fails leaves the transaction open for the caller to roll back.
     dispatch("COMMIT TRANSACTION", [&] { backend().commit(); return ExecResult{}; });
     m_inTransaction = false;
@@ -108,10 +184,25 @@ void Connection::RollbackTrans()
     if (!m_inTransaction) throw DbException(3219, kSource, "No transaction is active.");
     // Whatever the rollback answers, nothing of the transaction is kept.
     m_inTransaction = false;
-    dispatch("ROLLBACK TRANSACTION", true, [&] { backend().rollback(); return ExecResult{}; });
+    if (Lost()) {
+        // The server dropped the transaction with the link.
+        dropBackend();
+        return;
+    }
+    try {
+        dispatch("ROLLBACK TRANSACTION", true, [&] { backend().rollback(); return ExecResult{}; });
+    } catch (...) {
+        // The server may still hold the transaction and its locks: closing
+        // the link is the one sure way to end it.
+        dropBackend();
+        throw;
+    }
 }
 
-QString Connection::DefaultDatabase() const { return m_backend ? m_backend->defaultDatabase() : QString(); }
+QString Connection::DefaultDatabase() const
+{
+    return m_backend ? m_backend->defaultDatabase() : m_defaultDatabase;
+}
 
 void Connection::SetDefaultDatabase(const QString& name) { backend().setDefaultDatabase(name); }
 
@@ -123,7 +214,11 @@ void Connection::SetCommandTimeout(int seconds)
 
 void Connection::Close()
 {
-    if (!m_backend) return;
+    m_reopen = false;
+    if (!m_backend) {
+        m_inTransaction = false;   // a transaction lost with its link
+        return;
+    }
     if (m_inTransaction) {
         m_inTransaction = false;
         try {

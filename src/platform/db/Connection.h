@@ -2,7 +2,13 @@
 // The program's database connection, shaped after the one the screens were
 // written against: SQL text in, recordsets out, explicit transactions, and an
 // Errors collection holding the last statement's informational messages.
-
+//
+// A connection outlives the server link it stands on.  When the link is lost
+// (an error of the connection class, "08...") or a rollback fails, the back
+// end is closed at once, which drops whatever the server still held for it,
+// and a new one is opened at the next use outside a transaction.  A
+// transaction never continues on a new link: until it is rolled back, its
+// statements and its commit fail as lost.
 #include "Error.h"
 #include "Recordset.h"
 #include "Result.h"
@@ -34,7 +40,11 @@ public:
     // Runs SQL text and reads its last result set whole (a client-side cursor).
     Recordset OpenRecordset(const QString& sql, LockType lock = LockType::ReadOnly);
 
+    // Begins on a new link when the old one turns out lost: nothing had been
+    // done on it yet.
     void BeginTrans();
+    // A commit on a link that was lost during the transaction fails without
+    // asking the server, whatever the driver would answer.
     void CommitTrans();
     void RollbackTrans();
     bool InTransaction() const { return m_inTransaction; }
@@ -47,8 +57,16 @@ public:
     int CommandTimeout() const { return m_commandTimeout; }
     void SetCommandTimeout(int seconds);
 
-    ObjectState State() const { return m_backend ? ObjectState::Open : ObjectState::Closed; }
+    ObjectState State() const { return m_backend || m_reopen ? ObjectState::Open : ObjectState::Closed; }
     void Close();
+
+    // True when the link was lost (or dropped after a failed rollback) and
+    // not opened again yet.
+    bool Lost() const;
+    // Opens a new link now when the old one was lost; throws a DbException
+    // that IsServerUnreachable recognises when the server cannot be reached.
+    // Not allowed inside a transaction.
+    void Reopen();
 
     // Errors and messages of the last statement (cleared at every statement).
     const db::Errors& Errors() const { return m_errors; }
@@ -64,12 +82,17 @@ private:
     Backend& backend();
     ExecResult dispatch(const QString& text, const std::function<ExecResult()>& work);
     ExecResult dispatch(const QString& text, bool inTransaction, const std::function<ExecResult()>& work);
+    void beginOnce();
+    void dropBackend();
+    void reopen();
 
     QString m_connectionString;
     std::unique_ptr<Backend> m_backend;
     int m_connectionTimeout = 15;
     int m_commandTimeout = 30;
     bool m_inTransaction = false;
+    bool m_reopen = false;        // the back end was dropped: open a new one at next use
+    QString m_defaultDatabase;    // of the dropped back end, for the new one
     db::Errors m_errors;
     int m_id = 0;
 };

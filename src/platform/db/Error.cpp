@@ -12,4 +12,14 @@ DbException::DbException(long number, const QString& source, const QString& desc
 {
 }
 
+bool IsConnectionLost(const Error& e)
+{
+    return e.SQLState.startsWith(QLatin1String("08")) || e.Number == ErrorNumber::ConnectionLost;
+}
+
+bool IsServerUnreachable(const Error& e)
+{
+    return e.SQLState == QLatin1String(ServerUnreachableState);
+}
+
 } // namespace db

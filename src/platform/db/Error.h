@@ -27,7 +27,16 @@ constexpr long ProcedureNotFound = 2812;    // as the server reports it
 constexpr long GeneralError = 50000;        // statement failed (server text in Description)
 constexpr long Timeout = -2147217871;       // busy / lock time-out
 constexpr long NotUpdatable = 3251;         // operation not supported by this recordset
+constexpr long ConnectionLost = 3709;       // the connection to the server was lost
 }
+
+// SQL states of the connection class ("08..."): the server is gone, not the
+// statement wrong.  A lost connection took its open transaction with it; one
+// that cannot be opened again means the server cannot be reached.
+inline const char* const ConnectionLostState = "08S01";
+inline const char* const ServerUnreachableState = "08001";
+bool IsConnectionLost(const Error& e);
+bool IsServerUnreachable(const Error& e);
 
 class DbException : public std::exception {
 public:

@@ -345,6 +345,20 @@ TEST_F(CompanySplit, AFailureInTheLastReceiptKeepsNoneOfThem)
     EXPECT_EQ(world.counters(), "1201/50 memory 1201/50");
 }
 
+// A number of the series taken by another cashier is stepped over inside the
+// transaction, and announced only once it has ended: the notice holds no lock.
+TEST_F(CompanySplit, ATakenNumberInsideTheTransactionIsAnnouncedAfterIt)
+{
+    world.server().exec("INSERT INTO billing..tbCashORMaster (RefNum, UserID) VALUES ('OR001202I', 'C02')");
+    OtherTerminal other(world.server(), "OR001202I was already used");
+    const auto result = world.save();
+    ASSERT_EQ(result->outcome, SaveOutcome::Saved) << result->error.toStdString();
+    EXPECT_EQ(result->receipts, QStringList({"OR001201I", "OR001203I", "OR001204I"}));
+    EXPECT_EQ(other.texts, QStringList({"OR001202I was already used by Pedro Reyes"}));
+    EXPECT_TRUE(other.writeFailed.isEmpty()) << other.writeFailed.toStdString();
+    EXPECT_EQ(world.server().count("select * from billing..tbCashReceiptTerminal where TerminalID = 'C02'"), 1);
+}
+
 // ---------------------------------------------------------------- pure parts
 
 TEST(ReceiptSave, DispatchChoosesThePosterByCodeAndLine)

@@ -171,6 +171,50 @@ public:
     }
 };
 
+// Another cashier's terminal that saves (writes billing and station) while
+// a box whose text starts with `prefix` is shown, and answers every box.  A
+// box shown while the save's transaction holds its locks makes those writes
+// fail, which writeFailed keeps.
+class OtherTerminal : public ui::MessageHook
+{
+public:
+    OtherTerminal(const testsupport::TestServer& server, QString prefix)
+        : m_server(server), m_prefix(std::move(prefix)), m_previous(ui::SetMessageHook(this))
+    {
+    }
+    ~OtherTerminal() override { ui::SetMessageHook(m_previous); }
+    OtherTerminal(const OtherTerminal&) = delete;
+    OtherTerminal& operator=(const OtherTerminal&) = delete;
+
+    QStringList texts;
+    QString writeFailed;
+
+    std::optional<ui::Answer> onMessage(const ui::MessageRecord& box) override
+    {
+        texts << box.text;
+        if (!box.text.startsWith(m_prefix)) return ui::Answer::OK;
+        ++m_saves;
+        try {
+            m_server.exec(QString("billing..spCash_UpdateReceipt3 'C02','1000','2000','%1','I','P0007','1',"
+                                  "'Pedro Reyes','O', ' 15', ' 0', '300', 'M', '50','V', ''")
+                              .arg(1300 + m_saves));
+            m_server.exec(QString("INSERT INTO station..tbNurseDischargeNotice (IDNum, NoticeDate) "
+                                  "VALUES ('26009%1', '03/12/2026')")
+                              .arg(m_saves, 2, 10, QChar('0')));
+        } catch (const std::exception& e) {
+            writeFailed = e.what();
+        }
+        return ui::Answer::OK;
+    }
+    std::optional<ui::InputReply> onInput(const ui::InputRecord&) override { return std::nullopt; }
+
+private:
+    const testsupport::TestServer& m_server;
+    QString m_prefix;
+    ui::MessageHook* m_previous;
+    int m_saves = 0;
+};
+
 // The hospital, the cashier's working values, the posters and the screen.
 struct SaveWorld
 {

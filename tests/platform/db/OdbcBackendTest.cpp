@@ -6,6 +6,8 @@
 #include "platform/db/Connection.h"
 #include "platform/db/odbc/OdbcBackend.h"
 
+#include "OdbcFaults.h"
+
 #include <QDateTime>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -255,4 +257,53 @@ TEST_F(OdbcBackendTest, OdbcConnectionSendsTheProgramsTextUnchanged)
     conn->RollbackTrans();
     auto other = db::Connection::Open(conn->ConnectionString());
     EXPECT_EQ(other->OpenRecordset("select * from tbX").RecordCount(), 1);
+}
+
+// The commit is what counts: once SQLEndTran committed, a link that cannot
+// return to autocommit is closed, not reported as a failed commit, and the
+// connection opens a new one at its next use.
+TEST_F(OdbcBackendTest, OdbcCommitThatCannotReturnToAutocommitIsCommittedAndTheLinkClosed)
+{
+    const QString cs = QStringLiteral("Driver=SQLite3;Database=") + m_dir.filePath(QStringLiteral("cashier.db"));
+    m_db->execute(QStringLiteral("CREATE TABLE receipts (orno VARCHAR(10))"));
+    auto c = Connection::Open(cs);
+    c->BeginTrans();
+    c->Execute(QStringLiteral("INSERT INTO receipts VALUES ('R1')"));
+    odbcfaults::FailReturnToAutocommit();
+    EXPECT_NO_THROW(c->CommitTrans());
+    odbcfaults::Clear();
+    EXPECT_FALSE(c->InTransaction());
+    EXPECT_TRUE(c->Lost());
+    EXPECT_EQ(count(*m_db, "receipts"), 1);
+
+    // A new link, in autocommit: a single statement is kept at once.
+    c->Execute(QStringLiteral("INSERT INTO receipts VALUES ('R2')"));
+    EXPECT_FALSE(c->Lost());
+    EXPECT_EQ(count(*m_db, "receipts"), 2);
+}
+
+// Once the link was reported lost the commit is not asked for, whatever the
+// driver would answer (SQLite's would commit the row written before).
+TEST_F(OdbcBackendTest, OdbcCommitAfterALostLinkIsNeverTakenForOne)
+{
+    m_db->execute(QStringLiteral("CREATE TABLE receipts (orno VARCHAR(10))"));
+    auto other = open();
+    m_db->beginTransaction();
+    m_db->execute(QStringLiteral("INSERT INTO receipts VALUES ('R1')"));
+    odbcfaults::LoseLinkAtNextStatement();
+    try {
+        m_db->execute(QStringLiteral("INSERT INTO receipts VALUES ('R2')"));
+        ADD_FAILURE() << "the lost statement was reported done";
+    } catch (const DbException& e) {
+        EXPECT_TRUE(IsConnectionLost(e.error())) << e.what();
+    }
+    odbcfaults::Clear();
+    try {
+        m_db->commit();
+        ADD_FAILURE() << "a commit on a lost link was reported done";
+    } catch (const DbException& e) {
+        EXPECT_TRUE(IsConnectionLost(e.error())) << e.what();
+    }
+    m_db->close();
+    EXPECT_EQ(count(*other, "receipts"), 0);
 }

@@ -77,7 +77,12 @@ public:
                                   QString("Cannot open database \"%1\" requested by the login. The login failed. (%2)")
                                       .arg(name, QDir::toNativeSeparators(m_folder)));
         }
-        if (sqlite3_open_v2(":memory:", &m_db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr)
+        // The main database is the folder's catalogue file, never ":memory:"
+        // or a temporary file: only with a real main file does SQLite write
+        // the super-journal that commits a transaction across the attached
+        // files all or none.
+        if (sqlite3_open_v2(catalogueFile(m_folder).toUtf8().constData(), &m_db,
+                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr)
             != SQLITE_OK) {
             const QString why = QString::fromUtf8(sqlite3_errmsg(m_db));
             sqlite3_close(m_db);
@@ -119,10 +124,17 @@ public:
     void beginTransaction() override { runPlain("BEGIN"); }
     void commit() override
     {
-        if (!sqlite3_get_autocommit(m_db)) runPlain("COMMIT");
+        requireOpen();
+        // A failure that ended the transaction early (a full disk, an I/O
+        // error) has undone it: committing nothing is no success.
+        if (sqlite3_get_autocommit(m_db))
+            throw DbException(ErrorNumber::GeneralError, kSource,
+                              "The transaction was ended by an earlier error; nothing of it was committed.");
+        runPlain("COMMIT");
     }
     void rollback() override
     {
+        requireOpen();
         // A failed statement can have ended the transaction already.
         if (!sqlite3_get_autocommit(m_db)) runPlain("ROLLBACK");
     }
@@ -144,6 +156,7 @@ public:
     }
     QString defaultDatabase() const override { return m_order.isEmpty() ? QString() : m_order.first(); }
     void setCommandTimeout(int) override {}
+    bool isOpen() const override { return m_db != nullptr; }
     void close() override
     {
         if (!m_db) return;
@@ -334,27 +347,47 @@ private:
         if (!guard) {
             r = runScript(proc->body, args);
         } else {
+            // Outside a transaction the savepoint is the transaction, and its
+            // RELEASE the commit, which can meet a busy file like any commit.
+            const bool outermost = sqlite3_get_autocommit(m_db) != 0;
             runPlain("SAVEPOINT procedure_call");
             try {
                 r = runScript(proc->body, args);
+                runPlain("RELEASE procedure_call");
             } catch (...) {
                 std::vector<Error> keep = std::move(m_call.messages);
                 const bool raised = m_call.hasRaised;
                 const Error error = m_call.raised;
-                try {
-                    runPlain("ROLLBACK TO procedure_call");
-                    runPlain("RELEASE procedure_call");
-                } catch (...) {
-                }
+                undoProcedure(outermost);
                 m_call.messages = std::move(keep);
                 m_call.hasRaised = raised;
                 m_call.raised = error;
                 throw;
             }
-            runPlain("RELEASE procedure_call");
         }
         if (params) readOutputs(r, *params);
         return r;
+    }
+
+    // Undoes a failed call so that no lock outlives it: the whole transaction
+    // when the call opened it, else back to its savepoint.  A connection that
+    // cannot undo is closed, which ends its transaction and locks for sure.
+    void undoProcedure(bool outermost)
+    {
+        try {
+            if (outermost) {
+                if (!sqlite3_get_autocommit(m_db)) runPlain("ROLLBACK");
+            } else {
+                runPlain("ROLLBACK TO procedure_call");
+                runPlain("RELEASE procedure_call");
+            }
+        } catch (const DbException& e) {
+            close();
+            throw DbException(Error{ErrorNumber::ConnectionLost, kSource,
+                                    "A failed procedure call could not be undone (" + e.Description()
+                                        + "); the connection was closed to release its locks.",
+                                    ConnectionLostState});
+        }
     }
 
     static void readOutputs(const ExecResult& r, std::vector<Parameter>& params)
@@ -393,6 +426,8 @@ private:
 };
 
 } // namespace
+
+QString catalogueFile(const QString& dataFolder) { return QDir(dataFolder).filePath("catalogue.db"); }
 
 std::unique_ptr<Backend> openEmbeddedBackend(const QString& dataFolder, int busyTimeoutMs)
 {

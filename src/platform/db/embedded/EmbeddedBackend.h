@@ -4,8 +4,10 @@
 //
 // The databases are kept in SQLite's rollback-journal mode, not WAL: a receipt's
 // save writes to several databases (billing, INVENTORY, station ...) and only
-// with a rollback journal does SQLite commit a transaction across attached
-// files atomically, so a crash during commit never keeps half a receipt.  The
+// with a rollback journal, and a real file as the main database (the data
+// folder's catalogue, see catalogueFile), does SQLite commit a transaction
+// across attached files atomically through its super-journal, so a crash
+// during commit never keeps half a receipt.  The
 // price is that a connection's open write transaction blocks other writers;
 // the busy time-out is short so such a wait fails fast with a clear error.
 
@@ -16,5 +18,9 @@
 namespace db::embedded {
 
 std::unique_ptr<Backend> openEmbeddedBackend(const QString& dataFolder, int busyTimeoutMs);
+
+// The data folder's catalogue: the small file every connection opens as its
+// main database before attaching the hospital's databases to it.
+QString catalogueFile(const QString& dataFolder);
 
 } // namespace db::embedded

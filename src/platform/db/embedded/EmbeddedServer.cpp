@@ -114,6 +114,15 @@ void createServer(const QString& dataFolder, const QStringList& dataScripts)
         QFile::remove(file);
         QFile::remove(file + "-journal");
     }
+    // The catalogue: the main database of every connection, naming the
+    // databases attached to it.
+    QFile::remove(catalogueFile(dataFolder));
+    QFile::remove(catalogueFile(dataFolder) + "-journal");
+    QStringList rows;
+    for (const QString& name : databaseNames())
+        rows << QString("('%1', '%2')").arg(name, name.toLower() + ".db");
+    runDirect(catalogueFile(dataFolder), "CREATE TABLE server_databases (name TEXT PRIMARY KEY, file TEXT NOT NULL); "
+                                         "INSERT INTO server_databases VALUES " + rows.join(", ") + ";");
     for (const QFileInfo& f : scripts("schema"))
         runDirect(dir.filePath(databaseOfScript(f).toLower() + ".db"), withServerCollation(readFile(f.filePath())));
     // Databases with no tables yet still exist, as on the server.

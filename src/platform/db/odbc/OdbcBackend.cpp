@@ -696,11 +696,29 @@ OdbcBackend::Handles& OdbcBackend::handles()
     return *m_handles;
 }
 
+// Notes a lost link in what a call raised or reported, so that a commit on it
+// is never taken for one.
+template <class Work>
+ExecResult OdbcBackend::watched(Work&& work)
+{
+    try {
+        ExecResult r = work();
+        for (const Error& m : r.messages)
+            if (IsConnectionLost(m))
+                m_lost = true;
+        return r;
+    } catch (const DbException& e) {
+        if (IsConnectionLost(e.error()))
+            m_lost = true;
+        throw;
+    }
+}
+
 ExecResult OdbcBackend::execute(const QString& sql)
 {
     Handles& h = handles();
     Statement stmt(h.dbc, h.wideText, m_commandTimeout);
-    return executeDirect(stmt, sql);
+    return watched([&] { return executeDirect(stmt, sql); });
 }
 
 ExecResult OdbcBackend::callProcedure(const QString& name, std::vector<Parameter>& params)
@@ -737,7 +755,7 @@ ExecResult OdbcBackend::callProcedure(const QString& name, std::vector<Parameter
                    QStringLiteral("Could not bind parameter %1 of %2.").arg(b.param->Name, name));
     }
 
-    ExecResult out = executeDirect(stmt, call);
+    ExecResult out = watched([&] { return executeDirect(stmt, call); });
     // Output values are in their buffers only now that every result has been read.
     for (const BoundParameter& b : bound)
         if (b.ioType != SQL_PARAM_INPUT)
@@ -747,7 +765,11 @@ ExecResult OdbcBackend::callProcedure(const QString& name, std::vector<Parameter
 
 void OdbcBackend::beginTransaction()
 {
-    handles().setAutocommit(false, QStringLiteral("Could not begin a transaction."));
+    Handles& h = handles();
+    watched([&] {
+        h.setAutocommit(false, QStringLiteral("Could not begin a transaction."));
+        return ExecResult{};
+    });
     m_inTransaction = true;
 }
 
@@ -757,10 +779,27 @@ void OdbcBackend::beginTransaction()
 void OdbcBackend::commit()
 {
     Handles& h = handles();
-    check(SQLEndTran(SQL_HANDLE_DBC, h.dbc, SQL_COMMIT), h.onConnection(),
-          QStringLiteral("Could not commit the transaction."));
+    // Some drivers answer a commit on a dead link with success and nothing
+    // stored: once the link was reported lost, the commit is not asked for.
+    if (m_lost)
+        throw DbException(Error{ErrorNumber::ConnectionLost, kSource,
+                                QStringLiteral("The connection to the server was lost during the transaction; "
+                                               "it was not committed."),
+                                QString::fromLatin1(ConnectionLostState)});
+    watched([&] {
+        check(SQLEndTran(SQL_HANDLE_DBC, h.dbc, SQL_COMMIT), h.onConnection(),
+              QStringLiteral("Could not commit the transaction."));
+        return ExecResult{};
+    });
+    // Committed, whatever follows.  A link that then cannot return to
+    // autocommit is in a state nobody can vouch for: it is closed, and the
+    // connection opens a new one at its next use.
     m_inTransaction = false;
-    h.setAutocommit(true, QStringLiteral("Could not return to autocommit."));
+    try {
+        h.setAutocommit(true, QStringLiteral("Could not return to autocommit."));
+    } catch (const DbException&) {
+        close();
+    }
 }
 
 void OdbcBackend::rollback()
@@ -802,6 +841,11 @@ void OdbcBackend::setDefaultDatabase(const QString& name)
 QString OdbcBackend::defaultDatabase() const
 {
     return m_defaultDatabase;
+}
+
+bool OdbcBackend::isOpen() const
+{
+    return m_handles && m_handles->connected;
 }
 
 void OdbcBackend::setCommandTimeout(int seconds)

@@ -33,15 +33,19 @@ public:
     QString defaultDatabase() const override;
     void setCommandTimeout(int seconds) override;
     void close() override;
+    bool isOpen() const override;
 
 private:
     struct Handles;
     Handles& handles();
+    template <class Work>
+    ExecResult watched(Work&& work);
 
     std::unique_ptr<Handles> m_handles;
     QString m_defaultDatabase;
     int m_commandTimeout = 0;
     bool m_inTransaction = false;
+    bool m_lost = false;  // the link was reported lost (SQL state class 08)
 };
 
 // Called by openBackend for connection strings that name a Driver or a DSN.
