@@ -266,7 +266,7 @@ std::vector<Kind> kinds()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int patients = argc > 1 ? std::max(1, atoi(argv[1])) : 20000;
+    const int patients = argc > 1 ? std::max(1, atoi(argv[1])) : 100000;
     QTemporaryDir dir;
     db::embedded::createServer(dir.path());
     const Hospital hospital = generate(patients);
