@@ -12,7 +12,8 @@
 -- nothing typed) is read in name order from the name index until 500
 -- patients have matched, which is soon: matching numbers are spread evenly
 -- over it, matching names stand together from the typed text on (in
--- capitals, as lower case sorts after them).
+-- capitals, as lower case sorts after them).  Which way a range is read is
+-- decided once, in the LIMIT of each way (0 reads nothing).
 WITH typed(p, q) AS (
     SELECT ifnull(?1, ''),
            substr(ifnull(?1, ''), 1, min(instr(ifnull(?1, '') || '%', '%'), instr(ifnull(?1, '') || '_', '_'),
@@ -36,43 +37,39 @@ exact AS (
 ),
 fewNumbers AS (
     SELECT 1 AS k, m.* FROM patient_Data.tbMaster m, typed
-        WHERE (SELECT n FROM numbers) <= 5000
-          AND m.HospNum >= q AND m.HospNum < q || char(1114111) AND m.HospNum LIKE p || '%'
+        WHERE m.HospNum >= q AND m.HospNum < q || char(1114111) AND m.HospNum LIKE p || '%'
           AND (m.HospNum = ?1) IS NOT 1
         ORDER BY rtrim(ifnull(m.LastName, '') || ', ' || ifnull(m.FirstName, '') || ' ' || ifnull(m.MiddleName, '')),
                  m.HospNum
-        LIMIT 500
+        LIMIT CASE WHEN (SELECT n FROM numbers) <= 5000 THEN 500 ELSE 0 END
 ),
 manyNumbers AS (
     SELECT 1 AS k, m.* FROM patient_Data.tbMaster m INDEXED BY tbMaster_PatientName, typed
-        WHERE (SELECT n FROM numbers) > 5000
-          AND m.HospNum LIKE p || '%'
+        WHERE m.HospNum LIKE p || '%'
           AND (m.HospNum = ?1) IS NOT 1
         ORDER BY rtrim(ifnull(m.LastName, '') || ', ' || ifnull(m.FirstName, '') || ' ' || ifnull(m.MiddleName, '')),
                  m.HospNum
-        LIMIT 500
+        LIMIT CASE WHEN (SELECT n FROM numbers) > 5000 THEN 500 ELSE 0 END
 ),
 fewNames AS (
     SELECT 1 AS k, m.* FROM patient_Data.tbMaster m, typed
-        WHERE (SELECT n FROM names) <= 5000
-          AND (ifnull(m.LastName, '') || ', ' || ifnull(m.FirstName, '')) COLLATE TSQL >= q
+        WHERE (ifnull(m.LastName, '') || ', ' || ifnull(m.FirstName, '')) COLLATE TSQL >= q
           AND (ifnull(m.LastName, '') || ', ' || ifnull(m.FirstName, '')) COLLATE TSQL < q || char(1114111)
           AND ifnull(m.LastName, '') || ', ' || ifnull(m.FirstName, '') LIKE p || '%'
           AND (m.HospNum = ?1) IS NOT 1
         ORDER BY rtrim(ifnull(m.LastName, '') || ', ' || ifnull(m.FirstName, '') || ' ' || ifnull(m.MiddleName, '')),
                  m.HospNum
-        LIMIT 500
+        LIMIT CASE WHEN (SELECT n FROM names) <= 5000 THEN 500 ELSE 0 END
 ),
 manyNames AS (
     SELECT 1 AS k, m.* FROM patient_Data.tbMaster m INDEXED BY tbMaster_PatientName, typed
-        WHERE (SELECT n FROM names) > 5000
-          AND rtrim(ifnull(m.LastName, '') || ', ' || ifnull(m.FirstName, '') || ' ' || ifnull(m.MiddleName, ''))
-              >= upper(rtrim(q))
+        WHERE rtrim(ifnull(m.LastName, '') || ', ' || ifnull(m.FirstName, '') || ' ' || ifnull(m.MiddleName, ''))
+              >= (SELECT upper(rtrim(q)) FROM typed)
           AND ifnull(m.LastName, '') || ', ' || ifnull(m.FirstName, '') LIKE p || '%'
           AND (m.HospNum = ?1) IS NOT 1
         ORDER BY rtrim(ifnull(m.LastName, '') || ', ' || ifnull(m.FirstName, '') || ' ' || ifnull(m.MiddleName, '')),
                  m.HospNum
-        LIMIT 500
+        LIMIT CASE WHEN (SELECT n FROM names) > 5000 THEN 500 ELSE 0 END
 ),
 found AS (
     SELECT * FROM exact
