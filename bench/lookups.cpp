@@ -2,11 +2,14 @@
 // (patients, companies, items of other revenue), through the embedded server
 // with the statements the program sends, beside the same queries as raw
 // SQLite prepared statements on a file of the same tables:
-//   - the out-patient search procedure with a typed name or number prefix;
+//   - the out-patient search procedure with a typed name or number prefix,
+//     the short number prefixes "0", "00" and "000" and nothing typed (the
+//     list opened empty), on the raw side its body run as it stands;
 //   - the code look-up's company search: the exact code, then the pick list
 //     of codes and names beginning with what was typed;
 //   - the same for the items of one section of other revenue.
-// Prints, for each, the time per look-up both ways and their ratio.
+// Prints, for each, the time per look-up both ways, their ratio, and the
+// slowest single key through the embedded server.
 //
 //   bench_lookups [patients]
 #include "RawRows.h"
@@ -18,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -45,6 +49,20 @@ const QStringList kItems = {
     "DRESSING", "SUTURE", "NEBULIZATION", "OXYGEN", "ECG TRACING", "ROOM RENT", "AMBULANCE", "CERTIFICATE",
     "MEDICAL RECORD", "PHOTOCOPY"};
 const QStringList kSections = {"LB", "XR", "US", "CT", "HS", "PT", "NU", "PA", "AU", "OR"};
+
+QString serverScript(const QString& name)
+{
+    QFile file(QDir(CASHIER_SERVER_DIR).filePath(name));
+    file.open(QIODevice::ReadOnly);
+    return QString::fromUtf8(file.readAll());
+}
+
+// A script of the embedded server for the raw file: its tables unqualified,
+// the server's collation as SQLite's NOCASE.
+QString rawText(QString sql)
+{
+    return sql.replace("patient_Data.", "").replace("TSQL", "NOCASE");
+}
 
 struct Patient { QString hospNum, last, first, middle, address; };
 struct Company { QString id, name, cls; };
@@ -110,6 +128,11 @@ sqlite3* fillRaw(const QString& folder, const Hospital& h)
                  "CREATE TABLE tbCoOtherRevenue (RevenueID varchar(10) COLLATE NOCASE NOT NULL, ItemID varchar(20) COLLATE NOCASE NOT NULL, "
                  "OtherRevenue varchar(100) COLLATE NOCASE, RateA money, RateB money, RateC money, RateD money, RateE money, "
                  "PRIMARY KEY (RevenueID, ItemID));",
+                 nullptr, nullptr, nullptr);
+    // The patient search's own indexes, as the server's schema makes them.
+    sqlite3_exec(db, rawText(serverScript("schema/patient_Data.tbMaster.sql").section("CREATE INDEX", 1, -1,
+                                                                                   QString::SectionIncludeLeadingSep))
+                         .toUtf8().constData(),
                  nullptr, nullptr, nullptr);
     auto prepare = [db](const char* sql) {
         sqlite3_stmt* st = nullptr;
@@ -199,6 +222,9 @@ std::vector<Kind> kinds()
         patients << kLastNames[i] + ", " + kFirstNames[i % kFirstNames.size()].left(1);
         patients << QString("%1").arg(i * 37 + 1, 6, 10, QChar('0'));
     }
+    // The short number prefixes match nearly every patient; nothing typed
+    // opens the list of all of them.
+    patients << "0" << "00" << "000" << "";
     for (int i = 0; i < kWords.size(); ++i) companies << kWords[i].left(3 + i % 3) << QString("C%1").arg(i * 13 + 1, 5, 10, QChar('0'));
     for (int i = 0; i < kItems.size(); ++i) items << kItems[i].left(3 + i % 4) << QString("%1").arg(i * 101 + 1, 6, 10, QChar('0'));
 
@@ -214,14 +240,10 @@ std::vector<Kind> kinds()
              return readAll(c->OpenRecordset("billing..spCash_SearchHospitalNumber " + text::SqlQuoted(typed)));
          },
          [](sqlite3* db, const QString& typed) {
-             return readAll(db,
-                            "SELECT rtrim(ifnull(LastName, '') || ', ' || ifnull(FirstName, '') || ' ' || ifnull(MiddleName, '')) "
-                            "AS \"Patient Name\", HospNum AS HospNo, Address FROM tbMaster "
-                            "WHERE HospNum LIKE ifnull(?1, '') || '%' "
-                            "OR ifnull(LastName, '') || ', ' || ifnull(FirstName, '') LIKE ifnull(?1, '') || '%' "
-                            "ORDER BY HospNum = ?1 DESC, 1",
-                            typed);
-         }},
+             static const QByteArray body =
+                 rawText(serverScript("procedures/billing.spCash_SearchHospitalNumber.sql")).toUtf8();
+             return readAll(db, body.constData(), typed);
+                  }},
         {"company code look-up", companies,
          [company](const db::ConnectionPtr& c, const QString& typed) {
              return codeLookup(c, company, "CompanyID", "CompanyName", typed);
@@ -244,7 +266,7 @@ std::vector<Kind> kinds()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int patients = argc > 1 ? std::max(1, atoi(argv[1])) : 20000;
+    const int patients = argc > 1 ? std::max(1, atoi(argv[1])) : 100000;
     QTemporaryDir dir;
     db::embedded::createServer(dir.path());
     const Hospital hospital = generate(patients);
@@ -261,7 +283,18 @@ int main(int argc, char** argv)
         long embeddedRows = 0, rawRows = 0;
         QElapsedTimer t;
         t.start();
-        for (const QString& typed : kind.typed) embeddedRows += kind.embedded(connection, typed);
+        double slowest = 0;
+        QString slowestKey;
+        for (const QString& typed : kind.typed) {
+            QElapsedTimer key;
+            key.start();
+            embeddedRows += kind.embedded(connection, typed);
+            const double ms = double(key.nsecsElapsed()) / 1e6;
+            if (ms > slowest) {
+                slowest = ms;
+                slowestKey = typed;
+            }
+        }
         const double e = double(t.nsecsElapsed()) / 1e6;
         t.restart();
         for (const QString& typed : kind.typed) rawRows += kind.raw(raw, typed);
@@ -272,6 +305,7 @@ int main(int argc, char** argv)
         std::printf("  embedded server: %8.2f ms  (%.3f ms per look-up)\n", e, e / n);
         std::printf("  raw SQLite:      %8.2f ms  (%.3f ms per look-up)\n", r, r / n);
         std::printf("  ratio:           %8.2f\n", e / r);
+        std::printf("  slowest key:     %8.2f ms  (\"%s\")\n", slowest, qPrintable(slowestKey));
     }
     sqlite3_close(raw);
     return 0;

@@ -1,7 +1,12 @@
-// Time of the statements of a typical receipt save (about forty procedure
-// calls that insert rows, in one transaction) through the embedded server,
-// beside the same inserts as raw SQLite prepared statements on the same kind
-// of files.  Prints both and their ratio.
+// Time of the statements of a typical receipt save (forty procedure calls
+// that insert rows, in one transaction) through the embedded server, beside
+// the same inserts as raw SQLite prepared statements.  As in the real save,
+// each procedure writes its own database's file (billing, INVENTORY,
+// station), so both sides commit one transaction across three files, each
+// with a real main database file and the rollback journal (the durable
+// set-up: SQLite's commit across attached files is atomic only so).
+// Prints both, their ratio, and the 95th percentile of one receipt's
+// transaction.
 //
 //   bench_receipt_save [receipts]
 #include "platform/db/Connection.h"
@@ -13,7 +18,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 #include <sqlite3.h>
 
 namespace {
@@ -29,21 +36,36 @@ void createTables(const QString& folder)
                            "Amount money, Remarks varchar(100), PostDate datetime)").arg(dbName));
 }
 
+// Each database's procedure inserts into its own database's table.
 void defineProcedures()
 {
     for (const char* dbName : kTables)
         db::embedded::defineProcedure(dbName, "spBench_PostLine",
-            "INSERT INTO tbBenchLine (RefNum, ItemID, Quantity, Amount, Remarks, PostDate) "
-            "VALUES (?1, ?2, ?3, ?4, ?5, todate(?6));");
+            QString("INSERT INTO %1.tbBenchLine (RefNum, ItemID, Quantity, Amount, Remarks, PostDate) "
+                    "VALUES (?1, ?2, ?3, ?4, ?5, todate(?6));").arg(dbName));
 }
 
-double embedded(const QString& folder, int receipts)
+struct Times {
+    double total = 0;
+    double p95 = 0;
+};
+
+double percentile(std::vector<double> v, double p)
+{
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
+}
+
+Times embedded(const QString& folder, int receipts)
 {
     auto c = db::Connection::Open(db::ConnectionString::embedded(folder));
     c->SetDefaultDatabase("BILLING");
-    QElapsedTimer t;
+    std::vector<double> each;
+    QElapsedTimer t, one;
     t.start();
     for (int r = 0; r < receipts; ++r) {
+        one.start();
         c->BeginTrans();
         for (int i = 0; i < kCallsPerReceipt; ++i) {
             const char* dbName = kTables[i % 3];
@@ -52,17 +74,21 @@ double embedded(const QString& folder, int receipts)
             if (c->Errors().Count() > 0) std::fprintf(stderr, "unexpected message\n");
         }
         c->CommitTrans();
+        each.push_back(double(one.nsecsElapsed()) / 1e6);
     }
-    return double(t.nsecsElapsed()) / 1e6;
+    return {double(t.nsecsElapsed()) / 1e6, percentile(each, 0.95)};
 }
 
-double raw(const QString& folder, int receipts)
+Times raw(const QString& folder, int receipts)
 {
     sqlite3* db = nullptr;
-    sqlite3_open(":memory:", &db);
+    sqlite3_open(QDir(folder).filePath("main_raw.db").toUtf8().constData(), &db);
+    sqlite3_exec(db, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
     for (const char* dbName : kTables) {
         const QString attach = QString("ATTACH DATABASE '%1' AS %2").arg(QDir(folder).filePath(QString(dbName).toLower() + "_raw.db"), dbName);
         sqlite3_exec(db, attach.toUtf8().constData(), nullptr, nullptr, nullptr);
+        sqlite3_exec(db, QString("PRAGMA %1.journal_mode = DELETE").arg(dbName).toUtf8().constData(), nullptr, nullptr,
+                     nullptr);
         sqlite3_exec(db, QString("CREATE TABLE IF NOT EXISTS %1.tbBenchLine (RefNum varchar(20), ItemID varchar(20), Quantity int, "
                                  "Amount money, Remarks varchar(100), PostDate datetime)").arg(dbName).toUtf8().constData(),
                      nullptr, nullptr, nullptr);
@@ -71,9 +97,11 @@ double raw(const QString& folder, int receipts)
     for (int k = 0; k < 3; ++k)
         sqlite3_prepare_v2(db, QString("INSERT INTO %1.tbBenchLine VALUES (?1, ?2, ?3, ?4, ?5, ?6)").arg(kTables[k]).toUtf8().constData(),
                            -1, &insert[k], nullptr);
-    QElapsedTimer t;
+    std::vector<double> each;
+    QElapsedTimer t, one;
     t.start();
     for (int r = 0; r < receipts; ++r) {
+        one.start();
         sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
         for (int i = 0; i < kCallsPerReceipt; ++i) {
             sqlite3_stmt* st = insert[i % 3];
@@ -89,11 +117,12 @@ double raw(const QString& folder, int receipts)
             sqlite3_reset(st);
         }
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        each.push_back(double(one.nsecsElapsed()) / 1e6);
     }
-    const double ms = double(t.nsecsElapsed()) / 1e6;
+    const Times times{double(t.nsecsElapsed()) / 1e6, percentile(each, 0.95)};
     for (auto* st : insert) sqlite3_finalize(st);
     sqlite3_close(db);
-    return ms;
+    return times;
 }
 
 } // namespace
@@ -108,11 +137,12 @@ int main(int argc, char** argv)
     defineProcedures();
     embedded(dir.path(), 5);  // warm up both
     raw(dir.path(), 5);
-    const double e = embedded(dir.path(), receipts);
-    const double r = raw(dir.path(), receipts);
-    std::printf("receipt save, %d receipts of %d calls in one transaction each\n", receipts, kCallsPerReceipt);
-    std::printf("  embedded server: %8.2f ms  (%.3f ms per receipt)\n", e, e / receipts);
-    std::printf("  raw SQLite:      %8.2f ms  (%.3f ms per receipt)\n", r, r / receipts);
-    std::printf("  ratio:           %8.2f\n", e / r);
+    const Times e = embedded(dir.path(), receipts);
+    const Times r = raw(dir.path(), receipts);
+    std::printf("receipt save, %d receipts of %d calls in one transaction each, across billing, INVENTORY and station\n",
+                receipts, kCallsPerReceipt);
+    std::printf("  embedded server: %8.2f ms  (%.3f ms per receipt, p95 %.3f ms)\n", e.total, e.total / receipts, e.p95);
+    std::printf("  raw SQLite:      %8.2f ms  (%.3f ms per receipt, p95 %.3f ms)\n", r.total, r.total / receipts, r.p95);
+    std::printf("  ratio:           %8.2f\n", e.total / r.total);
     return 0;
 }

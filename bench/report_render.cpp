@@ -1,12 +1,14 @@
-// Time of rendering the shipped receipt report (Reports/OR.rpt) to pages over
-// a large day of receipts in its print buffer (one cashier's rows among other
-// cashiers' rows), through the embedded server, beside the raw SQLite query
-// that reads the same rows from a file of the same shape.  The query the
-// report sends through the embedded server is timed on its own as well, so
-// the layout's share shows.  Prints the times and their ratios.
+// Time of reports written to PDF on a large day of receipts, through the
+// embedded server and the report runtime, beside the same rows read with raw
+// SQLite and drawn straight onto PDF pages with QPainter (the same lines of
+// text per row, a page header on each page):
+//   - a day's listing of receipts (one line per receipt, grouped by cashier
+//     with totals, page numbers in the header) over tbCashORMaster;
+//   - the shipped receipt report Reports/OR.rpt over its print buffer (one
+//     cashier's rows among other cashiers' rows).
+// Prints the times, the pages and their ratios.
 //
 //   bench_report_render [receipts]
-#include "RawRows.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
@@ -16,6 +18,9 @@
 #include "platform/text/SqlText.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -133,6 +138,82 @@ sqlite3* fillRaw(const QString& folder, const std::vector<DumpRow>& rows)
     return db;
 }
 
+// A day's listing: one line per receipt, the receipts of each cashier
+// together with their count and total, the page number on every page.
+const char* const kListing = R"({
+  "format": "cashier-report/1",
+  "title": "Official Receipts of the Day",
+  "page": { "width": 215.9, "height": 279.4, "margins": [12, 10, 12, 10] },
+  "font": { "family": "DejaVu Sans", "size": 8.5 },
+  "tables": [ { "name": "Receipts", "location": "BILLING.dbo.tbCashORMaster" } ],
+  "parameters": [ { "name": "DAY", "type": "text" } ],
+  "records": { "table": "Receipts", "order": "UserID, RefNum" },
+  "sections": {
+    "pageHeader": [
+      { "text": "OFFICIAL RECEIPTS OF {?DAY}", "align": "center", "bold": true, "size": 12 },
+      { "cells": [ { "text": "", "width": 70 }, { "text": "Page {@PageNumber} of {@TotalPages}", "width": 30, "align": "right" } ] },
+      { "cells": [
+          { "text": "OR Number", "width": 15, "bold": true }, { "text": "Received from", "width": 45, "bold": true },
+          { "text": "Type", "width": 10, "bold": true }, { "text": "Particulars", "width": 15, "bold": true },
+          { "text": "Amount", "width": 15, "align": "right", "bold": true } ] },
+      { "line": true }
+    ],
+    "detail": [
+      { "cells": [
+          { "text": "{RefNum}", "width": 15 }, { "text": "{PaymentFrom}", "width": 45 },
+          { "text": "{PaymentType}", "width": 10 }, { "text": "{Particulars}", "width": 15 },
+          { "text": "{Amount:#,##0.00}", "width": 15, "align": "right" } ] }
+    ],
+    "groups": [ {
+      "field": "UserID",
+      "header": [ { "text": "Cashier {UserID}", "bold": true, "spaceBefore": 2 } ],
+      "footer": [ { "cells": [
+          { "text": "", "width": 15 }, { "text": "{count} receipts", "width": 70, "italic": true },
+          { "text": "{sum:Amount}", "width": 15, "align": "right", "bold": true } ] } ]
+    } ],
+    "reportFooter": [
+      { "line": true },
+      { "cells": [ { "text": "TOTAL COLLECTIONS", "width": 85, "bold": true },
+                   { "text": "{sum:Amount}", "width": 15, "align": "right", "bold": true } ] }
+    ]
+  }
+})";
+
+void fillReceipts(const QString& folder, int receipts)
+{
+    auto c = db::Connection::Open(db::ConnectionString::embedded(folder));
+    c->BeginTrans();
+    for (int i = 0; i < receipts; ++i)
+        c->Execute(QString("INSERT INTO billing..tbCashORMaster (RefNum, TransDate, Amount, UserID, PaymentFrom, "
+                           "PaymentType, Particulars, Status) VALUES ('OR%1I', '12/12/2026', %2, 'C0%3', "
+                           "'DELA CRUZ, JUAN %4', 'O', 'LABORATORY', '')")
+                       .arg(i, 7, 10, QChar('0')).arg(150 + (i * 37) % 5000).arg(1 + i % 4).arg(i));
+    c->CommitTrans();
+}
+
+double pdfOf(const std::shared_ptr<report::Report>& r, const QString& path, int* pages)
+{
+    QElapsedTimer t;
+    t.start();
+    r->ExportToPdf(path);
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    *pages = r->Render()->PageCount();
+    return ms;
+}
+
+double listingPdf(const db::ConnectionPtr& connection, const QString& folder, int* pages)
+{
+    const QString file = QDir(folder).filePath("DayListing.rpt");
+    QFile out(file);
+    out.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    out.write(kListing);
+    out.close();
+    auto r = report::Application().OpenReport(file);
+    r->ParameterFields()[0].AddCurrentValue("12/12/2026");
+    r->SetDataConnection(connection);
+    return pdfOf(r, QDir(folder).filePath("listing.pdf"), pages);
+}
+
 std::shared_ptr<report::Report> openReceiptReport(const db::ConnectionPtr& connection, const char* cashier)
 {
     auto r = report::Application().OpenReport(QDir(CASHIER_REPORTS_DIR).filePath("OR.rpt"));
@@ -146,39 +227,90 @@ std::shared_ptr<report::Report> openReceiptReport(const db::ConnectionPtr& conne
     return r;
 }
 
-// Opening the report file, giving it its values and laying it out in pages.
-double render(const db::ConnectionPtr& connection, const char* cashier, int* pages)
+double receiptPdf(const db::ConnectionPtr& connection, const QString& folder, const char* cashier, int* pages)
 {
-    QElapsedTimer t;
-    t.start();
-    auto rendered = openReceiptReport(connection, cashier)->Render();
-    *pages = rendered->PageCount();
-    return double(t.nsecsElapsed()) / 1e6;
+    return pdfOf(openReceiptReport(connection, cashier), QDir(folder).filePath("receipts.pdf"), pages);
 }
 
-// The statement the report sends for its rows, read to the last field.
-double embeddedQuery(const db::ConnectionPtr& connection, long* rows)
+// The raw side: the rows by a prepared statement, each drawn as `lines`
+// lines of text cells straight onto PDF pages of the report's size, a line
+// of heading on every page.
+double rawPdf(sqlite3* db, const char* sql, const char* bound, const QString& path, QSizeF pageMm, int linesPerRow,
+              int* pages)
 {
     QElapsedTimer t;
     t.start();
-    db::Recordset rs = connection->OpenRecordset(
-        QString("SELECT * FROM BILLING.dbo.tbCashDumpOR WHERE userid = %1 ORDER BY DumpID").arg(text::SqlQuoted(kCashier)));
-    long n = 0;
-    for (; !rs.Eof(); rs.MoveNext()) {
-        for (int f = 0; f < rs.FieldCount(); ++f) rs.Fields(f).Text();
-        ++n;
+    QPdfWriter writer(path);
+    writer.setResolution(300);
+    writer.setPageSize(QPageSize(pageMm, QPageSize::Millimeter));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter(&writer);
+    QFont font("DejaVu Sans");
+    font.setPointSizeF(9);
+    painter.setFont(font);
+    const double lineHeight = painter.fontMetrics().height() * 1.2;
+    const double width = writer.width() - 200, bottom = writer.height() - 120;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, bound, -1, SQLITE_TRANSIENT);
+    int page = 1;
+    double y = 120 + lineHeight;
+    painter.drawText(QPointF(100, 120), QString("Page %1").arg(page));
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const int columns = sqlite3_column_count(st);
+        for (int l = 0; l < linesPerRow; ++l) {
+            if (y + lineHeight > bottom) {
+                writer.newPage();
+                y = 120 + lineHeight;
+                painter.drawText(QPointF(100, 120), QString("Page %1").arg(++page));
+            }
+            const int cells = std::max(1, columns / linesPerRow);
+            for (int k = 0; k < cells; ++k) {
+                const int col = (l * cells + k) % columns;
+                const QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, col)));
+                painter.drawText(QRectF(100 + k * width / cells, y, width / cells, lineHeight), Qt::AlignLeft, text);
+            }
+            y += lineHeight;
+        }
     }
-    *rows = n;
+    sqlite3_finalize(st);
+    painter.end();
+    *pages = page;
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-double rawQuery(sqlite3* db, long* rows)
+void addRawReceipts(sqlite3* db, int receipts)
 {
-    QElapsedTimer t;
-    t.start();
-    const long n = readAllRaw(db, "SELECT * FROM tbCashDumpOR WHERE userid = ?1 ORDER BY DumpID", kCashier);
-    *rows = n;
-    return double(t.nsecsElapsed()) / 1e6;
+    sqlite3_exec(db,
+                 "CREATE TABLE tbCashORMaster (RefNum varchar(20) COLLATE NOCASE PRIMARY KEY, TransDate datetime, "
+                 "Amount money, UserID varchar(20) COLLATE NOCASE, PaymentFrom varchar(150) COLLATE NOCASE, "
+                 "PaymentType varchar(5) COLLATE NOCASE, Particulars varchar(1000) COLLATE NOCASE, Status varchar(5))",
+                 nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO tbCashORMaster VALUES (?1, '2026-12-12 00:00:00.000', ?2, ?3, ?4, 'O', 'LABORATORY', '')",
+                       -1, &st, nullptr);
+    for (int i = 0; i < receipts; ++i) {
+        const QByteArray ref = QString("OR%1I").arg(i, 7, 10, QChar('0')).toUtf8();
+        const QByteArray user = QString("C0%1").arg(1 + i % 4).toUtf8();
+        const QByteArray from = QString("DELA CRUZ, JUAN %1").arg(i).toUtf8();
+        sqlite3_bind_text(st, 1, ref.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_double(st, 2, 150 + (i * 37) % 5000);
+        sqlite3_bind_text(st, 3, user.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 4, from.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(st);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+void print(const char* title, double e, int ePages, double r, int rPages)
+{
+    std::printf("%s\n", title);
+    std::printf("  embedded server and report runtime: %8.2f ms  (%d pages)\n", e, ePages);
+    std::printf("  raw SQLite and QPainter:            %8.2f ms  (%d pages)\n", r, rPages);
+    std::printf("  ratio:                              %8.2f\n", e / r);
 }
 
 } // namespace
@@ -188,7 +320,7 @@ int main(int argc, char** argv)
     // Laying text out needs fonts, not a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int receipts = argc > 1 ? std::max(1, atoi(argv[1])) : 1000;
+    const int receipts = argc > 1 ? std::max(1, atoi(argv[1])) : 5000;
     QTemporaryDir dir;
     db::embedded::createServer(dir.path());
     std::vector<DumpRow> rows = generate(receipts);
@@ -199,27 +331,32 @@ int main(int argc, char** argv)
         rows.push_back(warm);
     }
     fillEmbedded(dir.path(), rows);
+    fillReceipts(dir.path(), receipts);
     sqlite3* raw = fillRaw(dir.path(), rows);
+    addRawReceipts(raw, receipts);
 
     auto connection = db::Connection::Open(db::ConnectionString::embedded(dir.path()));
-    int pages = 0;
-    long embeddedRows = 0, rawRows = 0;
-    render(connection, "C09", &pages);
-    embeddedQuery(connection, &embeddedRows);
-    rawQuery(raw, &rawRows);
+    int pages = 0, rawPages = 0;
+    receiptPdf(connection, dir.path(), "C09", &pages);  // warm up
 
-    const double e = render(connection, kCashier, &pages);
-    const double q = embeddedQuery(connection, &embeddedRows);
-    const double r = rawQuery(raw, &rawRows);
+    const double listing = listingPdf(connection, dir.path(), &pages);
+    const double rawListing = rawPdf(raw, "SELECT RefNum, PaymentFrom, PaymentType, Particulars, Amount, UserID "
+                                          "FROM tbCashORMaster WHERE ?1 IS NOT NULL ORDER BY UserID, RefNum",
+                                     "x", QDir(dir.path()).filePath("listing_raw.pdf"), QSizeF(215.9, 279.4), 1,
+                                     &rawPages);
+    print(qPrintable(QString("a day's listing of %1 receipts to PDF").arg(receipts)), listing, pages, rawListing,
+          rawPages);
+
+    const double receiptsMs = receiptPdf(connection, dir.path(), kCashier, &pages);
+    const double rawReceipts = rawPdf(raw, "SELECT * FROM tbCashDumpOR WHERE userid = ?1 ORDER BY DumpID", kCashier,
+                                      QDir(dir.path()).filePath("receipts_raw.pdf"), QSizeF(215.9, 139.7), 6,
+                                      &rawPages);
+    print(qPrintable(QString("OR.rpt over %1 receipt rows of one cashier (%2 rows in its table) to PDF")
+                         .arg(receipts).arg(rows.size())),
+          receiptsMs, pages, rawReceipts, rawPages);
     sqlite3_close(raw);
-    if (embeddedRows != rawRows) std::fprintf(stderr, "row counts differ: %ld and %ld\n", embeddedRows, rawRows);
-
-    std::printf("report rendering, OR.rpt over %ld receipt rows of one cashier (%zu rows in its table), %d pages\n",
-                embeddedRows, rows.size(), pages);
-    std::printf("  embedded server, render: %8.2f ms  (%.3f ms per row)\n", e, e / std::max(1L, embeddedRows));
-    std::printf("  embedded server, query:  %8.2f ms  (%.3f ms per row)\n", q, q / std::max(1L, embeddedRows));
-    std::printf("  raw SQLite query:        %8.2f ms  (%.3f ms per row)\n", r, r / std::max(1L, rawRows));
-    std::printf("  ratio render / raw:      %8.2f\n", e / r);
-    std::printf("  ratio query / raw:       %8.2f\n", q / r);
+    if (qEnvironmentVariableIsSet("BENCH_KEEP_PDF"))
+        for (const char* f : {"listing.pdf", "receipts.pdf"})
+            QFile::copy(QDir(dir.path()).filePath(f), QDir(qEnvironmentVariable("BENCH_KEEP_PDF")).filePath(f));
     return 0;
 }

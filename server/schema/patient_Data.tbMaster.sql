@@ -13,3 +13,8 @@ CREATE TABLE tbMaster (
     Town varchar(50),
     Province varchar(50)
 );
+-- The patient search reads patients in name order, and by the beginning of
+-- "last name, first name".
+CREATE INDEX tbMaster_PatientName ON tbMaster (
+    rtrim(ifnull(LastName, '') || ', ' || ifnull(FirstName, '') || ' ' || ifnull(MiddleName, '')), HospNum);
+CREATE INDEX tbMaster_LastFirst ON tbMaster ((ifnull(LastName, '') || ', ' || ifnull(FirstName, '')) COLLATE TSQL);

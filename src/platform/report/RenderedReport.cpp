@@ -10,13 +10,12 @@
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
 
-#include <QAbstractTextDocumentLayout>
 #include <QDateTime>
 #include <QImage>
 #include <QPainter>
-#include <QTextBlock>
-#include <QTextDocument>
+#include <QTextLayout>
 #include <cmath>
+#include <tuple>
 
 namespace report {
 
@@ -375,58 +374,6 @@ private:
     }
 };
 
-QString cellStyle(const CellDef& c)
-{
-    QString style = "white-space:pre-wrap;";
-    if (c.bold) style += "font-weight:bold;";
-    if (c.italic) style += "font-style:italic;";
-    if (c.underline) style += "text-decoration:underline;";
-    if (c.size > 0) style += QString("font-size:%1pt;").arg(c.size);
-    if (!c.family.isEmpty()) style += QString("font-family:'%1';").arg(c.family);
-    return style;
-}
-
-QString widthsOf(const OutLine& l)
-{
-    QString sig;
-    for (const OutCell& c : l.cells) sig += QString::number(c.width, 'f', 2) + ";";
-    return sig;
-}
-
-QString htmlOf(const std::vector<OutLine>& lines)
-{
-    QString out;
-    size_t i = 0;
-    while (i < lines.size()) {
-        if (lines[i].rule) {
-            if (lines[i].spaceBefore > 0)
-                out += QString("<p style=\"margin:0; font-size:%1pt;\">&nbsp;</p>").arg(lines[i].spaceBefore * 72 / 25.4);
-            out += "<hr/>";
-            ++i;
-            continue;
-        }
-        out += QString("<table width=\"100%\" cellspacing=\"0\" cellpadding=\"1\" border=\"0\" style=\"margin-top:%1pt;\">")
-                   .arg(lines[i].spaceBefore * 72 / 25.4);
-        const QString sig = widthsOf(lines[i]);
-        do {
-            const OutLine& l = lines[i];
-            out += "<tr>";
-            bool first = true;
-            for (const OutCell& c : l.cells) {
-                QString body = c.text.isEmpty() ? QString("&nbsp;") : c.text.toHtmlEscaped();
-                if (first && !l.anchor.isEmpty()) body = QString("<a name=\"%1\">%2</a>").arg(l.anchor, body);
-                first = false;
-                out += QString("<td width=\"%1%\" align=\"%2\" style=\"%3\">%4</td>")
-                           .arg(c.width, 0, 'f', 2).arg(c.def->align, cellStyle(*c.def), body);
-            }
-            out += "</tr>";
-            ++i;
-        } while (i < lines.size() && !lines[i].rule && lines[i].spaceBefore == 0 && widthsOf(lines[i]) == sig);
-        out += "</table>";
-    }
-    return out;
-}
-
 std::vector<TextLine> textOf(const std::vector<OutLine>& lines)
 {
     std::vector<TextLine> out;
@@ -439,25 +386,118 @@ std::vector<TextLine> textOf(const std::vector<OutLine>& lines)
     return out;
 }
 
-std::unique_ptr<QTextDocument> makeDocument(const QString& html, const QString& family, double size, double width)
+using Line = RenderedReport::Line;
+using Cell = RenderedReport::Cell;
+
+// Room around a cell's text (layout units) and the height of a rule.
+constexpr double CellPadding = 1;
+const double RuleHeight = mmToUnits(2.5);
+
+QFont cellFont(const CellDef& c, const QString& family, double size)
 {
-    auto doc = std::make_unique<QTextDocument>();
-    doc->setDocumentMargin(0);
-    doc->documentLayout()->setPaintDevice(layoutDevice());
-    QFont font(family);
-    font.setPointSizeF(size);
-    doc->setDefaultFont(font);
-    doc->setHtml(html);
-    doc->setTextWidth(width);
-    return doc;
+    QFont font(c.family.isEmpty() ? family : c.family);
+    font.setPointSizeF(c.size > 0 ? c.size : size);
+    font.setBold(c.bold);
+    font.setItalic(c.italic);
+    font.setUnderline(c.underline);
+    return font;
 }
 
-void drawDocument(QPainter& painter, QTextDocument& doc, const QRectF& clip)
+Qt::Alignment alignmentOf(const QString& align)
 {
-    QAbstractTextDocumentLayout::PaintContext ctx;
-    ctx.palette.setColor(QPalette::Text, Qt::black);
-    ctx.clip = clip;
-    doc.documentLayout()->draw(&painter, ctx);
+    if (align.compare("right", Qt::CaseInsensitive) == 0) return Qt::AlignRight;
+    if (align.compare("center", Qt::CaseInsensitive) == 0) return Qt::AlignHCenter;
+    return Qt::AlignLeft;
+}
+
+// The cell's text measured at the layout resolution; an empty cell still
+// takes one line of its font.
+struct CellLayout : QTextLayout {
+    explicit CellLayout(const Cell& c)
+        : QTextLayout(c.text.isEmpty() ? QStringLiteral(" ") : c.text, c.font, layoutDevice())
+    {
+    }
+};
+
+// Breaks the cell's text into lines within its width; answers their height.
+double layoutCell(QTextLayout& layout, const Cell& c)
+{
+    QTextOption option(c.align);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    const double width = std::max(1.0, c.width - 2 * CellPadding);
+    double y = 0;
+    layout.beginLayout();
+    for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+        l.setLineWidth(width);
+        l.setPosition(QPointF(0, y));
+        y += l.height();
+    }
+    layout.endLayout();
+    return y;
+}
+
+Line lineOf(const OutLine& out, const QString& family, double size, double bodyWidth)
+{
+    Line line;
+    line.rule = out.rule;
+    line.spaceBefore = mmToUnits(out.spaceBefore);
+    if (line.rule) {
+        line.height = RuleHeight;
+        return line;
+    }
+    double left = 0;
+    for (const OutCell& c : out.cells) {
+        const double width = c.width / 100.0 * bodyWidth;
+        line.cells.push_back({c.text, left, width, alignmentOf(c.def->align), cellFont(*c.def, family, size)});
+        left += width;
+    }
+    return line;
+}
+
+// Measures the line's cells: its height is that of its tallest cell.
+void measure(Line& line)
+{
+    if (line.rule) return;
+    // Heights below the common baseline, and the tallest part above it.
+    double ascent = 0, below = 0;
+    for (const Cell& c : line.cells) {
+        CellLayout layout(c);
+        const double height = layoutCell(layout, c);
+        const double first = layout.lineAt(0).ascent();
+        ascent = std::max(ascent, first);
+        below = std::max(below, height - first);
+    }
+    line.height = ascent + below + 2 * CellPadding;
+}
+
+void paintLine(QPainter& painter, const Line& line, double top, double width, int page, int pages)
+{
+    if (line.rule) {
+        QPen pen(Qt::black);
+        pen.setWidthF(2);
+        painter.setPen(pen);
+        painter.drawLine(QPointF(0, top + line.height / 2), QPointF(width, top + line.height / 2));
+        return;
+    }
+    painter.setPen(Qt::black);
+    // Cells of different sizes stand on one baseline, as text on a line does.
+    std::vector<std::unique_ptr<CellLayout>> layouts;
+    double ascent = 0;
+    for (const Cell& c : line.cells) {
+        Cell shown = c;
+        if (shown.text.contains(PageNumberMark) || shown.text.contains(TotalPagesMark))
+            shown.text.replace(PageNumberMark, QString::number(page + 1))
+                .replace(TotalPagesMark, QString::number(pages));
+        layouts.push_back(std::make_unique<CellLayout>(shown));
+        layoutCell(*layouts.back(), shown);
+        ascent = std::max(ascent, layouts.back()->lineAt(0).ascent());
+    }
+    for (size_t k = 0; k < layouts.size(); ++k) {
+        const double below = ascent - layouts[k]->lineAt(0).ascent();
+        layouts[k]->draw(&painter, QPointF(line.cells[k].left + CellPadding, top + CellPadding + below));
+    }
 }
 
 } // namespace
@@ -465,38 +505,32 @@ void drawDocument(QPainter& painter, QTextDocument& doc, const QRectF& clip)
 RenderedReport::RenderedReport() = default;
 RenderedReport::~RenderedReport() = default;
 
-int RenderedReport::PageCount() const { return std::max(1, m_body ? m_body->pageCount() : 1); }
-
-std::unique_ptr<QTextDocument> RenderedReport::pageDocument(const QString& html, int page) const
-{
-    QString h = html;
-    h.replace(PageNumberMark, QString::number(page + 1));
-    h.replace(TotalPagesMark, QString::number(PageCount()));
-    return makeDocument(h, m_fontFamily, m_fontSize, m_bodyWidth);
-}
+int RenderedReport::PageCount() const { return std::max<int>(1, int(m_pages.size())); }
 
 void RenderedReport::PaintPage(QPainter& painter, int page, double dpi) const
 {
     painter.save();
     painter.scale(dpi / LayoutDpi, dpi / LayoutDpi);
     painter.translate(m_marginLeft, m_marginTop);
-    if (!m_headerHtml.isEmpty()) {
-        auto header = pageDocument(m_headerHtml, page);
-        drawDocument(painter, *header, QRectF(0, 0, m_bodyWidth, m_headerHeight));
+    double y = 0;
+    for (const Line& l : m_header) {
+        y += l.spaceBefore;
+        paintLine(painter, l, y, m_bodyWidth, page, PageCount());
+        y += l.height;
     }
     painter.translate(0, m_headerHeight);
-    if (m_body) {
+    if (page >= 0 && page < int(m_pages.size())) {
         painter.save();
-        const QRectF clip(0, page * m_bodyHeight, m_bodyWidth, m_bodyHeight);
         painter.setClipRect(QRectF(0, 0, m_bodyWidth, m_bodyHeight));
-        painter.translate(0, -page * m_bodyHeight);
-        drawDocument(painter, *m_body, clip);
+        for (const Placed& p : m_pages[size_t(page)]) paintLine(painter, p.line, p.top, m_bodyWidth, page, PageCount());
         painter.restore();
     }
-    if (!m_footerHtml.isEmpty()) {
-        painter.translate(0, m_bodyHeight);
-        auto footer = pageDocument(m_footerHtml, page);
-        drawDocument(painter, *footer, QRectF(0, 0, m_bodyWidth, m_footerHeight));
+    painter.translate(0, m_bodyHeight);
+    y = 0;
+    for (const Line& l : m_footer) {
+        y += l.spaceBefore;
+        paintLine(painter, l, y, m_bodyWidth, page, PageCount());
+        y += l.height;
     }
     painter.restore();
 }
@@ -526,8 +560,6 @@ std::shared_ptr<RenderedReport> Render(const Report& report)
     r->m_marginLeft = mmToUnits(def.page.marginLeftMm);
     r->m_marginTop = mmToUnits(def.page.marginTopMm);
     r->m_bodyWidth = mmToUnits(def.page.widthMm - def.page.marginLeftMm - def.page.marginRightMm);
-    r->m_fontFamily = def.fontFamily;
-    r->m_fontSize = def.fontSize;
     const double innerHeight = mmToUnits(def.page.heightMm - def.page.marginTopMm - def.page.marginBottomMm);
 
     const db::ResultSet data = readData(report, report);
@@ -543,42 +575,49 @@ std::shared_ptr<RenderedReport> Render(const Report& report)
     r->m_headerLines = textOf(header.lines);
     r->m_footerLines = textOf(footer.lines);
     r->m_lines = textOf(body.lines);
-    r->m_headerHtml = header.lines.empty() ? QString() : htmlOf(header.lines);
-    r->m_footerHtml = footer.lines.empty() ? QString() : htmlOf(footer.lines);
-    auto measure = [&](const QString& html) {
-        if (html.isEmpty()) return 0.0;
-        QString h = html;
-        h.replace(PageNumberMark, "999").replace(TotalPagesMark, "999");
-        return makeDocument(h, def.fontFamily, def.fontSize, r->m_bodyWidth)->size().height();
+    // Page headers and footers are measured with wide page numbers, so that
+    // no number of pages makes them taller than the room kept for them.
+    auto frame = [&](const std::vector<OutLine>& lines) {
+        std::vector<Line> laid;
+        double height = 0;
+        for (const OutLine& o : lines) {
+            Line l = lineOf(o, def.fontFamily, def.fontSize, r->m_bodyWidth);
+            Line wide = l;
+            for (Cell& c : wide.cells) c.text.replace(PageNumberMark, "999").replace(TotalPagesMark, "999");
+            measure(wide);
+            l.height = wide.height;
+            height += l.spaceBefore + l.height;
+            laid.push_back(std::move(l));
+        }
+        return std::pair{laid, height};
     };
-    r->m_headerHeight = measure(r->m_headerHtml);
-    r->m_footerHeight = measure(r->m_footerHtml);
+    std::tie(r->m_header, r->m_headerHeight) = frame(header.lines);
+    std::tie(r->m_footer, r->m_footerHeight) = frame(footer.lines);
     r->m_bodyHeight = innerHeight - r->m_headerHeight - r->m_footerHeight;
     if (r->m_bodyHeight < innerHeight / 4)
         throw ReportError(ErrorNumber::InvalidReportFile,
                           QString("The report file %1 leaves too little room between its page header and footer.").arg(report.FilePath()));
 
-    r->m_body = makeDocument(htmlOf(body.lines), def.fontFamily, def.fontSize, r->m_bodyWidth);
-    r->m_body->setPageSize(QSizeF(r->m_bodyWidth, r->m_bodyHeight));
-
-    // The page each group starts on, for the viewer's group tree.
+    // The body, line by line: a line that does not fit below the lines
+    // already on a page starts the next page (without its space before).
+    // Each line is measured once, so the time grows with the lines.
     r->m_groups = body.groups;
-    if (!r->m_groups.empty()) {
-        QAbstractTextDocumentLayout* layout = r->m_body->documentLayout();
-        size_t found = 0;
-        for (QTextBlock b = r->m_body->begin(); b.isValid() && found < r->m_groups.size(); b = b.next()) {
-            for (auto it = b.begin(); !it.atEnd(); ++it) {
-                const QStringList names = it.fragment().charFormat().anchorNames();
-                for (const QString& name : names) {
-                    for (size_t g = 0; g < body.groupAnchors.size(); ++g) {
-                        if (body.groupAnchors[g] == name) {
-                            r->m_groups[g].page = int(layout->blockBoundingRect(b).top() / r->m_bodyHeight);
-                            ++found;
-                        }
-                    }
-                }
-            }
+    double y = 0;
+    for (const OutLine& o : body.lines) {
+        Line l = lineOf(o, def.fontFamily, def.fontSize, r->m_bodyWidth);
+        measure(l);
+        if (r->m_pages.empty() || (y > 0 && y + l.spaceBefore + l.height > r->m_bodyHeight)) {
+            r->m_pages.emplace_back();
+            y = 0;
         }
+        const double top = y > 0 ? y + l.spaceBefore : 0;
+        if (!o.anchor.isEmpty()) {
+            // The page each group starts on, for the viewer's group tree.
+            for (size_t g = 0; g < body.groupAnchors.size(); ++g)
+                if (body.groupAnchors[g] == o.anchor) r->m_groups[g].page = int(r->m_pages.size()) - 1;
+        }
+        y = top + l.height;
+        r->m_pages.back().push_back({std::move(l), top});
     }
     return r;
 }

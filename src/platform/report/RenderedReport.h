@@ -3,6 +3,7 @@
 // the exports write.  Pages are painted at any resolution from one layout,
 // so the screen, the printer and a PDF file show the same page breaks.
 
+#include <QFont>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -10,7 +11,6 @@
 #include <vector>
 
 class QPainter;
-class QTextDocument;
 
 namespace report {
 
@@ -48,19 +48,40 @@ private:
     friend std::shared_ptr<RenderedReport> Render(const Report& report);
     RenderedReport();
 
+public:
+    // A cell as laid out: its text, its place across the line and its font
+    // (layout units).
+    struct Cell {
+        QString text;
+        double left = 0, width = 0;
+        Qt::Alignment align = Qt::AlignLeft;
+        QFont font;
+    };
+    // A line of cells or a rule, with the room it takes.
+    struct Line {
+        std::vector<Cell> cells;
+        bool rule = false;
+        double spaceBefore = 0;   // layout units
+        double height = 0;        // without spaceBefore
+    };
+
+private:
+    // A body line on its page: where its top is below the body's top.
+    struct Placed {
+        Line line;
+        double top = 0;
+    };
+
     QSizeF m_pageMm;
     double m_marginLeft = 0, m_marginTop = 0;   // layout units
     double m_bodyWidth = 0, m_bodyHeight = 0;
     double m_headerHeight = 0, m_footerHeight = 0;
-    std::unique_ptr<QTextDocument> m_body;
-    QString m_headerHtml, m_footerHtml;         // page-number markers still in them
+    // Each page's lines, laid out once; a page paints only its own.
+    std::vector<std::vector<Placed>> m_pages;
+    std::vector<Line> m_header, m_footer;       // page-number markers still in them
     std::vector<TextLine> m_headerLines, m_footerLines;
     std::vector<TextLine> m_lines;
     std::vector<GroupEntry> m_groups;
-    QString m_fontFamily;
-    double m_fontSize = 9;
-
-    std::unique_ptr<QTextDocument> pageDocument(const QString& html, int page) const;
 };
 
 // Reads the report's data and lays it out; throws ReportError.

@@ -12,8 +12,13 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <set>
 
 namespace {
 
@@ -31,6 +36,49 @@ const QStringList paymentRows = {
     "INSERT INTO billing..tbTestPayments VALUES ('OR000004', '02/28/2024', 'C01', 'LB', 'TOO EARLY', 999)",
     "INSERT INTO billing..tbTestPayments VALUES ('OR000005', '03/02/2024', 'C02', 'LB', 'OTHER CASHIER', 999)",
 };
+
+// A page as painted: the texts drawn on it, in the order they were drawn.
+class PaintedTexts : public QPaintDevice
+{
+public:
+    QStringList texts;
+
+    QPaintEngine* paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return 2480;
+        case PdmHeight: return 1748;
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 300;
+        case PdmDepth: return 32;
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
+        default: return 0;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine
+    {
+    public:
+        explicit Engine(QStringList& texts) : QPaintEngine(AllFeatures), m_texts(texts) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawTextItem(const QPointF&, const QTextItem& item) override { m_texts << item.text(); }
+        Type type() const override { return User; }
+
+    private:
+        QStringList& m_texts;
+    };
+    mutable Engine m_engine{texts};
+};
+
+QString withoutBlanks(QString text) { return text.remove(QRegularExpression("\\s")); }
 
 // The collections fixture, pointed at the test server and given its values.
 std::shared_ptr<report::Report> openCollections(const testsupport::TestServer& server)
@@ -82,7 +130,9 @@ TEST(ReportRuntime, LongReportsBreakIntoPagesAndTheGroupTreeFindsThem)
 {
     QStringList rows = paymentRows;
     for (int i = 0; i < 120; ++i)
-        rows << QString("INSERT INTO billing..tbTestPayments VALUES ('AA%1', '03/05/2024', 'C01', 'AA', 'PAYOR %1', 1)").arg(i, 4, 10, QChar('0'));
+        rows << QString("INSERT INTO billing..tbTestPayments VALUES ('AA%1', '03/05/2024', 'C01', 'AA', 'PAYOR %1%2', 1)")
+                    .arg(i, 4, 10, QChar('0'))
+                    .arg(i % 7 == 0 ? " WHOSE NAME TAKES TWO LINES OF ITS COLUMN" : "");
     testsupport::TestServer server(rows);
     auto r = openCollections(server);
     const auto rendered = r->Render();
@@ -91,6 +141,48 @@ TEST(ReportRuntime, LongReportsBreakIntoPagesAndTheGroupTreeFindsThem)
     ASSERT_EQ(rendered->GroupTree().size(), 3u);
     EXPECT_EQ(rendered->GroupTree()[0].page, 0);  // AA starts at the top
     EXPECT_EQ(rendered->GroupTree()[2].page, rendered->PageCount() - 1);  // XR comes last
+
+    // Each page paints its page header and footer and its own lines: over all
+    // pages the body's texts come once each and in order, every line whole
+    // on one page, and the group tree names the page a group's header is on.
+    const QString header = withoutBlanks("SAINT ALDERIC MEDICAL CENTER|12 Harbor Road, Port Elling|"
+                                         "COLLECTIONS FROM March 1, 2024|Cashier: C01");
+    struct Piece {
+        QString text;
+        int page;
+    };
+    std::vector<Piece> body;
+    for (int page = 0; page < rendered->PageCount(); ++page) {
+        PaintedTexts device;
+        QPainter painter(&device);
+        rendered->PaintPage(painter, page, 300);
+        painter.end();
+        QStringList frame;
+        for (const QString& text : device.texts) {
+            const QString t = withoutBlanks(text);
+            if (header.split('|').contains(t) || t.startsWith("Page")) frame << t;
+            else if (!t.isEmpty()) body.push_back({t, page});
+        }
+        EXPECT_EQ(frame.join('|'), header + "|" + withoutBlanks(QString("Page %1 of %2").arg(page + 1).arg(rendered->PageCount())));
+    }
+    size_t at = 0;
+    for (const report::TextLine& line : rendered->Lines()) {
+        std::set<int> pages;
+        for (const QString& cell : line.cells) {
+            const QString wanted = withoutBlanks(cell);
+            QString painted;
+            while (painted.size() < wanted.size() && at < body.size()) {
+                painted += body[at].text;
+                pages.insert(body[at++].page);
+            }
+            ASSERT_EQ(painted, wanted);
+        }
+        EXPECT_LE(pages.size(), 1u) << line.cells.join('|').toStdString();
+        if (line.cells.value(0) == "Revenue XR") {
+            EXPECT_EQ(*pages.begin(), rendered->GroupTree()[2].page);
+        }
+    }
+    EXPECT_EQ(at, body.size());
 }
 
 TEST(ReportRuntime, ParameterValuesShowInTheirFormats)
