@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QTimeZone>
 #include <sqlite3.h>
 #include <strings.h>
 
@@ -17,6 +18,15 @@ namespace db::embedded {
 namespace {
 
 const QString kSource = QStringLiteral("Embedded SQL Server");
+
+// The program reads the server's wall-clock dates as local times.  The local
+// zone is read once: a QDateTime in local time would consult the zone file
+// for every value.
+QDateTime localDateTime(const QDateTime& wallClock)
+{
+    static const QTimeZone zone = QTimeZone::systemTimeZone();
+    return QDateTime(wallClock.date(), wallClock.time(), zone);
+}
 
 QVariant columnValue(sqlite3_stmt* st, int col)
 {
@@ -45,8 +55,7 @@ QVariant columnValue(sqlite3_stmt* st, int col)
         // text is exactly the stored date form, reads back as a date.
         static const QRegularExpression stored(R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{3}$)");
         if (isDate || (decl.isEmpty() && text.size() == 23 && stored.match(text).hasMatch())) {
-            if (auto iso = normaliseDateLiteral(text))
-                return QVariant(QDateTime::fromString(*iso, "yyyy-MM-dd HH:mm:ss.zzz"));
+            if (auto d = parseDateLiteral(text)) return QVariant(localDateTime(*d));
         }
         if (money) {
             if (auto c = Currency::parse(text)) return QVariant::fromValue(*c);

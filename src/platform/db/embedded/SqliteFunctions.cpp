@@ -39,8 +39,7 @@ bool anyNull(int argc, sqlite3_value** argv)
 std::optional<QDateTime> argDate(sqlite3_value* v)
 {
     if (sqlite3_value_type(v) == SQLITE_NULL) return std::nullopt;
-    if (auto s = normaliseDateLiteral(argText(v))) return QDateTime::fromString(*s, "yyyy-MM-dd HH:mm:ss.zzz");
-    return std::nullopt;
+    return parseDateLiteral(argText(v));
 }
 
 void conversionError(sqlite3_context* ctx)
@@ -93,6 +92,17 @@ void fnStr(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     QString s = QString::number(sqlite3_value_double(argv[0]), 'f', decimals);
     if (s.size() > length) s = QString(length, '*');
     resultText(ctx, s.rightJustified(length, ' '));
+}
+
+// The literal beginning of a LIKE pattern, up to its first wildcard: every
+// text the pattern matches lies between it and it followed by the last
+// character, so a procedure can add that range for an index to serve.
+void fnLikePrefix(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    const QString pattern = argText(argv[0]);
+    qsizetype end = 0;
+    while (end < pattern.size() && pattern[end] != '%' && pattern[end] != '_' && pattern[end] != '[') ++end;
+    resultText(ctx, pattern.left(end));
 }
 
 // --- dates ----------------------------------------------------------------
@@ -255,8 +265,8 @@ void fnConvert(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     QString s = argText(argv[1]);
     const int style = argc > 2 && sqlite3_value_type(argv[2]) != SQLITE_NULL ? sqlite3_value_int(argv[2]) : -1;
     if (sqlite3_value_type(argv[1]) == SQLITE_TEXT) {
-        if (auto iso = normaliseDateLiteral(s); iso && s.contains('-')) {
-            const QDateTime d = QDateTime::fromString(*iso, "yyyy-MM-dd HH:mm:ss.zzz");
+        if (auto parsed = parseDateLiteral(s); parsed && s.contains('-')) {
+            const QDateTime d = *parsed;
             const QLocale english(QLocale::English, QLocale::UnitedStates);
             switch (style) {
             case 101: s = d.toString("MM/dd/yyyy"); break;
@@ -422,7 +432,7 @@ void registerFunctions(sqlite3* db, CallContext* context)
     static const Scalar scalars[] = {
         {"tsql_left", 2, fnLeft, true}, {"tsql_right", 2, fnRight, true}, {"tsql_len", 1, fnLen, true},
         {"tsql_charindex", 2, fnCharIndex, true}, {"tsql_charindex", 3, fnCharIndex, true},
-        {"tsql_space", 1, fnSpace, true}, {"tsql_replicate", 2, fnReplicate, true},
+        {"tsql_space", 1, fnSpace, true}, {"tsql_likeprefix", 1, fnLikePrefix, true}, {"tsql_replicate", 2, fnReplicate, true},
         {"tsql_str", 1, fnStr, true}, {"tsql_str", 2, fnStr, true}, {"tsql_str", 3, fnStr, true},
         {"tsql_getdate", 0, fnGetDate, false}, {"tsql_host_name", 0, fnHostName, false},
         {"tsql_todate", 1, fnToDate, true}, {"todate", 1, fnToDate, true},

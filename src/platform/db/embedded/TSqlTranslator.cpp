@@ -402,8 +402,24 @@ void rewrite(std::vector<Token>& t)
 
 } // namespace
 
-std::optional<QString> normaliseDateLiteral(const QString& text)
+std::optional<QDateTime> parseDateLiteral(const QString& text)
 {
+    // The stored form itself, the commonest by far, is read without patterns.
+    if (text.size() == 23 && text[4] == '-' && text[7] == '-' && text[10] == ' ' && text[13] == ':'
+        && text[16] == ':' && text[19] == '.') {
+        auto number = [&](int from, int length) {
+            int n = 0;
+            for (int k = from; k < from + length; ++k) {
+                const QChar c = text[k];
+                if (!c.isDigit()) return -1;
+                n = n * 10 + c.digitValue();
+            }
+            return n;
+        };
+        const QDate date(number(0, 4), number(5, 2), number(8, 2));
+        const QTime time(number(11, 2), number(14, 2), number(17, 2), number(20, 3));
+        if (date.isValid() && time.isValid()) return QDateTime(date, time, Qt::UTC);
+    }
     static const QRegularExpression us(
         R"(^\s*(\d{1,2})/(\d{1,2})/(\d{4})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2})(?:\.(\d{1,3}))?)?\s*([AaPp][Mm])?)?\s*$)");
     static const QRegularExpression iso(
@@ -429,7 +445,13 @@ std::optional<QString> normaliseDateLiteral(const QString& text)
     const QDate date(y, mo, d);
     const QTime time(h, mi, se, ms);
     if (!date.isValid() || !time.isValid()) return std::nullopt;
-    return QDateTime(date, time).toString("yyyy-MM-dd HH:mm:ss.zzz");
+    return QDateTime(date, time, Qt::UTC);
+}
+
+std::optional<QString> normaliseDateLiteral(const QString& text)
+{
+    if (auto d = parseDateLiteral(text)) return d->toString("yyyy-MM-dd HH:mm:ss.zzz");
+    return std::nullopt;
 }
 
 Translation translate(const QString& tsql)

@@ -17,6 +17,7 @@
 //                                  -> the stored form '2026-12-31 00:00:00.000'
 // Bracketed names pass through: SQLite reads them as SQL Server does.
 
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -42,5 +43,10 @@ Translation translate(const QString& tsql);
 
 // The stored form of a date literal, or nothing when the text is not a date.
 std::optional<QString> normaliseDateLiteral(const QString& text);
+
+// A date literal as a wall-clock value: the server's dates carry no time
+// zone, so it is held in UTC terms and never goes through the local zone
+// (whose conversion reads the zone file on every call).
+std::optional<QDateTime> parseDateLiteral(const QString& text);
 
 } // namespace db::embedded
