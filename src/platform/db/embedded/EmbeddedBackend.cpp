@@ -1,12 +1,16 @@
 #include "EmbeddedBackend.h"
 
 #include "../Currency.h"
+#include "../LockWait.h"
 #include "EmbeddedServer.h"
 #include "Procedures.h"
 #include "SqliteFunctions.h"
 #include "TSqlTranslator.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QThread>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
@@ -76,6 +80,28 @@ bool isSideEffectSelect(const char* sql)
     return strncasecmp(sql, "raise_error", 11) == 0 || strncasecmp(sql, "print_message", 13) == 0;
 }
 
+class EmbeddedBackend;
+
+// The program's own connections, so that a lock wait can tell another
+// terminal's save from one of this program.
+QMutex g_backendsMutex;
+QList<EmbeddedBackend*> g_backends;
+
+// The tables a procedure body writes, for taking their files' write locks
+// before the body reads anything.
+QStringList writtenTables(const QString& body)
+{
+    static const QRegularExpression write(
+        R"(\b(?:insert\s+(?:or\s+\w+\s+)?into|replace\s+into|update|delete\s+from)\s+((?:\w+\.)?\w+))",
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList tables;
+    for (auto it = write.globalMatch(body); it.hasNext();) {
+        const QString table = it.next().captured(1);
+        if (!tables.contains(table, Qt::CaseInsensitive)) tables << table;
+    }
+    return tables;
+}
+
 class EmbeddedBackend final : public Backend {
 public:
     EmbeddedBackend(QString folder, int busyTimeoutMs) : m_folder(std::move(folder)), m_busyTimeoutMs(busyTimeoutMs)
@@ -93,29 +119,36 @@ public:
             m_db = nullptr;
             throw DbException(ErrorNumber::GeneralError, kSource, why);
         }
-        sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
+        sqlite3_busy_handler(m_db, &EmbeddedBackend::busyWait, this);
         sqlite3_extended_result_codes(m_db, 1);
         registerFunctions(m_db, &m_call);
         m_order = databaseNames();
         attachAll();
+        QMutexLocker lock(&g_backendsMutex);
+        g_backends << this;
     }
-    ~EmbeddedBackend() override { close(); }
+    ~EmbeddedBackend() override
+    {
+        close();
+        QMutexLocker lock(&g_backendsMutex);
+        g_backends.removeAll(this);
+    }
 
     ExecResult execute(const QString& sql) override
     {
         requireOpen();
-        const Translation t = translate(sql);
+        const Translation& t = translated(sql);
         if (t.procedure) {
             std::vector<QVariant> args = t.procedure->arguments;
             return runProcedure(t.procedure->database, t.procedure->name, args, nullptr);
         }
-        return runScript(t.sql, {});
+        return runScript(t.sql, {}, m_adHoc);
     }
 
     ExecResult callProcedure(const QString& name, std::vector<Parameter>& params) override
     {
         requireOpen();
-        const Translation t = translate(name);
+        const Translation& t = translated(name);
         if (!t.procedure) throw DbException(ErrorNumber::GeneralError, kSource, "Not a procedure name: " + name);
         std::vector<QVariant> args;
         for (const auto& p : params) {
@@ -157,11 +190,78 @@ public:
     {
         if (!m_db) return;
         clearCache();
+        m_translations.clear();
         sqlite3_close_v2(m_db);
         m_db = nullptr;
     }
 
 private:
+    // Each distinct text is translated once per connection.
+    const Translation& translated(const QString& tsql)
+    {
+        auto found = m_translations.constFind(tsql);
+        if (found != m_translations.constEnd()) return found.value();
+        if (m_translations.size() > 2048) m_translations.clear();
+        return m_translations.insert(tsql, translate(tsql)).value();
+    }
+
+    // SQLite calls this while a lock another connection holds keeps a
+    // statement from going on; answering 0 gives up.
+    static int busyWait(void* self, int attempt)
+    {
+        auto* backend = static_cast<EmbeddedBackend*>(self);
+        if (attempt == 0) {
+            if (backend->heldByThisProgram()) return 0;
+            backend->m_waited.start();
+            backend->m_waiting = true;
+            notifyLockWait(true);
+        }
+        const qint64 left = backend->m_busyTimeoutMs - backend->m_waited.elapsed();
+        if (left <= 0) return 0;
+        static const int pauses[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+        const int pause = pauses[std::min<size_t>(size_t(attempt), std::size(pauses) - 1)];
+        QThread::msleep(ulong(std::min<qint64>(pause, left)));
+        return 1;
+    }
+    void endWait()
+    {
+        if (!m_waiting) return;
+        m_waiting = false;
+        notifyLockWait(false);
+    }
+
+    // Another connection of this program in a transaction that has written:
+    // waiting on it would last the whole time-out, since this program cannot
+    // end it while it waits.
+    bool heldByThisProgram() const
+    {
+        QMutexLocker lock(&g_backendsMutex);
+        for (const EmbeddedBackend* other : g_backends)
+            if (other != this && other->m_folder == m_folder && other->m_db
+                && sqlite3_txn_state(other->m_db, nullptr) == SQLITE_TXN_WRITE)
+                return true;
+        return false;
+    }
+
+    // A body that reads a database file and then writes it could not wait for
+    // another terminal's write lock on that file (SQLite refuses at once, as
+    // the two would wait on each other), so the body takes its write locks,
+    // waiting its turn, before it reads.
+    void lockWrittenTables(const Procedure& proc)
+    {
+        auto found = m_writtenTables.constFind(proc.body);
+        if (found == m_writtenTables.constEnd())
+            found = m_writtenTables.insert(proc.body, writtenTables(proc.body));
+        for (const QString& table : found.value()) {
+            try {
+                runScript("DELETE FROM " + table + " WHERE 0", {}, m_cache);
+            } catch (const DbException& e) {
+                if (e.Number() == ErrorNumber::Timeout) throw;
+                // a table the body creates itself: its own statement tells
+            }
+        }
+    }
+
     QString fileOf(const QString& name) const { return QDir(m_folder).filePath(name.toLower() + ".db"); }
 
     static QString canonicalName(const QString& name)
@@ -188,10 +288,11 @@ private:
         for (const QString& name : m_order) runPlain(QString("DETACH DATABASE \"%1\"").arg(name));
     }
 
-    void runPlain(const QString& sql) { runScript(sql, {}); }
+    void runPlain(const QString& sql) { runScript(sql, {}, m_cache); }
 
     [[noreturn]] void fail(int rc)
     {
+        endWait();
         if (m_call.hasRaised) {
             Error e = m_call.raised;
             m_call.hasRaised = false;
@@ -224,21 +325,29 @@ private:
         bool complete = false;
     };
 
+    static void clearCache(QHash<QByteArray, PreparedScript>& cache)
+    {
+        for (auto& script : cache)
+            for (auto& p : script.statements) sqlite3_finalize(p.statement);
+        cache.clear();
+    }
     void clearCache()
     {
-        for (auto& script : m_cache)
-            for (auto& p : script.statements) sqlite3_finalize(p.statement);
-        m_cache.clear();
+        clearCache(m_cache);
+        clearCache(m_adHoc);
     }
 
     // Runs every statement of the text; the answer holds the rows of the last
     // statement that returned columns.
-    ExecResult runScript(const QString& sql, const std::vector<QVariant>& args)
+    // `cache` keeps the prepared statements: procedure bodies (a set that
+    // stays small) apart from statement texts, whose literals change from
+    // call to call and which are dropped together when they grow many.
+    ExecResult runScript(const QString& sql, const std::vector<QVariant>& args, QHash<QByteArray, PreparedScript>& cache)
     {
         ExecResult out;
         const QByteArray utf8 = sql.toUtf8();
-        if (m_cache.size() > 512) clearCache();
-        PreparedScript& script = m_cache[utf8];
+        if (cache.size() > 512) clearCache(cache);
+        PreparedScript& script = cache[utf8];
         long affected = 0;
         bool wrote = false;
         m_call.hasRaised = false;
@@ -252,7 +361,7 @@ private:
                 const int rc = sqlite3_prepare_v2(m_db, start, int(utf8.size() - offset), &st, &next);
                 if (rc != SQLITE_OK) {
                     sqlite3_finalize(st);
-                    m_cache.remove(utf8);
+                    cache.remove(utf8);
                     fail(rc);
                 }
                 const int nextOffset = int(next - utf8.constData());
@@ -291,6 +400,7 @@ private:
                 wrote = true;
             }
         }
+        endWait();
         out.recordsAffected = wrote ? affected : -1;
         out.messages = std::move(m_call.messages);
         m_call.messages.clear();
@@ -341,11 +451,12 @@ private:
         const bool guard = proc->body.count(';') > 1 || !proc->body.trimmed().endsWith(';');
         ExecResult r;
         if (!guard) {
-            r = runScript(proc->body, args);
+            r = runScript(proc->body, args, m_cache);
         } else {
             runPlain("SAVEPOINT procedure_call");
             try {
-                r = runScript(proc->body, args);
+                lockWrittenTables(*proc);
+                r = runScript(proc->body, args, m_cache);
             } catch (...) {
                 std::vector<Error> keep = std::move(m_call.messages);
                 const bool raised = m_call.hasRaised;
@@ -398,7 +509,12 @@ private:
     sqlite3* m_db = nullptr;
     QStringList m_order;
     CallContext m_call;
-    QHash<QByteArray, PreparedScript> m_cache;
+    QHash<QByteArray, PreparedScript> m_cache;   // procedure bodies and the server's own statements
+    QHash<QByteArray, PreparedScript> m_adHoc;   // the program's statement texts
+    QHash<QString, Translation> m_translations;
+    QHash<QString, QStringList> m_writtenTables;  // by procedure body
+    QElapsedTimer m_waited;
+    bool m_waiting = false;
 };
 
 } // namespace

@@ -6,8 +6,10 @@
 // save writes to several databases (billing, INVENTORY, station ...) and only
 // with a rollback journal does SQLite commit a transaction across attached
 // files atomically, so a crash during commit never keeps half a receipt.  The
-// price is that a connection's open write transaction blocks other writers;
-// the busy time-out is short so such a wait fails fast with a clear error.
+// price is that a connection's open write transaction blocks other writers:
+// another terminal waits its turn for up to the busy time-out, with the
+// hourglass shown (see LockWait.h).  A wait on another connection of this
+// same program could only end by the time-out, so it fails at once.
 
 #include "../Backend.h"
 
