@@ -1,13 +1,19 @@
 // The database layer on the embedded server, as the screens use it.
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
+#include "platform/db/ConnectionString.h"
 #include "platform/db/Currency.h"
+#include "platform/db/LockWait.h"
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/db/embedded/Procedures.h"
 #include "support/Recorder.h"
 #include "support/TestServer.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <chrono>
+#include <thread>
 
 using db::DbException;
 using testsupport::Recorder;
@@ -323,4 +329,79 @@ TEST_F(EmbeddedServer, DatabaseQualifiedScalarFunctionsRunTheirBodies)
     conn->Execute("insert into billing.dbo.fnLike (a) values (1)");
     EXPECT_EQ(conn->OpenRecordset("select * from billing..fnLike").RecordCount(), 1);
     EXPECT_THROW(conn->OpenRecordset("select billing.dbo.fnNoSuchFunction(1)"), DbException);
+}
+
+namespace {
+
+// Another terminal: its own SQLite connection on the data folder, holding a
+// write lock on the billing file for a while, then committing.
+class OtherTerminal {
+public:
+    OtherTerminal(const QString& folder, int holdMs)
+    {
+        sqlite3_open(QDir(folder).filePath("billing.db").toUtf8().constData(), &m_db);
+        sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        m_release = std::thread([this, holdMs] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+            sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+        });
+    }
+    ~OtherTerminal()
+    {
+        m_release.join();
+        sqlite3_close(m_db);
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+    std::thread m_release;
+};
+
+} // namespace
+
+TEST_F(EmbeddedServer, AnotherTerminalsSaveIsWaitedOutWithTheHourglassAndOnlyALongerLockFails)
+{
+    QStringList waits;
+    db::setLockWaitObserver([&waits](bool waiting) { waits << (waiting ? "waiting" : "done"); });
+    auto terminal = db::Connection::Open(db::ConnectionString::embedded(server.folder()) + ";Busy Timeout=3");
+    terminal->SetDefaultDatabase("BILLING");
+    // A procedure that reads the file before it writes it waits too.
+    db::embedded::defineProcedure("billing", "spTest_ReadThenWrite",
+                                  "SELECT raise_error(50001, 'no payment') WHERE NOT EXISTS (SELECT 1 FROM tbPayment);\n"
+                                  "UPDATE tbPayment SET Remarks = ?1 WHERE ORNumber = 'OR0000001';");
+    const struct {
+        const char* sql;
+        bool inTransaction;
+    } cases[] = {
+        {"update billing..tbPayment set Payor = 'WAITED' where ORNumber = 'OR0000001'", false},
+        {"billing..spTest_ReadThenWrite 'AUTOCOMMIT'", false},
+        {"billing..spTest_ReadThenWrite 'IN A SAVE'", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        waits.clear();
+        {
+            OtherTerminal other(server.folder(), 300);
+            if (c.inTransaction) terminal->BeginTrans();
+            EXPECT_NO_THROW(terminal->Execute(c.sql));
+            if (c.inTransaction) terminal->CommitTrans();
+        }
+        EXPECT_EQ(waits, QStringList({"waiting", "done"}));
+    }
+    EXPECT_EQ(server.count("select * from billing..tbPayment where Payor = 'WAITED' and Remarks = 'IN A SAVE'"), 1);
+
+    // A lock held beyond the time-out reaches the caller, after the wait.
+    waits.clear();
+    auto impatient = db::Connection::Open(db::ConnectionString::embedded(server.folder()) + ";Busy Timeout=0.3");
+    {
+        OtherTerminal other(server.folder(), 1000);
+        try {
+            impatient->Execute("update billing..tbPayment set Payor = 'LATE'");
+            FAIL() << "no error";
+        } catch (const DbException& e) {
+            EXPECT_TRUE(e.Description().startsWith("Timeout expired")) << e.Description().toStdString();
+        }
+    }
+    EXPECT_EQ(waits, QStringList({"waiting", "done"}));
+    db::setLockWaitObserver({});
 }
