@@ -179,6 +179,8 @@ public:
         // Unqualified names resolve in the first attached database that has
         // them, so the default database is attached first.
         clearCache();
+        m_translations.clear();
+        m_columns.reset();
         detachAll();
         m_order.removeAll(wanted);
         m_order.prepend(wanted);
@@ -196,13 +198,50 @@ public:
     }
 
 private:
-    // Each distinct text is translated once per connection.
+    // Each distinct text is translated once per connection.  A statement
+    // that changes the tables makes the column types and the translations
+    // be made again.
     const Translation& translated(const QString& tsql)
     {
         auto found = m_translations.constFind(tsql);
         if (found != m_translations.constEnd()) return found.value();
         if (m_translations.size() > 2048) m_translations.clear();
-        return m_translations.insert(tsql, translate(tsql)).value();
+        if (!m_columns) m_columns = readColumnTypes();
+        static const QRegularExpression ddl(R"(\b(create|alter|drop)\s+(table|index|view)\b)",
+                                            QRegularExpression::CaseInsensitiveOption);
+        if (ddl.match(tsql).hasMatch()) {
+            m_columns.reset();
+            m_translations.clear();
+            m_pending = translate(tsql);
+            return m_pending;
+        }
+        return m_translations.insert(tsql, translate(tsql, &*m_columns)).value();
+    }
+
+    // The declared types of every column of the attached databases.
+    ColumnTypes readColumnTypes()
+    {
+        ColumnTypes types;
+        for (const QString& database : m_order) {
+            const ExecResult tables = runScript(
+                QString("SELECT name FROM \"%1\".sqlite_master WHERE type = 'table'").arg(database), {}, m_adHoc);
+            for (const Row& table : tables.result.rows) {
+                const QString name = table[0].toString();
+                const ExecResult info = runScript(
+                    QString("PRAGMA \"%1\".table_info(\"%2\")").arg(database, name), {}, m_adHoc);
+                QStringList& columns = types.tableColumns[name.toLower()];
+                for (const Row& column : info.result.rows) {
+                    const QString columnName = column[1].toString().toLower();
+                    const QString type = column[2].toString().toLower();
+                    columns << columnName;
+                    types.columns.insert(columnName);
+                    if (type.startsWith("datetime") || type.startsWith("smalldatetime") || type == "date")
+                        types.dateColumns.insert(columnName);
+                    if (type.startsWith("money") || type.startsWith("smallmoney")) types.moneyColumns.insert(columnName);
+                }
+            }
+        }
+        return types;
     }
 
     // SQLite calls this while a lock another connection holds keeps a
@@ -512,6 +551,8 @@ private:
     QHash<QByteArray, PreparedScript> m_cache;   // procedure bodies and the server's own statements
     QHash<QByteArray, PreparedScript> m_adHoc;   // the program's statement texts
     QHash<QString, Translation> m_translations;
+    std::optional<ColumnTypes> m_columns;
+    Translation m_pending;  // a statement that changes the tables, not kept
     QHash<QString, QStringList> m_writtenTables;  // by procedure body
     QElapsedTimer m_waited;
     bool m_waiting = false;

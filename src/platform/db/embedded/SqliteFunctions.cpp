@@ -42,6 +42,8 @@ std::optional<QDateTime> argDate(sqlite3_value* v)
     return parseDateLiteral(argText(v));
 }
 
+void decimalResult(sqlite3_context* ctx, sqlite3_value* value, int precision, int scale);
+
 void conversionError(sqlite3_context* ctx)
 {
     sqlite3_result_error(ctx, "Conversion failed when converting date and/or time from character string.", -1);
@@ -258,7 +260,12 @@ void fnConvert(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     }
     if (type == "int" || type == "bigint" || type == "smallint" || type == "tinyint")
         return sqlite3_result_int64(ctx, sqlite3_value_int64(argv[1]));
-    if (type == "money" || type == "float" || type == "real" || type == "decimal" || type == "numeric")
+    if (type == "decimal" || type == "numeric") {
+        const QStringList ps = argText(argv[0]).section('(', 1).section(')', 0, 0).split(',');
+        const int precision = ps.value(0).trimmed().isEmpty() ? 18 : ps.value(0).trimmed().toInt();
+        return decimalResult(ctx, argv[1], precision, ps.value(1).trimmed().toInt());
+    }
+    if (type == "money" || type == "float" || type == "real")
         return sqlite3_result_double(ctx, sqlite3_value_double(argv[1]));
 
     // Text types: dates take the style's form, anything else its text.
@@ -285,6 +292,174 @@ void fnConvert(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     }
     if (length >= 0) s = s.left(length);
     resultText(ctx, s);
+}
+
+// --- arithmetic by the values' types --------------------------------------
+
+// A stored date: the only text that + and - take as a date.
+std::optional<QDateTime> storedDateValue(sqlite3_value* v)
+{
+    if (sqlite3_value_type(v) != SQLITE_TEXT || sqlite3_value_bytes(v) != 23) return std::nullopt;
+    return parseDateLiteral(argText(v));
+}
+
+bool isNumber(sqlite3_value* v)
+{
+    return sqlite3_value_type(v) == SQLITE_INTEGER || sqlite3_value_type(v) == SQLITE_FLOAT;
+}
+
+// A text taken as a number, as the server converts it (or an error).
+bool asNumber(sqlite3_context* ctx, sqlite3_value* v, sqlite3_value** out)
+{
+    if (isNumber(v)) {
+        *out = v;
+        return true;
+    }
+    const QString text = argText(v).trimmed();
+    bool ok = false;
+    text.toDouble(&ok);
+    if (!ok) {
+        const QByteArray message =
+            QString("Conversion failed when converting the varchar value '%1' to data type int.").arg(argText(v)).toUtf8();
+        sqlite3_result_error(ctx, message.constData(), int(message.size()));
+        return false;
+    }
+    *out = nullptr;
+    return true;
+}
+
+void numericResult(sqlite3_context* ctx, sqlite3_value* a, sqlite3_value* b, int sign)
+{
+    auto value = [](sqlite3_value* v, sqlite3_value* original) {
+        return v ? sqlite3_value_double(v) : argText(original).trimmed().toDouble();
+    };
+    sqlite3_value* x = nullptr;
+    sqlite3_value* y = nullptr;
+    if (!asNumber(ctx, a, &x) || !asNumber(ctx, b, &y)) return;
+    if (x && y && sqlite3_value_type(x) == SQLITE_INTEGER && sqlite3_value_type(y) == SQLITE_INTEGER) {
+        qint64 r = 0;
+        const bool overflow = sign > 0 ? __builtin_add_overflow(sqlite3_value_int64(x), sqlite3_value_int64(y), &r)
+                                       : __builtin_sub_overflow(sqlite3_value_int64(x), sqlite3_value_int64(y), &r);
+        if (overflow) return sqlite3_result_error(ctx, "Arithmetic overflow error converting expression to data type int.", -1);
+        return sqlite3_result_int64(ctx, r);
+    }
+    const double r = value(x, a) + sign * value(y, b);
+    if (!x && !y && r == std::floor(r) && std::fabs(r) < 9e15) return sqlite3_result_int64(ctx, qint64(r));
+    sqlite3_result_double(ctx, r);
+}
+
+void moveByDays(sqlite3_context* ctx, const QDateTime& date, sqlite3_value* days, int sign)
+{
+    sqlite3_value* n = nullptr;
+    if (!asNumber(ctx, days, &n)) return;
+    const double count = n ? sqlite3_value_double(n) : argText(days).trimmed().toDouble();
+    resultText(ctx, storedDate(date.addMSecs(qint64(std::llround(sign * count * 86400000.0)))));
+}
+
+void fnAdd(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv)) return sqlite3_result_null(ctx);
+    sqlite3_value* a = argv[0];
+    sqlite3_value* b = argv[1];
+    const bool textA = !isNumber(a), textB = !isNumber(b);
+    if (auto d = storedDateValue(a); d && !textB) return moveByDays(ctx, *d, b, 1);
+    if (auto d = storedDateValue(b); d && !textA) return moveByDays(ctx, *d, a, 1);
+    if (textA && textB) return resultText(ctx, argText(a) + argText(b));
+    numericResult(ctx, a, b, 1);
+}
+
+void fnSubtract(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv)) return sqlite3_result_null(ctx);
+    if (auto d = storedDateValue(argv[0]); d && storedDateValue(argv[1]) == std::nullopt)
+        return moveByDays(ctx, *d, argv[1], -1);
+    if (!isNumber(argv[0]) && !isNumber(argv[1]) && !storedDateValue(argv[0]))
+        return sqlite3_result_error(ctx, "Operand data type varchar is invalid for subtract operator.", -1);
+    numericResult(ctx, argv[0], argv[1], -1);
+}
+
+// A number rounded to `scale` places, half away from zero, as a decimal(p, s)
+// holds it; one too large for its precision is an overflow.
+void decimalResult(sqlite3_context* ctx, sqlite3_value* value, int precision, int scale)
+{
+    if (sqlite3_value_type(value) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    sqlite3_value* n = nullptr;
+    if (!asNumber(ctx, value, &n)) return;
+    const double v = n ? sqlite3_value_double(n) : argText(value).trimmed().toDouble();
+    const double factor = std::pow(10.0, scale);
+    // The shortest decimal text of the number decides a half, not its binary value.
+    const double r = std::round(QString::number(v * factor, 'g', 15).toDouble()) / factor;
+    if (std::fabs(r) >= std::pow(10.0, precision - scale))
+        return sqlite3_result_error(ctx, "Arithmetic overflow error converting numeric to data type numeric.", -1);
+    if (scale == 0) return sqlite3_result_int64(ctx, qint64(r));
+    sqlite3_result_double(ctx, r);
+}
+
+// Money as text, as CAST(money AS varchar(n)) writes it: two decimals.
+void fnMoneyText(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    const QString text = QString::number(sqlite3_value_double(argv[0]), 'f', 2);
+    resultText(ctx, text.left(std::max(1, sqlite3_value_int(argv[1]))));
+}
+
+void fnDecimal(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    decimalResult(ctx, argv[0], sqlite3_value_int(argv[1]), sqlite3_value_int(argv[2]));
+}
+
+// LIKE as the server reads it: % and _, and [abc], [a-z], [^abc] classes;
+// without regard to case.
+bool likeMatch(const QString& s, qsizetype si, const QString& p, qsizetype pi)
+{
+    while (pi < p.size()) {
+        const QChar c = p[pi];
+        if (c == '%') {
+            while (pi < p.size() && p[pi] == '%') ++pi;
+            if (pi == p.size()) return true;
+            for (qsizetype k = si; k <= s.size(); ++k)
+                if (likeMatch(s, k, p, pi)) return true;
+            return false;
+        }
+        if (si >= s.size()) return false;
+        if (c == '_') {
+            ++si;
+            ++pi;
+            continue;
+        }
+        if (c == '[') {
+            const qsizetype close = p.indexOf(']', pi + 2);
+            if (close > pi) {
+                qsizetype k = pi + 1;
+                const bool negate = p[k] == '^';
+                if (negate) ++k;
+                const QChar x = s[si].toCaseFolded();
+                bool in = false;
+                for (; k < close; ++k) {
+                    if (k + 2 < close && p[k + 1] == '-') {
+                        in = in || (x >= p[k].toCaseFolded() && x <= p[k + 2].toCaseFolded());
+                        k += 2;
+                    } else {
+                        in = in || x == p[k].toCaseFolded();
+                    }
+                }
+                if (in == negate) return false;
+                ++si;
+                pi = close + 1;
+                continue;
+            }
+        }
+        if (s[si].toCaseFolded() != c.toCaseFolded()) return false;
+        ++si;
+        ++pi;
+    }
+    return si == s.size();
+}
+
+void fnLike(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv)) return sqlite3_result_null(ctx);
+    sqlite3_result_int(ctx, likeMatch(argText(argv[0]), 0, argText(argv[1]), 0) ? 1 : 0);
 }
 
 // --- procedures' own -------------------------------------------------------
@@ -443,6 +618,9 @@ void registerFunctions(sqlite3* db, CallContext* context)
         {"raise_error", 1, fnRaiseError, false}, {"raise_error", 2, fnRaiseError, false},
         {"print_message", 1, fnPrintMessage, false}, {"print_message", 2, fnPrintMessage, false},
         {"tsql_udf", -1, fnUserFunction, false},
+        {"tsql_add", 2, fnAdd, true}, {"tsql_subtract", 2, fnSubtract, true},
+        {"tsql_decimal", 3, fnDecimal, true}, {"tsql_like", 2, fnLike, true},
+        {"tsql_moneytext", 2, fnMoneyText, true},
     };
     for (const auto& s : scalars) {
         const int flags = SQLITE_UTF8 | (s.deterministic ? SQLITE_DETERMINISTIC : 0);
