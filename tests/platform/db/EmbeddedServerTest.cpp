@@ -373,9 +373,10 @@ TEST_F(EmbeddedServer, AnotherTerminalsSaveIsWaitedOutWithTheHourglassAndOnlyALo
         const char* sql;
         bool inTransaction;
     } cases[] = {
+        // first on the connection: nothing read before keeps a lock
+        {"billing..spTest_ReadThenWrite 'IN A SAVE'", true},
         {"update billing..tbPayment set Payor = 'WAITED' where ORNumber = 'OR0000001'", false},
         {"billing..spTest_ReadThenWrite 'AUTOCOMMIT'", false},
-        {"billing..spTest_ReadThenWrite 'IN A SAVE'", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sql);
@@ -388,7 +389,7 @@ TEST_F(EmbeddedServer, AnotherTerminalsSaveIsWaitedOutWithTheHourglassAndOnlyALo
         }
         EXPECT_EQ(waits, QStringList({"waiting", "done"}));
     }
-    EXPECT_EQ(server.count("select * from billing..tbPayment where Payor = 'WAITED' and Remarks = 'IN A SAVE'"), 1);
+    EXPECT_EQ(server.count("select * from billing..tbPayment where Payor = 'WAITED' and Remarks = 'AUTOCOMMIT'"), 1);
 
     // A lock held beyond the time-out reaches the caller, after the wait.
     waits.clear();

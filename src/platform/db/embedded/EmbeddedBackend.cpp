@@ -124,6 +124,7 @@ public:
         registerFunctions(m_db, &m_call);
         m_order = databaseNames();
         attachAll();
+        m_columns = readColumnTypes();
         QMutexLocker lock(&g_backendsMutex);
         g_backends << this;
     }
@@ -180,7 +181,6 @@ public:
         // them, so the default database is attached first.
         clearCache();
         m_translations.clear();
-        m_columns.reset();
         detachAll();
         m_order.removeAll(wanted);
         m_order.prepend(wanted);
@@ -206,6 +206,8 @@ private:
         auto found = m_translations.constFind(tsql);
         if (found != m_translations.constEnd()) return found.value();
         if (m_translations.size() > 2048) m_translations.clear();
+        // Read between transactions where it can: read inside one, the
+        // tables' definitions would keep every file's read lock to its end.
         if (!m_columns) m_columns = readColumnTypes();
         static const QRegularExpression ddl(R"(\b(create|alter|drop)\s+(table|index|view)\b)",
                                             QRegularExpression::CaseInsensitiveOption);
@@ -257,7 +259,7 @@ private:
         }
         const qint64 left = backend->m_busyTimeoutMs - backend->m_waited.elapsed();
         if (left <= 0) return 0;
-        static const int pauses[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+        static const int pauses[] = {1, 1, 2, 2, 3, 3, 4, 5};
         const int pause = pauses[std::min<size_t>(size_t(attempt), std::size(pauses) - 1)];
         QThread::msleep(ulong(std::min<qint64>(pause, left)));
         return 1;
