@@ -455,6 +455,8 @@ TEST(EmbeddedServerDialect, AnswersAsTheHospitalsServerDoes)
         {"(select count(*) from billing..tbDialect where Posted between '03/01/2026' and '03/31/2026')", "1"},
         {"(select count(*) from billing..tbDialect where GETDATE() > '03/12/2026')", "1"},
         {"(select count(*) from billing..tbDialect where convert(varchar(10), Posted, 101) = '03/12/2026')", "1"},
+        {"(select count(*) from billing..tbDialect where Code + '/12/2026' like '7/12/2026')", "1"},
+        {"(select count(*) from billing..tbDialect where GETDATE() - 1 < '03/12/2026' and Posted + 1 > '3/13/2026')", "1"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.expression);

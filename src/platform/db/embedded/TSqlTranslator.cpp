@@ -395,7 +395,8 @@ void rewriteAdditions(std::vector<Token>& t)
         const QString function = isPunct(t[i], "+") ? "tsql_add" : "tsql_subtract";
         std::vector<Token> call = {{Tok::Ident, function}, {Tok::Punct, "("}};
         call.insert(call.end(), t.begin() + long(from), t.begin() + before + 1);
-        call.push_back({Tok::Punct, ", "});
+        call.push_back({Tok::Punct, ","});
+        call.push_back({Tok::Space, " "});
         call.insert(call.end(), t.begin() + long(nextSig(t, i + 1)), t.begin() + long(to) + 1);
         call.push_back({Tok::Punct, ")"});
         t.erase(t.begin() + long(from), t.begin() + long(to) + 1);
@@ -421,7 +422,8 @@ void rewriteCharacterClasses(std::vector<Token>& t)
         call.push_back({Tok::Ident, "tsql_like"});
         call.push_back({Tok::Punct, "("});
         call.insert(call.end(), t.begin() + long(from), t.begin() + end + 1);
-        call.push_back({Tok::Punct, ", "});
+        call.push_back({Tok::Punct, ","});
+        call.push_back({Tok::Space, " "});
         call.push_back(t[pattern]);
         call.push_back({Tok::Punct, ")"});
         t.erase(t.begin() + long(from), t.begin() + long(pattern) + 1);
@@ -675,15 +677,38 @@ Kind kindOf(const std::vector<Token>& t, size_t from, size_t to)
     if (!t_columns) return Kind::Unknown;
     if (from == npos || to == npos || from > to) return Kind::Unknown;
     const size_t first = nextSig(t, from);
+    if (first < t.size() && (is(t[first], "tsql_add") || is(t[first], "tsql_subtract"))) {
+        // A sum is a date when its first operand is.
+        const size_t open = nextSig(t, first + 1);
+        if (open < t.size() && isPunct(t[open], "(")) {
+            size_t k = open + 1;
+            for (int depth = 0; k < t.size(); ++k) {
+                if (isPunct(t[k], "(")) ++depth;
+                else if (isPunct(t[k], ")") && depth-- == 0) break;
+                else if (depth == 0 && isPunct(t[k], ",")) break;
+            }
+            return kindOf(t, nextSig(t, open + 1), size_t(prevSig(t, long(k) - 1)));
+        }
+    }
     if (first < t.size() && t[first].kind == Tok::Ident) {
-        static const QStringList dateFunctions = {"tsql_getdate", "tsql_dateadd", "tsql_todate", "tsql_add",
-                                                  "tsql_subtract"};
+        static const QStringList dateFunctions = {"tsql_getdate", "tsql_dateadd", "tsql_todate"};
         const QString name = t[first].text.toLower();
         for (const QString& f : dateFunctions)
             if (name == f || name.startsWith(f + "(")) return Kind::Date;
     }
+    if (first < t.size() && t[first].kind == Tok::Ident) {
+        // Functions whose value is text.
+        static const QStringList textFunctions = {"tsql_left", "tsql_right", "substr", "upper", "lower", "ltrim",
+                                                  "rtrim", "trim", "tsql_str", "tsql_moneytext", "tsql_replicate"};
+        const QString name = t[first].text.toLower();
+        if (textFunctions.contains(name)) return Kind::Other;
+        if (name == "tsql_convert") {
+            const size_t type = nextSig(t, nextSig(t, first + 1) + 1);
+            if (type < t.size() && t[type].kind == Tok::String && t[type].text.contains("char")) return Kind::Other;
+        }
+    }
     const QString name = singleName(t, from, to + 1);
-    if (name.isEmpty()) return Kind::Other;
+    if (name.isEmpty()) return Kind::Unknown;
     if (!t_columns->columns.contains(name)) return Kind::Unknown;
     return t_columns->dateColumns.contains(name) ? Kind::Date : Kind::Other;
 }
@@ -742,7 +767,7 @@ Kind contextOf(const std::vector<Token>& t, size_t s)
         const size_t start = nextSig(t, after + 1);
         return kindOf(t, start, operandForward(t, start));
     }
-    if (before >= 0 && is(t[size_t(before)], "between")) {
+    if (before >= 0 && (is(t[size_t(before)], "between") || is(t[size_t(before)], "like"))) {
         const long end = prevSig(t, before - 1);
         return kindOf(t, operandBackward(t, end), size_t(end));
     }
