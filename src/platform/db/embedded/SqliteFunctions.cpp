@@ -308,52 +308,45 @@ bool isNumber(sqlite3_value* v)
     return sqlite3_value_type(v) == SQLITE_INTEGER || sqlite3_value_type(v) == SQLITE_FLOAT;
 }
 
-// A text taken as a number, as the server converts it (or an error).
-bool asNumber(sqlite3_context* ctx, sqlite3_value* v, sqlite3_value** out)
+// A value as the server converts it to a number: a number as it is, a text
+// that reads as one; any other text fails the statement.
+std::optional<double> numberOf(sqlite3_context* ctx, sqlite3_value* v)
 {
-    if (isNumber(v)) {
-        *out = v;
-        return true;
-    }
-    const QString text = argText(v).trimmed();
+    if (isNumber(v)) return sqlite3_value_double(v);
     bool ok = false;
-    text.toDouble(&ok);
-    if (!ok) {
-        const QByteArray message =
-            QString("Conversion failed when converting the varchar value '%1' to data type int.").arg(argText(v)).toUtf8();
-        sqlite3_result_error(ctx, message.constData(), int(message.size()));
-        return false;
-    }
-    *out = nullptr;
-    return true;
+    const double n = argText(v).trimmed().toDouble(&ok);
+    if (ok) return n;
+    const QByteArray message =
+        QString("Conversion failed when converting the varchar value '%1' to data type int.").arg(argText(v)).toUtf8();
+    sqlite3_result_error(ctx, message.constData(), int(message.size()));
+    return std::nullopt;
 }
 
+// a + b or a - b of numbers: whole numbers stay whole.
 void numericResult(sqlite3_context* ctx, sqlite3_value* a, sqlite3_value* b, int sign)
 {
-    auto value = [](sqlite3_value* v, sqlite3_value* original) {
-        return v ? sqlite3_value_double(v) : argText(original).trimmed().toDouble();
-    };
-    sqlite3_value* x = nullptr;
-    sqlite3_value* y = nullptr;
-    if (!asNumber(ctx, a, &x) || !asNumber(ctx, b, &y)) return;
-    if (x && y && sqlite3_value_type(x) == SQLITE_INTEGER && sqlite3_value_type(y) == SQLITE_INTEGER) {
+    if (sqlite3_value_type(a) == SQLITE_INTEGER && sqlite3_value_type(b) == SQLITE_INTEGER) {
         qint64 r = 0;
-        const bool overflow = sign > 0 ? __builtin_add_overflow(sqlite3_value_int64(x), sqlite3_value_int64(y), &r)
-                                       : __builtin_sub_overflow(sqlite3_value_int64(x), sqlite3_value_int64(y), &r);
+        const bool overflow = sign > 0 ? __builtin_add_overflow(sqlite3_value_int64(a), sqlite3_value_int64(b), &r)
+                                       : __builtin_sub_overflow(sqlite3_value_int64(a), sqlite3_value_int64(b), &r);
         if (overflow) return sqlite3_result_error(ctx, "Arithmetic overflow error converting expression to data type int.", -1);
         return sqlite3_result_int64(ctx, r);
     }
-    const double r = value(x, a) + sign * value(y, b);
-    if (!x && !y && r == std::floor(r) && std::fabs(r) < 9e15) return sqlite3_result_int64(ctx, qint64(r));
+    const auto x = numberOf(ctx, a);
+    if (!x) return;
+    const auto y = numberOf(ctx, b);
+    if (!y) return;
+    const double r = *x + sign * *y;
+    const bool fractional = sqlite3_value_type(a) == SQLITE_FLOAT || sqlite3_value_type(b) == SQLITE_FLOAT;
+    if (!fractional && r == std::floor(r) && std::fabs(r) < 9e15) return sqlite3_result_int64(ctx, qint64(r));
     sqlite3_result_double(ctx, r);
 }
 
 void moveByDays(sqlite3_context* ctx, const QDateTime& date, sqlite3_value* days, int sign)
 {
-    sqlite3_value* n = nullptr;
-    if (!asNumber(ctx, days, &n)) return;
-    const double count = n ? sqlite3_value_double(n) : argText(days).trimmed().toDouble();
-    resultText(ctx, storedDate(date.addMSecs(qint64(std::llround(sign * count * 86400000.0)))));
+    const auto count = numberOf(ctx, days);
+    if (!count) return;
+    resultText(ctx, storedDate(date.addMSecs(qint64(std::llround(sign * *count * 86400000.0)))));
 }
 
 void fnAdd(sqlite3_context* ctx, int argc, sqlite3_value** argv)
@@ -383,9 +376,9 @@ void fnSubtract(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 void decimalResult(sqlite3_context* ctx, sqlite3_value* value, int precision, int scale)
 {
     if (sqlite3_value_type(value) == SQLITE_NULL) return sqlite3_result_null(ctx);
-    sqlite3_value* n = nullptr;
-    if (!asNumber(ctx, value, &n)) return;
-    const double v = n ? sqlite3_value_double(n) : argText(value).trimmed().toDouble();
+    const auto number = numberOf(ctx, value);
+    if (!number) return;
+    const double v = *number;
     const double factor = std::pow(10.0, scale);
     // The shortest decimal text of the number decides a half, not its binary value.
     const double r = std::round(QString::number(v * factor, 'g', 15).toDouble()) / factor;
