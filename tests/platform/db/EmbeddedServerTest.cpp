@@ -445,6 +445,8 @@ TEST(EmbeddedServerDialect, AnswersAsTheHospitalsServerDoes)
         {"CAST(Amount AS varchar(20))", "1234.50"},
         {"CAST(Fee AS varchar)", "150.00"},
         {"CAST(Qty AS varchar(5))", "3"},
+        {"CONVERT(varchar(10), Fee)", "150.00"},
+        {"CONVERT(varchar(10), Rate)", "0.1"},
         // LIKE with character classes
         {"CASE WHEN LastName LIKE '[a-d]%' THEN 'Y' ELSE 'N' END", "Y"},
         {"CASE WHEN LastName LIKE '[^d]%' THEN 'Y' ELSE 'N' END", "N"},

@@ -623,6 +623,21 @@ void rewrite(std::vector<Token>& t)
             const QString type = joinText(t, open + 1, k).trimmed().toLower();
             t.erase(t.begin() + long(open) + 1, t.begin() + long(k));
             t.insert(t.begin() + long(open) + 1, Token{Tok::String, type});
+            // CONVERT(varchar, money) writes its two decimals too.
+            const size_t comma = nextSig(t, open + 2);
+            if (type.contains("char") && comma < t.size() && isPunct(t[comma], ",")) {
+                const size_t from = nextSig(t, comma + 1);
+                size_t to = from;
+                for (int depth = 0; to < t.size(); ++to) {
+                    if (isPunct(t[to], "(")) ++depth;
+                    else if (isPunct(t[to], ")") && depth-- == 0) break;
+                    else if (depth == 0 && isPunct(t[to], ",")) break;
+                }
+                if (isMoneyColumn(t, from, to)) {
+                    t.insert(t.begin() + long(to), {Token{Tok::Punct, ","}, Token{Tok::Number, "30"}, Token{Tok::Punct, ")"}});
+                    t.insert(t.begin() + long(from), {Token{Tok::Ident, "tsql_moneytext"}, Token{Tok::Punct, "("}});
+                }
+            }
         }
     }
 
