@@ -16,7 +16,10 @@
 #include <QRegularExpression>
 #include <QTimeZone>
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <strings.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace db::embedded {
 namespace {
@@ -159,7 +162,11 @@ public:
         return runProcedure(t.procedure->database, t.procedure->name, args, &params);
     }
 
-    void beginTransaction() override { runPlain("BEGIN"); }
+    void beginTransaction() override
+    {
+        yieldToWaiters();
+        runPlain("BEGIN");
+    }
     void commit() override
     {
         if (!sqlite3_get_autocommit(m_db)) runPlain("COMMIT");
@@ -195,6 +202,8 @@ public:
         m_translations.clear();
         sqlite3_close_v2(m_db);
         m_db = nullptr;
+        if (m_queue >= 0) ::close(m_queue);
+        m_queue = -1;
     }
 
 private:
@@ -255,11 +264,12 @@ private:
             if (backend->heldByThisProgram()) return 0;
             backend->m_waited.start();
             backend->m_waiting = true;
+            if (backend->queue() >= 0) flock(backend->m_queue, LOCK_SH | LOCK_NB);
             notifyLockWait(true);
         }
         const qint64 left = backend->m_busyTimeoutMs - backend->m_waited.elapsed();
         if (left <= 0) return 0;
-        static const int pauses[] = {1, 1, 2, 2, 3, 3, 4, 5};
+        static const int pauses[] = {1, 1, 1, 2};
         const int pause = pauses[std::min<size_t>(size_t(attempt), std::size(pauses) - 1)];
         QThread::msleep(ulong(std::min<qint64>(pause, left)));
         return 1;
@@ -268,7 +278,30 @@ private:
     {
         if (!m_waiting) return;
         m_waiting = false;
+        if (m_queue >= 0) flock(m_queue, LOCK_UN);
         notifyLockWait(false);
+    }
+
+    // Terminals that wait for a lock say so on a file of the data folder (a
+    // shared lock each), so that a terminal saving back to back lets them
+    // have their turn before it starts its next transaction instead of
+    // taking the lock again at once.
+    int queue()
+    {
+        if (m_queue < 0)
+            m_queue = ::open(QDir(m_folder).filePath("waiting.lock").toLocal8Bit().constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        return m_queue;
+    }
+    void yieldToWaiters()
+    {
+        if (queue() < 0) return;
+        for (int k = 0; k < 20; ++k) {
+            if (flock(m_queue, LOCK_EX | LOCK_NB) == 0) {
+                flock(m_queue, LOCK_UN);
+                return;
+            }
+            QThread::msleep(1);
+        }
     }
 
     // Another connection of this program in a transaction that has written:
@@ -494,6 +527,7 @@ private:
         if (!guard) {
             r = runScript(proc->body, args, m_cache);
         } else {
+            if (sqlite3_get_autocommit(m_db)) yieldToWaiters();
             runPlain("SAVEPOINT procedure_call");
             try {
                 lockWrittenTables(*proc);
@@ -558,6 +592,7 @@ private:
     QHash<QString, QStringList> m_writtenTables;  // by procedure body
     QElapsedTimer m_waited;
     bool m_waiting = false;
+    int m_queue = -1;  // the data folder's file of waiting terminals
 };
 
 } // namespace
