@@ -8,7 +8,7 @@ SELECT m.RefNum AS "Receipt #", m.PaymentFrom AS "Payment From",
         m.Shift AS "Shift"
     FROM tbCashORMaster m
     LEFT JOIN PASSWORD.tbPasswordMain p ON p.EmployeeID = m.UserID
-    WHERE (date(m.CutOffDate) = date(todate(NULLIF(?1, '')))
-           OR (?3 = '1' AND date(m.CutOffDate) < date(todate(NULLIF(?1, '')))))
+    WHERE m.CutOffDate < substr(tsql_dateadd('day', 1, NULLIF(?1, '')), 1, 10)
+      AND (?3 = '1' OR m.CutOffDate >= substr(todate(NULLIF(?1, '')), 1, 10))
       AND (m.RefNum LIKE IFNULL(?2, '') || '%' OR m.PaymentFrom LIKE '%' || IFNULL(?2, '') || '%')
     ORDER BY m.CutOffDate DESC, m.RefNum;

@@ -7,7 +7,9 @@
 WITH p AS (
     SELECT f.*, coalesce(ip.HospNum, op.HospNum) AS HospNum FROM tbBillProfCharges f
     LEFT JOIN patient_Data.tbPatient ip ON ip.IDNum = f.IDNum
-    LEFT JOIN patient_Data.tbOutPatient op ON op.IDNum = f.IDNum),
+    LEFT JOIN patient_Data.tbOutPatient op ON op.IDNum = f.IDNum
+    -- unpaid fees only when 4 is '1' (Paid is 0 or 1), through their index
+    WHERE ifnull(f.Paid, 0) IN (0, CASE WHEN ifnull(?4, '') = '1' THEN 0 ELSE 1 END)),
 n AS (
     SELECT p.*,
            'DR. ' || ifnull(d.LastName, '') || ', ' || ifnull(d.FirstName, '') AS DoctorName,
@@ -17,8 +19,7 @@ n AS (
 SELECT RevenueID AS DeptCode, DoctorCode AS ItemCode, DoctorName AS Description, RevenueID AS RevenueCode,
        PatientName, Amount AS GrossAmount, IDNum, ChargeNum, ChargeDate
     FROM n
-    WHERE (ifnull(?4, '') <> '1' OR ifnull(Paid, 0) = 0)
-      AND (ifnull(?5, '') = '' OR AccountNum = ?5)
+    WHERE (ifnull(?5, '') = '' OR AccountNum = ?5)
       AND (ifnull(?1, '') = '' OR IDNum = ?1 OR PatientName LIKE ?1 || '%' OR DoctorName LIKE ?1 || '%'
            OR substr(DoctorName, 5) LIKE ?1 || '%')
     ORDER BY PatientName, DoctorName;

@@ -4,10 +4,15 @@
 -- receipts whose number begins with the text; '0': those receipts, the
 -- number first.  One shape for every mode: RecCount, last, is filled by the
 -- count only.
+-- Both ledgers are read through their receipt-number index: every mode's
+-- receipts lie between the text's literal beginning and that followed by the
+-- last character.
 WITH fee AS (
     SELECT RefNum, IDNum, Payor, ItemID, Amount, TransDate, WTaxYN FROM tbBillDailyBill
+        WHERE RefNum >= tsql_likeprefix(?2) AND RefNum < tsql_likeprefix(?2) || char(65535)
     UNION ALL
-    SELECT RefNum, IDNum, Payor, ItemID, Amount, TransDate, WTaxYN FROM tbBillOpDailyOut),
+    SELECT RefNum, IDNum, Payor, ItemID, Amount, TransDate, WTaxYN FROM tbBillOpDailyOut
+        WHERE RefNum >= tsql_likeprefix(?2) AND RefNum < tsql_likeprefix(?2) || char(65535)),
 m AS (
     SELECT f.RefNum, d.DoctorID,
            ifnull(d.LastName, '') || ', ' || ifnull(d.FirstName, '') || ' ' || ifnull(d.MiddleName, '') AS DoctorName,

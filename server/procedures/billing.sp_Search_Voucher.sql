@@ -9,7 +9,9 @@ WITH m AS (
            END AS DoctorName,
            v.IDNum, v.RefundAmount, v.WTaxAmount, v.WTaxRate, v.VatRate, v.AccountNum, v.IssuedDate, v.DoctorID
     FROM tbBillRefundVoucher v LEFT JOIN BUILD_FILE.tbCoDoctor d ON d.DoctorID = v.DoctorID
-    WHERE (?1 = '1' AND v.VoucherNum = ?2) OR (?1 <> '1' AND v.VoucherNum LIKE ifnull(?2, '') || '%'))
+    WHERE ((?1 = '1' AND v.VoucherNum = ?2) OR (?1 <> '1' AND v.VoucherNum LIKE ifnull(?2, '') || '%'))
+      -- the same vouchers, through the number's index
+      AND v.VoucherNum >= tsql_likeprefix(?2) AND v.VoucherNum < tsql_likeprefix(?2) || char(65535))
 SELECT * FROM (
     SELECT VoucherNum, DoctorName, IDNum, RefundAmount, WTaxAmount, WTaxRate, VatRate, AccountNum, IssuedDate,
            DoctorID, NULL AS RecCount

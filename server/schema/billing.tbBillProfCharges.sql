@@ -12,3 +12,6 @@ CREATE TABLE tbBillProfCharges (
     ChargeDate datetime,
     Paid bit DEFAULT 0
 );
+CREATE INDEX ixBillProfChargesID ON tbBillProfCharges (IDNum);
+-- The unpaid fees, which the cashier's list shows.
+CREATE INDEX ixBillProfChargesUnpaid ON tbBillProfCharges (ifnull(Paid, 0));

@@ -40,3 +40,5 @@ CREATE TABLE tbCashAssessment (
     SeniorRate float DEFAULT 0.2
 );
 CREATE INDEX ixCashAssessmentRef ON tbCashAssessment (RefNum);
+-- The pending items, which the assessment list shows.
+CREATE INDEX ixCashAssessmentPending ON tbCashAssessment (ifnull(Status, ''));

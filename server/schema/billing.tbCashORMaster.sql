@@ -39,3 +39,6 @@ CREATE TABLE tbCashORMaster (
     AppliedBy varchar(20),
     AppliedDate datetime
 );
+-- A day's receipts (of one cashier), and the receipts of a principal OR.
+CREATE INDEX ixCashORMasterDate ON tbCashORMaster (CutOffDate, UserID);
+CREATE INDEX ixCashORMasterPrincipal ON tbCashORMaster (PrincipalOR, RefNum);

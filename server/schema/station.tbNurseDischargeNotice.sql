@@ -6,3 +6,4 @@ CREATE TABLE tbNurseDischargeNotice (
     PaidDate datetime,
     AmountPaid money
 );
+CREATE INDEX ixNurseDischargeNoticeID ON tbNurseDischargeNotice (IDNum);

@@ -15,6 +15,7 @@
 #include "platform/db/ConnectionString.h"
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/LockWaitCursor.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ProgramTitle.h"
 #include "platform/ui/Settings.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv)
 {
     ui::Application app(argc, argv);
     QApplication::setApplicationName(ui::ProgramTitle());
+    ui::ShowHourglassWhileWaitingForLocks();
 
     QCommandLineParser options;
     options.addHelpOption();

@@ -6,6 +6,7 @@
 #include "platform/report/ReportViewer.h"
 #include "printing/frmCashPosition.h"
 #include "support/MessageBoxScript.h"
+#include "support/QueryPlan.h"
 #include "support/Recorder.h"
 
 #include <QLineEdit>
@@ -57,6 +58,7 @@ TEST(CashPosition, LoadTakesTheDaysReceiptsOnlyWhenTheForwardedRowHasNone)
         if (c.seriesCall) calls << "BILLING..spCash_CashPositionReceiptSeries '" + c.date + "'";
         calls << "BILLING..spCash_LoadCashPosition '" + c.date + "'";
         EXPECT_EQ(rec.texts(), calls);
+        EXPECT_EQ(testsupport::fullScans(world.server, rec.texts()), QStringList());
         QStringList shown;
         for (const char* name : {"txtBalance", "txtReceiptSeries", "txtReceiptAmount", "txtReceiptNotes", "txtCheckSeries",
                                  "txtCheckAmount", "txtNotes", "txtNetCash"})

@@ -3,6 +3,7 @@
 #include "ReprintFixture.h"
 
 #include "printing/frmReceiptInquiry.h"
+#include "support/QueryPlan.h"
 #include "support/Recorder.h"
 
 #include <QCheckBox>
@@ -80,6 +81,7 @@ TEST(ReceiptInquiry, ListsTheReceiptsOfTheDayThatMatchTheSearch)
         testsupport::Recorder rec;
         s.find(c.typed);
         EXPECT_EQ(rec.texts(), QStringList({c.call}));
+        EXPECT_EQ(testsupport::fullScans(world.server, rec.texts()), QStringList());
         EXPECT_EQ(rowsOf(s.issued), c.rows) << c.call.toStdString();
     }
     // A search text holding an apostrophe is made safe.

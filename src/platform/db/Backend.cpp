@@ -14,9 +14,10 @@ std::unique_ptr<Backend> openBackend(const QString& connectionString, int connec
     const QString folder = cs.value("Data Source");
     if (folder.isEmpty())
         throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server", "The connection string names no Data Source folder.");
-    // Seconds in the connection string; short by default so that a write that
-    // waits on another connection's transaction fails fast.
-    const int busyMs = int(cs.value("Busy Timeout", "2").toDouble() * 1000);
+    // Seconds in the connection string.  A write waits this long for another
+    // terminal's save to end: longer than the longest save, so that saves on
+    // several terminals take turns and only a lock held beyond it fails.
+    const int busyMs = int(cs.value("Busy Timeout", "5").toDouble() * 1000);
     return embedded::openEmbeddedBackend(folder, busyMs);
 }
 

@@ -17,6 +17,7 @@
 #include "printing/RegisterScreens.h"
 #include "services/environment/TerminalSettings.h"
 #include "support/MessageBoxScript.h"
+#include "support/QueryPlan.h"
 #include "support/Recorder.h"
 #include "support/TestServer.h"
 
@@ -214,6 +215,9 @@ TEST_F(DemoPayment, TheDemoCashierTakesCashForAnAssessmentAndGetsTheReceipt)
         "billing..spCash_SaveOR_Master'OR001201I', '03/12/2026', '224', '224', '', '', '0', '', '0', '1001', 'O260001', '', 'NAVARRO, PEDRO', 'O', 'C','AS000201', '1','0001200','1', '1001', 'FASTING BLOOD SUGAR AS000201', '', '03/12/2026', '', '', '03/12/2026', '0', '500', '276', 'I'",
         "COMMIT TRANSACTION",
     }));
+    // Every statement of the save, on every connection, and every procedure
+    // body it called, reads the growing tables through an index.
+    EXPECT_EQ(testsupport::fullScans(server, rec.texts()), QStringList());
 
     // The print buffer holds the receipt as printed.
     {

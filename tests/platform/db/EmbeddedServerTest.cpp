@@ -1,13 +1,19 @@
 // The database layer on the embedded server, as the screens use it.
 #include "platform/db/Command.h"
 #include "platform/db/Connection.h"
+#include "platform/db/ConnectionString.h"
 #include "platform/db/Currency.h"
+#include "platform/db/LockWait.h"
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/db/embedded/Procedures.h"
 #include "support/Recorder.h"
 #include "support/TestServer.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <chrono>
+#include <thread>
 
 using db::DbException;
 using testsupport::Recorder;
@@ -323,4 +329,166 @@ TEST_F(EmbeddedServer, DatabaseQualifiedScalarFunctionsRunTheirBodies)
     conn->Execute("insert into billing.dbo.fnLike (a) values (1)");
     EXPECT_EQ(conn->OpenRecordset("select * from billing..fnLike").RecordCount(), 1);
     EXPECT_THROW(conn->OpenRecordset("select billing.dbo.fnNoSuchFunction(1)"), DbException);
+}
+
+namespace {
+
+// Another terminal: its own SQLite connection on the data folder, holding a
+// write lock on the billing file for a while, then committing.
+class OtherTerminal {
+public:
+    OtherTerminal(const QString& folder, int holdMs)
+    {
+        sqlite3_open(QDir(folder).filePath("billing.db").toUtf8().constData(), &m_db);
+        sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        m_release = std::thread([this, holdMs] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+            sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+        });
+    }
+    ~OtherTerminal()
+    {
+        m_release.join();
+        sqlite3_close(m_db);
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+    std::thread m_release;
+};
+
+} // namespace
+
+TEST_F(EmbeddedServer, AnotherTerminalsSaveIsWaitedOutWithTheHourglassAndOnlyALongerLockFails)
+{
+    QStringList waits;
+    db::setLockWaitObserver([&waits](bool waiting) { waits << (waiting ? "waiting" : "done"); });
+    auto terminal = db::Connection::Open(db::ConnectionString::embedded(server.folder()) + ";Busy Timeout=3");
+    terminal->SetDefaultDatabase("BILLING");
+    // A procedure that reads the file before it writes it waits too.
+    db::embedded::defineProcedure("billing", "spTest_ReadThenWrite",
+                                  "SELECT raise_error(50001, 'no payment') WHERE NOT EXISTS (SELECT 1 FROM tbPayment);\n"
+                                  "UPDATE tbPayment SET Remarks = ?1 WHERE ORNumber = 'OR0000001';");
+    const struct {
+        const char* sql;
+        bool inTransaction;
+    } cases[] = {
+        // first on the connection: nothing read before keeps a lock
+        {"billing..spTest_ReadThenWrite 'IN A SAVE'", true},
+        {"update billing..tbPayment set Payor = 'WAITED' where ORNumber = 'OR0000001'", false},
+        {"billing..spTest_ReadThenWrite 'AUTOCOMMIT'", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.sql);
+        waits.clear();
+        {
+            OtherTerminal other(server.folder(), 300);
+            if (c.inTransaction) terminal->BeginTrans();
+            EXPECT_NO_THROW(terminal->Execute(c.sql));
+            if (c.inTransaction) terminal->CommitTrans();
+        }
+        EXPECT_EQ(waits, QStringList({"waiting", "done"}));
+    }
+    EXPECT_EQ(server.count("select * from billing..tbPayment where Payor = 'WAITED' and Remarks = 'AUTOCOMMIT'"), 1);
+
+    // A lock held beyond the time-out reaches the caller, after the wait.
+    waits.clear();
+    auto impatient = db::Connection::Open(db::ConnectionString::embedded(server.folder()) + ";Busy Timeout=0.3");
+    {
+        OtherTerminal other(server.folder(), 1000);
+        try {
+            impatient->Execute("update billing..tbPayment set Payor = 'LATE'");
+            FAIL() << "no error";
+        } catch (const DbException& e) {
+            EXPECT_TRUE(e.Description().startsWith("Timeout expired")) << e.Description().toStdString();
+        }
+    }
+    EXPECT_EQ(waits, QStringList({"waiting", "done"}));
+    db::setLockWaitObserver({});
+}
+
+// Statements as the program writes them for the hospital's server, and what
+// that server answers.
+TEST(EmbeddedServerDialect, AnswersAsTheHospitalsServerDoes)
+{
+    const TestServer server({
+        "CREATE TABLE billing..tbDialect (LastName varchar(30), FirstName varchar(30), Amount money, Fee money, "
+        "Rate float, Qty int, Code varchar(10), Posted datetime, Note varchar(30))",
+        "INSERT INTO billing..tbDialect VALUES ('dela Cruz', 'Juan', 1234.5, 150, 0.1, 3, '7', "
+        "'03/12/2026 10:15AM', NULL)",
+    });
+    db::embedded::setServerClock([] { return QDateTime(QDate(2026, 3, 12), QTime(14, 5)); });
+    auto conn = server.connect();
+    const struct {
+        const char* expression;
+        const char* answer;
+    } cases[] = {
+        // + joins text, adds numbers, moves a date by days, by the values' types
+        {"isnull(LastName, '') + ', ' + isnull(FirstName, '')", "dela Cruz, Juan"},
+        {"UPPER(LastName) + LOWER(FirstName)", "DELA CRUZjuan"},
+        {"Code + Code", "77"},
+        {"Qty + 2", "5"},
+        {"Qty + Code", "10"},
+        {"'5' + 1", "6"},
+        {"Amount - Fee", "1084.5"},
+        {"isnull(Note, 'none') + '!'", "none!"},
+        {"Note + 'x'", ""},
+        {"convert(varchar(10), Posted + 1, 101)", "03/13/2026"},
+        {"convert(varchar(10), Posted - 30, 101)", "02/10/2026"},
+        {"convert(varchar(10), GETDATE() - 1, 101)", "03/11/2026"},
+        {"convert(varchar(19), GETDATE() + 0.5, 120)", "2026-03-13 02:05:00"},
+        // casts
+        {"CAST(Amount AS decimal(10, 0))", "1235"},
+        {"CAST(2.675 AS decimal(10, 2))", "2.68"},
+        {"CAST(-2.5 AS decimal(10, 0))", "-3"},
+        {"CONVERT(decimal(10, 1), Rate * 3)", "0.3"},
+        {"CAST(Amount AS varchar(20))", "1234.50"},
+        {"CAST(Fee AS varchar)", "150.00"},
+        {"CAST(Qty AS varchar(5))", "3"},
+        {"CONVERT(varchar(10), Fee)", "150.00"},
+        {"CONVERT(varchar(10), Rate)", "0.1"},
+        // LIKE with character classes
+        {"CASE WHEN LastName LIKE '[a-d]%' THEN 'Y' ELSE 'N' END", "Y"},
+        {"CASE WHEN LastName LIKE '[^d]%' THEN 'Y' ELSE 'N' END", "N"},
+        {"CASE WHEN FirstName LIKE '[JK]_a[nm]' THEN 'Y' ELSE 'N' END", "Y"},
+        {"CASE WHEN FirstName NOT LIKE '[S]%' THEN 'Y' ELSE 'N' END", "Y"},
+        // a date-looking literal is a date beside a date column, text beside text
+        {"(select count(*) from billing..tbDialect where Posted >= '03/12/2026' and Posted < '3/13/2026')", "1"},
+        {"(select count(*) from billing..tbDialect where Posted between '03/01/2026' and '03/31/2026')", "1"},
+        {"(select count(*) from billing..tbDialect where GETDATE() > '03/12/2026')", "1"},
+        {"(select count(*) from billing..tbDialect where convert(varchar(10), Posted, 101) = '03/12/2026')", "1"},
+        {"(select count(*) from billing..tbDialect where Code + '/12/2026' like '7/12/2026')", "1"},
+        {"(select count(*) from billing..tbDialect where GETDATE() - 1 < '03/12/2026' and Posted + 1 > '3/13/2026')", "1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expression);
+        try {
+            auto rs = conn->OpenRecordset(QString("select %1 as Answer from billing..tbDialect").arg(c.expression));
+            EXPECT_EQ(rs.Fields("Answer").Text().toStdString(), c.answer);
+        } catch (const DbException& e) {
+            ADD_FAILURE() << e.Description().toStdString();
+        }
+    }
+
+    // Errors where the server refuses.
+    for (const char* refused : {"LastName + 1", "LastName - FirstName", "CAST(Amount AS decimal(3, 0))"}) {
+        SCOPED_TRACE(refused);
+        EXPECT_THROW(conn->OpenRecordset(QString("select %1 from billing..tbDialect").arg(refused)), DbException);
+    }
+
+    // A date-looking text written to a text column stays as written; to a
+    // date column it is a date.
+    conn->Execute("UPDATE billing..tbDialect SET Note = '12/31/2026', Posted = '12/31/2026 08:30PM'");
+    conn->Execute("INSERT INTO billing..tbDialect (Note, Posted) VALUES ('01/02/2027', '01/02/2027')");
+    conn->Execute("INSERT INTO billing..tbDialect VALUES ('X', 'Y', 0, 0, 0, 0, '02/03/2027', '02/03/2027', '02/04/2027')");
+    auto rs = conn->OpenRecordset("select Note, Code, convert(varchar(19), Posted, 120) as P from billing..tbDialect order by Posted");
+    QStringList rows;
+    for (; !rs.Eof(); rs.MoveNext())
+        rows << rs.Fields("Note").Text() + "|" + rs.Fields("Code").Text() + "|" + rs.Fields("P").Text();
+    EXPECT_EQ(rows, QStringList({"12/31/2026|7|2026-12-31 20:30:00", "01/02/2027||2027-01-02 00:00:00",
+                                 "02/04/2027|02/03/2027|2027-02-03 00:00:00"}));
+
+    // DELETE without FROM.
+    EXPECT_EQ(conn->Execute("DELETE billing..tbDialect WHERE LastName = 'X'"), 1);
+    db::embedded::setServerClock({});
 }

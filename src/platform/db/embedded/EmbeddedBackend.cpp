@@ -1,22 +1,39 @@
 #include "EmbeddedBackend.h"
 
 #include "../Currency.h"
+#include "../LockWait.h"
 #include "EmbeddedServer.h"
 #include "Procedures.h"
 #include "SqliteFunctions.h"
 #include "TSqlTranslator.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QThread>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QTimeZone>
 #include <sqlite3.h>
+#include <fcntl.h>
 #include <strings.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace db::embedded {
 namespace {
 
 const QString kSource = QStringLiteral("Embedded SQL Server");
+
+// The program reads the server's wall-clock dates as local times.  The local
+// zone is read once: a QDateTime in local time would consult the zone file
+// for every value.
+QDateTime localDateTime(const QDateTime& wallClock)
+{
+    static const QTimeZone zone = QTimeZone::systemTimeZone();
+    return QDateTime(wallClock.date(), wallClock.time(), zone);
+}
 
 QVariant columnValue(sqlite3_stmt* st, int col)
 {
@@ -45,8 +62,7 @@ QVariant columnValue(sqlite3_stmt* st, int col)
         // text is exactly the stored date form, reads back as a date.
         static const QRegularExpression stored(R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{3}$)");
         if (isDate || (decl.isEmpty() && text.size() == 23 && stored.match(text).hasMatch())) {
-            if (auto iso = normaliseDateLiteral(text))
-                return QVariant(QDateTime::fromString(*iso, "yyyy-MM-dd HH:mm:ss.zzz"));
+            if (auto d = parseDateLiteral(text)) return QVariant(localDateTime(*d));
         }
         if (money) {
             if (auto c = Currency::parse(text)) return QVariant::fromValue(*c);
@@ -65,6 +81,28 @@ bool isSideEffectSelect(const char* sql)
     sql += 6;
     while (*sql == ' ' || *sql == '\t' || *sql == '\n' || *sql == '\r') ++sql;
     return strncasecmp(sql, "raise_error", 11) == 0 || strncasecmp(sql, "print_message", 13) == 0;
+}
+
+class EmbeddedBackend;
+
+// The program's own connections, so that a lock wait can tell another
+// terminal's save from one of this program.
+QMutex g_backendsMutex;
+QList<EmbeddedBackend*> g_backends;
+
+// The tables a procedure body writes, for taking their files' write locks
+// before the body reads anything.
+QStringList writtenTables(const QString& body)
+{
+    static const QRegularExpression write(
+        R"(\b(?:insert\s+(?:or\s+\w+\s+)?into|replace\s+into|update|delete\s+from)\s+((?:\w+\.)?\w+))",
+        QRegularExpression::CaseInsensitiveOption);
+    QStringList tables;
+    for (auto it = write.globalMatch(body); it.hasNext();) {
+        const QString table = it.next().captured(1);
+        if (!tables.contains(table, Qt::CaseInsensitive)) tables << table;
+    }
+    return tables;
 }
 
 class EmbeddedBackend final : public Backend {
@@ -89,29 +127,37 @@ public:
             m_db = nullptr;
             throw DbException(ErrorNumber::GeneralError, kSource, why);
         }
-        sqlite3_busy_timeout(m_db, m_busyTimeoutMs);
+        sqlite3_busy_handler(m_db, &EmbeddedBackend::busyWait, this);
         sqlite3_extended_result_codes(m_db, 1);
         registerFunctions(m_db, &m_call);
         m_order = databaseNames();
         attachAll();
+        m_columns = readColumnTypes();
+        QMutexLocker lock(&g_backendsMutex);
+        g_backends << this;
     }
-    ~EmbeddedBackend() override { close(); }
+    ~EmbeddedBackend() override
+    {
+        close();
+        QMutexLocker lock(&g_backendsMutex);
+        g_backends.removeAll(this);
+    }
 
     ExecResult execute(const QString& sql) override
     {
         requireOpen();
-        const Translation t = translate(sql);
+        const Translation& t = translated(sql);
         if (t.procedure) {
             std::vector<QVariant> args = t.procedure->arguments;
             return runProcedure(t.procedure->database, t.procedure->name, args, nullptr);
         }
-        return runScript(t.sql, {});
+        return runScript(t.sql, {}, m_adHoc);
     }
 
     ExecResult callProcedure(const QString& name, std::vector<Parameter>& params) override
     {
         requireOpen();
-        const Translation t = translate(name);
+        const Translation& t = translated(name);
         if (!t.procedure) throw DbException(ErrorNumber::GeneralError, kSource, "Not a procedure name: " + name);
         std::vector<QVariant> args;
         for (const auto& p : params) {
@@ -121,7 +167,11 @@ public:
         return runProcedure(t.procedure->database, t.procedure->name, args, &params);
     }
 
-    void beginTransaction() override { runPlain("BEGIN"); }
+    void beginTransaction() override
+    {
+        yieldToWaiters();
+        runPlain("BEGIN");
+    }
     void commit() override
     {
         requireOpen();
@@ -149,6 +199,7 @@ public:
         // Unqualified names resolve in the first attached database that has
         // them, so the default database is attached first.
         clearCache();
+        m_translations.clear();
         detachAll();
         m_order.removeAll(wanted);
         m_order.prepend(wanted);
@@ -161,11 +212,143 @@ public:
     {
         if (!m_db) return;
         clearCache();
+        m_translations.clear();
         sqlite3_close_v2(m_db);
         m_db = nullptr;
+        if (m_queue >= 0) ::close(m_queue);
+        m_queue = -1;
     }
 
 private:
+    // Each distinct text is translated once per connection.  A statement
+    // that changes the tables makes the column types and the translations
+    // be made again.
+    const Translation& translated(const QString& tsql)
+    {
+        auto found = m_translations.constFind(tsql);
+        if (found != m_translations.constEnd()) return found.value();
+        if (m_translations.size() > 2048) m_translations.clear();
+        // Read between transactions where it can: read inside one, the
+        // tables' definitions would keep every file's read lock to its end.
+        if (!m_columns) m_columns = readColumnTypes();
+        static const QRegularExpression ddl(R"(\b(create|alter|drop)\s+(table|index|view)\b)",
+                                            QRegularExpression::CaseInsensitiveOption);
+        if (ddl.match(tsql).hasMatch()) {
+            m_columns.reset();
+            m_translations.clear();
+            m_pending = translate(tsql);
+            return m_pending;
+        }
+        return m_translations.insert(tsql, translate(tsql, &*m_columns)).value();
+    }
+
+    // The declared types of every column of the attached databases.
+    ColumnTypes readColumnTypes()
+    {
+        ColumnTypes types;
+        for (const QString& database : m_order) {
+            const ExecResult tables = runScript(
+                QString("SELECT name FROM \"%1\".sqlite_master WHERE type = 'table'").arg(database), {}, m_adHoc);
+            for (const Row& table : tables.result.rows) {
+                const QString name = table[0].toString();
+                const ExecResult info = runScript(
+                    QString("PRAGMA \"%1\".table_info(\"%2\")").arg(database, name), {}, m_adHoc);
+                QStringList& columns = types.tableColumns[name.toLower()];
+                for (const Row& column : info.result.rows) {
+                    const QString columnName = column[1].toString().toLower();
+                    const QString type = column[2].toString().toLower();
+                    columns << columnName;
+                    types.columns.insert(columnName);
+                    if (type.startsWith("datetime") || type.startsWith("smalldatetime") || type == "date")
+                        types.dateColumns.insert(columnName);
+                    if (type.startsWith("money") || type.startsWith("smallmoney")) types.moneyColumns.insert(columnName);
+                }
+            }
+        }
+        return types;
+    }
+
+    // SQLite calls this while a lock another connection holds keeps a
+    // statement from going on; answering 0 gives up.
+    static int busyWait(void* self, int attempt)
+    {
+        auto* backend = static_cast<EmbeddedBackend*>(self);
+        if (attempt == 0) {
+            if (backend->heldByThisProgram()) return 0;
+            backend->m_waited.start();
+            backend->m_waiting = true;
+            if (backend->queue() >= 0) flock(backend->m_queue, LOCK_SH | LOCK_NB);
+            notifyLockWait(true);
+        }
+        const qint64 left = backend->m_busyTimeoutMs - backend->m_waited.elapsed();
+        if (left <= 0) return 0;
+        static const int pauses[] = {1, 1, 1, 2};
+        const int pause = pauses[std::min<size_t>(size_t(attempt), std::size(pauses) - 1)];
+        QThread::msleep(ulong(std::min<qint64>(pause, left)));
+        return 1;
+    }
+    void endWait()
+    {
+        if (!m_waiting) return;
+        m_waiting = false;
+        if (m_queue >= 0) flock(m_queue, LOCK_UN);
+        notifyLockWait(false);
+    }
+
+    // Terminals that wait for a lock say so on a file of the data folder (a
+    // shared lock each), so that a terminal saving back to back lets them
+    // have their turn before it starts its next transaction instead of
+    // taking the lock again at once.
+    int queue()
+    {
+        if (m_queue < 0)
+            m_queue = ::open(QDir(m_folder).filePath("waiting.lock").toLocal8Bit().constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        return m_queue;
+    }
+    void yieldToWaiters()
+    {
+        if (queue() < 0) return;
+        for (int k = 0; k < 20; ++k) {
+            if (flock(m_queue, LOCK_EX | LOCK_NB) == 0) {
+                flock(m_queue, LOCK_UN);
+                return;
+            }
+            QThread::msleep(1);
+        }
+    }
+
+    // Another connection of this program in a transaction that has written:
+    // waiting on it would last the whole time-out, since this program cannot
+    // end it while it waits.
+    bool heldByThisProgram() const
+    {
+        QMutexLocker lock(&g_backendsMutex);
+        for (const EmbeddedBackend* other : g_backends)
+            if (other != this && other->m_folder == m_folder && other->m_db
+                && sqlite3_txn_state(other->m_db, nullptr) == SQLITE_TXN_WRITE)
+                return true;
+        return false;
+    }
+
+    // A body that reads a database file and then writes it could not wait for
+    // another terminal's write lock on that file (SQLite refuses at once, as
+    // the two would wait on each other), so the body takes its write locks,
+    // waiting its turn, before it reads.
+    void lockWrittenTables(const Procedure& proc)
+    {
+        auto found = m_writtenTables.constFind(proc.body);
+        if (found == m_writtenTables.constEnd())
+            found = m_writtenTables.insert(proc.body, writtenTables(proc.body));
+        for (const QString& table : found.value()) {
+            try {
+                runScript("DELETE FROM " + table + " WHERE 0", {}, m_cache);
+            } catch (const DbException& e) {
+                if (e.Number() == ErrorNumber::Timeout) throw;
+                // a table the body creates itself: its own statement tells
+            }
+        }
+    }
+
     QString fileOf(const QString& name) const { return QDir(m_folder).filePath(name.toLower() + ".db"); }
 
     static QString canonicalName(const QString& name)
@@ -192,10 +375,11 @@ private:
         for (const QString& name : m_order) runPlain(QString("DETACH DATABASE \"%1\"").arg(name));
     }
 
-    void runPlain(const QString& sql) { runScript(sql, {}); }
+    void runPlain(const QString& sql) { runScript(sql, {}, m_cache); }
 
     [[noreturn]] void fail(int rc)
     {
+        endWait();
         if (m_call.hasRaised) {
             Error e = m_call.raised;
             m_call.hasRaised = false;
@@ -228,21 +412,29 @@ private:
         bool complete = false;
     };
 
+    static void clearCache(QHash<QByteArray, PreparedScript>& cache)
+    {
+        for (auto& script : cache)
+            for (auto& p : script.statements) sqlite3_finalize(p.statement);
+        cache.clear();
+    }
     void clearCache()
     {
-        for (auto& script : m_cache)
-            for (auto& p : script.statements) sqlite3_finalize(p.statement);
-        m_cache.clear();
+        clearCache(m_cache);
+        clearCache(m_adHoc);
     }
 
     // Runs every statement of the text; the answer holds the rows of the last
     // statement that returned columns.
-    ExecResult runScript(const QString& sql, const std::vector<QVariant>& args)
+    // `cache` keeps the prepared statements: procedure bodies (a set that
+    // stays small) apart from statement texts, whose literals change from
+    // call to call and which are dropped together when they grow many.
+    ExecResult runScript(const QString& sql, const std::vector<QVariant>& args, QHash<QByteArray, PreparedScript>& cache)
     {
         ExecResult out;
         const QByteArray utf8 = sql.toUtf8();
-        if (m_cache.size() > 512) clearCache();
-        PreparedScript& script = m_cache[utf8];
+        if (cache.size() > 512) clearCache(cache);
+        PreparedScript& script = cache[utf8];
         long affected = 0;
         bool wrote = false;
         m_call.hasRaised = false;
@@ -256,7 +448,7 @@ private:
                 const int rc = sqlite3_prepare_v2(m_db, start, int(utf8.size() - offset), &st, &next);
                 if (rc != SQLITE_OK) {
                     sqlite3_finalize(st);
-                    m_cache.remove(utf8);
+                    cache.remove(utf8);
                     fail(rc);
                 }
                 const int nextOffset = int(next - utf8.constData());
@@ -295,6 +487,7 @@ private:
                 wrote = true;
             }
         }
+        endWait();
         out.recordsAffected = wrote ? affected : -1;
         out.messages = std::move(m_call.messages);
         m_call.messages.clear();
@@ -345,14 +538,16 @@ private:
         const bool guard = proc->body.count(';') > 1 || !proc->body.trimmed().endsWith(';');
         ExecResult r;
         if (!guard) {
-            r = runScript(proc->body, args);
+            r = runScript(proc->body, args, m_cache);
         } else {
             // Outside a transaction the savepoint is the transaction, and its
             // RELEASE the commit, which can meet a busy file like any commit.
             const bool outermost = sqlite3_get_autocommit(m_db) != 0;
+            if (outermost) yieldToWaiters();
             runPlain("SAVEPOINT procedure_call");
             try {
-                r = runScript(proc->body, args);
+                lockWrittenTables(*proc);
+                r = runScript(proc->body, args, m_cache);
                 runPlain("RELEASE procedure_call");
             } catch (...) {
                 std::vector<Error> keep = std::move(m_call.messages);
@@ -422,7 +617,15 @@ private:
     sqlite3* m_db = nullptr;
     QStringList m_order;
     CallContext m_call;
-    QHash<QByteArray, PreparedScript> m_cache;
+    QHash<QByteArray, PreparedScript> m_cache;   // procedure bodies and the server's own statements
+    QHash<QByteArray, PreparedScript> m_adHoc;   // the program's statement texts
+    QHash<QString, Translation> m_translations;
+    std::optional<ColumnTypes> m_columns;
+    Translation m_pending;  // a statement that changes the tables, not kept
+    QHash<QString, QStringList> m_writtenTables;  // by procedure body
+    QElapsedTimer m_waited;
+    bool m_waiting = false;
+    int m_queue = -1;  // the data folder's file of waiting terminals
 };
 
 } // namespace

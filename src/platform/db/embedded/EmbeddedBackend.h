@@ -7,9 +7,12 @@
 // with a rollback journal, and a real file as the main database (the data
 // folder's catalogue, see catalogueFile), does SQLite commit a transaction
 // across attached files atomically through its super-journal, so a crash
-// during commit never keeps half a receipt.  The
-// price is that a connection's open write transaction blocks other writers;
-// the busy time-out is short so such a wait fails fast with a clear error.
+// during commit never keeps half a receipt.  The price is that a connection's
+// open write transaction blocks other writers: another terminal waits its turn
+// for up to the busy time-out, with the hourglass shown (see LockWait.h);
+// waiting terminals mark themselves on the data folder's "waiting.lock" so that
+// one saving back to back lets them in.  A wait on another connection of this
+// same program could only end by the time-out, so it fails at once.
 
 #include "../Backend.h"
 

@@ -39,9 +39,10 @@ bool anyNull(int argc, sqlite3_value** argv)
 std::optional<QDateTime> argDate(sqlite3_value* v)
 {
     if (sqlite3_value_type(v) == SQLITE_NULL) return std::nullopt;
-    if (auto s = normaliseDateLiteral(argText(v))) return QDateTime::fromString(*s, "yyyy-MM-dd HH:mm:ss.zzz");
-    return std::nullopt;
+    return parseDateLiteral(argText(v));
 }
+
+void decimalResult(sqlite3_context* ctx, sqlite3_value* value, int precision, int scale);
 
 void conversionError(sqlite3_context* ctx)
 {
@@ -93,6 +94,17 @@ void fnStr(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     QString s = QString::number(sqlite3_value_double(argv[0]), 'f', decimals);
     if (s.size() > length) s = QString(length, '*');
     resultText(ctx, s.rightJustified(length, ' '));
+}
+
+// The literal beginning of a LIKE pattern, up to its first wildcard: every
+// text the pattern matches lies between it and it followed by the last
+// character, so a procedure can add that range for an index to serve.
+void fnLikePrefix(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    const QString pattern = argText(argv[0]);
+    qsizetype end = 0;
+    while (end < pattern.size() && pattern[end] != '%' && pattern[end] != '_' && pattern[end] != '[') ++end;
+    resultText(ctx, pattern.left(end));
 }
 
 // --- dates ----------------------------------------------------------------
@@ -248,15 +260,20 @@ void fnConvert(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     }
     if (type == "int" || type == "bigint" || type == "smallint" || type == "tinyint")
         return sqlite3_result_int64(ctx, sqlite3_value_int64(argv[1]));
-    if (type == "money" || type == "float" || type == "real" || type == "decimal" || type == "numeric")
+    if (type == "decimal" || type == "numeric") {
+        const QStringList ps = argText(argv[0]).section('(', 1).section(')', 0, 0).split(',');
+        const int precision = ps.value(0).trimmed().isEmpty() ? 18 : ps.value(0).trimmed().toInt();
+        return decimalResult(ctx, argv[1], precision, ps.value(1).trimmed().toInt());
+    }
+    if (type == "money" || type == "float" || type == "real")
         return sqlite3_result_double(ctx, sqlite3_value_double(argv[1]));
 
     // Text types: dates take the style's form, anything else its text.
     QString s = argText(argv[1]);
     const int style = argc > 2 && sqlite3_value_type(argv[2]) != SQLITE_NULL ? sqlite3_value_int(argv[2]) : -1;
     if (sqlite3_value_type(argv[1]) == SQLITE_TEXT) {
-        if (auto iso = normaliseDateLiteral(s); iso && s.contains('-')) {
-            const QDateTime d = QDateTime::fromString(*iso, "yyyy-MM-dd HH:mm:ss.zzz");
+        if (auto parsed = parseDateLiteral(s); parsed && s.contains('-')) {
+            const QDateTime d = *parsed;
             const QLocale english(QLocale::English, QLocale::UnitedStates);
             switch (style) {
             case 101: s = d.toString("MM/dd/yyyy"); break;
@@ -275,6 +292,167 @@ void fnConvert(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     }
     if (length >= 0) s = s.left(length);
     resultText(ctx, s);
+}
+
+// --- arithmetic by the values' types --------------------------------------
+
+// A stored date: the only text that + and - take as a date.
+std::optional<QDateTime> storedDateValue(sqlite3_value* v)
+{
+    if (sqlite3_value_type(v) != SQLITE_TEXT || sqlite3_value_bytes(v) != 23) return std::nullopt;
+    return parseDateLiteral(argText(v));
+}
+
+bool isNumber(sqlite3_value* v)
+{
+    return sqlite3_value_type(v) == SQLITE_INTEGER || sqlite3_value_type(v) == SQLITE_FLOAT;
+}
+
+// A value as the server converts it to a number: a number as it is, a text
+// that reads as one; any other text fails the statement.
+std::optional<double> numberOf(sqlite3_context* ctx, sqlite3_value* v)
+{
+    if (isNumber(v)) return sqlite3_value_double(v);
+    bool ok = false;
+    const double n = argText(v).trimmed().toDouble(&ok);
+    if (ok) return n;
+    const QByteArray message =
+        QString("Conversion failed when converting the varchar value '%1' to data type int.").arg(argText(v)).toUtf8();
+    sqlite3_result_error(ctx, message.constData(), int(message.size()));
+    return std::nullopt;
+}
+
+// a + b or a - b of numbers: whole numbers stay whole.
+void numericResult(sqlite3_context* ctx, sqlite3_value* a, sqlite3_value* b, int sign)
+{
+    if (sqlite3_value_type(a) == SQLITE_INTEGER && sqlite3_value_type(b) == SQLITE_INTEGER) {
+        qint64 r = 0;
+        const bool overflow = sign > 0 ? __builtin_add_overflow(sqlite3_value_int64(a), sqlite3_value_int64(b), &r)
+                                       : __builtin_sub_overflow(sqlite3_value_int64(a), sqlite3_value_int64(b), &r);
+        if (overflow) return sqlite3_result_error(ctx, "Arithmetic overflow error converting expression to data type int.", -1);
+        return sqlite3_result_int64(ctx, r);
+    }
+    const auto x = numberOf(ctx, a);
+    if (!x) return;
+    const auto y = numberOf(ctx, b);
+    if (!y) return;
+    const double r = *x + sign * *y;
+    const bool fractional = sqlite3_value_type(a) == SQLITE_FLOAT || sqlite3_value_type(b) == SQLITE_FLOAT;
+    if (!fractional && r == std::floor(r) && std::fabs(r) < 9e15) return sqlite3_result_int64(ctx, qint64(r));
+    sqlite3_result_double(ctx, r);
+}
+
+void moveByDays(sqlite3_context* ctx, const QDateTime& date, sqlite3_value* days, int sign)
+{
+    const auto count = numberOf(ctx, days);
+    if (!count) return;
+    resultText(ctx, storedDate(date.addMSecs(qint64(std::llround(sign * *count * 86400000.0)))));
+}
+
+void fnAdd(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv)) return sqlite3_result_null(ctx);
+    sqlite3_value* a = argv[0];
+    sqlite3_value* b = argv[1];
+    const bool textA = !isNumber(a), textB = !isNumber(b);
+    if (auto d = storedDateValue(a); d && !textB) return moveByDays(ctx, *d, b, 1);
+    if (auto d = storedDateValue(b); d && !textA) return moveByDays(ctx, *d, a, 1);
+    if (textA && textB) return resultText(ctx, argText(a) + argText(b));
+    numericResult(ctx, a, b, 1);
+}
+
+void fnSubtract(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv)) return sqlite3_result_null(ctx);
+    if (auto d = storedDateValue(argv[0]); d && storedDateValue(argv[1]) == std::nullopt)
+        return moveByDays(ctx, *d, argv[1], -1);
+    if (!isNumber(argv[0]) && !isNumber(argv[1]) && !storedDateValue(argv[0]))
+        return sqlite3_result_error(ctx, "Operand data type varchar is invalid for subtract operator.", -1);
+    numericResult(ctx, argv[0], argv[1], -1);
+}
+
+// A number rounded to `scale` places, half away from zero, as a decimal(p, s)
+// holds it; one too large for its precision is an overflow.
+void decimalResult(sqlite3_context* ctx, sqlite3_value* value, int precision, int scale)
+{
+    if (sqlite3_value_type(value) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    const auto number = numberOf(ctx, value);
+    if (!number) return;
+    const double v = *number;
+    const double factor = std::pow(10.0, scale);
+    // The shortest decimal text of the number decides a half, not its binary value.
+    const double r = std::round(QString::number(v * factor, 'g', 15).toDouble()) / factor;
+    if (std::fabs(r) >= std::pow(10.0, precision - scale))
+        return sqlite3_result_error(ctx, "Arithmetic overflow error converting numeric to data type numeric.", -1);
+    if (scale == 0) return sqlite3_result_int64(ctx, qint64(r));
+    sqlite3_result_double(ctx, r);
+}
+
+// Money as text, as CAST(money AS varchar(n)) writes it: two decimals.
+void fnMoneyText(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+    const QString text = QString::number(sqlite3_value_double(argv[0]), 'f', 2);
+    resultText(ctx, text.left(std::max(1, sqlite3_value_int(argv[1]))));
+}
+
+void fnDecimal(sqlite3_context* ctx, int, sqlite3_value** argv)
+{
+    decimalResult(ctx, argv[0], sqlite3_value_int(argv[1]), sqlite3_value_int(argv[2]));
+}
+
+// LIKE as the server reads it: % and _, and [abc], [a-z], [^abc] classes;
+// without regard to case.
+bool likeMatch(const QString& s, qsizetype si, const QString& p, qsizetype pi)
+{
+    while (pi < p.size()) {
+        const QChar c = p[pi];
+        if (c == '%') {
+            while (pi < p.size() && p[pi] == '%') ++pi;
+            if (pi == p.size()) return true;
+            for (qsizetype k = si; k <= s.size(); ++k)
+                if (likeMatch(s, k, p, pi)) return true;
+            return false;
+        }
+        if (si >= s.size()) return false;
+        if (c == '_') {
+            ++si;
+            ++pi;
+            continue;
+        }
+        if (c == '[') {
+            const qsizetype close = p.indexOf(']', pi + 2);
+            if (close > pi) {
+                qsizetype k = pi + 1;
+                const bool negate = p[k] == '^';
+                if (negate) ++k;
+                const QChar x = s[si].toCaseFolded();
+                bool in = false;
+                for (; k < close; ++k) {
+                    if (k + 2 < close && p[k + 1] == '-') {
+                        in = in || (x >= p[k].toCaseFolded() && x <= p[k + 2].toCaseFolded());
+                        k += 2;
+                    } else {
+                        in = in || x == p[k].toCaseFolded();
+                    }
+                }
+                if (in == negate) return false;
+                ++si;
+                pi = close + 1;
+                continue;
+            }
+        }
+        if (s[si].toCaseFolded() != c.toCaseFolded()) return false;
+        ++si;
+        ++pi;
+    }
+    return si == s.size();
+}
+
+void fnLike(sqlite3_context* ctx, int argc, sqlite3_value** argv)
+{
+    if (anyNull(argc, argv)) return sqlite3_result_null(ctx);
+    sqlite3_result_int(ctx, likeMatch(argText(argv[0]), 0, argText(argv[1]), 0) ? 1 : 0);
 }
 
 // --- procedures' own -------------------------------------------------------
@@ -422,7 +600,7 @@ void registerFunctions(sqlite3* db, CallContext* context)
     static const Scalar scalars[] = {
         {"tsql_left", 2, fnLeft, true}, {"tsql_right", 2, fnRight, true}, {"tsql_len", 1, fnLen, true},
         {"tsql_charindex", 2, fnCharIndex, true}, {"tsql_charindex", 3, fnCharIndex, true},
-        {"tsql_space", 1, fnSpace, true}, {"tsql_replicate", 2, fnReplicate, true},
+        {"tsql_space", 1, fnSpace, true}, {"tsql_likeprefix", 1, fnLikePrefix, true}, {"tsql_replicate", 2, fnReplicate, true},
         {"tsql_str", 1, fnStr, true}, {"tsql_str", 2, fnStr, true}, {"tsql_str", 3, fnStr, true},
         {"tsql_getdate", 0, fnGetDate, false}, {"tsql_host_name", 0, fnHostName, false},
         {"tsql_todate", 1, fnToDate, true}, {"todate", 1, fnToDate, true},
@@ -433,6 +611,9 @@ void registerFunctions(sqlite3* db, CallContext* context)
         {"raise_error", 1, fnRaiseError, false}, {"raise_error", 2, fnRaiseError, false},
         {"print_message", 1, fnPrintMessage, false}, {"print_message", 2, fnPrintMessage, false},
         {"tsql_udf", -1, fnUserFunction, false},
+        {"tsql_add", 2, fnAdd, true}, {"tsql_subtract", 2, fnSubtract, true},
+        {"tsql_decimal", 3, fnDecimal, true}, {"tsql_like", 2, fnLike, true},
+        {"tsql_moneytext", 2, fnMoneyText, true},
     };
     for (const auto& s : scalars) {
         const int flags = SQLITE_UTF8 | (s.deterministic ? SQLITE_DETERMINISTIC : 0);

@@ -9,6 +9,9 @@
 namespace db::embedded {
 namespace {
 
+// The tables' column types of the translation under way (none: unknown).
+thread_local const ColumnTypes* t_columns = nullptr;
+
 enum class Tok { Space, Comment, String, Ident, Bracket, Quoted, Number, Variable, Punct };
 
 struct Token {
@@ -234,6 +237,251 @@ QString joinText(const std::vector<Token>& t, size_t from, size_t to)
 
 void rewrite(std::vector<Token>& t);
 
+// ---- operands of an operator, found on the tokens
+// An operand is a primary (literal, name, call, parenthesised expression,
+// CASE ... END, signed primary) or primaries joined by *, / and %, which bind
+// more tightly than + and -.
+
+bool isKeyword(const Token& t)
+{
+    static const QStringList words = {
+        "select", "from", "where", "and", "or", "not", "as", "on", "set", "by", "group", "order", "having", "union",
+        "when", "then", "else", "end", "case", "in", "is", "like", "between", "exists", "distinct", "top", "into",
+        "values", "join", "inner", "outer", "full", "cross", "asc", "desc", "limit", "escape", "collate", "with",
+        "update", "delete", "insert", "return", "all", "any", "some"};
+    if (t.kind != Tok::Ident) return false;
+    return words.contains(t.text.toLower());
+}
+bool isMultiplicative(const Token& t) { return isPunct(t, "*") || isPunct(t, "/") || isPunct(t, "%"); }
+bool isSign(const Token& t) { return isPunct(t, "-") || isPunct(t, "+"); }
+
+// The token before a sign makes it a binary operator when it ends an operand.
+bool endsOperand(const Token& t)
+{
+    if (t.kind == Tok::String || t.kind == Tok::Number || t.kind == Tok::Variable || t.kind == Tok::Bracket
+        || t.kind == Tok::Quoted)
+        return true;
+    if (isPunct(t, ")")) return true;
+    if (t.kind == Tok::Ident) return !isKeyword(t) || is(t, "end") || is(t, "null");
+    return false;
+}
+
+constexpr size_t npos = size_t(-1);
+
+size_t primaryForward(const std::vector<Token>& t, size_t j)
+{
+    if (j >= t.size()) return npos;
+    if (isSign(t[j])) return primaryForward(t, nextSig(t, j + 1));
+    if (isPunct(t[j], "(")) {
+        const size_t close = matchingParen(t, j);
+        return close < t.size() ? close : npos;
+    }
+    if (t[j].kind == Tok::String || t[j].kind == Tok::Number || t[j].kind == Tok::Variable) return j;
+    if (is(t[j], "null")) return j;
+    if (is(t[j], "case")) {
+        int depth = 0;
+        for (size_t k = j; k < t.size(); ++k) {
+            if (is(t[k], "case")) ++depth;
+            else if (is(t[k], "end") && --depth == 0) return k;
+        }
+        return npos;
+    }
+    if (!isName(t[j]) || isKeyword(t[j])) return npos;
+    size_t end = j;
+    for (;;) {
+        const size_t dot = nextSig(t, end + 1);
+        if (dot < t.size() && isPunct(t[dot], ".")) {
+            const size_t name = nextSig(t, dot + 1);
+            if (name < t.size() && (isName(t[name]) || isPunct(t[name], "."))) { end = name; continue; }
+        }
+        if (dot < t.size() && isPunct(t[dot], "(")) {
+            const size_t close = matchingParen(t, dot);
+            return close < t.size() ? close : npos;
+        }
+        return end;
+    }
+}
+
+size_t operandForward(const std::vector<Token>& t, size_t j)
+{
+    size_t end = primaryForward(t, j);
+    while (end != npos) {
+        const size_t op = nextSig(t, end + 1);
+        if (op >= t.size() || !isMultiplicative(t[op])) break;
+        end = primaryForward(t, nextSig(t, op + 1));
+    }
+    return end;
+}
+
+size_t openingParen(const std::vector<Token>& t, size_t close)
+{
+    int depth = 0;
+    for (size_t k = close + 1; k-- > 0;) {
+        if (isPunct(t[k], ")")) ++depth;
+        else if (isPunct(t[k], "(") && --depth == 0) return k;
+    }
+    return npos;
+}
+
+size_t primaryBackward(const std::vector<Token>& t, long p)
+{
+    if (p < 0) return npos;
+    size_t start = size_t(p);
+    const Token& last = t[start];
+    if (isPunct(last, ")")) {
+        start = openingParen(t, start);
+        if (start == npos) return npos;
+        const long name = prevSig(t, long(start) - 1);
+        if (name >= 0 && isName(t[size_t(name)]) && !isKeyword(t[size_t(name)])) start = size_t(name);
+    } else if (is(last, "end")) {
+        int depth = 0;
+        for (long k = p; k >= 0; --k) {
+            if (is(t[size_t(k)], "end")) ++depth;
+            else if (is(t[size_t(k)], "case") && --depth == 0) { start = size_t(k); break; }
+            if (k == 0) return npos;
+        }
+    } else if (last.kind == Tok::String || last.kind == Tok::Number || last.kind == Tok::Variable || is(last, "null")) {
+    } else if (!isName(last) || isKeyword(last)) {
+        return npos;
+    }
+    // db.table.column
+    for (;;) {
+        const long dot = prevSig(t, long(start) - 1);
+        if (dot < 0 || !isPunct(t[size_t(dot)], ".")) break;
+        const long name = prevSig(t, dot - 1);
+        if (name < 0 || !(isName(t[size_t(name)]) || isPunct(t[size_t(name)], "."))) break;
+        start = size_t(name);
+    }
+    // A sign with no operand before it belongs to this primary.
+    const long sign = prevSig(t, long(start) - 1);
+    if (sign >= 0 && isSign(t[size_t(sign)])) {
+        const long before = prevSig(t, sign - 1);
+        if (before < 0 || !endsOperand(t[size_t(before)])) start = size_t(sign);
+    }
+    return start;
+}
+
+size_t operandBackward(const std::vector<Token>& t, long p)
+{
+    size_t start = primaryBackward(t, p);
+    while (start != npos) {
+        const long op = prevSig(t, long(start) - 1);
+        if (op < 0 || !isMultiplicative(t[size_t(op)])) break;
+        start = primaryBackward(t, prevSig(t, op - 1));
+    }
+    return start;
+}
+
+bool isNumberOperand(const std::vector<Token>& t, size_t from, size_t to)
+{
+    for (size_t k = from; k <= to; ++k)
+        if (!isBlank(t[k]) && t[k].kind != Tok::Number && !isSign(t[k]) && !isMultiplicative(t[k])) return false;
+    return true;
+}
+
+// Binary + and - follow the server's types, known only when the statement
+// runs: text and text join, numbers add, a date and a number move by days.
+// a + b - c becomes tsql_subtract(tsql_add(a, b), c).
+void rewriteAdditions(std::vector<Token>& t)
+{
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (!isSign(t[i])) continue;
+        const long before = prevSig(t, long(i) - 1);
+        if (before < 0 || !endsOperand(t[size_t(before)])) continue;  // a sign, not an operator
+        const size_t from = operandBackward(t, before);
+        const size_t to = operandForward(t, nextSig(t, i + 1));
+        if (from == npos || to == npos) continue;
+        if (isNumberOperand(t, from, size_t(before)) && isNumberOperand(t, i + 1, to)) continue;
+        const QString function = isPunct(t[i], "+") ? "tsql_add" : "tsql_subtract";
+        std::vector<Token> call = {{Tok::Ident, function}, {Tok::Punct, "("}};
+        call.insert(call.end(), t.begin() + long(from), t.begin() + before + 1);
+        call.push_back({Tok::Punct, ","});
+        call.push_back({Tok::Space, " "});
+        call.insert(call.end(), t.begin() + long(nextSig(t, i + 1)), t.begin() + long(to) + 1);
+        call.push_back({Tok::Punct, ")"});
+        t.erase(t.begin() + long(from), t.begin() + long(to) + 1);
+        t.insert(t.begin() + long(from), call.begin(), call.end());
+        i = from + 1;  // the operators inside the operands were seen already
+    }
+}
+
+// x LIKE '...[...]...' : character classes, which SQLite's LIKE lacks.
+void rewriteCharacterClasses(std::vector<Token>& t)
+{
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (!is(t[i], "like")) continue;
+        const size_t pattern = nextSig(t, i + 1);
+        if (pattern >= t.size() || t[pattern].kind != Tok::String || !t[pattern].text.contains('[')) continue;
+        long end = prevSig(t, long(i) - 1);
+        const bool negated = end >= 0 && is(t[size_t(end)], "not");
+        if (negated) end = prevSig(t, end - 1);
+        const size_t from = operandBackward(t, end);
+        if (from == npos) continue;
+        std::vector<Token> call;
+        if (negated) call = {{Tok::Ident, "NOT"}, {Tok::Space, " "}};
+        call.push_back({Tok::Ident, "tsql_like"});
+        call.push_back({Tok::Punct, "("});
+        call.insert(call.end(), t.begin() + long(from), t.begin() + end + 1);
+        call.push_back({Tok::Punct, ","});
+        call.push_back({Tok::Space, " "});
+        call.push_back(t[pattern]);
+        call.push_back({Tok::Punct, ")"});
+        t.erase(t.begin() + long(from), t.begin() + long(pattern) + 1);
+        t.insert(t.begin() + long(from), call.begin(), call.end());
+        i = from;
+    }
+}
+
+QString rewriteRange(const std::vector<Token>& t, size_t from, size_t to);
+
+// The last part of a name ("m.Amount" -> "amount") when the tokens are one name.
+QString singleName(const std::vector<Token>& t, size_t from, size_t to)
+{
+    QString last;
+    for (size_t k = from; k < to && k < t.size(); ++k) {
+        if (isBlank(t[k]) || isPunct(t[k], ".")) continue;
+        if (!isName(t[k])) return QString();
+        last = bare(t[k]).toLower();
+    }
+    return last;
+}
+
+bool isMoneyColumn(const std::vector<Token>& t, size_t from, size_t to)
+{
+    return t_columns && t_columns->moneyColumns.contains(singleName(t, from, to));
+}
+
+// CAST(x AS decimal(p, s)) rounds to s places as the server does.
+bool castToDecimal(std::vector<Token>& t, size_t i, size_t open)
+{
+    const size_t close = matchingParen(t, open);
+    size_t as = t.size();
+    int depth = 0;
+    for (size_t k = open + 1; k < close; ++k) {
+        if (isPunct(t[k], "(")) ++depth;
+        else if (isPunct(t[k], ")")) --depth;
+        else if (depth == 0 && is(t[k], "as")) as = k;
+    }
+    if (as >= close) return false;
+    const size_t ty = nextSig(t, as + 1);
+    if (ty >= close || !(is(t[ty], "decimal") || is(t[ty], "numeric"))) return false;
+    QString precision = "18", scale = "0";
+    const size_t p = nextSig(t, ty + 1);
+    if (p < close && isPunct(t[p], "(")) {
+        const size_t first = nextSig(t, p + 1);
+        if (first < close && t[first].kind == Tok::Number) precision = t[first].text;
+        const size_t comma = nextSig(t, first + 1);
+        if (comma < close && isPunct(t[comma], ",")) {
+            const size_t second = nextSig(t, comma + 1);
+            if (second < close && t[second].kind == Tok::Number) scale = t[second].text;
+        }
+    }
+    const QString inner = rewriteRange(t, open + 1, as).trimmed();
+    t[i].text = "tsql_decimal(" + inner + ", " + precision + ", " + scale + ")";
+    t.erase(t.begin() + long(i) + 1, t.begin() + long(close) + 1);
+    return true;
+}
+
 // Rewrites the tokens between two indexes (a sub-expression) on their own.
 QString rewriteRange(const std::vector<Token>& t, size_t from, size_t to)
 {
@@ -270,14 +518,12 @@ void rewrite(std::vector<Token>& t)
         i = from;
     }
 
-    // 3. String concatenation next to a text literal.
+    // 3. DELETE table WHERE ... (FROM is optional on the server).
     for (size_t i = 0; i < t.size(); ++i) {
-        if (!isPunct(t[i], "+")) continue;
-        const long p = prevSig(t, long(i) - 1);
-        const size_t nx = nextSig(t, i + 1);
-        const bool textBefore = p >= 0 && t[size_t(p)].kind == Tok::String;
-        const bool textAfter = nx < t.size() && t[nx].kind == Tok::String;
-        if (textBefore || textAfter) t[i].text = "||";
+        if (!is(t[i], "delete")) continue;
+        const size_t n = nextSig(t, i + 1);
+        if (n < t.size() && isName(t[n]) && !is(t[n], "from"))
+            t.insert(t.begin() + long(n), {Token{Tok::Ident, "FROM"}, Token{Tok::Space, " "}});
     }
 
     // 4. Functions.
@@ -325,6 +571,7 @@ void rewrite(std::vector<Token>& t)
             {"dateadd", "tsql_dateadd"}, {"datediff", "tsql_datediff"}, {"datepart", "tsql_datepart"},
             {"datename", "tsql_datename"}, {"convert", "tsql_convert"}};
         if (name == "cast") {
+            if (castToDecimal(t, i, open)) continue;
             // CAST(x AS datetime) keeps the stored date form; other casts stay.
             const size_t close = matchingParen(t, open);
             size_t as = t.size();
@@ -341,6 +588,17 @@ void rewrite(std::vector<Token>& t)
                     if (type == "datetime" || type == "smalldatetime" || type == "date") {
                         const QString inner = rewriteRange(t, open + 1, as).trimmed();
                         t[i].text = "tsql_todate(" + inner + ")";
+                        t.erase(t.begin() + long(i) + 1, t.begin() + long(close) + 1);
+                    } else if ((type.endsWith("char") || type == "text") && isMoneyColumn(t, open + 1, as)) {
+                        // Money as text has two decimals ("150.00").
+                        QString length = "30";
+                        const size_t p = nextSig(t, ty + 1);
+                        if (p < close && isPunct(t[p], "(")) {
+                            const size_t n = nextSig(t, p + 1);
+                            if (n < close && t[n].kind == Tok::Number) length = t[n].text;
+                        }
+                        const QString inner = rewriteRange(t, open + 1, as).trimmed();
+                        t[i].text = "tsql_moneytext(" + inner + ", " + length + ")";
                         t.erase(t.begin() + long(i) + 1, t.begin() + long(close) + 1);
                     }
                 }
@@ -365,6 +623,21 @@ void rewrite(std::vector<Token>& t)
             const QString type = joinText(t, open + 1, k).trimmed().toLower();
             t.erase(t.begin() + long(open) + 1, t.begin() + long(k));
             t.insert(t.begin() + long(open) + 1, Token{Tok::String, type});
+            // CONVERT(varchar, money) writes its two decimals too.
+            const size_t comma = nextSig(t, open + 2);
+            if (type.contains("char") && comma < t.size() && isPunct(t[comma], ",")) {
+                const size_t from = nextSig(t, comma + 1);
+                size_t to = from;
+                for (int depth = 0; to < t.size(); ++to) {
+                    if (isPunct(t[to], "(")) ++depth;
+                    else if (isPunct(t[to], ")") && depth-- == 0) break;
+                    else if (depth == 0 && isPunct(t[to], ",")) break;
+                }
+                if (isMoneyColumn(t, from, to)) {
+                    t.insert(t.begin() + long(to), {Token{Tok::Punct, ","}, Token{Tok::Number, "30"}, Token{Tok::Punct, ")"}});
+                    t.insert(t.begin() + long(from), {Token{Tok::Ident, "tsql_moneytext"}, Token{Tok::Punct, "("}});
+                }
+            }
         }
     }
 
@@ -398,12 +671,168 @@ void rewrite(std::vector<Token>& t)
         }
         t.insert(t.begin() + long(end), Token{Tok::Punct, " LIMIT " + count + " "});
     }
+
+    // 6. LIKE with character classes, then + and - by the values' types.
+    rewriteCharacterClasses(t);
+    rewriteAdditions(t);
+}
+
+bool isComparison(const Token& t)
+{
+    static const QStringList ops = {"=", "<>", "!=", "<", ">", "<=", ">="};
+    return t.kind == Tok::Punct && ops.contains(t.text);
+}
+
+// What an operand is, for a date literal beside it: a date, not a date, or
+// not known (a name the column types do not hold, or no column types).
+enum class Kind { Date, Other, Unknown };
+
+Kind kindOf(const std::vector<Token>& t, size_t from, size_t to)
+{
+    if (!t_columns) return Kind::Unknown;
+    if (from == npos || to == npos || from > to) return Kind::Unknown;
+    const size_t first = nextSig(t, from);
+    if (first < t.size() && (is(t[first], "tsql_add") || is(t[first], "tsql_subtract"))) {
+        // A sum is a date when its first operand is.
+        const size_t open = nextSig(t, first + 1);
+        if (open < t.size() && isPunct(t[open], "(")) {
+            size_t k = open + 1;
+            for (int depth = 0; k < t.size(); ++k) {
+                if (isPunct(t[k], "(")) ++depth;
+                else if (isPunct(t[k], ")") && depth-- == 0) break;
+                else if (depth == 0 && isPunct(t[k], ",")) break;
+            }
+            return kindOf(t, nextSig(t, open + 1), size_t(prevSig(t, long(k) - 1)));
+        }
+    }
+    if (first < t.size() && t[first].kind == Tok::Ident) {
+        static const QStringList dateFunctions = {"tsql_getdate", "tsql_dateadd", "tsql_todate"};
+        const QString name = t[first].text.toLower();
+        for (const QString& f : dateFunctions)
+            if (name == f || name.startsWith(f + "(")) return Kind::Date;
+    }
+    if (first < t.size() && t[first].kind == Tok::Ident) {
+        // Functions whose value is text.
+        static const QStringList textFunctions = {"tsql_left", "tsql_right", "substr", "upper", "lower", "ltrim",
+                                                  "rtrim", "trim", "tsql_str", "tsql_moneytext", "tsql_replicate"};
+        const QString name = t[first].text.toLower();
+        if (textFunctions.contains(name)) return Kind::Other;
+        if (name == "tsql_convert") {
+            const size_t type = nextSig(t, nextSig(t, first + 1) + 1);
+            if (type < t.size() && t[type].kind == Tok::String && t[type].text.contains("char")) return Kind::Other;
+        }
+    }
+    const QString name = singleName(t, from, to + 1);
+    if (name.isEmpty()) return Kind::Unknown;
+    if (!t_columns->columns.contains(name)) return Kind::Unknown;
+    return t_columns->dateColumns.contains(name) ? Kind::Date : Kind::Other;
+}
+
+// The column an INSERT ... VALUES places the literal at index s in.
+Kind insertedKind(const std::vector<Token>& t, size_t s)
+{
+    if (!t_columns) return Kind::Unknown;
+    // The tuple around the literal and its position in it.
+    int depth = 0, position = 0;
+    size_t open = npos;
+    for (size_t k = s; k-- > 0;) {
+        if (isPunct(t[k], ")")) ++depth;
+        else if (isPunct(t[k], "(")) {
+            if (depth == 0) { open = k; break; }
+            --depth;
+        } else if (depth == 0 && isPunct(t[k], ",")) ++position;
+    }
+    if (open == npos) return Kind::Unknown;
+    // Back over earlier tuples to VALUES, then to the column list or the table.
+    long k = prevSig(t, long(open) - 1);
+    while (k >= 0 && isPunct(t[size_t(k)], ",")) {
+        const long close = prevSig(t, k - 1);
+        if (close < 0 || !isPunct(t[size_t(close)], ")")) return Kind::Unknown;
+        const size_t o = openingParen(t, size_t(close));
+        if (o == npos) return Kind::Unknown;
+        k = prevSig(t, long(o) - 1);
+    }
+    if (k < 0 || !is(t[size_t(k)], "values")) return Kind::Unknown;
+    k = prevSig(t, k - 1);
+    QStringList columns;
+    if (k >= 0 && isPunct(t[size_t(k)], ")")) {
+        const size_t o = openingParen(t, size_t(k));
+        if (o == npos) return Kind::Unknown;
+        for (size_t c = o + 1; c < size_t(k); ++c)
+            if (isName(t[c])) columns << bare(t[c]).toLower();
+    } else if (k >= 0 && isName(t[size_t(k)])) {
+        columns = t_columns->tableColumns.value(bare(t[size_t(k)]).toLower());
+    }
+    if (position >= columns.size()) return Kind::Unknown;
+    const QString column = columns[position].toLower();
+    if (!t_columns->columns.contains(column)) return Kind::Unknown;
+    return t_columns->dateColumns.contains(column) ? Kind::Date : Kind::Other;
+}
+
+// What a date-looking literal at index s meets.
+Kind contextOf(const std::vector<Token>& t, size_t s)
+{
+    const long before = prevSig(t, long(s) - 1);
+    const size_t after = nextSig(t, s + 1);
+    if (before >= 0 && isComparison(t[size_t(before)])) {
+        const long end = prevSig(t, before - 1);
+        return kindOf(t, operandBackward(t, end), size_t(end));
+    }
+    if (after < t.size() && isComparison(t[after])) {
+        const size_t start = nextSig(t, after + 1);
+        return kindOf(t, start, operandForward(t, start));
+    }
+    if (before >= 0 && (is(t[size_t(before)], "between") || is(t[size_t(before)], "like"))) {
+        const long end = prevSig(t, before - 1);
+        return kindOf(t, operandBackward(t, end), size_t(end));
+    }
+    if (before >= 0 && is(t[size_t(before)], "and")) {
+        const size_t low = operandBackward(t, prevSig(t, before - 1));
+        const long between = low == npos ? -1 : prevSig(t, long(low) - 1);
+        if (between >= 0 && is(t[size_t(between)], "between")) {
+            const long end = prevSig(t, between - 1);
+            return kindOf(t, operandBackward(t, end), size_t(end));
+        }
+    }
+    if (before >= 0 && (isPunct(t[size_t(before)], "(") || isPunct(t[size_t(before)], ","))) {
+        // x IN ('a', 'b')
+        int depth = 0;
+        for (size_t k = s; k-- > 0;) {
+            if (isPunct(t[k], ")")) ++depth;
+            else if (isPunct(t[k], "(") && depth-- == 0) {
+                const long in = prevSig(t, long(k) - 1);
+                if (in >= 0 && is(t[size_t(in)], "in")) {
+                    const long end = prevSig(t, in - 1);
+                    return kindOf(t, operandBackward(t, end), size_t(end));
+                }
+                break;
+            }
+        }
+        return insertedKind(t, s);
+    }
+    return Kind::Unknown;
 }
 
 } // namespace
 
-std::optional<QString> normaliseDateLiteral(const QString& text)
+std::optional<QDateTime> parseDateLiteral(const QString& text)
 {
+    // The stored form itself, the commonest by far, is read without patterns.
+    if (text.size() == 23 && text[4] == '-' && text[7] == '-' && text[10] == ' ' && text[13] == ':'
+        && text[16] == ':' && text[19] == '.') {
+        auto number = [&](int from, int length) {
+            int n = 0;
+            for (int k = from; k < from + length; ++k) {
+                const QChar c = text[k];
+                if (!c.isDigit()) return -1;
+                n = n * 10 + c.digitValue();
+            }
+            return n;
+        };
+        const QDate date(number(0, 4), number(5, 2), number(8, 2));
+        const QTime time(number(11, 2), number(14, 2), number(17, 2), number(20, 3));
+        if (date.isValid() && time.isValid()) return QDateTime(date, time, Qt::UTC);
+    }
     static const QRegularExpression us(
         R"(^\s*(\d{1,2})/(\d{1,2})/(\d{4})(?:\s+(\d{1,2}):(\d{2})(?::(\d{2})(?:\.(\d{1,3}))?)?\s*([AaPp][Mm])?)?\s*$)");
     static const QRegularExpression iso(
@@ -429,10 +858,16 @@ std::optional<QString> normaliseDateLiteral(const QString& text)
     const QDate date(y, mo, d);
     const QTime time(h, mi, se, ms);
     if (!date.isValid() || !time.isValid()) return std::nullopt;
-    return QDateTime(date, time).toString("yyyy-MM-dd HH:mm:ss.zzz");
+    return QDateTime(date, time, Qt::UTC);
 }
 
-Translation translate(const QString& tsql)
+std::optional<QString> normaliseDateLiteral(const QString& text)
+{
+    if (auto d = parseDateLiteral(text)) return d->toString("yyyy-MM-dd HH:mm:ss.zzz");
+    return std::nullopt;
+}
+
+Translation translate(const QString& tsql, const ColumnTypes* columns)
 {
     auto tokens = tokenize(tsql);
     Translation out;
@@ -440,12 +875,19 @@ Translation translate(const QString& tsql)
         out.procedure = std::move(call);
         return out;
     }
+    struct Scope {
+        explicit Scope(const ColumnTypes* c) { t_columns = c; }
+        ~Scope() { t_columns = nullptr; }
+    } scope(columns);
     rewrite(tokens);
-    for (auto& t : tokens) {
-        if (t.kind == Tok::String) {
-            if (auto date = normaliseDateLiteral(t.text)) t.text = *date;
-        }
+    // A date-looking literal is a date unless it meets something that is not.
+    std::vector<std::pair<size_t, QString>> dates;
+    for (size_t k = 0; k < tokens.size(); ++k) {
+        if (tokens[k].kind != Tok::String) continue;
+        if (auto date = normaliseDateLiteral(tokens[k].text); date && contextOf(tokens, k) != Kind::Other)
+            dates.emplace_back(k, *date);
     }
+    for (const auto& [k, date] : dates) tokens[k].text = date;
     out.sql = joinText(tokens, 0, tokens.size());
     return out;
 }

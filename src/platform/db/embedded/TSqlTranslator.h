@@ -11,12 +11,19 @@
 //   DATEPART(hour, x) and kin      -> tsql_datepart('hour', x)
 //   CONVERT(varchar(10), x, 101)   -> tsql_convert('varchar(10)', x, 101)
 //   CAST(x AS datetime)            -> tsql_todate(x)
-//   'text' + x                     -> 'text' || x  (string concatenation)
+//   a + b, a - b                   -> tsql_add(a, b), tsql_subtract(a, b): joined,
+//                                     added or moved by days by the values' types
+//   DELETE table WHERE ...         -> DELETE FROM table WHERE ...
+//   CAST(x AS decimal(p, s))       -> tsql_decimal(x, p, s) (rounded)
+//   x LIKE '[a-c]%'                -> tsql_like(x, '[a-c]%') (character classes)
 //   WITH (NOLOCK), (NOLOCK)        -> removed
-//   '12/31/2026' and other literals that are a whole date (and time)
-//                                  -> the stored form '2026-12-31 00:00:00.000'
+//   '12/31/2026' and other literals that are a whole date (and time), where
+//   they meet a date column        -> the stored form '2026-12-31 00:00:00.000'
 // Bracketed names pass through: SQLite reads them as SQL Server does.
 
+#include <QDateTime>
+#include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -38,9 +45,27 @@ struct Translation {
     QString sql;                              // SQLite text otherwise
 };
 
-Translation translate(const QString& tsql);
+// What the translation knows of the tables: the declared types of their
+// columns.  A date-looking literal becomes the stored date form where it
+// meets a date column (compared, assigned, inserted) and stays text where it
+// meets a text column; money cast to text keeps its two decimals.  Without
+// it (or for a name it does not know) every date-looking literal is taken
+// as a date.
+struct ColumnTypes {
+    QSet<QString> columns;       // every column name, in lower case
+    QSet<QString> dateColumns;   // of those, the datetime ones
+    QSet<QString> moneyColumns;  // and the money ones
+    QHash<QString, QStringList> tableColumns;  // table (lower case) -> its columns in order
+};
+
+Translation translate(const QString& tsql, const ColumnTypes* columns = nullptr);
 
 // The stored form of a date literal, or nothing when the text is not a date.
 std::optional<QString> normaliseDateLiteral(const QString& text);
+
+// A date literal as a wall-clock value: the server's dates carry no time
+// zone, so it is held in UTC terms and never goes through the local zone
+// (whose conversion reads the zone file on every call).
+std::optional<QDateTime> parseDateLiteral(const QString& text);
 
 } // namespace db::embedded

@@ -1,0 +1,23 @@
+#pragma once
+// Reads SQLite's query plan of the statements the program sends to the
+// embedded server (T-SQL as sent; a procedure call stands for every
+// statement of its body) and reports where one reads a growing table from end
+// to end instead of through an index.  A test hands it statements (literal,
+// or what a Recorder kept while a screen worked) and expects no report.
+
+#include <QStringList>
+
+namespace testsupport {
+
+class TestServer;
+
+// The tables that grow with the hospital's work: receipts and their lines,
+// assessments, charge slips, daily bills, stock cards, notices ...
+const QStringList& growingTables();
+
+// One line per full scan of a growing table: "<statement> -> <plan step>".
+// Statements that are not read by the server (transaction control) are
+// skipped; a statement that cannot be explained is reported as such.
+QStringList fullScans(const TestServer& server, const QStringList& statements);
+
+} // namespace testsupport
