@@ -840,7 +840,7 @@ void frmDataEntry::SelectSeriesByRevenue()
     const QString code = PaymentCodeOf(cboPaymentCode->currentText());
     const QString revenue = txtTransCode->text().left(2);
     if (!app::Working().SeparateVATOR || (code != "CA" && code != "CI") || revenue.isEmpty()) return;
-    showSeries(m_vatRevenueCodes.Contains(revenue) ? optVat : optNonVat);
+    showSeries(m_vatRevenueCodes.Occurs(revenue) ? optVat : optNonVat);
 }
 
 void frmDataEntry::chooseBatch(const QString& batch)
