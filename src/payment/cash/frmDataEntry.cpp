@@ -89,6 +89,25 @@ QLabel* caption(const QString& text)
     return new QLabel(text);
 }
 
+// A total the cashier reads and never types in: disabled, yet drawn in the
+// colours of a box that is not, so that it can be read.
+void readableWhenDisabled(QLineEdit* edit)
+{
+    QPalette palette = edit->palette();
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::Base, QPalette::WindowText})
+        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+    edit->setPalette(palette);
+}
+
+// A locked box filled once: wide enough for its whole text, shown from its
+// start.
+void showWhole(QLineEdit* edit, const QString& text)
+{
+    edit->setText(text);
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(text) + 16);
+    edit->setCursorPosition(0);
+}
+
 // The hourglass while a look-up runs, back to normal on every way out.
 struct BusyCursor
 {
@@ -168,6 +187,7 @@ void frmDataEntry::buildLayout()
     totalCaption->setStyleSheet("font-weight: bold;");
     txtTotalPayment = box("txtTotalPayment", true);
     txtTotalPayment->setEnabled(false);
+    readableWhenDisabled(txtTotalPayment);
     txtTotalPayment->setAlignment(Qt::AlignCenter);
     QFont large = txtTotalPayment->font();
     large.setPointSize(16);
@@ -447,6 +467,7 @@ QWidget* frmDataEntry::buildTabs()
     totalCaption->setAlignment(Qt::AlignCenter);
     txtTotalAmount = box("txtTotalAmount", true);
     txtTotalAmount->setEnabled(false);
+    readableWhenDisabled(txtTotalAmount);
     txtTotalAmount->setAlignment(Qt::AlignCenter);
     QFont bold = txtTotalAmount->font();
     bold.setPointSize(14);
@@ -619,10 +640,10 @@ bool frmDataEntry::Load()
     cboPaymentCode->setCurrentIndex(0);
     choosePaymentCode();
 
-    txtCollector->setText(w.CashierName);
+    showWhole(txtCollector, w.CashierName);
     txtPrincipalOR->setText(w.PrincipalOR);
     txtCollectionDate->setText(text::Format(w.CutOffDate, "MM/dd/yyyy"));
-    txtShift->setText(w.ShiftName);
+    showWhole(txtShift, w.ShiftName);
     txtRemitDate->setText(text::Format(w.RemitDate, "MM/dd/yyyy"));
 
     // Any batch but "1" becomes "2".
