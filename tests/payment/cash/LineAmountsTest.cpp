@@ -222,6 +222,26 @@ TEST(LineAmounts, LineNetsAndThePaymentTotal)
               QStringList({"1,420.50", "30.00", "1,390.50"}));
 }
 
+TEST(LineAmounts, MoneyIsTakenToTheCentavoWithinWhatItKeeps)
+{
+    const struct { const char* typed; const char* read; const char* shown; } cases[] = {
+        {"0.005", "0.01", "0.01"},          {"-0.005", "-0.01", "-0.01"},
+        {"1,234.567", "1234.57", "1,234.57"}, {"150", "150", "150"},
+        {" 12.50 ", "12.5", " 12.50 "},     {"9999999999999.99", "9999999999999.99", "9999999999999.99"},
+        {"150abc", nullptr, nullptr},       {"1,2,3", nullptr, nullptr},
+        {"10000000000000", nullptr, nullptr}, {"-9999999999999.995", nullptr, nullptr},
+        {"1e20", nullptr, nullptr},         {"", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::optional<db::Currency> read = ReadMoney(c.typed);
+        EXPECT_EQ(read.has_value(), c.read != nullptr) << c.typed;
+        if (read && c.read) {
+            EXPECT_EQ(*read, money(c.read)) << c.typed;
+            EXPECT_EQ(CentavoText(c.typed), c.shown) << c.typed;
+        }
+    }
+}
+
 TEST(LineAmounts, ChecksOfTypedEntries)
 {
     const struct { const char* name; std::optional<EntryMessage> got; QString text; ui::Icon icon; } cases[] = {

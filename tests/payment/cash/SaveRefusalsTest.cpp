@@ -205,3 +205,17 @@ TEST_F(SaveRefusals, TypedAmountsAreRoundedToTheCentavo)
     ASSERT_TRUE(typeAndLeave("txtCheckAmount", "1"));
     EXPECT_EQ(box("txtTotalPayment")->text(), "");
 }
+
+// The change belongs to the charges it was worked out for.
+TEST_F(SaveRefusals, TheChangeIsEmptiedWhenTheChargesChange)
+{
+    ASSERT_NO_FATAL_FAILURE(manualLine());
+    typeInto("txtCashAmount", "150");
+    typeInto("txtCashTendered", "200");
+    ASSERT_TRUE(typeAndLeave("txtCashTendered", "200"));
+    ASSERT_EQ(box("txtChange")->text(), "50.00");
+    ASSERT_TRUE(typeAndLeave("txtPercent", "10"));
+    EXPECT_EQ(box("txtTotalAmount")->text(), "135.00");
+    EXPECT_EQ(box("txtChange")->text(), "");
+    EXPECT_EQ(frmChange::Instance().curChange(), db::Currency());
+}
