@@ -81,16 +81,21 @@ protected:
         typeAndLeave("txtGrossAmount", "150");
         ASSERT_EQ(box("txtTotalAmount")->text(), "150.00");
     }
+    // That line paid in cash, 200.00 handed over.
+    void manualLinePaidInCash()
+    {
+        ASSERT_NO_FATAL_FAILURE(manualLine());
+        typeInto("txtCashAmount", "150");
+        typeInto("txtCashTendered", "200");
+        ASSERT_TRUE(typeAndLeave("txtCashTendered", "200"));
+    }
 };
 
 } // namespace
 
 TEST_F(SaveRefusals, F2KeepsEachRefusedAmountFromTheReceiptAndThenSavesItTypedRight)
 {
-    ASSERT_NO_FATAL_FAILURE(manualLine());
-    typeInto("txtCashAmount", "150");
-    typeInto("txtCashTendered", "200");
-    ASSERT_TRUE(typeAndLeave("txtCashTendered", "200"));
+    ASSERT_NO_FATAL_FAILURE(manualLinePaidInCash());
     ASSERT_EQ(box("txtChange")->text(), "50.00");
 
     const struct {
@@ -174,10 +179,7 @@ TEST_F(SaveRefusals, F2KeepsEachRefusedAmountFromTheReceiptAndThenSavesItTypedRi
 // Save button saves nothing either.
 TEST_F(SaveRefusals, TheSaveButtonSavesNothingWhileABoxRefusesWhatItHolds)
 {
-    ASSERT_NO_FATAL_FAILURE(manualLine());
-    typeInto("txtCashAmount", "150");
-    typeInto("txtCashTendered", "200");
-    ASSERT_TRUE(typeAndLeave("txtCashTendered", "200"));
+    ASSERT_NO_FATAL_FAILURE(manualLinePaidInCash());
     typeInto("txtGrossAmount", "-5");
     click("cmdSave");
     settle();
@@ -209,10 +211,7 @@ TEST_F(SaveRefusals, TypedAmountsAreRoundedToTheCentavo)
 // The change belongs to the charges it was worked out for.
 TEST_F(SaveRefusals, TheChangeIsEmptiedWhenTheChargesChange)
 {
-    ASSERT_NO_FATAL_FAILURE(manualLine());
-    typeInto("txtCashAmount", "150");
-    typeInto("txtCashTendered", "200");
-    ASSERT_TRUE(typeAndLeave("txtCashTendered", "200"));
+    ASSERT_NO_FATAL_FAILURE(manualLinePaidInCash());
     ASSERT_EQ(box("txtChange")->text(), "50.00");
     ASSERT_TRUE(typeAndLeave("txtPercent", "10"));
     EXPECT_EQ(box("txtTotalAmount")->text(), "135.00");
