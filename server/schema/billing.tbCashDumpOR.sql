@@ -21,6 +21,7 @@ CREATE TABLE tbCashDumpOR (
     VATAmount money,
     VATExemptSales money,
     ZeroRatedSales money,
-    TransDate datetime
+    TransDate datetime,
+    CheckDate datetime
 );
 CREATE INDEX ixCashDumpORUser ON tbCashDumpOR (userid);

@@ -12,9 +12,9 @@ VatRevenueList VatRevenueList::Load(db::Connection& connection)
     return VatRevenueList(codes);
 }
 
-bool VatRevenueList::Contains(const QString& code) const
+bool VatRevenueList::Occurs(const QString& code) const
 {
-    return !code.isEmpty() && m_codes.contains(code, Qt::CaseSensitive);
+    return !code.isEmpty() && Text().contains(code, Qt::CaseSensitive);
 }
 
 QStringList LoadDiscountClasses(db::Connection& connection)

@@ -26,9 +26,10 @@ public:
     // "PH,PC": the first code alone, each further one after a comma.
     QString Text() const { return m_codes.join(','); }
     bool IsEmpty() const { return m_codes.isEmpty(); }
-    // Whether the code is one of the list's codes: whole codes are compared,
-    // exactly, so "12" is not found in a list holding "112".
-    bool Contains(const QString& code) const;
+    // Whether the code occurs anywhere in the list's text (Text()), case
+    // counting: "12" is found in a list holding "112", and so is "H," in
+    // "PH,LB".  An empty code is never found.
+    bool Occurs(const QString& code) const;
 
 private:
     QStringList m_codes;

@@ -28,6 +28,53 @@ db::Currency ToMoney(double value)
     return db::Currency::fromDouble(value);
 }
 
+namespace {
+
+bool withinLimit(db::Currency value)
+{
+    return value <= MoneyLimit && value >= -MoneyLimit;
+}
+
+// An amount of a line or item as the totals count it: 0 when the cell holds
+// no number (as ToDouble reads it); nothing when it lies beyond MoneyLimit.
+std::optional<db::Currency> countedMoney(const QString& text)
+{
+    if (!text::IsNumeric(text)) return db::Currency();
+    try {
+        const db::Currency value = text::ToCurrency(text);
+        if (!withinLimit(value)) return std::nullopt;
+        return value;
+    } catch (const std::overflow_error&) {
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::optional<db::Currency> ReadMoney(const QString& text)
+{
+    if (!text::IsNumeric(text)) return std::nullopt;
+    try {
+        const db::Currency value = text::ToCurrency(text).rounded(2);
+        if (!withinLimit(value)) return std::nullopt;
+        return value;
+    } catch (const std::overflow_error&) {
+        return std::nullopt;
+    }
+}
+
+QString MoneyText(const QString& text)
+{
+    return text::FormatNumber(ReadMoney(text).value_or(db::Currency()));
+}
+
+QString CentavoText(const QString& text)
+{
+    const std::optional<db::Currency> value = ReadMoney(text);
+    if (!value || text::ToCurrency(text) == *value) return text;
+    return text::FormatNumber(*value);
+}
+
 int WholeNumber(const QString& text)
 {
     if (!text::IsNumeric(text)) return 0;
@@ -166,8 +213,9 @@ PercentCheck CheckPercent(const QString& text, bool whole)
 std::optional<QString> TypedDiscountText(const QString& box)
 {
     if (box.trimmed().isEmpty()) return QString("0.00");
-    if (!text::IsNumeric(box)) return std::nullopt;
-    return text::FormatNumber(services::ToDouble(box));
+    const std::optional<db::Currency> discount = ReadMoney(box);
+    if (!discount) return std::nullopt;
+    return text::FormatNumber(*discount);
 }
 
 EntryMessage InvalidDiscountMessage()
@@ -196,73 +244,151 @@ QString LineAmountText(const QString& box, bool creditLine, const QString& payme
 std::optional<EntryMessage> CheckLineAmount(const QString& text, const QString& paymentCode)
 {
     if (AmountIsWholePayment(paymentCode)) return CheckTypedTotal(text);
-    if (!text::IsNumeric(text)) return EntryMessage{"Amount entered is not a valid number.", ui::Icon::Exclamation};
-    if (services::ToDouble(text) <= 0) return EntryMessage{"Amount must not be equal or less than zero."};
+    const std::optional<db::Currency> amount = ReadMoney(text);
+    if (!amount) return EntryMessage{"Amount entered is not a valid number.", ui::Icon::Exclamation};
+    if (*amount <= db::Currency()) return EntryMessage{"Amount must not be equal or less than zero."};
     return std::nullopt;
 }
+
+namespace {
+
+// Thrown inside the totals when an amount lies beyond MoneyLimit.
+struct BeyondLimit
+{
+};
+
+db::Currency counted(const QString& text)
+{
+    const std::optional<db::Currency> value = countedMoney(text);
+    if (!value) throw BeyondLimit();
+    return *value;
+}
+
+struct Sums
+{
+    db::Currency gross, discount, total;
+};
+
+// The payment total, before rounding: in cash-item mode the item grid's
+// gross less discount (with both sums), else the nets of the slip lines that
+// hold a reference.  Throws BeyondLimit (or std::overflow_error).
+Sums sumLines(const TextGrid& slips, const TextGrid& items, bool cashItemMode, const QString& paymentCode)
+{
+    const bool company = paymentCode.left(2) == "CO";
+    Sums sums;
+    if (cashItemMode) {
+        for (int item = 1; item < items.Rows(); ++item) {
+            sums.gross += counted(items.TextMatrix(item, ItemCol::GrossAmount));
+            sums.discount += counted(items.TextMatrix(item, ItemCol::Discount));
+        }
+        sums.total = sums.gross - sums.discount;
+        return sums;
+    }
+    for (int r = 1; r < slips.Rows(); ++r) {
+        if (slips.TextMatrix(r, SlipCol::Reference).isEmpty()) continue;
+        const db::Currency withheld = company ? counted(slips.TextMatrix(r, SlipCol::WithholdingTax)) : db::Currency();
+        sums.total += counted(slips.TextMatrix(r, SlipCol::Amount))
+                      - (counted(slips.TextMatrix(r, SlipCol::DiscAmount)) + withheld);
+    }
+    return sums;
+}
+
+// The text of an amount worked out from the boxes or cells, empty beyond
+// the limit.
+QString limitedText(const std::function<db::Currency()>& amount)
+{
+    try {
+        const db::Currency value = amount();
+        return withinLimit(value) ? text::FormatNumber(value) : QString();
+    } catch (const BeyondLimit&) {
+        return QString();
+    } catch (const std::overflow_error&) {
+        return QString();
+    }
+}
+
+} // namespace
 
 LineTotals ComputeLineTotals(TextGrid& slips, const TextGrid& items, int row, bool cashItemMode,
                              const QString& paymentCode, const LineBoxes& boxes)
 {
     const bool company = paymentCode.left(2) == "CO";
-    auto withheld = [&](int r) { return company ? moneyOf(slips.TextMatrix(r, SlipCol::WithholdingTax)) : db::Currency(); };
-    auto net = [&](int r) {
-        return moneyOf(slips.TextMatrix(r, SlipCol::Amount))
-               - (moneyOf(slips.TextMatrix(r, SlipCol::DiscAmount)) + withheld(r));
-    };
-
     LineTotals totals;
     if (cashItemMode) {
-        const db::Currency lineNet = moneyOf(boxes.gross) - (moneyOf(boxes.discount) + moneyOf(boxes.withholding));
-        totals.netText = text::FormatNumber(lineNet);
+        totals.netText = limitedText(
+            [&] { return counted(boxes.gross) - (counted(boxes.discount) + counted(boxes.withholding)); });
     } else if (!slips.TextMatrix(row, SlipCol::Reference).isEmpty()) {
-        slips.SetTextMatrix(row, SlipCol::Net, text::FormatNumber(net(row)));
+        slips.SetTextMatrix(row, SlipCol::Net, limitedText([&] {
+            const db::Currency withheld = company ? counted(slips.TextMatrix(row, SlipCol::WithholdingTax))
+                                                  : db::Currency();
+            return counted(slips.TextMatrix(row, SlipCol::Amount))
+                   - (counted(slips.TextMatrix(row, SlipCol::DiscAmount)) + withheld);
+        }));
         totals.netText = slips.TextMatrix(row, SlipCol::Net);
     }
 
-    db::Currency total;
-    if (cashItemMode) {
-        db::Currency gross, discount;
-        for (int item = 1; item < items.Rows(); ++item) {
-            gross += moneyOf(items.TextMatrix(item, ItemCol::GrossAmount));
-            discount += moneyOf(items.TextMatrix(item, ItemCol::Discount));
-        }
-        total = gross - discount;
+    try {
+        const Sums sums = sumLines(slips, items, cashItemMode, paymentCode);
         // The walk-in purchase is the one slip line of row 1: the save takes
         // its amount, discount and net for the receipt, so they stand for
         // all the items, not for the first one typed.
-        if (slips.Rows() > 1) {
-            slips.SetTextMatrix(1, SlipCol::Amount, text::FormatNumber(gross));
-            slips.SetTextMatrix(1, SlipCol::DiscAmount, text::FormatNumber(discount));
-            slips.SetTextMatrix(1, SlipCol::Net, text::FormatNumber(total));
+        if (cashItemMode && slips.Rows() > 1) {
+            slips.SetTextMatrix(1, SlipCol::Amount, text::FormatNumber(sums.gross));
+            slips.SetTextMatrix(1, SlipCol::DiscAmount, text::FormatNumber(sums.discount));
+            slips.SetTextMatrix(1, SlipCol::Net, text::FormatNumber(sums.total));
         }
-    } else {
-        for (int r = 1; r < slips.Rows(); ++r)
-            if (!slips.TextMatrix(r, SlipCol::Reference).isEmpty()) total += net(r);
+        totals.total = RoundCentavo(sums.total);
+        totals.withinLimit = withinLimit(totals.total);
+    } catch (const BeyondLimit&) {
+        totals.withinLimit = false;
+    } catch (const std::overflow_error&) {
+        totals.withinLimit = false;
     }
-    totals.total = RoundCentavo(total);
+    if (!totals.withinLimit) {
+        // Nothing the cashier could pay: an empty total, never a stale one.
+        totals.total = db::Currency();
+        if (cashItemMode && slips.Rows() > 1)
+            for (int col : {int(SlipCol::Amount), int(SlipCol::DiscAmount), int(SlipCol::Net)})
+                slips.SetTextMatrix(1, col, QString());
+        return totals;
+    }
     totals.totalText = text::FormatNumber(totals.total);
     return totals;
+}
+
+std::optional<db::Currency> LinesTotal(const TextGrid& slips, const TextGrid& items, bool cashItemMode,
+                                       const QString& paymentCode)
+{
+    try {
+        const db::Currency total = RoundCentavo(sumLines(slips, items, cashItemMode, paymentCode).total);
+        if (!withinLimit(total)) return std::nullopt;
+        return total;
+    } catch (const BeyondLimit&) {
+        return std::nullopt;
+    } catch (const std::overflow_error&) {
+        return std::nullopt;
+    }
 }
 
 std::optional<EntryMessage> CheckWithholdingTax(const QString& box, const QString& slipBox, const QString& grossBox,
                                                 const QString& discountBox)
 {
     if (box.trimmed().isEmpty()) return std::nullopt;
-    if (!text::IsNumeric(box)) return EntryMessage{"Invalid entry for withholding tax.", ui::Icon::Exclamation};
-    const db::Currency withheld = ToMoney(services::ToDoubleTrim(box));
+    if (!ReadMoney(box)) return EntryMessage{"Invalid entry for withholding tax.", ui::Icon::Exclamation};
+    auto boxAmount = [](const QString& text) { return countedMoney(text.trimmed()).value_or(db::Currency()); };
+    const db::Currency withheld = boxAmount(box);
     if (slipBox.trimmed().startsWith("MD") && withheld > db::Currency::fromInt(100))
         return EntryMessage{"Withholding tax must not be greater than 100!", ui::Icon::Critical};
     // Compared as money, so that 0.30 less 0.10 still allows 0.20.
-    if (ToMoney(services::ToDoubleTrim(grossBox)) - ToMoney(services::ToDoubleTrim(discountBox)) >= withheld)
-        return std::nullopt;
+    if (boxAmount(grossBox) - boxAmount(discountBox) >= withheld) return std::nullopt;
     return EntryMessage{"Withholding tax must not be greater than Gross Amount!", ui::Icon::Critical};
 }
 
 std::optional<EntryMessage> CheckTypedTotal(const QString& text)
 {
-    if (!text::IsNumeric(text)) return EntryMessage{"Invalid entry for Total Payment.", ui::Icon::Exclamation};
-    if (services::ToDouble(text) <= 0)
+    const std::optional<db::Currency> amount = ReadMoney(text);
+    if (!amount) return EntryMessage{"Invalid entry for Total Payment.", ui::Icon::Exclamation};
+    if (*amount <= db::Currency())
         return EntryMessage{"Total Payment must not be Zero or less than Zero.", ui::Icon::Exclamation};
     return std::nullopt;
 }

@@ -31,6 +31,29 @@ db::Currency RoundCentavo(db::Currency value);
 // A floating-point result made money (ties to even at the ten-thousandth).
 db::Currency ToMoney(double value);
 
+// The largest amount a payment takes, either way of zero.  Amounts reach the
+// server and the printed receipt through double-precision numbers, which
+// keep fifteen significant digits: beyond this their centavos would be lost,
+// and what is stored would differ from what the cashier saw.
+inline constexpr db::Currency MoneyLimit = db::Currency::fromScaled(99999999999999900);  // 9,999,999,999,999.99
+
+// Money typed into a box, as the program takes it: the number rounded to the
+// centavo, a half going away from zero as the "0.00" format writes it
+// ("0.005" -> 0.01); nothing when the text is not a number or its amount lies
+// beyond MoneyLimit.
+std::optional<db::Currency> ReadMoney(const QString& text);
+
+// An accepted amount as the check, card and total boxes show it: rounded to
+// the centavo (ReadMoney) in the number format ("1,500.00"); "0.00" for a
+// text that is no money.
+QString MoneyText(const QString& text);
+
+// The text a money box shows once its check accepted it: unchanged when the
+// typed amount is whole centavos, else the amount rounded (ReadMoney) in the
+// number format, so that what is shown is what is stored.  `text` must be
+// one that ReadMoney reads.
+QString CentavoText(const QString& text);
+
 // Text read as a whole number, a half going to the even neighbour
 // ("12.5" -> 12, "13.5" -> 14); 0 when the text is not numeric.
 int WholeNumber(const QString& text);
@@ -120,7 +143,8 @@ bool IsCashPaymentCode(const QString& paymentCode);
 // the amount at two decimals, negated, as plain text ("150" -> "-150").
 QString LineAmountText(const QString& box, bool creditLine, const QString& paymentCode);
 
-// The check of the amount box; nullopt when accepted.
+// The check of the amount box; nullopt when accepted.  An amount beyond
+// MoneyLimit is refused as no valid number.
 std::optional<EntryMessage> CheckLineAmount(const QString& text, const QString& paymentCode);
 
 // ------------------------------------------------------------ totals
@@ -137,6 +161,10 @@ struct LineTotals
     std::optional<QString> netText;
     db::Currency total;                // rounded to the centavo
     QString totalText;                 // number format
+    // False when an amount or the total lies beyond MoneyLimit: the total
+    // is then 0 and its text empty (the save refuses an empty total), and
+    // a net beyond it shows empty.
+    bool withinLimit = true;
 };
 
 // The net of the line being entered and the payment total.  In cash-item
@@ -154,6 +182,12 @@ std::optional<EntryMessage> CheckWithholdingTax(const QString& box, const QStrin
                                                 const QString& discountBox);
 
 // The check of a total typed into the total box; nullopt when accepted.
+// Also the check of the check and card amounts.
 std::optional<EntryMessage> CheckTypedTotal(const QString& text);
+
+// The payment total of the lines as ComputeLineTotals works it out, without
+// writing anything; nullopt when it lies beyond MoneyLimit.
+std::optional<db::Currency> LinesTotal(const TextGrid& slips, const TextGrid& items, bool cashItemMode,
+                                       const QString& paymentCode);
 
 } // namespace payment::cash

@@ -2,20 +2,45 @@
 
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
-#include "services/Module1.h"
 
 namespace payment::cash {
 
-using services::ToDouble;
+namespace {
+
+// A box's amount where a total counts it: 0 when it holds no number.
+db::Currency counted(const QString& text)
+{
+    return ReadMoney(text).value_or(db::Currency());
+}
+
+// The amount's text in the format, or empty when it lies beyond the limit.
+QString limited(db::Currency value, const QString& pattern)
+{
+    if (value > MoneyLimit || value < -MoneyLimit) return QString();
+    return pattern.isEmpty() ? text::FormatNumber(value) : text::Format(value, pattern);
+}
+
+EntryMessage tenderMessage(const char* text)
+{
+    return EntryMessage{text, ui::Icon::Exclamation};
+}
+
+} // namespace
 
 QString TotalPaymentText(const QString& cash, const QString& card, const QString& check)
 {
-    return text::FormatNumber(ToDouble(cash) + ToDouble(card) + ToDouble(check));
+    return limited(counted(cash) + counted(card) + counted(check), QString());
 }
 
 QString ProposedCashAmount(const QString& chargesTotal, const QString& check, const QString& card)
 {
-    return text::Format(ToDouble(chargesTotal) - (ToDouble(check) + ToDouble(card)), "0.00");
+    return limited(counted(chargesTotal) - (counted(check) + counted(card)), "0.00");
+}
+
+std::optional<EntryMessage> CheckCashAmount(const QString& text)
+{
+    if (text.trimmed().isEmpty() || ReadMoney(text)) return std::nullopt;
+    return EntryMessage{"Invalid entry for Cash Amount.", ui::Icon::Exclamation};
 }
 
 std::optional<EntryMessage> CheckModeAmount(const QString& text)
@@ -24,38 +49,42 @@ std::optional<EntryMessage> CheckModeAmount(const QString& text)
     return CheckTypedTotal(text);
 }
 
-QString ModeAmountText(const QString& text)
-{
-    return text::FormatNumber(ToDouble(text));
-}
-
-Tender CheckCashTendered(const QString& tendered, const QString& cashAmount)
+Tender CheckCashTendered(const QString& tendered, const QString& cashAmount, const TenderRules& rules, bool whenSaving)
 {
     Tender result;
-    // Blank: nothing handed over yet (a payment by check leaves it so).
-    if (tendered.trimmed().isEmpty()) return result;
+    const db::Currency cash = counted(cashAmount);
+    // Blank: nothing handed over yet (a payment by check leaves it so); the
+    // save still wants the money that covers a cash amount.
+    if (tendered.trimmed().isEmpty()) {
+        if (whenSaving && rules.coversCashAmount && cash > db::Currency())
+            result.message = tenderMessage("Cash Tendered must not be Zero or less than Zero.");
+        return result;
+    }
     // Anything else that is no number is refused: read as 0 it would pass
     // for no money handed over, or hide a typing slip in the amount.
-    if (!text::IsNumeric(tendered)) {
-        result.message = EntryMessage{"Cash Tendered must be a number.", ui::Icon::Exclamation};
+    const std::optional<db::Currency> given = ReadMoney(tendered);
+    if (!given) {
+        result.message = tenderMessage("Invalid entry for Cash Tendered.");
         return result;
     }
-    const double given = ToDouble(tendered);
-    const double cash = ToDouble(cashAmount);
-    if (given <= 0 && cash > 0) {
-        result.message = EntryMessage{"Cash Tendered must not be Zero or less than Zero.", ui::Icon::Exclamation};
+    if (*given <= db::Currency() && cash > db::Currency()) {
+        result.message = tenderMessage("Cash Tendered must not be Zero or less than Zero.");
         return result;
     }
-    if (cash > given) {
-        result.message = EntryMessage{"Cash Tendered must not be lesser than the Cash Amount.", ui::Icon::Exclamation};
+    if (rules.coversCashAmount && cash > *given) {
+        result.message = tenderMessage("Cash Tendered must not be lesser than the Cash Amount.");
         return result;
     }
     result.computed = true;
-    result.tenderedText = text::FormatNumber(given);
-    const double change = given - ToDouble(text::Format(cash, "0.00"));
-    result.changeText = text::FormatNumber(change);
-    result.change = text::ToCurrency(result.changeText);
+    result.tenderedText = text::FormatNumber(*given);
+    result.change = *given - cash;
+    result.changeText = text::FormatNumber(result.change);
     return result;
+}
+
+QString PaymentModeMark(const QString& amount)
+{
+    return counted(amount) > db::Currency() ? QString("*") : QString();
 }
 
 } // namespace payment::cash

@@ -1,9 +1,14 @@
 #pragma once
 // The modes of payment of a payment screen: the total of cash, card and check,
 // the cash amount proposed from what the other modes leave of the charges,
-// the checks of the check and card amounts, and the cash tendered with its
-// change.  The total payment, the proposal and the change are worked out as
-// floating-point numbers and shown in the number format.
+// the checks of the cash, check and card amounts, and the cash tendered with
+// its change.  Each amount is read as money to the centavo (ReadMoney), so
+// the total, the proposal and the change are exact and what the screen shows
+// is what the save stores; a sum beyond MoneyLimit shows empty.
+//
+// The payment screens share these checks, each with its own rules: the
+// cash-transaction screen wants the tender to cover the cash amount, the
+// manual and temporary receipt screens take a short tender.
 
 #include "LineAmounts.h"
 
@@ -15,17 +20,29 @@
 
 namespace payment::cash {
 
-// Cash + card + check, in the number format ("1,500.00").
+// Cash + card + check, in the number format ("1,500.00"); a box that holds
+// no number counts 0.  Empty when the sum lies beyond MoneyLimit.
 QString TotalPaymentText(const QString& cash, const QString& card, const QString& check);
 
 // The charges total less the check and card amounts, "0.00" (negative when
-// the other modes exceed the charges).
+// the other modes exceed the charges); empty beyond MoneyLimit.
 QString ProposedCashAmount(const QString& chargesTotal, const QString& check, const QString& card);
+
+// The check of the cash amount: blank accepted (it counts 0), any other text
+// must be money; nullopt when accepted.  A negative amount is accepted: it is
+// the proposal when a check exceeds the charges (change given in cash).
+std::optional<EntryMessage> CheckCashAmount(const QString& text);
 
 // The check of a check or card amount: blank accepted; nullopt when accepted.
 std::optional<EntryMessage> CheckModeAmount(const QString& text);
-// An accepted check or card amount as the box shows it (number format).
-QString ModeAmountText(const QString& text);
+
+// What a payment screen asks of the cash tendered.
+struct TenderRules
+{
+    // The tender must cover the cash amount.  The manual and temporary
+    // receipt screens take a short tender (the payor pays the rest later).
+    bool coversCashAmount = true;
+};
 
 // The cash tendered against the cash amount.
 struct Tender
@@ -33,12 +50,20 @@ struct Tender
     // Refused: the message; the box keeps the focus.
     std::optional<EntryMessage> message;
     // Accepted with a number: the box's text, the change shown and the
-    // change the change dialog shows.  A blank box is accepted with none.
+    // change the change dialog shows.  A blank box is accepted with none
+    // when the box is left; the save asks for one (`whenSaving`).
     bool computed = false;
     QString tenderedText;
     QString changeText;
     db::Currency change;
 };
-Tender CheckCashTendered(const QString& tendered, const QString& cashAmount);
+// `whenSaving`: the check the save runs again, which also refuses a blank
+// tender against a cash amount above zero (a blank box counts as 0).
+Tender CheckCashTendered(const QString& tendered, const QString& cashAmount, const TenderRules& rules = {},
+                         bool whenSaving = false);
+
+// The mark the receipt prints beside a mode of payment: "*" for a mode whose
+// amount is above zero, else nothing.
+QString PaymentModeMark(const QString& amount);
 
 } // namespace payment::cash

@@ -2,6 +2,7 @@
 
 #include "CashReceiptNumbering.h"
 #include "PaymentGrids.h"
+#include "PaymentModes.h"
 
 #include "app/WorkingValues.h"
 #include "platform/db/Error.h"
@@ -227,7 +228,10 @@ SaveResult ReceiptSave::SaveReceipt()
         m_totalCharges = money(m_entry.totalAmount);
         m_checkAmount = money(m_entry.checkAmount);
         m_cashTendered = money(m_entry.cashTendered);
-        m_tenderedExcess = m_cashTendered - m_totalCharges;
+        // The change handed back is what the tender exceeds the cash part
+        // by: with a check or card paying the rest, the charges would give
+        // a change nobody was handed (negative for a check alone).
+        m_tenderedExcess = m_cashTendered - money(m_entry.cashAmount);
         buildReceiptParticulars();
 
         m_payor = m_entry.payor;
@@ -363,9 +367,9 @@ void ReceiptSave::print(PendingPrint& receipt)
 {
     printing::clsReceiptPrinting& printer = *receipt.printer;
     if (!receipt.connected) printer.SetConnect(app::Working().DBConnection);
-    printer.SetCashMode(m_entry.cashAmount.isEmpty() ? QString() : "*");
-    printer.SetCheckMode(m_entry.checkAmount.isEmpty() ? QString() : "*");
-    printer.SetCreditCardMode(m_entry.cardAmount.isEmpty() ? QString() : "*");
+    printer.SetCashMode(PaymentModeMark(m_entry.cashAmount));
+    printer.SetCheckMode(PaymentModeMark(m_entry.checkAmount));
+    printer.SetCreditCardMode(PaymentModeMark(m_entry.cardAmount));
     printer.SaveBuffer();
     printer.SetReceiptNum(receipt.receiptNumber);
     printer.SetPayor(m_payor);

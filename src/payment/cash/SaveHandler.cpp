@@ -40,16 +40,25 @@ QString NotSavedMessageFor(const SaveResult& result)
 
 bool SaveHandler::checksPass(const ReceiptEntry& entry)
 {
+    auto refuse = [this](const SaveRefusal& refusal) {
+        ui::MsgBox(refusal.message.text, refusal.message.buttons, refusal.message.icon);
+        if (refusal.box != PaymentBox::None) m_screen.FocusPaymentBox(refusal.box);
+        return false;
+    };
     if (entry.payor.trimmed().isEmpty()) {
         ui::MsgBox("Please type the payor's name.", ui::Buttons::OKOnly, ui::Icon::Information);
         m_screen.FocusPayor();
         return false;
     }
-    if (services::ToDouble(entry.totalAmount) != services::ToDouble(entry.totalPayment)) {
+    // What a keystroke after a box's own check could have left behind.
+    if (const auto refused = CheckLinesToSave(entry)) return refuse(*refused);
+    if (const auto refused = CheckPaymentBoxes(entry)) return refuse(*refused);
+    auto totalsDiffer = [] {
         ui::MsgBox("Total Payment should not be greater or lesser than Total Amount Of Charges", ui::Buttons::OKOnly,
                    ui::Icon::Information, "Information");
         return false;
-    }
+    };
+    if (ReadMoney(entry.totalAmount) != ReadMoney(entry.totalPayment)) return totalsDiffer();
     if (entry.cardAmount.trimmed().isEmpty() && entry.checkAmount.trimmed().isEmpty()
         && entry.cashAmount.trimmed().isEmpty()) {
         ui::MsgBox("Please Input Any Of The Mode Of Payment.", ui::Buttons::OKOnly, ui::Icon::Information);
@@ -62,6 +71,10 @@ bool SaveHandler::checksPass(const ReceiptEntry& entry)
         m_screen.FocusChargeSlip();
         return false;
     }
+    if (!ChargesAgree(entry) || !PaymentAgrees(entry)) return totalsDiffer();
+    const Tender tender = CheckCashTendered(entry.cashTendered, entry.cashAmount, m_screen.Tendering(), true);
+    if (tender.message) return refuse({*tender.message, PaymentBox::CashTendered});
+    if (tender.computed) m_screen.ShowTender(tender);
     return true;
 }
 

@@ -5,7 +5,9 @@
 // The screen is reached through ReceiptSaveScreen, so the handler runs
 // against the real screen or a stand-in.
 
+#include "PaymentModes.h"
 #include "ReceiptSave.h"
+#include "SaveChecks.h"
 
 #include <QString>
 
@@ -38,6 +40,14 @@ public:
     // the next free number, the payment code focused.
     virtual void ResetForNextPayment() = 0;
     virtual void SetCashItemMode(bool on) = 0;
+    // What the screen asks of the cash tendered (the cash-transaction
+    // screen: that it covers the cash amount).
+    virtual TenderRules Tendering() { return {}; }
+    // A refusal of the checks sends the cashier to the box concerned.
+    virtual void FocusPaymentBox(PaymentBox) {}
+    // The tender as the save takes it: the tendered box, the change box and
+    // the change dialog's amount.
+    virtual void ShowTender(const Tender&) {}
 };
 
 inline const char* const NotSavedMessage = "Saving of data is not successful. Please save the data again.";

@@ -89,6 +89,25 @@ QLabel* caption(const QString& text)
     return new QLabel(text);
 }
 
+// A total the cashier reads and never types in: disabled, yet drawn in the
+// colours of a box that is not, so that it can be read.
+void readableWhenDisabled(QLineEdit* edit)
+{
+    QPalette palette = edit->palette();
+    for (QPalette::ColorRole role : {QPalette::Text, QPalette::Base, QPalette::WindowText})
+        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
+    edit->setPalette(palette);
+}
+
+// A locked box filled once: wide enough for its whole text, shown from its
+// start.
+void showWhole(QLineEdit* edit, const QString& text)
+{
+    edit->setText(text);
+    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(text) + 16);
+    edit->setCursorPosition(0);
+}
+
 // The hourglass while a look-up runs, back to normal on every way out.
 struct BusyCursor
 {
@@ -168,6 +187,7 @@ void frmDataEntry::buildLayout()
     totalCaption->setStyleSheet("font-weight: bold;");
     txtTotalPayment = box("txtTotalPayment", true);
     txtTotalPayment->setEnabled(false);
+    readableWhenDisabled(txtTotalPayment);
     txtTotalPayment->setAlignment(Qt::AlignCenter);
     QFont large = txtTotalPayment->font();
     large.setPointSize(16);
@@ -447,6 +467,7 @@ QWidget* frmDataEntry::buildTabs()
     totalCaption->setAlignment(Qt::AlignCenter);
     txtTotalAmount = box("txtTotalAmount", true);
     txtTotalAmount->setEnabled(false);
+    readableWhenDisabled(txtTotalAmount);
     txtTotalAmount->setAlignment(Qt::AlignCenter);
     QFont bold = txtTotalAmount->font();
     bold.setPointSize(14);
@@ -619,10 +640,10 @@ bool frmDataEntry::Load()
     cboPaymentCode->setCurrentIndex(0);
     choosePaymentCode();
 
-    txtCollector->setText(w.CashierName);
+    showWhole(txtCollector, w.CashierName);
     txtPrincipalOR->setText(w.PrincipalOR);
     txtCollectionDate->setText(text::Format(w.CutOffDate, "MM/dd/yyyy"));
-    txtShift->setText(w.ShiftName);
+    showWhole(txtShift, w.ShiftName);
     txtRemitDate->setText(text::Format(w.RemitDate, "MM/dd/yyyy"));
 
     // Any batch but "1" becomes "2".
@@ -840,7 +861,7 @@ void frmDataEntry::SelectSeriesByRevenue()
     const QString code = PaymentCodeOf(cboPaymentCode->currentText());
     const QString revenue = txtTransCode->text().left(2);
     if (!app::Working().SeparateVATOR || (code != "CA" && code != "CI") || revenue.isEmpty()) return;
-    showSeries(m_vatRevenueCodes.Contains(revenue) ? optVat : optNonVat);
+    showSeries(m_vatRevenueCodes.Occurs(revenue) ? optVat : optNonVat);
 }
 
 void frmDataEntry::chooseBatch(const QString& batch)
@@ -875,6 +896,7 @@ void frmDataEntry::reset()
 
 void frmDataEntry::ResetEntry()
 {
+    m_refusedField = nullptr;
     cboPaymentCode->setCurrentIndex(0);
     choosePaymentCode();
     optNone->setChecked(true);
@@ -941,13 +963,25 @@ void frmDataEntry::CloseLineEntry()
 
 void frmDataEntry::ComputeNetAmount()
 {
-    const double total = services::ToDouble(txtCashAmount->text()) + services::ToDouble(txtCardAmount->text())
-                         + services::ToDouble(txtCheckAmount->text());
-    txtTotalPayment->setText(text::FormatNumber(total));
+    txtTotalPayment->setText(TotalPaymentText(txtCashAmount->text(), txtCardAmount->text(), txtCheckAmount->text()));
+}
+
+void frmDataEntry::recomputeTotals()
+{
+    if (!m_isCashItemMode)
+        for (int row = 1; row < m_slips.Rows(); ++row)
+            payment::cash::ComputeLineTotals(m_slips, m_items, row, false, paymentCode(), {});
+    ComputeLineTotals(m_currentLine);
+    ComputeNetAmount();
 }
 
 void frmDataEntry::cmdSave_Click()
 {
+    // F2, the Save button and its Alt key all come here: what the field with
+    // the focus holds is checked first, as leaving it would check it.
+    if (!fieldsAllowSave()) return;
+    recomputeTotals();
+
     // The Save handler and the save engine read the screen through this.
     class Screen : public ReceiptSaveScreen
     {
@@ -1024,6 +1058,17 @@ void frmDataEntry::cmdSave_Click()
             f.txtRefNum->setText(f.FindNextReceiptNumber());
         }
         void SetCashItemMode(bool on) override { f.m_isCashItemMode = on; }
+        TenderRules Tendering() override { return tenderRules(); }
+        void FocusPaymentBox(PaymentBox box) override
+        {
+            QLineEdit* target = box == PaymentBox::CashAmount     ? f.txtCashAmount
+                                : box == PaymentBox::CashTendered ? f.txtCashTendered
+                                : box == PaymentBox::CheckAmount  ? f.txtCheckAmount
+                                : box == PaymentBox::CardAmount   ? f.txtCardAmount
+                                                                  : nullptr;
+            if (target && target->isVisible() && target->isEnabled()) target->setFocus();
+        }
+        void ShowTender(const Tender& tender) override { f.showTender(tender); }
 
     private:
         frmDataEntry& f;
@@ -1156,6 +1201,41 @@ bool frmDataEntry::belongsHere(QObject* watched) const
     return widget && (widget == this || isAncestorOf(widget));
 }
 
+bool frmDataEntry::checksOnLeaving(QObject* watched) const
+{
+    return watched == txtRefNum || watched == txtSearch || watched == txtIDNum || watched == txtAccountNum
+           || watched == txtPatientName || watched == txtChargeSlip || isLineField(watched);
+}
+
+bool frmDataEntry::checkField(QWidget* field, QWidget** after)
+{
+    m_validating = true;
+    const bool ok = validateOnLeaving(field);
+    m_validating = false;
+    QWidget* next = std::exchange(m_focusAfterCheck, nullptr);
+    if (after) *after = next;
+    if (ok) {
+        if (m_refusedField == field) m_refusedField = nullptr;
+        return true;
+    }
+    m_refusedField = field;
+    QTimer::singleShot(0, field, [field] { field->setFocus(); });
+    return false;
+}
+
+bool frmDataEntry::fieldsAllowSave()
+{
+    QWidget* focused = QApplication::focusWidget();
+    if (focused && belongsHere(focused) && checksOnLeaving(focused) && !checkField(focused, nullptr)) return false;
+    if (m_refusedField && !(m_refusedField->isVisible() && m_refusedField->isEnabled())) m_refusedField = nullptr;
+    if (!m_refusedField) return true;
+    // A field refused what it holds and the cashier went on by the mouse:
+    // nothing is saved until it accepts.
+    QWidget* refused = m_refusedField;
+    QTimer::singleShot(0, refused, [refused] { refused->setFocus(); });
+    return false;
+}
+
 // Runs the check of a field that validates when it is left; false keeps the
 // focus in it.  Buttons marked as not causing validation (Reset) skip it.
 bool frmDataEntry::validateOnLeaving(QWidget* field)
@@ -1197,10 +1277,7 @@ bool frmDataEntry::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusOut && watched == cboPaymentCode) setStatus(QString());
     if (event->type() == QEvent::FocusOut && watched == txtIDNum && app::Working().PaymentTypeCode == "CA")
         setStatus(QString());
-    const bool validates = watched == txtRefNum || watched == txtSearch || watched == txtIDNum
-                           || watched == txtAccountNum || watched == txtPatientName || watched == txtChargeSlip
-                           || isLineField(watched);
-    if (event->type() == QEvent::FocusOut && validates && !m_validating) {
+    if (event->type() == QEvent::FocusOut && checksOnLeaving(watched) && !m_validating) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         QWidget* next = QApplication::focusWidget();
         const bool skip = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
@@ -1208,13 +1285,10 @@ bool frmDataEntry::eventFilter(QObject* watched, QEvent* event)
                               && !next->property(CausesValidation).toBool());
         if (!skip) {
             auto* field = static_cast<QWidget*>(watched);
-            m_validating = true;
-            const bool ok = validateOnLeaving(field);
-            m_validating = false;
-            QWidget* after = std::exchange(m_focusAfterCheck, nullptr);
-            if (!ok) QTimer::singleShot(0, field, [field] { field->setFocus(); });
-            else if (field == txtChargeSlip) slipLostFocus();
-            else lineFieldLeft(field);
+            QWidget* after = nullptr;
+            const bool ok = checkField(field, &after);
+            if (ok && field == txtChargeSlip) slipLostFocus();
+            else if (ok) lineFieldLeft(field);
             if (ok && after) QTimer::singleShot(0, after, [after] { after->setFocus(); });
         }
     }

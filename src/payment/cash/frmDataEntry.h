@@ -9,6 +9,7 @@
 #include "EntryLists.h"
 #include "LineAmounts.h"
 #include "PaymentGrids.h"
+#include "PaymentModes.h"
 #include "ReceiptSeries.h"
 #include "SlipLoader.h"
 #include "TemporaryReceipts.h"
@@ -16,6 +17,7 @@
 #include "platform/db/Connection.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -216,6 +218,19 @@ private:
     bool keyPress(QObject* watched, QKeyEvent* key);
     bool belongsHere(QObject* watched) const;
     bool validateOnLeaving(QWidget* field);
+    // Whether the field runs a check when it is left.
+    bool checksOnLeaving(QObject* watched) const;
+    // Runs the check of a field as leaving it does; false when it refused
+    // (the focus is then sent back to it).  The refusal is remembered until
+    // the field's check passes or the screen is cleared.  `after`, when
+    // given, receives where a check that passed sends the focus.
+    bool checkField(QWidget* field, QWidget** after);
+    // Before anything saves: the check of the field with the focus, as
+    // leaving it would run it; false when it refused, or when a refusal of
+    // another field still stands.
+    bool fieldsAllowSave();
+    // Every line's net and the totals worked out again from the grids.
+    void recomputeTotals();
     QDate serverDate() const;
 
     // Payor block.
@@ -282,7 +297,11 @@ private:
     bool validateWTax();
     bool validateTotalAmount();
     bool validateCashTendered();
+    bool validateCashAmount();
     bool validateModeAmount(QLineEdit* box);
+    // This screen's tender covers the cash amount.
+    static TenderRules tenderRules() { return {}; }
+    void showTender(const Tender& tender);
     void chooseClass();
     void classEnter();
     void syncItemDiscount();
@@ -309,6 +328,8 @@ private:
     bool m_isCashItemMode = false;
     bool m_loaded = false;
     bool m_validating = false;
+    // The field whose check refused what it holds, until it accepts.
+    QPointer<QWidget> m_refusedField;
     // True while code fills or empties the line boxes: they then write nothing
     // into the grids.
     bool m_lineBoxesMuted = false;

@@ -104,6 +104,8 @@ void frmDataEntry::bindLineEntry()
     connect(txtCardAmount, &QLineEdit::textChanged, this, &frmDataEntry::ComputeNetAmount);
     connect(txtCashAmount, &QLineEdit::textChanged, this, &frmDataEntry::paymentBoxChanged);
     connect(txtCashTendered, &QLineEdit::textChanged, this, &frmDataEntry::paymentBoxChanged);
+    // Other charges want another tender.
+    connect(txtTotalAmount, &QLineEdit::textChanged, this, &frmDataEntry::paymentBoxChanged);
 }
 
 QString frmDataEntry::paymentCode() const
@@ -206,7 +208,7 @@ bool frmDataEntry::validateLineField(QWidget* field, bool& accepted)
     else if (field == txtTotalDiscount) accepted = ApplyLineDiscount();
     else if (field == txtWTax) accepted = validateWTax();
     else if (field == txtTotalAmount) accepted = validateTotalAmount();
-    else if (field == txtCashAmount) ComputeNetAmount();
+    else if (field == txtCashAmount) accepted = validateCashAmount();
     else if (field == txtCashTendered) accepted = validateCashTendered();
     else if (field == txtCheckAmount || field == txtCardAmount) accepted = validateModeAmount(static_cast<QLineEdit*>(field));
     else if (field == cboBank) txtDraweeBank->setText(cboBank->currentText());
@@ -442,6 +444,10 @@ bool frmDataEntry::validateGrossAmount()
         showEntryMessage(*refused);
         return false;
     }
+    // The amount as the line keeps it: to the centavo (the box's change
+    // copies it into the line).
+    if (const QString shown = CentavoText(txtGrossAmount->text()); shown != txtGrossAmount->text())
+        txtGrossAmount->setText(shown);
     if (!AmountIsWholePayment(code)) {
         writeCurrentLine(SlipCol::Amount,
                          IsCashPaymentCode(code)
@@ -455,9 +461,9 @@ bool frmDataEntry::validateGrossAmount()
         ComputeLineTotals(m_currentLine);
         return true;
     }
-    const QString total = text::FormatNumber(ToDouble(txtGrossAmount->text()));
+    const QString total = MoneyText(txtGrossAmount->text());
     txtTotalAmount->setText(total);
-    ChargesTotal = text::Val(txtGrossAmount->text());
+    ChargesTotal = ToDouble(total);
     txtNetAmount->setText(total);
     txtChange->clear();
     if (!code.startsWith('L')) {
@@ -723,7 +729,7 @@ bool frmDataEntry::validateTotalAmount()
         showEntryMessage(*refused);
         return false;
     }
-    txtTotalAmount->setText(text::FormatNumber(ToDouble(txtTotalAmount->text())));
+    txtTotalAmount->setText(MoneyText(txtTotalAmount->text()));
     txtChange->clear();
     const QString code = paymentCode();
     if (code.startsWith('P') || code.startsWith('D')) {
@@ -737,28 +743,44 @@ bool frmDataEntry::validateTotalAmount()
 
 bool frmDataEntry::validateCashTendered()
 {
-    const Tender tender = CheckCashTendered(txtCashTendered->text(), txtCashAmount->text());
+    const Tender tender = CheckCashTendered(txtCashTendered->text(), txtCashAmount->text(), tenderRules());
     if (tender.message) {
         showEntryMessage(*tender.message);
         return false;
     }
-    if (!tender.computed) return true;
+    if (tender.computed) showTender(tender);
+    return true;
+}
+
+void frmDataEntry::showTender(const Tender& tender)
+{
     m_takingTender = true;
     txtCashTendered->setText(tender.tenderedText);
     txtChange->setText(tender.changeText);
     frmChange::Instance().setCurChange(tender.change);
     m_takingTender = false;
-    return true;
 }
 
 // The change shown belongs to the tender last accepted for these amounts:
-// another cash amount or tendered (or the screen emptied for the next
-// payment) leaves no change until a tender is accepted again.
+// another cash amount, tendered or charges total (or the screen emptied for
+// the next payment) leaves no change until a tender is accepted again.
 void frmDataEntry::paymentBoxChanged()
 {
     if (m_takingTender) return;
     frmChange::Instance().setCurChange(db::Currency());
     txtChange->clear();
+}
+
+bool frmDataEntry::validateCashAmount()
+{
+    if (const auto refused = CheckCashAmount(txtCashAmount->text())) {
+        showEntryMessage(*refused);
+        return false;
+    }
+    const QString shown = CentavoText(txtCashAmount->text());
+    if (shown != txtCashAmount->text()) txtCashAmount->setText(shown);
+    ComputeNetAmount();
+    return true;
 }
 
 bool frmDataEntry::validateModeAmount(QLineEdit* box)
@@ -767,7 +789,7 @@ bool frmDataEntry::validateModeAmount(QLineEdit* box)
         showEntryMessage(*refused);
         return false;
     }
-    if (!box->text().trimmed().isEmpty()) box->setText(ModeAmountText(box->text()));
+    if (!box->text().trimmed().isEmpty()) box->setText(MoneyText(box->text()));
     return true;
 }
 

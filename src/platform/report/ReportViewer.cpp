@@ -222,18 +222,57 @@ void ReportViewer::PrintReport()
     }
 }
 
+namespace {
+
+struct ExportKind
+{
+    ExportType type;
+    const char* extension;
+    const char* filter;
+};
+
+const ExportKind exportKinds[] = {
+    {ExportType::Spreadsheet, ".xlsx", "Excel Workbook (*.xlsx)"},
+    {ExportType::Text, ".txt", "Text File (*.txt)"},
+    {ExportType::Pdf, ".pdf", "PDF File (*.pdf)"},
+};
+
+} // namespace
+
+const QStringList& ExportNameFilters()
+{
+    static const QStringList filters = [] {
+        QStringList out;
+        for (const ExportKind& k : exportKinds) out << k.filter;
+        return out;
+    }();
+    return filters;
+}
+
+ExportTarget ChooseExportTarget(const QString& path, const QString& chosenFilter)
+{
+    for (const ExportKind& k : exportKinds)
+        if (path.endsWith(k.extension, Qt::CaseInsensitive)) return {path, k.type};
+    for (const ExportKind& k : exportKinds)
+        if (chosenFilter == k.filter) return {path + k.extension, k.type};
+    return {path + ".txt", ExportType::Text};
+}
+
 void ReportViewer::ExportReport()
 {
     if (!m_rendered || !m_report) return;
-    QString filter;
-    const QString base = QFileInfo(m_report->FilePath()).completeBaseName();
-    const QString path = QFileDialog::getSaveFileName(this, "Export Report", base,
-                                                      "Excel Workbook (*.xlsx);;Text File (*.txt);;PDF File (*.pdf)", &filter);
-    if (path.isEmpty()) return;
+    QFileDialog dialog(this, "Export Report", QFileInfo(m_report->FilePath()).completeBaseName());
+    dialog.setObjectName("dlgExport");
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters(ExportNameFilters());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const ExportTarget target = ChooseExportTarget(dialog.selectedFiles().first(), dialog.selectedNameFilter());
     try {
-        if (path.endsWith(".xlsx", Qt::CaseInsensitive)) m_report->ExportToXlsx(path);
-        else if (path.endsWith(".pdf", Qt::CaseInsensitive)) m_report->ExportToPdf(path);
-        else m_report->ExportToText(path);
+        switch (target.type) {
+        case ExportType::Spreadsheet: m_report->ExportToXlsx(target.path); break;
+        case ExportType::Pdf: m_report->ExportToPdf(target.path); break;
+        case ExportType::Text: m_report->ExportToText(target.path); break;
+        }
     } catch (const ReportError& e) {
         ui::MsgBox(QString("Error %1: %2").arg(e.Number()).arg(e.Description()), ui::Buttons::OKOnly, ui::Icon::Critical, "Export");
     }

@@ -5,6 +5,7 @@
 
 #include "Report.h"
 
+#include <QStringList>
 #include <QWidget>
 #include <memory>
 
@@ -17,6 +18,22 @@ class QTreeWidget;
 namespace report {
 
 class RenderedReport;
+
+// The kinds of file the viewer's Export writes, with the name filter the
+// export dialog offers for each.
+enum class ExportType { Spreadsheet, Text, Pdf };
+const QStringList& ExportNameFilters();
+
+// What an export writes: a name that ends in the extension of one of the
+// kinds (.xlsx, .txt, .pdf, any case) is written as that kind; any other
+// name gets the extension of the kind chosen in the dialog ("report" with
+// the spreadsheet filter: "report.xlsx").
+struct ExportTarget
+{
+    QString path;
+    ExportType type = ExportType::Text;
+};
+ExportTarget ChooseExportTarget(const QString& path, const QString& chosenFilter);
 class PageView;
 
 class ReportViewer : public QWidget {
@@ -48,6 +65,7 @@ public:
 
 public slots:
     void PrintReport();
+    // Asks for a file (the dialog "dlgExport") and writes the report to it.
     void ExportReport();
 
 protected:

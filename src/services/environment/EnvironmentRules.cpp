@@ -2,6 +2,7 @@
 
 #include "platform/text/Convert.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace services {
@@ -26,6 +27,16 @@ int DefaultShiftIndex(const std::vector<qint16>& beginHours, int serverHour)
     for (int i = 0; i < int(beginHours.size()); ++i)
         if (beginHours[size_t(i)] <= serverHour) choice = i;
     return choice;
+}
+
+QString ORNumberProblem(const QString& boxText, const QString& label)
+{
+    const QString text = boxText.trimmed();
+    if (text.isEmpty()) return "Please type the " + label + ".";
+    const QString digits = text.startsWith(QLatin1String("OR")) ? text.mid(2) : text;
+    const bool number = !digits.isEmpty()
+                        && std::all_of(digits.begin(), digits.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+    return number ? QString() : label + " must be a number.";
 }
 
 bool SuffixIsValid(const QString& suffix)

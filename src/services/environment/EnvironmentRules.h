@@ -25,6 +25,12 @@ double CounterNumber(const QString& boxText, const QString& prefix);
 // list (the night shift that began the day before). -1 for an empty list.
 int DefaultShiftIndex(const std::vector<qint16>& beginHours, int serverHour);
 
+// What is wrong with an OR number box, named by its label ("OR Number"): a
+// blank box, or a text that is not digits after an optional leading "OR"
+// (a receipt numbered from it would be OR000000, or from a misread number).
+// Empty when the box holds a number.
+QString ORNumberProblem(const QString& boxText, const QString& label);
+
 // Whether the OR suffix may be stored: empty, or a text from "A" to "Z" in
 // character-code order (one capital letter, or a longer text beginning with a
 // capital from A to Y).

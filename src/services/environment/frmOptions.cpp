@@ -343,7 +343,10 @@ void frmOptions::Fill(const TerminalBoxes& terminal, const QDateTime& collection
 
 bool frmOptions::InputsValid()
 {
-    validationMessage_.clear();
+    validationMessage_ = ORNumberProblem(mskORNumber_->text(), lblORNumber_->text());
+    if (validationMessage_.isEmpty() && app::Working().SeparateVATOR)
+        validationMessage_ = ORNumberProblem(mskORNumberV_->text(), lblORNumberV_->text());
+    if (!validationMessage_.isEmpty()) return false;
     if (!SuffixIsValid(mskSuffix_->text())) validationMessage_ = "Suffix must be a letter or blank.";
     else if (cmbShift_->currentIndex() < 0) validationMessage_ = "Please choose a shift.";
     return validationMessage_.isEmpty();

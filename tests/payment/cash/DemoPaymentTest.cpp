@@ -273,6 +273,85 @@ TEST_F(DemoPayment, TheDemoCashierTakesCashForAnAssessmentAndGetsTheReceipt)
     window.close();
 }
 
+// The same road paid by check alone: the check's bank, number and amount
+// typed, the cash amount left at the 0.00 it proposes.  The receipt marks the
+// check, not the cash, and prints the check's number, bank and date.
+TEST_F(DemoPayment, TheDemoCashierTakesACheckForAnAssessment)
+{
+    app::frmMainCashier window(server.connectionString());
+    ASSERT_NO_FATAL_FAILURE(start(window));
+    auto* screen = window.findChild<frmDataEntry*>("frmDataEntry");
+    ASSERT_NE(screen, nullptr);
+    auto box = [screen](const char* name) { return screen->findChild<QLineEdit*>(name); };
+
+    press(Qt::Key_Tab);
+    press(Qt::Key_Return);  // "OUTPATIENT - Type of payment?" OK
+    QTest::mouseClick(box("txtChargeSlip"), Qt::LeftButton);
+    settle();
+    boxes.answerNext(ui::Answer::Yes);  // the payee of the assessment
+    type("as000201");
+    press(Qt::Key_Return);
+    ASSERT_EQ(box("txtTotalAmount")->text(), "224.00");
+
+    // The check: its bank chosen from the list by its first letters, its
+    // number and its amount.
+    auto* banks = screen->findChild<QComboBox*>("cboBank");
+    banks->setFocus();
+    settle();
+    type("HARB");
+    EXPECT_EQ(banks->currentText(), "HARBOUR COMMERCIAL BANK");
+    QTest::mouseClick(box("txtCheckNum"), Qt::LeftButton);
+    settle();
+    type("CK-0457");
+    QTest::mouseClick(box("txtCheckAmount"), Qt::LeftButton);
+    settle();
+    type("224");
+    press(Qt::Key_Return);
+    EXPECT_EQ(box("txtCheckAmount")->text(), "224.00");
+
+    // Cash: nothing is left for it.
+    QTest::mouseClick(box("txtCashAmount"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(box("txtCashAmount")->text(), "0.00");
+    press(Qt::Key_Return);
+    ASSERT_TRUE(box("txtCashTendered")->hasFocus());
+    press(Qt::Key_Return);
+    EXPECT_EQ(box("txtTotalPayment")->text(), "224.00");
+
+    QString change;
+    {
+        ModalDriver driver;
+        driver
+            .on("frmReport",
+                [](QWidget& d) {
+                    d.findChild<QAction*>("actPrint")->trigger();
+                    QTest::keyClick(&d, Qt::Key_Escape);
+                })
+            .on("frmChange", [&change](QWidget& d) {
+                change = d.findChild<QLabel*>("lblChange")->text();
+                QTest::keyClick(&d, Qt::Key_Return);
+            });
+        press(Qt::Key_F2);
+    }
+    EXPECT_EQ(change, "0.00");
+    EXPECT_EQ(box("txtRefNum")->text(), "OR001202I");
+
+    EXPECT_EQ(server.count("select * from billing..tbCashORMaster where RefNum = 'OR001201I' and Amount = 224 "
+                           "and CashAmount = 0 and CheckAmount = 224 and CheckNum = 'CK-0457' "
+                           "and Bank = 'HARBOUR COMMERCIAL BANK' and CashTendered = 0 and ChangeAmount = 0"),
+              1);
+    EXPECT_EQ(value("select Amount || '|' || ifnull(CashMark, '') || '|' || CheckMark || '|' || CheckNumber || '|' "
+                    "|| BankName as v from billing..tbCashDumpOR where userid = '1001'"),
+              "224||*|CK-0457|HARBOUR COMMERCIAL BANK");
+    ASSERT_EQ(jobs.size(), 1u);
+    for (const char* expected : {"[  ] Cash", "[ * ] Check", "CK-0457", "HARBOUR COMMERCIAL BANK", "03/12/2026",
+                                 "Two Hundred Twenty-four Pesos", "224.00"})
+        EXPECT_TRUE(jobs[0].text.contains(QString(expected))) << expected << "\n" << jobs[0].text.toStdString();
+
+    boxes.answerNext(ui::Answer::OK);  // "Exit Cashier System??"
+    window.close();
+}
+
 // A slip loaded on the cash screen is not thrown away by the main window's
 // Cancel/Adjust or settings without the cashier's word.
 TEST_F(DemoPayment, TheMainWindowAsksBeforeClosingTheCashScreenWithALoadedSlip)

@@ -222,6 +222,26 @@ TEST(LineAmounts, LineNetsAndThePaymentTotal)
               QStringList({"1,420.50", "30.00", "1,390.50"}));
 }
 
+TEST(LineAmounts, MoneyIsTakenToTheCentavoWithinWhatItKeeps)
+{
+    const struct { const char* typed; const char* read; const char* shown; } cases[] = {
+        {"0.005", "0.01", "0.01"},          {"-0.005", "-0.01", "-0.01"},
+        {"1,234.567", "1234.57", "1,234.57"}, {"150", "150", "150"},
+        {" 12.50 ", "12.5", " 12.50 "},     {"9999999999999.99", "9999999999999.99", "9999999999999.99"},
+        {"150abc", nullptr, nullptr},       {"1,2,3", nullptr, nullptr},
+        {"10000000000000", nullptr, nullptr}, {"-9999999999999.995", nullptr, nullptr},
+        {"1e20", nullptr, nullptr},         {"", nullptr, nullptr},
+    };
+    for (const auto& c : cases) {
+        const std::optional<db::Currency> read = ReadMoney(c.typed);
+        EXPECT_EQ(read.has_value(), c.read != nullptr) << c.typed;
+        if (read && c.read) {
+            EXPECT_EQ(*read, money(c.read)) << c.typed;
+            EXPECT_EQ(CentavoText(c.typed), c.shown) << c.typed;
+        }
+    }
+}
+
 TEST(LineAmounts, ChecksOfTypedEntries)
 {
     const struct { const char* name; std::optional<EntryMessage> got; QString text; ui::Icon icon; } cases[] = {
@@ -287,22 +307,40 @@ TEST(PaymentModes, ProposalTotalAndChange)
     EXPECT_EQ(ProposedCashAmount("1,500.00", "2,000.00", ""), "-500.00");
     EXPECT_EQ(TotalPaymentText("500.00", "", "1,000.00"), "1,500.00");
 
+    const TenderRules covers, shortAllowed{false};
     const struct {
-        const char* tendered; const char* cash; const char* message; const char* shown; const char* change;
+        const char* tendered; const char* cash; TenderRules rules; bool saving;
+        const char* message; const char* shown; const char* change;
     } cases[] = {
-        {"2000", "1850.50", nullptr, "2,000.00", "149.50"},
-        {"2000", "1850.505", nullptr, "2,000.00", "149.49"},  // the cash amount as shown, 1850.51
-        {"0", "0", nullptr, "0.00", "0.00"},
-        {"0", "100", "Cash Tendered must not be Zero or less than Zero.", "", ""},
-        {"50", "100", "Cash Tendered must not be lesser than the Cash Amount.", "", ""},
-        {"2OOO", "100", "Cash Tendered must be a number.", "", ""},
-        {"", "100", nullptr, "", ""},
+        {"2000", "1850.50", covers, false, nullptr, "2,000.00", "149.50"},
+        {"2000", "1850.505", covers, false, nullptr, "2,000.00", "149.49"},  // the cash amount as shown, 1850.51
+        {"0", "0", covers, false, nullptr, "0.00", "0.00"},
+        {"0.005", "0", covers, false, nullptr, "0.01", "0.01"},
+        {"0", "100", covers, false, "Cash Tendered must not be Zero or less than Zero.", "", ""},
+        {"-5", "100", covers, false, "Cash Tendered must not be Zero or less than Zero.", "", ""},
+        {"50", "100", covers, false, "Cash Tendered must not be lesser than the Cash Amount.", "", ""},
+        {"99.994", "100", covers, false, "Cash Tendered must not be lesser than the Cash Amount.", "", ""},
+        {"99.995", "100", covers, false, nullptr, "100.00", "0.00"},
+        {"2OOO", "100", covers, false, "Invalid entry for Cash Tendered.", "", ""},
+        {"150abc", "100", covers, false, "Invalid entry for Cash Tendered.", "", ""},
+        {"1,2,3", "100", covers, false, "Invalid entry for Cash Tendered.", "", ""},
+        {"10000000000000", "100", covers, false, "Invalid entry for Cash Tendered.", "", ""},
+        {"", "100", covers, false, nullptr, "", ""},
+        // The save wants money that covers a cash amount; a check alone needs none.
+        {"", "100", covers, true, "Cash Tendered must not be Zero or less than Zero.", "", ""},
+        {"", "0.00", covers, true, nullptr, "", ""},
+        // A screen that takes a short tender.
+        {"50", "100", shortAllowed, true, nullptr, "50.00", "-50.00"},
+        {"", "100", shortAllowed, true, nullptr, "", ""},
+        {"0", "100", shortAllowed, true, "Cash Tendered must not be Zero or less than Zero.", "", ""},
+        {"X", "100", shortAllowed, true, "Invalid entry for Cash Tendered.", "", ""},
     };
     for (const auto& c : cases) {
-        const Tender t = CheckCashTendered(c.tendered, c.cash);
-        EXPECT_EQ(t.message ? t.message->text : QString(), QString(c.message ? c.message : "")) << c.tendered;
-        EXPECT_EQ(t.tenderedText, c.shown) << c.tendered;
-        EXPECT_EQ(t.changeText, c.change) << c.tendered;
+        const Tender t = CheckCashTendered(c.tendered, c.cash, c.rules, c.saving);
+        const std::string name = std::string(c.tendered) + " against " + c.cash + (c.saving ? " saving" : "");
+        EXPECT_EQ(t.message ? t.message->text : QString(), QString(c.message ? c.message : "")) << name;
+        EXPECT_EQ(t.tenderedText, c.shown) << name;
+        EXPECT_EQ(t.changeText, c.change) << name;
         if (t.message) {
             EXPECT_EQ(t.message->icon, ui::Icon::Exclamation);
         }

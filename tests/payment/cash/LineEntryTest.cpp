@@ -182,7 +182,7 @@ TEST_F(LineEntry, EachRefusedEntryShowsItsMessageAndKeepsTheFocus)
          }},
         {"txtCheckAmount", "X", "Invalid entry for Total Payment.", ui::Icon::Exclamation, {}},
         {"txtCheckAmount", "-5", "Total Payment must not be Zero or less than Zero.", ui::Icon::Exclamation, {}},
-        {"txtCashTendered", "2OO", "Cash Tendered must be a number.", ui::Icon::Exclamation,
+        {"txtCashTendered", "2OO", "Invalid entry for Cash Tendered.", ui::Icon::Exclamation,
          [this] { box("txtCashAmount")->setText("100"); }},
         {"txtCashTendered", "0", "Cash Tendered must not be Zero or less than Zero.", ui::Icon::Exclamation, {}},
         {"txtCashTendered", "50", "Cash Tendered must not be lesser than the Cash Amount.", ui::Icon::Exclamation, {}},

@@ -75,14 +75,15 @@ struct PosterWorld
         const int r = items.AddRow();
         for (const auto& [column, text] : cells) items.SetTextMatrix(r, column, text);
     }
-    // Totals and cash payment matching the lines' amounts.
+    // Totals and a cash payment of what the lines come to, the exact sum
+    // tendered.
     void payInCash()
     {
-        double total = 0;
-        for (int r = 1; r < world.screen.slips.Rows(); ++r)
-            total += services::ToDouble(world.screen.slips.TextMatrix(r, SlipCol::Amount));
-        const QString text = QString::number(total, 'f', 2);
+        const FakeScreen& s = world.screen;
+        const QString text =
+            LinesTotal(s.slips, s.items, s.cashItemMode, s.entry.paymentCode).value_or(db::Currency()).toFixed(2);
         world.screen.entry.totalAmount = world.screen.entry.totalPayment = world.screen.entry.cashAmount = text;
+        world.screen.entry.cashTendered = text;
     }
 
     std::optional<SaveResult> save() { return world.save(); }

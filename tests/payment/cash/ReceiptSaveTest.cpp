@@ -45,7 +45,7 @@ const QStringList goldenSave = {
     "' 0', '300', 'M', '50','V', ''",
     "billing..spCash_SaveOR_Master'OR001201I', '03/12/2026', '1400', '350', 'CK-778', 'HARBOUR COMMERCIAL BANK', "
     "'500', '', '0', 'C01', '2600123', '', 'JUAN O`BRIEN', 'I', 'I','CS1001; CS1002', '1','P0007','1', 'C01', "
-    "'X-RAY', 'XR', '03/12/2026', 'VISA', 'AP-1', '03/12/2026', '500', '500', '-850', ''",
+    "'X-RAY', 'XR', '03/12/2026', 'VISA', 'AP-1', '03/12/2026', '500', '500', '150', ''",
     "Update Station..tbNurseDischargeNotice set PaidDate = '03/12/2026', AmountPaid = '1400.00' where IDNum = "
     "'2600123'",
     "Billing..spCash_CancelPR 'PR0000290I', 'C01', 'OR001201I'",
@@ -186,7 +186,11 @@ TEST(ReceiptSave, HandlerChecksQuestionsAndAdmissionWarnings)
         {"no mode of payment", [](FakeScreen& s) { s.entry.cashAmount = s.entry.checkAmount = s.entry.cardAmount = " "; },
          {"Please Input Any Of The Mode Of Payment."}, {"disable total"}, ""},
         {"a card amount alone is a mode",
-         [](FakeScreen& s) { s.entry.cashAmount = s.entry.checkAmount = ""; }, {}, savedDone, "OR001201I"},
+         [](FakeScreen& s) {
+             s.entry.cashAmount = s.entry.checkAmount = "";
+             s.entry.cardAmount = "1,350.00";
+         },
+         {}, savedDone, "OR001201I"},
         {"one line without its slip",
          [](FakeScreen& s) { s.slips.SetRows(2); s.slips.SetTextMatrix(1, SlipCol::Reference, " "); },
          {"Please enter the charge slip to be paid."}, {"disable total", "focus slip"}, ""},
@@ -206,8 +210,16 @@ TEST(ReceiptSave, HandlerChecksQuestionsAndAdmissionWarnings)
         {"a line whose poster is missing",
          [](FakeScreen& s) { s.slips.SetTextMatrix(2, SlipCol::Mark, ""); },
          {NotSavedMessage}, {"disable total"}, ""},
-        {"a line of amount 0 is not posted",
+        {"a typed line of amount 0 is refused",
          [](FakeScreen& s) { s.slips.SetTextMatrix(2, SlipCol::Mark, ""); s.slips.SetTextMatrix(2, SlipCol::Amount, "0"); },
+         {"Line 2: Amount must not be equal or less than zero."}, {"disable total"}, ""},
+        // A package has no poster here: posted, it would fail the save.
+        {"a loaded slip of amount 0 is not posted",
+         [](FakeScreen& s) {
+             s.line(2, {{SlipCol::PackageCode, "PK1"}, {SlipCol::Amount, "0"}, {SlipCol::Net, "0.00"}});
+             s.entry.totalAmount = s.entry.totalPayment = "850.00";
+             s.entry.cardAmount.clear();
+         },
          {}, savedDone, "OR001201I"},
     };
     for (const HandlerCase& c : cases) {
@@ -287,6 +299,13 @@ TEST(ReceiptSave, CashItemModeSurvivesAFailedSave)
     world.screen.slips.SetTextMatrix(1, SlipCol::Mark, "");
     world.screen.slips.SetTextMatrix(2, SlipCol::Mark, "");
     world.screen.cashItemMode = true;
+    // The walk-in payor's items make the charges: 1,400.00 less the overall discount.
+    for (const auto& [gross, discount] : {std::pair{"1000.00", "100.00"}, std::pair{"500.00", ""}}) {
+        const int r = world.screen.items.AddRow();
+        world.screen.items.SetTextMatrix(r, ItemCol::Mark, "*");
+        world.screen.items.SetTextMatrix(r, ItemCol::GrossAmount, gross);
+        world.screen.items.SetTextMatrix(r, ItemCol::Discount, discount);
+    }
     MessageBoxScript boxes;
     {
         testsupport::Recorder rec;
@@ -312,7 +331,10 @@ protected:
         world.screen.entry.idNum = "CASH";
         world.screen.entry.discount.clear();
         world.screen.entry.cardAmount.clear();
+        world.screen.entry.checkAmount.clear();
+        world.screen.entry.totalAmount = world.screen.entry.totalPayment = world.screen.entry.cashAmount = "250.00";
         world.screen.applied.SetRows(0);
+        InitSlipGrid(world.screen.slips);
         for (int r = 1; r <= 25; ++r)
             world.screen.line(r, {{SlipCol::Mark, "*"}, {SlipCol::Reference, QString("HB%1").arg(r, 3, 10, QChar('0'))},
                                   {SlipCol::Net, "10.00"}, {SlipCol::Amount, "10.00"}});

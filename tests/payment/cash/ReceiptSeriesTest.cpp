@@ -114,17 +114,20 @@ TEST(ReceiptSeries, NextFreeNumberAnnouncesEachUsedOneAndLeavesTheCounterThere)
                                       "OR001202I was already used by Juan R. Dela Cruz"}));
 }
 
-TEST(VatRevenueList, MatchesWholeCodesOnly)
+TEST(VatRevenueList, IsSearchedAsItsText)
 {
     const VatRevenueList list({"112", "PH", "LB"});
     EXPECT_EQ(list.Text(), "112,PH,LB");
-    EXPECT_TRUE(list.Contains("PH"));
-    EXPECT_TRUE(list.Contains("112"));
-    EXPECT_FALSE(list.Contains("12"));
-    EXPECT_FALSE(list.Contains("11"));
-    EXPECT_FALSE(list.Contains("H,"));
-    EXPECT_FALSE(list.Contains("ph"));
-    EXPECT_FALSE(list.Contains(""));
+    EXPECT_TRUE(list.Occurs("PH"));
+    EXPECT_TRUE(list.Occurs("112"));
+    // The first two characters of a transaction code inside a longer code,
+    // or across the comma, are found too.
+    EXPECT_TRUE(list.Occurs("12"));
+    EXPECT_TRUE(list.Occurs("11"));
+    EXPECT_TRUE(list.Occurs("H,"));
+    EXPECT_FALSE(list.Occurs("ph"));
+    EXPECT_FALSE(list.Occurs("XR"));
+    EXPECT_FALSE(list.Occurs(""));
     EXPECT_EQ(VatRevenueList({"PH"}).Text(), "PH");
     EXPECT_TRUE(VatRevenueList().Text().isEmpty());
 }

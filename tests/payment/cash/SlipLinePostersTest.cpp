@@ -104,7 +104,6 @@ struct CaseWorld
         e.idNum = c.idNum;
         e.accountNum = "H000103";
         e.checkNum = "CK-1";
-        e.totalAmount = e.totalPayment = e.cashAmount = "100.00";
         world.screen.line(1, {{SlipCol::Mark, "*"}, {SlipCol::Reference, c.line.front().second},
                               {SlipCol::AccountCode, "1-01-100"}, {SlipCol::IDNum, c.idNum},
                               {SlipCol::FromCharge, c.kind == LineKind::ChargeSlip ? "Y" : ""}});
@@ -124,6 +123,9 @@ struct CaseWorld
         };
         for (const Item& i : c.items) add(c.line.front().second, i);
         for (int n = 0; n < c.otherSlipItems; ++n) add("CS9999", {"LB", "LB009", "OTHER", "1", "10.00", "", "R", "", "", ""});
+        // Paid in cash, exactly what the line comes to.
+        e.totalAmount = e.totalPayment = e.cashAmount = e.cashTendered =
+            LinesTotal(world.screen.slips, items, false, e.paymentCode).value_or(db::Currency()).toFixed(2);
     }
 
     QStringList printLines() const
@@ -537,7 +539,7 @@ protected:
         s.entry.paymentCode = code;
         s.entry.idNum = slip.IDNum;
         s.entry.accountNum = "H000103";
-        s.entry.totalAmount = s.entry.totalPayment = s.entry.cashAmount = amount;
+        s.entry.totalAmount = s.entry.totalPayment = s.entry.cashAmount = s.entry.cashTendered = amount;
     }
 
     QStringList read(const QString& sql, const QStringList& columns) const

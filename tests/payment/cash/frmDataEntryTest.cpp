@@ -330,7 +330,9 @@ TEST_F(DataEntry, SeriesFollowKeysSlipsAndRevenuesWithSeparateVatReceipts)
 
     choose(0);
     const struct { QString transCode; bool vat; } revenues[] = {
-        {"PH01", true}, {"12", false}, {"1201", false}, {"112", false} /* "11" is no code */, {"LB", true}, {"MI", false}};
+        // The first two characters are looked for anywhere in the list: "12"
+        // (a non-VAT code of its own) and "11" occur inside "112".
+        {"PH01", true}, {"12", true}, {"1201", true}, {"112", true}, {"LB", true}, {"MI", false}, {"XR", false}};
     for (const auto& r : revenues) {
         box("txtTransCode")->setText(r.transCode);
         screen->SelectSeriesByRevenue();

@@ -8,9 +8,12 @@
 #include "platform/report/ReportViewer.h"
 #include "support/TestServer.h"
 
+#include "../../suite/ModalDriver.h"
+
 #include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QPaintEngine>
@@ -333,6 +336,64 @@ TEST(ReportRuntime, ViewerPagesThroughTheReport)
     EXPECT_EQ(viewer.CurrentPage(), viewer.PageCount());
     viewer.SetZoom(150);
     EXPECT_EQ(viewer.Zoom(), 150);
+}
+
+} // namespace
+
+namespace {
+
+// The viewer's Export: the kind chosen in the dialog decides what a name
+// without an extension becomes; a name with the extension of a kind is
+// written as that kind.
+TEST(ReportRuntime, ViewerExportWritesTheChosenKind)
+{
+    testsupport::TestServer server(paymentRows);
+    QTemporaryDir dir;
+    report::ReportViewer viewer;
+    viewer.SetReportSource(openCollections(server));
+    viewer.ViewReport();
+    const QStringList filters = report::ExportNameFilters();
+    const struct { const char* typed; int filter; const char* written; QByteArray starts; } cases[] = {
+        {"plain", 0, "plain.xlsx", "PK"},
+        {"plain", 2, "plain.pdf", "%PDF-"},
+        {"plain", 1, "plain.txt", "SAINT"},
+        {"upper.PDF", 0, "upper.PDF", "%PDF-"},
+        {"list.csv", 1, "list.csv.txt", "SAINT"},
+        {"book.xlsx", 1, "book.xlsx", "PK"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        {
+            ModalDriver driver;
+            driver.on("dlgExport", [&](QWidget& d) {
+                auto& dialog = static_cast<QFileDialog&>(d);
+                dialog.selectNameFilter(filters[c.filter]);
+                dialog.selectFile(dir.filePath(c.typed));
+                static_cast<QDialog&>(dialog).accept();
+            });
+            viewer.ExportReport();
+        }
+        QFile file(dir.filePath(c.written));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << dir.filePath(c.written).toStdString();
+        EXPECT_TRUE(file.read(c.starts.size()) == c.starts);
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), std::size(cases));
+}
+
+TEST(ReportRuntime, ExportTargets)
+{
+    using report::ExportType;
+    const QStringList filters = report::ExportNameFilters();
+    const struct { const char* path; int filter; const char* target; ExportType type; } cases[] = {
+        {"/x/out", 0, "/x/out.xlsx", ExportType::Spreadsheet},  {"/x/out", 1, "/x/out.txt", ExportType::Text},
+        {"/x/out", 2, "/x/out.pdf", ExportType::Pdf},           {"/x/out.Txt", 0, "/x/out.Txt", ExportType::Text},
+        {"/x/v1.2", 0, "/x/v1.2.xlsx", ExportType::Spreadsheet}, {"/x/out", -1, "/x/out.txt", ExportType::Text},
+    };
+    for (const auto& c : cases) {
+        const report::ExportTarget t = report::ChooseExportTarget(c.path, c.filter < 0 ? QString() : filters[c.filter]);
+        EXPECT_EQ(t.path, c.target) << c.path;
+        EXPECT_EQ(t.type, c.type) << c.path;
+    }
 }
 
 } // namespace

@@ -74,6 +74,7 @@ TEST_F(EnvironmentTest, CollectorProceedSetsTheCollectorAndReloadsTheTerminalSet
             EXPECT_EQ(Working().CollectorID, "2001");
             // The terminal stays the logged-in cashier's.
             EXPECT_EQ(boxText(d, "txtCashier"), "Maria L. Santos");
+            control<QLineEdit>(d, "mskORNumber")->setText("1201");
             control<QPushButton>(d, "cmdOR(1)")->click();
             closeIfOpen(d);
         });

@@ -120,7 +120,7 @@ TEST_F(EnvironmentTest, FillsTheBoxesFromTheTerminalRecord)
     }
 }
 
-TEST_F(EnvironmentTest, WithoutATerminalRecordProceedStoresZeroCounters)
+TEST_F(EnvironmentTest, WithoutATerminalRecordProceedWantsAnORNumberAndStoresZeroCounters)
 {
     serve();
     Working().Shift = "9";
@@ -135,18 +135,26 @@ TEST_F(EnvironmentTest, WithoutATerminalRecordProceedStoresZeroCounters)
         EXPECT_EQ(control<QComboBox>(d, "cmbReceipt")->currentIndex(), 0);
         EXPECT_EQ(control<QDateEdit>(d, "dtpRemittance")->date(), QDate(2026, 3, 15));
         EXPECT_EQ(Working().Shift, "9");
+        // A blank OR number would number the first receipt OR000000.
+        QTest::mouseClick(control<QPushButton>(d, Proceed), Qt::LeftButton);
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_EQ(boxes.texts(), QStringList({ShiftQuestion, "Please type the OR Number."}));
+        EXPECT_EQ(boxes.last().title, "Input Error!");
+        EXPECT_EQ(rec.matching(QRegularExpression("spCash_UpdateReceipt3")), QStringList());
+        control<QLineEdit>(d, "mskORNumber")->setText("1");
         QTest::mouseClick(control<QPushButton>(d, Proceed), Qt::LeftButton);
         closeIfOpen(d);
     });
     EXPECT_TRUE(LoadTerminalSettings());
 
-    EXPECT_EQ(boxes.texts(), QStringList{ShiftQuestion});
+    EXPECT_EQ(boxes.texts(), QStringList({ShiftQuestion, "Please type the OR Number.", ShiftQuestion}));
     EXPECT_EQ(boxes.last().title, "SHIFT");
     EXPECT_EQ(boxes.last().buttons, ui::Buttons::YesNo);
     EXPECT_EQ(rec.matching(QRegularExpression("spCash_UpdateReceipt3")),
-              QStringList{"billing..spCash_UpdateReceipt3 '1001','0','99999999','0','I','','1','Maria L. Santos','A', "
+              QStringList{"billing..spCash_UpdateReceipt3 '1001','0','99999999','1','I','','1','Maria L. Santos','A', "
                           "'0', '0', '0', 'I', '0','V', '1'"});
     const app::WorkingValues& w = Working();
+    EXPECT_EQ(w.ORNumber, 1);
     EXPECT_EQ(w.ReceiptType, "A");
     EXPECT_EQ(w.Batch, "1");
     EXPECT_EQ(w.ORSuffix, "I");
@@ -157,10 +165,55 @@ TEST_F(EnvironmentTest, WithoutATerminalRecordProceedStoresZeroCounters)
     EXPECT_EQ(w.CutOffDate, now);
     EXPECT_EQ(w.RemitDate, QDateTime(QDate(2026, 3, 15), QTime(0, 0)));
     EXPECT_EQ(w.CashierName, "Maria L. Santos");
-    EXPECT_EQ(server->count("select * from billing..tbCashReceiptTerminal where TerminalID = '1001' and ORNumber = 0 "
+    EXPECT_EQ(server->count("select * from billing..tbCashReceiptTerminal where TerminalID = '1001' and ORNumber = 1 "
                             "and PRNumber = 0 and Shift = '1'"),
               1);
     EXPECT_EQ(server->count("select * from BILLING..tbCashPrincipalOR where PrincipalOR = '' and UserID = '1001'"), 1);
+}
+
+TEST_F(EnvironmentTest, ProceedRefusesAnORNumberThatIsNoNumber)
+{
+    struct Case
+    {
+        const char* number;
+        const char* numberV;   // with separate VAT receipts; nullptr: without
+        const char* message;   // nullptr: accepted
+    };
+    const Case cases[] = {
+        {"ABC", nullptr, "OR Number must be a number."},
+        {"12AB", nullptr, "OR Number must be a number."},
+        {"12.6", nullptr, "OR Number must be a number."},
+        {"OR", nullptr, "OR Number must be a number."},
+        {"   ", nullptr, "Please type the OR Number."},
+        {"OR0001234", nullptr, nullptr},
+        {"1201", "", "Please type the OR Number (V)."},
+        {"", "50", "Please type the OR Number (NV)."},
+        {"1201", "5O", "OR Number (V) must be a number."},
+        {"1201", "50", nullptr},
+    };
+    serve();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.number) + " / " + (c.numberV ? c.numberV : "-"));
+        Working().SeparateVATOR = c.numberV != nullptr;
+        testsupport::Recorder rec;
+        MessageBoxScript script;
+        ModalDriver driver;
+        driver.on("frmOptions", [&](QWidget& d) {
+            control<QLineEdit>(d, "mskORNumber")->setText(c.number);
+            if (c.numberV) control<QLineEdit>(d, "mskORNumberV")->setText(c.numberV);
+            control<QPushButton>(d, Proceed)->click();
+            EXPECT_EQ(d.isVisible(), c.message != nullptr);
+            closeIfOpen(d);
+        });
+        EXPECT_EQ(LoadTerminalSettings(), c.message == nullptr);
+        EXPECT_EQ(rec.matching(QRegularExpression("UpdateReceipt3")).size(), c.message ? 0u : 1u);
+        if (c.message) {
+            EXPECT_EQ(script.texts(), QStringList({ShiftQuestion, c.message}));
+            EXPECT_EQ(script.last().title, "Input Error!");
+            EXPECT_EQ(script.last().icon, ui::Icon::Exclamation);
+        }
+    }
+    Working().SeparateVATOR = false;
 }
 
 TEST_F(EnvironmentTest, DefaultShiftIsTheLastOneBegunByTheServerHour)
@@ -230,6 +283,7 @@ TEST_F(EnvironmentTest, SuffixMustBeALetterOrBlank)
         MessageBoxScript script;
         ModalDriver driver;
         driver.on("frmOptions", [&](QWidget& d) {
+            control<QLineEdit>(d, "mskORNumber")->setText("1201");
             control<QLineEdit>(d, "mskSuffix")->setText(c.suffix);  // pasted: no upper-casing
             control<QPushButton>(d, Proceed)->click();
             EXPECT_EQ(d.isVisible(), !c.accepted);
@@ -423,6 +477,7 @@ TEST_F(EnvironmentTest, WithoutShiftsProceedAsksForOneAndStoresNothing)
     MessageBoxScript script;
     ModalDriver driver;
     driver.on("frmOptions", [&](QWidget& d) {
+        control<QLineEdit>(d, "mskORNumber")->setText("1201");
         control<QPushButton>(d, Proceed)->click();
         EXPECT_TRUE(d.isVisible());
         closeIfOpen(d);

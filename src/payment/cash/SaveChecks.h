@@ -1,0 +1,43 @@
+#pragma once
+// What the Save of a payment screen checks again just before the save, on the
+// payment as the screen holds it: a keystroke after a box's own check (or a
+// box never left) must not reach the receipt.  Every line's amount is money,
+// above zero where its box requires it; the cash, check and card amounts are
+// money; the lines, the totals shown and the modes of payment come to one
+// amount.  The tender is checked with CheckCashTendered (PaymentModes.h),
+// by the rules of the screen.  Plain functions, shared by the payment screens.
+
+#include "LineAmounts.h"
+#include "ReceiptSave.h"
+
+#include <optional>
+
+namespace payment::cash {
+
+// The box a refusal sends the cashier back to (None: the focus stays).
+enum class PaymentBox { None, CashAmount, CashTendered, CheckAmount, CardAmount };
+
+struct SaveRefusal
+{
+    EntryMessage message;
+    PaymentBox box = PaymentBox::None;
+};
+
+// Every line the payment holds (a slip row with a reference, or in cash-item
+// mode an item typed for the walk-in payor): its amount must be money; on a
+// typed line it must pass the amount box's check (above zero; a credit line
+// holds it negated).  The message names the line.
+std::optional<SaveRefusal> CheckLinesToSave(const ReceiptEntry& entry);
+
+// The cash, check and card amounts: blank or money, the check and card
+// amounts above zero; the message is the box's own.
+std::optional<SaveRefusal> CheckPaymentBoxes(const ReceiptEntry& entry);
+
+// Whether the lines' total less any overall discount is the charges total
+// shown, and the total payment shown is that amount too.
+bool ChargesAgree(const ReceiptEntry& entry);
+
+// Whether the cash, check and card amounts come to the total payment shown.
+bool PaymentAgrees(const ReceiptEntry& entry);
+
+} // namespace payment::cash
