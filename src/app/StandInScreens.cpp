@@ -2,10 +2,10 @@
 // register the real ones under the same names. Each carries its name, its
 // caption and what the main window sets on it before it shows; a dialog tells
 // the cashier that the screen is not there yet.
-#include "Dialogs.h"
+#include "session/Dialogs.h"
 #include "Launchers.h"
-#include "Screens.h"
-#include "WorkingValues.h"
+#include "session/Screens.h"
+#include "session/WorkingValues.h"
 #include "frmMainCashier.h"
 
 #include "suite/clsMenthar.h"
@@ -24,7 +24,7 @@
 namespace app {
 namespace {
 
-Screens::Factory emptyScreen(const QString& caption)
+session::Screens::Factory emptyScreen(const QString& caption)
 {
     return [caption] {
         auto* screen = new QWidget;
@@ -34,7 +34,7 @@ Screens::Factory emptyScreen(const QString& caption)
 }
 
 // A dialog with its caption, what `build` adds, a note and a Close button.
-Screens::Factory standInDialog(const QString& caption, std::function<void(QDialog&, QVBoxLayout&)> build = {})
+session::Screens::Factory standInDialog(const QString& caption, std::function<void(QDialog&, QVBoxLayout&)> build = {})
 {
     return [caption, build] {
         auto* dialog = new QDialog;
@@ -135,10 +135,10 @@ QStringList reportLauncherItems()
 void registerStandInScreens()
 {
     // Child windows of the main window.
-    Screens::registerDefault("frmDataEntry", emptyScreen("OR Data Entry"), Screens::Open::Maximized);
-    Screens::registerDefault("frmManualOREntry", emptyScreen("Manual OR Data Entry"), Screens::Open::Maximized);
-    Screens::registerDefault("frmTemporaryReceipt", emptyScreen("Temporary Receipt Entry"), Screens::Open::Maximized);
-    Screens::registerDefault("frmDoctorsRefund", emptyScreen("Doctors Refund Transactions"));
+    session::Screens::registerDefault("frmDataEntry", emptyScreen("OR Data Entry"), session::Screens::Open::Maximized);
+    session::Screens::registerDefault("frmManualOREntry", emptyScreen("Manual OR Data Entry"), session::Screens::Open::Maximized);
+    session::Screens::registerDefault("frmTemporaryReceipt", emptyScreen("Temporary Receipt Entry"), session::Screens::Open::Maximized);
+    session::Screens::registerDefault("frmDoctorsRefund", emptyScreen("Doctors Refund Transactions"));
 
     // Dialogs and free windows.
     struct Plain
@@ -177,45 +177,45 @@ void registerStandInScreens()
         {"frmSelectYear", ""},
         {"frmDailySummary", "Daily Summary"},
     };
-    for (const Plain& p : plain) Screens::registerDefault(p.name, standInDialog(p.caption));
+    for (const Plain& p : plain) session::Screens::registerDefault(p.name, standInDialog(p.caption));
 
-    Screens::registerDefault("frmReceiptEntry", standInDialog("Select Receipt", [](QDialog& d, QVBoxLayout& layout) {
+    session::Screens::registerDefault("frmReceiptEntry", standInDialog("Select Receipt", [](QDialog& d, QVBoxLayout& layout) {
         auto* logo = new QCheckBox("With LOGO", &d);
         logo->setObjectName("chkLogo");
         logo->setVisible(false);
         layout.addWidget(logo);
     }));
-    Screens::registerDefault("frmReprintSlip", standInDialog("Assessment Slip Reprinting", [](QDialog& d, QVBoxLayout& layout) {
+    session::Screens::registerDefault("frmReprintSlip", standInDialog("Assessment Slip Reprinting", [](QDialog& d, QVBoxLayout& layout) {
         d.setProperty("ReportType", 0);
         auto* label = new QLabel("Assessment #: ", &d);
         label->setObjectName("Label3(0)");
         layout.addWidget(label);
     }));
-    Screens::registerDefault("frmORDisplay", standInDialog("", [](QDialog& d, QVBoxLayout& layout) {
+    session::Screens::registerDefault("frmORDisplay", standInDialog("", [](QDialog& d, QVBoxLayout& layout) {
         receiptHeader(d, layout);
         hiddenButton(d, layout, "cmdCancel(0)", "&Cancel OR");
         hiddenButton(d, layout, "cmdCancel(1)", "&Adjust");
     }));
     for (const auto& [name, caption] : {std::pair{"frmCreditMemo", "Credit Memo"},
                                         std::pair{"frmCreditMemoDeposit", "Credit Memo (Apply as Deposit)"}}) {
-        Screens::registerDefault(name, standInDialog(caption, [](QDialog& d, QVBoxLayout& layout) {
+        session::Screens::registerDefault(name, standInDialog(caption, [](QDialog& d, QVBoxLayout& layout) {
             receiptHeader(d, layout);
             hiddenButton(d, layout, "cmdCancel(0)", "&Process All")->setEnabled(false);
         }));
     }
-    Screens::registerDefault("frmSortedPerOR", standInDialog("", [](QDialog& d, QVBoxLayout&) { d.setProperty("FormType", QString()); }));
-    Screens::registerDefault("frmUnionBank", standInDialog("Update Report Period", [](QDialog& d, QVBoxLayout&) {
+    session::Screens::registerDefault("frmSortedPerOR", standInDialog("", [](QDialog& d, QVBoxLayout&) { d.setProperty("FormType", QString()); }));
+    session::Screens::registerDefault("frmUnionBank", standInDialog("Update Report Period", [](QDialog& d, QVBoxLayout&) {
         d.setProperty("strReport", QString());
     }));
-    Screens::registerDefault("frmDVNumber", standInDialog("Enter Batch Number", [](QDialog& d, QVBoxLayout&) {
+    session::Screens::registerDefault("frmDVNumber", standInDialog("Enter Batch Number", [](QDialog& d, QVBoxLayout&) {
         d.setProperty("ReportVoucherType", 0);
     }));
 
     // The collector and head-cashier dialogs go through the dialog hooks.
     for (const char* name : {"frmCollectorEntry", "frmHeadCashier"}) {
         const QString dialog = name;
-        if (!Dialogs::isRegistered(dialog)) Dialogs::registerDialog(dialog, [dialog] {
-            Screens::showModal(dialog);
+        if (!session::Dialogs::isRegistered(dialog)) session::Dialogs::registerDialog(dialog, [dialog] {
+            session::Screens::showModal(dialog);
             return false;
         });
     }
@@ -223,11 +223,11 @@ void registerStandInScreens()
     // The report items: each shows its selection dialog.
     for (const ReportItem& r : ReportItems) {
         const QString dialog = r.dialog;
-        Launchers::registerDefault(r.item, [dialog] { Screens::showModal(dialog); });
+        Launchers::registerDefault(r.item, [dialog] { session::Screens::showModal(dialog); });
     }
     // The clearance slip is for one in-patient, chosen from the patient look-up.
     Launchers::registerDefault("mnuClearanceSlip", [] {
-        if (const auto& lookup = Working().PatientLookup) lookup->PatientListing(suite::clsMenthar::Inpatients, QString());
+        if (const auto& lookup = session::Working().PatientLookup) lookup->PatientListing(suite::clsMenthar::Inpatients, QString());
     });
 }
 

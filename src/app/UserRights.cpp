@@ -1,6 +1,6 @@
 #include "UserRights.h"
 
-#include "WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "frmMainCashier.h"
 
 #include "suite/clsCurrentUser.h"
@@ -14,7 +14,7 @@ namespace {
 
 db::Recordset rightsRow(const QString& userId, const QString& formType)
 {
-    return Working().CurrentUser->SQLConnection()->OpenRecordset(
+    return session::Working().CurrentUser->SQLConnection()->OpenRecordset(
         "Select * From BILLING..tbFinancialUserSettings WHERE UserID = '" + text::SqlSafe(userId) + "' and FormType = '"
         + text::SqlSafe(formType) + "'");
 }
@@ -46,7 +46,7 @@ const std::vector<RightItem>& RightItems()
 
 void ApplyUserRights(frmMainCashier& mainWindow, const QString& userId, const QString& formType)
 {
-    const WorkingValues& w = Working();
+    const session::WorkingValues& w = session::Working();
     if (w.ClientName == "ZEL" && !w.AltEditionFlag && !w.UVAKEdition) {
         for (const RightItem& item : RightItems()) setGoverned(mainWindow, item, false);
         return;
@@ -60,7 +60,7 @@ void ApplyUserRights(frmMainCashier& mainWindow, const QString& userId, const QS
 
 bool HasDoctorRefundRight()
 {
-    const WorkingValues& w = Working();
+    const session::WorkingValues& w = session::Working();
     if (w.ClientName != "QAVROT" && w.ClientName != "ZURNE") return false;
     const db::Recordset row = rightsRow(w.CurrentUser->EmployeeCode(), "1");
     return !row.Eof() && !row.Fields("DoctorRefund").IsNull() && row.Fields("DoctorRefund").Boolean();

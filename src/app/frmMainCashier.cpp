@@ -1,7 +1,8 @@
 #include "frmMainCashier.h"
 
-#include "Screens.h"
-#include "WorkingValues.h"
+#include "session/Screens.h"
+#include "session/StartupSteps.h"
+#include "session/WorkingValues.h"
 #include "frmSplash.h"
 
 #include "suite/clsCodeSearch.h"
@@ -23,12 +24,6 @@ namespace app {
 namespace {
 
 const char* const ShutDownTitle = "Cashier System";
-
-frmMainCashier::TerminalSettingsStep& terminalSettingsStep()
-{
-    static frmMainCashier::TerminalSettingsStep step;
-    return step;
-}
 
 frmMainCashier::UserRightsStep& userRightsStep()
 {
@@ -54,13 +49,13 @@ bool isOpen(const db::ConnectionPtr& connection)
 
 void SetEditionFlags()
 {
-    Working().UVAKEdition = true;
-    Working().EditionA = false;
+    session::Working().UVAKEdition = true;
+    session::Working().EditionA = false;
 }
 
 void GetServerDate()
 {
-    WorkingValues& w = Working();
+    session::WorkingValues& w = session::Working();
     const db::ConnectionPtr connection = w.CurrentUser->SQLConnection();
     db::Recordset now = connection->OpenRecordset("Select GetDate() As CurDate from patient_Data..tbHospitalInfo");
     // Without a hospital row that query answers nothing; the date is then read
@@ -69,13 +64,6 @@ void GetServerDate()
     const auto date = now.Eof() ? std::nullopt : now.Fields("CurDate").DateTime();
     if (!date) throw db::DbException(db::ErrorNumber::GeneralError, "GetServerDate", "The server's date cannot be read.");
     w.ServerDate = text::FormatDefault(*date);
-}
-
-QString ReceiptTypeCode(int index)
-{
-    if (index == 0) return "A";
-    if (index == 1) return "B";
-    return QString();
 }
 
 frmMainCashier::frmMainCashier(QString connectionString, QWidget* parent)
@@ -87,7 +75,7 @@ frmMainCashier::frmMainCashier(QString connectionString, QWidget* parent)
     mdiArea_->setObjectName("mdiArea");
     mdiArea_->setBackground(palette().brush(QPalette::Dark));
     setCentralWidget(mdiArea_);
-    Screens::setArea(mdiArea_);
+    session::Screens::setArea(mdiArea_);
     registerStandInScreens();
     createMenus();
     createToolBar();
@@ -95,11 +83,19 @@ frmMainCashier::frmMainCashier(QString connectionString, QWidget* parent)
 
 frmMainCashier::~frmMainCashier()
 {
-    if (Screens::area() == mdiArea_) Screens::setArea(nullptr);
+    if (session::Screens::area() == mdiArea_) session::Screens::setArea(nullptr);
     if (splash_) delete splash_;
 }
 
-void frmMainCashier::setLoadTerminalSettings(TerminalSettingsStep step) { terminalSettingsStep() = std::move(step); }
+void frmMainCashier::setLoadTerminalSettings(TerminalSettingsStep step)
+{
+    if (!step) {
+        session::StartupSteps::setLoadTerminalSettings({});
+        return;
+    }
+    session::StartupSteps::setLoadTerminalSettings(
+        [step = std::move(step)](QWidget& mainWindow) { return step(static_cast<frmMainCashier&>(mainWindow)); });
+}
 
 void frmMainCashier::setApplyUserRights(UserRightsStep step) { userRightsStep() = std::move(step); }
 
@@ -107,7 +103,7 @@ QAction* frmMainCashier::menuItem(const QString& name) const { return items_.val
 
 bool frmMainCashier::Load()
 {
-    WorkingValues& w = Working();
+    session::WorkingValues& w = session::Working();
     const QDir programFolder(QCoreApplication::applicationDirPath());
     helpFilePath_ = programFolder.filePath("Cashier.hlp");
     w.ReportPath = programFolder.filePath("Reports");
@@ -182,14 +178,14 @@ void frmMainCashier::endLoading()
 
 void frmMainCashier::readPrintSettings()
 {
-    WorkingValues& w = Working();
+    session::WorkingValues& w = session::Working();
     w.DirectPrint = settingAsBoolean(ui::Settings::GetSetting("Settings", "Printing", "True"));
     w.PrinterName = ui::Settings::GetSetting("Settings", "PrinterName", "False");
 }
 
 void frmMainCashier::markPrintSettings()
 {
-    const WorkingValues& w = Working();
+    const session::WorkingValues& w = session::Working();
     menuItem("mnuDirectPrint")->setChecked(w.DirectPrint);
     menuItem("mnuViewBeforePrinting")->setChecked(!w.DirectPrint);
     menuItem("mnuPrintEpsonLX300")->setChecked(w.PrinterName == "EpsonLX300+");
@@ -199,7 +195,7 @@ void frmMainCashier::markPrintSettings()
 
 void frmMainCashier::readHospitalRecord()
 {
-    WorkingValues& w = Working();
+    session::WorkingValues& w = session::Working();
     db::Recordset hospital =
         w.DBConnection->OpenRecordset("select Left(Host_Name(), 20) [TerminalID], * from patient_data..tbHospitalInfo");
     if (hospital.Bof() && hospital.Eof()) {
@@ -231,7 +227,7 @@ void frmMainCashier::readHospitalRecord()
 
 void frmMainCashier::prepareCodeLookup()
 {
-    WorkingValues& w = Working();
+    session::WorkingValues& w = session::Working();
     w.CodeLookup->MTS_Server = w.MTSServerName;
     w.CodeLookup->CompanyName = w.HospitalName;
     w.CodeLookup->SearchMode = true;
@@ -241,7 +237,7 @@ void frmMainCashier::prepareCodeLookup()
 
 void frmMainCashier::preparePatientLookup()
 {
-    WorkingValues& w = Working();
+    session::WorkingValues& w = session::Working();
     w.PatientLookup = std::make_shared<suite::clsMenthar>();
     w.PatientLookup->Hospital = w.HospitalName;
     w.PatientLookup->Initialize_Classes();
@@ -252,7 +248,8 @@ void frmMainCashier::preparePatientLookup()
 // collection date. Until that dialog is built, start-up proceeds.
 bool frmMainCashier::LoadTerminalSettings()
 {
-    return terminalSettingsStep() ? terminalSettingsStep()(*this) : true;
+    const auto& step = session::StartupSteps::loadTerminalSettings();
+    return step ? step(*this) : true;
 }
 
 // The user's rights on menus and toolbar. Until a step is set, every item
@@ -264,7 +261,7 @@ void frmMainCashier::ApplyUserRights(const QString& userId, const QString& formT
 
 void frmMainCashier::LoadCashOptions()
 {
-    WorkingValues& w = Working();
+    session::WorkingValues& w = session::Working();
     w.SaveReading = false;
     w.ReadingRevenue.clear();
     w.ReadingItem.clear();
@@ -315,7 +312,7 @@ void frmMainCashier::LoadCashOptions()
 
 void frmMainCashier::showSiteMenuItems()
 {
-    if (!Working().SeparateVATOR) return;
+    if (!session::Working().SeparateVATOR) return;
     for (const char* name : {"mnuDailyCollectionVat", "mnuDailyCollectionNonVat", "mnuDailyCollectionRangeOR",
                              "mnuRefundtoDoctors"})
         menuItem(name)->setVisible(true);
@@ -323,7 +320,7 @@ void frmMainCashier::showSiteMenuItems()
 
 void frmMainCashier::showFirstScreen()
 {
-    Screens::showChild(Working().ManualORMode ? "frmManualOREntry" : "frmDataEntry");
+    session::Screens::showChild(session::Working().ManualORMode ? "frmManualOREntry" : "frmDataEntry");
 }
 
 void frmMainCashier::closeEvent(QCloseEvent* event)
@@ -336,7 +333,7 @@ void frmMainCashier::closeEvent(QCloseEvent* event)
         event->ignore();
         return;
     }
-    WorkingValues& w = Working();
+    session::WorkingValues& w = session::Working();
     if (isOpen(w.DBConnection)) w.DBConnection->Close();
     const bool printingStored = ui::Settings::SaveSetting("Settings", "Printing", w.DirectPrint ? "True" : "False");
     const bool printerStored = ui::Settings::SaveSetting("Settings", "PrinterName", w.PrinterName);

@@ -65,7 +65,8 @@ public:
 
     // Start-up steps that other parts of the program put in place.
     // The cashier environment dialog: answers whether the cashier proceeded.
-    // Until one is set, start-up proceeds.
+    // Until one is set, start-up proceeds.  The step is kept in
+    // session::StartupSteps, where the environment's folder sets it.
     using TerminalSettingsStep = std::function<bool(frmMainCashier& mainWindow)>;
     static void setLoadTerminalSettings(TerminalSettingsStep step);
     // The user's rights on menus and toolbar. Until one is set, the design
@@ -130,8 +131,6 @@ private:
 void SetEditionFlags();
 // Reads the database server's date and time into ServerDate.
 void GetServerDate();
-// The receipt style of the receipt-type list's position: "A", "B", or "".
-QString ReceiptTypeCode(int index);
 // The screens and report launchers app puts in place until their own folders
 // register them.
 void registerStandInScreens();

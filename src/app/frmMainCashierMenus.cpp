@@ -1,8 +1,8 @@
 // The main window's menus and toolbar, and what each item opens.
-#include "Dialogs.h"
+#include "session/Dialogs.h"
 #include "Launchers.h"
-#include "Screens.h"
-#include "WorkingValues.h"
+#include "session/Screens.h"
+#include "session/WorkingValues.h"
 #include "frmMainCashier.h"
 #include "frmPassword.h"
 #include "frmUserSettings.h"
@@ -119,7 +119,7 @@ void frmMainCashier::createMenus()
     addItem(file, "mnuMiscCancellation", "Miscellaneous Cancellation", modal("frmMiscellaneousCancellation"));
     addItem(file, "mnuAdjust", "Receipt Info Update", modal("frmReceiptUpdate"));
     addItem(file, "mnuReprint", "Receipt Reprinting", [this] {
-        Screens::showModal("frmReceiptEntry", [](QWidget& screen) {
+        session::Screens::showModal("frmReceiptEntry", [](QWidget& screen) {
             withControl<QWidget>(screen, "chkLogo", [](QWidget& logo) { logo.setVisible(true); });
         }, this);
     });
@@ -129,7 +129,7 @@ void frmMainCashier::createMenus()
     addItem(creditMemo, "mnuCreditMemo", "Credit Memo ", [this] { ShowCreditMemo(); });
     addItem(creditMemo, "mnuCreditMemoDeposit", "Credit Memo  (Apply as Deposit)", [this] { ShowCreditMemoDeposit(); });
     addItem(creditMemo, "mnuReprinting", "Reprinting", [this] {
-        Screens::showModal("frmReprintSlip", [](QWidget& screen) {
+        session::Screens::showModal("frmReprintSlip", [](QWidget& screen) {
             screen.setProperty("ReportType", 1);
             withControl<QLabel>(screen, "Label3(0)", [](QLabel& label) { label.setText("CM Number:"); });
         }, this);
@@ -140,8 +140,8 @@ void frmMainCashier::createMenus()
     addSeparator(file);
     addItem(file, "mnuCardTrans", "Card Transaction Maintenance", modal("frmCardCancel"));
     addSeparator(file);
-    addItem(file, "mnuCollector", "Log In as Different &Collector", [] { Dialogs::show("frmCollectorEntry"); });
-    addItem(file, "mnuHeadCashier", "Update Head Cashier", [] { Dialogs::show("frmHeadCashier"); });
+    addItem(file, "mnuCollector", "Log In as Different &Collector", [] { session::Dialogs::show("frmCollectorEntry"); });
+    addItem(file, "mnuHeadCashier", "Update Head Cashier", [] { session::Dialogs::show("frmHeadCashier"); });
     addItem(file, "mnuRemit", "Deposit Entry", [this] { depositEntry(); });
     addSeparator(file);
     addItem(file, "mnuFileSettings", "Update Cashier &Settings", [this] { updateCashierSettings(); });
@@ -217,10 +217,10 @@ void frmMainCashier::createMenus()
     addItem(byPeriod, "mnuPerDoc", "Per Doctor / Per Range", modal("frmPerDoctorPerOR"));
     addItem(byPeriod, "mnuByDoc", "Doctor's Copy", modal("frmDoctorsCopy"));
     addItem(byPeriod, "mnuPO", "Sorted Per Official Receipt", [this] {
-        Screens::showModal("frmSortedPerOR", [](QWidget& s) { s.setProperty("FormType", "A"); }, this);
+        session::Screens::showModal("frmSortedPerOR", [](QWidget& s) { s.setProperty("FormType", "A"); }, this);
     });
     addItem(byPeriod, "mnuPOByDoctor", "Sorted Per Official Receipt - by Doctor", [this] {
-        Screens::showModal("frmSortedPerOR", [](QWidget& s) { s.setProperty("FormType", "B"); }, this);
+        session::Screens::showModal("frmSortedPerOR", [](QWidget& s) { s.setProperty("FormType", "B"); }, this);
     });
     addItem(byPeriod, "mnuMonthlyWT", "Withholding Tax on Professional Fees by Period", launcher("mnuMonthlyWT"));
     addItem(byPeriod, "mnuDocVoucher", "Doctors Professional Fee Voucher", modal("frmReportProfVoucher"));
@@ -242,19 +242,19 @@ void frmMainCashier::createMenus()
     addSeparator(reports);
     addItem(reports, "mnuListOfAssessments", "List of Assessments", launcher("mnuListOfAssessments"));
     addSeparator(reports, false);
-    addItem(reports, "mnuDV", "Build Doctor's Code", [this] { Screens::showFree("frmBuildDV", {}, this); });
+    addItem(reports, "mnuDV", "Build Doctor's Code", [this] { session::Screens::showFree("frmBuildDV", {}, this); });
     QMenu* unionBank = addMenu(reports, "mnuUB", "Doctors' Report for Union Bank");
     addItem(unionBank, "mnuUBDetail", "Detailed", [this] {
-        Screens::showFree("frmUnionBank", [](QWidget& s) { s.setProperty("strReport", "1"); }, this);
+        session::Screens::showFree("frmUnionBank", [](QWidget& s) { s.setProperty("strReport", "1"); }, this);
     });
     addItem(unionBank, "mnuUBSummary", "Summary", [this] {
-        Screens::showFree("frmUnionBank", [](QWidget& s) { s.setProperty("strReport", "2"); }, this);
+        session::Screens::showFree("frmUnionBank", [](QWidget& s) { s.setProperty("strReport", "2"); }, this);
     });
     addItem(reports, "mnuUploadView", "View Uploaded Report", [this] {
-        Screens::showFree("frmDVNumber", [](QWidget& s) { s.setProperty("ReportVoucherType", 1); }, this);
+        session::Screens::showFree("frmDVNumber", [](QWidget& s) { s.setProperty("ReportVoucherType", 1); }, this);
     });
     addItem(reports, "mnuRefund", "Doctor's Refund Vouchers", [this] {
-        Screens::showFree("frmDVNumber", [](QWidget& s) { s.setProperty("ReportVoucherType", 2); }, this);
+        session::Screens::showFree("frmDVNumber", [](QWidget& s) { s.setProperty("ReportVoucherType", 2); }, this);
     });
     disable({"mnuMonthlyReports", "mnuReportTemporaryReceipt", "mnuDR", "mnuRV", "mnuCM", "mnuListOfAssessments", "mnuDV",
              "mnuUB", "mnuUploadView", "mnuRefund"});
@@ -358,7 +358,7 @@ void frmMainCashier::tlbCashier_ButtonClick(const QString& key)
     else if (k == "TRPOSTING") trPosting();
     else if (k == "MANUALENTRY") showChild("frmManualOREntry");
     else if (k == "KEYCLEARANCESLIP") runLauncher("mnuClearanceSlip");
-    else if (k == "DISCOUNT") Screens::showFree("frmDiscount", {}, this);
+    else if (k == "DISCOUNT") session::Screens::showFree("frmDiscount", {}, this);
 }
 
 void frmMainCashier::tlbCashier_ButtonMenuClick(const QString& key)
@@ -368,15 +368,15 @@ void frmMainCashier::tlbCashier_ButtonMenuClick(const QString& key)
     else if (k == "INDIVIDUALADJUSTMENT") individualAdjustment();
 }
 
-void frmMainCashier::showChild(const QString& name) { Screens::showChild(name); }
+void frmMainCashier::showChild(const QString& name) { session::Screens::showChild(name); }
 
-void frmMainCashier::showModal(const QString& name) { Screens::showModal(name, {}, this); }
+void frmMainCashier::showModal(const QString& name) { session::Screens::showModal(name, {}, this); }
 
 void frmMainCashier::runLauncher(const QString& item) { Launchers::run(item); }
 
 void frmMainCashier::ShowORCancellation()
 {
-    Screens::showModal("frmORDisplay", [this](QWidget& screen) {
+    session::Screens::showModal("frmORDisplay", [this](QWidget& screen) {
         prepareReceiptHeader(screen, objectName(), "OR Cancellation");
         showButton(screen, "cmdCancel(0)", "&Cancel OR");
         showButton(screen, "cmdCancel(1)", "&Adjust");
@@ -386,7 +386,7 @@ void frmMainCashier::ShowORCancellation()
 
 void frmMainCashier::ShowCreditMemo()
 {
-    Screens::showModal("frmCreditMemo", [this](QWidget& screen) {
+    session::Screens::showModal("frmCreditMemo", [this](QWidget& screen) {
         prepareReceiptHeader(screen, objectName(), "Credit Memo");
         showButton(screen, "cmdCancel(0)", "&Process All");
     }, this);
@@ -394,7 +394,7 @@ void frmMainCashier::ShowCreditMemo()
 
 void frmMainCashier::ShowCreditMemoDeposit()
 {
-    Screens::showModal("frmCreditMemoDeposit", [this](QWidget& screen) {
+    session::Screens::showModal("frmCreditMemoDeposit", [this](QWidget& screen) {
         prepareReceiptHeader(screen, objectName(), "Credit Memo (Apply as Deposit)");
         showButton(screen, "cmdCancel(0)", "&Process All");
     }, this);
@@ -402,14 +402,14 @@ void frmMainCashier::ShowCreditMemoDeposit()
 
 void frmMainCashier::setDirectPrint(bool direct)
 {
-    Working().DirectPrint = direct;
+    session::Working().DirectPrint = direct;
     items_.value("mnuDirectPrint")->setChecked(direct);
     items_.value("mnuViewBeforePrinting")->setChecked(!direct);
 }
 
 void frmMainCashier::setPrinter(const QString& printerName)
 {
-    Working().PrinterName = printerName;
+    session::Working().PrinterName = printerName;
     items_.value("mnuPrintEpsonLX300")->setChecked(printerName == "EpsonLX300+");
     items_.value("mnuPrintEpsonLQ580")->setChecked(printerName == "EpsonLQ580+");
     items_.value("mnuOtherPrinter")->setChecked(printerName == "OtherPrinter");
@@ -417,9 +417,9 @@ void frmMainCashier::setPrinter(const QString& printerName)
 
 bool frmMainCashier::closePaymentScreen(const QString& name)
 {
-    QMdiSubWindow* open = Screens::find(name);
+    QMdiSubWindow* open = session::Screens::find(name);
     if (!open) return true;
-    if (Screens::holdsPendingEntry(name)) {
+    if (session::Screens::holdsPendingEntry(name)) {
         const QString caption = open->widget()->windowTitle();
         if (ui::MsgBox("The " + caption + " screen holds a payment that is not saved.\n"
                        "Close the screen and discard that payment?",
@@ -427,7 +427,7 @@ bool frmMainCashier::closePaymentScreen(const QString& name)
             != ui::Answer::Yes)
             return false;
     }
-    return Screens::close(name);
+    return session::Screens::close(name);
 }
 
 void frmMainCashier::cancelAdjust()
@@ -439,16 +439,16 @@ void frmMainCashier::cancelAdjust()
 
 void frmMainCashier::individualAdjustment()
 {
-    const auto& user = Working().CurrentUser;
+    const auto& user = session::Working().CurrentUser;
     if (!user || !user->Have_Rights("S")) {
         ui::MsgBox("Sorry you are not authorized to adjust/cancel Official Receipts!", ui::Buttons::OKOnly,
                    ui::Icon::Information);
         return;
     }
-    Screens::closeFree("frmORDetailedCancellation");
+    session::Screens::closeFree("frmORDetailedCancellation");
     frmPassword password(this);
     password.exec();
-    if (password.OKCharge()) Screens::showFree("frmORDetailedCancellation", {}, this);
+    if (password.OKCharge()) session::Screens::showFree("frmORDetailedCancellation", {}, this);
     else
         ui::MsgBox("You are not allowed to perform Individual OR Adjustment.", ui::Buttons::OKOnly, ui::Icon::Information,
                    "MESSAGE");
@@ -468,7 +468,7 @@ void frmMainCashier::trPosting()
 
 void frmMainCashier::userSettings()
 {
-    const auto& user = Working().CurrentUser;
+    const auto& user = session::Working().CurrentUser;
     if (!user || !user->checkusersettings()) return;
     frmUserSettings settings([this](const QString& userId, const QString& formType) { ApplyUserRights(userId, formType); },
                              this);
@@ -480,7 +480,7 @@ void frmMainCashier::userSettings()
 // code: nothing is kept unless it answers 0.
 void frmMainCashier::depositEntry()
 {
-    const db::ConnectionPtr connection = Working().DBConnection;
+    const db::ConnectionPtr connection = session::Working().DBConnection;
     if (!connection) return;
     connection->BeginTrans();
     try {

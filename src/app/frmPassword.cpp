@@ -1,6 +1,6 @@
 #include "frmPassword.h"
 
-#include "WorkingValues.h"
+#include "session/WorkingValues.h"
 
 #include "suite/ScrambleText.h"
 #include "suite/clsCurrentUser.h"
@@ -84,7 +84,7 @@ QString frmPassword::CheckQuery(const QString& employeeId, const QString& passwo
 
 bool frmPassword::GetPassword(const QString& employeeId, const QString& password)
 {
-    const db::Recordset found = Working().CurrentUser->SQLConnection()->OpenRecordset(CheckQuery(employeeId, password));
+    const db::Recordset found = session::Working().CurrentUser->SQLConnection()->OpenRecordset(CheckQuery(employeeId, password));
     return found.RecordCount() > 0;
 }
 

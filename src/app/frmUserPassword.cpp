@@ -1,6 +1,6 @@
 #include "frmUserPassword.h"
 
-#include "WorkingValues.h"
+#include "session/WorkingValues.h"
 
 #include "platform/ui/MessageBox.h"
 
@@ -33,7 +33,7 @@ void frmUserPassword::showEvent(QShowEvent* event)
 // Exact and case-sensitive.
 void frmUserPassword::check()
 {
-    if (txtPassword_->text() != Working().ReceivablePassword) {
+    if (txtPassword_->text() != session::Working().ReceivablePassword) {
         ui::MsgBox("Invalid Password!", ui::Buttons::OKOnly, ui::Icon::Critical, "Warning!");
         txtPassword_->clear();
         txtPassword_->setFocus();

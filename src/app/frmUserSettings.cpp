@@ -1,6 +1,6 @@
 #include "frmUserSettings.h"
 
-#include "WorkingValues.h"
+#include "session/WorkingValues.h"
 
 #include "suite/clsCurrentUser.h"
 
@@ -282,7 +282,7 @@ void frmUserSettings::search()
         return;
     }
     if (!t) return;
-    const db::Recordset found = Working().CurrentUser->SQLConnection()->OpenRecordset(
+    const db::Recordset found = session::Working().CurrentUser->SQLConnection()->OpenRecordset(
         QString("BILLING..spBilling_SearchFinancialUsers '%1','%2'").arg(t->department, text::SqlSafe(txtUserID_->text())));
     if (found.Eof()) {
         ui::MsgBox("Employee(s) not found.", ui::Buttons::OKOnly, ui::Icon::Critical, "Message");
@@ -304,7 +304,7 @@ void frmUserSettings::LoadUserSettings(const QString& userId)
 {
     const Tab* t = tab();
     if (!t) return;
-    const db::Recordset row = Working().CurrentUser->SQLConnection()->OpenRecordset(
+    const db::Recordset row = session::Working().CurrentUser->SQLConnection()->OpenRecordset(
         QString("Select * From Billing..tbFinancialUserSettings Where UserID = '%1' and FormType = '%2'")
             .arg(text::SqlSafe(userId), t->value));
     for (int box : t->boxes) {
@@ -326,7 +326,7 @@ QString frmUserSettings::SaveStatement(const QString& userId, const QString& for
 bool frmUserSettings::SaveUserSettings(const QString& userId, const QString& formTypeValue, const std::vector<int>& positions)
 {
     try {
-        Working().CurrentUser->SQLConnection()->Execute(SaveStatement(userId, formTypeValue, positions));
+        session::Working().CurrentUser->SQLConnection()->Execute(SaveStatement(userId, formTypeValue, positions));
         return true;
     } catch (const db::DbException& e) {
         ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical, "Warning!");
@@ -344,7 +344,7 @@ void frmUserSettings::save()
     const QString userId = txtUserID_->text();
     if (!SaveUserSettings(userId, t->value, positions)) return;
     ui::MsgBox(t->saved, ui::Buttons::OKOnly, ui::Icon::Information, "Message");
-    const QString self = Working().CurrentUser->EmployeeCode();
+    const QString self = session::Working().CurrentUser->EmployeeCode();
     if (userId == self && applyRights_) {
         try {
             applyRights_(self, t->value);

@@ -1,6 +1,6 @@
 #include "lookups/LookupRecord.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "lookups/PickListWindow.h"
 #include "platform/ui/MessageBox.h"
 #include "services/SqlValues.h"
@@ -11,7 +11,7 @@ namespace lookups {
 
 db::Recordset OpenLookup(const QString& sql)
 {
-    const db::ConnectionPtr& conn = app::Working().DBConnection;
+    const db::ConnectionPtr& conn = session::Working().DBConnection;
     if (!conn) throw std::logic_error("The program's connection is not open");
     return conn->OpenRecordset(sql, db::LockType::Optimistic);
 }

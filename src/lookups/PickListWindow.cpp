@@ -1,7 +1,7 @@
 #include "lookups/PickListWindow.h"
 #include "lookups/FormParts.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "platform/db/Variant.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
@@ -225,7 +225,7 @@ void PickListWindow::load()
     // A key pressed during an earlier showing must not turn this showing's
     // first row into a search.
     m_typed = false;
-    lblHospital->setText(m_variant.showHospital ? app::Working().HospitalName : QString());
+    lblHospital->setText(m_variant.showHospital ? session::Working().HospitalName : QString());
     setWindowTitle(m_variant.fixedCaption.isEmpty() ? m_caption : m_variant.fixedCaption);
     if (m_variant.titles != PickListVariant::Titles::ShadowOnly) lblTitle->setText(m_caption + m_variant.titleSuffix);
     if (m_variant.titles == PickListVariant::Titles::Both) lblSTitle->setText(m_caption);
@@ -255,7 +255,7 @@ void PickListWindow::refreshList(bool keepSearchText)
         ~Hourglass() { if (on) QGuiApplication::restoreOverrideCursor(); }
     } hourglass(m_variant.patientSearch);
     try {
-        const db::ConnectionPtr& conn = app::Working().DBConnection;
+        const db::ConnectionPtr& conn = session::Working().DBConnection;
         if (!conn) throw db::DbException(0, QStringLiteral("Pick list"), QStringLiteral("The program is not connected."));
         db::Recordset rs = conn->OpenRecordset(ListQuery());
         if (m_variant.batchList) {

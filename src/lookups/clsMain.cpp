@@ -1,6 +1,6 @@
 #include "clsMain.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "platform/text/SqlText.h"
 
 #include <stdexcept>
@@ -13,7 +13,7 @@ namespace {
 // text when there is no row.
 QString firstValue(const QString& sql, const QString& column, const QString& nullText)
 {
-    const db::ConnectionPtr& conn = app::Working().DBConnection;
+    const db::ConnectionPtr& conn = session::Working().DBConnection;
     if (!conn)
         throw std::logic_error("The program's connection is not open");
     db::Recordset rs = conn->OpenRecordset(sql);

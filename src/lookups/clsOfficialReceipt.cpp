@@ -1,6 +1,6 @@
 #include "clsOfficialReceipt.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "platform/text/SqlText.h"
 
 #include <stdexcept>
@@ -11,7 +11,7 @@ namespace {
 
 db::Connection& programConnection()
 {
-    const db::ConnectionPtr& conn = app::Working().DBConnection;
+    const db::ConnectionPtr& conn = session::Working().DBConnection;
     if (!conn)
         throw std::logic_error("The program's connection is not open");
     return *conn;

@@ -1,6 +1,6 @@
 #include "lookups/clsRegularPatientSearch.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "lookups/frmPatientList.h"
 #include "platform/db/Connection.h"
 #include "platform/text/SqlText.h"
@@ -11,7 +11,7 @@ namespace {
 
 db::Recordset patients(const QString& sql)
 {
-    const db::ConnectionPtr& conn = app::Working().DBConnection;
+    const db::ConnectionPtr& conn = session::Working().DBConnection;
     if (!conn)
         throw db::DbException(db::ErrorNumber::ObjectClosed, QStringLiteral("Regular patient search"),
                               QStringLiteral("The program is not connected."));

@@ -1,6 +1,6 @@
 #include "clsRevenue.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "platform/db/Error.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
@@ -18,7 +18,7 @@ namespace {
 
 suite::clsCodeSearch& codeLookup()
 {
-    const auto& lookup = app::Working().CodeLookup;
+    const auto& lookup = session::Working().CodeLookup;
     if (!lookup)
         throw std::logic_error("The code look-up is not prepared");
     return *lookup;

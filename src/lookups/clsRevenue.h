@@ -3,7 +3,7 @@
 // settings of a revenue (transaction) code from the build file, an exam or
 // item of a section with its rate for a room class, and a doctor for a
 // professional-fee line.  Exams, items and doctors come from the program's
-// code look-up (app::Working().CodeLookup), which may offer its pick list.
+// code look-up (session::Working().CodeLookup), which may offer its pick list.
 //
 // One object keeps the result of its last look-up.  A look-up that finds
 // nothing leaves Code, Exam and Rate as the last successful one left them;

@@ -2,7 +2,7 @@
 
 #include "lookups/FormParts.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "lookups/clsRevenue.h"
 #include "platform/db/Error.h"
 #include "platform/text/Format.h"
@@ -173,7 +173,7 @@ void frmPriceInquiry::focusQuietly(QWidget* widget)
 void frmPriceInquiry::departmentLookup()
 {
     try {
-        const auto& lookup = app::Working().PatientLookup;
+        const auto& lookup = session::Working().PatientLookup;
         if (!lookup) throw std::logic_error("The patient look-up is not prepared");
         if (lookup->SearchListing(suite::clsMenthar::RevenueCode, txtTransCode->text())) {
             txtTransCode->setText(lookup->Revenue().RevenueID);

@@ -1,6 +1,6 @@
 #include "lookups/frmSearchByHospitalNo.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "platform/text/Format.h"
 
 #include <QCheckBox>
@@ -144,7 +144,7 @@ void frmSearchByHospitalNo::showEvent(QShowEvent* event)
     QDialog::showEvent(event);
     if (event->spontaneous())
         return;
-    lblHospital->setText(app::Working().HospitalName);
+    lblHospital->setText(session::Working().HospitalName);
     setWindowTitle(m_caption);
     lblSTitle->setText(m_caption);
     lblTitle->setText(m_caption);

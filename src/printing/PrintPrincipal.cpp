@@ -4,7 +4,7 @@
 #include "frmReport.h"
 #include "modReports.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "platform/db/Command.h"
 #include "platform/db/Error.h"
 #include "platform/report/Report.h"
@@ -49,7 +49,7 @@ bool clsReceiptPrinting::PrintPrincipal(const QString& strCollectionDate, const 
     std::shared_ptr<report::Report> listing;
     {
         report::Application application;
-        listing = application.OpenReport(QDir(app::Working().ReportPath).filePath("OR_SERIES.rpt"), 1);
+        listing = application.OpenReport(QDir(session::Working().ReportPath).filePath("OR_SERIES.rpt"), 1);
     }
     for (report::DatabaseTable& table : listing->Tables()) SetTableLogOn(table);
     // The hospital's heading is a subreport whose table lives in the patient

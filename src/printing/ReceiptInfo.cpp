@@ -1,6 +1,6 @@
 #include "ReceiptInfo.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "platform/db/Error.h"
 #include "platform/text/SqlText.h"
 #include "services/Module1.h"
@@ -12,7 +12,7 @@ namespace {
 
 db::Connection& componentConnection()
 {
-    const auto& user = app::Working().CurrentUser;
+    const auto& user = session::Working().CurrentUser;
     db::ConnectionPtr connection = user ? user->SQLConnection() : nullptr;
     if (!connection)
         throw db::DbException(91, "ReceiptInfo", "Object variable or With block variable not set");

@@ -6,13 +6,13 @@
 #include "frmReceiptInquiry.h"
 #include "frmReprintSlip.h"
 
-#include "app/Screens.h"
+#include "session/Screens.h"
 
 namespace printing {
 
 void RegisterScreens()
 {
-    using app::Screens;
+    using session::Screens;
     Screens::registerFactory("frmReceiptEntry", [] { return new frmReceiptEntry; });
     Screens::registerFactory("frmReceiptInquiry", [] { return new frmReceiptInquiry; });
     Screens::registerFactory("frmReprintSlip", [] { return new frmReprintSlip; });

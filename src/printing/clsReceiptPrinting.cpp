@@ -3,7 +3,7 @@
 #include "frmReport.h"
 #include "modReports.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "platform/db/Error.h"
 #include "platform/report/Report.h"
 #include "platform/text/Case.h"
@@ -30,7 +30,7 @@ db::Connection& require(const db::ConnectionPtr& connection)
 
 QString currentEmployeeCode()
 {
-    const auto& user = app::Working().CurrentUser;
+    const auto& user = session::Working().CurrentUser;
     return user ? user->EmployeeCode() : QString();
 }
 
@@ -102,12 +102,12 @@ void clsReceiptPrinting::SaveBuffer()
     const int entryCount = int(m_lines.size());
 
     // The receipt number is made safe: it is typed text as far as SQL knows.
-    const db::Recordset items = require(app::Working().DBConnection).OpenRecordset(
+    const db::Recordset items = require(session::Working().DBConnection).OpenRecordset(
         "SELECT B.ItemName FROM BILLING..TBCASHCHARGESLIPS A LEFT JOIN Build_file..tbCoRevenueCode B ON A.RevenueID = "
         "B.RevenueID WHERE A.RefNum  = '" + text::SqlSafe(receiptNum) + "' AND  B.LGRP = 'D'");
     if (!items.Eof()) particulars = particulars + "," + items.Fields("ItemName").Text();
 
-    const QString procedure = app::Working().ClientName == "ZEL" ? "billing..spCash_SaveDumpTableVESK_ZEL"
+    const QString procedure = session::Working().ClientName == "ZEL" ? "billing..spCash_SaveDumpTableVESK_ZEL"
                                                                  : "billing..spCash_SaveDumpTableVESK";
     require(m_connect).Execute(BuildSaveDumpTableSQL(procedure, m_UserID, entryCount, accountCode, particulars, total,
                                                      receiptNum, words, m_CashMode, m_CheckMode, m_CreditCardMode));
@@ -118,10 +118,10 @@ void clsReceiptPrinting::PrintReceipt()
     std::shared_ptr<report::Report> receipt;
     {
         report::Application application;
-        receipt = application.OpenReport(QDir(app::Working().ReportPath).filePath("OR.rpt"), 1);
+        receipt = application.OpenReport(QDir(session::Working().ReportPath).filePath("OR.rpt"), 1);
     }
     for (report::DatabaseTable& table : receipt->Tables()) SetTableLogOn(table);
-    const auto& user = app::Working().CurrentUser;
+    const auto& user = session::Working().CurrentUser;
     for (report::ParameterField& field : receipt->ParameterFields()) {
         const QString name = field.ParameterFieldName().toUpper();
         if (name == "RECEIPTNUM") field.SetCurrentValue(m_ReceiptNum);
@@ -129,7 +129,7 @@ void clsReceiptPrinting::PrintReceipt()
         else if (name == "CASHIER") field.SetCurrentValue(user ? user->EmployeeName() : QString());
         else if (name == "USERID") field.SetCurrentValue(m_UserID);
     }
-    if (m_DirectPrint && !app::Working().ViewReceipt) {
+    if (m_DirectPrint && !session::Working().ViewReceipt) {
         receipt->SetDisplayProgressDialog(false);
         receipt->PrintOut(false, 1);
         return;

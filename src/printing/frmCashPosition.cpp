@@ -3,7 +3,7 @@
 #include "frmReport.h"
 #include "modReports.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "platform/report/Report.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
@@ -29,7 +29,7 @@ namespace printing {
 
 namespace {
 
-db::Connection& programConnection() { return *app::Working().DBConnection; }
+db::Connection& programConnection() { return *session::Working().DBConnection; }
 
 QString call(const QString& procedure, const QString& reportDate)
 {
@@ -226,7 +226,7 @@ void frmCashPosition::PrintCashPosition()
     std::shared_ptr<report::Report> position;
     {
         report::Application application;
-        position = application.OpenReport(QDir(app::Working().ReportPath).filePath("ReportCashPosition.rpt"), 1);
+        position = application.OpenReport(QDir(session::Working().ReportPath).filePath("ReportCashPosition.rpt"), 1);
     }
     for (report::DatabaseTable& table : position->Tables()) SetTableLogOn(table);
     // The hospital's heading is a subreport whose table lives in the patient

@@ -3,7 +3,7 @@
 #include "clsReceiptPrinting.h"
 #include "modReports.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
 #include "platform/ui/EntryBehaviour.h"
@@ -45,7 +45,7 @@ frmPrincipalOR::frmPrincipalOR(QWidget* parent) : QDialog(parent)
     QFont bold = Label1->font();
     bold.setBold(true);
     Label1->setFont(bold);
-    txtPrincipalOR = new QLineEdit(app::Working().PrincipalOR, this);
+    txtPrincipalOR = new QLineEdit(session::Working().PrincipalOR, this);
     txtPrincipalOR->setObjectName("txtPrincipalOR");
     auto* Shape1 = new QFrame(this);
     Shape1->setObjectName("Shape1");
@@ -80,7 +80,7 @@ void frmPrincipalOR::cmdView_Click()
         const QString number = txtPrincipalOR->text();
         QString remittanceDate, reportDate;
         {
-            const db::Recordset rs = app::Working().DBConnection->OpenRecordset(
+            const db::Recordset rs = session::Working().DBConnection->OpenRecordset(
                 "select * from BILLING..tbCashPrincipalOR where PrincipalOR = '" + text::SqlSafe(number) + "'");
             if (!rs.Eof()) {
                 remittanceDate = dateText(rs.Fields("RemitDate"));
@@ -88,15 +88,15 @@ void frmPrincipalOR::cmdView_Click()
             }
         }
         clsReceiptPrinting printing;
-        printing.SetConnect(app::Working().DBConnection);
+        printing.SetConnect(session::Working().DBConnection);
         printing.SetReceiptNum(txtPrincipalOR->text());
         printing.SetHospnum("");
         printing.SetPayMode("CASH");
         printing.SetCheckNo("");
         printing.SetCheckDate("");
         printing.SetBank("");
-        printing.SetCashier(services::GetEmployeeFullName(app::Working().HeadCashierID));
-        const auto& user = app::Working().CurrentUser;
+        printing.SetCashier(services::GetEmployeeFullName(session::Working().HeadCashierID));
+        const auto& user = session::Working().CurrentUser;
         printing.SetUserID(user ? user->EmployeeCode() : QString());
         if (!printing.PrintPrincipal(reportDate, remittanceDate))
             ui::MsgBox("Principal O.R. # " + number + " is not found on file.", ui::Buttons::OKOnly, ui::Icon::Exclamation);

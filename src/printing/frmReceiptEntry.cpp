@@ -3,7 +3,7 @@
 #include "clsReceiptPrinting.h"
 #include "modReports.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "lookups/clsOfficialReceipt.h"
 #include "platform/text/SqlText.h"
 #include "platform/ui/EntryBehaviour.h"
@@ -26,19 +26,19 @@ namespace {
 
 db::ConnectionPtr componentConnection()
 {
-    const auto& user = app::Working().CurrentUser;
+    const auto& user = session::Working().CurrentUser;
     return user ? user->SQLConnection() : nullptr;
 }
 
 QString employeeCode()
 {
-    const auto& user = app::Working().CurrentUser;
+    const auto& user = session::Working().CurrentUser;
     return user ? user->EmployeeCode() : QString();
 }
 
 QString employeeName()
 {
-    const auto& user = app::Working().CurrentUser;
+    const auto& user = session::Working().CurrentUser;
     return user ? user->EmployeeName() : QString();
 }
 
@@ -136,7 +136,7 @@ void frmReceiptEntry::Reprint()
     const QString safeNumber = text::SqlSafe(number);
 
     clsReceiptPrinting printing;
-    printing.SetConnect(app::Working().DBConnection);
+    printing.SetConnect(session::Working().DBConnection);
     printing.SetUserID(employeeCode());
 
     LoadORInfo(number);
@@ -158,7 +158,7 @@ void frmReceiptEntry::Reprint()
         }
     }
     {
-        db::Recordset rs = app::Working().DBConnection->OpenRecordset(
+        db::Recordset rs = session::Working().DBConnection->OpenRecordset(
             "select * from BILLING..tbCashChargeSlips where RefNum = '" + safeNumber + "'");
         for (; !rs.Eof(); rs.MoveNext())
             printing.AddDetail("", rs.Fields("ChargeSlip").Text(), rs.Fields("Particulars").Text(),
@@ -191,7 +191,7 @@ void frmReceiptEntry::Reprint()
     printing.SetUserID(employeeCode());
     printing.SetAssessNum(assessmentNumber);
     printing.SetDirectPrint(false);
-    printing.SetPrinterName(app::Working().PrinterName);
+    printing.SetPrinterName(session::Working().PrinterName);
     printing.SetisPharma(isPharmacy);
     printing.SetDiscountCode(discountRevenue);
     printing.SetReprint(chkLogo->isChecked());

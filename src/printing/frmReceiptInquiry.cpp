@@ -2,7 +2,7 @@
 
 #include "modReports.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
 #include "platform/ui/EntryBehaviour.h"
@@ -112,8 +112,8 @@ void frmReceiptInquiry::cmdSearch_Click()
         const QString past = chkPast->isChecked() ? "1" : "0";
         // The typed search text is made safe: an apostrophe finds nothing
         // rather than breaking the statement.
-        db::Recordset rs = app::Working().DBConnection->OpenRecordset(
-            "BILLING..spCash_InquiryList '" + text::Format(app::Working().CutOffDate, "MM/dd/yyyy") + "','"
+        db::Recordset rs = session::Working().DBConnection->OpenRecordset(
+            "BILLING..spCash_InquiryList '" + text::Format(session::Working().CutOffDate, "MM/dd/yyyy") + "','"
             + text::SqlSafe(txtSearch->text()) + "','" + past + "'");
         lvwIssued->clear();
         for (; !rs.Eof(); rs.MoveNext()) {
@@ -131,7 +131,7 @@ void frmReceiptInquiry::ShowReceiptDetails()
     if (!selected || !selected->isSelected() || selected->text(0).isEmpty()) return;
     const QString number = selected->text(0);
     RunReportLauncher([&] {
-        db::Recordset rs = app::Working().DBConnection->OpenRecordset(
+        db::Recordset rs = session::Working().DBConnection->OpenRecordset(
             "BILLING..spCash_InquiryDetail '" + text::SqlSafe(number) + "'");
         fraReceiptDetails->setTitle("Receipt Details: " + number);
         lvwDetails->clear();

@@ -2,7 +2,7 @@
 
 #include "modReports.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "platform/ui/EntryBehaviour.h"
 #include "suite/clsCurrentUser.h"
 
@@ -56,20 +56,20 @@ QVariantList frmReprintSlip::CreditMemoValues(const QString& number)
 {
     // A reprint is always of the kind "against an official receipt"; the
     // hospital's name and address go with it as on the first printing.
-    return {number, 2, QString("REPRINT"), app::Working().HospitalName, app::Working().HospitalAddress};
+    return {number, 2, QString("REPRINT"), session::Working().HospitalName, session::Working().HospitalAddress};
 }
 
 QVariantList frmReprintSlip::AssessSlipValues(const QString& number)
 {
-    const auto& user = app::Working().CurrentUser;
-    return {number, app::Working().HospitalAddress, user ? user->EmployeeName() : QString()};
+    const auto& user = session::Working().CurrentUser;
+    return {number, session::Working().HospitalAddress, user ? user->EmployeeName() : QString()};
 }
 
 void frmReprintSlip::cmdView_Click()
 {
     const QString number = txtRefNum->text();
     const bool creditMemo = m_reportType == 1;
-    const QString file = QDir(app::Working().ReportPath).filePath(creditMemo ? "CreditMemo.rpt" : "AssessSlip.rpt");
+    const QString file = QDir(session::Working().ReportPath).filePath(creditMemo ? "CreditMemo.rpt" : "AssessSlip.rpt");
     const QString title = creditMemo ? "Credit Memo" : "Assessment Slip";
 
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -4,8 +4,8 @@
 #include "frmReportViewervbModal.h"
 #include "ViewerWindow.h"
 
-#include "app/Screens.h"
-#include "app/WorkingValues.h"
+#include "session/Screens.h"
+#include "session/WorkingValues.h"
 #include "platform/db/Error.h"
 #include "platform/report/ReportError.h"
 #include "platform/text/Convert.h"
@@ -37,7 +37,7 @@ void ensureDataConnections()
     if (installed) return;
     installed = true;
     report::SetConnectionProvider([](const report::LogOnInfo&) -> db::ConnectionPtr {
-        const auto& w = app::Working();
+        const auto& w = session::Working();
         if (w.DBConnection && w.DBConnection->State() == db::ObjectState::Open) return w.DBConnection;
         return w.CurrentUser ? w.CurrentUser->SQLConnection() : nullptr;
     });
@@ -46,7 +46,7 @@ void ensureDataConnections()
 void logOn(report::DatabaseTable& table, const QString& database)
 {
     table.SetLocation(RepointedLocation(database, table.Location()));
-    const auto& user = app::Working().CurrentUser;
+    const auto& user = session::Working().CurrentUser;
     table.SetLogOnInfo(user ? user->ServerName() : QString(), database, user ? user->UserID() : QString(),
                        user ? user->ServerPassword() : QString());
 }
@@ -108,8 +108,8 @@ void OpenReport(const QString& databaseName, const QString& reportFile, const QV
         held() = application.OpenReport(reportFile, 1);
     }
     const std::shared_ptr<report::Report> r = held();
-    r->SetReportTitle(app::Working().HospitalName);
-    r->SetReportComments(app::Working().HospitalAddress);
+    r->SetReportTitle(session::Working().HospitalName);
+    r->SetReportComments(session::Working().HospitalAddress);
     for (report::DatabaseTable& t : r->Tables()) logOn(t, databaseName);
     if (upper < 0) return;
     int i = 0;
@@ -164,7 +164,7 @@ void ShowReport(bool showGroupTree, const QString& caption, bool directPrint, bo
         delete window;
         throw;
     }
-    if (QMdiArea* area = app::Screens::area()) {
+    if (QMdiArea* area = session::Screens::area()) {
         QMdiSubWindow* sub = area->addSubWindow(window);
         sub->setAttribute(Qt::WA_DeleteOnClose);
         sub->showMaximized();

@@ -1,6 +1,6 @@
 #include "CurrentUserValues.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "suite/clsCurrentUser.h"
 
 #include <stdexcept>
@@ -9,13 +9,13 @@ namespace services {
 
 QString CurrentEmployeeCode()
 {
-    const auto& user = app::Working().CurrentUser;
+    const auto& user = session::Working().CurrentUser;
     return user ? user->EmployeeCode() : QString();
 }
 
 db::Connection& CurrentUserConnection()
 {
-    const auto& user = app::Working().CurrentUser;
+    const auto& user = session::Working().CurrentUser;
     db::ConnectionPtr conn = user ? user->SQLConnection() : nullptr;
     if (!conn)
         throw std::logic_error("No user is logged in");

@@ -3,7 +3,7 @@
 #include "CurrentUserValues.h"
 #include "SqlValues.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
 
@@ -175,7 +175,7 @@ QString BuildSaveOPDSlipSQL(const QString& lineCode, const QString& receiptNumbe
                             const QString& secondMark, double netAmount,
                             const QString& siteText)
 {
-    const bool zel = app::Working().ClientName == u"ZEL";
+    const bool zel = session::Working().ClientName == u"ZEL";
     QString s = zel ? QStringLiteral("billing..spCash_SaveOPDTrans_Slip_ZEL ")
                     : QStringLiteral("billing..spCash_SaveOPDTrans_Slip ");
     s += sql::Text(lineCode.toUpper()) + QLatin1String(", ");                       // 1
@@ -240,7 +240,7 @@ QString BuildSaveCashTransSQL(const QString& departmentCode, const QString& rece
     const QStringList values = {
         sql::Text(departmentCode),                           // 1
         sql::Text(receiptNumber),                            // 2
-        sql::DateText(app::Working().CutOffDate),            // 3
+        sql::DateText(session::Working().CutOffDate),            // 3
         sql::Quoted(sql::Money(amount)),                     // 4
         sql::Quoted(sql::Money(double(quantity))),           // 5
         sql::Text(user),                                     // 6

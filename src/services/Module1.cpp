@@ -2,7 +2,7 @@
 
 #include "CurrentUserValues.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "platform/db/Variant.h"
 #include "platform/text/Case.h"
 #include "platform/text/Convert.h"
@@ -18,7 +18,7 @@ namespace {
 
 db::Connection& programConnection()
 {
-    const db::ConnectionPtr& conn = app::Working().DBConnection;
+    const db::ConnectionPtr& conn = session::Working().DBConnection;
     if (!conn)
         throw std::logic_error("The program's connection is not open");
     return *conn;

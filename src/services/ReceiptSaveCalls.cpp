@@ -3,7 +3,7 @@
 #include "CurrentUserValues.h"
 #include "SqlValues.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 
 #include <QStringList>
 
@@ -45,7 +45,7 @@ QString BuildSaveORMasterSQL(const QString& receiptNumber, const QString& collec
                              const QString& card, const QString& approvalNumber, const QString& cardDate,
                              double cardAmount, double cashTendered, double change, bool editionFlag)
 {
-    const app::WorkingValues& w = app::Working();
+    const session::WorkingValues& w = session::Working();
     const QStringList values = {
         sql::Text(receiptNumber),                 // 1
         sql::Text(collectionDate),
@@ -86,7 +86,7 @@ QString BuildUpdateReceiptSQL(double orFrom, double orTo, double orNumber, const
                               double manualORNumber, const QString& manualSuffix,
                               double orNumberV, const QString& suffixV, const QString& shift)
 {
-    const app::WorkingValues& w = app::Working();
+    const session::WorkingValues& w = session::Working();
     const QStringList values = {
         sql::Text(CurrentEmployeeCode()),         // 1
         quotedWhole(orFrom),
@@ -119,7 +119,7 @@ QString BuildSaveChargeSlipsSQL(const QString& receiptNumber, const QString& sli
                                 const QString& sourceID, db::Currency cardDiscountAmount,
                                 db::Currency cashPrice, db::Currency cardDiscountPercent)
 {
-    const bool zel = app::Working().ClientName == QLatin1String("ZEL");
+    const bool zel = session::Working().ClientName == QLatin1String("ZEL");
     QStringList values = {
         sql::Text(receiptNumber),                 // 1
         sql::Text(slipReference),

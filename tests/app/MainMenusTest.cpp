@@ -1,9 +1,9 @@
 #include "suite/ModalDriver.h"
 
-#include "app/Dialogs.h"
-#include "app/Screens.h"
+#include "session/Dialogs.h"
+#include "session/Screens.h"
 #include "app/UserRights.h"
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "app/frmMainCashier.h"
 
 #include "suite/clsCurrentUser.h"
@@ -30,8 +30,8 @@
 #include <QToolBar>
 #include <gtest/gtest.h>
 
-using app::Screens;
-using app::Working;
+using session::Screens;
+using session::Working;
 
 namespace {
 
@@ -51,7 +51,7 @@ protected:
     void SetUp() override
     {
         ui::Settings::setStorageFolder(settingsDir.path());
-        app::ResetWorkingValues();
+        session::ResetWorkingValues();
         app::frmMainCashier::setLoadTerminalSettings([this](app::frmMainCashier&) {
             ++environmentShown;
             return proceed;
@@ -64,7 +64,7 @@ protected:
         app::frmMainCashier::setLoadTerminalSettings({});
         app::frmMainCashier::setApplyUserRights({});
         ui::Settings::setStorageFolder(QString());
-        app::ResetWorkingValues();
+        session::ResetWorkingValues();
     }
 
     void start(const QString& id, const QString& password, QStringList fixture = {})

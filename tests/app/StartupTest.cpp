@@ -1,7 +1,7 @@
 #include "suite/ModalDriver.h"
 
-#include "app/Screens.h"
-#include "app/WorkingValues.h"
+#include "session/Screens.h"
+#include "session/WorkingValues.h"
 #include "app/frmMainCashier.h"
 
 #include "suite/ScrambleText.h"
@@ -22,7 +22,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using app::Working;
+using session::Working;
 
 namespace {
 
@@ -57,7 +57,7 @@ protected:
     void SetUp() override
     {
         ui::Settings::setStorageFolder(settingsDir.path());
-        app::ResetWorkingValues();
+        session::ResetWorkingValues();
         app::frmMainCashier::setLoadTerminalSettings({});
         app::frmMainCashier::setApplyUserRights({});
         db::embedded::setServerClock([] { return ServerNow; });
@@ -69,7 +69,7 @@ protected:
         app::frmMainCashier::setApplyUserRights({});
         db::embedded::setServerClock({});
         ui::Settings::setStorageFolder(QString());
-        app::ResetWorkingValues();
+        session::ResetWorkingValues();
     }
 
     // The server with a cashier (1001/pass) and a supervisor (2001/boss, rights "as").
@@ -161,7 +161,7 @@ TEST_F(Startup, GoodLogInFillsTheWorkingValuesFromTheHospitalRecord)
         SetUp();
         serve({hospital(c.client, c.separateVat)});
         ASSERT_TRUE(start());
-        const app::WorkingValues& w = Working();
+        const session::WorkingValues& w = Working();
 
         EXPECT_EQ(w.HospitalName, c.hospitalName);
         EXPECT_EQ(w.CodeLookup->CompanyName, c.hospitalName);
@@ -202,7 +202,7 @@ TEST_F(Startup, NoHospitalRowLeavesTheHospitalTextsEmptyButTheServerDateReal)
 {
     serve({});
     ASSERT_TRUE(start());
-    const app::WorkingValues& w = Working();
+    const session::WorkingValues& w = Working();
     EXPECT_EQ(w.HospitalName, "");
     EXPECT_EQ(w.ClientName, "");
     EXPECT_EQ(w.CollectorID, "");
@@ -241,7 +241,7 @@ TEST_F(Startup, CashOptions)
     serve();
     ASSERT_TRUE(start());
     {
-        const app::WorkingValues& w = Working();
+        const session::WorkingValues& w = Working();
         EXPECT_FALSE(w.SaveReading);
         EXPECT_EQ(w.ReadingOtherRevenue, "");
         EXPECT_EQ(w.ReadingPercent, 0);
@@ -281,7 +281,7 @@ TEST_F(Startup, CashOptions)
                        "CashReceiptStyle, PaymentReceiptStyle, ItemizedReceiptStyle, PackageReceiptStyle, RowLimit, "
                        "IncludePF) VALUES (%1, 'MI', 1, 0, 25, 'B', 'C', 'D', 'E', 30, 0)").arg(c.row)});
         ASSERT_TRUE(start());
-        const app::WorkingValues& w = Working();
+        const session::WorkingValues& w = Working();
         EXPECT_EQ(w.HeadCashierID, c.headCashier);
         EXPECT_EQ(w.SaveReading, c.saveReading);
         EXPECT_EQ(w.ReadingOtherRevenue, c.readingName);
@@ -455,8 +455,8 @@ TEST_F(Startup, ShutDownStoresThePrintChoicesOfTheRun)
 
 TEST(ReceiptTypeCode, ByListPosition)
 {
-    EXPECT_EQ(app::ReceiptTypeCode(0), "A");
-    EXPECT_EQ(app::ReceiptTypeCode(1), "B");
-    EXPECT_EQ(app::ReceiptTypeCode(2), "");
-    EXPECT_EQ(app::ReceiptTypeCode(-1), "");
+    EXPECT_EQ(session::ReceiptTypeCode(0), "A");
+    EXPECT_EQ(session::ReceiptTypeCode(1), "B");
+    EXPECT_EQ(session::ReceiptTypeCode(2), "");
+    EXPECT_EQ(session::ReceiptTypeCode(-1), "");
 }

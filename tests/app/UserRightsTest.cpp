@@ -1,7 +1,7 @@
 #include "suite/ModalDriver.h"
 
 #include "app/UserRights.h"
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "app/frmMainCashier.h"
 #include "app/frmPassword.h"
 #include "app/frmUserPassword.h"
@@ -24,7 +24,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-using app::Working;
+using session::Working;
 
 namespace {
 
@@ -56,7 +56,7 @@ protected:
     void SetUp() override
     {
         ui::Settings::setStorageFolder(settingsDir.path());
-        app::ResetWorkingValues();
+        session::ResetWorkingValues();
         app::frmMainCashier::setLoadTerminalSettings({});
         app::frmMainCashier::setApplyUserRights(app::ApplyUserRights);
     }
@@ -65,7 +65,7 @@ protected:
         window.reset();
         app::frmMainCashier::setApplyUserRights({});
         ui::Settings::setStorageFolder(QString());
-        app::ResetWorkingValues();
+        session::ResetWorkingValues();
     }
 
     void start(const QString& id, const QString& password, QStringList fixture = {})

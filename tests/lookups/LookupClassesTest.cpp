@@ -14,7 +14,7 @@
 #include "lookups/clsReference.h"
 #include "lookups/clsRefundVoucher.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "platform/text/Format.h"
 #include "support/MessageBoxScript.h"
 #include "support/Recorder.h"
@@ -98,10 +98,10 @@ class LookupClasses : public ::testing::Test
 protected:
     void SetUp() override
     {
-        app::ResetWorkingValues();
-        app::Working().DBConnection = server.connect();
+        session::ResetWorkingValues();
+        session::Working().DBConnection = server.connect();
     }
-    void TearDown() override { app::ResetWorkingValues(); }
+    void TearDown() override { session::ResetWorkingValues(); }
 
     testsupport::TestServer server{{}, true};
 };

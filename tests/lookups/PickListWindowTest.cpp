@@ -6,7 +6,7 @@
 #include "lookups/frmSearchBatch.h"
 #include "lookups/frmSearchVoucher.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "support/MessageBoxScript.h"
 #include "support/Recorder.h"
 #include "support/TestServer.h"
@@ -36,14 +36,14 @@ class PickList : public ::testing::Test
 protected:
     void SetUp() override
     {
-        app::ResetWorkingValues();
-        app::Working().DBConnection = server.connect();
-        app::Working().HospitalName = "SAINT ALDERIC MEDICAL CENTER";
+        session::ResetWorkingValues();
+        session::Working().DBConnection = server.connect();
+        session::Working().HospitalName = "SAINT ALDERIC MEDICAL CENTER";
     }
     void TearDown() override
     {
         window.reset();
-        app::ResetWorkingValues();
+        session::ResetWorkingValues();
     }
 
     // Shows a window of the kind (not modally, so that the test can type).

@@ -1,7 +1,7 @@
 // Hospital bills and payment modes from the server's procedures.
 #include "lookups/clsMain.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "support/Recorder.h"
 #include "support/TestServer.h"
 
@@ -17,10 +17,10 @@ class HospitalBill : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        app::ResetWorkingValues();
-        app::Working().DBConnection = server.connect();
+        session::ResetWorkingValues();
+        session::Working().DBConnection = server.connect();
     }
-    void TearDown() override { app::ResetWorkingValues(); }
+    void TearDown() override { session::ResetWorkingValues(); }
 
     TestServer server{{
         "INSERT INTO billing..tbCashHospitalBill (IDNum, AccountNum, TotalBill, SummarizedBill) "
@@ -67,15 +67,15 @@ TEST_F(HospitalBill, PaymentModeOfAReceipt)
 TEST(DemoHospital, BillsOfTheDemoPatients)
 {
     TestServer demo({}, true);
-    app::ResetWorkingValues();
-    app::Working().DBConnection = demo.connect();
+    session::ResetWorkingValues();
+    session::Working().DBConnection = demo.connect();
     EXPECT_EQ(MainFunctions().GetPatientHospitalBill("260002", "C001"), "30000");
     EXPECT_EQ(MainFunctions().GetPatientHospitalBill("260002", ""), "34500.5");
     EXPECT_EQ(MainFunctions().GetPatientHospitalBillOnly("260001"), "12000");
-    auto rs = app::Working().DBConnection->OpenRecordset("Billing..spCash_GetOtherInfo '260002'");
+    auto rs = session::Working().DBConnection->OpenRecordset("Billing..spCash_GetOtherInfo '260002'");
     ASSERT_EQ(rs.RecordCount(), 1);
     EXPECT_EQ(rs.Fields("AccountNum").Text(), "C001");
     EXPECT_EQ(rs.Fields("Company").Text(), "HARBOR HEALTH PLAN");
     EXPECT_EQ(rs.Fields("RoomID").Text(), "305-B");
-    app::ResetWorkingValues();
+    session::ResetWorkingValues();
 }

@@ -4,7 +4,7 @@
 #include "services/ReceiptSaveCalls.h"
 
 #include "../services/CurrentUserFixture.h"
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "support/TestServer.h"
 
@@ -22,14 +22,14 @@ class OfficialReceipt : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        app::ResetWorkingValues();
-        app::Working().DBConnection = server.connect();
+        session::ResetWorkingValues();
+        session::Working().DBConnection = server.connect();
         db::embedded::setServerClock([] { return QDateTime(QDate(2026, 3, 5), QTime(14, 7, 9)); });
     }
     void TearDown() override
     {
         db::embedded::setServerClock({});
-        app::ResetWorkingValues();
+        session::ResetWorkingValues();
     }
 
     TestServer server{{
@@ -45,7 +45,7 @@ protected:
 TEST_F(OfficialReceipt, ReadsTheHeaderThatTheSaveCallStored)
 {
     testsupport::CurrentUserFixture user("E002", server);
-    auto& w = app::Working();
+    auto& w = session::Working();
     w.Shift = "1";
     w.PrincipalOR = "P0001";
     w.Batch = "2";

@@ -3,7 +3,7 @@
 #include "lookups/clsRegularPatientSearch.h"
 #include "lookups/frmPatientList.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "platform/db/Error.h"
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "support/MessageBoxScript.h"
@@ -41,14 +41,14 @@ class RegularPatients : public ::testing::Test
 protected:
     void SetUp() override
     {
-        app::ResetWorkingValues();
-        app::Working().DBConnection = server.connect();
+        session::ResetWorkingValues();
+        session::Working().DBConnection = server.connect();
         db::embedded::setServerClock([] { return QDateTime(QDate(2026, 12, 12), QTime(9, 0)); });
     }
     void TearDown() override
     {
         db::embedded::setServerClock({});
-        app::ResetWorkingValues();
+        session::ResetWorkingValues();
     }
 
     static QTableWidget* grid(QWidget& d) { return d.findChild<QTableWidget*>("grdDispWindow"); }
@@ -253,9 +253,9 @@ TEST_F(RegularPatients, AChosenPatientGoneFromTheServerIsNotFound)
 
 TEST(RegularPatientsDemo, TheDemoHospitalKnowsItsPatients)
 {
-    app::ResetWorkingValues();
+    session::ResetWorkingValues();
     testsupport::TestServer demo({}, true);
-    app::Working().DBConnection = demo.connect();
+    session::Working().DBConnection = demo.connect();
     db::embedded::setServerClock([] { return QDateTime(QDate(2026, 12, 12), QTime(9, 0)); });
     clsRegularPatientSearch search;
     EXPECT_TRUE(search.ValidatePatient("260001", false));
@@ -265,7 +265,7 @@ TEST(RegularPatientsDemo, TheDemoHospitalKnowsItsPatients)
     EXPECT_EQ(search.CivilStatus(), "1");
     EXPECT_EQ(search.Barangay(), "");
     db::embedded::setServerClock({});
-    app::ResetWorkingValues();
+    session::ResetWorkingValues();
 }
 
 TEST_F(RegularPatients, AFailingLookUpReachesTheCaller)

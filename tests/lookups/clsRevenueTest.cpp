@@ -2,7 +2,7 @@
 // through the program's code look-up on a fixture server.
 #include "lookups/clsRevenue.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "platform/ui/ProgramTitle.h"
 #include "suite/clsCodeSearch.h"
 #include "support/MessageBoxScript.h"
@@ -43,19 +43,19 @@ class Revenue : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        app::ResetWorkingValues();
+        session::ResetWorkingValues();
         user.emplace("C0123", server);
         auto lookup = std::make_shared<suite::clsCodeSearch>();
         lookup->Connection = server.connect();
         lookup->SearchMode = false;  // the look-ups turn it on themselves
-        app::Working().CodeLookup = lookup;
+        session::Working().CodeLookup = lookup;
     }
     void TearDown() override
     {
         user.reset();
-        app::ResetWorkingValues();
+        session::ResetWorkingValues();
     }
-    suite::clsCodeSearch& lookup() { return *app::Working().CodeLookup; }
+    suite::clsCodeSearch& lookup() { return *session::Working().CodeLookup; }
 
     testsupport::TestServer server{fixture()};
     std::optional<testsupport::CurrentUserFixture> user;

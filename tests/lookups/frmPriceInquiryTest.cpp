@@ -2,7 +2,7 @@
 // two boxes, Enter, Escape, the "..." buttons and clicks, on a fixture server.
 #include "lookups/frmPriceInquiry.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "suite/clsCodeSearch.h"
 #include "suite/clsMenthar.h"
 #include "support/MessageBoxScript.h"
@@ -32,15 +32,15 @@ class PriceInquiry : public ::testing::Test
 protected:
     void SetUp() override
     {
-        app::ResetWorkingValues();
+        session::ResetWorkingValues();
         auto codes = std::make_shared<suite::clsCodeSearch>();
         codes->Connection = server.connect();
         codes->SearchMode = true;
-        app::Working().CodeLookup = codes;
+        session::Working().CodeLookup = codes;
         auto patients = std::make_shared<suite::clsMenthar>();
         patients->InitConnection = server.connect();
-        app::Working().PatientLookup = patients;
-        app::Working().DBConnection = server.connect();
+        session::Working().PatientLookup = patients;
+        session::Working().DBConnection = server.connect();
 
         window = std::make_unique<frmPriceInquiry>();
         window->show();
@@ -51,7 +51,7 @@ protected:
     void TearDown() override
     {
         window.reset();
-        app::ResetWorkingValues();
+        session::ResetWorkingValues();
     }
 
     QLineEdit* box(const char* name) const { return window->findChild<QLineEdit*>(name); }

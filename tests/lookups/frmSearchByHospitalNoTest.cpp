@@ -1,6 +1,6 @@
 #include "lookups/frmSearchByHospitalNo.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "support/TestServer.h"
 
 #include <QHeaderView>
@@ -24,8 +24,8 @@ QStringList Row(const QTableWidget* grid, int row)
 
 TEST(SearchByHospitalNo, ShowsTheHeadingsAndOneEmptyRowWithoutPatients)
 {
-    app::ResetWorkingValues();
-    app::Working().HospitalName = "SAINT ALDERIC MEDICAL CENTER";
+    session::ResetWorkingValues();
+    session::Working().HospitalName = "SAINT ALDERIC MEDICAL CENTER";
     frmSearchByHospitalNo window;
     window.show();
     auto* grid = window.findChild<QTableWidget*>("grdDispWindow");
@@ -39,7 +39,7 @@ TEST(SearchByHospitalNo, ShowsTheHeadingsAndOneEmptyRowWithoutPatients)
     EXPECT_TRUE(grid->horizontalHeader()->font().bold());
     EXPECT_EQ(grid->rowCount(), 1);
     EXPECT_EQ(Row(grid, 0), QStringList({"", "", "", "", "", ""}));
-    app::ResetWorkingValues();
+    session::ResetWorkingValues();
 }
 
 TEST(SearchByHospitalNo, ListsTheGivenPatients)

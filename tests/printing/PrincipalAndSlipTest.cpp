@@ -2,7 +2,7 @@
 // the screens registered for the main window.
 #include "ReprintFixture.h"
 
-#include "app/Screens.h"
+#include "session/Screens.h"
 #include "platform/report/RenderedReport.h"
 #include "platform/report/ReportViewer.h"
 #include "printing/RegisterScreens.h"
@@ -48,8 +48,8 @@ Listing viewPrincipal(const QString& number)
 TEST(PrincipalOR, TheCommandsOutputsReachTheListing)
 {
     PrintingWorld world(receiptRows());
-    app::Working().HeadCashierID = "C01";
-    app::Working().PrincipalOR = "PR0001";
+    session::Working().HeadCashierID = "C01";
+    session::Working().PrincipalOR = "PR0001";
     world.server.exec("insert into billing..tbCashDumpOR (userid, RefNum) values ('C01', 'OLD')");
     {
         printing::frmPrincipalOR dialog;
@@ -177,14 +177,14 @@ TEST(PrintingScreens, AreOpenedByName)
         {"frmReprintSlip", "Assessment Slip Reprinting"}, {"frmPrincipalOR", "Principal O.R."},
         {"frmCashPosition", "Cash Position Report"}};
     for (const auto& [name, caption] : screens) {
-        std::unique_ptr<QWidget> screen(app::Screens::create(name));
+        std::unique_ptr<QWidget> screen(session::Screens::create(name));
         ASSERT_TRUE(screen) << name.toStdString();
         EXPECT_EQ(screen->objectName(), name);
         EXPECT_EQ(screen->windowTitle(), caption);
     }
-    std::unique_ptr<QWidget> entry(app::Screens::create("frmReceiptEntry"));
+    std::unique_ptr<QWidget> entry(session::Screens::create("frmReceiptEntry"));
     EXPECT_TRUE(entry->findChild<QWidget*>("chkLogo")->isHidden());
-    std::unique_ptr<QWidget> slip(app::Screens::create("frmReprintSlip"));
+    std::unique_ptr<QWidget> slip(session::Screens::create("frmReprintSlip"));
     EXPECT_EQ(slip->property("ReportType").toInt(), 0);
     EXPECT_EQ(slip->findChild<QLabel*>("Label3(0)")->text(), "Assessment #: ");
 }
@@ -199,7 +199,7 @@ namespace {
 TEST(PrincipalOR, DISABLED_ShowPrincipalListing)
 {
     PrintingWorld world(receiptRows());
-    app::Working().HeadCashierID = "C01";
+    session::Working().HeadCashierID = "C01";
     printing::frmPrincipalOR dialog;
     dialog.findChild<QLineEdit*>("txtPrincipalOR")->setText("PR0001");
     dialog.cmdView_Click();

@@ -2,7 +2,7 @@
 // What the printing tests share: a server with the engine's table, a user
 // logged in on it, prints counted as they go out, and the fixture files.
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "platform/report/ReportPrinter.h"
 #include "services/CurrentUserFixture.h"
 #include "support/TestServer.h"
@@ -40,7 +40,7 @@ public:
     explicit PrintingWorld(const QStringList& rows = engineRows, bool withDemo = false)
         : server(rows, withDemo), user("C01", server)
     {
-        auto& w = app::Working();
+        auto& w = session::Working();
         w.DBConnection = server.connect();
         w.HospitalName = "SAINT ALDERIC MEDICAL CENTER";
         w.HospitalAddress = "12 Harbor Road, Port Elling";
@@ -52,7 +52,7 @@ public:
     {
         report::SetPrintObserver({});
         report::SaveReportPrinterSetting("");
-        app::ResetWorkingValues();
+        session::ResetWorkingValues();
     }
 
     testsupport::TestServer server;

@@ -31,7 +31,7 @@ QStringList rowsOf(const QTreeWidget* list)
 struct InquiryScreen {
     explicit InquiryScreen(PrintingWorld&)
     {
-        app::Working().CutOffDate = QDateTime(QDate(2026, 3, 10), QTime(0, 0));
+        session::Working().CutOffDate = QDateTime(QDate(2026, 3, 10), QTime(0, 0));
         dialog.show();
         QApplication::setActiveWindow(&dialog);
         search = dialog.findChild<QLineEdit*>("txtSearch");
@@ -129,7 +129,7 @@ namespace {
 TEST(ReceiptInquiry, TheDemoReceiptsAreThere)
 {
     PrintingWorld world({}, true);
-    app::Working().CutOffDate = QDateTime(QDate(2026, 3, 10), QTime(0, 0));
+    session::Working().CutOffDate = QDateTime(QDate(2026, 3, 10), QTime(0, 0));
     printing::frmReceiptInquiry dialog;
     dialog.findChild<QLineEdit*>("txtSearch")->setText("OR00011");
     dialog.cmdSearch_Click();

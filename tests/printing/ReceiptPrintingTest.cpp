@@ -171,7 +171,7 @@ TEST(ReceiptBuffer, DiscountItemNameJoinsTheParticularsAndTheReceiptNumberIsMade
 TEST(ReceiptBuffer, TheZelHospitalUsesItsOwnProcedure)
 {
     PrintingWorld world;
-    app::Working().ClientName = "ZEL";
+    session::Working().ClientName = "ZEL";
     clsReceiptPrinting p;
     p.SetConnect(world.server.connect());
     p.SetUserID("C01");
@@ -227,7 +227,7 @@ TEST(ReceiptPrinting, DirectPrintWritesTheOfficialReceipt)
 TEST(ReceiptPrinting, ViewReceiptOpensTheReceiptViewingWindowInstead)
 {
     PrintingWorld world;
-    app::Working().ViewReceipt = true;
+    session::Working().ViewReceipt = true;
     QString title, text;
     ModalCloser closer([&](QWidget& w) {
         title = w.windowTitle();
@@ -261,7 +261,7 @@ namespace {
 TEST(ReceiptPrinting, DISABLED_ShowDemoReceipt)
 {
     PrintingWorld world;
-    app::Working().ViewReceipt = true;
+    session::Working().ViewReceipt = true;
     printReceipt(world, true);
 }
 

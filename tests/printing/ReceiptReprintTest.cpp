@@ -94,7 +94,7 @@ TEST(ReceiptReprint, ViewOfARefusedNumberReprintsNothing)
 TEST(ReceiptReprint, RebuildsTheBufferFromTheStoredLinesAndShowsTheReceipt)
 {
     PrintingWorld world(receiptRows());
-    app::Working().DirectPrint = true;  // a reprint still opens the viewer
+    session::Working().DirectPrint = true;  // a reprint still opens the viewer
     world.server.exec("insert into billing..tbCashDumpOR (userid, RefNum) values ('C01', 'OLD')");
     printing::frmReceiptEntry dialog;
     dialog.findChild<QCheckBox*>("chkLogo")->setChecked(true);

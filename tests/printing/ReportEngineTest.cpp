@@ -82,7 +82,7 @@ TEST_F(ReportEngine, AValueThatIsNoDateStopsAtItsField)
 
 TEST_F(ReportEngine, TablesArePointedAtTheLaunchersDatabaseAndLoggedOn)
 {
-    const auto& user = *app::Working().CurrentUser;
+    const auto& user = *session::Working().CurrentUser;
     printing::OpenReport("Billing", fixture("five_fields.rpt"), {"C01"});
     const auto& table = printing::CurrentReport()->Tables()[0];
     EXPECT_EQ(table.Location(), "Billing.dbo.tbEngineLines");  // was OTHERDB.dbo.tbEngineLines

@@ -3,7 +3,7 @@
 // gives the employee a known password on the server, runs the log-in with
 // it, and makes the result the program's CurrentUser.
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "platform/text/SqlText.h"
 #include "suite/ScrambleText.h"
 #include "suite/clsCurrentUser.h"
@@ -29,7 +29,7 @@ public:
         m_ownServer.emplace();
         logIn(employeeCode, *m_ownServer);
     }
-    ~CurrentUserFixture() { app::Working().CurrentUser.reset(); }
+    ~CurrentUserFixture() { session::Working().CurrentUser.reset(); }
 
     CurrentUserFixture(const CurrentUserFixture&) = delete;
     CurrentUserFixture& operator=(const CurrentUserFixture&) = delete;
@@ -58,7 +58,7 @@ private:
         });
         user->ShowMain();
         EXPECT_TRUE(user->Connected()) << "log-in of " << code.toStdString();
-        app::Working().CurrentUser = user;
+        session::Working().CurrentUser = user;
     }
 
     std::optional<TestServer> m_ownServer;

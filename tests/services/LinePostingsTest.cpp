@@ -6,7 +6,7 @@
 
 #include "CurrentUserFixture.h"
 #include "PrintQString.h"
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "support/Recorder.h"
 #include "support/TestServer.h"
@@ -29,11 +29,11 @@ class LinePostings : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        app::ResetWorkingValues();
-        app::Working().ClientName = "DEMO";
-        app::Working().CutOffDate = QDateTime(QDate(2024, 3, 4), QTime(0, 0));
+        session::ResetWorkingValues();
+        session::Working().ClientName = "DEMO";
+        session::Working().CutOffDate = QDateTime(QDate(2024, 3, 4), QTime(0, 0));
         // A start-up time of the day before: no posting may carry it.
-        app::Working().ServerDate = "3/4/2024 7:00:00 AM";
+        session::Working().ServerDate = "3/4/2024 7:00:00 AM";
         setClock(kPostingTime);
         server.emplace(QStringList{
             "insert into billing..tbCashStockCardRevenue (RevenueID, StockCardRevenueID) values ('MS', 'CS')",
@@ -48,7 +48,7 @@ protected:
         server.reset();
         db::embedded::setServerClock({});
         QLocale::setDefault(QLocale::c());
-        app::ResetWorkingValues();
+        session::ResetWorkingValues();
     }
     static void setClock(const QDateTime& now)
     {
@@ -173,14 +173,14 @@ std::vector<Golden> goldenCases()
          "'C0123', '3/4/2024', 'SC', '0','CS-0001','C', 'Y','N', 1350.5"},
         {"out-patient slip, client ZEL",
          [] {
-             app::Working().ClientName = "ZEL";
+             session::Working().ClientName = "ZEL";
              return opdSlip("DELA CRUZ, JUAN", 1500);
          },
          "billing..spCash_SaveOPDTrans_Slip_ZEL 'DI', 'OR000045', 'ITEM1', '0', 'D', 'DELA CRUZ, JUAN', '1500', "
          "'C0123', '3/4/2024', 'SC', '0','CS-0001','C', 'Y','N', 'SITE1'"},
         {"out-patient slip, client code compared exactly",
          [] {
-             app::Working().ClientName = "zel";
+             session::Working().ClientName = "zel";
              return opdSlip("DELA CRUZ, JUAN", 1500);
          },
          "billing..spCash_SaveOPDTrans_Slip 'DI', 'OR000045', 'ITEM1', '0', 'D', 'DELA CRUZ, JUAN', '1500', 'C0123', "
@@ -217,7 +217,7 @@ TEST_F(LinePostings, GoldenStatements)
     for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
         QLocale::setDefault(locale);
         for (const Golden& c : goldenCases()) {
-            app::Working().ClientName = "DEMO";
+            session::Working().ClientName = "DEMO";
             EXPECT_EQ(c.build(), c.expected) << c.name << " (" << locale.name().toStdString() << ")";
         }
     }

@@ -4,7 +4,7 @@
 #include "services/modRevenue.h"
 
 #include "CurrentUserFixture.h"
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "support/MessageBoxScript.h"
 #include "support/TestServer.h"
 
@@ -68,10 +68,10 @@ class Module1Db : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        app::ResetWorkingValues();
-        app::Working().DBConnection = server.connect();
+        session::ResetWorkingValues();
+        session::Working().DBConnection = server.connect();
     }
-    void TearDown() override { app::ResetWorkingValues(); }
+    void TearDown() override { session::ResetWorkingValues(); }
 
     TestServer server{{
         "INSERT INTO PASSWORD..tbPasswordMain (EmployeeID, FirstName, MiddleName, LastName) "

@@ -3,7 +3,7 @@
 #include "services/ReceiptSaveCalls.h"
 
 #include "CurrentUserFixture.h"
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "support/TestServer.h"
 
 #include <QLocale>
@@ -21,8 +21,8 @@ class SaveCalls : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        app::ResetWorkingValues();
-        auto& w = app::Working();
+        session::ResetWorkingValues();
+        auto& w = session::Working();
         w.Shift = "1";
         w.PrincipalOR = "P0001";
         w.Batch = "2";
@@ -36,7 +36,7 @@ protected:
     {
         user.reset();
         QLocale::setDefault(QLocale::c());
-        app::ResetWorkingValues();
+        session::ResetWorkingValues();
     }
 
     std::optional<testsupport::CurrentUserFixture> user;
@@ -83,7 +83,7 @@ TEST_F(SaveCalls, UpdateReceiptWritesCountersAsWholeNumbers)
               "billing..spCash_UpdateReceipt3 'E001','0','99999999','1235','A','P0001','2','JUAN O`HARA','OR', "
               "' 15', ' 3', '77', 'M', '501','V', '1'");
 
-    app::Working().Batch = "B'1";
+    session::Working().Batch = "B'1";
     EXPECT_EQ(BuildUpdateReceiptSQL(0, 99999999, 0, "", "0", "0", 0, "", 0, "", ""),
               "billing..spCash_UpdateReceipt3 'E001','0','99999999','0','','P0001','B''1','JUAN O`HARA','OR', "
               "'0', '0', '0', '', '0','', ''");
@@ -108,7 +108,7 @@ TEST_F(SaveCalls, ChargeSlipPlainAndForTheClientZEL)
         {"ZEL", "BILLING..spCash_SaveChargeSlips4_ZEL " + values + ", 'I'"},
     };
     for (const Case& c : cases) {
-        app::Working().ClientName = c.client;
+        session::Working().ClientName = c.client;
         EXPECT_EQ(build(), c.expected) << c.client.toStdString();
     }
 }
@@ -155,7 +155,7 @@ TEST_F(SaveCallsOnServer, TerminalRecordIsStoredAndReplaced)
 TEST_F(SaveCallsOnServer, ReceiptLinesAreStoredForEitherClient)
 {
     for (const char* client : {"DEMO", "ZEL"}) {
-        app::Working().ClientName = client;
+        session::Working().ClientName = client;
         conn->Execute(BuildSaveChargeSlipsSQL("OR7", QString("CS-") + client, "XR", "XR001", money("1500"), "SC",
                                               20, money("300"), money("1200"), "R1", "P0001", "E001",
                                               "CHEST X-RAY, O'NEIL", "", "D", "XR", "Y", "A100", "S1",

@@ -3,7 +3,7 @@
 #include "PaymentGrids.h"
 #include "PosterValues.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
@@ -55,7 +55,7 @@ Item readItem(const TextGrid& items, int r)
     // then the price is worked out as for every other client instead of
     // failing the save.
     const QString cashPrice = cell(ItemCol::CashPrice);
-    if (app::Working().ClientName == "KRA" && text::IsNumeric(cashPrice))
+    if (session::Working().ClientName == "KRA" && text::IsNumeric(cashPrice))
         it.cashPrice = text::ToCurrency(cashPrice);
     else
         it.cashPrice = db::Currency::fromDouble(it.gross / it.quantity);
@@ -133,7 +133,7 @@ void SaveCashAssessmentLine(ReceiptSave& save, int row, const QString& receiptNu
     if (lineDiscount != db::Currency()) {
         save.Execute(services::StockCard::BuildSaveOPDSlipSQL(
             discountCode, receiptNumber, QString(), 0, "D", payor, -lineDiscount.toDouble(), user,
-            app::Working().CutOffDate, accountCode, 0, reference, paymentLetter, QString(), "N", 0, QString()));
+            session::Working().CutOffDate, accountCode, 0, reference, paymentLetter, QString(), "N", 0, QString()));
         save.Printer().AddDetail("D", reference, posting::DiscountClassName(discountClass), -lineDiscount,
                                  receiptNumber, "1", 0, db::Currency(), QString(), db::Currency(), db::Currency(),
                                  db::Currency());

@@ -2,7 +2,7 @@
 
 #include "ReceiptSeries.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "platform/text/Format.h"
 #include "platform/ui/MessageBox.h"
 #include "services/ReceiptSaveCalls.h"
@@ -23,7 +23,7 @@ QString counterText(double value)
     return value < 0 ? plain : " " + plain;
 }
 
-bool vatSeries(bool vatChosen) { return app::Working().SeparateVATOR && vatChosen; }
+bool vatSeries(bool vatChosen) { return session::Working().SeparateVATOR && vatChosen; }
 
 } // namespace
 
@@ -44,13 +44,13 @@ QString FindNextReceiptNumber(bool vatChosen, const TakenNumberNotice& notice)
 
 CashReceiptNumbering::CashReceiptNumbering(bool vatChosen, bool nonVatChosen)
     : m_vatChosen(vatChosen), m_nonVatChosen(nonVatChosen),
-      m_orNumber(app::Working().ORNumber), m_orNumberV(app::Working().ORNumberV)
+      m_orNumber(session::Working().ORNumber), m_orNumberV(session::Working().ORNumberV)
 {
 }
 
 QString CashReceiptNumbering::CounterStatement()
 {
-    const app::WorkingValues& w = app::Working();
+    const session::WorkingValues& w = session::Working();
     if (w.SeparateVATOR && !m_nonVatChosen) m_orNumberV += 1;
     else m_orNumber += 1;
     return services::BuildUpdateReceiptSQL(w.ORFrom, w.ORTo, m_orNumber, w.ORSuffix, counterText(w.PRNumber),
@@ -60,7 +60,7 @@ QString CashReceiptNumbering::CounterStatement()
 
 QString CashReceiptNumbering::NextReceiptNumber(const TakenNumberNotice& announce)
 {
-    const app::WorkingValues& w = app::Working();
+    const session::WorkingValues& w = session::Working();
     const bool vat = vatSeries(m_vatChosen);
     ReceiptSeries series("OR", "00000#", vat ? m_orNumberV : m_orNumber, vat ? w.SuffixV : w.ORSuffix);
     return series.FindNextFree(LookUpStoredReceipt, announce);
@@ -68,8 +68,8 @@ QString CashReceiptNumbering::NextReceiptNumber(const TakenNumberNotice& announc
 
 void CashReceiptNumbering::Commit()
 {
-    app::Working().ORNumber = m_orNumber;
-    app::Working().ORNumberV = m_orNumberV;
+    session::Working().ORNumber = m_orNumber;
+    session::Working().ORNumberV = m_orNumberV;
 }
 
 QString CardMasterSQL(const QString& receiptNumber, const QString& card, const QDate& date, double amount,

@@ -1,6 +1,6 @@
 #include "PosterValues.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "platform/text/Format.h"
 #include "services/CurrentUserValues.h"
 #include "services/SqlValues.h"
@@ -9,7 +9,7 @@ namespace payment::cash::posting {
 
 QString User() { return services::CurrentEmployeeCode(); }
 
-QString CollectionDate() { return text::Format(app::Working().CutOffDate, "MM/dd/yyyy"); }
+QString CollectionDate() { return text::Format(session::Working().CutOffDate, "MM/dd/yyyy"); }
 
 QString PlainNumber(double value) { return services::sql::Number(value); }
 

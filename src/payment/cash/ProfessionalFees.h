@@ -1,6 +1,6 @@
 #pragma once
 // Doctors' professional fees paid on the cash-transaction screen: the fee
-// accepted in the fee dialog (app::Working().SelectedFees holds the accepted
+// accepted in the fee dialog (session::Working().SelectedFees holds the accepted
 // ones, in the dialog's order) and the doctor's default withholding rate.
 
 #include "platform/db/Connection.h"
@@ -8,7 +8,7 @@
 
 #include <QString>
 
-namespace app {
+namespace session {
 
 struct ProfessionalFeeLine
 {
@@ -21,7 +21,7 @@ struct ProfessionalFeeLine
     db::Currency WithheldTax;  // the amount withheld, as typed
 };
 
-} // namespace app
+} // namespace session
 
 namespace payment::cash {
 

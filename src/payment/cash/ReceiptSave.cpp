@@ -4,7 +4,7 @@
 #include "PaymentGrids.h"
 #include "PaymentModes.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "platform/db/Error.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
@@ -46,7 +46,7 @@ db::Currency money(const QString& text) { return db::Currency::fromDouble(servic
 
 QString dateText(const QDate& date) { return date.isValid() ? text::Format(date, "MM/dd/yyyy") : QString(); }
 
-QString collectionDate() { return text::Format(app::Working().CutOffDate, "MM/dd/yyyy"); }
+QString collectionDate() { return text::Format(session::Working().CutOffDate, "MM/dd/yyyy"); }
 
 // A discount percent as the receipt line takes it: a whole number, a half to
 // the even number; one beyond a 16-bit integer fails the save.
@@ -196,7 +196,7 @@ void ReceiptSave::beginReceipt(bool connectPrinter)
     // write there, so it happens only where this transaction has written
     // nothing yet; the receipts of a company payment connect when printed.
     m_printerConnected = connectPrinter;
-    if (connectPrinter) m_printer->SetConnect(app::Working().DBConnection);
+    if (connectPrinter) m_printer->SetConnect(session::Working().DBConnection);
     m_printer->SetUserID(services::CurrentEmployeeCode());
     m_totalNet = db::Currency();
     m_rowParticulars.clear();
@@ -278,7 +278,7 @@ SaveResult ReceiptSave::SaveReceipt()
         CloseTemporaryReceipts(receiptNumber);
         WriteCardPayment(receiptNumber);
 
-        closeReceipt(receiptNumber, app::Working().DirectPrint);
+        closeReceipt(receiptNumber, session::Working().DirectPrint);
         result.receipts << receiptNumber;
         committing = true;
         guard->Commit();
@@ -366,7 +366,7 @@ void ReceiptSave::closeReceipt(const QString& receiptNumber, bool directPrint)
 void ReceiptSave::print(PendingPrint& receipt)
 {
     printing::clsReceiptPrinting& printer = *receipt.printer;
-    if (!receipt.connected) printer.SetConnect(app::Working().DBConnection);
+    if (!receipt.connected) printer.SetConnect(session::Working().DBConnection);
     printer.SetCashMode(PaymentModeMark(m_entry.cashAmount));
     printer.SetCheckMode(PaymentModeMark(m_entry.checkAmount));
     printer.SetCreditCardMode(PaymentModeMark(m_entry.cardAmount));
@@ -395,7 +395,7 @@ void ReceiptSave::WriteReceiptLine(int row, const QString& receiptNumber)
     Execute(services::BuildSaveChargeSlipsSQL(
         receiptNumber, cell(SlipCol::Reference), cell(SlipCol::Code), cell(SlipCol::ItemID), gross,
         cell(SlipCol::DiscCode), wholePercent(services::ToDouble(cell(SlipCol::DiscPercent))), discount, net,
-        cell(SlipCol::AccountCode), app::Working().PrincipalOR, services::CurrentEmployeeCode(), m_rowParticulars,
+        cell(SlipCol::AccountCode), session::Working().PrincipalOR, services::CurrentEmployeeCode(), m_rowParticulars,
         cell(SlipCol::MSS), cell(SlipCol::DrCr), cell(SlipCol::Group), cell(SlipCol::FromCharge),
         cell(SlipCol::IDNum), cell(SlipCol::SourceID), m_slipCashPrice * (cardPercent / 100), m_slipCashPrice,
         db::Currency::fromDouble(cardPercent)));
@@ -403,7 +403,7 @@ void ReceiptSave::WriteReceiptLine(int row, const QString& receiptNumber)
 
 void ReceiptSave::WriteOverallDiscount(const QString& receiptNumber)
 {
-    const app::WorkingValues& w = app::Working();
+    const session::WorkingValues& w = session::Working();
     const double amount = text::Val(m_entry.discount);
     const db::Currency negated = -db::Currency::fromDouble(amount);
     const QString discountCode = m_entry.discountType.left(2);
@@ -457,7 +457,7 @@ void ReceiptSave::WriteMaster(const QString& receiptNumber)
         services::CurrentEmployeeCode(), m_entry.idNum, QString(), m_payor, inOut, patientType,
         m_receiptParticulars, m_rowParticulars, lastRow(SlipCol::Code), dateText(m_entry.checkDate), m_entry.card,
         m_entry.approval, dateText(m_entry.cardDate), services::ToDouble(m_entry.cardAmount),
-        m_cashTendered.toDouble(), m_tenderedExcess.toDouble(), app::Working().UVAKEdition));
+        m_cashTendered.toDouble(), m_tenderedExcess.toDouble(), session::Working().UVAKEdition));
 }
 
 void ReceiptSave::WriteDischargeNotice()
@@ -481,7 +481,7 @@ void ReceiptSave::WriteCardPayment(const QString& receiptNumber)
     const double amount = services::ToDouble(m_entry.cardAmount);
     if (amount == 0) return;
     const QString user = services::CurrentEmployeeCode();
-    Execute(CardMasterSQL(receiptNumber, m_entry.card, app::Working().CutOffDate.date(), amount, user,
+    Execute(CardMasterSQL(receiptNumber, m_entry.card, session::Working().CutOffDate.date(), amount, user,
                           m_entry.idNum, QString(), m_payor, m_receiptParticulars, user));
 }
 

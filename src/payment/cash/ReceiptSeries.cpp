@@ -1,6 +1,6 @@
 #include "ReceiptSeries.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "lookups/clsOfficialReceipt.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
@@ -68,12 +68,12 @@ QString ReceiptSeries::FindNextFree(const StoredReceiptLookup& lookup, const std
 
 ReceiptSeries NonVatSeries()
 {
-    return ReceiptSeries("OR", "00000#", app::Working().ORNumber, app::Working().ORSuffix);
+    return ReceiptSeries("OR", "00000#", session::Working().ORNumber, session::Working().ORSuffix);
 }
 
 ReceiptSeries VatSeries()
 {
-    return ReceiptSeries("OR", "00000#", app::Working().ORNumberV, app::Working().SuffixV);
+    return ReceiptSeries("OR", "00000#", session::Working().ORNumberV, session::Working().SuffixV);
 }
 
 } // namespace payment::cash

@@ -4,22 +4,22 @@
 #include "frmDataEntry.h"
 #include "frmDiscount.h"
 
-#include "app/Screens.h"
+#include "session/Screens.h"
 
 namespace payment::cash {
 
 void RegisterScreens()
 {
-    app::Screens::registerFactory("frmDataEntry", []() -> QWidget* {
+    session::Screens::registerFactory("frmDataEntry", []() -> QWidget* {
         auto* screen = new frmDataEntry;
         if (!screen->Load()) {
             delete screen;
             return nullptr;
         }
         return screen;
-    }, app::Screens::Open::Maximized);
-    app::Screens::registerFactory("frmDiscount", [] { return new frmDiscount; });
-    app::Screens::registerFactory("frmCard", [] { return new frmCard; });
+    }, session::Screens::Open::Maximized);
+    session::Screens::registerFactory("frmDiscount", [] { return new frmDiscount; });
+    session::Screens::registerFactory("frmCard", [] { return new frmCard; });
 }
 
 } // namespace payment::cash

@@ -4,7 +4,7 @@
 #include "PaymentGrids.h"
 #include "ReceiptSeries.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "platform/db/Error.h"
 #include "platform/ui/MessageBox.h"
 #include "services/Module1.h"
@@ -101,13 +101,13 @@ std::optional<SaveResult> SaveHandler::Run()
         // The number could not be looked up on the program's connection:
         // nothing was written.
         SaveResult failed;
-        if (app::Working().DBConnection) failed.link = RestoreLink(*app::Working().DBConnection);
+        if (session::Working().DBConnection) failed.link = RestoreLink(*session::Working().DBConnection);
         ui::MsgBox(NotSavedMessageFor(failed), ui::Buttons::OKOnly, ui::Icon::Exclamation);
         return std::nullopt;
     }
 
     const ReceiptEntry entry = m_screen.Entry();
-    if (app::Working().SeparateVATOR)
+    if (session::Working().SeparateVATOR)
         m_screen.ShowPrinterPrompt(entry.vatChosen ? "VAT" : entry.nonVatChosen ? "Non-VAT" : QString());
 
     CashReceiptNumbering numbering(entry.vatChosen, entry.nonVatChosen);

@@ -2,7 +2,7 @@
 
 #include "PaymentGrids.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
@@ -77,7 +77,7 @@ SlipLine readLine(const ReceiptSave& save, int row)
     l.accountNum = entry.accountNum;
     l.paymentLetter = entry.paymentCode.left(1);
     l.user = services::CurrentEmployeeCode();
-    l.collectionDate = text::Format(app::Working().CutOffDate, "MM/dd/yyyy");
+    l.collectionDate = text::Format(session::Working().CutOffDate, "MM/dd/yyyy");
     l.patientKind = text::IsNumeric(l.idNum) ? "I" : "O";
     return l;
 }
@@ -302,7 +302,7 @@ void SaveAssessmentLine(ReceiptSave& save, int row, const QString& receiptNumber
     const SlipLine l = readLine(save, row);
     const bool discounted = l.discount != db::Currency();
     // One client posts the discount of its "FD" code item by item instead.
-    const bool perItemDiscount = app::Working().ClientName == "FOLQ" && l.discountCode == "FD";
+    const bool perItemDiscount = session::Working().ClientName == "FOLQ" && l.discountCode == "FD";
 
     bool discountPosted = false;
     if (discounted && !perItemDiscount) {

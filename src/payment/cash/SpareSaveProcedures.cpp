@@ -3,7 +3,7 @@
 #include "PaymentGrids.h"
 #include "PosterValues.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "platform/db/Error.h"
 #include "platform/text/Convert.h"
 #include "platform/text/SqlText.h"
@@ -19,13 +19,13 @@ namespace {
 
 QString employeeName()
 {
-    const auto& user = app::Working().CurrentUser;
+    const auto& user = session::Working().CurrentUser;
     return user ? user->EmployeeName() : QString();
 }
 
 db::Connection& programConnection()
 {
-    const db::ConnectionPtr& connection = app::Working().DBConnection;
+    const db::ConnectionPtr& connection = session::Working().DBConnection;
     if (!connection) throw std::logic_error("The program's connection is not open");
     return *connection;
 }

@@ -3,7 +3,7 @@
 #include "PaymentGrids.h"
 #include "PosterValues.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "platform/text/Convert.h"
 #include "services/LinePostings.h"
 
@@ -40,7 +40,7 @@ void SaveManualLine(ReceiptSave& save, int row, const QString& receiptNumber)
     const QString payor = entry.payor;
     const QString paymentLetter = entry.paymentCode.left(1);
     const QString user = posting::User();
-    const QDateTime collectionDate = app::Working().CutOffDate;
+    const QDateTime collectionDate = session::Working().CutOffDate;
 
     const bool di = department == "DI";
     const db::Currency lineAmount = di ? amount - discount : amount;

@@ -2,7 +2,7 @@
 
 #include "FlexGrid.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/Convert.h"
 #include "platform/text/SqlText.h"
@@ -28,7 +28,7 @@ enum : int { ID = 1, Name = 2, Active = 3, WTaxExempt = 4, Count = 5 };
 
 db::ConnectionPtr currentUserConnection()
 {
-    const app::WorkingValues& w = app::Working();
+    const session::WorkingValues& w = session::Working();
     return w.CurrentUser && w.CurrentUser->SQLConnection() ? w.CurrentUser->SQLConnection() : w.DBConnection;
 }
 

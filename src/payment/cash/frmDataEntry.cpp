@@ -9,8 +9,8 @@
 #include "SlipItems.h"
 #include "frmChange.h"
 
-#include "app/Screens.h"
-#include "app/WorkingValues.h"
+#include "session/Screens.h"
+#include "session/WorkingValues.h"
 #include "lookups/clsAssess.h"
 #include "lookups/clsDepositType.h"
 #include "lookups/clsHospitalNumber.h"
@@ -601,7 +601,7 @@ QWidget* frmDataEntry::buildTemporaryReceipts()
 
 bool frmDataEntry::Load()
 {
-    app::WorkingValues& w = app::Working();
+    session::WorkingValues& w = session::Working();
     try {
         if (!w.DBConnection) throw db::DbException(-1, "frmDataEntry", "The program is not connected to the server.");
         m_entryConnection = db::Connection::Open(w.DBConnection->ConnectionString());
@@ -678,7 +678,7 @@ bool frmDataEntry::Load()
 void frmDataEntry::Activate()
 {
     if (!m_loaded) return;
-    const app::WorkingValues& w = app::Working();
+    const session::WorkingValues& w = session::Working();
     fillReceiptNumber();
     dtpCheckDate->setDate(serverDate());
     dtpCardDate->setDate(serverDate());
@@ -712,13 +712,13 @@ void frmDataEntry::closeEvent(QCloseEvent* event)
 
 QDate frmDataEntry::serverDate() const
 {
-    const std::optional<QDateTime> date = text::ParseDate(app::Working().ServerDate);
+    const std::optional<QDateTime> date = text::ParseDate(session::Working().ServerDate);
     return date ? date->date() : QDate::currentDate();
 }
 
 void frmDataEntry::LoadCards()
 {
-    const QStringList cards = LoadCardNames(*app::Working().DBConnection);
+    const QStringList cards = LoadCardNames(*session::Working().DBConnection);
     cboCard->clear();
     cboCard->addItem(QString());
     cboCard->addItems(cards);
@@ -727,7 +727,7 @@ void frmDataEntry::LoadCards()
 
 void frmDataEntry::LoadBanks()
 {
-    const QStringList banks = LoadBankNames(*app::Working().DBConnection);
+    const QStringList banks = LoadBankNames(*session::Working().DBConnection);
     cboBank->clear();
     cboBank->addItem(QString());
     cboBank->addItems(banks);
@@ -744,7 +744,7 @@ void frmDataEntry::InitSlipTable()
 void frmDataEntry::InitTable()
 {
     InitSlipTable();
-    InitItemGrid(m_items, app::Working().AllowDiscount);
+    InitItemGrid(m_items, session::Working().AllowDiscount);
     m_currentLine = 1;
 }
 
@@ -774,8 +774,8 @@ void frmDataEntry::choosePaymentCode()
     lblAccountNum->setText("Acct  No.");
     if (m_isResetting) return;
     const QString code = PaymentCodeOf(cboPaymentCode->currentText());
-    ApplyFieldStates(this, code, app::Working().ClientName);
-    app::Working().PaymentTypeCode = code;
+    ApplyFieldStates(this, code, session::Working().ClientName);
+    session::Working().PaymentTypeCode = code;
     const ui::Answer answer = ui::MsgBox(PaymentTypeQuestion(code), ui::Buttons::OKCancel, ui::Icon::Information,
                                          "Check Patient Type");
     if (answer == ui::Answer::OK) ui::FocusNextField(cboPaymentCode);
@@ -785,7 +785,7 @@ void frmDataEntry::choosePaymentCode()
 
 ReceiptSeries frmDataEntry::currentSeries() const
 {
-    return app::Working().SeparateVATOR && optVat->isChecked() ? VatSeries() : NonVatSeries();
+    return session::Working().SeparateVATOR && optVat->isChecked() ? VatSeries() : NonVatSeries();
 }
 
 QString frmDataEntry::FindNextReceiptNumber()
@@ -852,7 +852,7 @@ void frmDataEntry::switchSeries()
 
 void frmDataEntry::SelectSeriesBySlip(const QString& slip)
 {
-    if (!app::Working().SeparateVATOR || slip.isEmpty()) return;
+    if (!session::Working().SeparateVATOR || slip.isEmpty()) return;
     showSeries(slip.startsWith("PH") ? optVat : optNonVat);
 }
 
@@ -860,13 +860,13 @@ void frmDataEntry::SelectSeriesByRevenue()
 {
     const QString code = PaymentCodeOf(cboPaymentCode->currentText());
     const QString revenue = txtTransCode->text().left(2);
-    if (!app::Working().SeparateVATOR || (code != "CA" && code != "CI") || revenue.isEmpty()) return;
+    if (!session::Working().SeparateVATOR || (code != "CA" && code != "CI") || revenue.isEmpty()) return;
     showSeries(m_vatRevenueCodes.Occurs(revenue) ? optVat : optNonVat);
 }
 
 void frmDataEntry::chooseBatch(const QString& batch)
 {
-    app::Working().Batch = batch;
+    session::Working().Batch = batch;
 }
 
 // ---------------------------------------------------------------- reset
@@ -1093,7 +1093,7 @@ bool frmDataEntry::validateSearch()
     {
         BusyCursor busy;
         try {
-            result = m_temporaryReceipts.Add(txtSearch->text(), *app::Working().DBConnection);
+            result = m_temporaryReceipts.Add(txtSearch->text(), *session::Working().DBConnection);
         } catch (const db::DbException& e) {
             QApplication::restoreOverrideCursor();
             ui::MsgBox("The temporary receipt could not be looked up:\n" + e.Description(), ui::Buttons::OKOnly,
@@ -1138,7 +1138,7 @@ void frmDataEntry::showCompanyViewer()
 void frmDataEntry::pharmacyDiscount()
 {
     const QString admission = txtIDNum->text().trimmed();
-    const app::WorkingValues& w = app::Working();
+    const session::WorkingValues& w = session::Working();
     db::ConnectionPtr connection = w.CurrentUser && w.CurrentUser->SQLConnection() ? w.CurrentUser->SQLConnection()
                                                                                     : w.DBConnection;
     std::optional<CheckedPatient> patient;
@@ -1158,7 +1158,7 @@ void frmDataEntry::pharmacyDiscount()
 
     // The discount dialog registered under its name (the one the toolbar
     // opens), given this patient.
-    app::Screens::showModal("frmDiscount", [&](QWidget& dialog) {
+    session::Screens::showModal("frmDiscount", [&](QWidget& dialog) {
         dialog.setProperty("IDNum", admission);
         dialog.setProperty("PxName", txtPatientName->text().trimmed());
         dialog.setProperty("AccountNum", txtAccountNum->text().trimmed());
@@ -1275,7 +1275,7 @@ bool frmDataEntry::eventFilter(QObject* watched, QEvent* event)
         lineFieldFocusIn(watched);
     }
     if (event->type() == QEvent::FocusOut && watched == cboPaymentCode) setStatus(QString());
-    if (event->type() == QEvent::FocusOut && watched == txtIDNum && app::Working().PaymentTypeCode == "CA")
+    if (event->type() == QEvent::FocusOut && watched == txtIDNum && session::Working().PaymentTypeCode == "CA")
         setStatus(QString());
     if (event->type() == QEvent::FocusOut && checksOnLeaving(watched) && !m_validating) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
@@ -1331,7 +1331,7 @@ namespace {
 
 db::ConnectionPtr userConnection()
 {
-    const app::WorkingValues& w = app::Working();
+    const session::WorkingValues& w = session::Working();
     return w.CurrentUser && w.CurrentUser->SQLConnection() ? w.CurrentUser->SQLConnection() : w.DBConnection;
 }
 
@@ -1377,7 +1377,7 @@ bool frmDataEntry::validateIDNum()
 bool frmDataEntry::depositPath()
 {
     const QString code = cboPaymentCode->currentText();
-    const QString& client = app::Working().ClientName;
+    const QString& client = session::Working().ClientName;
     if (client == "KRA" && code.startsWith('D')) {
         lookups::clsDepositType depositType;
         depositType.Validate(QString());
@@ -1415,7 +1415,7 @@ bool frmDataEntry::depositPath()
 // would be shown as the payor's.
 void frmDataEntry::billStep()
 {
-    if (app::Working().ClientName == "PLOV") {
+    if (session::Working().ClientName == "PLOV") {
         HospitalBillAmount = BillText(lookups::MainFunctions().GetPatientHospitalBillOnly(txtIDNum->text()));
         txtGrossAmount->setText(HospitalBillAmount);
         return;
@@ -1439,7 +1439,7 @@ bool frmDataEntry::companyPath()
 
 bool frmDataEntry::searchPatient(int kind)
 {
-    const auto lookup = app::Working().PatientLookup;
+    const auto lookup = session::Working().PatientLookup;
     if (!lookup || !lookup->PatientListing(kind, txtIDNum->text())) return false;
     if (kind == suite::clsMenthar::Inpatients) {
         const suite::InpatientRecord& p = lookup->Inpatient();
@@ -1482,7 +1482,7 @@ void frmDataEntry::applyDepositFields()
     txtChargeSlip->setEnabled(false);
     txtAccountCode->setText("3");
     txtAccountCode->setEnabled(false);
-    const DepositLine line = DepositLineFor(app::Working().PaymentTypeCode, PaymentForName);
+    const DepositLine line = DepositLineFor(session::Working().PaymentTypeCode, PaymentForName);
     txtTransCode->setText(line.transCode);
     txtTransCode->setEnabled(false);
     txtParticulars->setPlainText(line.particulars);
@@ -1495,7 +1495,7 @@ void frmDataEntry::applyDepositFields()
 bool frmDataEntry::SearchAdmissionForCompany(const QString& patientType)
 {
     const bool inpatient = patientType == "I";
-    const auto lookup = app::Working().PatientLookup;
+    const auto lookup = session::Working().PatientLookup;
     const QString criteria = AdmissionCriteria(txtChargeSlip->text(), inpatient);
     if (!lookup || !lookup->PatientListing(inpatient ? suite::clsMenthar::Inpatients : suite::clsMenthar::Outpatients,
                                            criteria))
@@ -1524,7 +1524,7 @@ bool frmDataEntry::SearchAdmissionForCompany(const QString& patientType)
 
 bool frmDataEntry::SearchCompany()
 {
-    const auto lookup = app::Working().CodeLookup;
+    const auto lookup = session::Working().CodeLookup;
     if (lookup) lookup->SearchMode = true;
     if (!lookup || !lookup->SearchListing(suite::clsCodeSearch::Company, txtIDNum->text())) {
         CompanyClass.clear();
@@ -1540,7 +1540,7 @@ bool frmDataEntry::SearchCompany()
 
 bool frmDataEntry::SearchCompanyAccount()
 {
-    const auto lookup = app::Working().CodeLookup;
+    const auto lookup = session::Working().CodeLookup;
     if (lookup) lookup->SearchMode = true;
     if (!lookup || !lookup->SearchListing(suite::clsCodeSearch::Company, txtAccountNum->text())) return false;
     const suite::CompanyRecordType& company = lookup->CompanyRecord();
@@ -1590,13 +1590,13 @@ void frmDataEntry::focusAfterCheck(QWidget* field)
 
 bool frmDataEntry::IsPatientBilled(const QString& idNum)
 {
-    return payment::cash::IsPatientBilled(*app::Working().DBConnection, idNum);
+    return payment::cash::IsPatientBilled(*session::Working().DBConnection, idNum);
 }
 
 void frmDataEntry::accountNumFocusIn()
 {
     QTimer::singleShot(0, txtAccountNum, [this] { txtAccountNum->selectAll(); });
-    if (app::Working().PaymentTypeCode == "CA") {
+    if (session::Working().PaymentTypeCode == "CA") {
         setStatus("Type Hospital # or Last Name then Press ENTER key.");
         lblAccountNum->setText("Hosp. No.");
     } else {
@@ -1633,7 +1633,7 @@ bool frmDataEntry::validateAccountNum()
     if (typed.isEmpty() || typed == PayorHospNum.trimmed()) {
         txtAccountName->clear();
         txtTotalHospbill->setText(hospitalBill(txtIDNum->text(), PayorHospNum));
-        const bool plovOther = app::Working().ClientName == "PLOV" && code.startsWith("OT");
+        const bool plovOther = session::Working().ClientName == "PLOV" && code.startsWith("OT");
         txtGrossAmount->setText(plovOther ? HospitalBillAmount : txtTotalHospbill->text());
     }
     return true;
@@ -1704,7 +1704,7 @@ void frmDataEntry::slipTextChanged(const QString& text)
 
 void frmDataEntry::slipFocusIn()
 {
-    const QString& code = app::Working().PaymentTypeCode;
+    const QString& code = session::Working().PaymentTypeCode;
     if (code == "IN" || code == "OP") setStatus("HB = HOSPITAL BILL | MD = DOCTORS PAYMENT");
     else if (code == "CA") setStatus("Press F1 to Load Cash Assessments.");
     else if (code == "CO") setStatus("Type Admission # or Last Name then Press ENTER key.");
@@ -1740,7 +1740,7 @@ bool frmDataEntry::slipKeyRefused(const QKeyEvent* key) const
 
 bool frmDataEntry::validateChargeSlip()
 {
-    if (app::Working().SeparateVATOR) SelectSeriesBySlip(txtChargeSlip->text());
+    if (session::Working().SeparateVATOR) SelectSeriesBySlip(txtChargeSlip->text());
     return EnterChargeSlip();
 }
 
@@ -1756,7 +1756,7 @@ void frmDataEntry::slipLostFocus()
             next = txtTransCode;
         }
     } else {
-        QWidget* candidate = app::Working().ClientName == "KRA" ? static_cast<QWidget*>(txtDraweeBank) : txtCashAmount;
+        QWidget* candidate = session::Working().ClientName == "KRA" ? static_cast<QWidget*>(txtDraweeBank) : txtCashAmount;
         if (candidate->isEnabled()) next = candidate;
     }
     if (next) QTimer::singleShot(0, next, [next] { next->setFocus(); });
@@ -1777,7 +1777,7 @@ bool frmDataEntry::EnterChargeSlip()
             ui::MsgBox("Please enter the charge slip to be paid.", ui::Buttons::OKOnly, ui::Icon::Information);
             return false;
         }
-        if (app::Working().ClientName == "ZEL") {
+        if (session::Working().ClientName == "ZEL") {
             for (QWidget* w : std::initializer_list<QWidget*>{txtParticulars, txtGrossAmount, txtTotalDiscount,
                                                               txtTransCode, cboClass, txtPercent})
                 w->setEnabled(false);
@@ -1813,7 +1813,7 @@ void frmDataEntry::showSlipMessage(const SlipMessage& message)
 bool frmDataEntry::CheckSlipStatus(const QString& slip, const QString& source)
 {
     SlipCheckSteps steps;
-    steps.assessStatus = [](const QString& s) { return ReadAssessStatus(*app::Working().DBConnection, s); };
+    steps.assessStatus = [](const QString& s) { return ReadAssessStatus(*session::Working().DBConnection, s); };
     steps.show = [this](const SlipMessage& m) { showSlipMessage(m); };
     steps.loadAssessment = [this](const QString& s) { return LoadAssessment(s); };
     steps.loadChargeSlip = [this](const QString& s) { return LoadChargeSlip(s); };
@@ -1827,14 +1827,14 @@ bool frmDataEntry::CheckSlipStatus(const QString& slip, const QString& source)
 
 bool frmDataEntry::LoadChargeSlip(const QString& slip)
 {
-    SlipLoader loader(*app::Working().DBConnection, m_items, m_slip, app::Working().ClientName);
+    SlipLoader loader(*session::Working().DBConnection, m_items, m_slip, session::Working().ClientName);
     return loader.LoadChargeSlip(slip, m_slips.TextMatrix(m_currentLine, SlipCol::Reference),
                                  [this](const SlipMessage& m) { showSlipMessage(m); });
 }
 
 bool frmDataEntry::LoadAssessment(const QString& slip)
 {
-    SlipLoader loader(*app::Working().DBConnection, m_items, m_slip, app::Working().ClientName);
+    SlipLoader loader(*session::Working().DBConnection, m_items, m_slip, session::Working().ClientName);
     const bool loaded = loader.LoadAssessment(slip, m_slips.TextMatrix(m_currentLine, SlipCol::Reference));
     if (loader.PackageLoaded())
         for (QWidget* w : std::initializer_list<QWidget*>{cboClass, txtPercent, txtTotalDiscount}) w->setEnabled(false);

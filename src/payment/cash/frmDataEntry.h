@@ -36,7 +36,7 @@ class QRadioButton;
 class QStatusBar;
 class QTabWidget;
 
-namespace app {
+namespace session {
 struct ProfessionalFeeLine;
 }
 
@@ -53,7 +53,7 @@ class frmDataEntry : public QWidget
 {
     Q_OBJECT
     // Read by the main window before it closes the screen (the name is
-    // app::Screens::PendingEntryProperty).
+    // session::Screens::PendingEntryProperty).
     Q_PROPERTY(bool holdsPendingEntry READ HoldsPayment)
 public:
     explicit frmDataEntry(QWidget* parent = nullptr);
@@ -180,7 +180,7 @@ protected:
 private:
     // What both fee selections write for one accepted fee: its grid cells and
     // the line boxes up to the account code; the callers add their own.
-    void writeFeeLine(int line, const app::ProfessionalFeeLine& fee);
+    void writeFeeLine(int line, const session::ProfessionalFeeLine& fee);
 
     void buildLayout();
     QWidget* buildHeader();

@@ -10,7 +10,7 @@
 #include "ProfessionalFees.h"
 #include "frmPF.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "lookups/clsMain.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/Format.h"
@@ -41,7 +41,7 @@ bool showFeeDialog(QWidget* owner, const QString& idNum, const QString& accountN
 
 } // namespace
 
-void frmDataEntry::writeFeeLine(int line, const app::ProfessionalFeeLine& fee)
+void frmDataEntry::writeFeeLine(int line, const session::ProfessionalFeeLine& fee)
 {
     if (line >= m_slips.Rows()) m_slips.SetRows(line + 1);
     const QString amount = text::FormatNumber(fee.Amount);
@@ -62,7 +62,7 @@ bool frmDataEntry::SelectDoctorFees(const QString& idNum, const QString& account
 {
     const bool valid = showFeeDialog(this, idNum, accountNum, payor, query);
     if (!valid) return false;
-    for (const auto& fee : app::Working().SelectedFees) {
+    for (const auto& fee : session::Working().SelectedFees) {
         const int line = m_currentLine;
         writeFeeLine(line, *fee);
         txtTransCode->setText("FP");
@@ -91,7 +91,7 @@ bool frmDataEntry::SelectDoctorFeesByCode(const QString& slipText, const QString
 {
     const bool valid = showFeeDialog(this, slipText, idNum, payor, query);
     if (valid) {
-        for (const auto& fee : app::Working().SelectedFees) {
+        for (const auto& fee : session::Working().SelectedFees) {
             const int line = m_currentLine;
             writeFeeLine(line, *fee);
             txtItemCode->setText(fee->ItemCode);
@@ -154,7 +154,7 @@ bool frmDataEntry::enterOtherSlip()
     steps.countFees = [this, &query]() -> int {
         query = ProfessionalFeeQuery(txtIDNum->text().trimmed(), txtAccountNum->text().trimmed());
         try {
-            return int(app::Working().DBConnection->OpenRecordset(query).RecordCount());
+            return int(session::Working().DBConnection->OpenRecordset(query).RecordCount());
         } catch (const db::DbException& e) {
             ui::MsgBox("The professional fees could not be read:\n" + e.Description(), ui::Buttons::OKOnly,
                        ui::Icon::Critical, windowTitle());
@@ -179,7 +179,7 @@ bool frmDataEntry::enterOtherSlip()
 
 std::optional<QString> frmDataEntry::InsertPharmaDiscount(const QString& idNum, const QString& discountType)
 {
-    const app::WorkingValues& w = app::Working();
+    const session::WorkingValues& w = session::Working();
     db::ConnectionPtr connection = w.CurrentUser && w.CurrentUser->SQLConnection() ? w.CurrentUser->SQLConnection()
                                                                                     : w.DBConnection;
     return payment::cash::InsertPharmaDiscount(*connection, idNum, discountType);

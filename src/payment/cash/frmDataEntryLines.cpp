@@ -11,7 +11,7 @@
 #include "SlipItems.h"
 #include "frmChange.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "lookups/clsAccountCode.h"
 #include "lookups/clsRevenue.h"
 #include "platform/db/Recordset.h"
@@ -45,7 +45,7 @@ using services::ToDouble;
 
 db::ConnectionPtr currentUserConnection()
 {
-    const app::WorkingValues& w = app::Working();
+    const session::WorkingValues& w = session::Working();
     return w.CurrentUser && w.CurrentUser->SQLConnection() ? w.CurrentUser->SQLConnection() : w.DBConnection;
 }
 
@@ -248,7 +248,7 @@ bool frmDataEntry::lineFieldKey(QObject* watched, QKeyEvent* key)
         txtCashTendered->setFocus();
         return true;
     }
-    if (watched == txtCashTendered && isEnter(key) && app::Working().ClientName == "KRA") {
+    if (watched == txtCashTendered && isEnter(key) && session::Working().ClientName == "KRA") {
         // Past the change box to the Save button.
         QTimer::singleShot(0, this, [] {
             if (QWidget* at = QApplication::focusWidget()) ui::FocusNextField(at);
@@ -291,7 +291,7 @@ bool frmDataEntry::validateTransCode()
         CloseLineEntry();
         return true;
     }
-    const auto lookup = app::Working().PatientLookup;
+    const auto lookup = session::Working().PatientLookup;
     if (!lookup || !lookup->SearchListing(suite::clsMenthar::RevenueCode, txtTransCode->text())) {
         SelectSeriesByRevenue();
         return false;
@@ -312,7 +312,7 @@ bool frmDataEntry::validateTransCode()
     set(SlipCol::DrCr, RevenueAccountCode);
     set(SlipCol::Group, revenue.GroupCode);
     if (cell(SlipCol::WithSubCode) == "Y" && cell(SlipCol::DefaultCode) == txtTransCode->text()) {
-        if (const auto codes = app::Working().CodeLookup) {
+        if (const auto codes = session::Working().CodeLookup) {
             codes->OtherSectionID = txtTransCode->text();
             if (codes->SearchListing(suite::clsCodeSearch::OtherRevenue, QString())) {
                 set(SlipCol::ItemID, codes->OtherRevenueRecord().ResultCode);
@@ -349,7 +349,7 @@ bool frmDataEntry::validateCompanyTransCode()
     }
     if (typed == "MD") {
         const QString query = ProfessionalFeeQuery(txtChargeSlip->text().trimmed(), txtIDNum->text().trimmed());
-        const db::Recordset fees = app::Working().DBConnection->OpenRecordset(query);
+        const db::Recordset fees = session::Working().DBConnection->OpenRecordset(query);
         if (fees.RecordCount() == 0) {
             ui::MsgBox("No professional fees found.", ui::Buttons::OKOnly, ui::Icon::Exclamation);
             txtTransCode->setEnabled(true);
@@ -516,7 +516,7 @@ db::Currency frmDataEntry::ComputeSlipDiscount(const QString& code, int line)
 {
     DiscountContext context;
     context.slipBox = txtChargeSlip->text();
-    context.clientName = app::Working().ClientName;
+    context.clientName = session::Working().ClientName;
     context.pharmacyDiscount = [](const QString& slip, const QString& item) {
         return ReadPharmacyDiscount(*currentUserConnection(), slip, item);
     };
@@ -525,7 +525,7 @@ db::Currency frmDataEntry::ComputeSlipDiscount(const QString& code, int line)
 
 db::Currency frmDataEntry::ApplyMSSDiscount(const QString& classEntry, int line)
 {
-    const MssRates rates = ReadMssRates(*app::Working().DBConnection, classEntry);
+    const MssRates rates = ReadMssRates(*session::Working().DBConnection, classEntry);
     return payment::cash::ApplyMSSDiscount(m_slips, m_items, line, rates);
 }
 
@@ -558,7 +558,7 @@ void frmDataEntry::chooseClass()
         fillStandInLine(line, txtGrossAmount->text(), txtPercent->text());
         if (!pharmacy && !entry.isEmpty())
             discount = payment::cash::ApplyMSSDiscount(line, noItems, 1,
-                                                       ReadMssRates(*app::Working().DBConnection, entry));
+                                                       ReadMssRates(*session::Working().DBConnection, entry));
         else if (text::IsNumeric(txtPercent->text()))
             discount = payment::cash::ComputeSlipDiscount(line, noItems, entry.left(2), 1, {});
     } else if (!pharmacy && !entry.isEmpty()) {

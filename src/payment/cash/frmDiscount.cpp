@@ -2,7 +2,7 @@
 
 #include "PharmaDiscount.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
@@ -36,7 +36,7 @@ Values& values()
 
 db::ConnectionPtr currentUserConnection()
 {
-    const app::WorkingValues& w = app::Working();
+    const session::WorkingValues& w = session::Working();
     return w.CurrentUser && w.CurrentUser->SQLConnection() ? w.CurrentUser->SQLConnection() : w.DBConnection;
 }
 
@@ -137,7 +137,7 @@ void frmDiscount::cmdSave_Click()
         message("Please check entered amount!");
         return;
     }
-    const app::WorkingValues& w = app::Working();
+    const session::WorkingValues& w = session::Working();
     const QString employee = w.CurrentUser ? w.CurrentUser->EmployeeCode() : QString();
     try {
         currentUserConnection()->Execute(SaveCashCardDiscountCall(idNum, *amount, employee));

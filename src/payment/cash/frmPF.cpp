@@ -2,7 +2,7 @@
 
 #include "ProfessionalFees.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "controls/ctlGrid.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/Convert.h"
@@ -136,7 +136,7 @@ void frmPF::InitGrid()
 void frmPF::LoadFees()
 {
     if (m_query.isEmpty()) return;
-    db::Connection& connection = *app::Working().DBConnection;
+    db::Connection& connection = *session::Working().DBConnection;
     const db::Recordset fees = [&] {
         try {
             return connection.OpenRecordset(m_query);
@@ -204,12 +204,12 @@ void frmPF::validateGrid(bool& cancel)
 
 void frmPF::cmdAccept_Click()
 {
-    auto& fees = app::Working().SelectedFees;
+    auto& fees = session::Working().SelectedFees;
     fees.clear();
     for (int row = 1; row < grdEntry->Rows(); ++row) {
         const db::Currency amount = text::ToCurrency(grdEntry->GetText(row, FeeCol::Amount));
         if (!isFeeRow(row) || amount <= db::Currency()) continue;
-        auto fee = std::make_shared<app::ProfessionalFeeLine>();
+        auto fee = std::make_shared<session::ProfessionalFeeLine>();
         fee->DeptCode = grdEntry->GetText(row, FeeCol::DeptCode);
         fee->ItemCode = grdEntry->GetText(row, FeeCol::ItemCode);
         fee->Description = grdEntry->GetText(row, FeeCol::Description);

@@ -1,7 +1,7 @@
 #pragma once
 // "Professional Fees": the unpaid doctors' fees of a patient listed in a grid
 // where the cashier may change each amount and its withholding tax; Accept
-// keeps the fees with an amount above 0 in app::Working().SelectedFees.  The
+// keeps the fees with an amount above 0 in session::Working().SelectedFees.  The
 // dialog writes nothing on the payment screen: its callers turn the fees into
 // lines.
 

@@ -2,7 +2,7 @@
 
 #include "services/Module1.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/text/SqlText.h"
@@ -33,7 +33,7 @@ bool CollectorIDCheck::Passed() const { return passed_ && idBox_ && idBox_->text
 
 bool CollectorIDCheck::Validate()
 {
-    const db::ConnectionPtr& connection = app::Working().DBConnection;
+    const db::ConnectionPtr& connection = session::Working().DBConnection;
     if (!connection) throw std::logic_error("The program's connection is not open");
     const QString id = idBox_->text();
     // Made safe, so the procedure receives the ID exactly as typed.

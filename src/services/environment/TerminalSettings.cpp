@@ -7,9 +7,9 @@
 
 #include "services/CurrentUserValues.h"
 
-#include "app/Dialogs.h"
-#include "app/WorkingValues.h"
-#include "app/frmMainCashier.h"
+#include "session/Dialogs.h"
+#include "session/WorkingValues.h"
+#include "session/StartupSteps.h"
 #include "platform/db/Connection.h"
 #include "platform/text/Convert.h"
 #include "platform/text/SqlText.h"
@@ -20,7 +20,7 @@ namespace services {
 
 bool LoadTerminalSettings()
 {
-    app::WorkingValues& w = app::Working();
+    session::WorkingValues& w = session::Working();
     if (!w.DBConnection) throw std::logic_error("The program's connection is not open");
     db::Connection& connection = *w.DBConnection;
 
@@ -68,9 +68,9 @@ bool LoadTerminalSettings()
 
 void registerEnvironmentDialogs()
 {
-    app::frmMainCashier::setLoadTerminalSettings([](app::frmMainCashier&) { return LoadTerminalSettings(); });
-    app::Dialogs::registerDialog("frmCollectorEntry", [] { return ShowCollectorEntry(); });
-    app::Dialogs::registerDialog("frmHeadCashier", [] { return ShowHeadCashier(); });
+    session::StartupSteps::setLoadTerminalSettings([](QWidget&) { return LoadTerminalSettings(); });
+    session::Dialogs::registerDialog("frmCollectorEntry", [] { return ShowCollectorEntry(); });
+    session::Dialogs::registerDialog("frmHeadCashier", [] { return ShowHeadCashier(); });
 }
 
 } // namespace services

@@ -3,12 +3,12 @@
 // collection date, confirmed by the cashier in the environment dialog.
 //
 // The dialogs of this folder stand below app (they store the counters with
-// the save-call builders of services), so app reaches them through hooks that
-// registerEnvironmentDialogs() fills:
-//   - start-up and Update Cashier Settings: frmMainCashier's
-//     setLoadTerminalSettings hook, i.e. LoadTerminalSettings();
-//   - Log In as Different Collector: app::Dialogs::show("frmCollectorEntry");
-//   - Update Head Cashier: app::Dialogs::show("frmHeadCashier").
+// the save-call builders of services), so app reaches them through the
+// session's slots that registerEnvironmentDialogs() fills:
+//   - start-up and Update Cashier Settings: session::StartupSteps'
+//     LoadTerminalSettings step, i.e. LoadTerminalSettings();
+//   - Log In as Different Collector: session::Dialogs::show("frmCollectorEntry");
+//   - Update Head Cashier: session::Dialogs::show("frmHeadCashier").
 
 namespace services {
 

@@ -2,7 +2,7 @@
 
 #include "TerminalSettings.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -18,7 +18,7 @@ frmCollectorEntry::frmCollectorEntry(QWidget* parent)
 
 void frmCollectorEntry::proceed()
 {
-    app::Working().CollectorID = txtCollectorID()->text();
+    session::Working().CollectorID = txtCollectorID()->text();
     accept();
 }
 

@@ -2,7 +2,7 @@
 
 #include "services/Module1.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
 #include "platform/text/SqlText.h"
@@ -19,7 +19,7 @@ frmHeadCashier::frmHeadCashier(QWidget* parent)
     : EmployeeIDDialog("frmHeadCashier", "Update Head Cashier", "Update Head Cashier", "Cashier ID:", "Cashier:",
                        "Cashier not found on file.", parent)
 {
-    const QString& headCashier = app::Working().HeadCashierID;
+    const QString& headCashier = session::Working().HeadCashierID;
     if (!headCashier.isEmpty()) {
         txtCollectorID()->setText(headCashier);
         txtCollectorName()->setText(GetEmployeeFullName(headCashier));
@@ -34,7 +34,7 @@ void frmHeadCashier::proceed()
     long updated = 0;
     QString reason;
     try {
-        const db::ConnectionPtr& connection = app::Working().DBConnection;
+        const db::ConnectionPtr& connection = session::Working().DBConnection;
         if (!connection) throw std::logic_error("The program's connection is not open");
         updated = connection->Execute("update BILLING..tbCashOptions set HeadCashierID = " + text::SqlQuoted(id));
     } catch (const db::DbException& e) {
@@ -45,7 +45,7 @@ void frmHeadCashier::proceed()
         ui::MsgBox("Head cashier has not been updated.\n" + reason, ui::Buttons::OKOnly, ui::Icon::Exclamation);
         return;
     }
-    app::Working().HeadCashierID = id;
+    session::Working().HeadCashierID = id;
     ui::MsgBox("Head cashier has been updated.", ui::Buttons::OKOnly, ui::Icon::Information);
     accept();
 }

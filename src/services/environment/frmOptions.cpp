@@ -6,8 +6,7 @@
 #include "services/Module1.h"
 #include "services/ReceiptSaveCalls.h"
 
-#include "app/WorkingValues.h"
-#include "app/frmMainCashier.h"
+#include "session/WorkingValues.h"
 #include "platform/db/Error.h"
 #include "platform/db/Connection.h"
 #include "platform/text/Format.h"
@@ -66,13 +65,13 @@ struct EnvironmentValues
     QString ORSuffix, SuffixV, ManualSuffix, CashierName, PrincipalOR, ReceiptType, Batch, Shift, ShiftName;
     QDateTime RemitDate, CutOffDate;
 
-    static EnvironmentValues of(const app::WorkingValues& w)
+    static EnvironmentValues of(const session::WorkingValues& w)
     {
         return {w.ORFrom, w.ORTo, w.ORNumber, w.ORNumberV, w.PRNumber, w.ManualORNumber, w.DiagnosticNumber,
                 w.ORSuffix, w.SuffixV, w.ManualSuffix, w.CashierName, w.PrincipalOR, w.ReceiptType, w.Batch,
                 w.Shift, w.ShiftName, w.RemitDate, w.CutOffDate};
     }
-    void applyTo(app::WorkingValues& w) const
+    void applyTo(session::WorkingValues& w) const
     {
         w.ORFrom = ORFrom;
         w.ORTo = ORTo;
@@ -131,7 +130,7 @@ QLabel* label(QWidget* parent, const QString& caption, const char* name)
 
 db::Connection& programConnection()
 {
-    const db::ConnectionPtr& connection = app::Working().DBConnection;
+    const db::ConnectionPtr& connection = session::Working().DBConnection;
     if (!connection) throw std::logic_error("The program's connection is not open");
     return *connection;
 }
@@ -145,7 +144,7 @@ frmOptions::frmOptions(QWidget* parent)
     setWindowTitle(Caption);
     buildControls();
 
-    app::WorkingValues& w = app::Working();
+    session::WorkingValues& w = session::Working();
     w.ManualORMode = false;
     chkManualOR_->setVisible(w.ClientName == QLatin1String("ZEL"));
     unloadAll_ = true;
@@ -187,7 +186,7 @@ void frmOptions::buildControls()
     cmbShift_->setMinimumContentsLength(22);
     chkManualOR_ = new QCheckBox("Manual OR", this);
     chkManualOR_->setObjectName("chkManualOR");
-    connect(chkManualOR_, &QCheckBox::clicked, this, [](bool checked) { app::Working().ManualORMode = checked; });
+    connect(chkManualOR_, &QCheckBox::clicked, this, [](bool checked) { session::Working().ManualORMode = checked; });
     cmdProceed_ = new QPushButton("Proceed>>", this);
     cmdProceed_->setObjectName("cmdOR(1)");
     cmdProceed_->setDefault(true);
@@ -284,7 +283,7 @@ void frmOptions::LoadForm()
 
 void frmOptions::loadShifts()
 {
-    const app::WorkingValues& w = app::Working();
+    const session::WorkingValues& w = session::Working();
     QString sql;
     if (w.EditionA) sql = "select * from billing..tbCashShift Order by ShiftNum";
     else if (w.UVAKEdition) sql = "select * from billing..tbCashShift Where ShiftType = 'I' Order by ShiftNum";
@@ -319,7 +318,7 @@ void frmOptions::chooseDefaultShift()
 
 void frmOptions::Fill(const TerminalBoxes& terminal, const QDateTime& collectionDate, const QDate& remitDate)
 {
-    const app::WorkingValues& w = app::Working();
+    const session::WorkingValues& w = session::Working();
     mskORNumber_->setText(terminal.ORNumber);
     mskORNumberV_->setText(terminal.ORNumberV);
     mskPRNumber_->setText(terminal.PRNumber);
@@ -344,7 +343,7 @@ void frmOptions::Fill(const TerminalBoxes& terminal, const QDateTime& collection
 bool frmOptions::InputsValid()
 {
     validationMessage_ = ORNumberProblem(mskORNumber_->text(), lblORNumber_->text());
-    if (validationMessage_.isEmpty() && app::Working().SeparateVATOR)
+    if (validationMessage_.isEmpty() && session::Working().SeparateVATOR)
         validationMessage_ = ORNumberProblem(mskORNumberV_->text(), lblORNumberV_->text());
     if (!validationMessage_.isEmpty()) return false;
     if (!SuffixIsValid(mskSuffix_->text())) validationMessage_ = "Suffix must be a letter or blank.";
@@ -377,7 +376,7 @@ void frmOptions::cmdOR_Click(int index)
 // they were and the cashier is told, with the dialog still open.
 bool frmOptions::save()
 {
-    app::WorkingValues& w = app::Working();
+    session::WorkingValues& w = session::Working();
     const int shift = cmbShift_->currentIndex();
     EnvironmentValues chosen;
     chosen.ORFrom = 0;
@@ -393,7 +392,7 @@ bool frmOptions::save()
     chosen.CashierName = txtCashier_->text();
     chosen.PrincipalOR = mskPrincipalOR_->text();
     chosen.RemitDate = QDateTime(dtpRemittance_->date(), QTime(0, 0));
-    chosen.ReceiptType = app::ReceiptTypeCode(cmbReceipt_->currentIndex());
+    chosen.ReceiptType = session::ReceiptTypeCode(cmbReceipt_->currentIndex());
     chosen.Batch = optBatch1_->isChecked() ? "1" : "2";
     chosen.Shift = shiftNumbers_[size_t(shift)];
     chosen.ShiftName = cmbShift_->itemText(shift);

@@ -55,7 +55,7 @@ void runLineCases(const std::vector<LineCase>& cases)
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.name);
         PosterWorld p({xrayAssessmentRow});
-        app::Working().ClientName = c.client;
+        session::Working().ClientName = c.client;
         p.line(1, c.line);
         for (const Cells& item : c.items) p.item(item);
         p.payInCash();

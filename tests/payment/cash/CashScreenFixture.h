@@ -8,7 +8,7 @@
 #include "payment/cash/PaymentGrids.h"
 #include "payment/cash/frmDataEntry.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "suite/clsCodeSearch.h"
 #include "suite/clsMenthar.h"
 #include "support/MessageBoxScript.h"
@@ -42,10 +42,10 @@ protected:
     MessageBoxScript boxes;
 
     // Runs once the connection and counters are set, before the screen loads.
-    virtual void beforeLoad(app::WorkingValues&) {}
+    virtual void beforeLoad(session::WorkingValues&) {}
 
     // The patient and code look-ups on the cashier's connection.
-    static void useLookups(app::WorkingValues& w)
+    static void useLookups(session::WorkingValues& w)
     {
         w.PatientLookup = std::make_shared<suite::clsMenthar>();
         w.PatientLookup->InitConnection = w.DBConnection;
@@ -55,7 +55,7 @@ protected:
 
     void SetUp() override
     {
-        app::WorkingValues& w = app::Working();
+        session::WorkingValues& w = session::Working();
         w.DBConnection = w.CurrentUser->SQLConnection();
         w.ORNumber = 1201;
         w.ORSuffix = "I";
@@ -77,7 +77,7 @@ protected:
     void TearDown() override
     {
         screen.reset();
-        app::ResetWorkingValues();
+        session::ResetWorkingValues();
     }
 
     QLineEdit* box(const char* name) const { return screen->findChild<QLineEdit*>(name); }

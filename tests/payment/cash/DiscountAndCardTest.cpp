@@ -6,8 +6,8 @@
 #include "payment/cash/frmCard.h"
 #include "payment/cash/frmDiscount.h"
 
-#include "app/Screens.h"
-#include "app/WorkingValues.h"
+#include "session/Screens.h"
+#include "session/WorkingValues.h"
 #include "support/MessageBoxScript.h"
 #include "support/Recorder.h"
 #include "support/TestServer.h"
@@ -37,13 +37,13 @@ protected:
     testsupport::CurrentUserFixture user{"1001", server};
     MessageBoxScript boxes;
 
-    void SetUp() override { app::Working().DBConnection = app::Working().CurrentUser->SQLConnection(); }
+    void SetUp() override { session::Working().DBConnection = session::Working().CurrentUser->SQLConnection(); }
     void TearDown() override
     {
-        app::ResetWorkingValues();
+        session::ResetWorkingValues();
         // The registry outlives the test: no dialog of ours pops up in the
         // next one.
-        for (const char* name : {"frmDataEntry", "frmDiscount", "frmCard"}) app::Screens::registerFactory(name, {});
+        for (const char* name : {"frmDataEntry", "frmDiscount", "frmCard"}) session::Screens::registerFactory(name, {});
     }
 
     template <class T = QLineEdit>
@@ -92,12 +92,12 @@ TEST_F(Dialogs, DiscountShowsTheRecordedAmountAndKeepsItsPatientForTheRun)
     }
     // Opened from the toolbar without a patient: the last one is shown.
     RegisterScreens();
-    QWidget* free = app::Screens::showFree("frmDiscount");
+    QWidget* free = session::Screens::showFree("frmDiscount");
     ASSERT_TRUE(qobject_cast<frmDiscount*>(free));
     EXPECT_EQ(field(*free, "txtIDNum")->text(), " 260005");
     EXPECT_EQ(free->property("PxName").toString(), "DELA CRUZ, JUAN");
     free->close();
-    std::unique_ptr<QWidget> card(app::Screens::create("frmCard"));
+    std::unique_ptr<QWidget> card(session::Screens::create("frmCard"));
     EXPECT_TRUE(qobject_cast<frmCard*>(card.get()));
 }
 
@@ -147,7 +147,7 @@ TEST_F(Dialogs, DiscountSaveChecksThePatientAndTheAmountAndSendsTheAmountAsANumb
 
 TEST_F(Dialogs, PharmaDiscountPostsUnderItsOwnControlNumberOnlyWhenThereIsOne)
 {
-    db::Connection& c = *app::Working().DBConnection;
+    db::Connection& c = *session::Working().DBConnection;
     auto counter = [&] { return c.OpenRecordset("Select ControlNum from Billing..tbTovaLastNumber").Fields("ControlNum").Integer(); };
     {
         testsupport::Recorder rec;

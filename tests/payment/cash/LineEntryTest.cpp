@@ -29,7 +29,7 @@ const QString Manual = "Charge Slip not found on computer records. Is this a man
 class LineEntry : public cashtest::CashScreenFixture
 {
 protected:
-    void beforeLoad(app::WorkingValues& w) override
+    void beforeLoad(session::WorkingValues& w) override
     {
         useLookups(w);
         w.CodeLookup->SearchMode = true;

@@ -31,7 +31,7 @@ protected:
     {
     }
 
-    void beforeLoad(app::WorkingValues& w) override { useLookups(w); }
+    void beforeLoad(session::WorkingValues& w) override { useLookups(w); }
 
     // Chooses a payment code by its text as the cashier does, Enter and the
     // type question cancelled; a code the screen does not list (the bill and

@@ -8,8 +8,8 @@
 #include "payment/cash/frmChange.h"
 #include "payment/cash/frmPF.h"
 
-#include "app/Screens.h"
-#include "app/WorkingValues.h"
+#include "session/Screens.h"
+#include "session/WorkingValues.h"
 #include "controls/ctlGrid.h"
 #include "support/MessageBoxScript.h"
 #include "support/Recorder.h"
@@ -76,8 +76,8 @@ protected:
     testsupport::TestServer server{Doctors};
     MessageBoxScript boxes;
 
-    void SetUp() override { app::Working().DBConnection = server.connect(); }
-    void TearDown() override { app::ResetWorkingValues(); }
+    void SetUp() override { session::Working().DBConnection = server.connect(); }
+    void TearDown() override { session::ResetWorkingValues(); }
 
     void open(frmPF& dialog, const QString& query)
     {
@@ -104,7 +104,7 @@ protected:
 
 TEST_F(FeeDialog, DefaultWithheldRateIsAWholeNumberOrNothing)
 {
-    db::Connection& c = *app::Working().DBConnection;
+    db::Connection& c = *session::Working().DBConnection;
     EXPECT_EQ(GetDoctorDefaultWithheld(c, "UB2001"), "10");
     EXPECT_EQ(GetDoctorDefaultWithheld(c, "UB2002"), "8");  // 7.5, half away from zero
     EXPECT_EQ(GetDoctorDefaultWithheld(c, "UB2003"), "");   // 0
@@ -117,7 +117,7 @@ TEST_F(FeeDialog, DefaultWithheldRateIsAWholeNumberOrNothing)
 
 TEST_F(FeeDialog, ListsTheFeesChecksWithholdingAndAcceptsThoseAboveZero)
 {
-    auto& selected = app::Working().SelectedFees;
+    auto& selected = session::Working().SelectedFees;
     frmPF dialog;
     open(dialog, ProfessionalFeeQuery("260010", ""));
     EXPECT_EQ(dialog.windowTitle(), "Professional Fees");
@@ -207,7 +207,7 @@ class FeeLines : public cashtest::CashScreenFixture
 protected:
     FeeLines() : CashScreenFixture(Doctors + CompanyFees) {}
 
-    void beforeLoad(app::WorkingValues& w) override
+    void beforeLoad(session::WorkingValues& w) override
     {
         useLookups(w);
         frmChange::Instance().setCurChange(db::Currency());
@@ -217,7 +217,7 @@ protected:
         CashScreenFixture::TearDown();
         // The registry outlives the test: no dialog of ours pops up in the
         // next one.
-        for (const char* name : {"frmDataEntry", "frmDiscount", "frmCard"}) app::Screens::registerFactory(name, {});
+        for (const char* name : {"frmDataEntry", "frmDiscount", "frmCard"}) session::Screens::registerFactory(name, {});
     }
 
     // The entry screens of the other series take a payment code this screen

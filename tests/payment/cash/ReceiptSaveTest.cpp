@@ -270,7 +270,7 @@ TEST(ReceiptSave, MessageIconsAndTitles)
 TEST(ReceiptSave, SeparateVatReceiptsPromptThePrinterAndMoveTheVatCounter)
 {
     SaveWorld world;
-    app::Working().SeparateVATOR = true;
+    session::Working().SeparateVATOR = true;
     world.screen.completePayment();
     world.screen.entry.receiptNumber = "OR000050V";
     world.screen.entry.vatChosen = true;
@@ -437,12 +437,12 @@ TEST(ReceiptSave, FindNextReceiptNumberAnnouncesEachTakenNumber)
     EXPECT_EQ(notices, QStringList({"OR001201I was already used by Pedro Reyes",
                                     "OR001202I was already used by Pedro Reyes",
                                     "OR001203I was already used by Maria L. Santos"}));
-    EXPECT_EQ(app::Working().ORNumber, 1204);
+    EXPECT_EQ(session::Working().ORNumber, 1204);
     notices.clear();
     EXPECT_EQ(FindNextReceiptNumber(false, notice), "OR001204I");
     EXPECT_TRUE(notices.isEmpty());
 
-    app::Working().SeparateVATOR = true;
+    session::Working().SeparateVATOR = true;
     EXPECT_EQ(FindNextReceiptNumber(true, notice), "OR000051V");
     EXPECT_EQ(notices, QStringList({"OR000050V was already used by Pedro Reyes"}));
 }

@@ -128,7 +128,7 @@ TEST(SaveFaults, ACrashBetweenTheFilesCommitsKeepsAllOrNothing)
             MessageBoxScript boxes;
             testsupport::JournalFault crash(n, testsupport::JournalFault::Mode::ExitBefore);
             world.screen.connection = world.server().connect();
-            app::Working().DBConnection = world.server().connect();
+            session::Working().DBConnection = world.server().connect();
             world.save();
             _exit(0);
         }
@@ -202,7 +202,7 @@ TEST(SaveFaults, ALostLinkIsOpenedAgainAndTheCashierToldWhatBecameOfTheSave)
         // connections open keep it, new ones cannot be opened.
         const QString billing = QDir(world.server().folder()).filePath("billing.db");
         testsupport::Recorder rec;
-        const int lostOn = (c.programs ? app::Working().DBConnection : world.screen.connection)->id();
+        const int lostOn = (c.programs ? session::Working().DBConnection : world.screen.connection)->id();
         rec.loseConnection(QRegularExpression(c.lostAt), lostOn, [&] {
             if (c.serverAway) {
                 ASSERT_TRUE(QFile::rename(billing, billing + ".away"));

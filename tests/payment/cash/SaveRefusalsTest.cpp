@@ -26,7 +26,7 @@ protected:
     QTemporaryDir pdfs;
     std::vector<report::PrintJob> jobs;
 
-    void beforeLoad(app::WorkingValues& w) override
+    void beforeLoad(session::WorkingValues& w) override
     {
         useLookups(w);
         w.CodeLookup->SearchMode = true;

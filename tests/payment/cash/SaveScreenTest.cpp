@@ -25,7 +25,7 @@ protected:
 
     void SetUp() override
     {
-        app::Working().ServerDate = "03/12/2026 09:00:00";
+        session::Working().ServerDate = "03/12/2026 09:00:00";
         screen = std::make_unique<frmDataEntry>();
         ASSERT_TRUE(screen->Load());
         screen->show();

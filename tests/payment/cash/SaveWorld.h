@@ -10,7 +10,7 @@
 #include "payment/cash/ReceiptSave.h"
 #include "payment/cash/SaveHandler.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "printing/PrintingTestSupport.h"
 #include "services/LinePostings.h"
 #include "services/PrintQString.h"
@@ -220,7 +220,7 @@ struct SaveWorld
 {
     explicit SaveWorld(const QStringList& extraRows = {}) : printing(hospitalRows + extraRows)
     {
-        app::WorkingValues& w = app::Working();
+        session::WorkingValues& w = session::Working();
         w.CutOffDate = QDateTime(QDate(2026, 3, 12), QTime());
         w.ORFrom = 1000;
         w.ORTo = 2000;
@@ -255,7 +255,7 @@ struct SaveWorld
         db::Recordset rs = printing.server.connect()->OpenRecordset(
             "select ORNumber, ORNumberV from billing..tbCashReceiptTerminal where TerminalID = 'C01'");
         return rs.Fields("ORNumber").Text() + "/" + rs.Fields("ORNumberV").Text() + " memory "
-               + QString::number(app::Working().ORNumber) + "/" + QString::number(app::Working().ORNumberV);
+               + QString::number(session::Working().ORNumber) + "/" + QString::number(session::Working().ORNumberV);
     }
 };
 

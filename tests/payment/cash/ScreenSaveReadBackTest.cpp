@@ -35,7 +35,7 @@ protected:
     ModalDriver driver;
     QString change;
 
-    void beforeLoad(app::WorkingValues& w) override
+    void beforeLoad(session::WorkingValues& w) override
     {
         useLookups(w);
         w.CodeLookup->SearchMode = true;

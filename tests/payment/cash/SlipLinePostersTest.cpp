@@ -90,7 +90,7 @@ struct CaseWorld
 
     explicit CaseWorld(const PosterCase& c)
     {
-        app::Working().ClientName = c.client;
+        session::Working().ClientName = c.client;
         db::embedded::setServerClock([] { return QDateTime(QDate(2026, 3, 12), QTime(9, 30)); });
         const LinePoster poster = posterOf(c.kind);
         world.posters.Register(c.kind, [this, poster](ReceiptSave& save, int row, const QString& number) {
@@ -524,7 +524,7 @@ protected:
     void bringIn(const QString& number, bool chargeSlip, const QString& code)
     {
         FakeScreen& s = world->screen;
-        SlipLoader loader(*app::Working().DBConnection, s.items, slip, app::Working().ClientName);
+        SlipLoader loader(*session::Working().DBConnection, s.items, slip, session::Working().ClientName);
         const bool loaded = chargeSlip ? loader.LoadChargeSlip(number, "", [](const SlipMessage&) {})
                                        : loader.LoadAssessment(number, "");
         ASSERT_TRUE(loaded) << number.toStdString();

@@ -5,8 +5,8 @@
 #include "payment/cash/RegisterScreens.h"
 #include "payment/cash/frmDataEntry.h"
 
-#include "app/Screens.h"
-#include "app/WorkingValues.h"
+#include "session/Screens.h"
+#include "session/WorkingValues.h"
 #include "platform/ui/ProgramTitle.h"
 #include "services/Module1.h"
 #include "support/MessageBoxScript.h"
@@ -68,7 +68,7 @@ protected:
 
     void SetUp() override
     {
-        app::WorkingValues& w = app::Working();
+        session::WorkingValues& w = session::Working();
         w.DBConnection = w.CurrentUser->SQLConnection();
         w.ORNumber = 1201;
         w.ORSuffix = "I";
@@ -84,7 +84,7 @@ protected:
     void TearDown() override
     {
         screen.reset();
-        app::ResetWorkingValues();
+        session::ResetWorkingValues();
     }
 
     void open()
@@ -217,7 +217,7 @@ TEST_F(DataEntry, EachPaymentCodeSetsItsFieldStates)
         EXPECT_EQ(boxes.last().title, "Check Patient Type");
         EXPECT_EQ(boxes.last().buttons, ui::Buttons::OKCancel);
         EXPECT_EQ(boxes.last().icon, ui::Icon::Information);
-        EXPECT_EQ(app::Working().PaymentTypeCode, field<QComboBox>("cboPaymentCode")->currentText().left(2));
+        EXPECT_EQ(session::Working().PaymentTypeCode, field<QComboBox>("cboPaymentCode")->currentText().left(2));
         for (const State& s : c.states) {
             QWidget* w = field(s.field);
             if (s.enabled) {
@@ -266,7 +266,7 @@ TEST_F(DataEntry, NumberBoxReadsTheCounterAndRefusesUsedOrInvalidNumbers)
     number->setText("XXOR000123I");
     leave(number);
     EXPECT_EQ(number->text(), "OR000123I");
-    EXPECT_EQ(app::Working().ORNumber, 123);
+    EXPECT_EQ(session::Working().ORNumber, 123);
     ASSERT_EQ(boxes.texts(), QStringList({"OR000123I was already used."}));
     EXPECT_EQ(boxes.last().icon, ui::Icon::Information);
     EXPECT_TRUE(QTest::qWaitFor([&] { return number->hasFocus(); }));
@@ -274,7 +274,7 @@ TEST_F(DataEntry, NumberBoxReadsTheCounterAndRefusesUsedOrInvalidNumbers)
     number->setText("XXOR000124I");
     leave(number);
     EXPECT_EQ(number->text(), "OR000124I");
-    EXPECT_EQ(app::Working().ORNumber, 124);
+    EXPECT_EQ(session::Working().ORNumber, 124);
     EXPECT_EQ(boxes.shown().size(), 1u);
     QApplication::processEvents();
     EXPECT_FALSE(number->hasFocus());
@@ -296,12 +296,12 @@ TEST_F(DataEntry, UsedNumbersAreSkippedWithTheirCashierNamed)
     EXPECT_EQ(refNum(), "OR001202I");
     EXPECT_EQ(boxes.texts(),
               QStringList({"OR001201I was already used by " + services::GetEmployeeFullName(QString("1001"))}));
-    EXPECT_EQ(app::Working().ORNumber, 1202);
+    EXPECT_EQ(session::Working().ORNumber, 1202);
 }
 
 TEST_F(DataEntry, SeriesFollowKeysSlipsAndRevenuesWithSeparateVatReceipts)
 {
-    app::Working().SeparateVATOR = true;
+    session::Working().SeparateVATOR = true;
     MessageBoxScript boxes;
     open();
     auto* vat = field<QRadioButton>("optVat");
@@ -363,12 +363,12 @@ TEST_F(DataEntry, WithoutSeparateVatReceiptsTheSeriesNeverChanges)
 
 TEST_F(DataEntry, BatchFollowsItsButtons)
 {
-    app::Working().Batch = "";
+    session::Working().Batch = "";
     MessageBoxScript boxes;
     open();
-    EXPECT_EQ(app::Working().Batch, "2");
+    EXPECT_EQ(session::Working().Batch, "2");
     field<QRadioButton>("optBatch1")->setChecked(true);
-    EXPECT_EQ(app::Working().Batch, "1");
+    EXPECT_EQ(session::Working().Batch, "1");
 }
 
 TEST_F(DataEntry, ResetAsksBeforeDiscardingAPayor)
@@ -496,26 +496,26 @@ TEST_F(DataEntry, PharmacyDiscountKeyWithAnUnknownNumberOrEmptyBox)
 TEST_F(DataEntry, AConnectionThatCannotOpenIsReportedAndNothingOpens)
 {
     testsupport::TestServer other;
-    app::Working().DBConnection = db::Connection::Open(other.connectionString());
+    session::Working().DBConnection = db::Connection::Open(other.connectionString());
     ASSERT_TRUE(QFile::remove(QDir(other.folder()).filePath("billing.db")));
 
     MessageBoxScript boxes;
     QMdiArea area;
-    app::Screens::setArea(&area);
+    session::Screens::setArea(&area);
     RegisterScreens();
-    EXPECT_EQ(app::Screens::showChild("frmDataEntry"), nullptr);
+    EXPECT_EQ(session::Screens::showChild("frmDataEntry"), nullptr);
     EXPECT_TRUE(area.subWindowList().isEmpty());
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_TRUE(boxes.last().text.startsWith("The cash-transaction screen could not connect to the server:"));
     EXPECT_EQ(boxes.last().icon, ui::Icon::Critical);
-    app::Screens::setArea(nullptr);
+    session::Screens::setArea(nullptr);
 }
 
 // A statement the server refuses while the cashier works is told, and the
 // screen goes on: nothing half switched, the next step works again.
 TEST_F(DataEntry, ARefusedStatementIsToldAndTheScreenGoesOn)
 {
-    app::Working().SeparateVATOR = true;
+    session::Working().SeparateVATOR = true;
     MessageBoxScript boxes;
     const QString told = "The server could not answer:\nSimulated failure";
     const QRegularExpression receipts("tbCashORMaster", QRegularExpression::CaseInsensitiveOption);

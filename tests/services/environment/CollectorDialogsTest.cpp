@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 
-using app::Working;
+using session::Working;
 using envtest::EnvironmentTest;
 
 namespace {

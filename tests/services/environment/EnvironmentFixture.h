@@ -6,7 +6,7 @@
 #include "services/CurrentUserFixture.h"
 #include "suite/ModalDriver.h"
 
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/text/Format.h"
 #include "support/MessageBoxScript.h"
@@ -48,14 +48,14 @@ protected:
 
     void SetUp() override
     {
-        app::ResetWorkingValues();
+        session::ResetWorkingValues();
         db::embedded::setServerClock([this] { return now; });
     }
     void TearDown() override
     {
         user.reset();
         db::embedded::setServerClock({});
-        app::ResetWorkingValues();
+        session::ResetWorkingValues();
     }
 
     void serve(const QStringList& fixture = {})
@@ -64,7 +64,7 @@ protected:
         server.reset();
         server = std::make_unique<testsupport::TestServer>(BaseFixture + fixture);
         user = std::make_unique<testsupport::CurrentUserFixture>("1001", *server);
-        app::WorkingValues& w = app::Working();
+        session::WorkingValues& w = session::Working();
         w.DBConnection = w.CurrentUser->SQLConnection();
         w.DBConnection->SetDefaultDatabase("BILLING");
         w.UVAKEdition = true;

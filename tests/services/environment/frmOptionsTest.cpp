@@ -16,7 +16,7 @@
 #include <QRadioButton>
 #include <QTest>
 
-using app::Working;
+using session::Working;
 using envtest::EnvironmentTest;
 using services::LoadTerminalSettings;
 
@@ -153,7 +153,7 @@ TEST_F(EnvironmentTest, WithoutATerminalRecordProceedWantsAnORNumberAndStoresZer
     EXPECT_EQ(rec.matching(QRegularExpression("spCash_UpdateReceipt3")),
               QStringList{"billing..spCash_UpdateReceipt3 '1001','0','99999999','1','I','','1','Maria L. Santos','A', "
                           "'0', '0', '0', 'I', '0','V', '1'"});
-    const app::WorkingValues& w = Working();
+    const session::WorkingValues& w = Working();
     EXPECT_EQ(w.ORNumber, 1);
     EXPECT_EQ(w.ReceiptType, "A");
     EXPECT_EQ(w.Batch, "1");
@@ -342,7 +342,7 @@ TEST_F(EnvironmentTest, ProceedStoresTheCountersTheProgramUses)
             const bool write = s.sql.contains("UpdateReceipt3") || s.sql.contains("tbCashPrincipalOR (");
             EXPECT_TRUE(!write || s.inTransaction) << s.sql.toStdString();
         }
-        const app::WorkingValues& w = Working();
+        const session::WorkingValues& w = Working();
         EXPECT_EQ(w.ORNumber, 1234);
         EXPECT_EQ(w.PRNumber, 56);
         EXPECT_EQ(w.ManualORNumber, 789);

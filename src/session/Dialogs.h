@@ -6,7 +6,7 @@
 #include <QString>
 #include <functional>
 
-namespace app {
+namespace session {
 
 class Dialogs
 {
@@ -22,4 +22,4 @@ public:
     static bool show(const QString& name);
 };
 
-} // namespace app
+} // namespace session

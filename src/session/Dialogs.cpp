@@ -2,7 +2,7 @@
 
 #include <QMap>
 
-namespace app {
+namespace session {
 namespace {
 
 QMap<QString, Dialogs::Show>& registry()
@@ -28,4 +28,4 @@ bool Dialogs::show(const QString& name)
     return show ? show() : false;
 }
 
-} // namespace app
+} // namespace session

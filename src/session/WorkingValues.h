@@ -18,7 +18,7 @@ class clsCodeSearch;
 class clsMenthar;
 }
 
-namespace app {
+namespace session {
 
 // A professional-fee line accepted in the fee dialog of the cash-transaction
 // screen; its fields belong to that dialog.
@@ -111,4 +111,7 @@ WorkingValues& Working();
 // Back to the start values (a new run; tests).
 void ResetWorkingValues();
 
-} // namespace app
+// The receipt style of the receipt-type list's position: "A", "B", or "".
+QString ReceiptTypeCode(int index);
+
+} // namespace session

@@ -8,7 +8,7 @@
 #include <QMdiSubWindow>
 #include <QPointer>
 
-namespace app {
+namespace session {
 namespace {
 
 struct Entry
@@ -165,4 +165,4 @@ bool Screens::closeFree(const QString& name)
     return !screen || screen->close();
 }
 
-} // namespace app
+} // namespace session

@@ -17,7 +17,7 @@ class QObject;
 class QMdiSubWindow;
 class QWidget;
 
-namespace app {
+namespace session {
 
 class Screens
 {
@@ -64,4 +64,4 @@ public:
     static bool closeFree(const QString& name);
 };
 
-} // namespace app
+} // namespace session

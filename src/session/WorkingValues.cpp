@@ -1,6 +1,6 @@
 #include "WorkingValues.h"
 
-namespace app {
+namespace session {
 namespace {
 WorkingValues& instance()
 {
@@ -13,4 +13,11 @@ WorkingValues& Working() { return instance(); }
 
 void ResetWorkingValues() { instance() = WorkingValues{}; }
 
-} // namespace app
+QString ReceiptTypeCode(int index)
+{
+    if (index == 0) return "A";
+    if (index == 1) return "B";
+    return QString();
+}
+
+} // namespace session

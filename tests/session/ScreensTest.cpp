@@ -1,11 +1,11 @@
-#include "app/Screens.h"
+#include "session/Screens.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <gtest/gtest.h>
 
-using app::Screens;
+using session::Screens;
 
 namespace {
 

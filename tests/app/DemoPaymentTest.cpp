@@ -10,7 +10,7 @@
 #include "payment/cash/frmDataEntry.h"
 
 #include "app/UserRights.h"
-#include "app/WorkingValues.h"
+#include "session/WorkingValues.h"
 #include "app/frmMainCashier.h"
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/report/ReportPrinter.h"
@@ -21,8 +21,8 @@
 #include "support/Recorder.h"
 #include "support/TestServer.h"
 
-#include "../../printing/PrintingTestSupport.h"
-#include "../../suite/ModalDriver.h"
+#include "../printing/PrintingTestSupport.h"
+#include "../suite/ModalDriver.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -85,7 +85,7 @@ protected:
         report::SaveReportPrinterSetting("");
         app::frmMainCashier::setApplyUserRights({});
         db::embedded::setServerClock({});
-        app::ResetWorkingValues();
+        session::ResetWorkingValues();
     }
 
     // Logs in as 1001 / cashier and proceeds with the counters the terminal
@@ -112,7 +112,7 @@ protected:
         window.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
         // The report folder beside the program is the test program's folder here.
-        app::Working().ReportPath = printingtest::shippedReports();
+        session::Working().ReportPath = printingtest::shippedReports();
         settle();
     }
 

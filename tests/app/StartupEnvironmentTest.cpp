@@ -3,8 +3,8 @@
 
 #include "suite/ModalDriver.h"
 
-#include "app/Dialogs.h"
-#include "app/WorkingValues.h"
+#include "session/Dialogs.h"
+#include "session/WorkingValues.h"
 #include "app/frmMainCashier.h"
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/ui/Settings.h"
@@ -28,7 +28,7 @@ protected:
     void SetUp() override
     {
         ui::Settings::setStorageFolder(settingsDir.path());
-        app::ResetWorkingValues();
+        session::ResetWorkingValues();
         services::registerEnvironmentDialogs();
         db::embedded::setServerClock([] { return QDateTime(QDate(2026, 3, 14), QTime(15, 10)); });
     }
@@ -37,7 +37,7 @@ protected:
         app::frmMainCashier::setLoadTerminalSettings({});
         db::embedded::setServerClock({});
         ui::Settings::setStorageFolder(QString());
-        app::ResetWorkingValues();
+        session::ResetWorkingValues();
     }
 };
 
@@ -64,11 +64,11 @@ TEST_F(StartupEnvironment, TheDemoCashierConfirmsTheEnvironmentAfterLoggingIn)
         boxes.answerNext(c.answer);
         EXPECT_EQ(window.Load(), c.runs);
         EXPECT_FALSE(window.Failed());
-        EXPECT_EQ(app::Working().ORNumber, c.runs ? 1201 : 0);
-        EXPECT_EQ(app::Working().Shift, c.runs ? "2" : "1");
+        EXPECT_EQ(session::Working().ORNumber, c.runs ? 1201 : 0);
+        EXPECT_EQ(session::Working().Shift, c.runs ? "2" : "1");
         window.close();
-        app::ResetWorkingValues();
+        session::ResetWorkingValues();
     }
-    EXPECT_TRUE(app::Dialogs::isRegistered("frmCollectorEntry"));
-    EXPECT_TRUE(app::Dialogs::isRegistered("frmHeadCashier"));
+    EXPECT_TRUE(session::Dialogs::isRegistered("frmCollectorEntry"));
+    EXPECT_TRUE(session::Dialogs::isRegistered("frmHeadCashier"));
 }
