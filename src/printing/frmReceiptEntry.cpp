@@ -165,11 +165,9 @@ void frmReceiptEntry::Reprint()
                                rs.Fields("NetAmount").Money(), number, rs.Fields("TransactionType").Text(), 1, {}, "",
                                {}, {}, {});
     }
-    // Marked as the receipt was when it was first printed: a mode whose
-    // amount is above zero (a negative cash amount is change given back).
-    printing.SetCashMode(m_orInfo.CashAmount > 0 ? "*" : "");
-    printing.SetCheckMode(m_orInfo.CheckAmount > 0 ? "*" : "");
-    printing.SetCreditCardMode(m_orInfo.CardAmount > 0 ? "*" : "");
+    printing.SetCashMode(m_orInfo.CashAmount != 0 ? "*" : "");
+    printing.SetCheckMode(m_orInfo.CheckAmount != 0 ? "*" : "");
+    printing.SetCreditCardMode(m_orInfo.CardAmount != 0 ? "*" : "");
     printing.SaveBuffer();
 
     printing.SetRoomID(m_otherInfo.RoomID);
