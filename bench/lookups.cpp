@@ -5,6 +5,11 @@
 //   - the out-patient search procedure with a typed name or number prefix,
 //     the short number prefixes "0", "00" and "000" and nothing typed (the
 //     list opened empty), on the raw side its body run as it stands;
+//   - the regular patient search procedure (admissions and out-patient
+//     visits): the first look-up of a typed admission number, then its list
+//     by admission number or last name, and with nothing typed the patients
+//     not yet discharged; apart, the list of every registration, which is
+//     all of both tables and not capped;
 //   - the code look-up's company search: the exact code, then the pick list
 //     of codes and names beginning with what was typed;
 //   - the same for the items of one section of other revenue.
@@ -20,6 +25,7 @@
 #include "platform/text/SqlText.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QElapsedTimer>
@@ -65,11 +71,15 @@ QString rawText(QString sql)
 }
 
 struct Patient { QString hospNum, last, first, middle, address; };
+// An admission or out-patient visit; its discharge date as the program
+// writes dates, empty while the patient is still there.
+struct Registration { QString idNum, hospNum, discharged; };
 struct Company { QString id, name, cls; };
 struct Item { QString revenueId, itemId, name; double rate; };
 
 struct Hospital {
     std::vector<Patient> patients;
+    std::vector<Registration> admissions, visits;
     std::vector<Company> companies;
     std::vector<Item> items;
 };
@@ -82,6 +92,16 @@ Hospital generate(int patients)
                               kFirstNames[(i / kLastNames.size()) % kFirstNames.size()] + QString(" %1").arg(i % 97),
                               i % 9 == 0 ? QString() : kLastNames[(i * 7) % kLastNames.size()],
                               QString("%1 RIZAL STREET, BARANGAY %2").arg(i % 300).arg(i % 40)});
+    // Every patient has come as an out-patient, one in five was admitted;
+    // one admission in ten and one visit in fifty are not yet discharged.
+    for (int i = 0; i < patients; ++i) {
+        const QString hospNum = h.patients[size_t(i)].hospNum;
+        h.visits.push_back({QString("O%1").arg(i + 1, 7, 10, QChar('0')), hospNum,
+                            i % 50 == 0 ? QString() : QString("%1/15/2026").arg(1 + i % 12, 2, 10, QChar('0'))});
+        if (i % 5 == 0)
+            h.admissions.push_back({QString("A%1").arg(i / 5 + 1, 7, 10, QChar('0')), hospNum,
+                                    i % 50 == 0 ? QString() : QString("%1/20/2026").arg(1 + i % 12, 2, 10, QChar('0'))});
+    }
     for (int i = 0; i < std::max(1, patients / 20); ++i)
         h.companies.push_back({QString("C%1").arg(i + 1, 5, 10, QChar('0')),
                                kWords[i % kWords.size()] + " " + kWords[(i / kWords.size()) % kWords.size()]
@@ -103,6 +123,11 @@ void fillEmbedded(const QString& folder, const Hospital& h)
                            "VALUES (%1, %2, %3, %4, %5)")
                        .arg(SqlQuoted(p.hospNum), SqlQuoted(p.last), SqlQuoted(p.first),
                             p.middle.isEmpty() ? QString("NULL") : SqlQuoted(p.middle), SqlQuoted(p.address)));
+    for (const auto& [table, rows] : {std::pair{"tbPatient", &h.admissions}, std::pair{"tbOutPatient", &h.visits}})
+        for (const Registration& r : *rows)
+            c->Execute(QString("INSERT INTO patient_Data..%1 (IDNum, HospNum, DcrDate) VALUES (%2, %3, %4)")
+                           .arg(table, SqlQuoted(r.idNum), SqlQuoted(r.hospNum),
+                                r.discharged.isEmpty() ? QString("NULL") : SqlQuoted(r.discharged)));
     for (const Company& k : h.companies)
         c->Execute(QString("INSERT INTO BUILD_FILE..tbCoCompany (CompanyID, CompanyName, Class) VALUES (%1, %2, %3)")
                        .arg(SqlQuoted(k.id), SqlQuoted(k.name), SqlQuoted(k.cls)));
@@ -122,18 +147,34 @@ sqlite3* fillRaw(const QString& folder, const Hospital& h)
     sqlite3_open(QDir(folder).filePath("lookups_raw.db").toUtf8().constData(), &db);
     sqlite3_exec(db,
                  "CREATE TABLE tbMaster (HospNum varchar(20) COLLATE NOCASE PRIMARY KEY, LastName varchar(50) COLLATE NOCASE, "
-                 "FirstName varchar(50) COLLATE NOCASE, MiddleName varchar(50) COLLATE NOCASE, Address varchar(200) COLLATE NOCASE);"
+                 "FirstName varchar(50) COLLATE NOCASE, MiddleName varchar(50) COLLATE NOCASE, Address varchar(200) COLLATE NOCASE, "
+                 "CivilStatus varchar(2) COLLATE NOCASE, Sex varchar(1) COLLATE NOCASE, BirthDate datetime, "
+                 "HouseStreet varchar(100) COLLATE NOCASE, Barangay varchar(50) COLLATE NOCASE, Town varchar(50) COLLATE NOCASE, "
+                 "Province varchar(50) COLLATE NOCASE);"
                  "CREATE TABLE tbCoCompany (CompanyID varchar(20) COLLATE NOCASE PRIMARY KEY, CompanyName varchar(100) COLLATE NOCASE, "
                  "Class varchar(10) COLLATE NOCASE, AccountNum varchar(20) COLLATE NOCASE);"
                  "CREATE TABLE tbCoOtherRevenue (RevenueID varchar(10) COLLATE NOCASE NOT NULL, ItemID varchar(20) COLLATE NOCASE NOT NULL, "
                  "OtherRevenue varchar(100) COLLATE NOCASE, RateA money, RateB money, RateC money, RateD money, RateE money, "
                  "PRIMARY KEY (RevenueID, ItemID));",
                  nullptr, nullptr, nullptr);
-    // The patient search's own indexes, as the server's schema makes them.
-    sqlite3_exec(db, rawText(serverScript("schema/patient_Data.tbMaster.sql").section("CREATE INDEX", 1, -1,
-                                                                                   QString::SectionIncludeLeadingSep))
-                         .toUtf8().constData(),
+    sqlite3_exec(db,
+                 "CREATE TABLE tbPatient (IDNum varchar(20) COLLATE NOCASE PRIMARY KEY, HospNum varchar(20) COLLATE NOCASE, "
+                 "DcrDate datetime);"
+                 "CREATE TABLE tbOutPatient (IDNum varchar(20) COLLATE NOCASE PRIMARY KEY, HospNum varchar(20) COLLATE NOCASE, "
+                 "DcrDate datetime);",
                  nullptr, nullptr, nullptr);
+    // The patient searches' own indexes, as the server's schema makes them.
+    for (const char* table : {"tbMaster", "tbPatient", "tbOutPatient"})
+        sqlite3_exec(db, rawText(serverScript(QString("schema/patient_Data.%1.sql").arg(table))
+                                     .section("CREATE INDEX", 1, -1, QString::SectionIncludeLeadingSep))
+                             .toUtf8().constData(),
+                     nullptr, nullptr, nullptr);
+    // The server's date, as the procedure bodies read it.
+    sqlite3_create_function(db, "tsql_getdate", 0, SQLITE_UTF8, nullptr,
+                            [](sqlite3_context* ctx, int, sqlite3_value**) {
+                                sqlite3_result_text(ctx, "2026-12-12 09:00:00.000", -1, SQLITE_STATIC);
+                            },
+                            nullptr, nullptr);
     auto prepare = [db](const char* sql) {
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
@@ -144,7 +185,7 @@ sqlite3* fillRaw(const QString& folder, const Hospital& h)
         else sqlite3_bind_text(st, slot, value.toUtf8().constData(), -1, SQLITE_TRANSIENT);
     };
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    sqlite3_stmt* st = prepare("INSERT INTO tbMaster VALUES (?1, ?2, ?3, ?4, ?5)");
+    sqlite3_stmt* st = prepare("INSERT INTO tbMaster (HospNum, LastName, FirstName, MiddleName, Address) VALUES (?1, ?2, ?3, ?4, ?5)");
     for (const Patient& p : h.patients) {
         bind(st, 1, p.hospNum); bind(st, 2, p.last); bind(st, 3, p.first);
         bind(st, 4, p.middle.isEmpty() ? QString() : p.middle); bind(st, 5, p.address);
@@ -152,6 +193,19 @@ sqlite3* fillRaw(const QString& folder, const Hospital& h)
         sqlite3_reset(st);
     }
     sqlite3_finalize(st);
+    for (const auto& [sql, rows] : {std::pair{"INSERT INTO tbPatient VALUES (?1, ?2, ?3)", &h.admissions},
+                                    std::pair{"INSERT INTO tbOutPatient VALUES (?1, ?2, ?3)", &h.visits}}) {
+        st = prepare(sql);
+        for (const Registration& r : *rows) {
+            bind(st, 1, r.idNum); bind(st, 2, r.hospNum);
+            bind(st, 3, r.discharged.isEmpty() ? QString()
+                                                : QDate::fromString(r.discharged, "MM/dd/yyyy").toString("yyyy-MM-dd")
+                                                      + " 00:00:00.000");
+            sqlite3_step(st);
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+    }
     st = prepare("INSERT INTO tbCoCompany (CompanyID, CompanyName, Class) VALUES (?1, ?2, ?3)");
     for (const Company& k : h.companies) {
         bind(st, 1, k.id); bind(st, 2, k.name); bind(st, 3, k.cls);
@@ -187,6 +241,31 @@ long readAll(sqlite3* db, const char* sql, const QString& typed)
     return readAllRaw(db, sql, typed.toUtf8().constData());
 }
 
+// The regular patient search's three values, written "current|kind|typed".
+long regularPatients(const db::ConnectionPtr& c, const QString& key)
+{
+    const QStringList v = key.split('|');
+    return readAll(c->OpenRecordset(QString("BILLING..spGlobal_RegularPatients '%1','%2', '%3'")
+                                        .arg(v[0], v[1], text::SqlSafe(v[2]))));
+}
+
+long rawRegularPatients(sqlite3* db, const QString& key)
+{
+    static const QByteArray body = rawText(serverScript("procedures/billing.spGlobal_RegularPatients.sql")).toUtf8();
+    const QStringList v = key.split('|');
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, body.constData(), -1, &st, nullptr) != SQLITE_OK)
+        std::fprintf(stderr, "regular patient search: %s\n", sqlite3_errmsg(db));
+    for (int k = 0; k < 3; ++k) sqlite3_bind_text(st, k + 1, v[k].toUtf8().constData(), -1, SQLITE_TRANSIENT);
+    long n = 0;
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int f = 0; f < sqlite3_column_count(st); ++f) sqlite3_column_text(st, f);
+        ++n;
+    }
+    sqlite3_finalize(st);
+    return n;
+}
+
 struct Kind {
     const char* title;
     QStringList typed;                                                  // what the cashier types, in turn
@@ -217,7 +296,7 @@ long rawCodeLookup(sqlite3* db, const QString& select, const QString& codeColumn
 
 std::vector<Kind> kinds()
 {
-    QStringList patients, companies, items;
+    QStringList patients, companies, items, regular;
     for (int i = 0; i < kLastNames.size(); ++i) {
         patients << kLastNames[i] + ", " + kFirstNames[i % kFirstNames.size()].left(1);
         patients << QString("%1").arg(i * 37 + 1, 6, 10, QChar('0'));
@@ -225,6 +304,16 @@ std::vector<Kind> kinds()
     // The short number prefixes match nearly every patient; nothing typed
     // opens the list of all of them.
     patients << "0" << "00" << "000" << "";
+    // An admission number typed on the cash screen (found at once, or not
+    // and then listed by last name with it, as the list opens); the list by
+    // admission number, short prefixes included, and by last name; nothing
+    // typed: the patients not yet discharged.
+    for (int i = 0; i < 10; ++i) {
+        const QString number = QString("A%1").arg(i * 1777 + 1, 7, 10, QChar('0'));
+        regular << "|1|" + number << "1|0|" + number << "1|1|" + number.left(6) << "0|1|" + number.left(6);
+        regular << "1|0|" + kLastNames[i * 3].left(2 + i % 3) << "0|0|" + kLastNames[i * 3 + 1].left(3 + i % 4);
+    }
+    regular << "1|1|A" << "1|1|O" << "1|1|O0" << "1|1|O000" << "1|0|S" << "1|0|";
     for (int i = 0; i < kWords.size(); ++i) companies << kWords[i].left(3 + i % 3) << QString("C%1").arg(i * 13 + 1, 5, 10, QChar('0'));
     for (int i = 0; i < kItems.size(); ++i) items << kItems[i].left(3 + i % 4) << QString("%1").arg(i * 101 + 1, 6, 10, QChar('0'));
 
@@ -244,6 +333,9 @@ std::vector<Kind> kinds()
                  rawText(serverScript("procedures/billing.spCash_SearchHospitalNumber.sql")).toUtf8();
              return readAll(db, body.constData(), typed);
                   }},
+        {"regular patient search procedure", regular, regularPatients, rawRegularPatients},
+        {"regular patient search procedure, every registration listed", {"0|0|"}, regularPatients,
+         rawRegularPatients},
         {"company code look-up", companies,
          [company](const db::ConnectionPtr& c, const QString& typed) {
              return codeLookup(c, company, "CompanyID", "CompanyName", typed);
@@ -275,8 +367,10 @@ int main(int argc, char** argv)
     auto connection = db::Connection::Open(db::ConnectionString::embedded(dir.path()));
     connection->SetDefaultDatabase("BILLING");
 
-    std::printf("look-ups on %zu patients, %zu companies, %zu items of other revenue\n", hospital.patients.size(),
-                hospital.companies.size(), hospital.items.size());
+    std::printf("look-ups on %zu patients (%zu admissions, %zu out-patient visits), %zu companies, %zu items of "
+                "other revenue\n",
+                hospital.patients.size(), hospital.admissions.size(), hospital.visits.size(), hospital.companies.size(),
+                hospital.items.size());
     for (const Kind& kind : kinds()) {
         kind.embedded(connection, kind.typed.front());  // warm up both
         kind.raw(raw, kind.typed.front());

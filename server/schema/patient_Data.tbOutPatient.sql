@@ -7,3 +7,6 @@ CREATE TABLE tbOutPatient (
     DcrTime varchar(10),
     AccountNum varchar(20)
 );
+-- A patient's visits, and those not yet discharged by number.
+CREATE INDEX tbOutPatient_HospNum ON tbOutPatient (HospNum);
+CREATE INDEX tbOutPatient_Current ON tbOutPatient (DcrDate, IDNum);

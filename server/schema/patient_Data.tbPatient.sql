@@ -9,3 +9,6 @@ CREATE TABLE tbPatient (
     DcrTime varchar(10),
     AccountNum varchar(20)
 );
+-- A patient's admissions, and those not yet discharged by number.
+CREATE INDEX tbPatient_HospNum ON tbPatient (HospNum);
+CREATE INDEX tbPatient_Current ON tbPatient (DcrDate, IDNum);

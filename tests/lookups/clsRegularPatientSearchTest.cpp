@@ -276,3 +276,37 @@ TEST_F(RegularPatients, AFailingLookUpReachesTheCaller)
     EXPECT_EQ(search.HospitalNumber(), "");
     EXPECT_TRUE(boxes.shown().empty());
 }
+
+// Each way the list searches (a number or a last name typed, nothing typed
+// with or without the discharged) answers the same rows in the same order;
+// a visit whose patient is not on file counts only where nothing is typed.
+TEST_F(RegularPatients, EveryWayOfSearchingAnswersItsRowsInOrder)
+{
+    app::Working().DBConnection->Execute(
+        "insert into patient_Data..tbOutPatient (IDNum, HospNum, AdmDate) values ('O270005', 'H9', '12/11/2026')");
+    const struct {
+        QString current, kind, typed;
+        QStringList ids;
+    } cases[] = {
+        {"1", "0", "", {"O270005", "O270004", "270001", "270002"}},
+        {"0", "0", "", {"O270005", "O270004", "270003", "270001", "270002"}},
+        {"0", "0", "san", {"270001", "270002"}},
+        {"1", "0", "SANTOS", {"270001", "270002"}},
+        {"0", "0", "S%", {}},
+        {"0", "1", "o27", {"O270005", "O270004"}},
+        {"1", "1", "o27", {"O270005", "O270004"}},
+        {"1", "1", "2700", {"270001", "270002"}},
+        {"0", "1", "27", {"270003", "270001", "270002"}},
+        {"0", "1", "270002", {"270002"}},
+        {"1", "1", "270003", {}},
+        {"0", "1", "2_", {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE((c.current + "/" + c.kind + "/" + c.typed).toStdString());
+        QStringList ids;
+        for (db::Recordset rs = app::Working().DBConnection->OpenRecordset(kList.arg(c.current, c.kind, c.typed));
+             !rs.Eof(); rs.MoveNext())
+            ids << rs.Fields("IDNum").Text();
+        EXPECT_EQ(ids, c.ids);
+    }
+}

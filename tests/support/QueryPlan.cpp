@@ -86,9 +86,9 @@ const QStringList& growingTables()
         "tbBillOpDailyOut", "tbBillDiscountDetails", "tbBillProfCharges", "tbBillRefundVoucher",
         "tbCashHospitalBill", "tbCashPharmaDiscount", "tbPharmaCardStockcard", "tbTovaCharges",
         // stock and notices
-        "tbStockCard", "tbNurseDischargeNotice"};
-    // The patient tables grow too; the patient look-up's searches are to be
-    // added here with the indexes that serve them.
+        "tbStockCard", "tbNurseDischargeNotice",
+        // patients, their admissions and out-patient visits
+        "tbMaster", "tbPatient", "tbOutPatient"};
     return tables;
 }
 

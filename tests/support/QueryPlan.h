@@ -12,7 +12,7 @@ namespace testsupport {
 class TestServer;
 
 // The tables that grow with the hospital's work: receipts and their lines,
-// assessments, charge slips, daily bills, stock cards, notices ...
+// assessments, charge slips, daily bills, stock cards, notices, patients ...
 const QStringList& growingTables();
 
 // One line per full scan of a growing table: "<statement> -> <plan step>".

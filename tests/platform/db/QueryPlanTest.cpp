@@ -7,10 +7,35 @@
 #include "support/TestServer.h"
 
 #include <QDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using testsupport::fullScans;
 using testsupport::TestServer;
+
+namespace {
+
+// Plan steps that read a growing table from end to end on purpose; any
+// other report is a fault.
+QStringList unexpected(QStringList scans)
+{
+    static const QStringList intended = {
+        // The patient search typed a short number prefix: it walks the name
+        // index in order and stops once 500 patients have matched (the
+        // pick list's cap), which is soon as such numbers are many.
+        "billing..spCash_SearchHospitalNumber -> SCAN m USING INDEX tbMaster_PatientName ",
+        // The regular patient search with nothing typed and every
+        // registration asked for: every row is the answer.
+        "billing..spGlobal_RegularPatients -> SCAN everyAdmission ",
+        "billing..spGlobal_RegularPatients -> SCAN everyVisit ",
+    };
+    scans.removeIf([](const QString& scan) {
+        return std::any_of(intended.begin(), intended.end(), [&](const QString& i) { return scan.startsWith(i); });
+    });
+    return scans;
+}
+
+} // namespace
 
 TEST(QueryPlan, EveryProcedureBodyReadsGrowingTablesThroughAnIndex)
 {
@@ -21,7 +46,7 @@ TEST(QueryPlan, EveryProcedureBodyReadsGrowingTablesThroughAnIndex)
         const QString base = f.completeBaseName();
         calls << base.section('.', 0, 0) + ".." + base.section('.', 1);  // functions' bodies too
     }
-    const QStringList scans = fullScans(server, calls);
+    const QStringList scans = unexpected(fullScans(server, calls));
     EXPECT_TRUE(scans.isEmpty()) << scans.join('\n').toStdString();
 }
 
@@ -49,7 +74,29 @@ TEST(QueryPlan, TheProgramsStatementsReadGrowingTablesThroughAnIndex)
         "BILLING..spCash_InquiryList '03/10/2026','','1'",
         "BILLING..spCash_CashPositionReceiptSeries '03/10/2026'",
         "BILLING..spCash_PrincipalOR '0001200'",
+        // the patient searches: by name or number, and the regular patients
+        // by admission number, last name, or nothing typed
+        "billing..spCash_SearchHospitalNumber 'SANTOS, J'",
+        "billing..spCash_SearchHospitalNumber '000'",
+        "BILLING..spGlobal_RegularPatients '','1', 'A260001'",
+        "BILLING..spGlobal_RegularPatients '1','0','SANTOS'",
+        "BILLING..spGlobal_RegularPatients '1','0',''",
+        "Select DcrDate, BillingDate from Patient_data..tbPatient where IDNum = 'A260001'",
+        // the suite's look-ups of an admission or visit by its number, of a
+        // company and of an item of other revenue
+        "select P.IDNum as ResultCode, isnull(M.LastName,'') + ', ' + isnull(M.FirstName,'') as Name, M.LastName, "
+        "M.FirstName, M.MiddleName, P.HospNum, P.AdmDate, P.DcrDate, P.DcrTime, P.RoomID, P.BillingDate from "
+        "patient_Data..tbPatient P left join patient_Data..tbMaster M on M.HospNum = P.HospNum where 1 = 1 and "
+        "P.IDNum = 'A260001'",
+        "select P.IDNum as ResultCode, isnull(M.LastName,'') + ', ' + isnull(M.FirstName,'') as Name, M.LastName, "
+        "M.FirstName, M.MiddleName, P.HospNum, P.AdmDate, P.DcrDate, P.DcrTime from patient_Data..tbOutPatient P "
+        "left join patient_Data..tbMaster M on M.HospNum = P.HospNum where 1 = 1 and P.IDNum = 'O260001'",
+        "select CompanyID as ResultCode, CompanyName as Name, Class from BUILD_FILE..tbCoCompany where 1 = 1 and "
+        "CompanyID = 'C00001'",
+        "select ItemID as ResultCode, OtherRevenue as Name, RateA, RateB, RateC, RateD, RateE from "
+        "BUILD_FILE..tbCoOtherRevenue where RevenueID = 'LB' and (ItemID like 'CBC%' or OtherRevenue like 'CBC%') "
+        "order by Name, ResultCode",
     };
-    const QStringList scans = fullScans(server, statements);
+    const QStringList scans = unexpected(fullScans(server, statements));
     EXPECT_TRUE(scans.isEmpty()) << scans.join('\n').toStdString();
 }

@@ -280,11 +280,15 @@ private:
             if (backend->queue() >= 0) flock(backend->m_queue, LOCK_SH | LOCK_NB);
             notifyLockWait(true);
         }
-        const qint64 left = backend->m_busyTimeoutMs - backend->m_waited.elapsed();
+        const qint64 waited = backend->m_waited.elapsed();
+        const qint64 left = backend->m_busyTimeoutMs - waited;
         if (left <= 0) return 0;
-        static const int pauses[] = {1, 1, 1, 2};
-        const int pause = pauses[std::min<size_t>(size_t(attempt), std::size(pauses) - 1)];
-        QThread::msleep(ulong(std::min<qint64>(pause, left)));
+        // Whoever looks first when the lock is let go takes it.  A terminal
+        // that has waited longer looks more often, so that the waiting
+        // terminals have their turns roughly in the order they came rather
+        // than by chance, which kept an unlucky one waiting many turns.
+        const qint64 pauseUs = attempt < 3 ? 1000 : waited < 20 ? 2000 : waited < 50 ? 1000 : waited < 100 ? 250 : 100;
+        QThread::usleep(ulong(std::min<qint64>(pauseUs, left * 1000)));
         return 1;
     }
     void endWait()
