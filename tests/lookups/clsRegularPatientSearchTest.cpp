@@ -282,7 +282,7 @@ TEST_F(RegularPatients, AFailingLookUpReachesTheCaller)
 // a visit whose patient is not on file counts only where nothing is typed.
 TEST_F(RegularPatients, EveryWayOfSearchingAnswersItsRowsInOrder)
 {
-    app::Working().DBConnection->Execute(
+    session::Working().DBConnection->Execute(
         "insert into patient_Data..tbOutPatient (IDNum, HospNum, AdmDate) values ('O270005', 'H9', '12/11/2026')");
     const struct {
         QString current, kind, typed;
@@ -304,7 +304,7 @@ TEST_F(RegularPatients, EveryWayOfSearchingAnswersItsRowsInOrder)
     for (const auto& c : cases) {
         SCOPED_TRACE((c.current + "/" + c.kind + "/" + c.typed).toStdString());
         QStringList ids;
-        for (db::Recordset rs = app::Working().DBConnection->OpenRecordset(kList.arg(c.current, c.kind, c.typed));
+        for (db::Recordset rs = session::Working().DBConnection->OpenRecordset(kList.arg(c.current, c.kind, c.typed));
              !rs.Eof(); rs.MoveNext())
             ids << rs.Fields("IDNum").Text();
         EXPECT_EQ(ids, c.ids);

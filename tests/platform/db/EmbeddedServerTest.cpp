@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <chrono>
+#include <atomic>
 #include <thread>
 
 using db::DbException;
@@ -337,24 +338,30 @@ namespace {
 // write lock on the billing file for a while, then committing.
 class OtherTerminal {
 public:
-    OtherTerminal(const QString& folder, int holdMs)
+    // Holds billing's write lock until release() (or its end): a loaded
+    // machine must not let the lock go before this terminal has met it.
+    explicit OtherTerminal(const QString& folder)
     {
         sqlite3_open(QDir(folder).filePath("billing.db").toUtf8().constData(), &m_db);
         sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        m_release = std::thread([this, holdMs] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(holdMs));
+        m_thread = std::thread([this] {
+            while (!m_release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
             sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
         });
     }
+    void release() { m_release = true; }
     ~OtherTerminal()
     {
-        m_release.join();
+        release();
+        m_thread.join();
         sqlite3_close(m_db);
     }
 
 private:
     sqlite3* m_db = nullptr;
-    std::thread m_release;
+    std::atomic<bool> m_release{false};
+    std::thread m_thread;
 };
 
 } // namespace
@@ -362,7 +369,12 @@ private:
 TEST_F(EmbeddedServer, AnotherTerminalsSaveIsWaitedOutWithTheHourglassAndOnlyALongerLockFails)
 {
     QStringList waits;
-    db::setLockWaitObserver([&waits](bool waiting) { waits << (waiting ? "waiting" : "done"); });
+    OtherTerminal* other = nullptr;
+    // The other terminal ends its save once this one is seen waiting for it.
+    db::setLockWaitObserver([&](bool waiting) {
+        waits << (waiting ? "waiting" : "done");
+        if (waiting && other) other->release();
+    });
     auto terminal = db::Connection::Open(db::ConnectionString::embedded(server.folder()) + ";Busy Timeout=3");
     terminal->SetDefaultDatabase("BILLING");
     // A procedure that reads the file before it writes it waits too.
@@ -382,10 +394,12 @@ TEST_F(EmbeddedServer, AnotherTerminalsSaveIsWaitedOutWithTheHourglassAndOnlyALo
         SCOPED_TRACE(c.sql);
         waits.clear();
         {
-            OtherTerminal other(server.folder(), 300);
+            OtherTerminal holder(server.folder());
+            other = &holder;
             if (c.inTransaction) terminal->BeginTrans();
             EXPECT_NO_THROW(terminal->Execute(c.sql));
             if (c.inTransaction) terminal->CommitTrans();
+            other = nullptr;
         }
         EXPECT_EQ(waits, QStringList({"waiting", "done"}));
     }
@@ -395,7 +409,7 @@ TEST_F(EmbeddedServer, AnotherTerminalsSaveIsWaitedOutWithTheHourglassAndOnlyALo
     waits.clear();
     auto impatient = db::Connection::Open(db::ConnectionString::embedded(server.folder()) + ";Busy Timeout=0.3");
     {
-        OtherTerminal other(server.folder(), 1000);
+        OtherTerminal holder(server.folder());  // released only after the time-out
         try {
             impatient->Execute("update billing..tbPayment set Payor = 'LATE'");
             FAIL() << "no error";
