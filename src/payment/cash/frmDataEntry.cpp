@@ -1,7 +1,7 @@
 #include "frmDataEntry.h"
 
 #include "Calculator.h"
-#include "FlexGrid.h"
+#include "CashReceiptNumbering.h"
 #include "PaymentCodes.h"
 #include "PayorInfo.h"
 #include "SaveHandler.h"
@@ -9,6 +9,10 @@
 #include "SlipItems.h"
 #include "frmChange.h"
 
+#include "payment/FlexGrid.h"
+#include "payment/PaymentLists.h"
+#include "payment/ScreenParts.h"
+#include "payment/ServerStep.h"
 #include "session/Screens.h"
 #include "session/WorkingValues.h"
 #include "lookups/clsAssess.h"
@@ -57,63 +61,8 @@ namespace payment::cash {
 
 namespace {
 
-const char* const CausesValidation = "causesValidation";
-
 const QString PaymentCodeHint = "[C] Cash Transactions | [D] Deposit | [P] Partial Payment | [I] Inpatient - Bills | "
                                 "[O] Outpatient - Bills | [L] Lumpsum Payments | [V] Company Payments";
-
-template <class T>
-T* named(const char* name, QWidget* parent = nullptr)
-{
-    T* widget = new T(parent);
-    widget->setObjectName(name);
-    return widget;
-}
-
-QLineEdit* box(const char* name, bool locked = false)
-{
-    auto* edit = named<QLineEdit>(name);
-    edit->setReadOnly(locked);
-    return edit;
-}
-
-QPushButton* button(const char* name, const QString& caption)
-{
-    auto* b = named<QPushButton>(name);
-    b->setText(caption);
-    return b;
-}
-
-QLabel* caption(const QString& text)
-{
-    return new QLabel(text);
-}
-
-// A total the cashier reads and never types in: disabled, yet drawn in the
-// colours of a box that is not, so that it can be read.
-void readableWhenDisabled(QLineEdit* edit)
-{
-    QPalette palette = edit->palette();
-    for (QPalette::ColorRole role : {QPalette::Text, QPalette::Base, QPalette::WindowText})
-        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
-    edit->setPalette(palette);
-}
-
-// A locked box filled once: wide enough for its whole text, shown from its
-// start.
-void showWhole(QLineEdit* edit, const QString& text)
-{
-    edit->setText(text);
-    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(text) + 16);
-    edit->setCursorPosition(0);
-}
-
-// The hourglass while a look-up runs, back to normal on every way out.
-struct BusyCursor
-{
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -142,7 +91,7 @@ frmDataEntry::~frmDataEntry()
 
 QColor frmDataEntry::FocusColor(int flag)
 {
-    return flag == 1 ? ui::FocusColour() : QApplication::palette().color(QPalette::Base);
+    return payment::FocusColor(flag);
 }
 
 // ---------------------------------------------------------------- layout
@@ -157,25 +106,25 @@ void frmDataEntry::buildLayout()
     auto* left = new QVBoxLayout;
     left->addWidget(buildLineEntry());
     left->addWidget(buildTabs(), 1);
-    cmdNext = button("cmdNext", "&Next >>");
+    cmdNext = Button("cmdNext", "&Next >>");
     auto* nextRow = new QHBoxLayout;
     nextRow->addStretch();
     nextRow->addWidget(cmdNext);
     left->addLayout(nextRow);
 
     auto* right = new QVBoxLayout;
-    fraOverAllDiscounts = named<QGroupBox>("fraOverAllDiscounts");
+    fraOverAllDiscounts = Named<QGroupBox>("fraOverAllDiscounts");
     fraOverAllDiscounts->setTitle("Overall Discount");
     {
         auto* g = new QGridLayout(fraOverAllDiscounts);
-        cboDiscount = named<QComboBox>("cboDiscount");
-        txtPercentDiscount = box("txtPercentDiscount");
-        txtDiscount = box("txtDiscount");
-        g->addWidget(caption("Type"), 0, 0);
+        cboDiscount = Named<QComboBox>("cboDiscount");
+        txtPercentDiscount = Box("txtPercentDiscount");
+        txtDiscount = Box("txtDiscount");
+        g->addWidget(Caption("Type"), 0, 0);
         g->addWidget(cboDiscount, 0, 1);
-        g->addWidget(caption("Percent"), 1, 0);
+        g->addWidget(Caption("Percent"), 1, 0);
         g->addWidget(txtPercentDiscount, 1, 1);
-        g->addWidget(caption("Amount"), 2, 0);
+        g->addWidget(Caption("Amount"), 2, 0);
         g->addWidget(txtDiscount, 2, 1);
     }
     right->addWidget(fraOverAllDiscounts);
@@ -183,18 +132,18 @@ void frmDataEntry::buildLayout()
     right->addWidget(buildTemporaryReceipts());
 
     auto* totals = new QHBoxLayout;
-    auto* totalCaption = caption("Total Payment");
+    auto* totalCaption = Caption("Total Payment");
     totalCaption->setStyleSheet("font-weight: bold;");
-    txtTotalPayment = box("txtTotalPayment", true);
+    txtTotalPayment = Box("txtTotalPayment", true);
     txtTotalPayment->setEnabled(false);
-    readableWhenDisabled(txtTotalPayment);
+    ReadableWhenDisabled(txtTotalPayment);
     txtTotalPayment->setAlignment(Qt::AlignCenter);
     QFont large = txtTotalPayment->font();
     large.setPointSize(16);
     large.setBold(true);
     txtTotalPayment->setFont(large);
-    cmdSave = button("cmdSave", "&Save");
-    cmdReset = button("cmdReset", "&Reset");
+    cmdSave = Button("cmdSave", "&Save");
+    cmdReset = Button("cmdReset", "&Reset");
     cmdReset->setProperty(CausesValidation, false);
     totals->addWidget(totalCaption);
     totals->addWidget(txtTotalPayment, 1);
@@ -207,8 +156,8 @@ void frmDataEntry::buildLayout()
     middle->addLayout(left, 3);
     middle->addLayout(right, 2);
 
-    sbarMessage = named<QStatusBar>("sbarMessage");
-    sbarPanel1 = named<QLabel>("sbarPanel1");
+    sbarMessage = Named<QStatusBar>("sbarMessage");
+    sbarPanel1 = Named<QLabel>("sbarPanel1");
     sbarMessage->addWidget(sbarPanel1, 1);
     sbarMessage->setSizeGripEnabled(false);
 
@@ -236,7 +185,7 @@ QWidget* frmDataEntry::buildHeader()
     auto* g = new QGridLayout(block);
     g->setContentsMargins(0, 0, 0, 0);
 
-    txtRefNum = box("txtRefNum", true);
+    txtRefNum = Box("txtRefNum", true);
     txtRefNum->setStyleSheet("QLineEdit { color: red; background: #FFFFC0; }");
     QFont number("Arial", 12);
     number.setBold(true);
@@ -244,59 +193,59 @@ QWidget* frmDataEntry::buildHeader()
     // The number box keeps its own colours when it has the focus.
     txtRefNum->setProperty(ui::EntryBehaviour::NoEntryBehaviourProperty, true);
 
-    fraNV = named<QGroupBox>("fraNV");
+    fraNV = Named<QGroupBox>("fraNV");
     {
         auto* h = new QHBoxLayout(fraNV);
         h->setContentsMargins(4, 0, 4, 0);
-        optNonVat = named<QRadioButton>("optNonVat");
+        optNonVat = Named<QRadioButton>("optNonVat");
         optNonVat->setText("Non-Vat");
         optNonVat->setChecked(true);
-        optVat = named<QRadioButton>("optVat");
+        optVat = Named<QRadioButton>("optVat");
         optVat->setText("Vat");
         h->addWidget(optNonVat);
         h->addWidget(optVat);
     }
     fraNV->hide();
 
-    fraBatch = named<QWidget>("fraBatch");
+    fraBatch = Named<QWidget>("fraBatch");
     {
         auto* h = new QHBoxLayout(fraBatch);
         h->setContentsMargins(0, 0, 0, 0);
-        optBatch1 = named<QRadioButton>("optBatch1");
+        optBatch1 = Named<QRadioButton>("optBatch1");
         optBatch1->setText("1");
         optBatch1->setChecked(true);
-        optBatch2 = named<QRadioButton>("optBatch2");
+        optBatch2 = Named<QRadioButton>("optBatch2");
         optBatch2->setText("2");
-        h->addWidget(caption("Batch"));
+        h->addWidget(Caption("Batch"));
         h->addWidget(optBatch1);
         h->addWidget(optBatch2);
     }
     fraBatch->hide();
 
-    cboPaymentCode = named<QComboBox>("cboPaymentCode");
-    lblIDNum = named<QLabel>("lblIDNum");
+    cboPaymentCode = Named<QComboBox>("cboPaymentCode");
+    lblIDNum = Named<QLabel>("lblIDNum");
     lblIDNum->setText("Admission No.");
-    txtIDNum = box("txtIDNum");
-    lblAccountNum = named<QLabel>("lblAccountNum");
+    txtIDNum = Box("txtIDNum");
+    lblAccountNum = Named<QLabel>("lblAccountNum");
     lblAccountNum->setText("Acct  No.");
-    txtAccountNum = box("txtAccountNum");
-    txtPatientName = box("txtPatientName");
-    txtPrincipalOR = box("txtPrincipalOR", true);
+    txtAccountNum = Box("txtAccountNum");
+    txtPatientName = Box("txtPatientName");
+    txtPrincipalOR = Box("txtPrincipalOR", true);
     txtPrincipalOR->hide();
-    txtRemitDate = box("txtRemitDate", true);
+    txtRemitDate = Box("txtRemitDate", true);
     txtRemitDate->hide();
 
-    g->addWidget(caption("OR Number"), 0, 0);
+    g->addWidget(Caption("OR Number"), 0, 0);
     g->addWidget(txtRefNum, 0, 1);
     g->addWidget(fraNV, 0, 2, 1, 2);
     g->addWidget(fraBatch, 0, 4);
-    g->addWidget(caption("Payment Code"), 1, 0);
+    g->addWidget(Caption("Payment Code"), 1, 0);
     g->addWidget(cboPaymentCode, 1, 1, 1, 3);
     g->addWidget(lblIDNum, 2, 0);
     g->addWidget(txtIDNum, 2, 1);
     g->addWidget(lblAccountNum, 2, 2);
     g->addWidget(txtAccountNum, 2, 3);
-    g->addWidget(caption("PAYOR"), 3, 0);
+    g->addWidget(Caption("PAYOR"), 3, 0);
     g->addWidget(txtPatientName, 3, 1, 1, 3);
     g->addWidget(txtPrincipalOR, 4, 0);
     g->addWidget(txtRemitDate, 4, 1);
@@ -314,33 +263,33 @@ QWidget* frmDataEntry::buildInformation()
     auto* block = new QWidget;
     auto* g = new QGridLayout(block);
     g->setContentsMargins(0, 0, 0, 0);
-    txtTotalHospbill = box("txtTotalHospbill", true);
-    txtCollector = box("txtCollector", true);
-    txtCreditLimit = box("txtCreditLimit", true);
-    txtAccountName = box("txtAccountName", true);
-    txtCollectionDate = box("txtCollectionDate", true);
-    txtShift = box("txtShift", true);
+    txtTotalHospbill = Box("txtTotalHospbill", true);
+    txtCollector = Box("txtCollector", true);
+    txtCreditLimit = Box("txtCreditLimit", true);
+    txtAccountName = Box("txtAccountName", true);
+    txtCollectionDate = Box("txtCollectionDate", true);
+    txtShift = Box("txtShift", true);
     // Locked boxes are read, not typed in: Enter and Tab pass them by.
     for (QLineEdit* locked : {txtTotalHospbill, txtCollector, txtCreditLimit, txtAccountName, txtCollectionDate, txtShift})
         locked->setFocusPolicy(Qt::ClickFocus);
-    g->addWidget(caption("Total Hospital Bills"), 0, 0);
+    g->addWidget(Caption("Total Hospital Bills"), 0, 0);
     g->addWidget(txtTotalHospbill, 0, 1);
-    g->addWidget(caption("User"), 0, 2);
+    g->addWidget(Caption("User"), 0, 2);
     g->addWidget(txtCollector, 0, 3);
-    g->addWidget(caption("Credit Limit"), 1, 0);
+    g->addWidget(Caption("Credit Limit"), 1, 0);
     g->addWidget(txtCreditLimit, 1, 1);
-    g->addWidget(caption("Comp."), 1, 2);
+    g->addWidget(Caption("Comp."), 1, 2);
     g->addWidget(txtAccountName, 1, 3);
-    g->addWidget(caption("Collection Date"), 2, 0);
+    g->addWidget(Caption("Collection Date"), 2, 0);
     g->addWidget(txtCollectionDate, 2, 1);
-    g->addWidget(caption("Shift"), 2, 2);
+    g->addWidget(Caption("Shift"), 2, 2);
     g->addWidget(txtShift, 2, 3);
     return block;
 }
 
 QWidget* frmDataEntry::buildShortcuts()
 {
-    auto* panel = named<QGroupBox>("fraShortcuts");
+    auto* panel = Named<QGroupBox>("fraShortcuts");
     panel->setTitle("Shortcut Keys");
     auto* g = new QGridLayout(panel);
     const struct { const char* name; const char* key; const char* label; } keys[] = {
@@ -352,11 +301,11 @@ QWidget* frmDataEntry::buildShortcuts()
     };
     int row = 0;
     for (const auto& key : keys) {
-        auto* b = button(key.name, key.key);
+        auto* b = Button(key.name, key.key);
         b->setFlat(true);
         b->setFocusPolicy(Qt::NoFocus);
         b->setMaximumWidth(48);
-        auto* label = named<QLabel>(QString("lblShortcut%1").arg(row + 1).toLatin1().constData());
+        auto* label = Named<QLabel>(QString("lblShortcut%1").arg(row + 1).toLatin1().constData());
         label->setText(key.label);
         g->addWidget(label, row / 2, (row % 2) * 2 + 1);
         g->addWidget(b, row / 2, (row % 2) * 2);
@@ -366,7 +315,7 @@ QWidget* frmDataEntry::buildShortcuts()
         }
         ++row;
     }
-    g->addWidget(caption("Other Keys:   Press ALT + [the underlined letter]"), 3, 0, 1, 4);
+    g->addWidget(Caption("Other Keys:   Press ALT + [the underlined letter]"), 3, 0, 1, 4);
     // Display only.
     panel->setEnabled(false);
     return panel;
@@ -378,38 +327,38 @@ QWidget* frmDataEntry::buildLineEntry()
     auto* g = new QGridLayout(block);
     g->setContentsMargins(0, 0, 0, 0);
 
-    lblChargeSlip = named<QLabel>("lblChargeSlip");
+    lblChargeSlip = Named<QLabel>("lblChargeSlip");
     lblChargeSlip->setText("Charge Slip");
-    txtChargeSlip = box("txtChargeSlip");
-    cmdChargeSlip = button("cmdChargeSlip", "...");
-    txtTransCode = box("txtTransCode");
-    cmdTransactionCode = button("cmdTransactionCode", "...");
-    txtItemCode = box("txtItemCode");
-    cmdItemCode = button("cmdItemCode", "...");
-    txtQty = box("txtQty");
+    txtChargeSlip = Box("txtChargeSlip");
+    cmdChargeSlip = Button("cmdChargeSlip", "...");
+    txtTransCode = Box("txtTransCode");
+    cmdTransactionCode = Button("cmdTransactionCode", "...");
+    txtItemCode = Box("txtItemCode");
+    cmdItemCode = Button("cmdItemCode", "...");
+    txtQty = Box("txtQty");
     txtQty->setEnabled(false);
-    txtParticulars = named<QPlainTextEdit>("txtParticulars");
+    txtParticulars = Named<QPlainTextEdit>("txtParticulars");
     // A tab typed here would end up in the stored receipt line.
     txtParticulars->setTabChangesFocus(true);
     txtParticulars->setMaximumHeight(48);
     for (QPushButton* b : {cmdChargeSlip, cmdTransactionCode, cmdItemCode}) b->setMaximumWidth(28);
 
-    fraDiscounts = named<QGroupBox>("fraDiscounts");
+    fraDiscounts = Named<QGroupBox>("fraDiscounts");
     fraDiscounts->setTitle("Discounts");
     {
         auto* h = new QGridLayout(fraDiscounts);
-        cboClass = named<QComboBox>("cboClass");
-        txtPercent = box("txtPercent");
-        h->addWidget(caption("Type"), 0, 0);
+        cboClass = Named<QComboBox>("cboClass");
+        txtPercent = Box("txtPercent");
+        h->addWidget(Caption("Type"), 0, 0);
         h->addWidget(cboClass, 0, 1);
-        auto* percent = caption("&Percent");
+        auto* percent = Caption("&Percent");
         percent->setBuddy(txtPercent);
         h->addWidget(percent, 0, 2);
         h->addWidget(txtPercent, 0, 3);
         const struct { const char* name; const char* text; } options[] = {
             {"optNone", "&None"}, {"optGeneral", "&General"}, {"optSenior", "&Senior Citizen"}, {"optQFS", "&QFS"}};
         for (const auto& o : options) {
-            auto* opt = named<QRadioButton>(o.name, fraDiscounts);
+            auto* opt = Named<QRadioButton>(o.name, fraDiscounts);
             opt->setText(o.text);
             opt->hide();
             if (!optNone) optNone = opt;
@@ -417,40 +366,40 @@ QWidget* frmDataEntry::buildLineEntry()
         optNone->setChecked(true);
     }
 
-    txtGrossAmount = box("txtGrossAmount");
-    txtTotalDiscount = box("txtTotalDiscount");
-    txtNetAmount = box("txtNetAmount");
-    txtWTax = box("txtWTax");
-    txtAccountCode = box("txtAccountCode");
+    txtGrossAmount = Box("txtGrossAmount");
+    txtTotalDiscount = Box("txtTotalDiscount");
+    txtNetAmount = Box("txtNetAmount");
+    txtWTax = Box("txtWTax");
+    txtAccountCode = Box("txtAccountCode");
     txtAccountCode->hide();
-    cmdAccountCode = button("cmdAccountCode", "...");
+    cmdAccountCode = Button("cmdAccountCode", "...");
     cmdAccountCode->hide();
 
     g->addWidget(lblChargeSlip, 0, 0);
     g->addWidget(txtChargeSlip, 0, 1);
     g->addWidget(cmdChargeSlip, 0, 2);
-    g->addWidget(caption("Trans. Code"), 1, 0);
+    g->addWidget(Caption("Trans. Code"), 1, 0);
     g->addWidget(txtTransCode, 1, 1);
     g->addWidget(cmdTransactionCode, 1, 2);
-    g->addWidget(caption("Item Code/Qty"), 2, 0);
+    g->addWidget(Caption("Item Code/Qty"), 2, 0);
     auto* item = new QHBoxLayout;
     item->addWidget(txtItemCode, 3);
     item->addWidget(txtQty, 1);
     g->addLayout(item, 2, 1);
     g->addWidget(cmdItemCode, 2, 2);
-    g->addWidget(caption("Particulars"), 3, 0);
+    g->addWidget(Caption("Particulars"), 3, 0);
     g->addWidget(txtParticulars, 3, 1, 1, 2);
     g->addWidget(fraDiscounts, 4, 0, 1, 3);
     g->addWidget(txtAccountCode, 5, 1);
     g->addWidget(cmdAccountCode, 5, 2);
 
-    g->addWidget(caption("Item Amount"), 0, 3);
+    g->addWidget(Caption("Item Amount"), 0, 3);
     g->addWidget(txtGrossAmount, 0, 4);
-    g->addWidget(caption("Total Discount"), 1, 3);
+    g->addWidget(Caption("Total Discount"), 1, 3);
     g->addWidget(txtTotalDiscount, 1, 4);
-    g->addWidget(caption("Sub Total"), 2, 3);
+    g->addWidget(Caption("Sub Total"), 2, 3);
     g->addWidget(txtNetAmount, 2, 4);
-    g->addWidget(caption("Withholding Tax"), 3, 3);
+    g->addWidget(Caption("Withholding Tax"), 3, 3);
     g->addWidget(txtWTax, 3, 4);
     g->setColumnStretch(1, 3);
     g->setColumnStretch(4, 2);
@@ -459,15 +408,15 @@ QWidget* frmDataEntry::buildLineEntry()
 
 QWidget* frmDataEntry::buildTabs()
 {
-    SSTab1 = named<QTabWidget>("SSTab1");
+    SSTab1 = Named<QTabWidget>("SSTab1");
 
     auto* slipsTab = new QWidget;
     auto* v = new QVBoxLayout(slipsTab);
-    auto* totalCaption = caption("Total Amount Of Charges");
+    auto* totalCaption = Caption("Total Amount Of Charges");
     totalCaption->setAlignment(Qt::AlignCenter);
-    txtTotalAmount = box("txtTotalAmount", true);
+    txtTotalAmount = Box("txtTotalAmount", true);
     txtTotalAmount->setEnabled(false);
-    readableWhenDisabled(txtTotalAmount);
+    ReadableWhenDisabled(txtTotalAmount);
     txtTotalAmount->setAlignment(Qt::AlignCenter);
     QFont bold = txtTotalAmount->font();
     bold.setPointSize(14);
@@ -476,8 +425,8 @@ QWidget* frmDataEntry::buildTabs()
     grdSlips = new FlexGrid(&m_slips);
     grdSlips->setObjectName("grdSlips");
     grdSlips->setMinimumHeight(60);
-    cmdEdit = button("cmdEdit", "E&dit Line");
-    cmdRemove = button("cmdRemove", "Remove &Line");
+    cmdEdit = Button("cmdEdit", "E&dit Line");
+    cmdRemove = Button("cmdRemove", "Remove &Line");
     auto* totalRow = new QHBoxLayout;
     totalRow->addStretch();
     totalRow->addWidget(totalCaption);
@@ -496,7 +445,7 @@ QWidget* frmDataEntry::buildTabs()
     grdPentry = new FlexGrid(&m_items);
     grdPentry->setObjectName("grdPentry");
     grdPentry->setMinimumHeight(60);
-    cmdRemoveDetail = button("cmdRemoveDetail", "Remo&ve Line");
+    cmdRemoveDetail = Button("cmdRemoveDetail", "Remo&ve Line");
     d->addWidget(grdPentry, 1);
     auto* detailButtons = new QHBoxLayout;
     detailButtons->addWidget(cmdRemoveDetail);
@@ -508,65 +457,65 @@ QWidget* frmDataEntry::buildTabs()
 
 QWidget* frmDataEntry::buildModeOfPayment()
 {
-    auto* frame = named<QGroupBox>("fraModeOfPayment");
+    auto* frame = Named<QGroupBox>("fraModeOfPayment");
     frame->setTitle("Mode Of Payment");
     auto* v = new QVBoxLayout(frame);
 
-    auto* check = named<QGroupBox>("fraCheck");
+    auto* check = Named<QGroupBox>("fraCheck");
     check->setTitle("Check");
     {
         auto* g = new QGridLayout(check);
-        cboBank = named<QComboBox>("cboBank");
-        txtDraweeBank = box("txtDraweeBank");
+        cboBank = Named<QComboBox>("cboBank");
+        txtDraweeBank = Box("txtDraweeBank");
         txtDraweeBank->hide();  // the list fills it; the list lies on top
-        txtCheckNum = box("txtCheckNum");
-        dtpCheckDate = named<QDateEdit>("dtpCheckDate");
+        txtCheckNum = Box("txtCheckNum");
+        dtpCheckDate = Named<QDateEdit>("dtpCheckDate");
         dtpCheckDate->setCalendarPopup(true);
         dtpCheckDate->setDisplayFormat("MM/dd/yyyy");
-        txtCheckAmount = box("txtCheckAmount");
-        g->addWidget(caption("Drawee Bank"), 0, 0);
+        txtCheckAmount = Box("txtCheckAmount");
+        g->addWidget(Caption("Drawee Bank"), 0, 0);
         g->addWidget(cboBank, 0, 1);
         g->addWidget(txtDraweeBank, 0, 1);
-        g->addWidget(caption("Check No."), 0, 2);
+        g->addWidget(Caption("Check No."), 0, 2);
         g->addWidget(txtCheckNum, 0, 3);
-        g->addWidget(caption("Check Date"), 1, 0);
+        g->addWidget(Caption("Check Date"), 1, 0);
         g->addWidget(dtpCheckDate, 1, 1);
-        g->addWidget(caption("Check Amount"), 1, 2);
+        g->addWidget(Caption("Check Amount"), 1, 2);
         g->addWidget(txtCheckAmount, 1, 3);
     }
-    fraCard = named<QGroupBox>("fraCard");
+    fraCard = Named<QGroupBox>("fraCard");
     fraCard->setTitle("Credit Card");
     {
         auto* g = new QGridLayout(fraCard);
-        cboCard = named<QComboBox>("cboCard");
-        txtApproval = box("txtApproval");
-        dtpCardDate = named<QDateEdit>("dtpCardDate");
+        cboCard = Named<QComboBox>("cboCard");
+        txtApproval = Box("txtApproval");
+        dtpCardDate = Named<QDateEdit>("dtpCardDate");
         dtpCardDate->setCalendarPopup(true);
         dtpCardDate->setDisplayFormat("MM/dd/yyyy");
-        txtCardAmount = box("txtCardAmount");
-        g->addWidget(caption(" Card"), 0, 0);
+        txtCardAmount = Box("txtCardAmount");
+        g->addWidget(Caption(" Card"), 0, 0);
         g->addWidget(cboCard, 0, 1);
-        g->addWidget(caption(" Approval #"), 0, 2);
+        g->addWidget(Caption(" Approval #"), 0, 2);
         g->addWidget(txtApproval, 0, 3);
-        g->addWidget(caption(" Date"), 1, 0);
+        g->addWidget(Caption(" Date"), 1, 0);
         g->addWidget(dtpCardDate, 1, 1);
-        g->addWidget(caption(" Card Amount"), 1, 2);
+        g->addWidget(Caption(" Card Amount"), 1, 2);
         g->addWidget(txtCardAmount, 1, 3);
     }
     // No step of this screen takes a card payment.
     fraCard->setEnabled(false);
-    auto* cash = named<QGroupBox>("fraCash");
+    auto* cash = Named<QGroupBox>("fraCash");
     cash->setTitle("Cash");
     {
         auto* g = new QGridLayout(cash);
-        txtCashAmount = box("txtCashAmount");
-        txtCashTendered = box("txtCashTendered");
-        txtChange = box("txtChange", true);
-        g->addWidget(caption("Cash Amount"), 0, 0);
+        txtCashAmount = Box("txtCashAmount");
+        txtCashTendered = Box("txtCashTendered");
+        txtChange = Box("txtChange", true);
+        g->addWidget(Caption("Cash Amount"), 0, 0);
         g->addWidget(txtCashAmount, 0, 1);
-        g->addWidget(caption("Cash Tendered"), 0, 2);
+        g->addWidget(Caption("Cash Tendered"), 0, 2);
         g->addWidget(txtCashTendered, 0, 3);
-        g->addWidget(caption("Change"), 1, 2);
+        g->addWidget(Caption("Change"), 1, 2);
         g->addWidget(txtChange, 1, 3);
     }
     v->addWidget(check);
@@ -577,19 +526,19 @@ QWidget* frmDataEntry::buildModeOfPayment()
 
 QWidget* frmDataEntry::buildTemporaryReceipts()
 {
-    auto* frame = named<QGroupBox>("fraTR");
+    auto* frame = Named<QGroupBox>("fraTR");
     frame->setTitle("TR #");
     auto* g = new QGridLayout(frame);
-    txtSearch = box("txtSearch");
-    cmdSearch = button("cmdSearch", "Add");
+    txtSearch = Box("txtSearch");
+    cmdSearch = Button("cmdSearch", "Add");
     grdTR = new FlexGrid(&m_trList);
     grdTR->setObjectName("grdTR");
     grdTR->setMaximumHeight(64);
-    txtTRAmount = box("txtTRAmount", true);
+    txtTRAmount = Box("txtTRAmount", true);
     g->addWidget(txtSearch, 0, 0);
     g->addWidget(cmdSearch, 0, 1);
     g->addWidget(grdTR, 1, 0, 1, 2);
-    g->addWidget(caption("Total"), 2, 0, Qt::AlignRight);
+    g->addWidget(Caption("Total"), 2, 0, Qt::AlignRight);
     g->addWidget(txtTRAmount, 2, 1);
     connect(cmdSearch, &QPushButton::clicked, this, &frmDataEntry::cmdSearch_Click);
     connect(txtTRAmount, &QLineEdit::textChanged, this, &frmDataEntry::trAmountChanged);
@@ -640,10 +589,10 @@ bool frmDataEntry::Load()
     cboPaymentCode->setCurrentIndex(0);
     choosePaymentCode();
 
-    showWhole(txtCollector, w.CashierName);
+    ShowWhole(txtCollector, w.CashierName);
     txtPrincipalOR->setText(w.PrincipalOR);
     txtCollectionDate->setText(text::Format(w.CutOffDate, "MM/dd/yyyy"));
-    showWhole(txtShift, w.ShiftName);
+    ShowWhole(txtShift, w.ShiftName);
     txtRemitDate->setText(text::Format(w.RemitDate, "MM/dd/yyyy"));
 
     // Any batch but "1" becomes "2".
@@ -718,7 +667,7 @@ QDate frmDataEntry::serverDate() const
 
 void frmDataEntry::LoadCards()
 {
-    const QStringList cards = LoadCardNames(*session::Working().DBConnection);
+    const QStringList cards = LoadCardNames(*session::Working().DBConnection, CardChoice::ActiveOnly);
     cboCard->clear();
     cboCard->addItem(QString());
     cboCard->addItems(cards);
@@ -790,13 +739,7 @@ ReceiptSeries frmDataEntry::currentSeries() const
 
 QString frmDataEntry::FindNextReceiptNumber()
 {
-    BusyCursor busy;
-    ReceiptSeries series = currentSeries();
-    return series.FindNextFree(LookUpStoredReceipt, [](const QString& message) {
-        QApplication::setOverrideCursor(Qt::ArrowCursor);
-        ui::MsgBox(message, ui::Buttons::OKOnly, ui::Icon::Information);
-        QApplication::restoreOverrideCursor();
-    });
+    return FindNextFreeNumber(currentSeries());
 }
 
 bool frmDataEntry::validateRefNum()
@@ -811,14 +754,7 @@ bool frmDataEntry::validateRefNum()
 
 bool frmDataEntry::serverStep(const std::function<void()>& step)
 {
-    try {
-        step();
-        return true;
-    } catch (const db::DbException& e) {
-        ui::MsgBox("The server could not answer:\n" + e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical,
-                   windowTitle());
-        return false;
-    }
+    return ServerStep(this, step);
 }
 
 void frmDataEntry::fillReceiptNumber()
@@ -1693,7 +1629,7 @@ bool frmDataEntry::validatePatientName()
 
 void frmDataEntry::slipTextChanged(const QString& text)
 {
-    if (m_lineBoxesMuted) return;
+    if (m_lineBoxes.Muted()) return;
     if (m_isCashItemMode) {
         m_items.SetTextMatrix(m_currentLine, ItemCol::SlipRef, text);
         if (m_currentLine == 1) m_slips.SetTextMatrix(1, SlipCol::Reference, text);

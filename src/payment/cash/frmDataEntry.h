@@ -6,13 +6,15 @@
 // receipt number series, the field states of the payment codes, the grids'
 // columns and the temporary-receipt look-up are plain classes it uses.
 
+#include "CashGrids.h"
 #include "EntryLists.h"
 #include "LineAmounts.h"
-#include "PaymentGrids.h"
 #include "PaymentModes.h"
-#include "ReceiptSeries.h"
 #include "SlipLoader.h"
-#include "TemporaryReceipts.h"
+
+#include "payment/LineBoxBinding.h"
+#include "payment/ReceiptSeries.h"
+#include "payment/TemporaryReceipts.h"
 
 #include "platform/db/Connection.h"
 
@@ -45,9 +47,11 @@ class clsAssess;
 class clsRevenue;
 }
 
-namespace payment::cash {
-
+namespace payment {
 class FlexGrid;
+}
+
+namespace payment::cash {
 
 class frmDataEntry : public QWidget
 {
@@ -272,7 +276,7 @@ private:
     bool enterOtherSlip();
 
     // Line entry (frmDataEntryLines.cpp).  The line boxes copy their text
-    // into the current line through one binding; m_lineBoxesMuted stops it
+    // into the current line through one binding; muting m_lineBoxes stops it
     // while code loads or empties the boxes.
     enum class LineBox { TransCode, Gross, Net, Particulars, AccountCode, WTax, Percent };
     void bindLineEntry();
@@ -330,9 +334,9 @@ private:
     bool m_validating = false;
     // The field whose check refused what it holds, until it accepts.
     QPointer<QWidget> m_refusedField;
-    // True while code fills or empties the line boxes: they then write nothing
-    // into the grids.
-    bool m_lineBoxesMuted = false;
+    // The line boxes' writes into the current line, muted while code fills
+    // or empties the boxes.
+    LineBoxBinding m_lineBoxes{m_slips, [this] { return slipRowOfLine(); }};
     LoadedSlip m_slip;
     // Where a check that passed sends the focus once it is over (a pick list
     // it showed hands the focus back to the window first).
