@@ -76,4 +76,13 @@ void InitTRGrid(TextGrid& receipts)
     receipts.Clear(0, TRCol::Count);
 }
 
+bool HoldsPayment(const QString& payor, const TextGrid& slips, const TextGrid& appliedReceipts)
+{
+    if (!payor.trimmed().isEmpty() && payor.trimmed() != "CASH") return true;
+    if (appliedReceipts.Rows() > 0) return true;
+    for (int r = 1; r < slips.Rows(); ++r)
+        if (!slips.TextMatrix(r, SlipCol::Reference).isEmpty()) return true;
+    return false;
+}
+
 } // namespace payment

@@ -106,4 +106,8 @@ void InitItemGrid(TextGrid& items, bool wide);
 // No rows at all.
 void InitTRGrid(TextGrid& receipts);
 
+// Whether a payment is half entered: a payor typed (other than the cash
+// payor "CASH"), a line or a temporary receipt listed.
+bool HoldsPayment(const QString& payor, const TextGrid& slips, const TextGrid& appliedReceipts);
+
 } // namespace payment

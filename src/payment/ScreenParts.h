@@ -3,9 +3,15 @@
 // their object names, boxes the cashier reads but does not type in, the
 // focus colour, the hourglass.
 
+#include "platform/db/Connection.h"
+
 #include <QColor>
+#include <QDate>
 #include <QString>
 
+#include <functional>
+
+class QFocusEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -16,6 +22,10 @@ namespace payment {
 // A property of a button that runs no field checks before its click (Reset):
 // leaving a field for it checks nothing.
 inline constexpr const char* CausesValidation = "causesValidation";
+
+// Whether a field that is being left runs its check: not when the window
+// loses the focus or a pop-up opens, nor for a button that runs no checks.
+bool LeavingRunsChecks(const QFocusEvent& focusOut);
 
 template <class T>
 T* Named(const char* name, QWidget* parent = nullptr)
@@ -40,6 +50,20 @@ void ShowWhole(QLineEdit* edit, const QString& text);
 
 // The colour of a field with the focus (flag 1) or without it.
 QColor FocusColor(int flag);
+
+// Runs `activate` now and each time the screen's sub-window of the main
+// window becomes the active one again; called when the screen is shown.
+void RunOnActivation(QWidget* screen, const std::function<void()>& activate);
+
+// The server's date as read at start-up (today when it could not be read).
+QDate ServerDay();
+
+// The screen's own connection, opened with the connection string of the
+// program's connection; nullptr after a failure, which has been reported
+// ("The <screenName> could not connect to the server:").
+db::ConnectionPtr OpenEntryConnection(QWidget* screen, const QString& screenName);
+// Closes it when it is open.
+void CloseEntryConnection(const db::ConnectionPtr& connection);
 
 // The hourglass while a look-up runs, back to normal on every way out.
 struct BusyCursor

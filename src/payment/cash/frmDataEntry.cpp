@@ -10,6 +10,7 @@
 #include "frmChange.h"
 
 #include "payment/FlexGrid.h"
+#include "payment/PaymentForm.h"
 #include "payment/PaymentLists.h"
 #include "payment/ScreenParts.h"
 #include "payment/ServerStep.h"
@@ -86,7 +87,7 @@ frmDataEntry::frmDataEntry(QWidget* parent)
 frmDataEntry::~frmDataEntry()
 {
     qApp->removeEventFilter(this);
-    if (m_entryConnection && m_entryConnection->State() == db::ObjectState::Open) m_entryConnection->Close();
+    CloseEntryConnection(m_entryConnection);
 }
 
 QColor frmDataEntry::FocusColor(int flag)
@@ -156,10 +157,9 @@ void frmDataEntry::buildLayout()
     middle->addLayout(left, 3);
     middle->addLayout(right, 2);
 
-    sbarMessage = Named<QStatusBar>("sbarMessage");
-    sbarPanel1 = Named<QLabel>("sbarPanel1");
-    sbarMessage->addWidget(sbarPanel1, 1);
-    sbarMessage->setSizeGripEnabled(false);
+    const StatusBlock status = BuildStatusBar();
+    sbarMessage = status.sbarMessage;
+    sbarPanel1 = status.sbarPanel1;
 
     auto* main = new QVBoxLayout(this);
     main->setContentsMargins(6, 4, 6, 0);
@@ -260,31 +260,14 @@ QWidget* frmDataEntry::buildHeader()
 
 QWidget* frmDataEntry::buildInformation()
 {
-    auto* block = new QWidget;
-    auto* g = new QGridLayout(block);
-    g->setContentsMargins(0, 0, 0, 0);
-    txtTotalHospbill = Box("txtTotalHospbill", true);
-    txtCollector = Box("txtCollector", true);
-    txtCreditLimit = Box("txtCreditLimit", true);
-    txtAccountName = Box("txtAccountName", true);
-    txtCollectionDate = Box("txtCollectionDate", true);
-    txtShift = Box("txtShift", true);
-    // Locked boxes are read, not typed in: Enter and Tab pass them by.
-    for (QLineEdit* locked : {txtTotalHospbill, txtCollector, txtCreditLimit, txtAccountName, txtCollectionDate, txtShift})
-        locked->setFocusPolicy(Qt::ClickFocus);
-    g->addWidget(Caption("Total Hospital Bills"), 0, 0);
-    g->addWidget(txtTotalHospbill, 0, 1);
-    g->addWidget(Caption("User"), 0, 2);
-    g->addWidget(txtCollector, 0, 3);
-    g->addWidget(Caption("Credit Limit"), 1, 0);
-    g->addWidget(txtCreditLimit, 1, 1);
-    g->addWidget(Caption("Comp."), 1, 2);
-    g->addWidget(txtAccountName, 1, 3);
-    g->addWidget(Caption("Collection Date"), 2, 0);
-    g->addWidget(txtCollectionDate, 2, 1);
-    g->addWidget(Caption("Shift"), 2, 2);
-    g->addWidget(txtShift, 2, 3);
-    return block;
+    const InformationBlock block = BuildInformation();
+    txtTotalHospbill = block.txtTotalHospbill;
+    txtCollector = block.txtCollector;
+    txtCreditLimit = block.txtCreditLimit;
+    txtAccountName = block.txtAccountName;
+    txtCollectionDate = block.txtCollectionDate;
+    txtShift = block.txtShift;
+    return block.block;
 }
 
 QWidget* frmDataEntry::buildShortcuts()
@@ -457,93 +440,37 @@ QWidget* frmDataEntry::buildTabs()
 
 QWidget* frmDataEntry::buildModeOfPayment()
 {
-    auto* frame = Named<QGroupBox>("fraModeOfPayment");
-    frame->setTitle("Mode Of Payment");
-    auto* v = new QVBoxLayout(frame);
-
-    auto* check = Named<QGroupBox>("fraCheck");
-    check->setTitle("Check");
-    {
-        auto* g = new QGridLayout(check);
-        cboBank = Named<QComboBox>("cboBank");
-        txtDraweeBank = Box("txtDraweeBank");
-        txtDraweeBank->hide();  // the list fills it; the list lies on top
-        txtCheckNum = Box("txtCheckNum");
-        dtpCheckDate = Named<QDateEdit>("dtpCheckDate");
-        dtpCheckDate->setCalendarPopup(true);
-        dtpCheckDate->setDisplayFormat("MM/dd/yyyy");
-        txtCheckAmount = Box("txtCheckAmount");
-        g->addWidget(Caption("Drawee Bank"), 0, 0);
-        g->addWidget(cboBank, 0, 1);
-        g->addWidget(txtDraweeBank, 0, 1);
-        g->addWidget(Caption("Check No."), 0, 2);
-        g->addWidget(txtCheckNum, 0, 3);
-        g->addWidget(Caption("Check Date"), 1, 0);
-        g->addWidget(dtpCheckDate, 1, 1);
-        g->addWidget(Caption("Check Amount"), 1, 2);
-        g->addWidget(txtCheckAmount, 1, 3);
-    }
-    fraCard = Named<QGroupBox>("fraCard");
-    fraCard->setTitle("Credit Card");
-    {
-        auto* g = new QGridLayout(fraCard);
-        cboCard = Named<QComboBox>("cboCard");
-        txtApproval = Box("txtApproval");
-        dtpCardDate = Named<QDateEdit>("dtpCardDate");
-        dtpCardDate->setCalendarPopup(true);
-        dtpCardDate->setDisplayFormat("MM/dd/yyyy");
-        txtCardAmount = Box("txtCardAmount");
-        g->addWidget(Caption(" Card"), 0, 0);
-        g->addWidget(cboCard, 0, 1);
-        g->addWidget(Caption(" Approval #"), 0, 2);
-        g->addWidget(txtApproval, 0, 3);
-        g->addWidget(Caption(" Date"), 1, 0);
-        g->addWidget(dtpCardDate, 1, 1);
-        g->addWidget(Caption(" Card Amount"), 1, 2);
-        g->addWidget(txtCardAmount, 1, 3);
-    }
+    // The bank list lies on the drawee box, which it fills.
+    cboBank = Named<QComboBox>("cboBank");
+    const ModeOfPaymentBlock block = BuildModeOfPayment(cboBank);
+    txtDraweeBank = block.txtDraweeBank;
+    txtCheckNum = block.txtCheckNum;
+    dtpCheckDate = block.dtpCheckDate;
+    txtCheckAmount = block.txtCheckAmount;
+    fraCard = block.fraCard;
+    cboCard = block.cboCard;
+    txtApproval = block.txtApproval;
+    dtpCardDate = block.dtpCardDate;
+    txtCardAmount = block.txtCardAmount;
+    txtCashAmount = block.txtCashAmount;
+    txtCashTendered = block.txtCashTendered;
+    txtChange = block.txtChange;
     // No step of this screen takes a card payment.
     fraCard->setEnabled(false);
-    auto* cash = Named<QGroupBox>("fraCash");
-    cash->setTitle("Cash");
-    {
-        auto* g = new QGridLayout(cash);
-        txtCashAmount = Box("txtCashAmount");
-        txtCashTendered = Box("txtCashTendered");
-        txtChange = Box("txtChange", true);
-        g->addWidget(Caption("Cash Amount"), 0, 0);
-        g->addWidget(txtCashAmount, 0, 1);
-        g->addWidget(Caption("Cash Tendered"), 0, 2);
-        g->addWidget(txtCashTendered, 0, 3);
-        g->addWidget(Caption("Change"), 1, 2);
-        g->addWidget(txtChange, 1, 3);
-    }
-    v->addWidget(check);
-    v->addWidget(fraCard);
-    v->addWidget(cash);
-    return frame;
+    return block.frame;
 }
 
 QWidget* frmDataEntry::buildTemporaryReceipts()
 {
-    auto* frame = Named<QGroupBox>("fraTR");
-    frame->setTitle("TR #");
-    auto* g = new QGridLayout(frame);
-    txtSearch = Box("txtSearch");
-    cmdSearch = Button("cmdSearch", "Add");
-    grdTR = new FlexGrid(&m_trList);
-    grdTR->setObjectName("grdTR");
-    grdTR->setMaximumHeight(64);
-    txtTRAmount = Box("txtTRAmount", true);
-    g->addWidget(txtSearch, 0, 0);
-    g->addWidget(cmdSearch, 0, 1);
-    g->addWidget(grdTR, 1, 0, 1, 2);
-    g->addWidget(Caption("Total"), 2, 0, Qt::AlignRight);
-    g->addWidget(txtTRAmount, 2, 1);
+    const TemporaryReceiptBlock block = BuildTemporaryReceipts(m_trList);
+    txtSearch = block.txtSearch;
+    cmdSearch = block.cmdSearch;
+    grdTR = block.grdTR;
+    txtTRAmount = block.txtTRAmount;
     connect(cmdSearch, &QPushButton::clicked, this, &frmDataEntry::cmdSearch_Click);
     connect(txtTRAmount, &QLineEdit::textChanged, this, &frmDataEntry::trAmountChanged);
     grdTR->installEventFilter(this);
-    return frame;
+    return block.frame;
 }
 
 // ---------------------------------------------------------------- load
@@ -551,14 +478,8 @@ QWidget* frmDataEntry::buildTemporaryReceipts()
 bool frmDataEntry::Load()
 {
     session::WorkingValues& w = session::Working();
-    try {
-        if (!w.DBConnection) throw db::DbException(-1, "frmDataEntry", "The program is not connected to the server.");
-        m_entryConnection = db::Connection::Open(w.DBConnection->ConnectionString());
-    } catch (const db::DbException& e) {
-        ui::MsgBox("The cash-transaction screen could not connect to the server:\n" + e.Description(),
-                   ui::Buttons::OKOnly, ui::Icon::Critical, windowTitle());
-        return false;
-    }
+    m_entryConnection = OpenEntryConnection(this, "cash-transaction screen");
+    if (!m_entryConnection) return false;
 
     m_isResetting = true;
     try {
@@ -642,27 +563,18 @@ void frmDataEntry::Activate()
 void frmDataEntry::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        if (!sub->property("cashActivation").toBool()) {
-            sub->setProperty("cashActivation", true);
-            connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
-                if ((now & Qt::WindowActive) && !(before & Qt::WindowActive)) Activate();
-            });
-        }
-    }
-    Activate();
+    RunOnActivation(this, [this] { Activate(); });
 }
 
 void frmDataEntry::closeEvent(QCloseEvent* event)
 {
-    if (m_entryConnection && m_entryConnection->State() == db::ObjectState::Open) m_entryConnection->Close();
+    CloseEntryConnection(m_entryConnection);
     event->accept();
 }
 
 QDate frmDataEntry::serverDate() const
 {
-    const std::optional<QDateTime> date = text::ParseDate(session::Working().ServerDate);
-    return date ? date->date() : QDate::currentDate();
+    return ServerDay();
 }
 
 void frmDataEntry::LoadCards()
@@ -709,11 +621,7 @@ QString frmDataEntry::StatusText() const
 
 bool frmDataEntry::HoldsPayment() const
 {
-    if (!txtPatientName->text().trimmed().isEmpty() && txtPatientName->text().trimmed() != "CASH") return true;
-    if (m_trList.Rows() > 0) return true;
-    for (int r = 1; r < m_slips.Rows(); ++r)
-        if (!m_slips.TextMatrix(r, SlipCol::Reference).isEmpty()) return true;
-    return false;
+    return payment::HoldsPayment(txtPatientName->text(), m_slips, m_trList);
 }
 
 // ---------------------------------------------------------------- payment code
@@ -1214,12 +1122,7 @@ bool frmDataEntry::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::FocusOut && watched == txtIDNum && session::Working().PaymentTypeCode == "CA")
         setStatus(QString());
     if (event->type() == QEvent::FocusOut && checksOnLeaving(watched) && !m_validating) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        QWidget* next = QApplication::focusWidget();
-        const bool skip = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
-                          || (next && next->property(CausesValidation).isValid()
-                              && !next->property(CausesValidation).toBool());
-        if (!skip) {
+        if (LeavingRunsChecks(*static_cast<QFocusEvent*>(event))) {
             auto* field = static_cast<QWidget*>(watched);
             QWidget* after = nullptr;
             const bool ok = checkField(field, &after);
