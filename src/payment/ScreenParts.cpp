@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFocusEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
@@ -41,6 +42,14 @@ QPushButton* Button(const char* name, const QString& caption)
 QLabel* Caption(const QString& text)
 {
     return new QLabel(text);
+}
+
+void PlaceRow(QGridLayout* grid, int row, int col, std::initializer_list<Captioned> fields)
+{
+    for (const Captioned& f : fields) {
+        grid->addWidget(f.caption, row, col++);
+        grid->addWidget(f.field, row, col++);
+    }
 }
 
 void ReadableWhenDisabled(QLineEdit* edit)

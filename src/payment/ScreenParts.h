@@ -10,8 +10,10 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 
 class QFocusEvent;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -39,6 +41,15 @@ T* Named(const char* name, QWidget* parent = nullptr)
 QLineEdit* Box(const char* name, bool locked = false);
 QPushButton* Button(const char* name, const QString& caption);
 QLabel* Caption(const QString& text);
+
+// Captioned fields side by side in one row of a grid: each caption in its
+// column, its field in the next, from column `col` on.
+struct Captioned
+{
+    QWidget* caption;
+    QWidget* field;
+};
+void PlaceRow(QGridLayout* grid, int row, int col, std::initializer_list<Captioned> fields);
 
 // A total the cashier reads and never types in: disabled, yet drawn in the
 // colours of a box that is not, so that it can be read.

@@ -10,7 +10,6 @@
 #include "frmChange.h"
 
 #include "payment/FlexGrid.h"
-#include "payment/PaymentForm.h"
 #include "payment/PaymentLists.h"
 #include "payment/ScreenParts.h"
 #include "payment/ServerStep.h"
@@ -68,32 +67,20 @@ const QString PaymentCodeHint = "[C] Cash Transactions | [D] Deposit | [P] Parti
 } // namespace
 
 frmDataEntry::frmDataEntry(QWidget* parent)
-    : QWidget(parent)
+    : PaymentScreen("frmDataEntry", "OR Data Entry", parent)
 {
-    setObjectName("frmDataEntry");
-    setWindowTitle("OR Data Entry");
     buildLayout();
     InitTable();
     InitTRGrid(m_trList);
     connect(txtChargeSlip, &QLineEdit::textChanged, this, &frmDataEntry::slipTextChanged);
     connect(cmdChargeSlip, &QPushButton::clicked, this, &frmDataEntry::cmdChargeSlip_Click);
     bindLineEntry();
-    ui::EntryBehaviour::install(this);
     // The form sees every key before its fields (function keys, the
     // payment-code letters) and checks the fields that validate when left.
-    qApp->installEventFilter(this);
+    takeKeysFirst();
 }
 
-frmDataEntry::~frmDataEntry()
-{
-    qApp->removeEventFilter(this);
-    CloseEntryConnection(m_entryConnection);
-}
-
-QColor frmDataEntry::FocusColor(int flag)
-{
-    return payment::FocusColor(flag);
-}
+frmDataEntry::~frmDataEntry() = default;
 
 // ---------------------------------------------------------------- layout
 
@@ -105,9 +92,13 @@ void frmDataEntry::buildLayout()
     top->addWidget(buildShortcuts(), 2);
 
     auto* left = new QVBoxLayout;
-    left->addWidget(buildLineEntry());
-    left->addWidget(buildTabs(), 1);
-    cmdNext = Button("cmdNext", "&Next >>");
+    txtQty = Box("txtQty");
+    txtQty->setEnabled(false);
+    left->addWidget(buildLineEntry(txtQty));
+    QFont totalFont = font();
+    totalFont.setPointSize(14);
+    totalFont.setBold(true);
+    left->addWidget(buildTabs({"E&dit Line", "Remove &Line", "Remo&ve Line"}, false, totalFont), 1);
     auto* nextRow = new QHBoxLayout;
     nextRow->addStretch();
     nextRow->addWidget(cmdNext);
@@ -121,61 +112,33 @@ void frmDataEntry::buildLayout()
         cboDiscount = Named<QComboBox>("cboDiscount");
         txtPercentDiscount = Box("txtPercentDiscount");
         txtDiscount = Box("txtDiscount");
-        g->addWidget(Caption("Type"), 0, 0);
-        g->addWidget(cboDiscount, 0, 1);
-        g->addWidget(Caption("Percent"), 1, 0);
-        g->addWidget(txtPercentDiscount, 1, 1);
-        g->addWidget(Caption("Amount"), 2, 0);
-        g->addWidget(txtDiscount, 2, 1);
+        PlaceRow(g, 0, 0, {{Caption("Type"), cboDiscount}});
+        PlaceRow(g, 1, 0, {{Caption("Percent"), txtPercentDiscount}});
+        PlaceRow(g, 2, 0, {{Caption("Amount"), txtDiscount}});
     }
     right->addWidget(fraOverAllDiscounts);
-    right->addWidget(buildModeOfPayment());
+    // The bank list lies on the drawee box, which it fills.
+    cboBank = Named<QComboBox>("cboBank");
+    right->addWidget(buildModeOfPayment(cboBank));
+    // No step of this screen takes a card payment.
+    fraCard->setEnabled(false);
     right->addWidget(buildTemporaryReceipts());
-
-    auto* totals = new QHBoxLayout;
-    auto* totalCaption = Caption("Total Payment");
-    totalCaption->setStyleSheet("font-weight: bold;");
-    txtTotalPayment = Box("txtTotalPayment", true);
-    txtTotalPayment->setEnabled(false);
-    ReadableWhenDisabled(txtTotalPayment);
-    txtTotalPayment->setAlignment(Qt::AlignCenter);
-    QFont large = txtTotalPayment->font();
-    large.setPointSize(16);
-    large.setBold(true);
-    txtTotalPayment->setFont(large);
-    cmdSave = Button("cmdSave", "&Save");
-    cmdReset = Button("cmdReset", "&Reset");
-    cmdReset->setProperty(CausesValidation, false);
-    totals->addWidget(totalCaption);
-    totals->addWidget(txtTotalPayment, 1);
-    totals->addWidget(cmdSave);
-    totals->addWidget(cmdReset);
-    right->addLayout(totals);
+    connect(cmdSearch, &QPushButton::clicked, this, &frmDataEntry::cmdSearch_Click);
+    connect(txtTRAmount, &QLineEdit::textChanged, this, &frmDataEntry::trAmountChanged);
+    grdTR->installEventFilter(this);
+    right->addLayout(buildTotals(16));
     right->addStretch();
 
     auto* middle = new QHBoxLayout;
     middle->addLayout(left, 3);
     middle->addLayout(right, 2);
 
-    const StatusBlock status = BuildStatusBar();
-    sbarMessage = status.sbarMessage;
-    sbarPanel1 = status.sbarPanel1;
-
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(6, 4, 6, 0);
-    main->setSpacing(4);
-    main->addLayout(top);
-    main->addLayout(middle, 1);
-    main->addWidget(sbarMessage);
-
-    // Dense, as a cashier's screen is: everything in view on a small monitor.
-    for (QLayout* layout : findChildren<QLayout*>()) {
-        layout->setSpacing(3);
-        if (qobject_cast<QGroupBox*>(layout->parentWidget())) layout->setContentsMargins(6, 2, 6, 2);
-    }
+    auto* body = new QVBoxLayout;
+    body->addLayout(top);
+    body->addLayout(middle, 1);
+    finishLayout(body);
 
     connect(cmdSave, &QPushButton::clicked, this, &frmDataEntry::cmdSave_Click);
-    connect(cmdReset, &QPushButton::clicked, this, &frmDataEntry::reset);
     resize(14910 / 15, 7485 / 15);
 }
 
@@ -185,13 +148,7 @@ QWidget* frmDataEntry::buildHeader()
     auto* g = new QGridLayout(block);
     g->setContentsMargins(0, 0, 0, 0);
 
-    txtRefNum = Box("txtRefNum", true);
-    txtRefNum->setStyleSheet("QLineEdit { color: red; background: #FFFFC0; }");
-    QFont number("Arial", 12);
-    number.setBold(true);
-    txtRefNum->setFont(number);
-    // The number box keeps its own colours when it has the focus.
-    txtRefNum->setProperty(ui::EntryBehaviour::NoEntryBehaviourProperty, true);
+    buildNumberBox();
 
     fraNV = Named<QGroupBox>("fraNV");
     {
@@ -258,18 +215,6 @@ QWidget* frmDataEntry::buildHeader()
     return block;
 }
 
-QWidget* frmDataEntry::buildInformation()
-{
-    const InformationBlock block = BuildInformation();
-    txtTotalHospbill = block.txtTotalHospbill;
-    txtCollector = block.txtCollector;
-    txtCreditLimit = block.txtCreditLimit;
-    txtAccountName = block.txtAccountName;
-    txtCollectionDate = block.txtCollectionDate;
-    txtShift = block.txtShift;
-    return block.block;
-}
-
 QWidget* frmDataEntry::buildShortcuts()
 {
     auto* panel = Named<QGroupBox>("fraShortcuts");
@@ -304,185 +249,15 @@ QWidget* frmDataEntry::buildShortcuts()
     return panel;
 }
 
-QWidget* frmDataEntry::buildLineEntry()
-{
-    auto* block = new QWidget;
-    auto* g = new QGridLayout(block);
-    g->setContentsMargins(0, 0, 0, 0);
-
-    lblChargeSlip = Named<QLabel>("lblChargeSlip");
-    lblChargeSlip->setText("Charge Slip");
-    txtChargeSlip = Box("txtChargeSlip");
-    cmdChargeSlip = Button("cmdChargeSlip", "...");
-    txtTransCode = Box("txtTransCode");
-    cmdTransactionCode = Button("cmdTransactionCode", "...");
-    txtItemCode = Box("txtItemCode");
-    cmdItemCode = Button("cmdItemCode", "...");
-    txtQty = Box("txtQty");
-    txtQty->setEnabled(false);
-    txtParticulars = Named<QPlainTextEdit>("txtParticulars");
-    // A tab typed here would end up in the stored receipt line.
-    txtParticulars->setTabChangesFocus(true);
-    txtParticulars->setMaximumHeight(48);
-    for (QPushButton* b : {cmdChargeSlip, cmdTransactionCode, cmdItemCode}) b->setMaximumWidth(28);
-
-    fraDiscounts = Named<QGroupBox>("fraDiscounts");
-    fraDiscounts->setTitle("Discounts");
-    {
-        auto* h = new QGridLayout(fraDiscounts);
-        cboClass = Named<QComboBox>("cboClass");
-        txtPercent = Box("txtPercent");
-        h->addWidget(Caption("Type"), 0, 0);
-        h->addWidget(cboClass, 0, 1);
-        auto* percent = Caption("&Percent");
-        percent->setBuddy(txtPercent);
-        h->addWidget(percent, 0, 2);
-        h->addWidget(txtPercent, 0, 3);
-        const struct { const char* name; const char* text; } options[] = {
-            {"optNone", "&None"}, {"optGeneral", "&General"}, {"optSenior", "&Senior Citizen"}, {"optQFS", "&QFS"}};
-        for (const auto& o : options) {
-            auto* opt = Named<QRadioButton>(o.name, fraDiscounts);
-            opt->setText(o.text);
-            opt->hide();
-            if (!optNone) optNone = opt;
-        }
-        optNone->setChecked(true);
-    }
-
-    txtGrossAmount = Box("txtGrossAmount");
-    txtTotalDiscount = Box("txtTotalDiscount");
-    txtNetAmount = Box("txtNetAmount");
-    txtWTax = Box("txtWTax");
-    txtAccountCode = Box("txtAccountCode");
-    txtAccountCode->hide();
-    cmdAccountCode = Button("cmdAccountCode", "...");
-    cmdAccountCode->hide();
-
-    g->addWidget(lblChargeSlip, 0, 0);
-    g->addWidget(txtChargeSlip, 0, 1);
-    g->addWidget(cmdChargeSlip, 0, 2);
-    g->addWidget(Caption("Trans. Code"), 1, 0);
-    g->addWidget(txtTransCode, 1, 1);
-    g->addWidget(cmdTransactionCode, 1, 2);
-    g->addWidget(Caption("Item Code/Qty"), 2, 0);
-    auto* item = new QHBoxLayout;
-    item->addWidget(txtItemCode, 3);
-    item->addWidget(txtQty, 1);
-    g->addLayout(item, 2, 1);
-    g->addWidget(cmdItemCode, 2, 2);
-    g->addWidget(Caption("Particulars"), 3, 0);
-    g->addWidget(txtParticulars, 3, 1, 1, 2);
-    g->addWidget(fraDiscounts, 4, 0, 1, 3);
-    g->addWidget(txtAccountCode, 5, 1);
-    g->addWidget(cmdAccountCode, 5, 2);
-
-    g->addWidget(Caption("Item Amount"), 0, 3);
-    g->addWidget(txtGrossAmount, 0, 4);
-    g->addWidget(Caption("Total Discount"), 1, 3);
-    g->addWidget(txtTotalDiscount, 1, 4);
-    g->addWidget(Caption("Sub Total"), 2, 3);
-    g->addWidget(txtNetAmount, 2, 4);
-    g->addWidget(Caption("Withholding Tax"), 3, 3);
-    g->addWidget(txtWTax, 3, 4);
-    g->setColumnStretch(1, 3);
-    g->setColumnStretch(4, 2);
-    return block;
-}
-
-QWidget* frmDataEntry::buildTabs()
-{
-    SSTab1 = Named<QTabWidget>("SSTab1");
-
-    auto* slipsTab = new QWidget;
-    auto* v = new QVBoxLayout(slipsTab);
-    auto* totalCaption = Caption("Total Amount Of Charges");
-    totalCaption->setAlignment(Qt::AlignCenter);
-    txtTotalAmount = Box("txtTotalAmount", true);
-    txtTotalAmount->setEnabled(false);
-    ReadableWhenDisabled(txtTotalAmount);
-    txtTotalAmount->setAlignment(Qt::AlignCenter);
-    QFont bold = txtTotalAmount->font();
-    bold.setPointSize(14);
-    bold.setBold(true);
-    txtTotalAmount->setFont(bold);
-    grdSlips = new FlexGrid(&m_slips);
-    grdSlips->setObjectName("grdSlips");
-    grdSlips->setMinimumHeight(60);
-    cmdEdit = Button("cmdEdit", "E&dit Line");
-    cmdRemove = Button("cmdRemove", "Remove &Line");
-    auto* totalRow = new QHBoxLayout;
-    totalRow->addStretch();
-    totalRow->addWidget(totalCaption);
-    totalRow->addWidget(txtTotalAmount);
-    v->addLayout(totalRow);
-    v->addWidget(grdSlips, 1);
-    auto* slipButtons = new QHBoxLayout;
-    slipButtons->addWidget(cmdEdit);
-    slipButtons->addWidget(cmdRemove);
-    slipButtons->addStretch();
-    v->addLayout(slipButtons);
-    SSTab1->addTab(slipsTab, "Charge Slips");
-
-    auto* detailTab = new QWidget;
-    auto* d = new QVBoxLayout(detailTab);
-    grdPentry = new FlexGrid(&m_items);
-    grdPentry->setObjectName("grdPentry");
-    grdPentry->setMinimumHeight(60);
-    cmdRemoveDetail = Button("cmdRemoveDetail", "Remo&ve Line");
-    d->addWidget(grdPentry, 1);
-    auto* detailButtons = new QHBoxLayout;
-    detailButtons->addWidget(cmdRemoveDetail);
-    detailButtons->addStretch();
-    d->addLayout(detailButtons);
-    SSTab1->addTab(detailTab, "Detail");
-    return SSTab1;
-}
-
-QWidget* frmDataEntry::buildModeOfPayment()
-{
-    // The bank list lies on the drawee box, which it fills.
-    cboBank = Named<QComboBox>("cboBank");
-    const ModeOfPaymentBlock block = BuildModeOfPayment(cboBank);
-    txtDraweeBank = block.txtDraweeBank;
-    txtCheckNum = block.txtCheckNum;
-    dtpCheckDate = block.dtpCheckDate;
-    txtCheckAmount = block.txtCheckAmount;
-    fraCard = block.fraCard;
-    cboCard = block.cboCard;
-    txtApproval = block.txtApproval;
-    dtpCardDate = block.dtpCardDate;
-    txtCardAmount = block.txtCardAmount;
-    txtCashAmount = block.txtCashAmount;
-    txtCashTendered = block.txtCashTendered;
-    txtChange = block.txtChange;
-    // No step of this screen takes a card payment.
-    fraCard->setEnabled(false);
-    return block.frame;
-}
-
-QWidget* frmDataEntry::buildTemporaryReceipts()
-{
-    const TemporaryReceiptBlock block = BuildTemporaryReceipts(m_trList);
-    txtSearch = block.txtSearch;
-    cmdSearch = block.cmdSearch;
-    grdTR = block.grdTR;
-    txtTRAmount = block.txtTRAmount;
-    connect(cmdSearch, &QPushButton::clicked, this, &frmDataEntry::cmdSearch_Click);
-    connect(txtTRAmount, &QLineEdit::textChanged, this, &frmDataEntry::trAmountChanged);
-    grdTR->installEventFilter(this);
-    return block.frame;
-}
-
 // ---------------------------------------------------------------- load
 
 bool frmDataEntry::Load()
 {
     session::WorkingValues& w = session::Working();
-    m_entryConnection = OpenEntryConnection(this, "cash-transaction screen");
-    if (!m_entryConnection) return false;
+    if (!openEntryConnection("cash-transaction screen")) return false;
 
     m_isResetting = true;
-    try {
+    const bool listsRead = readLists("cash-transaction screen", [&] {
         LoadCards();
         LoadBanks();
         m_vatRevenueCodes = {};
@@ -490,18 +265,13 @@ bool frmDataEntry::Load()
             fraNV->show();
             m_vatRevenueCodes = VatRevenueList::Load(*w.DBConnection);
         }
-        const QStringList classes = LoadDiscountClasses(*w.DBConnection);
-        cboClass->clear();
-        cboClass->addItem(QString());
-        cboClass->addItems(classes);
+        const QStringList classes = fillDiscountClasses();
         cboDiscount->clear();
         cboDiscount->addItems(classes);
-        cboClass->setEnabled(true);
         cboDiscount->setEnabled(true);
-    } catch (const db::DbException& e) {
+    });
+    if (!listsRead) {
         m_isResetting = false;
-        ui::MsgBox("The lists of the cash-transaction screen could not be read:\n" + e.Description(),
-                   ui::Buttons::OKOnly, ui::Icon::Critical, windowTitle());
         return false;
     }
 
@@ -510,20 +280,7 @@ bool frmDataEntry::Load()
     cboPaymentCode->setCurrentIndex(0);
     choosePaymentCode();
 
-    ShowWhole(txtCollector, w.CashierName);
-    txtPrincipalOR->setText(w.PrincipalOR);
-    txtCollectionDate->setText(text::Format(w.CutOffDate, "MM/dd/yyyy"));
-    ShowWhole(txtShift, w.ShiftName);
-    txtRemitDate->setText(text::Format(w.RemitDate, "MM/dd/yyyy"));
-
-    // Any batch but "1" becomes "2".
-    if (w.Batch == "1") {
-        optBatch1->setChecked(true);
-        chooseBatch("1");
-    } else {
-        optBatch2->setChecked(true);
-        chooseBatch("2");
-    }
+    showWorkingValues();
 
     InitTable();
     m_isResetting = false;
@@ -560,18 +317,6 @@ void frmDataEntry::Activate()
     fraOverAllDiscounts->hide();
 }
 
-void frmDataEntry::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    RunOnActivation(this, [this] { Activate(); });
-}
-
-void frmDataEntry::closeEvent(QCloseEvent* event)
-{
-    CloseEntryConnection(m_entryConnection);
-    event->accept();
-}
-
 QDate frmDataEntry::serverDate() const
 {
     return ServerDay();
@@ -579,11 +324,7 @@ QDate frmDataEntry::serverDate() const
 
 void frmDataEntry::LoadCards()
 {
-    const QStringList cards = LoadCardNames(*session::Working().DBConnection, CardChoice::ActiveOnly);
-    cboCard->clear();
-    cboCard->addItem(QString());
-    cboCard->addItems(cards);
-    cboCard->setCurrentIndex(0);
+    fillCards(CardChoice::ActiveOnly);
 }
 
 void frmDataEntry::LoadBanks()
@@ -593,35 +334,6 @@ void frmDataEntry::LoadBanks()
     cboBank->addItem(QString());
     cboBank->addItems(banks);
     cboBank->setCurrentIndex(0);
-}
-
-void frmDataEntry::InitSlipTable()
-{
-    m_currentLine = 1;
-    SSTab1->setCurrentIndex(0);
-    InitSlipGrid(m_slips);
-}
-
-void frmDataEntry::InitTable()
-{
-    InitSlipTable();
-    InitItemGrid(m_items, session::Working().AllowDiscount);
-    m_currentLine = 1;
-}
-
-void frmDataEntry::setStatus(const QString& text)
-{
-    sbarPanel1->setText(text);
-}
-
-QString frmDataEntry::StatusText() const
-{
-    return sbarPanel1->text();
-}
-
-bool frmDataEntry::HoldsPayment() const
-{
-    return payment::HoldsPayment(txtPatientName->text(), m_slips, m_trList);
 }
 
 // ---------------------------------------------------------------- payment code
@@ -643,31 +355,6 @@ void frmDataEntry::choosePaymentCode()
 ReceiptSeries frmDataEntry::currentSeries() const
 {
     return session::Working().SeparateVATOR && optVat->isChecked() ? VatSeries() : NonVatSeries();
-}
-
-QString frmDataEntry::FindNextReceiptNumber()
-{
-    return FindNextFreeNumber(currentSeries());
-}
-
-bool frmDataEntry::validateRefNum()
-{
-    ReceiptSeries series = currentSeries();
-    const ReceiptSeries::Check check = series.Validate(txtRefNum->text(), LookUpStoredReceipt);
-    txtRefNum->setText(check.text);
-    if (!check.usedMessage.isEmpty()) ui::MsgBox(check.usedMessage, ui::Buttons::OKOnly, ui::Icon::Information);
-    if (!check.invalidMessage.isEmpty()) ui::MsgBox(check.invalidMessage, ui::Buttons::OKOnly, ui::Icon::Information);
-    return check.accepted();
-}
-
-bool frmDataEntry::serverStep(const std::function<void()>& step)
-{
-    return ServerStep(this, step);
-}
-
-void frmDataEntry::fillReceiptNumber()
-{
-    if (txtRefNum->text().trimmed().isEmpty()) serverStep([this] { txtRefNum->setText(FindNextReceiptNumber()); });
 }
 
 void frmDataEntry::showSeries(QRadioButton* series)
@@ -715,27 +402,14 @@ void frmDataEntry::chooseBatch(const QString& batch)
 
 // ---------------------------------------------------------------- reset
 
-void frmDataEntry::reset()
+void frmDataEntry::afterReset()
 {
-    if (!txtPatientName->text().isEmpty()) {
-        const ui::Answer answer = ui::MsgBox(
-            "Do you want to ignore the data entry made on the screen? if YES, data entered will be cleared and will "
-            "not be saved. if NO, you may continue with this option.",
-            ui::Buttons::YesNo, ui::Icon::Question, QString(), ui::DefaultButton::Second);
-        if (answer != ui::Answer::Yes) return;
-    }
-    {
-        m_isResetting = true;
-        const auto resetDone = qScopeGuard([this] { m_isResetting = false; });
-        ResetEntry();
-        fillReceiptNumber();
-        cboPaymentCode->setEnabled(true);
-        cboPaymentCode->setCurrentIndex(0);
-        cboPaymentCode->setFocus();
-    }
-    txtGrossAmount->setEnabled(true);
-    txtTotalHospbill->clear();
     cboBank->setCurrentIndex(0);
+}
+
+QString frmDataEntry::paymentCodeHint() const
+{
+    return PaymentCodeHint;
 }
 
 void frmDataEntry::ResetEntry()
@@ -743,53 +417,18 @@ void frmDataEntry::ResetEntry()
     m_refusedField = nullptr;
     cboPaymentCode->setCurrentIndex(0);
     choosePaymentCode();
-    optNone->setChecked(true);
-
-    txtIDNum->clear();
-    txtIDNum->setEnabled(true);
-    for (QLineEdit* e : {txtAccountNum, txtAccountName, txtPatientName, txtRefNum, txtChargeSlip, txtAccountCode})
-        e->clear();
-    txtTransCode->clear();
-    txtTransCode->setEnabled(false);
-    txtItemCode->clear();
-    txtItemCode->setEnabled(true);
-    txtParticulars->clear();
-    txtGrossAmount->clear();
-    txtPercent->clear();
-    txtPercent->setFocusPolicy(Qt::StrongFocus);
-    txtWTax->clear();
-    txtWTax->setEnabled(false);
-    txtTotalDiscount->clear();
+    clearEntryFields();
     txtDiscount->setEnabled(true);
     txtDiscount->clear();
-    txtNetAmount->clear();
-    txtTotalAmount->clear();
     ChargesTotal = 0;
-    for (QLineEdit* e : {txtCashTendered, txtDraweeBank, txtCheckNum}) e->clear();
-    cboClass->setEnabled(true);
-    cboClass->setCurrentIndex(0);
     cboDiscount->setEnabled(true);
     cboDiscount->setCurrentIndex(0);
     optNonVat->setChecked(true);
-    txtCheckAmount->clear();
-    cboCard->clear();
-    for (QLineEdit* e : {txtCardAmount, txtApproval, txtCashAmount, txtTotalPayment}) e->clear();
-    m_temporaryReceipts.Clear();
-    txtTRAmount->clear();
-    txtSearch->clear();
     PayorRoomID.clear();
     PayorHospNum.clear();
     PayorAddress.clear();
     PayorDcrDate.clear();
-    dtpCheckDate->setDate(serverDate());
-    dtpCardDate->setDate(serverDate());
-    txtCreditLimit->setText("OPEN");
-    try {
-        LoadCards();
-    } catch (const db::DbException& e) {
-        ui::MsgBox("The card list could not be read:\n" + e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical,
-                   windowTitle());
-    }
+    reloadCards(CardChoice::ActiveOnly);
     InitSlipTable();
     InitTable();
 }
@@ -1039,12 +678,6 @@ bool frmDataEntry::functionKey(int key)
     }
 }
 
-bool frmDataEntry::belongsHere(QObject* watched) const
-{
-    auto* widget = qobject_cast<QWidget*>(watched);
-    return widget && (widget == this || isAncestorOf(widget));
-}
-
 bool frmDataEntry::checksOnLeaving(QObject* watched) const
 {
     return watched == txtRefNum || watched == txtSearch || watched == txtIDNum || watched == txtAccountNum
@@ -1104,9 +737,7 @@ bool frmDataEntry::eventFilter(QObject* watched, QEvent* event)
         // A key whose work the server refused is taken all the same.
         if (!serverStep([&] { taken = keyPress(watched, static_cast<QKeyEvent*>(event)); }) || taken) return true;
     }
-    if (event->type() == QEvent::FocusIn && watched == cboPaymentCode) setStatus(PaymentCodeHint);
-    if (event->type() == QEvent::FocusIn && watched == txtRefNum && txtRefNum->text().trimmed().isEmpty())
-        txtRefNum->setText(currentSeries().Current());
+    focusWork(watched, event);
     if (event->type() == QEvent::FocusIn && watched == grdTR && txtSearch->isVisible())
         QTimer::singleShot(0, txtSearch, [this] { txtSearch->setFocus(); });
     if (event->type() == QEvent::FocusIn) {
@@ -1118,7 +749,6 @@ bool frmDataEntry::eventFilter(QObject* watched, QEvent* event)
         if (watched == txtChargeSlip) slipFocusIn();
         lineFieldFocusIn(watched);
     }
-    if (event->type() == QEvent::FocusOut && watched == cboPaymentCode) setStatus(QString());
     if (event->type() == QEvent::FocusOut && watched == txtIDNum && session::Working().PaymentTypeCode == "CA")
         setStatus(QString());
     if (event->type() == QEvent::FocusOut && checksOnLeaving(watched) && !m_validating) {
