@@ -30,6 +30,21 @@ void apply(QWidget* form, const FieldState& state)
 
 } // namespace
 
+std::vector<FieldState> EveryCodeStates(const QString& idLabel)
+{
+    return {
+        Enable("txtPatientName", true),
+        Enable("txtChargeSlip", true),
+        Enable("txtAccountCode", true),
+        Enable("txtTransCode", true),
+        Enable("fraDiscounts", true),
+        DisableAndLock("txtTotalAmount"),
+        SetText(idLabel, "Admission No."),
+        SetText("lblChargeSlip", "Charge Slip"),
+        Enable("txtWTax", false),
+    };
+}
+
 void ApplyFieldStates(QWidget* form, const std::vector<FieldState>& states, const QString& clientName)
 {
     for (const FieldState& state : states)

@@ -33,6 +33,11 @@ inline FieldState TextAnd(const QString& field, const QString& text, bool on) { 
 // Disabled and closed to typing.
 inline FieldState DisableAndLock(const QString& field) { return {field, false, std::nullopt, true, {}}; }
 
+// What every payment code does first on a payment screen: the payor and line
+// boxes open, the total of charges closed, the labels back to their
+// captions (`idLabel`: the screen's label of the admission box).
+std::vector<FieldState> EveryCodeStates(const QString& idLabel);
+
 // Puts the form's fields in the given states, in order (a field named twice
 // ends in the later state); rows for another client are passed by.
 void ApplyFieldStates(QWidget* form, const std::vector<FieldState>& states, const QString& clientName);

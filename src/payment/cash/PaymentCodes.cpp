@@ -18,18 +18,11 @@ namespace {
 
 const std::vector<FieldState>& everyCode()
 {
-    static const std::vector<FieldState> states{
-        Enable("txtPatientName", true),
-        Enable("txtChargeSlip", true),
-        Enable("txtAccountCode", true),
-        Enable("txtTransCode", true),
-        Enable("fraDiscounts", true),
-        Enable("fraOverAllDiscounts", true),
-        DisableAndLock("txtTotalAmount"),
-        SetText("lblIDNum", "Admission No."),
-        SetText("lblChargeSlip", "Charge Slip"),
-        Enable("txtWTax", false),
-    };
+    static const std::vector<FieldState> states = [] {
+        std::vector<FieldState> rows = EveryCodeStates("lblIDNum");
+        rows.push_back(Enable("fraOverAllDiscounts", true));
+        return rows;
+    }();
     return states;
 }
 

@@ -26,21 +26,6 @@ std::optional<int> EntryForLetter(QChar letter, int count)
 
 namespace {
 
-const std::vector<FieldState>& everyCode()
-{
-    static const std::vector<FieldState> states{
-        Enable("txtPatientName", true),
-        Enable("txtChargeSlip", true),
-        Enable("txtAccountCode", true),
-        Enable("txtTransCode", true),
-        Enable("fraDiscounts", true),
-        DisableAndLock("txtTotalAmount"),
-        SetText("lblAdmission", "Admission No."),
-        SetText("lblChargeSlip", "Charge Slip"),
-        Enable("txtWTax", false),
-    };
-    return states;
-}
 
 // The payor's two boxes emptied and open for typing.
 const std::vector<FieldState>& payorBoxesOpen()
@@ -90,7 +75,7 @@ std::vector<FieldState> ownStates(const QString& code)
 
 std::vector<FieldState> FieldStatesFor(const QString& code)
 {
-    std::vector<FieldState> states = everyCode();
+    std::vector<FieldState> states = EveryCodeStates("lblAdmission");
     const std::vector<FieldState> own = ownStates(code);
     states.insert(states.end(), own.begin(), own.end());
     return states;

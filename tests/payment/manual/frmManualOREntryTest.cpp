@@ -9,6 +9,7 @@
 #include "support/TestServer.h"
 
 #include "../../services/CurrentUserFixture.h"
+#include "../PaymentScreenDriver.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,6 +17,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -30,7 +33,23 @@ using namespace payment::manual;
 
 namespace {
 
-class ManualEntry : public ::testing::Test
+// The logged-in cashier's terminal as the demo sets it up: manual counter
+// 801, suffix "I", the three-code edition.
+void useDemoTerminal()
+{
+    session::WorkingValues& w = session::Working();
+    w.DBConnection = w.CurrentUser->SQLConnection();
+    w.ManualORNumber = 801;
+    w.ManualSuffix = "I";
+    w.UVAKEdition = true;
+    w.Batch = "1";
+    w.CashierName = "Maria L. Santos";
+    w.ShiftName = "1st Shift";
+    w.CutOffDate = QDateTime(QDate(2026, 3, 12), QTime());
+    w.ServerDate = "03/12/2026 09:00:00";
+}
+
+class ManualEntry : public ::testing::Test, protected paymenttest::PaymentScreenDriver<frmManualOREntry>
 {
 protected:
     testsupport::TestServer server{{
@@ -46,22 +65,9 @@ protected:
         "INSERT INTO billing..tbCashORMaster (RefNum, Amount, UserID, Status) VALUES ('OR00008I', 250, '1002', '')",
     }};
     testsupport::CurrentUserFixture user{"1001", server};
-    std::unique_ptr<frmManualOREntry> screen;
     MessageBoxScript boxes;
 
-    void SetUp() override
-    {
-        session::WorkingValues& w = session::Working();
-        w.DBConnection = w.CurrentUser->SQLConnection();
-        w.ManualORNumber = 801;
-        w.ManualSuffix = "I";
-        w.UVAKEdition = true;
-        w.Batch = "1";
-        w.CashierName = "Maria L. Santos";
-        w.ShiftName = "1st Shift";
-        w.CutOffDate = QDateTime(QDate(2026, 3, 12), QTime());
-        w.ServerDate = "03/12/2026 09:00:00";
-    }
+    void SetUp() override { useDemoTerminal(); }
 
     void TearDown() override
     {
@@ -69,30 +75,8 @@ protected:
         session::ResetWorkingValues();
     }
 
-    void open()
-    {
-        screen = std::make_unique<frmManualOREntry>();
-        ASSERT_TRUE(screen->Load());
-        screen->show();
-        screen->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
-        settle();
-    }
-
-    template <class T = QWidget>
-    T* field(const char* name) const
-    {
-        T* w = screen->findChild<T*>(name);
-        EXPECT_TRUE(w) << name;
-        return w;
-    }
-    QLineEdit* box(const char* name) const { return field<QLineEdit>(name); }
     QComboBox* codes() const { return field<QComboBox>("cboPaymentCode"); }
     QString refNum() const { return box("txtRefNum")->text(); }
-    static void settle()
-    {
-        for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    }
     // A key typed in the payment-code list.
     void keyInList(Qt::Key key)
     {
@@ -429,6 +413,25 @@ TEST_F(ManualEntry, AServerErrorInAHandlerIsReportedAndTheScreenGoesOn)
     EXPECT_EQ(box("txtIDNum")->text(), "CASH");
 }
 
+TEST_F(ManualEntry, OpensAsAChildWindowOfTheMainWindowsArea)
+{
+    RegisterScreens();
+    QMdiArea area;
+    session::Screens::setArea(&area);
+    area.show();
+    QMdiSubWindow* child = session::Screens::showChild("frmManualOREntry");
+    ASSERT_TRUE(child);
+    auto* opened = qobject_cast<frmManualOREntry*>(child->widget());
+    ASSERT_TRUE(opened);
+    EXPECT_TRUE(child->isMaximized());
+    settle();
+    EXPECT_EQ(opened->findChild<QLineEdit*>("txtRefNum")->text(), "OR00801I");
+    // Opened again, the same window comes to the front.
+    EXPECT_EQ(session::Screens::showChild("frmManualOREntry"), child);
+    EXPECT_TRUE(session::Screens::close("frmManualOREntry"));
+    session::Screens::setArea(nullptr);
+}
+
 TEST_F(ManualEntry, IsRegisteredUnderItsName)
 {
     RegisterScreens();
@@ -448,15 +451,7 @@ TEST(ManualEntryShown, DISABLED_ShowScreen)
 {
     testsupport::TestServer demo{{}, true};
     testsupport::CurrentUserFixture user{"1001", demo};
-    session::WorkingValues& w = session::Working();
-    w.DBConnection = w.CurrentUser->SQLConnection();
-    w.ManualORNumber = 801;
-    w.ManualSuffix = "I";
-    w.UVAKEdition = true;
-    w.CashierName = "Maria L. Santos";
-    w.ShiftName = "1st Shift";
-    w.CutOffDate = QDateTime(QDate(2026, 3, 12), QTime());
-    w.ServerDate = "03/12/2026 09:00:00";
+    useDemoTerminal();
     frmManualOREntry screen;
     ASSERT_TRUE(screen.Load());
     screen.showMaximized();
