@@ -7,6 +7,7 @@
 #include "frmMainCashier.h"
 
 #include "payment/cash/RegisterScreens.h"
+#include "payment/manual/RegisterScreens.h"
 #include "printing/RegisterScreens.h"
 
 #include "services/environment/TerminalSettings.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv)
 
     services::registerEnvironmentDialogs();
     payment::cash::RegisterScreens();
+    payment::manual::RegisterScreens();
     printing::RegisterScreens();
     app::frmMainCashier::setApplyUserRights(app::ApplyUserRights);
     app::frmMainCashier window(connection);

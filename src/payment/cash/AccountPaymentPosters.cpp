@@ -1,7 +1,8 @@
 #include "AccountPaymentPosters.h"
 
-#include "PaymentGrids.h"
 #include "PosterValues.h"
+
+#include "payment/PaymentGrids.h"
 
 #include "platform/text/Convert.h"
 #include "services/LinePostings.h"

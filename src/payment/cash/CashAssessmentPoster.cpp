@@ -1,7 +1,8 @@
 #include "CashAssessmentPoster.h"
 
-#include "PaymentGrids.h"
 #include "PosterValues.h"
+
+#include "payment/PaymentGrids.h"
 
 #include "session/WorkingValues.h"
 #include "platform/text/Convert.h"

@@ -1,15 +1,9 @@
 #include "CashReceiptNumbering.h"
 
-#include "ReceiptSeries.h"
-
 #include "session/WorkingValues.h"
 #include "platform/text/Format.h"
-#include "platform/ui/MessageBox.h"
 #include "services/ReceiptSaveCalls.h"
 #include "services/SqlValues.h"
-
-#include <QCursor>
-#include <QGuiApplication>
 
 namespace payment::cash {
 
@@ -27,19 +21,19 @@ bool vatSeries(bool vatChosen) { return session::Working().SeparateVATOR && vatC
 
 } // namespace
 
-void ShowTakenNumber(const QString& message)
+ReceiptSeries NonVatSeries()
 {
-    QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
-    ui::MsgBox(message, ui::Buttons::OKOnly, ui::Icon::Information);
-    QGuiApplication::restoreOverrideCursor();
+    return ReceiptSeries("OR", "00000#", session::Working().ORNumber, session::Working().ORSuffix);
+}
+
+ReceiptSeries VatSeries()
+{
+    return ReceiptSeries("OR", "00000#", session::Working().ORNumberV, session::Working().SuffixV);
 }
 
 QString FindNextReceiptNumber(bool vatChosen, const TakenNumberNotice& notice)
 {
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    struct Restore { ~Restore() { QGuiApplication::restoreOverrideCursor(); } } restore;
-    ReceiptSeries series = vatSeries(vatChosen) ? VatSeries() : NonVatSeries();
-    return series.FindNextFree(LookUpStoredReceipt, notice);
+    return FindNextFreeNumber(vatSeries(vatChosen) ? VatSeries() : NonVatSeries(), notice);
 }
 
 CashReceiptNumbering::CashReceiptNumbering(bool vatChosen, bool nonVatChosen)

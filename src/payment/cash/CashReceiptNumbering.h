@@ -7,6 +7,8 @@
 
 #include "ReceiptSave.h"
 
+#include "payment/ReceiptSeries.h"
+
 #include <QDate>
 #include <QString>
 
@@ -14,11 +16,9 @@
 
 namespace payment::cash {
 
-// Shows the cashier one taken number ("OR000123I was already used by ...").
-using TakenNumberNotice = std::function<void(const QString& message)>;
-
-// The information box the cash screen shows for a taken number.
-void ShowTakenNumber(const QString& message);
+// The screen's two series over the working values.
+ReceiptSeries NonVatSeries();
+ReceiptSeries VatSeries();
 
 // The next free number of the series in use: the VAT series when the hospital
 // keeps separate VAT receipts and `vatChosen`, else the non-VAT one.  Every

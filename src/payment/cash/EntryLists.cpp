@@ -17,26 +17,6 @@ bool VatRevenueList::Occurs(const QString& code) const
     return !code.isEmpty() && Text().contains(code, Qt::CaseSensitive);
 }
 
-QStringList LoadDiscountClasses(db::Connection& connection)
-{
-    QStringList classes;
-    db::Recordset rs = connection.OpenRecordset(
-        "select * from build_File..tbcorevenuecode where lgrp = 'D' and cashieractive = 'Y' order by itemname");
-    for (; !rs.Eof(); rs.MoveNext()) {
-        const QString entry = rs.Fields("RevenueID").Text() + "-" + rs.Fields("ItemName").Text();
-        if (!entry.isEmpty()) classes << entry;
-    }
-    return classes;
-}
-
-QStringList LoadCardNames(db::Connection& connection)
-{
-    QStringList cards;
-    db::Recordset rs = connection.OpenRecordset("select * from BUILD_FILE..tbCoCard where Status = 'A' order by CardID");
-    for (; !rs.Eof(); rs.MoveNext()) cards << rs.Fields("Card").Text();
-    return cards;
-}
-
 QStringList LoadBankNames(db::Connection& connection)
 {
     QStringList banks;

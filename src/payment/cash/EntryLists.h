@@ -1,8 +1,10 @@
 #pragma once
-// What the cash-transaction screen reads to fill its lists: the revenue codes
-// that carry VAT, the discount classes, the cards and the banks; and the
-// patient check of the pharmacy discount.  Each reads on the connection it is
-// given; database errors reach the caller.
+// What the cash-transaction screen reads to fill its own lists: the revenue
+// codes that carry VAT and the banks; and the patient check of the pharmacy
+// discount (the discount classes and cards are the payment screens' lists).
+// Each reads on the connection it is given; database errors reach the caller.
+
+#include "payment/PaymentLists.h"
 
 #include "platform/db/Connection.h"
 
@@ -35,10 +37,6 @@ private:
     QStringList m_codes;
 };
 
-// "RevenueID-ItemName" of each discount class active at the cashier, by name.
-QStringList LoadDiscountClasses(db::Connection& connection);
-// The names of the active cards, in card order.
-QStringList LoadCardNames(db::Connection& connection);
 // The names of the banks, as the server lists them.
 QStringList LoadBankNames(db::Connection& connection);
 

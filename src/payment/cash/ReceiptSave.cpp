@@ -1,8 +1,9 @@
 #include "ReceiptSave.h"
 
 #include "CashReceiptNumbering.h"
-#include "PaymentGrids.h"
 #include "PaymentModes.h"
+
+#include "payment/PaymentGrids.h"
 
 #include "session/WorkingValues.h"
 #include "platform/db/Error.h"

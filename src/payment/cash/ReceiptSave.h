@@ -29,7 +29,7 @@
 //     again at once, so the cashier can be told to save again (or that the
 //     server cannot be reached).
 
-#include "TextGrid.h"
+#include "payment/TextGrid.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Currency.h"

@@ -1,7 +1,8 @@
 #include "SaveChecks.h"
 
-#include "PaymentGrids.h"
 #include "PaymentModes.h"
+
+#include "payment/PaymentGrids.h"
 
 #include "platform/text/Convert.h"
 

@@ -1,8 +1,9 @@
 #include "SaveHandler.h"
 
 #include "CashReceiptNumbering.h"
-#include "PaymentGrids.h"
-#include "ReceiptSeries.h"
+
+#include "payment/PaymentGrids.h"
+#include "payment/ReceiptSeries.h"
 
 #include "session/WorkingValues.h"
 #include "platform/db/Error.h"

@@ -1,6 +1,6 @@
 #include "SlipLinePosters.h"
 
-#include "PaymentGrids.h"
+#include "payment/PaymentGrids.h"
 
 #include "session/WorkingValues.h"
 #include "platform/text/Convert.h"

@@ -1,7 +1,8 @@
 #include "SlipLoader.h"
 
-#include "PaymentGrids.h"
 #include "SlipItems.h"
+
+#include "payment/PaymentGrids.h"
 
 #include "platform/text/Format.h"
 #include "services/SqlValues.h"

@@ -5,7 +5,8 @@
 // totals are left in LoadedSlip, from which the screen writes the slip line.
 
 #include "SlipStatus.h"
-#include "TextGrid.h"
+
+#include "payment/TextGrid.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Currency.h"

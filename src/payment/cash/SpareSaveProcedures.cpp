@@ -1,7 +1,8 @@
 #include "SpareSaveProcedures.h"
 
-#include "PaymentGrids.h"
 #include "PosterValues.h"
+
+#include "payment/PaymentGrids.h"
 
 #include "session/WorkingValues.h"
 #include "platform/db/Error.h"

@@ -1,6 +1,6 @@
 #include "frmCard.h"
 
-#include "FlexGrid.h"
+#include "payment/FlexGrid.h"
 
 #include "session/WorkingValues.h"
 #include "platform/db/Recordset.h"

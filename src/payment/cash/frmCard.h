@@ -3,7 +3,7 @@
 // its name, status and exemption from withholding tax; a card is picked from
 // the list to be changed, or entered new, and stored by the server.
 
-#include "TextGrid.h"
+#include "payment/TextGrid.h"
 
 #include <QDialog>
 
@@ -14,9 +14,11 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace payment::cash {
-
+namespace payment {
 class FlexGrid;
+}
+
+namespace payment::cash {
 
 class frmCard : public QDialog
 {

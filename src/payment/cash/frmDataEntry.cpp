@@ -1,7 +1,7 @@
 #include "frmDataEntry.h"
 
 #include "Calculator.h"
-#include "FlexGrid.h"
+#include "CashReceiptNumbering.h"
 #include "PaymentCodes.h"
 #include "PayorInfo.h"
 #include "SaveHandler.h"
@@ -9,6 +9,10 @@
 #include "SlipItems.h"
 #include "frmChange.h"
 
+#include "payment/FlexGrid.h"
+#include "payment/PaymentLists.h"
+#include "payment/ScreenParts.h"
+#include "payment/ServerStep.h"
 #include "session/Screens.h"
 #include "session/WorkingValues.h"
 #include "lookups/clsAssess.h"
@@ -57,93 +61,26 @@ namespace payment::cash {
 
 namespace {
 
-const char* const CausesValidation = "causesValidation";
-
 const QString PaymentCodeHint = "[C] Cash Transactions | [D] Deposit | [P] Partial Payment | [I] Inpatient - Bills | "
                                 "[O] Outpatient - Bills | [L] Lumpsum Payments | [V] Company Payments";
-
-template <class T>
-T* named(const char* name, QWidget* parent = nullptr)
-{
-    T* widget = new T(parent);
-    widget->setObjectName(name);
-    return widget;
-}
-
-QLineEdit* box(const char* name, bool locked = false)
-{
-    auto* edit = named<QLineEdit>(name);
-    edit->setReadOnly(locked);
-    return edit;
-}
-
-QPushButton* button(const char* name, const QString& caption)
-{
-    auto* b = named<QPushButton>(name);
-    b->setText(caption);
-    return b;
-}
-
-QLabel* caption(const QString& text)
-{
-    return new QLabel(text);
-}
-
-// A total the cashier reads and never types in: disabled, yet drawn in the
-// colours of a box that is not, so that it can be read.
-void readableWhenDisabled(QLineEdit* edit)
-{
-    QPalette palette = edit->palette();
-    for (QPalette::ColorRole role : {QPalette::Text, QPalette::Base, QPalette::WindowText})
-        palette.setColor(QPalette::Disabled, role, palette.color(QPalette::Active, role));
-    edit->setPalette(palette);
-}
-
-// A locked box filled once: wide enough for its whole text, shown from its
-// start.
-void showWhole(QLineEdit* edit, const QString& text)
-{
-    edit->setText(text);
-    edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(text) + 16);
-    edit->setCursorPosition(0);
-}
-
-// The hourglass while a look-up runs, back to normal on every way out.
-struct BusyCursor
-{
-    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
 frmDataEntry::frmDataEntry(QWidget* parent)
-    : QWidget(parent)
+    : PaymentScreen("frmDataEntry", "OR Data Entry", parent)
 {
-    setObjectName("frmDataEntry");
-    setWindowTitle("OR Data Entry");
     buildLayout();
     InitTable();
     InitTRGrid(m_trList);
     connect(txtChargeSlip, &QLineEdit::textChanged, this, &frmDataEntry::slipTextChanged);
     connect(cmdChargeSlip, &QPushButton::clicked, this, &frmDataEntry::cmdChargeSlip_Click);
     bindLineEntry();
-    ui::EntryBehaviour::install(this);
     // The form sees every key before its fields (function keys, the
     // payment-code letters) and checks the fields that validate when left.
-    qApp->installEventFilter(this);
+    takeKeysFirst();
 }
 
-frmDataEntry::~frmDataEntry()
-{
-    qApp->removeEventFilter(this);
-    if (m_entryConnection && m_entryConnection->State() == db::ObjectState::Open) m_entryConnection->Close();
-}
-
-QColor frmDataEntry::FocusColor(int flag)
-{
-    return flag == 1 ? ui::FocusColour() : QApplication::palette().color(QPalette::Base);
-}
+frmDataEntry::~frmDataEntry() = default;
 
 // ---------------------------------------------------------------- layout
 
@@ -155,78 +92,53 @@ void frmDataEntry::buildLayout()
     top->addWidget(buildShortcuts(), 2);
 
     auto* left = new QVBoxLayout;
-    left->addWidget(buildLineEntry());
-    left->addWidget(buildTabs(), 1);
-    cmdNext = button("cmdNext", "&Next >>");
+    txtQty = Box("txtQty");
+    txtQty->setEnabled(false);
+    left->addWidget(buildLineEntry(txtQty));
+    QFont totalFont = font();
+    totalFont.setPointSize(14);
+    totalFont.setBold(true);
+    left->addWidget(buildTabs({"E&dit Line", "Remove &Line", "Remo&ve Line"}, false, totalFont), 1);
     auto* nextRow = new QHBoxLayout;
     nextRow->addStretch();
     nextRow->addWidget(cmdNext);
     left->addLayout(nextRow);
 
     auto* right = new QVBoxLayout;
-    fraOverAllDiscounts = named<QGroupBox>("fraOverAllDiscounts");
+    fraOverAllDiscounts = Named<QGroupBox>("fraOverAllDiscounts");
     fraOverAllDiscounts->setTitle("Overall Discount");
     {
         auto* g = new QGridLayout(fraOverAllDiscounts);
-        cboDiscount = named<QComboBox>("cboDiscount");
-        txtPercentDiscount = box("txtPercentDiscount");
-        txtDiscount = box("txtDiscount");
-        g->addWidget(caption("Type"), 0, 0);
-        g->addWidget(cboDiscount, 0, 1);
-        g->addWidget(caption("Percent"), 1, 0);
-        g->addWidget(txtPercentDiscount, 1, 1);
-        g->addWidget(caption("Amount"), 2, 0);
-        g->addWidget(txtDiscount, 2, 1);
+        cboDiscount = Named<QComboBox>("cboDiscount");
+        txtPercentDiscount = Box("txtPercentDiscount");
+        txtDiscount = Box("txtDiscount");
+        PlaceRow(g, 0, 0, {{Caption("Type"), cboDiscount}});
+        PlaceRow(g, 1, 0, {{Caption("Percent"), txtPercentDiscount}});
+        PlaceRow(g, 2, 0, {{Caption("Amount"), txtDiscount}});
     }
     right->addWidget(fraOverAllDiscounts);
-    right->addWidget(buildModeOfPayment());
+    // The bank list lies on the drawee box, which it fills.
+    cboBank = Named<QComboBox>("cboBank");
+    right->addWidget(buildModeOfPayment(cboBank));
+    // No step of this screen takes a card payment.
+    fraCard->setEnabled(false);
     right->addWidget(buildTemporaryReceipts());
-
-    auto* totals = new QHBoxLayout;
-    auto* totalCaption = caption("Total Payment");
-    totalCaption->setStyleSheet("font-weight: bold;");
-    txtTotalPayment = box("txtTotalPayment", true);
-    txtTotalPayment->setEnabled(false);
-    readableWhenDisabled(txtTotalPayment);
-    txtTotalPayment->setAlignment(Qt::AlignCenter);
-    QFont large = txtTotalPayment->font();
-    large.setPointSize(16);
-    large.setBold(true);
-    txtTotalPayment->setFont(large);
-    cmdSave = button("cmdSave", "&Save");
-    cmdReset = button("cmdReset", "&Reset");
-    cmdReset->setProperty(CausesValidation, false);
-    totals->addWidget(totalCaption);
-    totals->addWidget(txtTotalPayment, 1);
-    totals->addWidget(cmdSave);
-    totals->addWidget(cmdReset);
-    right->addLayout(totals);
+    connect(cmdSearch, &QPushButton::clicked, this, &frmDataEntry::cmdSearch_Click);
+    connect(txtTRAmount, &QLineEdit::textChanged, this, &frmDataEntry::trAmountChanged);
+    grdTR->installEventFilter(this);
+    right->addLayout(buildTotals(16));
     right->addStretch();
 
     auto* middle = new QHBoxLayout;
     middle->addLayout(left, 3);
     middle->addLayout(right, 2);
 
-    sbarMessage = named<QStatusBar>("sbarMessage");
-    sbarPanel1 = named<QLabel>("sbarPanel1");
-    sbarMessage->addWidget(sbarPanel1, 1);
-    sbarMessage->setSizeGripEnabled(false);
-
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(6, 4, 6, 0);
-    main->setSpacing(4);
-    main->addLayout(top);
-    main->addLayout(middle, 1);
-    main->addWidget(sbarMessage);
-
-    // Dense, as a cashier's screen is: everything in view on a small monitor.
-    for (QLayout* layout : findChildren<QLayout*>()) {
-        layout->setSpacing(3);
-        if (qobject_cast<QGroupBox*>(layout->parentWidget())) layout->setContentsMargins(6, 2, 6, 2);
-    }
+    auto* body = new QVBoxLayout;
+    body->addLayout(top);
+    body->addLayout(middle, 1);
+    finishLayout(body);
 
     connect(cmdSave, &QPushButton::clicked, this, &frmDataEntry::cmdSave_Click);
-    connect(cmdReset, &QPushButton::clicked, this, &frmDataEntry::reset);
     resize(14910 / 15, 7485 / 15);
 }
 
@@ -236,67 +148,61 @@ QWidget* frmDataEntry::buildHeader()
     auto* g = new QGridLayout(block);
     g->setContentsMargins(0, 0, 0, 0);
 
-    txtRefNum = box("txtRefNum", true);
-    txtRefNum->setStyleSheet("QLineEdit { color: red; background: #FFFFC0; }");
-    QFont number("Arial", 12);
-    number.setBold(true);
-    txtRefNum->setFont(number);
-    // The number box keeps its own colours when it has the focus.
-    txtRefNum->setProperty(ui::EntryBehaviour::NoEntryBehaviourProperty, true);
+    buildNumberBox();
 
-    fraNV = named<QGroupBox>("fraNV");
+    fraNV = Named<QGroupBox>("fraNV");
     {
         auto* h = new QHBoxLayout(fraNV);
         h->setContentsMargins(4, 0, 4, 0);
-        optNonVat = named<QRadioButton>("optNonVat");
+        optNonVat = Named<QRadioButton>("optNonVat");
         optNonVat->setText("Non-Vat");
         optNonVat->setChecked(true);
-        optVat = named<QRadioButton>("optVat");
+        optVat = Named<QRadioButton>("optVat");
         optVat->setText("Vat");
         h->addWidget(optNonVat);
         h->addWidget(optVat);
     }
     fraNV->hide();
 
-    fraBatch = named<QWidget>("fraBatch");
+    fraBatch = Named<QWidget>("fraBatch");
     {
         auto* h = new QHBoxLayout(fraBatch);
         h->setContentsMargins(0, 0, 0, 0);
-        optBatch1 = named<QRadioButton>("optBatch1");
+        optBatch1 = Named<QRadioButton>("optBatch1");
         optBatch1->setText("1");
         optBatch1->setChecked(true);
-        optBatch2 = named<QRadioButton>("optBatch2");
+        optBatch2 = Named<QRadioButton>("optBatch2");
         optBatch2->setText("2");
-        h->addWidget(caption("Batch"));
+        h->addWidget(Caption("Batch"));
         h->addWidget(optBatch1);
         h->addWidget(optBatch2);
     }
     fraBatch->hide();
 
-    cboPaymentCode = named<QComboBox>("cboPaymentCode");
-    lblIDNum = named<QLabel>("lblIDNum");
+    cboPaymentCode = Named<QComboBox>("cboPaymentCode");
+    lblIDNum = Named<QLabel>("lblIDNum");
     lblIDNum->setText("Admission No.");
-    txtIDNum = box("txtIDNum");
-    lblAccountNum = named<QLabel>("lblAccountNum");
+    txtIDNum = Box("txtIDNum");
+    lblAccountNum = Named<QLabel>("lblAccountNum");
     lblAccountNum->setText("Acct  No.");
-    txtAccountNum = box("txtAccountNum");
-    txtPatientName = box("txtPatientName");
-    txtPrincipalOR = box("txtPrincipalOR", true);
+    txtAccountNum = Box("txtAccountNum");
+    txtPatientName = Box("txtPatientName");
+    txtPrincipalOR = Box("txtPrincipalOR", true);
     txtPrincipalOR->hide();
-    txtRemitDate = box("txtRemitDate", true);
+    txtRemitDate = Box("txtRemitDate", true);
     txtRemitDate->hide();
 
-    g->addWidget(caption("OR Number"), 0, 0);
+    g->addWidget(Caption("OR Number"), 0, 0);
     g->addWidget(txtRefNum, 0, 1);
     g->addWidget(fraNV, 0, 2, 1, 2);
     g->addWidget(fraBatch, 0, 4);
-    g->addWidget(caption("Payment Code"), 1, 0);
+    g->addWidget(Caption("Payment Code"), 1, 0);
     g->addWidget(cboPaymentCode, 1, 1, 1, 3);
     g->addWidget(lblIDNum, 2, 0);
     g->addWidget(txtIDNum, 2, 1);
     g->addWidget(lblAccountNum, 2, 2);
     g->addWidget(txtAccountNum, 2, 3);
-    g->addWidget(caption("PAYOR"), 3, 0);
+    g->addWidget(Caption("PAYOR"), 3, 0);
     g->addWidget(txtPatientName, 3, 1, 1, 3);
     g->addWidget(txtPrincipalOR, 4, 0);
     g->addWidget(txtRemitDate, 4, 1);
@@ -309,38 +215,9 @@ QWidget* frmDataEntry::buildHeader()
     return block;
 }
 
-QWidget* frmDataEntry::buildInformation()
-{
-    auto* block = new QWidget;
-    auto* g = new QGridLayout(block);
-    g->setContentsMargins(0, 0, 0, 0);
-    txtTotalHospbill = box("txtTotalHospbill", true);
-    txtCollector = box("txtCollector", true);
-    txtCreditLimit = box("txtCreditLimit", true);
-    txtAccountName = box("txtAccountName", true);
-    txtCollectionDate = box("txtCollectionDate", true);
-    txtShift = box("txtShift", true);
-    // Locked boxes are read, not typed in: Enter and Tab pass them by.
-    for (QLineEdit* locked : {txtTotalHospbill, txtCollector, txtCreditLimit, txtAccountName, txtCollectionDate, txtShift})
-        locked->setFocusPolicy(Qt::ClickFocus);
-    g->addWidget(caption("Total Hospital Bills"), 0, 0);
-    g->addWidget(txtTotalHospbill, 0, 1);
-    g->addWidget(caption("User"), 0, 2);
-    g->addWidget(txtCollector, 0, 3);
-    g->addWidget(caption("Credit Limit"), 1, 0);
-    g->addWidget(txtCreditLimit, 1, 1);
-    g->addWidget(caption("Comp."), 1, 2);
-    g->addWidget(txtAccountName, 1, 3);
-    g->addWidget(caption("Collection Date"), 2, 0);
-    g->addWidget(txtCollectionDate, 2, 1);
-    g->addWidget(caption("Shift"), 2, 2);
-    g->addWidget(txtShift, 2, 3);
-    return block;
-}
-
 QWidget* frmDataEntry::buildShortcuts()
 {
-    auto* panel = named<QGroupBox>("fraShortcuts");
+    auto* panel = Named<QGroupBox>("fraShortcuts");
     panel->setTitle("Shortcut Keys");
     auto* g = new QGridLayout(panel);
     const struct { const char* name; const char* key; const char* label; } keys[] = {
@@ -352,11 +229,11 @@ QWidget* frmDataEntry::buildShortcuts()
     };
     int row = 0;
     for (const auto& key : keys) {
-        auto* b = button(key.name, key.key);
+        auto* b = Button(key.name, key.key);
         b->setFlat(true);
         b->setFocusPolicy(Qt::NoFocus);
         b->setMaximumWidth(48);
-        auto* label = named<QLabel>(QString("lblShortcut%1").arg(row + 1).toLatin1().constData());
+        auto* label = Named<QLabel>(QString("lblShortcut%1").arg(row + 1).toLatin1().constData());
         label->setText(key.label);
         g->addWidget(label, row / 2, (row % 2) * 2 + 1);
         g->addWidget(b, row / 2, (row % 2) * 2);
@@ -366,235 +243,10 @@ QWidget* frmDataEntry::buildShortcuts()
         }
         ++row;
     }
-    g->addWidget(caption("Other Keys:   Press ALT + [the underlined letter]"), 3, 0, 1, 4);
+    g->addWidget(Caption("Other Keys:   Press ALT + [the underlined letter]"), 3, 0, 1, 4);
     // Display only.
     panel->setEnabled(false);
     return panel;
-}
-
-QWidget* frmDataEntry::buildLineEntry()
-{
-    auto* block = new QWidget;
-    auto* g = new QGridLayout(block);
-    g->setContentsMargins(0, 0, 0, 0);
-
-    lblChargeSlip = named<QLabel>("lblChargeSlip");
-    lblChargeSlip->setText("Charge Slip");
-    txtChargeSlip = box("txtChargeSlip");
-    cmdChargeSlip = button("cmdChargeSlip", "...");
-    txtTransCode = box("txtTransCode");
-    cmdTransactionCode = button("cmdTransactionCode", "...");
-    txtItemCode = box("txtItemCode");
-    cmdItemCode = button("cmdItemCode", "...");
-    txtQty = box("txtQty");
-    txtQty->setEnabled(false);
-    txtParticulars = named<QPlainTextEdit>("txtParticulars");
-    // A tab typed here would end up in the stored receipt line.
-    txtParticulars->setTabChangesFocus(true);
-    txtParticulars->setMaximumHeight(48);
-    for (QPushButton* b : {cmdChargeSlip, cmdTransactionCode, cmdItemCode}) b->setMaximumWidth(28);
-
-    fraDiscounts = named<QGroupBox>("fraDiscounts");
-    fraDiscounts->setTitle("Discounts");
-    {
-        auto* h = new QGridLayout(fraDiscounts);
-        cboClass = named<QComboBox>("cboClass");
-        txtPercent = box("txtPercent");
-        h->addWidget(caption("Type"), 0, 0);
-        h->addWidget(cboClass, 0, 1);
-        auto* percent = caption("&Percent");
-        percent->setBuddy(txtPercent);
-        h->addWidget(percent, 0, 2);
-        h->addWidget(txtPercent, 0, 3);
-        const struct { const char* name; const char* text; } options[] = {
-            {"optNone", "&None"}, {"optGeneral", "&General"}, {"optSenior", "&Senior Citizen"}, {"optQFS", "&QFS"}};
-        for (const auto& o : options) {
-            auto* opt = named<QRadioButton>(o.name, fraDiscounts);
-            opt->setText(o.text);
-            opt->hide();
-            if (!optNone) optNone = opt;
-        }
-        optNone->setChecked(true);
-    }
-
-    txtGrossAmount = box("txtGrossAmount");
-    txtTotalDiscount = box("txtTotalDiscount");
-    txtNetAmount = box("txtNetAmount");
-    txtWTax = box("txtWTax");
-    txtAccountCode = box("txtAccountCode");
-    txtAccountCode->hide();
-    cmdAccountCode = button("cmdAccountCode", "...");
-    cmdAccountCode->hide();
-
-    g->addWidget(lblChargeSlip, 0, 0);
-    g->addWidget(txtChargeSlip, 0, 1);
-    g->addWidget(cmdChargeSlip, 0, 2);
-    g->addWidget(caption("Trans. Code"), 1, 0);
-    g->addWidget(txtTransCode, 1, 1);
-    g->addWidget(cmdTransactionCode, 1, 2);
-    g->addWidget(caption("Item Code/Qty"), 2, 0);
-    auto* item = new QHBoxLayout;
-    item->addWidget(txtItemCode, 3);
-    item->addWidget(txtQty, 1);
-    g->addLayout(item, 2, 1);
-    g->addWidget(cmdItemCode, 2, 2);
-    g->addWidget(caption("Particulars"), 3, 0);
-    g->addWidget(txtParticulars, 3, 1, 1, 2);
-    g->addWidget(fraDiscounts, 4, 0, 1, 3);
-    g->addWidget(txtAccountCode, 5, 1);
-    g->addWidget(cmdAccountCode, 5, 2);
-
-    g->addWidget(caption("Item Amount"), 0, 3);
-    g->addWidget(txtGrossAmount, 0, 4);
-    g->addWidget(caption("Total Discount"), 1, 3);
-    g->addWidget(txtTotalDiscount, 1, 4);
-    g->addWidget(caption("Sub Total"), 2, 3);
-    g->addWidget(txtNetAmount, 2, 4);
-    g->addWidget(caption("Withholding Tax"), 3, 3);
-    g->addWidget(txtWTax, 3, 4);
-    g->setColumnStretch(1, 3);
-    g->setColumnStretch(4, 2);
-    return block;
-}
-
-QWidget* frmDataEntry::buildTabs()
-{
-    SSTab1 = named<QTabWidget>("SSTab1");
-
-    auto* slipsTab = new QWidget;
-    auto* v = new QVBoxLayout(slipsTab);
-    auto* totalCaption = caption("Total Amount Of Charges");
-    totalCaption->setAlignment(Qt::AlignCenter);
-    txtTotalAmount = box("txtTotalAmount", true);
-    txtTotalAmount->setEnabled(false);
-    readableWhenDisabled(txtTotalAmount);
-    txtTotalAmount->setAlignment(Qt::AlignCenter);
-    QFont bold = txtTotalAmount->font();
-    bold.setPointSize(14);
-    bold.setBold(true);
-    txtTotalAmount->setFont(bold);
-    grdSlips = new FlexGrid(&m_slips);
-    grdSlips->setObjectName("grdSlips");
-    grdSlips->setMinimumHeight(60);
-    cmdEdit = button("cmdEdit", "E&dit Line");
-    cmdRemove = button("cmdRemove", "Remove &Line");
-    auto* totalRow = new QHBoxLayout;
-    totalRow->addStretch();
-    totalRow->addWidget(totalCaption);
-    totalRow->addWidget(txtTotalAmount);
-    v->addLayout(totalRow);
-    v->addWidget(grdSlips, 1);
-    auto* slipButtons = new QHBoxLayout;
-    slipButtons->addWidget(cmdEdit);
-    slipButtons->addWidget(cmdRemove);
-    slipButtons->addStretch();
-    v->addLayout(slipButtons);
-    SSTab1->addTab(slipsTab, "Charge Slips");
-
-    auto* detailTab = new QWidget;
-    auto* d = new QVBoxLayout(detailTab);
-    grdPentry = new FlexGrid(&m_items);
-    grdPentry->setObjectName("grdPentry");
-    grdPentry->setMinimumHeight(60);
-    cmdRemoveDetail = button("cmdRemoveDetail", "Remo&ve Line");
-    d->addWidget(grdPentry, 1);
-    auto* detailButtons = new QHBoxLayout;
-    detailButtons->addWidget(cmdRemoveDetail);
-    detailButtons->addStretch();
-    d->addLayout(detailButtons);
-    SSTab1->addTab(detailTab, "Detail");
-    return SSTab1;
-}
-
-QWidget* frmDataEntry::buildModeOfPayment()
-{
-    auto* frame = named<QGroupBox>("fraModeOfPayment");
-    frame->setTitle("Mode Of Payment");
-    auto* v = new QVBoxLayout(frame);
-
-    auto* check = named<QGroupBox>("fraCheck");
-    check->setTitle("Check");
-    {
-        auto* g = new QGridLayout(check);
-        cboBank = named<QComboBox>("cboBank");
-        txtDraweeBank = box("txtDraweeBank");
-        txtDraweeBank->hide();  // the list fills it; the list lies on top
-        txtCheckNum = box("txtCheckNum");
-        dtpCheckDate = named<QDateEdit>("dtpCheckDate");
-        dtpCheckDate->setCalendarPopup(true);
-        dtpCheckDate->setDisplayFormat("MM/dd/yyyy");
-        txtCheckAmount = box("txtCheckAmount");
-        g->addWidget(caption("Drawee Bank"), 0, 0);
-        g->addWidget(cboBank, 0, 1);
-        g->addWidget(txtDraweeBank, 0, 1);
-        g->addWidget(caption("Check No."), 0, 2);
-        g->addWidget(txtCheckNum, 0, 3);
-        g->addWidget(caption("Check Date"), 1, 0);
-        g->addWidget(dtpCheckDate, 1, 1);
-        g->addWidget(caption("Check Amount"), 1, 2);
-        g->addWidget(txtCheckAmount, 1, 3);
-    }
-    fraCard = named<QGroupBox>("fraCard");
-    fraCard->setTitle("Credit Card");
-    {
-        auto* g = new QGridLayout(fraCard);
-        cboCard = named<QComboBox>("cboCard");
-        txtApproval = box("txtApproval");
-        dtpCardDate = named<QDateEdit>("dtpCardDate");
-        dtpCardDate->setCalendarPopup(true);
-        dtpCardDate->setDisplayFormat("MM/dd/yyyy");
-        txtCardAmount = box("txtCardAmount");
-        g->addWidget(caption(" Card"), 0, 0);
-        g->addWidget(cboCard, 0, 1);
-        g->addWidget(caption(" Approval #"), 0, 2);
-        g->addWidget(txtApproval, 0, 3);
-        g->addWidget(caption(" Date"), 1, 0);
-        g->addWidget(dtpCardDate, 1, 1);
-        g->addWidget(caption(" Card Amount"), 1, 2);
-        g->addWidget(txtCardAmount, 1, 3);
-    }
-    // No step of this screen takes a card payment.
-    fraCard->setEnabled(false);
-    auto* cash = named<QGroupBox>("fraCash");
-    cash->setTitle("Cash");
-    {
-        auto* g = new QGridLayout(cash);
-        txtCashAmount = box("txtCashAmount");
-        txtCashTendered = box("txtCashTendered");
-        txtChange = box("txtChange", true);
-        g->addWidget(caption("Cash Amount"), 0, 0);
-        g->addWidget(txtCashAmount, 0, 1);
-        g->addWidget(caption("Cash Tendered"), 0, 2);
-        g->addWidget(txtCashTendered, 0, 3);
-        g->addWidget(caption("Change"), 1, 2);
-        g->addWidget(txtChange, 1, 3);
-    }
-    v->addWidget(check);
-    v->addWidget(fraCard);
-    v->addWidget(cash);
-    return frame;
-}
-
-QWidget* frmDataEntry::buildTemporaryReceipts()
-{
-    auto* frame = named<QGroupBox>("fraTR");
-    frame->setTitle("TR #");
-    auto* g = new QGridLayout(frame);
-    txtSearch = box("txtSearch");
-    cmdSearch = button("cmdSearch", "Add");
-    grdTR = new FlexGrid(&m_trList);
-    grdTR->setObjectName("grdTR");
-    grdTR->setMaximumHeight(64);
-    txtTRAmount = box("txtTRAmount", true);
-    g->addWidget(txtSearch, 0, 0);
-    g->addWidget(cmdSearch, 0, 1);
-    g->addWidget(grdTR, 1, 0, 1, 2);
-    g->addWidget(caption("Total"), 2, 0, Qt::AlignRight);
-    g->addWidget(txtTRAmount, 2, 1);
-    connect(cmdSearch, &QPushButton::clicked, this, &frmDataEntry::cmdSearch_Click);
-    connect(txtTRAmount, &QLineEdit::textChanged, this, &frmDataEntry::trAmountChanged);
-    grdTR->installEventFilter(this);
-    return frame;
 }
 
 // ---------------------------------------------------------------- load
@@ -602,17 +254,10 @@ QWidget* frmDataEntry::buildTemporaryReceipts()
 bool frmDataEntry::Load()
 {
     session::WorkingValues& w = session::Working();
-    try {
-        if (!w.DBConnection) throw db::DbException(-1, "frmDataEntry", "The program is not connected to the server.");
-        m_entryConnection = db::Connection::Open(w.DBConnection->ConnectionString());
-    } catch (const db::DbException& e) {
-        ui::MsgBox("The cash-transaction screen could not connect to the server:\n" + e.Description(),
-                   ui::Buttons::OKOnly, ui::Icon::Critical, windowTitle());
-        return false;
-    }
+    if (!openEntryConnection("cash-transaction screen")) return false;
 
     m_isResetting = true;
-    try {
+    const bool listsRead = readLists("cash-transaction screen", [&] {
         LoadCards();
         LoadBanks();
         m_vatRevenueCodes = {};
@@ -620,18 +265,13 @@ bool frmDataEntry::Load()
             fraNV->show();
             m_vatRevenueCodes = VatRevenueList::Load(*w.DBConnection);
         }
-        const QStringList classes = LoadDiscountClasses(*w.DBConnection);
-        cboClass->clear();
-        cboClass->addItem(QString());
-        cboClass->addItems(classes);
+        const QStringList classes = fillDiscountClasses();
         cboDiscount->clear();
         cboDiscount->addItems(classes);
-        cboClass->setEnabled(true);
         cboDiscount->setEnabled(true);
-    } catch (const db::DbException& e) {
+    });
+    if (!listsRead) {
         m_isResetting = false;
-        ui::MsgBox("The lists of the cash-transaction screen could not be read:\n" + e.Description(),
-                   ui::Buttons::OKOnly, ui::Icon::Critical, windowTitle());
         return false;
     }
 
@@ -640,20 +280,7 @@ bool frmDataEntry::Load()
     cboPaymentCode->setCurrentIndex(0);
     choosePaymentCode();
 
-    showWhole(txtCollector, w.CashierName);
-    txtPrincipalOR->setText(w.PrincipalOR);
-    txtCollectionDate->setText(text::Format(w.CutOffDate, "MM/dd/yyyy"));
-    showWhole(txtShift, w.ShiftName);
-    txtRemitDate->setText(text::Format(w.RemitDate, "MM/dd/yyyy"));
-
-    // Any batch but "1" becomes "2".
-    if (w.Batch == "1") {
-        optBatch1->setChecked(true);
-        chooseBatch("1");
-    } else {
-        optBatch2->setChecked(true);
-        chooseBatch("2");
-    }
+    showWorkingValues();
 
     InitTable();
     m_isResetting = false;
@@ -690,39 +317,14 @@ void frmDataEntry::Activate()
     fraOverAllDiscounts->hide();
 }
 
-void frmDataEntry::showEvent(QShowEvent* event)
-{
-    QWidget::showEvent(event);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget())) {
-        if (!sub->property("cashActivation").toBool()) {
-            sub->setProperty("cashActivation", true);
-            connect(sub, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates before, Qt::WindowStates now) {
-                if ((now & Qt::WindowActive) && !(before & Qt::WindowActive)) Activate();
-            });
-        }
-    }
-    Activate();
-}
-
-void frmDataEntry::closeEvent(QCloseEvent* event)
-{
-    if (m_entryConnection && m_entryConnection->State() == db::ObjectState::Open) m_entryConnection->Close();
-    event->accept();
-}
-
 QDate frmDataEntry::serverDate() const
 {
-    const std::optional<QDateTime> date = text::ParseDate(session::Working().ServerDate);
-    return date ? date->date() : QDate::currentDate();
+    return ServerDay();
 }
 
 void frmDataEntry::LoadCards()
 {
-    const QStringList cards = LoadCardNames(*session::Working().DBConnection);
-    cboCard->clear();
-    cboCard->addItem(QString());
-    cboCard->addItems(cards);
-    cboCard->setCurrentIndex(0);
+    fillCards(CardChoice::ActiveOnly);
 }
 
 void frmDataEntry::LoadBanks()
@@ -732,39 +334,6 @@ void frmDataEntry::LoadBanks()
     cboBank->addItem(QString());
     cboBank->addItems(banks);
     cboBank->setCurrentIndex(0);
-}
-
-void frmDataEntry::InitSlipTable()
-{
-    m_currentLine = 1;
-    SSTab1->setCurrentIndex(0);
-    InitSlipGrid(m_slips);
-}
-
-void frmDataEntry::InitTable()
-{
-    InitSlipTable();
-    InitItemGrid(m_items, session::Working().AllowDiscount);
-    m_currentLine = 1;
-}
-
-void frmDataEntry::setStatus(const QString& text)
-{
-    sbarPanel1->setText(text);
-}
-
-QString frmDataEntry::StatusText() const
-{
-    return sbarPanel1->text();
-}
-
-bool frmDataEntry::HoldsPayment() const
-{
-    if (!txtPatientName->text().trimmed().isEmpty() && txtPatientName->text().trimmed() != "CASH") return true;
-    if (m_trList.Rows() > 0) return true;
-    for (int r = 1; r < m_slips.Rows(); ++r)
-        if (!m_slips.TextMatrix(r, SlipCol::Reference).isEmpty()) return true;
-    return false;
 }
 
 // ---------------------------------------------------------------- payment code
@@ -786,44 +355,6 @@ void frmDataEntry::choosePaymentCode()
 ReceiptSeries frmDataEntry::currentSeries() const
 {
     return session::Working().SeparateVATOR && optVat->isChecked() ? VatSeries() : NonVatSeries();
-}
-
-QString frmDataEntry::FindNextReceiptNumber()
-{
-    BusyCursor busy;
-    ReceiptSeries series = currentSeries();
-    return series.FindNextFree(LookUpStoredReceipt, [](const QString& message) {
-        QApplication::setOverrideCursor(Qt::ArrowCursor);
-        ui::MsgBox(message, ui::Buttons::OKOnly, ui::Icon::Information);
-        QApplication::restoreOverrideCursor();
-    });
-}
-
-bool frmDataEntry::validateRefNum()
-{
-    ReceiptSeries series = currentSeries();
-    const ReceiptSeries::Check check = series.Validate(txtRefNum->text(), LookUpStoredReceipt);
-    txtRefNum->setText(check.text);
-    if (!check.usedMessage.isEmpty()) ui::MsgBox(check.usedMessage, ui::Buttons::OKOnly, ui::Icon::Information);
-    if (!check.invalidMessage.isEmpty()) ui::MsgBox(check.invalidMessage, ui::Buttons::OKOnly, ui::Icon::Information);
-    return check.accepted();
-}
-
-bool frmDataEntry::serverStep(const std::function<void()>& step)
-{
-    try {
-        step();
-        return true;
-    } catch (const db::DbException& e) {
-        ui::MsgBox("The server could not answer:\n" + e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical,
-                   windowTitle());
-        return false;
-    }
-}
-
-void frmDataEntry::fillReceiptNumber()
-{
-    if (txtRefNum->text().trimmed().isEmpty()) serverStep([this] { txtRefNum->setText(FindNextReceiptNumber()); });
 }
 
 void frmDataEntry::showSeries(QRadioButton* series)
@@ -871,27 +402,14 @@ void frmDataEntry::chooseBatch(const QString& batch)
 
 // ---------------------------------------------------------------- reset
 
-void frmDataEntry::reset()
+void frmDataEntry::afterReset()
 {
-    if (!txtPatientName->text().isEmpty()) {
-        const ui::Answer answer = ui::MsgBox(
-            "Do you want to ignore the data entry made on the screen? if YES, data entered will be cleared and will "
-            "not be saved. if NO, you may continue with this option.",
-            ui::Buttons::YesNo, ui::Icon::Question, QString(), ui::DefaultButton::Second);
-        if (answer != ui::Answer::Yes) return;
-    }
-    {
-        m_isResetting = true;
-        const auto resetDone = qScopeGuard([this] { m_isResetting = false; });
-        ResetEntry();
-        fillReceiptNumber();
-        cboPaymentCode->setEnabled(true);
-        cboPaymentCode->setCurrentIndex(0);
-        cboPaymentCode->setFocus();
-    }
-    txtGrossAmount->setEnabled(true);
-    txtTotalHospbill->clear();
     cboBank->setCurrentIndex(0);
+}
+
+QString frmDataEntry::paymentCodeHint() const
+{
+    return PaymentCodeHint;
 }
 
 void frmDataEntry::ResetEntry()
@@ -899,53 +417,18 @@ void frmDataEntry::ResetEntry()
     m_refusedField = nullptr;
     cboPaymentCode->setCurrentIndex(0);
     choosePaymentCode();
-    optNone->setChecked(true);
-
-    txtIDNum->clear();
-    txtIDNum->setEnabled(true);
-    for (QLineEdit* e : {txtAccountNum, txtAccountName, txtPatientName, txtRefNum, txtChargeSlip, txtAccountCode})
-        e->clear();
-    txtTransCode->clear();
-    txtTransCode->setEnabled(false);
-    txtItemCode->clear();
-    txtItemCode->setEnabled(true);
-    txtParticulars->clear();
-    txtGrossAmount->clear();
-    txtPercent->clear();
-    txtPercent->setFocusPolicy(Qt::StrongFocus);
-    txtWTax->clear();
-    txtWTax->setEnabled(false);
-    txtTotalDiscount->clear();
+    clearEntryFields();
     txtDiscount->setEnabled(true);
     txtDiscount->clear();
-    txtNetAmount->clear();
-    txtTotalAmount->clear();
     ChargesTotal = 0;
-    for (QLineEdit* e : {txtCashTendered, txtDraweeBank, txtCheckNum}) e->clear();
-    cboClass->setEnabled(true);
-    cboClass->setCurrentIndex(0);
     cboDiscount->setEnabled(true);
     cboDiscount->setCurrentIndex(0);
     optNonVat->setChecked(true);
-    txtCheckAmount->clear();
-    cboCard->clear();
-    for (QLineEdit* e : {txtCardAmount, txtApproval, txtCashAmount, txtTotalPayment}) e->clear();
-    m_temporaryReceipts.Clear();
-    txtTRAmount->clear();
-    txtSearch->clear();
     PayorRoomID.clear();
     PayorHospNum.clear();
     PayorAddress.clear();
     PayorDcrDate.clear();
-    dtpCheckDate->setDate(serverDate());
-    dtpCardDate->setDate(serverDate());
-    txtCreditLimit->setText("OPEN");
-    try {
-        LoadCards();
-    } catch (const db::DbException& e) {
-        ui::MsgBox("The card list could not be read:\n" + e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical,
-                   windowTitle());
-    }
+    reloadCards(CardChoice::ActiveOnly);
     InitSlipTable();
     InitTable();
 }
@@ -1195,12 +678,6 @@ bool frmDataEntry::functionKey(int key)
     }
 }
 
-bool frmDataEntry::belongsHere(QObject* watched) const
-{
-    auto* widget = qobject_cast<QWidget*>(watched);
-    return widget && (widget == this || isAncestorOf(widget));
-}
-
 bool frmDataEntry::checksOnLeaving(QObject* watched) const
 {
     return watched == txtRefNum || watched == txtSearch || watched == txtIDNum || watched == txtAccountNum
@@ -1260,9 +737,7 @@ bool frmDataEntry::eventFilter(QObject* watched, QEvent* event)
         // A key whose work the server refused is taken all the same.
         if (!serverStep([&] { taken = keyPress(watched, static_cast<QKeyEvent*>(event)); }) || taken) return true;
     }
-    if (event->type() == QEvent::FocusIn && watched == cboPaymentCode) setStatus(PaymentCodeHint);
-    if (event->type() == QEvent::FocusIn && watched == txtRefNum && txtRefNum->text().trimmed().isEmpty())
-        txtRefNum->setText(currentSeries().Current());
+    focusWork(watched, event);
     if (event->type() == QEvent::FocusIn && watched == grdTR && txtSearch->isVisible())
         QTimer::singleShot(0, txtSearch, [this] { txtSearch->setFocus(); });
     if (event->type() == QEvent::FocusIn) {
@@ -1274,16 +749,10 @@ bool frmDataEntry::eventFilter(QObject* watched, QEvent* event)
         if (watched == txtChargeSlip) slipFocusIn();
         lineFieldFocusIn(watched);
     }
-    if (event->type() == QEvent::FocusOut && watched == cboPaymentCode) setStatus(QString());
     if (event->type() == QEvent::FocusOut && watched == txtIDNum && session::Working().PaymentTypeCode == "CA")
         setStatus(QString());
     if (event->type() == QEvent::FocusOut && checksOnLeaving(watched) && !m_validating) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        QWidget* next = QApplication::focusWidget();
-        const bool skip = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason
-                          || (next && next->property(CausesValidation).isValid()
-                              && !next->property(CausesValidation).toBool());
-        if (!skip) {
+        if (LeavingRunsChecks(*static_cast<QFocusEvent*>(event))) {
             auto* field = static_cast<QWidget*>(watched);
             QWidget* after = nullptr;
             const bool ok = checkField(field, &after);
@@ -1693,7 +1162,7 @@ bool frmDataEntry::validatePatientName()
 
 void frmDataEntry::slipTextChanged(const QString& text)
 {
-    if (m_lineBoxesMuted) return;
+    if (m_lineBoxes.Muted()) return;
     if (m_isCashItemMode) {
         m_items.SetTextMatrix(m_currentLine, ItemCol::SlipRef, text);
         if (m_currentLine == 1) m_slips.SetTextMatrix(1, SlipCol::Reference, text);

@@ -6,35 +6,24 @@
 // receipt number series, the field states of the payment codes, the grids'
 // columns and the temporary-receipt look-up are plain classes it uses.
 
+#include "CashGrids.h"
 #include "EntryLists.h"
 #include "LineAmounts.h"
-#include "PaymentGrids.h"
 #include "PaymentModes.h"
-#include "ReceiptSeries.h"
 #include "SlipLoader.h"
-#include "TemporaryReceipts.h"
+
+#include "payment/LineBoxBinding.h"
+#include "payment/PaymentScreen.h"
 
 #include "platform/db/Connection.h"
 
-#include <QColor>
 #include <QPointer>
-#include <QWidget>
 
 #include <functional>
 #include <memory>
 #include <optional>
 
-class QComboBox;
-class QDateEdit;
-class QFrame;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
-class QPlainTextEdit;
-class QPushButton;
-class QRadioButton;
-class QStatusBar;
-class QTabWidget;
+// The widget classes are declared with the payment screens' fields.
 
 namespace session {
 struct ProfessionalFeeLine;
@@ -47,14 +36,9 @@ class clsRevenue;
 
 namespace payment::cash {
 
-class FlexGrid;
-
-class frmDataEntry : public QWidget
+class frmDataEntry : public PaymentScreen
 {
     Q_OBJECT
-    // Read by the main window before it closes the screen (the name is
-    // session::Screens::PendingEntryProperty).
-    Q_PROPERTY(bool holdsPendingEntry READ HoldsPayment)
 public:
     explicit frmDataEntry(QWidget* parent = nullptr);
     ~frmDataEntry() override;
@@ -62,29 +46,17 @@ public:
     // Opens the screen's own connection and fills the screen.  False after a
     // failure, which has been reported; the screen is then not to be shown.
     bool Load();
-    // What each activation of the screen does (also run when it is shown).
-    void Activate();
 
-    // The colour of a field with the focus (flag 1) or without it.
-    static QColor FocusColor(int flag);
-
-    // Grids.
-    void InitTable();
-    void InitSlipTable();
-    TextGrid& Slips() { return m_slips; }
-    TextGrid& Items() { return m_items; }
-    TextGrid& AppliedReceipts() { return m_trList; }
-    int CurrentLine() const { return m_currentLine; }
     // The line being entered or edited (moved on by Next and Edit Line).
     void SetCurrentLine(int line) { m_currentLine = line; }
 
     // Receipt number series.
-    QString FindNextReceiptNumber();
     void SelectSeriesBySlip(const QString& slip);
     void SelectSeriesByRevenue();
-    // Clears the screen for the next payment (the caller refills the number).
-    void ResetEntry();
     void CloseLineEntry();
+
+    void Activate() override;
+    void ResetEntry() override;
 
     // Line entry: moving on, editing and removing lines.
     void cmdNext_Click();
@@ -144,17 +116,9 @@ public:
     const LoadedSlip& Slip() const { return m_slip; }
 
     // Form variables shared with the save and the line entry.
-    bool IsResetting() const { return m_isResetting; }
     bool IsCashItemMode() const { return m_isCashItemMode; }
     void SetCashItemMode(bool on) { m_isCashItemMode = on; }
     const VatRevenueList& VatRevenueCodes() const { return m_vatRevenueCodes; }
-    db::ConnectionPtr EntryConnection() const { return m_entryConnection; }
-    // The text of the status bar's first panel.
-    QString StatusText() const;
-
-    // Whether a payment is half entered: a payor typed or a line or a
-    // temporary receipt listed.
-    bool HoldsPayment() const;
 
     QString PayorRoomID, PayorHospNum, PayorAddress, PayorDcrDate;
     QString HospitalBillAmount;
@@ -174,8 +138,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    ReceiptSeries currentSeries() const override;
+    const std::vector<GridColumn>& slipColumns() const override { return SlipColumns(); }
+    QString paymentCodeHint() const override;
+    void afterReset() override;
 
 private:
     // What both fee selections write for one accepted fee: its grid cells and
@@ -184,30 +150,17 @@ private:
 
     void buildLayout();
     QWidget* buildHeader();
-    QWidget* buildInformation();
     QWidget* buildShortcuts();
-    QWidget* buildLineEntry();
-    QWidget* buildTabs();
-    QWidget* buildModeOfPayment();
-    QWidget* buildTemporaryReceipts();
 
-    ReceiptSeries currentSeries() const;
-    // Runs a step that asks the server: a statement the server refuses is
-    // told to the cashier and the screen goes on.  False when it failed.
-    bool serverStep(const std::function<void()>& step);
     // Checks a series and shows its next free number; when none can be looked
     // up the non-VAT series shows its counter, so that the number box never
     // holds a number of the series not checked.
     void showSeries(QRadioButton* series);
-    void fillReceiptNumber();
-    void setStatus(const QString& text);
     void choosePaymentCode();
     void chooseVat();
     void chooseNonVat();
     void switchSeries();
     void chooseBatch(const QString& batch);
-    void reset();
-    bool validateRefNum();
     bool validateSearch();
     void cmdSearch_Click();
     void trAmountChanged();
@@ -216,7 +169,6 @@ private:
     void showCompanyViewer();
     bool functionKey(int key);
     bool keyPress(QObject* watched, QKeyEvent* key);
-    bool belongsHere(QObject* watched) const;
     bool validateOnLeaving(QWidget* field);
     // Whether the field runs a check when it is left.
     bool checksOnLeaving(QObject* watched) const;
@@ -272,7 +224,7 @@ private:
     bool enterOtherSlip();
 
     // Line entry (frmDataEntryLines.cpp).  The line boxes copy their text
-    // into the current line through one binding; m_lineBoxesMuted stops it
+    // into the current line through one binding; muting m_lineBoxes stops it
     // while code loads or empties the boxes.
     enum class LineBox { TransCode, Gross, Net, Particulars, AccountCode, WTax, Percent };
     void bindLineEntry();
@@ -315,24 +267,13 @@ private:
     std::unique_ptr<lookups::clsRevenue> m_revenueSearch;
     bool m_takingTender = false;
 
-    // Grids and their data.
-    TextGrid m_slips{1};
-    TextGrid m_items{1};
-    TextGrid m_trList{0};
-    TemporaryReceipts m_temporaryReceipts{m_trList, "OR Data Entry"};
-
-    db::ConnectionPtr m_entryConnection;
     VatRevenueList m_vatRevenueCodes;
-    int m_currentLine = 1;
-    bool m_isResetting = false;
     bool m_isCashItemMode = false;
-    bool m_loaded = false;
-    bool m_validating = false;
     // The field whose check refused what it holds, until it accepts.
     QPointer<QWidget> m_refusedField;
-    // True while code fills or empties the line boxes: they then write nothing
-    // into the grids.
-    bool m_lineBoxesMuted = false;
+    // The line boxes' writes into the current line, muted while code fills
+    // or empties the boxes.
+    LineBoxBinding m_lineBoxes{m_slips, [this] { return slipRowOfLine(); }};
     LoadedSlip m_slip;
     // Where a check that passed sends the focus once it is over (a pick list
     // it showed hands the focus back to the window first).
@@ -340,61 +281,14 @@ private:
     void focusAfterCheck(QWidget* field);
     std::unique_ptr<lookups::clsAssess> m_assessSearch;
 
-    // Header block.
-    QLineEdit* txtRefNum = nullptr;
+    // The cash screen's own fields; the others are the payment screens'.
     QGroupBox* fraNV = nullptr;
     QRadioButton* optNonVat = nullptr;
     QRadioButton* optVat = nullptr;
     QWidget* fraBatch = nullptr;
-    QRadioButton* optBatch1 = nullptr;
-    QRadioButton* optBatch2 = nullptr;
-    QComboBox* cboPaymentCode = nullptr;
     QLabel* lblIDNum = nullptr;
-    QLineEdit* txtIDNum = nullptr;
     QLabel* lblAccountNum = nullptr;
-    QLineEdit* txtAccountNum = nullptr;
-    QLineEdit* txtPatientName = nullptr;
-    QLineEdit* txtPrincipalOR = nullptr;
-    QLineEdit* txtRemitDate = nullptr;
-
-    // Information block.
-    QLineEdit* txtTotalHospbill = nullptr;
-    QLineEdit* txtCollector = nullptr;
-    QLineEdit* txtCreditLimit = nullptr;
-    QLineEdit* txtAccountName = nullptr;
-    QLineEdit* txtCollectionDate = nullptr;
-    QLineEdit* txtShift = nullptr;
-
-    // Line entry block.
-    QLabel* lblChargeSlip = nullptr;
-    QLineEdit* txtChargeSlip = nullptr;
-    QPushButton* cmdChargeSlip = nullptr;
-    QLineEdit* txtTransCode = nullptr;
-    QPushButton* cmdTransactionCode = nullptr;
-    QLineEdit* txtItemCode = nullptr;
-    QPushButton* cmdItemCode = nullptr;
     QLineEdit* txtQty = nullptr;
-    QPlainTextEdit* txtParticulars = nullptr;
-    QGroupBox* fraDiscounts = nullptr;
-    QComboBox* cboClass = nullptr;
-    QLineEdit* txtPercent = nullptr;
-    QRadioButton* optNone = nullptr;
-    QLineEdit* txtGrossAmount = nullptr;
-    QLineEdit* txtTotalDiscount = nullptr;
-    QLineEdit* txtNetAmount = nullptr;
-    QLineEdit* txtWTax = nullptr;
-    QLineEdit* txtAccountCode = nullptr;
-    QPushButton* cmdAccountCode = nullptr;
-
-    // Tabs and grids.
-    QTabWidget* SSTab1 = nullptr;
-    QLineEdit* txtTotalAmount = nullptr;
-    FlexGrid* grdSlips = nullptr;
-    FlexGrid* grdPentry = nullptr;
-    QPushButton* cmdEdit = nullptr;
-    QPushButton* cmdRemove = nullptr;
-    QPushButton* cmdRemoveDetail = nullptr;
-    QPushButton* cmdNext = nullptr;
 
     // Overall discount (never shown).
     QGroupBox* fraOverAllDiscounts = nullptr;
@@ -404,36 +298,10 @@ private:
 
     // Mode of payment.
     QComboBox* cboBank = nullptr;
-    QLineEdit* txtDraweeBank = nullptr;
-    QLineEdit* txtCheckNum = nullptr;
-    QDateEdit* dtpCheckDate = nullptr;
-    QLineEdit* txtCheckAmount = nullptr;
-    QGroupBox* fraCard = nullptr;
-    QComboBox* cboCard = nullptr;
-    QLineEdit* txtApproval = nullptr;
-    QDateEdit* dtpCardDate = nullptr;
-    QLineEdit* txtCardAmount = nullptr;
-    QLineEdit* txtCashAmount = nullptr;
-    QLineEdit* txtCashTendered = nullptr;
-    QLineEdit* txtChange = nullptr;
-
-    // Temporary receipts.
-    QLineEdit* txtSearch = nullptr;
-    QPushButton* cmdSearch = nullptr;
-    FlexGrid* grdTR = nullptr;
-    QLineEdit* txtTRAmount = nullptr;
-
-    // Totals and buttons.
-    QLineEdit* txtTotalPayment = nullptr;
-    QPushButton* cmdSave = nullptr;
-    QPushButton* cmdReset = nullptr;
 
     // Shortcut panel.
     QPushButton* XPButton5 = nullptr;   // "F9", or "F11" without separate VAT receipts
     QLabel* lblShortcut5 = nullptr;
-
-    QStatusBar* sbarMessage = nullptr;
-    QLabel* sbarPanel1 = nullptr;
 };
 
 } // namespace payment::cash

@@ -5,12 +5,13 @@
 
 #include "frmDataEntry.h"
 
-#include "FlexGrid.h"
 #include "PaymentModes.h"
 #include "ProfessionalFees.h"
 #include "SlipItems.h"
 #include "frmChange.h"
 
+#include "payment/FlexGrid.h"
+#include "payment/ServerStep.h"
 #include "session/WorkingValues.h"
 #include "lookups/clsAccountCode.h"
 #include "lookups/clsRevenue.h"
@@ -54,33 +55,19 @@ bool isEnter(const QKeyEvent* key)
     return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
-// While it lives the line boxes write nothing into the grids.
-class MuteLineBoxes
-{
-public:
-    explicit MuteLineBoxes(bool& flag) : m_flag(flag), m_before(flag) { m_flag = true; }
-    ~MuteLineBoxes() { m_flag = m_before; }
-    MuteLineBoxes(const MuteLineBoxes&) = delete;
-    MuteLineBoxes& operator=(const MuteLineBoxes&) = delete;
-
-private:
-    bool& m_flag;
-    bool m_before;
-};
-
 } // namespace
 
 // ---------------------------------------------------------------- binding
 
 void frmDataEntry::bindLineEntry()
 {
-    connect(txtTransCode, &QLineEdit::textChanged, this, [this] { lineBoxChanged(LineBox::TransCode); });
-    connect(txtGrossAmount, &QLineEdit::textChanged, this, [this] { lineBoxChanged(LineBox::Gross); });
-    connect(txtNetAmount, &QLineEdit::textChanged, this, [this] { lineBoxChanged(LineBox::Net); });
-    connect(txtParticulars, &QPlainTextEdit::textChanged, this, [this] { lineBoxChanged(LineBox::Particulars); });
-    connect(txtAccountCode, &QLineEdit::textChanged, this, [this] { lineBoxChanged(LineBox::AccountCode); });
-    connect(txtWTax, &QLineEdit::textChanged, this, [this] { lineBoxChanged(LineBox::WTax); });
-    connect(txtPercent, &QLineEdit::textChanged, this, [this] { lineBoxChanged(LineBox::Percent); });
+    m_lineBoxes.Bind(txtTransCode, this, [this] { lineBoxChanged(LineBox::TransCode); });
+    m_lineBoxes.Bind(txtGrossAmount, this, [this] { lineBoxChanged(LineBox::Gross); });
+    m_lineBoxes.Bind(txtNetAmount, this, [this] { lineBoxChanged(LineBox::Net); });
+    m_lineBoxes.Bind(txtParticulars, this, [this] { lineBoxChanged(LineBox::Particulars); });
+    m_lineBoxes.Bind(txtAccountCode, this, [this] { lineBoxChanged(LineBox::AccountCode); });
+    m_lineBoxes.Bind(txtWTax, this, [this] { lineBoxChanged(LineBox::WTax); });
+    m_lineBoxes.Bind(txtPercent, this, [this] { lineBoxChanged(LineBox::Percent); });
 
     // A class's rates are read from the server, also when a line is edited.
     connect(cboClass, &QComboBox::activated, this, [this] { serverStep([this] { chooseClass(); }); });
@@ -124,21 +111,16 @@ int frmDataEntry::slipRowOfLine() const
 
 bool frmDataEntry::writeCurrentLine(int col, const QString& text)
 {
-    const int row = slipRowOfLine();
-    if (row == 0) return false;
-    m_slips.SetTextMatrix(row, col, text);
-    return true;
+    return m_lineBoxes.Write(col, text);
 }
 
 QString frmDataEntry::currentLineText(int col) const
 {
-    const int row = slipRowOfLine();
-    return row == 0 ? QString() : m_slips.TextMatrix(row, col);
+    return m_lineBoxes.Read(col);
 }
 
 void frmDataEntry::lineBoxChanged(LineBox box)
 {
-    if (m_lineBoxesMuted) return;
     const QString code = paymentCode();
     switch (box) {
     case LineBox::TransCode:
@@ -546,7 +528,7 @@ void fillStandInLine(TextGrid& line, const QString& amount, const QString& perce
 
 void frmDataEntry::chooseClass()
 {
-    if (m_lineBoxesMuted) return;
+    if (m_lineBoxes.Muted()) return;
     const QString entry = cboClass->currentText();
     const int row = slipRowOfLine();
     if (!m_isCashItemMode) writeCurrentLine(SlipCol::DiscCode, entry.left(2));
@@ -704,7 +686,7 @@ void frmDataEntry::ComputeLineTotals(int line)
         {txtGrossAmount->text(), txtTotalDiscount->text(), txtWTax->text()});
     if (totals.netText) {
         // The line's net is in its cell already.
-        MuteLineBoxes mute(m_lineBoxesMuted);
+        LineBoxBinding::Mute mute(m_lineBoxes);
         txtNetAmount->setText(*totals.netText);
     }
     txtTotalAmount->setText(totals.totalText);
@@ -835,7 +817,7 @@ void frmDataEntry::cmdNext_Click()
 
 void frmDataEntry::ClearLineEntry()
 {
-    MuteLineBoxes mute(m_lineBoxesMuted);
+    LineBoxBinding::Mute mute(m_lineBoxes);
     txtAccountCode->clear();
     txtTransCode->clear();
     txtTransCode->setEnabled(true);
@@ -863,7 +845,7 @@ void frmDataEntry::ClearLineEntry()
 
 void frmDataEntry::ClearLineForEdit()
 {
-    MuteLineBoxes mute(m_lineBoxesMuted);
+    LineBoxBinding::Mute mute(m_lineBoxes);
     for (QLineEdit* box : {txtAccountCode, txtItemCode, txtWTax}) box->clear();
     txtParticulars->clear();
     txtGrossAmount->clear();
@@ -893,7 +875,7 @@ void frmDataEntry::cmdEdit_Click()
     m_currentLine = gridCurrentRow(grdSlips);
     const int line = m_currentLine;
     auto cell = [&](int col) { return m_slips.TextMatrix(line, col); };
-    MuteLineBoxes mute(m_lineBoxesMuted);
+    LineBoxBinding::Mute mute(m_lineBoxes);
     txtChargeSlip->setText(cell(SlipCol::Reference));
     txtAccountCode->setText(cell(SlipCol::AccountCode));
     txtTransCode->setText(cell(SlipCol::Code));
@@ -930,7 +912,7 @@ void frmDataEntry::cmdRemove_Click()
     // over the current line.
     if (m_slips.TextMatrix(m_currentLine, SlipCol::Reference).isEmpty()) {
         ClearLineForEdit();
-        MuteLineBoxes mute(m_lineBoxesMuted);
+        LineBoxBinding::Mute mute(m_lineBoxes);
         txtChargeSlip->clear();
     } else {
         cmdEdit_Click();

@@ -5,7 +5,7 @@
 // cancelled. Fixtures that need more of the working values before the screen
 // loads (the look-ups, a fresh change) add them in beforeLoad().
 
-#include "payment/cash/PaymentGrids.h"
+#include "payment/cash/CashGrids.h"
 #include "payment/cash/frmDataEntry.h"
 
 #include "session/WorkingValues.h"
@@ -28,6 +28,7 @@
 
 namespace cashtest {
 
+using namespace payment;
 using namespace payment::cash;
 
 class CashScreenFixture : public ::testing::Test

@@ -1,7 +1,7 @@
 // The amounts of a payment's lines without a window: discounts, nets and
 // totals, the checks of typed amounts, and the modes of payment with change.
 #include "payment/cash/LineAmounts.h"
-#include "payment/cash/PaymentGrids.h"
+#include "payment/cash/CashGrids.h"
 #include "payment/cash/PaymentModes.h"
 
 #include "platform/text/Convert.h"
@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace payment;
 using namespace payment::cash;
 
 namespace {

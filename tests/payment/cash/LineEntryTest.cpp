@@ -4,7 +4,7 @@
 // the message of every refused entry.
 #include "CashScreenFixture.h"
 
-#include "payment/cash/FlexGrid.h"
+#include "payment/FlexGrid.h"
 #include "payment/cash/frmChange.h"
 
 #include "platform/text/Convert.h"
@@ -20,6 +20,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace payment;
 using namespace payment::cash;
 
 namespace {

@@ -5,6 +5,7 @@
 #include <QStringList>
 #include <gtest/gtest.h>
 
+using namespace payment;
 using namespace payment::cash;
 
 namespace {

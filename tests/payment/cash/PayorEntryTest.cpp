@@ -18,6 +18,7 @@
 
 #include <optional>
 
+using namespace payment;
 using namespace payment::cash;
 
 namespace {

@@ -26,6 +26,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace payment;
 using namespace payment::cash;
 
 namespace {

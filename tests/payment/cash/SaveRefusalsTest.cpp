@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QTemporaryDir>
 
+using namespace payment;
 using namespace payment::cash;
 
 namespace {

@@ -5,7 +5,7 @@
 // Save handler drives, and stand-in posters that post a line the way the
 // real ones do (statements through the save, print lines to its printer).
 
-#include "payment/cash/PaymentGrids.h"
+#include "payment/cash/CashGrids.h"
 #include "payment/cash/CashReceiptNumbering.h"
 #include "payment/cash/ReceiptSave.h"
 #include "payment/cash/SaveHandler.h"
@@ -24,6 +24,7 @@
 
 namespace savetest {
 
+using namespace payment;
 using namespace payment::cash;
 
 inline const QStringList hospitalRows = {

@@ -24,6 +24,7 @@
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
+using namespace payment;
 using namespace payment::cash;
 
 namespace {

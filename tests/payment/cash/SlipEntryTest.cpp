@@ -14,6 +14,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+using namespace payment;
 using namespace payment::cash;
 
 namespace {

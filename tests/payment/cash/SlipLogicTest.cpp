@@ -1,7 +1,7 @@
 // The decisions of slip entry without a screen: the status verdicts and the
 // order of the slip check, the item-row figures, the slip loaders on a
 // server, the grid link between slips and items, and the payor look-ups.
-#include "payment/cash/PaymentGrids.h"
+#include "payment/cash/CashGrids.h"
 #include "payment/cash/PayorInfo.h"
 #include "payment/cash/SlipCheck.h"
 #include "payment/cash/SlipItems.h"
@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+using namespace payment;
 using namespace payment::cash;
 using db::Currency;
 

@@ -1,7 +1,7 @@
 // The cash-transaction screen driven as the cashier drives it: real widgets
 // found by object name, keys and clicks, on a server of its own.
-#include "payment/cash/FlexGrid.h"
-#include "payment/cash/PaymentGrids.h"
+#include "payment/FlexGrid.h"
+#include "payment/cash/CashGrids.h"
 #include "payment/cash/RegisterScreens.h"
 #include "payment/cash/frmDataEntry.h"
 
@@ -33,6 +33,7 @@
 
 #include <functional>
 
+using namespace payment;
 using namespace payment::cash;
 
 namespace {

@@ -1,6 +1,6 @@
 #include "TextGrid.h"
 
-namespace payment::cash {
+namespace payment {
 
 TextGrid::TextGrid(int fixedRows, QObject* parent)
     : QAbstractTableModel(parent), m_fixedRows(fixedRows)
@@ -105,4 +105,4 @@ QVariant TextGrid::headerData(int section, Qt::Orientation orientation, int role
     return {};
 }
 
-} // namespace payment::cash
+} // namespace payment

@@ -3,14 +3,15 @@
 // zero-padded format and the series suffix, e.g. "OR" + 001234 + "I".  The
 // counter and suffix live in the program's working values; a series reads
 // and moves them through references.  The cash screen's two OR series (non-
-// VAT and VAT), the manual OR series and the PR series are instances.
+// VAT and VAT), the manual OR series and the PR series are instances; each
+// screen makes its own over the working values.
 
 #include <QString>
 
 #include <functional>
 #include <optional>
 
-namespace payment::cash {
+namespace payment {
 
 // A receipt number already stored, as the look-up finds it.
 struct StoredReceipt
@@ -80,8 +81,16 @@ private:
     const QString& m_suffix;
 };
 
-// The series of the cash-transaction screen, over the working values.
-ReceiptSeries NonVatSeries();
-ReceiptSeries VatSeries();
+// Shows the cashier one taken number ("OR000123I was already used by ...").
+using TakenNumberNotice = std::function<void(const QString& message)>;
 
-} // namespace payment::cash
+// The information box the payment screens show for a taken number (with the
+// ordinary pointer, also while the hourglass is up).
+void ShowTakenNumber(const QString& message);
+
+// The series' next free number among the stored receipts, under the
+// hourglass; every taken number met is announced and the counter moves past
+// it.  Database errors reach the caller.
+QString FindNextFreeNumber(ReceiptSeries series, const TakenNumberNotice& notice = ShowTakenNumber);
+
+} // namespace payment

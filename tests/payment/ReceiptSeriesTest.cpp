@@ -1,15 +1,15 @@
 // Receipt numbers of a series: how they are written, read back from what a
 // cashier has in the box, checked, and moved past numbers already used.
-#include "payment/cash/EntryLists.h"
-#include "payment/cash/ReceiptSeries.h"
+#include "payment/ReceiptSeries.h"
+
+#include <QStringList>
 
 #include <gtest/gtest.h>
 
 #include <map>
 
-using payment::cash::ReceiptSeries;
-using payment::cash::StoredReceipt;
-using payment::cash::VatRevenueList;
+using payment::ReceiptSeries;
+using payment::StoredReceipt;
 
 namespace {
 
@@ -28,7 +28,7 @@ struct Series
 struct Stored
 {
     std::map<QString, QString> numbers;  // number -> issuing cashier
-    payment::cash::StoredReceiptLookup lookup() const
+    payment::StoredReceiptLookup lookup() const
     {
         return [this](const QString& number) -> std::optional<StoredReceipt> {
             auto it = numbers.find(number);
@@ -112,22 +112,4 @@ TEST(ReceiptSeries, NextFreeNumberAnnouncesEachUsedOneAndLeavesTheCounterThere)
     EXPECT_EQ(s.counter, 1203);
     EXPECT_EQ(announced, QStringList({"OR001201I was already used by Maria L. Santos",
                                       "OR001202I was already used by Juan R. Dela Cruz"}));
-}
-
-TEST(VatRevenueList, IsSearchedAsItsText)
-{
-    const VatRevenueList list({"112", "PH", "LB"});
-    EXPECT_EQ(list.Text(), "112,PH,LB");
-    EXPECT_TRUE(list.Occurs("PH"));
-    EXPECT_TRUE(list.Occurs("112"));
-    // The first two characters of a transaction code inside a longer code,
-    // or across the comma, are found too.
-    EXPECT_TRUE(list.Occurs("12"));
-    EXPECT_TRUE(list.Occurs("11"));
-    EXPECT_TRUE(list.Occurs("H,"));
-    EXPECT_FALSE(list.Occurs("ph"));
-    EXPECT_FALSE(list.Occurs("XR"));
-    EXPECT_FALSE(list.Occurs(""));
-    EXPECT_EQ(VatRevenueList({"PH"}).Text(), "PH");
-    EXPECT_TRUE(VatRevenueList().Text().isEmpty());
 }

@@ -1,12 +1,15 @@
 #include "ReceiptSeries.h"
 
-#include "session/WorkingValues.h"
 #include "lookups/clsOfficialReceipt.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
+#include "platform/ui/MessageBox.h"
 #include "services/Module1.h"
 
-namespace payment::cash {
+#include <QCursor>
+#include <QGuiApplication>
+
+namespace payment {
 
 std::optional<StoredReceipt> LookUpStoredReceipt(const QString& number)
 {
@@ -66,14 +69,18 @@ QString ReceiptSeries::FindNextFree(const StoredReceiptLookup& lookup, const std
     }
 }
 
-ReceiptSeries NonVatSeries()
+void ShowTakenNumber(const QString& message)
 {
-    return ReceiptSeries("OR", "00000#", session::Working().ORNumber, session::Working().ORSuffix);
+    QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+    ui::MsgBox(message, ui::Buttons::OKOnly, ui::Icon::Information);
+    QGuiApplication::restoreOverrideCursor();
 }
 
-ReceiptSeries VatSeries()
+QString FindNextFreeNumber(ReceiptSeries series, const TakenNumberNotice& notice)
 {
-    return ReceiptSeries("OR", "00000#", session::Working().ORNumberV, session::Working().SuffixV);
+    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    struct Restore { ~Restore() { QGuiApplication::restoreOverrideCursor(); } } restore;
+    return series.FindNextFree(LookUpStoredReceipt, notice);
 }
 
-} // namespace payment::cash
+} // namespace payment

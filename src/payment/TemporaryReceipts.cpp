@@ -6,7 +6,7 @@
 #include "platform/text/SqlText.h"
 #include "services/Module1.h"
 
-namespace payment::cash {
+namespace payment {
 
 TemporaryReceipts::TemporaryReceipts(TextGrid& list, QString screenCaption)
     : m_list(list), m_caption(std::move(screenCaption))
@@ -60,4 +60,4 @@ TemporaryReceipts::Result TemporaryReceipts::Add(const QString& typed, db::Conne
     return result;
 }
 
-} // namespace payment::cash
+} // namespace payment

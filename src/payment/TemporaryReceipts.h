@@ -12,7 +12,7 @@
 
 #include <QString>
 
-namespace payment::cash {
+namespace payment {
 
 class TemporaryReceipts
 {
@@ -54,4 +54,4 @@ private:
     QString m_total;
 };
 
-} // namespace payment::cash
+} // namespace payment

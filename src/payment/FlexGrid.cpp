@@ -4,7 +4,7 @@
 
 #include <QHeaderView>
 
-namespace payment::cash {
+namespace payment {
 
 FlexGrid::FlexGrid(TextGrid* grid, QWidget* parent)
     : QTableView(parent), m_grid(grid)
@@ -36,4 +36,4 @@ void FlexGrid::applyWidths()
     }
 }
 
-} // namespace payment::cash
+} // namespace payment

@@ -6,7 +6,7 @@
 
 #include <QTableView>
 
-namespace payment::cash {
+namespace payment {
 
 class TextGrid;
 
@@ -24,4 +24,4 @@ private:
     TextGrid* m_grid;
 };
 
-} // namespace payment::cash
+} // namespace payment

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-namespace payment::cash {
+namespace payment {
 
 // The slip grid: one row per loaded slip or typed line.
 namespace SlipCol {
@@ -38,6 +38,7 @@ enum : int {
     FeeWithTax = 22,
     FeeSecondFlag = 23,
     WithholdingTax = 24,
+    // The cash screen's own columns.
     Checker = 25,
     CardNum = 26,
     CardType = 27,
@@ -92,14 +93,21 @@ namespace TRCol {
 enum : int { RefNum = 0, Amount = 1, Count = 2 };
 }
 
-const std::vector<GridColumn>& SlipColumns();
+// The slip-grid columns every payment screen has (Mark to WithholdingTax),
+// in a table of `count` columns; a screen's own columns come after them.
+std::vector<GridColumn> SharedSlipColumns(int count);
 const std::vector<GridColumn>& ItemColumns();
 
-// Cleared and laid out: the heading row and one empty data row.
-void InitSlipGrid(TextGrid& slips);
+// Cleared and laid out with the screen's column table: the heading row and
+// one empty data row.
+void InitSlipGrid(TextGrid& slips, const std::vector<GridColumn>& columns);
 // `wide`: the cash options allow discounts (wider description column).
 void InitItemGrid(TextGrid& items, bool wide);
 // No rows at all.
 void InitTRGrid(TextGrid& receipts);
 
-} // namespace payment::cash
+// Whether a payment is half entered: a payor typed (other than the cash
+// payor "CASH"), a line or a temporary receipt listed.
+bool HoldsPayment(const QString& payor, const TextGrid& slips, const TextGrid& appliedReceipts);
+
+} // namespace payment

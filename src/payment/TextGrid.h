@@ -12,7 +12,7 @@
 
 #include <vector>
 
-namespace payment::cash {
+namespace payment {
 
 // One column of a grid: heading, width in twips (0 hides the column, -1 is
 // the grid's default width) and, for the item grid, the width used when the
@@ -70,4 +70,4 @@ private:
     std::vector<int> m_widths;
 };
 
-} // namespace payment::cash
+} // namespace payment

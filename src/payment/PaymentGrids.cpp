@@ -1,11 +1,13 @@
 #include "PaymentGrids.h"
 
-namespace payment::cash {
+#include <algorithm>
 
-const std::vector<GridColumn>& SlipColumns()
+namespace payment {
+
+std::vector<GridColumn> SharedSlipColumns(int count)
 {
-    static const std::vector<GridColumn> columns = [] {
-        std::vector<GridColumn> c(SlipCol::Count);
+    static const std::vector<GridColumn> shared = [] {
+        std::vector<GridColumn> c(SlipCol::WithholdingTax + 1);
         c[SlipCol::Mark] = {"", 250};
         c[SlipCol::Reference] = {"Reference", 1000};
         c[SlipCol::Code] = {"Code", 1000};
@@ -27,10 +29,11 @@ const std::vector<GridColumn>& SlipColumns()
         c[SlipCol::WithSubCode] = {"*WithSubCode", -1};
         c[SlipCol::CreditTrans] = {"*CreditTrans", -1};
         c[SlipCol::OriginalSlip] = {"*OriginalSlip", -1};
-        c[SlipCol::Checker] = {"*Checker", 1000};
         for (GridColumn& col : c) col.wideWidth = col.width;
         return c;
     }();
+    std::vector<GridColumn> columns = shared;
+    columns.resize(std::max(0, count));
     return columns;
 }
 
@@ -56,10 +59,10 @@ const std::vector<GridColumn>& ItemColumns()
     return columns;
 }
 
-void InitSlipGrid(TextGrid& slips)
+void InitSlipGrid(TextGrid& slips, const std::vector<GridColumn>& columns)
 {
-    slips.Clear(2, SlipCol::Count);
-    slips.SetColumns(SlipColumns());
+    slips.Clear(2, int(columns.size()));
+    slips.SetColumns(columns);
 }
 
 void InitItemGrid(TextGrid& items, bool wide)
@@ -73,4 +76,13 @@ void InitTRGrid(TextGrid& receipts)
     receipts.Clear(0, TRCol::Count);
 }
 
-} // namespace payment::cash
+bool HoldsPayment(const QString& payor, const TextGrid& slips, const TextGrid& appliedReceipts)
+{
+    if (!payor.trimmed().isEmpty() && payor.trimmed() != "CASH") return true;
+    if (appliedReceipts.Rows() > 0) return true;
+    for (int r = 1; r < slips.Rows(); ++r)
+        if (!slips.TextMatrix(r, SlipCol::Reference).isEmpty()) return true;
+    return false;
+}
+
+} // namespace payment

@@ -1,0 +1,541 @@
+#include "PaymentScreen.h"
+
+#include "FlexGrid.h"
+#include "ScreenParts.h"
+#include "ServerStep.h"
+
+#include "session/WorkingValues.h"
+#include "platform/db/Error.h"
+#include "platform/text/Format.h"
+#include "platform/ui/EntryBehaviour.h"
+#include "platform/ui/MessageBox.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScopeGuard>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace payment {
+
+PaymentScreen::PaymentScreen(const char* name, const QString& caption, QWidget* parent)
+    : QWidget(parent), m_temporaryReceipts(m_trList, caption)
+{
+    setObjectName(QString::fromLatin1(name));
+    setWindowTitle(caption);
+}
+
+PaymentScreen::~PaymentScreen()
+{
+    qApp->removeEventFilter(this);
+    CloseEntryConnection(m_entryConnection);
+}
+
+QColor PaymentScreen::FocusColor(int flag)
+{
+    return payment::FocusColor(flag);
+}
+
+void PaymentScreen::takeKeysFirst()
+{
+    ui::EntryBehaviour::install(this);
+    qApp->installEventFilter(this);
+}
+
+void PaymentScreen::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    RunOnActivation(this, [this] { Activate(); });
+}
+
+void PaymentScreen::closeEvent(QCloseEvent* event)
+{
+    CloseEntryConnection(m_entryConnection);
+    event->accept();
+}
+
+// ---------------------------------------------------------------- grids
+
+void PaymentScreen::InitSlipTable()
+{
+    m_currentLine = 1;
+    SSTab1->setCurrentIndex(0);
+    InitSlipGrid(m_slips, slipColumns());
+}
+
+void PaymentScreen::InitTable()
+{
+    InitSlipTable();
+    InitItemGrid(m_items, session::Working().AllowDiscount);
+    m_currentLine = 1;
+}
+
+QString PaymentScreen::StatusText() const
+{
+    return sbarPanel1->text();
+}
+
+void PaymentScreen::setStatus(const QString& text)
+{
+    sbarPanel1->setText(text);
+}
+
+bool PaymentScreen::HoldsPayment() const
+{
+    return payment::HoldsPayment(txtPatientName->text(), m_slips, m_trList);
+}
+
+bool PaymentScreen::belongsHere(QObject* watched) const
+{
+    auto* widget = qobject_cast<QWidget*>(watched);
+    return widget && (widget == this || isAncestorOf(widget));
+}
+
+void PaymentScreen::focusWork(QObject* watched, QEvent* event)
+{
+    if (watched == cboPaymentCode && event->type() == QEvent::FocusIn) setStatus(paymentCodeHint());
+    if (watched == cboPaymentCode && event->type() == QEvent::FocusOut) setStatus(QString());
+    if (watched == txtRefNum && event->type() == QEvent::FocusIn && txtRefNum->text().trimmed().isEmpty())
+        txtRefNum->setText(currentSeries().Current());
+}
+
+// ---------------------------------------------------------------- load
+
+bool PaymentScreen::openEntryConnection(const QString& screenName)
+{
+    m_entryConnection = OpenEntryConnection(this, screenName);
+    return m_entryConnection != nullptr;
+}
+
+bool PaymentScreen::readLists(const QString& screenName, const std::function<void()>& read)
+{
+    try {
+        read();
+        return true;
+    } catch (const db::DbException& e) {
+        ui::MsgBox("The lists of the " + screenName + " could not be read:\n" + e.Description(), ui::Buttons::OKOnly,
+                   ui::Icon::Critical, windowTitle());
+        return false;
+    }
+}
+
+void PaymentScreen::fillCards(CardChoice choice)
+{
+    const QStringList cards = LoadCardNames(*session::Working().DBConnection, choice);
+    cboCard->clear();
+    cboCard->addItem(QString());
+    cboCard->addItems(cards);
+    cboCard->setCurrentIndex(0);
+}
+
+QStringList PaymentScreen::fillDiscountClasses()
+{
+    const QStringList classes = LoadDiscountClasses(*session::Working().DBConnection);
+    cboClass->clear();
+    cboClass->addItem(QString());
+    cboClass->addItems(classes);
+    cboClass->setEnabled(true);
+    return classes;
+}
+
+void PaymentScreen::showWorkingValues()
+{
+    session::WorkingValues& w = session::Working();
+    ShowWhole(txtCollector, w.CashierName);
+    txtPrincipalOR->setText(w.PrincipalOR);
+    txtCollectionDate->setText(text::Format(w.CutOffDate, "MM/dd/yyyy"));
+    ShowWhole(txtShift, w.ShiftName);
+    txtRemitDate->setText(text::Format(w.RemitDate, "MM/dd/yyyy"));
+    // Any batch but "1" becomes "2".
+    const QString batch = w.Batch == "1" ? "1" : "2";
+    (batch == "1" ? optBatch1 : optBatch2)->setChecked(true);
+    w.Batch = batch;
+}
+
+// ---------------------------------------------------------------- number
+
+bool PaymentScreen::serverStep(const std::function<void()>& step)
+{
+    return ServerStep(this, step);
+}
+
+QString PaymentScreen::FindNextReceiptNumber()
+{
+    return FindNextFreeNumber(currentSeries());
+}
+
+void PaymentScreen::fillReceiptNumber()
+{
+    if (txtRefNum->text().trimmed().isEmpty()) serverStep([this] { txtRefNum->setText(FindNextReceiptNumber()); });
+}
+
+bool PaymentScreen::validateRefNum()
+{
+    ReceiptSeries series = currentSeries();
+    const ReceiptSeries::Check check = series.Validate(txtRefNum->text(), LookUpStoredReceipt);
+    txtRefNum->setText(check.text);
+    if (!check.usedMessage.isEmpty()) ui::MsgBox(check.usedMessage, ui::Buttons::OKOnly, ui::Icon::Information);
+    if (!check.invalidMessage.isEmpty()) ui::MsgBox(check.invalidMessage, ui::Buttons::OKOnly, ui::Icon::Information);
+    return check.accepted();
+}
+
+// ---------------------------------------------------------------- reset
+
+void PaymentScreen::reset()
+{
+    if (!txtPatientName->text().isEmpty()) {
+        const ui::Answer answer = ui::MsgBox(
+            "Do you want to ignore the data entry made on the screen? if YES, data entered will be cleared and will "
+            "not be saved. if NO, you may continue with this option.",
+            ui::Buttons::YesNo, ui::Icon::Question, QString(), ui::DefaultButton::Second);
+        if (answer != ui::Answer::Yes) return;
+    }
+    {
+        m_isResetting = true;
+        const auto resetDone = qScopeGuard([this] { m_isResetting = false; });
+        ResetEntry();
+        fillReceiptNumber();
+        cboPaymentCode->setEnabled(true);
+        cboPaymentCode->setCurrentIndex(0);
+        cboPaymentCode->setFocus();
+    }
+    txtGrossAmount->setEnabled(true);
+    txtTotalHospbill->clear();
+    afterReset();
+}
+
+void PaymentScreen::clearEntryFields()
+{
+    optNone->setChecked(true);
+    txtIDNum->clear();
+    txtIDNum->setEnabled(true);
+    for (QLineEdit* e : {txtAccountNum, txtAccountName, txtPatientName, txtRefNum, txtChargeSlip, txtAccountCode})
+        e->clear();
+    txtTransCode->clear();
+    txtTransCode->setEnabled(false);
+    txtItemCode->clear();
+    txtItemCode->setEnabled(true);
+    txtParticulars->clear();
+    txtGrossAmount->clear();
+    txtPercent->clear();
+    txtPercent->setFocusPolicy(Qt::StrongFocus);
+    txtWTax->clear();
+    txtWTax->setEnabled(false);
+    for (QLineEdit* e : {txtTotalDiscount, txtNetAmount, txtTotalAmount, txtCashTendered, txtDraweeBank, txtCheckNum})
+        e->clear();
+    cboClass->setEnabled(true);
+    cboClass->setCurrentIndex(0);
+    txtCheckAmount->clear();
+    cboCard->clear();
+    for (QLineEdit* e : {txtCardAmount, txtApproval, txtCashAmount, txtTotalPayment}) e->clear();
+    m_temporaryReceipts.Clear();
+    txtTRAmount->clear();
+    txtSearch->clear();
+    dtpCheckDate->setDate(ServerDay());
+    dtpCardDate->setDate(ServerDay());
+    txtCreditLimit->setText("OPEN");
+}
+
+// ---------------------------------------------------------------- layout
+
+QWidget* PaymentScreen::buildNumberBox()
+{
+    txtRefNum = Box("txtRefNum", true);
+    txtRefNum->setStyleSheet("QLineEdit { color: red; background: #FFFFC0; }");
+    QFont number("Arial", 12);
+    number.setBold(true);
+    txtRefNum->setFont(number);
+    // The number box keeps its own colours when it has the focus.
+    txtRefNum->setProperty(ui::EntryBehaviour::NoEntryBehaviourProperty, true);
+    return txtRefNum;
+}
+
+QWidget* PaymentScreen::buildInformation()
+{
+    auto* block = new QWidget;
+    auto* g = new QGridLayout(block);
+    g->setContentsMargins(0, 0, 0, 0);
+    txtTotalHospbill = Box("txtTotalHospbill", true);
+    txtCollector = Box("txtCollector", true);
+    txtCreditLimit = Box("txtCreditLimit", true);
+    txtAccountName = Box("txtAccountName", true);
+    txtCollectionDate = Box("txtCollectionDate", true);
+    txtShift = Box("txtShift", true);
+    // Locked boxes are read, not typed in: Enter and Tab pass them by.
+    for (QLineEdit* locked : {txtTotalHospbill, txtCollector, txtCreditLimit, txtAccountName, txtCollectionDate, txtShift})
+        locked->setFocusPolicy(Qt::ClickFocus);
+    PlaceRow(g, 0, 0, {{Caption("Total Hospital Bills"), txtTotalHospbill}, {Caption("User"), txtCollector}});
+    PlaceRow(g, 1, 0, {{Caption("Credit Limit"), txtCreditLimit}, {Caption("Comp."), txtAccountName}});
+    PlaceRow(g, 2, 0, {{Caption("Collection Date"), txtCollectionDate}, {Caption("Shift"), txtShift}});
+    return block;
+}
+
+QWidget* PaymentScreen::buildLineEntry(QLineEdit* quantity)
+{
+    auto* block = new QWidget;
+    auto* g = new QGridLayout(block);
+    g->setContentsMargins(0, 0, 0, 0);
+
+    lblChargeSlip = Named<QLabel>("lblChargeSlip");
+    lblChargeSlip->setText("Charge Slip");
+    txtChargeSlip = Box("txtChargeSlip");
+    cmdChargeSlip = Button("cmdChargeSlip", "...");
+    txtTransCode = Box("txtTransCode");
+    cmdTransactionCode = Button("cmdTransactionCode", "...");
+    txtItemCode = Box("txtItemCode");
+    cmdItemCode = Button("cmdItemCode", "...");
+    txtParticulars = Named<QPlainTextEdit>("txtParticulars");
+    // A tab typed here would end up in the stored receipt line.
+    txtParticulars->setTabChangesFocus(true);
+    txtParticulars->setMaximumHeight(48);
+    for (QPushButton* b : {cmdChargeSlip, cmdTransactionCode, cmdItemCode}) b->setMaximumWidth(28);
+
+    fraDiscounts = Named<QGroupBox>("fraDiscounts");
+    fraDiscounts->setTitle("Discounts");
+    {
+        auto* h = new QGridLayout(fraDiscounts);
+        cboClass = Named<QComboBox>("cboClass");
+        txtPercent = Box("txtPercent");
+        h->addWidget(Caption("Type"), 0, 0);
+        h->addWidget(cboClass, 0, 1);
+        auto* percent = Caption("&Percent");
+        percent->setBuddy(txtPercent);
+        h->addWidget(percent, 0, 2);
+        h->addWidget(txtPercent, 0, 3);
+        const struct { const char* name; const char* text; } options[] = {
+            {"optNone", "&None"}, {"optGeneral", "&General"}, {"optSenior", "&Senior Citizen"}, {"optQFS", "&QFS"}};
+        for (const auto& o : options) {
+            auto* opt = Named<QRadioButton>(o.name, fraDiscounts);
+            opt->setText(o.text);
+            opt->hide();
+            if (!optNone) optNone = opt;
+        }
+        optNone->setChecked(true);
+    }
+
+    txtGrossAmount = Box("txtGrossAmount");
+    txtTotalDiscount = Box("txtTotalDiscount");
+    txtNetAmount = Box("txtNetAmount");
+    txtWTax = Box("txtWTax");
+    txtAccountCode = Box("txtAccountCode");
+    txtAccountCode->hide();
+    cmdAccountCode = Button("cmdAccountCode", "...");
+    cmdAccountCode->hide();
+
+    g->addWidget(lblChargeSlip, 0, 0);
+    g->addWidget(txtChargeSlip, 0, 1);
+    g->addWidget(cmdChargeSlip, 0, 2);
+    g->addWidget(Caption("Trans. Code"), 1, 0);
+    g->addWidget(txtTransCode, 1, 1);
+    g->addWidget(cmdTransactionCode, 1, 2);
+    if (quantity) {
+        g->addWidget(Caption("Item Code/Qty"), 2, 0);
+        auto* item = new QHBoxLayout;
+        item->addWidget(txtItemCode, 3);
+        item->addWidget(quantity, 1);
+        g->addLayout(item, 2, 1);
+    } else {
+        g->addWidget(Caption("Item Code"), 2, 0);
+        g->addWidget(txtItemCode, 2, 1);
+    }
+    g->addWidget(cmdItemCode, 2, 2);
+    g->addWidget(Caption("Particulars"), 3, 0);
+    g->addWidget(txtParticulars, 3, 1, 1, 2);
+    g->addWidget(fraDiscounts, 4, 0, 1, 3);
+    g->addWidget(txtAccountCode, 5, 1);
+    g->addWidget(cmdAccountCode, 5, 2);
+
+    PlaceRow(g, 0, 3, {{Caption("Item Amount"), txtGrossAmount}});
+    PlaceRow(g, 1, 3, {{Caption("Total Discount"), txtTotalDiscount}});
+    PlaceRow(g, 2, 3, {{Caption("Sub Total"), txtNetAmount}});
+    PlaceRow(g, 3, 3, {{Caption("Withholding Tax"), txtWTax}});
+    g->setColumnStretch(1, 3);
+    g->setColumnStretch(4, 2);
+    return block;
+}
+
+QTabWidget* PaymentScreen::buildTabs(const TabCaptions& captions, bool nextOnTab, const QFont& totalFont)
+{
+    SSTab1 = Named<QTabWidget>("SSTab1");
+
+    auto* slipsTab = new QWidget;
+    auto* v = new QVBoxLayout(slipsTab);
+    auto* totalCaption = Caption("Total Amount Of Charges");
+    totalCaption->setAlignment(Qt::AlignCenter);
+    txtTotalAmount = Box("txtTotalAmount", true);
+    txtTotalAmount->setEnabled(false);
+    ReadableWhenDisabled(txtTotalAmount);
+    txtTotalAmount->setAlignment(Qt::AlignCenter);
+    txtTotalAmount->setFont(totalFont);
+    grdSlips = new FlexGrid(&m_slips);
+    grdSlips->setObjectName("grdSlips");
+    grdSlips->setMinimumHeight(60);
+    cmdNext = Button("cmdNext", "&Next >>");
+    cmdEdit = Button("cmdEdit", captions.edit);
+    cmdRemove = Button("cmdRemove", captions.remove);
+    auto* totalRow = new QHBoxLayout;
+    totalRow->addStretch();
+    totalRow->addWidget(totalCaption);
+    totalRow->addWidget(txtTotalAmount);
+    v->addLayout(totalRow);
+    v->addWidget(grdSlips, 1);
+    auto* slipButtons = new QHBoxLayout;
+    if (nextOnTab) slipButtons->addWidget(cmdNext);
+    slipButtons->addWidget(cmdEdit);
+    slipButtons->addWidget(cmdRemove);
+    slipButtons->addStretch();
+    v->addLayout(slipButtons);
+    SSTab1->addTab(slipsTab, "Charge Slips");
+
+    auto* detailTab = new QWidget;
+    auto* d = new QVBoxLayout(detailTab);
+    grdPentry = new FlexGrid(&m_items);
+    grdPentry->setObjectName("grdPentry");
+    grdPentry->setMinimumHeight(60);
+    cmdRemoveDetail = Button("cmdRemoveDetail", captions.removeDetail);
+    d->addWidget(grdPentry, 1);
+    auto* detailButtons = new QHBoxLayout;
+    detailButtons->addWidget(cmdRemoveDetail);
+    detailButtons->addStretch();
+    d->addLayout(detailButtons);
+    SSTab1->addTab(detailTab, "Detail");
+    return SSTab1;
+}
+
+QGroupBox* PaymentScreen::buildModeOfPayment(QWidget* draweeList)
+{
+    auto* frame = Named<QGroupBox>("fraModeOfPayment");
+    frame->setTitle("Mode Of Payment");
+    auto* v = new QVBoxLayout(frame);
+
+    auto* check = Named<QGroupBox>("fraCheck");
+    check->setTitle("Check");
+    {
+        auto* g = new QGridLayout(check);
+        txtDraweeBank = Box("txtDraweeBank");
+        if (draweeList) txtDraweeBank->hide();  // the list fills it; the list lies on top
+        txtCheckNum = Box("txtCheckNum");
+        dtpCheckDate = Named<QDateEdit>("dtpCheckDate");
+        dtpCheckDate->setCalendarPopup(true);
+        dtpCheckDate->setDisplayFormat("MM/dd/yyyy");
+        txtCheckAmount = Box("txtCheckAmount");
+        if (draweeList) g->addWidget(draweeList, 0, 1);
+        PlaceRow(g, 0, 0, {{Caption("Drawee Bank"), txtDraweeBank}, {Caption("Check No."), txtCheckNum}});
+        PlaceRow(g, 1, 0, {{Caption("Check Date"), dtpCheckDate}, {Caption("Check Amount"), txtCheckAmount}});
+    }
+    fraCard = Named<QGroupBox>("fraCard");
+    fraCard->setTitle("Credit Card");
+    {
+        auto* g = new QGridLayout(fraCard);
+        cboCard = Named<QComboBox>("cboCard");
+        txtApproval = Box("txtApproval");
+        dtpCardDate = Named<QDateEdit>("dtpCardDate");
+        dtpCardDate->setCalendarPopup(true);
+        dtpCardDate->setDisplayFormat("MM/dd/yyyy");
+        txtCardAmount = Box("txtCardAmount");
+        PlaceRow(g, 0, 0, {{Caption(" Card"), cboCard}, {Caption(" Approval #"), txtApproval}});
+        PlaceRow(g, 1, 0, {{Caption(" Date"), dtpCardDate}, {Caption(" Card Amount"), txtCardAmount}});
+    }
+    auto* cash = Named<QGroupBox>("fraCash");
+    cash->setTitle("Cash");
+    {
+        auto* g = new QGridLayout(cash);
+        txtCashAmount = Box("txtCashAmount");
+        txtCashTendered = Box("txtCashTendered");
+        txtChange = Box("txtChange", true);
+        PlaceRow(g, 0, 0, {{Caption("Cash Amount"), txtCashAmount}, {Caption("Cash Tendered"), txtCashTendered}});
+        PlaceRow(g, 1, 2, {{Caption("Change"), txtChange}});
+    }
+    v->addWidget(check);
+    v->addWidget(fraCard);
+    v->addWidget(cash);
+    return frame;
+}
+
+QGroupBox* PaymentScreen::buildTemporaryReceipts()
+{
+    auto* frame = Named<QGroupBox>("fraTR");
+    frame->setTitle("TR #");
+    auto* g = new QGridLayout(frame);
+    txtSearch = Box("txtSearch");
+    cmdSearch = Button("cmdSearch", "Add");
+    grdTR = new FlexGrid(&m_trList);
+    grdTR->setObjectName("grdTR");
+    grdTR->setMaximumHeight(64);
+    txtTRAmount = Box("txtTRAmount", true);
+    g->addWidget(txtSearch, 0, 0);
+    g->addWidget(cmdSearch, 0, 1);
+    g->addWidget(grdTR, 1, 0, 1, 2);
+    g->addWidget(Caption("Total"), 2, 0, Qt::AlignRight);
+    g->addWidget(txtTRAmount, 2, 1);
+    return frame;
+}
+
+QLayout* PaymentScreen::buildTotals(double pointSize)
+{
+    auto* totals = new QHBoxLayout;
+    auto* totalCaption = Caption("Total Payment");
+    totalCaption->setStyleSheet("font-weight: bold;");
+    txtTotalPayment = Box("txtTotalPayment", true);
+    txtTotalPayment->setEnabled(false);
+    ReadableWhenDisabled(txtTotalPayment);
+    txtTotalPayment->setAlignment(Qt::AlignCenter);
+    QFont large = txtTotalPayment->font();
+    large.setPointSizeF(pointSize);
+    large.setBold(true);
+    txtTotalPayment->setFont(large);
+    cmdSave = Button("cmdSave", "&Save");
+    cmdReset = Button("cmdReset", "&Reset");
+    cmdReset->setProperty(CausesValidation, false);
+    totals->addWidget(totalCaption);
+    totals->addWidget(txtTotalPayment, 1);
+    totals->addWidget(cmdSave);
+    totals->addWidget(cmdReset);
+    connect(cmdReset, &QPushButton::clicked, this, &PaymentScreen::reset);
+    return totals;
+}
+
+void PaymentScreen::finishLayout(QLayout* body)
+{
+    sbarMessage = Named<QStatusBar>("sbarMessage");
+    sbarPanel1 = Named<QLabel>("sbarPanel1");
+    sbarMessage->addWidget(sbarPanel1, 1);
+    sbarMessage->setSizeGripEnabled(false);
+
+    auto* main = new QVBoxLayout(this);
+    main->setContentsMargins(6, 4, 6, 0);
+    main->setSpacing(4);
+    body->setContentsMargins(0, 0, 0, 0);
+    main->addLayout(body, 1);
+    main->addWidget(sbarMessage);
+
+    // Dense, as a cashier's screen is: everything in view on a small monitor.
+    for (QLayout* layout : findChildren<QLayout*>()) {
+        layout->setSpacing(3);
+        if (qobject_cast<QGroupBox*>(layout->parentWidget())) layout->setContentsMargins(6, 2, 6, 2);
+    }
+}
+
+void PaymentScreen::reloadCards(CardChoice choice)
+{
+    try {
+        fillCards(choice);
+    } catch (const db::DbException& e) {
+        ui::MsgBox("The card list could not be read:\n" + e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical,
+                   windowTitle());
+    }
+}
+
+} // namespace payment

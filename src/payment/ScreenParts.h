@@ -1,0 +1,88 @@
+#pragma once
+// Small builders and habits the payment screens share: fields created with
+// their object names, boxes the cashier reads but does not type in, the
+// focus colour, the hourglass.
+
+#include "platform/db/Connection.h"
+
+#include <QColor>
+#include <QDate>
+#include <QString>
+
+#include <functional>
+#include <initializer_list>
+
+class QFocusEvent;
+class QGridLayout;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace payment {
+
+// A property of a button that runs no field checks before its click (Reset):
+// leaving a field for it checks nothing.
+inline constexpr const char* CausesValidation = "causesValidation";
+
+// Whether a field that is being left runs its check: not when the window
+// loses the focus or a pop-up opens, nor for a button that runs no checks.
+bool LeavingRunsChecks(const QFocusEvent& focusOut);
+
+template <class T>
+T* Named(const char* name, QWidget* parent = nullptr)
+{
+    T* widget = new T(parent);
+    widget->setObjectName(QString::fromLatin1(name));
+    return widget;
+}
+
+// A box by name; a locked box takes no typing.
+QLineEdit* Box(const char* name, bool locked = false);
+QPushButton* Button(const char* name, const QString& caption);
+QLabel* Caption(const QString& text);
+
+// Captioned fields side by side in one row of a grid: each caption in its
+// column, its field in the next, from column `col` on.
+struct Captioned
+{
+    QWidget* caption;
+    QWidget* field;
+};
+void PlaceRow(QGridLayout* grid, int row, int col, std::initializer_list<Captioned> fields);
+
+// A total the cashier reads and never types in: disabled, yet drawn in the
+// colours of a box that is not, so that it can be read.
+void ReadableWhenDisabled(QLineEdit* edit);
+
+// A locked box filled once: wide enough for its whole text, shown from its
+// start.
+void ShowWhole(QLineEdit* edit, const QString& text);
+
+// The colour of a field with the focus (flag 1) or without it.
+QColor FocusColor(int flag);
+
+// Runs `activate` now and each time the screen's sub-window of the main
+// window becomes the active one again; called when the screen is shown.
+void RunOnActivation(QWidget* screen, const std::function<void()>& activate);
+
+// The server's date as read at start-up (today when it could not be read).
+QDate ServerDay();
+
+// The screen's own connection, opened with the connection string of the
+// program's connection; nullptr after a failure, which has been reported
+// ("The <screenName> could not connect to the server:").
+db::ConnectionPtr OpenEntryConnection(QWidget* screen, const QString& screenName);
+// Closes it when it is open.
+void CloseEntryConnection(const db::ConnectionPtr& connection);
+
+// The hourglass while a look-up runs, back to normal on every way out.
+struct BusyCursor
+{
+    BusyCursor();
+    ~BusyCursor();
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+} // namespace payment

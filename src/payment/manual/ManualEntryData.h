@@ -1,0 +1,44 @@
+#pragma once
+// What the manual OR screen keeps as data: its payment codes with their
+// shortcut letters and field states, its slip-grid columns and its receipt
+// number series.
+
+#include "payment/FieldStates.h"
+#include "payment/PaymentGrids.h"
+#include "payment/ReceiptSeries.h"
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+namespace payment::manual {
+
+// "CA - CASH TRANS/OPD", "CI - CASH TRANS/INPATIENT", "LUMP SUM (COMPANY)";
+// outside the UVAK edition six more follow, the lump sum again the last.
+QStringList PaymentCodeEntries(bool uvakEdition);
+
+// The status-bar hint of the payment-code list.
+extern const char* const PaymentCodeHint;
+
+// The list entry a shortcut letter chooses (C, D, P, I, O, V: the first to
+// the sixth), in a list of `count` entries: nullopt for any other key and
+// for a letter beyond the list's end, which chooses nothing.
+std::optional<int> EntryForLetter(QChar letter, int count);
+
+// The states choosing a code puts the fields in: those of every code first,
+// then the code's own (none for a code the screen does not know).
+std::vector<FieldState> FieldStatesFor(const QString& code);
+
+// The slip grid: 26 columns, the ones every payment screen has and one
+// that holds nothing.
+inline constexpr int SlipColumnCount = 26;
+const std::vector<GridColumn>& SlipColumns();
+
+// The manual OR series over the working values: "OR", the manual counter
+// written with at least five digits, the manual suffix.
+ReceiptSeries ManualSeries();
+
+} // namespace payment::manual
