@@ -5,6 +5,7 @@
 // same way.  Each screen adds its own fields and says what differs: its
 // series, its slip-grid columns, its hint, its layout of the blocks.
 
+#include "LineAmounts.h"
 #include "PaymentGrids.h"
 #include "PaymentLists.h"
 #include "ReceiptSeries.h"
@@ -71,6 +72,9 @@ public:
     // temporary receipt listed.
     bool HoldsPayment() const;
 
+    // The total payment: cash + card + check.
+    void ComputeNetAmount();
+
 protected:
     PaymentScreen(const char* name, const QString& caption, QWidget* parent);
 
@@ -119,6 +123,22 @@ protected:
     // The focus work both screens do: the list's hint while it has the focus,
     // the number box filled from the counter when it is entered empty.
     void focusWork(QObject* watched, QEvent* event);
+
+    // Modes of payment and applied temporary receipts, as both screens take
+    // them.  A validate returns false to keep the focus in its box.
+    static void showEntryMessage(const EntryMessage& message);
+    // The refusal of a cash amount that is no money.
+    virtual QString cashAmountRefusal() const;
+    bool validateCashAmount();
+    bool validateModeAmount(QLineEdit* box);
+    // Entering the cash amount proposes what the check and card leave of the
+    // charges; entering a blank tender proposes the applied receipts' total,
+    // else the cash amount.
+    void proposeCashAmount();
+    void proposeCashTendered();
+    bool validateSearch();
+    void cmdSearch_Click();
+    void trAmountChanged();
 
     // Builders of the blocks; each sets the members it creates.
     QWidget* buildNumberBox();

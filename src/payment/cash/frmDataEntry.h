@@ -8,8 +8,8 @@
 
 #include "CashGrids.h"
 #include "EntryLists.h"
-#include "LineAmounts.h"
-#include "PaymentModes.h"
+#include "payment/LineAmounts.h"
+#include "payment/PaymentModes.h"
 #include "SlipLoader.h"
 
 #include "payment/LineBoxBinding.h"
@@ -78,7 +78,6 @@ public:
     bool ApplyLineDiscount();
 
     // Modes of payment.
-    void ComputeNetAmount();
     void LoadCards();
     void LoadBanks();
 
@@ -161,9 +160,6 @@ private:
     void chooseNonVat();
     void switchSeries();
     void chooseBatch(const QString& batch);
-    bool validateSearch();
-    void cmdSearch_Click();
-    void trAmountChanged();
     void pharmacyDiscount();
     void startCalculator();
     void showCompanyViewer();
@@ -249,8 +245,6 @@ private:
     bool validateWTax();
     bool validateTotalAmount();
     bool validateCashTendered();
-    bool validateCashAmount();
-    bool validateModeAmount(QLineEdit* box);
     // This screen's tender covers the cash amount.
     static TenderRules tenderRules() { return {}; }
     void showTender(const Tender& tender);
@@ -259,7 +253,6 @@ private:
     void syncItemDiscount();
     void paymentBoxChanged();
     void cmdAccountCode_Click();
-    void showEntryMessage(const EntryMessage& message);
     int gridCurrentRow(FlexGrid* grid) const;
     void setGridCurrentRow(FlexGrid* grid, int row);
     void stepGridRows(TextGrid& grid, FlexGrid* view);

@@ -31,11 +31,27 @@ public:
     // Every card on file, after an empty first entry.
     void LoadCards();
 
+    // The discount of slip-grid row `row` under the class code, written into
+    // its items on a loaded slip.
+    db::Currency ComputeSlipDiscount(const QString& code, int row);
+    // The classification discount of the class entry on row `row`.
+    db::Currency ApplyMSSDiscount(const QString& classEntry, int row);
+    // Puts the typed discount on the current line; false when it is no number.
+    bool ApplyLineDiscount();
+    // The net of row `row` and the total of charges.
+    void ComputeLineTotals(int row);
+    // Selects the class entry of exactly this text (none: no change), which
+    // applies its discount.
+    void SelectDiscountClass(const QString& entry);
+    // Applies the percent to the current line as the percent box does.
+    void AutoDiscount(const QString& percent);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     ReceiptSeries currentSeries() const override { return ManualSeries(); }
     const std::vector<GridColumn>& slipColumns() const override { return SlipColumns(); }
     QString paymentCodeHint() const override { return PaymentCodeHint; }
+    QString cashAmountRefusal() const override;
 
 private:
     void buildLayout();
@@ -49,7 +65,27 @@ private:
     bool paymentCodeKey(QKeyEvent* key);
     // Runs the check of a field that is being left; false keeps the focus in it.
     bool checkField(QWidget* field);
+    bool validatesWhenLeft(QObject* watched) const;
     int rowOfLine() const;
+
+    // Line amounts and discounts.
+    void bindAmountBoxes();
+    QString paymentCodeText() const;
+    void chooseClass(bool click);
+    void classEnter();
+    // The percent's outcome on the current line; false when it is refused.
+    bool applyPercent(const QString& percent);
+    bool validatePercent();
+    bool validateGrossAmount();
+    bool validateTotalAmount();
+    bool validateWTax();
+    bool validateCashTendered();
+    // The fields whose check runs when they are left; `accepted` false keeps
+    // the focus there.
+    bool validateAmountField(QWidget* field, bool& accepted);
+    void amountFieldLeft(QWidget* field);
+    void amountFieldFocusIn(QObject* watched);
+    bool amountFieldKey(QObject* watched, QKeyEvent* key);
 
     LineBoxBinding m_lineBoxes{m_slips, [this] { return rowOfLine(); }};
     // The field a refused check sends the focus back to: its focus-enter
