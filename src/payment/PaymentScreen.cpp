@@ -552,7 +552,15 @@ bool PaymentScreen::validateSearch()
     txtSearch->setText(txtSearch->text().trimmed());
     if (txtSearch->text().isEmpty()) {
         grdTR->setEnabled(false);
-        if (txtCashAmount->isVisible()) QTimer::singleShot(0, txtCashAmount, [this] { txtCashAmount->setFocus(); });
+        if (txtCashAmount->isVisible()) {
+            // The applied total is the cash amount: entering the box must
+            // not propose over it.
+            m_cashFromReceipts = true;
+            QTimer::singleShot(0, txtCashAmount, [this] {
+                txtCashAmount->setFocus();
+                m_cashFromReceipts = false;
+            });
+        }
         txtCashAmount->setText(txtTRAmount->text());
         return true;
     }
@@ -625,7 +633,9 @@ void PaymentScreen::showEntryMessage(const EntryMessage& message)
 
 void PaymentScreen::proposeCashAmount()
 {
-    txtCashAmount->setText(ProposedCashAmount(txtTotalAmount->text(), txtCheckAmount->text(), txtCardAmount->text()));
+    if (!m_cashFromReceipts)
+        txtCashAmount->setText(ProposedCashAmount(txtTotalAmount->text(), txtCheckAmount->text(), txtCardAmount->text()));
+    m_cashFromReceipts = false;
     QTimer::singleShot(0, txtCashAmount, [this] { txtCashAmount->selectAll(); });
 }
 

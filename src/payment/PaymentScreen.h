@@ -170,6 +170,8 @@ protected:
     bool m_isResetting = false;
     bool m_loaded = false;
     bool m_validating = false;
+    // The cash amount was just given the applied receipts' total.
+    bool m_cashFromReceipts = false;
 
     // Payor block.
     QLineEdit* txtRefNum = nullptr;
