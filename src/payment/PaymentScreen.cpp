@@ -599,6 +599,34 @@ void PaymentScreen::trAmountChanged()
     txtCashTendered->setText(txtTRAmount->text());
 }
 
+bool PaymentScreen::validateWTax()
+{
+    if (const auto refused =
+            CheckWithholdingTax(txtWTax->text(), txtChargeSlip->text(), txtGrossAmount->text(), txtTotalDiscount->text())) {
+        showEntryMessage(*refused);
+        return false;
+    }
+    if (cboPaymentCode->currentText().startsWith("CO") && !txtWTax->text().trimmed().isEmpty()) ComputeLineTotals(m_currentLine);
+    return true;
+}
+
+bool PaymentScreen::validateTotalAmount()
+{
+    if (!txtTotalAmount->isEnabled() || txtTotalAmount->isReadOnly()) return true;
+    if (const auto refused = CheckTypedTotal(txtTotalAmount->text())) {
+        showEntryMessage(*refused);
+        return false;
+    }
+    txtTotalAmount->setText(MoneyText(txtTotalAmount->text()));
+    txtChange->clear();
+    const QString code = cboPaymentCode->currentText();
+    if (code.startsWith('P') || code.startsWith('D')) {
+        writeCurrentLine(SlipCol::Amount, txtTotalAmount->text());
+        writeCurrentLine(SlipCol::Net, txtTotalAmount->text());
+    }
+    return true;
+}
+
 bool PaymentScreen::validateCashAmount()
 {
     if (const auto refused = CheckCashAmount(txtCashAmount->text(), cashAmountRefusal())) {

@@ -74,6 +74,8 @@ public:
 
     // The total payment: cash + card + check.
     void ComputeNetAmount();
+    // The net of row `row` of the slip grid and the total of charges.
+    virtual void ComputeLineTotals(int row) = 0;
 
 protected:
     PaymentScreen(const char* name, const QString& caption, QWidget* parent);
@@ -137,6 +139,11 @@ protected:
     void proposeCashAmount();
     void proposeCashTendered();
     bool validateSearch();
+    // The withholding-tax and total-of-charges boxes as they are left.
+    bool validateWTax();
+    bool validateTotalAmount();
+    // A cell of the current line; false (nothing written) without one.
+    virtual bool writeCurrentLine(int col, const QString& text) = 0;
     void cmdSearch_Click();
     void trAmountChanged();
 

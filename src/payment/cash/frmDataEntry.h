@@ -67,7 +67,7 @@ public:
     void ClearLineForEdit();
     void EditNextLine();
     // The line's net and the payment total brought up to date.
-    void ComputeLineTotals(int line);
+    void ComputeLineTotals(int line) override;
     // A percent given by a caller applied to the current line.
     void AutoDiscount(const QString& percent);
     void SelectDiscountClass(const QString& name);
@@ -225,7 +225,7 @@ private:
     enum class LineBox { TransCode, Gross, Net, Particulars, AccountCode, WTax, Percent };
     void bindLineEntry();
     void lineBoxChanged(LineBox box);
-    bool writeCurrentLine(int col, const QString& text);
+    bool writeCurrentLine(int col, const QString& text) override;
     QString currentLineText(int col) const;
     int slipRowOfLine() const;
     QString paymentCode() const;
@@ -242,8 +242,6 @@ private:
     bool validateParticulars();
     bool validateAccountCode();
     bool validatePercent();
-    bool validateWTax();
-    bool validateTotalAmount();
     bool validateCashTendered();
     // This screen's tender covers the cash amount.
     static TenderRules tenderRules() { return {}; }

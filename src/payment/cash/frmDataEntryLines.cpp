@@ -681,34 +681,6 @@ void frmDataEntry::ComputeLineTotals(int line)
     ChargesTotal = totals.total.toDouble();
 }
 
-bool frmDataEntry::validateWTax()
-{
-    if (const auto refused =
-            CheckWithholdingTax(txtWTax->text(), txtChargeSlip->text(), txtGrossAmount->text(), txtTotalDiscount->text())) {
-        showEntryMessage(*refused);
-        return false;
-    }
-    if (paymentCode().startsWith("CO") && !txtWTax->text().trimmed().isEmpty()) ComputeLineTotals(m_currentLine);
-    return true;
-}
-
-bool frmDataEntry::validateTotalAmount()
-{
-    if (!txtTotalAmount->isEnabled() || txtTotalAmount->isReadOnly()) return true;
-    if (const auto refused = CheckTypedTotal(txtTotalAmount->text())) {
-        showEntryMessage(*refused);
-        return false;
-    }
-    txtTotalAmount->setText(MoneyText(txtTotalAmount->text()));
-    txtChange->clear();
-    const QString code = paymentCode();
-    if (code.startsWith('P') || code.startsWith('D')) {
-        writeCurrentLine(SlipCol::Amount, txtTotalAmount->text());
-        writeCurrentLine(SlipCol::Net, txtTotalAmount->text());
-    }
-    return true;
-}
-
 // ---------------------------------------------------------------- modes of payment
 
 bool frmDataEntry::validateCashTendered()

@@ -39,7 +39,7 @@ public:
     // Puts the typed discount on the current line; false when it is no number.
     bool ApplyLineDiscount();
     // The net of row `row` and the total of charges.
-    void ComputeLineTotals(int row);
+    void ComputeLineTotals(int row) override;
     // Selects the class entry of exactly this text (none: no change), which
     // applies its discount.
     void SelectDiscountClass(const QString& entry);
@@ -52,6 +52,7 @@ protected:
     const std::vector<GridColumn>& slipColumns() const override { return SlipColumns(); }
     QString paymentCodeHint() const override { return PaymentCodeHint; }
     QString cashAmountRefusal() const override;
+    bool writeCurrentLine(int col, const QString& text) override;
 
 private:
     void buildLayout();
@@ -77,8 +78,6 @@ private:
     bool applyPercent(const QString& percent);
     bool validatePercent();
     bool validateGrossAmount();
-    bool validateTotalAmount();
-    bool validateWTax();
     bool validateCashTendered();
     // The fields whose check runs when they are left; `accepted` false keeps
     // the focus there.

@@ -42,6 +42,11 @@ QString frmManualOREntry::cashAmountRefusal() const
     return "Invalid entry for Total Payment.";
 }
 
+bool frmManualOREntry::writeCurrentLine(int col, const QString& text)
+{
+    return m_lineBoxes.Write(col, text);
+}
+
 QString frmManualOREntry::paymentCodeText() const
 {
     return cboPaymentCode->currentText();
@@ -50,7 +55,7 @@ QString frmManualOREntry::paymentCodeText() const
 void frmManualOREntry::bindAmountBoxes()
 {
     m_lineBoxes.Bind(txtGrossAmount, this, [this] {
-        m_lineBoxes.Write(SlipCol::Amount, LineAmountText(txtGrossAmount->text(),
+        writeCurrentLine(SlipCol::Amount, LineAmountText(txtGrossAmount->text(),
                                                           m_lineBoxes.Read(SlipCol::DrCr) == "C", paymentCodeText(),
                                                           ManualCodes));
     });
@@ -87,16 +92,16 @@ void frmManualOREntry::chooseClass(bool click)
     const QString entry = cboClass->currentText();
     if (rowOfLine() == 0) return;
     serverStep([&] {
-        m_lineBoxes.Write(SlipCol::DiscCode, entry.left(2));
+        writeCurrentLine(SlipCol::DiscCode, entry.left(2));
         std::optional<db::Currency> discount;
         if (!entry.isEmpty()) discount = ApplyMSSDiscount(entry, m_currentLine);
         else if (text::IsNumeric(txtPercent->text()))
             discount = ComputeSlipDiscount(m_lineBoxes.Read(SlipCol::DiscCode), m_currentLine);
         if (discount) {
-            m_lineBoxes.Write(SlipCol::DiscAmount, text::FormatNumber(*discount));
+            writeCurrentLine(SlipCol::DiscAmount, text::FormatNumber(*discount));
             txtTotalDiscount->setText(m_lineBoxes.Read(SlipCol::DiscAmount));
         }
-        m_lineBoxes.Write(SlipCol::MSS, entry);
+        writeCurrentLine(SlipCol::MSS, entry);
     });
     if (click) ApplyLineDiscount();
 }
@@ -127,8 +132,8 @@ bool frmManualOREntry::applyPercent(const QString& percent)
     case PercentCheck::Outcome::NotNumeric:
         return false;
     case PercentCheck::Outcome::AboveHundred:
-        m_lineBoxes.Write(SlipCol::DiscPercent, QString());
-        m_lineBoxes.Write(SlipCol::DiscAmount, "0.00");
+        writeCurrentLine(SlipCol::DiscPercent, QString());
+        writeCurrentLine(SlipCol::DiscAmount, "0.00");
         txtPercent->clear();
         txtTotalDiscount->clear();
         return false;
@@ -138,9 +143,9 @@ bool frmManualOREntry::applyPercent(const QString& percent)
     if (rowOfLine() == 0) return true;
     bool read = false;
     serverStep([&] {
-        m_lineBoxes.Write(SlipCol::DiscPercent, check.percentText);
+        writeCurrentLine(SlipCol::DiscPercent, check.percentText);
         const db::Currency discount = ComputeSlipDiscount(m_lineBoxes.Read(SlipCol::DiscCode), m_currentLine);
-        m_lineBoxes.Write(SlipCol::DiscAmount, text::FormatNumber(discount));
+        writeCurrentLine(SlipCol::DiscAmount, text::FormatNumber(discount));
         read = true;
     });
     txtPercent->setText(m_lineBoxes.Read(SlipCol::DiscPercent));
@@ -169,7 +174,7 @@ bool frmManualOREntry::ApplyLineDiscount()
         showEntryMessage(InvalidDiscountMessage());
         return false;
     }
-    m_lineBoxes.Write(SlipCol::DiscAmount, *typed);
+    writeCurrentLine(SlipCol::DiscAmount, *typed);
     txtTotalDiscount->setText(*typed);
     ComputeLineTotals(m_currentLine);
     return true;
@@ -207,37 +212,9 @@ bool frmManualOREntry::validateGrossAmount()
     txtNetAmount->setText(total);
     txtChange->clear();
     if (code.startsWith('P') || code.startsWith('D')) {
-        m_lineBoxes.Write(SlipCol::Amount, txtTotalAmount->text());
-        m_lineBoxes.Write(SlipCol::Net, txtTotalAmount->text());
+        writeCurrentLine(SlipCol::Amount, txtTotalAmount->text());
+        writeCurrentLine(SlipCol::Net, txtTotalAmount->text());
     }
-    return true;
-}
-
-bool frmManualOREntry::validateTotalAmount()
-{
-    if (!txtTotalAmount->isEnabled() || txtTotalAmount->isReadOnly()) return true;
-    if (const auto refused = CheckTypedTotal(txtTotalAmount->text())) {
-        showEntryMessage(*refused);
-        return false;
-    }
-    txtTotalAmount->setText(MoneyText(txtTotalAmount->text()));
-    txtChange->clear();
-    const QString code = paymentCodeText();
-    if (code.startsWith('P') || code.startsWith('D')) {
-        m_lineBoxes.Write(SlipCol::Amount, txtTotalAmount->text());
-        m_lineBoxes.Write(SlipCol::Net, txtTotalAmount->text());
-    }
-    return true;
-}
-
-bool frmManualOREntry::validateWTax()
-{
-    if (const auto refused =
-            CheckWithholdingTax(txtWTax->text(), txtChargeSlip->text(), txtGrossAmount->text(), txtTotalDiscount->text())) {
-        showEntryMessage(*refused);
-        return false;
-    }
-    if (paymentCodeText().startsWith("CO") && !txtWTax->text().trimmed().isEmpty()) ComputeLineTotals(m_currentLine);
     return true;
 }
 
