@@ -627,6 +627,20 @@ bool PaymentScreen::validateTotalAmount()
     return true;
 }
 
+bool PaymentScreen::applyTypedDiscount(bool onALine)
+{
+    if (!onALine) return true;
+    const std::optional<QString> typed = TypedDiscountText(txtTotalDiscount->text());
+    if (!typed) {
+        showEntryMessage(InvalidDiscountMessage());
+        return false;
+    }
+    writeCurrentLine(SlipCol::DiscAmount, *typed);
+    txtTotalDiscount->setText(*typed);
+    ComputeLineTotals(m_currentLine);
+    return true;
+}
+
 bool PaymentScreen::validateCashAmount()
 {
     if (const auto refused = CheckCashAmount(txtCashAmount->text(), cashAmountRefusal())) {

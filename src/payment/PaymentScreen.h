@@ -142,6 +142,9 @@ protected:
     // The withholding-tax and total-of-charges boxes as they are left.
     bool validateWTax();
     bool validateTotalAmount();
+    // The discount typed into its box put on the current line, when there is
+    // one (`onALine`); false when the text is no number.
+    bool applyTypedDiscount(bool onALine);
     // A cell of the current line; false (nothing written) without one.
     virtual bool writeCurrentLine(int col, const QString& text) = 0;
     void cmdSearch_Click();

@@ -642,8 +642,8 @@ void frmDataEntry::AutoDiscount(const QString& percent)
 
 bool frmDataEntry::ApplyLineDiscount()
 {
-    const std::optional<QString> typed = TypedDiscountText(txtTotalDiscount->text());
     if (m_isCashItemMode) {
+        const std::optional<QString> typed = TypedDiscountText(txtTotalDiscount->text());
         if (!typed) {
             showEntryMessage(InvalidDiscountMessage());
             return false;
@@ -654,15 +654,7 @@ bool frmDataEntry::ApplyLineDiscount()
         ComputeLineTotals(m_currentLine);
         return true;
     }
-    if (currentLineText(SlipCol::Reference).isEmpty()) return true;
-    if (!typed) {
-        showEntryMessage(InvalidDiscountMessage());
-        return false;
-    }
-    writeCurrentLine(SlipCol::DiscAmount, *typed);
-    txtTotalDiscount->setText(*typed);
-    ComputeLineTotals(m_currentLine);
-    return true;
+    return applyTypedDiscount(!currentLineText(SlipCol::Reference).isEmpty());
 }
 
 // ---------------------------------------------------------------- totals

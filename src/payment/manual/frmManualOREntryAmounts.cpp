@@ -168,16 +168,7 @@ void frmManualOREntry::AutoDiscount(const QString& percent)
 
 bool frmManualOREntry::ApplyLineDiscount()
 {
-    if (m_lineBoxes.Read(SlipCol::Reference).isEmpty()) return true;
-    const std::optional<QString> typed = TypedDiscountText(txtTotalDiscount->text());
-    if (!typed) {
-        showEntryMessage(InvalidDiscountMessage());
-        return false;
-    }
-    writeCurrentLine(SlipCol::DiscAmount, *typed);
-    txtTotalDiscount->setText(*typed);
-    ComputeLineTotals(m_currentLine);
-    return true;
+    return applyTypedDiscount(!m_lineBoxes.Read(SlipCol::Reference).isEmpty());
 }
 
 // ---------------------------------------------------------------- amounts and totals
