@@ -6,7 +6,7 @@
 #include "PayorInfo.h"
 #include "SaveHandler.h"
 #include "SlipCheck.h"
-#include "SlipItems.h"
+#include "payment/SlipItems.h"
 #include "frmChange.h"
 
 #include "payment/FlexGrid.h"
@@ -1339,12 +1339,12 @@ bool frmDataEntry::ConfirmManualSlip()
 
 void frmDataEntry::RemoveSlipItems(const QString& reference)
 {
-    payment::cash::RemoveSlipItems(m_items, reference);
+    payment::RemoveSlipItems(m_items, reference);
 }
 
 void frmDataEntry::DeductSlipItem(const QString& reference, db::Currency amount, db::Currency discount)
 {
-    const int line = payment::cash::DeductSlipItem(m_slips, reference, amount, discount);
+    const int line = payment::DeductSlipItem(m_slips, reference, amount, discount);
     if (line < 1) return;
     m_currentLine = line;
     ComputeLineTotals(m_currentLine);

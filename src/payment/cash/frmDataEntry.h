@@ -10,7 +10,7 @@
 #include "EntryLists.h"
 #include "payment/LineAmounts.h"
 #include "payment/PaymentModes.h"
-#include "SlipLoader.h"
+#include "payment/SlipLoader.h"
 
 #include "payment/LineBoxBinding.h"
 #include "payment/PaymentScreen.h"

@@ -7,7 +7,7 @@
 
 #include "payment/PaymentModes.h"
 #include "ProfessionalFees.h"
-#include "SlipItems.h"
+#include "payment/SlipItems.h"
 #include "frmChange.h"
 
 #include "payment/FlexGrid.h"

@@ -16,7 +16,7 @@
 
 #include <functional>
 
-namespace payment::cash {
+namespace payment {
 
 // The values of the slip loaded last, read when its line is written and by
 // the save.  CardDiscPercent and CardPrice belong to the save (the card
@@ -95,4 +95,4 @@ private:
     bool m_packageLoaded = false;
 };
 
-} // namespace payment::cash
+} // namespace payment

@@ -7,7 +7,7 @@
 #include "platform/text/Format.h"
 #include "services/SqlValues.h"
 
-namespace payment::cash {
+namespace payment {
 
 using services::sql::Text;
 
@@ -208,4 +208,4 @@ bool SlipLoader::LoadAssessment(const QString& slipNumber, const QString& lineRe
     return true;
 }
 
-} // namespace payment::cash
+} // namespace payment
