@@ -9,6 +9,7 @@
 
 #include "payment/LineBoxBinding.h"
 #include "payment/PaymentScreen.h"
+#include "payment/SlipLoader.h"
 
 #include <QPointer>
 
@@ -30,6 +31,15 @@ public:
     void ResetEntry() override;
     // Every card on file, after an empty first entry.
     void LoadCards();
+
+    // A slip's items into the item grid, for the current line; false when
+    // the slip is refused (told to the cashier), has no items or could not
+    // be read (reported).  Its header values are then in LoadedValues().
+    bool LoadChargeSlip(const QString& slipNumber);
+    bool LoadAssessment(const QString& slipNumber);
+    // Removes the item rows of the slip.
+    void RemoveSlipItems(const QString& reference);
+    const LoadedSlip& LoadedValues() const { return m_loadedSlip; }
 
     // The discount of slip-grid row `row` under the class code, written into
     // its items on a loaded slip.
@@ -86,6 +96,11 @@ private:
     void amountFieldFocusIn(QObject* watched);
     bool amountFieldKey(QObject* watched, QKeyEvent* key);
 
+    // A slip loads by the shared rules, but a ZEL charge slip keeps the 20%
+    // senior rule, a ZEL package is paid at its items' sum and no checker,
+    // card or manual amounts come with an assessment.
+    bool loadSlip(const std::function<bool(SlipLoader&, const QString& lineReference)>& load);
+    LoadedSlip m_loadedSlip;
     LineBoxBinding m_lineBoxes{m_slips, [this] { return rowOfLine(); }};
     // The field a refused check sends the focus back to: its focus-enter
     // work does not run again, as the focus never really left it.

@@ -8,11 +8,13 @@
 #include "payment/LineAmounts.h"
 #include "payment/PaymentModes.h"
 #include "payment/ScreenParts.h"
+#include "payment/SlipItems.h"
 
 #include "session/WorkingValues.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
 #include "platform/ui/EntryBehaviour.h"
+#include "platform/ui/MessageBox.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -64,6 +66,41 @@ void frmManualOREntry::bindAmountBoxes()
     connect(txtCardAmount, &QLineEdit::textChanged, this, &frmManualOREntry::ComputeNetAmount);
     connect(txtTRAmount, &QLineEdit::textChanged, this, &frmManualOREntry::trAmountChanged);
     connect(cmdSearch, &QPushButton::clicked, this, &frmManualOREntry::cmdSearch_Click);
+}
+
+// ---------------------------------------------------------------- slips
+
+bool frmManualOREntry::loadSlip(const std::function<bool(SlipLoader&, const QString& lineReference)>& load)
+{
+    // Each load starts from nothing: a failed read leaves no earlier slip's
+    // values (its discount class above all) behind.
+    m_loadedSlip.ClearLoaded();
+    SlipLoader loader(*session::Working().DBConnection, m_items, m_loadedSlip, session::Working().ClientName,
+                      {.zelChargeSlipRate = false, .zelPackageAmount = false, .assessmentExtras = false});
+    bool loaded = false;
+    serverStep([&] { loaded = load(loader, m_slips.TextMatrix(m_currentLine, SlipCol::Reference)); });
+    return loaded;
+}
+
+bool frmManualOREntry::LoadChargeSlip(const QString& slipNumber)
+{
+    return loadSlip([&](SlipLoader& loader, const QString& lineReference) {
+        return loader.LoadChargeSlip(slipNumber, lineReference, [](const SlipMessage& m) {
+            ui::MsgBox(m.text, ui::Buttons::OKOnly, m.icon);
+        });
+    });
+}
+
+bool frmManualOREntry::LoadAssessment(const QString& slipNumber)
+{
+    return loadSlip([&](SlipLoader& loader, const QString& lineReference) {
+        return loader.LoadAssessment(slipNumber, lineReference);
+    });
+}
+
+void frmManualOREntry::RemoveSlipItems(const QString& reference)
+{
+    payment::RemoveSlipItems(m_items, reference);
 }
 
 // ---------------------------------------------------------------- discounts

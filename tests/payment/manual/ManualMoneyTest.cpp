@@ -2,6 +2,7 @@
 // withholding tax, the nets and the total of charges, the modes of payment
 // and the applied temporary receipts, with the lines placed in the screen's
 // grids as a loaded slip or a typed line leaves them.
+#include "payment/SlipLoader.h"
 #include "payment/manual/frmManualOREntry.h"
 
 #include "platform/ui/ProgramTitle.h"
@@ -413,6 +414,106 @@ TEST_F(ManualMoney, TemporaryReceiptsAreAppliedOnceAndReachTheCash)
     settle();
     EXPECT_EQ(box("txtCashAmount")->text(), "500.5");
     EXPECT_TRUE(focusIn("txtCashAmount"));
+}
+
+TEST(ManualSlips, SeniorDiscountOfAnItem)
+{
+    const struct
+    {
+        double amount;
+        bool stock, zel;
+        double rate;
+        const char* senior;
+    } cases[] = {
+        {2500.00, false, false, 0, "500.00"},
+        {2500.01, false, false, 0, "0.00"},
+        {2500.01, true, false, 0, "500.002"},
+        {3000.00, false, true, 0.05, "150.00"},  // the ZEL rate, whatever the amount
+    };
+    for (const auto& c : cases) {
+        const ItemFigures f = ComputeItemFigures(QVariant(), c.amount, c.stock, c.zel, c.rate);
+        EXPECT_EQ(f.SeniorDiscount, *db::Currency::parse(QString::fromLatin1(c.senior))) << c.amount;
+        EXPECT_EQ(f.Quantity, 1);
+        EXPECT_EQ(f.UnitCost, c.amount);
+    }
+}
+
+TEST_F(ManualMoney, SlipsLoadTheirItemsAndEachLoadStartsAfresh)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    const TextGrid& items = screen->Items();
+    auto column = [&](int col) {
+        QStringList cells;
+        for (int r = 1; r < items.Rows(); ++r) cells << items.TextMatrix(r, col);
+        return cells;
+    };
+
+    ASSERT_TRUE(screen->LoadAssessment("as000201"));
+    const LoadedSlip& slip = screen->LoadedValues();
+    EXPECT_EQ(slip.Ref, "AS000201");
+    EXPECT_EQ(slip.Amount, db::Currency::fromInt(280));
+    EXPECT_EQ(slip.FromCharge, "");
+    EXPECT_EQ(slip.DiscountName, "SC-SENIOR CITIZEN DISCOUNT");
+    EXPECT_EQ(slip.DiscountType, 20);
+    EXPECT_EQ(column(ItemCol::SeniorDiscount), QStringList({"36.00", "20.00"}));
+    EXPECT_EQ(column(ItemCol::SlipRef), QStringList({"AS000201", "AS000201"}));
+    // No checker or card comes with the items, no manual amounts with the slip.
+    for (int col = ItemCol::Checker; col <= 30; ++col) EXPECT_EQ(column(col), QStringList({"", ""})) << col;
+    EXPECT_EQ(slip.CardNum, "");
+    EXPECT_EQ(slip.ManuGross, db::Currency());
+
+    // A charge slip on the same line replaces the assessment's items and
+    // keeps none of its discount class.
+    screen->Slips().SetTextMatrix(1, SlipCol::Reference, "AS000201");
+    ASSERT_TRUE(screen->LoadChargeSlip("cs000301"));
+    EXPECT_EQ(slip.Ref, "CS000301");
+    EXPECT_EQ(slip.FromCharge, "Y");
+    EXPECT_EQ(slip.Amount, db::Currency::fromInt(370));
+    EXPECT_EQ(slip.DiscountName, "");
+    EXPECT_EQ(slip.PharmaDiscount, 0);
+    EXPECT_EQ(column(ItemCol::SlipRef), QStringList({"CS000301", "CS000301"}));
+    EXPECT_EQ(column(ItemCol::SeniorDiscount), QStringList({"50.00", "24.00"}));
+    EXPECT_TRUE(boxes.shown().empty());
+
+    // Refused charge slips: their message, nothing loaded, the values cleared.
+    const struct { const char* slip; const char* text; ui::Icon icon; } refused[] = {
+        {"CS000302", "This slip was revoked by the cost center. Please instruct the patient to secure a new slip.",
+         ui::Icon::Exclamation},
+        {"CS000303", "This slip is already expired. Please instruct the patient to secure a new slip.",
+         ui::Icon::Exclamation},
+        {"CS000304", "This charge slip is already marked as paid. Please type another slip.", ui::Icon::Information},
+    };
+    for (const auto& r : refused) {
+        EXPECT_FALSE(screen->LoadChargeSlip(r.slip));
+        EXPECT_EQ(boxes.last().text, r.text);
+        EXPECT_EQ(boxes.last().icon, r.icon);
+        EXPECT_EQ(slip.Ref, "");
+        EXPECT_EQ(slip.Amount, db::Currency());
+    }
+    EXPECT_FALSE(screen->LoadAssessment("AS999999"));
+
+    // Removing a slip's items leaves the grid's last row in place, empty.
+    screen->RemoveSlipItems("CS000301");
+    EXPECT_EQ(column(ItemCol::SlipRef), QStringList({""}));
+
+    // A slip text with an apostrophe reads safely; a failing read is
+    // reported and the screen goes on.
+    const size_t before = boxes.shown().size();
+    EXPECT_FALSE(screen->LoadAssessment("AS'1"));
+    EXPECT_EQ(boxes.shown().size(), before);
+    server.exec("DROP TABLE billing..tbCashChargeSlipDetail");
+    EXPECT_FALSE(screen->LoadChargeSlip("CS000301"));
+    ASSERT_EQ(boxes.shown().size(), before + 1);
+    EXPECT_TRUE(boxes.last().text.startsWith("The server could not answer:\n"));
+}
+
+TEST_F(ManualMoney, AZelChargeSlipKeepsTheTwentyPercentRule)
+{
+    session::Working().ClientName = "ZEL";
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_TRUE(screen->LoadChargeSlip("CS000301"));
+    EXPECT_EQ(screen->Items().TextMatrix(1, ItemCol::SeniorDiscount), "50.00");
+    EXPECT_EQ(screen->Items().TextMatrix(2, ItemCol::SeniorDiscount), "24.00");
 }
 
 } // namespace
