@@ -507,13 +507,32 @@ TEST_F(ManualMoney, SlipsLoadTheirItemsAndEachLoadStartsAfresh)
     EXPECT_TRUE(boxes.last().text.startsWith("The server could not answer:\n"));
 }
 
-TEST_F(ManualMoney, AZelChargeSlipKeepsTheTwentyPercentRule)
+TEST_F(ManualMoney, ZelAssessmentsTakeTheRateAndPackagesTheirItemsSum)
 {
+    for (const char* row : {
+             "('PK1', 'SANTOS, ANA', 'LB', 'LB001', 1, 300, 'PKG', 1000, 0.1)",
+             "('PK1', 'SANTOS, ANA', 'LB', 'LB002', 1, 3000, 'PKG', 1200, 0.3)",
+         })
+        server.exec(QString("INSERT INTO billing..tbCashAssessment (RefNum, PayorName, RevenueID, ItemID, Quantity, "
+                            "Amount, PackageCode, PackageAmount, SeniorRate) VALUES ")
+                    + row);
     session::Working().ClientName = "ZEL";
     ASSERT_NO_FATAL_FAILURE(open());
+    const TextGrid& items = screen->Items();
+
+    testsupport::Recorder rec;
+    ASSERT_TRUE(screen->LoadAssessment("PK1"));
+    EXPECT_EQ(rec.texts().first(), "BILLING..spCash_LoadAssessment_ZEL 'PK1'");
+    EXPECT_EQ(screen->LoadedValues().Amount, db::Currency::fromInt(3300));  // the items' sum
+    // The first row's rate on every item, above 2500.00 too.
+    EXPECT_EQ(items.TextMatrix(1, ItemCol::SeniorDiscount), "30.00");
+    EXPECT_EQ(items.TextMatrix(2, ItemCol::SeniorDiscount), "300.00");
+
+    // A charge slip keeps the 20% rule.
+    screen->Slips().SetTextMatrix(1, SlipCol::Reference, "PK1");
     ASSERT_TRUE(screen->LoadChargeSlip("CS000301"));
-    EXPECT_EQ(screen->Items().TextMatrix(1, ItemCol::SeniorDiscount), "50.00");
-    EXPECT_EQ(screen->Items().TextMatrix(2, ItemCol::SeniorDiscount), "24.00");
+    EXPECT_EQ(items.TextMatrix(1, ItemCol::SeniorDiscount), "50.00");
+    EXPECT_EQ(items.TextMatrix(2, ItemCol::SeniorDiscount), "24.00");
 }
 
 } // namespace
