@@ -288,6 +288,13 @@ TEST_F(ManualMoney, AmountDiscountAndTaxBoxesRefuseBadEntries)
     EXPECT_EQ(box("txtTotalAmount")->text(), "0.00");
     type("txtWTax", "900.01");
     expectRefused("txtWTax", "Withholding tax must not be greater than Gross Amount!", ui::Icon::Critical, before);
+
+    // For doctors' fees the box holds a rate.
+    type("txtWTax", "");
+    box("txtChargeSlip")->setText(" MD0001");
+    before = boxes.shown().size();
+    type("txtWTax", "100.01");
+    expectRefused("txtWTax", "Withholding tax must not be greater than 100!", ui::Icon::Critical, before);
 }
 
 TEST_F(ManualMoney, AmountsOfLinesAndTheirCreditAndWholePaymentCodes)
@@ -371,8 +378,14 @@ TEST_F(ManualMoney, ModesOfPaymentProposeTheCashAndTakeAShortTender)
     settle();
     EXPECT_EQ(box("txtTotalPayment")->text(), "1,500.00");
 
+    // Nothing tendered against a cash amount.
+    size_t before = boxes.shown().size();
+    type("txtCashTendered", "0");
+    expectRefused("txtCashTendered", "Cash Tendered must not be Zero or less than Zero.", ui::Icon::Exclamation,
+                  before);
+
     // Less than the cash amount: a negative change, no message.
-    const size_t before = boxes.shown().size();
+    before = boxes.shown().size();
     type("txtCashTendered", "300");
     EXPECT_EQ(boxes.shown().size(), before);
     EXPECT_EQ(box("txtCashTendered")->text(), "300.00");
@@ -403,10 +416,19 @@ TEST_F(ManualMoney, TemporaryReceiptsAreAppliedOnceAndReachTheCash)
     EXPECT_EQ(box("txtTRAmount")->text(), "500.5");
     EXPECT_EQ(search->text(), "");
 
-    typeTR("0000291I");
-    EXPECT_EQ(boxes.last().text, "PR0000291I is already cancelled.");
-    EXPECT_EQ(boxes.last().title, "Manual OR Data Entry");
-    EXPECT_TRUE(focusIn("txtSearch"));
+    const struct { const char* typed; const char* text; ui::Icon icon; QString title; } refused[] = {
+        {"0000999I", "Receipt PR0000999I is not on file.", ui::Icon::Information, ui::ProgramTitle()},
+        {"0000291I", "PR0000291I is already cancelled.", ui::Icon::Exclamation, "Manual OR Data Entry"},
+        {"PR0000292I", "PR0000292I is already posted.", ui::Icon::Exclamation, "Manual OR Data Entry"},
+    };
+    for (const auto& r : refused) {
+        typeTR(r.typed);
+        EXPECT_EQ(boxes.last().text, r.text);
+        EXPECT_EQ(boxes.last().icon, r.icon);
+        EXPECT_EQ(boxes.last().title, r.title);
+        EXPECT_TRUE(focusIn("txtSearch"));
+        EXPECT_EQ(screen->AppliedReceipts().Rows(), 2);
+    }
 
     // Passing the empty box puts the applied total into the cash amount.
     search->clear();
