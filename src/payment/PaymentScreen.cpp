@@ -1,6 +1,7 @@
 #include "PaymentScreen.h"
 
 #include "FlexGrid.h"
+#include "PaymentModes.h"
 #include "ScreenParts.h"
 #include "ServerStep.h"
 
@@ -24,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
+#include <QTimer>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -536,6 +538,154 @@ void PaymentScreen::reloadCards(CardChoice choice)
         ui::MsgBox("The card list could not be read:\n" + e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical,
                    windowTitle());
     }
+}
+
+// ---------------------------------------------------------------- modes of payment
+
+void PaymentScreen::ComputeNetAmount()
+{
+    txtTotalPayment->setText(TotalPaymentText(txtCashAmount->text(), txtCardAmount->text(), txtCheckAmount->text()));
+}
+
+bool PaymentScreen::validateSearch()
+{
+    txtSearch->setText(txtSearch->text().trimmed());
+    if (txtSearch->text().isEmpty()) {
+        grdTR->setEnabled(false);
+        if (txtCashAmount->isVisible()) {
+            // The applied total is the cash amount: entering the box must
+            // not propose over it.
+            m_cashFromReceipts = true;
+            QTimer::singleShot(0, txtCashAmount, [this] {
+                txtCashAmount->setFocus();
+                m_cashFromReceipts = false;
+            });
+        }
+        txtCashAmount->setText(txtTRAmount->text());
+        return true;
+    }
+    if (!txtSearch->text().startsWith("PR")) txtSearch->setText("PR" + txtSearch->text());
+
+    TemporaryReceipts::Result result;
+    {
+        BusyCursor busy;
+        try {
+            result = m_temporaryReceipts.Add(txtSearch->text(), *session::Working().DBConnection);
+        } catch (const db::DbException& e) {
+            QApplication::restoreOverrideCursor();
+            ui::MsgBox("The temporary receipt could not be looked up:\n" + e.Description(), ui::Buttons::OKOnly,
+                       ui::Icon::Critical, windowTitle());
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            return false;
+        }
+    }
+    if (result.outcome == TemporaryReceipts::Outcome::Added || result.outcome == TemporaryReceipts::Outcome::AlreadyAdded)
+        grdTR->setEnabled(true);
+    if (!result.message.isEmpty()) ui::MsgBox(result.message, ui::Buttons::OKOnly, result.icon, result.title);
+    if (result.clearBox()) txtSearch->clear();
+    if (result.outcome == TemporaryReceipts::Outcome::Added) txtTRAmount->setText(m_temporaryReceipts.Total());
+    return !result.keepFocus();
+}
+
+void PaymentScreen::cmdSearch_Click()
+{
+    txtSearch->setFocus();
+    ui::FocusNextField(txtSearch);
+}
+
+void PaymentScreen::trAmountChanged()
+{
+    ComputeNetAmount();
+    txtCashTendered->setText(txtTRAmount->text());
+}
+
+bool PaymentScreen::validateWTax()
+{
+    if (const auto refused =
+            CheckWithholdingTax(txtWTax->text(), txtChargeSlip->text(), txtGrossAmount->text(), txtTotalDiscount->text())) {
+        showEntryMessage(*refused);
+        return false;
+    }
+    if (cboPaymentCode->currentText().startsWith("CO") && !txtWTax->text().trimmed().isEmpty()) ComputeLineTotals(m_currentLine);
+    return true;
+}
+
+bool PaymentScreen::validateTotalAmount()
+{
+    if (!txtTotalAmount->isEnabled() || txtTotalAmount->isReadOnly()) return true;
+    if (const auto refused = CheckTypedTotal(txtTotalAmount->text())) {
+        showEntryMessage(*refused);
+        return false;
+    }
+    txtTotalAmount->setText(MoneyText(txtTotalAmount->text()));
+    txtChange->clear();
+    const QString code = cboPaymentCode->currentText();
+    if (code.startsWith('P') || code.startsWith('D')) {
+        writeCurrentLine(SlipCol::Amount, txtTotalAmount->text());
+        writeCurrentLine(SlipCol::Net, txtTotalAmount->text());
+    }
+    return true;
+}
+
+bool PaymentScreen::applyTypedDiscount(bool onALine)
+{
+    if (!onALine) return true;
+    const std::optional<QString> typed = TypedDiscountText(txtTotalDiscount->text());
+    if (!typed) {
+        showEntryMessage(InvalidDiscountMessage());
+        return false;
+    }
+    writeCurrentLine(SlipCol::DiscAmount, *typed);
+    txtTotalDiscount->setText(*typed);
+    ComputeLineTotals(m_currentLine);
+    return true;
+}
+
+bool PaymentScreen::validateCashAmount()
+{
+    if (const auto refused = CheckCashAmount(txtCashAmount->text(), cashAmountRefusal())) {
+        showEntryMessage(*refused);
+        return false;
+    }
+    const QString shown = CentavoText(txtCashAmount->text());
+    if (shown != txtCashAmount->text()) txtCashAmount->setText(shown);
+    ComputeNetAmount();
+    return true;
+}
+
+bool PaymentScreen::validateModeAmount(QLineEdit* box)
+{
+    if (const auto refused = CheckModeAmount(box->text())) {
+        showEntryMessage(*refused);
+        return false;
+    }
+    if (!box->text().trimmed().isEmpty()) box->setText(MoneyText(box->text()));
+    return true;
+}
+
+QString PaymentScreen::cashAmountRefusal() const
+{
+    return "Invalid entry for Cash Amount.";
+}
+
+void PaymentScreen::showEntryMessage(const EntryMessage& message)
+{
+    ui::MsgBox(message.text, message.buttons, message.icon);
+}
+
+void PaymentScreen::proposeCashAmount()
+{
+    if (!m_cashFromReceipts)
+        txtCashAmount->setText(ProposedCashAmount(txtTotalAmount->text(), txtCheckAmount->text(), txtCardAmount->text()));
+    m_cashFromReceipts = false;
+    QTimer::singleShot(0, txtCashAmount, [this] { txtCashAmount->selectAll(); });
+}
+
+void PaymentScreen::proposeCashTendered()
+{
+    if (txtCashTendered->text().trimmed().isEmpty())
+        txtCashTendered->setText(txtTRAmount->text().trimmed().isEmpty() ? txtCashAmount->text() : txtTRAmount->text());
+    QTimer::singleShot(0, txtCashTendered, [this] { txtCashTendered->selectAll(); });
 }
 
 } // namespace payment

@@ -5,6 +5,7 @@
 // same way.  Each screen adds its own fields and says what differs: its
 // series, its slip-grid columns, its hint, its layout of the blocks.
 
+#include "LineAmounts.h"
 #include "PaymentGrids.h"
 #include "PaymentLists.h"
 #include "ReceiptSeries.h"
@@ -71,6 +72,11 @@ public:
     // temporary receipt listed.
     bool HoldsPayment() const;
 
+    // The total payment: cash + card + check.
+    void ComputeNetAmount();
+    // The net of row `row` of the slip grid and the total of charges.
+    virtual void ComputeLineTotals(int row) = 0;
+
 protected:
     PaymentScreen(const char* name, const QString& caption, QWidget* parent);
 
@@ -120,6 +126,30 @@ protected:
     // the number box filled from the counter when it is entered empty.
     void focusWork(QObject* watched, QEvent* event);
 
+    // Modes of payment and applied temporary receipts, as both screens take
+    // them.  A validate returns false to keep the focus in its box.
+    static void showEntryMessage(const EntryMessage& message);
+    // The refusal of a cash amount that is no money.
+    virtual QString cashAmountRefusal() const;
+    bool validateCashAmount();
+    bool validateModeAmount(QLineEdit* box);
+    // Entering the cash amount proposes what the check and card leave of the
+    // charges; entering a blank tender proposes the applied receipts' total,
+    // else the cash amount.
+    void proposeCashAmount();
+    void proposeCashTendered();
+    bool validateSearch();
+    // The withholding-tax and total-of-charges boxes as they are left.
+    bool validateWTax();
+    bool validateTotalAmount();
+    // The discount typed into its box put on the current line, when there is
+    // one (`onALine`); false when the text is no number.
+    bool applyTypedDiscount(bool onALine);
+    // A cell of the current line; false (nothing written) without one.
+    virtual bool writeCurrentLine(int col, const QString& text) = 0;
+    void cmdSearch_Click();
+    void trAmountChanged();
+
     // Builders of the blocks; each sets the members it creates.
     QWidget* buildNumberBox();
     QWidget* buildInformation();
@@ -150,6 +180,8 @@ protected:
     bool m_isResetting = false;
     bool m_loaded = false;
     bool m_validating = false;
+    // The cash amount was just given the applied receipts' total.
+    bool m_cashFromReceipts = false;
 
     // Payor block.
     QLineEdit* txtRefNum = nullptr;

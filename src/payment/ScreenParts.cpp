@@ -1,6 +1,7 @@
 #include "ScreenParts.h"
 
 #include "session/WorkingValues.h"
+#include "suite/clsCurrentUser.h"
 #include "platform/db/Error.h"
 #include "platform/text/Convert.h"
 #include "platform/ui/EntryBehaviour.h"
@@ -90,6 +91,12 @@ QDate ServerDay()
 {
     const std::optional<QDateTime> date = text::ParseDate(session::Working().ServerDate);
     return date ? date->date() : QDate::currentDate();
+}
+
+db::ConnectionPtr CurrentUserConnection()
+{
+    const session::WorkingValues& w = session::Working();
+    return w.CurrentUser && w.CurrentUser->SQLConnection() ? w.CurrentUser->SQLConnection() : w.DBConnection;
 }
 
 db::ConnectionPtr OpenEntryConnection(QWidget* screen, const QString& screenName)

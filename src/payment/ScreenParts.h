@@ -76,6 +76,9 @@ db::ConnectionPtr OpenEntryConnection(QWidget* screen, const QString& screenName
 // Closes it when it is open.
 void CloseEntryConnection(const db::ConnectionPtr& connection);
 
+// The connection of the current user's log-in, else the program's.
+db::ConnectionPtr CurrentUserConnection();
+
 // The hourglass while a look-up runs, back to normal on every way out.
 struct BusyCursor
 {

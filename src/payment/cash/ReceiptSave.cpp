@@ -1,7 +1,7 @@
 #include "ReceiptSave.h"
 
 #include "CashReceiptNumbering.h"
-#include "PaymentModes.h"
+#include "payment/PaymentModes.h"
 
 #include "payment/PaymentGrids.h"
 

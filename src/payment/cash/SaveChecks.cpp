@@ -1,6 +1,6 @@
 #include "SaveChecks.h"
 
-#include "PaymentModes.h"
+#include "payment/PaymentModes.h"
 
 #include "payment/PaymentGrids.h"
 

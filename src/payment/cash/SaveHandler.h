@@ -5,7 +5,7 @@
 // The screen is reached through ReceiptSaveScreen, so the handler runs
 // against the real screen or a stand-in.
 
-#include "PaymentModes.h"
+#include "payment/PaymentModes.h"
 #include "ReceiptSave.h"
 #include "SaveChecks.h"
 

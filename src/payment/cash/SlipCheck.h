@@ -6,7 +6,7 @@
 // a name (payor box).  The screen supplies the steps it owns through
 // SlipCheckSteps; this class only decides their order.
 
-#include "SlipStatus.h"
+#include "payment/SlipStatus.h"
 
 #include <QString>
 

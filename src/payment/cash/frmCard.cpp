@@ -1,5 +1,7 @@
 #include "frmCard.h"
 
+#include "payment/ScreenParts.h"
+
 #include "payment/FlexGrid.h"
 
 #include "session/WorkingValues.h"
@@ -26,11 +28,6 @@ namespace CardCol {
 enum : int { ID = 1, Name = 2, Active = 3, WTaxExempt = 4, Count = 5 };
 }
 
-db::ConnectionPtr currentUserConnection()
-{
-    const session::WorkingValues& w = session::Working();
-    return w.CurrentUser && w.CurrentUser->SQLConnection() ? w.CurrentUser->SQLConnection() : w.DBConnection;
-}
 
 // A flag column: "True"/"False" or a number, non-zero meaning true; nothing
 // for an empty cell or any other text.
@@ -116,7 +113,7 @@ void frmCard::LoadCard()
 {
     db::Recordset cards;
     try {
-        cards = currentUserConnection()->OpenRecordset("Billing..sp_Billing_LoadCard");
+        cards = CurrentUserConnection()->OpenRecordset("Billing..sp_Billing_LoadCard");
     } catch (const db::DbException& e) {
         ui::MsgBox("The cards could not be read:\n" + e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical,
                    windowTitle());
@@ -204,7 +201,7 @@ void frmCard::cmdSave_Click()
     const QString sql = "Billing..sp_Billing_SaveCard " + cardID + ", '" + text::SqlSafe(txtCardName->text()) + "','"
                         + (optActive->isChecked() ? "1" : "0") + "','" + (chkVat->isChecked() ? "1" : "0") + "'";
     try {
-        currentUserConnection()->Execute(sql);
+        CurrentUserConnection()->Execute(sql);
     } catch (const db::DbException& e) {
         ui::MsgBox("The card was not saved:\n" + e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical,
                    windowTitle());

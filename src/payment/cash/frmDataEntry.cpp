@@ -6,7 +6,7 @@
 #include "PayorInfo.h"
 #include "SaveHandler.h"
 #include "SlipCheck.h"
-#include "SlipItems.h"
+#include "payment/SlipItems.h"
 #include "frmChange.h"
 
 #include "payment/FlexGrid.h"
@@ -444,16 +444,11 @@ void frmDataEntry::CloseLineEntry()
 
 // ---------------------------------------------------------------- modes of payment
 
-void frmDataEntry::ComputeNetAmount()
-{
-    txtTotalPayment->setText(TotalPaymentText(txtCashAmount->text(), txtCardAmount->text(), txtCheckAmount->text()));
-}
-
 void frmDataEntry::recomputeTotals()
 {
     if (!m_isCashItemMode)
         for (int row = 1; row < m_slips.Rows(); ++row)
-            payment::cash::ComputeLineTotals(m_slips, m_items, row, false, paymentCode(), {});
+            payment::ComputeLineTotals(m_slips, m_items, row, false, paymentCode(), {});
     ComputeLineTotals(m_currentLine);
     ComputeNetAmount();
 }
@@ -560,50 +555,6 @@ void frmDataEntry::cmdSave_Click()
 }
 
 // ---------------------------------------------------------------- temporary receipts
-
-bool frmDataEntry::validateSearch()
-{
-    txtSearch->setText(txtSearch->text().trimmed());
-    if (txtSearch->text().isEmpty()) {
-        grdTR->setEnabled(false);
-        if (txtCashAmount->isVisible()) QTimer::singleShot(0, txtCashAmount, [this] { txtCashAmount->setFocus(); });
-        txtCashAmount->setText(txtTRAmount->text());
-        return true;
-    }
-    if (!txtSearch->text().startsWith("PR")) txtSearch->setText("PR" + txtSearch->text());
-
-    TemporaryReceipts::Result result;
-    {
-        BusyCursor busy;
-        try {
-            result = m_temporaryReceipts.Add(txtSearch->text(), *session::Working().DBConnection);
-        } catch (const db::DbException& e) {
-            QApplication::restoreOverrideCursor();
-            ui::MsgBox("The temporary receipt could not be looked up:\n" + e.Description(), ui::Buttons::OKOnly,
-                       ui::Icon::Critical, windowTitle());
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            return false;
-        }
-    }
-    if (result.outcome == TemporaryReceipts::Outcome::Added || result.outcome == TemporaryReceipts::Outcome::AlreadyAdded)
-        grdTR->setEnabled(true);
-    if (!result.message.isEmpty()) ui::MsgBox(result.message, ui::Buttons::OKOnly, result.icon, result.title);
-    if (result.clearBox()) txtSearch->clear();
-    if (result.outcome == TemporaryReceipts::Outcome::Added) txtTRAmount->setText(m_temporaryReceipts.Total());
-    return !result.keepFocus();
-}
-
-void frmDataEntry::cmdSearch_Click()
-{
-    txtSearch->setFocus();
-    ui::FocusNextField(txtSearch);
-}
-
-void frmDataEntry::trAmountChanged()
-{
-    ComputeNetAmount();
-    txtCashTendered->setText(txtTRAmount->text());
-}
 
 // ---------------------------------------------------------------- keys
 
@@ -1388,12 +1339,12 @@ bool frmDataEntry::ConfirmManualSlip()
 
 void frmDataEntry::RemoveSlipItems(const QString& reference)
 {
-    payment::cash::RemoveSlipItems(m_items, reference);
+    payment::RemoveSlipItems(m_items, reference);
 }
 
 void frmDataEntry::DeductSlipItem(const QString& reference, db::Currency amount, db::Currency discount)
 {
-    const int line = payment::cash::DeductSlipItem(m_slips, reference, amount, discount);
+    const int line = payment::DeductSlipItem(m_slips, reference, amount, discount);
     if (line < 1) return;
     m_currentLine = line;
     ComputeLineTotals(m_currentLine);

@@ -8,9 +8,9 @@
 
 #include "CashGrids.h"
 #include "EntryLists.h"
-#include "LineAmounts.h"
-#include "PaymentModes.h"
-#include "SlipLoader.h"
+#include "payment/LineAmounts.h"
+#include "payment/PaymentModes.h"
+#include "payment/SlipLoader.h"
 
 #include "payment/LineBoxBinding.h"
 #include "payment/PaymentScreen.h"
@@ -67,7 +67,7 @@ public:
     void ClearLineForEdit();
     void EditNextLine();
     // The line's net and the payment total brought up to date.
-    void ComputeLineTotals(int line);
+    void ComputeLineTotals(int line) override;
     // A percent given by a caller applied to the current line.
     void AutoDiscount(const QString& percent);
     void SelectDiscountClass(const QString& name);
@@ -78,7 +78,6 @@ public:
     bool ApplyLineDiscount();
 
     // Modes of payment.
-    void ComputeNetAmount();
     void LoadCards();
     void LoadBanks();
 
@@ -161,9 +160,6 @@ private:
     void chooseNonVat();
     void switchSeries();
     void chooseBatch(const QString& batch);
-    bool validateSearch();
-    void cmdSearch_Click();
-    void trAmountChanged();
     void pharmacyDiscount();
     void startCalculator();
     void showCompanyViewer();
@@ -229,7 +225,7 @@ private:
     enum class LineBox { TransCode, Gross, Net, Particulars, AccountCode, WTax, Percent };
     void bindLineEntry();
     void lineBoxChanged(LineBox box);
-    bool writeCurrentLine(int col, const QString& text);
+    bool writeCurrentLine(int col, const QString& text) override;
     QString currentLineText(int col) const;
     int slipRowOfLine() const;
     QString paymentCode() const;
@@ -246,11 +242,7 @@ private:
     bool validateParticulars();
     bool validateAccountCode();
     bool validatePercent();
-    bool validateWTax();
-    bool validateTotalAmount();
     bool validateCashTendered();
-    bool validateCashAmount();
-    bool validateModeAmount(QLineEdit* box);
     // This screen's tender covers the cash amount.
     static TenderRules tenderRules() { return {}; }
     void showTender(const Tender& tender);
@@ -259,7 +251,6 @@ private:
     void syncItemDiscount();
     void paymentBoxChanged();
     void cmdAccountCode_Click();
-    void showEntryMessage(const EntryMessage& message);
     int gridCurrentRow(FlexGrid* grid) const;
     void setGridCurrentRow(FlexGrid* grid, int row);
     void stepGridRows(TextGrid& grid, FlexGrid* view);

@@ -5,12 +5,13 @@
 
 #include "frmDataEntry.h"
 
-#include "PaymentModes.h"
+#include "payment/PaymentModes.h"
 #include "ProfessionalFees.h"
-#include "SlipItems.h"
+#include "payment/SlipItems.h"
 #include "frmChange.h"
 
 #include "payment/FlexGrid.h"
+#include "payment/ScreenParts.h"
 #include "payment/ServerStep.h"
 #include "session/WorkingValues.h"
 #include "lookups/clsAccountCode.h"
@@ -44,11 +45,6 @@ namespace {
 
 using services::ToDouble;
 
-db::ConnectionPtr currentUserConnection()
-{
-    const session::WorkingValues& w = session::Working();
-    return w.CurrentUser && w.CurrentUser->SQLConnection() ? w.CurrentUser->SQLConnection() : w.DBConnection;
-}
 
 bool isEnter(const QKeyEvent* key)
 {
@@ -208,12 +204,9 @@ void frmDataEntry::lineFieldFocusIn(QObject* watched)
     } else if (watched == txtParticulars) {
         QTimer::singleShot(0, txtParticulars, [this] { txtParticulars->moveCursor(QTextCursor::End); });
     } else if (watched == txtCashAmount) {
-        txtCashAmount->setText(ProposedCashAmount(txtTotalAmount->text(), txtCheckAmount->text(), txtCardAmount->text()));
-        selectWhole(txtCashAmount);
+        proposeCashAmount();
     } else if (watched == txtCashTendered) {
-        if (txtCashTendered->text().trimmed().isEmpty())
-            txtCashTendered->setText(txtTRAmount->text().trimmed().isEmpty() ? txtCashAmount->text() : txtTRAmount->text());
-        selectWhole(txtCashTendered);
+        proposeCashTendered();
     }
 }
 
@@ -248,11 +241,6 @@ void frmDataEntry::lineFieldLeft(QWidget* field)
     } else if (field == txtCardAmount && txtCashAmount->isVisible()) {
         QTimer::singleShot(0, txtCashAmount, [this] { txtCashAmount->setFocus(); });
     }
-}
-
-void frmDataEntry::showEntryMessage(const EntryMessage& message)
-{
-    ui::MsgBox(message.text, message.buttons, message.icon);
 }
 
 lookups::clsRevenue& frmDataEntry::revenueSearch()
@@ -369,7 +357,7 @@ bool frmDataEntry::validateItemCode()
             // exam looked up before is not the doctor's and is not offered.
             FeeWithTax = false;
             txtWTax->setEnabled(true);
-            const db::Recordset tax = currentUserConnection()->OpenRecordset(
+            const db::Recordset tax = CurrentUserConnection()->OpenRecordset(
                 "Select Billing.dbo.fn_GetWithHoldingTax('" + text::SqlSafe(txtItemCode->text()) + "') as WTax");
             txtWTax->setText(tax.Eof() || tax.Fields("WTax").IsNull() ? QString("0") : tax.Fields("WTax").Text());
             writeCurrentLine(SlipCol::FeeWithTax, FeeWithTax ? "Y" : "N");
@@ -500,15 +488,15 @@ db::Currency frmDataEntry::ComputeSlipDiscount(const QString& code, int line)
     context.slipBox = txtChargeSlip->text();
     context.clientName = session::Working().ClientName;
     context.pharmacyDiscount = [](const QString& slip, const QString& item) {
-        return ReadPharmacyDiscount(*currentUserConnection(), slip, item);
+        return ReadPharmacyDiscount(*CurrentUserConnection(), slip, item);
     };
-    return payment::cash::ComputeSlipDiscount(m_slips, m_items, code, line, context);
+    return payment::ComputeSlipDiscount(m_slips, m_items, code, line, context);
 }
 
 db::Currency frmDataEntry::ApplyMSSDiscount(const QString& classEntry, int line)
 {
     const MssRates rates = ReadMssRates(*session::Working().DBConnection, classEntry);
-    return payment::cash::ApplyMSSDiscount(m_slips, m_items, line, rates);
+    return payment::ApplyMSSDiscount(m_slips, m_items, line, rates);
 }
 
 namespace {
@@ -539,10 +527,10 @@ void frmDataEntry::chooseClass()
         TextGrid line, noItems;
         fillStandInLine(line, txtGrossAmount->text(), txtPercent->text());
         if (!pharmacy && !entry.isEmpty())
-            discount = payment::cash::ApplyMSSDiscount(line, noItems, 1,
+            discount = payment::ApplyMSSDiscount(line, noItems, 1,
                                                        ReadMssRates(*session::Working().DBConnection, entry));
         else if (text::IsNumeric(txtPercent->text()))
-            discount = payment::cash::ComputeSlipDiscount(line, noItems, entry.left(2), 1, {});
+            discount = payment::ComputeSlipDiscount(line, noItems, entry.left(2), 1, {});
     } else if (!pharmacy && !entry.isEmpty()) {
         discount = ApplyMSSDiscount(entry, row);
     } else if (text::IsNumeric(txtPercent->text())) {
@@ -608,7 +596,7 @@ bool frmDataEntry::validatePercent()
         if (row == 0) {
             TextGrid line, noItems;
             fillStandInLine(line, txtGrossAmount->text(), check.percentText);
-            discount = payment::cash::ComputeSlipDiscount(line, noItems, QString(), 1, {});
+            discount = payment::ComputeSlipDiscount(line, noItems, QString(), 1, {});
         } else {
             writeCurrentLine(SlipCol::DiscPercent, check.percentText);
             discount = ComputeSlipDiscount(currentLineText(SlipCol::DiscCode), row);
@@ -639,7 +627,7 @@ void frmDataEntry::AutoDiscount(const QString& percent)
         if (row == 0) {
             TextGrid line, noItems;
             fillStandInLine(line, txtGrossAmount->text(), check.percentText);
-            discount = payment::cash::ComputeSlipDiscount(line, noItems, QString(), 1, {});
+            discount = payment::ComputeSlipDiscount(line, noItems, QString(), 1, {});
         } else {
             writeCurrentLine(SlipCol::DiscPercent, check.percentText);
             discount = ComputeSlipDiscount(currentLineText(SlipCol::DiscCode), row);
@@ -654,8 +642,8 @@ void frmDataEntry::AutoDiscount(const QString& percent)
 
 bool frmDataEntry::ApplyLineDiscount()
 {
-    const std::optional<QString> typed = TypedDiscountText(txtTotalDiscount->text());
     if (m_isCashItemMode) {
+        const std::optional<QString> typed = TypedDiscountText(txtTotalDiscount->text());
         if (!typed) {
             showEntryMessage(InvalidDiscountMessage());
             return false;
@@ -666,22 +654,14 @@ bool frmDataEntry::ApplyLineDiscount()
         ComputeLineTotals(m_currentLine);
         return true;
     }
-    if (currentLineText(SlipCol::Reference).isEmpty()) return true;
-    if (!typed) {
-        showEntryMessage(InvalidDiscountMessage());
-        return false;
-    }
-    writeCurrentLine(SlipCol::DiscAmount, *typed);
-    txtTotalDiscount->setText(*typed);
-    ComputeLineTotals(m_currentLine);
-    return true;
+    return applyTypedDiscount(!currentLineText(SlipCol::Reference).isEmpty());
 }
 
 // ---------------------------------------------------------------- totals
 
 void frmDataEntry::ComputeLineTotals(int line)
 {
-    const LineTotals totals = payment::cash::ComputeLineTotals(
+    const LineTotals totals = payment::ComputeLineTotals(
         m_slips, m_items, line, m_isCashItemMode, paymentCode(),
         {txtGrossAmount->text(), txtTotalDiscount->text(), txtWTax->text()});
     if (totals.netText) {
@@ -691,34 +671,6 @@ void frmDataEntry::ComputeLineTotals(int line)
     }
     txtTotalAmount->setText(totals.totalText);
     ChargesTotal = totals.total.toDouble();
-}
-
-bool frmDataEntry::validateWTax()
-{
-    if (const auto refused =
-            CheckWithholdingTax(txtWTax->text(), txtChargeSlip->text(), txtGrossAmount->text(), txtTotalDiscount->text())) {
-        showEntryMessage(*refused);
-        return false;
-    }
-    if (paymentCode().startsWith("CO") && !txtWTax->text().trimmed().isEmpty()) ComputeLineTotals(m_currentLine);
-    return true;
-}
-
-bool frmDataEntry::validateTotalAmount()
-{
-    if (!txtTotalAmount->isEnabled() || txtTotalAmount->isReadOnly()) return true;
-    if (const auto refused = CheckTypedTotal(txtTotalAmount->text())) {
-        showEntryMessage(*refused);
-        return false;
-    }
-    txtTotalAmount->setText(MoneyText(txtTotalAmount->text()));
-    txtChange->clear();
-    const QString code = paymentCode();
-    if (code.startsWith('P') || code.startsWith('D')) {
-        writeCurrentLine(SlipCol::Amount, txtTotalAmount->text());
-        writeCurrentLine(SlipCol::Net, txtTotalAmount->text());
-    }
-    return true;
 }
 
 // ---------------------------------------------------------------- modes of payment
@@ -751,28 +703,6 @@ void frmDataEntry::paymentBoxChanged()
     if (m_takingTender) return;
     frmChange::Instance().setCurChange(db::Currency());
     txtChange->clear();
-}
-
-bool frmDataEntry::validateCashAmount()
-{
-    if (const auto refused = CheckCashAmount(txtCashAmount->text())) {
-        showEntryMessage(*refused);
-        return false;
-    }
-    const QString shown = CentavoText(txtCashAmount->text());
-    if (shown != txtCashAmount->text()) txtCashAmount->setText(shown);
-    ComputeNetAmount();
-    return true;
-}
-
-bool frmDataEntry::validateModeAmount(QLineEdit* box)
-{
-    if (const auto refused = CheckModeAmount(box->text())) {
-        showEntryMessage(*refused);
-        return false;
-    }
-    if (!box->text().trimmed().isEmpty()) box->setText(MoneyText(box->text()));
-    return true;
 }
 
 // ---------------------------------------------------------------- Next, Edit Line, Remove Line

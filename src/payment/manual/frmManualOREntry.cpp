@@ -24,6 +24,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace payment::manual {
 
 namespace {
@@ -42,6 +44,7 @@ frmManualOREntry::frmManualOREntry(QWidget* parent)
     InitTable();
     InitTRGrid(m_trList);
     bindLineBoxes();
+    bindAmountBoxes();
     // The form sees every key before its fields (the payment-code letters)
     // and checks the fields that validate when left.
     takeKeysFirst();
@@ -268,12 +271,24 @@ bool frmManualOREntry::checkField(QWidget* field)
     const bool answered = serverStep([&] {
         if (field == txtRefNum) accepted = validateRefNum();
         else if (field == cboPaymentCode) accepted = !cboPaymentCode->currentText().trimmed().isEmpty();
+        else validateAmountField(field, accepted);
     });
     m_validating = false;
-    if (answered && accepted) return true;
+    if (answered && accepted) {
+        amountFieldLeft(field);
+        return true;
+    }
     m_returningTo = field;
     QTimer::singleShot(0, field, [field] { field->setFocus(); });
     return false;
+}
+
+bool frmManualOREntry::validatesWhenLeft(QObject* watched) const
+{
+    const std::initializer_list<const QObject*> fields{
+        txtRefNum,    cboPaymentCode, txtPercent,    txtTotalDiscount, txtGrossAmount,  txtTotalAmount,
+        txtWTax,      txtCheckAmount, txtCardAmount, txtCashAmount,    txtCashTendered, txtSearch};
+    return std::find(fields.begin(), fields.end(), watched) != fields.end();
 }
 
 bool frmManualOREntry::eventFilter(QObject* watched, QEvent* event)
@@ -282,16 +297,18 @@ bool frmManualOREntry::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress && watched == cboPaymentCode && isActiveWindow()
         && paymentCodeKey(static_cast<QKeyEvent*>(event)))
         return true;
+    if (event->type() == QEvent::KeyPress && isActiveWindow()
+        && amountFieldKey(watched, static_cast<QKeyEvent*>(event)))
+        return true;
     if (event->type() == QEvent::FocusIn && watched == m_returningTo) {
         m_returningTo = nullptr;
     } else {
         focusWork(watched, event);
+        if (event->type() == QEvent::FocusIn) amountFieldFocusIn(watched);
     }
-    if (event->type() == QEvent::FocusOut) {
-        if ((watched == txtRefNum || watched == cboPaymentCode) && !m_validating
-            && LeavingRunsChecks(*static_cast<QFocusEvent*>(event)))
-            checkField(static_cast<QWidget*>(watched));
-    }
+    if (event->type() == QEvent::FocusOut && validatesWhenLeft(watched) && !m_validating
+        && LeavingRunsChecks(*static_cast<QFocusEvent*>(event)))
+        checkField(static_cast<QWidget*>(watched));
     return QWidget::eventFilter(watched, event);
 }
 

@@ -9,6 +9,7 @@
 
 #include "payment/LineBoxBinding.h"
 #include "payment/PaymentScreen.h"
+#include "payment/SlipLoader.h"
 
 #include <QPointer>
 
@@ -31,11 +32,37 @@ public:
     // Every card on file, after an empty first entry.
     void LoadCards();
 
+    // A slip's items into the item grid, for the current line; false when
+    // the slip is refused (told to the cashier), has no items or could not
+    // be read (reported).  Its header values are then in LoadedValues().
+    bool LoadChargeSlip(const QString& slipNumber);
+    bool LoadAssessment(const QString& slipNumber);
+    // Removes the item rows of the slip.
+    void RemoveSlipItems(const QString& reference);
+    const LoadedSlip& LoadedValues() const { return m_loadedSlip; }
+
+    // The discount of slip-grid row `row` under the class code, written into
+    // its items on a loaded slip.
+    db::Currency ComputeSlipDiscount(const QString& code, int row);
+    // The classification discount of the class entry on row `row`.
+    db::Currency ApplyMSSDiscount(const QString& classEntry, int row);
+    // Puts the typed discount on the current line; false when it is no number.
+    bool ApplyLineDiscount();
+    // The net of row `row` and the total of charges.
+    void ComputeLineTotals(int row) override;
+    // Selects the class entry of exactly this text (none: no change), which
+    // applies its discount.
+    void SelectDiscountClass(const QString& entry);
+    // Applies the percent to the current line as the percent box does.
+    void AutoDiscount(const QString& percent);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     ReceiptSeries currentSeries() const override { return ManualSeries(); }
     const std::vector<GridColumn>& slipColumns() const override { return SlipColumns(); }
     QString paymentCodeHint() const override { return PaymentCodeHint; }
+    QString cashAmountRefusal() const override;
+    bool writeCurrentLine(int col, const QString& text) override;
 
 private:
     void buildLayout();
@@ -49,8 +76,31 @@ private:
     bool paymentCodeKey(QKeyEvent* key);
     // Runs the check of a field that is being left; false keeps the focus in it.
     bool checkField(QWidget* field);
+    bool validatesWhenLeft(QObject* watched) const;
     int rowOfLine() const;
 
+    // Line amounts and discounts.
+    void bindAmountBoxes();
+    QString paymentCodeText() const;
+    void chooseClass(bool click);
+    void classEnter();
+    // The percent's outcome on the current line; false when it is refused.
+    bool applyPercent(const QString& percent);
+    bool validatePercent();
+    bool validateGrossAmount();
+    bool validateCashTendered();
+    // The fields whose check runs when they are left; `accepted` false keeps
+    // the focus there.
+    bool validateAmountField(QWidget* field, bool& accepted);
+    void amountFieldLeft(QWidget* field);
+    void amountFieldFocusIn(QObject* watched);
+    bool amountFieldKey(QObject* watched, QKeyEvent* key);
+
+    // A slip loads by the shared rules, but a ZEL charge slip keeps the 20%
+    // senior rule, a ZEL package is paid at its items' sum and no checker,
+    // card or manual amounts come with an assessment.
+    bool loadSlip(const std::function<bool(SlipLoader&, const QString& lineReference)>& load);
+    LoadedSlip m_loadedSlip;
     LineBoxBinding m_lineBoxes{m_slips, [this] { return rowOfLine(); }};
     // The field a refused check sends the focus back to: its focus-enter
     // work does not run again, as the focus never really left it.

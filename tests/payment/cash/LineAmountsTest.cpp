@@ -1,8 +1,8 @@
 // The amounts of a payment's lines without a window: discounts, nets and
 // totals, the checks of typed amounts, and the modes of payment with change.
-#include "payment/cash/LineAmounts.h"
+#include "payment/LineAmounts.h"
 #include "payment/cash/CashGrids.h"
-#include "payment/cash/PaymentModes.h"
+#include "payment/PaymentModes.h"
 
 #include "platform/text/Convert.h"
 #include "support/Recorder.h"

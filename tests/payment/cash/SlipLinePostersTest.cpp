@@ -6,7 +6,7 @@
 #include "SaveWorld.h"
 
 #include "payment/cash/SlipLinePosters.h"
-#include "payment/cash/SlipLoader.h"
+#include "payment/SlipLoader.h"
 
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "services/SqlValues.h"

@@ -4,8 +4,8 @@
 #include "payment/cash/CashGrids.h"
 #include "payment/cash/PayorInfo.h"
 #include "payment/cash/SlipCheck.h"
-#include "payment/cash/SlipItems.h"
-#include "payment/cash/SlipLoader.h"
+#include "payment/SlipItems.h"
+#include "payment/SlipLoader.h"
 
 #include "support/Recorder.h"
 #include "support/TestServer.h"

@@ -10,6 +10,7 @@
 
 #include "../../services/CurrentUserFixture.h"
 #include "../PaymentScreenDriver.h"
+#include "ManualTerminal.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,24 +31,9 @@
 
 using namespace payment;
 using namespace payment::manual;
+using manualtest::useDemoTerminal;
 
 namespace {
-
-// The logged-in cashier's terminal as the demo sets it up: manual counter
-// 801, suffix "I", the three-code edition.
-void useDemoTerminal()
-{
-    session::WorkingValues& w = session::Working();
-    w.DBConnection = w.CurrentUser->SQLConnection();
-    w.ManualORNumber = 801;
-    w.ManualSuffix = "I";
-    w.UVAKEdition = true;
-    w.Batch = "1";
-    w.CashierName = "Maria L. Santos";
-    w.ShiftName = "1st Shift";
-    w.CutOffDate = QDateTime(QDate(2026, 3, 12), QTime());
-    w.ServerDate = "03/12/2026 09:00:00";
-}
 
 class ManualEntry : public ::testing::Test, protected paymenttest::PaymentScreenDriver<frmManualOREntry>
 {

@@ -2,7 +2,7 @@
 
 #include "services/SqlValues.h"
 
-namespace payment::cash {
+namespace payment {
 
 namespace {
 
@@ -71,4 +71,4 @@ std::optional<SlipStatusRow> ReadChargeStatus(db::Connection& connection, const 
     return readStatus(connection, "BILLING..spCash_ChargeStatus " + services::sql::Text(slip));
 }
 
-} // namespace payment::cash
+} // namespace payment

@@ -18,7 +18,7 @@
 
 #include <optional>
 
-namespace payment::cash {
+namespace payment {
 
 // Cash + card + check, in the number format ("1,500.00"); a box that holds
 // no number counts 0.  Empty when the sum lies beyond MoneyLimit.
@@ -29,9 +29,11 @@ QString TotalPaymentText(const QString& cash, const QString& card, const QString
 QString ProposedCashAmount(const QString& chargesTotal, const QString& check, const QString& card);
 
 // The check of the cash amount: blank accepted (it counts 0), any other text
-// must be money; nullopt when accepted.  A negative amount is accepted: it is
-// the proposal when a check exceeds the charges (change given in cash).
-std::optional<EntryMessage> CheckCashAmount(const QString& text);
+// must be money, else `refusal` is the message; nullopt when accepted.  A
+// negative amount is accepted: it is the proposal when a check exceeds the
+// charges (change given in cash).
+std::optional<EntryMessage> CheckCashAmount(const QString& text,
+                                            const QString& refusal = "Invalid entry for Cash Amount.");
 
 // The check of a check or card amount: blank accepted; nullopt when accepted.
 std::optional<EntryMessage> CheckModeAmount(const QString& text);
@@ -66,4 +68,4 @@ Tender CheckCashTendered(const QString& tendered, const QString& cashAmount, con
 // amount is above zero, else nothing.
 QString PaymentModeMark(const QString& amount);
 
-} // namespace payment::cash
+} // namespace payment

@@ -10,7 +10,7 @@
 
 #include <cmath>
 
-namespace payment::cash {
+namespace payment {
 
 db::Currency RoundCentavo(db::Currency value)
 {
@@ -126,7 +126,7 @@ db::Currency ComputeSlipDiscount(const TextGrid& slips, TextGrid& items, const Q
         db::Currency d;
         if (classCode == "SM") {
             if (!isDoctorItem(items, item)) d = RoundCentavo(moneyOf(items.TextMatrix(item, ItemCol::SeniorDiscount)));
-        } else if (isDoctorItem(items, item) && context.clientName != "FOLQ") {
+        } else if (isDoctorItem(items, item) && !(context.folqDoctorsDiscounted && context.clientName == "FOLQ")) {
             d = db::Currency();
         } else if (pharmacy && !isDoctorItem(items, item)) {
             std::optional<db::Currency> stored;
@@ -199,7 +199,13 @@ PercentCheck CheckPercent(const QString& text, bool whole)
         check.message = EntryMessage{"Invalid entry.", ui::Icon::Information};
         return check;
     }
-    const double percent = whole ? double(WholeNumber(text)) : services::ToDouble(text);
+    const double typed = services::ToDouble(text);
+    if (whole && !(std::nearbyint(typed) >= -32768 && std::nearbyint(typed) <= 32767)) {
+        check.outcome = PercentCheck::Outcome::NotNumeric;
+        check.message = EntryMessage{"Invalid entry.", ui::Icon::Information};
+        return check;
+    }
+    const double percent = whole ? double(WholeNumber(text)) : typed;
     if (percent > 100) {
         check.outcome = PercentCheck::Outcome::AboveHundred;
         check.message = EntryMessage{"Discount must not be greater than 100 percent.", ui::Icon::Information};
@@ -223,27 +229,29 @@ EntryMessage InvalidDiscountMessage()
     return {"Invalid entry for discount. Please check your entry.", ui::Icon::Exclamation};
 }
 
-bool AmountIsWholePayment(const QString& paymentCode)
+bool AmountIsWholePayment(const QString& paymentCode, const PaymentCodeRules& rules)
 {
-    return paymentCode.left(2) == "OT" || paymentCode.startsWith('P') || paymentCode.startsWith('L')
+    return (rules.otIsWholePayment && paymentCode.left(2) == "OT") || paymentCode.startsWith('P') || paymentCode.startsWith('L')
            || paymentCode.startsWith('D');
 }
 
-bool IsCashPaymentCode(const QString& paymentCode)
+bool IsCashPaymentCode(const QString& paymentCode, const PaymentCodeRules& rules)
 {
-    return paymentCode.startsWith("CA") || paymentCode.startsWith("CI");
+    return paymentCode.startsWith("CA") || (rules.ciNegatesCredit && paymentCode.startsWith("CI"));
 }
 
-QString LineAmountText(const QString& box, bool creditLine, const QString& paymentCode)
+QString LineAmountText(const QString& box, bool creditLine, const QString& paymentCode,
+                       const PaymentCodeRules& rules)
 {
-    if (!creditLine || !IsCashPaymentCode(paymentCode)) return box;
+    if (!creditLine || !IsCashPaymentCode(paymentCode, rules)) return box;
     const double shown = services::ToDouble(text::Format(services::ToDouble(box), "0.00"));
     return text::FormatDefault(0.0 - shown);
 }
 
-std::optional<EntryMessage> CheckLineAmount(const QString& text, const QString& paymentCode)
+std::optional<EntryMessage> CheckLineAmount(const QString& text, const QString& paymentCode,
+                                            const PaymentCodeRules& rules)
 {
-    if (AmountIsWholePayment(paymentCode)) return CheckTypedTotal(text);
+    if (AmountIsWholePayment(paymentCode, rules)) return CheckTypedTotal(text);
     const std::optional<db::Currency> amount = ReadMoney(text);
     if (!amount) return EntryMessage{"Amount entered is not a valid number.", ui::Icon::Exclamation};
     if (*amount <= db::Currency()) return EntryMessage{"Amount must not be equal or less than zero."};
@@ -393,4 +401,4 @@ std::optional<EntryMessage> CheckTypedTotal(const QString& text)
     return std::nullopt;
 }
 
-} // namespace payment::cash
+} // namespace payment

@@ -7,7 +7,7 @@
 #include "platform/text/Format.h"
 #include "services/SqlValues.h"
 
-namespace payment::cash {
+namespace payment {
 
 using services::sql::Text;
 
@@ -35,10 +35,12 @@ ItemFigures ComputeItemFigures(const QVariant& quantity, const QVariant& amount,
     return f;
 }
 
-SlipLoader::SlipLoader(db::Connection& connection, TextGrid& items, LoadedSlip& slip, const QString& clientName)
+SlipLoader::SlipLoader(db::Connection& connection, TextGrid& items, LoadedSlip& slip, const QString& clientName,
+                       const LoaderRules& rules)
     : m_connection(connection)
     , m_items(items)
     , m_slip(slip)
+    , m_rules(rules)
     , m_zel(clientName == "ZEL")
 {
 }
@@ -104,6 +106,8 @@ void SlipLoader::writeRow(int row, const db::Recordset& line, bool assessment, d
     if (assessment) {
         set(ItemCol::AssessIDNum, text("IDNum"));
         set(ItemCol::AssessUser, text("AssessUserID"));
+    }
+    if (assessment && m_rules.assessmentExtras) {
         set(ItemCol::Checker, text("CheckerID"));
         set(ItemCol::CardNum, text("CardNum"));
         set(ItemCol::CardType, text("CardTypeID"));
@@ -111,8 +115,9 @@ void SlipLoader::writeRow(int row, const db::Recordset& line, bool assessment, d
         set(ItemCol::CashPrice, text("CashPrice"));
     }
 
+    const bool zelRate = m_zel && (assessment || m_rules.zelChargeSlipRate);
     const ItemFigures f = ComputeItemFigures(numberOf(line, "Quantity"), numberOf(line, "Amount"),
-                                             m_items.TextMatrix(row, ItemCol::HasLocation) == "1", m_zel, seniorRate);
+                                             m_items.TextMatrix(row, ItemCol::HasLocation) == "1", zelRate, seniorRate);
     set(ItemCol::Quantity, text::Format(f.Quantity, "0.00"));
     set(ItemCol::UnitCost, text::Format(f.UnitCost, "0.00"));
     set(ItemCol::GrossAmount, text::Format(f.Amount, "0.00"));
@@ -144,7 +149,7 @@ bool SlipLoader::LoadChargeSlip(const QString& slipNumber, const QString& lineRe
 
     int row = placeSlip(lineReference);
     for (; !lines.Eof(); lines.MoveNext(), ++row) {
-        const double rate = m_zel ? lines.Fields("SeniorRate").Number() : 0;
+        const double rate = m_zel && m_rules.zelChargeSlipRate ? lines.Fields("SeniorRate").Number() : 0;
         writeRow(row, lines, false, rate);
         m_slip.Amount += lines.Fields("Amount").Money();
     }
@@ -170,10 +175,12 @@ bool SlipLoader::LoadAssessment(const QString& slipNumber, const QString& lineRe
     m_slip.CreditTrans = text("CreditTrans");
     m_slip.OriginalSlip = text("OriginalSlip");
     m_slip.PackageCode = text("PackageCode");
-    m_slip.CheckerID = text("CheckerID");
-    m_slip.AssessUserID = text("AssessUserID");
-    m_slip.CardNum = text("CardNum");
-    m_slip.CardTypeID = text("CardTypeID");
+    if (m_rules.assessmentExtras) {
+        m_slip.CheckerID = text("CheckerID");
+        m_slip.AssessUserID = text("AssessUserID");
+        m_slip.CardNum = text("CardNum");
+        m_slip.CardTypeID = text("CardTypeID");
+    }
     m_slip.Amount = {};
     m_slip.FromCharge.clear();
     m_slip.Ref = slipNumber.toUpper();
@@ -185,9 +192,11 @@ bool SlipLoader::LoadAssessment(const QString& slipNumber, const QString& lineRe
         writeRow(row, lines, true, rate);
         if (!m_zel) {
             m_slip.Amount += lines.Fields("Amount").Money();
-            m_slip.ManuGross += lines.Fields("ManuGross").Money();
-            m_slip.ManuDiscount += lines.Fields("ManuDiscount").Money();
-        } else if (text("PackageCode").isEmpty()) {
+            if (m_rules.assessmentExtras) {
+                m_slip.ManuGross += lines.Fields("ManuGross").Money();
+                m_slip.ManuDiscount += lines.Fields("ManuDiscount").Money();
+            }
+        } else if (text("PackageCode").isEmpty() || !m_rules.zelPackageAmount) {
             m_slip.Amount += lines.Fields("Amount").Money();
         } else {
             // A package is paid at its package amount, not its items' sum.
@@ -208,4 +217,4 @@ bool SlipLoader::LoadAssessment(const QString& slipNumber, const QString& lineRe
     return true;
 }
 
-} // namespace payment::cash
+} // namespace payment

@@ -6,7 +6,7 @@
 #include "services/Module1.h"
 #include "services/SqlValues.h"
 
-namespace payment::cash {
+namespace payment {
 
 void RemoveSlipItems(TextGrid& items, const QString& reference)
 {
@@ -51,4 +51,4 @@ int DeductSlipItem(TextGrid& slips, const QString& reference, db::Currency amoun
     return 0;
 }
 
-} // namespace payment::cash
+} // namespace payment

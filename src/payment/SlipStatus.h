@@ -12,7 +12,7 @@
 
 #include <optional>
 
-namespace payment::cash {
+namespace payment {
 
 // The first row of the status call.  A Null amount reads as 0.
 struct SlipStatusRow
@@ -53,4 +53,4 @@ std::optional<SlipMessage> RefusalMessage(SlipVerdict verdict, bool chargeSlip);
 std::optional<SlipStatusRow> ReadAssessStatus(db::Connection& connection, const QString& slip);
 std::optional<SlipStatusRow> ReadChargeStatus(db::Connection& connection, const QString& slip);
 
-} // namespace payment::cash
+} // namespace payment

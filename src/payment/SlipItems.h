@@ -9,7 +9,7 @@
 
 #include <QString>
 
-namespace payment::cash {
+namespace payment {
 
 // Removes every item row of the slip.  The grid keeps at least one data row:
 // a matching last row is emptied instead.  An empty reference does nothing.
@@ -21,4 +21,4 @@ void RemoveSlipItems(TextGrid& items, const QString& reference);
 // line carries it; nothing is changed then.
 int DeductSlipItem(TextGrid& slips, const QString& reference, db::Currency amount, db::Currency discount);
 
-} // namespace payment::cash
+} // namespace payment

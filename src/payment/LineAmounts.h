@@ -22,7 +22,7 @@
 #include <functional>
 #include <optional>
 
-namespace payment::cash {
+namespace payment {
 
 // Money rounded to the centavo, a tie going to the even centavo:
 // 0.125 -> 0.12, 0.135 -> 0.14, -0.125 -> -0.12.
@@ -78,6 +78,9 @@ struct DiscountContext
     // The stored discount of an item of a pharmacy slip; nullopt when none
     // is stored (the item then gets 0.00).
     std::function<std::optional<db::Currency>(const QString& slip, const QString& itemID)> pharmacyDiscount;
+    // The FOLQ client's doctors' items take the line's percent; false where
+    // no client's doctors' items take a discount.
+    bool folqDoctorsDiscounted = true;
 };
 
 // The discount of slip-grid row `row` under the class code: the percent of
@@ -115,7 +118,8 @@ db::Currency ApplyMSSDiscount(const TextGrid& slips, TextGrid& items, int row, c
 
 // A percent confirmed in the percent box (`whole` false: kept with two
 // decimals, "12.50") or given by a caller (`whole` true: a whole number,
-// "12").
+// "12").  A whole percent is held in 16 bits: one beyond that is refused
+// like a text that is no number.
 struct PercentCheck
 {
     enum class Outcome { Empty, NotNumeric, AboveHundred, Accepted };
@@ -133,19 +137,31 @@ EntryMessage InvalidDiscountMessage();
 
 // ------------------------------------------------------------ line amounts
 
+// Where a screen's payment codes differ: which codes hold the whole payment
+// in the amount box and which negate a credit line.
+struct PaymentCodeRules
+{
+    // "OT" holds the whole payment, like "P...", "L..." and "D...".
+    bool otIsWholePayment = true;
+    // "CI" negates a credit line's amount, like "CA".
+    bool ciNegatesCredit = true;
+};
+
 // Payment codes whose amount box holds the whole payment ("OT", "P...",
 // "L...", "D...").
-bool AmountIsWholePayment(const QString& paymentCode);
+bool AmountIsWholePayment(const QString& paymentCode, const PaymentCodeRules& rules = {});
 // CA and CI hold a credit line's amount negated.
-bool IsCashPaymentCode(const QString& paymentCode);
+bool IsCashPaymentCode(const QString& paymentCode, const PaymentCodeRules& rules = {});
 
 // A line's column 5 from the amount box: on CA and CI a credit line takes
 // the amount at two decimals, negated, as plain text ("150" -> "-150").
-QString LineAmountText(const QString& box, bool creditLine, const QString& paymentCode);
+QString LineAmountText(const QString& box, bool creditLine, const QString& paymentCode,
+                       const PaymentCodeRules& rules = {});
 
 // The check of the amount box; nullopt when accepted.  An amount beyond
 // MoneyLimit is refused as no valid number.
-std::optional<EntryMessage> CheckLineAmount(const QString& text, const QString& paymentCode);
+std::optional<EntryMessage> CheckLineAmount(const QString& text, const QString& paymentCode,
+                                            const PaymentCodeRules& rules = {});
 
 // ------------------------------------------------------------ totals
 
@@ -190,4 +206,4 @@ std::optional<EntryMessage> CheckTypedTotal(const QString& text);
 std::optional<db::Currency> LinesTotal(const TextGrid& slips, const TextGrid& items, bool cashItemMode,
                                        const QString& paymentCode);
 
-} // namespace payment::cash
+} // namespace payment

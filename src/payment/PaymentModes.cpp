@@ -3,7 +3,7 @@
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
 
-namespace payment::cash {
+namespace payment {
 
 namespace {
 
@@ -37,10 +37,10 @@ QString ProposedCashAmount(const QString& chargesTotal, const QString& check, co
     return limited(counted(chargesTotal) - (counted(check) + counted(card)), "0.00");
 }
 
-std::optional<EntryMessage> CheckCashAmount(const QString& text)
+std::optional<EntryMessage> CheckCashAmount(const QString& text, const QString& refusal)
 {
     if (text.trimmed().isEmpty() || ReadMoney(text)) return std::nullopt;
-    return EntryMessage{"Invalid entry for Cash Amount.", ui::Icon::Exclamation};
+    return EntryMessage{refusal, ui::Icon::Exclamation};
 }
 
 std::optional<EntryMessage> CheckModeAmount(const QString& text)
@@ -87,4 +87,4 @@ QString PaymentModeMark(const QString& amount)
     return counted(amount) > db::Currency() ? QString("*") : QString();
 }
 
-} // namespace payment::cash
+} // namespace payment

@@ -16,7 +16,7 @@
 
 #include <functional>
 
-namespace payment::cash {
+namespace payment {
 
 // The values of the slip loaded last, read when its line is written and by
 // the save.  CardDiscPercent and CardPrice belong to the save (the card
@@ -67,10 +67,25 @@ struct ItemFigures
 ItemFigures ComputeItemFigures(const QVariant& quantity, const QVariant& amount, bool hasLocation, bool zel,
                                double seniorRate);
 
+// Where a screen loads slips by rules of its own.
+struct LoaderRules
+{
+    // Client ZEL: a charge slip's lines take their SeniorRate; false keeps
+    // the 20% rule for charge slips (only assessments use the rate).
+    bool zelChargeSlipRate = true;
+    // Client ZEL: a package is paid at its package amount; false pays it at
+    // its items' sum.
+    bool zelPackageAmount = true;
+    // An assessment brings its checker, card and manual gross and discount
+    // (item columns 25 to 30 and the slip's sums); false leaves them empty.
+    bool assessmentExtras = true;
+};
+
 class SlipLoader
 {
 public:
-    SlipLoader(db::Connection& connection, TextGrid& items, LoadedSlip& slip, const QString& clientName);
+    SlipLoader(db::Connection& connection, TextGrid& items, LoadedSlip& slip, const QString& clientName,
+               const LoaderRules& rules = {});
 
     // `lineReference`: what the slip line being entered holds now (its old
     // slip's items go once the new slip has lines).  A refusal by the status
@@ -91,8 +106,9 @@ private:
     db::Connection& m_connection;
     TextGrid& m_items;
     LoadedSlip& m_slip;
+    LoaderRules m_rules;
     bool m_zel = false;
     bool m_packageLoaded = false;
 };
 
-} // namespace payment::cash
+} // namespace payment

@@ -1,0 +1,27 @@
+#pragma once
+// The working values of the terminal the manual screen's tests run on.
+
+#include "session/WorkingValues.h"
+#include "suite/clsCurrentUser.h"
+
+#include <QDateTime>
+
+namespace manualtest {
+
+// The logged-in cashier's terminal as the demo sets it up: manual counter
+// 801, suffix "I", the three-code edition.
+inline void useDemoTerminal()
+{
+    session::WorkingValues& w = session::Working();
+    w.DBConnection = w.CurrentUser->SQLConnection();
+    w.ManualORNumber = 801;
+    w.ManualSuffix = "I";
+    w.UVAKEdition = true;
+    w.Batch = "1";
+    w.CashierName = "Maria L. Santos";
+    w.ShiftName = "1st Shift";
+    w.CutOffDate = QDateTime(QDate(2026, 3, 12), QTime());
+    w.ServerDate = "03/12/2026 09:00:00";
+}
+
+} // namespace manualtest
