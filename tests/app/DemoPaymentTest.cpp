@@ -117,6 +117,19 @@ protected:
         settle();
     }
 
+    // On the cash screen that start() left: the outpatient code, then the
+    // demo assessment typed into Charge Slip with its payee taken.
+    void loadDemoAssessment(frmDataEntry* screen, const char* typed)
+    {
+        press(Qt::Key_Tab);
+        press(Qt::Key_Return);  // "OUTPATIENT - Type of payment?" OK
+        QTest::mouseClick(screen->findChild<QLineEdit*>("txtChargeSlip"), Qt::LeftButton);
+        settle();
+        boxes.answerNext(ui::Answer::Yes);  // the payee of the assessment
+        type(typed);
+        press(Qt::Key_Return);
+    }
+
     QString value(const QString& sql) const
     {
         db::Recordset rs = server.connect()->OpenRecordset(sql);
@@ -285,13 +298,7 @@ TEST_F(DemoPayment, TheDemoCashierTakesACheckForAnAssessment)
     ASSERT_NE(screen, nullptr);
     auto box = [screen](const char* name) { return screen->findChild<QLineEdit*>(name); };
 
-    press(Qt::Key_Tab);
-    press(Qt::Key_Return);  // "OUTPATIENT - Type of payment?" OK
-    QTest::mouseClick(box("txtChargeSlip"), Qt::LeftButton);
-    settle();
-    boxes.answerNext(ui::Answer::Yes);  // the payee of the assessment
-    type("as000201");
-    press(Qt::Key_Return);
+    loadDemoAssessment(screen, "as000201");
     ASSERT_EQ(box("txtTotalAmount")->text(), "224.00");
 
     // The check: its bank chosen from the list by its first letters, its
@@ -362,13 +369,7 @@ TEST_F(DemoPayment, TheMainWindowAsksBeforeClosingTheCashScreenWithALoadedSlip)
     auto* screen = window.findChild<frmDataEntry*>("frmDataEntry");
     ASSERT_NE(screen, nullptr);
     auto box = [screen](const char* name) { return screen->findChild<QLineEdit*>(name); };
-    press(Qt::Key_Tab);
-    press(Qt::Key_Return);  // "OUTPATIENT - Type of payment?" OK
-    QTest::mouseClick(box("txtChargeSlip"), Qt::LeftButton);
-    settle();
-    boxes.answerNext(ui::Answer::Yes);  // the payee of the assessment
-    type("AS000201");
-    press(Qt::Key_Return);
+    loadDemoAssessment(screen, "AS000201");
     ASSERT_EQ(screen->Slips().TextMatrix(1, SlipCol::Reference), "AS000201");
     ASSERT_TRUE(screen->HoldsPayment());
 

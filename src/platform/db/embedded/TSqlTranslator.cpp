@@ -451,10 +451,9 @@ bool isMoneyColumn(const std::vector<Token>& t, size_t from, size_t to)
     return t_columns && t_columns->moneyColumns.contains(singleName(t, from, to));
 }
 
-// CAST(x AS decimal(p, s)) rounds to s places as the server does.
-bool castToDecimal(std::vector<Token>& t, size_t i, size_t open)
+// The AS of CAST(x AS type) at the cast's own level, or t.size().
+size_t castAs(const std::vector<Token>& t, size_t open, size_t close)
 {
-    const size_t close = matchingParen(t, open);
     size_t as = t.size();
     int depth = 0;
     for (size_t k = open + 1; k < close; ++k) {
@@ -462,6 +461,14 @@ bool castToDecimal(std::vector<Token>& t, size_t i, size_t open)
         else if (isPunct(t[k], ")")) --depth;
         else if (depth == 0 && is(t[k], "as")) as = k;
     }
+    return as;
+}
+
+// CAST(x AS decimal(p, s)) rounds to s places as the server does.
+bool castToDecimal(std::vector<Token>& t, size_t i, size_t open)
+{
+    const size_t close = matchingParen(t, open);
+    const size_t as = castAs(t, open, close);
     if (as >= close) return false;
     const size_t ty = nextSig(t, as + 1);
     if (ty >= close || !(is(t[ty], "decimal") || is(t[ty], "numeric"))) return false;
@@ -574,13 +581,7 @@ void rewrite(std::vector<Token>& t)
             if (castToDecimal(t, i, open)) continue;
             // CAST(x AS datetime) keeps the stored date form; other casts stay.
             const size_t close = matchingParen(t, open);
-            size_t as = t.size();
-            int depth = 0;
-            for (size_t k = open + 1; k < close; ++k) {
-                if (isPunct(t[k], "(")) ++depth;
-                else if (isPunct(t[k], ")")) --depth;
-                else if (depth == 0 && is(t[k], "as")) as = k;
-            }
+            const size_t as = castAs(t, open, close);
             if (as < close) {
                 const size_t ty = nextSig(t, as + 1);
                 if (ty < close && t[ty].kind == Tok::Ident) {
