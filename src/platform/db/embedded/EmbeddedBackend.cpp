@@ -242,28 +242,35 @@ private:
         return m_translations.insert(tsql, translate(tsql, &*m_columns)).value();
     }
 
-    // The declared types of every column of the attached databases.
+    // The declared types of every column of the attached databases, one
+    // query per database; the statements are not kept, as they run once.
     ColumnTypes readColumnTypes()
     {
         ColumnTypes types;
         for (const QString& database : m_order) {
-            const ExecResult tables = runScript(
-                QString("SELECT name FROM \"%1\".sqlite_master WHERE type = 'table'").arg(database), {}, m_adHoc);
-            for (const Row& table : tables.result.rows) {
-                const QString name = table[0].toString();
-                const ExecResult info = runScript(
-                    QString("PRAGMA \"%1\".table_info(\"%2\")").arg(database, name), {}, m_adHoc);
-                QStringList& columns = types.tableColumns[name.toLower()];
-                for (const Row& column : info.result.rows) {
-                    const QString columnName = column[1].toString().toLower();
-                    const QString type = column[2].toString().toLower();
-                    columns << columnName;
-                    types.columns.insert(columnName);
-                    if (type.startsWith("datetime") || type.startsWith("smalldatetime") || type == "date")
-                        types.dateColumns.insert(columnName);
-                    if (type.startsWith("money") || type.startsWith("smallmoney")) types.moneyColumns.insert(columnName);
-                }
+            const QByteArray sql = QString("SELECT m.name, p.name, p.type FROM \"%1\".sqlite_master m "
+                                           "JOIN pragma_table_info(m.name, '%1') p WHERE m.type = 'table'")
+                                       .arg(database)
+                                       .toUtf8();
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(m_db, sql.constData(), -1, &st, nullptr) != SQLITE_OK) {
+                const QString why = QString::fromUtf8(sqlite3_errmsg(m_db));
+                sqlite3_finalize(st);
+                throw DbException(ErrorNumber::GeneralError, kSource, why);
             }
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                const auto text = [st](int col) {
+                    return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, col))).toLower();
+                };
+                const QString columnName = text(1);
+                const QString type = text(2);
+                types.tableColumns[text(0)] << columnName;
+                types.columns.insert(columnName);
+                if (type.startsWith("datetime") || type.startsWith("smalldatetime") || type == "date")
+                    types.dateColumns.insert(columnName);
+                if (type.startsWith("money") || type.startsWith("smallmoney")) types.moneyColumns.insert(columnName);
+            }
+            sqlite3_finalize(st);
         }
         return types;
     }

@@ -464,11 +464,22 @@ size_t castAs(const std::vector<Token>& t, size_t open, size_t close)
     return as;
 }
 
-// CAST(x AS decimal(p, s)) rounds to s places as the server does.
-bool castToDecimal(std::vector<Token>& t, size_t i, size_t open)
+// The end of a call's argument that starts at from: the comma after it or
+// the call's closing parenthesis, at the argument's own level.
+size_t argumentEnd(const std::vector<Token>& t, size_t from)
 {
-    const size_t close = matchingParen(t, open);
-    const size_t as = castAs(t, open, close);
+    size_t k = from;
+    for (int depth = 0; k < t.size(); ++k) {
+        if (isPunct(t[k], "(")) ++depth;
+        else if (isPunct(t[k], ")") && depth-- == 0) break;
+        else if (depth == 0 && isPunct(t[k], ",")) break;
+    }
+    return k;
+}
+
+// CAST(x AS decimal(p, s)) rounds to s places as the server does.
+bool castToDecimal(std::vector<Token>& t, size_t i, size_t open, size_t close, size_t as)
+{
     if (as >= close) return false;
     const size_t ty = nextSig(t, as + 1);
     if (ty >= close || !(is(t[ty], "decimal") || is(t[ty], "numeric"))) return false;
@@ -578,10 +589,10 @@ void rewrite(std::vector<Token>& t)
             {"dateadd", "tsql_dateadd"}, {"datediff", "tsql_datediff"}, {"datepart", "tsql_datepart"},
             {"datename", "tsql_datename"}, {"convert", "tsql_convert"}};
         if (name == "cast") {
-            if (castToDecimal(t, i, open)) continue;
-            // CAST(x AS datetime) keeps the stored date form; other casts stay.
             const size_t close = matchingParen(t, open);
             const size_t as = castAs(t, open, close);
+            if (castToDecimal(t, i, open, close, as)) continue;
+            // CAST(x AS datetime) keeps the stored date form; other casts stay.
             if (as < close) {
                 const size_t ty = nextSig(t, as + 1);
                 if (ty < close && t[ty].kind == Tok::Ident) {
@@ -614,13 +625,7 @@ void rewrite(std::vector<Token>& t)
             if (part < t.size() && t[part].kind == Tok::Ident) t[part] = {Tok::String, t[part].text.toLower()};
         } else if (name == "convert") {
             // The first argument is a type name, up to the first comma at depth 0.
-            size_t k = open + 1;
-            int depth = 0;
-            for (; k < t.size(); ++k) {
-                if (isPunct(t[k], "(")) ++depth;
-                else if (isPunct(t[k], ")")) { if (depth == 0) break; --depth; }
-                else if (depth == 0 && isPunct(t[k], ",")) break;
-            }
+            const size_t k = argumentEnd(t, open + 1);
             const QString type = joinText(t, open + 1, k).trimmed().toLower();
             t.erase(t.begin() + long(open) + 1, t.begin() + long(k));
             t.insert(t.begin() + long(open) + 1, Token{Tok::String, type});
@@ -628,12 +633,7 @@ void rewrite(std::vector<Token>& t)
             const size_t comma = nextSig(t, open + 2);
             if (type.contains("char") && comma < t.size() && isPunct(t[comma], ",")) {
                 const size_t from = nextSig(t, comma + 1);
-                size_t to = from;
-                for (int depth = 0; to < t.size(); ++to) {
-                    if (isPunct(t[to], "(")) ++depth;
-                    else if (isPunct(t[to], ")") && depth-- == 0) break;
-                    else if (depth == 0 && isPunct(t[to], ",")) break;
-                }
+                const size_t to = argumentEnd(t, from);
                 if (isMoneyColumn(t, from, to)) {
                     t.insert(t.begin() + long(to), {Token{Tok::Punct, ","}, Token{Tok::Number, "30"}, Token{Tok::Punct, ")"}});
                     t.insert(t.begin() + long(from), {Token{Tok::Ident, "tsql_moneytext"}, Token{Tok::Punct, "("}});
@@ -697,12 +697,7 @@ Kind kindOf(const std::vector<Token>& t, size_t from, size_t to)
         // A sum is a date when its first operand is.
         const size_t open = nextSig(t, first + 1);
         if (open < t.size() && isPunct(t[open], "(")) {
-            size_t k = open + 1;
-            for (int depth = 0; k < t.size(); ++k) {
-                if (isPunct(t[k], "(")) ++depth;
-                else if (isPunct(t[k], ")") && depth-- == 0) break;
-                else if (depth == 0 && isPunct(t[k], ",")) break;
-            }
+            const size_t k = argumentEnd(t, open + 1);
             return kindOf(t, nextSig(t, open + 1), size_t(prevSig(t, long(k) - 1)));
         }
     }
