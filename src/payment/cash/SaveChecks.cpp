@@ -78,8 +78,7 @@ bool ChargesAgree(const ReceiptEntry& entry)
     const std::optional<db::Currency> discount =
         entry.discount.trimmed().isEmpty() ? db::Currency() : ReadMoney(entry.discount);
     const std::optional<db::Currency> charges = ReadMoney(entry.totalAmount);
-    const std::optional<db::Currency> payment = ReadMoney(entry.totalPayment);
-    return lines && discount && charges && payment && *charges == *lines - *discount && *payment == *charges;
+    return lines && discount && charges && *charges == *lines - *discount;
 }
 
 bool PaymentAgrees(const ReceiptEntry& entry)

@@ -34,7 +34,7 @@ std::optional<SaveRefusal> CheckLinesToSave(const ReceiptEntry& entry);
 std::optional<SaveRefusal> CheckPaymentBoxes(const ReceiptEntry& entry);
 
 // Whether the lines' total less any overall discount is the charges total
-// shown, and the total payment shown is that amount too.
+// shown (the save compares the total payment with it before).
 bool ChargesAgree(const ReceiptEntry& entry);
 
 // Whether the cash, check and card amounts come to the total payment shown.

@@ -343,6 +343,9 @@ public:
     explicit OtherTerminal(const QString& folder)
     {
         sqlite3_open(QDir(folder).filePath("billing.db").toUtf8().constData(), &m_db);
+        // Like any terminal, its commit waits out the moment a waiting
+        // terminal looks at the file, instead of failing and keeping its lock.
+        sqlite3_busy_timeout(m_db, 5000);
         sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         m_thread = std::thread([this] {
             while (!m_release) std::this_thread::sleep_for(std::chrono::milliseconds(1));
