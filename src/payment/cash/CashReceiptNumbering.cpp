@@ -66,17 +66,4 @@ void CashReceiptNumbering::Commit()
     session::Working().ORNumberV = m_orNumberV;
 }
 
-QString CardMasterSQL(const QString& receiptNumber, const QString& card, const QDate& date, double amount,
-                      const QString& user, const QString& idNum, const QString& reference, const QString& payor,
-                      const QString& particulars, const QString& secondUser)
-{
-    using namespace services::sql;
-    const QStringList values = {
-        Text(receiptNumber), Text(card), Text(text::Format(date, "MM/dd/yyyy")), Money(amount),
-        Text(user), Text(idNum), Text(reference), FreeText(payor), FreeText(particulars), Text(secondUser),
-        Text(receiptNumber),
-    };
-    return "BILLING..spCash_SaveCardMaster " + values.join(", ");
-}
-
 } // namespace payment::cash

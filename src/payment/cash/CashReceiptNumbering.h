@@ -2,10 +2,9 @@
 // The official receipt numbers of the cash-transaction screen: its two
 // series (non-VAT, and VAT when the hospital keeps separate VAT receipts),
 // the next free number of the series in use, the terminal's counter
-// statement of its save, and the statement recording a receipt's card
-// payment.
+// statement of its save.
 
-#include "ReceiptSave.h"
+#include "payment/save/ReceiptSave.h"
 
 #include "payment/ReceiptSeries.h"
 
@@ -50,14 +49,5 @@ private:
     double m_orNumber;
     double m_orNumberV;
 };
-
-// BILLING..spCash_SaveCardMaster: the card payment of a receipt, eleven
-// values: the receipt number, the card, the date ("MM/dd/yyyy"), the amount
-// ("0.00", bare), the user, the ID, `reference`, the payor and the
-// particulars (apostrophes to back-quotes), the second user and the receipt
-// number again.
-QString CardMasterSQL(const QString& receiptNumber, const QString& card, const QDate& date, double amount,
-                      const QString& user, const QString& idNum, const QString& reference, const QString& payor,
-                      const QString& particulars, const QString& secondUser);
 
 } // namespace payment::cash

@@ -1,6 +1,6 @@
 #include "SpareSaveProcedures.h"
 
-#include "PosterValues.h"
+#include "payment/save/PosterValues.h"
 
 #include "payment/PaymentGrids.h"
 

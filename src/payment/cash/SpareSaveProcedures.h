@@ -7,7 +7,7 @@
 //   - ReceiptPrintSQL: hands a receipt's lines to the server's receipt-print
 //     procedure (spCash_ReceiptPrint on the program's connection).
 
-#include "ReceiptSave.h"
+#include "payment/save/ReceiptSave.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 #include "CashReceiptNumbering.h"
 #include "PaymentCodes.h"
 #include "PayorInfo.h"
-#include "SaveHandler.h"
+#include "payment/save/SaveHandler.h"
 #include "SlipCheck.h"
 #include "payment/SlipItems.h"
 #include "frmChange.h"
@@ -503,6 +503,10 @@ void frmDataEntry::cmdSave_Click()
             return e;
         }
         db::ConnectionPtr EntryConnection() override { return f.m_entryConnection; }
+        std::unique_ptr<ReceiptNumbering> Numbering(const ReceiptEntry& entry) override
+        {
+            return std::make_unique<CashReceiptNumbering>(entry.vatChosen, entry.nonVatChosen);
+        }
         void DisableTotalAmount() override { f.txtTotalAmount->setEnabled(false); }
         void FocusPayor() override
         {

@@ -6,9 +6,9 @@
 
 #include "SaveWorld.h"
 
-#include "payment/cash/AccountPaymentPosters.h"
-#include "payment/cash/CashAssessmentPoster.h"
-#include "payment/cash/TypedLinePoster.h"
+#include "payment/save/AccountPaymentPosters.h"
+#include "payment/save/CashAssessmentPoster.h"
+#include "payment/save/TypedLinePoster.h"
 
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "services/Module1.h"

@@ -7,8 +7,8 @@
 
 #include "payment/cash/CashGrids.h"
 #include "payment/cash/CashReceiptNumbering.h"
-#include "payment/cash/ReceiptSave.h"
-#include "payment/cash/SaveHandler.h"
+#include "payment/save/ReceiptSave.h"
+#include "payment/save/SaveHandler.h"
 
 #include "session/WorkingValues.h"
 #include "printing/PrintingTestSupport.h"
@@ -105,6 +105,10 @@ public:
         return e;
     }
     db::ConnectionPtr EntryConnection() override { return connection; }
+    std::unique_ptr<ReceiptNumbering> Numbering(const ReceiptEntry& e) override
+    {
+        return std::make_unique<payment::cash::CashReceiptNumbering>(e.vatChosen, e.nonVatChosen);
+    }
     void DisableTotalAmount() override { done << "disable total"; }
     void FocusPayor() override { done << "focus payor"; }
     void FocusChargeSlip() override { done << "focus slip"; }

@@ -5,7 +5,7 @@
 // read them.
 #include "SaveWorld.h"
 
-#include "payment/cash/SlipLinePosters.h"
+#include "payment/save/SlipLinePosters.h"
 #include "payment/SlipLoader.h"
 
 #include "platform/db/embedded/EmbeddedServer.h"

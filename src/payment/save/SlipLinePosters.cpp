@@ -11,7 +11,7 @@
 #include "services/Module1.h"
 #include "services/SqlValues.h"
 
-namespace payment::cash {
+namespace payment {
 
 namespace {
 
@@ -437,4 +437,4 @@ void SavePackageLine(ReceiptSave& save, int row, const QString& receiptNumber)
                              db::Currency(), QString(), db::Currency(), db::Currency(), db::Currency());
 }
 
-} // namespace payment::cash
+} // namespace payment

@@ -1,7 +1,5 @@
 #include "SaveHandler.h"
 
-#include "CashReceiptNumbering.h"
-
 #include "payment/PaymentGrids.h"
 #include "payment/ReceiptSeries.h"
 
@@ -10,7 +8,7 @@
 #include "platform/ui/MessageBox.h"
 #include "services/Module1.h"
 
-namespace payment::cash {
+namespace payment {
 
 QString NotPrintedMessage(const QStringList& receipts)
 {
@@ -111,8 +109,8 @@ std::optional<SaveResult> SaveHandler::Run()
     if (session::Working().SeparateVATOR)
         m_screen.ShowPrinterPrompt(entry.vatChosen ? "VAT" : entry.nonVatChosen ? "Non-VAT" : QString());
 
-    CashReceiptNumbering numbering(entry.vatChosen, entry.nonVatChosen);
-    ReceiptSave save(entry, m_screen.EntryConnection(), numbering, m_posters);
+    const std::unique_ptr<ReceiptNumbering> numbering = m_screen.Numbering(entry);
+    ReceiptSave save(entry, m_screen.EntryConnection(), *numbering, m_posters);
     SaveResult result = save.SaveReceipt();
 
     switch (result.outcome) {
@@ -140,4 +138,4 @@ std::optional<SaveResult> SaveHandler::Run()
     return result;
 }
 
-} // namespace payment::cash
+} // namespace payment

@@ -7,7 +7,7 @@
 #include "CashAssessmentPoster.h"
 #include "TypedLinePoster.h"
 
-namespace payment::cash {
+namespace payment {
 
 namespace {
 
@@ -33,4 +33,4 @@ LinePosters& CashLinePosters()
     return posters;
 }
 
-} // namespace payment::cash
+} // namespace payment

@@ -5,7 +5,7 @@
 #include "services/CurrentUserValues.h"
 #include "services/SqlValues.h"
 
-namespace payment::cash::posting {
+namespace payment::posting {
 
 QString User() { return services::CurrentEmployeeCode(); }
 
@@ -13,4 +13,4 @@ QString CollectionDate() { return text::Format(session::Working().CutOffDate, "M
 
 QString PlainNumber(double value) { return services::sql::Number(value); }
 
-} // namespace payment::cash::posting
+} // namespace payment::posting

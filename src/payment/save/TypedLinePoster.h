@@ -11,8 +11,8 @@
 
 #include "ReceiptSave.h"
 
-namespace payment::cash {
+namespace payment {
 
 void SaveManualLine(ReceiptSave& save, int row, const QString& receiptNumber);
 
-} // namespace payment::cash
+} // namespace payment

@@ -12,7 +12,7 @@
 
 #include <optional>
 
-namespace payment::cash {
+namespace payment {
 
 // The box a refusal sends the cashier back to (None: the focus stays).
 enum class PaymentBox { None, CashAmount, CashTendered, CheckAmount, CardAmount };
@@ -40,4 +40,4 @@ bool ChargesAgree(const ReceiptEntry& entry);
 // Whether the cash, check and card amounts come to the total payment shown.
 bool PaymentAgrees(const ReceiptEntry& entry);
 
-} // namespace payment::cash
+} // namespace payment

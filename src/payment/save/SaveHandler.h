@@ -1,9 +1,9 @@
 #pragma once
-// The Save of the cash-transaction screen (its Save button and F2): the
-// checks of the entry, the receipt number still free, the printer prompt of
-// separate VAT receipts, the save itself and what the cashier sees after it.
-// The screen is reached through ReceiptSaveScreen, so the handler runs
-// against the real screen or a stand-in.
+// The Save of a payment screen (its Save button and F2): the checks of the
+// entry, the receipt number still free, the printer prompt of separate VAT
+// receipts, the save itself and what the cashier sees after it.  The screen
+// is reached through ReceiptSaveScreen, so the handler runs against the real
+// screen or a stand-in, and the screen hands it its number series.
 
 #include "payment/PaymentModes.h"
 #include "ReceiptSave.h"
@@ -11,9 +11,10 @@
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
-namespace payment::cash {
+namespace payment {
 
 // What the Save does to the screen.
 class ReceiptSaveScreen
@@ -23,6 +24,9 @@ public:
     // The payment as it stands now (read again after the number changed).
     virtual ReceiptEntry Entry() = 0;
     virtual db::ConnectionPtr EntryConnection() = 0;
+    // The screen's number series for this save, over copies of the
+    // terminal's counters taken now.
+    virtual std::unique_ptr<ReceiptNumbering> Numbering(const ReceiptEntry& entry) = 0;
     virtual void DisableTotalAmount() = 0;
     // The payor box enabled, unlocked and focused.
     virtual void FocusPayor() = 0;
@@ -85,4 +89,4 @@ private:
     const LinePosters& m_posters;
 };
 
-} // namespace payment::cash
+} // namespace payment

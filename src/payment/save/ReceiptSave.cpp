@@ -1,7 +1,7 @@
 #include "ReceiptSave.h"
 
-#include "CashReceiptNumbering.h"
 #include "payment/PaymentModes.h"
+#include "payment/ReceiptSeries.h"
 
 #include "payment/PaymentGrids.h"
 
@@ -23,7 +23,7 @@
 #include <limits>
 #include <stdexcept>
 
-namespace payment::cash {
+namespace payment {
 
 namespace {
 
@@ -486,4 +486,17 @@ void ReceiptSave::WriteCardPayment(const QString& receiptNumber)
                           m_entry.idNum, QString(), m_payor, m_receiptParticulars, user));
 }
 
-} // namespace payment::cash
+QString CardMasterSQL(const QString& receiptNumber, const QString& card, const QDate& date, double amount,
+                      const QString& user, const QString& idNum, const QString& reference, const QString& payor,
+                      const QString& particulars, const QString& secondUser)
+{
+    using namespace services::sql;
+    const QStringList values = {
+        Text(receiptNumber), Text(card), Text(text::Format(date, "MM/dd/yyyy")), Money(amount),
+        Text(user), Text(idNum), Text(reference), FreeText(payor), FreeText(particulars), Text(secondUser),
+        Text(receiptNumber),
+    };
+    return "BILLING..spCash_SaveCardMaster " + values.join(", ");
+}
+
+} // namespace payment

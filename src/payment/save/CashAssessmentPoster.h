@@ -19,7 +19,7 @@
 
 #include "ReceiptSave.h"
 
-namespace payment::cash {
+namespace payment {
 
 // A typed line (column 0 not "*") is cash-item mode: the save sends only the
 // first typed line of a cash-item payment here.  A loaded line is never
@@ -29,4 +29,4 @@ void SaveCashAssessmentLine(ReceiptSave& save, int row, const QString& receiptNu
 // The account code of a professional fee's print line.
 inline const char* const ProfessionalFeeAccount = "8-84-900";
 
-} // namespace payment::cash
+} // namespace payment

@@ -8,7 +8,7 @@
 
 #include <QString>
 
-namespace payment::cash::posting {
+namespace payment::posting {
 
 // A grid amount as currency: text that is no number reads as 0.
 inline db::Currency Money(const QString& text) { return db::Currency::fromDouble(services::ToDouble(text)); }
@@ -27,4 +27,4 @@ QString CollectionDate();
 // The plain number text of a value (no grouping, '.' as decimal point).
 QString PlainNumber(double value);
 
-} // namespace payment::cash::posting
+} // namespace payment::posting

@@ -19,7 +19,7 @@
 #include <QString>
 #include <vector>
 
-namespace payment::cash {
+namespace payment {
 
 // A charge slip: its discount as two discount lines, one payment line per
 // revenue total, the slip marked paid.  Its items reach only the printout.
@@ -64,4 +64,4 @@ QString MarkAssessmentSQL(const QString& assessID, const QString& receiptNumber)
 // "billing..spCash_MarkChargeSlip" for one charge slip.
 QString MarkChargeSlipSQL(const QString& slipNumber, const QString& receiptNumber);
 
-} // namespace payment::cash
+} // namespace payment

@@ -7,7 +7,7 @@
 #include "platform/text/Convert.h"
 #include "services/LinePostings.h"
 
-namespace payment::cash {
+namespace payment {
 
 namespace {
 
@@ -214,4 +214,4 @@ void SaveCompanyPaymentLine(ReceiptSave& save, int row, const QString& receiptNu
     }
 }
 
-} // namespace payment::cash
+} // namespace payment

@@ -6,7 +6,7 @@
 
 #include "platform/text/Convert.h"
 
-namespace payment::cash {
+namespace payment {
 
 namespace {
 
@@ -94,4 +94,4 @@ bool PaymentAgrees(const ReceiptEntry& entry)
     return payment && *payment == paid;
 }
 
-} // namespace payment::cash
+} // namespace payment

@@ -10,7 +10,7 @@
 
 #include <stdexcept>
 
-namespace payment::cash {
+namespace payment {
 
 void SaveManualLine(ReceiptSave& save, int row, const QString& receiptNumber)
 {
@@ -70,4 +70,4 @@ void SaveManualLine(ReceiptSave& save, int row, const QString& receiptNumber)
                              db::Currency());
 }
 
-} // namespace payment::cash
+} // namespace payment

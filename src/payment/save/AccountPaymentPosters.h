@@ -14,10 +14,10 @@
 
 #include "ReceiptSave.h"
 
-namespace payment::cash {
+namespace payment {
 
 void SaveDepositLine(ReceiptSave& save, int row, const QString& receiptNumber);
 void SaveBillPaymentLine(ReceiptSave& save, int row, const QString& receiptNumber);
 void SaveCompanyPaymentLine(ReceiptSave& save, int row, const QString& receiptNumber);
 
-} // namespace payment::cash
+} // namespace payment

@@ -45,7 +45,7 @@
 #include <optional>
 #include <vector>
 
-namespace payment::cash {
+namespace payment {
 
 // The payment as the screen holds it when Save is pressed.
 struct ReceiptEntry
@@ -89,6 +89,12 @@ struct ReceiptEntry
     db::Currency slipManuGross;
     db::Currency slipManuDiscount;
 };
+
+// Whose rules a line poster follows.  One poster of each kind serves every
+// kind of receipt saved this way; where they differ (a few values of a
+// record, a statement more or less) the poster asks the save which rules it
+// posts by, so a mend to a poster reaches every receipt.
+enum class PostingRules { Cash, Manual };
 
 // The kinds of payment line, one poster each.
 enum class LineKind { Deposit, BillPayment, CompanyPayment, CashAssessment, Manual, Package, Assessment, ChargeSlip };
@@ -200,6 +206,7 @@ public:
     SaveResult SaveReceipt();
 
     // ---- for the posters
+    virtual PostingRules Rules() const { return PostingRules::Cash; }
     const ReceiptEntry& Entry() const { return m_entry; }
     const TextGrid& Slips() const { return *m_entry.slips; }
     const TextGrid& Items() const { return *m_entry.items; }
@@ -280,6 +287,15 @@ private:
     QStringList m_notices;   // shown once the transaction has ended
 };
 
+// BILLING..spCash_SaveCardMaster: the card payment of a receipt, eleven
+// values: the receipt number, the card, the date ("MM/dd/yyyy"), the amount
+// ("0.00", bare), the user, the ID, `reference`, the payor and the
+// particulars (apostrophes to back-quotes), the second user and the receipt
+// number again.
+QString CardMasterSQL(const QString& receiptNumber, const QString& card, const QDate& date, double amount,
+                      const QString& user, const QString& idNum, const QString& reference, const QString& payor,
+                      const QString& particulars, const QString& secondUser);
+
 // After a failure on `connection`: when its link was lost, opens it again now
 // (Restored) or finds the server out of reach (Unreachable); else Kept.
 SaveLink RestoreLink(db::Connection& connection);
@@ -288,4 +304,4 @@ SaveLink RestoreLink(db::Connection& connection);
 // built; tests may register stand-ins while they run).
 LinePosters& CashLinePosters();
 
-} // namespace payment::cash
+} // namespace payment

@@ -11,7 +11,7 @@
 #include "services/LinePostings.h"
 #include "services/SqlValues.h"
 
-namespace payment::cash {
+namespace payment {
 
 namespace {
 
@@ -203,4 +203,4 @@ void SaveCashAssessmentLine(ReceiptSave& save, int row, const QString& receiptNu
     }
 }
 
-} // namespace payment::cash
+} // namespace payment
