@@ -304,4 +304,7 @@ SaveLink RestoreLink(db::Connection& connection);
 // built; tests may register stand-ins while they run).
 LinePosters& CashLinePosters();
 
+// The posters of the manual OR screen.
+LinePosters& ManualLinePosters();
+
 } // namespace payment
