@@ -42,6 +42,7 @@ protected:
         "INSERT INTO BUILD_FILE..tbCoExam (SectionID, ExamID, ExamName, RateA, RateB, RateC, RateD, RateE) VALUES ('AU', 'AU001', 'PURE TONE AUDIOMETRY', 500, 525, 550, 575, 600)",
         "INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, AccountCode, GroupCode, RWith, DRCR, LocationID, LGRP, CashierActive, VAT) VALUES ('DI', 'DIETARY', '', 'OTH', 'N', 'CR', '', 'R', 'Y', 0)",
         "INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, Department, DoctorCode, WRate) VALUES ('D009', 'OCAMPO', 'LUZ', 'MEDICINE', 'UB1009', NULL)",
+        "INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, Department, DoctorCode, WRate) VALUES ('D''10', 'DELA CRUZ', 'NOEL', 'MEDICINE', 'UB1010', 5)",
     }, true};
     testsupport::CurrentUserFixture user{"1001", server};
     MessageBoxScript boxes;
@@ -73,20 +74,6 @@ protected:
         box("txtChargeSlip")->setText(number);
         for (const char* name : {"txtTransCode", "txtItemCode", "txtGrossAmount"}) box(name)->setEnabled(true);
     }
-    // Types into a box and leaves it for the check number, which runs no
-    // check; true when the focus could leave.
-    bool typeAndLeave(const char* name, const QString& text)
-    {
-        QLineEdit* edit = box(name);
-        edit->setFocus();
-        settle();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-        box("txtCheckNum")->setFocus();
-        settle();
-        return !edit->hasFocus();
-    }
     // The screen active again after a dialog closed.
     void backToScreen()
     {
@@ -104,15 +91,6 @@ protected:
     {
         auto* view = field<FlexGrid>(grid);
         view->setCurrentIndex(view->model()->index(row - 1, 1));
-    }
-    void chooseCode(int entry)
-    {
-        auto* codes = field<QComboBox>("cboPaymentCode");
-        codes->setFocus();
-        codes->setCurrentIndex(entry);
-        settle();
-        QTest::keyClick(codes, Qt::Key_Return);
-        settle();
     }
     // Line 1 as a loaded slip of two items.
     void loadedSlip()
@@ -553,8 +531,24 @@ TEST_F(ManualLines, TypedCodesReachTheServerOnlyAsText)
     box("txtCheckNum")->setFocus();
     settle();
     EXPECT_EQ(boxes.texts(), QStringList({"Invalid Code"}));
+
+    // A doctor whose code holds an apostrophe gets the withholding rate.
+    box("txtItemCode")->setText("LB001");
+    box("txtTransCode")->setFocus();
+    settle();
+    box("txtTransCode")->setText("PF");
+    box("txtItemCode")->setFocus();
+    settle();
+    box("txtItemCode")->setText("D'10");
+    box("txtCheckNum")->setFocus();
+    settle();
+    EXPECT_EQ(box("txtWTax")->text(), "5");
+    EXPECT_EQ(particulars(), "DR. DELA CRUZ, NOEL");
+
     // Each apostrophe went doubled inside a quoted value.
     EXPECT_FALSE(rec.matching(QRegularExpression("L''B")).isEmpty());
     EXPECT_FALSE(rec.matching(QRegularExpression("LB''1")).isEmpty());
-    EXPECT_TRUE(rec.matching(QRegularExpression("[^']L'B|LB'1")).isEmpty());
+    EXPECT_EQ(rec.matching(QRegularExpression("fn_GetWithHoldingTax")),
+              QStringList({"Select Billing.dbo.fn_GetWithHoldingTax('D''10') as WTax"}));
+    EXPECT_TRUE(rec.matching(QRegularExpression("[^']L'B|LB'1|[^']D'10")).isEmpty());
 }
