@@ -92,6 +92,19 @@ protected:
         auto* view = field<FlexGrid>(grid);
         view->setCurrentIndex(view->model()->index(row - 1, 1));
     }
+    // Picks the professional fee of this doctor's code from the list.
+    static ModalDriver::Step pickFee(const QString& doctor)
+    {
+        return [doctor](QWidget& w) {
+            auto* list = w.findChild<QTableWidget*>("grdDispWindow");
+            if (!list) list = w.findChild<QTableWidget*>("lvwDispWindow");
+            ASSERT_TRUE(list);
+            for (int r = 0; r < list->rowCount(); ++r)
+                for (int col = 0; col < list->columnCount(); ++col)
+                    if (list->item(r, col) && list->item(r, col)->text() == doctor) list->setCurrentCell(r, 1);
+            ModalDriver::click(w, "cmdSelect");
+        };
+    }
     // Line 1 as a loaded slip of two items.
     void loadedSlip()
     {
@@ -301,6 +314,27 @@ TEST_F(ManualLines, OnlyACashLineNegatesACreditAndLoadsTheItemsFlag)
     ASSERT_TRUE(typeAndLeave("txtGrossAmount", "80"));
     EXPECT_EQ(cell(1, SlipCol::Amount), "-80");
     EXPECT_EQ(total(), "-80.00");
+    // Loading the line into the boxes again does not turn it into a debit.
+    selectRow("grdSlips", 1);
+    click("cmdEdit");
+    EXPECT_EQ(box("txtGrossAmount")->text(), "-80");
+    EXPECT_EQ(cell(1, SlipCol::Amount), "-80");
+    EXPECT_EQ(total(), "-80.00");
+}
+
+TEST_F(ManualLines, TheDotButtonsRunTheirBoxesChecks)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    manualSlip("MS1");
+    box("txtTransCode")->setText("LB");
+    click("cmdTransactionCode");
+    EXPECT_EQ(cell(1, SlipCol::SourceID), "LB");
+    EXPECT_EQ(particulars(), "LABORATORY MS1");
+    box("txtItemCode")->setText("LB003");
+    click("cmdItemCode");
+    EXPECT_EQ(cell(1, SlipCol::ItemID), "LB003");
+    EXPECT_EQ(box("txtGrossAmount")->text(), "180");
+    EXPECT_EQ(particulars(), "FASTING BLOOD SUGAR");
 }
 
 TEST_F(ManualLines, NextAddsOneEmptyLineOrEditsTheOneThatIsThere)
@@ -309,9 +343,11 @@ TEST_F(ManualLines, NextAddsOneEmptyLineOrEditsTheOneThatIsThere)
     manualSlip("MS100");
     ASSERT_TRUE(typeAndLeave("txtTransCode", "LB"));
     ASSERT_TRUE(typeAndLeave("txtItemCode", "LB001"));
+    screen->CompanyClass = "Q";
     click("cmdNext");
     EXPECT_EQ(screen->CurrentLine(), 2);
     ASSERT_EQ(screen->Slips().Rows(), 3);
+    EXPECT_EQ(screen->CompanyClass, "");
     for (const char* name : {"txtChargeSlip", "txtAccountCode", "txtTransCode", "txtItemCode", "txtWTax",
                              "txtGrossAmount", "txtPercent", "txtTotalDiscount", "txtNetAmount"})
         EXPECT_EQ(box(name)->text(), "") << name;
@@ -454,15 +490,7 @@ TEST_F(ManualLines, ACompanyPaymentTakesAHospitalBillOrADoctorsFee)
     testsupport::Recorder rec;
     {
         ModalDriver driver;
-        driver.on("frmAssess", [](QWidget& w) {
-            auto* list = w.findChild<QTableWidget*>("grdDispWindow");
-            if (!list) list = w.findChild<QTableWidget*>("lvwDispWindow");
-            ASSERT_TRUE(list);
-            for (int r = 0; r < list->rowCount(); ++r)
-                for (int col = 0; col < list->columnCount(); ++col)
-                    if (list->item(r, col) && list->item(r, col)->text() == "UB1002") list->setCurrentCell(r, 1);
-            ModalDriver::click(w, "cmdSelect");
-        });
+        driver.on("frmAssess", pickFee("UB1002"));
         typeAndLeave("txtTransCode", "MD");
         EXPECT_TRUE(driver.done());
     }
@@ -495,12 +523,27 @@ TEST_F(ManualLines, ACompanyPaymentTakesAHospitalBillOrADoctorsFee)
     click("cmdEdit");
     EXPECT_EQ(box("txtWTax")->text(), "10");
 
+    // A picked fee the second search does not find: the box is kept, open.
+    rec.answer(QRegularExpression("'UB1003','MD','2', '"), {"Description", "ItemCode", "GrossAmount", "DeptCode"},
+               {});
+    {
+        ModalDriver driver;
+        driver.on("frmAssess", pickFee("UB1003"));
+        typeAndLeave("txtTransCode", "MD");
+        EXPECT_TRUE(driver.done());
+    }
+    ASSERT_NO_FATAL_FAILURE(backToScreen());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return box("txtTransCode")->hasFocus(); }, 500));
+    EXPECT_EQ(box("txtTransCode")->text(), "MD");
+    EXPECT_TRUE(box("txtTransCode")->isEnabled());
+    EXPECT_EQ(cell(1, SlipCol::Description), "DR. LIM, ANGELA");
+
     // A fee row of nulls reads as empty text and a zero amount.
-    rec.answer(QRegularExpression("'2', '"), {"Description", "ItemCode", "GrossAmount", "DeptCode"},
+    rec.answer(QRegularExpression("'UB1002','MD','2', '"), {"Description", "ItemCode", "GrossAmount", "DeptCode"},
                {{QVariant(), QVariant(), QVariant(), QVariant()}});
     {
         ModalDriver driver;
-        driver.on("frmAssess", [](QWidget& w) { ModalDriver::click(w, "cmdSelect"); });
+        driver.on("frmAssess", pickFee("UB1002"));
         typeAndLeave("txtTransCode", "MD");
         EXPECT_TRUE(driver.done());
     }
