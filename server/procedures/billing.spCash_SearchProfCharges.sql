@@ -1,6 +1,7 @@
 -- Unpaid professional fees on patients' accounts (1 the patient's ID number,
 -- the beginning of the patient's or the doctor's name, or empty for all;
--- 2 and 3 spare; 4 '1' for unpaid fees only; 5 the paying account, empty
+-- 2 the doctor's code and 3 the revenue code of a fee picked from the list,
+-- empty for any; 4 '1' for unpaid fees only; 5 the paying account, empty
 -- for any).  One row per fee: the fee's revenue code (DeptCode, hidden in
 -- the list), the doctor's code (ItemCode, what the cashier chooses), the
 -- doctor's name, the revenue code as listed, the patient and the amount.
@@ -20,6 +21,8 @@ SELECT RevenueID AS DeptCode, DoctorCode AS ItemCode, DoctorName AS Description,
        PatientName, Amount AS GrossAmount, IDNum, ChargeNum, ChargeDate
     FROM n
     WHERE (ifnull(?5, '') = '' OR AccountNum = ?5)
+      AND (ifnull(?2, '') = '' OR DoctorCode = ?2)
+      AND (ifnull(?3, '') = '' OR RevenueID = ?3)
       AND (ifnull(?1, '') = '' OR IDNum = ?1 OR PatientName LIKE ?1 || '%' OR DoctorName LIKE ?1 || '%'
            OR substr(DoctorName, 5) LIKE ?1 || '%')
     ORDER BY PatientName, DoctorName;

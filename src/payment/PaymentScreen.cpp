@@ -5,6 +5,7 @@
 #include "ScreenParts.h"
 #include "ServerStep.h"
 
+#include "lookups/clsRevenue.h"
 #include "session/WorkingValues.h"
 #include "platform/db/Error.h"
 #include "platform/text/Format.h"

@@ -6,6 +6,7 @@
 // series, its slip-grid columns, its hint, its layout of the blocks.
 
 #include "LineAmounts.h"
+#include "LineBoxBinding.h"
 #include "PaymentGrids.h"
 #include "PaymentLists.h"
 #include "ReceiptSeries.h"
@@ -18,6 +19,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QComboBox;
@@ -30,7 +32,12 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 class QStatusBar;
+class QKeyEvent;
 class QTabWidget;
+
+namespace lookups {
+class clsRevenue;
+}
 
 namespace payment {
 
@@ -76,6 +83,36 @@ public:
     void ComputeNetAmount();
     // The net of row `row` of the slip grid and the total of charges.
     virtual void ComputeLineTotals(int row) = 0;
+    // Selects the discount class of the list entry as the screen matches it
+    // (none: no change), which applies it to the current line.
+    virtual void SelectDiscountClass(const QString& entry) = 0;
+
+    // Line entry (PaymentScreenLines.cpp): moving on, editing and removing
+    // lines and items, the same on every payment screen.
+    void cmdNext_Click();
+    void cmdEdit_Click();
+    void cmdRemove_Click();
+    void cmdRemoveDetail_Click();
+    // Empties the line boxes for a new line.
+    void ClearLineEntry();
+    // Empties the line boxes for a line about to be loaded into them.
+    void ClearLineForEdit();
+    // Removes the item rows of the slip.
+    void RemoveSlipItems(const QString& reference);
+    // Takes a removed item's amount and discount off its slip line and works
+    // the line out again; nothing when no line carries the reference.
+    void DeductSlipItem(const QString& reference, db::Currency amount, db::Currency discount);
+
+    // The revenue (transaction) code typed last: its items flag ("Y": the
+    // item code is an exam of the revenue) and its account code ("D" when it
+    // has none, "P" for doctors' fees: the item code is a doctor).  Whether
+    // the current doctor's line carries withholding tax; the rate of the
+    // exam or item found for the line.  The company class of the payor.
+    QString RevenueWithItems;
+    QString RevenueAccountCode = "D";
+    bool FeeWithTax = false;
+    db::Currency ItemRate;
+    QString CompanyClass;
 
 protected:
     PaymentScreen(const char* name, const QString& caption, QWidget* parent);
@@ -146,9 +183,59 @@ protected:
     // one (`onALine`); false when the text is no number.
     bool applyTypedDiscount(bool onALine);
     // A cell of the current line; false (nothing written) without one.
-    virtual bool writeCurrentLine(int col, const QString& text) = 0;
+    bool writeCurrentLine(int col, const QString& text) { return m_lineBoxes.Write(col, text); }
+    QString currentLineText(int col) const { return m_lineBoxes.Read(col); }
+    // The slip-grid row that holds the current line: row CurrentLine, or in
+    // cash-item mode row 1 while the first item is entered; 0 when there is
+    // none (a later item of a walk-in payor has no slip-grid row of its own).
+    int slipRowOfLine() const;
+    QString paymentCode() const;
     void cmdSearch_Click();
     void trAmountChanged();
+
+    // Line entry shared by the payment screens (PaymentScreenLines.cpp).
+    // Where a screen's payment codes differ (credit lines, whole payments).
+    virtual PaymentCodeRules paymentCodeRules() const { return {}; }
+    // How a new line's boxes are left: the transaction and item codes open
+    // (else the transaction code closed and the item code as it was); the
+    // slip box emptied under every payment code (else only where it takes
+    // the focus).
+    struct LineClearing
+    {
+        bool codesOpen = true;
+        bool slipBoxAlwaysEmptied = false;
+    };
+    virtual LineClearing lineClearing() const { return {}; }
+    // The line boxes that only a screen has, emptied for a new line or for
+    // a line about to be loaded (`forEdit`).
+    virtual void clearOwnLineBoxes(bool forEdit) { (void)forEdit; }
+    // Next, Edit Line, Remove Line (both) and the two "..." buttons of the
+    // codes, which move into their box and leave it so that its check runs.
+    void connectLineButtons();
+    // The revenue code in the transaction-code box looked up (its pick list
+    // may be offered); false when none was found or chosen.
+    bool findRevenue();
+    // The revenue just found written into slip-grid row `row`: its code,
+    // name, account code and group, the particulars, the items flag (under
+    // the codes that negate a credit line) and the amount.
+    void enterRevenue(int row);
+    // A company's hospital-bill line: the code "CP", no item, the amount open.
+    void enterHospitalBillCode();
+    // The item-code box's check: a doctor, an exam of the revenue or nothing.
+    bool validateItemCode();
+    // What the item code found goes into; by default the current line's
+    // item cell, and the line worked out again.
+    virtual void itemCodeSettled();
+    bool validateParticulars();
+    // The focus entering the transaction-code, item-code or particulars box.
+    void lineCodeFocusIn(QObject* watched);
+    // Enter in the particulars moves on without a line break; true when taken.
+    bool particularsKey(QObject* watched, QKeyEvent* key);
+    lookups::clsRevenue& revenueSearch();
+    int gridCurrentRow(FlexGrid* grid) const;
+    void setGridCurrentRow(FlexGrid* grid, int row);
+    // A row for the next line, and the grid's current row moved onto it.
+    void stepGridRows(TextGrid& grid, FlexGrid* view);
 
     // Builders of the blocks; each sets the members it creates.
     QWidget* buildNumberBox();
@@ -182,6 +269,13 @@ protected:
     bool m_validating = false;
     // The cash amount was just given the applied receipts' total.
     bool m_cashFromReceipts = false;
+    // The typed lines are a walk-in payor's items to be assessed (only the
+    // cash screen sets it).
+    bool m_isCashItemMode = false;
+    // The line boxes' writes into the current line, muted while code fills
+    // or empties the boxes.
+    LineBoxBinding m_lineBoxes{m_slips, [this] { return slipRowOfLine(); }};
+    std::unique_ptr<lookups::clsRevenue> m_revenueSearch;
 
     // Payor block.
     QLineEdit* txtRefNum = nullptr;

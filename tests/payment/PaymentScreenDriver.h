@@ -4,6 +4,7 @@
 // steps.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -38,6 +39,31 @@ protected:
         return found;
     }
     QLineEdit* box(const char* name) const { return field<QLineEdit>(name); }
+
+    // Types into a box as the cashier does and leaves it for the check
+    // number, which runs no check; true when the focus could leave.
+    bool typeAndLeave(const char* name, const QString& text)
+    {
+        QLineEdit* edit = box(name);
+        edit->setFocus();
+        settle();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        QTest::keyClicks(edit, text);
+        box("txtCheckNum")->setFocus();
+        settle();
+        return !edit->hasFocus();
+    }
+    // The payment code at this entry of the list, confirmed with Enter.
+    void chooseCode(int entry)
+    {
+        auto* codes = field<QComboBox>("cboPaymentCode");
+        codes->setFocus();
+        codes->setCurrentIndex(entry);
+        settle();
+        QTest::keyClick(codes, Qt::Key_Return);
+        settle();
+    }
 
     static void settle()
     {

@@ -1341,17 +1341,4 @@ bool frmDataEntry::ConfirmManualSlip()
     return true;
 }
 
-void frmDataEntry::RemoveSlipItems(const QString& reference)
-{
-    payment::RemoveSlipItems(m_items, reference);
-}
-
-void frmDataEntry::DeductSlipItem(const QString& reference, db::Currency amount, db::Currency discount)
-{
-    const int line = payment::DeductSlipItem(m_slips, reference, amount, discount);
-    if (line < 1) return;
-    m_currentLine = line;
-    ComputeLineTotals(m_currentLine);
-}
-
 } // namespace payment::cash

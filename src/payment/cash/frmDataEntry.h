@@ -31,7 +31,6 @@ struct ProfessionalFeeLine;
 
 namespace lookups {
 class clsAssess;
-class clsRevenue;
 }
 
 namespace payment::cash {
@@ -58,19 +57,14 @@ public:
     void Activate() override;
     void ResetEntry() override;
 
-    // Line entry: moving on, editing and removing lines.
-    void cmdNext_Click();
-    void cmdEdit_Click();
-    void cmdRemove_Click();
-    void cmdRemoveDetail_Click();
-    void ClearLineEntry();
-    void ClearLineForEdit();
+    // Line entry: Next over a doctors' fee line (the shared buttons are
+    // the payment screen's).
     void EditNextLine();
     // The line's net and the payment total brought up to date.
     void ComputeLineTotals(int line) override;
     // A percent given by a caller applied to the current line.
     void AutoDiscount(const QString& percent);
-    void SelectDiscountClass(const QString& name);
+    void SelectDiscountClass(const QString& name) override;
     // The discount of slip-grid row `line` under the class code (item rows of
     // a loaded slip take their own discounts).
     db::Currency ComputeSlipDiscount(const QString& code, int line);
@@ -108,8 +102,6 @@ public:
     bool CheckSlipStatus(const QString& slip, const QString& source);
     bool PostSlipToGrid();
     bool ConfirmManualSlip();
-    void RemoveSlipItems(const QString& reference);
-    void DeductSlipItem(const QString& reference, db::Currency amount, db::Currency discount);
     // The values of the slip loaded last (SlipRef, SlipCheckerID ...).
     LoadedSlip& Slip() { return m_slip; }
     const LoadedSlip& Slip() const { return m_slip; }
@@ -124,16 +116,8 @@ public:
     double ChargesTotal = 0;
     // The payor-box text kept as a slip number when it was loaded as one.
     QString PayorBoxSlip;
-    QString CompanyClass;
     QString DepositTypeCode;
     QString PaymentForName;
-    // The transaction code typed: its items flag and account code ("D" when
-    // it has none, "P" for doctors' fees); the current doctor's line carries
-    // withholding tax; the rate of the exam or item found for the line.
-    QString RevenueWithItems;
-    QString RevenueAccountCode = "D";
-    bool FeeWithTax = false;
-    db::Currency ItemRate;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -141,6 +125,8 @@ protected:
     const std::vector<GridColumn>& slipColumns() const override { return SlipColumns(); }
     QString paymentCodeHint() const override;
     void afterReset() override;
+    void itemCodeSettled() override;
+    void clearOwnLineBoxes(bool forEdit) override;
 
 private:
     // What both fee selections write for one accepted fee: its grid cells and
@@ -225,10 +211,6 @@ private:
     enum class LineBox { TransCode, Gross, Net, Particulars, AccountCode, WTax, Percent };
     void bindLineEntry();
     void lineBoxChanged(LineBox box);
-    bool writeCurrentLine(int col, const QString& text) override;
-    QString currentLineText(int col) const;
-    int slipRowOfLine() const;
-    QString paymentCode() const;
     bool validateLineField(QWidget* field, bool& accepted);
     bool isLineField(QObject* watched) const;
     void lineFieldFocusIn(QObject* watched);
@@ -236,10 +218,8 @@ private:
     void lineFieldLeft(QWidget* field);
     bool validateTransCode();
     bool validateCompanyTransCode();
-    bool validateItemCode();
     bool validateQty();
     bool validateGrossAmount();
-    bool validateParticulars();
     bool validateAccountCode();
     bool validatePercent();
     bool validateCashTendered();
@@ -251,20 +231,11 @@ private:
     void syncItemDiscount();
     void paymentBoxChanged();
     void cmdAccountCode_Click();
-    int gridCurrentRow(FlexGrid* grid) const;
-    void setGridCurrentRow(FlexGrid* grid, int row);
-    void stepGridRows(TextGrid& grid, FlexGrid* view);
-    lookups::clsRevenue& revenueSearch();
-    std::unique_ptr<lookups::clsRevenue> m_revenueSearch;
     bool m_takingTender = false;
 
     VatRevenueList m_vatRevenueCodes;
-    bool m_isCashItemMode = false;
     // The field whose check refused what it holds, until it accepts.
     QPointer<QWidget> m_refusedField;
-    // The line boxes' writes into the current line, muted while code fills
-    // or empties the boxes.
-    LineBoxBinding m_lineBoxes{m_slips, [this] { return slipRowOfLine(); }};
     LoadedSlip m_slip;
     // Where a check that passed sends the focus once it is over (a pick list
     // it showed hands the focus back to the window first).

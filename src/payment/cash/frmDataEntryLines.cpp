@@ -67,21 +67,8 @@ void frmDataEntry::bindLineEntry()
 
     // A class's rates are read from the server, also when a line is edited.
     connect(cboClass, &QComboBox::activated, this, [this] { serverStep([this] { chooseClass(); }); });
-    connect(cmdNext, &QPushButton::clicked, this, [this] { serverStep([this] { cmdNext_Click(); }); });
-    connect(cmdEdit, &QPushButton::clicked, this, [this] { serverStep([this] { cmdEdit_Click(); }); });
-    connect(cmdRemove, &QPushButton::clicked, this, [this] { serverStep([this] { cmdRemove_Click(); }); });
-    connect(cmdRemoveDetail, &QPushButton::clicked, this, &frmDataEntry::cmdRemoveDetail_Click);
+    connectLineButtons();
     connect(cmdAccountCode, &QPushButton::clicked, this, &frmDataEntry::cmdAccountCode_Click);
-    // The browse buttons move into their box and leave it, so that its check
-    // runs on what it holds.
-    connect(cmdTransactionCode, &QPushButton::clicked, this, [this] {
-        if (txtTransCode->isVisible() && txtTransCode->isEnabled()) txtTransCode->setFocus();
-        ui::FocusNextField(QApplication::focusWidget() ? QApplication::focusWidget() : cmdTransactionCode);
-    });
-    connect(cmdItemCode, &QPushButton::clicked, this, [this] {
-        if (txtItemCode->isEnabled()) txtItemCode->setFocus();
-        ui::FocusNextField(QApplication::focusWidget() ? QApplication::focusWidget() : cmdItemCode);
-    });
 
     connect(txtCheckAmount, &QLineEdit::textChanged, this, &frmDataEntry::ComputeNetAmount);
     connect(txtCardAmount, &QLineEdit::textChanged, this, &frmDataEntry::ComputeNetAmount);
@@ -89,30 +76,6 @@ void frmDataEntry::bindLineEntry()
     connect(txtCashTendered, &QLineEdit::textChanged, this, &frmDataEntry::paymentBoxChanged);
     // Other charges want another tender.
     connect(txtTotalAmount, &QLineEdit::textChanged, this, &frmDataEntry::paymentBoxChanged);
-}
-
-QString frmDataEntry::paymentCode() const
-{
-    return cboPaymentCode->currentText();
-}
-
-// The slip-grid row that holds the current line: row CurrentLine, or in
-// cash-item mode row 1 while the first item is entered; 0 when there is none
-// (a later item of a walk-in payor has no slip-grid row of its own).
-int frmDataEntry::slipRowOfLine() const
-{
-    if (m_isCashItemMode) return m_currentLine == 1 ? 1 : 0;
-    return m_currentLine >= 1 && m_currentLine < m_slips.Rows() ? m_currentLine : 0;
-}
-
-bool frmDataEntry::writeCurrentLine(int col, const QString& text)
-{
-    return m_lineBoxes.Write(col, text);
-}
-
-QString frmDataEntry::currentLineText(int col) const
-{
-    return m_lineBoxes.Read(col);
 }
 
 void frmDataEntry::lineBoxChanged(LineBox box)
@@ -195,14 +158,9 @@ bool frmDataEntry::validateLineField(QWidget* field, bool& accepted)
 
 void frmDataEntry::lineFieldFocusIn(QObject* watched)
 {
-    auto selectWhole = [](QLineEdit* edit) { QTimer::singleShot(0, edit, [edit] { edit->selectAll(); }); };
-    if (watched == txtTransCode) {
-        selectWhole(txtTransCode);
-        if (paymentCode().startsWith("CO")) setStatus("HB = HOSPITAL BILL | MD = DOCTORS PAYMENT");
-    } else if (watched == txtItemCode || watched == txtQty) {
-        selectWhole(static_cast<QLineEdit*>(watched));
-    } else if (watched == txtParticulars) {
-        QTimer::singleShot(0, txtParticulars, [this] { txtParticulars->moveCursor(QTextCursor::End); });
+    lineCodeFocusIn(watched);
+    if (watched == txtQty) {
+        QTimer::singleShot(0, txtQty, [this] { txtQty->selectAll(); });
     } else if (watched == txtCashAmount) {
         proposeCashAmount();
     } else if (watched == txtCashTendered) {
@@ -212,11 +170,7 @@ void frmDataEntry::lineFieldFocusIn(QObject* watched)
 
 bool frmDataEntry::lineFieldKey(QObject* watched, QKeyEvent* key)
 {
-    if (watched == txtParticulars && isEnter(key)) {
-        // No line break in the particulars: Enter only moves on.
-        ui::FocusNextField(txtParticulars);
-        return true;
-    }
+    if (particularsKey(watched, key)) return true;
     if (watched == cboClass && isEnter(key)) classEnter();
     if (watched == txtAccountCode && isEnter(key) && paymentCode().startsWith('L')
         && txtAccountCode->text().trimmed().isEmpty()) {
@@ -243,12 +197,6 @@ void frmDataEntry::lineFieldLeft(QWidget* field)
     }
 }
 
-lookups::clsRevenue& frmDataEntry::revenueSearch()
-{
-    if (!m_revenueSearch) m_revenueSearch = std::make_unique<lookups::clsRevenue>();
-    return *m_revenueSearch;
-}
-
 // ---------------------------------------------------------------- typed lines
 
 bool frmDataEntry::validateTransCode()
@@ -261,8 +209,7 @@ bool frmDataEntry::validateTransCode()
         CloseLineEntry();
         return true;
     }
-    const auto lookup = session::Working().PatientLookup;
-    if (!lookup || !lookup->SearchListing(suite::clsMenthar::RevenueCode, txtTransCode->text())) {
+    if (!findRevenue()) {
         SelectSeriesByRevenue();
         return false;
     }
@@ -270,36 +217,7 @@ bool frmDataEntry::validateTransCode()
         MarkCashItemLine();
         if (m_currentLine > 1) return true;
     }
-    const int row = m_isCashItemMode ? 1 : m_currentLine;
-    if (row >= m_slips.Rows()) m_slips.SetRows(row + 1);
-    auto set = [&](int col, const QString& value) { m_slips.SetTextMatrix(row, col, value); };
-    auto cell = [&](int col) { return m_slips.TextMatrix(row, col); };
-    const suite::RevenueRecord& revenue = lookup->Revenue();
-    set(SlipCol::Code, revenue.RevenueID);
-    set(SlipCol::SourceID, revenue.RevenueID);
-    set(SlipCol::Description, revenue.Revenue);
-    RevenueAccountCode = revenue.AccountCode.isEmpty() ? QString("D") : revenue.AccountCode;
-    set(SlipCol::DrCr, RevenueAccountCode);
-    set(SlipCol::Group, revenue.GroupCode);
-    if (cell(SlipCol::WithSubCode) == "Y" && cell(SlipCol::DefaultCode) == txtTransCode->text()) {
-        if (const auto codes = session::Working().CodeLookup) {
-            codes->OtherSectionID = txtTransCode->text();
-            if (codes->SearchListing(suite::clsCodeSearch::OtherRevenue, QString())) {
-                set(SlipCol::ItemID, codes->OtherRevenueRecord().ResultCode);
-                set(SlipCol::Description, codes->OtherRevenueRecord().OtherRevenue);
-            }
-        }
-    }
-    txtTransCode->setText(cell(SlipCol::Code));
-    txtParticulars->setPlainText(cell(SlipCol::Description) + " " + cell(SlipCol::Reference));
-    static const QStringList bankNoteCodes{"2", "4", "5", "6", "7"};
-    if (cell(SlipCol::SourceID) != "DI" && bankNoteCodes.contains(txtAccountCode->text()))
-        txtParticulars->setPlainText("BN ");
-    const QString code = paymentCode();
-    if (IsCashPaymentCode(code))
-        RevenueWithItems = revenueSearch().LoadRevenueInfo(txtTransCode->text()) ? revenueSearch().WithItems() : QString();
-    set(SlipCol::Amount, LineAmountText(txtGrossAmount->text(), cell(SlipCol::DrCr) == "C", code));
-    ComputeLineTotals(m_currentLine);
+    enterRevenue(m_isCashItemMode ? 1 : m_currentLine);
     SelectSeriesByRevenue();
     return true;
 }
@@ -309,10 +227,7 @@ bool frmDataEntry::validateCompanyTransCode()
 {
     const QString typed = txtTransCode->text().trimmed();
     if (typed == "HB" || typed == "CP") {
-        txtTransCode->setText("CP");
-        txtItemCode->clear();
-        txtItemCode->setEnabled(false);
-        txtGrossAmount->setEnabled(true);
+        enterHospitalBillCode();
         focusAfterCheck(txtGrossAmount);
         SelectSeriesByRevenue();
         return true;
@@ -339,46 +254,9 @@ bool frmDataEntry::validateCompanyTransCode()
     return false;
 }
 
-bool frmDataEntry::validateItemCode()
+// A walk-in payor's item goes into the item grid.
+void frmDataEntry::itemCodeSettled()
 {
-    bool accepted = true;
-    ItemRate = db::Currency();
-    lookups::clsRevenue& search = revenueSearch();
-    QString typed = txtItemCode->text();
-    auto invalid = [&] {
-        ui::MsgBox("Invalid Code");
-        accepted = false;
-    };
-    if (RevenueAccountCode == "P") {
-        if (search.ValidateDoctor(typed)) {
-            txtItemCode->setText(search.Code());
-            txtParticulars->setPlainText(search.Exam());
-            // A doctor has no rate: the cashier types the fee.  The rate of an
-            // exam looked up before is not the doctor's and is not offered.
-            FeeWithTax = false;
-            txtWTax->setEnabled(true);
-            const db::Recordset tax = CurrentUserConnection()->OpenRecordset(
-                "Select Billing.dbo.fn_GetWithHoldingTax('" + text::SqlSafe(txtItemCode->text()) + "') as WTax");
-            txtWTax->setText(tax.Eof() || tax.Fields("WTax").IsNull() ? QString("0") : tax.Fields("WTax").Text());
-            writeCurrentLine(SlipCol::FeeWithTax, FeeWithTax ? "Y" : "N");
-            writeCurrentLine(SlipCol::FeeSecondFlag, "N");
-        } else {
-            invalid();
-        }
-    } else if (RevenueWithItems == "Y" || services::IsExamRevenue(txtTransCode->text())) {
-        const bool withItems = RevenueWithItems == "Y";
-        if (search.ValidateExams(txtTransCode->text(), typed, "A")) {
-            txtItemCode->setText(search.Code());
-            ItemRate = ToMoney(search.Rate());
-            txtGrossAmount->setText(text::FormatDefault(search.Rate()));
-            if (withItems) txtParticulars->setPlainText(search.Exam());
-        } else {
-            invalid();
-        }
-    } else {
-        txtItemCode->clear();
-    }
-
     if (m_isCashItemMode) {
         if (m_currentLine == 1) m_slips.SetTextMatrix(1, SlipCol::ItemID, txtItemCode->text());
         if (m_currentLine >= m_items.Rows()) m_items.SetRows(m_currentLine + 1);
@@ -388,11 +266,8 @@ bool frmDataEntry::validateItemCode()
         m_items.SetTextMatrix(m_currentLine, ItemCol::GrossAmount, text::Format(ToDouble(txtGrossAmount->text()), "0.00"));
         ComputeLineTotals(m_currentLine);
     } else {
-        writeCurrentLine(SlipCol::ItemID, txtItemCode->text());
-        // The rate just put into the amount box is the line's amount.
-        ComputeLineTotals(m_currentLine);
+        PaymentScreen::itemCodeSettled();
     }
-    return accepted;
 }
 
 bool frmDataEntry::validateQty()
@@ -440,14 +315,6 @@ bool frmDataEntry::validateGrossAmount()
         writeCurrentLine(SlipCol::Amount, txtTotalAmount->text());
         writeCurrentLine(SlipCol::Net, txtTotalAmount->text());
     }
-    return true;
-}
-
-bool frmDataEntry::validateParticulars()
-{
-    if (m_isCashItemMode && m_currentLine > 1) return true;
-    writeCurrentLine(SlipCol::Description, txtParticulars->toPlainText());
-    writeCurrentLine(SlipCol::AccountCode, txtAccountCode->text());
     return true;
 }
 
@@ -707,86 +574,14 @@ void frmDataEntry::paymentBoxChanged()
 
 // ---------------------------------------------------------------- Next, Edit Line, Remove Line
 
-int frmDataEntry::gridCurrentRow(FlexGrid* grid) const
+// The overall discount is the cash screen's own.
+void frmDataEntry::clearOwnLineBoxes(bool forEdit)
 {
-    const QModelIndex at = grid->currentIndex();
-    return at.isValid() ? at.row() + grid->Grid()->FixedRows() : grid->Grid()->FixedRows();
-}
-
-void frmDataEntry::setGridCurrentRow(FlexGrid* grid, int row)
-{
-    const int data = row - grid->Grid()->FixedRows();
-    if (data < 0 || data >= grid->model()->rowCount()) return;
-    grid->setCurrentIndex(grid->model()->index(data, std::max(0, grid->currentIndex().column())));
-}
-
-// A row for the next line, and the grid's current row moved onto it.
-void frmDataEntry::stepGridRows(TextGrid& grid, FlexGrid* view)
-{
-    const int current = gridCurrentRow(view);
-    if (grid.Rows() == m_currentLine) grid.AddRow();
-    if (current == grid.Rows() - 1) grid.AddRow();
-    setGridCurrentRow(view, current + 1);
-}
-
-void frmDataEntry::cmdNext_Click()
-{
-    ++m_currentLine;
-    if (m_isCashItemMode) {
-        stepGridRows(m_items, grdPentry);
-        txtChargeSlip->setEnabled(false);
-    } else {
-        stepGridRows(m_slips, grdSlips);
+    if (!forEdit) {
+        txtDiscount->clear();
+        cboDiscount->setCurrentIndex(0);
     }
-    ClearLineEntry();
-    if (!m_isCashItemMode && !m_slips.TextMatrix(m_currentLine, SlipCol::Reference).isEmpty()) {
-        setGridCurrentRow(grdSlips, m_currentLine);
-        cmdEdit_Click();
-    }
-}
-
-void frmDataEntry::ClearLineEntry()
-{
-    LineBoxBinding::Mute mute(m_lineBoxes);
-    txtAccountCode->clear();
-    txtTransCode->clear();
-    txtTransCode->setEnabled(true);
-    txtItemCode->clear();
-    txtItemCode->setEnabled(true);
-    txtWTax->clear();
-    txtParticulars->clear();
-    txtGrossAmount->clear();
-    txtGrossAmount->setEnabled(m_isCashItemMode);
-    for (QLineEdit* box : {txtPercent, txtTotalDiscount, txtDiscount, txtNetAmount}) box->clear();
-    cboClass->setCurrentIndex(0);
-    cboClass->setEnabled(true);
-    cboDiscount->setCurrentIndex(0);
     cboDiscount->setEnabled(true);
-    if (!paymentCode().startsWith('L')) {
-        if (m_isCashItemMode) {
-            txtTransCode->setFocus();
-        } else {
-            txtChargeSlip->setFocus();
-            txtChargeSlip->clear();
-        }
-    }
-    CompanyClass.clear();
-}
-
-void frmDataEntry::ClearLineForEdit()
-{
-    LineBoxBinding::Mute mute(m_lineBoxes);
-    for (QLineEdit* box : {txtAccountCode, txtItemCode, txtWTax}) box->clear();
-    txtParticulars->clear();
-    txtGrossAmount->clear();
-    txtGrossAmount->setEnabled(false);
-    for (QLineEdit* box : {txtPercent, txtTotalDiscount, txtNetAmount}) box->clear();
-    cboClass->setCurrentIndex(0);
-    cboClass->setEnabled(true);
-    cboDiscount->setEnabled(true);
-    if (!paymentCode().startsWith('L')) txtChargeSlip->setFocus();
-    CompanyClass.clear();
-    txtTransCode->setEnabled(true);
 }
 
 void frmDataEntry::EditNextLine()
@@ -798,76 +593,6 @@ void frmDataEntry::EditNextLine()
         setGridCurrentRow(grdSlips, m_currentLine);
         cmdEdit_Click();
     }
-}
-
-void frmDataEntry::cmdEdit_Click()
-{
-    m_currentLine = gridCurrentRow(grdSlips);
-    const int line = m_currentLine;
-    auto cell = [&](int col) { return m_slips.TextMatrix(line, col); };
-    LineBoxBinding::Mute mute(m_lineBoxes);
-    txtChargeSlip->setText(cell(SlipCol::Reference));
-    txtAccountCode->setText(cell(SlipCol::AccountCode));
-    txtTransCode->setText(cell(SlipCol::Code));
-    txtParticulars->setPlainText(cell(SlipCol::Description));
-    txtGrossAmount->setText(cell(SlipCol::Amount));
-    txtNetAmount->setText(cell(SlipCol::Net));
-    txtWTax->setText(paymentCode().startsWith("CO") ? cell(SlipCol::WithholdingTax) : QString());
-
-    const QString discCode = cell(SlipCol::DiscCode);
-    const char* option = discCode == "SM" ? "optSenior"
-                         : discCode == "QF" ? "optQFS"
-                         : ToDouble(cell(SlipCol::DiscAmount)) > 0 ? "optGeneral"
-                                                                   : "optNone";
-    if (auto* button = findChild<QRadioButton*>(option)) button->setChecked(true);
-    txtPercent->setText(cell(SlipCol::DiscPercent));
-    txtTotalDiscount->setText(text::FormatNumber(ToDouble(cell(SlipCol::DiscAmount))));
-    if (cell(SlipCol::MSS).isEmpty()) cboClass->setCurrentIndex(0);
-    else SelectDiscountClass(cell(SlipCol::MSS));
-}
-
-void frmDataEntry::cmdRemove_Click()
-{
-    m_currentLine = gridCurrentRow(grdSlips);
-    RemoveSlipItems(m_slips.TextMatrix(m_currentLine, SlipCol::Reference));
-    if (m_slips.Rows() == 2) {
-        for (int col = 0; col < m_slips.Cols(); ++col) m_slips.SetTextMatrix(1, col, QString());
-    } else {
-        m_slips.RemoveRow(m_currentLine);
-    }
-    m_currentLine = std::min(m_currentLine, m_slips.Rows() - 1);
-    setGridCurrentRow(grdSlips, m_currentLine);
-    // The boxes show the line that is now current: left holding the removed
-    // line's slip number, leaving the slip box would enter that number again
-    // over the current line.
-    if (m_slips.TextMatrix(m_currentLine, SlipCol::Reference).isEmpty()) {
-        ClearLineForEdit();
-        LineBoxBinding::Mute mute(m_lineBoxes);
-        txtChargeSlip->clear();
-    } else {
-        cmdEdit_Click();
-    }
-    ComputeLineTotals(m_currentLine);
-    if (txtChargeSlip->isEnabled()) txtChargeSlip->setFocus();
-}
-
-void frmDataEntry::cmdRemoveDetail_Click()
-{
-    const int row = gridCurrentRow(grdPentry);
-    auto atTwoDecimals = [&](int col) {
-        return text::ToCurrency(text::Format(ToDouble(m_items.TextMatrix(row, col)), "0.00"));
-    };
-    const QString reference = m_items.TextMatrix(row, ItemCol::SlipRef);
-    const db::Currency amount = atTwoDecimals(ItemCol::GrossAmount);
-    const db::Currency discount = atTwoDecimals(ItemCol::Discount);
-    if (m_items.Rows() == 2) {
-        for (int col = 0; col < m_items.Cols(); ++col) m_items.SetTextMatrix(1, col, QString());
-    } else {
-        m_items.RemoveRow(row);
-    }
-    DeductSlipItem(reference, amount, discount);
-    SSTab1->setCurrentIndex(0);
-    if (cmdNext->isEnabled()) cmdNext->setFocus();
 }
 
 } // namespace payment::cash

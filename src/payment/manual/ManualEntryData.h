@@ -4,6 +4,7 @@
 // number series.
 
 #include "payment/FieldStates.h"
+#include "payment/LineAmounts.h"
 #include "payment/PaymentGrids.h"
 #include "payment/ReceiptSeries.h"
 
@@ -31,6 +32,10 @@ std::optional<int> EntryForLetter(QChar letter, int count);
 // The states choosing a code puts the fields in: those of every code first,
 // then the code's own (none for a code the screen does not know).
 std::vector<FieldState> FieldStatesFor(const QString& code);
+
+// Only "CA" negates a credit line and loads a revenue's items flag, and "OT"
+// is no whole-payment code here.
+inline constexpr PaymentCodeRules ManualCodes{.otIsWholePayment = false, .ciNegatesCredit = false};
 
 // The slip grid: 26 columns, the ones every payment screen has and one
 // that holds nothing.

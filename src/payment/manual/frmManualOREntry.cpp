@@ -45,6 +45,7 @@ frmManualOREntry::frmManualOREntry(QWidget* parent)
     InitTRGrid(m_trList);
     bindLineBoxes();
     bindAmountBoxes();
+    bindLineCodes();
     // The form sees every key before its fields (the payment-code letters)
     // and checks the fields that validate when left.
     takeKeysFirst();
@@ -172,11 +173,6 @@ void frmManualOREntry::bindLineBoxes()
     });
 }
 
-int frmManualOREntry::rowOfLine() const
-{
-    return m_currentLine >= 1 && m_currentLine < m_slips.Rows() ? m_currentLine : 0;
-}
-
 // ---------------------------------------------------------------- load
 
 bool frmManualOREntry::Load()
@@ -271,7 +267,7 @@ bool frmManualOREntry::checkField(QWidget* field)
     const bool answered = serverStep([&] {
         if (field == txtRefNum) accepted = validateRefNum();
         else if (field == cboPaymentCode) accepted = !cboPaymentCode->currentText().trimmed().isEmpty();
-        else validateAmountField(field, accepted);
+        else if (!validateLineCode(field, accepted)) validateAmountField(field, accepted);
     });
     m_validating = false;
     if (answered && accepted) {
@@ -287,7 +283,8 @@ bool frmManualOREntry::validatesWhenLeft(QObject* watched) const
 {
     const std::initializer_list<const QObject*> fields{
         txtRefNum,    cboPaymentCode, txtPercent,    txtTotalDiscount, txtGrossAmount,  txtTotalAmount,
-        txtWTax,      txtCheckAmount, txtCardAmount, txtCashAmount,    txtCashTendered, txtSearch};
+        txtWTax,      txtCheckAmount, txtCardAmount, txtCashAmount,    txtCashTendered, txtSearch,
+        txtTransCode, txtItemCode,    txtParticulars};
     return std::find(fields.begin(), fields.end(), watched) != fields.end();
 }
 
@@ -298,13 +295,17 @@ bool frmManualOREntry::eventFilter(QObject* watched, QEvent* event)
         && paymentCodeKey(static_cast<QKeyEvent*>(event)))
         return true;
     if (event->type() == QEvent::KeyPress && isActiveWindow()
-        && amountFieldKey(watched, static_cast<QKeyEvent*>(event)))
+        && (particularsKey(watched, static_cast<QKeyEvent*>(event))
+            || amountFieldKey(watched, static_cast<QKeyEvent*>(event))))
         return true;
     if (event->type() == QEvent::FocusIn && watched == m_returningTo) {
         m_returningTo = nullptr;
     } else {
         focusWork(watched, event);
-        if (event->type() == QEvent::FocusIn) amountFieldFocusIn(watched);
+        if (event->type() == QEvent::FocusIn) {
+            amountFieldFocusIn(watched);
+            lineCodeFocusIn(watched);
+        }
     }
     if (event->type() == QEvent::FocusOut && validatesWhenLeft(watched) && !m_validating
         && LeavingRunsChecks(*static_cast<QFocusEvent*>(event)))

@@ -37,8 +37,6 @@ public:
     // be read (reported).  Its header values are then in LoadedValues().
     bool LoadChargeSlip(const QString& slipNumber);
     bool LoadAssessment(const QString& slipNumber);
-    // Removes the item rows of the slip.
-    void RemoveSlipItems(const QString& reference);
     const LoadedSlip& LoadedValues() const { return m_loadedSlip; }
 
     // The discount of slip-grid row `row` under the class code, written into
@@ -52,7 +50,7 @@ public:
     void ComputeLineTotals(int row) override;
     // Selects the class entry of exactly this text (none: no change), which
     // applies its discount.
-    void SelectDiscountClass(const QString& entry);
+    void SelectDiscountClass(const QString& entry) override;
     // Applies the percent to the current line as the percent box does.
     void AutoDiscount(const QString& percent);
 
@@ -62,7 +60,6 @@ protected:
     const std::vector<GridColumn>& slipColumns() const override { return SlipColumns(); }
     QString paymentCodeHint() const override { return PaymentCodeHint; }
     QString cashAmountRefusal() const override;
-    bool writeCurrentLine(int col, const QString& text) override;
 
 private:
     void buildLayout();
@@ -77,11 +74,9 @@ private:
     // Runs the check of a field that is being left; false keeps the focus in it.
     bool checkField(QWidget* field);
     bool validatesWhenLeft(QObject* watched) const;
-    int rowOfLine() const;
 
     // Line amounts and discounts.
     void bindAmountBoxes();
-    QString paymentCodeText() const;
     void chooseClass(bool click);
     void classEnter();
     // The percent's outcome on the current line; false when it is refused.
@@ -101,12 +96,39 @@ private:
     // card or manual amounts come with an assessment.
     bool loadSlip(const std::function<bool(SlipLoader&, const QString& lineReference)>& load);
     LoadedSlip m_loadedSlip;
-    LineBoxBinding m_lineBoxes{m_slips, [this] { return rowOfLine(); }};
     // The field a refused check sends the focus back to: its focus-enter
     // work does not run again, as the focus never really left it.
     QPointer<QWidget> m_returningTo;
 
     QLabel* lblAdmission = nullptr;
+
+    // ---------------------------------------------------------------- line codes and line buttons
+    // The transaction-code, item-code and particulars boxes and the line
+    // buttons (frmManualOREntryLines.cpp) are the payment screen's, under
+    // this screen's rules; the revenue settings they keep are the payment
+    // screen's too, here under this screen's names.
+public:
+    QString& LineAccountCode = RevenueAccountCode;
+    QString& LineWithItems = RevenueWithItems;
+    bool& TaxAlreadyWithheld = FeeWithTax;
+    lookups::clsRevenue& RevenueLookup() { return revenueSearch(); }
+
+protected:
+    PaymentCodeRules paymentCodeRules() const override { return ManualCodes; }
+    // A new line's transaction code waits for its slip; the slip box is
+    // emptied under every code.
+    LineClearing lineClearing() const override { return {.codesOpen = false, .slipBoxAlwaysEmptied = true}; }
+
+private:
+    void bindLineCodes();
+    bool validateTransCode();
+    // "HB" a hospital-bill line, "MD" a doctor's fee of the patient.
+    bool validateCompanyTransCode();
+    bool enterCompanyFee();
+    // The check of a line-code box being left (`accepted` false keeps the
+    // focus there); false when `field` is none of them.
+    bool validateLineCode(QWidget* field, bool& accepted);
+    // ---------------------------------------------------------------- end of line codes and line buttons
 };
 
 } // namespace payment::manual

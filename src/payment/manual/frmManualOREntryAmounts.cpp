@@ -27,8 +27,6 @@ namespace payment::manual {
 
 namespace {
 
-// Only "CA" negates a credit line, and "OT" is no whole-payment code here.
-constexpr PaymentCodeRules ManualCodes{false, false};
 // A short tender is taken: the payor settles the rest later.
 constexpr TenderRules ManualTender{false};
 
@@ -44,21 +42,11 @@ QString frmManualOREntry::cashAmountRefusal() const
     return "Invalid entry for Total Payment.";
 }
 
-bool frmManualOREntry::writeCurrentLine(int col, const QString& text)
-{
-    return m_lineBoxes.Write(col, text);
-}
-
-QString frmManualOREntry::paymentCodeText() const
-{
-    return cboPaymentCode->currentText();
-}
-
 void frmManualOREntry::bindAmountBoxes()
 {
     m_lineBoxes.Bind(txtGrossAmount, this, [this] {
         writeCurrentLine(SlipCol::Amount, LineAmountText(txtGrossAmount->text(),
-                                                          m_lineBoxes.Read(SlipCol::DrCr) == "C", paymentCodeText(),
+                                                          m_lineBoxes.Read(SlipCol::DrCr) == "C", paymentCode(),
                                                           ManualCodes));
     });
     connect(cboClass, &QComboBox::activated, this, [this] { chooseClass(true); });
@@ -98,11 +86,6 @@ bool frmManualOREntry::LoadAssessment(const QString& slipNumber)
     });
 }
 
-void frmManualOREntry::RemoveSlipItems(const QString& reference)
-{
-    payment::RemoveSlipItems(m_items, reference);
-}
-
 // ---------------------------------------------------------------- discounts
 
 db::Currency frmManualOREntry::ComputeSlipDiscount(const QString& code, int row)
@@ -127,7 +110,7 @@ void frmManualOREntry::chooseClass(bool click)
 {
     if (m_lineBoxes.Muted() || m_isResetting) return;
     const QString entry = cboClass->currentText();
-    if (rowOfLine() == 0) return;
+    if (slipRowOfLine() == 0) return;
     serverStep([&] {
         writeCurrentLine(SlipCol::DiscCode, entry.left(2));
         std::optional<db::Currency> discount;
@@ -177,7 +160,7 @@ bool frmManualOREntry::applyPercent(const QString& percent)
     case PercentCheck::Outcome::Accepted:
         break;
     }
-    if (rowOfLine() == 0) return true;
+    if (slipRowOfLine() == 0) return true;
     bool read = false;
     serverStep([&] {
         writeCurrentLine(SlipCol::DiscPercent, check.percentText);
@@ -212,7 +195,7 @@ bool frmManualOREntry::ApplyLineDiscount()
 
 void frmManualOREntry::ComputeLineTotals(int row)
 {
-    const LineTotals totals = payment::ComputeLineTotals(m_slips, m_items, row, false, paymentCodeText(), {});
+    const LineTotals totals = payment::ComputeLineTotals(m_slips, m_items, row, false, paymentCode(), {});
     if (totals.netText) {
         // The line's net is in its cell already.
         LineBoxBinding::Mute mute(m_lineBoxes);
@@ -223,7 +206,7 @@ void frmManualOREntry::ComputeLineTotals(int row)
 
 bool frmManualOREntry::validateGrossAmount()
 {
-    const QString code = paymentCodeText();
+    const QString code = paymentCode();
     if (const auto refused = CheckLineAmount(txtGrossAmount->text(), code, ManualCodes)) {
         showEntryMessage(*refused);
         return false;

@@ -112,15 +112,6 @@ protected:
         emit list->activated(list->currentIndex());
         settle();
     }
-    void chooseCode(int entry)
-    {
-        auto* codes = field<QComboBox>("cboPaymentCode");
-        codes->setFocus();
-        codes->setCurrentIndex(entry);
-        settle();
-        QTest::keyClick(codes, Qt::Key_Return);
-        settle();
-    }
     // A refusal: its message, icon and no title, the focus kept in the box.
     void expectRefused(const char* name, const QString& text, ui::Icon icon, size_t before)
     {
