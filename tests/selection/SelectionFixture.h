@@ -57,7 +57,14 @@ protected:
     }
 
     static QString dateShown(QWidget& d, const char* name) { return control<QDateEdit>(d, name)->date().toString("MM/dd/yyyy"); }
-    static void click(QWidget& d, const char* name) { QTest::mouseClick(control<QAbstractButton>(d, name), Qt::LeftButton); }
+    // A click on the button; on a check box or option button, on its box,
+    // the part that takes clicks whatever the width of the control.
+    static void click(QWidget& d, const char* name)
+    {
+        auto* button = control<QAbstractButton>(d, name);
+        const bool choice = qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button);
+        QTest::mouseClick(button, Qt::LeftButton, {}, choice ? QPoint(6, button->height() / 2) : QPoint());
+    }
     // Types into the collector ID box, as the user would after clicking in it.
     static void typeID(QWidget& d, const QString& id)
     {
