@@ -42,6 +42,21 @@ protected:
     }
 };
 
+// A text box whose text is not selected when the focus comes in by Tab:
+// the user goes on typing where the text ends.
+class TextBox : public QLineEdit
+{
+public:
+    explicit TextBox(QWidget* parent) : QLineEdit(parent) {}
+
+protected:
+    void focusInEvent(QFocusEvent* event) override
+    {
+        QLineEdit::focusInEvent(event);
+        deselect();
+    }
+};
+
 QLabel* label(SelectionForm& form, const QString& caption, const QString& name)
 {
     auto* l = new QLabel(caption, &form);
@@ -107,6 +122,8 @@ public:
                 column = 0;
             }
         }
+        // The pickers keep their own width; the room left is at the right.
+        grid->setColumnStretch(grid->columnCount(), 1);
         form.area().addLayout(grid);
     }
 
@@ -202,10 +219,10 @@ public:
 
     void build(SelectionForm& form) const override
     {
-        auto* id = new QLineEdit(&form);
+        auto* id = new TextBox(&form);
         id->setObjectName("txtCollectorID");
         id->setMaximumWidth(90);
-        auto* name = new QLineEdit(&form);
+        auto* name = new TextBox(&form);
         name->setObjectName("txtCollectorName");
         name->setReadOnly(true);
         name->setFocusPolicy(Qt::NoFocus);
@@ -326,7 +343,7 @@ public:
         auto* grid = new QGridLayout;
         for (int i = 0; i < int(boxes().size()); ++i) {
             const Box& b = boxes()[size_t(i)];
-            auto* box = new QLineEdit(&form);
+            auto* box = new TextBox(&form);
             box->setObjectName(b.name);
             new EnterMovesOn(box);
             grid->addWidget(label(form, b.label, {}), i / 2, (i % 2) * 2);

@@ -27,8 +27,12 @@ TEST_F(SelectionTest, DateCollectorHoldsAnUnknownIDAgainstViewAndCancel)
         envtest::activate(d);
         auto* id = control<QLineEdit>(d, "txtCollectorID");
         auto* name = control<QLineEdit>(d, "txtCollectorName");
+        // Enter in the date moves on to the ID box, its text not selected.
+        control<QWidget>(d, "dtpReportDate")->setFocus();
+        QTest::keyClick(control<QWidget>(d, "dtpReportDate"), Qt::Key_Return);
+        EXPECT_EQ(QApplication::focusWidget(), id);
+        EXPECT_FALSE(id->hasSelectedText());
         // The terminal's collector is named once the box is left.
-        id->setFocus();
         QTest::keyClick(id, Qt::Key_Tab);
         EXPECT_EQ(name->text(), "Ramon D. Cruz");
         // Capitals, no apostrophe; the name stays while typing.
