@@ -2,6 +2,7 @@
 // buttons an unknown ID holds back, and the keys of each dialog.
 #include "SelectionFixture.h"
 
+#include "platform/ui/EntryBehaviour.h"
 #include "platform/ui/ProgramTitle.h"
 
 using seltest::NotFound;
@@ -32,6 +33,8 @@ TEST_F(SelectionTest, DateCollectorHoldsAnUnknownIDAgainstViewAndCancel)
         QTest::keyClick(control<QWidget>(d, "dtpReportDate"), Qt::Key_Return);
         EXPECT_EQ(QApplication::focusWidget(), id);
         EXPECT_FALSE(id->hasSelectedText());
+        // The form's keys come without the entry screens' focus colour.
+        EXPECT_NE(id->palette().color(QPalette::Base), ui::FocusColour());
         // The terminal's collector is named once the box is left.
         QTest::keyClick(id, Qt::Key_Tab);
         EXPECT_EQ(name->text(), "Ramon D. Cruz");

@@ -115,26 +115,29 @@ TEST_F(SelectionTest, EachDialogProposesStoresAndClears)
                 EXPECT_EQ(result(dialog, name, value), gone ? QVariant(QString()) : value);
             }
         };
-        const auto viewReport = [&] {
+        // View Report by its key, or by a click.
+        const auto viewReport = [&](bool byKey) {
             if (c.prepare) c.prepare(dialog);
             EXPECT_TRUE(use(dialog, [&](QWidget& d) {
                 EXPECT_EQ(d.windowTitle(), c.caption);
                 for (const auto& [name, value] : c.defaults) EXPECT_EQ(shown(d, name), value) << name;
-                click(d, "cmdView");
+                if (!byKey) return click(d, "cmdView");
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return !d.isVisible(); }));
             }));
             EXPECT_FALSE(dialog.IsLoaded());
             expectResults({});
         };
 
-        viewReport();
+        viewReport(true);
         EXPECT_FALSE(use(dialog, [](QWidget& d) { click(d, "cmdCancel"); }));
         expectResults(c.cleared);
 
-        viewReport();
+        viewReport(false);
         EXPECT_FALSE(use(dialog, [](QWidget& d) { d.close(); }));
         expectResults(c.cleared);
 
-        viewReport();
+        viewReport(false);
         EXPECT_FALSE(use(dialog, [&](QWidget& d) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             EXPECT_EQ(d.isVisible(), !c.escapeCancels);
