@@ -1,8 +1,10 @@
 -- The shifts of the demo hospital and the terminal record of the demo cashier
 -- (1001), so that the environment dialog opens with counters to confirm.
-INSERT INTO billing..tbCashShift (ShiftNum, BeginHour, ShiftSched, ShiftType) VALUES ('1', 6, '1st Shift (6:00 AM - 2:00 PM)', 'I');
-INSERT INTO billing..tbCashShift (ShiftNum, BeginHour, ShiftSched, ShiftType) VALUES ('2', 14, '2nd Shift (2:00 PM - 10:00 PM)', 'I');
-INSERT INTO billing..tbCashShift (ShiftNum, BeginHour, ShiftSched, ShiftType) VALUES ('3', 22, '3rd Shift (10:00 PM - 6:00 AM)', 'I');
+INSERT INTO billing..tbCashShift (ShiftNum, BeginHour, EndHour, ShiftSched, ShiftType) VALUES ('1', 6, 14, '1st Shift (6:00 AM - 2:00 PM)', 'I');
+INSERT INTO billing..tbCashShift (ShiftNum, BeginHour, EndHour, ShiftSched, ShiftType) VALUES ('2', 14, 22, '2nd Shift (2:00 PM - 10:00 PM)', 'I');
+INSERT INTO billing..tbCashShift (ShiftNum, BeginHour, EndHour, ShiftSched, ShiftType) VALUES ('3', 22, 6, '3rd Shift (10:00 PM - 6:00 AM)', 'I');
+-- The office shift is not of the edition's type: the edition's lists leave it out.
+INSERT INTO billing..tbCashShift (ShiftNum, BeginHour, EndHour, ShiftSched, ShiftType) VALUES ('4', 8, 17, 'Office Hours (8:00 AM - 5:00 PM)', NULL);
 
 INSERT INTO billing..tbCashReceiptTerminal (TerminalID, ORFrom, ORTo, ORNumber, Suffix, PrinORNumber, Batch, CashierName,
     ReceiptType, PRNumber, DiagnosticNumber, ManualORNumber, ManualSuffix, ORNumberV, SuffixV, Shift)

@@ -104,6 +104,7 @@ EntryBehaviour* EntryBehaviour::install(QWidget* form)
 EntryBehaviour::EntryBehaviour(QWidget* form)
     : QObject(form)
     , form_(form)
+    , paintsFocus_(!form->property(KeysOnlyProperty).toBool())
 {
     watch(form);
 }
@@ -208,7 +209,7 @@ void EntryBehaviour::focusIn(QObject* watched)
         return;  // the field itself again, or its own popup
     QWidget* field = fieldOf(watched);
     restore();
-    if (field && KindOf(field) != FieldKind::Button)
+    if (field && paintsFocus_ && KindOf(field) != FieldKind::Button)
         paint(field);
 }
 

@@ -31,6 +31,8 @@ bool FocusNextField(QWidget* from);
 // check boxes, radio buttons and push buttons take part; widgets added to the
 // form later too. Grid cells (anything inside an item view) keep their own
 // keys.
+// A form whose KeysOnlyProperty is true before the install gets the keys
+// without the focus colour.
 // Per widget, a true property turns off:
 //  - KeepCaseProperty: the upper-casing (passwords and other case-sensitive text);
 //  - NoEntryBehaviourProperty: all of it, for the widget and what it contains.
@@ -40,6 +42,7 @@ class EntryBehaviour : public QObject
 public:
     static constexpr const char* KeepCaseProperty = "keepCase";
     static constexpr const char* NoEntryBehaviourProperty = "noEntryBehaviour";
+    static constexpr const char* KeysOnlyProperty = "entryKeysOnly";
 
     // Installs the behaviour on `form` and everything in it; installing it a
     // second time returns the first installation.
@@ -60,6 +63,7 @@ private:
     void restore();
 
     QPointer<QWidget> form_;
+    bool paintsFocus_ = true;
 
     // The field painted in the focus colour and what it looked like before.
     QPointer<QWidget> painted_;

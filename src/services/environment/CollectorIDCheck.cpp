@@ -14,47 +14,97 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 
 #include <stdexcept>
 
 namespace services {
 
-CollectorIDCheck::CollectorIDCheck(QLineEdit* idBox, QLineEdit* nameBox, QAbstractButton* proceed,
-                                   QString notFoundMessage)
-    : QObject(idBox), idBox_(idBox), nameBox_(nameBox), proceed_(proceed),
+CollectorIDCheck::CollectorIDCheck(QLineEdit* idBox, QLineEdit* nameBox, Shape shape, QString notFoundMessage,
+                                   QAbstractButton* proceed)
+    : QObject(idBox), idBox_(idBox), nameBox_(nameBox), shape_(shape), proceed_(proceed),
       notFoundMessage_(std::move(notFoundMessage))
 {
     idBox->installEventFilter(this);
+    if (shape == Shape::Report)
+        connect(idBox, &QLineEdit::textChanged, this, [this] {
+            if (nameBox_) nameBox_->clear();
+        });
 }
 
 void CollectorIDCheck::skipCheckFor(QWidget* widget) { skip_ << widget; }
 
-bool CollectorIDCheck::Passed() const { return passed_ && idBox_ && idBox_->text() == passedID_; }
+bool CollectorIDCheck::Passed() const { return checked_ && passed_ && idBox_ && idBox_->text() == checkedID_; }
 
 bool CollectorIDCheck::Validate()
 {
+    const QString id = idBox_->text();
+    checked_ = true;
+    checkedID_ = id;
+    if (id.isEmpty() && shape_ != Shape::Month) {
+        // The report shape's name went with the typing already.
+        if (shape_ == Shape::Collector) nameBox_->clear();
+        passed_ = true;
+        return true;
+    }
     const db::ConnectionPtr& connection = session::Working().DBConnection;
     if (!connection) throw std::logic_error("The program's connection is not open");
-    const QString id = idBox_->text();
+    passed_ = false;
     // Made safe, so the procedure receives the ID exactly as typed.
-    db::Recordset found =
-        connection->OpenRecordset("BILLING..spCash_CollectorValidate " + text::SqlQuoted(id));
+    db::Recordset found = connection->OpenRecordset("BILLING..spCash_CollectorValidate " + text::SqlQuoted(id));
     passed_ = !found.Eof();
     found.Close();
-    passedID_ = id;
     if (!passed_) {
         nameBox_->clear();
-        proceed_->setEnabled(false);
+        if (proceed_) proceed_->setEnabled(false);
         ui::MsgBox(notFoundMessage_);
         return false;
     }
     nameBox_->setText(GetEmployeeFullName(id));
-    proceed_->setEnabled(true);
+    if (proceed_) proceed_->setEnabled(true);
     return true;
+}
+
+bool CollectorIDCheck::checkShowingErrors()
+{
+    try {
+        return Validate();
+    } catch (const db::DbException& e) {
+        passed_ = false;
+        ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical);
+        return false;
+    }
+}
+
+bool CollectorIDCheck::Allows()
+{
+    if (!idBox_ || QApplication::focusWidget() != idBox_) return true;
+    if (checked_ && !passed_ && idBox_->text() == checkedID_) return false;
+    if (checkShowingErrors()) return true;
+    idBox_->setFocus(Qt::OtherFocusReason);
+    return false;
+}
+
+void CollectorIDCheck::dropNextClick(QWidget* widget)
+{
+    // The press arrives right after the focus change, before the event loop
+    // runs again; a release without its press clicks nothing.
+    dropping_ = widget;
+    widget->installEventFilter(this);
+    QTimer::singleShot(0, this, [this, guard = QPointer<QWidget>(widget)] {
+        if (guard) guard->removeEventFilter(this);
+        dropping_ = nullptr;
+    });
 }
 
 bool CollectorIDCheck::eventFilter(QObject* watched, QEvent* event)
 {
+    if (dropping_ && watched == dropping_
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        dropping_->removeEventFilter(this);
+        dropping_ = nullptr;
+        return true;
+    }
     if (watched != idBox_) return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
@@ -72,14 +122,12 @@ bool CollectorIDCheck::eventFilter(QObject* watched, QEvent* event)
                            || reason == Qt::OtherFocusReason;
         if (moved && next && next != idBox_ && next->window() == idBox_->window() && !skip_.contains(next)) {
             checking_ = true;
-            bool found = false;
-            try {
-                found = Validate();
-            } catch (const db::DbException& e) {
-                ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical);
-            }
+            const bool found = checkShowingErrors();
             checking_ = false;
-            if (!found) idBox_->setFocus(Qt::OtherFocusReason);
+            if (!found) {
+                if (reason == Qt::MouseFocusReason) dropNextClick(next);
+                idBox_->setFocus(Qt::OtherFocusReason);
+            }
         }
     }
     return QObject::eventFilter(watched, event);

@@ -55,7 +55,8 @@ EmployeeIDDialog::EmployeeIDDialog(const QString& objectName, const QString& cap
     connect(cmdProceed_, &QPushButton::clicked, this, &EmployeeIDDialog::cmdProceed_Click);
     connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);
 
-    check_ = new CollectorIDCheck(txtCollectorID_, txtCollectorName_, cmdProceed_, notFoundMessage);
+    check_ = new CollectorIDCheck(txtCollectorID_, txtCollectorName_, CollectorIDCheck::Shape::Month, notFoundMessage,
+                                  cmdProceed_);
     check_->skipCheckFor(cmdCancel_);
 
     auto* fields = new QGridLayout;

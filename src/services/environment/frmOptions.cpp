@@ -5,6 +5,7 @@
 #include "services/CurrentUserValues.h"
 #include "services/Module1.h"
 #include "services/ReceiptSaveCalls.h"
+#include "services/ShiftLists.h"
 
 #include "session/WorkingValues.h"
 #include "platform/db/Error.h"
@@ -283,21 +284,14 @@ void frmOptions::LoadForm()
 
 void frmOptions::loadShifts()
 {
-    const session::WorkingValues& w = session::Working();
-    QString sql;
-    if (w.EditionA) sql = "select * from billing..tbCashShift Order by ShiftNum";
-    else if (w.UVAKEdition) sql = "select * from billing..tbCashShift Where ShiftType = 'I' Order by ShiftNum";
-    else sql = "select * from billing..tbCashShift Where isnull(ShiftType, '') <> 'I' Order by ShiftNum";
-    db::Recordset shifts = CurrentUserConnection().OpenRecordset(sql);
     shiftNumbers_.clear();
     shiftBeginHours_.clear();
     cmbShift_->clear();
-    for (; !shifts.Eof(); shifts.MoveNext()) {
-        shiftNumbers_.push_back(shifts.Fields("Shiftnum").Text());
-        shiftBeginHours_.push_back(qint16(shifts.Fields("BeginHour").Integer()));
-        cmbShift_->addItem(shifts.Fields("ShiftSched").Text());
+    for (const ShiftRow& shift : ReadShifts()) {
+        shiftNumbers_.push_back(shift.ShiftNum);
+        shiftBeginHours_.push_back(shift.BeginHour.value_or(0));
+        cmbShift_->addItem(shift.ShiftSched);
     }
-    shifts.Close();
 }
 
 void frmOptions::chooseDefaultShift()
