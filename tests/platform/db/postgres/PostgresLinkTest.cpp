@@ -153,9 +153,11 @@ TEST_F(PostgresLink, ACommitWhoseAcknowledgementIsLostIsFoundStoredAndNotSavedTw
     const int pid = pgtest::backendPid(*c);
 
     std::future<SaveResult> save = std::async(std::launch::async, [&] { return saveReceipt(*c, QStringLiteral("OR1")); });
-    ASSERT_TRUE(waitsForStandby(m_db, pid)) << "the commit did not wait for the standby";
+    // Ended whether or not it was seen waiting, so the save always returns.
+    const bool waited = waitsForStandby(m_db, pid);
     m_db.terminate(pid);
     const SaveResult first = save.get();
+    ASSERT_TRUE(waited) << "the commit did not wait for the standby";
 
     EXPECT_TRUE(first.error.contains(QStringLiteral("server closed the connection unexpectedly"))) << first.error.toStdString();
     EXPECT_TRUE(first.errorWasLostLink);
