@@ -18,11 +18,6 @@ namespace {
 
 using PostgresLink = pgtest::PostgresTest;
 
-long long count(const pgtest::TestDatabase& db, const QString& sql)
-{
-    return db.scalar(QStringLiteral("SELECT count(*) FROM ") + sql).toLongLong();
-}
-
 void createReceipts(const pgtest::TestDatabase& db)
 {
     db.connect()->Execute(QStringLiteral(
@@ -119,14 +114,14 @@ TEST_F(PostgresLink, ASessionKilledInATransactionKeepsNothingAndTheNextStatement
     }
     c->RollbackTrans();
     EXPECT_FALSE(c->InTransaction());
-    EXPECT_EQ(count(m_db, QStringLiteral("receipts")), 0);
+    EXPECT_EQ(m_db.count(QStringLiteral("receipts")), 0);
 
     c->Execute(QStringLiteral("INSERT INTO receipts VALUES ('R4', 40)"));
     EXPECT_FALSE(c->Lost());
     const int second = pgtest::backendPid(*c);
     EXPECT_NE(second, first);
     EXPECT_EQ(c->DefaultDatabase(), QStringLiteral("billing"));
-    EXPECT_EQ(count(m_db, QStringLiteral("receipts")), 1);
+    EXPECT_EQ(m_db.count(QStringLiteral("receipts")), 1);
 
     m_db.terminate(second);
     try {
@@ -163,8 +158,8 @@ TEST_F(PostgresLink, ACommitWhoseAcknowledgementIsLostIsFoundStoredAndNotSavedTw
     EXPECT_TRUE(first.errorWasLostLink);
     EXPECT_TRUE(first.saved);
     EXPECT_TRUE(first.inDoubt);
-    EXPECT_EQ(count(m_db, QStringLiteral("receipts WHERE orno = 'OR1'")), 1);
-    EXPECT_EQ(count(m_db, QStringLiteral("receipt_lines WHERE orno = 'OR1'")), 2);
+    EXPECT_EQ(m_db.count(QStringLiteral("receipts WHERE orno = 'OR1'")), 1);
+    EXPECT_EQ(m_db.count(QStringLiteral("receipt_lines WHERE orno = 'OR1'")), 2);
 
     EXPECT_FALSE(c->InTransaction());
     EXPECT_TRUE(c->Lost());
@@ -174,8 +169,8 @@ TEST_F(PostgresLink, ACommitWhoseAcknowledgementIsLostIsFoundStoredAndNotSavedTw
     EXPECT_TRUE(next.saved);
     EXPECT_FALSE(next.inDoubt);
     EXPECT_TRUE(next.error.isEmpty()) << next.error.toStdString();
-    EXPECT_EQ(count(m_db, QStringLiteral("receipts")), 2);
-    EXPECT_EQ(count(m_db, QStringLiteral("receipt_lines")), 4);
+    EXPECT_EQ(m_db.count(QStringLiteral("receipts")), 2);
+    EXPECT_EQ(m_db.count(QStringLiteral("receipt_lines")), 4);
 }
 
 // This driver answers a commit on a session the server has ended with
@@ -203,5 +198,5 @@ TEST_F(PostgresLink, ACommitAfterTheLinkWasReportedLostIsNeverTakenForOne)
         EXPECT_TRUE(IsConnectionLost(e.error())) << e.what();
     }
     link->close();
-    EXPECT_EQ(count(m_db, QStringLiteral("receipts")), 0);
+    EXPECT_EQ(m_db.count(QStringLiteral("receipts")), 0);
 }

@@ -22,11 +22,6 @@ using PostgresOdbc = pgtest::PostgresTest;
 
 Currency money(const char* text) { return *Currency::parse(QString::fromLatin1(text)); }
 
-long long count(const pgtest::TestDatabase& db, const QString& sql)
-{
-    return db.scalar(QStringLiteral("SELECT count(*) FROM ") + sql).toLongLong();
-}
-
 } // namespace
 
 // The ODBC call escape with a return value, an input, an input-output and
@@ -217,7 +212,7 @@ TEST_F(PostgresOdbc, TransactionsAcrossTwoConnectionsAndALockTimeout)
     auto settled = [](Connection& c) {
         return c.State() == ObjectState::Open && !c.InTransaction() && !c.Lost();
     };
-    auto stored = [&](const char* orno) { return count(m_db, QStringLiteral("receipts WHERE orno = '%1'").arg(orno)); };
+    auto stored = [&](const char* orno) { return m_db.count(QStringLiteral("receipts WHERE orno = '%1'").arg(orno)); };
 
     a->BeginTrans();
     a->Execute(QStringLiteral("INSERT INTO receipts VALUES ('R1', 10)"));

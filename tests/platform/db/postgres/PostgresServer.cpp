@@ -24,6 +24,12 @@ QString connectionStringFor(const QString& database)
         .arg(folder, port, database);
 }
 
+QString testDatabaseName()
+{
+    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    return QStringLiteral("t_%1_%2").arg(info->test_suite_name(), info->name()).toLower().left(63);
+}
+
 } // namespace
 
 TestDatabase::TestDatabase(const QString& name)
@@ -52,6 +58,11 @@ QVariant TestDatabase::scalar(const QString& sql) const
     return rs.Eof() ? QVariant() : rs.Fields(0).Value();
 }
 
+long long TestDatabase::count(const QString& fromWhere) const
+{
+    return scalar(QStringLiteral("SELECT count(*) FROM ") + fromWhere).toLongLong();
+}
+
 void TestDatabase::terminate(int pid) const
 {
     auto admin = db::Connection::Open(m_adminConnectionString);
@@ -68,14 +79,6 @@ int backendPid(db::Connection& connection)
 {
     return int(connection.OpenRecordset(QStringLiteral("SELECT pg_backend_pid()")).Fields(0).Integer());
 }
-
-namespace {
-QString testDatabaseName()
-{
-    const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    return QStringLiteral("t_%1_%2").arg(info->test_suite_name(), info->name()).toLower().left(63);
-}
-} // namespace
 
 PostgresTest::PostgresTest() : m_db(testDatabaseName()) {}
 

@@ -29,6 +29,8 @@ public:
     // Runs SQL on a connection of its own; answers the first column of the
     // first row, or an invalid value.
     QVariant scalar(const QString& sql) const;
+    // Rows of "SELECT count(*) FROM <fromWhere>", on a connection of its own.
+    long long count(const QString& fromWhere) const;
 
 private:
     QString m_name;
