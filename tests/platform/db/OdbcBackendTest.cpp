@@ -1,7 +1,8 @@
 // The ODBC back end's mechanics, run against SQLite's ODBC driver: what the
 // hospital's SQL Server does through FreeTDS, minus the server.  Stored
-// procedures and informational messages need a real server and are not
-// covered here.
+// procedures, server messages, several results, exact decimals, locks and a
+// server that ends the session need a real server: postgres/ proves them on
+// PostgreSQL.
 
 #include "platform/db/Connection.h"
 #include "platform/db/odbc/OdbcBackend.h"

@@ -134,8 +134,11 @@ std::vector<Error> diagnostics(const DiagSource& from)
         throw DbException(ErrorNumber::GeneralError, kSource, whatFailed);
     Error e = *it;
     // A query or login time-out is raised as the layer's time-out, so callers
-    // tell "the server is busy" from "the statement is wrong".
-    if (e.SQLState == QLatin1String("HYT00") || e.SQLState == QLatin1String("HYT01"))
+    // tell "the server is busy" from "the statement is wrong".  Some drivers
+    // time a query out by having the server cancel it, and pass on the
+    // server's "query canceled" state (57014) instead of HYT00.
+    if (e.SQLState == QLatin1String("HYT00") || e.SQLState == QLatin1String("HYT01")
+        || e.SQLState == QLatin1String("57014"))
         e.Number = ErrorNumber::Timeout;
     else if (e.Number == 0)
         e.Number = ErrorNumber::GeneralError;
@@ -697,7 +700,11 @@ OdbcBackend::Handles& OdbcBackend::handles()
 }
 
 // Notes a lost link in what a call raised or reported, so that a commit on it
-// is never taken for one.
+// is never taken for one.  Not every driver reports a lost link in the
+// connection class: one passes on the server's own state for a session it
+// ended (an operator's kill, a shutdown).  When a call fails, the driver is
+// asked whether the link is still there, and a dead one is raised as lost,
+// with the driver's number and text.
 template <class Work>
 ExecResult OdbcBackend::watched(Work&& work)
 {
@@ -708,10 +715,27 @@ ExecResult OdbcBackend::watched(Work&& work)
                 m_lost = true;
         return r;
     } catch (const DbException& e) {
-        if (IsConnectionLost(e.error()))
+        if (IsConnectionLost(e.error())) {
             m_lost = true;
-        throw;
+            throw;
+        }
+        if (!linkDead())
+            throw;
+        m_lost = true;
+        Error lost = e.error();
+        lost.SQLState = QString::fromLatin1(ConnectionLostState);
+        throw DbException(std::move(lost));
     }
+}
+
+bool OdbcBackend::linkDead() const
+{
+    if (!m_handles || !m_handles->connected)
+        return false;
+    SQLUINTEGER dead = SQL_CD_FALSE;
+    // A driver that cannot tell is taken at its word that the link is there.
+    return SQL_SUCCEEDED(SQLGetConnectAttr(m_handles->dbc, SQL_ATTR_CONNECTION_DEAD, &dead, SQL_IS_UINTEGER, nullptr))
+        && dead == SQL_CD_TRUE;
 }
 
 ExecResult OdbcBackend::execute(const QString& sql)

@@ -40,6 +40,8 @@ private:
     Handles& handles();
     template <class Work>
     ExecResult watched(Work&& work);
+    // The driver says the link to the server is gone.
+    bool linkDead() const;
 
     std::unique_ptr<Handles> m_handles;
     QString m_defaultDatabase;
