@@ -3,9 +3,9 @@
 #include "Calculator.h"
 #include "CashReceiptNumbering.h"
 #include "PaymentCodes.h"
-#include "PayorInfo.h"
+#include "payment/PayorInfo.h"
 #include "SaveHandler.h"
-#include "SlipCheck.h"
+#include "payment/SlipCheck.h"
 #include "payment/SlipItems.h"
 #include "frmChange.h"
 
@@ -1010,7 +1010,7 @@ void frmDataEntry::focusAfterCheck(QWidget* field)
 
 bool frmDataEntry::IsPatientBilled(const QString& idNum)
 {
-    return payment::cash::IsPatientBilled(*session::Working().DBConnection, idNum);
+    return payment::IsPatientBilled(*session::Working().DBConnection, idNum);
 }
 
 void frmDataEntry::accountNumFocusIn()
@@ -1242,14 +1242,15 @@ bool frmDataEntry::CheckSlipStatus(const QString& slip, const QString& source)
     steps.setItemCodeEnabled = [this](bool on) { txtItemCode->setEnabled(on); };
     steps.forgetPayorBoxSlip = [this] { PayorBoxSlip.clear(); };
     BusyCursor busy;
-    return payment::cash::CheckSlipStatus(slip, source, steps);
+    return payment::CheckSlipStatus(slip, source, steps);
 }
 
-bool frmDataEntry::LoadChargeSlip(const QString& slip)
+SlipLoad frmDataEntry::LoadChargeSlip(const QString& slip)
 {
     SlipLoader loader(*session::Working().DBConnection, m_items, m_slip, session::Working().ClientName);
-    return loader.LoadChargeSlip(slip, m_slips.TextMatrix(m_currentLine, SlipCol::Reference),
-                                 [this](const SlipMessage& m) { showSlipMessage(m); });
+    const bool loaded = loader.LoadChargeSlip(slip, m_slips.TextMatrix(m_currentLine, SlipCol::Reference),
+                                              [this](const SlipMessage& m) { showSlipMessage(m); });
+    return ChargeSlipOutcome(loaded, loader);
 }
 
 bool frmDataEntry::LoadAssessment(const QString& slip)

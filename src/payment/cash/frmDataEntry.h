@@ -211,7 +211,7 @@ private:
     bool validateChargeSlip();
     void slipLostFocus();
     void cmdChargeSlip_Click();
-    bool LoadChargeSlip(const QString& slip);
+    SlipLoad LoadChargeSlip(const QString& slip);
     bool LoadAssessment(const QString& slip);
     void showSlipMessage(const SlipMessage& message);
     void focusParticularsAtEnd();

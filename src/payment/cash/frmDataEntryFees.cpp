@@ -4,8 +4,8 @@
 
 #include "frmDataEntry.h"
 
-#include "OtherSlipEntry.h"
-#include "PayorInfo.h"
+#include "payment/OtherSlipEntry.h"
+#include "payment/PayorInfo.h"
 #include "PharmaDiscount.h"
 #include "ProfessionalFees.h"
 #include "frmPF.h"

@@ -9,7 +9,7 @@
 
 #include <functional>
 
-namespace payment::cash {
+namespace payment {
 
 struct OtherSlipSteps
 {
@@ -41,4 +41,4 @@ QString BillTransCode(const QString& paymentCode, const QString& companyClass);
 // True lets the focus leave the slip box.
 bool EnterOtherSlip(const QString& paymentCode, const QString& companyClass, const OtherSlipSteps& steps);
 
-} // namespace payment::cash
+} // namespace payment

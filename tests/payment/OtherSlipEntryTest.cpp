@@ -1,12 +1,11 @@
 // The bill, company and fee entries of the slip box: which steps run, in
 // which order, with which codes, and the result, for each kind of entry.
-#include "payment/cash/OtherSlipEntry.h"
+#include "payment/OtherSlipEntry.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 
 using namespace payment;
-using namespace payment::cash;
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "platform/text/Convert.h"
 
-namespace payment::cash {
+namespace payment {
 
 QString AdmissionKind(const QString& text)
 {
@@ -57,4 +57,4 @@ bool EnterOtherSlip(const QString& paymentCode, const QString& companyClass, con
     return result;
 }
 
-} // namespace payment::cash
+} // namespace payment
