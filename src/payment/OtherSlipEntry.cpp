@@ -17,6 +17,11 @@ QString BillTransCode(const QString& paymentCode, const QString& companyClass)
     return "PY";
 }
 
+bool IsOtherSlipCode(const QString& code)
+{
+    return code.startsWith("CO") || code.startsWith('L') || code.startsWith('I') || code.startsWith('O');
+}
+
 bool EnterOtherSlip(const QString& paymentCode, const QString& companyClass, const OtherSlipSteps& steps)
 {
     bool result = true;
@@ -48,10 +53,9 @@ bool EnterOtherSlip(const QString& paymentCode, const QString& companyClass, con
         return result;
     }
     if (typed == "MD") {
-        const int fees = steps.countFees();
-        if (fees == 0) steps.showNoFees();
-        if (fees > 0 && steps.selectFees()) return result;
-        if (fees < 0) result = false;
+        const FeeOutcome fee = steps.takeFee();
+        if (fee == FeeOutcome::Taken) return result;
+        if (fee == FeeOutcome::Failed) result = false;
         steps.backToSlipBox();
     }
     return result;

@@ -5,6 +5,7 @@
 #include "ScreenParts.h"
 #include "ServerStep.h"
 
+#include "lookups/clsAssess.h"
 #include "session/WorkingValues.h"
 #include "platform/db/Error.h"
 #include "platform/text/Format.h"
@@ -248,6 +249,7 @@ void PaymentScreen::clearEntryFields()
     dtpCheckDate->setDate(ServerDay());
     dtpCardDate->setDate(ServerDay());
     txtCreditLimit->setText("OPEN");
+    for (QString* value : {&PayorRoomID, &PayorHospNum, &PayorAddress, &PayorCompany, &PayorDcrDate}) value->clear();
 }
 
 // ---------------------------------------------------------------- layout

@@ -45,6 +45,7 @@ frmManualOREntry::frmManualOREntry(QWidget* parent)
     InitTRGrid(m_trList);
     bindLineBoxes();
     bindAmountBoxes();
+    bindSlipAndPayor();
     // The form sees every key before its fields (the payment-code letters)
     // and checks the fields that validate when left.
     takeKeysFirst();
@@ -271,13 +272,15 @@ bool frmManualOREntry::checkField(QWidget* field)
     const bool answered = serverStep([&] {
         if (field == txtRefNum) accepted = validateRefNum();
         else if (field == cboPaymentCode) accepted = !cboPaymentCode->currentText().trimmed().isEmpty();
-        else validateAmountField(field, accepted);
+        else if (!validateSlipOrPayor(field, accepted)) validateAmountField(field, accepted);
     });
     m_validating = false;
     if (answered && accepted) {
         amountFieldLeft(field);
+        slipOrPayorLeft(field);
         return true;
     }
+    takeFocusAfterCheck();
     m_returningTo = field;
     QTimer::singleShot(0, field, [field] { field->setFocus(); });
     return false;
@@ -288,7 +291,7 @@ bool frmManualOREntry::validatesWhenLeft(QObject* watched) const
     const std::initializer_list<const QObject*> fields{
         txtRefNum,    cboPaymentCode, txtPercent,    txtTotalDiscount, txtGrossAmount,  txtTotalAmount,
         txtWTax,      txtCheckAmount, txtCardAmount, txtCashAmount,    txtCashTendered, txtSearch};
-    return std::find(fields.begin(), fields.end(), watched) != fields.end();
+    return std::find(fields.begin(), fields.end(), watched) != fields.end() || checksSlipOrPayor(watched);
 }
 
 bool frmManualOREntry::eventFilter(QObject* watched, QEvent* event)
@@ -298,13 +301,17 @@ bool frmManualOREntry::eventFilter(QObject* watched, QEvent* event)
         && paymentCodeKey(static_cast<QKeyEvent*>(event)))
         return true;
     if (event->type() == QEvent::KeyPress && isActiveWindow()
-        && amountFieldKey(watched, static_cast<QKeyEvent*>(event)))
+        && (slipOrPayorKey(watched, static_cast<QKeyEvent*>(event))
+            || amountFieldKey(watched, static_cast<QKeyEvent*>(event))))
         return true;
     if (event->type() == QEvent::FocusIn && watched == m_returningTo) {
         m_returningTo = nullptr;
     } else {
         focusWork(watched, event);
-        if (event->type() == QEvent::FocusIn) amountFieldFocusIn(watched);
+        if (event->type() == QEvent::FocusIn) {
+            amountFieldFocusIn(watched);
+            slipOrPayorFocusIn(watched);
+        }
     }
     if (event->type() == QEvent::FocusOut && validatesWhenLeft(watched) && !m_validating
         && LeavingRunsChecks(*static_cast<QFocusEvent*>(event)))

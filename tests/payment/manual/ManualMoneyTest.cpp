@@ -112,13 +112,14 @@ protected:
         emit list->activated(list->currentIndex());
         settle();
     }
+    // Chosen with the mouse: the focus stays in the list rather than moving
+    // on to the payor's boxes, whose look-ups these tests do not answer.
     void chooseCode(int entry)
     {
         auto* codes = field<QComboBox>("cboPaymentCode");
         codes->setFocus();
         codes->setCurrentIndex(entry);
-        settle();
-        QTest::keyClick(codes, Qt::Key_Return);
+        emit codes->activated(entry);
         settle();
     }
     // A refusal: its message, icon and no title, the focus kept in the box.
@@ -487,7 +488,7 @@ TEST_F(ManualMoney, SlipsLoadTheirItemsAndEachLoadStartsAfresh)
     // A charge slip on the same line replaces the assessment's items and
     // keeps none of its discount class.
     screen->Slips().SetTextMatrix(1, SlipCol::Reference, "AS000201");
-    ASSERT_TRUE(screen->LoadChargeSlip("cs000301"));
+    ASSERT_EQ(screen->LoadChargeSlip("cs000301"), SlipLoad::Loaded);
     EXPECT_EQ(slip.Ref, "CS000301");
     EXPECT_EQ(slip.FromCharge, "Y");
     EXPECT_EQ(slip.Amount, db::Currency::fromInt(370));
@@ -506,7 +507,7 @@ TEST_F(ManualMoney, SlipsLoadTheirItemsAndEachLoadStartsAfresh)
         {"CS000304", "This charge slip is already marked as paid. Please type another slip.", ui::Icon::Information},
     };
     for (const auto& r : refused) {
-        EXPECT_FALSE(screen->LoadChargeSlip(r.slip));
+        EXPECT_EQ(screen->LoadChargeSlip(r.slip), SlipLoad::Refused);
         EXPECT_EQ(boxes.last().text, r.text);
         EXPECT_EQ(boxes.last().icon, r.icon);
         EXPECT_EQ(slip.Ref, "");
@@ -524,7 +525,7 @@ TEST_F(ManualMoney, SlipsLoadTheirItemsAndEachLoadStartsAfresh)
     EXPECT_FALSE(screen->LoadAssessment("AS'1"));
     EXPECT_EQ(boxes.shown().size(), before);
     server.exec("DROP TABLE billing..tbCashChargeSlipDetail");
-    EXPECT_FALSE(screen->LoadChargeSlip("CS000301"));
+    EXPECT_EQ(screen->LoadChargeSlip("CS000301"), SlipLoad::Refused);  // reported, not offered by hand
     ASSERT_EQ(boxes.shown().size(), before + 1);
     EXPECT_TRUE(boxes.last().text.startsWith("The server could not answer:\n"));
 }
@@ -552,7 +553,7 @@ TEST_F(ManualMoney, ZelAssessmentsTakeTheRateAndPackagesTheirItemsSum)
 
     // A charge slip keeps the 20% rule.
     screen->Slips().SetTextMatrix(1, SlipCol::Reference, "PK1");
-    ASSERT_TRUE(screen->LoadChargeSlip("CS000301"));
+    ASSERT_EQ(screen->LoadChargeSlip("CS000301"), SlipLoad::Loaded);
     EXPECT_EQ(items.TextMatrix(1, ItemCol::SeniorDiscount), "50.00");
     EXPECT_EQ(items.TextMatrix(2, ItemCol::SeniorDiscount), "24.00");
 }
