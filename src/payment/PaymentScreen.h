@@ -21,6 +21,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -98,8 +99,9 @@ public:
     // The doctor's fee of the current line has tax withheld already.
     bool FeeWithTax = false;
 
-    // What the slip box does with its text; true lets the focus leave it.
-    virtual bool EnterChargeSlip() = 0;
+    // What the slip box does with its text, by the payment code; true lets
+    // the focus leave it.
+    bool EnterChargeSlip();
     // `source` non-empty: the payor box tries its text as a slip.
     bool CheckSlipStatus(const QString& slip, const QString& source);
     // False only when the cashier cancels the payee question.
@@ -138,13 +140,6 @@ protected:
     // Where the focus goes once the slip box accepted what it holds.
     void slipLostFocus();
     void cmdChargeSlip_Click();
-    // The slip box of a cash code: a slip on no other line, checked unless
-    // the payor box loaded it already.
-    bool enterCashSlip(const QString& slip);
-    // An empty slip box: refused on an empty only line, accepted on a
-    // filled one; with more lines the entry of lines is over.
-    enum class EmptySlipBox { Refused, Accepted, LinesDone };
-    EmptySlipBox emptySlipBox();
     // The slip box under the bill, company and lump-sum codes.
     bool enterOtherSlip();
     QString hospitalBill(const QString& idNum, const QString& account) const;
@@ -177,6 +172,11 @@ protected:
     virtual void postSlipExtras(int /*line*/) {}
     // The field an empty slip box hands the focus to, when enabled.
     virtual QWidget* fieldAfterEmptySlipBox() const;
+    // An empty slip box below the lines: the entry of lines is over.
+    virtual void linesDone() = 0;
+    // A slip-box text of a cash code that the screen takes itself, before
+    // any slip check: its answer, or nothing.
+    virtual std::optional<bool> ownSlipText(const QString& /*slip*/) { return std::nullopt; }
     // The "MD" line's doctor's fee.
     virtual FeeOutcome takeFee() = 0;
 
@@ -366,6 +366,9 @@ protected:
     QLabel* sbarPanel1 = nullptr;
 
 private:
+    // The slip box of a cash code: a slip on no other line, checked unless
+    // the payor box loaded it already.
+    bool enterCashSlip(const QString& slip);
     bool searchPatient(int kind);
     void applyDepositFields();
     bool depositPath();

@@ -80,12 +80,22 @@ void PaymentScreen::cmdChargeSlip_Click()
 
 // ---------------------------------------------------------------- slip numbers
 
-PaymentScreen::EmptySlipBox PaymentScreen::emptySlipBox()
+bool PaymentScreen::EnterChargeSlip()
 {
-    if (m_slips.Rows() != 2) return EmptySlipBox::LinesDone;
-    if (!m_slips.TextMatrix(1, SlipCol::Reference).trimmed().isEmpty()) return EmptySlipBox::Accepted;
-    ui::MsgBox("Please enter the charge slip to be paid.", ui::Buttons::OKOnly, ui::Icon::Information);
-    return EmptySlipBox::Refused;
+    const QString slip = txtChargeSlip->text();
+    if (slip.isEmpty()) {
+        if (m_slips.Rows() == 2) {
+            // The only line: the cashier may leave it once it holds a slip.
+            if (!m_slips.TextMatrix(1, SlipCol::Reference).trimmed().isEmpty()) return true;
+            ui::MsgBox("Please enter the charge slip to be paid.", ui::Buttons::OKOnly, ui::Icon::Information);
+            return false;
+        }
+        linesDone();
+        return true;
+    }
+    if (IsOtherSlipCode(cboPaymentCode->currentText())) return enterOtherSlip();
+    if (const std::optional<bool> own = ownSlipText(slip)) return *own;
+    return enterCashSlip(slip);
 }
 
 bool PaymentScreen::enterCashSlip(const QString& slip)

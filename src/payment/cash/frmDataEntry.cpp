@@ -935,28 +935,17 @@ QWidget* frmDataEntry::fieldAfterEmptySlipBox() const
     return session::Working().ClientName == "KRA" ? static_cast<QWidget*>(txtDraweeBank) : txtCashAmount;
 }
 
-bool frmDataEntry::EnterChargeSlip()
+void frmDataEntry::linesDone()
 {
-    const QString slip = txtChargeSlip->text();
-    if (slip.isEmpty()) {
-        switch (emptySlipBox()) {
-        case EmptySlipBox::Refused: return false;
-        case EmptySlipBox::Accepted: return true;
-        case EmptySlipBox::LinesDone: break;
-        }
-        if (session::Working().ClientName == "ZEL") {
-            for (QWidget* w : std::initializer_list<QWidget*>{txtParticulars, txtGrossAmount, txtTotalDiscount,
-                                                              txtTransCode, cboClass, txtPercent})
-                w->setEnabled(false);
-            txtCashAmount->setEnabled(true);
-            cboDiscount->setEnabled(true);
-            return true;
-        }
-        CloseLineEntry();
-        return true;
+    if (session::Working().ClientName == "ZEL") {
+        for (QWidget* w : std::initializer_list<QWidget*>{txtParticulars, txtGrossAmount, txtTotalDiscount,
+                                                          txtTransCode, cboClass, txtPercent})
+            w->setEnabled(false);
+        txtCashAmount->setEnabled(true);
+        cboDiscount->setEnabled(true);
+        return;
     }
-    if (IsOtherSlipCode(cboPaymentCode->currentText())) return enterOtherSlip();
-    return enterCashSlip(slip);
+    CloseLineEntry();
 }
 
 void frmDataEntry::showSlipMessage(const SlipMessage& message)

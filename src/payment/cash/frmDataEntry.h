@@ -101,7 +101,6 @@ public:
     std::optional<QString> InsertPharmaDiscount(const QString& idNum, const QString& discountType);
 
     // Slips.
-    bool EnterChargeSlip() override;
     void RemoveSlipItems(const QString& reference);
     void DeductSlipItem(const QString& reference, db::Currency amount, db::Currency discount);
 
@@ -140,6 +139,7 @@ protected:
     QString paymentForName() const override { return PaymentForName; }
     void postSlipExtras(int line) override;
     QWidget* fieldAfterEmptySlipBox() const override;
+    void linesDone() override;
     FeeOutcome takeFee() override;
 
 private:

@@ -62,9 +62,11 @@ public:
     // The slip box, the slip check and the slip line, and the slip box by
     // payment code (frmManualOREntrySlips.cpp); the payor's boxes
     // (frmManualOREntryPayor.cpp).
-    bool EnterChargeSlip() override;
 
 protected:
+    void linesDone() override;
+    // "." numbers a manual slip after its row.
+    std::optional<bool> ownSlipText(const QString& slip) override;
     bool payorBoxTriesSlip() override;
     // The "MD" line: one doctor's fee picked from the patient's list.
     FeeOutcome takeFee() override;

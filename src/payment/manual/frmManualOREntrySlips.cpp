@@ -35,33 +35,25 @@ QString DoctorFeeQuery(const QString& idNum, const QString& doctor, const QStrin
 
 } // namespace
 
-bool frmManualOREntry::EnterChargeSlip()
+void frmManualOREntry::linesDone()
 {
-    const QString slip = txtChargeSlip->text();
-    if (slip.isEmpty()) {
-        switch (emptySlipBox()) {
-        case EmptySlipBox::Refused: return false;
-        case EmptySlipBox::Accepted: return true;
-        case EmptySlipBox::LinesDone: break;
-        }
-        for (QWidget* w : std::initializer_list<QWidget*>{txtGrossAmount, txtTotalDiscount, txtTransCode, txtItemCode,
-                                                          cboClass, txtPercent})
-            w->setEnabled(false);
-        txtCashAmount->setEnabled(true);
-        focusAfterCheck(txtCashAmount);
-        return true;
-    }
-    if (IsOtherSlipCode(cboPaymentCode->currentText())) return enterOtherSlip();
-    if (slip == ".") {
-        // A manual slip without a number takes its row's.
-        const QModelIndex at = grdSlips->currentIndex();
-        const int row = at.isValid() ? at.row() + m_slips.FixedRows() : m_currentLine;
-        txtChargeSlip->setText("." + QString::number(row));
-        txtTransCode->setEnabled(true);
-        txtItemCode->setEnabled(true);
-        return true;
-    }
-    return enterCashSlip(slip);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtGrossAmount, txtTotalDiscount, txtTransCode, txtItemCode,
+                                                      cboClass, txtPercent})
+        w->setEnabled(false);
+    txtCashAmount->setEnabled(true);
+    focusAfterCheck(txtCashAmount);
+}
+
+std::optional<bool> frmManualOREntry::ownSlipText(const QString& slip)
+{
+    if (slip != ".") return std::nullopt;
+    // A manual slip without a number takes its row's; no slip is checked.
+    const QModelIndex at = grdSlips->currentIndex();
+    const int row = at.isValid() ? at.row() + m_slips.FixedRows() : m_currentLine;
+    txtChargeSlip->setText("." + QString::number(row));
+    txtTransCode->setEnabled(true);
+    txtItemCode->setEnabled(true);
+    return true;
 }
 
 FeeOutcome frmManualOREntry::takeFee()

@@ -19,7 +19,6 @@
 
 #include <QComboBox>
 #include <QPlainTextEdit>
-#include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -105,24 +104,9 @@ protected:
     size_t shownCount() const { return boxes.shown().size(); }
     QStringList shownSince(size_t before) const { return boxes.texts().mid(int(before)); }
 
-    // The next frmAssess list answered with the row holding `code`; the
-    // codes it offered in `offered`.
     static ModalDriver::Step pickAssess(const QString& code, QStringList* offered = nullptr)
     {
-        return [code, offered](QWidget& w) {
-            auto* list = w.findChild<QTableWidget*>("grdDispWindow");
-            if (!list) list = w.findChild<QTableWidget*>("lvwDispWindow");
-            ASSERT_TRUE(list);
-            int chosen = -1;
-            for (int r = 0; r < list->rowCount(); ++r)
-                for (int col = 0; col < list->columnCount(); ++col)
-                    if (list->item(r, col) && list->item(r, col)->text() == code) chosen = r;
-            if (offered)
-                for (int r = 0; r < list->rowCount(); ++r) *offered << (list->item(r, 1) ? list->item(r, 1)->text() : "");
-            ASSERT_GE(chosen, 0) << code.toStdString();
-            list->setCurrentCell(chosen, 1);
-            ModalDriver::click(w, "cmdSelect");
-        };
+        return ModalDriver::chooseRowHolding(code, offered);
     }
 };
 

@@ -123,6 +123,41 @@ TEST_F(ManualSlipBox, RefusedSlipsGiveTheirMessageAndAreNeverOfferedAsManualSlip
     }
 }
 
+TEST_F(ManualSlipBox, AStatusFittingNoCaseIsRefusedAndNullsReadAsNothing)
+{
+    chooseCode("CA - CASH TRANS/OPD");
+    const QStringList columns{"Amount", "Available", "Revoked", "Expired", "Paid"};
+    // First a slip that posts, so that a line was loaded before.
+    boxes.answerNext(ui::Answer::Yes);
+    ASSERT_TRUE(slipBox("AS000201"));
+    const QStringList lineBefore = screen->Slips().RowTexts(1);
+
+    // An assessment with an amount and no state: refused with a word, and
+    // the slip loaded before is not posted again under this number.
+    {
+        testsupport::Recorder rec;
+        rec.answer(QRegularExpression("spCash_AssessStatus 'AS000299'"), columns,
+                   {{QVariant(150), QVariant(0), QVariant(0), QVariant(0), QVariant(0)}});
+        const size_t before = shownCount();
+        EXPECT_FALSE(slipBox("AS000299"));
+        EXPECT_EQ(shownSince(before),
+                  QStringList({"The status of this slip cannot be read. Please have the cost center check the slip."}));
+        EXPECT_TRUE(rec.matching(QRegularExpression("LoadAssessment|LoadChargeSlip")).isEmpty());
+    }
+    EXPECT_EQ(screen->Slips().TextMatrix(1, SlipCol::Mark), "*");
+    EXPECT_EQ(screen->Slips().TextMatrix(1, SlipCol::Amount), lineBefore.at(SlipCol::Amount));
+    // Nulls in the status row read as 0: no assessment, so a charge slip.
+    {
+        testsupport::Recorder rec;
+        rec.answer(QRegularExpression("spCash_AssessStatus 'CS000301'"), columns,
+                   {{QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}});
+        boxes.answerNext(ui::Answer::Yes);
+        EXPECT_TRUE(slipBox("CS000301"));
+        EXPECT_FALSE(rec.matching(QRegularExpression("spCash_LoadChargeSlip")).isEmpty());
+        EXPECT_EQ(slip(1, SlipCol::Reference), "CS000301");
+    }
+}
+
 TEST_F(ManualSlipBox, AnUnknownNumberIsAskedAsAManualSlip)
 {
     chooseCode("CA - CASH TRANS/OPD");
