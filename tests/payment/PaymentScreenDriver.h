@@ -12,6 +12,19 @@
 
 namespace paymenttest {
 
+// Types into a box as the cashier does (its text replaced key by key) and
+// leaves it for `next`, events let through on the way.
+inline void TypeAndLeave(QLineEdit* edit, const QString& text, QWidget* next)
+{
+    edit->setFocus();
+    QApplication::processEvents();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+    next->setFocus();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
 template <class Screen>
 class PaymentScreenDriver
 {

@@ -77,13 +77,7 @@ protected:
     bool typeAndLeave(const char* name, const QString& text)
     {
         QLineEdit* edit = box(name);
-        edit->setFocus();
-        settle();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-        box("txtCheckNum")->setFocus();
-        settle();
+        paymenttest::TypeAndLeave(edit, text, box("txtCheckNum"));
         return !QTest::qWaitFor([edit] { return edit->hasFocus(); }, 100);
     }
     // Back in the screen after a pick list, which took the window's focus.
