@@ -52,6 +52,15 @@ TEST_F(ManualPayor, TheLumpSumCompanyCodeNamesThePayorTheSlipAndTheTransactionCo
         EXPECT_EQ(screen->CompanyClass, c.companyClass);
     }
     EXPECT_TRUE(focusIn("txtIDNum"));
+
+    // The lump sum's account code, set by the program, is its line's
+    // reference, with the transaction code of the company's class.
+    screen->CompanyClass = "Q";
+    box("txtAccountCode")->setText("A-1009");
+    EXPECT_EQ(slip(1, SlipCol::AccountCode), "A-1009");
+    EXPECT_EQ(box("txtChargeSlip")->text(), "A-1009");
+    EXPECT_EQ(slip(1, SlipCol::Reference), "A-1009");
+    EXPECT_EQ(box("txtTransCode")->text(), "PB");
 }
 
 TEST_F(ManualPayor, DepositsAndPartialPaymentsFindTheirPatientAndLockTheLine)
