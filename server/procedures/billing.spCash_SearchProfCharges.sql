@@ -1,16 +1,18 @@
 -- Unpaid professional fees on patients' accounts (1 the patient's ID number,
 -- the beginning of the patient's or the doctor's name, or empty for all;
 -- 2 the doctor's code and 3 the revenue code of a fee picked from the list,
--- empty for any; 4 '1' for unpaid fees only; 5 the paying account, empty
--- for any).  One row per fee: the fee's revenue code (DeptCode, hidden in
+-- empty for any; 4 '1' for unpaid fees only, '2' for the unpaid fee of that
+-- doctor and revenue code only; 5 the paying account, empty for any).  One
+-- row per fee: the fee's revenue code (DeptCode, hidden in
 -- the list), the doctor's code (ItemCode, what the cashier chooses), the
 -- doctor's name, the revenue code as listed, the patient and the amount.
 WITH p AS (
     SELECT f.*, coalesce(ip.HospNum, op.HospNum) AS HospNum FROM tbBillProfCharges f
     LEFT JOIN patient_Data.tbPatient ip ON ip.IDNum = f.IDNum
     LEFT JOIN patient_Data.tbOutPatient op ON op.IDNum = f.IDNum
-    -- unpaid fees only when 4 is '1' (Paid is 0 or 1), through their index
-    WHERE ifnull(f.Paid, 0) IN (0, CASE WHEN ifnull(?4, '') = '1' THEN 0 ELSE 1 END)),
+    -- unpaid fees only when 4 is '1' or '2' (Paid is 0 or 1), through their index
+    WHERE ifnull(f.Paid, 0) IN (0, CASE WHEN ifnull(?4, '') IN ('1', '2') THEN 0 ELSE 1 END)
+      AND (ifnull(?4, '') <> '2' OR (f.DoctorCode = ?2 AND f.RevenueID = ?3))),
 n AS (
     SELECT p.*,
            'DR. ' || ifnull(d.LastName, '') || ', ' || ifnull(d.FirstName, '') AS DoctorName,

@@ -6,6 +6,7 @@
 #include "ServerStep.h"
 
 #include "lookups/clsRevenue.h"
+#include "lookups/clsAssess.h"
 #include "session/WorkingValues.h"
 #include "platform/db/Error.h"
 #include "platform/text/Format.h"
@@ -249,6 +250,7 @@ void PaymentScreen::clearEntryFields()
     dtpCheckDate->setDate(ServerDay());
     dtpCardDate->setDate(ServerDay());
     txtCreditLimit->setText("OPEN");
+    for (QString* value : {&PayorRoomID, &PayorHospNum, &PayorAddress, &PayorCompany, &PayorDcrDate}) value->clear();
 }
 
 // ---------------------------------------------------------------- layout

@@ -7,9 +7,11 @@
 
 #include "LineAmounts.h"
 #include "LineBoxBinding.h"
+#include "OtherSlipEntry.h"
 #include "PaymentGrids.h"
 #include "PaymentLists.h"
 #include "ReceiptSeries.h"
+#include "SlipLoader.h"
 #include "TemporaryReceipts.h"
 #include "TextGrid.h"
 
@@ -20,6 +22,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -37,6 +40,7 @@ class QTabWidget;
 
 namespace lookups {
 class clsRevenue;
+class clsAssess;
 }
 
 namespace payment {
@@ -107,12 +111,105 @@ public:
     // item code is an exam of the revenue) and its account code ("D" when it
     // has none, "P" for doctors' fees: the item code is a doctor).  Whether
     // the current doctor's line carries withholding tax; the rate of the
-    // exam or item found for the line.  The company class of the payor.
+    // exam or item found for the line.  The company class of the payor ("Q"
+    // makes a company's line "PB").
     QString RevenueWithItems;
     QString RevenueAccountCode = "D";
     bool FeeWithTax = false;
     db::Currency ItemRate;
     QString CompanyClass;
+
+    // ---------------------------------------------------------------- payor and slips
+    // The payor block and the slip box as both screens take them
+    // (PayorLookups.cpp, SlipEntry.cpp); each screen's hooks below say where
+    // it differs.
+
+    // The payor's other details (LoadOtherInfo), kept for the save.
+    QString PayorRoomID, PayorHospNum, PayorAddress, PayorCompany, PayorDcrDate;
+    // The payor-box text kept as a slip number when it was loaded as one.
+    QString PayorBoxSlip;
+
+    // What the slip box does with its text, by the payment code; true lets
+    // the focus leave it.
+    bool EnterChargeSlip();
+    // `source` non-empty: the payor box tries its text as a slip.
+    bool CheckSlipStatus(const QString& slip, const QString& source);
+    // False only when the cashier cancels the payee question.
+    bool PostSlipToGrid();
+    bool ConfirmManualSlip();
+    // The screen's slip loaders (each with its own rules).
+    virtual bool LoadAssessment(const QString& slip) = 0;
+    virtual SlipLoad LoadChargeSlip(const QString& slip) = 0;
+    virtual db::Currency ComputeSlipDiscount(const QString& code, int row) = 0;
+    // The values of the slip loaded last.
+    LoadedSlip& Slip() { return m_slip; }
+    const LoadedSlip& Slip() const { return m_slip; }
+
+    // Look-ups of the payor; true when one was found or picked.
+    bool SearchInpatient();
+    bool SearchOutpatient();
+    bool SearchInpatientDeposit();
+    bool SearchCompany();
+    bool SearchCompanyAccount();
+    // An admission typed into a company payment's slip box ("I" in-patient).
+    bool SearchAdmissionForCompany(const QString& patientType);
+    // The payor's other details; without a row nothing of the previous
+    // payor stays.
+    void LoadOtherInfo(const QString& idNum);
+
+protected:
+    // The checks of the payor's boxes as they are left; false keeps the focus.
+    bool checkIDBox();
+    bool checkAccountBox();
+    bool checkPayorBox();
+    // F1 in the payor box and in the slip box: the pending assessments.
+    void payorF1();
+    void slipF1();
+    void slipFocusIn();
+    // Where the focus goes once the slip box accepted what it holds.
+    void slipLostFocus();
+    void cmdChargeSlip_Click();
+    // The slip box under the bill, company and lump-sum codes.
+    bool enterOtherSlip();
+    QString hospitalBill(const QString& idNum, const QString& account) const;
+    lookups::clsAssess& assessSearch();
+    void focusParticularsAtEnd();
+    // Where a check that passed sends the focus once it is over (a pick list
+    // it showed hands the focus back to the window first).
+    void focusAfterCheck(QWidget* field);
+    QWidget* takeFocusAfterCheck();
+
+    // Hooks.  The ID box of a deposit: before "In Patient Deposit?"; a
+    // refusal after Yes (true: refused and handled); after the payor was
+    // found.
+    virtual void beforeDepositQuestion() {}
+    virtual bool refuseBilledDeposit() { return false; }
+    virtual void afterDepositFound() { showPayorBill(); }
+    // The found patient's hospital bill into the bill box.
+    virtual void showPayorBill();
+    // A company code taken without a look-up (true: handled).
+    virtual bool companyShortcut() { return false; }
+    // The account box filled with the hospital number rather than the
+    // account number from the other details.
+    virtual bool accountBoxTakesHospNum() const { return false; }
+    virtual void afterOwnAccountBill() {}
+    // Whether the payor box's text is tried as a slip number.
+    virtual bool payorBoxTriesSlip() = 0;
+    // What a deposit's particulars name ("PAYMENT FOR ...").
+    virtual QString paymentForName() const { return QString(); }
+    // The slip line's columns of the screen's own beyond the shared ones.
+    virtual void postSlipExtras(int /*line*/) {}
+    // The field an empty slip box hands the focus to, when enabled.
+    virtual QWidget* fieldAfterEmptySlipBox() const;
+    // An empty slip box below the lines: the entry of lines is over.
+    virtual void linesDone() = 0;
+    // A slip-box text of a cash code that the screen takes itself, before
+    // any slip check: its answer, or nothing.
+    virtual std::optional<bool> ownSlipText(const QString& /*slip*/) { return std::nullopt; }
+    // The "MD" line's doctor's fee.
+    virtual FeeOutcome takeFee() = 0;
+
+    LoadedSlip m_slip;
 
 protected:
     PaymentScreen(const char* name, const QString& caption, QWidget* parent);
@@ -353,6 +450,17 @@ protected:
 
     QStatusBar* sbarMessage = nullptr;
     QLabel* sbarPanel1 = nullptr;
+
+private:
+    // The slip box of a cash code: a slip on no other line, checked unless
+    // the payor box loaded it already.
+    bool enterCashSlip(const QString& slip);
+    bool searchPatient(int kind);
+    void applyDepositFields();
+    bool depositPath();
+    bool companyPath();
+    std::unique_ptr<lookups::clsAssess> m_assessSearch;
+    QWidget* m_focusAfterCheck = nullptr;
 };
 
 } // namespace payment

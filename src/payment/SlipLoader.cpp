@@ -129,8 +129,10 @@ bool SlipLoader::LoadChargeSlip(const QString& slipNumber, const QString& lineRe
 {
     m_slip.ClearLoaded();
     m_packageLoaded = false;
+    m_refused = false;
 
     if (const auto refusal = RefusalMessage(JudgeChargeSlip(ReadChargeStatus(m_connection, slipNumber)), true)) {
+        m_refused = true;
         show(*refusal);
         return false;
     }
@@ -215,6 +217,12 @@ bool SlipLoader::LoadAssessment(const QString& slipNumber, const QString& lineRe
     }
     lines.Close();
     return true;
+}
+
+SlipLoad ChargeSlipOutcome(bool loaded, const SlipLoader& loader)
+{
+    if (loaded) return SlipLoad::Loaded;
+    return loader.RefusedByStatus() ? SlipLoad::Refused : SlipLoad::NoItems;
 }
 
 } // namespace payment

@@ -89,9 +89,13 @@ public:
 
     // `lineReference`: what the slip line being entered holds now (its old
     // slip's items go once the new slip has lines).  A refusal by the status
-    // is shown through `show`; false then, or when the slip has no lines.
+    // is shown through `show`; false then (RefusedByStatus() tells it), or
+    // when the slip has no lines.
     bool LoadChargeSlip(const QString& slipNumber, const QString& lineReference,
                         const std::function<void(const SlipMessage&)>& show);
+    // The last charge slip was refused as revoked, expired or paid: a slip
+    // on file, not a number the computer does not know.
+    bool RefusedByStatus() const { return m_refused; }
     // False when the assessment has no lines.
     bool LoadAssessment(const QString& slipNumber, const QString& lineReference);
 
@@ -109,6 +113,15 @@ private:
     LoaderRules m_rules;
     bool m_zel = false;
     bool m_packageLoaded = false;
+    bool m_refused = false;
 };
+
+// What loading a charge slip came to.
+enum class SlipLoad {
+    Loaded,
+    NoItems,  // not on file (or without lines)
+    Refused   // on file, refused by its status with a message
+};
+SlipLoad ChargeSlipOutcome(bool loaded, const SlipLoader& loader);
 
 } // namespace payment

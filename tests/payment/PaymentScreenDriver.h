@@ -13,6 +13,19 @@
 
 namespace paymenttest {
 
+// Types into a box as the cashier does (its text replaced key by key) and
+// leaves it for `next`, events let through on the way.
+inline void TypeAndLeave(QLineEdit* edit, const QString& text, QWidget* next)
+{
+    edit->setFocus();
+    QApplication::processEvents();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+    next->setFocus();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
 template <class Screen>
 class PaymentScreenDriver
 {
@@ -62,6 +75,17 @@ protected:
         codes->setCurrentIndex(entry);
         settle();
         QTest::keyClick(codes, Qt::Key_Return);
+        settle();
+    }
+    // The payment code chosen with the mouse: the focus stays in the list
+    // rather than moving on to the payor's boxes, whose look-ups a test may
+    // not answer.
+    void pickCode(int entry)
+    {
+        auto* codes = field<QComboBox>("cboPaymentCode");
+        codes->setFocus();
+        codes->setCurrentIndex(entry);
+        emit codes->activated(entry);
         settle();
     }
 

@@ -63,6 +63,27 @@ public:
 
     bool done() const { return steps_.empty(); }
 
+    // A list window (frmAssess and its kind) answered with the row holding
+    // `code` in any cell; `offered`, when given, receives the rows' second
+    // column, as listed.
+    static Step chooseRowHolding(const QString& code, QStringList* offered = nullptr)
+    {
+        return [code, offered](QWidget& w) {
+            auto* list = w.findChild<QTableWidget*>("grdDispWindow");
+            if (!list) list = w.findChild<QTableWidget*>("lvwDispWindow");
+            ASSERT_TRUE(list);
+            int chosen = -1;
+            for (int r = 0; r < list->rowCount(); ++r) {
+                for (int col = 0; col < list->columnCount(); ++col)
+                    if (list->item(r, col) && list->item(r, col)->text() == code) chosen = r;
+                if (offered) *offered << (list->item(r, 1) ? list->item(r, 1)->text() : QString());
+            }
+            ASSERT_GE(chosen, 0) << code.toStdString();
+            list->setCurrentCell(chosen, 1);
+            click(w, "cmdSelect");
+        };
+    }
+
     static QLineEdit* field(QWidget& dialog, const char* name)
     {
         auto* edit = dialog.findChild<QLineEdit*>(name);

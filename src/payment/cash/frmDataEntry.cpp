@@ -3,9 +3,9 @@
 #include "Calculator.h"
 #include "CashReceiptNumbering.h"
 #include "PaymentCodes.h"
-#include "PayorInfo.h"
+#include "payment/PayorInfo.h"
+#include "payment/SlipCheck.h"
 #include "payment/save/SaveHandler.h"
-#include "SlipCheck.h"
 #include "payment/SlipItems.h"
 #include "frmChange.h"
 
@@ -424,10 +424,6 @@ void frmDataEntry::ResetEntry()
     cboDiscount->setEnabled(true);
     cboDiscount->setCurrentIndex(0);
     optNonVat->setChecked(true);
-    PayorRoomID.clear();
-    PayorHospNum.clear();
-    PayorAddress.clear();
-    PayorDcrDate.clear();
     reloadCards(CardChoice::ActiveOnly);
     InitSlipTable();
     InitTable();
@@ -644,7 +640,7 @@ bool frmDataEntry::checkField(QWidget* field, QWidget** after)
     m_validating = true;
     const bool ok = validateOnLeaving(field);
     m_validating = false;
-    QWidget* next = std::exchange(m_focusAfterCheck, nullptr);
+    QWidget* next = takeFocusAfterCheck();
     if (after) *after = next;
     if (ok) {
         if (m_refusedField == field) m_refusedField = nullptr;
@@ -677,9 +673,9 @@ bool frmDataEntry::validateOnLeaving(QWidget* field)
         if (field == txtRefNum) accepted = validateRefNum();
         else if (field == txtSearch) accepted = validateSearch();
         else if (validateLineField(field, accepted)) return;
-        else if (field == txtIDNum) accepted = validateIDNum();
+        else if (field == txtIDNum) accepted = checkIDBox();
         else if (field == txtAccountNum) accepted = validateAccountNum();
-        else if (field == txtPatientName) accepted = validatePatientName();
+        else if (field == txtPatientName) accepted = checkPayorBox();
         else if (field == txtChargeSlip) accepted = validateChargeSlip();
     });
     return answered && accepted;
@@ -731,6 +727,7 @@ bool frmDataEntry::keyPress(QObject* watched, QKeyEvent* key)
     if (watched == txtChargeSlip) {
         if (key->key() == Qt::Key_F1) {
             slipF1();
+            SelectSeriesBySlip(txtChargeSlip->text());
             return true;
         }
         if (slipKeyRefused(key)) return true;
@@ -753,12 +750,6 @@ bool frmDataEntry::keyPress(QObject* watched, QKeyEvent* key)
 
 namespace {
 
-db::ConnectionPtr userConnection()
-{
-    const session::WorkingValues& w = session::Working();
-    return w.CurrentUser && w.CurrentUser->SQLConnection() ? w.CurrentUser->SQLConnection() : w.DBConnection;
-}
-
 bool isCashCode(const QString& code)
 {
     return code.startsWith("CA") || code.startsWith("CI");
@@ -766,39 +757,7 @@ bool isCashCode(const QString& code)
 
 } // namespace
 
-QString frmDataEntry::hospitalBill(const QString& idNum, const QString& account) const
-{
-    return BillText(lookups::MainFunctions().GetPatientHospitalBill(idNum, account));
-}
-
-lookups::clsAssess& frmDataEntry::assessSearch()
-{
-    if (!m_assessSearch) m_assessSearch = std::make_unique<lookups::clsAssess>();
-    return *m_assessSearch;
-}
-
-bool frmDataEntry::validateIDNum()
-{
-    switch (IDBoxPathFor(cboPaymentCode->currentText())) {
-    case IDBoxPath::Deposit:
-        return depositPath();
-    case IDBoxPath::Inpatient:
-        if (!SearchInpatient()) return false;
-        billStep();
-        return true;
-    case IDBoxPath::Outpatient:
-        if (!SearchOutpatient()) return false;
-        billStep();
-        return true;
-    case IDBoxPath::Company:
-        return companyPath();
-    case IDBoxPath::None:
-        break;
-    }
-    return true;
-}
-
-bool frmDataEntry::depositPath()
+void frmDataEntry::beforeDepositQuestion()
 {
     const QString code = cboPaymentCode->currentText();
     const QString& client = session::Working().ClientName;
@@ -812,165 +771,70 @@ bool frmDataEntry::depositPath()
         lookups::clsOtherCharges otherCharges;
         if (otherCharges.Validate(QString())) PaymentForName = otherCharges.Revenue();
     }
-    if (ui::MsgBox("In Patient Deposit?", ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes) {
-        if (!txtIDNum->text().isEmpty() && IsPatientBilled(txtIDNum->text()) && code != "INPATIENT-BILL") {
-            ui::MsgBox("The Account is already billed. Please use Payment Code: INPATIENT-BILL", ui::Buttons::OKOnly,
-                       ui::Icon::Information, "MESSAGE");
-            cboPaymentCode->setCurrentIndex(0);
-            choosePaymentCode();
-            txtIDNum->clear();
-            txtPatientName->clear();
-            focusAfterCheck(cboPaymentCode);
-            return true;
-        }
-        if (!SearchInpatientDeposit()) return false;
-    } else if (!SearchOutpatient()) {
+}
+
+bool frmDataEntry::refuseBilledDeposit()
+{
+    if (txtIDNum->text().isEmpty() || !IsPatientBilled(txtIDNum->text())
+        || cboPaymentCode->currentText() == "INPATIENT-BILL")
         return false;
-    }
-    if (!code.startsWith("OT")) {
-        txtTotalHospbill->setText(hospitalBill(txtIDNum->text(), txtAccountNum->text()));
-        txtGrossAmount->setText(txtTotalHospbill->text());
-    }
-    billStep();
+    ui::MsgBox("The Account is already billed. Please use Payment Code: INPATIENT-BILL", ui::Buttons::OKOnly,
+               ui::Icon::Information, "MESSAGE");
+    cboPaymentCode->setCurrentIndex(0);
+    choosePaymentCode();
+    txtIDNum->clear();
+    txtPatientName->clear();
+    focusAfterCheck(cboPaymentCode);
     return true;
 }
 
-// Runs only after a look-up found the payor: a bill for an ID nobody chose
-// would be shown as the payor's.
-void frmDataEntry::billStep()
+void frmDataEntry::afterDepositFound()
+{
+    if (!cboPaymentCode->currentText().startsWith("OT")) {
+        txtTotalHospbill->setText(hospitalBill(txtIDNum->text(), txtAccountNum->text()));
+        txtGrossAmount->setText(txtTotalHospbill->text());
+    }
+    showPayorBill();
+}
+
+// The bill also becomes the amount of the line.
+void frmDataEntry::showPayorBill()
 {
     if (session::Working().ClientName == "PLOV") {
         HospitalBillAmount = BillText(lookups::MainFunctions().GetPatientHospitalBillOnly(txtIDNum->text()));
         txtGrossAmount->setText(HospitalBillAmount);
         return;
     }
-    txtTotalHospbill->setText(hospitalBill(txtIDNum->text(), txtAccountNum->text()));
+    PaymentScreen::showPayorBill();
     txtGrossAmount->setText(txtTotalHospbill->text());
 }
 
-bool frmDataEntry::companyPath()
+// A personal account is paid without a company look-up.
+bool frmDataEntry::companyShortcut()
 {
-    if (txtIDNum->text() == "P1000") {
-        txtPatientName->setText("PERSONAL");
-        txtChargeSlip->setText("P1000");
-        txtTransCode->setText("CP");
-        return true;
-    }
-    if (!SearchCompany()) return false;
-    txtTransCode->setText(CompanyClass == "Q" ? "PB" : "CP");
+    if (txtIDNum->text() != "P1000") return false;
+    txtPatientName->setText("PERSONAL");
+    txtChargeSlip->setText("P1000");
+    txtTransCode->setText("CP");
     return true;
 }
 
-bool frmDataEntry::searchPatient(int kind)
+bool frmDataEntry::accountBoxTakesHospNum() const
 {
-    const auto lookup = session::Working().PatientLookup;
-    if (!lookup || !lookup->PatientListing(kind, txtIDNum->text())) return false;
-    if (kind == suite::clsMenthar::Inpatients) {
-        const suite::InpatientRecord& p = lookup->Inpatient();
-        txtIDNum->setText(p.IDNumber);
-        txtPatientName->setText(p.LastName + ", " + p.FirstName);
-    } else {
-        const suite::OutpatientRecord& p = lookup->Outpatient();
-        txtIDNum->setText(p.IDNumber);
-        txtPatientName->setText(p.LastName + ", " + p.FirstName);
-    }
-    LoadOtherInfo(txtIDNum->text());
-    return true;
+    return isCashCode(cboPaymentCode->currentText());
 }
 
-bool frmDataEntry::SearchInpatient()
+void frmDataEntry::afterOwnAccountBill()
 {
-    return searchPatient(suite::clsMenthar::Inpatients);
+    const bool plovOther =
+        session::Working().ClientName == "PLOV" && cboPaymentCode->currentText().startsWith("OT");
+    txtGrossAmount->setText(plovOther ? HospitalBillAmount : txtTotalHospbill->text());
 }
 
-bool frmDataEntry::SearchOutpatient()
+bool frmDataEntry::payorBoxTriesSlip()
 {
-    if (!searchPatient(suite::clsMenthar::Outpatients)) return false;
-    if (IDBoxPathFor(cboPaymentCode->currentText()) == IDBoxPath::Deposit) applyDepositFields();
-    return true;
-}
-
-bool frmDataEntry::SearchInpatientDeposit()
-{
-    if (!searchPatient(suite::clsMenthar::Inpatients)) return false;
-    applyDepositFields();
-    return true;
-}
-
-void frmDataEntry::applyDepositFields()
-{
-    txtIDNum->setEnabled(true);
-    txtAccountNum->setEnabled(true);
-    txtPatientName->setEnabled(false);
-    txtChargeSlip->clear();
-    txtChargeSlip->setEnabled(false);
-    txtAccountCode->setText("3");
-    txtAccountCode->setEnabled(false);
-    const DepositLine line = DepositLineFor(session::Working().PaymentTypeCode, PaymentForName);
-    txtTransCode->setText(line.transCode);
-    txtTransCode->setEnabled(false);
-    txtParticulars->setPlainText(line.particulars);
-    fraDiscounts->setEnabled(false);
-    cmdNext->setEnabled(false);
-    txtTotalAmount->setEnabled(true);
-    txtTotalAmount->setReadOnly(false);
-}
-
-bool frmDataEntry::SearchAdmissionForCompany(const QString& patientType)
-{
-    const bool inpatient = patientType == "I";
-    const auto lookup = session::Working().PatientLookup;
-    const QString criteria = AdmissionCriteria(txtChargeSlip->text(), inpatient);
-    if (!lookup || !lookup->PatientListing(inpatient ? suite::clsMenthar::Inpatients : suite::clsMenthar::Outpatients,
-                                           criteria))
-        return false;
-    QString last, first, admitted, discharged;
-    if (inpatient) {
-        const suite::InpatientRecord& p = lookup->Inpatient();
-        txtChargeSlip->setText(p.IDNumber);
-        last = p.LastName, first = p.FirstName, admitted = p.AdmDate, discharged = p.DcrDate;
-    } else {
-        const suite::OutpatientRecord& p = lookup->Outpatient();
-        txtChargeSlip->setText(p.IDNumber);
-        last = p.LastName, first = p.FirstName, admitted = p.AdmDate, discharged = p.DcrDate;
-    }
-    LoadOtherInfo(txtChargeSlip->text());
-    txtParticulars->setPlainText(AdmissionParticulars(last, first, admitted, discharged));
-    txtPatientName->setEnabled(false);
-    txtAccountCode->setEnabled(false);
-    for (QWidget* w : std::initializer_list<QWidget*>{txtTransCode, fraDiscounts, cboClass, txtPercent, cmdNext,
-                                                      txtTotalDiscount, txtTotalAmount})
-        w->setEnabled(true);
-    txtTotalAmount->setReadOnly(false);
-    focusAfterCheck(txtTransCode);
-    return true;
-}
-
-bool frmDataEntry::SearchCompany()
-{
-    const auto lookup = session::Working().CodeLookup;
-    if (lookup) lookup->SearchMode = true;
-    if (!lookup || !lookup->SearchListing(suite::clsCodeSearch::Company, txtIDNum->text())) {
-        CompanyClass.clear();
-        return false;
-    }
-    const suite::CompanyRecordType& company = lookup->CompanyRecord();
-    txtIDNum->setText(company.ResultCode);
-    txtPatientName->setText(company.CompanyName);
-    CompanyClass = company.Class;
-    txtChargeSlip->setText(cboPaymentCode->currentText().startsWith("CO") ? QString() : company.ResultCode);
-    return true;
-}
-
-bool frmDataEntry::SearchCompanyAccount()
-{
-    const auto lookup = session::Working().CodeLookup;
-    if (lookup) lookup->SearchMode = true;
-    if (!lookup || !lookup->SearchListing(suite::clsCodeSearch::Company, txtAccountNum->text())) return false;
-    const suite::CompanyRecordType& company = lookup->CompanyRecord();
-    txtAccountNum->setText(company.ResultCode);
-    txtAccountName->setText(company.CompanyName);
-    txtTotalHospbill->setText(hospitalBill(txtIDNum->text(), txtAccountNum->text()));
+    if (!isCashCode(cboPaymentCode->currentText()) || txtPatientName->text() == "CASH") return false;
+    txtQty->setEnabled(false);
     return true;
 }
 
@@ -983,38 +847,9 @@ void frmDataEntry::LockCashPayor()
     focusAfterCheck(txtTransCode);
 }
 
-void frmDataEntry::LoadOtherInfo(const QString& idNum)
-{
-    const std::optional<OtherInfo> info = GetOtherInfo(*userConnection(), idNum);
-    if (!info) {
-        // Nothing of the previous payor may stay with this one.
-        PayorRoomID.clear();
-        PayorHospNum.clear();
-        PayorAddress.clear();
-        PayorDcrDate.clear();
-        txtCreditLimit->setText("OPEN");
-        txtAccountName->clear();
-        txtAccountNum->clear();
-        return;
-    }
-    PayorRoomID = info->RoomID;
-    PayorHospNum = info->Hospnum;
-    PayorAddress = info->Address;
-    PayorDcrDate = info->DcrDate;
-    txtCreditLimit->setText(CreditLimitText(info->CreditLimit));
-    txtAccountName->setText(info->Company);
-    txtAccountNum->setText(isCashCode(cboPaymentCode->currentText()) ? info->Hospnum : info->AccountNum);
-}
-
-void frmDataEntry::focusAfterCheck(QWidget* field)
-{
-    if (m_validating) m_focusAfterCheck = field;
-    else QTimer::singleShot(0, field, [field] { field->setFocus(); });
-}
-
 bool frmDataEntry::IsPatientBilled(const QString& idNum)
 {
-    return payment::cash::IsPatientBilled(*session::Working().DBConnection, idNum);
+    return payment::IsPatientBilled(*session::Working().DBConnection, idNum);
 }
 
 void frmDataEntry::accountNumFocusIn()
@@ -1032,8 +867,7 @@ void frmDataEntry::accountNumFocusIn()
 
 bool frmDataEntry::validateAccountNum()
 {
-    const QString code = cboPaymentCode->currentText();
-    if (isCashCode(code)) {
+    if (isCashCode(cboPaymentCode->currentText())) {
         if (txtAccountNum->text().isEmpty()) return true;
         m_isCashItemMode = true;
         lookups::clsHospitalNumber hospitalNumber;
@@ -1048,19 +882,7 @@ bool frmDataEntry::validateAccountNum()
         return false;
     }
     m_isCashItemMode = false;
-    const QString typed = txtAccountNum->text().trimmed();
-    if (!typed.isEmpty() && !text::IsNumeric(typed)) {
-        if (SearchCompanyAccount()) return true;
-        txtAccountName->clear();
-        return false;
-    }
-    if (typed.isEmpty() || typed == PayorHospNum.trimmed()) {
-        txtAccountName->clear();
-        txtTotalHospbill->setText(hospitalBill(txtIDNum->text(), PayorHospNum));
-        const bool plovOther = session::Working().ClientName == "PLOV" && code.startsWith("OT");
-        txtGrossAmount->setText(plovOther ? HospitalBillAmount : txtTotalHospbill->text());
-    }
-    return true;
+    return checkAccountBox();
 }
 
 void frmDataEntry::MarkCashItemLine()
@@ -1079,40 +901,6 @@ void frmDataEntry::MarkCashItemLine()
     m_items.SetTextMatrix(row, ItemCol::SlipRef, txtChargeSlip->text());
 }
 
-void frmDataEntry::focusParticularsAtEnd()
-{
-    txtParticulars->moveCursor(QTextCursor::End);
-    if (txtParticulars->isEnabled() && txtParticulars->isVisible()) txtParticulars->setFocus();
-}
-
-void frmDataEntry::payorF1()
-{
-    txtPatientName->clear();
-    lookups::clsAssess& search = assessSearch();
-    search.SetPatientName(txtPatientName->text().trimmed());
-    serverStep([&] {
-        if (!search.ShowForm()) return;
-        txtChargeSlip->setText(search.ResultCode());
-        txtChargeSlip->setVisible(true);
-        if (EnterChargeSlip()) focusParticularsAtEnd();
-    });
-}
-
-bool frmDataEntry::validatePatientName()
-{
-    PayorBoxSlip = txtPatientName->text();
-    if (txtPatientName->text().trimmed().isEmpty()) {
-        return ui::MsgBox("Please type the payor's name.", ui::Buttons::OKCancel, ui::Icon::Exclamation)
-               != ui::Answer::OK;
-    }
-    if (isCashCode(cboPaymentCode->currentText()) && txtPatientName->text() != "CASH") {
-        txtQty->setEnabled(false);
-        if (!CheckSlipStatus(txtPatientName->text(), "name")) return false;
-        if (!PayorBoxSlip.isEmpty()) txtChargeSlip->setText(PayorBoxSlip);
-    }
-    return true;
-}
-
 // ---------------------------------------------------------------- slips
 
 void frmDataEntry::slipTextChanged(const QString& text)
@@ -1124,28 +912,6 @@ void frmDataEntry::slipTextChanged(const QString& text)
     } else if (m_currentLine <= m_slips.Rows() - 1) {
         m_slips.SetTextMatrix(m_currentLine, SlipCol::Reference, text);
     }
-}
-
-void frmDataEntry::slipFocusIn()
-{
-    const QString& code = session::Working().PaymentTypeCode;
-    if (code == "IN" || code == "OP") setStatus("HB = HOSPITAL BILL | MD = DOCTORS PAYMENT");
-    else if (code == "CA") setStatus("Press F1 to Load Cash Assessments.");
-    else if (code == "CO") setStatus("Type Admission # or Last Name then Press ENTER key.");
-    else setStatus(QString());
-}
-
-void frmDataEntry::slipF1()
-{
-    lookups::clsAssess& search = assessSearch();
-    search.SetPatientName(txtPatientName->text().left(3).trimmed());
-    serverStep([&] {
-        if (!search.ShowForm()) return;
-        txtChargeSlip->setText(search.ResultCode());
-        txtChargeSlip->setVisible(true);
-        if (EnterChargeSlip()) focusParticularsAtEnd();
-    });
-    SelectSeriesBySlip(txtChargeSlip->text());
 }
 
 // The slip box takes letters and digits only; Enter and Tab still move on.
@@ -1168,65 +934,22 @@ bool frmDataEntry::validateChargeSlip()
     return EnterChargeSlip();
 }
 
-void frmDataEntry::slipLostFocus()
+QWidget* frmDataEntry::fieldAfterEmptySlipBox() const
 {
-    QWidget* next = nullptr;
-    if (!txtChargeSlip->text().isEmpty()) {
-        if (!txtTransCode->isEnabled()) return;
-        if (!txtGrossAmount->text().isEmpty()) {
-            txtParticulars->setEnabled(true);
-            next = txtParticulars;
-        } else {
-            next = txtTransCode;
-        }
-    } else {
-        QWidget* candidate = session::Working().ClientName == "KRA" ? static_cast<QWidget*>(txtDraweeBank) : txtCashAmount;
-        if (candidate->isEnabled()) next = candidate;
-    }
-    if (next) QTimer::singleShot(0, next, [next] { next->setFocus(); });
+    return session::Working().ClientName == "KRA" ? static_cast<QWidget*>(txtDraweeBank) : txtCashAmount;
 }
 
-void frmDataEntry::cmdChargeSlip_Click()
+void frmDataEntry::linesDone()
 {
-    if (txtChargeSlip->isEnabled()) txtChargeSlip->setFocus();
-    ui::FocusNextField(QApplication::focusWidget() ? QApplication::focusWidget() : cmdChargeSlip);
-}
-
-bool frmDataEntry::EnterChargeSlip()
-{
-    const QString slip = txtChargeSlip->text();
-    if (slip.isEmpty()) {
-        if (m_slips.Rows() == 2) {
-            if (!m_slips.TextMatrix(1, SlipCol::Reference).trimmed().isEmpty()) return true;
-            ui::MsgBox("Please enter the charge slip to be paid.", ui::Buttons::OKOnly, ui::Icon::Information);
-            return false;
-        }
-        if (session::Working().ClientName == "ZEL") {
-            for (QWidget* w : std::initializer_list<QWidget*>{txtParticulars, txtGrossAmount, txtTotalDiscount,
-                                                              txtTransCode, cboClass, txtPercent})
-                w->setEnabled(false);
-            txtCashAmount->setEnabled(true);
-            cboDiscount->setEnabled(true);
-            return true;
-        }
-        CloseLineEntry();
-        return true;
+    if (session::Working().ClientName == "ZEL") {
+        for (QWidget* w : std::initializer_list<QWidget*>{txtParticulars, txtGrossAmount, txtTotalDiscount,
+                                                          txtTransCode, cboClass, txtPercent})
+            w->setEnabled(false);
+        txtCashAmount->setEnabled(true);
+        cboDiscount->setEnabled(true);
+        return;
     }
-
-    const QString code = cboPaymentCode->currentText();
-    if (code.startsWith("CO") || code.startsWith('L') || code.startsWith('I') || code.startsWith('O'))
-        return enterOtherSlip();
-
-    for (int line = 1; line < m_slips.Rows(); ++line) {
-        if (line == m_currentLine || m_slips.TextMatrix(line, SlipCol::Reference) != slip) continue;
-        ui::MsgBox("Charge Slip is already entered at line number " + QString::number(line) + ".",
-                   ui::Buttons::OKOnly, ui::Icon::Information);
-        return false;
-    }
-    if (slip == PayorBoxSlip) return true;
-    if (!CheckSlipStatus(slip, QString())) return false;
-    txtTransCode->setEnabled(true);
-    return true;
+    CloseLineEntry();
 }
 
 void frmDataEntry::showSlipMessage(const SlipMessage& message)
@@ -1234,26 +957,12 @@ void frmDataEntry::showSlipMessage(const SlipMessage& message)
     ui::MsgBox(message.text, ui::Buttons::OKOnly, message.icon);
 }
 
-bool frmDataEntry::CheckSlipStatus(const QString& slip, const QString& source)
-{
-    SlipCheckSteps steps;
-    steps.assessStatus = [](const QString& s) { return ReadAssessStatus(*session::Working().DBConnection, s); };
-    steps.show = [this](const SlipMessage& m) { showSlipMessage(m); };
-    steps.loadAssessment = [this](const QString& s) { return LoadAssessment(s); };
-    steps.loadChargeSlip = [this](const QString& s) { return LoadChargeSlip(s); };
-    steps.postSlipToGrid = [this] { return PostSlipToGrid(); };
-    steps.confirmManualSlip = [this] { return ConfirmManualSlip(); };
-    steps.setItemCodeEnabled = [this](bool on) { txtItemCode->setEnabled(on); };
-    steps.forgetPayorBoxSlip = [this] { PayorBoxSlip.clear(); };
-    BusyCursor busy;
-    return payment::cash::CheckSlipStatus(slip, source, steps);
-}
-
-bool frmDataEntry::LoadChargeSlip(const QString& slip)
+SlipLoad frmDataEntry::LoadChargeSlip(const QString& slip)
 {
     SlipLoader loader(*session::Working().DBConnection, m_items, m_slip, session::Working().ClientName);
-    return loader.LoadChargeSlip(slip, m_slips.TextMatrix(m_currentLine, SlipCol::Reference),
-                                 [this](const SlipMessage& m) { showSlipMessage(m); });
+    const bool loaded = loader.LoadChargeSlip(slip, m_slips.TextMatrix(m_currentLine, SlipCol::Reference),
+                                              [this](const SlipMessage& m) { showSlipMessage(m); });
+    return ChargeSlipOutcome(loaded, loader);
 }
 
 bool frmDataEntry::LoadAssessment(const QString& slip)
@@ -1265,80 +974,16 @@ bool frmDataEntry::LoadAssessment(const QString& slip)
     return loaded;
 }
 
-bool frmDataEntry::PostSlipToGrid()
+// The cash screen's slip line also carries the assessment's checker and card.
+void frmDataEntry::postSlipExtras(int line)
 {
-    QApplication::setOverrideCursor(Qt::ArrowCursor);
-    const QString payor = txtPatientName->text();
-    ui::Answer answer = ui::Answer::No;
-    if (payor == ".") {
-        answer = ui::Answer::Yes;
-    } else if (payor != m_slip.PayeeName) {
-        answer = ui::MsgBox("Change Payee Name from [" + payor + "] to [" + m_slip.PayeeName + "]?",
-                            ui::Buttons::YesNoCancel, ui::Icon::Question);
-    }
-    QApplication::restoreOverrideCursor();
-    if (answer == ui::Answer::Cancel) return false;
-    if (answer == ui::Answer::Yes) txtPatientName->setText(m_slip.PayeeName);
-
-    const int line = m_currentLine;
-    if (line >= m_slips.Rows()) m_slips.SetRows(line + 1);
     auto set = [&](int col, const QString& value) { m_slips.SetTextMatrix(line, col, value); };
-    set(SlipCol::Mark, "*");
-    set(SlipCol::Reference, m_slip.Ref);
-    set(SlipCol::Code, QString());
-    set(SlipCol::Description,
-        m_slip.Description + " " + (m_slip.CreditTrans == "Y" ? m_slip.OriginalSlip : m_slip.Ref));
-    set(SlipCol::Amount, text::FormatNumber(m_slip.Amount));
-    set(SlipCol::DiscAmount, "0.00");
-    set(SlipCol::AccountCode, m_slip.AccountCode);
-    set(SlipCol::FromCharge, m_slip.FromCharge);
-    set(SlipCol::IDNum, m_slip.IDNum);
-    set(SlipCol::SourceID, m_slip.DepartmentID);
-    set(SlipCol::CreditTrans, m_slip.CreditTrans);
-    set(SlipCol::OriginalSlip, m_slip.OriginalSlip);
-    set(SlipCol::PackageCode, m_slip.PackageCode);
     set(SlipCol::Checker, m_slip.CheckerID);
     set(SlipCol::CardNum, m_slip.CardNum);
     set(SlipCol::CardType, m_slip.CardTypeID);
     set(SlipCol::CardDiscPercent, m_slip.CardDiscPercent);
     set(SlipCol::CardPrice, services::sql::Number(m_slip.CardPrice));
-
-    txtParticulars->setPlainText(m_slips.TextMatrix(line, SlipCol::Description));
-    txtGrossAmount->setText(text::FormatNumber(m_slip.Amount));
-    txtNetAmount->setText(text::FormatNumber(m_slip.Amount));
     lblIDNum->setText("Admission No.");
-    txtIDNum->setText(m_slip.IDNum);
-    txtAccountCode->setText(m_slip.AccountCode);
-    txtTransCode->setEnabled(false);
-    txtGrossAmount->setEnabled(false);
-    txtTotalDiscount->setText(services::sql::Number(m_slip.PharmaDiscount));
-    txtPercent->setText(services::sql::Number(m_slip.DiscountType));
-
-    SelectDiscountClass(m_slip.DiscountName);
-    set(SlipCol::MSS, m_slip.DiscountName);
-    set(SlipCol::DiscPercent, services::sql::Number(m_slip.DiscountType));
-    set(SlipCol::DiscCode, m_slip.DiscountName.left(2));
-
-    set(SlipCol::DiscAmount, text::FormatNumber(ComputeSlipDiscount(m_slips.TextMatrix(line, SlipCol::DiscCode), line)));
-    txtTotalDiscount->setText(text::FormatNumber(ComputeSlipDiscount(m_slips.TextMatrix(line, SlipCol::DiscCode), line)));
-    ComputeLineTotals(line);
-    return true;
-}
-
-bool frmDataEntry::ConfirmManualSlip()
-{
-    if (ui::MsgBox("Charge Slip not found on computer records. Is this a manual charge slip?", ui::Buttons::YesNo,
-                   ui::Icon::Question)
-        != ui::Answer::Yes)
-        return false;
-    const int line = m_currentLine;
-    if (line >= m_slips.Rows()) m_slips.SetRows(line + 1);
-    m_slips.SetTextMatrix(line, SlipCol::Reference, txtChargeSlip->text());
-    for (int col : {int(SlipCol::Mark), int(SlipCol::CreditTrans), int(SlipCol::FromCharge), int(SlipCol::IDNum)})
-        m_slips.SetTextMatrix(line, col, QString());
-    txtTransCode->setEnabled(true);
-    txtGrossAmount->setEnabled(true);
-    return true;
 }
 
 } // namespace payment::cash

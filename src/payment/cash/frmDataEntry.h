@@ -67,7 +67,7 @@ public:
     void SelectDiscountClass(const QString& name) override;
     // The discount of slip-grid row `line` under the class code (item rows of
     // a loaded slip take their own discounts).
-    db::Currency ComputeSlipDiscount(const QString& code, int line);
+    db::Currency ComputeSlipDiscount(const QString& code, int line) override;
     db::Currency ApplyMSSDiscount(const QString& classEntry, int line);
     bool ApplyLineDiscount();
 
@@ -82,8 +82,6 @@ public:
     // Marks row CurrentLine of the item grid as a typed item of the walk-in
     // payor (only in cash-item mode).
     void MarkCashItemLine();
-    // An admission typed into a company payment's slip box ("I" in-patient).
-    bool SearchAdmissionForCompany(const QString& patientType);
 
     // Doctors' fees: the fee dialog over the query, each accepted fee turned
     // into a line of the payment.  True when the cashier accepted the dialog
@@ -97,25 +95,14 @@ public:
     std::optional<QString> InsertPharmaDiscount(const QString& idNum, const QString& discountType);
 
     // Slips.
-    bool EnterChargeSlip();
-    // `source` non-empty: the payor box tries its text as a slip.
-    bool CheckSlipStatus(const QString& slip, const QString& source);
-    bool PostSlipToGrid();
-    bool ConfirmManualSlip();
-    // The values of the slip loaded last (SlipRef, SlipCheckerID ...).
-    LoadedSlip& Slip() { return m_slip; }
-    const LoadedSlip& Slip() const { return m_slip; }
 
     // Form variables shared with the save and the line entry.
     bool IsCashItemMode() const { return m_isCashItemMode; }
     void SetCashItemMode(bool on) { m_isCashItemMode = on; }
     const VatRevenueList& VatRevenueCodes() const { return m_vatRevenueCodes; }
 
-    QString PayorRoomID, PayorHospNum, PayorAddress, PayorDcrDate;
     QString HospitalBillAmount;
     double ChargesTotal = 0;
-    // The payor-box text kept as a slip number when it was loaded as one.
-    QString PayorBoxSlip;
     QString DepositTypeCode;
     QString PaymentForName;
 
@@ -127,6 +114,21 @@ protected:
     void afterReset() override;
     void itemCodeSettled() override;
     void clearOwnLineBoxes(bool forEdit) override;
+
+    // Where the payor block and the slip box differ from the manual screen's.
+    void beforeDepositQuestion() override;
+    bool refuseBilledDeposit() override;
+    void afterDepositFound() override;
+    void showPayorBill() override;
+    bool companyShortcut() override;
+    bool accountBoxTakesHospNum() const override;
+    void afterOwnAccountBill() override;
+    bool payorBoxTriesSlip() override;
+    QString paymentForName() const override { return PaymentForName; }
+    void postSlipExtras(int line) override;
+    QWidget* fieldAfterEmptySlipBox() const override;
+    void linesDone() override;
+    FeeOutcome takeFee() override;
 
 private:
     // What both fee selections write for one accepted fee: its grid cells and
@@ -168,42 +170,18 @@ private:
     QDate serverDate() const;
 
     // Payor block.
-    bool validateIDNum();
-    bool depositPath();
-    void billStep();
-    bool companyPath();
-    bool searchPatient(int kind);
-    bool SearchInpatient();
-    bool SearchOutpatient();
-    bool SearchInpatientDeposit();
-    void applyDepositFields();
-    bool SearchCompany();
-    bool SearchCompanyAccount();
     void LockCashPayor();
-    void LoadOtherInfo(const QString& idNum);
     bool IsPatientBilled(const QString& idNum);
     void accountNumFocusIn();
     bool validateAccountNum();
-    void payorF1();
-    bool validatePatientName();
-    QString hospitalBill(const QString& idNum, const QString& account) const;
-    lookups::clsAssess& assessSearch();
 
     // Slip box.
     void slipTextChanged(const QString& text);
-    void slipFocusIn();
-    void slipF1();
     bool slipKeyRefused(const QKeyEvent* key) const;
     bool validateChargeSlip();
-    void slipLostFocus();
-    void cmdChargeSlip_Click();
-    bool LoadChargeSlip(const QString& slip);
-    bool LoadAssessment(const QString& slip);
+    SlipLoad LoadChargeSlip(const QString& slip) override;
+    bool LoadAssessment(const QString& slip) override;
     void showSlipMessage(const SlipMessage& message);
-    void focusParticularsAtEnd();
-    // Parts of the line entry that the slip line hands on to: the slip box
-    // under the bill, company and fee codes, the line discount and totals.
-    bool enterOtherSlip();
 
     // Line entry (frmDataEntryLines.cpp).  The line boxes copy their text
     // into the current line through one binding; muting m_lineBoxes stops it
@@ -236,12 +214,6 @@ private:
     VatRevenueList m_vatRevenueCodes;
     // The field whose check refused what it holds, until it accepts.
     QPointer<QWidget> m_refusedField;
-    LoadedSlip m_slip;
-    // Where a check that passed sends the focus once it is over (a pick list
-    // it showed hands the focus back to the window first).
-    QWidget* m_focusAfterCheck = nullptr;
-    void focusAfterCheck(QWidget* field);
-    std::unique_ptr<lookups::clsAssess> m_assessSearch;
 
     // The cash screen's own fields; the others are the payment screens'.
     QGroupBox* fraNV = nullptr;

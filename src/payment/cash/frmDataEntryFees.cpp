@@ -4,8 +4,6 @@
 
 #include "frmDataEntry.h"
 
-#include "OtherSlipEntry.h"
-#include "PayorInfo.h"
 #include "PharmaDiscount.h"
 #include "ProfessionalFees.h"
 #include "frmPF.h"
@@ -118,63 +116,25 @@ bool frmDataEntry::SelectDoctorFeesByCode(const QString& slipText, const QString
     return valid;
 }
 
-bool frmDataEntry::enterOtherSlip()
+// The patient's fees in the fee dialog, each accepted one a line of its own.
+FeeOutcome frmDataEntry::takeFee()
 {
-    OtherSlipSteps steps;
-    steps.slipText = [this] { return txtChargeSlip->text(); };
-    steps.askInpatient = [] {
-        return ui::MsgBox("Search Inpatient?", ui::Buttons::YesNo, ui::Icon::None) == ui::Answer::Yes;
-    };
-    steps.searchAdmission = [this](const QString& kind) { return SearchAdmissionForCompany(kind); };
-    steps.confirmCompany = [this](const QString& admission) {
-        return services::ConfirmCompanyPayment(admission, txtIDNum->text());
-    };
-    steps.clearSlipAndParticulars = [this] {
-        txtChargeSlip->clear();
-        txtParticulars->clear();
-    };
-    steps.showHospitalBill = [this](const QString& admission) {
-        // No bill found leaves the box empty rather than failing.
-        txtTotalHospbill->setText(BillText(lookups::MainFunctions().GetPatientHospitalBill(admission, txtAccountNum->text())));
-    };
-    steps.prepareBillLine = [this](const QString& transCode) {
-        txtAccountCode->setText("2");
-        txtTransCode->setEnabled(false);
-        txtTransCode->setText(transCode);
-        txtGrossAmount->setEnabled(true);
-        txtParticulars->setPlainText("HOSPITAL BILL ");
-        const int line = m_currentLine;
-        if (line >= m_slips.Rows()) m_slips.SetRows(line + 1);
-        m_slips.SetTextMatrix(line, SlipCol::Code, txtTransCode->text());
-        m_slips.SetTextMatrix(line, SlipCol::Reference, txtChargeSlip->text());
-        txtParticulars->setEnabled(true);
-        focusAfterCheck(txtParticulars);
-    };
-    QString query;
-    steps.countFees = [this, &query]() -> int {
-        query = ProfessionalFeeQuery(txtIDNum->text().trimmed(), txtAccountNum->text().trimmed());
-        try {
-            return int(session::Working().DBConnection->OpenRecordset(query).RecordCount());
-        } catch (const db::DbException& e) {
-            ui::MsgBox("The professional fees could not be read:\n" + e.Description(), ui::Buttons::OKOnly,
-                       ui::Icon::Critical, windowTitle());
-            return -1;
-        }
-    };
-    steps.showNoFees = [] { ui::MsgBox("No professional fees found.", ui::Buttons::OKOnly, ui::Icon::Exclamation); };
-    steps.selectFees = [this, &query] {
-        return SelectDoctorFees(txtIDNum->text(), txtAccountNum->text(), txtPatientName->text(), query);
-    };
-    steps.backToSlipBox = [this] {
-        txtTransCode->setEnabled(false);
-        focusAfterCheck(txtChargeSlip);
-    };
+    const QString query = ProfessionalFeeQuery(txtIDNum->text().trimmed(), txtAccountNum->text().trimmed());
+    int fees = 0;
     try {
-        return EnterOtherSlip(cboPaymentCode->currentText(), CompanyClass, steps);
+        fees = int(session::Working().DBConnection->OpenRecordset(query).RecordCount());
     } catch (const db::DbException& e) {
-        ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical, windowTitle());
-        return false;
+        ui::MsgBox("The professional fees could not be read:\n" + e.Description(), ui::Buttons::OKOnly,
+                   ui::Icon::Critical, windowTitle());
+        return FeeOutcome::Failed;
     }
+    if (fees == 0) {
+        ui::MsgBox("No professional fees found.", ui::Buttons::OKOnly, ui::Icon::Exclamation);
+        return FeeOutcome::NoneTaken;
+    }
+    return SelectDoctorFees(txtIDNum->text(), txtAccountNum->text(), txtPatientName->text(), query)
+               ? FeeOutcome::Taken
+               : FeeOutcome::NoneTaken;
 }
 
 std::optional<QString> frmDataEntry::InsertPharmaDiscount(const QString& idNum, const QString& discountType)

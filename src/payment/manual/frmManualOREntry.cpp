@@ -46,6 +46,7 @@ frmManualOREntry::frmManualOREntry(QWidget* parent)
     bindLineBoxes();
     bindAmountBoxes();
     bindLineCodes();
+    bindSlipAndPayor();
     // The form sees every key before its fields (the payment-code letters)
     // and checks the fields that validate when left.
     takeKeysFirst();
@@ -267,13 +268,16 @@ bool frmManualOREntry::checkField(QWidget* field)
     const bool answered = serverStep([&] {
         if (field == txtRefNum) accepted = validateRefNum();
         else if (field == cboPaymentCode) accepted = !cboPaymentCode->currentText().trimmed().isEmpty();
-        else if (!validateLineCode(field, accepted)) validateAmountField(field, accepted);
+        else if (!validateLineCode(field, accepted) && !validateSlipOrPayor(field, accepted))
+            validateAmountField(field, accepted);
     });
     m_validating = false;
     if (answered && accepted) {
         amountFieldLeft(field);
+        slipOrPayorLeft(field);
         return true;
     }
+    takeFocusAfterCheck();
     m_returningTo = field;
     QTimer::singleShot(0, field, [field] { field->setFocus(); });
     return false;
@@ -285,7 +289,7 @@ bool frmManualOREntry::validatesWhenLeft(QObject* watched) const
         txtRefNum,    cboPaymentCode, txtPercent,    txtTotalDiscount, txtGrossAmount,  txtTotalAmount,
         txtWTax,      txtCheckAmount, txtCardAmount, txtCashAmount,    txtCashTendered, txtSearch,
         txtTransCode, txtItemCode,    txtParticulars};
-    return std::find(fields.begin(), fields.end(), watched) != fields.end();
+    return std::find(fields.begin(), fields.end(), watched) != fields.end() || checksSlipOrPayor(watched);
 }
 
 bool frmManualOREntry::eventFilter(QObject* watched, QEvent* event)
@@ -296,6 +300,7 @@ bool frmManualOREntry::eventFilter(QObject* watched, QEvent* event)
         return true;
     if (event->type() == QEvent::KeyPress && isActiveWindow()
         && (particularsKey(watched, static_cast<QKeyEvent*>(event))
+            || slipOrPayorKey(watched, static_cast<QKeyEvent*>(event))
             || amountFieldKey(watched, static_cast<QKeyEvent*>(event))))
         return true;
     if (event->type() == QEvent::FocusIn && watched == m_returningTo) {
@@ -305,6 +310,7 @@ bool frmManualOREntry::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::FocusIn) {
             amountFieldFocusIn(watched);
             lineCodeFocusIn(watched);
+            slipOrPayorFocusIn(watched);
         }
     }
     if (event->type() == QEvent::FocusOut && validatesWhenLeft(watched) && !m_validating

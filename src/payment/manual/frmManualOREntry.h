@@ -32,16 +32,18 @@ public:
     // Every card on file, after an empty first entry.
     void LoadCards();
 
-    // A slip's items into the item grid, for the current line; false when
-    // the slip is refused (told to the cashier), has no items or could not
-    // be read (reported).  Its header values are then in LoadedValues().
-    bool LoadChargeSlip(const QString& slipNumber);
-    bool LoadAssessment(const QString& slipNumber);
-    const LoadedSlip& LoadedValues() const { return m_loadedSlip; }
+    // A slip's items into the item grid, for the current line.  A charge
+    // slip refused by its status (told to the cashier) or that could not be
+    // read (reported) is Refused; one not on file has NoItems.  The header
+    // values are then in LoadedValues().
+    SlipLoad LoadChargeSlip(const QString& slipNumber) override;
+    // False when the assessment has no items or could not be read.
+    bool LoadAssessment(const QString& slipNumber) override;
+    const LoadedSlip& LoadedValues() const { return m_slip; }
 
     // The discount of slip-grid row `row` under the class code, written into
     // its items on a loaded slip.
-    db::Currency ComputeSlipDiscount(const QString& code, int row);
+    db::Currency ComputeSlipDiscount(const QString& code, int row) override;
     // The classification discount of the class entry on row `row`.
     db::Currency ApplyMSSDiscount(const QString& classEntry, int row);
     // Puts the typed discount on the current line; false when it is no number.
@@ -53,6 +55,32 @@ public:
     void SelectDiscountClass(const QString& entry) override;
     // Applies the percent to the current line as the percent box does.
     void AutoDiscount(const QString& percent);
+
+    // ---------------------------------------------------------------- slips and payor
+    // The slip box, the slip check and the slip line, and the slip box by
+    // payment code (frmManualOREntrySlips.cpp); the payor's boxes
+    // (frmManualOREntryPayor.cpp).
+
+protected:
+    void linesDone() override;
+    // "." numbers a manual slip after its row.
+    std::optional<bool> ownSlipText(const QString& slip) override;
+    bool payorBoxTriesSlip() override;
+    // The "MD" line: one doctor's fee picked from the patient's list.
+    FeeOutcome takeFee() override;
+
+private:
+    void bindSlipAndPayor();
+    // The slip and payor boxes that check what they hold when left.
+    bool checksSlipOrPayor(const QObject* watched) const;
+    // False when `field` is none of them; `accepted` false keeps the focus.
+    bool validateSlipOrPayor(QWidget* field, bool& accepted);
+    void slipOrPayorLeft(QWidget* field);
+    void slipOrPayorFocusIn(QObject* watched);
+    // True when the key was theirs and goes no further.
+    bool slipOrPayorKey(QObject* watched, const QKeyEvent* key);
+    void accountCodeChanged();
+    // ---------------------------------------------------------------- end of slips and payor
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -95,7 +123,6 @@ private:
     // senior rule, a ZEL package is paid at its items' sum and no checker,
     // card or manual amounts come with an assessment.
     bool loadSlip(const std::function<bool(SlipLoader&, const QString& lineReference)>& load);
-    LoadedSlip m_loadedSlip;
     // The field a refused check sends the focus back to: its focus-enter
     // work does not run again, as the focus never really left it.
     QPointer<QWidget> m_returningTo;

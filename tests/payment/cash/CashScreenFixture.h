@@ -15,6 +15,7 @@
 #include "support/TestServer.h"
 
 #include "../../services/CurrentUserFixture.h"
+#include "../PaymentScreenDriver.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -94,13 +95,7 @@ protected:
     bool typeAndLeave(const char* name, const QString& text)
     {
         QLineEdit* edit = box(name);
-        edit->setFocus();
-        settle();
-        edit->selectAll();
-        QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, text);
-        box(QString(name) == "txtCheckNum" ? "txtCheckAmount" : "txtCheckNum")->setFocus();
-        settle();
+        paymenttest::TypeAndLeave(edit, text, box(QString(name) == "txtCheckNum" ? "txtCheckAmount" : "txtCheckNum"));
         return !edit->hasFocus();
     }
     void click(const char* name)

@@ -177,30 +177,14 @@ TEST_F(PayorEntry, F1ListsThePendingAssessmentsAndEntersTheOneChosen)
         from->setFocus();
         settle();
 
-        QStringList offered;
         ModalDriver driver;
-        driver.on("frmAssess", [&offered](QWidget& w) {
-            auto* list = w.findChild<QTableWidget*>("grdDispWindow");
-            if (!list) list = w.findChild<QTableWidget*>("lvwDispWindow");
-            ASSERT_TRUE(list);
-            int chosen = -1;
-            for (int r = 0; r < list->rowCount(); ++r)
-                for (int col = 0; col < list->columnCount(); ++col)
-                    if (list->item(r, col) && list->item(r, col)->text() == "AS000201") {
-                        offered << "AS000201";
-                        chosen = r;
-                    }
-            ASSERT_GE(chosen, 0);
-            list->setCurrentCell(chosen, 1);
-            ModalDriver::click(w, "cmdSelect");
-        });
+        driver.on("frmAssess", ModalDriver::chooseRowHolding("AS000201"));  // fails unless it is offered
         boxes.answerNext(ui::Answer::Yes);
         testsupport::Recorder rec;
         QTest::keyClick(from, Qt::Key_F1);
         settle();
         EXPECT_TRUE(driver.done());
         EXPECT_EQ(rec.matching(QRegularExpression("spCash_SearchAssess '2'")), QStringList({c.listed}));
-        EXPECT_EQ(offered, QStringList({"AS000201"}));
         EXPECT_EQ(boxes.last().text, c.question);
         EXPECT_EQ(box("txtChargeSlip")->text(), "AS000201");
         EXPECT_EQ(slip(1, SlipCol::Reference), "AS000201");

@@ -117,15 +117,18 @@ TEST_F(SlipEntry, RefusedSlipsGiveTheirMessagesAndKeepTheFocus)
         {"AS000202", {Revoked}, ui::Icon::Exclamation},
         {"AS000203", {Expired}, ui::Icon::Exclamation},
         {"AS000204", {"This slip is already marked as paid. Please type another slip."}, ui::Icon::Information},
-        // A charge slip's own message, then the manual-slip question.
-        {"CS000302", {Revoked, Manual}, ui::Icon::Question},
-        {"CS000303", {Expired, Manual}, ui::Icon::Question},
-        {"CS000304", {"This charge slip is already marked as paid. Please type another slip.", Manual},
-         ui::Icon::Question},
+        // A charge slip's own message, and no manual-slip question: a slip on
+        // file that was refused is not paid by hand.
+        {"CS000302", {Revoked}, ui::Icon::Exclamation},
+        {"CS000303", {Expired}, ui::Icon::Exclamation},
+        {"CS000304", {"This charge slip is already marked as paid. Please type another slip."},
+         ui::Icon::Information},
+        // A number on file nowhere is offered as a manual slip; No refuses it.
+        {"MS999", {Manual}, ui::Icon::Question},
     };
     for (const auto& c : cases) {
         const size_t before = boxes.shown().size();
-        if (c.texts.size() > 1) boxes.answerNext(ui::Answer::OK).answerNext(ui::Answer::No);
+        if (c.texts == QStringList{Manual}) boxes.answerNext(ui::Answer::No);
         slipBox(c.slip);
         EXPECT_EQ(boxes.texts().mid(int(before)), c.texts) << c.slip;
         EXPECT_EQ(boxes.last().icon, c.icon) << c.slip;
@@ -133,7 +136,7 @@ TEST_F(SlipEntry, RefusedSlipsGiveTheirMessagesAndKeepTheFocus)
         EXPECT_EQ(slip(1, SlipCol::Mark), "") << c.slip;
         EXPECT_EQ(item(1, ItemCol::SlipRef), "") << c.slip;
         // Only a refused manual slip closes the item code.
-        EXPECT_EQ(box("txtItemCode")->isEnabled(), c.texts.size() == 1) << c.slip;
+        EXPECT_EQ(box("txtItemCode")->isEnabled(), c.texts != QStringList{Manual}) << c.slip;
     }
     EXPECT_EQ(box("txtPatientName")->text(), "CASH");
 }

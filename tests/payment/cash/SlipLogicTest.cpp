@@ -2,8 +2,8 @@
 // order of the slip check, the item-row figures, the slip loaders on a
 // server, the grid link between slips and items, and the payor look-ups.
 #include "payment/cash/CashGrids.h"
-#include "payment/cash/PayorInfo.h"
-#include "payment/cash/SlipCheck.h"
+#include "payment/PayorInfo.h"
+#include "payment/SlipCheck.h"
 #include "payment/SlipItems.h"
 #include "payment/SlipLoader.h"
 
@@ -59,26 +59,33 @@ TEST(SlipStatus, VerdictsFollowTheOrderOfTheTests)
 
 TEST(SlipCheck, StepsRunInTheirOrderForEachOutcome)
 {
+    using L = SlipLoad;
     struct Case
     {
         const char* name;
         std::optional<SlipStatusRow> status;
-        bool assessmentLoads, chargeLoads, posts, manual;
+        bool assessmentLoads;
+        SlipLoad chargeLoads;
+        bool posts, manual;
         QString source;
         bool result;
         QString trace;
     };
     const Case cases[] = {
-        {"assessment loaded", status(100, 100, 0, 0, 0), true, true, true, false, "", true, "A P item-off"},
-        {"assessment without lines", status(100, 100, 0, 0, 0), false, true, true, false, "", false, "A"},
-        {"revoked assessment", status(100, 0, 1, 0, 0), true, true, true, true, "", false, "msg:revoked"},
-        {"payee question cancelled", status(100, 100, 0, 0, 0), true, true, false, false, "", false, "A P"},
-        {"charge slip loaded", std::nullopt, true, true, true, false, "", true, "C P item-off"},
-        {"manual slip", std::nullopt, true, false, true, true, "", true, "C M item-on"},
-        {"manual slip refused", std::nullopt, true, false, true, false, "", false, "C M item-off"},
-        {"a name in the payor box", std::nullopt, true, false, true, true, "name", true, "C forget"},
-        {"a refused assessment from the payor box", status(100, 0, 0, 0, 9), true, true, true, true, "name", false,
-         "msg:paid"},
+        {"assessment loaded", status(100, 100, 0, 0, 0), true, L::Loaded, true, false, "", true, "A P item-off"},
+        {"assessment without lines", status(100, 100, 0, 0, 0), false, L::Loaded, true, false, "", false, "A"},
+        {"revoked assessment", status(100, 0, 1, 0, 0), true, L::Loaded, true, true, "", false, "msg:revoked"},
+        {"an assessment in no known state", status(100, 0, 0, 0, 0), true, L::Loaded, true, true, "", false, "msg"},
+        {"payee question cancelled", status(100, 100, 0, 0, 0), true, L::Loaded, false, false, "", false, "A P"},
+        {"charge slip loaded", std::nullopt, true, L::Loaded, true, false, "", true, "C P item-off"},
+        {"manual slip", std::nullopt, true, L::NoItems, true, true, "", true, "C M item-on"},
+        {"manual slip refused", std::nullopt, true, L::NoItems, true, false, "", false, "C M item-off"},
+        // A charge slip on file refused by its status is never paid by hand.
+        {"refused charge slip", std::nullopt, true, L::Refused, true, true, "", false, "C"},
+        {"refused charge slip from the payor box", std::nullopt, true, L::Refused, true, true, "name", false, "C"},
+        {"a name in the payor box", std::nullopt, true, L::NoItems, true, true, "name", true, "C forget"},
+        {"a refused assessment from the payor box", status(100, 0, 0, 0, 9), true, L::Loaded, true, true, "name",
+         false, "msg:paid"},
     };
     for (const Case& c : cases) {
         QStringList trace;
@@ -229,8 +236,12 @@ protected:
     bool chargeSlip(const QString& number, const QString& lineRef = {}, const QString& client = {})
     {
         SlipLoader loader(*connection, grid, slip, client);
-        return loader.LoadChargeSlip(number, lineRef, [this](const SlipMessage& m) { shown.push_back(m); });
+        const bool loaded =
+            loader.LoadChargeSlip(number, lineRef, [this](const SlipMessage& m) { shown.push_back(m); });
+        outcome = ChargeSlipOutcome(loaded, loader);
+        return loaded;
     }
+    SlipLoad outcome = SlipLoad::NoItems;
     bool assessment(const QString& number, const QString& lineRef = {}, const QString& client = {},
                     bool* package = nullptr)
     {
@@ -273,10 +284,12 @@ TEST_F(Loader, ARefusedChargeSlipLeavesTheGridAsItWas)
     ASSERT_TRUE(chargeSlip("CS1"));
     const QStringList before = refs(grid);
     EXPECT_FALSE(chargeSlip("CS2", "CS1"));
+    EXPECT_EQ(outcome, SlipLoad::Refused);
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].text, "This charge slip is already marked as paid. Please type another slip.");
     EXPECT_EQ(refs(grid), before);
     EXPECT_FALSE(chargeSlip("NOPE", "CS1"));  // no lines: nothing shown, nothing removed
+    EXPECT_EQ(outcome, SlipLoad::NoItems);
     EXPECT_EQ(shown.size(), 1u);
     EXPECT_EQ(refs(grid), before);
 }

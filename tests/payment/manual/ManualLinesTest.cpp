@@ -69,10 +69,13 @@ protected:
 
     // The current line as a manual slip the cashier accepted: its number in
     // the slip box, the codes and the amount open for typing.
+    // A slip number not on file, taken as a manual slip as the cashier
+    // answers the slip box's question.
     void manualSlip(const QString& number)
     {
-        box("txtChargeSlip")->setText(number);
-        for (const char* name : {"txtTransCode", "txtItemCode", "txtGrossAmount"}) box(name)->setEnabled(true);
+        boxes.answerNext(ui::Answer::Yes);
+        ASSERT_TRUE(typeAndLeave("txtChargeSlip", number));
+        EXPECT_EQ(boxes.last().text, "Charge Slip not found on computer records. Is this a manual charge slip?");
     }
     // The screen active again after a dialog closed.
     void backToScreen()
@@ -173,8 +176,8 @@ TEST_F(ManualLines, ACashierKeysThreeLinesEditsTheSecondAndRemovesTheThird)
     // A credit revenue takes off the total.
     click("cmdNext");
     manualSlip("MS300");
-    ASSERT_TRUE(typeAndLeave("txtGrossAmount", "100"));
     ASSERT_TRUE(typeAndLeave("txtTransCode", "AP"));
+    ASSERT_TRUE(typeAndLeave("txtGrossAmount", "100"));
     EXPECT_EQ(cell(3, SlipCol::DrCr), "C");
     EXPECT_EQ(cell(3, SlipCol::Amount), "-100");
     EXPECT_EQ(cell(3, SlipCol::Net), "-100.00");
@@ -234,8 +237,8 @@ TEST_F(ManualLines, TheItemCodeTakesADoctorAnExamOrNothing)
         SCOPED_TRACE(std::string(c.trans) + " " + c.item);
         ASSERT_NO_FATAL_FAILURE(open());
         manualSlip("MS1");
-        ASSERT_TRUE(typeAndLeave("txtGrossAmount", "777"));
         ASSERT_TRUE(typeAndLeave("txtTransCode", c.trans));
+        ASSERT_TRUE(typeAndLeave("txtGrossAmount", "777"));
         const size_t before = boxes.shown().size();
         EXPECT_EQ(typeAndLeave("txtItemCode", c.item), c.message == nullptr);
         EXPECT_EQ(box("txtItemCode")->text(), c.itemAfter);
@@ -302,8 +305,8 @@ TEST_F(ManualLines, OnlyACashLineNegatesACreditAndLoadsTheItemsFlag)
         SCOPED_TRACE(std::string(c.entry ? "CI " : "CA ") + c.trans);
         chooseCode(c.entry);
         manualSlip("MS1");
-        ASSERT_TRUE(typeAndLeave("txtGrossAmount", "150.50"));
         ASSERT_TRUE(typeAndLeave("txtTransCode", c.trans));
+        ASSERT_TRUE(typeAndLeave("txtGrossAmount", "150.50"));
         EXPECT_EQ(cell(1, SlipCol::Amount), c.amount);
         EXPECT_EQ(screen->LineWithItems, c.withItems);
     }
@@ -451,7 +454,7 @@ TEST_F(ManualLines, ACompanyPaymentTakesAHospitalBillOrADoctorsFee)
 {
     session::Working().UVAKEdition = false;
     ASSERT_NO_FATAL_FAILURE(open());
-    chooseCode(7);  // COMPANY PAYMENT
+    pickCode(7);  // COMPANY PAYMENT
     ASSERT_TRUE(field<QComboBox>("cboPaymentCode")->currentText().startsWith("CO"));
     box("txtTransCode")->setEnabled(true);
 
@@ -564,7 +567,7 @@ TEST_F(ManualLines, TypedCodesReachTheServerOnlyAsText)
     box("txtCheckNum")->setFocus();
     settle();
     EXPECT_TRUE(box("txtTransCode")->hasFocus());  // no such revenue
-    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(boxes.shown().size(), 1u);             // the manual-slip question only
     box("txtTransCode")->setText("LB");
     box("txtCheckNum")->setFocus();
     settle();
@@ -573,7 +576,7 @@ TEST_F(ManualLines, TypedCodesReachTheServerOnlyAsText)
     box("txtItemCode")->setText("LB'1");
     box("txtCheckNum")->setFocus();
     settle();
-    EXPECT_EQ(boxes.texts(), QStringList({"Invalid Code"}));
+    EXPECT_EQ(boxes.texts().mid(1), QStringList({"Invalid Code"}));
 
     // A doctor whose code holds an apostrophe gets the withholding rate.
     box("txtItemCode")->setText("LB001");

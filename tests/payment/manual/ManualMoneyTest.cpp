@@ -258,7 +258,7 @@ TEST_F(ManualMoney, AmountDiscountAndTaxBoxesRefuseBadEntries)
     };
     for (const auto& r : refused) {
         SCOPED_TRACE(std::string(r.name) + " " + r.typed);
-        chooseCode(r.code);
+        pickCode(r.code);
         typedLine("1000");
         const size_t before = boxes.shown().size();
         type(r.name, r.typed);
@@ -268,7 +268,7 @@ TEST_F(ManualMoney, AmountDiscountAndTaxBoxesRefuseBadEntries)
     }
 
     // A company payment: a tax up to the amount less the discount.
-    chooseCode(7);
+    pickCode(7);
     typedLine("1000");
     box("txtGrossAmount")->setText("1000");
     box("txtTotalDiscount")->setText("100");
@@ -300,7 +300,7 @@ TEST_F(ManualMoney, AmountsOfLinesAndTheirCreditAndWholePaymentCodes)
         const char* amount;  // column 5 after the box takes 150
     } credit[] = {{0, "-150"}, {1, "150"}};  // only CA negates a credit line
     for (const auto& c : credit) {
-        chooseCode(c.code);
+        pickCode(c.code);
         type("txtGrossAmount", "150");
         EXPECT_EQ(cell(SlipCol::Amount), c.amount);
         EXPECT_EQ(box("txtTotalAmount")->text(), c.code == 0 ? "-150.00" : "150.00");
@@ -308,7 +308,7 @@ TEST_F(ManualMoney, AmountsOfLinesAndTheirCreditAndWholePaymentCodes)
 
     // A partial payment's amount is the whole payment: the total is set
     // straight, the line takes it.
-    chooseCode(4);
+    pickCode(4);
     box("txtChange")->setText("5.00");
     type("txtGrossAmount", "2500");
     EXPECT_EQ(box("txtTotalAmount")->text(), "2,500.00");
@@ -478,7 +478,7 @@ TEST_F(ManualMoney, SlipsLoadTheirItemsAndEachLoadStartsAfresh)
     // A charge slip on the same line replaces the assessment's items and
     // keeps none of its discount class.
     screen->Slips().SetTextMatrix(1, SlipCol::Reference, "AS000201");
-    ASSERT_TRUE(screen->LoadChargeSlip("cs000301"));
+    ASSERT_EQ(screen->LoadChargeSlip("cs000301"), SlipLoad::Loaded);
     EXPECT_EQ(slip.Ref, "CS000301");
     EXPECT_EQ(slip.FromCharge, "Y");
     EXPECT_EQ(slip.Amount, db::Currency::fromInt(370));
@@ -497,7 +497,7 @@ TEST_F(ManualMoney, SlipsLoadTheirItemsAndEachLoadStartsAfresh)
         {"CS000304", "This charge slip is already marked as paid. Please type another slip.", ui::Icon::Information},
     };
     for (const auto& r : refused) {
-        EXPECT_FALSE(screen->LoadChargeSlip(r.slip));
+        EXPECT_EQ(screen->LoadChargeSlip(r.slip), SlipLoad::Refused);
         EXPECT_EQ(boxes.last().text, r.text);
         EXPECT_EQ(boxes.last().icon, r.icon);
         EXPECT_EQ(slip.Ref, "");
@@ -515,7 +515,7 @@ TEST_F(ManualMoney, SlipsLoadTheirItemsAndEachLoadStartsAfresh)
     EXPECT_FALSE(screen->LoadAssessment("AS'1"));
     EXPECT_EQ(boxes.shown().size(), before);
     server.exec("DROP TABLE billing..tbCashChargeSlipDetail");
-    EXPECT_FALSE(screen->LoadChargeSlip("CS000301"));
+    EXPECT_EQ(screen->LoadChargeSlip("CS000301"), SlipLoad::Refused);  // reported, not offered by hand
     ASSERT_EQ(boxes.shown().size(), before + 1);
     EXPECT_TRUE(boxes.last().text.startsWith("The server could not answer:\n"));
 }
@@ -543,7 +543,7 @@ TEST_F(ManualMoney, ZelAssessmentsTakeTheRateAndPackagesTheirItemsSum)
 
     // A charge slip keeps the 20% rule.
     screen->Slips().SetTextMatrix(1, SlipCol::Reference, "PK1");
-    ASSERT_TRUE(screen->LoadChargeSlip("CS000301"));
+    ASSERT_EQ(screen->LoadChargeSlip("CS000301"), SlipLoad::Loaded);
     EXPECT_EQ(items.TextMatrix(1, ItemCol::SeniorDiscount), "50.00");
     EXPECT_EQ(items.TextMatrix(2, ItemCol::SeniorDiscount), "24.00");
 }

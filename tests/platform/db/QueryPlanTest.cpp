@@ -69,6 +69,7 @@ TEST(QueryPlan, TheProgramsStatementsReadGrowingTablesThroughAnIndex)
         "select * from BILLING..tbCashChargeSlips where RefNum = 'OR001201I'",
         "billing..spCash_SearchAssess '0','NAVARRO'",
         "billing..spCash_SearchProfCharges '##','','','1',''",
+        "Billing..spCash_SearchProfCharges '260002','UB1003','MD','2', ''",
         "billing..sp_Search_OR '2','OR00'",
         "billing..sp_Search_Voucher '1','RF0001'",
         "BILLING..spCash_InquiryList '03/10/2026','','1'",

@@ -5,7 +5,7 @@
 #include "services/Module1.h"
 #include "services/SqlValues.h"
 
-namespace payment::cash {
+namespace payment {
 
 IDBoxPath IDBoxPathFor(const QString& code)
 {
@@ -67,4 +67,4 @@ DepositLine DepositLineFor(const QString& paymentTypeCode, const QString& paymen
     return {"PP", "PARTIAL PAYMENT"};
 }
 
-} // namespace payment::cash
+} // namespace payment

@@ -2,7 +2,7 @@
 
 #include "platform/text/Convert.h"
 
-namespace payment::cash {
+namespace payment {
 
 QString AdmissionKind(const QString& text)
 {
@@ -15,6 +15,11 @@ QString BillTransCode(const QString& paymentCode, const QString& companyClass)
 {
     if (paymentCode.startsWith("CO") || paymentCode.startsWith("LU")) return companyClass == "Q" ? "PB" : "CP";
     return "PY";
+}
+
+bool IsOtherSlipCode(const QString& code)
+{
+    return code.startsWith("CO") || code.startsWith('L') || code.startsWith('I') || code.startsWith('O');
 }
 
 bool EnterOtherSlip(const QString& paymentCode, const QString& companyClass, const OtherSlipSteps& steps)
@@ -48,13 +53,12 @@ bool EnterOtherSlip(const QString& paymentCode, const QString& companyClass, con
         return result;
     }
     if (typed == "MD") {
-        const int fees = steps.countFees();
-        if (fees == 0) steps.showNoFees();
-        if (fees > 0 && steps.selectFees()) return result;
-        if (fees < 0) result = false;
+        const FeeOutcome fee = steps.takeFee();
+        if (fee == FeeOutcome::Taken) return result;
+        if (fee == FeeOutcome::Failed) result = false;
         steps.backToSlipBox();
     }
     return result;
 }
 
-} // namespace payment::cash
+} // namespace payment

@@ -1,12 +1,11 @@
 // The bill, company and fee entries of the slip box: which steps run, in
 // which order, with which codes, and the result, for each kind of entry.
-#include "payment/cash/OtherSlipEntry.h"
+#include "payment/OtherSlipEntry.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 
 using namespace payment;
-using namespace payment::cash;
 
 namespace {
 
@@ -20,8 +19,7 @@ struct Case
     bool inpatientAnswer;
     bool admissionFound;
     bool companyConfirmed;
-    int feesFound;
-    bool feesAccepted;
+    FeeOutcome fee;
     bool result;
     QStringList steps;
 };
@@ -42,9 +40,7 @@ QStringList run(const Case& c, bool& result)
     s.clearSlipAndParticulars = [&] { steps << "clear"; slip.clear(); };
     s.showHospitalBill = [&](const QString& admission) { steps << "bill " + admission; };
     s.prepareBillLine = [&](const QString& code) { steps << "bill line " + code; };
-    s.countFees = [&] { steps << "fees"; return c.feesFound; };
-    s.showNoFees = [&] { steps << "no fees"; };
-    s.selectFees = [&] { steps << "dialog"; return c.feesAccepted; };
+    s.takeFee = [&] { steps << "fee"; return c.fee; };
     s.backToSlipBox = [&] { steps << "back"; };
     result = EnterOtherSlip(c.paymentCode, c.companyClass, s);
     return steps;
@@ -55,32 +51,29 @@ QStringList run(const Case& c, bool& result)
 TEST(OtherSlipEntry, EachEntryRunsItsStepsInOrder)
 {
     const Case cases[] = {
-        {"in-patient bill", "IN - INPATIENT", "", "HB", "", false, false, false, 0, false, true, {"bill line PY"}},
-        {"bill number under IN is refused yet prepared", "IN - INPATIENT", "", "HB123", "", false, false, false, 0,
-         false, false, {"bill line PY"}},
-        {"other text under OP", "OP - OUTPATIENT", "", "X100", "", false, false, false, 0, false, false, {}},
-        {"fees accepted", "OP - OUTPATIENT", "", "MD", "", false, false, false, 2, true, true, {"fees", "dialog"}},
-        {"fees cancelled", "IN - INPATIENT", "", "MD", "", false, false, false, 2, false, true,
-         {"fees", "dialog", "back"}},
-        {"no fees: message, back to the box, still accepted", "IN - INPATIENT", "", "MD", "", false, false, false, 0,
-         false, true, {"fees", "no fees", "back"}},
-        {"fee look-up failed", "IN - INPATIENT", "", "MD", "", false, false, false, -1, false, false,
-         {"fees", "back"}},
-        {"lump sum bill of a class-Q company", "LUMP SUM (COMPANY)", "Q", "HB", "", false, false, false, 0, false,
+        {"in-patient bill", "IN - INPATIENT", "", "HB", "", false, false, false, FeeOutcome::NoneTaken, true, {"bill line PY"}},
+        {"bill number under IN is refused yet prepared", "IN - INPATIENT", "", "HB123", "", false, false, false, FeeOutcome::NoneTaken, false, {"bill line PY"}},
+        {"other text under OP", "OP - OUTPATIENT", "", "X100", "", false, false, false, FeeOutcome::NoneTaken, false, {}},
+        {"fees accepted", "OP - OUTPATIENT", "", "MD", "", false, false, false, FeeOutcome::Taken, true, {"fee"}},
+        {"fees cancelled", "IN - INPATIENT", "", "MD", "", false, false, false, FeeOutcome::NoneTaken, true,
+         {"fee", "back"}},
+        {"no fees: message, back to the box, still accepted", "IN - INPATIENT", "", "MD", "", false, false, false, FeeOutcome::NoneTaken, true, {"fee", "back"}},
+        {"fee look-up failed", "IN - INPATIENT", "", "MD", "", false, false, false, FeeOutcome::Failed, false,
+         {"fee", "back"}},
+        {"lump sum bill of a class-Q company", "LUMP SUM (COMPANY)", "Q", "HB", "", false, false, false, FeeOutcome::NoneTaken,
          true, {"bill line PB"}},
-        {"lump sum bill of another company", "LUMP SUM (COMPANY)", "A", "HB", "", false, false, false, 0, false, true,
+        {"lump sum bill of another company", "LUMP SUM (COMPANY)", "A", "HB", "", false, false, false, FeeOutcome::NoneTaken, true,
          {"bill line CP"}},
-        {"company: numeric admission", "CO - COMPANY", "", "260001", "260001", false, true, true, 0, false, true,
+        {"company: numeric admission", "CO - COMPANY", "", "260001", "260001", false, true, true, FeeOutcome::NoneTaken, true,
          {"search I", "confirm 260001", "bill 260001"}},
-        {"company: out-patient admission, no question", "CO - COMPANY", "", "12B", "O260012", false, true, true, 0,
-         false, true, {"search O", "confirm O260012", "bill O260012"}},
-        {"company: a name asks, Yes", "CO - COMPANY", "", "SANTOS", "260003", true, true, true, 0, false, true,
+        {"company: out-patient admission, no question", "CO - COMPANY", "", "12B", "O260012", false, true, true, FeeOutcome::NoneTaken, true, {"search O", "confirm O260012", "bill O260012"}},
+        {"company: a name asks, Yes", "CO - COMPANY", "", "SANTOS", "260003", true, true, true, FeeOutcome::NoneTaken, true,
          {"ask", "search I", "confirm 260003", "bill 260003"}},
-        {"company: a name asks, No", "CO - COMPANY", "", "SANTOS", "O260004", false, true, true, 0, false, true,
+        {"company: a name asks, No", "CO - COMPANY", "", "SANTOS", "O260004", false, true, true, FeeOutcome::NoneTaken, true,
          {"ask", "search O", "confirm O260004", "bill O260004"}},
-        {"company: admission not found goes on", "CO - COMPANY", "", "260009", "", false, false, true, 0, false,
+        {"company: admission not found goes on", "CO - COMPANY", "", "260009", "", false, false, true, FeeOutcome::NoneTaken,
          false, {"search I", "confirm 260009", "bill 260009"}},
-        {"company: account differs, declined", "CO - COMPANY", "", "260001", "260001", false, true, false, 0, false,
+        {"company: account differs, declined", "CO - COMPANY", "", "260001", "260001", false, true, false, FeeOutcome::NoneTaken,
          false, {"search I", "confirm 260001", "clear"}},
     };
     for (const Case& c : cases) {
@@ -93,6 +86,10 @@ TEST(OtherSlipEntry, EachEntryRunsItsStepsInOrder)
 
 TEST(OtherSlipEntry, AdmissionKindAndBillCode)
 {
+    for (const char* code : {"IN - INPATIENT", "OPD-BILL", "CO - COMPANY", "LUMP SUM (COMPANY)"})
+        EXPECT_TRUE(IsOtherSlipCode(code)) << code;
+    for (const char* code : {"CA - OUTPATIENT", "CI - CASH TRANS/INPATIENT", "DEPOSIT", "PARTIAL PAYMENT"})
+        EXPECT_FALSE(IsOtherSlipCode(code)) << code;
     EXPECT_EQ(AdmissionKind("260001"), "I");
     EXPECT_EQ(AdmissionKind("1B"), "O");
     EXPECT_EQ(AdmissionKind("B1"), "");

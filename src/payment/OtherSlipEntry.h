@@ -9,7 +9,14 @@
 
 #include <functional>
 
-namespace payment::cash {
+namespace payment {
+
+// What the "MD" entry's fee step came to.
+enum class FeeOutcome {
+    Taken,      // the fee is on the line
+    NoneTaken,  // none found or none picked
+    Failed      // the look-up failed (reported by the step)
+};
 
 struct OtherSlipSteps
 {
@@ -21,11 +28,8 @@ struct OtherSlipSteps
     std::function<void(const QString& admission)> showHospitalBill;
     // Prepares the hospital-bill line with the transaction code given.
     std::function<void(const QString& transCode)> prepareBillLine;
-    // The number of professional fees found; below 0 when the look-up failed
-    // (reported by the step).
-    std::function<int()> countFees;
-    std::function<void()> showNoFees;                       // "No professional fees found."
-    std::function<bool()> selectFees;                       // the fee dialog; true when accepted
+    // The doctor's fee the screen offers and writes.
+    std::function<FeeOutcome()> takeFee;
     std::function<void()> backToSlipBox;                    // transaction code disabled, slip box focused
 };
 
@@ -38,7 +42,12 @@ QString AdmissionKind(const QString& text);
 // lump-sum code "PB" for a company of class "Q" and "CP" for any other.
 QString BillTransCode(const QString& paymentCode, const QString& companyClass);
 
+// Whether the slip box takes its text here rather than as a slip number: a
+// bill code (first letter "I" or "O"), a company payment ("CO") or a lump
+// sum ("L").
+bool IsOtherSlipCode(const QString& paymentCode);
+
 // True lets the focus leave the slip box.
 bool EnterOtherSlip(const QString& paymentCode, const QString& companyClass, const OtherSlipSteps& steps);
 
-} // namespace payment::cash
+} // namespace payment

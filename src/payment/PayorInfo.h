@@ -10,7 +10,7 @@
 
 #include <optional>
 
-namespace payment::cash {
+namespace payment {
 
 // What checking the ID box does, by the payment code's text.
 enum class IDBoxPath {
@@ -60,4 +60,4 @@ struct DepositLine
 };
 DepositLine DepositLineFor(const QString& paymentTypeCode, const QString& paymentForName);
 
-} // namespace payment::cash
+} // namespace payment

@@ -1,0 +1,295 @@
+// The payor block of the payment screens: the patient and company look-ups
+// behind the ID, account and payor boxes, the payor's other details and the
+// pending assessments of F1.  What a screen does differently (its extra
+// deposit steps, what a bill fills, its walk-in payors) it says through the
+// hooks of PaymentScreen.
+#include "PaymentScreen.h"
+
+#include "PayorInfo.h"
+#include "ScreenParts.h"
+
+#include "lookups/clsAssess.h"
+#include "lookups/clsMain.h"
+#include "platform/text/Convert.h"
+#include "platform/ui/MessageBox.h"
+#include "session/WorkingValues.h"
+#include "suite/clsCodeSearch.h"
+#include "suite/clsMenthar.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include <utility>
+
+namespace payment {
+
+QString PaymentScreen::hospitalBill(const QString& idNum, const QString& account) const
+{
+    return BillText(lookups::MainFunctions().GetPatientHospitalBill(idNum, account));
+}
+
+lookups::clsAssess& PaymentScreen::assessSearch()
+{
+    if (!m_assessSearch) m_assessSearch = std::make_unique<lookups::clsAssess>();
+    return *m_assessSearch;
+}
+
+void PaymentScreen::focusAfterCheck(QWidget* field)
+{
+    if (m_validating) m_focusAfterCheck = field;
+    else QTimer::singleShot(0, field, [field] { field->setFocus(); });
+}
+
+QWidget* PaymentScreen::takeFocusAfterCheck()
+{
+    return std::exchange(m_focusAfterCheck, nullptr);
+}
+
+// ---------------------------------------------------------------- ID box
+
+bool PaymentScreen::checkIDBox()
+{
+    switch (IDBoxPathFor(cboPaymentCode->currentText())) {
+    case IDBoxPath::Deposit:
+        return depositPath();
+    case IDBoxPath::Inpatient:
+        if (!SearchInpatient()) return false;
+        showPayorBill();
+        return true;
+    case IDBoxPath::Outpatient:
+        if (!SearchOutpatient()) return false;
+        showPayorBill();
+        return true;
+    case IDBoxPath::Company:
+        return companyPath();
+    case IDBoxPath::None:
+        break;
+    }
+    return true;
+}
+
+bool PaymentScreen::depositPath()
+{
+    beforeDepositQuestion();
+    if (ui::MsgBox("In Patient Deposit?", ui::Buttons::YesNo, ui::Icon::Question) == ui::Answer::Yes) {
+        if (refuseBilledDeposit()) return true;
+        if (!SearchInpatientDeposit()) return false;
+    } else if (!SearchOutpatient()) {
+        return false;
+    }
+    afterDepositFound();
+    return true;
+}
+
+// Runs only after a look-up found the payor: a bill for an ID nobody chose
+// would be shown as the payor's.
+void PaymentScreen::showPayorBill()
+{
+    txtTotalHospbill->setText(hospitalBill(txtIDNum->text(), txtAccountNum->text()));
+}
+
+bool PaymentScreen::companyPath()
+{
+    if (companyShortcut()) return true;
+    if (!SearchCompany()) return false;
+    txtTransCode->setText(CompanyClass == "Q" ? "PB" : "CP");
+    return true;
+}
+
+// ---------------------------------------------------------------- look-ups
+
+bool PaymentScreen::searchPatient(int kind)
+{
+    const auto lookup = session::Working().PatientLookup;
+    if (!lookup || !lookup->PatientListing(kind, txtIDNum->text())) return false;
+    if (kind == suite::clsMenthar::Inpatients) {
+        const suite::InpatientRecord& p = lookup->Inpatient();
+        txtIDNum->setText(p.IDNumber);
+        txtPatientName->setText(p.LastName + ", " + p.FirstName);
+    } else {
+        const suite::OutpatientRecord& p = lookup->Outpatient();
+        txtIDNum->setText(p.IDNumber);
+        txtPatientName->setText(p.LastName + ", " + p.FirstName);
+    }
+    LoadOtherInfo(txtIDNum->text());
+    return true;
+}
+
+bool PaymentScreen::SearchInpatient()
+{
+    return searchPatient(suite::clsMenthar::Inpatients);
+}
+
+bool PaymentScreen::SearchOutpatient()
+{
+    if (!searchPatient(suite::clsMenthar::Outpatients)) return false;
+    if (IDBoxPathFor(cboPaymentCode->currentText()) == IDBoxPath::Deposit) applyDepositFields();
+    return true;
+}
+
+bool PaymentScreen::SearchInpatientDeposit()
+{
+    if (!searchPatient(suite::clsMenthar::Inpatients)) return false;
+    applyDepositFields();
+    return true;
+}
+
+void PaymentScreen::applyDepositFields()
+{
+    txtIDNum->setEnabled(true);
+    txtAccountNum->setEnabled(true);
+    txtPatientName->setEnabled(false);
+    txtChargeSlip->clear();
+    txtChargeSlip->setEnabled(false);
+    txtAccountCode->setText("3");
+    txtAccountCode->setEnabled(false);
+    const DepositLine line = DepositLineFor(session::Working().PaymentTypeCode, paymentForName());
+    txtTransCode->setText(line.transCode);
+    txtTransCode->setEnabled(false);
+    txtParticulars->setPlainText(line.particulars);
+    fraDiscounts->setEnabled(false);
+    cmdNext->setEnabled(false);
+    txtTotalAmount->setEnabled(true);
+    txtTotalAmount->setReadOnly(false);
+}
+
+bool PaymentScreen::SearchAdmissionForCompany(const QString& patientType)
+{
+    const bool inpatient = patientType == "I";
+    const auto lookup = session::Working().PatientLookup;
+    const QString criteria = AdmissionCriteria(txtChargeSlip->text(), inpatient);
+    if (!lookup || !lookup->PatientListing(inpatient ? suite::clsMenthar::Inpatients : suite::clsMenthar::Outpatients,
+                                           criteria))
+        return false;
+    QString last, first, admitted, discharged;
+    if (inpatient) {
+        const suite::InpatientRecord& p = lookup->Inpatient();
+        txtChargeSlip->setText(p.IDNumber);
+        last = p.LastName, first = p.FirstName, admitted = p.AdmDate, discharged = p.DcrDate;
+    } else {
+        const suite::OutpatientRecord& p = lookup->Outpatient();
+        txtChargeSlip->setText(p.IDNumber);
+        last = p.LastName, first = p.FirstName, admitted = p.AdmDate, discharged = p.DcrDate;
+    }
+    LoadOtherInfo(txtChargeSlip->text());
+    txtParticulars->setPlainText(AdmissionParticulars(last, first, admitted, discharged));
+    txtPatientName->setEnabled(false);
+    txtAccountCode->setEnabled(false);
+    for (QWidget* w : std::initializer_list<QWidget*>{txtTransCode, fraDiscounts, cboClass, txtPercent, cmdNext,
+                                                      txtTotalDiscount, txtTotalAmount})
+        w->setEnabled(true);
+    txtTotalAmount->setReadOnly(false);
+    focusAfterCheck(txtTransCode);
+    return true;
+}
+
+bool PaymentScreen::SearchCompany()
+{
+    const auto lookup = session::Working().CodeLookup;
+    if (lookup) lookup->SearchMode = true;
+    if (!lookup || !lookup->SearchListing(suite::clsCodeSearch::Company, txtIDNum->text())) {
+        CompanyClass.clear();
+        return false;
+    }
+    const suite::CompanyRecordType& company = lookup->CompanyRecord();
+    txtIDNum->setText(company.ResultCode);
+    txtPatientName->setText(company.CompanyName);
+    CompanyClass = company.Class;
+    txtChargeSlip->setText(cboPaymentCode->currentText().startsWith("CO") ? QString() : company.ResultCode);
+    return true;
+}
+
+bool PaymentScreen::SearchCompanyAccount()
+{
+    const auto lookup = session::Working().CodeLookup;
+    if (lookup) lookup->SearchMode = true;
+    if (!lookup || !lookup->SearchListing(suite::clsCodeSearch::Company, txtAccountNum->text())) return false;
+    const suite::CompanyRecordType& company = lookup->CompanyRecord();
+    txtAccountNum->setText(company.ResultCode);
+    txtAccountName->setText(company.CompanyName);
+    txtTotalHospbill->setText(hospitalBill(txtIDNum->text(), txtAccountNum->text()));
+    return true;
+}
+
+void PaymentScreen::LoadOtherInfo(const QString& idNum)
+{
+    const std::optional<OtherInfo> info = GetOtherInfo(*CurrentUserConnection(), idNum);
+    if (!info) {
+        // Nothing of the previous payor may stay with this one: the save
+        // would store their room and hospital number with this payor.
+        for (QString* value : {&PayorRoomID, &PayorHospNum, &PayorAddress, &PayorCompany, &PayorDcrDate})
+            value->clear();
+        txtCreditLimit->setText("OPEN");
+        txtAccountName->clear();
+        txtAccountNum->clear();
+        return;
+    }
+    PayorRoomID = info->RoomID;
+    PayorHospNum = info->Hospnum;
+    PayorAddress = info->Address;
+    PayorCompany = info->Company;
+    PayorDcrDate = info->DcrDate;
+    txtCreditLimit->setText(CreditLimitText(info->CreditLimit));
+    txtAccountName->setText(info->Company);
+    txtAccountNum->setText(accountBoxTakesHospNum() ? info->Hospnum : info->AccountNum);
+}
+
+// ---------------------------------------------------------------- account and payor boxes
+
+bool PaymentScreen::checkAccountBox()
+{
+    const QString typed = txtAccountNum->text().trimmed();
+    if (!typed.isEmpty() && !text::IsNumeric(typed)) {
+        // A company's name or code.
+        if (SearchCompanyAccount()) return true;
+        txtAccountName->clear();
+        return false;
+    }
+    // An empty box or the payor's own number: the payor's own bill; any
+    // other number is left as typed.
+    if (typed.isEmpty() || typed == PayorHospNum.trimmed()) {
+        txtAccountName->clear();
+        txtTotalHospbill->setText(hospitalBill(txtIDNum->text(), PayorHospNum));
+        afterOwnAccountBill();
+    }
+    return true;
+}
+
+void PaymentScreen::focusParticularsAtEnd()
+{
+    txtParticulars->moveCursor(QTextCursor::End);
+    if (txtParticulars->isEnabled() && txtParticulars->isVisible()) txtParticulars->setFocus();
+}
+
+void PaymentScreen::payorF1()
+{
+    txtPatientName->clear();
+    lookups::clsAssess& search = assessSearch();
+    search.SetPatientName(txtPatientName->text().trimmed());
+    serverStep([&] {
+        if (!search.ShowForm()) return;
+        txtChargeSlip->setText(search.ResultCode());
+        txtChargeSlip->setVisible(true);
+        if (EnterChargeSlip()) focusParticularsAtEnd();
+    });
+}
+
+bool PaymentScreen::checkPayorBox()
+{
+    PayorBoxSlip = txtPatientName->text();
+    if (txtPatientName->text().trimmed().isEmpty()) {
+        return ui::MsgBox("Please type the payor's name.", ui::Buttons::OKCancel, ui::Icon::Exclamation)
+               != ui::Answer::OK;
+    }
+    if (payorBoxTriesSlip()) {
+        if (!CheckSlipStatus(txtPatientName->text(), "name")) return false;
+        if (!PayorBoxSlip.isEmpty()) txtChargeSlip->setText(PayorBoxSlip);
+    }
+    return true;
+}
+
+} // namespace payment

@@ -1,0 +1,249 @@
+// The slip box of the payment screens: what its text means by the payment
+// code, the check of a slip number against the server, the slip line written
+// from a loaded slip, a manual slip, and the hospital-bill, company and
+// doctors' entries.  The loaders, the discount and the fee are each screen's.
+#include "PaymentScreen.h"
+
+#include "PayorInfo.h"
+#include "ScreenParts.h"
+#include "SlipCheck.h"
+
+#include "lookups/clsAssess.h"
+#include "lookups/clsMain.h"
+#include "platform/db/Error.h"
+#include "platform/text/Format.h"
+#include "platform/ui/EntryBehaviour.h"
+#include "platform/ui/MessageBox.h"
+#include "services/Module1.h"
+#include "services/SqlValues.h"
+#include "session/WorkingValues.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace payment {
+
+// ---------------------------------------------------------------- the box
+
+void PaymentScreen::slipFocusIn()
+{
+    const QString& code = session::Working().PaymentTypeCode;
+    if (code == "IN" || code == "OP") setStatus("HB = HOSPITAL BILL | MD = DOCTORS PAYMENT");
+    else if (code == "CA") setStatus("Press F1 to Load Cash Assessments.");
+    else if (code == "CO") setStatus("Type Admission # or Last Name then Press ENTER key.");
+    else setStatus(QString());
+}
+
+void PaymentScreen::slipF1()
+{
+    lookups::clsAssess& search = assessSearch();
+    search.SetPatientName(txtPatientName->text().left(3).trimmed());
+    serverStep([&] {
+        if (!search.ShowForm()) return;
+        txtChargeSlip->setText(search.ResultCode());
+        txtChargeSlip->setVisible(true);
+        if (EnterChargeSlip()) focusParticularsAtEnd();
+    });
+}
+
+QWidget* PaymentScreen::fieldAfterEmptySlipBox() const
+{
+    return txtCashAmount;
+}
+
+void PaymentScreen::slipLostFocus()
+{
+    QWidget* next = nullptr;
+    if (!txtChargeSlip->text().isEmpty()) {
+        if (!txtTransCode->isEnabled()) return;
+        if (!txtGrossAmount->text().isEmpty()) {
+            txtParticulars->setEnabled(true);
+            next = txtParticulars;
+        } else {
+            next = txtTransCode;
+        }
+    } else if (QWidget* candidate = fieldAfterEmptySlipBox(); candidate->isEnabled()) {
+        next = candidate;
+    }
+    if (next) QTimer::singleShot(0, next, [next] { next->setFocus(); });
+}
+
+void PaymentScreen::cmdChargeSlip_Click()
+{
+    if (txtChargeSlip->isEnabled()) txtChargeSlip->setFocus();
+    ui::FocusNextField(QApplication::focusWidget() ? QApplication::focusWidget() : cmdChargeSlip);
+}
+
+// ---------------------------------------------------------------- slip numbers
+
+bool PaymentScreen::EnterChargeSlip()
+{
+    const QString slip = txtChargeSlip->text();
+    if (slip.isEmpty()) {
+        if (m_slips.Rows() == 2) {
+            // The only line: the cashier may leave it once it holds a slip.
+            if (!m_slips.TextMatrix(1, SlipCol::Reference).trimmed().isEmpty()) return true;
+            ui::MsgBox("Please enter the charge slip to be paid.", ui::Buttons::OKOnly, ui::Icon::Information);
+            return false;
+        }
+        linesDone();
+        return true;
+    }
+    if (IsOtherSlipCode(cboPaymentCode->currentText())) return enterOtherSlip();
+    if (const std::optional<bool> own = ownSlipText(slip)) return *own;
+    return enterCashSlip(slip);
+}
+
+bool PaymentScreen::enterCashSlip(const QString& slip)
+{
+    for (int line = 1; line < m_slips.Rows(); ++line) {
+        if (line == m_currentLine || m_slips.TextMatrix(line, SlipCol::Reference) != slip) continue;
+        ui::MsgBox("Charge Slip is already entered at line number " + QString::number(line) + ".",
+                   ui::Buttons::OKOnly, ui::Icon::Information);
+        return false;
+    }
+    // Loaded from the payor box already.
+    if (slip == PayorBoxSlip) return true;
+    if (!CheckSlipStatus(slip, QString())) return false;
+    txtTransCode->setEnabled(true);
+    return true;
+}
+
+bool PaymentScreen::CheckSlipStatus(const QString& slip, const QString& source)
+{
+    SlipCheckSteps steps;
+    steps.assessStatus = [](const QString& s) { return ReadAssessStatus(*session::Working().DBConnection, s); };
+    steps.show = [](const SlipMessage& m) { ui::MsgBox(m.text, ui::Buttons::OKOnly, m.icon); };
+    steps.loadAssessment = [this](const QString& s) { return LoadAssessment(s); };
+    steps.loadChargeSlip = [this](const QString& s) { return LoadChargeSlip(s); };
+    steps.postSlipToGrid = [this] { return PostSlipToGrid(); };
+    steps.confirmManualSlip = [this] { return ConfirmManualSlip(); };
+    steps.setItemCodeEnabled = [this](bool on) { txtItemCode->setEnabled(on); };
+    steps.forgetPayorBoxSlip = [this] { PayorBoxSlip.clear(); };
+    BusyCursor busy;
+    return payment::CheckSlipStatus(slip, source, steps);
+}
+
+bool PaymentScreen::PostSlipToGrid()
+{
+    QApplication::setOverrideCursor(Qt::ArrowCursor);
+    const QString payor = txtPatientName->text();
+    ui::Answer answer = ui::Answer::No;
+    if (payor == ".") {
+        answer = ui::Answer::Yes;
+    } else if (payor != m_slip.PayeeName) {
+        answer = ui::MsgBox("Change Payee Name from [" + payor + "] to [" + m_slip.PayeeName + "]?",
+                            ui::Buttons::YesNoCancel, ui::Icon::Question);
+    }
+    QApplication::restoreOverrideCursor();
+    if (answer == ui::Answer::Cancel) return false;
+    if (answer == ui::Answer::Yes) txtPatientName->setText(m_slip.PayeeName);
+
+    const int line = m_currentLine;
+    if (line >= m_slips.Rows()) m_slips.SetRows(line + 1);
+    auto set = [&](int col, const QString& value) { m_slips.SetTextMatrix(line, col, value); };
+    set(SlipCol::Mark, "*");
+    set(SlipCol::Reference, m_slip.Ref);
+    set(SlipCol::Code, QString());
+    set(SlipCol::Description,
+        m_slip.Description + " " + (m_slip.CreditTrans == "Y" ? m_slip.OriginalSlip : m_slip.Ref));
+    set(SlipCol::Amount, text::FormatNumber(m_slip.Amount));
+    set(SlipCol::DiscAmount, "0.00");
+    set(SlipCol::AccountCode, m_slip.AccountCode);
+    set(SlipCol::FromCharge, m_slip.FromCharge);
+    set(SlipCol::IDNum, m_slip.IDNum);
+    set(SlipCol::SourceID, m_slip.DepartmentID);
+    set(SlipCol::CreditTrans, m_slip.CreditTrans);
+    set(SlipCol::OriginalSlip, m_slip.OriginalSlip);
+    set(SlipCol::PackageCode, m_slip.PackageCode);
+    postSlipExtras(line);
+
+    txtParticulars->setPlainText(m_slips.TextMatrix(line, SlipCol::Description));
+    txtGrossAmount->setText(text::FormatNumber(m_slip.Amount));
+    txtNetAmount->setText(text::FormatNumber(m_slip.Amount));
+    txtIDNum->setText(m_slip.IDNum);
+    txtAccountCode->setText(m_slip.AccountCode);
+    txtTransCode->setEnabled(false);
+    txtGrossAmount->setEnabled(false);
+    txtTotalDiscount->setText(services::sql::Number(m_slip.PharmaDiscount));
+    txtPercent->setText(services::sql::Number(m_slip.DiscountType));
+
+    SelectDiscountClass(m_slip.DiscountName);
+    set(SlipCol::MSS, m_slip.DiscountName);
+    set(SlipCol::DiscPercent, services::sql::Number(m_slip.DiscountType));
+    set(SlipCol::DiscCode, m_slip.DiscountName.left(2));
+
+    set(SlipCol::DiscAmount, text::FormatNumber(ComputeSlipDiscount(m_slips.TextMatrix(line, SlipCol::DiscCode), line)));
+    txtTotalDiscount->setText(text::FormatNumber(ComputeSlipDiscount(m_slips.TextMatrix(line, SlipCol::DiscCode), line)));
+    ComputeLineTotals(line);
+    return true;
+}
+
+bool PaymentScreen::ConfirmManualSlip()
+{
+    if (ui::MsgBox("Charge Slip not found on computer records. Is this a manual charge slip?", ui::Buttons::YesNo,
+                   ui::Icon::Question)
+        != ui::Answer::Yes)
+        return false;
+    const int line = m_currentLine;
+    if (line >= m_slips.Rows()) m_slips.SetRows(line + 1);
+    m_slips.SetTextMatrix(line, SlipCol::Reference, txtChargeSlip->text());
+    for (int col : {int(SlipCol::Mark), int(SlipCol::CreditTrans), int(SlipCol::FromCharge), int(SlipCol::IDNum)})
+        m_slips.SetTextMatrix(line, col, QString());
+    txtTransCode->setEnabled(true);
+    txtGrossAmount->setEnabled(true);
+    return true;
+}
+
+// ---------------------------------------------------------------- bills, companies and doctors
+
+bool PaymentScreen::enterOtherSlip()
+{
+    OtherSlipSteps steps;
+    steps.slipText = [this] { return txtChargeSlip->text(); };
+    steps.askInpatient = [] {
+        return ui::MsgBox("Search Inpatient?", ui::Buttons::YesNo, ui::Icon::None) == ui::Answer::Yes;
+    };
+    steps.searchAdmission = [this](const QString& kind) { return SearchAdmissionForCompany(kind); };
+    steps.confirmCompany = [this](const QString& admission) {
+        return services::ConfirmCompanyPayment(admission, txtIDNum->text());
+    };
+    steps.clearSlipAndParticulars = [this] {
+        txtChargeSlip->clear();
+        txtParticulars->clear();
+    };
+    steps.showHospitalBill = [this](const QString& admission) {
+        // No bill found leaves the box empty rather than failing.
+        txtTotalHospbill->setText(hospitalBill(admission, txtAccountNum->text()));
+    };
+    steps.prepareBillLine = [this](const QString& transCode) {
+        txtAccountCode->setText("2");
+        txtTransCode->setEnabled(false);
+        txtTransCode->setText(transCode);
+        txtGrossAmount->setEnabled(true);
+        txtParticulars->setPlainText("HOSPITAL BILL ");
+        const int line = m_currentLine;
+        if (line >= m_slips.Rows()) m_slips.SetRows(line + 1);
+        m_slips.SetTextMatrix(line, SlipCol::Code, txtTransCode->text());
+        m_slips.SetTextMatrix(line, SlipCol::Reference, txtChargeSlip->text());
+        txtParticulars->setEnabled(true);
+        focusAfterCheck(txtParticulars);
+    };
+    steps.takeFee = [this] { return takeFee(); };
+    steps.backToSlipBox = [this] {
+        txtTransCode->setEnabled(false);
+        focusAfterCheck(txtChargeSlip);
+    };
+    try {
+        return EnterOtherSlip(cboPaymentCode->currentText(), CompanyClass, steps);
+    } catch (const db::DbException& e) {
+        ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical, windowTitle());
+        return false;
+    }
+}
+
+} // namespace payment
