@@ -45,6 +45,7 @@ frmManualOREntry::frmManualOREntry(QWidget* parent)
     InitTRGrid(m_trList);
     bindLineBoxes();
     bindAmountBoxes();
+    bindSave();
     // The form sees every key before its fields (the payment-code letters)
     // and checks the fields that validate when left.
     takeKeysFirst();
@@ -256,6 +257,7 @@ void frmManualOREntry::ResetEntry()
     cboPaymentCode->setCurrentIndex(0);
     choosePaymentCode();
     clearEntryFields();
+    clearPayorDetails();
     txtAccountNum->setEnabled(true);
     reloadCards(CardChoice::Every);
     InitSlipTable();

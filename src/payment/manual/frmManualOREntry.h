@@ -107,6 +107,23 @@ private:
     QPointer<QWidget> m_returningTo;
 
     QLabel* lblAdmission = nullptr;
+
+    // ---------------------------------------------------------------- the Save
+    // (frmManualOREntrySave.cpp)
+public:
+    // The Save button: the checks, the number still free, the save of a
+    // manual receipt and, once it is stored, the screen cleared with the
+    // next free number.
+    void cmdSave_Click();
+    // The payor's details that the save hands on: filled by the payor
+    // look-ups, emptied with the screen.
+    QString PayorRoomID, PayorHospnum, PayorAddress, PayorCompany, PayorDcrDate;
+
+private:
+    class SaveScreen;
+    void bindSave();
+    void clearPayorDetails();
+    // ---------------------------------------------------------------- end of the Save
 };
 
 } // namespace payment::manual

@@ -29,8 +29,6 @@ namespace {
 
 // Only "CA" negates a credit line, and "OT" is no whole-payment code here.
 constexpr PaymentCodeRules ManualCodes{false, false};
-// A short tender is taken: the payor settles the rest later.
-constexpr TenderRules ManualTender{false};
 
 bool isEnter(const QKeyEvent* key)
 {

@@ -14,9 +14,6 @@
 
 namespace payment {
 
-// The box a refusal sends the cashier back to (None: the focus stays).
-enum class PaymentBox { None, CashAmount, CashTendered, CheckAmount, CardAmount };
-
 struct SaveRefusal
 {
     EntryMessage message;
