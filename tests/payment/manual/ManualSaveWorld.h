@@ -15,6 +15,7 @@
 #include "session/WorkingValues.h"
 #include "printing/PrintingTestSupport.h"
 #include "services/LinePostings.h"
+#include "services/PrintQString.h"
 #include "support/MessageBoxScript.h"
 #include "support/Recorder.h"
 
