@@ -4,6 +4,7 @@
 // number series.
 
 #include "payment/FieldStates.h"
+#include "payment/LineAmounts.h"
 #include "payment/PaymentGrids.h"
 #include "payment/PaymentModes.h"
 #include "payment/ReceiptSeries.h"
@@ -37,6 +38,9 @@ std::vector<FieldState> FieldStatesFor(const QString& code);
 // that holds nothing.
 inline constexpr int SlipColumnCount = 26;
 const std::vector<GridColumn>& SlipColumns();
+
+// Only "CA" negates a credit line, and "OT" is no whole-payment code here.
+inline constexpr PaymentCodeRules ManualCodes{false, false};
 
 // A short tender is taken: the payor settles the rest later.
 inline constexpr TenderRules ManualTender{false};

@@ -27,8 +27,6 @@ namespace payment::manual {
 
 namespace {
 
-// Only "CA" negates a credit line, and "OT" is no whole-payment code here.
-constexpr PaymentCodeRules ManualCodes{false, false};
 
 bool isEnter(const QKeyEvent* key)
 {

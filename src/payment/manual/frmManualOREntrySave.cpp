@@ -42,6 +42,7 @@ public:
     {
         return code.startsWith('P') || code.startsWith('D');
     }
+    PaymentCodeRules CodeRules() const override { return ManualCodes; }
     TenderRules Tendering() override { return ManualTender; }
     void ShowTender(const Tender& tender) override
     {

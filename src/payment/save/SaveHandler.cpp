@@ -61,7 +61,7 @@ bool SaveHandler::checksPass(const ReceiptEntry& entry)
         return false;
     }
     // What a keystroke after a box's own check could have left behind.
-    if (const auto refused = CheckLinesToSave(entry)) return refuse(*refused);
+    if (const auto refused = CheckLinesToSave(entry, m_screen.CodeRules())) return refuse(*refused);
     if (const auto refused = CheckPaymentBoxes(entry)) return refuse(*refused);
     auto totalsDiffer = [] {
         ui::MsgBox("Total Payment should not be greater or lesser than Total Amount Of Charges", ui::Buttons::OKOnly,

@@ -54,6 +54,9 @@ public:
     // the next free number, the payment code focused.
     virtual void ResetForNextPayment() = 0;
     virtual void SetCashItemMode(bool /*on*/) {}
+    // Where the screen's payment codes differ in what a line's amount holds
+    // (the cash-transaction screen's rules by default).
+    virtual PaymentCodeRules CodeRules() const { return {}; }
     // What the screen asks of the cash tendered (the cash-transaction
     // screen: that it covers the cash amount).
     virtual TenderRules Tendering() { return {}; }

@@ -210,6 +210,13 @@ TEST(ManualReceiptSave, TheSaveButtonsChecksQuestionsAndAdmissionWarnings)
          {"Warning, Admission number is for outpatient."}, {"disable total"}, false},
         {"out-patient code, numeric ID", [](FakeManualScreen& s) { s.entry.idNum = "260001"; },
          {"Warning, Admission number is for inpatient."}, {"disable total"}, false},
+        // The in-patient code keeps a credit line's amount as typed.
+        {"an in-patient's credit line",
+         [](FakeManualScreen& s) {
+             s.entry.paymentCode = "CI - CASH TRANS/INPATIENT";
+             s.line(1, {{SlipCol::DrCr, "C"}});
+         },
+         {}, savedDone, true},
         {"a line kind without a poster", [](FakeManualScreen& s) { s.slips.SetTextMatrix(2, SlipCol::FromCharge, ""); },
          {NotSavedMessage}, {"disable total"}, false},
     };

@@ -67,6 +67,7 @@ protected:
         w.SuffixV = "V";
         w.Shift = "1";
         w.DirectPrint = true;   // a manual receipt opens in the viewer all the same
+        w.SeparateVATOR = true; // the manual screen asks for no VAT printer
         w.ReportPath = printingtest::shippedReports();
         report::SaveReportPrinterSetting("PDF:" + pdfs.path() + "/");
     }
@@ -206,7 +207,9 @@ TEST_F(ManualSaveScreen, ATypedLineAndAChargeSlipAreSavedReadBackAndTheScreenTak
         if (s.connectionId == screen->EntryConnection()->id()) sent << s.sql;
     EXPECT_EQ(sent, goldenSave);
     EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
-    EXPECT_EQ(viewed, 1);   // the receipt viewer, though DirectPrint is set
+    // The receipt viewer, though DirectPrint is set; no printer prompt, no
+    // change dialog.
+    EXPECT_EQ(viewed, 1);
 
     // What the inquiry, the reports and the reprint read back.
     EXPECT_EQ(rows("select Amount, CashAmount, CardAmount, CashTendered, IDNum, PaymentFrom, PaymentType, "

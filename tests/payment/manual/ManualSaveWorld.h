@@ -145,6 +145,7 @@ public:
     {
         return code.startsWith('P') || code.startsWith('D');
     }
+    PaymentCodeRules CodeRules() const override { return ManualCodes; }
     TenderRules Tendering() override { return ManualTender; }
     void DisableTotalAmount() override { done << "disable total"; }
     void FocusPayor() override { done << "focus payor"; }
