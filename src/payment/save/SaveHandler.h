@@ -1,10 +1,10 @@
 #pragma once
-// The Save of a payment screen (its Save button): the checks of the entry,
-// the receipt number still free, the screen's printer prompt, the save
-// itself and what the cashier sees after it.  The screen is reached through
-// ReceiptSaveScreen, so the handler runs against the real screen or a
-// stand-in, and the screen hands it its number series, its save and what it
-// does differently.
+// The Save of a payment screen (its Save button; F2 too on the cash-
+// transaction screen): the checks of the entry, the receipt number still
+// free, the screen's printer prompt, the save itself and what the cashier
+// sees after it.  The screen is reached through ReceiptSaveScreen, so the
+// handler runs against the real screen or a stand-in, and the screen hands
+// it its number series, its save and what it does differently.
 
 #include "payment/PaymentModes.h"
 #include "ReceiptSave.h"

@@ -96,11 +96,13 @@ protected:
         settle();
     }
 
-    // The payor as the payor look-ups leave a walk-in payor.
+    // The payor as the payor look-ups leave a walk-in payor, with the
+    // details they keep.
     void enterPayor(const QString& name)
     {
         box("txtPatientName")->setText(name);
         box("txtIDNum")->setText("CASH");
+        screen->PayorAddress = "3 Quay Street";
     }
     // Line 1, keyed by transaction code: what the line boxes write, then
     // the class chosen from the list and 20 percent typed.
@@ -253,6 +255,9 @@ TEST_F(ManualSaveScreen, ATypedLineAndAChargeSlipAreSavedReadBackAndTheScreenTak
     EXPECT_EQ(slips().TextMatrix(1, SlipCol::Reference), "");
     EXPECT_EQ(screen->AppliedReceipts().Rows(), 0);
     EXPECT_TRUE(field<QComboBox>("cboPaymentCode")->isEnabled());
+    EXPECT_TRUE(box("txtGrossAmount")->isEnabled());
+    EXPECT_EQ(box("txtTotalHospbill")->text(), "");
+    EXPECT_EQ(screen->PayorAddress, "");
     EXPECT_FALSE(screen->IsResetting());
 }
 
@@ -276,6 +281,7 @@ TEST_F(ManualSaveScreen, AnAdmissionWarningKeepsTheEntryAndStoresNothing)
     EXPECT_EQ(box("txtPatientName")->text(), "O'NEIL, ANA");
     EXPECT_EQ(slips().TextMatrix(1, SlipCol::Reference), "ER-17");
     EXPECT_FALSE(box("txtTotalAmount")->isEnabled());
+    EXPECT_EQ(screen->PayorAddress, "3 Quay Street");
 }
 
 } // namespace
