@@ -21,13 +21,20 @@ namespace {
 const QStringList savedDone = {"disable total", "number OR00301M", "reset"};
 
 // Every statement from the handler's look-up to the commit fails in turn,
-// outright, and every checked statement of the screen's connection leaves a
-// message in turn: nothing is stored, the manual counter stays in the server
-// and in memory, the cashier is told to save again, and saving again issues
-// the same number.
+// outright, and every checked statement of the screen's connection in turn
+// leaves a message, and fails after it ran: nothing is stored, the manual
+// counter stays in the server and in memory, the cashier is told to save
+// again, and saving again issues the same number.
 TEST(ManualReceiptSave, EachStatementFailingLeavesNothingAndTheRetryKeepsTheNumber)
 {
-    std::vector<std::pair<int, bool>> positions;   // statement number, by message
+    enum class Mode { Outright, ByMessage, AfterRunning };
+    struct Fault
+    {
+        int n;
+        Mode mode;
+        QString sql;
+    };
+    std::vector<Fault> faults;
     {
         ManualSaveWorld world;
         world.screen.completePayment();
@@ -37,23 +44,32 @@ TEST(ManualReceiptSave, EachStatementFailingLeavesNothingAndTheRetryKeepsTheNumb
         const int entry = world.screen.connection->id();
         const auto& all = rec.statements();
         for (size_t i = 0; i < all.size(); ++i) {
-            positions.push_back({int(i) + 1, false});
+            faults.push_back({int(i) + 1, Mode::Outright, all[i].sql});
             const bool checked = all[i].connectionId == entry && all[i].inTransaction
                                  && !all[i].sql.endsWith("TRANSACTION");
-            if (checked) positions.push_back({int(i) + 1, true});
+            if (checked) {
+                faults.push_back({int(i) + 1, Mode::ByMessage, all[i].sql});
+                faults.push_back({int(i) + 1, Mode::AfterRunning, all[i].sql});
+            }
             if (all[i].sql == "COMMIT TRANSACTION") break;
         }
-        ASSERT_GT(positions.size(), 20u);
+        ASSERT_GT(faults.size(), 30u);
     }
 
-    for (const auto& [n, byMessage] : positions) {
-        SCOPED_TRACE(QString("statement %1%2").arg(n).arg(byMessage ? " by message" : "").toStdString());
+    for (const Fault& f : faults) {
+        const char* how[] = {"", " by message", " after running"};
+        SCOPED_TRACE(QString("statement %1%2: %3").arg(f.n).arg(how[int(f.mode)], f.sql).toStdString());
         ManualSaveWorld world;
         world.screen.completePayment();
         MessageBoxScript boxes;
-        testsupport::Recorder rec;
-        if (byMessage) rec.messageAt(n, "Simulated message");
-        else rec.failAt(n);
+        auto rec = std::make_unique<testsupport::Recorder>();
+        switch (f.mode) {
+        case Mode::Outright: rec->failAt(f.n); break;
+        case Mode::ByMessage: rec->messageAt(f.n, "Simulated message"); break;
+        case Mode::AfterRunning:
+            rec->failAfter(QRegularExpression("^" + QRegularExpression::escape(f.sql) + "$"));
+            break;
+        }
 
         const auto failed = world.save();
         EXPECT_FALSE(failed && failed->outcome == SaveOutcome::Saved);
@@ -63,7 +79,7 @@ TEST(ManualReceiptSave, EachStatementFailingLeavesNothingAndTheRetryKeepsTheNumb
         EXPECT_EQ(world.screen.entry.receiptNumber, "OR00300M");
         EXPECT_EQ(world.viewed, 0);
 
-        rec.clear();
+        rec.reset();
         const auto retry = world.save();
         ASSERT_TRUE(retry);
         EXPECT_EQ(retry->outcome, SaveOutcome::Saved);
