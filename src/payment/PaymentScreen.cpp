@@ -96,6 +96,78 @@ void PaymentScreen::setStatus(const QString& text)
     sbarPanel1->setText(text);
 }
 
+ReceiptEntry PaymentScreen::SaveEntry()
+{
+    ReceiptEntry e;
+    e.payor = txtPatientName->text();
+    e.receiptNumber = txtRefNum->text();
+    e.paymentCode = cboPaymentCode->currentText();
+    e.idNum = txtIDNum->text();
+    e.accountNum = txtAccountNum->text();
+    e.accountName = txtAccountName->text();
+    e.totalAmount = txtTotalAmount->text();
+    e.totalPayment = txtTotalPayment->text();
+    e.cashAmount = txtCashAmount->text();
+    e.cashTendered = txtCashTendered->text();
+    e.checkAmount = txtCheckAmount->text();
+    e.checkNum = txtCheckNum->text();
+    e.draweeBank = txtDraweeBank->text();
+    e.checkDate = dtpCheckDate->date();
+    e.cardAmount = txtCardAmount->text();
+    e.card = cboCard->currentText();
+    e.approval = txtApproval->text();
+    e.cardDate = dtpCardDate->date();
+    e.transCode = txtTransCode->text();
+    e.slips = &m_slips;
+    e.items = &m_items;
+    e.appliedReceipts = &m_trList;
+    return e;
+}
+
+void PaymentScreen::SetReceiptNumber(const QString& number)
+{
+    txtRefNum->setText(number);
+}
+
+void PaymentScreen::DisableTotalAmount()
+{
+    txtTotalAmount->setEnabled(false);
+}
+
+void PaymentScreen::FocusPayorForSave()
+{
+    txtPatientName->setEnabled(true);
+    txtPatientName->setReadOnly(false);
+    txtPatientName->setFocus();
+}
+
+void PaymentScreen::FocusSlipBoxForSave()
+{
+    if (txtChargeSlip->isEnabled()) txtChargeSlip->setFocus();
+}
+
+void PaymentScreen::FocusPaymentBox(PaymentBox box)
+{
+    QLineEdit* target = box == PaymentBox::CashAmount     ? txtCashAmount
+                        : box == PaymentBox::CashTendered ? txtCashTendered
+                        : box == PaymentBox::CheckAmount  ? txtCheckAmount
+                        : box == PaymentBox::CardAmount   ? txtCardAmount
+                                                          : nullptr;
+    if (target && target->isVisible() && target->isEnabled()) target->setFocus();
+}
+
+void PaymentScreen::ResetAfterSave()
+{
+    m_isResetting = true;
+    const auto resetDone = qScopeGuard([this] { m_isResetting = false; });
+    ResetEntry();
+    cboPaymentCode->setEnabled(true);
+    txtGrossAmount->setEnabled(true);
+    txtTotalHospbill->clear();
+    cboPaymentCode->setFocus();
+    txtRefNum->setText(FindNextReceiptNumber());
+}
+
 bool PaymentScreen::HoldsPayment() const
 {
     return payment::HoldsPayment(txtPatientName->text(), m_slips, m_trList);

@@ -10,6 +10,7 @@
 #include "OtherSlipEntry.h"
 #include "PaymentGrids.h"
 #include "PaymentLists.h"
+#include "ReceiptEntry.h"
 #include "ReceiptSeries.h"
 #include "SlipLoader.h"
 #include "TemporaryReceipts.h"
@@ -82,6 +83,24 @@ public:
     // Whether a payment is half entered: a payor typed or a line or a
     // temporary receipt listed.
     bool HoldsPayment() const;
+
+    // What the Save does on the fields every payment screen has: the payment
+    // as they hold it (a screen adds its own fields); the number box; the
+    // total of charges disabled; the payor box enabled, unlocked and
+    // focused; the slip box focused when it is enabled; the payment box a
+    // refusal sends the cashier back to.
+    ReceiptEntry SaveEntry();
+    void SetReceiptNumber(const QString& number);
+    void DisableTotalAmount();
+    void FocusPayorForSave();
+    void FocusSlipBoxForSave();
+    void FocusPaymentBox(PaymentBox box);
+    // After a stored receipt: the screen cleared (the payment-code list
+    // left alone meanwhile) with the next free number, the payment code
+    // enabled and focused, the gross amount enabled, the hospital bill
+    // emptied.  A failing number look-up reaches the caller, with the screen
+    // out of its resetting state.
+    void ResetAfterSave();
 
     // The total payment: cash + card + check.
     void ComputeNetAmount();

@@ -2,20 +2,11 @@
 
 #include "session/WorkingValues.h"
 #include "platform/text/Format.h"
-#include "services/ReceiptSaveCalls.h"
-#include "services/SqlValues.h"
+#include "payment/save/TerminalCounters.h"
 
 namespace payment::cash {
 
 namespace {
-
-// A counter of the terminal as the counter statement takes it: the plain
-// number with a blank before one that is not negative.
-QString counterText(double value)
-{
-    const QString plain = services::sql::Number(value);
-    return value < 0 ? plain : " " + plain;
-}
 
 bool vatSeries(bool vatChosen) { return session::Working().SeparateVATOR && vatChosen; }
 
@@ -47,9 +38,7 @@ QString CashReceiptNumbering::CounterStatement()
     const session::WorkingValues& w = session::Working();
     if (w.SeparateVATOR && !m_nonVatChosen) m_orNumberV += 1;
     else m_orNumber += 1;
-    return services::BuildUpdateReceiptSQL(w.ORFrom, w.ORTo, m_orNumber, w.ORSuffix, counterText(w.PRNumber),
-                                           counterText(w.DiagnosticNumber), w.ManualORNumber, w.ManualSuffix,
-                                           m_orNumberV, w.SuffixV, QString());
+    return TerminalCounterStatement(m_orNumber, m_orNumberV, w.ManualORNumber);
 }
 
 QString CashReceiptNumbering::NextReceiptNumber(const TakenNumberNotice& announce)

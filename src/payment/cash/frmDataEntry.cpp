@@ -5,7 +5,7 @@
 #include "PaymentCodes.h"
 #include "payment/PayorInfo.h"
 #include "payment/SlipCheck.h"
-#include "payment/save/SaveHandler.h"
+#include "payment/save/PaymentScreenSave.h"
 #include "payment/SlipItems.h"
 #include "frmChange.h"
 
@@ -457,95 +457,37 @@ void frmDataEntry::cmdSave_Click()
     recomputeTotals();
 
     // The Save handler and the save engine read the screen through this.
-    class Screen : public ReceiptSaveScreen
+    class Screen : public PaymentScreenSave
     {
     public:
-        explicit Screen(frmDataEntry& f) : f(f) {}
+        explicit Screen(frmDataEntry& f) : PaymentScreenSave(f), f(f) {}
         ReceiptEntry Entry() override
         {
-            ReceiptEntry e;
-            e.payor = f.txtPatientName->text();
-            e.receiptNumber = f.txtRefNum->text();
-            e.paymentCode = f.cboPaymentCode->currentText();
-            e.idNum = f.txtIDNum->text();
-            e.totalAmount = f.txtTotalAmount->text();
-            e.totalPayment = f.txtTotalPayment->text();
-            e.cashAmount = f.txtCashAmount->text();
-            e.cashTendered = f.txtCashTendered->text();
-            e.checkAmount = f.txtCheckAmount->text();
-            e.checkNum = f.txtCheckNum->text();
-            e.draweeBank = f.txtDraweeBank->text();
-            e.checkDate = f.dtpCheckDate->date();
-            e.cardAmount = f.txtCardAmount->text();
-            e.card = f.cboCard->currentText();
-            e.approval = f.txtApproval->text();
-            e.cardDate = f.dtpCardDate->date();
+            ReceiptEntry e = PaymentScreenSave::Entry();
             e.discount = f.txtDiscount->text();
             e.discountType = f.cboDiscount->currentText();
             e.vatChosen = f.optVat->isChecked();
             e.nonVatChosen = f.optNonVat->isChecked();
-            e.slips = &f.m_slips;
-            e.items = &f.m_items;
-            e.appliedReceipts = &f.m_trList;
             e.cashItemMode = f.m_isCashItemMode;
             e.slipDescription = f.m_slip.Description;
             e.slipManuGross = f.m_slip.ManuGross;
             e.slipManuDiscount = f.m_slip.ManuDiscount;
-            e.accountNum = f.txtAccountNum->text();
-            e.transCode = f.txtTransCode->text();
             e.payorRoomID = f.PayorRoomID;
             e.payorHospnum = f.PayorHospNum;
             e.depositTypeCode = f.DepositTypeCode;
             return e;
         }
-        db::ConnectionPtr EntryConnection() override { return f.m_entryConnection; }
         std::unique_ptr<ReceiptNumbering> Numbering(const ReceiptEntry& entry) override
         {
             return std::make_unique<CashReceiptNumbering>(entry.vatChosen, entry.nonVatChosen);
         }
-        void DisableTotalAmount() override { f.txtTotalAmount->setEnabled(false); }
-        void FocusPayor() override
-        {
-            f.txtPatientName->setEnabled(true);
-            f.txtPatientName->setReadOnly(false);
-            f.txtPatientName->setFocus();
-        }
-        void FocusChargeSlip() override
-        {
-            if (f.txtChargeSlip->isEnabled()) f.txtChargeSlip->setFocus();
-        }
-        void SetReceiptNumber(const QString& number) override { f.txtRefNum->setText(number); }
-        QString FindNextReceiptNumber() override { return f.FindNextReceiptNumber(); }
         void ShowPrinterPrompt(const QString& series) override
         {
             frmChange::Instance().ShowPrompt(&f, "Please set your printer to >>>", series);
         }
         void ShowChange() override { frmChange::Instance().ShowChange(&f); }
-        void ResetForNextPayment() override
-        {
-            // The number look-up may fail (the caller carries on with an
-            // empty number box): the screen must still leave its resetting
-            // state, or the payment-code list would never answer again.
-            f.m_isResetting = true;
-            const auto resetDone = qScopeGuard([this] { f.m_isResetting = false; });
-            f.ResetEntry();
-            f.cboPaymentCode->setEnabled(true);
-            f.txtGrossAmount->setEnabled(true);
-            f.txtTotalHospbill->clear();
-            f.cboPaymentCode->setFocus();
-            f.txtRefNum->setText(f.FindNextReceiptNumber());
-        }
         void SetCashItemMode(bool on) override { f.m_isCashItemMode = on; }
         TenderRules Tendering() override { return tenderRules(); }
-        void FocusPaymentBox(PaymentBox box) override
-        {
-            QLineEdit* target = box == PaymentBox::CashAmount     ? f.txtCashAmount
-                                : box == PaymentBox::CashTendered ? f.txtCashTendered
-                                : box == PaymentBox::CheckAmount  ? f.txtCheckAmount
-                                : box == PaymentBox::CardAmount   ? f.txtCardAmount
-                                                                  : nullptr;
-            if (target && target->isVisible() && target->isEnabled()) target->setFocus();
-        }
         void ShowTender(const Tender& tender) override { f.showTender(tender); }
 
     private:

@@ -89,7 +89,12 @@ const std::vector<GridColumn>& SlipColumns()
 
 ReceiptSeries ManualSeries()
 {
-    return ReceiptSeries("OR", "00000", session::Working().ManualORNumber, session::Working().ManualSuffix);
+    return ManualSeries(session::Working().ManualORNumber);
+}
+
+ReceiptSeries ManualSeries(double& counter)
+{
+    return ReceiptSeries("OR", "00000", counter, session::Working().ManualSuffix);
 }
 
 } // namespace payment::manual

@@ -6,6 +6,7 @@
 #include "payment/FieldStates.h"
 #include "payment/LineAmounts.h"
 #include "payment/PaymentGrids.h"
+#include "payment/PaymentModes.h"
 #include "payment/ReceiptSeries.h"
 
 #include <QChar>
@@ -42,8 +43,13 @@ inline constexpr PaymentCodeRules ManualCodes{.otIsWholePayment = false, .ciNega
 inline constexpr int SlipColumnCount = 26;
 const std::vector<GridColumn>& SlipColumns();
 
-// The manual OR series over the working values: "OR", the manual counter
-// written with at least five digits, the manual suffix.
+// A short tender is taken: the payor settles the rest later.
+inline constexpr TenderRules ManualTender{false};
+
+// The manual OR series: "OR", the counter written with at least five digits,
+// the manual suffix; over the working values' manual counter unless another
+// counter (a save's pending one) is given.
 ReceiptSeries ManualSeries();
+ReceiptSeries ManualSeries(double& counter);
 
 } // namespace payment::manual

@@ -47,6 +47,7 @@ frmManualOREntry::frmManualOREntry(QWidget* parent)
     bindAmountBoxes();
     bindLineCodes();
     bindSlipAndPayor();
+    bindSave();
     // The form sees every key before its fields (the payment-code letters)
     // and checks the fields that validate when left.
     takeKeysFirst();

@@ -156,6 +156,19 @@ private:
     // focus there); false when `field` is none of them.
     bool validateLineCode(QWidget* field, bool& accepted);
     // ---------------------------------------------------------------- end of line codes and line buttons
+
+    // ---------------------------------------------------------------- the Save
+    // (frmManualOREntrySave.cpp)
+public:
+    // The Save button: the checks, the number still free, the save of a
+    // manual receipt and, once it is stored, the screen cleared with the
+    // next free number.
+    void cmdSave_Click();
+
+private:
+    class SaveScreen;
+    void bindSave();
+    // ---------------------------------------------------------------- end of the Save
 };
 
 } // namespace payment::manual

@@ -27,8 +27,6 @@ namespace payment::manual {
 
 namespace {
 
-// A short tender is taken: the payor settles the rest later.
-constexpr TenderRules ManualTender{false};
 
 bool isEnter(const QKeyEvent* key)
 {

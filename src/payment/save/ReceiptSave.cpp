@@ -144,13 +144,15 @@ QString ReceiptSave::lastRow(int column) const
     return QString();
 }
 
-LineKind ReceiptSave::Dispatch(const QString& code, const TextGrid& slips, int row, bool& cashItemMode)
+LineKind ReceiptSave::Dispatch(const QString& code, const TextGrid& slips, int row, bool& cashItemMode,
+                              PostingRules rules)
 {
-    if (code.startsWith("OT") || code.startsWith('P') || code.startsWith('D')) return LineKind::Deposit;
+    const bool cash = rules == PostingRules::Cash;
+    if ((cash && code.startsWith("OT")) || code.startsWith('P') || code.startsWith('D')) return LineKind::Deposit;
     if (code.startsWith('I') || code.startsWith('O') || code.startsWith('L')) return LineKind::BillPayment;
     if (code.startsWith("CO")) return LineKind::CompanyPayment;
     if (slips.TextMatrix(row, SlipCol::Mark) != "*") {
-        if (cashItemMode) {
+        if (cash && cashItemMode) {
             cashItemMode = false;
             return LineKind::CashAssessment;
         }
@@ -159,7 +161,8 @@ LineKind ReceiptSave::Dispatch(const QString& code, const TextGrid& slips, int r
     if (!slips.TextMatrix(row, SlipCol::PackageCode).trimmed().isEmpty()) return LineKind::Package;
     const bool fromCharge = slips.TextMatrix(row, SlipCol::FromCharge) == "Y";
     if (!fromCharge
-        && (slips.TextMatrix(row, SlipCol::IDNum) == "CASH" || slips.TextMatrix(row, SlipCol::SourceID) == "PH"))
+        && (slips.TextMatrix(row, SlipCol::IDNum) == "CASH"
+            || (cash && slips.TextMatrix(row, SlipCol::SourceID) == "PH")))
         return LineKind::CashAssessment;
     if (!fromCharge) return LineKind::Assessment;
     return LineKind::ChargeSlip;
@@ -167,7 +170,7 @@ LineKind ReceiptSave::Dispatch(const QString& code, const TextGrid& slips, int r
 
 LineKind ReceiptSave::DispatchLine(int row)
 {
-    return Dispatch(m_entry.paymentCode, Slips(), row, m_cashItemMode);
+    return Dispatch(m_entry.paymentCode, Slips(), row, m_cashItemMode, Rules());
 }
 
 void ReceiptSave::buildReceiptParticulars()
@@ -219,7 +222,7 @@ SaveResult ReceiptSave::SaveReceipt()
     // until it is answered.
     if (const QString warning = AdmissionWarning(); !warning.isEmpty()) {
         ui::MsgBox(warning, ui::Buttons::OKOnly, ui::Icon::None);
-        result.outcome = SaveOutcome::NotSaved;
+        result.outcome = AdmissionRefusal();
         return result;
     }
 
@@ -264,7 +267,7 @@ SaveResult ReceiptSave::SaveReceipt()
             if (isCompanyPayment() && m_splitLineCount == 10 && r < m_slipCount) {
                 m_splitLineCount = 0;
                 Execute(m_numbering.CounterStatement());
-                WriteMaster(receiptNumber);
+                WriteMaster(receiptNumber, true);
                 closeReceipt(receiptNumber, true);
                 result.receipts << receiptNumber;
                 beginReceipt(false);
@@ -274,12 +277,12 @@ SaveResult ReceiptSave::SaveReceipt()
 
         if (!m_entry.discount.isEmpty()) WriteOverallDiscount(receiptNumber);
         Execute(m_numbering.CounterStatement());
-        WriteMaster(receiptNumber);
+        WriteMaster(receiptNumber, false);
         WriteDischargeNotice();
         CloseTemporaryReceipts(receiptNumber);
         WriteCardPayment(receiptNumber);
 
-        closeReceipt(receiptNumber, session::Working().DirectPrint);
+        closeReceipt(receiptNumber, false);
         result.receipts << receiptNumber;
         committing = true;
         guard->Commit();
@@ -359,10 +362,17 @@ bool ReceiptSave::ReceiptStored(db::Connection& connection, const QString& recei
                 .Eof();
 }
 
-void ReceiptSave::closeReceipt(const QString& receiptNumber, bool directPrint)
+void ReceiptSave::closeReceipt(const QString& receiptNumber, bool closingSplit)
 {
-    m_closed.push_back({std::move(m_printer), receiptNumber, directPrint, m_printerConnected});
+    m_closed.push_back({std::move(m_printer), receiptNumber, m_totalNet, PrintsDirect(closingSplit), m_printerConnected});
 }
+
+bool ReceiptSave::PrintsDirect(bool closingSplit) const
+{
+    return closingSplit || session::Working().DirectPrint;
+}
+
+void ReceiptSave::FillPrintout(printing::clsReceiptPrinting&, const QString&, db::Currency) {}
 
 void ReceiptSave::print(PendingPrint& receipt)
 {
@@ -374,6 +384,7 @@ void ReceiptSave::print(PendingPrint& receipt)
     printer.SaveBuffer();
     printer.SetReceiptNum(receipt.receiptNumber);
     printer.SetPayor(m_payor);
+    FillPrintout(printer, receipt.receiptNumber, receipt.netTotal);
     printer.SetDirectPrint(receipt.directPrint);
     printer.PrintReceipt();
 }
@@ -447,15 +458,24 @@ QString ReceiptSave::AdmissionWarning() const
     return QString();
 }
 
-void ReceiptSave::WriteMaster(const QString& receiptNumber)
+QString ReceiptSave::MasterPaymentLetter() const
 {
-    const QString code = m_entry.paymentCode;
-    const QString patientType = code.startsWith("CO") ? "V" : code.startsWith("CI") ? "I" : code.left(1);
-    const QString inOut = code.toUpper().contains("INPATIENT") ? "I" : "O";
+    const QString& code = m_entry.paymentCode;
+    return code.startsWith("CO") ? "V" : code.startsWith("CI") ? "I" : code.left(1);
+}
+
+QString ReceiptSave::MasterInOut(bool) const
+{
+    return m_entry.paymentCode.toUpper().contains("INPATIENT") ? "I" : "O";
+}
+
+void ReceiptSave::WriteMaster(const QString& receiptNumber, bool closingSplit)
+{
     Execute(services::BuildSaveORMasterSQL(
         receiptNumber, collectionDate(), m_totalNet.toDouble(), services::ToDouble(m_entry.cashAmount),
         m_entry.checkNum, m_entry.draweeBank, m_checkAmount.toDouble(), QString(), 0,
-        services::CurrentEmployeeCode(), m_entry.idNum, QString(), m_payor, inOut, patientType,
+        services::CurrentEmployeeCode(), m_entry.idNum, QString(), m_payor, MasterInOut(closingSplit),
+        MasterPaymentLetter(),
         m_receiptParticulars, m_rowParticulars, lastRow(SlipCol::Code), dateText(m_entry.checkDate), m_entry.card,
         m_entry.approval, dateText(m_entry.cardDate), services::ToDouble(m_entry.cardAmount),
         m_cashTendered.toDouble(), m_tenderedExcess.toDouble(), session::Working().UVAKEdition));

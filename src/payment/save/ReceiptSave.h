@@ -29,6 +29,7 @@
 //     again at once, so the cashier can be told to save again (or that the
 //     server cannot be reached).
 
+#include "payment/ReceiptEntry.h"
 #include "payment/TextGrid.h"
 
 #include "platform/db/Connection.h"
@@ -46,49 +47,6 @@
 #include <vector>
 
 namespace payment {
-
-// The payment as the screen holds it when Save is pressed.
-struct ReceiptEntry
-{
-    QString payor;             // txtPatientName
-    QString receiptNumber;     // txtRefNum
-    QString paymentCode;       // cboPaymentCode's text
-    QString idNum;             // txtIDNum
-    QString accountNum;        // txtAccountNum (account or hospital number)
-    QString totalAmount;       // txtTotalAmount ("Total Amount Of Charges")
-    QString totalPayment;      // txtTotalPayment
-    QString cashAmount;        // txtCashAmount
-    QString cashTendered;      // txtCashTendered
-    QString checkAmount;       // txtCheckAmount
-    QString checkNum;          // txtCheckNum
-    QString draweeBank;        // txtDraweeBank
-    QDate checkDate;           // dtpCheckDate
-    QString cardAmount;        // txtCardAmount
-    QString card;              // cboCard's text
-    QString approval;          // txtApproval
-    QDate cardDate;            // dtpCardDate
-    QString discount;          // txtDiscount (overall discount amount)
-    QString discountType;      // cboDiscount's text
-    bool vatChosen = false;    // optVat
-    bool nonVatChosen = true;  // optNonVat
-    // Read by the posters of account payments.
-    QString transCode;         // txtTransCode
-    QString payorRoomID;       // PayorRoomID: the payor's room
-    QString payorHospnum;      // PayorHospnum: the payor's hospital number
-    QString depositTypeCode;   // DepositTypeCode: the deposit type chosen, if any
-
-    const TextGrid* slips = nullptr;            // grdSlips (heading row 0)
-    const TextGrid* items = nullptr;            // grdPentry (heading row 0)
-    const TextGrid* appliedReceipts = nullptr;  // grdTR (no heading row)
-
-    // Typed lines of a walk-in payor with a hospital number are items to be
-    // assessed (the first such line only; see Dispatch).
-    bool cashItemMode = false;
-    // The slip or assessment last loaded on the screen.
-    QString slipDescription;
-    db::Currency slipManuGross;
-    db::Currency slipManuDiscount;
-};
 
 // Whose rules a line poster follows.  One poster of each kind serves every
 // kind of receipt saved this way; where they differ (a few values of a
@@ -166,6 +124,8 @@ enum class SaveOutcome {
     NotSaved = -2,         // failed inside the transaction; nothing stored
     Failed = -1,           // failed before the transaction was opened
     SavedNotPrinted = 1,   // stored; printing failed (reprint it)
+    Refused = 2,           // stopped by the admission warning; nothing stored
+                           // and nothing more to tell the cashier
 };
 
 // What became of the link to the server in a save that failed on it.
@@ -225,7 +185,11 @@ public:
 
     // The poster kind of a posted line.  A typed line of cash-item mode is a
     // cash assessment, and the mode is then off for the rest of the save.
-    static LineKind Dispatch(const QString& paymentCode, const TextGrid& slips, int row, bool& cashItemMode);
+    // The manual rules know no "OT" code, no cash-item mode and no pharmacy
+    // rule: a loaded line not from a charge slip is a cash assessment only
+    // for a walk-in payor.
+    static LineKind Dispatch(const QString& paymentCode, const TextGrid& slips, int row, bool& cashItemMode,
+                             PostingRules rules = PostingRules::Cash);
 
 protected:
     // The steps a screen may do differently.
@@ -234,13 +198,28 @@ protected:
     virtual void WriteOverallDiscount(const QString& receiptNumber);
     // The warning of a failed test, empty when the ID fits the payment code.
     virtual QString AdmissionWarning() const;
-    virtual void WriteMaster(const QString& receiptNumber);
+    // What a save stopped by that warning comes to.
+    virtual SaveOutcome AdmissionRefusal() const { return SaveOutcome::NotSaved; }
+    // `closingSplit`: a receipt closed by a company payment's split, more
+    // to follow.
+    void WriteMaster(const QString& receiptNumber, bool closingSplit);
+    // The receipt header's payment letter (value 15) and in/out flag (14).
+    virtual QString MasterPaymentLetter() const;
+    virtual QString MasterInOut(bool closingSplit) const;
     virtual void WriteDischargeNotice();
     virtual void CloseTemporaryReceipts(const QString& receiptNumber);
     virtual void WriteCardPayment(const QString& receiptNumber);
     // Whether the receipt is stored, read on `connection` (a new one): asked
     // when the commit reported an error.
     virtual bool ReceiptStored(db::Connection& connection, const QString& receiptNumber);
+
+    // The printout of a stored receipt.  Whether it goes straight to the
+    // printer (else into the receipt viewer): `closingSplit` as above.
+    virtual bool PrintsDirect(bool closingSplit) const;
+    // What a screen gives the printout beyond the marks, the buffer row,
+    // the number and the payor; `netTotal` is the receipt's own.
+    virtual void FillPrintout(printing::clsReceiptPrinting& printer, const QString& receiptNumber,
+                              db::Currency netTotal);
 
     // Values of the save.
     QString paymentCode() const { return m_entry.paymentCode; }
@@ -271,11 +250,12 @@ private:
     {
         std::unique_ptr<printing::clsReceiptPrinting> printer;
         QString receiptNumber;
+        db::Currency netTotal;
         bool directPrint = false;
         bool connected = false;
     };
     void beginReceipt(bool connectPrinter);
-    void closeReceipt(const QString& receiptNumber, bool directPrint);
+    void closeReceipt(const QString& receiptNumber, bool closingSplit);
     void buildReceiptParticulars();
     void print(PendingPrint& receipt);
     std::optional<bool> storedDespiteCommitError(const QString& receiptNumber);

@@ -17,13 +17,14 @@ SaveRefusal lineRefusal(const QString& what, int number, const EntryMessage& mes
 }
 
 // The amount box's check on a line's amount as the box held it: a credit
-// line of CA and CI holds it negated.
-std::optional<EntryMessage> checkTypedAmount(const QString& amount, bool creditLine, const QString& paymentCode)
+// line of CA (and, by the rules, CI) holds it negated.
+std::optional<EntryMessage> checkTypedAmount(const QString& amount, bool creditLine, const QString& paymentCode,
+                                             const PaymentCodeRules& rules)
 {
-    if (!creditLine || !IsCashPaymentCode(paymentCode)) return CheckLineAmount(amount, paymentCode);
+    if (!creditLine || !IsCashPaymentCode(paymentCode, rules)) return CheckLineAmount(amount, paymentCode, rules);
     const std::optional<db::Currency> held = ReadMoney(amount);
-    if (!held) return CheckLineAmount(amount, paymentCode);
-    return CheckLineAmount((-*held).toString(), paymentCode);
+    if (!held) return CheckLineAmount(amount, paymentCode, rules);
+    return CheckLineAmount((-*held).toString(), paymentCode, rules);
 }
 
 std::optional<EntryMessage> checkMoney(const QString& amount, const QString& paymentCode)
@@ -34,7 +35,7 @@ std::optional<EntryMessage> checkMoney(const QString& amount, const QString& pay
 
 } // namespace
 
-std::optional<SaveRefusal> CheckLinesToSave(const ReceiptEntry& entry)
+std::optional<SaveRefusal> CheckLinesToSave(const ReceiptEntry& entry, const PaymentCodeRules& rules)
 {
     const QString& code = entry.paymentCode;
     if (entry.slips) {
@@ -46,7 +47,7 @@ std::optional<SaveRefusal> CheckLinesToSave(const ReceiptEntry& entry)
             // to be money.  The walk-in purchase's line sums its items.
             const bool typed = slips.TextMatrix(r, SlipCol::Mark) != "*" && !entry.cashItemMode;
             const std::optional<EntryMessage> refused =
-                typed ? checkTypedAmount(amount, slips.TextMatrix(r, SlipCol::DrCr) == "C", code)
+                typed ? checkTypedAmount(amount, slips.TextMatrix(r, SlipCol::DrCr) == "C", code, rules)
                       : checkMoney(amount, code);
             if (refused) return lineRefusal("Line", r, *refused);
         }

@@ -14,9 +14,6 @@
 
 namespace payment {
 
-// The box a refusal sends the cashier back to (None: the focus stays).
-enum class PaymentBox { None, CashAmount, CashTendered, CheckAmount, CardAmount };
-
 struct SaveRefusal
 {
     EntryMessage message;
@@ -26,8 +23,8 @@ struct SaveRefusal
 // Every line the payment holds (a slip row with a reference, or in cash-item
 // mode an item typed for the walk-in payor): its amount must be money; on a
 // typed line it must pass the amount box's check (above zero; a credit line
-// holds it negated).  The message names the line.
-std::optional<SaveRefusal> CheckLinesToSave(const ReceiptEntry& entry);
+// holds it negated, by the screen's `rules`).  The message names the line.
+std::optional<SaveRefusal> CheckLinesToSave(const ReceiptEntry& entry, const PaymentCodeRules& rules = {});
 
 // The cash, check and card amounts: blank or money, the check and card
 // amounts above zero; the message is the box's own.

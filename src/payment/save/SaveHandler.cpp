@@ -37,6 +37,17 @@ QString NotSavedMessageFor(const SaveResult& result)
     return NotSavedMessage;
 }
 
+std::unique_ptr<ReceiptSave> ReceiptSaveScreen::Save(const ReceiptEntry& entry, db::ConnectionPtr connection,
+                                                     ReceiptNumbering& numbering, const LinePosters& posters)
+{
+    return std::make_unique<ReceiptSave>(entry, std::move(connection), numbering, posters);
+}
+
+bool ReceiptSaveScreen::OneLineNeedsNoSlip(const QString& code) const
+{
+    return code.startsWith("OT") || code.startsWith('P') || code.startsWith('D');
+}
+
 bool SaveHandler::checksPass(const ReceiptEntry& entry)
 {
     auto refuse = [this](const SaveRefusal& refusal) {
@@ -50,7 +61,7 @@ bool SaveHandler::checksPass(const ReceiptEntry& entry)
         return false;
     }
     // What a keystroke after a box's own check could have left behind.
-    if (const auto refused = CheckLinesToSave(entry)) return refuse(*refused);
+    if (const auto refused = CheckLinesToSave(entry, m_screen.CodeRules())) return refuse(*refused);
     if (const auto refused = CheckPaymentBoxes(entry)) return refuse(*refused);
     auto totalsDiffer = [] {
         ui::MsgBox("Total Payment should not be greater or lesser than Total Amount Of Charges", ui::Buttons::OKOnly,
@@ -64,8 +75,8 @@ bool SaveHandler::checksPass(const ReceiptEntry& entry)
         return false;
     }
     const QString& code = entry.paymentCode;
-    if (entry.slips && entry.slips->Rows() == 2 && !code.startsWith("OT") && !code.startsWith('P')
-        && !code.startsWith('D') && entry.slips->TextMatrix(1, SlipCol::Reference).trimmed().isEmpty()) {
+    if (entry.slips && entry.slips->Rows() == 2 && !m_screen.OneLineNeedsNoSlip(code)
+        && entry.slips->TextMatrix(1, SlipCol::Reference).trimmed().isEmpty()) {
         ui::MsgBox("Please enter the charge slip to be paid.", ui::Buttons::OKOnly, ui::Icon::Information);
         m_screen.FocusChargeSlip();
         return false;
@@ -110,8 +121,8 @@ std::optional<SaveResult> SaveHandler::Run()
         m_screen.ShowPrinterPrompt(entry.vatChosen ? "VAT" : entry.nonVatChosen ? "Non-VAT" : QString());
 
     const std::unique_ptr<ReceiptNumbering> numbering = m_screen.Numbering(entry);
-    ReceiptSave save(entry, m_screen.EntryConnection(), *numbering, m_posters);
-    SaveResult result = save.SaveReceipt();
+    const std::unique_ptr<ReceiptSave> save = m_screen.Save(entry, m_screen.EntryConnection(), *numbering, m_posters);
+    SaveResult result = save->SaveReceipt();
 
     switch (result.outcome) {
     case SaveOutcome::NotSaved:
@@ -119,6 +130,9 @@ std::optional<SaveResult> SaveHandler::Run()
         // Nothing was stored either way (the transaction did not open, or
         // it was rolled back): the cashier saves again.
         ui::MsgBox(NotSavedMessageFor(result), ui::Buttons::OKOnly, ui::Icon::Exclamation);
+        break;
+    case SaveOutcome::Refused:
+        // The admission warning said it all; the entry stays to be put right.
         break;
     case SaveOutcome::SavedNotPrinted:
         // Stored: the payment must not be saved a second time.

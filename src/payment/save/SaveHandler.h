@@ -1,9 +1,10 @@
 #pragma once
-// The Save of a payment screen (its Save button and F2): the checks of the
-// entry, the receipt number still free, the printer prompt of separate VAT
-// receipts, the save itself and what the cashier sees after it.  The screen
-// is reached through ReceiptSaveScreen, so the handler runs against the real
-// screen or a stand-in, and the screen hands it its number series.
+// The Save of a payment screen (its Save button; F2 too on the cash-
+// transaction screen): the checks of the entry, the receipt number still
+// free, the screen's printer prompt, the save itself and what the cashier
+// sees after it.  The screen is reached through ReceiptSaveScreen, so the
+// handler runs against the real screen or a stand-in, and the screen hands
+// it its number series, its save and what it does differently.
 
 #include "payment/PaymentModes.h"
 #include "ReceiptSave.h"
@@ -27,6 +28,13 @@ public:
     // The screen's number series for this save, over copies of the
     // terminal's counters taken now.
     virtual std::unique_ptr<ReceiptNumbering> Numbering(const ReceiptEntry& entry) = 0;
+    // The screen's save of the entry (by default the cash-transaction
+    // screen's).
+    virtual std::unique_ptr<ReceiptSave> Save(const ReceiptEntry& entry, db::ConnectionPtr connection,
+                                              ReceiptNumbering& numbering, const LinePosters& posters);
+    // Whether a payment code spares a payment of one line its slip reference
+    // (the cash-transaction screen: "OT", "P" and "D").
+    virtual bool OneLineNeedsNoSlip(const QString& paymentCode) const;
     virtual void DisableTotalAmount() = 0;
     // The payor box enabled, unlocked and focused.
     virtual void FocusPayor() = 0;
@@ -36,14 +44,19 @@ public:
     // The next free number of the series the screen shows.
     virtual QString FindNextReceiptNumber() = 0;
     // The change dialog with "Please set your printer to >>>" and the series
-    // ("VAT", "Non-VAT" or empty).
-    virtual void ShowPrinterPrompt(const QString& series) = 0;
-    // The change dialog with the change due.
-    virtual void ShowChange() = 0;
+    // ("VAT", "Non-VAT" or empty), asked for when the hospital keeps
+    // separate VAT receipts; a screen without that choice shows nothing.
+    virtual void ShowPrinterPrompt(const QString& /*series*/) {}
+    // The change dialog with the change due, after a stored receipt; a
+    // screen without one shows nothing.
+    virtual void ShowChange() {}
     // After a stored receipt: the screen cleared for the next payment with
     // the next free number, the payment code focused.
     virtual void ResetForNextPayment() = 0;
-    virtual void SetCashItemMode(bool on) = 0;
+    virtual void SetCashItemMode(bool /*on*/) {}
+    // Where the screen's payment codes differ in what a line's amount holds
+    // (the cash-transaction screen's rules by default).
+    virtual PaymentCodeRules CodeRules() const { return {}; }
     // What the screen asks of the cash tendered (the cash-transaction
     // screen: that it covers the cash amount).
     virtual TenderRules Tendering() { return {}; }

@@ -20,11 +20,17 @@ void SaveManualLine(ReceiptSave& save, int row, const QString& receiptNumber)
     const QString reference = line(SlipCol::Reference);
     const QString code = line(SlipCol::Code);
     const QString description = line(SlipCol::Description);
-    const QString netText = line(SlipCol::Net);
-    if (!text::IsNumeric(netText))
-        throw std::runtime_error(QString("The net amount \"%1\" of line %2 is not a number")
-                                     .arg(netText).arg(row).toStdString());
-    const db::Currency net = text::ToCurrency(netText);
+    // A manual receipt's line record carries no net (0), so its net is not
+    // read; a cash receipt's must be a number.
+    const bool manual = save.Rules() == PostingRules::Manual;
+    db::Currency net;
+    if (!manual) {
+        const QString netText = line(SlipCol::Net);
+        if (!text::IsNumeric(netText))
+            throw std::runtime_error(QString("The net amount \"%1\" of line %2 is not a number")
+                                         .arg(netText).arg(row).toStdString());
+        net = text::ToCurrency(netText);
+    }
     const db::Currency amount = posting::Money(line(SlipCol::Amount));
     const QString discountCode = line(SlipCol::DiscCode);
     const db::Currency discount = posting::Money(line(SlipCol::DiscAmount));
@@ -62,7 +68,7 @@ void SaveManualLine(ReceiptSave& save, int row, const QString& receiptNumber)
                                                               discountReference, 0, reference, paymentLetter, "Y",
                                                               "N", 0, QString()));
     save.Execute(services::StockCard::BuildSaveOPDSlipSQL(
-        discountCode, receiptNumber, discountCode == "FD" ? item.trimmed() : QString(), 0, "D", payor,
+        discountCode, receiptNumber, !manual && discountCode == "FD" ? item.trimmed() : QString(), 0, "D", payor,
         -discount.toDouble(), user, collectionDate, discountReference, 0, reference, paymentLetter, "Y", "N", 0,
         QString()));
     save.Printer().AddDetail("D", reference, posting::DiscountClassName(discountClass), -discount, receiptNumber,

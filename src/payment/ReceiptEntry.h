@@ -1,0 +1,67 @@
+#pragma once
+// The payment as a payment screen holds it when Save is pressed: a plain
+// struct and the grid models, no widgets, so the save and its checks run
+// against the real screen or a stand-in.
+
+#include "TextGrid.h"
+
+#include "platform/db/Currency.h"
+
+#include <QDate>
+#include <QString>
+
+namespace payment {
+
+// The payment as the screen holds it when Save is pressed.
+struct ReceiptEntry
+{
+    QString payor;             // txtPatientName
+    QString receiptNumber;     // txtRefNum
+    QString paymentCode;       // cboPaymentCode's text
+    QString idNum;             // txtIDNum
+    QString accountNum;        // txtAccountNum (account or hospital number)
+    QString accountName;       // txtAccountName (company or account name)
+    QString totalAmount;       // txtTotalAmount ("Total Amount Of Charges")
+    QString totalPayment;      // txtTotalPayment
+    QString cashAmount;        // txtCashAmount
+    QString cashTendered;      // txtCashTendered
+    QString checkAmount;       // txtCheckAmount
+    QString checkNum;          // txtCheckNum
+    QString draweeBank;        // txtDraweeBank
+    QDate checkDate;           // dtpCheckDate
+    QString cardAmount;        // txtCardAmount
+    QString card;              // cboCard's text
+    QString approval;          // txtApproval
+    QDate cardDate;            // dtpCardDate
+    QString discount;          // txtDiscount (overall discount amount)
+    QString discountType;      // cboDiscount's text
+    bool vatChosen = false;    // optVat
+    bool nonVatChosen = true;  // optNonVat
+    // The payor's details, read by the posters of account payments and by
+    // the printout of a manual receipt.
+    QString transCode;         // txtTransCode
+    QString payorRoomID;       // PayorRoomID: the payor's room
+    QString payorHospnum;      // PayorHospnum: the payor's hospital number
+    QString payorAddress;      // PayorAddress
+    QString payorCompany;      // PayorCompany
+    QString payorDcrDate;      // PayorDcrDate: the payor's discharge date
+    QString depositTypeCode;   // DepositTypeCode: the deposit type chosen, if any
+
+    const TextGrid* slips = nullptr;            // grdSlips (heading row 0)
+    const TextGrid* items = nullptr;            // grdPentry (heading row 0)
+    const TextGrid* appliedReceipts = nullptr;  // grdTR (no heading row)
+
+    // Typed lines of a walk-in payor with a hospital number are items to be
+    // assessed (the first such line only; see Dispatch).
+    bool cashItemMode = false;
+    // The slip or assessment last loaded on the screen.
+    QString slipDescription;
+    db::Currency slipManuGross;
+    db::Currency slipManuDiscount;
+};
+
+// The box a refusal of the Save sends the cashier back to (None: the focus
+// stays).
+enum class PaymentBox { None, CashAmount, CashTendered, CheckAmount, CardAmount };
+
+} // namespace payment

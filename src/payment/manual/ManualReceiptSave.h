@@ -1,0 +1,54 @@
+#pragma once
+// The save of a manual official receipt: the payment engine's save with the
+// manual rules.  Its lines go to the posters of their kind by the manual
+// dispatch (no "OT" code, no cash-item mode, no pharmacy rule) and the
+// posters follow the manual rules where they differ; no discharge notice is
+// paid; the receipt header's payment letter is the code's first letter ("V"
+// for a company payment); a receipt closed by a company payment's split is
+// an in-patient's only for a numeric ID; the admission warning is all the
+// cashier is told; and the receipt, with the payor's details, always opens in
+// the receipt viewer.
+
+#include "payment/save/ReceiptSave.h"
+
+namespace payment::manual {
+
+// What the printout of one manual receipt carries beyond the print lines.
+struct ManualPrintout
+{
+    QString roomID;        // the payor's room; none for a company payment
+    QString hospnum;       // the ID number
+    QString address, company, dcrDate;
+    QString payMode;       // "CASH"
+    QString checkNo, bank, card, approvalNumber;
+    QString cashier, userID;
+    // The particulars, with " of " and the payor for a payment code
+    // starting with "P", "D", "O" or "I"; at most 255 characters.
+    QString paymentOf;
+    double totalAmount = 0;   // the receipt's own net total
+    double cashAmount = 0, checkAmount = 0, cardAmount = 0, cashTendered = 0;
+    double changeAmount = 0;  // cash tendered less the cash amount
+};
+
+class ManualReceiptSave : public ReceiptSave
+{
+public:
+    using ReceiptSave::ReceiptSave;
+
+    PostingRules Rules() const override { return PostingRules::Manual; }
+
+    // The printout of a receipt whose net total is `netTotal`, after the
+    // particulars were built (that is, once the save has run).
+    ManualPrintout Printout(db::Currency netTotal) const;
+
+protected:
+    void WriteDischargeNotice() override {}
+    SaveOutcome AdmissionRefusal() const override { return SaveOutcome::Refused; }
+    QString MasterPaymentLetter() const override;
+    QString MasterInOut(bool closingSplit) const override;
+    bool PrintsDirect(bool) const override { return false; }
+    void FillPrintout(printing::clsReceiptPrinting& printer, const QString& receiptNumber,
+                      db::Currency netTotal) override;
+};
+
+} // namespace payment::manual

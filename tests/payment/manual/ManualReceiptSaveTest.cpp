@@ -1,0 +1,431 @@
+// The save of a manual official receipt behind the screen: every statement
+// of a complete save failing in turn, the commit that takes effect but
+// reports an error, a crash between the database files' commits, the Save
+// button's checks and questions, the admission warnings, the numbering, the
+// dispatch and the printout of the manual rules.
+#include "ManualSaveWorld.h"
+
+#include "platform/ui/ProgramTitle.h"
+#include "support/JournalFault.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace manualsave;
+
+namespace {
+
+const QStringList savedDone = {"disable total", "number OR00301M", "reset"};
+
+// Every statement from the handler's look-up to the commit fails in turn,
+// outright, and every checked statement of the screen's connection in turn
+// leaves a message, and fails after it ran: nothing is stored, the manual
+// counter stays in the server and in memory, the cashier is told to save
+// again, and saving again issues the same number.
+TEST(ManualReceiptSave, EachStatementFailingLeavesNothingAndTheRetryKeepsTheNumber)
+{
+    enum class Mode { Outright, ByMessage, AfterRunning };
+    struct Fault
+    {
+        int n;
+        Mode mode;
+        QString sql;
+    };
+    std::vector<Fault> faults;
+    {
+        ManualSaveWorld world;
+        world.screen.completePayment();
+        MessageBoxScript boxes;
+        testsupport::Recorder rec;
+        ASSERT_EQ(world.save()->outcome, SaveOutcome::Saved);
+        const int entry = world.screen.connection->id();
+        const auto& all = rec.statements();
+        for (size_t i = 0; i < all.size(); ++i) {
+            faults.push_back({int(i) + 1, Mode::Outright, all[i].sql});
+            const bool checked = all[i].connectionId == entry && all[i].inTransaction
+                                 && !all[i].sql.endsWith("TRANSACTION");
+            if (checked) {
+                faults.push_back({int(i) + 1, Mode::ByMessage, all[i].sql});
+                faults.push_back({int(i) + 1, Mode::AfterRunning, all[i].sql});
+            }
+            if (all[i].sql == "COMMIT TRANSACTION") break;
+        }
+        ASSERT_GT(faults.size(), 30u);
+    }
+
+    for (const Fault& f : faults) {
+        const char* how[] = {"", " by message", " after running"};
+        SCOPED_TRACE(QString("statement %1%2: %3").arg(f.n).arg(how[int(f.mode)], f.sql).toStdString());
+        ManualSaveWorld world;
+        world.screen.completePayment();
+        MessageBoxScript boxes;
+        auto rec = std::make_unique<testsupport::Recorder>();
+        switch (f.mode) {
+        case Mode::Outright: rec->failAt(f.n); break;
+        case Mode::ByMessage: rec->messageAt(f.n, "Simulated message"); break;
+        case Mode::AfterRunning:
+            rec->failAfter(QRegularExpression("^" + QRegularExpression::escape(f.sql) + "$"));
+            break;
+        }
+
+        const auto failed = world.save();
+        EXPECT_FALSE(failed && failed->outcome == SaveOutcome::Saved);
+        EXPECT_EQ(boxes.texts(), QStringList({NotSavedMessage}));
+        EXPECT_EQ(storedCounts(world.server(), "OR00300M"), storedNothing);
+        EXPECT_EQ(world.counter(), "300 memory 300");
+        EXPECT_EQ(world.screen.entry.receiptNumber, "OR00300M");
+        EXPECT_EQ(world.viewed, 0);
+
+        rec.reset();
+        const auto retry = world.save();
+        ASSERT_TRUE(retry);
+        EXPECT_EQ(retry->outcome, SaveOutcome::Saved);
+        EXPECT_EQ(retry->receipts, QStringList({"OR00300M"}));
+        EXPECT_EQ(storedCounts(world.server(), "OR00300M"), storedWhole);
+        EXPECT_EQ(world.counter(), "301 memory 301");
+    }
+}
+
+// The commit takes effect and then reports an error: through the recorder,
+// and for real with the super-journal deleted before the I/O error is
+// reported.  The receipt is read back, found stored, and counted once.
+TEST(ManualReceiptSave, ACommitThatTakesEffectButFailsIsFoundStoredAndCountedOnce)
+{
+    enum class Fault { RecorderAfterCommit, SuperJournalDeletedThenIoError };
+    for (Fault fault : {Fault::RecorderAfterCommit, Fault::SuperJournalDeletedThenIoError}) {
+        SCOPED_TRACE(fault == Fault::RecorderAfterCommit ? "recorder" : "I/O error");
+        ManualSaveWorld world;
+        world.screen.completePayment();
+        MessageBoxScript boxes;
+        testsupport::Recorder rec;
+        std::unique_ptr<testsupport::JournalFault> io;
+        if (fault == Fault::RecorderAfterCommit) {
+            rec.failAfter(QRegularExpression("^COMMIT TRANSACTION$"));
+        } else {
+            io = std::make_unique<testsupport::JournalFault>(1, testsupport::JournalFault::Mode::FailAfterDeleting);
+            world.screen.connection = world.server().connect();
+        }
+        const auto result = world.save();
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->outcome, SaveOutcome::Saved) << result->error.toStdString();
+        io.reset();
+        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
+        EXPECT_EQ(world.screen.done, savedDone);
+        EXPECT_EQ(storedCounts(world.server(), "OR00300M"), storedWhole);
+        EXPECT_EQ(world.counter(), "301 memory 301");
+        EXPECT_EQ(world.viewed, 1);
+    }
+}
+
+// A child process saves the receipt and dies at the nth journal deletion of
+// its commit, for every n the commit makes: the receipt is in every file it
+// writes or in none, and the stored counter goes with it.
+TEST(ManualReceiptSave, ACrashBetweenTheFilesCommitsKeepsAllOrNothing)
+{
+    QStringList outcomes;
+    for (int n = 1; n < 20; ++n) {
+        SCOPED_TRACE(n);
+        ManualSaveWorld world;
+        world.screen.completePayment();
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            MessageBoxScript boxes;
+            testsupport::JournalFault crash(n, testsupport::JournalFault::Mode::ExitBefore);
+            world.screen.connection = world.server().connect();
+            session::Working().DBConnection = world.server().connect();
+            world.save();
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        const QString stored = storedCounts(world.server(), "OR00300M");
+        const QString counter = world.counter().section(' ', 0, 0);
+        EXPECT_TRUE((stored == storedWhole && counter == "301") || (stored == storedNothing && counter == "300"))
+            << stored.toStdString() << " counter " << counter.toStdString();
+        if (WEXITSTATUS(status) == 0) break;
+        ASSERT_EQ(WEXITSTATUS(status), testsupport::JournalFault::ExitCode);
+        outcomes << (stored == storedWhole ? "whole" : "none");
+    }
+    // Before the commit point nothing is kept, after it everything.
+    ASSERT_GE(outcomes.size(), 2);
+    EXPECT_EQ(outcomes[0], "none");
+    EXPECT_EQ(outcomes[1], "whole");
+}
+
+TEST(ManualReceiptSave, APrintFailureAfterTheCommitSaysSavedAndNeverNotSaved)
+{
+    ManualSaveWorld world;
+    world.screen.completePayment();
+    MessageBoxScript boxes;
+    testsupport::Recorder rec;
+    rec.failMatching(QRegularExpression("spCash_SaveDumpTableVESK"));
+    const auto result = world.save();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->outcome, SaveOutcome::SavedNotPrinted);
+    EXPECT_EQ(boxes.texts(), QStringList({NotPrintedMessage({"OR00300M"})}));
+    EXPECT_EQ(storedCounts(world.server(), "OR00300M"), storedWhole);
+    EXPECT_EQ(world.counter(), "301 memory 301");
+    EXPECT_EQ(world.screen.done, savedDone);
+}
+
+// ---------------------------------------------------------------- the Save button
+
+TEST(ManualReceiptSave, TheSaveButtonsChecksQuestionsAndAdmissionWarnings)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(FakeManualScreen&)> change;
+        QStringList messages;
+        QStringList done;
+        bool saved;
+    };
+    auto oneLineWithoutSlip = [](const QString& code) {
+        return [code](FakeManualScreen& s) {
+            s.entry.paymentCode = code;
+            s.slips.SetRows(2);
+            s.slips.SetTextMatrix(1, SlipCol::Reference, " ");
+            s.slips.SetTextMatrix(1, SlipCol::Mark, "*");
+            s.entry.totalAmount = s.entry.totalPayment = s.entry.cashAmount = "400.00";
+            s.entry.cashTendered.clear();
+            s.entry.cardAmount.clear();
+        };
+    };
+    const std::vector<Case> cases = {
+        {"payor of blanks", [](FakeManualScreen& s) { s.entry.payor = "  "; },
+         {"Please type the payor's name."}, {"disable total", "focus payor"}, false},
+        {"totals differ as numbers", [](FakeManualScreen& s) { s.entry.totalPayment = "1050.01"; },
+         {"Total Payment should not be greater or lesser than Total Amount Of Charges"}, {"disable total"}, false},
+        {"totals written differently are equal", [](FakeManualScreen& s) { s.entry.totalPayment = "1050"; },
+         {}, savedDone, true},
+        {"no mode of payment",
+         [](FakeManualScreen& s) { s.entry.cashAmount = s.entry.checkAmount = s.entry.cardAmount = ""; },
+         {"Please Input Any Of The Mode Of Payment."}, {"disable total"}, false},
+        {"one line without its slip", oneLineWithoutSlip("CA - CASH TRANS/OPD"),
+         {"Please enter the charge slip to be paid."}, {"disable total", "focus slip"}, false},
+        {"a partial payment's one line needs no slip", oneLineWithoutSlip("PARTIAL PAYMENT"), {}, savedDone, true},
+        {"a deposit's one line needs no slip", oneLineWithoutSlip("DEPOSIT"), {}, savedDone, true},
+        {"number taken, No", [](FakeManualScreen& s) { s.entry.receiptNumber = "OR00299M"; },
+         {"OR00299M was already used by Pedro Reyes\r\nDo you want to proceed to the next OR?"},
+         {"disable total"}, false},
+        {"number taken, Yes", [](FakeManualScreen& s) { s.entry.receiptNumber = "OR00299M"; },
+         {"OR00299M was already used by Pedro Reyes\r\nDo you want to proceed to the next OR?"},
+         {"disable total", "number OR00300M", "number OR00301M", "reset"}, true},
+        {"in-patient code, walk-in payor", [](FakeManualScreen& s) { s.entry.paymentCode = "CI - CASH TRANS/INPATIENT"; },
+         {}, savedDone, true},
+        {"in-patient code, out-patient ID",
+         [](FakeManualScreen& s) {
+             s.entry.paymentCode = "CI - CASH TRANS/INPATIENT";
+             s.entry.idNum = "O260001";
+         },
+         {"Warning, Admission number is for outpatient."}, {"disable total"}, false},
+        {"out-patient code, numeric ID", [](FakeManualScreen& s) { s.entry.idNum = "260001"; },
+         {"Warning, Admission number is for inpatient."}, {"disable total"}, false},
+        // The in-patient code keeps a credit line's amount as typed.
+        {"an in-patient's credit line",
+         [](FakeManualScreen& s) {
+             s.entry.paymentCode = "CI - CASH TRANS/INPATIENT";
+             s.line(1, {{SlipCol::DrCr, "C"}});
+         },
+         {}, savedDone, true},
+        {"a line kind without a poster", [](FakeManualScreen& s) { s.slips.SetTextMatrix(2, SlipCol::FromCharge, ""); },
+         {NotSavedMessage}, {"disable total"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ManualSaveWorld world({"INSERT INTO billing..tbCashORMaster (RefNum, Amount, UserID, Status) "
+                               "VALUES ('OR00299M', 10, 'C02', '')"});
+        world.screen.completePayment();
+        c.change(world.screen);
+        MessageBoxScript boxes;
+        if (QString(c.name).startsWith("number taken"))
+            boxes.answerNext(QString(c.name).endsWith("Yes") ? ui::Answer::Yes : ui::Answer::No);
+        const auto result = world.save();
+        QStringList shown = boxes.texts();
+        EXPECT_EQ(shown, c.messages);
+        EXPECT_EQ(world.screen.done, c.done);
+        EXPECT_EQ(world.server().count("select * from billing..tbCashORMaster where RefNum like 'OR%' "
+                                       "and UserID = 'C01'"),
+                  c.saved ? 1 : 0);
+        if (c.messages.value(0).startsWith("Warning")) {
+            EXPECT_EQ(result->outcome, SaveOutcome::Refused);
+            EXPECT_EQ(boxes.last().icon, ui::Icon::None);
+            EXPECT_EQ(boxes.last().title, ui::ProgramTitle());
+            EXPECT_EQ(storedCounts(world.server(), "OR00300M"), storedNothing);
+        }
+    }
+}
+
+// The header of a receipt under the in-patient code: in-patient, payment
+// letter "C"; under a company payment, "V".
+TEST(ManualReceiptSave, TheHeadersPaymentLetterIsTheCodesFirstLetter)
+{
+    for (const auto& [code, idNum, letters] :
+         {std::tuple{"CI - CASH TRANS/INPATIENT", "CASH", "'I', 'C'"}, std::tuple{"COMPANY PAYMENT", "C002", "'O', 'V'"}}) {
+        SCOPED_TRACE(code);
+        ManualSaveWorld world;
+        world.screen.completePayment();
+        world.screen.entry.paymentCode = code;
+        world.screen.entry.idNum = idNum;
+        MessageBoxScript boxes;
+        testsupport::Recorder rec;
+        ASSERT_EQ(world.save()->outcome, SaveOutcome::Saved);
+        const QStringList master = rec.matching(QRegularExpression("spCash_SaveOR_Master"));
+        ASSERT_EQ(master.size(), 1);
+        EXPECT_TRUE(master[0].contains(QString("'ANA O`NEIL', ") + letters + ",")) << master[0].toStdString();
+    }
+}
+
+// A company payment of twelve lines is two receipts in one transaction, each
+// with its own counter store and header, both in the viewer.
+TEST(ManualReceiptSave, ACompanyPaymentSplitsInOneTransaction)
+{
+    ManualSaveWorld world;
+    world.screen.completePayment();
+    world.screen.entry.paymentCode = "COMPANY PAYMENT";
+    world.screen.entry.idNum = "C002";
+    world.screen.entry.payorRoomID = "R-204";
+    world.screen.entry.cardAmount.clear();
+    world.screen.entry.totalAmount = world.screen.entry.totalPayment = world.screen.entry.cashAmount = "120.00";
+    world.screen.entry.cashTendered = "120.00";
+    world.screen.applied.SetRows(0);
+    InitSlipGrid(world.screen.slips, SlipColumns());
+    for (int r = 1; r <= 12; ++r)
+        world.screen.line(r, {{SlipCol::Mark, "*"}, {SlipCol::Reference, QString("HB%1").arg(r, 3, 10, QChar('0'))},
+                              {SlipCol::Net, "10.00"}, {SlipCol::Amount, "10.00"}});
+    MessageBoxScript boxes;
+    testsupport::Recorder rec;
+    const auto result = world.save();
+    ASSERT_EQ(result->outcome, SaveOutcome::Saved) << result->error.toStdString();
+    EXPECT_EQ(result->receipts, QStringList({"OR00300M", "OR00301M"}));
+    EXPECT_EQ(rec.matching(QRegularExpression("^(BEGIN|COMMIT) TRANSACTION")),
+              QStringList({"BEGIN TRANSACTION", "COMMIT TRANSACTION"}));
+    const QStringList counters = rec.matching(QRegularExpression("spCash_UpdateReceipt3"));
+    ASSERT_EQ(counters.size(), 2);
+    EXPECT_TRUE(counters[0].contains("'301', 'M'"));
+    EXPECT_TRUE(counters[1].contains("'302', 'M'"));
+    EXPECT_EQ(world.server().count("select * from billing..tbCashChargeSlips where RefNum = 'OR00301M'"), 2);
+    EXPECT_EQ(world.counter(), "302 memory 302");
+    EXPECT_EQ(world.viewed, 2);
+    ASSERT_EQ(world.screen.printed.size(), 2u);
+    EXPECT_EQ(world.screen.printed[0].totalAmount, 100);
+    EXPECT_EQ(world.screen.printed[1].totalAmount, 20);
+    EXPECT_EQ(world.screen.printed[1].roomID, "");
+}
+
+// ---------------------------------------------------------------- pure parts
+
+TEST(ManualReceiptSave, DispatchByTheManualRules)
+{
+    struct Case { QString code; QString mark, package, fromCharge, idNum, source; LineKind kind; };
+    const std::vector<Case> cases = {
+        {"OTHERS", "*", "", "Y", "", "", LineKind::BillPayment},
+        {"PARTIAL PAYMENT", "*", "", "Y", "", "", LineKind::Deposit},
+        {"DEPOSIT", "", "", "", "", "", LineKind::Deposit},
+        {"LUMP SUM (COMPANY)", "*", "", "Y", "", "", LineKind::BillPayment},
+        {"COMPANY PAYMENT", "*", "", "", "", "", LineKind::CompanyPayment},
+        {"CA - CASH TRANS/OPD", "", " PK1 ", "Y", "CASH", "", LineKind::Manual},
+        {"CA - CASH TRANS/OPD", "*", " PK1 ", "Y", "", "", LineKind::Package},
+        {"CA - CASH TRANS/OPD", "*", "", "Y", "CASH", "PH", LineKind::ChargeSlip},
+        {"CA - CASH TRANS/OPD", "*", "", "", "CASH", "", LineKind::CashAssessment},
+        {"CA - CASH TRANS/OPD", "*", "", "", "O260001", "PH", LineKind::Assessment},
+    };
+    for (const Case& c : cases) {
+        TextGrid slips{1};
+        InitSlipGrid(slips, SlipColumns());
+        slips.SetTextMatrix(1, SlipCol::Mark, c.mark);
+        slips.SetTextMatrix(1, SlipCol::PackageCode, c.package);
+        slips.SetTextMatrix(1, SlipCol::FromCharge, c.fromCharge);
+        slips.SetTextMatrix(1, SlipCol::IDNum, c.idNum);
+        slips.SetTextMatrix(1, SlipCol::SourceID, c.source);
+        bool itemMode = true;   // no cash-item mode under the manual rules
+        EXPECT_EQ(ReceiptSave::Dispatch(c.code, slips, 1, itemMode, PostingRules::Manual), c.kind)
+            << c.code.toStdString() << " " << c.mark.toStdString() << c.source.toStdString();
+    }
+}
+
+// A typed line under the manual rules: no net is read (an empty one posts 0),
+// and an "FD" discount carries no item.
+TEST(ManualReceiptSave, ATypedLinesRecordsCarryNoNetAndTheDiscountNoItem)
+{
+    ManualSaveWorld world;
+    world.screen.completePayment();
+    world.screen.slips.SetTextMatrix(1, SlipCol::Net, "");
+    world.screen.slips.SetTextMatrix(1, SlipCol::DiscCode, "FD");
+    world.screen.slips.SetTextMatrix(1, SlipCol::SourceID, "DI");
+    MessageBoxScript boxes;
+    testsupport::Recorder rec;
+    ASSERT_EQ(world.save()->outcome, SaveOutcome::Saved);
+    EXPECT_EQ(rec.matching(QRegularExpression("spCash_SaveOPDTrans_Slip")),
+              QStringList({
+                  "billing..spCash_SaveOPDTrans_Slip 'ER', 'OR00300M', 'ER001', '0', 'D', 'ANA O''NEIL', '400', "
+                  "'C01', '3/12/2026', '4-01-100', '0','ER-17','C', 'N','N', 0",
+                  "billing..spCash_SaveOPDTrans_Slip 'DI', 'OR00300M', '', '0', 'D', 'ANA O''NEIL', '100', 'C01', "
+                  "'3/12/2026', '0', '0','ER-17','C', 'Y','N', 0",
+                  "billing..spCash_SaveOPDTrans_Slip 'FD', 'OR00300M', '', '0', 'D', 'ANA O''NEIL', '-100', 'C01', "
+                  "'3/12/2026', '0', '0','ER-17','C', 'Y','N', 0",
+              }));
+}
+
+TEST(ManualReceiptSave, ThePrintoutCarriesThePayorsDetailsTheChangeAndAPaymentOfOf255)
+{
+    ManualSaveWorld world;
+    world.screen.completePayment();
+    world.screen.entry.payorRoomID = "R-204";
+    world.screen.entry.payorAddress = "3 Quay Street";
+    world.screen.entry.payorDcrDate = "03/10/2026";
+    MessageBoxScript boxes;
+    ASSERT_EQ(world.save()->outcome, SaveOutcome::Saved);
+    ASSERT_EQ(world.screen.printed.size(), 1u);
+    ManualPrintout p = world.screen.printed[0];
+    EXPECT_EQ(QStringList({p.roomID, p.hospnum, p.address, p.company, p.dcrDate, p.payMode, p.card,
+                           p.approvalNumber, p.userID, p.paymentOf}),
+              QStringList({"R-204", "CASH", "3 Quay Street", "HARBOUR SHIPPING", "03/10/2026", "CASH", "VISA",
+                           "AP-7", "C01", "ER-17; CS000305"}));
+    EXPECT_EQ(p.totalAmount, 1050);
+    EXPECT_EQ(p.cashAmount, 850);
+    EXPECT_EQ(p.cardAmount, 200);
+    EXPECT_EQ(p.cashTendered, 900);
+    EXPECT_EQ(p.changeAmount, 50);   // tendered less the cash amount
+    EXPECT_EQ(world.viewed, 1);      // in the viewer, though DirectPrint is set
+
+    // A partial payment's is "of" the payor, cut to 255 characters.
+    ManualSaveWorld partial;
+    partial.screen.completePayment();
+    partial.screen.entry.paymentCode = "PARTIAL PAYMENT";
+    partial.screen.entry.payor = QString(250, 'N');
+    ASSERT_EQ(partial.save()->outcome, SaveOutcome::Saved);
+    ASSERT_EQ(partial.screen.printed.size(), 1u);
+    EXPECT_EQ(partial.screen.printed[0].paymentOf, ("ER-17; CS000305 of " + QString(250, 'N')).left(255));
+}
+
+TEST(ManualReceiptSave, NumberingStoresTheNextManualCounterAndMovesItOnlyOnCommit)
+{
+    ManualSaveWorld world({"INSERT INTO billing..tbCashORMaster (RefNum, UserID) VALUES ('OR00301M', 'C02')",
+                           "INSERT INTO billing..tbCashORMaster (RefNum, UserID) VALUES ('OR00302M', 'C01')"});
+    session::Working().PRNumber = 125;
+    ManualReceiptNumbering numbering;
+    EXPECT_EQ(numbering.CounterStatement(),
+              "billing..spCash_UpdateReceipt3 'C01','1000','2000','1201','I','P0007','1','Maria L. Santos','O', "
+              "' 125', ' 0', '301', 'M', '50','V', ''");
+    QStringList notices;
+    EXPECT_EQ(numbering.NextReceiptNumber([&](const QString& m) { notices << m; }), "OR00303M");
+    EXPECT_EQ(notices, QStringList({"OR00301M was already used by Pedro Reyes",
+                                    "OR00302M was already used by Maria L. Santos"}));
+    EXPECT_EQ(session::Working().ManualORNumber, 300);
+    numbering.Commit();
+    EXPECT_EQ(session::Working().ManualORNumber, 303);
+
+    // The series writes at least five digits and cuts none.
+    double counter = 123456;
+    EXPECT_EQ(ManualSeries(counter).Current(), "OR123456M");
+    counter = 7;
+    EXPECT_EQ(ManualSeries(counter).Current(), "OR00007M");
+}
+
+} // namespace

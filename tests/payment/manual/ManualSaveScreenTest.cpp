@@ -1,0 +1,291 @@
+// A manual receipt saved on the real screen, as a cashier completes one: a
+// walk-in payor under "CA", a typed emergency-room fee with a class discount,
+// an out-patient's X-ray charge slip, a temporary receipt applied, a card and
+// cash; the Save button stores it in one transaction with the manual
+// series, opens it in the receipt viewer and clears the screen for the next
+// manual number.  The lines go into the grids the way the slip box and the
+// line boxes leave them (each through one step below, to become keystrokes
+// once those boxes are built).
+#include "payment/manual/frmManualOREntry.h"
+
+#include "platform/report/ReportPrinter.h"
+#include "platform/text/Format.h"
+#include "session/WorkingValues.h"
+#include "printing/PrintingTestSupport.h"
+#include "support/MessageBoxScript.h"
+#include "support/Recorder.h"
+#include "support/TestServer.h"
+
+#include "../../services/CurrentUserFixture.h"
+#include "../../services/PrintQString.h"
+#include "../PaymentScreenDriver.h"
+#include "ManualTerminal.h"
+
+#include <QComboBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace payment;
+using namespace payment::manual;
+
+namespace {
+
+class ManualSaveScreen : public ::testing::Test, protected paymenttest::PaymentScreenDriver<frmManualOREntry>
+{
+protected:
+    testsupport::TestServer server{{
+        "INSERT INTO billing..tbCashORMaster (RefNum, Amount, UserID, Status) VALUES ('PR0000901I', 300, '1001', '')",
+        "INSERT INTO billing..tbCashChargeSlipMaster (SlipNum, SlipDate, Name, IDNum, HospNum, DepartmentID, "
+        "AccountCode, Status) VALUES ('CS000305', '03/11/2026', 'NAVARRO, PEDRO', 'O260001', 'H000103', 'XR', 'D', '')",
+        "INSERT INTO billing..tbCashChargeSlipDetail (SlipNum, RevenueID, ItemID, Description, Quantity, Amount, "
+        "RequestDocID, Communication, QFSProc) VALUES ('CS000305', 'XR', 'XR001', 'CHEST PA', 1, 450, 'D002', 1, 'N')",
+        "INSERT INTO billing..tbCashChargeSlipDetail (SlipNum, RevenueID, ItemID, Description, Quantity, Amount, "
+        "RequestDocID, Communication, QFSProc) VALUES ('CS000305', 'XR', 'XR002', 'SKULL AP', 1, 200, 'D002', 1, 'N')",
+        "INSERT INTO station..tbNurseDischargeNotice (IDNum, NoticeDate) VALUES ('O260001', '03/11/2026')",
+    }, true};
+    testsupport::CurrentUserFixture user{"1001", server};
+    MessageBoxScript boxes;
+    QTemporaryDir pdfs;
+
+    void SetUp() override
+    {
+        manualtest::useDemoTerminal();
+        // The rest of the demo terminal's record, as start-up reads it.
+        session::WorkingValues& w = session::Working();
+        w.ORFrom = 0;
+        w.ORTo = 99999999;
+        w.ORNumber = 1201;
+        w.ORSuffix = "I";
+        w.PrincipalOR = "0001200";
+        w.ReceiptType = "A";
+        w.PRNumber = 301;
+        w.DiagnosticNumber = 0;
+        w.ORNumberV = 0;
+        w.SuffixV = "V";
+        w.Shift = "1";
+        w.DirectPrint = true;   // a manual receipt opens in the viewer all the same
+        w.SeparateVATOR = true; // the manual screen asks for no VAT printer
+        w.ReportPath = printingtest::shippedReports();
+        report::SaveReportPrinterSetting("PDF:" + pdfs.path() + "/");
+    }
+    void TearDown() override
+    {
+        screen.reset();
+        report::SaveReportPrinterSetting("");
+        session::ResetWorkingValues();
+    }
+
+    TextGrid& slips() { return screen->Slips(); }
+    void setCells(int row, const std::vector<std::pair<int, QString>>& cells)
+    {
+        if (slips().Rows() <= row) slips().SetRows(row + 1);
+        for (const auto& [column, text] : cells) slips().SetTextMatrix(row, column, text);
+    }
+    // Types into a box and leaves it for a field that runs no check.
+    void type(const char* name, const QString& text)
+    {
+        QLineEdit* b = box(name);
+        b->setFocus();
+        settle();
+        b->clear();
+        QTest::keyClicks(b, text);
+        field<QPlainTextEdit>("txtParticulars")->setFocus();
+        settle();
+    }
+
+    // The payor as the payor look-ups leave a walk-in payor, with the
+    // details they keep.
+    void enterPayor(const QString& name)
+    {
+        box("txtPatientName")->setText(name);
+        box("txtIDNum")->setText("CASH");
+        screen->PayorAddress = "3 Quay Street";
+    }
+    // Line 1, keyed by transaction code: what the line boxes write, then
+    // the class chosen from the list and 20 percent typed.
+    void enterTypedLine()
+    {
+        setCells(1, {{SlipCol::Reference, "ER-17"}, {SlipCol::Code, "ER"},
+                     {SlipCol::Description, "EMERGENCY ROOM FEE"}, {SlipCol::Amount, "500.00"},
+                     {SlipCol::AccountCode, "4-01-100"}, {SlipCol::ItemID, "ER001"}, {SlipCol::DrCr, "D"},
+                     {SlipCol::Group, "ER"}, {SlipCol::SourceID, "ER"}, {SlipCol::FeeWithTax, "N"},
+                     {SlipCol::FeeSecondFlag, "N"}});
+        // The boxes hold what the line holds, as the line-code checks leave
+        // them (the particulars' check writes its box back into the line).
+        field<QPlainTextEdit>("txtParticulars")->setPlainText("EMERGENCY ROOM FEE");
+        box("txtAccountCode")->setText("4-01-100");
+        screen->SelectDiscountClass("C1-MSS CLASS C1");
+        type("txtPercent", "20");
+    }
+    // Line 2, the charge slip as the slip box loads it and writes its line.
+    void enterChargeSlip(const QString& number)
+    {
+        setCells(2, {});
+        ASSERT_EQ(screen->LoadChargeSlip(number), SlipLoad::Loaded);
+        const LoadedSlip& slip = screen->LoadedValues();
+        setCells(2, {{SlipCol::Mark, "*"}, {SlipCol::Reference, slip.Ref},
+                     {SlipCol::Description, slip.Description + " " + slip.Ref},
+                     {SlipCol::Amount, text::FormatNumber(slip.Amount)}, {SlipCol::DiscAmount, "0.00"},
+                     {SlipCol::AccountCode, slip.AccountCode}, {SlipCol::FromCharge, slip.FromCharge},
+                     {SlipCol::IDNum, slip.IDNum}, {SlipCol::SourceID, slip.DepartmentID}});
+        screen->ComputeLineTotals(2);
+    }
+    void applyTemporaryReceipt(const QString& number)
+    {
+        QLineEdit* search = box("txtSearch");
+        search->setFocus();
+        search->setText(number);
+        QTest::keyClick(search, Qt::Key_Return);
+        settle();
+    }
+    QStringList rows(const QString& sql, const QStringList& columns) const
+    {
+        QStringList out;
+        db::Recordset rs = server.connect()->OpenRecordset(sql);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QStringList cells;
+            for (const QString& c : columns) cells << rs.Fields(c).Text();
+            out << cells.join('|');
+        }
+        return out;
+    }
+};
+
+const QStringList goldenSave = {
+    "BEGIN TRANSACTION",
+    // The typed line and its discount, the line's net not sent.
+    "billing..spCash_SaveOPDTrans_Slip 'ER', 'OR00801I', 'ER001', '0', 'D', 'O''NEIL, ANA', '500', '1001', "
+    "'3/12/2026', '4-01-100', '0','ER-17','C', 'N','N', 0",
+    "billing..spCash_SaveOPDTrans_Slip 'C1', 'OR00801I', '', '0', 'D', 'O''NEIL, ANA', '-100', '1001', "
+    "'3/12/2026', '4-01-100', '0','ER-17','C', 'Y','N', 0",
+    "BILLING..spCash_SaveChargeSlips4 'OR00801I', 'ER-17', 'ER', 'ER001', 500.00, 'C1', 20, 100.00, 400.00, "
+    "'4-01-100', '0001200', '1001', 'EMERGENCY ROOM FEE', 'C1-MSS CLASS C1', 'D', 'ER', '', '', 'ER', 0, 0, 0 ",
+    // The charge slip of an out-patient: one payment of its items, the mark.
+    "billing..spCash_SavePayment_Discount 'O`NEIL, ANA', '', '', '650', '1001', 'C', '', '', '', 'D', "
+    "'03/12/2026', 'O260001', 'PY', '', 'O', 'OR00801I', 'XR', 'CS000305',  0.00, '', 0.00, 'C', '', 'O260001', "
+    "'N', 'N', '', '', '',''",
+    "billing..spCash_MarkChargeSlip 'CS000305','OR00801I'",
+    "BILLING..spCash_SaveChargeSlips4 'OR00801I', 'CS000305', '', '', 650.00, '', 0, 0.00, 650.00, 'D', "
+    "'0001200', '1001', 'CHEST PA CS000305', '', '', '', 'Y', 'O260001', 'XR', 0, 0, 0 ",
+    // The counters: the OR counter (value 4) as it was, the manual one
+    // (value 12) a step further.
+    "billing..spCash_UpdateReceipt3 '1001','0','99999999','1201','I','0001200','1','Maria L. Santos','A', ' 301', "
+    "' 0', '802', 'I', '0','V', ''",
+    // Out-patient, payment letter "C"; no discharge notice follows.
+    "billing..spCash_SaveOR_Master'OR00801I', '03/12/2026', '1050', '850', '', '', '0', '', '0', '1001', 'CASH', "
+    "'', 'O`NEIL, ANA', 'O', 'C','ER-17; CS000305', '1','0001200','1', '1001', 'CHEST PA CS000305', '', "
+    "'03/12/2026', 'VISA', 'AP-7', '03/12/2026', '200', '1000', '150', 'I'",
+    "Billing..spCash_CancelPR 'PR0000901I', '1001', 'OR00801I'",
+    "BILLING..spCash_SaveCardMaster 'OR00801I', 'VISA', '03/12/2026', 200.00, '1001', 'CASH', '', 'O`NEIL, ANA', "
+    "'ER-17; CS000305', '1001', 'OR00801I'",
+    "COMMIT TRANSACTION",
+};
+
+TEST_F(ManualSaveScreen, ATypedLineAndAChargeSlipAreSavedReadBackAndTheScreenTakesTheNextNumber)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    ASSERT_EQ(box("txtRefNum")->text(), "OR00801I");
+    enterPayor("O'NEIL, ANA");
+    enterTypedLine();
+    ASSERT_NO_FATAL_FAILURE(enterChargeSlip("CS000305"));
+    applyTemporaryReceipt("PR0000901I");
+    auto* cards = field<QComboBox>("cboCard");
+    cards->setCurrentIndex(cards->findText("VISA"));
+    box("txtApproval")->setText("AP-7");
+    type("txtCardAmount", "200");
+    type("txtCashTendered", "1000");
+    ASSERT_EQ(box("txtTotalAmount")->text(), "1,050.00");
+    ASSERT_EQ(box("txtCashAmount")->text(), "850.00");
+    ASSERT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
+
+    testsupport::Recorder rec;
+    int viewed = 0;
+    {
+        printingtest::ModalCloser closer;
+        QTest::mouseClick(field<QPushButton>("cmdSave"), Qt::LeftButton);
+        viewed = closer.closed;
+    }
+    QStringList sent;
+    for (const auto& s : rec.statements())
+        if (s.connectionId == screen->EntryConnection()->id()) sent << s.sql;
+    EXPECT_EQ(sent.join("\n").toStdString(), goldenSave.join("\n").toStdString());
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
+    // The receipt viewer, though DirectPrint is set; no printer prompt, no
+    // change dialog.
+    EXPECT_EQ(viewed, 1);
+
+    // What the inquiry, the reports and the reprint read back.
+    EXPECT_EQ(rows("select Amount, CashAmount, CardAmount, CashTendered, IDNum, PaymentFrom, PaymentType, "
+                   "PrintType from billing..tbCashORMaster where RefNum = 'OR00801I'",
+                   {"Amount", "CashAmount", "CardAmount", "CashTendered", "IDNum", "PaymentFrom", "PaymentType",
+                    "PrintType"}),
+              QStringList({"1050|850|200|1000|CASH|O`NEIL, ANA|O|C"}));
+    EXPECT_EQ(rows("select ChargeSlip, Amount, DiscountAmount, NetAmount from billing..tbCashChargeSlips "
+                   "where RefNum = 'OR00801I' order by ChargeSlip",
+                   {"ChargeSlip", "Amount", "DiscountAmount", "NetAmount"}),
+              QStringList({"CS000305|650|0|650", "ER-17|500|100|400"}));
+    EXPECT_EQ(rows("select RevenueID, Amount, ChargeSlip from billing..tbCashOPDTrans where RefNum = 'OR00801I' "
+                   "order by Amount desc",
+                   {"RevenueID", "Amount", "ChargeSlip"}),
+              QStringList({"ER|500|ER-17", "C1|-100|ER-17"}));
+    EXPECT_EQ(rows("select Amount, TransCode, ChargeSlip from billing..tbBillOpDailyOut where RefNum = 'OR00801I'",
+                   {"Amount", "TransCode", "ChargeSlip"}),
+              QStringList({"650|PY|CS000305"}));
+    EXPECT_EQ(rows("select Status, RefNum from billing..tbCashChargeSlipMaster where SlipNum = 'CS000305'",
+                   {"Status", "RefNum"}),
+              QStringList({"P|OR00801I"}));
+    EXPECT_EQ(rows("select Status, AppliedOR from billing..tbCashORMaster where RefNum = 'PR0000901I'",
+                   {"Status", "AppliedOR"}),
+              QStringList({"P|OR00801I"}));
+    EXPECT_EQ(rows("select Card, Amount, Payor from billing..tbCashCardMaster where RefNum = 'OR00801I'",
+                   {"Card", "Amount", "Payor"}),
+              QStringList({"VISA|200|O`NEIL, ANA"}));
+    EXPECT_EQ(rows("select RefNum, Amount, CashMark, CheckMark, CardMark from billing..tbCashDumpOR "
+                   "where userid = '1001'",
+                   {"RefNum", "Amount", "CashMark", "CheckMark", "CardMark"}),
+              QStringList({"OR00801I|1050|*||*"}));
+    EXPECT_EQ(server.count("select * from station..tbNurseDischargeNotice where PaidDate is not null"), 0);
+    EXPECT_EQ(rows("select ManualORNumber, ORNumber from billing..tbCashReceiptTerminal where TerminalID = '1001'",
+                   {"ManualORNumber", "ORNumber"}),
+              QStringList({"802|1201"}));
+    EXPECT_EQ(session::Working().ManualORNumber, 802);
+
+    // The screen cleared for the next manual receipt.
+    EXPECT_EQ(box("txtRefNum")->text(), "OR00802I");
+    EXPECT_EQ(box("txtPatientName")->text(), "");
+    EXPECT_EQ(slips().TextMatrix(1, SlipCol::Reference), "");
+    EXPECT_EQ(screen->AppliedReceipts().Rows(), 0);
+    EXPECT_TRUE(field<QComboBox>("cboPaymentCode")->isEnabled());
+    EXPECT_TRUE(box("txtGrossAmount")->isEnabled());
+    EXPECT_EQ(box("txtTotalHospbill")->text(), "");
+    EXPECT_EQ(screen->PayorAddress, "");
+    EXPECT_FALSE(screen->IsResetting());
+}
+
+// The admission warning on the screen: the warning alone, nothing stored, the
+// entry and the number kept for the cashier to put right.
+TEST_F(ManualSaveScreen, AnAdmissionWarningKeepsTheEntryAndStoresNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    enterPayor("O'NEIL, ANA");
+    box("txtIDNum")->setText("260001");
+    enterTypedLine();
+    type("txtCashAmount", "400");
+    ASSERT_EQ(box("txtTotalPayment")->text(), "400.00");
+    QTest::mouseClick(field<QPushButton>("cmdSave"), Qt::LeftButton);
+
+    EXPECT_EQ(boxes.texts(), QStringList({"Warning, Admission number is for inpatient."}));
+    EXPECT_EQ(server.count("select * from billing..tbCashORMaster where RefNum = 'OR00801I'"), 0);
+    EXPECT_EQ(server.count("select * from billing..tbCashOPDTrans"), 0);
+    EXPECT_EQ(session::Working().ManualORNumber, 801);
+    EXPECT_EQ(box("txtRefNum")->text(), "OR00801I");
+    EXPECT_EQ(box("txtPatientName")->text(), "O'NEIL, ANA");
+    EXPECT_EQ(slips().TextMatrix(1, SlipCol::Reference), "ER-17");
+    EXPECT_FALSE(box("txtTotalAmount")->isEnabled());
+    EXPECT_EQ(screen->PayorAddress, "3 Quay Street");
+}
+
+} // namespace
