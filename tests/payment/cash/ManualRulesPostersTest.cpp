@@ -6,13 +6,13 @@
 // records read back where the cash receipt's land.
 #include "PosterWorld.h"
 
+#include "payment/save/PosterValues.h"
 #include "payment/save/SlipLinePosters.h"
 #include "payment/SlipLoader.h"
 
-#include <QFile>
-#include <QRegularExpression>
+#include "services/SqlValues.h"
 
-#include <map>
+#include <QRegularExpression>
 
 using namespace postertest;
 
@@ -149,6 +149,24 @@ Cells assessed(const QString& revenue, const QString& code, const QString& quant
 
 const QString PD = "billing..spCash_SavePayment_Discount ";
 
+// The account payments' lines: a deposit, a bill with a discount, a company's
+// bill with a discount and withholding tax.
+const Cells deposit = {{SlipCol::Mark, "*"},           {SlipCol::Reference, "DEPOSIT"},
+                       {SlipCol::Code, "DE"},          {SlipCol::Description, "DEPOSIT ON ACCOUNT"},
+                       {SlipCol::Net, "2000.00"},      {SlipCol::Amount, "2000.00"},
+                       {SlipCol::AccountCode, "2600123"}};
+const Cells bill = {
+    {SlipCol::Mark, "*"}, {SlipCol::Reference, "HB"}, {SlipCol::Code, "HB"},
+    {SlipCol::Description, "HOSPITAL BILL"}, {SlipCol::Net, "1000.00"}, {SlipCol::Amount, "1000.00"},
+    {SlipCol::DiscCode, "CD"}, {SlipCol::DiscAmount, "150.00"}, {SlipCol::AccountCode, "2600123"},
+    {SlipCol::ItemID, "ROOM"}, {SlipCol::FeeWithTax, "N"}, {SlipCol::FeeSecondFlag, "Y"},
+    {SlipCol::WithholdingTax, "0"}};
+const Cells company = {
+    {SlipCol::Mark, "*"}, {SlipCol::Reference, "2600123"}, {SlipCol::Code, "HB"},
+    {SlipCol::Description, "HOSPITAL BILL"}, {SlipCol::Net, "500.00"}, {SlipCol::Amount, "500.00"},
+    {SlipCol::DiscCode, "CD"}, {SlipCol::DiscAmount, "20"}, {SlipCol::ItemID, "ROOM"},
+    {SlipCol::WithholdingTax, "30"}};
+
 const std::vector<RulesCase>& cases()
 {
     static const Cells folqAssessment = {
@@ -166,17 +184,6 @@ const std::vector<RulesCase>& cases()
         {SlipCol::Net, "396.00"}, {SlipCol::Amount, "420.00"}, {SlipCol::AccountCode, "1-01-200"},
         {SlipCol::IDNum, "CASH"}, {SlipCol::SourceID, "LB"}, {SlipCol::DiscCode, "SC"},
         {SlipCol::DiscAmount, "24.00"}, {SlipCol::MSS, "SC-SENIOR CITIZEN"}};
-    static const Cells bill = {
-        {SlipCol::Mark, "*"}, {SlipCol::Reference, "HB"}, {SlipCol::Code, "HB"},
-        {SlipCol::Description, "HOSPITAL BILL"}, {SlipCol::Net, "1000.00"}, {SlipCol::Amount, "1000.00"},
-        {SlipCol::DiscCode, "CD"}, {SlipCol::DiscAmount, "150.00"}, {SlipCol::AccountCode, "2600123"},
-        {SlipCol::ItemID, "ROOM"}, {SlipCol::FeeWithTax, "N"}, {SlipCol::FeeSecondFlag, "Y"},
-        {SlipCol::WithholdingTax, "0"}};
-    static const Cells company = {
-        {SlipCol::Mark, "*"}, {SlipCol::Reference, "2600123"}, {SlipCol::Code, "HB"},
-        {SlipCol::Description, "HOSPITAL BILL"}, {SlipCol::Net, "500.00"}, {SlipCol::Amount, "500.00"},
-        {SlipCol::DiscCode, "CD"}, {SlipCol::DiscAmount, "20"}, {SlipCol::ItemID, "ROOM"},
-        {SlipCol::WithholdingTax, "30"}};
 
     std::vector<Cells> longWalkIn = {assessed("LB", "LB002", "1", "120.00", "", "1", "", "AS5001"),
                                      assessed("XR", "XR001", "1", "450.00", "", "2", "", "AS5001"),
@@ -463,10 +470,7 @@ const std::vector<RulesCase>& cases()
 
         // ------------------------------------------------ account payments
         {"deposit: no deposit type, the payor spelled as on the receipt",
-         LineKind::Deposit, "DE - INPATIENT DEPOSIT", " 2600123 ",
-         {{{SlipCol::Mark, "*"}, {SlipCol::Reference, "DEPOSIT"}, {SlipCol::Code, "DE"},
-           {SlipCol::Description, "DEPOSIT ON ACCOUNT"}, {SlipCol::Net, "2000.00"}, {SlipCol::Amount, "2000.00"},
-           {SlipCol::AccountCode, "2600123"}}},
+         LineKind::Deposit, "DE - INPATIENT DEPOSIT", " 2600123 ", {deposit},
          {},
          {{PD + "'ANA D''CRUZ', '', '', '2000', 'C01', 'C', 'CK-9', '', '', '2600123', '03/12/2026', "
                 "'2600123', 'DE', '', 'I', 'OR001201I', '', '',  0.00, '', 0.00, 'D', '', '2600123', 'N', 'N', "
@@ -605,6 +609,290 @@ TEST(ManualRulesPosters, GoldenStatementsAndPrintLinesUnderBothRules)
             EXPECT_TRUE(boxes.texts().isEmpty());
         }
     }
+}
+
+// ---------------------------------------------------------------- failures
+
+// The first case of the table that a poster of this kind posts.
+const RulesCase& caseOf(LineKind kind)
+{
+    return *std::find_if(cases().begin(), cases().end(), [kind](const RulesCase& c) { return c.kind == kind; });
+}
+
+// Under the manual rules every statement of the poster fails in turn:
+// outright, after it ran, and (on the save's own connection, where the save
+// reads them) by a message it leaves.  Each time the receipt is not saved,
+// nothing of it stays stored, no counter moves and nothing is printed.
+void expectEachFailureLeavesNothing(LineKind kind)
+{
+    const RulesCase& c = caseOf(kind);
+    SCOPED_TRACE(c.name);
+    std::vector<int> positions;
+    QStringList texts;   // every statement of a good save, in order
+    QString storedBefore, countersBefore;
+    {
+        RulesWorld w;
+        enter(w, c);
+        storedBefore = w.stored();
+        countersBefore = w.counters();
+        MessageBoxScript boxes;
+        testsupport::Recorder rec;
+        ASSERT_EQ(w.saveBy(PostingRules::Manual).outcome, SaveOutcome::Saved);
+        positions = posterPositions(rec, w.screen().connection->id());
+        texts = rec.texts();
+        ASSERT_GE(positions.size(), size_t(c.manual.statements.size()));
+    }
+    enum class Fault { Outright, AfterItRan, ByMessage };
+    for (int n : positions) {
+        for (Fault fault : {Fault::Outright, Fault::AfterItRan, Fault::ByMessage}) {
+            SCOPED_TRACE(QString("statement %1, %2")
+                             .arg(n)
+                             .arg(fault == Fault::Outright     ? "outright"
+                                  : fault == Fault::AfterItRan ? "after it ran"
+                                                               : "by message")
+                             .toStdString());
+            RulesWorld w;
+            enter(w, c);
+            const int entryId = w.screen().connection->id();
+            MessageBoxScript boxes;
+            testsupport::Recorder rec;
+            if (fault == Fault::Outright) rec.failAt(n);
+            if (fault == Fault::ByMessage) rec.messageAt(n, "Simulated message");
+            // The statement's text (an earlier statement of the same text
+            // fails first, which fails the save all the same).
+            if (fault == Fault::AfterItRan)
+                rec.failAfter(QRegularExpression("^" + QRegularExpression::escape(texts[n - 1]) + "$"));
+            const SaveResult result = w.saveBy(PostingRules::Manual);
+            const bool onEntry = rec.statements().size() >= size_t(n)
+                                 && rec.statements()[size_t(n) - 1].connectionId == entryId;
+            // A message left on a look-up's connection is no failure of the save.
+            if (fault == Fault::ByMessage && !onEntry) continue;
+            EXPECT_EQ(result.outcome, SaveOutcome::NotSaved);
+            EXPECT_TRUE(result.receipts.isEmpty());
+            EXPECT_EQ(w.stored(), storedBefore);
+            EXPECT_EQ(w.counters(), countersBefore);
+            EXPECT_EQ(w.world.printing.jobs.size(), 0u);
+            EXPECT_TRUE(boxes.texts().isEmpty());
+        }
+    }
+}
+
+TEST(ManualRulesFaults, AssessmentLine) { expectEachFailureLeavesNothing(LineKind::Assessment); }
+TEST(ManualRulesFaults, PackageLine) { expectEachFailureLeavesNothing(LineKind::Package); }
+TEST(ManualRulesFaults, WalkInAssessmentLine) { expectEachFailureLeavesNothing(LineKind::CashAssessment); }
+TEST(ManualRulesFaults, DepositLine) { expectEachFailureLeavesNothing(LineKind::Deposit); }
+TEST(ManualRulesFaults, BillPaymentLine) { expectEachFailureLeavesNothing(LineKind::BillPayment); }
+TEST(ManualRulesFaults, CompanyPaymentLine) { expectEachFailureLeavesNothing(LineKind::CompanyPayment); }
+
+// ---------------------------------------------------------------- the demo hospital
+
+const QString DemoReceipt = "OR001201I";
+
+// The demo hospital's look-ups, stock cards and slips, with the posters of
+// the save whose rules it posts by.
+struct DemoWorld
+{
+    SaveWorld world{demoRows()};
+    PostingRules rules;
+
+    static QStringList demoRows()
+    {
+        QStringList rows;
+        for (const char* file : {"02-startup.sql", "40-stock-card-revenues.sql", "55-slips.sql", "57-packages.sql"})
+            rows += demoStatements(file);
+        return rows.filter(QRegularExpression("^INSERT INTO (BUILD_FILE|billing)\\.\\.tb(CoRevenueCode|CashStockCard"
+                                              "Revenue|CashAssessment)",
+                                              QRegularExpression::CaseInsensitiveOption));
+    }
+
+    explicit DemoWorld(PostingRules r) : rules(r)
+    {
+        world.posters = rules == PostingRules::Manual ? ManualLinePosters() : CashLinePosters();
+        db::embedded::setServerClock([] { return QDateTime(QDate(2026, 3, 12), QTime(14, 5)); });
+        ReceiptEntry& e = world.screen.entry;
+        e.payor = "SANTOS, LIZA";
+        e.receiptNumber = DemoReceipt;
+        e.paymentCode = "CA - OUTPATIENT";
+        e.idNum = "CASH";
+        e.accountNum = "H000451";
+        e.payorRoomID = "R-204";
+        e.payorHospnum = "H000451";
+    }
+    ~DemoWorld() { db::embedded::setServerClock({}); }
+
+    // Brings the slip in on line 1 as the screens do: the loader fills the
+    // item grid, the line takes the loaded values.
+    void bringIn(const QString& number)
+    {
+        FakeScreen& s = world.screen;
+        LoadedSlip slip;
+        SlipLoader loader(*session::Working().DBConnection, s.items, slip, QString());
+        ASSERT_TRUE(loader.LoadAssessment(number, "")) << number.toStdString();
+        s.line(1, LoadedLine(slip));
+        s.entry.idNum = slip.IDNum;
+        pay(services::sql::Money(slip.Amount));
+    }
+    // A discount on the line, all of it the share of the item of this code.
+    void discount(const QString& amount, const QString& itemCode)
+    {
+        FakeScreen& s = world.screen;
+        s.line(1, {{SlipCol::DiscCode, "SC"}, {SlipCol::DiscAmount, amount}, {SlipCol::MSS, "SC-SENIOR CITIZEN"}});
+        for (int r = 1; r < s.items.Rows(); ++r)
+            if (s.items.TextMatrix(r, ItemCol::ItemCode) == itemCode) s.items.SetTextMatrix(r, ItemCol::Discount, amount);
+        const db::Currency net = posting::Money(s.slips.TextMatrix(1, SlipCol::Amount)) - posting::Money(amount);
+        s.line(1, {{SlipCol::Net, services::sql::Money(net)}});
+        pay(services::sql::Money(net));
+    }
+    // A typed account payment of one line, paid in cash.
+    void typeLine(const QString& paymentCode, const QString& idNum, const Cells& cells, const QString& paid)
+    {
+        world.screen.entry.paymentCode = paymentCode;
+        world.screen.entry.idNum = idNum;
+        world.screen.entry.transCode = "DE";
+        world.screen.line(1, cells);
+        pay(paid);
+    }
+    void pay(const QString& amount)
+    {
+        ReceiptEntry& e = world.screen.entry;
+        e.totalAmount = e.totalPayment = e.cashAmount = e.cashTendered = amount;
+    }
+
+    SaveResult save()
+    {
+        const ReceiptEntry entry = world.screen.Entry();
+        const std::unique_ptr<ReceiptNumbering> numbering = world.screen.Numbering(entry);
+        RulesSave save(entry, world.screen.connection, *numbering, world.posters, rules);
+        return save.SaveReceipt();
+    }
+
+    // How many records of the receipt each table the departments, the stock
+    // cards and the collection reports read holds.
+    QString landed() const
+    {
+        const testsupport::TestServer& server = world.server();
+        const QString of = " where RefNum = '" + DemoReceipt + "'";
+        QStringList out;
+        for (const auto& [name, table] : std::vector<std::pair<QString, QString>>{
+                 {"requests", "billing..tbCashCommunication"}, {"walk-in", "billing..tbCashTrans"},
+                 {"out-patient", "billing..tbCashOPDTrans"}, {"stock", "INVENTORY..tbStockCard"},
+                 {"card", "billing..tbPharmaCardStockcard"}, {"in-patient", "billing..tbBillDailyBill"},
+                 {"opd-daily", "billing..tbBillOpDailyOut"}, {"lines", "billing..tbCashChargeSlips"},
+                 {"receipt", "billing..tbCashORMaster"}})
+            out << name + " " + QString::number(server.count("select * from " + table + of));
+        out << "masters " + QString::number(server.count("select * from billing..tbCashDepartmentMaster"));
+        out << "paid " + QString::number(server.count("select * from billing..tbCashAssessment where Status = 'P' "
+                                                      "and ReceiptNum = '" + DemoReceipt + "'"));
+        return out.join(' ');
+    }
+
+    QStringList rows(const QString& sql, const QStringList& columns) const
+    {
+        QStringList out;
+        db::Recordset rs = world.server().connect()->OpenRecordset(sql);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QStringList row;
+            for (const QString& c : columns) row << rs.Fields(c).Text();
+            out << row.join('|');
+        }
+        return out;
+    }
+};
+
+// The demo payments, one line each: the demo slips brought in, and typed
+// account payments.
+struct DemoPayment
+{
+    const char* name;
+    std::function<void(DemoWorld&)> enter;
+    QString landed;   // under both rules
+};
+
+const std::vector<DemoPayment>& demoPayments()
+{
+    static const std::vector<DemoPayment> all = {
+        {"walk-in assessment with a discount on its laboratory test",
+         [](DemoWorld& d) {
+             d.bringIn("AS000206");
+             d.discount("24.00", "LB002");
+         },
+         "requests 2 walk-in 2 out-patient 1 stock 1 card 0 in-patient 0 opd-daily 0 lines 1 receipt 1 masters 1 "
+         "paid 2"},
+        {"registered patient's assessment",
+         [](DemoWorld& d) { d.bringIn("AS000201"); },
+         "requests 2 walk-in 0 out-patient 0 stock 1 card 0 in-patient 0 opd-daily 2 lines 1 receipt 1 masters 2 "
+         "paid 2"},
+        {"package",
+         [](DemoWorld& d) { d.bringIn("AS000205"); },
+         "requests 3 walk-in 0 out-patient 0 stock 1 card 0 in-patient 0 opd-daily 4 lines 1 receipt 1 masters 2 "
+         "paid 3"},
+        {"in-patient deposit",
+         [](DemoWorld& d) { d.typeLine("DE - INPATIENT DEPOSIT", "2600123", deposit, "2000.00"); },
+         "requests 0 walk-in 0 out-patient 0 stock 0 card 0 in-patient 1 opd-daily 0 lines 1 receipt 1 masters 0 "
+         "paid 0"},
+        {"lump sum of a company with a discount",
+         [](DemoWorld& d) { d.typeLine("LUMP SUM (COMPANY)", "ACME-01", bill, "850.00"); },
+         "requests 0 walk-in 0 out-patient 0 stock 0 card 0 in-patient 0 opd-daily 4 lines 1 receipt 1 masters 0 "
+         "paid 0"},
+        {"company payment with a discount and withholding tax",
+         [](DemoWorld& d) { d.typeLine("COMPANY PAYMENT", "ACME-01", company, "450.00"); },
+         "requests 0 walk-in 0 out-patient 0 stock 0 card 0 in-patient 3 opd-daily 3 lines 1 receipt 1 masters 0 "
+         "paid 0"},
+    };
+    return all;
+}
+
+// Each demo payment saved through the engine by the cash and by the manual
+// rules: the manual receipt's records land in the same tables, as many.
+TEST(ManualRulesDemo, RecordsLandWhereTheCashReceiptsDo)
+{
+    for (const DemoPayment& p : demoPayments()) {
+        for (PostingRules rules : {PostingRules::Cash, PostingRules::Manual}) {
+            SCOPED_TRACE(QString("%1 (%2)").arg(p.name, rulesName(rules)).toStdString());
+            DemoWorld d(rules);
+            p.enter(d);
+            MessageBoxScript boxes;
+            const SaveResult result = d.save();
+            ASSERT_EQ(result.outcome, SaveOutcome::Saved) << result.error.toStdString();
+            EXPECT_EQ(d.landed(), p.landed);
+        }
+    }
+}
+
+// The demo walk-in's assessment on a manual receipt, read back: its discount
+// as an out-patient line, each item requested of its department and
+// collected as a walk-in's transaction, the pharmacy's item on its stock card
+// at its amount, the laboratory's master, both items paid.
+TEST(ManualRulesDemo, AWalkInsAssessmentIsReadBackWhereTheReportsReadIt)
+{
+    DemoWorld d(PostingRules::Manual);
+    d.bringIn("AS000206");
+    d.discount("24.00", "LB002");
+    MessageBoxScript boxes;
+    ASSERT_EQ(d.save().outcome, SaveOutcome::Saved);
+
+    EXPECT_EQ(d.rows("select RevenueID, ChargeSlip, Amount, DiscountCode, PatientName from billing..tbCashOPDTrans",
+                     {"RevenueID", "ChargeSlip", "Amount", "DiscountCode", "PatientName"}),
+              QStringList({"SC|AS000206|-24|D|SANTOS, LIZA"}));
+    EXPECT_EQ(d.rows("select RevenueID, ItemID, SourceID, Amount, NetAmount from billing..tbCashCommunication "
+                     "order by CommunicationID",
+                     {"RevenueID", "ItemID", "SourceID", "Amount", "NetAmount"}),
+              QStringList({"LB|LB002|LB|120|96", "PH|PH0101|PH|50|50"}));
+    EXPECT_EQ(d.rows("select RevenueID, ItemID, Amount, NetAmount, DiscountCode from billing..tbCashTrans "
+                     "order by CashTransID",
+                     {"RevenueID", "ItemID", "Amount", "NetAmount", "DiscountCode"}),
+              QStringList({"LB|LB002|120|96|SC", "PH|PH0101|50|50|SC"}));
+    EXPECT_EQ(d.rows("select LocationCode, ItemID, RefNum, Quantity, Amount, ChargeSlip from INVENTORY..tbStockCard",
+                     {"LocationCode", "ItemID", "RefNum", "Quantity", "Amount", "ChargeSlip"}),
+              QStringList({"PH|PH0101|OR001201I|10|50|AS000206"}));
+    EXPECT_EQ(d.rows("select Master from billing..tbCashDepartmentMaster", {"Master"}), QStringList({"LAB"}));
+    EXPECT_EQ(d.rows("select ItemID, Status, ReceiptNum from billing..tbCashAssessment where RefNum = 'AS000206' "
+                     "order by LineID",
+                     {"ItemID", "Status", "ReceiptNum"}),
+              QStringList({"LB002|P|OR001201I", "PH0101|P|OR001201I"}));
+    EXPECT_EQ(d.rows("select ChargeSlip, Amount, DiscountAmount, NetAmount from billing..tbCashChargeSlips",
+                     {"ChargeSlip", "Amount", "DiscountAmount", "NetAmount"}),
+              QStringList({"AS000206|170|24|146"}));
 }
 
 } // namespace

@@ -9,14 +9,18 @@
 #include "payment/cash/CashReceiptNumbering.h"
 #include "payment/save/ReceiptSave.h"
 #include "payment/save/SaveHandler.h"
+#include "payment/SlipLoader.h"
 
 #include "session/WorkingValues.h"
 #include "printing/PrintingTestSupport.h"
 #include "services/LinePostings.h"
 #include "services/PrintQString.h"
+#include "services/SqlValues.h"
 #include "support/MessageBoxScript.h"
 #include "support/Recorder.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 
 #include <memory>
@@ -38,6 +42,57 @@ inline const QStringList hospitalRows = {
     "INSERT INTO billing..tbCashORMaster (RefNum, Amount, UserID, Status) VALUES ('PR0000290I', 500.00, 'C01', '')",
     "INSERT INTO station..tbNurseDischargeNotice (IDNum, NoticeDate) VALUES ('2600123', '03/11/2026')",
 };
+
+// The slip line of a slip just loaded, as the payment screens fill it.
+inline std::vector<std::pair<int, QString>> LoadedLine(const LoadedSlip& slip)
+{
+    const QString amount = services::sql::Money(slip.Amount);
+    return {{SlipCol::Mark, "*"},
+            {SlipCol::Reference, slip.Ref},
+            {SlipCol::Description, slip.Description + " " + slip.Ref},
+            {SlipCol::Net, amount},
+            {SlipCol::Amount, amount},
+            {SlipCol::AccountCode, slip.AccountCode},
+            {SlipCol::FromCharge, slip.FromCharge},
+            {SlipCol::IDNum, slip.IDNum},
+            {SlipCol::SourceID, slip.DepartmentID},
+            {SlipCol::PackageCode, slip.PackageCode}};
+}
+
+// The statements of a demo script of the embedded server, comments dropped.
+inline QStringList demoStatements(const QString& file)
+{
+    QFile f(QString(CASHIER_SERVER_DIR) + "/demo/" + file);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split('\n'))
+        if (!line.trimmed().startsWith("--")) lines << line;
+    QStringList out;
+    for (const QString& s : lines.join('\n').split(";\n"))
+        if (!s.trimmed().isEmpty()) out << s.trimmed().remove(QRegularExpression(";$"));
+    return out;
+}
+
+// Positions (from 1) of every statement, on any connection, sent while the
+// first line's poster ran (after the transaction began on the screen's
+// connection, before the line's receipt record): its own and the look-ups its
+// builders make.
+inline std::vector<int> posterPositions(const testsupport::Recorder& rec, int connectionId)
+{
+    std::vector<int> out;
+    bool in = false;
+    const auto& all = rec.statements();
+    for (size_t n = 0; n < all.size(); ++n) {
+        const testsupport::RecordedStatement& s = all[n];
+        if (s.connectionId == connectionId && s.sql == "BEGIN TRANSACTION") {
+            in = true;
+            continue;
+        }
+        if (s.connectionId == connectionId && s.sql.startsWith("BILLING..spCash_SaveChargeSlips4")) break;
+        if (in) out.push_back(int(n) + 1);
+    }
+    return out;
+}
 
 // The statements of the stored payment that the checks look for.
 inline QString storedCounts(const testsupport::TestServer& server, const QString& receipt)
