@@ -607,6 +607,11 @@ TEST(ManualRulesPosters, GoldenStatementsAndPrintLinesUnderBothRules)
             EXPECT_EQ(sent, golden.statements) << "\"" << sent.join("\",\n\"").toStdString() << "\"";
             EXPECT_EQ(w.printed, golden.printed) << "\"" << w.printed.join("\",\n\"").toStdString() << "\"";
             EXPECT_TRUE(boxes.texts().isEmpty());
+            // A manual receipt spells the payor one way in every record, as
+            // its header does.
+            if (rules == PostingRules::Manual) {
+                EXPECT_FALSE(sent.join('\n').contains("ANA D''CRUZ"));
+            }
         }
     }
 }
@@ -677,6 +682,44 @@ void expectEachFailureLeavesNothing(LineKind kind)
     }
 }
 
+// A walk-in's assessment with a stock item writes the billing and the
+// inventory files.  A commit that takes effect but reports an error is found
+// stored and counted once; a crash at each journal deletion of the commit
+// keeps the receipt in every file or in none.
+TEST(ManualRulesFaults, AWalkInsCommitIsAllOrNothingAcrossTheFiles)
+{
+    const RulesCase& c = caseOf(LineKind::CashAssessment);
+    QString whole, nothing;
+    {
+        RulesWorld w;
+        enter(w, c);
+        nothing = w.stored();
+        MessageBoxScript boxes;
+        testsupport::Recorder rec;
+        rec.failAfter(QRegularExpression("^COMMIT TRANSACTION$"));
+        const SaveResult result = w.saveBy(PostingRules::Manual);
+        EXPECT_EQ(result.outcome, SaveOutcome::Saved) << result.error.toStdString();
+        whole = w.stored();
+        EXPECT_EQ(w.server().count("select * from billing..tbCashORMaster where RefNum = 'OR001201I'"), 1);
+        EXPECT_EQ(w.server().count("select * from INVENTORY..tbStockCard where RefNum = 'OR001201I'"), 1);
+        EXPECT_EQ(w.world.printing.jobs.size(), 1u);
+    }
+    ASSERT_NE(whole, nothing);
+
+    ExpectEachCrashKeepsAllOrNothing(
+        [&c] {
+            auto w = std::make_shared<RulesWorld>();
+            enter(*w, c);
+            return CrashRun{[w] {
+                                w->screen().connection = w->server().connect();
+                                session::Working().DBConnection = w->server().connect();
+                                w->saveBy(PostingRules::Manual);
+                            },
+                            [w] { return w->stored(); }};
+        },
+        whole, nothing);
+}
+
 TEST(ManualRulesFaults, AssessmentLine) { expectEachFailureLeavesNothing(LineKind::Assessment); }
 TEST(ManualRulesFaults, PackageLine) { expectEachFailureLeavesNothing(LineKind::Package); }
 TEST(ManualRulesFaults, WalkInAssessmentLine) { expectEachFailureLeavesNothing(LineKind::CashAssessment); }
@@ -708,6 +751,7 @@ struct DemoWorld
     explicit DemoWorld(PostingRules r) : rules(r)
     {
         world.posters = rules == PostingRules::Manual ? ManualLinePosters() : CashLinePosters();
+        session::Working().ClientName.clear();
         db::embedded::setServerClock([] { return QDateTime(QDate(2026, 3, 12), QTime(14, 5)); });
         ReceiptEntry& e = world.screen.entry;
         e.payor = "SANTOS, LIZA";
@@ -726,7 +770,7 @@ struct DemoWorld
     {
         FakeScreen& s = world.screen;
         LoadedSlip slip;
-        SlipLoader loader(*session::Working().DBConnection, s.items, slip, QString());
+        SlipLoader loader(*session::Working().DBConnection, s.items, slip, session::Working().ClientName);
         ASSERT_TRUE(loader.LoadAssessment(number, "")) << number.toStdString();
         s.line(1, LoadedLine(slip));
         s.entry.idNum = slip.IDNum;

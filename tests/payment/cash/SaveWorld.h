@@ -16,6 +16,7 @@
 #include "services/LinePostings.h"
 #include "services/PrintQString.h"
 #include "services/SqlValues.h"
+#include "support/JournalFault.h"
 #include "support/MessageBoxScript.h"
 #include "support/Recorder.h"
 
@@ -23,8 +24,14 @@
 #include <QRegularExpression>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <memory>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace savetest {
 
@@ -230,6 +237,48 @@ public:
         applied.SetTextMatrix(pr, TRCol::Amount, "500");
     }
 };
+
+// One payment ready to save, for the crash tests: `save` runs in a child
+// process (on connections it opens itself), `stored` reads in the parent
+// what the server kept.
+struct CrashRun
+{
+    std::function<void()> save;
+    std::function<QString()> stored;
+};
+
+// A child process saves and dies at the nth journal deletion of its commit,
+// for every n the commit makes (`prepare` gives a fresh payment each time):
+// on reopening, the payment is in every file (`whole`) or in none
+// (`nothing`); before the commit point nothing is kept, after it everything.
+inline void ExpectEachCrashKeepsAllOrNothing(const std::function<CrashRun()>& prepare, const QString& whole,
+                                             const QString& nothing)
+{
+    QStringList outcomes;
+    for (int n = 1; n < 20; ++n) {
+        SCOPED_TRACE(n);
+        const CrashRun run = prepare();
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            MessageBoxScript boxes;
+            testsupport::JournalFault crash(n, testsupport::JournalFault::Mode::ExitBefore);
+            run.save();
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        const QString stored = run.stored();
+        EXPECT_TRUE(stored == whole || stored == nothing) << stored.toStdString();
+        if (WEXITSTATUS(status) == 0) break;   // the save met fewer deletions than n
+        ASSERT_EQ(WEXITSTATUS(status), testsupport::JournalFault::ExitCode);
+        outcomes << (stored == whole ? "whole" : "none");
+    }
+    ASSERT_GE(outcomes.size(), 3);
+    EXPECT_EQ(outcomes[0], "none");
+    EXPECT_EQ(outcomes[1], "whole");
+}
 
 // Another cashier's terminal that saves (writes billing and station) while
 // a box whose text starts with `prefix` is shown, and answers every box.  A
