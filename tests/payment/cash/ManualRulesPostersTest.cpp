@@ -94,7 +94,7 @@ struct Golden
 struct RulesCase
 {
     const char* name;         // what the manual rules change
-    LineKind kind;
+    LineKind kind;            // the poster the line goes to
     QString paymentCode, idNum;
     std::vector<Cells> lines;
     std::vector<Cells> items;
