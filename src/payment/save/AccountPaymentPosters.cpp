@@ -19,7 +19,7 @@ Values common(const ReceiptSave& save, const QString& receiptNumber)
 {
     const ReceiptEntry& entry = save.Entry();
     Values v;
-    v.payor = entry.payor;
+    v.payor = posting::RecordPayor(save);
     v.user = posting::User();
     v.checkNumber = entry.checkNum;
     v.collectionDate = posting::CollectionDate();
@@ -59,7 +59,8 @@ void SaveDepositLine(ReceiptSave& save, int row, const QString& receiptNumber)
     d.paymentLetter = entry.paymentCode.left(1);
     d.patientIDNum = id;
     d.firstMark = d.secondMark = "N";
-    d.spare29 = entry.depositTypeCode;
+    // The deposit type goes with a cash receipt's deposit only.
+    if (!posting::ManualRules(save)) d.spare29 = entry.depositTypeCode;
     save.Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(d));
 
     printLine(save, "3", entry.transCode == "DE" ? "DEPOSIT" : "PARTIAL PAYMENT", description, amount,
@@ -121,6 +122,8 @@ void SaveBillPaymentLine(ReceiptSave& save, int row, const QString& receiptNumbe
         b1.quantity = 1;
         b1.paymentLetter = "O";
         b1.firstMark = b1.secondMark = "N";
+        // A manual receipt names the payor's room on the reversal as well.
+        if (posting::ManualRules(save)) b1.spare2 = entry.payorRoomID;
         save.Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(b1));
 
         Values b2 = b1;
@@ -159,7 +162,10 @@ void SaveCompanyPaymentLine(ReceiptSave& save, int row, const QString& receiptNu
     const QString discountCode = line(SlipCol::DiscCode);
     db::Currency discount = Money(line(SlipCol::DiscAmount));
     const QString lineType = code == "FP" ? QStringLiteral("P") : QStringLiteral("C");
-    const QString withholdingCode = lineType == "P" ? QStringLiteral("66") : QStringLiteral("WT");
+    // The withholding tax's code: a cash receipt books a fee's under "66" and
+    // any other's under "WT", a manual receipt the other way round.
+    const bool fee = lineType == "P";
+    const QString withholdingCode = fee != posting::ManualRules(save) ? QStringLiteral("66") : QStringLiteral("WT");
     const QString kind = patientKind(reference);
 
     // The pairs: a line paid in cash, then its counterpart on the account.

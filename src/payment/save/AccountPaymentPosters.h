@@ -11,6 +11,11 @@
 // Each adds one print line, after its last statement, so a poster that fails
 // adds none.  Every statement is checked at once; the first failure throws
 // and the save rolls the whole receipt back.
+//
+// Under the manual receipt's rules a deposit carries no deposit type, a
+// bill's discount reversal names the payor's room, a company's withholding
+// codes are swapped, and every record spells the payor as the receipt's
+// header does.
 
 #include "ReceiptSave.h"
 

@@ -1,6 +1,7 @@
 #include "CashAssessmentPoster.h"
 
 #include "PosterValues.h"
+#include "SlipLinePosters.h"
 
 #include "payment/PaymentGrids.h"
 
@@ -128,16 +129,21 @@ void SaveCashAssessmentLine(ReceiptSave& save, int row, const QString& receiptNu
     const QString withheldTax = line(SlipCol::WithholdingTax);
     const QString payor = entry.payor;
     const QString paymentLetter = entry.paymentCode.left(1);
-    const bool cashItemMode = line(SlipCol::Mark) != "*";
+    // The manual receipt takes only loaded walk-in assessments: it assesses
+    // no typed item, sells nothing on a pharmacy card and prints its items
+    // without their discounts, departments and card values.
+    const bool manual = posting::ManualRules(save);
+    const bool cashItemMode = !manual && line(SlipCol::Mark) != "*";
     const QString user = posting::User();
 
     if (lineDiscount != db::Currency()) {
         save.Execute(services::StockCard::BuildSaveOPDSlipSQL(
-            discountCode, receiptNumber, QString(), 0, "D", payor, -lineDiscount.toDouble(), user,
-            session::Working().CutOffDate, accountCode, 0, reference, paymentLetter, QString(), "N", 0, QString()));
+            discountCode, receiptNumber, QString(), 0, "D", posting::RecordPayor(save), -lineDiscount.toDouble(),
+            user, session::Working().CutOffDate, accountCode, 0, reference, paymentLetter, QString(), "N", 0,
+            QString()));
         save.Printer().AddDetail("D", reference, posting::DiscountClassName(discountClass), -lineDiscount,
-                                 receiptNumber, "1", 0, db::Currency(), QString(), db::Currency(), db::Currency(),
-                                 db::Currency());
+                                 receiptNumber, manual ? QString() : QStringLiteral("1"), manual ? 1 : 0,
+                                 db::Currency(), QString(), db::Currency(), db::Currency(), db::Currency());
     }
 
     const bool itemized = save.ItemizedReceipt();
@@ -175,7 +181,7 @@ void SaveCashAssessmentLine(ReceiptSave& save, int row, const QString& receiptNu
             save.Execute(services::StockCard::BuildSaveToStockCardSQL(
                 it.revenue, it.itemCode, receiptNumber, it.quantity, net.toDouble(), it.location, discountCode,
                 "CASH", false, reference, itemDiscount.toDouble()));
-            if (!it.cardNum.isEmpty()) save.Execute(pharmaCardSQL(receiptNumber, it, perUnitDiscount));
+            if (!manual && !it.cardNum.isEmpty()) save.Execute(pharmaCardSQL(receiptNumber, it, perUnitDiscount));
         }
 
         const QString department =
@@ -183,13 +189,20 @@ void SaveCashAssessmentLine(ReceiptSave& save, int row, const QString& receiptNu
         const QString master = services::StoredProcs::GetDepartmentMasterSQL(department, it.assessID);
         if (!master.isEmpty()) save.Execute(master);
 
-        save.Execute("Billing..spCash_MarkAssessment '" + text::SqlSafe(it.assessID) + "','"
-                     + text::SqlSafe(receiptNumber) + "'");
+        if (manual) save.Execute(MarkAssessmentSQL(it.assessID, receiptNumber));
+        else save.Execute("Billing..spCash_MarkAssessment '" + text::SqlSafe(it.assessID) + "','"
+                          + text::SqlSafe(receiptNumber) + "'");
 
         if (it.group == "F") {
             save.Printer().AddDetail(ProfessionalFeeAccount, it.revenue + it.itemCode, it.description, gross,
                                      receiptNumber, QString(), it.quantity, db::Currency(), QString(),
                                      db::Currency(), db::Currency(), db::Currency());
+        } else if (manual) {
+            // Without departments a long grid's items merge into one line.
+            save.Printer().AddDetail(itemized ? it.itemCode : QString(), reference,
+                                     itemized ? it.description : lineDescription, gross, receiptNumber, QString(),
+                                     it.quantity, db::Currency(), QString(), db::Currency(), db::Currency(),
+                                     db::Currency());
         } else if (itemized) {
             save.Printer().AddDetail(it.itemCode, reference, it.description, gross, receiptNumber, QString(),
                                      it.quantity, itemDiscount, it.revenue,

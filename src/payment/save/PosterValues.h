@@ -1,7 +1,10 @@
 #pragma once
-// Small readings that the line posters of the cash save share: amounts typed
-// in the grids as currency, the user and the collection date of the moment,
-// and the discount class's name as the receipt prints it.
+// Small readings that the line posters share: amounts typed in the grids as
+// currency, the user and the collection date of the moment, the discount
+// class's name as the receipt prints it, and the payor as the records carry
+// it.
+
+#include "ReceiptSave.h"
 
 #include "platform/db/Currency.h"
 #include "services/Module1.h"
@@ -23,6 +26,15 @@ QString User();
 
 // The collection date, "MM/dd/yyyy".
 QString CollectionDate();
+
+// The payor as a line's records carry it.  A manual receipt spells the payor
+// one way in every record, as its header does: apostrophes as back-quotes.
+// The cash receipt's account and walk-in discount records keep the name as
+// typed (the builders double its apostrophes).
+QString RecordPayor(const ReceiptSave& save);
+
+// Whether the save posts by the manual receipt's rules.
+inline bool ManualRules(const ReceiptSave& save) { return save.Rules() == PostingRules::Manual; }
 
 // The plain number text of a value (no grouping, '.' as decimal point).
 QString PlainNumber(double value);

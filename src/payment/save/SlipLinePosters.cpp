@@ -1,5 +1,7 @@
 #include "SlipLinePosters.h"
 
+#include "PosterValues.h"
+
 #include "payment/PaymentGrids.h"
 
 #include "session/WorkingValues.h"
@@ -193,11 +195,15 @@ void postMaster(ReceiptSave& save, const QString& department, const QString& ass
     if (!sql.isEmpty()) save.Execute(sql);
 }
 
+// The stock card of a stock item: the cash receipt books the item at its net
+// amount, the manual receipt at its amount before the discount (the flag
+// tells the discount).
 void postStockCard(ReceiptSave& save, const SlipLine& l, const SlipItem& i, bool discounted,
                    const QString& receiptNumber)
 {
+    const db::Currency amount = posting::ManualRules(save) ? i.gross : i.net;
     save.Execute(services::StockCard::BuildSaveToStockCardSQL(i.revenue, i.itemCode, receiptNumber, i.quantity,
-                                                              i.net.toDouble(), i.location, l.discountCode, "CASH",
+                                                              amount.toDouble(), i.location, l.discountCode, "CASH",
                                                               discounted, l.reference, 0));
 }
 
@@ -301,8 +307,10 @@ void SaveAssessmentLine(ReceiptSave& save, int row, const QString& receiptNumber
 {
     const SlipLine l = readLine(save, row);
     const bool discounted = l.discount != db::Currency();
-    // One client posts the discount of its "FD" code item by item instead.
-    const bool perItemDiscount = session::Working().ClientName == "FOLQ" && l.discountCode == "FD";
+    const bool manual = posting::ManualRules(save);
+    // On a cash receipt one client posts the discount of its "FD" code item
+    // by item instead.
+    const bool perItemDiscount = !manual && session::Working().ClientName == "FOLQ" && l.discountCode == "FD";
 
     bool discountPosted = false;
     if (discounted && !perItemDiscount) {
@@ -320,7 +328,12 @@ void SaveAssessmentLine(ReceiptSave& save, int row, const QString& receiptNumber
     }
 
     const bool itemized = save.ItemizedReceipt();
-    static const QStringList masterFromRevenue = {"IN", "NS", "NU", "IC", "ER", "DR", "OR", "PA"};
+    // The departments whose items go first to their revenue's master: the
+    // wards and service areas on a cash receipt, the in-patient one on a
+    // manual receipt.
+    static const QStringList cashMasterFromRevenue = {"IN", "NS", "NU", "IC", "ER", "DR", "OR", "PA"};
+    static const QStringList manualMasterFromRevenue = {"IN"};
+    const QStringList& masterFromRevenue = manual ? manualMasterFromRevenue : cashMasterFromRevenue;
 
     for (int r : SlipItemRows(save.Items(), l.reference)) {
         const SlipItem i = readItem(save.Items(), r, discounted);
@@ -329,7 +342,7 @@ void SaveAssessmentLine(ReceiptSave& save, int row, const QString& receiptNumber
         PaymentDiscountValues payment = paymentLine(l, receiptNumber);
         payment.amount = i.gross.toDouble();
         payment.lineKind = i.isFee() ? "P" : "D";
-        payment.source = i.hospNum;
+        if (!manual) payment.source = i.hospNum;
         payment.payorIDNum = "CASH";
         payment.transactionCode = i.revenue;
         payment.itemID = i.itemCode;
@@ -408,8 +421,13 @@ void SavePackageLine(ReceiptSave& save, int row, const QString& receiptNumber)
         printDiscount(save, l, receiptNumber);
     }
 
+    // The manual receipt prints the package with the quantity of its last
+    // item (0 without items), the cash receipt with 1.
+    const bool manual = posting::ManualRules(save);
+    double packageQuantity = manual ? 0 : 1;
     for (int r : SlipItemRows(save.Items(), l.reference)) {
         const SlipItem i = readItem(save.Items(), r, discounted);
+        if (manual) packageQuantity = i.quantity;
         postCommunication(save, l, i, receiptNumber);
 
         if (i.gross != db::Currency()) {
@@ -433,8 +451,9 @@ void SavePackageLine(ReceiptSave& save, int row, const QString& receiptNumber)
         save.Execute(MarkAssessmentSQL(i.assessID, receiptNumber));
     }
 
-    save.Printer().AddDetail(QString(), l.reference, l.description, l.amount, receiptNumber, QString(), 1,
-                             db::Currency(), QString(), db::Currency(), db::Currency(), db::Currency());
+    save.Printer().AddDetail(QString(), l.reference, l.description, l.amount, receiptNumber, QString(),
+                             packageQuantity, db::Currency(), QString(), db::Currency(), db::Currency(),
+                             db::Currency());
 }
 
 } // namespace payment

@@ -27,12 +27,18 @@ void SaveChargeSlipLine(ReceiptSave& save, int row, const QString& receiptNumber
 
 // An assessment: its discount line, then per item the department request,
 // the payment line, the department's master entry, the stock card of a stock
-// item and the item marked paid.
+// item and the item marked paid.  Under the manual receipt's rules the
+// discount is always one line (no per-item discount of a client), the
+// payment lines name no hospital number, only the in-patient department
+// sends an item to its revenue's master first, and the stock card books the
+// item's amount before its discount.
 void SaveAssessmentLine(ReceiptSave& save, int row, const QString& receiptNumber);
 
 // A package: its payment line and discount line, then per item the
 // department request, the payment line, the department's master entry, the
-// stock card of a stock item and the item marked paid.
+// stock card of a stock item and the item marked paid.  Under the manual
+// receipt's rules the stock card books the item's amount before its
+// discount, and the package prints with its last item's quantity.
 void SavePackageLine(ReceiptSave& save, int row, const QString& receiptNumber);
 
 // The revenue totals of one charge slip: amounts summed per key pair, kept

@@ -12,8 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace savetest;
 
@@ -117,34 +115,18 @@ TEST(SaveFaults, ACommitThatFailsBeforeItsCommitPointIsNotSaved)
 // every file or in none.
 TEST(SaveFaults, ACrashBetweenTheFilesCommitsKeepsAllOrNothing)
 {
-    QStringList outcomes;
-    for (int n = 1; n < 20; ++n) {
-        SCOPED_TRACE(n);
-        SaveWorld world;
-        world.screen.completePayment();
-        const pid_t child = fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            MessageBoxScript boxes;
-            testsupport::JournalFault crash(n, testsupport::JournalFault::Mode::ExitBefore);
-            world.screen.connection = world.server().connect();
-            session::Working().DBConnection = world.server().connect();
-            world.save();
-            _exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        const QString stored = storedCounts(world.server(), "OR001201I");
-        EXPECT_TRUE(stored == storedWhole || stored == storedNothing) << stored.toStdString();
-        if (WEXITSTATUS(status) == 0) break;   // the save met fewer deletions than n
-        ASSERT_EQ(WEXITSTATUS(status), testsupport::JournalFault::ExitCode);
-        outcomes << (stored == storedWhole ? "whole" : "none");
-    }
-    // Before the commit point nothing is kept, after it everything.
-    ASSERT_GE(outcomes.size(), 3);
-    EXPECT_EQ(outcomes[0], "none");
-    EXPECT_EQ(outcomes[1], "whole");
+    ExpectEachCrashKeepsAllOrNothing(
+        [] {
+            auto world = std::make_shared<SaveWorld>();
+            world->screen.completePayment();
+            return CrashRun{[world] {
+                                world->screen.connection = world->server().connect();
+                                session::Working().DBConnection = world->server().connect();
+                                world->save();
+                            },
+                            [world] { return storedCounts(world->server(), "OR001201I"); }};
+        },
+        storedWhole, storedNothing);
 }
 
 // While the admission warning is on screen another cashier's terminal saves:

@@ -9,18 +9,29 @@
 #include "payment/cash/CashReceiptNumbering.h"
 #include "payment/save/ReceiptSave.h"
 #include "payment/save/SaveHandler.h"
+#include "payment/SlipLoader.h"
 
 #include "session/WorkingValues.h"
 #include "printing/PrintingTestSupport.h"
 #include "services/LinePostings.h"
 #include "services/PrintQString.h"
+#include "services/SqlValues.h"
+#include "support/JournalFault.h"
 #include "support/MessageBoxScript.h"
 #include "support/Recorder.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
+#include <functional>
 #include <memory>
 #include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace savetest {
 
@@ -38,6 +49,57 @@ inline const QStringList hospitalRows = {
     "INSERT INTO billing..tbCashORMaster (RefNum, Amount, UserID, Status) VALUES ('PR0000290I', 500.00, 'C01', '')",
     "INSERT INTO station..tbNurseDischargeNotice (IDNum, NoticeDate) VALUES ('2600123', '03/11/2026')",
 };
+
+// The slip line of a slip just loaded, as the payment screens fill it.
+inline std::vector<std::pair<int, QString>> LoadedLine(const LoadedSlip& slip)
+{
+    const QString amount = services::sql::Money(slip.Amount);
+    return {{SlipCol::Mark, "*"},
+            {SlipCol::Reference, slip.Ref},
+            {SlipCol::Description, slip.Description + " " + slip.Ref},
+            {SlipCol::Net, amount},
+            {SlipCol::Amount, amount},
+            {SlipCol::AccountCode, slip.AccountCode},
+            {SlipCol::FromCharge, slip.FromCharge},
+            {SlipCol::IDNum, slip.IDNum},
+            {SlipCol::SourceID, slip.DepartmentID},
+            {SlipCol::PackageCode, slip.PackageCode}};
+}
+
+// The statements of a demo script of the embedded server, comments dropped.
+inline QStringList demoStatements(const QString& file)
+{
+    QFile f(QString(CASHIER_SERVER_DIR) + "/demo/" + file);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(f.readAll()).split('\n'))
+        if (!line.trimmed().startsWith("--")) lines << line;
+    QStringList out;
+    for (const QString& s : lines.join('\n').split(";\n"))
+        if (!s.trimmed().isEmpty()) out << s.trimmed().remove(QRegularExpression(";$"));
+    return out;
+}
+
+// Positions (from 1) of every statement, on any connection, sent while the
+// first line's poster ran (after the transaction began on the screen's
+// connection, before the line's receipt record): its own and the look-ups its
+// builders make.
+inline std::vector<int> posterPositions(const testsupport::Recorder& rec, int connectionId)
+{
+    std::vector<int> out;
+    bool in = false;
+    const auto& all = rec.statements();
+    for (size_t n = 0; n < all.size(); ++n) {
+        const testsupport::RecordedStatement& s = all[n];
+        if (s.connectionId == connectionId && s.sql == "BEGIN TRANSACTION") {
+            in = true;
+            continue;
+        }
+        if (s.connectionId == connectionId && s.sql.startsWith("BILLING..spCash_SaveChargeSlips4")) break;
+        if (in) out.push_back(int(n) + 1);
+    }
+    return out;
+}
 
 // The statements of the stored payment that the checks look for.
 inline QString storedCounts(const testsupport::TestServer& server, const QString& receipt)
@@ -175,6 +237,48 @@ public:
         applied.SetTextMatrix(pr, TRCol::Amount, "500");
     }
 };
+
+// One payment ready to save, for the crash tests: `save` runs in a child
+// process (on connections it opens itself), `stored` reads in the parent
+// what the server kept.
+struct CrashRun
+{
+    std::function<void()> save;
+    std::function<QString()> stored;
+};
+
+// A child process saves and dies at the nth journal deletion of its commit,
+// for every n the commit makes (`prepare` gives a fresh payment each time):
+// on reopening, the payment is in every file (`whole`) or in none
+// (`nothing`); before the commit point nothing is kept, after it everything.
+inline void ExpectEachCrashKeepsAllOrNothing(const std::function<CrashRun()>& prepare, const QString& whole,
+                                             const QString& nothing)
+{
+    QStringList outcomes;
+    for (int n = 1; n < 20; ++n) {
+        SCOPED_TRACE(n);
+        const CrashRun run = prepare();
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            MessageBoxScript boxes;
+            testsupport::JournalFault crash(n, testsupport::JournalFault::Mode::ExitBefore);
+            run.save();
+            _exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        const QString stored = run.stored();
+        EXPECT_TRUE(stored == whole || stored == nothing) << stored.toStdString();
+        if (WEXITSTATUS(status) == 0) break;   // the save met fewer deletions than n
+        ASSERT_EQ(WEXITSTATUS(status), testsupport::JournalFault::ExitCode);
+        outcomes << (stored == whole ? "whole" : "none");
+    }
+    ASSERT_GE(outcomes.size(), 3);
+    EXPECT_EQ(outcomes[0], "none");
+    EXPECT_EQ(outcomes[1], "whole");
+}
 
 // Another cashier's terminal that saves (writes billing and station) while
 // a box whose text starts with `prefix` is shown, and answers every box.  A

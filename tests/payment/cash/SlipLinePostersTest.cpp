@@ -11,7 +11,6 @@
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "services/SqlValues.h"
 
-#include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -152,25 +151,6 @@ QStringList posterStatements(const testsupport::Recorder& rec, int connectionId)
         if (s.sql == "BEGIN TRANSACTION") in = true;
         else if (s.sql.startsWith("BILLING..spCash_SaveChargeSlips4")) break;
         else if (in) out << s.sql;
-    }
-    return out;
-}
-
-// Positions (from 1) of every statement, on any connection, sent while the
-// poster ran: its own and the look-ups its builders make.
-std::vector<int> posterPositions(const testsupport::Recorder& rec, int connectionId)
-{
-    std::vector<int> out;
-    bool in = false;
-    const auto& all = rec.statements();
-    for (size_t n = 0; n < all.size(); ++n) {
-        const testsupport::RecordedStatement& s = all[n];
-        if (s.connectionId == connectionId && s.sql == "BEGIN TRANSACTION") {
-            in = true;
-            continue;
-        }
-        if (s.connectionId == connectionId && s.sql.startsWith("BILLING..spCash_SaveChargeSlips4")) break;
-        if (in) out.push_back(int(n) + 1);
     }
     return out;
 }
@@ -478,20 +458,6 @@ TEST(SlipLinePosters, AnAlreadyPaidSlipOrItemFailsTheSave)
 
 // ---------------------------------------------------------------- demo slips
 
-// The statements of a demo script, comments dropped.
-QStringList demoStatements(const QString& file)
-{
-    QFile f(QString(CASHIER_SERVER_DIR) + "/demo/" + file);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    QStringList lines;
-    for (const QString& line : QString::fromUtf8(f.readAll()).split('\n'))
-        if (!line.trimmed().startsWith("--")) lines << line;
-    QStringList out;
-    for (const QString& s : lines.join('\n').split(";\n"))
-        if (!s.trimmed().isEmpty()) out << s.trimmed().remove(QRegularExpression(";$"));
-    return out;
-}
-
 // The demo slips brought in as the screen brings them in (the loader fills
 // the item grid, the slip line takes the loaded values), saved through the
 // engine with the screen's posters, and read back where the reports read.
@@ -529,11 +495,7 @@ protected:
                                        : loader.LoadAssessment(number, "");
         ASSERT_TRUE(loaded) << number.toStdString();
         const QString amount = services::sql::Money(slip.Amount);
-        s.line(1, {{SlipCol::Mark, "*"}, {SlipCol::Reference, slip.Ref},
-                   {SlipCol::Description, slip.Description + " " + slip.Ref}, {SlipCol::Net, amount},
-                   {SlipCol::Amount, amount}, {SlipCol::AccountCode, slip.AccountCode},
-                   {SlipCol::FromCharge, slip.FromCharge}, {SlipCol::IDNum, slip.IDNum},
-                   {SlipCol::SourceID, slip.DepartmentID}, {SlipCol::PackageCode, slip.PackageCode}});
+        s.line(1, LoadedLine(slip));
         s.entry.payor = slip.PayeeName;
         s.entry.receiptNumber = Receipt;
         s.entry.paymentCode = code;
