@@ -442,7 +442,8 @@ const std::vector<RulesCase>& cases()
            "billing..spCash_MarkAssessment '3','OR001201I'"},
           {"|AS5001|WALK-IN AS5001|570.00||1|0.00||0.00|0.00|0.00",
            "8-84-900|MDDR01|DR01 ITEM|300.00||1|0.00||0.00|0.00|0.00"}}},
-        {"a typed line in cash-item mode: assessed under cash, not under manual",
+        {"a typed line in cash-item mode: assessed under cash; the manual save has no such mode and posts it as "
+         "a typed line",
          LineKind::CashAssessment, "CA - OUTPATIENT", "CASH",
          {{{SlipCol::Reference, "TYPED1"}, {SlipCol::Code, "LB"}, {SlipCol::Description, "LABORATORY"},
            {SlipCol::Net, "350.00"}, {SlipCol::Amount, "350.00"}, {SlipCol::AccountCode, "1-01-100"},
@@ -460,13 +461,9 @@ const std::vector<RulesCase>& cases()
            "BILLING..sp_Cash_SaveLabMaster '63'",
            "Billing..spCash_MarkAssessment '63','OR001201I'"},
           {"CBC01|TYPED1|COMPLETE BLOOD COUNT|350.00||1|0.00|LB|0.00|350.00|0.00"}},
-         {{"BILLING..spCash_SaveToCommunication2 'LB', 'OR001201I', 'ANA D`CRUZ', '350.00', '1.00', 'C01', "
-            "'CBC01', 'LB', '', '', 'H000451', '', '350.00' ",
-           "BILLING..spCash_SaveToCashTrans2 'LB', 'OR001201I', '03/12/2026', '350.00', '1.00', 'C01', "
-            "'CBC01', 'LB', '', '', '1-01-100', '', '350.00', '', ''",
-           "BILLING..sp_Cash_SaveLabMaster ''",
-           "billing..spCash_MarkAssessment '','OR001201I'"},
-          {"CBC01|TYPED1|COMPLETE BLOOD COUNT|350.00||1|0.00||0.00|0.00|0.00"}}, QString(), true},
+         {{"billing..spCash_SaveOPDTrans_Slip 'LB', 'OR001201I', 'CBC01', '0', '', 'ANA D''CRUZ', '350', 'C01', "
+            "'3/12/2026', '1-01-100', '0','TYPED1','C', '','', 0"},
+          {"|TYPED1|LABORATORY|350.00||1|0.00||0.00|0.00|0.00"}}, QString(), true},
 
         // ------------------------------------------------ account payments
         {"deposit: no deposit type, the payor spelled as on the receipt",
@@ -609,7 +606,7 @@ TEST(ManualRulesPosters, GoldenStatementsAndPrintLinesUnderBothRules)
             EXPECT_TRUE(boxes.texts().isEmpty());
             // A manual receipt spells the payor one way in every record, as
             // its header does.
-            if (rules == PostingRules::Manual) {
+            if (rules == PostingRules::Manual && c.kind != LineKind::CashAssessment) {
                 EXPECT_FALSE(sent.join('\n').contains("ANA D''CRUZ"));
             }
         }

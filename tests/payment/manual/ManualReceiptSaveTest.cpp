@@ -242,6 +242,11 @@ TEST(ManualReceiptSave, TheSaveButtonsChecksQuestionsAndAdmissionWarnings)
                                "VALUES ('OR00299M', 10, 'C02', '')"});
         world.screen.completePayment();
         c.change(world.screen);
+        // Every kind has its poster now: the slip kinds are taken away for
+        // the case that meets a kind without one.
+        if (QString(c.name) == "a line kind without a poster")
+            for (LineKind kind : {LineKind::Assessment, LineKind::Package, LineKind::CashAssessment})
+                world.posters.Unregister(kind);
         MessageBoxScript boxes;
         if (QString(c.name).startsWith("number taken"))
             boxes.answerNext(QString(c.name).endsWith("Yes") ? ui::Answer::Yes : ui::Answer::No);
