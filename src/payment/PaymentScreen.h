@@ -11,7 +11,7 @@
 #include "PaymentLists.h"
 #include "ReceiptSeries.h"
 #include "TemporaryReceipts.h"
-#include "TextGrid.h"
+#include "payment/Grids.h"
 
 #include "platform/db/Connection.h"
 
