@@ -502,8 +502,8 @@ void frmDoctorsRefund::leaving(QWidget* field)
     try {
         if (field == m_txtDoctorID) ok = validateDoctor();
         else if (field == m_txtPatientID) ok = validatePatient();
-        else if (field == m_dtpStart) ok = !CheckStartDate() || (LoadPendingTransactions(), true);
-        else if (field == m_dtpEnd) ok = !CheckEndDate() || (LoadPendingTransactions(), true);
+        else if (field == m_dtpStart && CheckStartDate()) LoadPendingTransactions();
+        else if (field == m_dtpEnd && CheckEndDate()) LoadPendingTransactions();
     } catch (const db::DbException& e) {
         ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical, "Warning");
     }

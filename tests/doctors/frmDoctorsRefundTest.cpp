@@ -215,6 +215,21 @@ TEST_F(RefundWindow, FiltersByDoctorAndPatient)
     EXPECT_EQ(find<QLabel>("lblPatientName")->text(), "NAVARRO, PEDRO");
     EXPECT_EQ(column(pending(), PendingCol::PatientID), QStringList({"O260001"}));
 
+    // The browse button looks in the in-patients whatever "Search by:" says.
+    auto* patient = find<QLineEdit>("txtPatientID");
+    patient->setText("260001");
+    click("cmdPatient");
+    EXPECT_EQ(patient->text(), "260001");
+    EXPECT_EQ(find<QLabel>("lblPatientName")->text(), "DELA CRUZ, JUAN");
+    EXPECT_EQ(column(pending(), PendingCol::ItemID), QStringList({"D001", "D002"}));
+    EXPECT_EQ(QApplication::focusWidget(), patient);
+
+    // Typed letters are capitals; an apostrophe is not taken.
+    auto* doctor = find<QLineEdit>("txtDoctorID");
+    doctor->clear();
+    QTest::keyClicks(doctor, "d'001");
+    EXPECT_EQ(doctor->text(), "D001");
+
     // Emptying the doctor box blanks the name and does not reload.
     find<QLineEdit>("txtDoctorID")->setText("D001");
     rec.clear();
@@ -229,6 +244,18 @@ TEST_F(RefundWindow, FiltersByDoctorAndPatient)
     window->LoadPendingTransactions();
     EXPECT_EQ(rec.texts().value(0), "billing..sp_Bill_xDoctorsReport '03/01/2026','03/31/2026','','X'' OR ''1''=''1'");
     EXPECT_TRUE(window->PendingEmpty());
+}
+
+TEST_F(RefundWindow, EqualDatesListThatDaysFees)
+{
+    auto* end = find<QDateEdit>("DTPickerEnd");
+    end->setFocus();
+    end->setDate(QDate(2026, 3, 11));
+    find<QDateEdit>("DTPickerStart")->setDate(QDate(2026, 3, 11));
+    find<QWidget>("txtDoctorID")->setFocus();
+    QTest::qWait(20);
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(column(pending(), PendingCol::ItemID), QStringList({"D001", "D002", "D003"}));
 }
 
 TEST_F(RefundWindow, DatesOutOfOrderAreRefusedAndTheListKept)
