@@ -149,6 +149,8 @@ QWidget* frmDoctorsRefund::buildPreparations()
     m_lblDoctorName = nameLabel(frame, "lblDoctorName");
     m_txtPatientID = new QLineEdit(frame);
     m_txtPatientID->setObjectName("txtPatientID");
+    m_txtDoctorID->setMaximumWidth(120);
+    m_txtPatientID->setMaximumWidth(120);
     m_cmdPatient = browseButton(frame, "cmdPatient");
     m_lblPatientName = nameLabel(frame, "lblPatientName");
     m_dtpStart = picker(frame, "DTPickerStart");

@@ -140,6 +140,21 @@ TEST(RefundNumbering, ASaveIsOneTransactionLockingTheCounterBeforeReadingIt)
     EXPECT_EQ(column(after.grid, PendingCol::ItemID), QStringList({"D002"}));
 }
 
+// A fee line whose patient, payor and doctor are Null lists with blanks.
+TEST(RefundNumbering, NullColumnsOfAFeeReadAsEmpty)
+{
+    QStringList fixture = lastUsed("RF00000125");
+    fixture << "DELETE FROM billing..tbBillDailyBill" << "DELETE FROM billing..tbBillOpDailyOut"
+            << "INSERT INTO billing..tbBillDailyBill (IDNum, Payor, Amount, TransCode, ItemID, PayorIDNum, TransDate) "
+               "VALUES (NULL, NULL, 500, 'FP', NULL, NULL, '03/11/2026')";
+    const testsupport::TestServer server(fixture, true);
+    db::ConnectionPtr connection = server.connect();
+    Pending pending(*connection, {});
+    ASSERT_EQ(pending.grid.Rows(), 2);
+    EXPECT_EQ(pending.grid.RowTexts(1), QStringList({"", "03/11/2026", "", "", "500.00", "0.00", "500.00",
+                                                     "In Patient", "", "", "", ""}));
+}
+
 // Every statement of a Save failing in turn, outright and by a message the
 // server leaves: nothing stored, the last number unmoved, the tags kept and
 // the numbers blanked; the next Save gives the same numbers.
