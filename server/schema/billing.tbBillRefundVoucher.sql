@@ -8,5 +8,13 @@ CREATE TABLE tbBillRefundVoucher (
     WTaxAmount money,
     WTaxRate float,
     VatRate float,
-    IssuedDate datetime
+    IssuedDate datetime,            -- the process date
+    FeeLine varchar(20),            -- the fee it refunds: 'I' or 'O' and the line of
+                                    -- tbBillDailyBill or tbBillOpDailyOut
+    TransDate datetime,             -- the fee's date
+    Status varchar(5),              -- 'R' once recalled: its fee is pending again
+    ProcessedAt datetime
 );
+-- A fee is refunded by one voucher at most, a recalled one aside.
+CREATE UNIQUE INDEX ixtbBillRefundVoucherFee ON tbBillRefundVoucher (FeeLine)
+    WHERE FeeLine IS NOT NULL AND ifnull(Status, '') <> 'R';

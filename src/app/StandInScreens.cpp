@@ -138,7 +138,6 @@ void registerStandInScreens()
     session::Screens::registerDefault("frmDataEntry", emptyScreen("OR Data Entry"), session::Screens::Open::Maximized);
     session::Screens::registerDefault("frmManualOREntry", emptyScreen("Manual OR Data Entry"), session::Screens::Open::Maximized);
     session::Screens::registerDefault("frmTemporaryReceipt", emptyScreen("Temporary Receipt Entry"), session::Screens::Open::Maximized);
-    session::Screens::registerDefault("frmDoctorsRefund", emptyScreen("Doctors Refund Transactions"));
 
     // Dialogs and free windows.
     struct Plain

@@ -6,6 +6,7 @@
 #include "UserRights.h"
 #include "frmMainCashier.h"
 
+#include "doctors/RegisterScreens.h"
 #include "payment/cash/RegisterScreens.h"
 #include "payment/manual/RegisterScreens.h"
 #include "printing/RegisterScreens.h"
@@ -54,6 +55,7 @@ int main(int argc, char** argv)
     }
 
     services::registerEnvironmentDialogs();
+    doctors::RegisterScreens();
     payment::cash::RegisterScreens();
     payment::manual::RegisterScreens();
     printing::RegisterScreens();

@@ -5,7 +5,7 @@
 // code loads or empties the boxes the binding can be muted: they then write
 // nothing.
 
-#include "TextGrid.h"
+#include "payment/Grids.h"
 
 #include <QString>
 

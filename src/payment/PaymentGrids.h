@@ -4,7 +4,7 @@
 // everywhere (screens, save, later screens that take a payment the same way),
 // so a position is written once, here.
 
-#include "TextGrid.h"
+#include "payment/Grids.h"
 
 #include <vector>
 

@@ -1,6 +1,6 @@
 #include "PaymentScreen.h"
 
-#include "FlexGrid.h"
+#include "payment/Grids.h"
 #include "PaymentModes.h"
 #include "ScreenParts.h"
 #include "ServerStep.h"

@@ -14,7 +14,7 @@
 #include "ReceiptSeries.h"
 #include "SlipLoader.h"
 #include "TemporaryReceipts.h"
-#include "TextGrid.h"
+#include "payment/Grids.h"
 
 #include "platform/db/Connection.h"
 

@@ -5,7 +5,7 @@
 
 #include "PaymentScreen.h"
 
-#include "FlexGrid.h"
+#include "payment/Grids.h"
 #include "PaymentGrids.h"
 #include "ScreenParts.h"
 #include "SlipItems.h"

@@ -3,7 +3,7 @@
 // struct and the grid models, no widgets, so the save and its checks run
 // against the real screen or a stand-in.
 
-#include "TextGrid.h"
+#include "Grids.h"
 
 #include "platform/db/Currency.h"
 

@@ -6,7 +6,7 @@
 
 #include "SlipStatus.h"
 
-#include "payment/TextGrid.h"
+#include "payment/Grids.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Currency.h"

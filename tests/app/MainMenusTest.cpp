@@ -1,5 +1,7 @@
 #include "suite/ModalDriver.h"
 
+#include "doctors/RegisterScreens.h"
+
 #include "session/Dialogs.h"
 #include "session/Screens.h"
 #include "app/UserRights.h"
@@ -57,6 +59,7 @@ protected:
             return proceed;
         });
         app::frmMainCashier::setApplyUserRights(app::ApplyUserRights);
+        doctors::RegisterScreens();
     }
     void TearDown() override
     {

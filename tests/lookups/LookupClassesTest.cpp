@@ -184,7 +184,7 @@ TEST_F(LookupClasses, ExactPartialAndUnknownCodes)
         {"card batch", kCardBatch, "B0002", "B0002|03/08/2026|typed B0002", "B9", "frmSearchBatch",
          "Credit Card Report Batch", {"B0003", "B0002", "B0001"}, 1, "B0002|03/08/2026|typed B0002", ""},
         {"doctor's OR", kOR, "OR0000052", "OR0000052|REYES, JOSE MARTIN|260001|3000|D001|3/12/2026|wtax", "OR",
-         "frmSearchVoucher", "", {"OR0000052"}, 0,
+         "frmSearchVoucher", "", {"OR0000052", "OR0002061", "OR0002061", "OR0002062"}, 0,
          "OR0000052|REYES, JOSE MARTIN|260001|3000|D001|3/12/2026|wtax", "XX"},
         {"refund voucher", kRefundVoucher, "RF00000001",
          "RF00000001|REYES, JOSE MARTIN|260001|2700|0012-3456-78|300|10|0|D001|3/13/2026", "RF", "frmSearchVoucher",

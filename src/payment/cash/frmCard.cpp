@@ -2,7 +2,7 @@
 
 #include "payment/ScreenParts.h"
 
-#include "payment/FlexGrid.h"
+#include "payment/Grids.h"
 
 #include "session/WorkingValues.h"
 #include "platform/db/Recordset.h"

@@ -9,7 +9,7 @@
 #include "payment/SlipItems.h"
 #include "frmChange.h"
 
-#include "payment/FlexGrid.h"
+#include "payment/Grids.h"
 #include "payment/PaymentLists.h"
 #include "payment/ScreenParts.h"
 #include "payment/ServerStep.h"

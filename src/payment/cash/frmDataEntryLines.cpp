@@ -10,7 +10,7 @@
 #include "payment/SlipItems.h"
 #include "frmChange.h"
 
-#include "payment/FlexGrid.h"
+#include "payment/Grids.h"
 #include "payment/ScreenParts.h"
 #include "payment/ServerStep.h"
 #include "session/WorkingValues.h"

@@ -4,7 +4,7 @@
 // differs here is given to them as options.
 #include "frmManualOREntry.h"
 
-#include "payment/FlexGrid.h"
+#include "payment/Grids.h"
 #include "payment/LineAmounts.h"
 #include "payment/PaymentModes.h"
 #include "payment/ScreenParts.h"

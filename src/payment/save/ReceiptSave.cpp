@@ -87,31 +87,6 @@ const LinePoster* LinePosters::Find(LineKind kind) const
     return found == m_posters.end() ? nullptr : &found->second;
 }
 
-// ---------------------------------------------------------------- transaction guard
-
-TransactionGuard::TransactionGuard(db::Connection& connection) : m_connection(connection)
-{
-    m_connection.BeginTrans();
-}
-
-TransactionGuard::~TransactionGuard()
-{
-    if (!m_open) return;
-    try {
-        m_connection.RollbackTrans();
-    } catch (...) {
-        // The connection forgets the transaction whatever the rollback
-        // answers, and closes its link when the rollback fails, so the
-        // server keeps neither the transaction nor its locks.
-    }
-}
-
-void TransactionGuard::Commit()
-{
-    m_connection.CommitTrans();
-    m_open = false;
-}
-
 // ---------------------------------------------------------------- the save
 
 ReceiptSave::ReceiptSave(const ReceiptEntry& entry, db::ConnectionPtr connection, ReceiptNumbering& numbering,
@@ -122,14 +97,12 @@ ReceiptSave::ReceiptSave(const ReceiptEntry& entry, db::ConnectionPtr connection
 
 void ReceiptSave::Execute(const QString& sql)
 {
-    m_connection->Execute(sql);
-    CheckStatement();
+    db::ExecuteChecked(*m_connection, sql);
 }
 
 void ReceiptSave::CheckStatement() const
 {
-    const db::Errors& errors = m_connection->Errors();
-    if (errors.Count() > 0) throw db::DbException(errors[0]);
+    db::CheckStatement(*m_connection);
 }
 
 bool ReceiptSave::ItemizedReceipt() const

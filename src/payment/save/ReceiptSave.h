@@ -29,11 +29,12 @@
 //     again at once, so the cashier can be told to save again (or that the
 //     server cannot be reached).
 
+#include "payment/Grids.h"
 #include "payment/ReceiptEntry.h"
-#include "payment/TextGrid.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Currency.h"
+#include "platform/db/Transaction.h"
 #include "printing/clsReceiptPrinting.h"
 
 #include <QDate>
@@ -101,22 +102,7 @@ public:
     virtual void Commit() = 0;
 };
 
-// Rolls the transaction back when it leaves scope without Commit: by an
-// exception or by an early return.  Opens the transaction itself.
-class TransactionGuard
-{
-public:
-    explicit TransactionGuard(db::Connection& connection);
-    ~TransactionGuard();
-    TransactionGuard(const TransactionGuard&) = delete;
-    TransactionGuard& operator=(const TransactionGuard&) = delete;
-    // A commit that fails leaves the transaction to the destructor.
-    void Commit();
-
-private:
-    db::Connection& m_connection;
-    bool m_open = true;
-};
+using db::TransactionGuard;
 
 // What a save came to.
 enum class SaveOutcome {

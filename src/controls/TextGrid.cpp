@@ -1,6 +1,6 @@
 #include "TextGrid.h"
 
-namespace payment {
+namespace controls {
 
 TextGrid::TextGrid(int fixedRows, QObject* parent)
     : QAbstractTableModel(parent), m_fixedRows(fixedRows)
@@ -15,6 +15,8 @@ void TextGrid::Clear(int rows, int cols)
     for (QStringList& row : m_cells)
         for (int c = 0; c < m_cols; ++c) row << QString();
     m_widths.assign(m_cols, -1);
+    m_alignments.assign(m_cols, Qt::Alignment());
+    m_looks.assign(m_cells.size(), RowLook());
     endResetModel();
     emit widthsChanged();
 }
@@ -27,6 +29,7 @@ void TextGrid::SetRows(int rows)
     m_cells.resize(rows);
     for (int r = before; r < rows; ++r)
         for (int c = 0; c < m_cols; ++c) m_cells[r] << QString();
+    m_looks.resize(rows);
     endResetModel();
 }
 
@@ -41,6 +44,7 @@ void TextGrid::RemoveRow(int row)
     if (row < 0 || row >= Rows()) return;
     beginResetModel();
     m_cells.erase(m_cells.begin() + row);
+    m_looks.erase(m_looks.begin() + row);
     endResetModel();
 }
 
@@ -82,6 +86,53 @@ int TextGrid::ColWidth(int col) const
     return col >= 0 && col < int(m_widths.size()) ? m_widths[col] : -1;
 }
 
+void TextGrid::SetColWidth(int col, int twips)
+{
+    if (col < 0 || col >= int(m_widths.size())) return;
+    m_widths[col] = twips;
+    emit widthsChanged();
+}
+
+void TextGrid::SetColAlignment(int col, Qt::Alignment alignment)
+{
+    if (col < 0 || col >= int(m_alignments.size())) return;
+    m_alignments[col] = alignment;
+    if (rowCount() > 0) emit dataChanged(index(0, col), index(rowCount() - 1, col));
+}
+
+void TextGrid::SetRowColor(int row, const QColor& color)
+{
+    if (row < 0 || row >= Rows()) return;
+    m_looks[row].color = color;
+    changedRow(row);
+}
+
+QColor TextGrid::RowColor(int row) const
+{
+    return row >= 0 && row < Rows() ? m_looks[row].color : QColor();
+}
+
+void TextGrid::SetCellPicture(int row, int col, const QIcon& picture)
+{
+    if (row < 0 || row >= Rows() || col < 0 || col >= m_cols) return;
+    std::vector<QIcon>& pictures = m_looks[row].pictures;
+    if (int(pictures.size()) <= col) pictures.resize(m_cols);
+    pictures[col] = picture;
+    changedRow(row);
+}
+
+bool TextGrid::HasCellPicture(int row, int col) const
+{
+    if (row < 0 || row >= Rows() || col < 0) return false;
+    const std::vector<QIcon>& pictures = m_looks[row].pictures;
+    return col < int(pictures.size()) && !pictures[col].isNull();
+}
+
+void TextGrid::changedRow(int row)
+{
+    if (row >= m_fixedRows && m_cols > 0) emit dataChanged(index(row - m_fixedRows, 0), index(row - m_fixedRows, m_cols - 1));
+}
+
 int TextGrid::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : std::max(0, Rows() - m_fixedRows);
@@ -94,8 +145,24 @@ int TextGrid::columnCount(const QModelIndex& parent) const
 
 QVariant TextGrid::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::EditRole)) return {};
-    return TextMatrix(index.row() + m_fixedRows, index.column());
+    if (!index.isValid()) return {};
+    const int row = index.row() + m_fixedRows;
+    switch (role) {
+    case Qt::DisplayRole:
+    case Qt::EditRole: return TextMatrix(row, index.column());
+    case Qt::BackgroundRole: {
+        const QColor color = RowColor(row);
+        return color.isValid() ? QVariant(color) : QVariant();
+    }
+    case Qt::DecorationRole:
+        return HasCellPicture(row, index.column()) ? QVariant(m_looks[row].pictures[index.column()]) : QVariant();
+    case Qt::TextAlignmentRole: {
+        const int col = index.column();
+        const Qt::Alignment a = col < int(m_alignments.size()) ? m_alignments[col] : Qt::Alignment();
+        return a ? QVariant(int(a)) : QVariant();
+    }
+    default: return {};
+    }
 }
 
 QVariant TextGrid::headerData(int section, Qt::Orientation orientation, int role) const
@@ -105,4 +172,4 @@ QVariant TextGrid::headerData(int section, Qt::Orientation orientation, int role
     return {};
 }
 
-} // namespace payment
+} // namespace controls

@@ -4,7 +4,7 @@
 
 #include <QHeaderView>
 
-namespace payment {
+namespace controls {
 
 FlexGrid::FlexGrid(TextGrid* grid, QWidget* parent)
     : QTableView(parent), m_grid(grid)
@@ -20,6 +20,8 @@ FlexGrid::FlexGrid(TextGrid* grid, QWidget* parent)
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setVisible(grid->FixedRows() > 0);
     horizontalHeader()->setStretchLastSection(false);
+    // A cell's picture fills the cell's height.
+    setIconSize(QSize(verticalHeader()->defaultSectionSize() - 2, verticalHeader()->defaultSectionSize() - 2));
     connect(grid, &TextGrid::widthsChanged, this, &FlexGrid::applyWidths);
     connect(grid, &QAbstractItemModel::modelReset, this, &FlexGrid::applyWidths);
     applyWidths();
@@ -36,4 +38,4 @@ void FlexGrid::applyWidths()
     }
 }
 
-} // namespace payment
+} // namespace controls

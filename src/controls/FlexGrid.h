@@ -1,12 +1,14 @@
 #pragma once
 // A read-only list grid over a TextGrid: the headings of its fixed row, its
-// column widths in twips (0 hides a column), whole-row selection.  The slip,
-// item and temporary-receipt grids of the payment screens are these; typing
-// happens in the screen's own boxes, never in the cells.
+// column widths in twips (0 hides a column), whole-row selection, the rows'
+// colours and the cells' pictures (stretched to the cell).  The slip, item
+// and temporary-receipt grids of the payment screens and the doctors' refund
+// lists are these; typing happens in the screen's own boxes, never in the
+// cells.
 
 #include <QTableView>
 
-namespace payment {
+namespace controls {
 
 class TextGrid;
 
@@ -24,4 +26,4 @@ private:
     TextGrid* m_grid;
 };
 
-} // namespace payment
+} // namespace controls

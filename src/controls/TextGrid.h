@@ -1,18 +1,20 @@
 #pragma once
-// The text cells of one of the payment screen's list grids, counted the way
-// the screens count them: with a fixed heading row, row 0 holds the headings
+// The text cells of one of the screens' list grids, counted the way the
+// screens count them: with a fixed heading row, row 0 holds the headings
 // and data rows start at 1; without one (the temporary-receipt list) row 0 is
 // the first entry.  Every cell holds text; amounts are read back as numbers by
 // whoever needs them.  A plain model: the screens' logic fills and reads it
 // without a window, and a FlexGrid shows it.
 
 #include <QAbstractTableModel>
+#include <QColor>
+#include <QIcon>
 #include <QString>
 #include <QStringList>
 
 #include <vector>
 
-namespace payment {
+namespace controls {
 
 // One column of a grid: heading, width in twips (0 hides the column, -1 is
 // the grid's default width) and, for the item grid, the width used when the
@@ -52,6 +54,16 @@ public:
     void SetColumns(const std::vector<GridColumn>& columns, bool wide = false);
     // Twips, as set by SetColumns; -1 when not set.
     int ColWidth(int col) const;
+    void SetColWidth(int col, int twips);
+    // Left and vertically centred unless set.
+    void SetColAlignment(int col, Qt::Alignment alignment);
+
+    // The back colour of a row; an invalid colour is the grid's own.
+    void SetRowColor(int row, const QColor& color);
+    QColor RowColor(int row) const;
+    // The picture of a cell, stretched to it; a null icon removes it.
+    void SetCellPicture(int row, int col, const QIcon& picture);
+    bool HasCellPicture(int row, int col) const;
 
     // Qt model: the data rows below the fixed row; the fixed row's texts
     // are the headings.
@@ -68,6 +80,15 @@ private:
     int m_cols = 0;
     std::vector<QStringList> m_cells;
     std::vector<int> m_widths;
+    std::vector<Qt::Alignment> m_alignments;
+    // Per row, beside m_cells: its colour and its cells' pictures.
+    struct RowLook
+    {
+        QColor color;
+        std::vector<QIcon> pictures;
+    };
+    std::vector<RowLook> m_looks;
+    void changedRow(int row);
 };
 
-} // namespace payment
+} // namespace controls

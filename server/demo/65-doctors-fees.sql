@@ -1,0 +1,43 @@
+-- Doctors' fees paid at the cashier on 03/11/2026 as the receipt save posts
+-- them, pending a refund voucher:
+--   OR0002061  an in-patient (260001) paying Dr. Reyes's fee of 2,500.00
+--               and Dr. Lim's of 1,200.00 on the account
+--   OR0002062  a walk-in out-patient (O260001) paying Dr. Bautista's fee of
+--               1,500.00 with a 300.00 discount: the cash side and the
+--               account side of the one fee, and the discount lines
+-- The last voucher number used is RF00000002.
+INSERT INTO billing..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CashAmount, UserID, IDNum, Hospnum, PaymentFrom,
+    PaymentType, PrintType, Shift, PrincipalOR, Batch, EncodedBy, Particulars, TransactionCode, Status)
+VALUES ('OR0002061', '03/11/2026 09:30:00', '03/11/2026', 3700, 3700, '1001', '260001', 'H000101', 'DELA CRUZ, JUAN',
+    'I', 'I', '1', NULL, '1', '1001', 'PROFESSIONAL FEE', 'IF', '');
+INSERT INTO billing..tbBillDailyBill (IDNum, Payor, Amount, UserID, LineKind, Source, ReferenceNo, TransDate, PayorIDNum,
+    TransCode, ItemID, PatientType, RefNum, PaymentLetter, FirstMark, SecondMark, PostedAt)
+VALUES ('260001', 'DELA CRUZ, JUAN', 2500, '1001', 'P', '', '', '03/11/2026', '260001', 'FP', 'D001', 'I', 'OR0002061', 'I',
+    'Y', 'N', '03/11/2026 09:30:00');
+INSERT INTO billing..tbBillDailyBill (IDNum, Payor, Amount, UserID, LineKind, Source, ReferenceNo, TransDate, PayorIDNum,
+    TransCode, ItemID, PatientType, RefNum, PaymentLetter, FirstMark, SecondMark, PostedAt)
+VALUES ('260001', 'DELA CRUZ, JUAN', 1200, '1001', 'P', '', '', '03/11/2026', '260001', 'FP', 'D002', 'I', 'OR0002061', 'I',
+    'Y', 'N', '03/11/2026 09:30:00');
+
+INSERT INTO billing..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CashAmount, UserID, IDNum, Hospnum, PaymentFrom,
+    PaymentType, PrintType, Shift, PrincipalOR, Batch, EncodedBy, Particulars, TransactionCode, Status)
+VALUES ('OR0002062', '03/11/2026 10:15:00', '03/11/2026', 1200, 1200, '1001', 'O260001', 'H000103', 'NAVARRO, PEDRO',
+    'O', 'O', '1', NULL, '1', '1001', 'PROFESSIONAL FEE', 'OF', '');
+INSERT INTO billing..tbBillOpDailyOut (IDNum, Payor, Amount, UserID, LineKind, Source, TransDate, PayorIDNum, TransCode,
+    ItemID, PatientType, RefNum, LineType, Quantity, PaymentLetter, FirstMark, SecondMark, PostedAt)
+VALUES ('O260001', 'NAVARRO, PEDRO', -300, '1001', 'P', 'CASH', '03/11/2026', 'CASH', 'SC', 'D003', 'O', 'OR0002062', 'FP', 1,
+    'O', 'N', 'N', '03/11/2026 10:15:00');
+INSERT INTO billing..tbBillOpDailyOut (IDNum, Payor, Amount, UserID, LineKind, LineMark, Source, TransDate, PayorIDNum, TransCode,
+    ItemID, PatientType, RefNum, LineType, Quantity, PaymentLetter, FirstMark, SecondMark, PostedAt)
+VALUES ('O260001', 'NAVARRO, PEDRO', 300, '1001', 'P', 'DS', 'H000103', '03/11/2026', 'O260001', 'SC', 'D003', 'O', 'OR0002062',
+    'FP', 1, 'O', 'N', 'N', '03/11/2026 10:15:00');
+INSERT INTO billing..tbBillOpDailyOut (IDNum, Payor, Amount, UserID, LineKind, Source, TransDate, PayorIDNum, TransCode,
+    ItemID, PatientType, RefNum, PaymentLetter, FirstMark, SecondMark, PostedAt)
+VALUES ('O260001', 'NAVARRO, PEDRO', 1500, '1001', 'P', 'CASH', '03/11/2026', 'CASH', 'FP', 'D003', 'O', 'OR0002062', 'O',
+    'Y', 'N', '03/11/2026 10:15:00');
+INSERT INTO billing..tbBillOpDailyOut (IDNum, Payor, Amount, UserID, LineKind, LineMark, TransDate, PayorIDNum, TransCode,
+    ItemID, PatientType, RefNum, PaymentLetter, FirstMark, SecondMark, PostedAt)
+VALUES ('O260001', 'NAVARRO, PEDRO', 1200, '1001', 'P', 'AR', '03/11/2026', 'O260001', 'FP', 'D003', 'O', 'OR0002062', 'O',
+    'Y', 'N', '03/11/2026 10:15:00');
+
+INSERT INTO billing..tbCashNextVoucher (NextVoucherNo) VALUES ('RF00000002');

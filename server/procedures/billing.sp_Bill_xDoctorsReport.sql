@@ -1,0 +1,24 @@
+-- The doctors' fees still to be refunded (1 start and 2 end date, both
+-- days included; 3 doctor's ID and 4 patient's ID number, '' for all): each
+-- fee a receipt posted and no voucher (other than a recalled one) refunds,
+-- oldest first.  WithHoldingTax is the doctor's withholding rate applied to
+-- the fee, NetAmount the fee without it.
+SELECT f.TransDate, f.IDNum,
+       coalesce(nullif(ifnull(m.LastName, '') || ', ' || ifnull(m.FirstName, ''), ', '), f.Payor) AS PxName,
+       f.Amount,
+       round(f.Amount * ifnull(d.WRate, 0) / 100, 2) AS WithHoldingTax,
+       f.Amount - round(f.Amount * ifnull(d.WRate, 0) / 100, 2) AS NetAmount,
+       f.PatientClass,
+       CASE WHEN d.DoctorID IS NULL THEN NULL
+            ELSE 'DR. ' || ifnull(d.LastName, '') || ', ' || ifnull(d.FirstName, '') END AS DoctorName,
+       f.ItemID
+FROM vwDoctorFees f
+LEFT JOIN BUILD_FILE.tbCoDoctor d ON d.DoctorID = f.ItemID
+LEFT JOIN patient_Data.tbPatient ip ON f.Part = 0 AND ip.IDNum = f.IDNum
+LEFT JOIN patient_Data.tbOutPatient op ON f.Part = 1 AND op.IDNum = f.IDNum
+LEFT JOIN patient_Data.tbMaster m ON m.HospNum = coalesce(ip.HospNum, op.HospNum)
+WHERE f.TransDate >= substr(todate(?1), 1, 10) AND f.TransDate < date(todate(?2), '+1 day')
+  AND (ifnull(?3, '') = '' OR f.ItemID = ?3)
+  AND (ifnull(?4, '') = '' OR f.IDNum = ?4)
+  AND NOT EXISTS (SELECT 1 FROM tbBillRefundVoucher v WHERE v.FeeLine = f.FeeLine AND ifnull(v.Status, '') <> 'R')
+ORDER BY f.TransDate, f.Part, f.Seq;

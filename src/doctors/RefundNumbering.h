@@ -1,0 +1,75 @@
+#pragma once
+// Numbering the tagged pending fees as refund vouchers ("RF" and eight
+// digits, running on from the last number used, which the server keeps in
+// billing..tbCashNextVoucher) and processing them.
+//
+// What a Save relies on:
+//   - one transaction: the counter row is updated first, so that it is
+//     locked (on the embedded server the billing file, on SQL Server the
+//     row) before it is read; then every tagged row is recorded and the new
+//     last number stored, and all of it is committed together.  Two
+//     terminals saving at once therefore number one after the other, and a
+//     number or a fee the server already holds fails the call;
+//   - a failure stores nothing: the last number stays, the tags stay, the
+//     numbers written into the list are blanked;
+//   - a commit that reports an error is read back on a new connection
+//     before the user is told it failed;
+//   - the counter runs to RF99999999 and a Save that would pass it is
+//     refused before any voucher is written.
+
+#include "RefundGrids.h"
+
+#include "platform/db/Connection.h"
+
+#include <QString>
+
+namespace doctors {
+
+constexpr qint64 HighestVoucherCounter = 99999999;
+
+// "RF" and the counter in eight digits.
+QString RefundNumber(qint64 counter);
+// "RF" followed by exactly eight digits.
+bool IsVoucherNumber(const QString& text);
+
+// The statement that reads the last number used.
+QString NextVoucherSQL();
+// The statement that locks the counter's row for the transaction.
+QString LockNextVoucherSQL();
+// Billing..spCash_UpdatNextVoucher with the number.
+QString UpdateNextVoucherSQL(const QString& number);
+// Billing..spCash_UpdateVoucherNo for a tagged row of the pending list.
+QString UpdateVoucherNoSQL(const TextGrid& pending, int row, const QString& processDate);
+
+// The last number used as the numbering reads it: the right-most eight
+// characters of the stored number, or "1" when the table has no row.
+QString GetNextVoucherNo(db::Connection& connection);
+// That text as a counter: the number its leading digits make, 0 without.
+qint64 VoucherCounter(const QString& lastUsed);
+
+// Writes the next numbers into the refund-number column of every tagged
+// row, top to bottom, after `lastUsed`; returns the last one written
+// (empty when no row is tagged).  A number beyond RF99999999 throws
+// std::overflow_error before any row is written.
+QString AssignRefundNumbers(TextGrid& pending, const QString& lastUsed);
+
+struct ProcessResult
+{
+    bool processed = false;
+    // The commit reported an error and the server could not be asked
+    // whether it was stored: it may be.
+    bool inDoubt = false;
+    QString last;       // the last number stored
+    QString error;      // why nothing was stored
+};
+
+// Numbers and records every tagged row of the pending list with the process
+// date ("MM/dd/yyyy") in one transaction on `connection`, and stores the
+// last number.  Throws nothing; on failure the list's numbers are blanked.
+ProcessResult ProcessRefunds(db::Connection& connection, TextGrid& pending, const QString& processDate);
+
+// The last-number dialog's store: only a full number is stored.
+enum class StoreOutcome { Stored, Unchanged, Refused };
+StoreOutcome StoreLastVoucherNumber(db::Connection& connection, const QString& typed, const QString& loaded);
+
+} // namespace doctors

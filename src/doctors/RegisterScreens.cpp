@@ -1,0 +1,16 @@
+#include "RegisterScreens.h"
+
+#include "frmDoctorsRefund.h"
+#include "frmUpdateNextVoucherNo.h"
+
+#include "session/Screens.h"
+
+namespace doctors {
+
+void RegisterScreens()
+{
+    session::Screens::registerFactory("frmDoctorsRefund", [] { return new frmDoctorsRefund; });
+    session::Screens::registerFactory("frmUpdateNextVoucherNo", [] { return new frmUpdateNextVoucherNo; });
+}
+
+} // namespace doctors

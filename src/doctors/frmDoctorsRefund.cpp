@@ -1,0 +1,590 @@
+#include "frmDoctorsRefund.h"
+
+#include "RefundNumbering.h"
+
+#include "controls/FlexGrid.h"
+#include "lookups/clsRevenue.h"
+#include "platform/db/Error.h"
+#include "platform/text/Format.h"
+#include "platform/ui/EntryBehaviour.h"
+#include "platform/ui/MessageBox.h"
+#include "selection/SelectionDialogs.h"
+#include "session/Screens.h"
+#include "session/WorkingValues.h"
+#include "suite/clsMenthar.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDateEdit>
+#include <QDir>
+#include <QEvent>
+#include <QFile>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace doctors {
+
+namespace {
+
+// The tag picture: "oktag.ico" beside the program, else a drawn check mark.
+QIcon tagPicture()
+{
+    const QString file = QDir(QCoreApplication::applicationDirPath()).filePath("oktag.ico");
+    if (QFile::exists(file)) return QIcon(file);
+    QPixmap check(16, 16);
+    check.fill(Qt::transparent);
+    QPainter p(&check);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(2, 111, 7), 3));
+    p.drawLine(3, 8, 7, 12);
+    p.drawLine(7, 12, 13, 3);
+    return QIcon(check);
+}
+
+QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
+{
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QLabel* nameLabel(QWidget* parent, const QString& name)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    l->setMinimumWidth(220);
+    return l;
+}
+
+QDateEdit* picker(QWidget* parent, const QString& name)
+{
+    auto* d = new QDateEdit(parent);
+    d->setObjectName(name);
+    d->setCalendarPopup(true);
+    d->setDisplayFormat("MM/dd/yyyy");
+    return d;
+}
+
+// The browse buttons leave the typed box alone: they take no focus, so the
+// box is not validated when they are clicked.
+QPushButton* browseButton(QWidget* parent, const QString& name)
+{
+    auto* b = button(parent, name, "...");
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setFixedWidth(28);
+    return b;
+}
+
+class WaitCursor
+{
+public:
+    WaitCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
+};
+
+} // namespace
+
+frmDoctorsRefund::frmDoctorsRefund(QWidget* parent) : QWidget(parent)
+{
+    setObjectName("frmDoctorsRefund");
+    setWindowTitle("Doctors Refund Transactions");
+    setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    setAutoFillBackground(true);
+    QPalette back = palette();
+    back.setColor(QPalette::Window, GetColor(6));
+    setPalette(back);
+    m_tags = std::make_unique<RefundTags>(m_pending, tagPicture());
+    buildWindow();
+    ui::EntryBehaviour::install(this);
+    formLoad();
+}
+
+frmDoctorsRefund::~frmDoctorsRefund() = default;
+
+void frmDoctorsRefund::buildWindow()
+{
+    auto* layout = new QVBoxLayout(this);
+    buildMenus();
+    auto* banner = new QLabel("REFUND TO DOCTORS", this);
+    banner->setObjectName("lblBanner");
+    QFont bannerFont("Arial Black", 16);
+    bannerFont.setBold(true);
+    banner->setFont(bannerFont);
+    layout->addWidget(banner);
+
+    m_tabs = new QTabWidget(this);
+    m_tabs->setObjectName("SSTabRefunds");
+    m_tabs->setFont(QFont("Arial"));
+    m_tabs->addTab(buildPreparations(), "Refund Preparations");
+    m_tabs->addTab(buildProcessed(), "Processed Refunds");
+    layout->addWidget(m_tabs);
+    resize(11100 / 15, 7905 / 15);
+}
+
+QWidget* frmDoctorsRefund::buildPreparations()
+{
+    auto* tab = new QWidget;
+    auto* frame = new QGroupBox("Filter", tab);
+    frame->setObjectName("fraFilter");
+    m_txtDoctorID = new QLineEdit(frame);
+    m_txtDoctorID->setObjectName("txtDoctorID");
+    m_cmdDoctor = browseButton(frame, "cmdDoctor");
+    m_lblDoctorName = nameLabel(frame, "lblDoctorName");
+    m_txtPatientID = new QLineEdit(frame);
+    m_txtPatientID->setObjectName("txtPatientID");
+    m_txtDoctorID->setMaximumWidth(120);
+    m_txtPatientID->setMaximumWidth(120);
+    m_cmdPatient = browseButton(frame, "cmdPatient");
+    m_lblPatientName = nameLabel(frame, "lblPatientName");
+    m_dtpStart = picker(frame, "DTPickerStart");
+    m_dtpEnd = picker(frame, "DTPickerEnd");
+    m_optIn = new QRadioButton("In Patient", frame);
+    m_optIn->setObjectName("OptionPatient(0)");
+    m_optOut = new QRadioButton("Out Patient", frame);
+    m_optOut->setObjectName("OptionPatient(1)");
+
+    auto* grid = new QGridLayout(frame);
+    grid->addWidget(new QLabel("Doctor:", frame), 0, 0);
+    grid->addWidget(m_txtDoctorID, 0, 1);
+    grid->addWidget(m_cmdDoctor, 0, 2);
+    grid->addWidget(m_lblDoctorName, 0, 3);
+    grid->addWidget(new QLabel("Start:", frame), 0, 4);
+    grid->addWidget(m_dtpStart, 0, 5);
+    grid->addWidget(new QLabel("Patient:", frame), 1, 0);
+    grid->addWidget(m_txtPatientID, 1, 1);
+    grid->addWidget(m_cmdPatient, 1, 2);
+    grid->addWidget(m_lblPatientName, 1, 3);
+    grid->addWidget(new QLabel("End:", frame), 1, 4);
+    grid->addWidget(m_dtpEnd, 1, 5);
+    auto* searchBy = new QHBoxLayout;
+    searchBy->addWidget(new QLabel("Search by:", frame));
+    searchBy->addWidget(m_optIn);
+    searchBy->addWidget(m_optOut);
+    searchBy->addStretch();
+    grid->addLayout(searchBy, 2, 0, 1, 6);
+
+    m_flexPending = new controls::FlexGrid(&m_pending, tab);
+    m_flexPending->setObjectName("flexDocRefundTrans");
+    m_flexPending->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    m_cmdTag = button(tab, "cmdTag", "&Tag");
+    m_cmdUntag = button(tab, "cmdUntag", "&Untag");
+    m_cmdTagAll = button(tab, "cmdTagAll", "Tag &All");
+    m_cmdUntagAll = button(tab, "cmdUntagAll", "U&ntag All");
+    auto* cmdRetrieve = button(tab, "cmdRetrieve", "&Refresh");
+    m_cmdSave = button(tab, "cmdSave", "&Save");
+    auto* cmdClose = button(tab, "cmdClose", "&Quit");
+    button(tab, "cmdHelp", "&Help");
+
+    auto* bar = new QHBoxLayout;
+    for (QPushButton* b : tab->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) bar->addWidget(b);
+    auto* status = new QLabel(tab);
+    status->setObjectName("statusRefund");
+
+    auto* layout = new QVBoxLayout(tab);
+    layout->addWidget(frame);
+    layout->addWidget(m_flexPending, 1);
+    layout->addLayout(bar);
+    layout->addWidget(status);
+
+    connect(m_cmdTag, &QPushButton::clicked, this, [this] { tagSelected(true); });
+    connect(m_cmdUntag, &QPushButton::clicked, this, [this] { untagSelected(); });
+    connect(m_cmdTagAll, &QPushButton::clicked, this, [this] { tagAll("*"); });
+    connect(m_cmdUntagAll, &QPushButton::clicked, this, [this] { tagAll(QString()); });
+    connect(cmdRetrieve, &QPushButton::clicked, this, [this] {
+        m_txtDoctorID->clear();
+        m_txtPatientID->clear();
+        m_lblDoctorName->clear();
+        m_lblPatientName->clear();
+        LoadPendingTransactions();
+    });
+    connect(m_cmdSave, &QPushButton::clicked, this, &frmDoctorsRefund::Save);
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_cmdDoctor, &QPushButton::clicked, this, &frmDoctorsRefund::browseDoctor);
+    connect(m_cmdPatient, &QPushButton::clicked, this, &frmDoctorsRefund::browsePatient);
+    connect(m_flexPending, &QAbstractItemView::doubleClicked, this, [this] { toggleSelected(); });
+    connect(m_flexPending, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (!m_pendingEmpty) m_popMenu->popup(m_flexPending->viewport()->mapToGlobal(at));
+    });
+    for (QWidget* field : {static_cast<QWidget*>(m_txtDoctorID), static_cast<QWidget*>(m_txtPatientID),
+                           static_cast<QWidget*>(m_dtpStart), static_cast<QWidget*>(m_dtpEnd)})
+        field->installEventFilter(this);
+    return tab;
+}
+
+QWidget* frmDoctorsRefund::buildProcessed()
+{
+    auto* tab = new QWidget;
+    auto* frame = new QGroupBox("Filter", tab);
+    m_txtDoctorID2 = new QLineEdit(frame);
+    m_txtDoctorID2->setObjectName("TxtDoctorID2");
+    auto* cmdDoctor2 = browseButton(frame, "cmdDoctor2");
+    m_lblDoctorName2 = nameLabel(frame, "lblDoctorName2");
+    m_dtpStart2 = picker(frame, "DTPickerStart2");
+    m_dtpEnd2 = picker(frame, "DTPickerEnd2");
+    auto* filter = new QHBoxLayout(frame);
+    filter->addWidget(new QLabel("Doctor:", frame));
+    filter->addWidget(m_txtDoctorID2);
+    filter->addWidget(cmdDoctor2);
+    filter->addWidget(m_lblDoctorName2);
+    filter->addWidget(new QLabel("Start Date:", frame));
+    filter->addWidget(m_dtpStart2);
+    filter->addWidget(new QLabel("End Date:", frame));
+    filter->addWidget(m_dtpEnd2);
+
+    auto* flex = new controls::FlexGrid(&m_vouchers, tab);
+    flex->setObjectName("flexProcessedTrans");
+
+    m_chkReleased = new QCheckBox("Include Released Vouchers", tab);
+    m_chkReleased->setObjectName("chkIncludeReleased");
+    m_legend = new QWidget(tab);
+    auto* swatch = new QLabel(m_legend);
+    swatch->setFixedSize(16, 16);
+    swatch->setAutoFillBackground(true);
+    QPalette released = swatch->palette();
+    released.setColor(QPalette::Window, GetColor(2));
+    swatch->setPalette(released);
+    auto* legend = new QHBoxLayout(m_legend);
+    legend->setContentsMargins(0, 0, 0, 0);
+    legend->addWidget(swatch);
+    legend->addWidget(new QLabel("Released Vouchers", m_legend));
+    connect(m_chkReleased, &QCheckBox::toggled, m_legend, &QWidget::setVisible);
+    auto* strip = new QHBoxLayout;
+    strip->addWidget(m_chkReleased);
+    strip->addWidget(m_legend);
+    strip->addStretch();
+
+    // The voucher commands come with the processed vouchers' list; until a
+    // voucher is listed they stay off.
+    auto* bar = new QHBoxLayout;
+    const std::pair<const char*, const char*> voucherButtons[] = {
+        {"cmdDetails", "&Details"}, {"cmdRelease", "Release"},   {"cmdRecall", "Re&call"},
+        {"cmdChangeDate", "Change Date"}, {"cmBankCopy", "Bank Copy"}, {"cmdRefresh2", "&Refresh"},
+        {"cmdPrint", "&Print"},     {"cmdPrintAll", "Print &All"}};
+    for (const auto& [name, caption] : voucherButtons) {
+        QPushButton* b = button(tab, name, caption);
+        b->setEnabled(false);
+        bar->addWidget(b);
+    }
+    auto* cmdClose2 = button(tab, "cmdClose2", "&Quit");
+    connect(cmdClose2, &QPushButton::clicked, this, &QWidget::close);
+    bar->addWidget(cmdClose2);
+    bar->addWidget(button(tab, "cmdHelp2", "&Help"));
+
+    auto* details = new QWidget(tab);
+    details->setObjectName("PictureDetails");
+    details->hide();
+
+    auto* layout = new QVBoxLayout(tab);
+    layout->addWidget(frame);
+    layout->addWidget(flex, 1);
+    layout->addLayout(strip);
+    layout->addLayout(bar);
+    layout->addWidget(details);
+    return tab;
+}
+
+void frmDoctorsRefund::buildMenus()
+{
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName("menuBar");
+    layout()->setMenuBar(bar);
+    auto action = [](QMenu* menu, const QString& name, const QString& caption) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(name);
+        return a;
+    };
+    QMenu* file = bar->addMenu("&File");
+    file->setObjectName("mnuFile");
+    connect(action(file, "mnuUpdateNextVoucher", "&Upadate Next Voucher Number"), &QAction::triggered, this,
+            &frmDoctorsRefund::showUpdateNextVoucherNo);
+    file->addSeparator();
+    action(file, "mnuRecallVoucher", "&Recall Voucher Number");
+    action(file, "mnuReplaceVoucher", "Re&place Voucher Number");
+    action(file, "mnuReleaseVoucher", "Release Voucher Number");
+    file->addSeparator();
+    connect(action(file, "mnuExit", "&Exit"), &QAction::triggered, this, &QWidget::close);
+    bar->addMenu("&Edit")->setObjectName("mnuEdit");
+    QMenu* reports = bar->addMenu("&Reports");
+    reports->setObjectName("mnuReports");
+    action(reports, "mnuPrintRefundForm", "Print &Doctors Refund Form");
+    action(reports, "mnuPrintRefundSummary", "Print Refund &Summary");
+    action(reports, "mnuPrintRefundSummaryBank", "Print Refund Summary - to Bank");
+    bar->addMenu("&Help")->setObjectName("mnuHelp");
+
+    m_popMenu = new QMenu("Popup Menu", this);
+    m_popMenu->setObjectName("popMenu");
+    connect(action(m_popMenu, "mnuPopTag", "Tag"), &QAction::triggered, this, [this] { tagSelected(false); });
+    connect(action(m_popMenu, "mnuPopUntag", "Untag"), &QAction::triggered, this, [this] { untagSelected(); });
+    connect(action(m_popMenu, "mnuPopTagAll", "Tag All"), &QAction::triggered, this, [this] { tagAll("*"); });
+    connect(action(m_popMenu, "mnuPopUntagAll", "Untag All"), &QAction::triggered, this,
+            [this] { tagAll(QString()); });
+    auto* pop2 = new QMenu("Popup Menu2", this);
+    pop2->setObjectName("popMenu2");
+    action(pop2, "mnuPop2Print", "Print ");
+    action(pop2, "mnuPop2PrintAll", "Print All");
+    pop2->addSeparator();
+    action(pop2, "mnuPop2Release", "Release");
+    action(pop2, "mnuPop2Recall", "Recall");
+    pop2->addSeparator();
+    action(pop2, "mnuPop2Details", "Details");
+}
+
+void frmDoctorsRefund::formLoad()
+{
+    const QDate today = QDate::currentDate();
+    m_dtpStart->setDate(today.addDays(-7));
+    m_dtpStart2->setDate(today.addDays(-7));
+    m_dtpEnd->setDate(today);
+    m_dtpEnd2->setDate(today);
+    m_tabs->setCurrentIndex(0);
+    InitializeGrids(m_pending, m_vouchers);
+    m_lblDoctorName->clear();
+    m_lblDoctorName2->clear();
+    m_lblPatientName->clear();
+    SetGridRow(m_pending, true, 0, QStringList{QString()} + PendingHeaders().mid(1, 10));
+    LoadPendingTransactions();
+    const QStringList voucherHeaders = VoucherHeaders();
+    SetGridRow(m_vouchers, false, 0, QStringList{QString()} + voucherHeaders.mid(1, 15), voucherHeaders[16]);
+    m_chkReleased->setChecked(false);
+    m_legend->setVisible(false);
+    m_vouchersEmpty = true;
+    m_optIn->setChecked(true);
+}
+
+// ---------------------------------------------------------------- pending list
+
+void frmDoctorsRefund::LoadPendingTransactions()
+{
+    const PendingFilter filter{m_dtpStart->date(), m_dtpEnd->date(), m_txtDoctorID->text(), m_txtPatientID->text()};
+    m_flexPending->setUpdatesEnabled(false);
+    m_pendingEmpty = !doctors::LoadPendingTransactions(*session::Working().DBConnection, m_pending, filter);
+    m_flexPending->setUpdatesEnabled(true);
+    if (!m_pendingEmpty) m_flexPending->selectRow(0);
+    updateSave();
+    EnableTagButtons();
+}
+
+int frmDoctorsRefund::selectedRow() const
+{
+    const QModelIndex current = m_flexPending->currentIndex();
+    return current.isValid() ? current.row() + 1 : 0;
+}
+
+void frmDoctorsRefund::updateSave()
+{
+    m_cmdSave->setEnabled(m_tags->ColumnHasData(PendingCol::Mark));
+}
+
+void frmDoctorsRefund::EnableTagButtons()
+{
+    for (QPushButton* b : {m_cmdTag, m_cmdUntag, m_cmdTagAll, m_cmdUntagAll}) b->setEnabled(!m_pendingEmpty);
+}
+
+void frmDoctorsRefund::tagSelected(bool fromButton)
+{
+    m_tags->Tag(selectedRow());
+    if (fromButton) m_flexPending->setFocus();
+    updateSave();
+}
+
+void frmDoctorsRefund::untagSelected()
+{
+    m_tags->Untag(selectedRow());
+    updateSave();
+}
+
+void frmDoctorsRefund::tagAll(const QString& mark)
+{
+    m_tags->TagAll(mark);
+    updateSave();
+}
+
+void frmDoctorsRefund::toggleSelected()
+{
+    m_tags->Toggle(selectedRow());
+    updateSave();
+}
+
+// ---------------------------------------------------------------- filters
+
+void frmDoctorsRefund::browseDoctor()
+{
+    lookups::clsRevenue revenue;
+    if (revenue.ValidateDoctor(m_txtDoctorID->text())) {
+        m_txtDoctorID->setText(revenue.Code());
+        m_lblDoctorName->setText(revenue.Exam());
+        LoadPendingTransactions();
+    }
+    m_txtDoctorID->setFocus();
+}
+
+bool frmDoctorsRefund::validateDoctor()
+{
+    if (m_txtDoctorID->text().isEmpty()) {
+        m_lblDoctorName->clear();
+        return true;
+    }
+    lookups::clsRevenue revenue;
+    if (!revenue.ValidateDoctor(m_txtDoctorID->text())) return false;
+    m_txtDoctorID->setText(revenue.Code());
+    m_lblDoctorName->setText(revenue.Exam());
+    LoadPendingTransactions();
+    return true;
+}
+
+void frmDoctorsRefund::browsePatient()
+{
+    const auto& lookup = session::Working().PatientLookup;
+    if (lookup && lookup->PatientListing(suite::clsMenthar::Inpatients, m_txtPatientID->text())) {
+        const suite::InpatientRecord& p = lookup->Inpatient();
+        m_txtPatientID->setText(p.IDNumber);
+        m_lblPatientName->setText(p.LastName + ", " + p.FirstName);
+        LoadPendingTransactions();
+    }
+    m_txtPatientID->setFocus();
+}
+
+bool frmDoctorsRefund::validatePatient()
+{
+    if (m_txtPatientID->text().isEmpty()) {
+        m_lblPatientName->clear();
+        return true;
+    }
+    const auto& lookup = session::Working().PatientLookup;
+    const bool inpatients = m_optIn->isChecked();
+    const int kind = inpatients ? suite::clsMenthar::Inpatients : suite::clsMenthar::Outpatients;
+    if (!lookup || !lookup->PatientListing(kind, m_txtPatientID->text())) return false;
+    const QString id = inpatients ? lookup->Inpatient().IDNumber : lookup->Outpatient().IDNumber;
+    const QString last = inpatients ? lookup->Inpatient().LastName : lookup->Outpatient().LastName;
+    const QString first = inpatients ? lookup->Inpatient().FirstName : lookup->Outpatient().FirstName;
+    m_txtPatientID->setText(id);
+    m_lblPatientName->setText(last + ", " + first);
+    LoadPendingTransactions();
+    return true;
+}
+
+bool frmDoctorsRefund::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason
+        && !m_validating) {
+        QWidget* field = static_cast<QWidget*>(watched);
+        // Checked once the focus has settled, so that a look-up's pick list
+        // or a message is not shown from inside the focus change.
+        QTimer::singleShot(0, this, [this, field] { leaving(field); });
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void frmDoctorsRefund::leaving(QWidget* field)
+{
+    // A field is checked only when the focus went to another field of the
+    // window: not when the window itself lost it.
+    QWidget* now = QApplication::focusWidget();
+    if (!now || !isAncestorOf(now) || now == field) return;
+    m_validating = true;
+    bool ok = true;
+    try {
+        if (field == m_txtDoctorID) ok = validateDoctor();
+        else if (field == m_txtPatientID) ok = validatePatient();
+        else if (field == m_dtpStart && CheckStartDate()) LoadPendingTransactions();
+        else if (field == m_dtpEnd && CheckEndDate()) LoadPendingTransactions();
+    } catch (const db::DbException& e) {
+        ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical, "Warning");
+    }
+    if (!ok) field->setFocus();
+    m_validating = false;
+}
+
+bool frmDoctorsRefund::CheckStartDate()
+{
+    if (m_dtpStart->date() <= m_dtpEnd->date()) return true;
+    ui::MsgBox("Start Date should be less than End Date", ui::Buttons::OKOnly, ui::Icon::None, "Date Error");
+    m_dtpStart->setFocus();
+    return false;
+}
+
+bool frmDoctorsRefund::CheckEndDate()
+{
+    if (m_dtpStart->date() <= m_dtpEnd->date()) return true;
+    ui::MsgBox("End Date should be greater than Start Date", ui::Buttons::OKOnly, ui::Icon::None, "Date Error");
+    m_dtpEnd->setFocus();
+    return false;
+}
+
+// ---------------------------------------------------------------- save
+
+void frmDoctorsRefund::Save()
+{
+    m_validating = true;
+    const bool datesInOrder = CheckStartDate() && CheckEndDate();
+    m_validating = false;
+    if (!datesInOrder) return;
+
+    selection::SelectionDialog& dialog = selection::frmSelectDate();
+    if (auto* label = qobject_cast<QLabel*>(dialog.Control("Label1"))) label->setText("Select Process Date");
+    if (auto* proceed = qobject_cast<QAbstractButton*>(dialog.Control("cmdView"))) proceed->setText("Proceed");
+    dialog.Show(this);
+    const QDate chosen = QDate::fromString(dialog.SelectedDate(), "MM/dd/yyyy");
+    if (!chosen.isValid()) return;
+    m_processDate = text::Format(chosen, "MM/dd/yyyy");
+
+    if (!m_tags->ColumnHasData(PendingCol::Mark)) {
+        ui::MsgBox("Transactions must be tagged first and then assigned Refund Nos. before you can process and save "
+                   "them.",
+                   ui::Buttons::OKOnly, ui::Icon::None, "Warning");
+        return;
+    }
+
+    ProcessResult result;
+    {
+        WaitCursor busy;
+        result = ProcessRefunds(*session::Working().DBConnection, m_pending, m_processDate);
+    }
+    if (!result.processed) {
+        const QString stored = result.inDoubt
+                                   ? "The server did not confirm the save: look for the vouchers among the processed "
+                                     "refunds before saving again."
+                                   : "Nothing was saved and the last voucher number is unchanged; the tagged "
+                                     "transactions stay tagged.";
+        ui::MsgBox("The refund transactions were not processed: " + result.error + "\n\n" + stored,
+                   ui::Buttons::OKOnly, ui::Icon::Critical, "Warning");
+        updateSave();
+        return;
+    }
+    ui::MsgBox("Refund transactions have been processed and updated. Click OK to exit the program.",
+               ui::Buttons::OKOnly, ui::Icon::None, "Process Completed");
+    try {
+        LoadPendingTransactions();
+    } catch (const db::DbException& e) {
+        ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical, "Warning");
+    }
+}
+
+void frmDoctorsRefund::showUpdateNextVoucherNo()
+{
+    try {
+        session::Screens::showModal("frmUpdateNextVoucherNo", {}, this);
+    } catch (const db::DbException& e) {
+        ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical, "Warning");
+    }
+}
+
+} // namespace doctors

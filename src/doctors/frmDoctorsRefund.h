@@ -1,0 +1,112 @@
+#pragma once
+// The doctors' refund window: on its first tab the pending doctors' fees of a
+// date range, optionally of one doctor and one patient, which the user tags
+// and saves as numbered refund vouchers with a process date; on its second
+// tab the processed vouchers.  A child window of the main window.
+
+#include "RefundGrids.h"
+
+#include <QWidget>
+
+#include <memory>
+
+class QCheckBox;
+class QDateEdit;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace controls {
+class FlexGrid;
+}
+
+namespace doctors {
+
+class frmDoctorsRefund : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit frmDoctorsRefund(QWidget* parent = nullptr);
+    ~frmDoctorsRefund() override;
+
+    bool PendingEmpty() const { return m_pendingEmpty; }
+    bool VouchersEmpty() const { return m_vouchersEmpty; }
+    const QString& ProcessDate() const { return m_processDate; }
+    const QString& StartNumber() const { return m_startNumber; }
+    const QString& EndNumber() const { return m_endNumber; }
+    TextGrid& PendingGrid() { return m_pending; }
+    TextGrid& VoucherGrid() { return m_vouchers; }
+
+    void LoadPendingTransactions();
+    bool CheckStartDate();
+    bool CheckEndDate();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildWindow();
+    QWidget* buildPreparations();
+    QWidget* buildProcessed();
+    void buildMenus();
+    void formLoad();
+
+    int selectedRow() const;
+    void tagSelected(bool fromButton);
+    void untagSelected();
+    void tagAll(const QString& mark);
+    void toggleSelected();
+    void updateSave();
+    void EnableTagButtons();
+
+    void browseDoctor();
+    bool validateDoctor();
+    void browsePatient();
+    bool validatePatient();
+    void leaving(QWidget* field);
+
+    void Save();
+    void showUpdateNextVoucherNo();
+
+    TextGrid m_pending{1};
+    TextGrid m_vouchers{1};
+    std::unique_ptr<RefundTags> m_tags;
+    bool m_pendingEmpty = true;
+    bool m_vouchersEmpty = true;
+    QString m_processDate;
+    QString m_startNumber, m_endNumber;
+    QString m_reportFolder;
+    bool m_validating = false;
+
+    QTabWidget* m_tabs = nullptr;
+    QLineEdit* m_txtDoctorID = nullptr;
+    QPushButton* m_cmdDoctor = nullptr;
+    QLabel* m_lblDoctorName = nullptr;
+    QLineEdit* m_txtPatientID = nullptr;
+    QPushButton* m_cmdPatient = nullptr;
+    QLabel* m_lblPatientName = nullptr;
+    QDateEdit* m_dtpStart = nullptr;
+    QDateEdit* m_dtpEnd = nullptr;
+    QRadioButton* m_optIn = nullptr;
+    QRadioButton* m_optOut = nullptr;
+    controls::FlexGrid* m_flexPending = nullptr;
+    QPushButton* m_cmdTag = nullptr;
+    QPushButton* m_cmdUntag = nullptr;
+    QPushButton* m_cmdTagAll = nullptr;
+    QPushButton* m_cmdUntagAll = nullptr;
+    QPushButton* m_cmdSave = nullptr;
+    QMenu* m_popMenu = nullptr;
+
+    QLineEdit* m_txtDoctorID2 = nullptr;
+    QLabel* m_lblDoctorName2 = nullptr;
+    QLabel* m_lblPatientNameHidden = nullptr;
+    QDateEdit* m_dtpStart2 = nullptr;
+    QDateEdit* m_dtpEnd2 = nullptr;
+    QCheckBox* m_chkReleased = nullptr;
+    QWidget* m_legend = nullptr;
+};
+
+} // namespace doctors

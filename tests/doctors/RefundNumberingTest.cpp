@@ -1,0 +1,345 @@
+// Numbering and processing the tagged pending fees as refund vouchers: the
+// numbers, the statements of a Save in their one transaction, each of them
+// failing in turn, a commit that takes effect but reports an error, and two
+// terminals saving at once.
+#include "RefundFixture.h"
+
+#include "platform/db/Connection.h"
+#include "support/Recorder.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace doctors;
+using namespace refundtest;
+
+namespace {
+
+// A list of `rows` data rows, the given ones tagged in that order.
+std::unique_ptr<TextGrid> taggedList(int rows, const std::vector<int>& tagged)
+{
+    auto list = std::make_unique<TextGrid>(1);
+    TextGrid& grid = *list;
+    TextGrid vouchers(1);
+    InitializeGrids(grid, vouchers);
+    grid.SetRows(rows + 1);
+    RefundTags tags(grid, QIcon());
+    for (int r = 1; r <= rows; ++r) grid.SetTextMatrix(r, PendingCol::TrnDate, "03/11/2026");
+    for (int r : tagged) tags.Tag(r);
+    return list;
+}
+
+struct Pending
+{
+    TextGrid grid{1};
+    Pending(db::Connection& connection, const std::vector<int>& tagged)
+    {
+        TextGrid vouchers(1);
+        InitializeGrids(grid, vouchers);
+        LoadPendingTransactions(connection, grid, march());
+        RefundTags tags(grid, QIcon());
+        for (int r : tagged) tags.Tag(r);
+    }
+};
+
+} // namespace
+
+TEST(RefundNumbering, NumbersFollowTheListsOrderFromTheLastNumberUsed)
+{
+    struct Case
+    {
+        const char* name;
+        QString lastUsed;          // as GetNextVoucherNo gives it
+        std::vector<int> tagged;   // in the order tagged
+        QStringList numbers;       // column 10 of rows 1 to 5
+        QString last;
+    };
+    const Case cases[] = {
+        {"tagged 2, 5, 3", "00000125", {2, 5, 3}, {"", "RF00000126", "RF00000127", "", "RF00000128"}, "RF00000128"},
+        {"no row in the table", "1", {1}, {"RF00000002", "", "", "", ""}, "RF00000002"},
+        {"RF12 reads as 0", QString("RF12").right(8), {4}, {"", "", "", "RF00000001", ""}, "RF00000001"},
+        {"past 16 bits", "00032767", {1, 2}, {"RF00032768", "RF00032769", "", "", ""}, "RF00032769"},
+        {"up to the last number", "99999998", {3}, {"", "", "RF99999999", "", ""}, "RF99999999"},
+        {"nothing tagged", "00000125", {}, {"", "", "", "", ""}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto grid = taggedList(5, c.tagged);
+        EXPECT_EQ(AssignRefundNumbers(*grid, c.lastUsed), c.last);
+        EXPECT_EQ(column(*grid, PendingCol::RefundNo), c.numbers);
+    }
+
+    // Passing RF99999999 is refused before a row is numbered.
+    const auto grid = taggedList(3, {1, 2});
+    EXPECT_THROW(AssignRefundNumbers(*grid, "99999998"), std::overflow_error);
+    EXPECT_EQ(column(*grid, PendingCol::RefundNo), QStringList({"", "", ""}));
+}
+
+TEST(RefundNumbering, TheLastNumberReadsFromTheRightmostEightCharacters)
+{
+    const struct
+    {
+        QStringList fixture;
+        QString expected;
+    } cases[] = {
+        {lastUsed("RF00000125"), "00000125"},
+        {lastUsed("RF12"), "RF12"},
+        {{"DELETE FROM billing..tbCashNextVoucher"}, "1"},
+        {{"UPDATE billing..tbCashNextVoucher SET NextVoucherNo = NULL"}, ""},
+    };
+    for (const auto& c : cases) {
+        const testsupport::TestServer server(c.fixture, true);
+        db::ConnectionPtr connection = server.connect();
+        EXPECT_EQ(GetNextVoucherNo(*connection), c.expected);
+    }
+}
+
+// The whole Save as the server sees it: one transaction that locks the
+// counter before reading it; each row with its values and the process date.
+TEST(RefundNumbering, ASaveIsOneTransactionLockingTheCounterBeforeReadingIt)
+{
+    const testsupport::TestServer server(lastUsed("RF00000125"), true);
+    db::ConnectionPtr connection = server.connect();
+    Pending pending(*connection, {3, 1});
+    EXPECT_EQ(column(pending.grid, PendingCol::ItemID), QStringList({"D001", "D002", "D003"}));
+
+    testsupport::Recorder rec;
+    const ProcessResult result = ProcessRefunds(*connection, pending.grid, "03/12/2026");
+    ASSERT_TRUE(result.processed) << result.error.toStdString();
+    EXPECT_EQ(rec.texts(), QStringList({
+                               "BEGIN TRANSACTION",
+                               "UPDATE billing..tbCashNextVoucher SET NextVoucherNo = NextVoucherNo",
+                               "SELECT NextVoucherNo FROM billing..tbCashNextVoucher",
+                               "Billing..spCash_UpdateVoucherNo 'RF00000126', '03/11/2026', '03/11/2026', '260001', "
+                               "'D001', '03/12/2026' ",
+                               "Billing..spCash_UpdateVoucherNo 'RF00000127', '03/11/2026', '03/11/2026', 'O260001', "
+                               "'D003', '03/12/2026' ",
+                               "Billing..spCash_UpdatNextVoucher 'RF00000127' ",
+                               "COMMIT TRANSACTION",
+                           }));
+    for (size_t i = 1; i + 1 < rec.statements().size(); ++i) EXPECT_TRUE(rec.statements()[i].inTransaction) << i;
+    EXPECT_EQ(lastNumber(server), "RF00000127");
+    // Each fee once, at its amount: Dr. Bautista's discounted fee at what the
+    // walk-in's account paid, less the withholding tax at the doctor's rate.
+    EXPECT_EQ(newVouchers(server), QStringList({"RF00000126 D001 260001 2250", "RF00000127 D003 O260001 1020"}));
+    // The vouchers are where the voucher look-up reads them.
+    db::Recordset found = server.connect()->OpenRecordset("sp_Search_Voucher '1','RF00000127'");
+    ASSERT_FALSE(found.Eof());
+    EXPECT_EQ(found.Fields("WTaxAmount").Text(), "180");
+    EXPECT_EQ(found.Fields("WTaxRate").Text(), "15");
+    EXPECT_EQ(found.Fields("VatRate").Text(), "0");
+    EXPECT_EQ(found.Fields("AccountNum").Text(), "");
+    EXPECT_EQ(found.Fields("DoctorID").Text(), "D003");
+
+    // The fees refunded are no longer pending; the other one is.
+    Pending after(*connection, {});
+    EXPECT_EQ(column(after.grid, PendingCol::ItemID), QStringList({"D002"}));
+}
+
+// A fee line whose patient, payor and doctor are Null lists with blanks.
+TEST(RefundNumbering, NullColumnsOfAFeeReadAsEmpty)
+{
+    QStringList fixture = lastUsed("RF00000125");
+    fixture << "DELETE FROM billing..tbBillDailyBill" << "DELETE FROM billing..tbBillOpDailyOut"
+            << "INSERT INTO billing..tbBillDailyBill (IDNum, Payor, Amount, TransCode, ItemID, PayorIDNum, TransDate) "
+               "VALUES (NULL, NULL, 500, 'FP', NULL, NULL, '03/11/2026')";
+    const testsupport::TestServer server(fixture, true);
+    db::ConnectionPtr connection = server.connect();
+    Pending pending(*connection, {});
+    ASSERT_EQ(pending.grid.Rows(), 2);
+    EXPECT_EQ(pending.grid.RowTexts(1), QStringList({"", "03/11/2026", "", "", "500.00", "0.00", "500.00",
+                                                     "In Patient", "", "", "", ""}));
+}
+
+// Every statement of a Save failing in turn, outright and by a message the
+// server leaves: nothing stored, the last number unmoved, the tags kept and
+// the numbers blanked; the next Save gives the same numbers.
+TEST(RefundNumbering, AStatementThatFailsStoresNothingAndTheNextSaveGivesTheSameNumbers)
+{
+    enum class How { Outright, Message };
+    const int statements = 7;   // BEGIN ... COMMIT with two rows
+    for (How how : {How::Outright, How::Message}) {
+        for (int n = 1; n <= statements; ++n) {
+            if (how == How::Message && (n == 1 || n == statements)) continue;
+            SCOPED_TRACE((how == How::Outright ? "outright at " : "message at ") + std::to_string(n));
+            const testsupport::TestServer server(lastUsed("RF00000125"), true);
+            db::ConnectionPtr connection = server.connect();
+            Pending pending(*connection, {1, 2});
+
+            ProcessResult failed;
+            {
+                testsupport::Recorder rec;
+                if (how == How::Outright) rec.failAt(n);
+                else rec.messageAt(n, "Informational message");
+                failed = ProcessRefunds(*connection, pending.grid, "03/12/2026");
+            }
+            EXPECT_FALSE(failed.processed);
+            EXPECT_FALSE(failed.inDoubt);
+            EXPECT_EQ(failed.error, how == How::Outright ? "Simulated failure" : "Informational message");
+            EXPECT_EQ(lastNumber(server), "RF00000125");
+            EXPECT_TRUE(newVouchers(server).isEmpty());
+            EXPECT_EQ(column(pending.grid, PendingCol::Mark), QStringList({"*", "*", ""}));
+            EXPECT_EQ(column(pending.grid, PendingCol::RefundNo), QStringList({"", "", ""}));
+            EXPECT_FALSE(connection->InTransaction());
+
+            const ProcessResult again = ProcessRefunds(*connection, pending.grid, "03/12/2026");
+            ASSERT_TRUE(again.processed) << again.error.toStdString();
+            EXPECT_EQ(newVouchers(server),
+                      QStringList({"RF00000126 D001 260001 2250", "RF00000127 D002 260001 1080"}));
+            EXPECT_EQ(lastNumber(server), "RF00000127");
+        }
+    }
+}
+
+// A commit that takes effect and then reports an error is read back on a
+// new connection and counts as processed, once.
+TEST(RefundNumbering, ACommitThatTakesEffectButReportsAnErrorCountsAsProcessed)
+{
+    const testsupport::TestServer server(lastUsed("RF00000125"), true);
+    db::ConnectionPtr connection = server.connect();
+    Pending pending(*connection, {2});
+    testsupport::Recorder rec;
+    rec.failAfter(QRegularExpression("^COMMIT TRANSACTION$"));
+    const ProcessResult result = ProcessRefunds(*connection, pending.grid, "03/12/2026");
+    EXPECT_TRUE(result.processed) << result.error.toStdString();
+    EXPECT_EQ(result.last, "RF00000126");
+    EXPECT_EQ(newVouchers(server), QStringList({"RF00000126 D002 260001 1080"}));
+}
+
+// A Save that would pass RF99999999 sends no voucher and moves nothing.
+TEST(RefundNumbering, ASavePassingTheLastNumberIsRefused)
+{
+    const testsupport::TestServer server(lastUsed("RF99999998"), true);
+    db::ConnectionPtr connection = server.connect();
+    Pending pending(*connection, {1, 2});
+    testsupport::Recorder rec;
+    const ProcessResult result = ProcessRefunds(*connection, pending.grid, "03/12/2026");
+    EXPECT_FALSE(result.processed);
+    EXPECT_EQ(result.error, "The refund numbers would pass RF99999999.");
+    EXPECT_TRUE(rec.matching(QRegularExpression("spCash_Update")).isEmpty());
+    EXPECT_EQ(lastNumber(server), "RF99999998");
+}
+
+// The server refuses a voucher number or a fee already used, so a Save
+// whose numbers or fees another terminal took meanwhile stores nothing; a
+// fee whose voucher was recalled is pending again.
+TEST(RefundNumbering, TheServerRefusesANumberOrAFeeAlreadyUsed)
+{
+    const testsupport::TestServer server(lastUsed("RF00000125"), true);
+    db::ConnectionPtr connection = server.connect();
+    Pending first(*connection, {1});
+    Pending stale(*connection, {1});
+    ASSERT_TRUE(ProcessRefunds(*connection, first.grid, "03/12/2026").processed);
+
+    const ProcessResult again = ProcessRefunds(*connection, stale.grid, "03/12/2026");
+    EXPECT_FALSE(again.processed);
+    EXPECT_EQ(again.error, "The fee of 260001 for D001 on 03/11/2026 is not pending.");
+    EXPECT_EQ(lastNumber(server), "RF00000126");
+
+    server.exec("UPDATE billing..tbCashNextVoucher SET NextVoucherNo = 'RF00000125'");
+    Pending other(*connection, {1});
+    const ProcessResult reused = ProcessRefunds(*connection, other.grid, "03/12/2026");
+    EXPECT_FALSE(reused.processed);
+    EXPECT_EQ(reused.error, "Refund voucher RF00000126 is already used.");
+
+    server.exec("UPDATE billing..tbBillRefundVoucher SET Status = 'R' WHERE VoucherNum = 'RF00000126'");
+    server.exec("UPDATE billing..tbCashNextVoucher SET NextVoucherNo = 'RF00000126'");
+    Pending recalled(*connection, {});
+    EXPECT_EQ(column(recalled.grid, PendingCol::ItemID), QStringList({"D001", "D002", "D003"}));
+    RefundTags(recalled.grid, QIcon()).Tag(1);
+    EXPECT_TRUE(ProcessRefunds(*connection, recalled.grid, "03/12/2026").processed);
+    EXPECT_EQ(stored(server, "SELECT DoctorID FROM billing..tbBillRefundVoucher WHERE VoucherNum = 'RF00000127'"),
+              "D001");
+}
+
+// Two terminals saving at once (two processes, started together): the
+// second waits for the first's counter and numbers after it; one whose fee
+// the other took is told and stores nothing.  No number is issued twice.
+TEST(RefundNumbering, TwoTerminalsSavingAtOnceNeverIssueANumberTwice)
+{
+    for (bool sameFee : {false, true}) {
+        SCOPED_TRACE(sameFee ? "the same fee" : "different fees");
+        const testsupport::TestServer server(lastUsed("RF00000125"), true);
+        int start[2], ready[2];
+        ASSERT_EQ(pipe(start), 0);
+        ASSERT_EQ(pipe(ready), 0);
+        pid_t terminals[2];
+        for (int which = 0; which < 2; ++which) {
+            terminals[which] = fork();
+            ASSERT_NE(terminals[which], -1);
+            if (terminals[which] == 0) {
+                close(start[1]);
+                db::ConnectionPtr connection = server.connect();
+                Pending pending(*connection, {sameFee ? 1 : 1 + 2 * which});
+                char go = 'r';
+                (void)!write(ready[1], &go, 1);  // listed before either saves
+                (void)!read(start[0], &go, 1);   // both begin once the pipe closes
+                const ProcessResult result = ProcessRefunds(*connection, pending.grid, "03/12/2026");
+                _exit(result.processed ? 0 : result.error.isEmpty() ? 2 : 1);
+            }
+        }
+        for (int listed = 0; listed < 2; ++listed) {
+            char r;
+            ASSERT_EQ(read(ready[0], &r, 1), 1);
+        }
+        close(start[0]);
+        close(start[1]);
+        close(ready[0]);
+        close(ready[1]);
+        int processed = 0, told = 0;
+        for (pid_t terminal : terminals) {
+            int status = 0;
+            ASSERT_EQ(waitpid(terminal, &status, 0), terminal);
+            ASSERT_TRUE(WIFEXITED(status));
+            processed += WEXITSTATUS(status) == 0;
+            told += WEXITSTATUS(status) == 1;
+        }
+
+        const QStringList vouchers = newVouchers(server);
+        if (sameFee) {
+            EXPECT_EQ(processed, 1);
+            EXPECT_EQ(told, 1);
+            EXPECT_EQ(vouchers.size(), 1);
+            EXPECT_EQ(lastNumber(server), "RF00000126");
+        } else {
+            EXPECT_EQ(processed, 2);
+            ASSERT_EQ(vouchers.size(), 2);
+            EXPECT_TRUE(vouchers[0].startsWith("RF00000126 "));
+            EXPECT_TRUE(vouchers[1].startsWith("RF00000127 "));
+            EXPECT_EQ(lastNumber(server), "RF00000127");
+        }
+    }
+}
+
+TEST(RefundNumbering, TheLastNumberDialogStoresOnlyAFullNumber)
+{
+    const testsupport::TestServer server(lastUsed("RF00000125"), true);
+    db::ConnectionPtr connection = server.connect();
+    const struct
+    {
+        QString typed;
+        StoreOutcome outcome;
+        QString stored;
+    } cases[] = {
+        {"RF00000125", StoreOutcome::Unchanged, "RF00000125"},
+        {"PF", StoreOutcome::Refused, "RF00000125"},
+        {"RF12", StoreOutcome::Refused, "RF00000125"},
+        {"rf00000500", StoreOutcome::Refused, "RF00000125"},
+        {"RF0000000001", StoreOutcome::Refused, "RF00000125"},
+        {"RF00000500'", StoreOutcome::Refused, "RF00000125"},
+        {"RF00000500", StoreOutcome::Stored, "RF00000500"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        EXPECT_EQ(StoreLastVoucherNumber(*connection, c.typed, "RF00000125"), c.outcome);
+        EXPECT_EQ(lastNumber(server), c.stored);
+    }
+    // The next Save starts after the number stored.
+    Pending pending(*connection, {1});
+    ASSERT_TRUE(ProcessRefunds(*connection, pending.grid, "03/12/2026").processed);
+    EXPECT_EQ(lastNumber(server), "RF00000501");
+}

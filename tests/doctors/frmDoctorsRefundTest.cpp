@@ -1,0 +1,385 @@
+// The doctors' refund window as a user works it: the pending fees of a date
+// range filtered by doctor and patient, tagged by button, pop-up menu and
+// double-click, saved through the process-date dialog; the last-number
+// dialog of the File menu.
+#include "RefundFixture.h"
+#include "services/PrintQString.h"
+
+#include "doctors/RegisterScreens.h"
+#include "doctors/frmDoctorsRefund.h"
+
+#include "controls/FlexGrid.h"
+#include "selection/SelectionDialogs.h"
+#include "session/WorkingValues.h"
+#include "suite/ModalDriver.h"
+#include "suite/clsCodeSearch.h"
+#include "suite/clsMenthar.h"
+#include "support/MessageBoxScript.h"
+#include "support/Recorder.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace doctors;
+using namespace refundtest;
+
+namespace {
+
+const QString processed = "Refund transactions have been processed and updated. Click OK to exit the program.";
+
+class RefundWindow : public ::testing::Test
+{
+protected:
+    testsupport::TestServer server{lastUsed("RF00000125"), true};
+    std::unique_ptr<frmDoctorsRefund> window;
+    MessageBoxScript boxes;
+
+    void SetUp() override
+    {
+        session::ResetWorkingValues();
+        selection::ResetSelectionDialogs();
+        doctors::RegisterScreens();
+        auto& w = session::Working();
+        w.DBConnection = server.connect();
+        w.ServerDate = "03/12/2026 08:00:00";
+        auto patients = std::make_shared<suite::clsMenthar>();
+        patients->InitConnection = w.DBConnection;
+        w.PatientLookup = patients;
+        auto codes = std::make_shared<suite::clsCodeSearch>();
+        codes->Connection = w.DBConnection;
+        w.CodeLookup = codes;
+        window = std::make_unique<frmDoctorsRefund>();
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        // March, where the demo's fees are.
+        dates(QDate(2026, 3, 1), QDate(2026, 3, 31));
+        click("cmdRetrieve");
+    }
+    void TearDown() override
+    {
+        window.reset();
+        selection::ResetSelectionDialogs();
+        session::ResetWorkingValues();
+    }
+
+    template <typename T = QWidget> T* find(const QString& name)
+    {
+        T* w = window->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    void click(const QString& name) { find<QPushButton>(name)->click(); }
+    bool enabled(const QString& name) { return find<QPushButton>(name)->isEnabled(); }
+    void dates(const QDate& start, const QDate& end)
+    {
+        find<QDateEdit>("DTPickerStart")->setDate(start);
+        find<QDateEdit>("DTPickerEnd")->setDate(end);
+    }
+    TextGrid& pending() { return window->PendingGrid(); }
+    controls::FlexGrid* grid() { return find<controls::FlexGrid>("flexDocRefundTrans"); }
+    void select(int row) { grid()->selectRow(row - 1); }
+    void doubleClick(int row)
+    {
+        const QRect cell = grid()->visualRect(pending().index(row - 1, PendingCol::PatientName));
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(grid()->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::qWait(QApplication::doubleClickInterval() + 20);   // the next click is not a third one
+    }
+    // Types into a box and leaves it for the next field, as Tab does.
+    void typeAndLeave(const QString& box, const QString& text, const QString& next)
+    {
+        auto* edit = find<QLineEdit>(box);
+        edit->setFocus();
+        edit->setText(text);
+        find<QWidget>(next)->setFocus();
+        QTest::qWait(20);
+    }
+    QStringList tags() { return column(pending(), PendingCol::Mark); }
+    QStringList pictures()
+    {
+        QStringList shown;
+        for (int r = 1; r < pending().Rows(); ++r)
+            shown << (pending().HasCellPicture(r, PendingCol::TagPicture) ? "*" : "");
+        return shown;
+    }
+    // The process-date dialog answered with a date, or cancelled.
+    void processDate(ModalDriver& driver, const QDate& date, bool proceed = true)
+    {
+        driver.on("frmSelectDate", [date, proceed](QWidget& d) {
+            EXPECT_EQ(d.findChild<QLabel*>("Label1")->text(), "Select Process Date");
+            EXPECT_EQ(d.findChild<QPushButton*>("cmdView")->text(), "Proceed");
+            d.findChild<QDateEdit*>("dtpReportDate")->setDate(date);
+            ModalDriver::click(d, proceed ? "cmdView" : "cmdCancel");
+        });
+    }
+};
+
+} // namespace
+
+TEST_F(RefundWindow, OpensWithTheListOfPendingFeesAndItsExactHeaders)
+{
+    EXPECT_EQ(window->windowTitle(), "Doctors Refund Transactions");
+    EXPECT_EQ(pending().RowTexts(0),
+              QStringList({"", "TrnDate", "Patient#", "Patient Name", "   Prof. Fee ", "       WTax", "      Net Amt",
+                           "Patient Class", "Doctor Name", "", "Refund #(Assigned)", ""}));
+    EXPECT_EQ(window->VoucherGrid().RowTexts(0).mid(0, 8),
+              QStringList({"", "VchrDate", "Voucher#", "Doctor Name", "Patient Name ", "Gross Ref", "Net Amt",
+                           "Patient Class"}));
+    ASSERT_EQ(pending().Rows(), 4);
+    EXPECT_EQ(pending().RowTexts(1),
+              QStringList({"", "03/11/2026", "260001", "DELA CRUZ, JUAN", "2,500.00", "250.00", "2,250.00",
+                           "In Patient", "DR. REYES, JOSE", "D001", "", ""}));
+    EXPECT_EQ(pending().RowTexts(3).mid(1, 9),
+              QStringList({"03/11/2026", "O260001", "NAVARRO, PEDRO", "1,200.00", "180.00", "1,020.00",
+                           "Out Patient", "DR. BAUTISTA, CARLOS", "D003"}));
+    for (int c : {PendingCol::WTax, PendingCol::NetAmount, PendingCol::ItemID, PendingCol::Mark})
+        EXPECT_TRUE(grid()->isColumnHidden(c)) << c;
+    EXPECT_FALSE(window->PendingEmpty());
+    for (const char* b : {"cmdTag", "cmdUntag", "cmdTagAll", "cmdUntagAll"}) EXPECT_TRUE(enabled(b)) << b;
+    EXPECT_FALSE(enabled("cmdSave"));
+    EXPECT_TRUE(window->VouchersEmpty());
+}
+
+TEST_F(RefundWindow, TagsFollowTheButtonsTheMenuAndDoubleClicksAndSaveFollowsTheTags)
+{
+    select(1);
+    click("cmdTag");
+    select(3);
+    find<QMenu>("popMenu")->findChild<QAction*>("mnuPopTag")->trigger();
+    EXPECT_EQ(tags(), QStringList({"*", "", "*"}));
+    EXPECT_EQ(pictures(), tags());
+    EXPECT_TRUE(enabled("cmdSave"));
+
+    select(1);
+    click("cmdUntag");
+    EXPECT_TRUE(enabled("cmdSave"));
+    select(3);
+    click("cmdUntag");
+    EXPECT_FALSE(enabled("cmdSave"));
+
+    doubleClick(2);
+    EXPECT_EQ(tags(), QStringList({"", "*", ""}));
+    pending().SetTextMatrix(2, PendingCol::RefundNo, "RF00000126");
+    doubleClick(2);
+    EXPECT_EQ(tags(), QStringList({"", "", ""}));
+    EXPECT_EQ(pending().TextMatrix(2, PendingCol::RefundNo), "");
+    EXPECT_EQ(pictures(), tags());
+
+    click("cmdTagAll");
+    EXPECT_EQ(pictures(), QStringList({"*", "*", "*"}));
+    find<QMenu>("popMenu")->findChild<QAction*>("mnuPopUntagAll")->trigger();
+    EXPECT_EQ(pictures(), QStringList({"", "", ""}));
+    EXPECT_FALSE(enabled("cmdSave"));
+
+    // Refresh drops every tag.
+    select(1);
+    click("cmdTag");
+    click("cmdRetrieve");
+    EXPECT_EQ(tags(), QStringList({"", "", ""}));
+    EXPECT_EQ(pictures(), tags());
+}
+
+TEST_F(RefundWindow, AnEmptyListOffersNothingToTag)
+{
+    dates(QDate(2026, 4, 1), QDate(2026, 4, 30));
+    click("cmdRetrieve");
+    EXPECT_TRUE(window->PendingEmpty());
+    EXPECT_EQ(pending().Rows(), 2);
+    EXPECT_EQ(pending().RowTexts(1), QStringList(12, QString()));
+    for (const char* b : {"cmdTag", "cmdUntag", "cmdTagAll", "cmdUntagAll", "cmdSave"}) EXPECT_FALSE(enabled(b)) << b;
+    doubleClick(1);
+    EXPECT_EQ(tags(), QStringList({""}));
+    QTest::mouseClick(grid()->viewport(), Qt::RightButton);
+    EXPECT_FALSE(find<QMenu>("popMenu")->isVisible());
+}
+
+TEST_F(RefundWindow, FiltersByDoctorAndPatient)
+{
+    testsupport::Recorder rec;
+    typeAndLeave("txtDoctorID", "D001", "txtPatientID");
+    EXPECT_EQ(find<QLabel>("lblDoctorName")->text(), "DR. REYES, JOSE");
+    EXPECT_EQ(column(pending(), PendingCol::ItemID), QStringList({"D001"}));
+
+    // An out-patient typed with "Out Patient" chosen.
+    find<QLineEdit>("txtDoctorID")->clear();
+    find<QRadioButton>("OptionPatient(1)")->setChecked(true);
+    typeAndLeave("txtPatientID", "O260001", "txtDoctorID");
+    EXPECT_EQ(find<QLabel>("lblPatientName")->text(), "NAVARRO, PEDRO");
+    EXPECT_EQ(column(pending(), PendingCol::PatientID), QStringList({"O260001"}));
+
+    // The browse button looks in the in-patients whatever "Search by:" says.
+    auto* patient = find<QLineEdit>("txtPatientID");
+    patient->setText("260001");
+    click("cmdPatient");
+    EXPECT_EQ(patient->text(), "260001");
+    EXPECT_EQ(find<QLabel>("lblPatientName")->text(), "DELA CRUZ, JUAN");
+    EXPECT_EQ(column(pending(), PendingCol::ItemID), QStringList({"D001", "D002"}));
+    EXPECT_EQ(QApplication::focusWidget(), patient);
+
+    // Typed letters are capitals; an apostrophe is not taken.
+    auto* doctor = find<QLineEdit>("txtDoctorID");
+    doctor->clear();
+    QTest::keyClicks(doctor, "d'001");
+    EXPECT_EQ(doctor->text(), "D001");
+
+    // Emptying the doctor box blanks the name and does not reload.
+    find<QLineEdit>("txtDoctorID")->setText("D001");
+    rec.clear();
+    typeAndLeave("txtDoctorID", "", "txtPatientID");
+    EXPECT_TRUE(rec.matching(QRegularExpression("sp_Bill_xDoctorsReport")).isEmpty());
+
+    // Typed filters reach the server as text, apostrophes and all.
+    find<QLineEdit>("txtPatientID")->setText("X' OR '1'='1");
+    click("cmdRetrieve");
+    rec.clear();
+    find<QLineEdit>("txtPatientID")->setText("X' OR '1'='1");
+    window->LoadPendingTransactions();
+    EXPECT_EQ(rec.texts().value(0), "billing..sp_Bill_xDoctorsReport '03/01/2026','03/31/2026','','X'' OR ''1''=''1'");
+    EXPECT_TRUE(window->PendingEmpty());
+}
+
+TEST_F(RefundWindow, EqualDatesListThatDaysFees)
+{
+    auto* end = find<QDateEdit>("DTPickerEnd");
+    end->setFocus();
+    end->setDate(QDate(2026, 3, 11));
+    find<QDateEdit>("DTPickerStart")->setDate(QDate(2026, 3, 11));
+    find<QWidget>("txtDoctorID")->setFocus();
+    QTest::qWait(20);
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(column(pending(), PendingCol::ItemID), QStringList({"D001", "D002", "D003"}));
+}
+
+TEST_F(RefundWindow, DatesOutOfOrderAreRefusedAndTheListKept)
+{
+    testsupport::Recorder rec;
+    auto* start = find<QDateEdit>("DTPickerStart");
+    start->setFocus();
+    start->setDate(QDate(2026, 4, 1));
+    find<QWidget>("txtDoctorID")->setFocus();
+    QTest::qWait(20);
+    EXPECT_EQ(boxes.texts(), QStringList({"Start Date should be less than End Date"}));
+    EXPECT_EQ(boxes.last().title, "Date Error");
+    EXPECT_EQ(QApplication::focusWidget(), start);
+    EXPECT_EQ(pending().Rows(), 4);
+
+    // Save refuses too, before the date dialog.
+    click("cmdTagAll");
+    click("cmdSave");
+    EXPECT_EQ(boxes.texts().size(), 2);
+    EXPECT_TRUE(rec.matching(QRegularExpression("spCash_")).isEmpty());
+}
+
+TEST_F(RefundWindow, SaveNumbersTheTaggedFeesWithTheProcessDateAndReloads)
+{
+    select(3);
+    click("cmdTag");
+    select(1);
+    click("cmdTag");
+    testsupport::Recorder rec;
+    {
+        ModalDriver driver;
+        processDate(driver, QDate(2026, 3, 12));
+        click("cmdSave");
+    }
+    EXPECT_EQ(boxes.texts(), QStringList({processed}));
+    EXPECT_EQ(boxes.last().title, "Process Completed");
+    EXPECT_EQ(window->ProcessDate(), "03/12/2026");
+    EXPECT_EQ(rec.matching(QRegularExpression("spCash_Updat")),
+              QStringList({"Billing..spCash_UpdateVoucherNo 'RF00000126', '03/11/2026', '03/11/2026', '260001', "
+                           "'D001', '03/12/2026' ",
+                           "Billing..spCash_UpdateVoucherNo 'RF00000127', '03/11/2026', '03/11/2026', 'O260001', "
+                           "'D003', '03/12/2026' ",
+                           "Billing..spCash_UpdatNextVoucher 'RF00000127' "}));
+    EXPECT_EQ(rec.texts().last(), "billing..sp_Bill_xDoctorsReport '03/01/2026','03/31/2026','',''");
+    EXPECT_EQ(column(pending(), PendingCol::ItemID), QStringList({"D002"}));
+    EXPECT_FALSE(enabled("cmdSave"));
+    EXPECT_EQ(newVouchers(server), QStringList({"RF00000126 D001 260001 2250", "RF00000127 D003 O260001 1020"}));
+    EXPECT_EQ(stored(server, "SELECT IssuedDate FROM billing..tbBillRefundVoucher WHERE VoucherNum = 'RF00000126'")
+                  .left(9),
+              "3/12/2026");
+}
+
+TEST_F(RefundWindow, ACancelledDateDialogOrAFailedSaveKeepsTheTags)
+{
+    enum class Ending { Cancelled, Failed };
+    for (Ending ending : {Ending::Cancelled, Ending::Failed}) {
+        SCOPED_TRACE(ending == Ending::Cancelled ? "cancelled" : "failed");
+        click("cmdTagAll");
+        testsupport::Recorder rec;
+        if (ending == Ending::Failed) rec.failMatching(QRegularExpression("spCash_UpdatNextVoucher"));
+        {
+            ModalDriver driver;
+            processDate(driver, QDate(2026, 3, 12), ending == Ending::Failed);
+            click("cmdSave");
+        }
+        const QStringList sent = rec.texts();
+        EXPECT_EQ(tags(), QStringList({"*", "*", "*"}));
+        EXPECT_EQ(column(pending(), PendingCol::RefundNo), QStringList({"", "", ""}));
+        EXPECT_TRUE(enabled("cmdSave"));
+        EXPECT_EQ(lastNumber(server), "RF00000125");
+        EXPECT_TRUE(newVouchers(server).isEmpty());
+        if (ending == Ending::Cancelled) {
+            EXPECT_TRUE(sent.isEmpty()) << sent.join('|').toStdString();
+            EXPECT_TRUE(boxes.shown().empty());
+        } else {
+            EXPECT_EQ(boxes.texts(), QStringList({"The refund transactions were not processed: Simulated failure\n\n"
+                                                  "Nothing was saved and the last voucher number is unchanged; the "
+                                                  "tagged transactions stay tagged."}));
+        }
+    }
+}
+
+TEST_F(RefundWindow, TheLastNumberDialogShowsAndStoresTheLastNumber)
+{
+    struct Case
+    {
+        const char* typed;
+        QStringList messages;
+        QString stored;
+    };
+    const Case cases[] = {
+        {"", {}, "RF00000125"},
+        {"PF", {"The last voucher number is RF followed by eight digits, as RF00000125."}, "RF00000125"},
+        {"RF00000125", {}, "RF00000125"},
+        {"RF00000500", {}, "RF00000500"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        MessageBoxScript messages;
+        testsupport::Recorder rec;
+        bool closed = false;
+        {
+            ModalDriver driver;
+            driver.on("frmUpdateNextVoucherNo", [&](QWidget& d) {
+                EXPECT_EQ(ModalDriver::field(d, "txtVoucherNo")->text(), lastNumber(server));
+                ModalDriver::field(d, "txtVoucherNo")->setText(c.typed);
+                ModalDriver::click(d, "cmdSave");
+                closed = !d.isVisible();
+                if (!closed) ModalDriver::click(d, "cmdCancel");
+            });
+            find<QAction>("mnuUpdateNextVoucher")->trigger();
+        }
+        EXPECT_EQ(messages.texts(), c.messages);
+        EXPECT_EQ(closed, QString(c.typed) == "RF00000125" || QString(c.typed) == "RF00000500");
+        EXPECT_EQ(lastNumber(server), c.stored);
+        EXPECT_EQ(rec.matching(QRegularExpression("spCash_UpdatNextVoucher")).size(),
+                  QString(c.typed) == "RF00000500" ? 1 : 0);
+    }
+
+    // The next Save starts after it.
+    select(2);
+    click("cmdTag");
+    ModalDriver driver;
+    processDate(driver, QDate(2026, 3, 12));
+    click("cmdSave");
+    EXPECT_EQ(newVouchers(server), QStringList({"RF00000501 D002 260001 1080"}));
+}
