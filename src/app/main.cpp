@@ -8,6 +8,7 @@
 
 #include "payment/cash/RegisterScreens.h"
 #include "payment/manual/RegisterScreens.h"
+#include "payment/temporary/RegisterScreens.h"
 #include "printing/RegisterScreens.h"
 
 #include "services/environment/TerminalSettings.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv)
     services::registerEnvironmentDialogs();
     payment::cash::RegisterScreens();
     payment::manual::RegisterScreens();
+    payment::temporary::RegisterScreens();
     printing::RegisterScreens();
     app::frmMainCashier::setApplyUserRights(app::ApplyUserRights);
     app::frmMainCashier window(connection);

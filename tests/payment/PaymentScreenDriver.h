@@ -65,6 +65,26 @@ protected:
         settle();
     }
 
+    // A key typed in the payment-code list.
+    void keyInList(Qt::Key key)
+    {
+        auto* codes = field<QComboBox>("cboPaymentCode");
+        codes->setFocus();
+        settle();
+        QTest::keyClick(codes, key);
+        settle();
+    }
+    // Puts a number in the locked number box (as the system does) and
+    // leaves it for the account number.
+    void leaveNumberBox(const QString& number)
+    {
+        box("txtRefNum")->setFocus();
+        settle();
+        box("txtRefNum")->setText(number);
+        box("txtAccountNum")->setFocus();
+        settle();
+    }
+
     static void settle()
     {
         for (int i = 0; i < 3; ++i) QApplication::processEvents();

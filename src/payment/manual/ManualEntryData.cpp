@@ -16,13 +16,7 @@ QStringList PaymentCodeEntries(bool uvakEdition)
     return entries;
 }
 
-std::optional<int> EntryForLetter(QChar letter, int count)
-{
-    static const QString letters = "CDPIOV";
-    const int at = letters.indexOf(letter.toUpper());
-    if (at < 0 || at >= count) return std::nullopt;
-    return at;
-}
+const char* const PaymentCodeLetters = "CDPIOV";
 
 namespace {
 
