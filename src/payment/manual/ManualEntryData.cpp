@@ -69,10 +69,7 @@ std::vector<FieldState> ownStates(const QString& code)
 
 std::vector<FieldState> FieldStatesFor(const QString& code)
 {
-    std::vector<FieldState> states = EveryCodeStates("lblAdmission");
-    const std::vector<FieldState> own = ownStates(code);
-    states.insert(states.end(), own.begin(), own.end());
-    return states;
+    return CodeStates("lblAdmission", ownStates(code));
 }
 
 const std::vector<GridColumn>& SlipColumns()

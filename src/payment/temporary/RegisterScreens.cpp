@@ -2,20 +2,13 @@
 
 #include "frmTemporaryReceipt.h"
 
-#include "session/Screens.h"
+#include "payment/RegisterPaymentScreen.h"
 
 namespace payment::temporary {
 
 void RegisterScreens()
 {
-    session::Screens::registerFactory("frmTemporaryReceipt", []() -> QWidget* {
-        auto* screen = new frmTemporaryReceipt;
-        if (!screen->Load()) {
-            delete screen;
-            return nullptr;
-        }
-        return screen;
-    }, session::Screens::Open::Maximized);
+    RegisterPaymentScreen<frmTemporaryReceipt>("frmTemporaryReceipt");
 }
 
 } // namespace payment::temporary

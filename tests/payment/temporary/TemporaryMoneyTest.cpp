@@ -27,9 +27,11 @@ using namespace payment::temporary;
 
 namespace {
 
+// Department, gross amount, senior discount, stock location, procedure flag.
 struct Item
 {
     QString dept, gross, senior = {}, location = {}, qfs = {};
+    operator paymenttest::SlipItem() const { return {dept, "", gross, senior, location, qfs}; }
 };
 
 class TemporaryMoney : public ::testing::Test, protected paymenttest::PaymentScreenDriver<frmTemporaryReceipt>
@@ -59,66 +61,11 @@ protected:
         ASSERT_NO_FATAL_FAILURE(open());
         chooseCode(entry);
     }
-    // Line 1 as a typed line of this amount.
-    void typedLine(const QString& amount)
+    // Line 1 as a loaded slip "AS1" of this amount with these items.
+    void loadedLine(const QString& amount, const std::vector<Item>& items)
     {
-        TextGrid& slips = screen->Slips();
-        slips.SetTextMatrix(1, SlipCol::Reference, "T1");
-        slips.SetTextMatrix(1, SlipCol::Amount, amount);
-        screen->ComputeLineTotals(1);
-    }
-    // Line 1 as a loaded slip with these items.
-    void slipLine(const QString& amount, const std::vector<Item>& items)
-    {
-        TextGrid& slips = screen->Slips();
-        slips.SetTextMatrix(1, SlipCol::Mark, "*");
-        slips.SetTextMatrix(1, SlipCol::Reference, "AS1");
-        slips.SetTextMatrix(1, SlipCol::Amount, amount);
-        TextGrid& grid = screen->Items();
-        grid.SetRows(int(items.size()) + 1);
-        for (size_t i = 0; i < items.size(); ++i) {
-            const int row = int(i) + 1;
-            const Item& it = items[i];
-            grid.SetTextMatrix(row, ItemCol::DeptCode, it.dept);
-            grid.SetTextMatrix(row, ItemCol::GrossAmount, it.gross);
-            grid.SetTextMatrix(row, ItemCol::SeniorDiscount, it.senior);
-            grid.SetTextMatrix(row, ItemCol::Location, it.location);
-            grid.SetTextMatrix(row, ItemCol::QFSFlag, it.qfs);
-            grid.SetTextMatrix(row, ItemCol::SlipRef, "AS1");
-        }
-    }
-    QStringList itemDiscounts() const
-    {
-        QStringList d;
-        for (int r = 1; r < screen->Items().Rows(); ++r) d << screen->Items().TextMatrix(r, ItemCol::Discount);
-        return d;
-    }
-    QString cell(int col) const { return screen->Slips().TextMatrix(1, col); }
-
-    // Types into a box and leaves it for a field that runs no check; the
-    // focus is where the check left it.
-    void type(const char* name, const QString& text)
-    {
-        QLineEdit* b = box(name);
-        b->setEnabled(true);
-        b->setReadOnly(false);
-        b->setFocus();
-        settle();
-        b->setText(text);
-        field<QPlainTextEdit>("txtParticulars")->setFocus();
-        settle();
-    }
-    bool focusIn(const char* name) const
-    {
-        QWidget* w = field(name);
-        return QTest::qWaitFor([w] { return w->hasFocus(); }, 500);
-    }
-    void chooseClass(const QString& entry)
-    {
-        auto* list = field<QComboBox>("cboClass");
-        list->setCurrentIndex(list->findText(entry));
-        emit list->activated(list->currentIndex());
-        settle();
+        slipLine("AS1", std::vector<paymenttest::SlipItem>(items.begin(), items.end()));
+        screen->Slips().SetTextMatrix(1, SlipCol::Amount, amount);
     }
     // What a refusal shows: its message with its icon and no title of its
     // own, the focus kept in the box; an acceptance shows nothing.
@@ -204,7 +151,7 @@ TEST_F(TemporaryMoney, SlipDiscountsByClientCodeAndCentavo)
         SCOPED_TRACE(c.name);
         session::Working().ClientName = c.client;
         ASSERT_NO_FATAL_FAILURE(openWithCode(0));
-        slipLine(c.amount, c.items);
+        loadedLine(c.amount, c.items);
         box("txtChargeSlip")->setText(QString(c.name) == "no pharmacy rule" ? "PH000401" : "AS1");
         screen->Slips().SetTextMatrix(1, SlipCol::Reference, "AS1");
         if (*c.entry) chooseClass(c.entry);
@@ -234,7 +181,7 @@ TEST_F(TemporaryMoney, ClassDiscountsReadTheirRatesSafely)
     // the procedure rate, every other item at the supply rate.
     // (A stock item flagged as a procedure is still a supply.)
     const std::vector<Item> items{{"MD", "500"}, {"PH", "200", "", "PH1", "Y"}, {"LB", "300", "", "", "Y"}};
-    slipLine("1000", items);
+    loadedLine("1000", items);
     chooseClass("C2-MSS CLASS C2");
     EXPECT_EQ(itemDiscounts(), QStringList({"0.00", "20.00", "75.00"}));
     EXPECT_EQ(cell(SlipCol::DiscAmount), "95.00");
@@ -260,7 +207,7 @@ TEST_F(TemporaryMoney, ClassDiscountsReadTheirRatesSafely)
     // A typed line takes its whole percent under any class; no item changes.
     screen.reset();
     ASSERT_NO_FATAL_FAILURE(openWithCode(0));
-    slipLine("0", items);
+    loadedLine("0", items);
     screen->Slips().SetTextMatrix(1, SlipCol::Mark, "");
     screen->Slips().SetTextMatrix(1, SlipCol::Amount, "1000");
     screen->Slips().SetTextMatrix(1, SlipCol::DiscPercent, "10");
@@ -382,6 +329,8 @@ TEST_F(TemporaryMoney, TotalAmountTypedUnderDeposit)
 {
     ASSERT_NO_FATAL_FAILURE(openWithCode(1));
     screen->Slips().SetTextMatrix(1, SlipCol::Reference, "PY");
+    // As the deposit's admission look-up leaves it: open for typing.
+    box("txtTotalAmount")->setReadOnly(false);
     const struct
     {
         const char* typed;
