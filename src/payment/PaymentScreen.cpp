@@ -487,6 +487,8 @@ QWidget* PaymentScreen::buildLineEntry(QLineEdit* quantity, bool withholding)
     txtTotalDiscount = Box("txtTotalDiscount");
     txtNetAmount = Box("txtNetAmount");
     if (withholding) txtWTax = Box("txtWTax");
+    // Wide enough for an amount, however narrow the line entry.
+    for (QLineEdit* amount : {txtGrossAmount, txtTotalDiscount, txtNetAmount}) amount->setMinimumWidth(80);
     txtAccountCode = Box("txtAccountCode");
     txtAccountCode->hide();
     cmdAccountCode = Button("cmdAccountCode", "...");

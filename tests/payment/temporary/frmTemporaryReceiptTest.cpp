@@ -153,6 +153,16 @@ TEST_F(TemporaryEntry, OpensWithItsFieldsListsAndGrids)
     EXPECT_EQ(screen->CurrentLine(), 1);
 }
 
+TEST_F(TemporaryEntry, AnEmptyCardTableLeavesOnlyTheEmptyEntry)
+{
+    server.exec("DELETE FROM BUILD_FILE..tbCoCard");
+    ASSERT_NO_FATAL_FAILURE(open());
+    auto* cards = field<QComboBox>("cboCard");
+    EXPECT_EQ(cards->count(), 1);
+    EXPECT_EQ(cards->currentIndex(), 0);
+    EXPECT_TRUE(cards->currentText().isEmpty());
+}
+
 // Each code's states, chosen by its key and by Enter on the entry shown.
 // Fields the code does not name keep what was there before, so each case
 // starts from the opposite state.
@@ -269,6 +279,21 @@ TEST_F(TemporaryEntry, OpensWithCashTransWithoutItsStatesAndKeysAreTheCashiers)
     settle();
     QTest::keyClicks(payor, "o'neil");
     EXPECT_EQ(payor->text(), "ONEIL");
+
+    // The field with the focus takes the focus colour, the PR box never.
+    EXPECT_EQ(payor->palette().color(QPalette::Base), PaymentScreen::FocusColor(1));
+    box("txtRefNum")->setFocus();
+    settle();
+    EXPECT_NE(box("txtRefNum")->palette().color(QPalette::Base), PaymentScreen::FocusColor(1));
+    EXPECT_NE(payor->palette().color(QPalette::Base), PaymentScreen::FocusColor(1));
+
+    // With a button focused, Enter is no move to the next field.
+    QPushButton* next = field<QPushButton>("cmdEdit");
+    next->setFocus();
+    settle();
+    QTest::keyClick(next, Qt::Key_Return);
+    settle();
+    EXPECT_TRUE(next->hasFocus());
 }
 
 TEST_F(TemporaryEntry, NextFreePRNumberAnnouncesEachUsedOne)
