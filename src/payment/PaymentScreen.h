@@ -5,11 +5,11 @@
 // same way.  Each screen adds its own fields and says what differs: its
 // series, its slip-grid columns, its hint, its layout of the blocks.
 
+#include "FieldStates.h"
 #include "LineAmounts.h"
 #include "LineBoxBinding.h"
 #include "PaymentGrids.h"
 #include "PaymentLists.h"
-#include "FieldStates.h"
 #include "PaymentModes.h"
 #include "ReceiptSeries.h"
 #include "TemporaryReceipts.h"
