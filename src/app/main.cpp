@@ -9,6 +9,7 @@
 #include "doctors/RegisterScreens.h"
 #include "payment/cash/RegisterScreens.h"
 #include "payment/manual/RegisterScreens.h"
+#include "payment/temporary/RegisterScreens.h"
 #include "printing/RegisterScreens.h"
 
 #include "services/environment/TerminalSettings.h"
@@ -58,6 +59,7 @@ int main(int argc, char** argv)
     doctors::RegisterScreens();
     payment::cash::RegisterScreens();
     payment::manual::RegisterScreens();
+    payment::temporary::RegisterScreens();
     printing::RegisterScreens();
     app::frmMainCashier::setApplyUserRights(app::ApplyUserRights);
     app::frmMainCashier window(connection);

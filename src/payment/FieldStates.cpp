@@ -45,6 +45,13 @@ std::vector<FieldState> EveryCodeStates(const QString& idLabel)
     };
 }
 
+std::vector<FieldState> CodeStates(const QString& idLabel, const std::vector<FieldState>& own)
+{
+    std::vector<FieldState> states = EveryCodeStates(idLabel);
+    states.insert(states.end(), own.begin(), own.end());
+    return states;
+}
+
 void ApplyFieldStates(QWidget* form, const std::vector<FieldState>& states, const QString& clientName)
 {
     for (const FieldState& state : states)

@@ -38,6 +38,9 @@ inline FieldState DisableAndLock(const QString& field) { return {field, false, s
 // captions (`idLabel`: the screen's label of the admission box).
 std::vector<FieldState> EveryCodeStates(const QString& idLabel);
 
+// The states of a code on a screen: those of every code, then the code's own.
+std::vector<FieldState> CodeStates(const QString& idLabel, const std::vector<FieldState>& own);
+
 // Puts the form's fields in the given states, in order (a field named twice
 // ends in the later state); rows for another client are passed by.
 void ApplyFieldStates(QWidget* form, const std::vector<FieldState>& states, const QString& clientName);

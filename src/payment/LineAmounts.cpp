@@ -97,9 +97,10 @@ db::Currency rowAmount(const TextGrid& slips, int row)
     return text::IsNumeric(amount) ? text::ToCurrency(amount) : db::Currency();
 }
 
-double rowPercent(const TextGrid& slips, int row)
+double rowPercent(const TextGrid& slips, int row, bool whole)
 {
     const QString percent = slips.TextMatrix(row, SlipCol::DiscPercent);
+    if (whole) return WholeNumber(percent);
     return text::IsNumeric(percent) ? services::ToDouble(percent) : 0;
 }
 
@@ -115,7 +116,7 @@ db::Currency ComputeSlipDiscount(const TextGrid& slips, TextGrid& items, const Q
 {
     const QString ref = slips.TextMatrix(row, SlipCol::Reference);
     const db::Currency amount = rowAmount(slips, row);
-    const double percent = rowPercent(slips, row);
+    const double percent = rowPercent(slips, row, context.wholePercent);
     if (slips.TextMatrix(row, SlipCol::Mark) != "*") return RoundCentavo(ToMoney((percent * 0.01) * amount.toDouble()));
 
     db::Currency total;
@@ -135,7 +136,8 @@ db::Currency ComputeSlipDiscount(const TextGrid& slips, TextGrid& items, const Q
             d = stored.value_or(db::Currency());
         } else {
             const double discount = (percent * 0.01) * services::ToDouble(items.TextMatrix(item, ItemCol::GrossAmount));
-            d = text::ToCurrency(text::Format(discount, "#####0.00"));
+            d = context.wholePercent ? RoundCentavo(ToMoney(discount))
+                                     : text::ToCurrency(text::Format(discount, "#####0.00"));
         }
         items.SetTextMatrix(item, ItemCol::Discount, text::Format(d, "0.00"));
         total += d;
@@ -190,7 +192,7 @@ db::Currency ApplyMSSDiscount(const TextGrid& slips, TextGrid& items, int row, c
     return RoundCentavo(total);
 }
 
-PercentCheck CheckPercent(const QString& text, bool whole)
+PercentCheck CheckPercent(const QString& text, bool whole, bool beyondRangeAboveHundred)
 {
     PercentCheck check;
     if (text.trimmed().isEmpty()) return check;
@@ -200,7 +202,13 @@ PercentCheck CheckPercent(const QString& text, bool whole)
         return check;
     }
     const double typed = services::ToDouble(text);
-    if (whole && !(std::nearbyint(typed) >= -32768 && std::nearbyint(typed) <= 32767)) {
+    const bool beyondRange = whole && !(std::nearbyint(typed) >= -32768 && std::nearbyint(typed) <= 32767);
+    if (beyondRange && beyondRangeAboveHundred) {
+        check.outcome = PercentCheck::Outcome::AboveHundred;
+        check.message = EntryMessage{"Discount must not be greater than 100 percent.", ui::Icon::Information};
+        return check;
+    }
+    if (beyondRange) {
         check.outcome = PercentCheck::Outcome::NotNumeric;
         check.message = EntryMessage{"Invalid entry.", ui::Icon::Information};
         return check;
@@ -245,7 +253,8 @@ QString LineAmountText(const QString& box, bool creditLine, const QString& payme
 {
     if (!creditLine || !IsCashPaymentCode(paymentCode, rules)) return box;
     const double shown = services::ToDouble(text::Format(services::ToDouble(box), "0.00"));
-    return text::FormatDefault(0.0 - shown);
+    const double negated = 0.0 - shown;
+    return (rules.blankBeforeUnsigned && negated >= 0 ? " " : "") + text::FormatDefault(negated);
 }
 
 std::optional<EntryMessage> CheckLineAmount(const QString& text, const QString& paymentCode,

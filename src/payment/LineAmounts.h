@@ -81,6 +81,11 @@ struct DiscountContext
     // The FOLQ client's doctors' items take the line's percent; false where
     // no client's doctors' items take a discount.
     bool folqDoctorsDiscounted = true;
+    // The line's percent read as a whole number (a half to the even one), as
+    // the percent box leaves it, also while a fraction is still typed there;
+    // each item's percent discount rounded to the centavo with a half going
+    // to the even centavo.
+    bool wholePercent = false;
 };
 
 // The discount of slip-grid row `row` under the class code: the percent of
@@ -119,7 +124,8 @@ db::Currency ApplyMSSDiscount(const TextGrid& slips, TextGrid& items, int row, c
 // A percent confirmed in the percent box (`whole` false: kept with two
 // decimals, "12.50") or given by a caller (`whole` true: a whole number,
 // "12").  A whole percent is held in 16 bits: one beyond that is refused
-// like a text that is no number.
+// like a text that is no number, or (`beyondRangeAboveHundred`) taken as
+// above 100.
 struct PercentCheck
 {
     enum class Outcome { Empty, NotNumeric, AboveHundred, Accepted };
@@ -127,7 +133,7 @@ struct PercentCheck
     QString percentText;               // column 7 when accepted
     std::optional<EntryMessage> message;
 };
-PercentCheck CheckPercent(const QString& text, bool whole);
+PercentCheck CheckPercent(const QString& text, bool whole, bool beyondRangeAboveHundred = false);
 
 // The discount typed into the total-discount box as column 8 holds it:
 // "0.00" for a blank box, the number in the number format; nullopt (with
@@ -145,6 +151,9 @@ struct PaymentCodeRules
     bool otIsWholePayment = true;
     // "CI" negates a credit line's amount, like "CA".
     bool ciNegatesCredit = true;
+    // A negated amount that is not negative (a credit line typed as zero or
+    // less) is written with a leading blank, as a number's text is.
+    bool blankBeforeUnsigned = false;
 };
 
 // Payment codes whose amount box holds the whole payment ("OT", "P...",

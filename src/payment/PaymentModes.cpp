@@ -56,7 +56,8 @@ Tender CheckCashTendered(const QString& tendered, const QString& cashAmount, con
     // Blank: nothing handed over yet (a payment by check leaves it so); the
     // save still wants the money that covers a cash amount.
     if (tendered.trimmed().isEmpty()) {
-        if (whenSaving && rules.coversCashAmount && cash > db::Currency())
+        if (rules.blankRefused) result.message = tenderMessage("Invalid entry for Cash Tendered.");
+        else if (whenSaving && rules.coversCashAmount && cash > db::Currency())
             result.message = tenderMessage("Cash Tendered must not be Zero or less than Zero.");
         return result;
     }

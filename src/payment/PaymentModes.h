@@ -44,6 +44,9 @@ struct TenderRules
     // The tender must cover the cash amount.  The manual and temporary
     // receipt screens take a short tender (the payor pays the rest later).
     bool coversCashAmount = true;
+    // A blank tender is refused as no number when the box is left (the
+    // temporary receipt screen wants one there).
+    bool blankRefused = false;
 };
 
 // The cash tendered against the cash amount.

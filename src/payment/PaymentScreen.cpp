@@ -64,6 +64,14 @@ void PaymentScreen::showEvent(QShowEvent* event)
     RunOnActivation(this, [this] { Activate(); });
 }
 
+void PaymentScreen::Activate()
+{
+    if (!m_loaded) return;
+    fillReceiptNumber();
+    dtpCheckDate->setDate(ServerDay());
+    dtpCardDate->setDate(ServerDay());
+}
+
 void PaymentScreen::closeEvent(QCloseEvent* event)
 {
     CloseEntryConnection(m_entryConnection);
@@ -207,6 +215,35 @@ bool PaymentScreen::readLists(const QString& screenName, const std::function<voi
     }
 }
 
+bool PaymentScreen::loadEntryScreen(const QString& screenName, const QStringList& paymentCodes)
+{
+    if (!openEntryConnection(screenName)) return false;
+    {
+        m_isResetting = true;
+        const auto loaded = qScopeGuard([this] { m_isResetting = false; });
+        if (!readLists(screenName, [this] {
+                LoadCards();
+                fillDiscountClasses();
+            })) {
+            CloseEntryConnection(m_entryConnection);
+            return false;
+        }
+        cboPaymentCode->clear();
+        cboPaymentCode->addItems(paymentCodes);
+        cboPaymentCode->setCurrentIndex(0);
+        showWorkingValues();
+        InitTable();
+    }
+    fillReceiptNumber();
+    m_loaded = true;
+    return true;
+}
+
+void PaymentScreen::LoadCards()
+{
+    fillCards(CardChoice::Every);
+}
+
 void PaymentScreen::fillCards(CardChoice choice)
 {
     const QStringList cards = LoadCardNames(*session::Working().DBConnection, choice);
@@ -263,7 +300,7 @@ bool PaymentScreen::validateRefNum()
     const ReceiptSeries::Check check = series.Validate(txtRefNum->text(), LookUpStoredReceipt);
     txtRefNum->setText(check.text);
     if (!check.usedMessage.isEmpty()) ui::MsgBox(check.usedMessage, ui::Buttons::OKOnly, ui::Icon::Information);
-    if (!check.invalidMessage.isEmpty()) ui::MsgBox(check.invalidMessage, ui::Buttons::OKOnly, ui::Icon::Information);
+    if (!check.invalidMessage.isEmpty() && tellsNumberOutsideSeries()) ui::MsgBox(check.invalidMessage, ui::Buttons::OKOnly, ui::Icon::Information);
     return check.accepted();
 }
 
@@ -292,6 +329,17 @@ void PaymentScreen::reset()
     afterReset();
 }
 
+void PaymentScreen::ResetEntry()
+{
+    cboPaymentCode->setCurrentIndex(0);
+    choosePaymentCode();
+    clearEntryFields();
+    txtAccountNum->setEnabled(true);
+    reloadCards(CardChoice::Every);
+    InitSlipTable();
+    InitTable();
+}
+
 void PaymentScreen::clearEntryFields()
 {
     optNone->setChecked(true);
@@ -307,8 +355,10 @@ void PaymentScreen::clearEntryFields()
     txtGrossAmount->clear();
     txtPercent->clear();
     txtPercent->setFocusPolicy(Qt::StrongFocus);
-    txtWTax->clear();
-    txtWTax->setEnabled(false);
+    if (txtWTax) {
+        txtWTax->clear();
+        txtWTax->setEnabled(false);
+    }
     for (QLineEdit* e : {txtTotalDiscount, txtNetAmount, txtTotalAmount, txtCashTendered, txtDraweeBank, txtCheckNum})
         e->clear();
     cboClass->setEnabled(true);
@@ -317,8 +367,8 @@ void PaymentScreen::clearEntryFields()
     cboCard->clear();
     for (QLineEdit* e : {txtCardAmount, txtApproval, txtCashAmount, txtTotalPayment}) e->clear();
     m_temporaryReceipts.Clear();
-    txtTRAmount->clear();
-    txtSearch->clear();
+    if (txtTRAmount) txtTRAmount->clear();
+    if (txtSearch) txtSearch->clear();
     dtpCheckDate->setDate(ServerDay());
     dtpCardDate->setDate(ServerDay());
     txtCreditLimit->setText("OPEN");
@@ -326,6 +376,65 @@ void PaymentScreen::clearEntryFields()
 }
 
 // ---------------------------------------------------------------- layout
+
+void PaymentScreen::buildEntryScreen(const QString& numberCaption, bool withholding, QGroupBox* besideModes)
+{
+    auto* left = Named<QGroupBox>("fraEntry");
+    {
+        auto* v = new QVBoxLayout(left);
+        v->addWidget(buildPayor(numberCaption));
+        v->addWidget(buildInformation());
+        v->addWidget(buildLineEntry(nullptr, withholding));
+        v->addWidget(buildHidden());
+        v->addStretch();
+    }
+    QFont totalFont("Tahoma");
+    totalFont.setPointSizeF(14.25);
+    totalFont.setBold(true);
+    auto* top = new QHBoxLayout;
+    top->addWidget(left, 2);
+    top->addWidget(buildTabs({"&Edit Line", "&Remove Line", "&Remove Line"}, true, totalFont), 3);
+
+    // The three payment kinds side by side, as on the form.
+    QGroupBox* mode = buildModeOfPaymentInRow();
+    // "Total Payment" over its box and the two buttons, in the corner.
+    auto* totals = static_cast<QBoxLayout*>(buildTotals(13.5));
+    totals->setDirection(QBoxLayout::TopToBottom);
+    totals->addStretch();
+
+    auto* bottom = new QHBoxLayout;
+    if (besideModes) bottom->addWidget(besideModes, 1);
+    bottom->addWidget(mode, 4);
+    bottom->addLayout(totals, 1);
+
+    auto* body = new QVBoxLayout;
+    body->addLayout(top, 1);
+    body->addLayout(bottom);
+    finishLayout(body);
+
+    connect(cboPaymentCode, &QComboBox::activated, this, &PaymentScreen::choosePaymentCode);
+    resize(11835 / 15, 7575 / 15);
+    InitTable();
+    bindLineBoxes();
+}
+
+void PaymentScreen::bindLineBoxes()
+{
+    const auto column = [this](QLineEdit* box, int col) {
+        m_lineBoxes.Bind(box, this, [this, box, col] { m_lineBoxes.Write(col, box->text()); });
+    };
+    column(txtChargeSlip, SlipCol::Reference);
+    column(txtTransCode, SlipCol::Code);
+    column(txtNetAmount, SlipCol::Net);
+    column(txtAccountCode, SlipCol::AccountCode);
+    if (txtWTax) column(txtWTax, SlipCol::WithholdingTax);
+    m_lineBoxes.Bind(txtParticulars, this,
+                     [this] { m_lineBoxes.Write(SlipCol::Description, txtParticulars->toPlainText()); });
+    m_lineBoxes.Bind(txtPercent, this, [this] {
+        if (m_lineBoxes.Write(SlipCol::DiscPercent, txtPercent->text()))
+            m_lineBoxes.Write(SlipCol::DiscCode, cboClass->currentText().left(2));
+    });
+}
 
 QWidget* PaymentScreen::buildNumberBox()
 {
@@ -337,6 +446,52 @@ QWidget* PaymentScreen::buildNumberBox()
     // The number box keeps its own colours when it has the focus.
     txtRefNum->setProperty(ui::EntryBehaviour::NoEntryBehaviourProperty, true);
     return txtRefNum;
+}
+
+QWidget* PaymentScreen::buildPayor(const QString& numberCaption)
+{
+    auto* block = new QWidget;
+    auto* g = new QGridLayout(block);
+    g->setContentsMargins(0, 0, 0, 0);
+
+    auto* caption = Caption(numberCaption);
+    caption->setStyleSheet("QLabel { color: red; font-weight: bold; }");
+    buildNumberBox();
+    txtRefNum->setMaxLength(10);
+    cboPaymentCode = Named<QComboBox>("cboPaymentCode");
+    lblAdmission = Named<QLabel>("lblAdmission");
+    lblAdmission->setText("Admission No.");
+    txtIDNum = Box("txtIDNum");
+    txtAccountNum = Box("txtAccountNum");
+    txtPatientName = Box("txtPatientName");
+
+    g->addWidget(caption, 0, 0);
+    g->addWidget(txtRefNum, 0, 1, 1, 3);
+    g->addWidget(Caption("Payment Code"), 1, 0);
+    g->addWidget(cboPaymentCode, 1, 1, 1, 3);
+    PlaceRow(g, 2, 0, {{lblAdmission, txtIDNum}, {Caption("Acct  No."), txtAccountNum}});
+    g->addWidget(Caption("PAYOR"), 3, 0);
+    g->addWidget(txtPatientName, 3, 1, 1, 3);
+    return block;
+}
+
+QWidget* PaymentScreen::buildHidden()
+{
+    auto* hidden = Named<QWidget>("fraHidden");
+    auto* h = new QHBoxLayout(hidden);
+    optBatch1 = Named<QRadioButton>("optBatch1");
+    optBatch1->setText("1");
+    optBatch2 = Named<QRadioButton>("optBatch2");
+    optBatch2->setText("2");
+    txtPrincipalOR = Box("txtPrincipalOR", true);
+    txtRemitDate = Box("txtRemitDate", true);
+    for (QWidget* w : std::initializer_list<QWidget*>{Caption("Batch"), optBatch1, optBatch2, Caption("Principal OR"),
+                                                      txtPrincipalOR, Caption("Remittance Date"), txtRemitDate})
+        h->addWidget(w);
+    hidden->hide();
+    connect(optBatch1, &QRadioButton::clicked, this, [] { session::Working().Batch = "1"; });
+    connect(optBatch2, &QRadioButton::clicked, this, [] { session::Working().Batch = "2"; });
+    return hidden;
 }
 
 QWidget* PaymentScreen::buildInformation()
@@ -359,7 +514,7 @@ QWidget* PaymentScreen::buildInformation()
     return block;
 }
 
-QWidget* PaymentScreen::buildLineEntry(QLineEdit* quantity)
+QWidget* PaymentScreen::buildLineEntry(QLineEdit* quantity, bool withholding)
 {
     auto* block = new QWidget;
     auto* g = new QGridLayout(block);
@@ -405,7 +560,9 @@ QWidget* PaymentScreen::buildLineEntry(QLineEdit* quantity)
     txtGrossAmount = Box("txtGrossAmount");
     txtTotalDiscount = Box("txtTotalDiscount");
     txtNetAmount = Box("txtNetAmount");
-    txtWTax = Box("txtWTax");
+    if (withholding) txtWTax = Box("txtWTax");
+    // Wide enough for an amount, however narrow the line entry.
+    for (QLineEdit* amount : {txtGrossAmount, txtTotalDiscount, txtNetAmount}) amount->setMinimumWidth(80);
     txtAccountCode = Box("txtAccountCode");
     txtAccountCode->hide();
     cmdAccountCode = Button("cmdAccountCode", "...");
@@ -437,7 +594,7 @@ QWidget* PaymentScreen::buildLineEntry(QLineEdit* quantity)
     PlaceRow(g, 0, 3, {{Caption("Item Amount"), txtGrossAmount}});
     PlaceRow(g, 1, 3, {{Caption("Total Discount"), txtTotalDiscount}});
     PlaceRow(g, 2, 3, {{Caption("Sub Total"), txtNetAmount}});
-    PlaceRow(g, 3, 3, {{Caption("Withholding Tax"), txtWTax}});
+    if (txtWTax) PlaceRow(g, 3, 3, {{Caption("Withholding Tax"), txtWTax}});
     g->setColumnStretch(1, 3);
     g->setColumnStretch(4, 2);
     return block;
@@ -539,6 +696,19 @@ QGroupBox* PaymentScreen::buildModeOfPayment(QWidget* draweeList)
     v->addWidget(fraCard);
     v->addWidget(cash);
     return frame;
+}
+
+QGroupBox* PaymentScreen::buildModeOfPaymentInRow()
+{
+    QGroupBox* mode = buildModeOfPayment(nullptr);
+    if (auto* v = qobject_cast<QVBoxLayout*>(mode->layout())) {
+        auto* row = new QHBoxLayout;
+        while (v->count() > 0) row->addItem(v->takeAt(0));
+        delete v;
+        mode->setLayout(row);
+    }
+    for (QLineEdit* amount : mode->findChildren<QLineEdit*>()) amount->setMinimumWidth(70);
+    return mode;
 }
 
 QGroupBox* PaymentScreen::buildTemporaryReceipts()
@@ -758,8 +928,9 @@ void PaymentScreen::proposeCashAmount()
 
 void PaymentScreen::proposeCashTendered()
 {
+    const bool receiptsApplied = txtTRAmount && !txtTRAmount->text().trimmed().isEmpty();
     if (txtCashTendered->text().trimmed().isEmpty())
-        txtCashTendered->setText(txtTRAmount->text().trimmed().isEmpty() ? txtCashAmount->text() : txtTRAmount->text());
+        txtCashTendered->setText(receiptsApplied ? txtTRAmount->text() : txtCashAmount->text());
     QTimer::singleShot(0, txtCashTendered, [this] { txtCashTendered->selectAll(); });
 }
 

@@ -5,11 +5,13 @@
 // same way.  Each screen adds its own fields and says what differs: its
 // series, its slip-grid columns, its hint, its layout of the blocks.
 
+#include "FieldStates.h"
 #include "LineAmounts.h"
 #include "LineBoxBinding.h"
 #include "OtherSlipEntry.h"
 #include "PaymentGrids.h"
 #include "PaymentLists.h"
+#include "PaymentModes.h"
 #include "ReceiptEntry.h"
 #include "ReceiptSeries.h"
 #include "SlipLoader.h"
@@ -19,6 +21,7 @@
 #include "platform/db/Connection.h"
 
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -60,10 +63,14 @@ public:
     // The colour of a field with the focus (flag 1) or without it.
     static QColor FocusColor(int flag);
 
-    // What each activation of the screen does (also run when it is shown).
-    virtual void Activate() = 0;
-    // Clears the screen for the next payment (the caller refills the number).
-    virtual void ResetEntry() = 0;
+    // What each activation of the screen does (also run when it is shown):
+    // once loaded, an empty number box gets the next free number and both
+    // date pickers the server's date.
+    virtual void Activate();
+    // Clears the screen for the next payment (the caller refills the number):
+    // the first payment code (its states applied only when not resetting),
+    // every entry emptied, the cards read again, the grids set up anew.
+    virtual void ResetEntry();
 
     // Grids.
     void InitTable();
@@ -105,10 +112,23 @@ public:
     // The total payment: cash + card + check.
     void ComputeNetAmount();
     // The net of row `row` of the slip grid and the total of charges.
-    virtual void ComputeLineTotals(int row) = 0;
+    virtual void ComputeLineTotals(int row);
     // Selects the discount class of the list entry as the screen matches it
     // (none: no change), which applies it to the current line.
-    virtual void SelectDiscountClass(const QString& entry) = 0;
+    virtual void SelectDiscountClass(const QString& entry);
+    // Every card on file, after an empty first entry.
+    void LoadCards();
+
+    // Line amounts and discounts (PaymentScreenAmounts.cpp), by the rules
+    // the screen gives (amountRules).  The discount of slip-grid row `row`
+    // under the class code, written into its items on a loaded slip.
+    virtual db::Currency ComputeSlipDiscount(const QString& code, int row);
+    // The classification discount of the class entry on row `row`.
+    db::Currency ApplyMSSDiscount(const QString& classEntry, int row);
+    // Puts the typed discount on the current line; false when it is no number.
+    bool ApplyLineDiscount();
+    // Applies the percent to the current line as the percent box does.
+    void AutoDiscount(const QString& percent);
 
     // Line entry (PaymentScreenLines.cpp): moving on, editing and removing
     // lines and items, the same on every payment screen.
@@ -159,7 +179,6 @@ public:
     // The screen's slip loaders (each with its own rules).
     virtual bool LoadAssessment(const QString& slip) = 0;
     virtual SlipLoad LoadChargeSlip(const QString& slip) = 0;
-    virtual db::Currency ComputeSlipDiscount(const QString& code, int row) = 0;
     // The values of the slip loaded last.
     LoadedSlip& Slip() { return m_slip; }
     const LoadedSlip& Slip() const { return m_slip; }
@@ -240,6 +259,81 @@ protected:
     virtual QString paymentCodeHint() const = 0;
     // What a screen clears after the shared Reset.
     virtual void afterReset() {}
+    // Whether a number box text outside the series is told to the cashier
+    // (else it is only kept from being left).
+    virtual bool tellsNumberOutsideSeries() const { return true; }
+
+    // Where the screens' amounts differ, as data.
+    struct AmountRules
+    {
+        // A pharmacy slip's items take their stored discounts.
+        bool pharmacyDiscounts = true;
+        // The FOLQ client's doctors' items take the line's percent.
+        bool folqDoctorsDiscounted = false;
+        // The slip discount reads the line's percent as a whole number.
+        bool wholePercent = false;
+        // A percent beyond 16 bits counts as above 100 (else as no number).
+        bool percentBeyondRangeAboveHundred = false;
+        // Enter in the class list opens (or closes) the discount box with
+        // the percent box.
+        bool classEnterSetsDiscountBox = true;
+        TenderRules tender{.coversCashAmount = false};
+    };
+    virtual AmountRules amountRules() const { return {}; }
+
+    // The payment codes as data: the code of a list entry, the states its
+    // choice puts the fields in, and the letters that choose the entries
+    // by position (a letter beyond the list's end chooses nothing).
+    virtual QString paymentCodeOf(const QString& entry) const { return PaymentCodeOf(entry); }
+    virtual std::vector<FieldState> fieldStatesFor(const QString& code) const
+    {
+        (void)code;
+        return {};
+    }
+    virtual QString paymentCodeLetters() const { return QString(); }
+    // The selection of the payment-code list: the code's field states and
+    // the working payment type, unless the screen is filling or clearing
+    // itself.
+    void choosePaymentCode();
+
+    // The frame of a screen of this kind: payor, information, line entry
+    // and hidden controls on the left, the slip and item tabs on the right,
+    // below them `besideModes` (when given), the modes of payment in a row
+    // and the totals; the line boxes bound to the current line.
+    void buildEntryScreen(const QString& numberCaption, bool withholding, QGroupBox* besideModes);
+    // Each line box writes its text into its cell of the current line.
+    void bindLineBoxes();
+
+    // Load of a screen of this kind: the private connection, the cards and
+    // discount classes, the payment codes (the first selected without its
+    // states), the working values, the grids and the next free number.
+    // False after a reported failure: the screen is not to be shown.
+    bool loadEntryScreen(const QString& screenName, const QStringList& paymentCodes);
+
+    // The fields' keys, focus and checks (PaymentScreenEvents.cpp): the
+    // screen sees every key before its fields, and a field with a check runs
+    // it as it is left; a refused check keeps the focus there.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // A key in the payment-code list; true when it was the list's and goes
+    // no further.
+    virtual bool paymentCodeKey(QKeyEvent* key);
+    // The fields whose check runs when they are left.
+    virtual bool validatesWhenLeft(QObject* watched) const;
+    // The check of a field being left (`accepted` false keeps the focus
+    // there); false when `field` has no check of the screen's.
+    virtual bool validateField(QWidget* field, bool& accepted);
+    // After a field's check accepted it.
+    virtual void fieldLeft(QWidget* field) { (void)field; }
+    // The focus entering a field (not when a refused check sends it back).
+    virtual void fieldFocusIn(QObject* watched) { (void)watched; }
+    // A key the screen's own boxes take (true: it goes no further).
+    virtual bool fieldKey(QObject* watched, const QKeyEvent* key)
+    {
+        (void)watched;
+        (void)key;
+        return false;
+    }
+    bool checkField(QWidget* field);
 
     // Once the fields are built: the entry keys on every field, and the form
     // seeing every key before its fields.
@@ -292,6 +386,24 @@ protected:
     void proposeCashAmount();
     void proposeCashTendered();
     bool validateSearch();
+    // The item amount box writing the current line's amount, the class list
+    // its discount, the check and card amounts the total payment.
+    void bindMoneyBoxes();
+    // The amount fields' checks as they are left; false when `field` is
+    // none of them.
+    bool validateAmountField(QWidget* field, bool& accepted);
+    bool validatePercent();
+    bool validateGrossAmount();
+    bool validateCashTendered();
+    // The class list's selection (a click or Enter: `click`) put on the
+    // current line; Enter also opens the percent box for a class.
+    void chooseClass(bool click);
+    void classEnter();
+    // The percent's outcome on the current line; false when it is refused.
+    bool applyPercent(const QString& percent);
+    // Enter in the class list, the approval number and the date pickers;
+    // true when the key was handled and goes no further.
+    bool amountFieldKey(QObject* watched, QKeyEvent* key);
     // The withholding-tax and total-of-charges boxes as they are left.
     bool validateWTax();
     bool validateTotalAmount();
@@ -355,9 +467,18 @@ protected:
 
     // Builders of the blocks; each sets the members it creates.
     QWidget* buildNumberBox();
+    // The number box under its caption, the payment codes and the payor.
+    QWidget* buildPayor(const QString& numberCaption);
+    // The controls that take part without being shown: the batch options,
+    // the principal OR and the remittance date.
+    QWidget* buildHidden();
     QWidget* buildInformation();
-    // `quantity`, when given, stands beside the item code.
-    QWidget* buildLineEntry(QLineEdit* quantity);
+    // `quantity`, when given, stands beside the item code; without
+    // `withholding` the screen has no withholding-tax box.
+    QWidget* buildLineEntry(QLineEdit* quantity, bool withholding = true);
+    // The check, card and cash frames side by side, each box wide enough
+    // for an amount.
+    QGroupBox* buildModeOfPaymentInRow();
     struct TabCaptions
     {
         QString edit, remove, removeDetail;
@@ -393,7 +514,12 @@ protected:
     LineBoxBinding m_lineBoxes{m_slips, [this] { return slipRowOfLine(); }};
     std::unique_ptr<lookups::clsRevenue> m_revenueSearch;
 
+    // The field a refused check sends the focus back to: its focus-enter
+    // work does not run again, as the focus never really left it.
+    QPointer<QWidget> m_returningTo;
+
     // Payor block.
+    QLabel* lblAdmission = nullptr;
     QLineEdit* txtRefNum = nullptr;
     QComboBox* cboPaymentCode = nullptr;
     QLineEdit* txtIDNum = nullptr;

@@ -159,10 +159,12 @@ bool PaymentScreen::validateItemCode()
             // A doctor has no rate: the cashier types the fee.  The rate of an
             // exam looked up before is not the doctor's and is not offered.
             FeeWithTax = false;
-            txtWTax->setEnabled(true);
-            const db::Recordset tax = CurrentUserConnection()->OpenRecordset(
-                "Select Billing.dbo.fn_GetWithHoldingTax('" + text::SqlSafe(txtItemCode->text()) + "') as WTax");
-            txtWTax->setText(tax.Eof() || tax.Fields("WTax").IsNull() ? QString("0") : tax.Fields("WTax").Text());
+            if (txtWTax) {
+                txtWTax->setEnabled(true);
+                const db::Recordset tax = CurrentUserConnection()->OpenRecordset(
+                    "Select Billing.dbo.fn_GetWithHoldingTax('" + text::SqlSafe(txtItemCode->text()) + "') as WTax");
+                txtWTax->setText(tax.Eof() || tax.Fields("WTax").IsNull() ? QString("0") : tax.Fields("WTax").Text());
+            }
             writeCurrentLine(SlipCol::FeeWithTax, FeeWithTax ? "Y" : "N");
             writeCurrentLine(SlipCol::FeeSecondFlag, "N");
         } else {
@@ -250,7 +252,7 @@ void PaymentScreen::ClearLineEntry()
     txtTransCode->setEnabled(clearing.codesOpen);
     txtItemCode->clear();
     if (clearing.codesOpen) txtItemCode->setEnabled(true);
-    txtWTax->clear();
+    if (txtWTax) txtWTax->clear();
     txtParticulars->clear();
     txtGrossAmount->clear();
     txtGrossAmount->setEnabled(m_isCashItemMode);
@@ -267,7 +269,8 @@ void PaymentScreen::ClearLineEntry()
 void PaymentScreen::ClearLineForEdit()
 {
     LineBoxBinding::Mute mute(m_lineBoxes);
-    for (QLineEdit* box : {txtAccountCode, txtItemCode, txtWTax}) box->clear();
+    for (QLineEdit* box : {txtAccountCode, txtItemCode}) box->clear();
+    if (txtWTax) txtWTax->clear();
     txtParticulars->clear();
     txtGrossAmount->clear();
     txtGrossAmount->setEnabled(false);
@@ -294,7 +297,7 @@ void PaymentScreen::cmdEdit_Click()
     txtParticulars->setPlainText(cell(SlipCol::Description));
     txtGrossAmount->setText(cell(SlipCol::Amount));
     txtNetAmount->setText(cell(SlipCol::Net));
-    txtWTax->setText(paymentCode().startsWith("CO") ? cell(SlipCol::WithholdingTax) : QString());
+    if (txtWTax) txtWTax->setText(paymentCode().startsWith("CO") ? cell(SlipCol::WithholdingTax) : QString());
 
     const QString discCode = cell(SlipCol::DiscCode);
     const char* option = discCode == "SM" ? "optSenior"

@@ -3,13 +3,17 @@
 // and active, its fields found by object name, events let through between
 // steps.
 
+#include "payment/PaymentGrids.h"
+
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 namespace paymenttest {
 
@@ -25,6 +29,12 @@ inline void TypeAndLeave(QLineEdit* edit, const QString& text, QWidget* next)
     next->setFocus();
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }
+
+// An item of a loaded slip as the item grid holds it.
+struct SlipItem
+{
+    QString dept, itemID, gross, senior, location = {}, qfs = {};
+};
 
 template <class Screen>
 class PaymentScreenDriver
@@ -86,6 +96,92 @@ protected:
         codes->setFocus();
         codes->setCurrentIndex(entry);
         emit codes->activated(entry);
+        settle();
+    }
+
+    // A key typed in the payment-code list.
+    void keyInList(Qt::Key key)
+    {
+        auto* codes = field<QComboBox>("cboPaymentCode");
+        codes->setFocus();
+        settle();
+        QTest::keyClick(codes, key);
+        settle();
+    }
+    // Puts a number in the locked number box (as the system does) and
+    // leaves it for the account number.
+    void leaveNumberBox(const QString& number)
+    {
+        box("txtRefNum")->setFocus();
+        settle();
+        box("txtRefNum")->setText(number);
+        box("txtAccountNum")->setFocus();
+        settle();
+    }
+
+    // Line 1 as a typed line of this amount.
+    void typedLine(const QString& amount)
+    {
+        payment::TextGrid& slips = screen->Slips();
+        slips.SetTextMatrix(1, payment::SlipCol::Reference, "T1");
+        slips.SetTextMatrix(1, payment::SlipCol::Amount, amount);
+        screen->ComputeLineTotals(1);
+    }
+    // Line 1 as a loaded slip with these items.
+    void slipLine(const QString& reference, const std::vector<SlipItem>& items)
+    {
+        using namespace payment;
+        TextGrid& slips = screen->Slips();
+        slips.SetTextMatrix(1, SlipCol::Mark, "*");
+        slips.SetTextMatrix(1, SlipCol::Reference, reference);
+        TextGrid& grid = screen->Items();
+        grid.SetRows(int(items.size()) + 1);
+        for (size_t i = 0; i < items.size(); ++i) {
+            const int row = int(i) + 1;
+            const SlipItem& it = items[i];
+            grid.SetTextMatrix(row, ItemCol::DeptCode, it.dept);
+            grid.SetTextMatrix(row, ItemCol::ItemCode, it.itemID);
+            grid.SetTextMatrix(row, ItemCol::GrossAmount, it.gross);
+            grid.SetTextMatrix(row, ItemCol::SeniorDiscount, it.senior);
+            grid.SetTextMatrix(row, ItemCol::Location, it.location);
+            grid.SetTextMatrix(row, ItemCol::QFSFlag, it.qfs);
+            grid.SetTextMatrix(row, ItemCol::SlipRef, reference);
+        }
+    }
+    QStringList itemDiscounts() const
+    {
+        QStringList d;
+        for (int r = 1; r < screen->Items().Rows(); ++r)
+            d << screen->Items().TextMatrix(r, payment::ItemCol::Discount);
+        return d;
+    }
+    // A cell of line 1.
+    QString cell(int col) const { return screen->Slips().TextMatrix(1, col); }
+
+    // Types into a box and leaves it for a field that runs no check; the
+    // focus is where the check left it.
+    void type(const char* name, const QString& text)
+    {
+        QLineEdit* b = box(name);
+        b->setEnabled(true);
+        b->setFocus();
+        settle();
+        b->clear();
+        b->setText(text);
+        field<QPlainTextEdit>("txtParticulars")->setFocus();
+        settle();
+    }
+    bool focusIn(const char* name) const
+    {
+        QWidget* w = field(name);
+        return QTest::qWaitFor([w] { return w->hasFocus(); }, 500);
+    }
+    // A discount class chosen in the list as the cashier clicks it.
+    void chooseClass(const QString& entry)
+    {
+        auto* list = field<QComboBox>("cboClass");
+        list->setCurrentIndex(list->findText(entry));
+        emit list->activated(list->currentIndex());
         settle();
     }
 

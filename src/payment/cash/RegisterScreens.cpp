@@ -4,20 +4,13 @@
 #include "frmDataEntry.h"
 #include "frmDiscount.h"
 
-#include "session/Screens.h"
+#include "payment/RegisterPaymentScreen.h"
 
 namespace payment::cash {
 
 void RegisterScreens()
 {
-    session::Screens::registerFactory("frmDataEntry", []() -> QWidget* {
-        auto* screen = new frmDataEntry;
-        if (!screen->Load()) {
-            delete screen;
-            return nullptr;
-        }
-        return screen;
-    }, session::Screens::Open::Maximized);
+    RegisterPaymentScreen<frmDataEntry>("frmDataEntry");
     session::Screens::registerFactory("frmDiscount", [] { return new frmDiscount; });
     session::Screens::registerFactory("frmCard", [] { return new frmCard; });
 }

@@ -16,13 +16,7 @@ QStringList PaymentCodeEntries(bool uvakEdition)
     return entries;
 }
 
-std::optional<int> EntryForLetter(QChar letter, int count)
-{
-    static const QString letters = "CDPIOV";
-    const int at = letters.indexOf(letter.toUpper());
-    if (at < 0 || at >= count) return std::nullopt;
-    return at;
-}
+const char* const PaymentCodeLetters = "CDPIOV";
 
 namespace {
 
@@ -75,10 +69,7 @@ std::vector<FieldState> ownStates(const QString& code)
 
 std::vector<FieldState> FieldStatesFor(const QString& code)
 {
-    std::vector<FieldState> states = EveryCodeStates("lblAdmission");
-    const std::vector<FieldState> own = ownStates(code);
-    states.insert(states.end(), own.begin(), own.end());
-    return states;
+    return CodeStates("lblAdmission", ownStates(code));
 }
 
 const std::vector<GridColumn>& SlipColumns()

@@ -25,10 +25,9 @@ QStringList PaymentCodeEntries(bool uvakEdition);
 // The status-bar hint of the payment-code list.
 extern const char* const PaymentCodeHint;
 
-// The list entry a shortcut letter chooses (C, D, P, I, O, V: the first to
-// the sixth), in a list of `count` entries: nullopt for any other key and
-// for a letter beyond the list's end, which chooses nothing.
-std::optional<int> EntryForLetter(QChar letter, int count);
+// The shortcut letters of the list: C, D, P, I, O, V choose the first to
+// the sixth entry (a letter beyond the list's end chooses nothing).
+extern const char* const PaymentCodeLetters;
 
 // The states choosing a code puts the fields in: those of every code first,
 // then the code's own (none for a code the screen does not know).

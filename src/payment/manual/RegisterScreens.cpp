@@ -2,20 +2,13 @@
 
 #include "frmManualOREntry.h"
 
-#include "session/Screens.h"
+#include "payment/RegisterPaymentScreen.h"
 
 namespace payment::manual {
 
 void RegisterScreens()
 {
-    session::Screens::registerFactory("frmManualOREntry", []() -> QWidget* {
-        auto* screen = new frmManualOREntry;
-        if (!screen->Load()) {
-            delete screen;
-            return nullptr;
-        }
-        return screen;
-    }, session::Screens::Open::Maximized);
+    RegisterPaymentScreen<frmManualOREntry>("frmManualOREntry");
 }
 
 } // namespace payment::manual

@@ -11,8 +11,6 @@
 #include "payment/PaymentScreen.h"
 #include "payment/SlipLoader.h"
 
-#include <QPointer>
-
 class QKeyEvent;
 
 namespace payment::manual {
@@ -27,10 +25,6 @@ public:
     // Opens the screen's own connection and fills the screen.  False after a
     // failure, which has been reported; the screen is then not to be shown.
     bool Load();
-    void Activate() override;
-    void ResetEntry() override;
-    // Every card on file, after an empty first entry.
-    void LoadCards();
 
     // A slip's items into the item grid, for the current line.  A charge
     // slip refused by its status (told to the cashier) or that could not be
@@ -40,21 +34,6 @@ public:
     // False when the assessment has no items or could not be read.
     bool LoadAssessment(const QString& slipNumber) override;
     const LoadedSlip& LoadedValues() const { return m_slip; }
-
-    // The discount of slip-grid row `row` under the class code, written into
-    // its items on a loaded slip.
-    db::Currency ComputeSlipDiscount(const QString& code, int row) override;
-    // The classification discount of the class entry on row `row`.
-    db::Currency ApplyMSSDiscount(const QString& classEntry, int row);
-    // Puts the typed discount on the current line; false when it is no number.
-    bool ApplyLineDiscount();
-    // The net of row `row` and the total of charges.
-    void ComputeLineTotals(int row) override;
-    // Selects the class entry of exactly this text (none: no change), which
-    // applies its discount.
-    void SelectDiscountClass(const QString& entry) override;
-    // Applies the percent to the current line as the percent box does.
-    void AutoDiscount(const QString& percent);
 
     // ---------------------------------------------------------------- slips and payor
     // The slip box, the slip check and the slip line, and the slip box by
@@ -83,51 +62,27 @@ private:
     // ---------------------------------------------------------------- end of slips and payor
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     ReceiptSeries currentSeries() const override { return ManualSeries(); }
     const std::vector<GridColumn>& slipColumns() const override { return SlipColumns(); }
     QString paymentCodeHint() const override { return PaymentCodeHint; }
     QString cashAmountRefusal() const override;
+    std::vector<FieldState> fieldStatesFor(const QString& code) const override;
+    QString paymentCodeLetters() const override { return PaymentCodeLetters; }
+    bool validatesWhenLeft(QObject* watched) const override;
+    bool validateField(QWidget* field, bool& accepted) override;
+    // An accepted card amount moves on to the cash.
+    void fieldLeft(QWidget* field) override;
+    void fieldFocusIn(QObject* watched) override;
+    bool fieldKey(QObject* watched, const QKeyEvent* key) override;
 
 private:
-    void buildLayout();
-    QWidget* buildPayor();
-    QWidget* buildHidden();
-    void bindLineBoxes();
-
-    // The selection of the payment-code list: the code's field states, unless
-    // the screen is filling or clearing itself.
-    void choosePaymentCode();
-    bool paymentCodeKey(QKeyEvent* key);
-    // Runs the check of a field that is being left; false keeps the focus in it.
-    bool checkField(QWidget* field);
-    bool validatesWhenLeft(QObject* watched) const;
-
-    // Line amounts and discounts.
+    // Line amounts and the modes of payment.
     void bindAmountBoxes();
-    void chooseClass(bool click);
-    void classEnter();
-    // The percent's outcome on the current line; false when it is refused.
-    bool applyPercent(const QString& percent);
-    bool validatePercent();
-    bool validateGrossAmount();
-    bool validateCashTendered();
-    // The fields whose check runs when they are left; `accepted` false keeps
-    // the focus there.
-    bool validateAmountField(QWidget* field, bool& accepted);
-    void amountFieldLeft(QWidget* field);
-    void amountFieldFocusIn(QObject* watched);
-    bool amountFieldKey(QObject* watched, QKeyEvent* key);
 
     // A slip loads by the shared rules, but a ZEL charge slip keeps the 20%
     // senior rule, a ZEL package is paid at its items' sum and no checker,
     // card or manual amounts come with an assessment.
     bool loadSlip(const std::function<bool(SlipLoader&, const QString& lineReference)>& load);
-    // The field a refused check sends the focus back to: its focus-enter
-    // work does not run again, as the focus never really left it.
-    QPointer<QWidget> m_returningTo;
-
-    QLabel* lblAdmission = nullptr;
 
     // ---------------------------------------------------------------- line codes and line buttons
     // The transaction-code, item-code and particulars boxes and the line

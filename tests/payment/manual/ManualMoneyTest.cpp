@@ -29,10 +29,7 @@ using namespace payment::manual;
 
 namespace {
 
-struct Item
-{
-    QString dept, itemID, gross, senior, location = {}, qfs = {};
-};
+using Item = paymenttest::SlipItem;
 
 class ManualMoney : public ::testing::Test, protected paymenttest::PaymentScreenDriver<frmManualOREntry>
 {
@@ -51,67 +48,6 @@ protected:
         session::ResetWorkingValues();
     }
 
-    // Line 1 as a typed line of this amount.
-    void typedLine(const QString& amount)
-    {
-        TextGrid& slips = screen->Slips();
-        slips.SetTextMatrix(1, SlipCol::Reference, "T1");
-        slips.SetTextMatrix(1, SlipCol::Amount, amount);
-        screen->ComputeLineTotals(1);
-    }
-    // Line 1 as a loaded slip with these items.
-    void slipLine(const QString& reference, const std::vector<Item>& items)
-    {
-        TextGrid& slips = screen->Slips();
-        slips.SetTextMatrix(1, SlipCol::Mark, "*");
-        slips.SetTextMatrix(1, SlipCol::Reference, reference);
-        TextGrid& grid = screen->Items();
-        grid.SetRows(int(items.size()) + 1);
-        for (size_t i = 0; i < items.size(); ++i) {
-            const int row = int(i) + 1;
-            const Item& it = items[i];
-            grid.SetTextMatrix(row, ItemCol::DeptCode, it.dept);
-            grid.SetTextMatrix(row, ItemCol::ItemCode, it.itemID);
-            grid.SetTextMatrix(row, ItemCol::GrossAmount, it.gross);
-            grid.SetTextMatrix(row, ItemCol::SeniorDiscount, it.senior);
-            grid.SetTextMatrix(row, ItemCol::Location, it.location);
-            grid.SetTextMatrix(row, ItemCol::QFSFlag, it.qfs);
-            grid.SetTextMatrix(row, ItemCol::SlipRef, reference);
-        }
-    }
-    QStringList itemDiscounts() const
-    {
-        QStringList d;
-        for (int r = 1; r < screen->Items().Rows(); ++r) d << screen->Items().TextMatrix(r, ItemCol::Discount);
-        return d;
-    }
-    QString cell(int col) const { return screen->Slips().TextMatrix(1, col); }
-
-    // Types into a box and leaves it for a field that runs no check; the
-    // focus is where the check left it.
-    void type(const char* name, const QString& text)
-    {
-        QLineEdit* b = box(name);
-        b->setEnabled(true);
-        b->setFocus();
-        settle();
-        b->clear();
-        b->setText(text);
-        field<QPlainTextEdit>("txtParticulars")->setFocus();
-        settle();
-    }
-    bool focusIn(const char* name) const
-    {
-        QWidget* w = field(name);
-        return QTest::qWaitFor([w] { return w->hasFocus(); }, 500);
-    }
-    void chooseClass(const QString& entry)
-    {
-        auto* list = field<QComboBox>("cboClass");
-        list->setCurrentIndex(list->findText(entry));
-        emit list->activated(list->currentIndex());
-        settle();
-    }
     // A refusal: its message, icon and no title, the focus kept in the box.
     void expectRefused(const char* name, const QString& text, ui::Icon icon, size_t before)
     {

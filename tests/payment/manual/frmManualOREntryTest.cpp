@@ -63,23 +63,6 @@ protected:
 
     QComboBox* codes() const { return field<QComboBox>("cboPaymentCode"); }
     QString refNum() const { return box("txtRefNum")->text(); }
-    // A key typed in the payment-code list.
-    void keyInList(Qt::Key key)
-    {
-        codes()->setFocus();
-        settle();
-        QTest::keyClick(codes(), key);
-        settle();
-    }
-    // Puts a number in the number box (as the system does) and leaves it.
-    void leaveNumberBox(const QString& number)
-    {
-        box("txtRefNum")->setFocus();
-        settle();
-        box("txtRefNum")->setText(number);
-        box("txtAccountNum")->setFocus();
-        settle();
-    }
 };
 
 TEST_F(ManualEntry, OpensWithItsFieldsListsAndGrids)

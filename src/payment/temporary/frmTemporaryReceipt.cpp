@@ -1,0 +1,74 @@
+#include "frmTemporaryReceipt.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace payment::temporary {
+
+frmTemporaryReceipt::frmTemporaryReceipt(QWidget* parent)
+    : PaymentScreen("frmTemporaryReceipt", "Temporary Receipt Entry", parent)
+{
+    buildEntryScreen("PR Number", false, nullptr);
+    bindMoneyBoxes();
+    connectLineButtons();
+    // The form sees every key before its fields (the payment-code letters)
+    // and checks the fields that validate when left.
+    takeKeysFirst();
+}
+
+frmTemporaryReceipt::~frmTemporaryReceipt() = default;
+
+bool frmTemporaryReceipt::Load()
+{
+    return loadEntryScreen("temporary receipt screen", PaymentCodeEntries());
+}
+
+PaymentScreen::AmountRules frmTemporaryReceipt::amountRules() const
+{
+    // No pharmacy slip brings its stored discounts here, the FOLQ client's
+    // doctors' items are discounted like the others, the percent is whole
+    // (a percent too large to hold is above 100), Enter in the class list
+    // opens only the percent box, and a short tender is taken, a blank one
+    // not.
+    return {.pharmacyDiscounts = false,
+            .folqDoctorsDiscounted = true,
+            .wholePercent = true,
+            .percentBeyondRangeAboveHundred = true,
+            .classEnterSetsDiscountBox = false,
+            .tender = {.coversCashAmount = false, .blankRefused = true}};
+}
+
+bool frmTemporaryReceipt::validatesWhenLeft(QObject* watched) const
+{
+    const std::initializer_list<const QObject*> fields{
+        txtRefNum,      cboPaymentCode, txtPercent,    txtTotalDiscount, txtGrossAmount,
+        txtTotalAmount, txtCheckAmount, txtCardAmount, txtCashAmount,    txtCashTendered};
+    return std::find(fields.begin(), fields.end(), watched) != fields.end();
+}
+
+// The cash amount is not checked here: it only sets the total payment (a
+// text that is no number counts 0).
+bool frmTemporaryReceipt::validateField(QWidget* field, bool& accepted)
+{
+    if (field != txtCashAmount) return validateAmountField(field, accepted);
+    ComputeNetAmount();
+    accepted = true;
+    return true;
+}
+
+// An empty cash box takes the total of charges, an empty tender the cash
+// amount; each is entered with its whole text selected.
+void frmTemporaryReceipt::fieldFocusIn(QObject* watched)
+{
+    if (watched == txtCashAmount) {
+        if (txtCashAmount->text().isEmpty()) txtCashAmount->setText(txtTotalAmount->text());
+        QTimer::singleShot(0, txtCashAmount, [this] { txtCashAmount->selectAll(); });
+    } else if (watched == txtCashTendered) {
+        proposeCashTendered();
+    }
+}
+
+} // namespace payment::temporary

@@ -1,0 +1,60 @@
+#pragma once
+// "Temporary Receipt Entry": the payment screen on which a payment is
+// receipted under a temporary (PR) number, which TR posting later turns into
+// an official receipt.  It is a payment screen like the cash and manual OR
+// screens; what is its own (the payment codes and their field states, the
+// slip-grid columns, the PR series, the amount rules) is data in
+// TemporaryEntryData and AmountRules.
+
+#include "TemporaryEntryData.h"
+
+#include "payment/PaymentScreen.h"
+
+namespace payment::temporary {
+
+class frmTemporaryReceipt : public PaymentScreen
+{
+    Q_OBJECT
+public:
+    explicit frmTemporaryReceipt(QWidget* parent = nullptr);
+    ~frmTemporaryReceipt() override;
+
+    // Opens the screen's own connection and fills the screen.  False after a
+    // failure, which has been reported; the screen is then not to be shown.
+    bool Load();
+
+protected:
+    ReceiptSeries currentSeries() const override { return TemporarySeries(); }
+    const std::vector<GridColumn>& slipColumns() const override { return SlipColumns(); }
+    QString paymentCodeHint() const override { return PaymentCodeHint; }
+    // The PR box always holds a number of the series: one outside it is
+    // kept from being left without a word.
+    bool tellsNumberOutsideSeries() const override { return false; }
+    PaymentCodeRules paymentCodeRules() const override { return TemporaryCodes; }
+    AmountRules amountRules() const override;
+    // A new line's transaction code waits for its slip; the slip box is
+    // emptied under every code.
+    LineClearing lineClearing() const override { return {.codesOpen = false, .slipBoxAlwaysEmptied = true}; }
+
+    QString paymentCodeOf(const QString& entry) const override { return PaymentCodeOfEntry(entry); }
+    std::vector<FieldState> fieldStatesFor(const QString& code) const override { return FieldStatesFor(code); }
+    QString paymentCodeLetters() const override { return PaymentCodeLetters; }
+
+    bool validatesWhenLeft(QObject* watched) const override;
+    bool validateField(QWidget* field, bool& accepted) override;
+    void fieldFocusIn(QObject* watched) override;
+
+    // The slip box and the payor's look-ups bring nothing in on this screen
+    // (its slip loading and look-ups are not built): no slip is found, the
+    // payor box is only a name, no fee is taken.
+public:
+    SlipLoad LoadChargeSlip(const QString&) override { return SlipLoad::NoItems; }
+    bool LoadAssessment(const QString&) override { return false; }
+
+protected:
+    bool payorBoxTriesSlip() override { return false; }
+    void linesDone() override {}
+    FeeOutcome takeFee() override { return FeeOutcome::NoneTaken; }
+};
+
+} // namespace payment::temporary
