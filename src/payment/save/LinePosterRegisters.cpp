@@ -1,6 +1,9 @@
-// The line posters of the cash-transaction screen's save, by line kind.  A
-// poster is added here when it is built; until then a line of its kind fails
-// the save cleanly (nothing stored, the cashier told to save again).
+// The line posters each screen's save posts by, by line kind.  Both OR
+// screens post every kind with the same posters (which follow the rules the
+// save posts by); each screen has a register of its own so that tests may
+// stand a poster in for one screen without touching the other.  A kind not
+// registered fails the save cleanly (nothing stored, the cashier told to
+// save again).
 #include "ReceiptSave.h"
 #include "SlipLinePosters.h"
 #include "AccountPaymentPosters.h"
@@ -11,7 +14,7 @@ namespace payment {
 
 namespace {
 
-LinePosters registered()
+LinePosters everyKind()
 {
     LinePosters posters;
     posters.Register(LineKind::ChargeSlip, SaveChargeSlipLine);
@@ -29,7 +32,13 @@ LinePosters registered()
 
 LinePosters& CashLinePosters()
 {
-    static LinePosters posters = registered();
+    static LinePosters posters = everyKind();
+    return posters;
+}
+
+LinePosters& ManualLinePosters()
+{
+    static LinePosters posters = everyKind();
     return posters;
 }
 
