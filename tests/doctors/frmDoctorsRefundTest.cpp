@@ -18,6 +18,8 @@
 #include "support/Recorder.h"
 
 #include <QAction>
+#include <QCheckBox>
+#include <QTabWidget>
 #include <QDateEdit>
 #include <QLabel>
 #include <QMenu>
@@ -382,4 +384,167 @@ TEST_F(RefundWindow, TheLastNumberDialogShowsAndStoresTheLastNumber)
     processDate(driver, QDate(2026, 3, 12));
     click("cmdSave");
     EXPECT_EQ(newVouchers(server), QStringList({"RF00000501 D002 260001 1080"}));
+}
+
+// ---------------------------------------------------------------- processed vouchers
+
+namespace {
+
+class ProcessedVouchers : public RefundWindow
+{
+protected:
+    void SetUp() override
+    {
+        RefundWindow::SetUp();
+        // Number the demo's three pending fees on 03/12/2026, beside its two
+        // older vouchers of 03/13 and 03/14.
+        click("cmdTagAll");
+        {
+            ModalDriver driver;
+            processDate(driver, QDate(2026, 3, 12));
+            click("cmdSave");
+        }
+        seen = boxes.texts().size();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window->findChild<QTabWidget*>()->setCurrentIndex(1);
+        find<QDateEdit>("DTPickerStart2")->setDate(QDate(2026, 3, 1));
+        find<QDateEdit>("DTPickerEnd2")->setDate(QDate(2026, 3, 31));
+    }
+    qsizetype seen = 0;
+    QStringList newBoxes() { return boxes.texts().mid(seen); }
+    TextGrid& vouchers() { return window->VoucherGrid(); }
+    controls::FlexGrid* list() { return find<controls::FlexGrid>("flexProcessedTrans"); }
+    QString label(const char* name) { return find<QLabel>(name)->text(); }
+    void release(const QString& number, const QString& date)
+    {
+        server.connect()->Execute("UPDATE billing..tbBillRefundVoucher SET ReleaseDate = '" + date
+                                  + "' WHERE VoucherNum = '" + number + "'");
+    }
+    const char* const sixButtons[6] = {"cmdRecall", "cmdPrint", "cmdPrintAll", "cmdDetails", "cmdChangeDate",
+                                       "cmdRelease"};
+};
+
+} // namespace
+
+TEST_F(ProcessedVouchers, ListsTheVouchersWithTheirAmountsAndDetails)
+{
+    for (const char* b : sixButtons) EXPECT_FALSE(enabled(b)) << b;
+    EXPECT_TRUE(enabled("cmBankCopy"));
+    EXPECT_TRUE(enabled("cmdRefresh2"));
+    testsupport::Recorder rec;
+    click("cmdRefresh2");
+    EXPECT_EQ(rec.texts(), QStringList({"billing..sp_Bill_DoctorsRefundByOrder '03/01/2026','03/31/2026','','','V'"}));
+    ASSERT_EQ(vouchers().Rows(), 6);
+    EXPECT_EQ(column(vouchers(), VoucherCol::VoucherNo),
+              QStringList({"RF00000126", "RF00000127", "RF00000128", "RF00000001", "RF00000002"}));
+    // A house case of a doctor with VAT and capital stock, and an
+    // out-patient's fee (no case type: private).
+    EXPECT_EQ(vouchers().RowTexts(1),
+              QStringList({"", "03/12/2026", "RF00000126", "DR. REYES, JOSE", "DELA CRUZ, JUAN", "1,600.00",
+                           "1,428.00", "House Case", "D001", "2,500.00", "500.00", "400.00", "171.43", "1,428.57",
+                           "142.86", "1,457.14", "29.14"}));
+    EXPECT_EQ(vouchers().RowTexts(3).mid(5),
+              QStringList({"1,200.00", "1,009.80", "Private Case", "D003", "1,200.00", "0.00", "0.00", "0.00",
+                           "1,200.00", "180.00", "1,020.00", "10.20"}));
+    EXPECT_EQ(column(vouchers(), VoucherCol::NetAmount),
+              QStringList({"1,428.00", "504.00", "1,009.80", "1,785.00", "4,500.00"}));
+    EXPECT_NEAR(window->NetTotal(), 1428 + 504 + 1009.8 + 1785 + 4500, 1e-6);
+    for (int r = 1; r <= 5; ++r) EXPECT_EQ(vouchers().RowColor(r), GetColor(6)) << r;
+    for (const char* b : sixButtons) EXPECT_TRUE(enabled(b)) << b;
+
+    // The details of the selected voucher; a left click on the list hides them.
+    list()->selectRow(0);
+    click("cmdDetails");
+    EXPECT_TRUE(find<QWidget>("PictureDetails")->isVisible());
+    EXPECT_EQ(label("labelDoctorName"), " DR. REYES, JOSE");
+    EXPECT_EQ(QStringList({label("labelVoucherNo"), label("labelProfFee"), label("labelPHIC"),
+                           label("labelHospShare"), label("labelGrossRefund"), label("labelVat"),
+                           label("labelNetVat"), label("labelWtax"), label("labelNetTax"),
+                           label("labelCapitalStock"), label("labelNetAmount")}),
+              QStringList({"RF00000126", "2,500.00", "500.00", "400.00", "1,600.00", "171.43", "1,428.57", "142.86",
+                           "1,457.14", "29.14", "1,428.00"}));
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualRect(vouchers().index(1, 3)).center());
+    EXPECT_FALSE(find<QWidget>("PictureDetails")->isVisible());
+
+    // Each load adds its net amounts to the running total.
+    click("cmdRefresh2");
+    EXPECT_NEAR(window->NetTotal(), 2 * (1428 + 504 + 1009.8 + 1785 + 4500), 1e-6);
+}
+
+TEST_F(ProcessedVouchers, ReleasedVouchersShowOnlyWhenAskedAtTheNextLoad)
+{
+    release("RF00000002", "");            // an empty text is a release too
+    release("RF00000127", "03/20/2026");
+    click("cmdRefresh2");
+    EXPECT_EQ(column(vouchers(), VoucherCol::VoucherNo), QStringList({"RF00000126", "RF00000128", "RF00000001"}));
+    find<QCheckBox>("chkIncludeReleased")->click();
+    EXPECT_TRUE(find<QWidget>("ShapeRelVoucher")->isVisible());
+    EXPECT_EQ(vouchers().Rows(), 4);      // ticking reloads nothing
+    click("cmdRefresh2");
+    ASSERT_EQ(vouchers().Rows(), 6);
+    EXPECT_EQ(column(vouchers(), VoucherCol::Released), QStringList({"", "*", "", "", "*"}));
+    EXPECT_EQ(vouchers().RowColor(2), GetColor(2));
+    EXPECT_EQ(vouchers().RowColor(5), GetColor(2));
+    EXPECT_EQ(vouchers().RowColor(1), GetColor(6));
+
+    // Every voucher hidden: one blank row, the buttons on, yet nothing to act on.
+    find<QCheckBox>("chkIncludeReleased")->click();
+    release("RF00000126", "03/20/2026");
+    release("RF00000128", "03/20/2026");
+    release("RF00000001", "03/20/2026");
+    click("cmdRefresh2");
+    EXPECT_EQ(vouchers().Rows(), 2);
+    EXPECT_EQ(vouchers().RowTexts(1), QStringList(VoucherColumns, ""));
+    EXPECT_FALSE(window->VouchersEmpty());
+    for (const char* b : sixButtons) EXPECT_TRUE(enabled(b)) << b;
+    click("cmdDetails");
+    EXPECT_FALSE(find<QWidget>("PictureDetails")->isVisible());
+}
+
+TEST_F(ProcessedVouchers, AnEmptyRangeAndDatesOutOfOrder)
+{
+    click("cmdRefresh2");
+    ASSERT_EQ(vouchers().Rows(), 6);
+    // Leaving the end date set before the start: refused, rows kept.
+    auto* end = find<QDateEdit>("DTPickerEnd2");
+    end->setFocus();
+    end->setDate(QDate(2026, 2, 28));
+    find<QWidget>("TxtDoctorID2")->setFocus();
+    QTest::qWait(20);
+    EXPECT_EQ(newBoxes(), QStringList({"End Date should be greater than Start Date"}));
+    EXPECT_EQ(boxes.last().title, "Date Error");
+    EXPECT_EQ(QApplication::focusWidget(), end);
+    EXPECT_EQ(vouchers().Rows(), 6);
+
+    // Equal dates pass and reload: a day without vouchers.
+    end->setDate(QDate(2026, 3, 1));
+    find<QWidget>("TxtDoctorID2")->setFocus();
+    QTest::qWait(20);
+    EXPECT_EQ(newBoxes().size(), 1);
+    EXPECT_EQ(vouchers().Rows(), 2);
+    EXPECT_TRUE(window->VouchersEmpty());
+    for (const char* b : sixButtons) EXPECT_FALSE(enabled(b)) << b;
+    EXPECT_TRUE(enabled("cmBankCopy"));
+}
+
+TEST_F(ProcessedVouchers, ATypedDoctorFiltersAndIsSentSafely)
+{
+    testsupport::Recorder rec;
+    typeAndLeave("TxtDoctorID2", "D001", "DTPickerStart2");
+    EXPECT_EQ(column(vouchers(), VoucherCol::VoucherNo), QStringList({"RF00000126", "RF00000001"}));
+    EXPECT_FALSE(label("lblDoctorName2").isEmpty());
+    // Emptied: the name goes, the rows stay until a refresh lists every doctor.
+    typeAndLeave("TxtDoctorID2", "", "DTPickerStart2");
+    EXPECT_TRUE(label("lblDoctorName2").isEmpty());
+    EXPECT_EQ(vouchers().Rows(), 3);
+    click("cmdRefresh2");
+    EXPECT_EQ(vouchers().Rows(), 6);
+
+    // An apostrophe reaches the server as text, not as SQL.
+    doctors::VoucherFilter odd{QDate(2026, 3, 1), QDate(2026, 3, 31), "D0'1"};
+    EXPECT_EQ(VouchersSQL(odd), "billing..sp_Bill_DoctorsRefundByOrder '03/01/2026','03/31/2026','D0''1','','V'");
+    TextGrid grid(1), pendingGrid(1);
+    InitializeGrids(pendingGrid, grid);
+    EXPECT_FALSE(LoadVouchers(*server.connect(), grid, odd, true).received);
 }
