@@ -1,6 +1,7 @@
 #include "frmDoctorsRefund.h"
 
 #include "RefundNumbering.h"
+#include "frmRecallVoucherNo.h"
 
 #include "controls/FlexGrid.h"
 #include "lookups/clsRevenue.h"
@@ -321,6 +322,12 @@ QWidget* frmDoctorsRefund::buildProcessed()
     });
     connect(tab->findChild<QPushButton*>("cmdDetails"), &QPushButton::clicked, this, &frmDoctorsRefund::ShowDetails);
     connect(cmdDoctor2, &QPushButton::clicked, this, &frmDoctorsRefund::browseDoctor2);
+    connect(tab->findChild<QPushButton*>("cmdRecall"), &QPushButton::clicked, this,
+            [this] { changeVoucherRange("Recall Voucher Number", "Recall", true); });
+    connect(tab->findChild<QPushButton*>("cmdRelease"), &QPushButton::clicked, this,
+            [this] { changeVoucherRange("Release Refund Voucher", "Release", true); });
+    connect(tab->findChild<QPushButton*>("cmdChangeDate"), &QPushButton::clicked, this,
+            [this] { changeVoucherRange("Change Refund Date", "Change", true); });
     connect(m_flexVouchers->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &frmDoctorsRefund::voucherSelectionChanged);
     connect(m_flexVouchers, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -381,7 +388,15 @@ void frmDoctorsRefund::buildMenus()
     connect(action(file, "mnuUpdateNextVoucher", "&Upadate Next Voucher Number"), &QAction::triggered, this,
             &frmDoctorsRefund::showUpdateNextVoucherNo);
     file->addSeparator();
-    action(file, "mnuRecallVoucher", "&Recall Voucher Number");
+    connect(action(file, "mnuRecallVoucher", "&Recall Voucher Number"), &QAction::triggered, this, [this] {
+        try {
+            m_startNumber = GetNextVoucherNo(*session::Working().DBConnection);
+        } catch (const db::DbException& e) {
+            ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical, "Warning");
+            return;
+        }
+        changeVoucherRange("Recall Voucher Number", "Recall", false);
+    });
     action(file, "mnuReplaceVoucher", "Re&place Voucher Number");
     action(file, "mnuReleaseVoucher", "Release Voucher Number");
     file->addSeparator();
@@ -406,8 +421,10 @@ void frmDoctorsRefund::buildMenus()
     action(m_popMenu2, "mnuPop2Print", "Print ");
     action(m_popMenu2, "mnuPop2PrintAll", "Print All");
     m_popMenu2->addSeparator();
-    action(m_popMenu2, "mnuPop2Release", "Release");
-    action(m_popMenu2, "mnuPop2Recall", "Recall");
+    connect(action(m_popMenu2, "mnuPop2Release", "Release"), &QAction::triggered, this,
+            [this] { changeVoucherRange("Release Refund Voucher", "Release", true); });
+    connect(action(m_popMenu2, "mnuPop2Recall", "Recall"), &QAction::triggered, this,
+            [this] { changeVoucherRange("Recall Voucher Number", "Recall", true); });
     m_popMenu2->addSeparator();
     connect(action(m_popMenu2, "mnuPop2Details", "Details"), &QAction::triggered, this, &frmDoctorsRefund::ShowDetails);
 }
@@ -751,6 +768,20 @@ bool frmDoctorsRefund::validateDoctor2()
     if (!confirmDoctor(m_txtDoctorID2, m_lblDoctorName2)) return false;
     LoadVouchers();
     return true;
+}
+
+void frmDoctorsRefund::changeVoucherRange(const QString& caption, const QString& okCaption, bool fromSelection)
+{
+    if (fromSelection) {
+        const int row = selectedVoucherRow();
+        const QString number = row >= 1 && row < m_vouchers.Rows() ? m_vouchers.TextMatrix(row, VoucherCol::VoucherNo)
+                                                                   : QString();
+        // A list whose vouchers are all hidden offers none to act on.
+        if (number.isEmpty()) return;
+        m_startNumber = number;
+    }
+    frmRecallVoucherNo dialog(caption, okCaption, m_startNumber, this);
+    dialog.exec();
 }
 
 } // namespace doctors

@@ -88,6 +88,9 @@ private:
     void browseDoctor2();
     bool validateDoctor2();
     QWidget* buildDetails(QWidget* parent);
+    // Recall, release or re-dating of a range starting at the selected
+    // voucher (`fromSelection`) or at StartNumber as set.
+    void changeVoucherRange(const QString& caption, const QString& okCaption, bool fromSelection);
 
     TextGrid m_pending{1};
     TextGrid m_vouchers{1};

@@ -7,6 +7,7 @@
 
 #include "doctors/RegisterScreens.h"
 #include "doctors/frmDoctorsRefund.h"
+#include "doctors/frmRecallVoucherNo.h"
 
 #include "controls/FlexGrid.h"
 #include "selection/SelectionDialogs.h"
@@ -18,6 +19,7 @@
 #include "support/Recorder.h"
 
 #include <QAction>
+#include <functional>
 #include <QCheckBox>
 #include <QTabWidget>
 #include <QDateEdit>
@@ -547,4 +549,168 @@ TEST_F(ProcessedVouchers, ATypedDoctorFiltersAndIsSentSafely)
     TextGrid grid(1), pendingGrid(1);
     InitializeGrids(pendingGrid, grid);
     EXPECT_FALSE(LoadVouchers(*server.connect(), grid, odd, true).received);
+}
+
+// ---------------------------------------------------------------- voucher ranges
+
+TEST(VoucherRange, OnlyAGivenRangeInTextOrderReachesTheServer)
+{
+    const struct { const char* start; const char* end; bool asked; } cases[] = {
+        {"RF00000015", "RF00000015", true},  {"RF00000010", "RF00000020", true},
+        {"RF00000020", "RF00000010", false}, {"", "RF00000010", false},
+        {"RF00000010", "", false},           {"RF9", "RF10", false},
+        {"RF10", "RF9", true},               {"rf00000001", "RF00000002", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(VoucherRangeInOrder(c.start, c.end), c.asked) << c.start << " " << c.end;
+    EXPECT_EQ(VoucherRangeSQL("Recall", "RF1", "RF2", "03/20/2026"), "Billing..spCash_RecallVoucherNo 'RF1', 'RF2' ");
+    EXPECT_EQ(VoucherRangeSQL("Release", "RF1", "RF'2", "03/20/2026"),
+              "Billing..spCash_ReleaseVoucherNo 'RF1', 'RF''2', '03/20/2026' ");
+    EXPECT_EQ(VoucherRangeSQL("Change", "RF1", "RF2", "03/20/2026"),
+              "Billing..spCash_ChangeVoucherDate 'RF1', 'RF2', '03/20/2026' ");
+}
+
+namespace {
+
+// The range dialog as the user meets it: its captions and boxes checked,
+// then `act` on it (which ends by OK or Cancel).
+struct RangeDialog
+{
+    QString title, ok, start, end;
+    bool dateShown = false, dateEnabled = false;
+    QDate date;
+};
+
+} // namespace
+
+TEST_F(ProcessedVouchers, RecallReleaseAndChangeDateOfTheSelectedVoucher)
+{
+    click("cmdRefresh2");
+    const QString today = QDate::currentDate().toString("MM/dd/yyyy");
+    auto run = [&](const char* button, int row, const std::function<void(QWidget&)>& act) {
+        list()->selectRow(row - 1);
+        RangeDialog seen;
+        {
+            ModalDriver driver;
+            driver.on("frmRecallVoucherNo", [&](QWidget& d) {
+                seen.title = d.windowTitle();
+                seen.ok = d.findChild<QPushButton*>("cmdOK")->text();
+                seen.start = ModalDriver::field(d, "txtStartVoucherNo")->text();
+                seen.end = ModalDriver::field(d, "txtEndVoucherNo")->text();
+                seen.dateShown = d.findChild<QLabel*>("lblRelease")->isVisible();
+                seen.dateEnabled = d.findChild<QDateEdit*>("DTPickerRelease")->isEnabled();
+                seen.date = d.findChild<QDateEdit*>("DTPickerRelease")->date();
+                act(d);
+            });
+            click(button);
+        }
+        return seen;
+    };
+    auto ok = [](QWidget& d) { ModalDriver::click(d, "cmdOK"); };
+
+    testsupport::Recorder rec;
+    RangeDialog recall = run("cmdRecall", 1, ok);
+    EXPECT_EQ(recall.title, "Recall Voucher Number");
+    EXPECT_EQ(recall.ok, "Recall");
+    EXPECT_EQ(recall.start, "RF00000126");
+    EXPECT_EQ(recall.end, "RF00000126");
+    EXPECT_FALSE(recall.dateShown);
+    EXPECT_FALSE(recall.dateEnabled);
+
+    RangeDialog rel = run("cmdRelease", 2, ok);
+    EXPECT_EQ(rel.title, "Release Refund Voucher");
+    EXPECT_TRUE(rel.dateShown);
+    EXPECT_EQ(rel.date, QDate::currentDate());
+
+    RangeDialog change = run("cmdChangeDate", 3, [](QWidget& d) {
+        d.findChild<QDateEdit*>("DTPickerRelease")->setDate(QDate(2026, 3, 20));
+        ModalDriver::click(d, "cmdOK");
+    });
+    EXPECT_EQ(change.title, "Change Refund Date");
+    EXPECT_EQ(change.ok, "Change");
+
+    // Cancel runs nothing.
+    run("cmdChangeDate", 4, [](QWidget& d) { ModalDriver::click(d, "cmdCancel"); });
+
+    EXPECT_EQ(rec.texts(), QStringList({"Billing..spCash_RecallVoucherNo 'RF00000126', 'RF00000126' ",
+                                        "Billing..spCash_ReleaseVoucherNo 'RF00000127', 'RF00000127', '" + today + "' ",
+                                        "Billing..spCash_ChangeVoucherDate 'RF00000128', 'RF00000128', '03/20/2026' "}));
+    EXPECT_TRUE(newBoxes().isEmpty());
+    // Nothing reloads until Refresh.
+    EXPECT_EQ(vouchers().Rows(), 6);
+    EXPECT_EQ(vouchers().TextMatrix(2, VoucherCol::Released), "");
+
+    // Read back: the recalled voucher's fee is pending again, the released one
+    // is hidden, the re-dated one listed on its new date.
+    click("cmdRefresh2");
+    EXPECT_EQ(column(vouchers(), VoucherCol::VoucherNo), QStringList({"RF00000001", "RF00000002", "RF00000128"}));
+    EXPECT_EQ(vouchers().TextMatrix(3, VoucherCol::VoucherDate), "03/20/2026");
+    find<QCheckBox>("chkIncludeReleased")->click();
+    click("cmdRefresh2");
+    EXPECT_EQ(column(vouchers(), VoucherCol::Released), QStringList({"*", "", "", ""}));
+    window->findChild<QTabWidget*>()->setCurrentIndex(0);
+    click("cmdRetrieve");
+    EXPECT_EQ(column(pending(), PendingCol::ItemID), QStringList({"D001"}));
+    EXPECT_EQ(column(pending(), PendingCol::PatientID), QStringList({"260001"}));
+}
+
+TEST_F(ProcessedVouchers, RangesRefusedStayOpen)
+{
+    click("cmdRefresh2");
+    release("RF00000002", "03/20/2026");
+    struct Case { const char* start; const char* end; const char* refusal; };
+    const Case cases[] = {
+        {"RF00000020", "RF00000010", nullptr},   // reversed: silently kept open
+        {"", "RF00000010", nullptr},
+        {"RF9", "RF10", nullptr},
+        {"RF00000900", "RF00000901", "No refund voucher from RF00000900 to RF00000901 to recall."},
+        // A paid voucher's fee must not become pending again.
+        {"RF00000001", "RF00000002", "Refund voucher RF00000002 is released: it cannot be recalled."},
+    };
+    list()->selectRow(0);
+    testsupport::Recorder rec;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        const qsizetype before = boxes.texts().size();
+        bool stayedOpen = false;
+        {
+            ModalDriver driver;
+            driver.on("frmRecallVoucherNo", [&](QWidget& d) {
+                ModalDriver::field(d, "txtStartVoucherNo")->setText(c.start);
+                ModalDriver::field(d, "txtEndVoucherNo")->setText(c.end);
+                ModalDriver::click(d, "cmdOK");
+                stayedOpen = d.isVisible();
+                ModalDriver::click(d, "cmdCancel");
+            });
+            click("cmdRecall");
+        }
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(boxes.texts().mid(before), c.refusal ? QStringList({c.refusal}) : QStringList());
+    }
+    EXPECT_EQ(rec.matching(QRegularExpression("spCash_Recall")).size(), 2);
+    EXPECT_EQ(stored(server, "SELECT count(*) FROM billing..tbBillRefundVoucher WHERE Status = 'R'"), "0");
+}
+
+TEST_F(ProcessedVouchers, TheFileMenuStartsFromTheLastNumberAndAHiddenListOffersNone)
+{
+    QString start;
+    {
+        ModalDriver driver;
+        driver.on("frmRecallVoucherNo", [&](QWidget& d) {
+            start = ModalDriver::field(d, "txtStartVoucherNo")->text();
+            ModalDriver::click(d, "cmdCancel");
+        });
+        window->findChild<QAction*>("mnuRecallVoucher")->trigger();
+    }
+    EXPECT_EQ(start, "00000128");
+
+    // Every voucher released and hidden: the buttons are on, yet open nothing.
+    server.connect()->Execute("UPDATE billing..tbBillRefundVoucher SET ReleaseDate = '03/20/2026'");
+    click("cmdRefresh2");
+    ASSERT_FALSE(window->VouchersEmpty());
+    testsupport::Recorder rec;
+    for (const char* b : {"cmdRecall", "cmdRelease", "cmdChangeDate"}) {
+        ASSERT_TRUE(enabled(b));
+        click(b);   // a dialog would wait here for a driver that is not there
+    }
+    EXPECT_TRUE(rec.texts().isEmpty());
 }
