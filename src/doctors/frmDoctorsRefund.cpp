@@ -1,11 +1,13 @@
 #include "frmDoctorsRefund.h"
 
+#include "BankCopy.h"
 #include "RefundNumbering.h"
 #include "frmRecallVoucherNo.h"
 
 #include "controls/FlexGrid.h"
 #include "lookups/clsRevenue.h"
 #include "platform/db/Error.h"
+#include "printing/modReports.h"
 #include "platform/text/Format.h"
 #include "platform/ui/EntryBehaviour.h"
 #include "platform/ui/MessageBox.h"
@@ -322,6 +324,7 @@ QWidget* frmDoctorsRefund::buildProcessed()
     });
     connect(tab->findChild<QPushButton*>("cmdDetails"), &QPushButton::clicked, this, &frmDoctorsRefund::ShowDetails);
     connect(cmdDoctor2, &QPushButton::clicked, this, &frmDoctorsRefund::browseDoctor2);
+    connect(tab->findChild<QPushButton*>("cmBankCopy"), &QPushButton::clicked, this, &frmDoctorsRefund::BankCopy);
     connect(tab->findChild<QPushButton*>("cmdRecall"), &QPushButton::clicked, this,
             [this] { changeVoucherRange("Recall Voucher Number", "Recall", true); });
     connect(tab->findChild<QPushButton*>("cmdRelease"), &QPushButton::clicked, this,
@@ -782,6 +785,35 @@ void frmDoctorsRefund::changeVoucherRange(const QString& caption, const QString&
     }
     frmRecallVoucherNo dialog(caption, okCaption, m_startNumber, this);
     dialog.exec();
+}
+
+void frmDoctorsRefund::BankCopy()
+{
+    auto& working = session::Working();
+    // The cashier's collection date becomes today, whether or not the copy is made.
+    working.CutOffDate = QDateTime(QDate::currentDate(), QTime(0, 0));
+    selection::SelectionDialog& dialog = selection::frmSelectDateRange();
+    dialog.Show(this);
+    const QString start = dialog.StartDate();
+    const QString end = dialog.EndDate();
+    if (start.isEmpty() || end.isEmpty()) return;
+    const QString runDate = text::Format(QDate::currentDate(), "mm/dd/yyyy");
+    try {
+        WaitCursor busy;
+        StoreBankCopy(*working.DBConnection, start, end, runDate, m_netTotal);
+    } catch (const db::DbException& e) {
+        ui::MsgBox("The bank copy was not stored: " + e.Description() + "\n\nNo doctor's refund was stored for the bank.",
+                   ui::Buttons::OKOnly, ui::Icon::Critical, "Bank Copy");
+        return;
+    }
+    printing::RunReportLauncher([&] {
+        {
+            WaitCursor busy;
+            printing::OpenReport("Billing", QDir(working.ReportPath).filePath("DoctorsRefundSummaryBankFormat.rpt"),
+                                 {runDate});
+        }
+        printing::ShowReport(false, "Payroll for Doctors Report", false, false);
+    });
 }
 
 } // namespace doctors

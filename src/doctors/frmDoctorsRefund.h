@@ -53,6 +53,8 @@ public:
     void EnableVoucherButtons();
     bool CheckStartDate2();
     bool CheckEndDate2();
+    // The doctors' payroll of a chosen range stored for the bank and shown.
+    void BankCopy();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -8,6 +8,11 @@
 #include "doctors/RegisterScreens.h"
 #include "doctors/frmDoctorsRefund.h"
 #include "doctors/frmRecallVoucherNo.h"
+#include "platform/report/RenderedReport.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportPrinter.h"
+#include "platform/report/ReportViewer.h"
+#include "printing/frmReportViewer.h"
 
 #include "controls/FlexGrid.h"
 #include "selection/SelectionDialogs.h"
@@ -21,6 +26,8 @@
 #include <QAction>
 #include <functional>
 #include <QCheckBox>
+#include <QDir>
+#include <QTemporaryDir>
 #include <QTabWidget>
 #include <QDateEdit>
 #include <QLabel>
@@ -423,6 +430,17 @@ protected:
         server.connect()->Execute("UPDATE billing..tbBillRefundVoucher SET ReleaseDate = '" + date
                                   + "' WHERE VoucherNum = '" + number + "'");
     }
+    // Bank Copy with the range March 2026.
+    void bankCopyOfMarch()
+    {
+        ModalDriver driver;
+        driver.on("frmSelectDateRange", [](QWidget& d) {
+            d.findChild<QDateEdit*>("dtpStartDate")->setDate(QDate(2026, 3, 1));
+            d.findChild<QDateEdit*>("dtpEndDate")->setDate(QDate(2026, 3, 31));
+            ModalDriver::click(d, "cmdView");
+        });
+        click("cmBankCopy");
+    }
     const char* const sixButtons[6] = {"cmdRecall", "cmdPrint", "cmdPrintAll", "cmdDetails", "cmdChangeDate",
                                        "cmdRelease"};
 };
@@ -713,4 +731,112 @@ TEST_F(ProcessedVouchers, TheFileMenuStartsFromTheLastNumberAndAHiddenListOffers
         click(b);   // a dialog would wait here for a driver that is not there
     }
     EXPECT_TRUE(rec.texts().isEmpty());
+}
+
+// ---------------------------------------------------------------- bank copy
+
+namespace {
+
+struct Viewer
+{
+    QString title, text;
+    std::shared_ptr<report::Report> report;
+};
+
+// The payroll viewer left open by a bank copy, closed after reading.
+Viewer takeViewer()
+{
+    Viewer v;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* viewer = qobject_cast<printing::frmReportViewer*>(w);
+        if (!viewer || !viewer->isVisible()) continue;
+        v.title = viewer->windowTitle();
+        v.text = viewer->CRViewer1()->Rendered() ? viewer->CRViewer1()->Rendered()->Text() : QString();
+        v.report = viewer->CRViewer1()->ReportSource();
+        viewer->close();
+    }
+    QApplication::processEvents();
+    return v;
+}
+
+} // namespace
+
+TEST_F(ProcessedVouchers, BankCopyStoresEachDoctorsTotalAndShowsThePayroll)
+{
+    auto& w = session::Working();
+    w.ReportPath = QDir(QString(CASHIER_SERVER_DIR) + "/../Reports").absolutePath();
+    const QDate today = QDate::currentDate();
+
+    // Cancelled: nothing stored, yet the collection date is today.
+    w.CutOffDate = QDateTime(QDate(2026, 3, 1), QTime(0, 0));
+    testsupport::Recorder rec;
+    {
+        ModalDriver driver;
+        driver.on("frmSelectDateRange", [&](QWidget& d) {
+            EXPECT_EQ(d.findChild<QDateEdit*>("dtpStartDate")->date(), today);
+            ModalDriver::click(d, "cmdCancel");
+        });
+        click("cmBankCopy");
+    }
+    EXPECT_EQ(w.CutOffDate, QDateTime(today, QTime(0, 0)));
+    EXPECT_TRUE(rec.texts().isEmpty());
+
+    bankCopyOfMarch();
+    const QString run = today.toString("MM/dd/yyyy");
+    EXPECT_EQ(rec.matching(QRegularExpression("toBank|_Disk|ByOrder")).join("\n").toStdString(),
+              QStringList({"billing..sp_Bill_DoctorsRefundByOrder '03/01/2026','03/31/2026','','','D'",
+                           "Billing..spCash_SaveDocRefundtoBank '" + run + "', 'D001', 'DR. REYES, JOSE', 'REYES', "
+                           "'JOSE', '0012-3456-78', '3213', '03/01/2026', '03/31/2026'",
+                           "Billing..spCash_SaveDocRefundtoBank '" + run + "', 'D002', 'DR. LIM, ANGELA', 'LIM', "
+                           "'ANGELA', '0098-7654-32', '5004', '03/01/2026', '03/31/2026'",
+                           "Billing..spCash_SaveDocRefundtoBank '" + run + "', 'D003', 'DR. BAUTISTA, CARLOS', "
+                           "'BAUTISTA', 'CARLOS', '0055-1212-90', '1009.8', '03/01/2026', '03/31/2026'",
+                           "Billing.. sp_Report_BankDoctorRefunds_Disk '" + run + "'"})
+                  .join("\n")
+                  .toStdString());
+    EXPECT_EQ(w.CutOffDate, QDateTime(today, QTime(0, 0)));
+    EXPECT_TRUE(newBoxes().isEmpty()) << newBoxes().join("|").toStdString();
+
+    // The payroll: each doctor's total is the sum of the net amounts the
+    // voucher list shows for that doctor.
+    const Viewer viewer = takeViewer();
+    EXPECT_EQ(viewer.title, "Payroll for Doctors Report");
+    for (const QString& line : {QString("D001\tDR. REYES, JOSE\t0012-3456-78\t3,213.00"),
+                                QString("D002\tDR. LIM, ANGELA\t0098-7654-32\t5,004.00"),
+                                QString("D003\tDR. BAUTISTA, CARLOS\t0055-1212-90\t1,009.80"),
+                                QString("TOTAL\t9,226.80")})
+        EXPECT_TRUE(viewer.text.split('\n').contains(line)) << line.toStdString() << "\n" << viewer.text.toStdString();
+    // Printed to a PDF file, exported to PDF and to a spreadsheet.
+    ASSERT_TRUE(viewer.report);
+    QTemporaryDir dir;
+    report::SaveReportPrinterSetting("PDF:" + dir.path() + "/");
+    viewer.report->SetDisplayProgressDialog(false);
+    viewer.report->PrintOut(false, 1);
+    report::SaveReportPrinterSetting("");
+    viewer.report->ExportToPdf(dir.filePath("payroll.pdf"));
+    viewer.report->ExportToXlsx(dir.filePath("payroll.xlsx"));
+    const QStringList pdfs = QDir(dir.path()).entryList({"*.pdf"}, QDir::Files);
+    EXPECT_EQ(pdfs.size(), 2);
+    for (const QString& name : pdfs + QStringList{"payroll.xlsx"}) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_EQ(file.read(2), name.endsWith(".xlsx") ? QByteArray("PK") : QByteArray("%P")) << name.toStdString();
+    }
+
+    click("cmdRefresh2");
+    double listed = 0;
+    for (const QString& net : column(vouchers(), VoucherCol::NetAmount)) listed += QString(net).remove(',').toDouble();
+    EXPECT_NEAR(listed, 9226.80, 1e-9);
+}
+
+TEST_F(ProcessedVouchers, AFailedBankCopyStoresNoDoctorAndShowsNoReport)
+{
+    session::Working().ReportPath = QDir(QString(CASHIER_SERVER_DIR) + "/../Reports").absolutePath();
+    testsupport::Recorder rec;
+    rec.failMatching(QRegularExpression("SaveDocRefundtoBank '.*', 'D002'"), 50000, "Disk full");
+    bankCopyOfMarch();
+    ASSERT_EQ(newBoxes().size(), 1);
+    EXPECT_TRUE(newBoxes()[0].contains("Disk full")) << newBoxes()[0].toStdString();
+    EXPECT_EQ(stored(server, "SELECT count(*) FROM billing..tbDocRefundBank"), "0");
+    EXPECT_TRUE(takeViewer().title.isEmpty());
 }
