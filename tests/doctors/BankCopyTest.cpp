@@ -150,3 +150,32 @@ TEST(BankCopy, TheTotalsTextIsTheSameInEveryLocale)
     for (const auto& c : cases) EXPECT_EQ(BankTotalText(c.value), c.text) << c.text;
     QLocale::setDefault(saved);
 }
+
+TEST(BankCopy, AMessageLeftByAnyStatementStoresNothing)
+{
+    // The statements of a whole run, in the order sent.
+    QStringList sent;
+    {
+        testsupport::TestServer server{vouchers(), true};
+        auto connection = server.connect();
+        testsupport::Recorder rec;
+        double netTotal = 0;
+        StoreBankCopy(*connection, "03/01/2026", "03/31/2026", runDate, netTotal);
+        sent = rec.texts();
+    }
+    const QRegularExpression ours("ByOrder|SaveDocRefundtoBank|_Disk");
+    int checked = 0;
+    for (int n = 1; n <= sent.size(); ++n) {
+        if (!ours.match(sent[n - 1]).hasMatch()) continue;
+        SCOPED_TRACE(sent[n - 1].toStdString());
+        testsupport::TestServer server{vouchers(), true};
+        auto connection = server.connect();
+        testsupport::Recorder rec;
+        rec.messageAt(n, "Disk quota nearly reached", 50001);
+        double netTotal = 0;
+        EXPECT_THROW(StoreBankCopy(*connection, "03/01/2026", "03/31/2026", runDate, netTotal), db::DbException);
+        EXPECT_TRUE(storedRows(server).isEmpty());
+        ++checked;
+    }
+    EXPECT_EQ(checked, 4);
+}
