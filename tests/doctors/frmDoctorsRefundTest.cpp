@@ -24,6 +24,7 @@
 #include "support/Recorder.h"
 
 #include <QAction>
+#include <cmath>
 #include <functional>
 #include <QCheckBox>
 #include <QDir>
@@ -839,4 +840,21 @@ TEST_F(ProcessedVouchers, AFailedBankCopyStoresNoDoctorAndShowsNoReport)
     EXPECT_TRUE(newBoxes()[0].contains("Disk full")) << newBoxes()[0].toStdString();
     EXPECT_EQ(stored(server, "SELECT count(*) FROM billing..tbDocRefundBank"), "0");
     EXPECT_TRUE(takeViewer().title.isEmpty());
+}
+
+TEST_F(ProcessedVouchers, AVatOfMinusOneOrNullAmountsKeepTheListInNumbers)
+{
+    server.connect()->Execute("UPDATE BUILD_FILE..tbCoDoctor SET VatRate = -100 WHERE DoctorID = 'D001'");
+    server.connect()->Execute("UPDATE billing..tbBillRefundVoucher SET FeeAmount = NULL WHERE VoucherNum = 'RF00000127'");
+    click("cmdRefresh2");
+    ASSERT_EQ(vouchers().Rows(), 6);
+    const QRegularExpression number("^-?[0-9]{1,3}(,[0-9]{3})*\\.[0-9]{2}$");
+    for (int r = 1; r < vouchers().Rows(); ++r)
+        for (int c : {5, 6, 9, 10, 11, 12, 13, 14, 15, 16})
+            EXPECT_TRUE(number.match(vouchers().TextMatrix(r, c)).hasMatch()) << r << "," << c << " "
+                                                                               << vouchers().TextMatrix(r, c).toStdString();
+    // Without a net of VAT there is no VAT; a voucher without its fee refunds nothing.
+    EXPECT_EQ(vouchers().TextMatrix(1, VoucherCol::Vat), "0.00");
+    EXPECT_EQ(vouchers().TextMatrix(2, VoucherCol::ProfFee), "0.00");
+    EXPECT_TRUE(std::isfinite(window->NetTotal()));
 }
