@@ -36,5 +36,5 @@ INSERT INTO billing..tbCashCommunication (RevenueID, RefNum, PatientName, Amount
 -- Receipt OR0000052 paid Dr. Reyes's fee on 260001's account.
 INSERT INTO billing..tbBillDailyBill (IDNum, Payor, Amount, UserID, LineKind, ItemID, PatientType, RefNum, WTaxYN, TransDate) VALUES ('260001', 'DELA CRUZ, JUAN', 3000, '1001', 'MD', 'UB1001', 'I', 'OR0000052', 'Y', '03/12/2026');
 
-INSERT INTO billing..tbBillRefundVoucher (VoucherNum, DoctorID, IDNum, AccountNum, RefundAmount, WTaxAmount, WTaxRate, VatRate, IssuedDate) VALUES ('RF00000001', 'D001', '260001', '0012-3456-78', 2700, 300, 10, 0, '03/13/2026');
-INSERT INTO billing..tbBillRefundVoucher (VoucherNum, DoctorID, IDNum, AccountNum, RefundAmount, WTaxAmount, WTaxRate, VatRate, IssuedDate) VALUES ('RF00000002', 'D002', '260002', '0098-7654-32', 4500, 500, 10, 12, '03/14/2026');
+INSERT INTO billing..tbBillRefundVoucher (VoucherNum, DoctorID, IDNum, AccountNum, FeeAmount, RefundAmount, WTaxAmount, WTaxRate, VatRate, IssuedDate) VALUES ('RF00000001', 'D001', '260001', '0012-3456-78', 3000, 2700, 300, 10, 0, '03/13/2026');
+INSERT INTO billing..tbBillRefundVoucher (VoucherNum, DoctorID, IDNum, AccountNum, FeeAmount, RefundAmount, WTaxAmount, WTaxRate, VatRate, IssuedDate) VALUES ('RF00000002', 'D002', '260002', '0098-7654-32', 5000, 4500, 500, 10, 12, '03/14/2026');

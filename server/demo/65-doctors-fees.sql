@@ -41,3 +41,12 @@ VALUES ('O260001', 'NAVARRO, PEDRO', 1200, '1001', 'P', 'AR', '03/11/2026', 'O26
     'Y', 'N', '03/11/2026 10:15:00');
 
 INSERT INTO billing..tbCashNextVoucher (NextVoucherNo) VALUES ('RF00000002');
+
+-- What the refunds deduct and where they are paid: Dr. Reyes's fees carry
+-- 12 % VAT and a 2 % capital-stock share; the in-patient 260001 is a house
+-- case with a PHIC part of 500.00 per doctor's fee, 260002 a private case.
+UPDATE BUILD_FILE..tbCoDoctor SET VatRate = 12, CapitalStock = 2, BankAccount = '0012-3456-78' WHERE DoctorID = 'D001';
+UPDATE BUILD_FILE..tbCoDoctor SET VatRate = 0, CapitalStock = 0, BankAccount = '0098-7654-32' WHERE DoctorID = 'D002';
+UPDATE BUILD_FILE..tbCoDoctor SET VatRate = 0, CapitalStock = 1, BankAccount = '0055-1212-90' WHERE DoctorID = 'D003';
+UPDATE patient_Data..tbPatient SET CaseType = 'House Case', PHICPF = 500 WHERE IDNum = '260001';
+UPDATE patient_Data..tbPatient SET CaseType = 'Private Case', PHICPF = 0 WHERE IDNum = '260002';

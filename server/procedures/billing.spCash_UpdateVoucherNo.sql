@@ -8,9 +8,9 @@
 -- withholding tax at the doctor's rate on the fee, taken off the fee.
 SELECT raise_error(50001, 'Refund voucher ' || ?1 || ' is already used.')
     WHERE EXISTS (SELECT 1 FROM tbBillRefundVoucher WHERE VoucherNum = ?1);
-INSERT INTO tbBillRefundVoucher (VoucherNum, DoctorID, IDNum, AccountNum, RefundAmount, WTaxAmount, WTaxRate, VatRate,
+INSERT INTO tbBillRefundVoucher (VoucherNum, DoctorID, IDNum, AccountNum, FeeAmount, RefundAmount, WTaxAmount, WTaxRate, VatRate,
     IssuedDate, FeeLine, TransDate, ProcessedAt)
-SELECT ?1, f.ItemID, f.IDNum, '',
+SELECT ?1, f.ItemID, f.IDNum, '', f.Amount,
        round(f.Amount - f.Amount / (1 + r.vat) * r.wtax, 2),
        round(f.Amount / (1 + r.vat) * r.wtax, 2),
        r.wtax * 100, r.vat * 100, todate(?6), f.FeeLine, f.TransDate, tsql_getdate()

@@ -7,7 +7,9 @@ CREATE TABLE tbPatient (
     BillingDate datetime,
     DcrDate datetime,
     DcrTime varchar(10),
-    AccountNum varchar(20)
+    AccountNum varchar(20),
+    CaseType varchar(20),           -- 'House Case' or 'Private Case'; Null counts as private
+    PHICPF money                    -- PHIC's part of each doctor's fee of the admission
 );
 -- A patient's admissions, and those not yet discharged by number.
 CREATE INDEX tbPatient_HospNum ON tbPatient (HospNum);

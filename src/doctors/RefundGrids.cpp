@@ -147,4 +147,51 @@ bool LoadPendingTransactions(db::Connection& connection, TextGrid& pending, cons
     return true;
 }
 
+QString VouchersSQL(const VoucherFilter& filter)
+{
+    return "billing..sp_Bill_DoctorsRefundByOrder '" + text::Format(filter.start, "MM/dd/yyyy") + "','"
+           + text::Format(filter.end, "MM/dd/yyyy") + "','" + text::SqlSafe(filter.doctor) + "','" + "','" + "V"
+           + "'";
+}
+
+void ColorVoucherRow(TextGrid& vouchers, int row)
+{
+    vouchers.SetRowColor(row, GetColor(vouchers.TextMatrix(row, VoucherCol::Released) == "*" ? 2 : 6));
+}
+
+VoucherLoad LoadVouchers(db::Connection& connection, TextGrid& vouchers, const VoucherFilter& filter,
+                         bool includeReleased)
+{
+    db::Recordset rs = connection.OpenRecordset(VouchersSQL(filter));
+    VoucherLoad load;
+    vouchers.SetRows(2);
+    SetGridRow(vouchers, false, 1, {});
+    vouchers.SetRowColor(1, QColor());
+    load.received = !rs.Eof();
+    int row = 0;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        // Any value, an empty text too, marks a released voucher.
+        const bool released = !rs.Fields("voucherdater").IsNull();
+        if (released && !includeReleased) continue;
+        ++row;
+        if (row >= vouchers.Rows()) vouchers.SetRows(row + 1);
+        const QString caseType = VoucherCaseType(rs.Fields("CaseType").Value());
+        const RefundAmounts a = ComputeRefundAmounts(VoucherRecord::FromRecord(rs), caseType);
+        load.netAmounts += a.NetAmount;
+        const std::optional<QDateTime> date = rs.Fields("VoucherDate").DateTime();
+        SetGridRow(vouchers, false, row,
+                   {QString(), date ? text::Format(*date, "MM/dd/yyyy").trimmed() : QString(),
+                    rs.Fields("VoucherNo").Text().trimmed(), rs.Fields("DoctorName").Text(),
+                    rs.Fields("PxName").Text().trimmed(), text::FormatNumber(a.GrossRefund),
+                    text::FormatNumber(a.NetAmount), caseType, rs.Fields("ItemID").Text(),
+                    text::FormatNumber(a.ProfFee), text::FormatNumber(ColumnNumber(rs.Fields("PHICPF").Value())),
+                    text::FormatNumber(a.HospShare), text::FormatNumber(a.Vat), text::FormatNumber(a.NetOfVat),
+                    text::FormatNumber(a.WTax), text::FormatNumber(a.NetOfTax)},
+                   text::FormatNumber(a.CapitalStock));
+        if (released) vouchers.SetTextMatrix(row, VoucherCol::Released, "*");
+        ColorVoucherRow(vouchers, row);
+    }
+    return load;
+}
+
 } // namespace doctors

@@ -5,6 +5,8 @@
 // them through FlexGrids, and the tests read them directly.
 
 #include "controls/TextGrid.h"
+#include "RefundAmounts.h"
+
 #include "platform/db/Connection.h"
 
 #include <QColor>
@@ -37,6 +39,29 @@ enum : int {
 }
 
 constexpr int VoucherColumns = 17;
+
+// Columns of the processed vouchers' list that other commands read.
+namespace VoucherCol {
+enum : int {
+    Released = 0,    // hidden: "*" when the voucher is released
+    VoucherDate = 1,
+    VoucherNo = 2,
+    DoctorName = 3,
+    PatientName = 4,
+    GrossRefund = 5,
+    NetAmount = 6,
+    PatientClass = 7,
+    ItemID = 8,      // hidden, as are the amounts after it
+    ProfFee = 9,
+    PHIC = 10,
+    HospShare = 11,
+    Vat = 12,
+    NetOfVat = 13,
+    WTax = 14,
+    NetOfTax = 15,
+    CapitalStock = 16
+};
+}
 
 // The window's colours, by index 0 to 6; an index outside gives the
 // window-background colour.
@@ -99,5 +124,34 @@ QString PendingTransactionsSQL(const PendingFilter& filter);
 // gone); true when it found a pending fee.  A list without any has its
 // header and one blank row.
 bool LoadPendingTransactions(db::Connection& connection, TextGrid& pending, const PendingFilter& filter);
+
+// The processed vouchers' filter.
+struct VoucherFilter
+{
+    QDate start, end;
+    QString doctor;   // as typed; empty for all
+};
+
+// billing..sp_Bill_DoctorsRefundByOrder listing the vouchers ('V'), the
+// dates "MM/dd/yyyy" and the typed doctor made safe between its apostrophes.
+QString VouchersSQL(const VoucherFilter& filter);
+
+// Paints a voucher row light green when released, light grey otherwise.
+void ColorVoucherRow(TextGrid& vouchers, int row);
+
+// What a load of the voucher list found.
+struct VoucherLoad
+{
+    bool received = false;     // a voucher came back, listed or hidden
+    double netAmounts = 0;     // the sum of the net amounts computed
+};
+
+// Fills the voucher list from the server, in the server's order: each
+// voucher's amounts computed once, the numbers in the number format; a
+// released voucher is listed (marked and coloured) only with
+// `includeReleased`.  A list with no listed voucher has its header and one
+// blank row.
+VoucherLoad LoadVouchers(db::Connection& connection, TextGrid& vouchers, const VoucherFilter& filter,
+                         bool includeReleased);
 
 } // namespace doctors

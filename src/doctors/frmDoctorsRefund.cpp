@@ -1,10 +1,13 @@
 #include "frmDoctorsRefund.h"
 
+#include "BankCopy.h"
 #include "RefundNumbering.h"
+#include "frmRecallVoucherNo.h"
 
 #include "controls/FlexGrid.h"
 #include "lookups/clsRevenue.h"
 #include "platform/db/Error.h"
+#include "printing/modReports.h"
 #include "platform/text/Format.h"
 #include "platform/ui/EntryBehaviour.h"
 #include "platform/ui/MessageBox.h"
@@ -30,6 +33,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -90,6 +94,17 @@ QPushButton* browseButton(QWidget* parent, const QString& name)
     b->setFocusPolicy(Qt::NoFocus);
     b->setFixedWidth(28);
     return b;
+}
+
+// The date-order check of a pair of pickers: the one being checked gets the
+// message and the focus back.  Equal dates pass.
+bool datesInOrder(QDateEdit* start, QDateEdit* end, bool checkingStart)
+{
+    if (start->date() <= end->date()) return true;
+    ui::MsgBox(checkingStart ? "Start Date should be less than End Date" : "End Date should be greater than Start Date",
+               ui::Buttons::OKOnly, ui::Icon::None, "Date Error");
+    (checkingStart ? start : end)->setFocus();
+    return false;
 }
 
 class WaitCursor
@@ -249,13 +264,15 @@ QWidget* frmDoctorsRefund::buildProcessed()
     filter->addWidget(new QLabel("End Date:", frame));
     filter->addWidget(m_dtpEnd2);
 
-    auto* flex = new controls::FlexGrid(&m_vouchers, tab);
-    flex->setObjectName("flexProcessedTrans");
+    m_flexVouchers = new controls::FlexGrid(&m_vouchers, tab);
+    m_flexVouchers->setObjectName("flexProcessedTrans");
+    m_flexVouchers->setContextMenuPolicy(Qt::CustomContextMenu);
 
     m_chkReleased = new QCheckBox("Include Released Vouchers", tab);
     m_chkReleased->setObjectName("chkIncludeReleased");
     m_legend = new QWidget(tab);
     auto* swatch = new QLabel(m_legend);
+    swatch->setObjectName("ShapeRelVoucher");
     swatch->setFixedSize(16, 16);
     swatch->setAutoFillBackground(true);
     QPalette released = swatch->palette();
@@ -272,7 +289,8 @@ QWidget* frmDoctorsRefund::buildProcessed()
     strip->addStretch();
 
     // The voucher commands come with the processed vouchers' list; until a
-    // voucher is listed they stay off.
+    // load receives a voucher they stay off.  Bank Copy and Refresh are
+    // always on.
     auto* bar = new QHBoxLayout;
     const std::pair<const char*, const char*> voucherButtons[] = {
         {"cmdDetails", "&Details"}, {"cmdRelease", "Release"},   {"cmdRecall", "Re&call"},
@@ -280,7 +298,7 @@ QWidget* frmDoctorsRefund::buildProcessed()
         {"cmdPrint", "&Print"},     {"cmdPrintAll", "Print &All"}};
     for (const auto& [name, caption] : voucherButtons) {
         QPushButton* b = button(tab, name, caption);
-        b->setEnabled(false);
+        if (QString(name) != "cmBankCopy" && QString(name) != "cmdRefresh2") m_voucherButtons.push_back(b);
         bar->addWidget(b);
     }
     auto* cmdClose2 = button(tab, "cmdClose2", "&Quit");
@@ -288,17 +306,74 @@ QWidget* frmDoctorsRefund::buildProcessed()
     bar->addWidget(cmdClose2);
     bar->addWidget(button(tab, "cmdHelp2", "&Help"));
 
-    auto* details = new QWidget(tab);
-    details->setObjectName("PictureDetails");
-    details->hide();
+    m_details = buildDetails(tab);
 
     auto* layout = new QVBoxLayout(tab);
     layout->addWidget(frame);
-    layout->addWidget(flex, 1);
+    layout->addWidget(m_flexVouchers, 1);
     layout->addLayout(strip);
     layout->addLayout(bar);
-    layout->addWidget(details);
+    layout->addWidget(m_details);
+
+    connect(tab->findChild<QPushButton*>("cmdRefresh2"), &QPushButton::clicked, this, [this] {
+        try {
+            LoadVouchers();
+        } catch (const db::DbException& e) {
+            ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical, "Warning");
+        }
+    });
+    connect(tab->findChild<QPushButton*>("cmdDetails"), &QPushButton::clicked, this, &frmDoctorsRefund::ShowDetails);
+    connect(cmdDoctor2, &QPushButton::clicked, this, &frmDoctorsRefund::browseDoctor2);
+    connect(tab->findChild<QPushButton*>("cmBankCopy"), &QPushButton::clicked, this, &frmDoctorsRefund::BankCopy);
+    connect(tab->findChild<QPushButton*>("cmdRecall"), &QPushButton::clicked, this,
+            [this] { changeVoucherRange("Recall Voucher Number", "Recall", true); });
+    connect(tab->findChild<QPushButton*>("cmdRelease"), &QPushButton::clicked, this,
+            [this] { changeVoucherRange("Release Refund Voucher", "Release", true); });
+    connect(tab->findChild<QPushButton*>("cmdChangeDate"), &QPushButton::clicked, this,
+            [this] { changeVoucherRange("Change Refund Date", "Change", true); });
+    connect(m_flexVouchers->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &frmDoctorsRefund::voucherSelectionChanged);
+    connect(m_flexVouchers, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (!m_vouchersEmpty) m_popMenu2->popup(m_flexVouchers->viewport()->mapToGlobal(at));
+    });
+    connect(m_tabs, &QTabWidget::tabBarDoubleClicked, this, [this] {
+        if (m_tabs->currentIndex() == 1) EnableVoucherButtons();
+    });
+    m_flexVouchers->viewport()->installEventFilter(this);
+    for (QWidget* field : {static_cast<QWidget*>(m_txtDoctorID2), static_cast<QWidget*>(m_dtpStart2),
+                           static_cast<QWidget*>(m_dtpEnd2)})
+        field->installEventFilter(this);
     return tab;
+}
+
+QWidget* frmDoctorsRefund::buildDetails(QWidget* parent)
+{
+    auto* details = new QGroupBox(parent);
+    details->setObjectName("PictureDetails");
+    auto* grid = new QGridLayout(details);
+    auto* doctor = new QLabel(details);
+    doctor->setObjectName("labelDoctorName");
+    grid->addWidget(doctor, 0, 0, 1, 4);
+    const std::pair<const char*, const char*> amounts[] = {
+        {"labelVoucherNo", "Refund No."},         {"labelProfFee", "Prof Fee"},   {"labelPHIC", "PHIC"},
+        {"labelHospShare", "Hospital Share"},     {"labelGrossRefund", "Gross Refund"},
+        {"labelVat", "VAT"},                      {"labelNetVat", "Net of VAT"}, {"labelWtax", "Withholding Tax"},
+        {"labelNetTax", "Net of Tax"},            {"labelCapitalStock", "Capital Stock"},
+        {"labelNetAmount", "Net Amount"}};
+    int i = 0;
+    for (const auto& [name, caption] : amounts) {
+        auto* value = new QLabel(details);
+        value->setObjectName(name);
+        value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        grid->addWidget(new QLabel(caption, details), 1 + i / 2, (i % 2) * 2);
+        grid->addWidget(value, 1 + i / 2, (i % 2) * 2 + 1);
+        ++i;
+    }
+    auto* ok = button(details, "cmdFrmDetailOk", "OK");
+    connect(ok, &QPushButton::clicked, details, &QWidget::hide);
+    grid->addWidget(ok, 1 + (i + 1) / 2, 3);
+    details->hide();
+    return details;
 }
 
 void frmDoctorsRefund::buildMenus()
@@ -316,7 +391,15 @@ void frmDoctorsRefund::buildMenus()
     connect(action(file, "mnuUpdateNextVoucher", "&Upadate Next Voucher Number"), &QAction::triggered, this,
             &frmDoctorsRefund::showUpdateNextVoucherNo);
     file->addSeparator();
-    action(file, "mnuRecallVoucher", "&Recall Voucher Number");
+    connect(action(file, "mnuRecallVoucher", "&Recall Voucher Number"), &QAction::triggered, this, [this] {
+        try {
+            m_startNumber = GetNextVoucherNo(*session::Working().DBConnection);
+        } catch (const db::DbException& e) {
+            ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical, "Warning");
+            return;
+        }
+        changeVoucherRange("Recall Voucher Number", "Recall", false);
+    });
     action(file, "mnuReplaceVoucher", "Re&place Voucher Number");
     action(file, "mnuReleaseVoucher", "Release Voucher Number");
     file->addSeparator();
@@ -336,15 +419,17 @@ void frmDoctorsRefund::buildMenus()
     connect(action(m_popMenu, "mnuPopTagAll", "Tag All"), &QAction::triggered, this, [this] { tagAll("*"); });
     connect(action(m_popMenu, "mnuPopUntagAll", "Untag All"), &QAction::triggered, this,
             [this] { tagAll(QString()); });
-    auto* pop2 = new QMenu("Popup Menu2", this);
-    pop2->setObjectName("popMenu2");
-    action(pop2, "mnuPop2Print", "Print ");
-    action(pop2, "mnuPop2PrintAll", "Print All");
-    pop2->addSeparator();
-    action(pop2, "mnuPop2Release", "Release");
-    action(pop2, "mnuPop2Recall", "Recall");
-    pop2->addSeparator();
-    action(pop2, "mnuPop2Details", "Details");
+    m_popMenu2 = new QMenu("Popup Menu2", this);
+    m_popMenu2->setObjectName("popMenu2");
+    action(m_popMenu2, "mnuPop2Print", "Print ");
+    action(m_popMenu2, "mnuPop2PrintAll", "Print All");
+    m_popMenu2->addSeparator();
+    connect(action(m_popMenu2, "mnuPop2Release", "Release"), &QAction::triggered, this,
+            [this] { changeVoucherRange("Release Refund Voucher", "Release", true); });
+    connect(action(m_popMenu2, "mnuPop2Recall", "Recall"), &QAction::triggered, this,
+            [this] { changeVoucherRange("Recall Voucher Number", "Recall", true); });
+    m_popMenu2->addSeparator();
+    connect(action(m_popMenu2, "mnuPop2Details", "Details"), &QAction::triggered, this, &frmDoctorsRefund::ShowDetails);
 }
 
 void frmDoctorsRefund::formLoad()
@@ -366,6 +451,7 @@ void frmDoctorsRefund::formLoad()
     m_chkReleased->setChecked(false);
     m_legend->setVisible(false);
     m_vouchersEmpty = true;
+    EnableVoucherButtons();
     m_optIn->setChecked(true);
 }
 
@@ -425,27 +511,29 @@ void frmDoctorsRefund::toggleSelected()
 
 // ---------------------------------------------------------------- filters
 
-void frmDoctorsRefund::browseDoctor()
+bool frmDoctorsRefund::confirmDoctor(QLineEdit* box, QLabel* name)
 {
     lookups::clsRevenue revenue;
-    if (revenue.ValidateDoctor(m_txtDoctorID->text())) {
-        m_txtDoctorID->setText(revenue.Code());
-        m_lblDoctorName->setText(revenue.Exam());
-        LoadPendingTransactions();
-    }
+    if (!revenue.ValidateDoctor(box->text())) return false;
+    box->setText(revenue.Code());
+    name->setText(revenue.Exam());
+    return true;
+}
+
+void frmDoctorsRefund::browseDoctor()
+{
+    if (confirmDoctor(m_txtDoctorID, m_lblDoctorName)) LoadPendingTransactions();
     m_txtDoctorID->setFocus();
 }
 
 bool frmDoctorsRefund::validateDoctor()
 {
+    // An emptied box blanks the name and keeps the listed rows.
     if (m_txtDoctorID->text().isEmpty()) {
         m_lblDoctorName->clear();
         return true;
     }
-    lookups::clsRevenue revenue;
-    if (!revenue.ValidateDoctor(m_txtDoctorID->text())) return false;
-    m_txtDoctorID->setText(revenue.Code());
-    m_lblDoctorName->setText(revenue.Exam());
+    if (!confirmDoctor(m_txtDoctorID, m_lblDoctorName)) return false;
     LoadPendingTransactions();
     return true;
 }
@@ -483,6 +571,13 @@ bool frmDoctorsRefund::validatePatient()
 
 bool frmDoctorsRefund::eventFilter(QObject* watched, QEvent* event)
 {
+    if (m_flexVouchers && watched == m_flexVouchers->viewport()) {
+        // Nothing while the list holds no voucher; a left press hides the details.
+        if (event->type() == QEvent::MouseButtonPress && !m_vouchersEmpty
+            && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton)
+            m_details->hide();
+        return QWidget::eventFilter(watched, event);
+    }
     if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason
         && !m_validating) {
         QWidget* field = static_cast<QWidget*>(watched);
@@ -506,6 +601,9 @@ void frmDoctorsRefund::leaving(QWidget* field)
         else if (field == m_txtPatientID) ok = validatePatient();
         else if (field == m_dtpStart && CheckStartDate()) LoadPendingTransactions();
         else if (field == m_dtpEnd && CheckEndDate()) LoadPendingTransactions();
+        else if (field == m_txtDoctorID2) ok = validateDoctor2();
+        else if (field == m_dtpStart2 && CheckStartDate2()) LoadVouchers();
+        else if (field == m_dtpEnd2 && CheckEndDate2()) LoadVouchers();
     } catch (const db::DbException& e) {
         ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical, "Warning");
     }
@@ -515,18 +613,12 @@ void frmDoctorsRefund::leaving(QWidget* field)
 
 bool frmDoctorsRefund::CheckStartDate()
 {
-    if (m_dtpStart->date() <= m_dtpEnd->date()) return true;
-    ui::MsgBox("Start Date should be less than End Date", ui::Buttons::OKOnly, ui::Icon::None, "Date Error");
-    m_dtpStart->setFocus();
-    return false;
+    return datesInOrder(m_dtpStart, m_dtpEnd, true);
 }
 
 bool frmDoctorsRefund::CheckEndDate()
 {
-    if (m_dtpStart->date() <= m_dtpEnd->date()) return true;
-    ui::MsgBox("End Date should be greater than Start Date", ui::Buttons::OKOnly, ui::Icon::None, "Date Error");
-    m_dtpEnd->setFocus();
-    return false;
+    return datesInOrder(m_dtpStart, m_dtpEnd, false);
 }
 
 // ---------------------------------------------------------------- save
@@ -585,6 +677,143 @@ void frmDoctorsRefund::showUpdateNextVoucherNo()
     } catch (const db::DbException& e) {
         ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical, "Warning");
     }
+}
+
+// ---------------------------------------------------------------- processed vouchers
+
+void frmDoctorsRefund::LoadVouchers()
+{
+    const VoucherFilter filter{m_dtpStart2->date(), m_dtpEnd2->date(), m_txtDoctorID2->text()};
+    m_flexVouchers->setUpdatesEnabled(false);
+    VoucherLoad load;
+    try {
+        load = doctors::LoadVouchers(*session::Working().DBConnection, m_vouchers, filter, m_chkReleased->isChecked());
+    } catch (...) {
+        m_flexVouchers->setUpdatesEnabled(true);
+        throw;
+    }
+    m_vouchersEmpty = !load.received;
+    m_netTotal += load.netAmounts;
+    m_flexVouchers->setUpdatesEnabled(true);
+    m_flexVouchers->selectRow(0);
+    m_flexVouchers->setFocus();
+    EnableVoucherButtons();
+}
+
+int frmDoctorsRefund::selectedVoucherRow() const
+{
+    const QModelIndexList rows = m_flexVouchers->selectionModel()->selectedRows();
+    if (!rows.isEmpty()) return rows.last().row() + 1;
+    const QModelIndex current = m_flexVouchers->currentIndex();
+    return current.isValid() ? current.row() + 1 : 0;
+}
+
+void frmDoctorsRefund::voucherSelectionChanged()
+{
+    const int row = selectedVoucherRow();
+    const bool released = row >= 1 && m_vouchers.TextMatrix(row, VoucherCol::Released) == "*";
+    QPalette p = m_flexVouchers->palette();
+    p.setColor(QPalette::HighlightedText, GetColor(released ? 3 : 0));
+    m_flexVouchers->setPalette(p);
+    EnableVoucherButtons();
+}
+
+void frmDoctorsRefund::ShowDetails()
+{
+    const int row = selectedVoucherRow();
+    // A list whose vouchers are all hidden has only its blank row: nothing to show.
+    if (row < 1 || row >= m_vouchers.Rows() || m_vouchers.TextMatrix(row, VoucherCol::VoucherNo).isEmpty()) return;
+    auto set = [this, row](const char* label, int col) {
+        m_details->findChild<QLabel*>(label)->setText(m_vouchers.TextMatrix(row, col));
+    };
+    m_details->findChild<QLabel*>("labelDoctorName")->setText(" " + m_vouchers.TextMatrix(row, VoucherCol::DoctorName));
+    set("labelVoucherNo", VoucherCol::VoucherNo);
+    set("labelProfFee", VoucherCol::ProfFee);
+    set("labelPHIC", VoucherCol::PHIC);
+    set("labelHospShare", VoucherCol::HospShare);
+    set("labelGrossRefund", VoucherCol::GrossRefund);
+    set("labelVat", VoucherCol::Vat);
+    set("labelNetVat", VoucherCol::NetOfVat);
+    set("labelWtax", VoucherCol::WTax);
+    set("labelNetTax", VoucherCol::NetOfTax);
+    set("labelCapitalStock", VoucherCol::CapitalStock);
+    set("labelNetAmount", VoucherCol::NetAmount);
+    m_details->show();
+}
+
+void frmDoctorsRefund::EnableVoucherButtons()
+{
+    for (QPushButton* b : m_voucherButtons) b->setEnabled(!m_vouchersEmpty);
+}
+
+bool frmDoctorsRefund::CheckStartDate2()
+{
+    return datesInOrder(m_dtpStart2, m_dtpEnd2, true);
+}
+
+bool frmDoctorsRefund::CheckEndDate2()
+{
+    return datesInOrder(m_dtpStart2, m_dtpEnd2, false);
+}
+
+void frmDoctorsRefund::browseDoctor2()
+{
+    if (confirmDoctor(m_txtDoctorID2, m_lblDoctorName2)) LoadVouchers();
+    m_txtDoctorID2->setFocus();
+}
+
+bool frmDoctorsRefund::validateDoctor2()
+{
+    if (m_txtDoctorID2->text().isEmpty()) {
+        m_lblDoctorName2->clear();
+        return true;
+    }
+    if (!confirmDoctor(m_txtDoctorID2, m_lblDoctorName2)) return false;
+    LoadVouchers();
+    return true;
+}
+
+void frmDoctorsRefund::changeVoucherRange(const QString& caption, const QString& okCaption, bool fromSelection)
+{
+    if (fromSelection) {
+        const int row = selectedVoucherRow();
+        const QString number = row >= 1 && row < m_vouchers.Rows() ? m_vouchers.TextMatrix(row, VoucherCol::VoucherNo)
+                                                                   : QString();
+        // A list whose vouchers are all hidden offers none to act on.
+        if (number.isEmpty()) return;
+        m_startNumber = number;
+    }
+    frmRecallVoucherNo dialog(caption, okCaption, m_startNumber, this);
+    dialog.exec();
+}
+
+void frmDoctorsRefund::BankCopy()
+{
+    auto& working = session::Working();
+    // The cashier's collection date becomes today, whether or not the copy is made.
+    working.CutOffDate = QDateTime(QDate::currentDate(), QTime(0, 0));
+    selection::SelectionDialog& dialog = selection::frmSelectDateRange();
+    dialog.Show(this);
+    const QString start = dialog.StartDate();
+    const QString end = dialog.EndDate();
+    if (start.isEmpty() || end.isEmpty()) return;
+    const QString runDate = text::Format(QDate::currentDate(), "mm/dd/yyyy");
+    try {
+        WaitCursor busy;
+        StoreBankCopy(*working.DBConnection, start, end, runDate, m_netTotal);
+    } catch (const db::DbException& e) {
+        ui::MsgBox("The bank copy was not stored: " + e.Description() + "\n\nNo doctor's refund was stored for the bank.",
+                   ui::Buttons::OKOnly, ui::Icon::Critical, "Bank Copy");
+        return;
+    }
+    printing::RunReportLauncher([&] {
+        {
+            WaitCursor busy;
+            printing::OpenReport("Billing", QDir(working.ReportPath).filePath("DoctorsRefundSummaryBankFormat.rpt"),
+                                 {runDate});
+        }
+        printing::ShowReport(false, "Payroll for Doctors Report", false, false);
+    });
 }
 
 } // namespace doctors

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <memory>
+#include <vector>
 
 class QCheckBox;
 class QDateEdit;
@@ -40,9 +41,20 @@ public:
     TextGrid& PendingGrid() { return m_pending; }
     TextGrid& VoucherGrid() { return m_vouchers; }
 
+    // Sum of the net amounts of every voucher computed since the window opened.
+    double NetTotal() const { return m_netTotal; }
+
     void LoadPendingTransactions();
     bool CheckStartDate();
     bool CheckEndDate();
+
+    void LoadVouchers();
+    void ShowDetails();
+    void EnableVoucherButtons();
+    bool CheckStartDate2();
+    bool CheckEndDate2();
+    // The doctors' payroll of a chosen range stored for the bank and shown.
+    void BankCopy();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -62,6 +74,8 @@ private:
     void updateSave();
     void EnableTagButtons();
 
+    // The typed doctor confirmed by the look-up: its code in the box, its name beside.
+    bool confirmDoctor(QLineEdit* box, QLabel* name);
     void browseDoctor();
     bool validateDoctor();
     void browsePatient();
@@ -70,6 +84,15 @@ private:
 
     void Save();
     void showUpdateNextVoucherNo();
+
+    int selectedVoucherRow() const;
+    void voucherSelectionChanged();
+    void browseDoctor2();
+    bool validateDoctor2();
+    QWidget* buildDetails(QWidget* parent);
+    // Recall, release or re-dating of a range starting at the selected
+    // voucher (`fromSelection`) or at StartNumber as set.
+    void changeVoucherRange(const QString& caption, const QString& okCaption, bool fromSelection);
 
     TextGrid m_pending{1};
     TextGrid m_vouchers{1};
@@ -107,6 +130,11 @@ private:
     QDateEdit* m_dtpEnd2 = nullptr;
     QCheckBox* m_chkReleased = nullptr;
     QWidget* m_legend = nullptr;
+    controls::FlexGrid* m_flexVouchers = nullptr;
+    std::vector<QPushButton*> m_voucherButtons;   // the six that need a listed voucher
+    QMenu* m_popMenu2 = nullptr;
+    QWidget* m_details = nullptr;
+    double m_netTotal = 0;
 };
 
 } // namespace doctors

@@ -7,6 +7,12 @@
 
 #include "doctors/RegisterScreens.h"
 #include "doctors/frmDoctorsRefund.h"
+#include "doctors/frmRecallVoucherNo.h"
+#include "platform/report/RenderedReport.h"
+#include "platform/report/Report.h"
+#include "platform/report/ReportPrinter.h"
+#include "platform/report/ReportViewer.h"
+#include "printing/frmReportViewer.h"
 
 #include "controls/FlexGrid.h"
 #include "selection/SelectionDialogs.h"
@@ -18,6 +24,12 @@
 #include "support/Recorder.h"
 
 #include <QAction>
+#include <cmath>
+#include <functional>
+#include <QCheckBox>
+#include <QDir>
+#include <QTemporaryDir>
+#include <QTabWidget>
 #include <QDateEdit>
 #include <QLabel>
 #include <QMenu>
@@ -382,4 +394,467 @@ TEST_F(RefundWindow, TheLastNumberDialogShowsAndStoresTheLastNumber)
     processDate(driver, QDate(2026, 3, 12));
     click("cmdSave");
     EXPECT_EQ(newVouchers(server), QStringList({"RF00000501 D002 260001 1080"}));
+}
+
+// ---------------------------------------------------------------- processed vouchers
+
+namespace {
+
+class ProcessedVouchers : public RefundWindow
+{
+protected:
+    void SetUp() override
+    {
+        RefundWindow::SetUp();
+        // Number the demo's three pending fees on 03/12/2026, beside its two
+        // older vouchers of 03/13 and 03/14.
+        click("cmdTagAll");
+        {
+            ModalDriver driver;
+            processDate(driver, QDate(2026, 3, 12));
+            click("cmdSave");
+        }
+        seen = boxes.texts().size();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        window->findChild<QTabWidget*>()->setCurrentIndex(1);
+        find<QDateEdit>("DTPickerStart2")->setDate(QDate(2026, 3, 1));
+        find<QDateEdit>("DTPickerEnd2")->setDate(QDate(2026, 3, 31));
+    }
+    qsizetype seen = 0;
+    QStringList newBoxes() { return boxes.texts().mid(seen); }
+    TextGrid& vouchers() { return window->VoucherGrid(); }
+    controls::FlexGrid* list() { return find<controls::FlexGrid>("flexProcessedTrans"); }
+    QString label(const char* name) { return find<QLabel>(name)->text(); }
+    void release(const QString& number, const QString& date)
+    {
+        server.connect()->Execute("UPDATE billing..tbBillRefundVoucher SET ReleaseDate = '" + date
+                                  + "' WHERE VoucherNum = '" + number + "'");
+    }
+    // Bank Copy with the range March 2026.
+    void bankCopyOfMarch()
+    {
+        ModalDriver driver;
+        driver.on("frmSelectDateRange", [](QWidget& d) {
+            d.findChild<QDateEdit*>("dtpStartDate")->setDate(QDate(2026, 3, 1));
+            d.findChild<QDateEdit*>("dtpEndDate")->setDate(QDate(2026, 3, 31));
+            ModalDriver::click(d, "cmdView");
+        });
+        click("cmBankCopy");
+    }
+    const char* const sixButtons[6] = {"cmdRecall", "cmdPrint", "cmdPrintAll", "cmdDetails", "cmdChangeDate",
+                                       "cmdRelease"};
+};
+
+} // namespace
+
+TEST_F(ProcessedVouchers, ListsTheVouchersWithTheirAmountsAndDetails)
+{
+    for (const char* b : sixButtons) EXPECT_FALSE(enabled(b)) << b;
+    EXPECT_TRUE(enabled("cmBankCopy"));
+    EXPECT_TRUE(enabled("cmdRefresh2"));
+    testsupport::Recorder rec;
+    click("cmdRefresh2");
+    EXPECT_EQ(rec.texts(), QStringList({"billing..sp_Bill_DoctorsRefundByOrder '03/01/2026','03/31/2026','','','V'"}));
+    ASSERT_EQ(vouchers().Rows(), 6);
+    EXPECT_EQ(column(vouchers(), VoucherCol::VoucherNo),
+              QStringList({"RF00000126", "RF00000127", "RF00000128", "RF00000001", "RF00000002"}));
+    // A house case of a doctor with VAT and capital stock, and an
+    // out-patient's fee (no case type: private).
+    EXPECT_EQ(vouchers().RowTexts(1),
+              QStringList({"", "03/12/2026", "RF00000126", "DR. REYES, JOSE", "DELA CRUZ, JUAN", "1,600.00",
+                           "1,428.00", "House Case", "D001", "2,500.00", "500.00", "400.00", "171.43", "1,428.57",
+                           "142.86", "1,457.14", "29.14"}));
+    EXPECT_EQ(vouchers().RowTexts(3).mid(5),
+              QStringList({"1,200.00", "1,009.80", "Private Case", "D003", "1,200.00", "0.00", "0.00", "0.00",
+                           "1,200.00", "180.00", "1,020.00", "10.20"}));
+    EXPECT_EQ(column(vouchers(), VoucherCol::NetAmount),
+              QStringList({"1,428.00", "504.00", "1,009.80", "1,785.00", "4,500.00"}));
+    EXPECT_NEAR(window->NetTotal(), 1428 + 504 + 1009.8 + 1785 + 4500, 1e-6);
+    for (int r = 1; r <= 5; ++r) EXPECT_EQ(vouchers().RowColor(r), GetColor(6)) << r;
+    for (const char* b : sixButtons) EXPECT_TRUE(enabled(b)) << b;
+
+    // The details of the selected voucher; a left click on the list hides them.
+    list()->selectRow(0);
+    click("cmdDetails");
+    EXPECT_TRUE(find<QWidget>("PictureDetails")->isVisible());
+    EXPECT_EQ(label("labelDoctorName"), " DR. REYES, JOSE");
+    EXPECT_EQ(QStringList({label("labelVoucherNo"), label("labelProfFee"), label("labelPHIC"),
+                           label("labelHospShare"), label("labelGrossRefund"), label("labelVat"),
+                           label("labelNetVat"), label("labelWtax"), label("labelNetTax"),
+                           label("labelCapitalStock"), label("labelNetAmount")}),
+              QStringList({"RF00000126", "2,500.00", "500.00", "400.00", "1,600.00", "171.43", "1,428.57", "142.86",
+                           "1,457.14", "29.14", "1,428.00"}));
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualRect(vouchers().index(1, 3)).center());
+    EXPECT_FALSE(find<QWidget>("PictureDetails")->isVisible());
+
+    // Each load adds its net amounts to the running total.
+    click("cmdRefresh2");
+    EXPECT_NEAR(window->NetTotal(), 2 * (1428 + 504 + 1009.8 + 1785 + 4500), 1e-6);
+}
+
+TEST_F(ProcessedVouchers, ReleasedVouchersShowOnlyWhenAskedAtTheNextLoad)
+{
+    release("RF00000002", "");            // an empty text is a release too
+    release("RF00000127", "03/20/2026");
+    click("cmdRefresh2");
+    EXPECT_EQ(column(vouchers(), VoucherCol::VoucherNo), QStringList({"RF00000126", "RF00000128", "RF00000001"}));
+    find<QCheckBox>("chkIncludeReleased")->click();
+    EXPECT_TRUE(find<QWidget>("ShapeRelVoucher")->isVisible());
+    EXPECT_EQ(vouchers().Rows(), 4);      // ticking reloads nothing
+    click("cmdRefresh2");
+    ASSERT_EQ(vouchers().Rows(), 6);
+    EXPECT_EQ(column(vouchers(), VoucherCol::Released), QStringList({"", "*", "", "", "*"}));
+    EXPECT_EQ(vouchers().RowColor(2), GetColor(2));
+    EXPECT_EQ(vouchers().RowColor(5), GetColor(2));
+    EXPECT_EQ(vouchers().RowColor(1), GetColor(6));
+
+    // Every voucher hidden: one blank row, the buttons on, yet nothing to act on.
+    find<QCheckBox>("chkIncludeReleased")->click();
+    release("RF00000126", "03/20/2026");
+    release("RF00000128", "03/20/2026");
+    release("RF00000001", "03/20/2026");
+    click("cmdRefresh2");
+    EXPECT_EQ(vouchers().Rows(), 2);
+    EXPECT_EQ(vouchers().RowTexts(1), QStringList(VoucherColumns, ""));
+    EXPECT_FALSE(window->VouchersEmpty());
+    for (const char* b : sixButtons) EXPECT_TRUE(enabled(b)) << b;
+    click("cmdDetails");
+    EXPECT_FALSE(find<QWidget>("PictureDetails")->isVisible());
+}
+
+TEST_F(ProcessedVouchers, AnEmptyRangeAndDatesOutOfOrder)
+{
+    click("cmdRefresh2");
+    ASSERT_EQ(vouchers().Rows(), 6);
+    // Leaving the end date set before the start: refused, rows kept.
+    auto* end = find<QDateEdit>("DTPickerEnd2");
+    end->setFocus();
+    end->setDate(QDate(2026, 2, 28));
+    find<QWidget>("TxtDoctorID2")->setFocus();
+    QTest::qWait(20);
+    EXPECT_EQ(newBoxes(), QStringList({"End Date should be greater than Start Date"}));
+    EXPECT_EQ(boxes.last().title, "Date Error");
+    EXPECT_EQ(QApplication::focusWidget(), end);
+    EXPECT_EQ(vouchers().Rows(), 6);
+
+    // Equal dates pass and reload: a day without vouchers.
+    end->setDate(QDate(2026, 3, 1));
+    find<QWidget>("TxtDoctorID2")->setFocus();
+    QTest::qWait(20);
+    EXPECT_EQ(newBoxes().size(), 1);
+    EXPECT_EQ(vouchers().Rows(), 2);
+    EXPECT_TRUE(window->VouchersEmpty());
+    for (const char* b : sixButtons) EXPECT_FALSE(enabled(b)) << b;
+    EXPECT_TRUE(enabled("cmBankCopy"));
+}
+
+TEST_F(ProcessedVouchers, ATypedDoctorFiltersAndIsSentSafely)
+{
+    testsupport::Recorder rec;
+    typeAndLeave("TxtDoctorID2", "D001", "DTPickerStart2");
+    EXPECT_EQ(column(vouchers(), VoucherCol::VoucherNo), QStringList({"RF00000126", "RF00000001"}));
+    EXPECT_FALSE(label("lblDoctorName2").isEmpty());
+    // Emptied: the name goes, the rows stay until a refresh lists every doctor.
+    typeAndLeave("TxtDoctorID2", "", "DTPickerStart2");
+    EXPECT_TRUE(label("lblDoctorName2").isEmpty());
+    EXPECT_EQ(vouchers().Rows(), 3);
+    click("cmdRefresh2");
+    EXPECT_EQ(vouchers().Rows(), 6);
+
+    // An apostrophe reaches the server as text, not as SQL.
+    doctors::VoucherFilter odd{QDate(2026, 3, 1), QDate(2026, 3, 31), "D0'1"};
+    EXPECT_EQ(VouchersSQL(odd), "billing..sp_Bill_DoctorsRefundByOrder '03/01/2026','03/31/2026','D0''1','','V'");
+    TextGrid grid(1), pendingGrid(1);
+    InitializeGrids(pendingGrid, grid);
+    EXPECT_FALSE(LoadVouchers(*server.connect(), grid, odd, true).received);
+}
+
+// ---------------------------------------------------------------- voucher ranges
+
+TEST(VoucherRange, OnlyAGivenRangeInTextOrderReachesTheServer)
+{
+    const struct { const char* start; const char* end; bool asked; } cases[] = {
+        {"RF00000015", "RF00000015", true},  {"RF00000010", "RF00000020", true},
+        {"RF00000020", "RF00000010", false}, {"", "RF00000010", false},
+        {"RF00000010", "", false},           {"RF9", "RF10", false},
+        {"RF10", "RF9", true},               {"rf00000001", "RF00000002", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(VoucherRangeInOrder(c.start, c.end), c.asked) << c.start << " " << c.end;
+    EXPECT_EQ(VoucherRangeSQL("Recall", "RF1", "RF2", "03/20/2026"), "Billing..spCash_RecallVoucherNo 'RF1', 'RF2' ");
+    EXPECT_EQ(VoucherRangeSQL("Release", "RF1", "RF'2", "03/20/2026"),
+              "Billing..spCash_ReleaseVoucherNo 'RF1', 'RF''2', '03/20/2026' ");
+    EXPECT_EQ(VoucherRangeSQL("Change", "RF1", "RF2", "03/20/2026"),
+              "Billing..spCash_ChangeVoucherDate 'RF1', 'RF2', '03/20/2026' ");
+}
+
+namespace {
+
+// The range dialog as the user meets it: its captions and boxes checked,
+// then `act` on it (which ends by OK or Cancel).
+struct RangeDialog
+{
+    QString title, ok, start, end;
+    bool dateShown = false, dateEnabled = false;
+    QDate date;
+};
+
+} // namespace
+
+TEST_F(ProcessedVouchers, RecallReleaseAndChangeDateOfTheSelectedVoucher)
+{
+    click("cmdRefresh2");
+    const QString today = QDate::currentDate().toString("MM/dd/yyyy");
+    auto run = [&](const char* button, int row, const std::function<void(QWidget&)>& act) {
+        list()->selectRow(row - 1);
+        RangeDialog seen;
+        {
+            ModalDriver driver;
+            driver.on("frmRecallVoucherNo", [&](QWidget& d) {
+                seen.title = d.windowTitle();
+                seen.ok = d.findChild<QPushButton*>("cmdOK")->text();
+                seen.start = ModalDriver::field(d, "txtStartVoucherNo")->text();
+                seen.end = ModalDriver::field(d, "txtEndVoucherNo")->text();
+                seen.dateShown = d.findChild<QLabel*>("lblRelease")->isVisible();
+                seen.dateEnabled = d.findChild<QDateEdit*>("DTPickerRelease")->isEnabled();
+                seen.date = d.findChild<QDateEdit*>("DTPickerRelease")->date();
+                act(d);
+            });
+            click(button);
+        }
+        return seen;
+    };
+    auto ok = [](QWidget& d) { ModalDriver::click(d, "cmdOK"); };
+
+    testsupport::Recorder rec;
+    RangeDialog recall = run("cmdRecall", 1, ok);
+    EXPECT_EQ(recall.title, "Recall Voucher Number");
+    EXPECT_EQ(recall.ok, "Recall");
+    EXPECT_EQ(recall.start, "RF00000126");
+    EXPECT_EQ(recall.end, "RF00000126");
+    EXPECT_FALSE(recall.dateShown);
+    EXPECT_FALSE(recall.dateEnabled);
+
+    RangeDialog rel = run("cmdRelease", 2, ok);
+    EXPECT_EQ(rel.title, "Release Refund Voucher");
+    EXPECT_TRUE(rel.dateShown);
+    EXPECT_EQ(rel.date, QDate::currentDate());
+
+    RangeDialog change = run("cmdChangeDate", 3, [](QWidget& d) {
+        d.findChild<QDateEdit*>("DTPickerRelease")->setDate(QDate(2026, 3, 20));
+        ModalDriver::click(d, "cmdOK");
+    });
+    EXPECT_EQ(change.title, "Change Refund Date");
+    EXPECT_EQ(change.ok, "Change");
+
+    // Cancel runs nothing.
+    run("cmdChangeDate", 4, [](QWidget& d) { ModalDriver::click(d, "cmdCancel"); });
+
+    EXPECT_EQ(rec.texts(), QStringList({"Billing..spCash_RecallVoucherNo 'RF00000126', 'RF00000126' ",
+                                        "Billing..spCash_ReleaseVoucherNo 'RF00000127', 'RF00000127', '" + today + "' ",
+                                        "Billing..spCash_ChangeVoucherDate 'RF00000128', 'RF00000128', '03/20/2026' "}));
+    EXPECT_TRUE(newBoxes().isEmpty());
+    // Nothing reloads until Refresh.
+    EXPECT_EQ(vouchers().Rows(), 6);
+    EXPECT_EQ(vouchers().TextMatrix(2, VoucherCol::Released), "");
+
+    // Read back: the recalled voucher's fee is pending again, the released one
+    // is hidden, the re-dated one listed on its new date.
+    click("cmdRefresh2");
+    EXPECT_EQ(column(vouchers(), VoucherCol::VoucherNo), QStringList({"RF00000001", "RF00000002", "RF00000128"}));
+    EXPECT_EQ(vouchers().TextMatrix(3, VoucherCol::VoucherDate), "03/20/2026");
+    find<QCheckBox>("chkIncludeReleased")->click();
+    click("cmdRefresh2");
+    EXPECT_EQ(column(vouchers(), VoucherCol::Released), QStringList({"*", "", "", ""}));
+    window->findChild<QTabWidget*>()->setCurrentIndex(0);
+    click("cmdRetrieve");
+    EXPECT_EQ(column(pending(), PendingCol::ItemID), QStringList({"D001"}));
+    EXPECT_EQ(column(pending(), PendingCol::PatientID), QStringList({"260001"}));
+}
+
+TEST_F(ProcessedVouchers, RangesRefusedStayOpen)
+{
+    click("cmdRefresh2");
+    release("RF00000002", "03/20/2026");
+    struct Case { const char* start; const char* end; const char* refusal; };
+    const Case cases[] = {
+        {"RF00000020", "RF00000010", nullptr},   // reversed: silently kept open
+        {"", "RF00000010", nullptr},
+        {"RF9", "RF10", nullptr},
+        {"RF00000900", "RF00000901", "No refund voucher from RF00000900 to RF00000901 to recall."},
+        // A paid voucher's fee must not become pending again.
+        {"RF00000001", "RF00000002", "Refund voucher RF00000002 is released: it cannot be recalled."},
+    };
+    list()->selectRow(0);
+    testsupport::Recorder rec;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.start);
+        const qsizetype before = boxes.texts().size();
+        bool stayedOpen = false;
+        {
+            ModalDriver driver;
+            driver.on("frmRecallVoucherNo", [&](QWidget& d) {
+                ModalDriver::field(d, "txtStartVoucherNo")->setText(c.start);
+                ModalDriver::field(d, "txtEndVoucherNo")->setText(c.end);
+                ModalDriver::click(d, "cmdOK");
+                stayedOpen = d.isVisible();
+                ModalDriver::click(d, "cmdCancel");
+            });
+            click("cmdRecall");
+        }
+        EXPECT_TRUE(stayedOpen);
+        EXPECT_EQ(boxes.texts().mid(before), c.refusal ? QStringList({c.refusal}) : QStringList());
+    }
+    EXPECT_EQ(rec.matching(QRegularExpression("spCash_Recall")).size(), 2);
+    EXPECT_EQ(stored(server, "SELECT count(*) FROM billing..tbBillRefundVoucher WHERE Status = 'R'"), "0");
+}
+
+TEST_F(ProcessedVouchers, TheFileMenuStartsFromTheLastNumberAndAHiddenListOffersNone)
+{
+    QString start;
+    {
+        ModalDriver driver;
+        driver.on("frmRecallVoucherNo", [&](QWidget& d) {
+            start = ModalDriver::field(d, "txtStartVoucherNo")->text();
+            ModalDriver::click(d, "cmdCancel");
+        });
+        window->findChild<QAction*>("mnuRecallVoucher")->trigger();
+    }
+    EXPECT_EQ(start, "00000128");
+
+    // Every voucher released and hidden: the buttons are on, yet open nothing.
+    server.connect()->Execute("UPDATE billing..tbBillRefundVoucher SET ReleaseDate = '03/20/2026'");
+    click("cmdRefresh2");
+    ASSERT_FALSE(window->VouchersEmpty());
+    testsupport::Recorder rec;
+    for (const char* b : {"cmdRecall", "cmdRelease", "cmdChangeDate"}) {
+        ASSERT_TRUE(enabled(b));
+        click(b);   // a dialog would wait here for a driver that is not there
+    }
+    EXPECT_TRUE(rec.texts().isEmpty());
+}
+
+// ---------------------------------------------------------------- bank copy
+
+namespace {
+
+struct Viewer
+{
+    QString title, text;
+    std::shared_ptr<report::Report> report;
+};
+
+// The payroll viewer left open by a bank copy, closed after reading.
+Viewer takeViewer()
+{
+    Viewer v;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        auto* viewer = qobject_cast<printing::frmReportViewer*>(w);
+        if (!viewer || !viewer->isVisible()) continue;
+        v.title = viewer->windowTitle();
+        v.text = viewer->CRViewer1()->Rendered() ? viewer->CRViewer1()->Rendered()->Text() : QString();
+        v.report = viewer->CRViewer1()->ReportSource();
+        viewer->close();
+    }
+    QApplication::processEvents();
+    return v;
+}
+
+} // namespace
+
+TEST_F(ProcessedVouchers, BankCopyStoresEachDoctorsTotalAndShowsThePayroll)
+{
+    auto& w = session::Working();
+    w.ReportPath = QDir(QString(CASHIER_SERVER_DIR) + "/../Reports").absolutePath();
+    const QDate today = QDate::currentDate();
+
+    // Cancelled: nothing stored, yet the collection date is today.
+    w.CutOffDate = QDateTime(QDate(2026, 3, 1), QTime(0, 0));
+    testsupport::Recorder rec;
+    {
+        ModalDriver driver;
+        driver.on("frmSelectDateRange", [&](QWidget& d) {
+            EXPECT_EQ(d.findChild<QDateEdit*>("dtpStartDate")->date(), today);
+            ModalDriver::click(d, "cmdCancel");
+        });
+        click("cmBankCopy");
+    }
+    EXPECT_EQ(w.CutOffDate, QDateTime(today, QTime(0, 0)));
+    EXPECT_TRUE(rec.texts().isEmpty());
+
+    bankCopyOfMarch();
+    const QString run = today.toString("MM/dd/yyyy");
+    EXPECT_EQ(rec.matching(QRegularExpression("toBank|_Disk|ByOrder")).join("\n").toStdString(),
+              QStringList({"billing..sp_Bill_DoctorsRefundByOrder '03/01/2026','03/31/2026','','','D'",
+                           "Billing..spCash_SaveDocRefundtoBank '" + run + "', 'D001', 'DR. REYES, JOSE', 'REYES', "
+                           "'JOSE', '0012-3456-78', '3213', '03/01/2026', '03/31/2026'",
+                           "Billing..spCash_SaveDocRefundtoBank '" + run + "', 'D002', 'DR. LIM, ANGELA', 'LIM', "
+                           "'ANGELA', '0098-7654-32', '5004', '03/01/2026', '03/31/2026'",
+                           "Billing..spCash_SaveDocRefundtoBank '" + run + "', 'D003', 'DR. BAUTISTA, CARLOS', "
+                           "'BAUTISTA', 'CARLOS', '0055-1212-90', '1009.8', '03/01/2026', '03/31/2026'",
+                           "Billing.. sp_Report_BankDoctorRefunds_Disk '" + run + "'"})
+                  .join("\n")
+                  .toStdString());
+    EXPECT_EQ(w.CutOffDate, QDateTime(today, QTime(0, 0)));
+    EXPECT_TRUE(newBoxes().isEmpty()) << newBoxes().join("|").toStdString();
+
+    // The payroll: each doctor's total is the sum of the net amounts the
+    // voucher list shows for that doctor.
+    const Viewer viewer = takeViewer();
+    EXPECT_EQ(viewer.title, "Payroll for Doctors Report");
+    for (const QString& line : {QString("D001\tDR. REYES, JOSE\t0012-3456-78\t3,213.00"),
+                                QString("D002\tDR. LIM, ANGELA\t0098-7654-32\t5,004.00"),
+                                QString("D003\tDR. BAUTISTA, CARLOS\t0055-1212-90\t1,009.80"),
+                                QString("TOTAL\t9,226.80")})
+        EXPECT_TRUE(viewer.text.split('\n').contains(line)) << line.toStdString() << "\n" << viewer.text.toStdString();
+    // Printed to a PDF file, exported to PDF and to a spreadsheet.
+    ASSERT_TRUE(viewer.report);
+    QTemporaryDir dir;
+    report::SaveReportPrinterSetting("PDF:" + dir.path() + "/");
+    viewer.report->SetDisplayProgressDialog(false);
+    viewer.report->PrintOut(false, 1);
+    report::SaveReportPrinterSetting("");
+    viewer.report->ExportToPdf(dir.filePath("payroll.pdf"));
+    viewer.report->ExportToXlsx(dir.filePath("payroll.xlsx"));
+    const QStringList pdfs = QDir(dir.path()).entryList({"*.pdf"}, QDir::Files);
+    EXPECT_EQ(pdfs.size(), 2);
+    for (const QString& name : pdfs + QStringList{"payroll.xlsx"}) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name.toStdString();
+        EXPECT_EQ(file.read(2), name.endsWith(".xlsx") ? QByteArray("PK") : QByteArray("%P")) << name.toStdString();
+    }
+
+    click("cmdRefresh2");
+    double listed = 0;
+    for (const QString& net : column(vouchers(), VoucherCol::NetAmount)) listed += QString(net).remove(',').toDouble();
+    EXPECT_NEAR(listed, 9226.80, 1e-9);
+}
+
+TEST_F(ProcessedVouchers, AFailedBankCopyStoresNoDoctorAndShowsNoReport)
+{
+    session::Working().ReportPath = QDir(QString(CASHIER_SERVER_DIR) + "/../Reports").absolutePath();
+    testsupport::Recorder rec;
+    rec.failMatching(QRegularExpression("SaveDocRefundtoBank '.*', 'D002'"), 50000, "Disk full");
+    bankCopyOfMarch();
+    ASSERT_EQ(newBoxes().size(), 1);
+    EXPECT_TRUE(newBoxes()[0].contains("Disk full")) << newBoxes()[0].toStdString();
+    EXPECT_EQ(stored(server, "SELECT count(*) FROM billing..tbDocRefundBank"), "0");
+    EXPECT_TRUE(takeViewer().title.isEmpty());
+}
+
+TEST_F(ProcessedVouchers, AVatOfMinusOneOrNullAmountsKeepTheListInNumbers)
+{
+    server.connect()->Execute("UPDATE BUILD_FILE..tbCoDoctor SET VatRate = -100 WHERE DoctorID = 'D001'");
+    server.connect()->Execute("UPDATE billing..tbBillRefundVoucher SET FeeAmount = NULL WHERE VoucherNum = 'RF00000127'");
+    click("cmdRefresh2");
+    ASSERT_EQ(vouchers().Rows(), 6);
+    const QRegularExpression number("^-?[0-9]{1,3}(,[0-9]{3})*\\.[0-9]{2}$");
+    for (int r = 1; r < vouchers().Rows(); ++r)
+        for (int c : {5, 6, 9, 10, 11, 12, 13, 14, 15, 16})
+            EXPECT_TRUE(number.match(vouchers().TextMatrix(r, c)).hasMatch()) << r << "," << c << " "
+                                                                               << vouchers().TextMatrix(r, c).toStdString();
+    // Without a net of VAT there is no VAT; a voucher without its fee refunds nothing.
+    EXPECT_EQ(vouchers().TextMatrix(1, VoucherCol::Vat), "0.00");
+    EXPECT_EQ(vouchers().TextMatrix(2, VoucherCol::ProfFee), "0.00");
+    EXPECT_TRUE(std::isfinite(window->NetTotal()));
 }

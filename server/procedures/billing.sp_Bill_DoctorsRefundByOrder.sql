@@ -1,0 +1,35 @@
+-- The processed doctors' refund vouchers of a date range (1 start and 2 end
+-- date of the process date, both days included; 3 doctor's ID, '' for all;
+-- 4 unused; 5 'V' for the voucher list, oldest first, or 'D' for the bank
+-- copy, each doctor's vouchers together).  A recalled voucher is not listed.
+-- voucherdater is the release date, Null while the voucher is not released.
+-- The fee's columns and rates are what the program computes the refund
+-- amounts from: pf and PFFee the fee, vat and WithHoldingTax fractions,
+-- capitalstock a percentage; CaseType and PHICPF come from the admission
+-- (an out-patient's visit has neither).
+SELECT v.ReleaseDate AS voucherdater,
+       ip.CaseType,
+       coalesce(nullif(ifnull(m.LastName, '') || ', ' || ifnull(m.FirstName, ''), ', '), v.IDNum) AS PxName,
+       v.IssuedDate AS VoucherDate,
+       v.VoucherNum AS VoucherNo,
+       CASE WHEN d.DoctorID IS NULL THEN NULL
+            ELSE 'DR. ' || ifnull(d.LastName, '') || ', ' || ifnull(d.FirstName, '') END AS DoctorName,
+       v.DoctorID AS ItemID,
+       ifnull(ip.PHICPF, 0) AS PHICPF,
+       v.IDNum,
+       v.FeeAmount AS pf,
+       v.FeeAmount AS PFFee,
+       0 AS pfdiscount,
+       ifnull(d.VatRate, 0) / 100.0 AS vat,
+       ifnull(d.WRate, 0) / 100.0 AS WithHoldingTax,
+       ifnull(d.CapitalStock, 0) AS capitalstock,
+       d.LastName, d.FirstName, d.BankAccount
+FROM tbBillRefundVoucher v
+LEFT JOIN BUILD_FILE.tbCoDoctor d ON d.DoctorID = v.DoctorID
+LEFT JOIN patient_Data.tbPatient ip ON ip.IDNum = v.IDNum
+LEFT JOIN patient_Data.tbOutPatient op ON ip.IDNum IS NULL AND op.IDNum = v.IDNum
+LEFT JOIN patient_Data.tbMaster m ON m.HospNum = coalesce(ip.HospNum, op.HospNum)
+WHERE v.IssuedDate >= substr(todate(?1), 1, 10) AND v.IssuedDate < date(todate(?2), '+1 day')
+  AND (ifnull(?3, '') = '' OR v.DoctorID = ?3)
+  AND ifnull(v.Status, '') <> 'R'
+ORDER BY CASE WHEN ?5 = 'D' THEN v.DoctorID END, v.IssuedDate, v.VoucherNum;

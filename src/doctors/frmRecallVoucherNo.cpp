@@ -1,0 +1,117 @@
+#include "frmRecallVoucherNo.h"
+
+#include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/Format.h"
+#include "platform/text/SqlText.h"
+#include "platform/ui/MessageBox.h"
+#include "session/WorkingValues.h"
+
+#include <QDateEdit>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace doctors {
+
+bool VoucherRangeInOrder(const QString& start, const QString& end)
+{
+    return !start.isEmpty() && !end.isEmpty() && QString::compare(start, end, Qt::CaseSensitive) <= 0;
+}
+
+QString VoucherRangeSQL(const QString& okCaption, const QString& start, const QString& end, const QString& date)
+{
+    const QString range = "'" + text::SqlSafe(start) + "', '" + text::SqlSafe(end) + "'";
+    if (okCaption == "Recall") return "Billing..spCash_RecallVoucherNo " + range + " ";
+    if (okCaption == "Release") return "Billing..spCash_ReleaseVoucherNo " + range + ", '" + date + "' ";
+    if (okCaption == "Change") return "Billing..spCash_ChangeVoucherDate " + range + ", '" + date + "' ";
+    return {};
+}
+
+frmRecallVoucherNo::frmRecallVoucherNo(const QString& caption, const QString& okCaption, const QString& startNumber,
+                                       QWidget* parent)
+    : QDialog(parent)
+{
+    setObjectName("frmRecallVoucherNo");
+    setWindowTitle(caption);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    resize(4680 / 15, 1920 / 15);
+
+    auto* frame = new QGroupBox(this);
+    QFont bold = font();
+    bold.setPointSizeF(8.25);
+    bold.setBold(true);
+    auto box = [&](const char* name) {
+        auto* e = new QLineEdit(startNumber, frame);
+        e->setObjectName(name);
+        e->setFont(bold);
+        return e;
+    };
+    m_txtStart = box("txtStartVoucherNo");
+    m_txtEnd = box("txtEndVoucherNo");
+    m_lblRelease = new QLabel("Change Date To:", frame);
+    m_lblRelease->setObjectName("lblRelease");
+    m_lblRelease->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    m_dtpRelease = new QDateEdit(frame);
+    m_dtpRelease->setObjectName("DTPickerRelease");
+    m_dtpRelease->setDisplayFormat("MM/dd/yyyy");
+    m_dtpRelease->setCalendarPopup(true);
+    auto* grid = new QGridLayout(frame);
+    grid->addWidget(new QLabel("Starting  Number:", frame), 0, 0);
+    grid->addWidget(m_txtStart, 0, 1);
+    grid->addWidget(new QLabel("Ending  Number:", frame), 1, 0);
+    grid->addWidget(m_txtEnd, 1, 1);
+    grid->addWidget(m_lblRelease, 2, 0);
+    grid->addWidget(m_dtpRelease, 2, 1);
+
+    m_cmdOK = new QPushButton(okCaption, this);
+    m_cmdOK->setObjectName("cmdOK");
+    auto* cmdCancel = new QPushButton("&Cancel", this);
+    cmdCancel->setObjectName("cmdCancel");
+    auto* cmdHelp = new QPushButton("&Help", this);
+    cmdHelp->setObjectName("cmdhelp");
+    connect(m_cmdOK, &QPushButton::clicked, this, &frmRecallVoucherNo::ok);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_cmdOK);
+    buttons->addWidget(cmdCancel);
+    buttons->addWidget(cmdHelp);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(frame);
+    layout->addLayout(buttons);
+}
+
+void frmRecallVoucherNo::showEvent(QShowEvent* event)
+{
+    // A date only for a release or a date change; the picker stays in view.
+    const bool dated = m_cmdOK->text() == "Change" || m_cmdOK->text() == "Release";
+    m_lblRelease->setVisible(dated);
+    m_dtpRelease->setEnabled(dated);
+    if (dated) m_dtpRelease->setDate(QDate::currentDate());
+    QDialog::showEvent(event);
+}
+
+void frmRecallVoucherNo::ok()
+{
+    const QString start = m_txtStart->text();
+    const QString end = m_txtEnd->text();
+    // An empty or reversed range stays open for correction.
+    if (!VoucherRangeInOrder(start, end)) return;
+    const QString sql = VoucherRangeSQL(m_cmdOK->text(), start, end, text::Format(m_dtpRelease->date(), "MM/dd/yyyy"));
+    if (sql.isEmpty()) return;
+    try {
+        db::ExecuteChecked(*session::Working().DBConnection, sql);
+    } catch (const db::DbException& e) {
+        // Refused by the server: shown, and the dialog stays open.
+        ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical, windowTitle());
+        return;
+    }
+    accept();
+}
+
+} // namespace doctors
