@@ -14,7 +14,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QTest>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QPaintEngine>
 #include <QPainter>
@@ -367,8 +369,17 @@ TEST(ReportRuntime, ViewerExportWritesTheChosenKind)
             ModalDriver driver;
             driver.on("dlgExport", [&](QWidget& d) {
                 auto& dialog = static_cast<QFileDialog&>(d);
+                // The dialog reads its folder in the background: it settles
+                // before the name is typed and before the cashier accepts.
+                // The dialog reads the folder in the background, which may
+                // reset a name selected before it is done: the name is typed
+                // into the name box last, as the cashier types it.
+                dialog.setDirectory(dir.path());
                 dialog.selectNameFilter(filters[c.filter]);
-                dialog.selectFile(dir.filePath(c.typed));
+                QTest::qWait(50);
+                auto* name = dialog.findChild<QLineEdit*>("fileNameEdit");
+                ASSERT_TRUE(name);
+                name->setText(dir.filePath(c.typed));
                 static_cast<QDialog&>(dialog).accept();
             });
             viewer.ExportReport();
