@@ -11,24 +11,9 @@
 
 namespace payment::manual {
 
-void frmManualOREntry::bindSlipAndPayor()
-{
-    connect(cmdChargeSlip, &QPushButton::clicked, this, &frmManualOREntry::cmdChargeSlip_Click);
-    connect(txtAccountCode, &QLineEdit::textChanged, this, &frmManualOREntry::accountCodeChanged);
-}
-
 bool frmManualOREntry::payorBoxTriesSlip()
 {
     return cboPaymentCode->currentText().startsWith("CA");
-}
-
-// The account code is the reference of a lump sum's line, whose transaction
-// code follows the company's class.
-void frmManualOREntry::accountCodeChanged()
-{
-    if (m_isResetting || !cboPaymentCode->currentText().startsWith('L')) return;
-    txtChargeSlip->setText(txtAccountCode->text());
-    txtTransCode->setText(CompanyClass == "Q" ? "PB" : "CP");
 }
 
 } // namespace payment::manual
