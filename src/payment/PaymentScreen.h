@@ -185,6 +185,8 @@ public:
     // read is false.
     virtual bool LoadAssessment(const QString& slip);
     virtual SlipLoad LoadChargeSlip(const QString& slip);
+    // The slip whose items the current line held before this one.
+    QString slipHeldByCurrentLine(const QString& slipNumber) const;
     // The rules of those default loaders.
     virtual LoaderRules loaderRules() const
     {
