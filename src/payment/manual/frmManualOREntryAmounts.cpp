@@ -1,6 +1,6 @@
 // The money of a manual receipt beyond what the payment screens share: the
-// slips it loads, the temporary receipts applied to it, and where the focus
-// goes in the modes of payment.
+// temporary receipts applied to it, and where the focus goes in the modes of
+// payment.
 #include "frmManualOREntry.h"
 
 #include "payment/Grids.h"
