@@ -242,3 +242,36 @@ TEST_F(TemporarySlips, ALoadFailingPartWayTakesOutItsItemsAndIsReported)
     EXPECT_EQ(itemsOf("AS000901"), 0);
     EXPECT_EQ(slip(1, SlipCol::Mark), "");
 }
+
+TEST_F(TemporarySlips, PastedNumbersAreSentSafely)
+{
+    code(Cash);
+    // The keys drop an apostrophe; a pasted one reaches the box.
+    const struct
+    {
+        const char* name;
+        const char* sent;
+    } cases[] = {
+        {"txtChargeSlip", "BILLING..spCash_AssessStatus 'AS''1'"},
+        {"txtPatientName", "BILLING..spCash_AssessStatus 'AS''1'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        screen.reset();
+        ASSERT_NO_FATAL_FAILURE(openScreen());
+        code(Cash);
+        QLineEdit* edit = box(c.name);
+        edit->setFocus();
+        settle();
+        edit->setText("AS'1");
+        if (edit == box("txtChargeSlip")) boxes.answerNext(ui::Answer::No);
+        testsupport::Recorder rec;
+        box("txtCheckNum")->setFocus();
+        settle();
+        const QStringList sent = rec.matching(QRegularExpression("Status|Load"));
+        ASSERT_FALSE(sent.isEmpty());
+        EXPECT_EQ(sent.first(), c.sent);
+        for (const QString& s : sent) EXPECT_TRUE(s.contains("'AS''1'")) << s.toStdString();
+        EXPECT_FALSE(boxes.last().text.startsWith("The server could not answer:"));
+    }
+}
