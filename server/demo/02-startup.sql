@@ -58,6 +58,7 @@ INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, MiddleName, D
 
 INSERT INTO BUILD_FILE..tbCoCompany (CompanyID, CompanyName, Class, AccountNum) VALUES ('C001', 'HARBOR HEALTH PLAN', 'H', 'A-1001');
 INSERT INTO BUILD_FILE..tbCoCompany (CompanyID, CompanyName, Class, AccountNum) VALUES ('C002', 'PORT ELLING SHIPYARD', 'C', 'A-1002');
+INSERT INTO BUILD_FILE..tbCoCompany (CompanyID, CompanyName, Class, AccountNum) VALUES ('C003', 'PORT ELLING CITY HEALTH OFFICE', 'Q', 'A-1003');
 
 INSERT INTO patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, Address) VALUES ('H000101', 'DELA CRUZ', 'JUAN', 'SORIANO', '4 Pier Street, Port Elling');
 INSERT INTO patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName, Address) VALUES ('H000102', 'GARCIA', 'ELENA', 'RAMOS', '19 Hill Road, Port Elling');

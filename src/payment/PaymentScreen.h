@@ -176,9 +176,22 @@ public:
     // False only when the cashier cancels the payee question.
     bool PostSlipToGrid();
     bool ConfirmManualSlip();
-    // The screen's slip loaders (each with its own rules).
-    virtual bool LoadAssessment(const QString& slip) = 0;
-    virtual SlipLoad LoadChargeSlip(const QString& slip) = 0;
+    // The screen's slip loaders.  By default a slip loads by the shared
+    // rules, but a ZEL charge slip keeps the 20% senior rule, a ZEL package
+    // is paid at its items' sum and no checker, card or manual amounts come
+    // with an assessment.  A charge slip refused by its status (told to the
+    // cashier) or that could not be read (reported) is Refused; one not on
+    // file has NoItems.  An assessment without items or that could not be
+    // read is false.
+    virtual bool LoadAssessment(const QString& slip);
+    virtual SlipLoad LoadChargeSlip(const QString& slip);
+    // The slip whose items the current line held before this one.
+    QString slipHeldByCurrentLine(const QString& slipNumber) const;
+    // The rules of those default loaders.
+    virtual LoaderRules loaderRules() const
+    {
+        return {.zelChargeSlipRate = false, .zelPackageAmount = false, .assessmentExtras = false};
+    }
     // The values of the slip loaded last.
     LoadedSlip& Slip() { return m_slip; }
     const LoadedSlip& Slip() const { return m_slip; }
@@ -233,19 +246,49 @@ protected:
     virtual void afterOwnAccountBill() {}
     // Whether the payor box's text is tried as a slip number.
     virtual bool payorBoxTriesSlip() = 0;
+    // The ID box's look-up shows the bill of what the box holds once it is
+    // over, found or not (else only a found payor's bill is shown).
+    virtual bool billAfterEveryIDLookup() const { return false; }
+    // A payor's credit limit that is Null shows as nothing (else "OPEN").
+    virtual bool nullCreditLimitEmpty() const { return false; }
     // What a deposit's particulars name ("PAYMENT FOR ...").
     virtual QString paymentForName() const { return QString(); }
     // The slip line's columns of the screen's own beyond the shared ones.
     virtual void postSlipExtras(int /*line*/) {}
     // The field an empty slip box hands the focus to, when enabled.
     virtual QWidget* fieldAfterEmptySlipBox() const;
-    // An empty slip box below the lines: the entry of lines is over.
-    virtual void linesDone() = 0;
+    // An empty slip box below the lines: the entry of lines is over; by
+    // default the line's amount, discount and code boxes close and the cash
+    // amount takes the focus.
+    virtual void linesDone();
     // A slip-box text of a cash code that the screen takes itself, before
     // any slip check: its answer, or nothing.
     virtual std::optional<bool> ownSlipText(const QString& /*slip*/) { return std::nullopt; }
-    // The "MD" line's doctor's fee.
-    virtual FeeOutcome takeFee() = 0;
+    // The "MD" line's doctor's fee; by default one fee picked from the
+    // patient's list and read by mode '2', with the question whether its
+    // tax is already withheld.
+    virtual FeeOutcome takeFee();
+
+    // The slip and payor boxes wired as the manual and temporary screens
+    // have them (SlipPayorEvents.cpp): the boxes that check what they hold
+    // when left, their checks (false when `field` is none of them;
+    // `accepted` false keeps the focus), where the focus goes after them,
+    // their focus work and their F1 (true: the key goes no further).
+    void bindSlipAndPayor();
+    bool checksSlipOrPayor(const QObject* watched) const;
+    bool validateSlipOrPayor(QWidget* field, bool& accepted);
+    void slipOrPayorLeft(QWidget* field);
+    void slipOrPayorFocusIn(QObject* watched);
+    bool slipOrPayorKey(QObject* watched, const QKeyEvent* key);
+    // Under a lump sum the hidden account code is the line's reference and
+    // the company's class gives its transaction code.
+    void accountCodeChanged();
+    // The transaction-code, item-code and particulars boxes' checks (false
+    // when `field` is none of them).
+    bool validateLineCode(QWidget* field, bool& accepted);
+    // The transaction code's check: by default its revenue looked up and
+    // written into the current line.
+    virtual bool validateTransCodeBox();
 
     LoadedSlip m_slip;
 
@@ -597,6 +640,8 @@ protected:
     QLabel* sbarPanel1 = nullptr;
 
 private:
+    // The ID box's look-up by the payment code; false: none found.
+    bool lookUpIDBox();
     // The slip box of a cash code: a slip on no other line, checked unless
     // the payor box loaded it already.
     bool enterCashSlip(const QString& slip);

@@ -53,16 +53,27 @@ QWidget* PaymentScreen::takeFocusAfterCheck()
 
 bool PaymentScreen::checkIDBox()
 {
+    const bool found = lookUpIDBox();
+    // A screen that shows the bill of whatever the box holds shows it here,
+    // once, whether the look-up found a payor or not.
+    if (billAfterEveryIDLookup())
+        txtTotalHospbill->setText(hospitalBill(txtIDNum->text(), txtAccountNum->text()));
+    return found;
+}
+
+bool PaymentScreen::lookUpIDBox()
+{
+    const bool billHere = !billAfterEveryIDLookup();
     switch (IDBoxPathFor(cboPaymentCode->currentText())) {
     case IDBoxPath::Deposit:
         return depositPath();
     case IDBoxPath::Inpatient:
         if (!SearchInpatient()) return false;
-        showPayorBill();
+        if (billHere) showPayorBill();
         return true;
     case IDBoxPath::Outpatient:
         if (!SearchOutpatient()) return false;
-        showPayorBill();
+        if (billHere) showPayorBill();
         return true;
     case IDBoxPath::Company:
         return companyPath();
@@ -81,7 +92,7 @@ bool PaymentScreen::depositPath()
     } else if (!SearchOutpatient()) {
         return false;
     }
-    afterDepositFound();
+    if (!billAfterEveryIDLookup()) afterDepositFound();
     return true;
 }
 
@@ -233,7 +244,8 @@ void PaymentScreen::LoadOtherInfo(const QString& idNum)
     PayorAddress = info->Address;
     PayorCompany = info->Company;
     PayorDcrDate = info->DcrDate;
-    txtCreditLimit->setText(CreditLimitText(info->CreditLimit));
+    txtCreditLimit->setText(info->CreditLimit.isNull() && nullCreditLimitEmpty() ? QString()
+                                                                                 : CreditLimitText(info->CreditLimit));
     txtAccountName->setText(info->Company);
     txtAccountNum->setText(accountBoxTakesHospNum() ? info->Hospnum : info->AccountNum);
 }

@@ -221,7 +221,11 @@ bool PaymentScreen::enterOtherSlip()
         txtTotalHospbill->setText(hospitalBill(admission, txtAccountNum->text()));
     };
     steps.prepareBillLine = [this](const QString& transCode) {
+        // Under a lump sum the account code names the line's reference: the
+        // bill line keeps the text typed in the slip box.
+        const QString typed = txtChargeSlip->text();
         txtAccountCode->setText("2");
+        txtChargeSlip->setText(typed);
         txtTransCode->setEnabled(false);
         txtTransCode->setText(transCode);
         txtGrossAmount->setEnabled(true);

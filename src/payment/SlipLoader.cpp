@@ -149,13 +149,7 @@ bool SlipLoader::LoadChargeSlip(const QString& slipNumber, const QString& lineRe
     m_slip.FromCharge = "Y";
     m_slip.Ref = slipNumber.toUpper();
 
-    int row = placeSlip(lineReference);
-    for (; !lines.Eof(); lines.MoveNext(), ++row) {
-        const double rate = m_zel && m_rules.zelChargeSlipRate ? lines.Fields("SeniorRate").Number() : 0;
-        writeRow(row, lines, false, rate);
-        m_slip.Amount += lines.Fields("Amount").Money();
-    }
-    lines.Close();
+    writeRows(placeSlip(lineReference), lines, false, [&] { m_slip.Amount += lines.Fields("Amount").Money(); });
     return true;
 }
 
@@ -186,12 +180,7 @@ bool SlipLoader::LoadAssessment(const QString& slipNumber, const QString& lineRe
     m_slip.Amount = {};
     m_slip.FromCharge.clear();
     m_slip.Ref = slipNumber.toUpper();
-    // One senior rate for the whole assessment: its first line's.
-    const double rate = m_zel ? lines.Fields("SeniorRate").Number() : 0;
-
-    int row = placeSlip(lineReference);
-    for (; !lines.Eof(); lines.MoveNext(), ++row) {
-        writeRow(row, lines, true, rate);
+    writeRows(placeSlip(lineReference), lines, true, [&] {
         if (!m_zel) {
             m_slip.Amount += lines.Fields("Amount").Money();
             if (m_rules.assessmentExtras) {
@@ -205,6 +194,7 @@ bool SlipLoader::LoadAssessment(const QString& slipNumber, const QString& lineRe
             m_slip.Amount = lines.Fields("PackageAmount").Money();
             m_packageLoaded = true;
         }
+        if (!m_rules.pharmacyValues) return;
         if (text("RevenueID").left(2) == "PH") {
             m_slip.PharmaDiscount = lines.Fields("Discount").Number();
             m_slip.DiscountName = text("DiscountName");
@@ -214,9 +204,29 @@ bool SlipLoader::LoadAssessment(const QString& slipNumber, const QString& lineRe
             m_slip.DiscountName.clear();
             m_slip.DiscountType = 0;
         }
+    });
+    return true;
+}
+
+void SlipLoader::writeRows(int row, db::Recordset& lines, bool assessment, const std::function<void()>& eachRow)
+{
+    // One senior rate for a whole ZEL assessment (its first line's); a ZEL
+    // charge slip's lines each take their own.
+    const double assessmentRate = m_zel && assessment ? lines.Fields("SeniorRate").Number() : 0;
+    try {
+        for (; !lines.Eof(); lines.MoveNext(), ++row) {
+            const double rate = assessment ? assessmentRate
+                                : m_zel && m_rules.zelChargeSlipRate ? lines.Fields("SeniorRate").Number()
+                                                                     : 0;
+            writeRow(row, lines, assessment, rate);
+            eachRow();
+        }
+    } catch (...) {
+        // Half a slip on the item grid would be paid as if it were whole.
+        RemoveSlipItems(m_items, m_slip.Ref);
+        throw;
     }
     lines.Close();
-    return true;
 }
 
 SlipLoad ChargeSlipOutcome(bool loaded, const SlipLoader& loader)

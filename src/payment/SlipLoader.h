@@ -79,6 +79,9 @@ struct LoaderRules
     // An assessment brings its checker, card and manual gross and discount
     // (item columns 25 to 30 and the slip's sums); false leaves them empty.
     bool assessmentExtras = true;
+    // A pharmacy assessment brings its discount, class and percent; false
+    // leaves them empty.
+    bool pharmacyValues = true;
 };
 
 class SlipLoader
@@ -105,6 +108,9 @@ public:
 
 private:
     int placeSlip(const QString& lineReference);
+    // Writes the rows from `row` on; a read failing part-way takes out the
+    // rows of the slip written so far before the failure goes on.
+    void writeRows(int row, db::Recordset& lines, bool assessment, const std::function<void()>& eachRow);
     void writeRow(int row, const db::Recordset& line, bool assessment, double seniorRate);
 
     db::Connection& m_connection;

@@ -26,13 +26,7 @@ public:
     // failure, which has been reported; the screen is then not to be shown.
     bool Load();
 
-    // A slip's items into the item grid, for the current line.  A charge
-    // slip refused by its status (told to the cashier) or that could not be
-    // read (reported) is Refused; one not on file has NoItems.  The header
-    // values are then in LoadedValues().
-    SlipLoad LoadChargeSlip(const QString& slipNumber) override;
-    // False when the assessment has no items or could not be read.
-    bool LoadAssessment(const QString& slipNumber) override;
+    // The header values of the slip loaded last.
     const LoadedSlip& LoadedValues() const { return m_slip; }
 
     // ---------------------------------------------------------------- slips and payor
@@ -41,24 +35,11 @@ public:
     // (frmManualOREntryPayor.cpp).
 
 protected:
+    // The item code closes with the other line boxes.
     void linesDone() override;
     // "." numbers a manual slip after its row.
     std::optional<bool> ownSlipText(const QString& slip) override;
     bool payorBoxTriesSlip() override;
-    // The "MD" line: one doctor's fee picked from the patient's list.
-    FeeOutcome takeFee() override;
-
-private:
-    void bindSlipAndPayor();
-    // The slip and payor boxes that check what they hold when left.
-    bool checksSlipOrPayor(const QObject* watched) const;
-    // False when `field` is none of them; `accepted` false keeps the focus.
-    bool validateSlipOrPayor(QWidget* field, bool& accepted);
-    void slipOrPayorLeft(QWidget* field);
-    void slipOrPayorFocusIn(QObject* watched);
-    // True when the key was theirs and goes no further.
-    bool slipOrPayorKey(QObject* watched, const QKeyEvent* key);
-    void accountCodeChanged();
     // ---------------------------------------------------------------- end of slips and payor
 
 protected:
@@ -79,11 +60,6 @@ private:
     // Line amounts and the modes of payment.
     void bindAmountBoxes();
 
-    // A slip loads by the shared rules, but a ZEL charge slip keeps the 20%
-    // senior rule, a ZEL package is paid at its items' sum and no checker,
-    // card or manual amounts come with an assessment.
-    bool loadSlip(const std::function<bool(SlipLoader&, const QString& lineReference)>& load);
-
     // ---------------------------------------------------------------- line codes and line buttons
     // The transaction-code, item-code and particulars boxes and the line
     // buttons (frmManualOREntryLines.cpp) are the payment screen's, under
@@ -101,15 +77,14 @@ protected:
     // emptied under every code.
     LineClearing lineClearing() const override { return {.codesOpen = false, .slipBoxAlwaysEmptied = true}; }
 
+    // A company payment's code: "HB" a hospital-bill line, "MD" a doctor's
+    // fee of the patient.
+    bool validateTransCodeBox() override;
+
 private:
     void bindLineCodes();
-    bool validateTransCode();
-    // "HB" a hospital-bill line, "MD" a doctor's fee of the patient.
     bool validateCompanyTransCode();
     bool enterCompanyFee();
-    // The check of a line-code box being left (`accepted` false keeps the
-    // focus there); false when `field` is none of them.
-    bool validateLineCode(QWidget* field, bool& accepted);
     // ---------------------------------------------------------------- end of line codes and line buttons
 
     // ---------------------------------------------------------------- the Save

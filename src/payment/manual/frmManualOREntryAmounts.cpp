@@ -1,6 +1,6 @@
 // The money of a manual receipt beyond what the payment screens share: the
-// slips it loads, the temporary receipts applied to it, and where the focus
-// goes in the modes of payment.
+// temporary receipts applied to it, and where the focus goes in the modes of
+// payment.
 #include "frmManualOREntry.h"
 
 #include "payment/Grids.h"
@@ -34,42 +34,6 @@ void frmManualOREntry::bindAmountBoxes()
     bindMoneyBoxes();
     connect(txtTRAmount, &QLineEdit::textChanged, this, &frmManualOREntry::trAmountChanged);
     connect(cmdSearch, &QPushButton::clicked, this, &frmManualOREntry::cmdSearch_Click);
-}
-
-// ---------------------------------------------------------------- slips
-
-bool frmManualOREntry::loadSlip(const std::function<bool(SlipLoader&, const QString& lineReference)>& load)
-{
-    // Each load starts from nothing: a failed read leaves no earlier slip's
-    // values (its discount class above all) behind.
-    m_slip.ClearLoaded();
-    SlipLoader loader(*session::Working().DBConnection, m_items, m_slip, session::Working().ClientName,
-                      {.zelChargeSlipRate = false, .zelPackageAmount = false, .assessmentExtras = false});
-    bool loaded = false;
-    serverStep([&] { loaded = load(loader, m_slips.TextMatrix(m_currentLine, SlipCol::Reference)); });
-    return loaded;
-}
-
-SlipLoad frmManualOREntry::LoadChargeSlip(const QString& slipNumber)
-{
-    // A read that failed was reported: the check of the number ends there,
-    // it is not offered as a manual slip.
-    SlipLoad outcome = SlipLoad::Refused;
-    loadSlip([&](SlipLoader& loader, const QString& lineReference) {
-        const bool loaded = loader.LoadChargeSlip(slipNumber, lineReference, [](const SlipMessage& m) {
-            ui::MsgBox(m.text, ui::Buttons::OKOnly, m.icon);
-        });
-        outcome = ChargeSlipOutcome(loaded, loader);
-        return loaded;
-    });
-    return outcome;
-}
-
-bool frmManualOREntry::LoadAssessment(const QString& slipNumber)
-{
-    return loadSlip([&](SlipLoader& loader, const QString& lineReference) {
-        return loader.LoadAssessment(slipNumber, lineReference);
-    });
 }
 
 // ---------------------------------------------------------------- events

@@ -27,21 +27,10 @@ void frmManualOREntry::bindLineCodes()
     connectLineButtons();
 }
 
-bool frmManualOREntry::validateLineCode(QWidget* field, bool& accepted)
-{
-    if (field == txtTransCode) accepted = validateTransCode();
-    else if (field == txtItemCode) accepted = validateItemCode();
-    else if (field == txtParticulars) accepted = validateParticulars();
-    else return false;
-    return true;
-}
-
-bool frmManualOREntry::validateTransCode()
+bool frmManualOREntry::validateTransCodeBox()
 {
     if (paymentCode().startsWith("CO")) return validateCompanyTransCode();
-    if (!findRevenue()) return false;
-    enterRevenue(m_currentLine);
-    return true;
+    return PaymentScreen::validateTransCodeBox();
 }
 
 bool frmManualOREntry::validateCompanyTransCode()

@@ -1,6 +1,7 @@
 #include "frmTemporaryReceipt.h"
 
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -14,6 +15,7 @@ frmTemporaryReceipt::frmTemporaryReceipt(QWidget* parent)
     buildEntryScreen("PR Number", false, nullptr);
     bindMoneyBoxes();
     connectLineButtons();
+    bindSlipAndPayor();
     // The form sees every key before its fields (the payment-code letters)
     // and checks the fields that validate when left.
     takeKeysFirst();
@@ -45,14 +47,16 @@ bool frmTemporaryReceipt::validatesWhenLeft(QObject* watched) const
 {
     const std::initializer_list<const QObject*> fields{
         txtRefNum,      cboPaymentCode, txtPercent,    txtTotalDiscount, txtGrossAmount,
-        txtTotalAmount, txtCheckAmount, txtCardAmount, txtCashAmount,    txtCashTendered};
-    return std::find(fields.begin(), fields.end(), watched) != fields.end();
+        txtTotalAmount, txtCheckAmount, txtCardAmount, txtCashAmount,    txtCashTendered,
+        txtTransCode,   txtItemCode,    txtParticulars};
+    return std::find(fields.begin(), fields.end(), watched) != fields.end() || checksSlipOrPayor(watched);
 }
 
 // The cash amount is not checked here: it only sets the total payment (a
 // text that is no number counts 0).
 bool frmTemporaryReceipt::validateField(QWidget* field, bool& accepted)
 {
+    if (validateLineCode(field, accepted) || validateSlipOrPayor(field, accepted)) return true;
     if (field != txtCashAmount) return validateAmountField(field, accepted);
     ComputeNetAmount();
     accepted = true;
@@ -63,12 +67,36 @@ bool frmTemporaryReceipt::validateField(QWidget* field, bool& accepted)
 // amount; each is entered with its whole text selected.
 void frmTemporaryReceipt::fieldFocusIn(QObject* watched)
 {
+    lineCodeFocusIn(watched);
+    slipOrPayorFocusIn(watched);
     if (watched == txtCashAmount) {
         if (txtCashAmount->text().isEmpty()) txtCashAmount->setText(txtTotalAmount->text());
         QTimer::singleShot(0, txtCashAmount, [this] { txtCashAmount->selectAll(); });
     } else if (watched == txtCashTendered) {
         proposeCashTendered();
     }
+}
+
+void frmTemporaryReceipt::fieldLeft(QWidget* field)
+{
+    slipOrPayorLeft(field);
+}
+
+bool frmTemporaryReceipt::fieldKey(QObject* watched, const QKeyEvent* key)
+{
+    return slipOrPayorKey(watched, key);
+}
+
+bool frmTemporaryReceipt::payorBoxTriesSlip()
+{
+    return cboPaymentCode->currentText().startsWith('C');
+}
+
+LoaderRules frmTemporaryReceipt::loaderRules() const
+{
+    LoaderRules rules = PaymentScreen::loaderRules();
+    rules.pharmacyValues = false;
+    return rules;
 }
 
 } // namespace payment::temporary

@@ -44,17 +44,18 @@ protected:
     bool validateField(QWidget* field, bool& accepted) override;
     void fieldFocusIn(QObject* watched) override;
 
-    // The slip box and the payor's look-ups bring nothing in on this screen
-    // (its slip loading and look-ups are not built): no slip is found, the
-    // payor box is only a name, no fee is taken.
-public:
-    SlipLoad LoadChargeSlip(const QString&) override { return SlipLoad::NoItems; }
-    bool LoadAssessment(const QString&) override { return false; }
+    void fieldLeft(QWidget* field) override;
+    bool fieldKey(QObject* watched, const QKeyEvent* key) override;
 
-protected:
-    bool payorBoxTriesSlip() override { return false; }
-    void linesDone() override {}
-    FeeOutcome takeFee() override { return FeeOutcome::NoneTaken; }
+    // The slip box, the payor's look-ups, the line codes and the slip
+    // loaders are the payment screen's; what is this screen's own: under
+    // CASH TRANS the payor's text is tried as a slip, the bill of what the
+    // ID box holds is shown after every look-up, a Null credit limit shows
+    // nothing, and a slip brings no pharmacy discount.
+    bool payorBoxTriesSlip() override;
+    bool billAfterEveryIDLookup() const override { return true; }
+    bool nullCreditLimitEmpty() const override { return true; }
+    LoaderRules loaderRules() const override;
 };
 
 } // namespace payment::temporary

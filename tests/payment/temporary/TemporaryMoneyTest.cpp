@@ -55,11 +55,12 @@ protected:
         session::ResetWorkingValues();
     }
 
-    // Opened with the payment code of this list entry confirmed.
+    // Opened with the payment code of this list entry chosen; the focus
+    // stays in the list, so no payor look-up runs.
     void openWithCode(int entry)
     {
         ASSERT_NO_FATAL_FAILURE(open());
-        chooseCode(entry);
+        pickCode(entry);
     }
     // Line 1 as a loaded slip "AS1" of this amount with these items.
     void loadedLine(const QString& amount, const std::vector<Item>& items)
