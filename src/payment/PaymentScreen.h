@@ -268,6 +268,9 @@ protected:
     // patient's list and read by mode '2', with the question whether its
     // tax is already withheld.
     virtual FeeOutcome takeFee();
+    // The status-bar hint of the slip box for the payment type code; nothing
+    // leaves the status bar as it is.
+    virtual std::optional<QString> slipBoxHint(const QString& code) const;
 
     // The slip and payor boxes wired as the manual and temporary screens
     // have them (SlipPayorEvents.cpp): the boxes that check what they hold

@@ -29,13 +29,17 @@ namespace payment {
 
 // ---------------------------------------------------------------- the box
 
+std::optional<QString> PaymentScreen::slipBoxHint(const QString& code) const
+{
+    if (code == "IN" || code == "OP") return QString("HB = HOSPITAL BILL | MD = DOCTORS PAYMENT");
+    if (code == "CA") return QString("Press F1 to Load Cash Assessments.");
+    if (code == "CO") return QString("Type Admission # or Last Name then Press ENTER key.");
+    return QString();
+}
+
 void PaymentScreen::slipFocusIn()
 {
-    const QString& code = session::Working().PaymentTypeCode;
-    if (code == "IN" || code == "OP") setStatus("HB = HOSPITAL BILL | MD = DOCTORS PAYMENT");
-    else if (code == "CA") setStatus("Press F1 to Load Cash Assessments.");
-    else if (code == "CO") setStatus("Type Admission # or Last Name then Press ENTER key.");
-    else setStatus(QString());
+    if (const std::optional<QString> hint = slipBoxHint(session::Working().PaymentTypeCode)) setStatus(*hint);
 }
 
 void PaymentScreen::slipF1()

@@ -43,6 +43,13 @@ protected:
     bool validatesWhenLeft(QObject* watched) const override;
     bool validateField(QWidget* field, bool& accepted) override;
     void fieldFocusIn(QObject* watched) override;
+    // Only the bill codes have a slip-box hint; under the others the status
+    // bar keeps what it shows.
+    std::optional<QString> slipBoxHint(const QString& code) const override
+    {
+        if (code == "I" || code == "O") return QString("HB = HOSPITAL BILL | MD = DOCTORS PAYMENT");
+        return std::nullopt;
+    }
 
     void fieldLeft(QWidget* field) override;
     bool fieldKey(QObject* watched, const QKeyEvent* key) override;

@@ -275,3 +275,27 @@ TEST_F(TemporarySlips, PastedNumbersAreSentSafely)
         EXPECT_FALSE(boxes.last().text.startsWith("The server could not answer:"));
     }
 }
+
+// The slip box's hint: the bill codes name HB and MD; under the other codes
+// the status bar keeps what it showed.
+TEST_F(TemporarySlips, TheSlipBoxHintsOnlyUnderTheBillCodes)
+{
+    const struct { Code code; bool hint; } cases[] = {
+        {Inpatient, true}, {Outpatient, true}, {Cash, false}, {Deposit, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.code));
+        // A fresh screen each time: leaving the empty slip box of the
+        // previous case would be refused.
+        screen.reset();
+        ASSERT_NO_FATAL_FAILURE(openScreen());
+        code(c.code);
+        box("txtCheckNum")->setFocus();
+        settle();
+        const QString before = screen->StatusText();
+        box("txtChargeSlip")->setEnabled(true);
+        box("txtChargeSlip")->setFocus();
+        settle();
+        EXPECT_EQ(screen->StatusText(), c.hint ? QString("HB = HOSPITAL BILL | MD = DOCTORS PAYMENT") : before);
+    }
+}
