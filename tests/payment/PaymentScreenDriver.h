@@ -171,6 +171,16 @@ protected:
         field<QPlainTextEdit>("txtParticulars")->setFocus();
         settle();
     }
+    // Back in the screen after a pick list, which took the window's focus.
+    void backFromList()
+    {
+        screen->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
+        settle();
+    }
+    QString slip(int line, int col) const { return screen->Slips().TextMatrix(line, col); }
+    QString item(int row, int col) const { return screen->Items().TextMatrix(row, col); }
+    QString particulars() const { return field<QPlainTextEdit>("txtParticulars")->toPlainText(); }
     bool focusIn(const char* name) const
     {
         QWidget* w = field(name);

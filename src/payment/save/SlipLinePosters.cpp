@@ -146,6 +146,24 @@ PaymentDiscountValues paymentLine(const SlipLine& l, const QString& receiptNumbe
     return v;
 }
 
+// The payment line of one item of a walk-in's assessment or package: its
+// gross amount paid in cash, its net as the discount column holds it.
+PaymentDiscountValues itemPaymentLine(const SlipLine& l, const SlipItem& i, const QString& receiptNumber)
+{
+    PaymentDiscountValues v = paymentLine(l, receiptNumber);
+    v.amount = i.gross.toDouble();
+    v.lineKind = i.isFee() ? "P" : "D";
+    v.payorIDNum = "CASH";
+    v.transactionCode = i.revenue;
+    v.itemID = i.itemCode;
+    v.quantity = i.quantity;
+    v.discountCode = l.discountCode;
+    v.discount = i.net;
+    v.patientIDNum = l.idNum;
+    v.lineAttribute = l.withholdingTax;
+    return v;
+}
+
 void post(ReceiptSave& save, const PaymentDiscountValues& v)
 {
     save.Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(v));
@@ -339,18 +357,8 @@ void SaveAssessmentLine(ReceiptSave& save, int row, const QString& receiptNumber
         const SlipItem i = readItem(save.Items(), r, discounted);
         postCommunication(save, l, i, receiptNumber);
 
-        PaymentDiscountValues payment = paymentLine(l, receiptNumber);
-        payment.amount = i.gross.toDouble();
-        payment.lineKind = i.isFee() ? "P" : "D";
+        PaymentDiscountValues payment = itemPaymentLine(l, i, receiptNumber);
         if (!manual) payment.source = i.hospNum;
-        payment.payorIDNum = "CASH";
-        payment.transactionCode = i.revenue;
-        payment.itemID = i.itemCode;
-        payment.quantity = i.quantity;
-        payment.discountCode = l.discountCode;
-        payment.discount = i.net;
-        payment.patientIDNum = l.idNum;
-        payment.lineAttribute = l.withholdingTax;
         post(save, payment);
 
         // Each statement is checked on its own: a message the payment line
@@ -431,18 +439,8 @@ void SavePackageLine(ReceiptSave& save, int row, const QString& receiptNumber)
         postCommunication(save, l, i, receiptNumber);
 
         if (i.gross != db::Currency()) {
-            PaymentDiscountValues v = paymentLine(l, receiptNumber);
-            v.amount = i.gross.toDouble();
-            v.lineKind = i.isFee() ? "P" : "D";
-            v.payorIDNum = "CASH";
-            v.transactionCode = i.revenue;
-            v.itemID = i.itemCode;
-            v.quantity = i.quantity;
-            v.discountCode = l.discountCode;
-            v.discount = i.net;
+            PaymentDiscountValues v = itemPaymentLine(l, i, receiptNumber);
             v.spare23 = l.packageCode;
-            v.patientIDNum = l.idNum;
-            v.lineAttribute = l.withholdingTax;
             post(save, v);
         }
 

@@ -64,7 +64,6 @@ protected:
     }
 
     QString cell(int line, int col) const { return screen->Slips().TextMatrix(line, col); }
-    QString particulars() const { return field<QPlainTextEdit>("txtParticulars")->toPlainText(); }
     QString total() const { return box("txtTotalAmount")->text(); }
 
     // The current line as a manual slip the cashier accepted: its number in

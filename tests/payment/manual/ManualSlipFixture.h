@@ -80,21 +80,6 @@ protected:
         paymenttest::TypeAndLeave(edit, text, box("txtCheckNum"));
         return !QTest::qWaitFor([edit] { return edit->hasFocus(); }, 100);
     }
-    // Back in the screen after a pick list, which took the window's focus.
-    void backFromList()
-    {
-        screen->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
-        settle();
-    }
-    bool focusIn(const char* name) const
-    {
-        QWidget* w = field(name);
-        return QTest::qWaitFor([w] { return w->hasFocus(); }, 500);
-    }
-    QString slip(int line, int col) const { return screen->Slips().TextMatrix(line, col); }
-    QString item(int row, int col) const { return screen->Items().TextMatrix(row, col); }
-    QString particulars() const { return field<QPlainTextEdit>("txtParticulars")->toPlainText(); }
     size_t shownCount() const { return boxes.shown().size(); }
     QStringList shownSince(size_t before) const { return boxes.texts().mid(int(before)); }
 

@@ -73,20 +73,6 @@ protected:
         paymenttest::TypeAndLeave(edit, text, box("txtCheckNum"));
         return !QTest::qWaitFor([edit] { return edit->hasFocus(); }, 100);
     }
-    // Back in the screen after a pick list, which took the window's focus.
-    void backFromList()
-    {
-        screen->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
-        settle();
-    }
-    bool focusIn(const char* name) const
-    {
-        QWidget* w = field(name);
-        return QTest::qWaitFor([w] { return w->hasFocus(); }, 500);
-    }
-    QString slip(int line, int col) const { return screen->Slips().TextMatrix(line, col); }
-    QString item(int row, int col) const { return screen->Items().TextMatrix(row, col); }
     // How many item rows carry this slip reference.
     int itemsOf(const QString& reference) const
     {
@@ -94,7 +80,6 @@ protected:
         for (int r = 1; r < screen->Items().Rows(); ++r) n += item(r, ItemCol::SlipRef) == reference;
         return n;
     }
-    QString particulars() const { return field<QPlainTextEdit>("txtParticulars")->toPlainText(); }
     size_t shownCount() const { return boxes.shown().size(); }
     QStringList shownSince(size_t before) const { return boxes.texts().mid(int(before)); }
 
