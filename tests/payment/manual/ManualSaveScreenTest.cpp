@@ -289,3 +289,31 @@ TEST_F(ManualSaveScreen, AnAdmissionWarningKeepsTheEntryAndStoresNothing)
 }
 
 } // namespace
+
+// A tired cashier types a tender the box refuses and clicks Save without
+// leaving it: the box's check runs first, nothing is sent, the counter stays.
+TEST_F(ManualSaveScreen, SaveWithARefusedTenderStillInItsBoxStoresNothing)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    enterPayor("O'NEIL, ANA");
+    enterTypedLine();
+    type("txtCashAmount", "400");
+    QLineEdit* tender = box("txtCashTendered");
+    tender->setFocus();
+    settle();
+    tender->clear();
+    QTest::keyClicks(tender, "4OO");
+    testsupport::Recorder rec;
+    {
+        printingtest::ModalCloser closer;
+        QTest::mouseClick(field<QPushButton>("cmdSave"), Qt::LeftButton);
+        settle();
+        EXPECT_EQ(closer.closed, 0);
+    }
+    EXPECT_TRUE(rec.matching(QRegularExpression("^BEGIN TRANSACTION$")).isEmpty());
+    EXPECT_FALSE(boxes.texts().isEmpty());
+    EXPECT_EQ(boxes.texts().first(), "Invalid entry for Cash Tendered.") << boxes.texts().join("|").toStdString();
+    EXPECT_EQ(server.count("select * from billing..tbCashORMaster where RefNum = 'OR00801I'"), 0);
+    EXPECT_EQ(session::Working().ManualORNumber, 801);
+    EXPECT_EQ(box("txtRefNum")->text(), "OR00801I");
+}
