@@ -358,6 +358,14 @@ TEST_F(RefundForms, CopiesAndRangesThatCannotBePrintedDirectly)
         ModalDriver driver;
         driver.on("frmReportRefundByVoucherNo", [](QWidget& d) {
             EXPECT_EQ(ModalDriver::field(d, "txtStartNumber")->text(), "RF1");
+            // Enter moves from box to box; what is typed keeps its case.
+            QLineEdit* start = ModalDriver::field(d, "txtStartNumber");
+            start->setFocus();
+            QTest::keyClick(start, Qt::Key_Return);
+            EXPECT_TRUE(ModalDriver::field(d, "txtEndNumber")->hasFocus());
+            QTest::keyClicks(ModalDriver::field(d, "txtEndNumber"), "x");
+            EXPECT_EQ(ModalDriver::field(d, "txtEndNumber")->text(), "x");
+            ModalDriver::field(d, "txtEndNumber")->setText("RF1");
             d.findChild<QCheckBox*>("chkDirectPrint")->setChecked(true);
             ModalDriver::click(d, "cmdView");
         });
