@@ -165,7 +165,7 @@ frmBuildDV::frmBuildDV(QWidget* parent) : QWidget(parent, Qt::Tool)
     setProperty(ui::EntryBehaviour::KeysOnlyProperty, true);
     ui::EntryBehaviour::install(this);
 
-    resize(660, 420);
+    resize(780, 420);
     if (const QScreen* screen = this->screen()) move(screen->availableGeometry().center() - rect().center());
 
     LoadDoctorList();
