@@ -1,5 +1,6 @@
 #include "RegisterScreens.h"
 
+#include "frmBuildDV.h"
 #include "frmDoctorsRefund.h"
 #include "frmUpdateNextVoucherNo.h"
 
@@ -10,6 +11,7 @@ namespace doctors {
 void RegisterScreens()
 {
     session::Screens::registerFactory("frmDoctorsRefund", [] { return new frmDoctorsRefund; });
+    session::Screens::registerFactory("frmBuildDV", [] { return new frmBuildDV; });
     session::Screens::registerFactory("frmUpdateNextVoucherNo", [] { return new frmUpdateNextVoucherNo; });
 }
 

@@ -1,6 +1,8 @@
 #include "frmDoctorsRefund.h"
 
 #include "BankCopy.h"
+#include "RefundDialogs.h"
+#include "RefundForms.h"
 #include "RefundNumbering.h"
 #include "frmRecallVoucherNo.h"
 
@@ -324,6 +326,10 @@ QWidget* frmDoctorsRefund::buildProcessed()
     });
     connect(tab->findChild<QPushButton*>("cmdDetails"), &QPushButton::clicked, this, &frmDoctorsRefund::ShowDetails);
     connect(cmdDoctor2, &QPushButton::clicked, this, &frmDoctorsRefund::browseDoctor2);
+    connect(tab->findChild<QPushButton*>("cmdPrint"), &QPushButton::clicked, this,
+            [this] { PrintSelectedVoucher(false); });
+    connect(tab->findChild<QPushButton*>("cmdPrintAll"), &QPushButton::clicked, this,
+            [this] { PrintSelectedVoucher(true); });
     connect(tab->findChild<QPushButton*>("cmBankCopy"), &QPushButton::clicked, this, &frmDoctorsRefund::BankCopy);
     connect(tab->findChild<QPushButton*>("cmdRecall"), &QPushButton::clicked, this,
             [this] { changeVoucherRange("Recall Voucher Number", "Recall", true); });
@@ -407,9 +413,12 @@ void frmDoctorsRefund::buildMenus()
     bar->addMenu("&Edit")->setObjectName("mnuEdit");
     QMenu* reports = bar->addMenu("&Reports");
     reports->setObjectName("mnuReports");
-    action(reports, "mnuPrintRefundForm", "Print &Doctors Refund Form");
-    action(reports, "mnuPrintRefundSummary", "Print Refund &Summary");
-    action(reports, "mnuPrintRefundSummaryBank", "Print Refund Summary - to Bank");
+    connect(action(reports, "mnuPrintRefundForm", "Print &Doctors Refund Form"), &QAction::triggered, this,
+            &frmDoctorsRefund::PrintRefundForms);
+    connect(action(reports, "mnuPrintRefundSummary", "Print Refund &Summary"), &QAction::triggered, this,
+            [this] { PrintRefundSummary("DoctorsRefundSummary.rpt", "V"); });
+    connect(action(reports, "mnuPrintRefundSummaryBank", "Print Refund Summary - to Bank"), &QAction::triggered,
+            this, [this] { PrintRefundSummary("DoctorsRefundSummaryToBank.rpt", "D"); });
     bar->addMenu("&Help")->setObjectName("mnuHelp");
 
     m_popMenu = new QMenu("Popup Menu", this);
@@ -421,8 +430,10 @@ void frmDoctorsRefund::buildMenus()
             [this] { tagAll(QString()); });
     m_popMenu2 = new QMenu("Popup Menu2", this);
     m_popMenu2->setObjectName("popMenu2");
-    action(m_popMenu2, "mnuPop2Print", "Print ");
-    action(m_popMenu2, "mnuPop2PrintAll", "Print All");
+    connect(action(m_popMenu2, "mnuPop2Print", "Print "), &QAction::triggered, this,
+            [this] { PrintSelectedVoucher(false); });
+    connect(action(m_popMenu2, "mnuPop2PrintAll", "Print All"), &QAction::triggered, this,
+            [this] { PrintSelectedVoucher(true); });
     m_popMenu2->addSeparator();
     connect(action(m_popMenu2, "mnuPop2Release", "Release"), &QAction::triggered, this,
             [this] { changeVoucherRange("Release Refund Voucher", "Release", true); });
@@ -813,6 +824,88 @@ void frmDoctorsRefund::BankCopy()
                                  {runDate});
         }
         printing::ShowReport(false, "Payroll for Doctors Report", false, false);
+    });
+}
+
+// ---------------------------------------------------------------- refund forms and summaries
+
+void frmDoctorsRefund::PrintRefundForms()
+{
+    m_reportFolder = session::Working().ReportPath;
+    try {
+        m_startNumber = m_endNumber = "RF" + GetNextVoucherNo(*session::Working().DBConnection);
+    } catch (const db::DbException& e) {
+        ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical, "Warning");
+        return;
+    }
+    selection::SelectionDialog& dialog = frmReportRefundByVoucherNo();
+    showVoucherRange(dialog);
+    printForms(dialog.Text("StartNumber"), dialog.Text("EndNumber"), QString(), dialog.Text("CaseType"),
+               dialog.Flag("PrintDirect"), short(dialog.Text("NoOfCopies").toInt()));
+}
+
+void frmDoctorsRefund::PrintSelectedVoucher(bool all)
+{
+    m_reportFolder = session::Working().ReportPath;
+    const int row = selectedVoucherRow();
+    const bool dataRow = row >= 1 && row < m_vouchers.Rows();
+    const QString number = dataRow ? m_vouchers.TextMatrix(row, VoucherCol::VoucherNo) : QString();
+    if (!all) {
+        // One voucher previewed, in the layout its patient class begins with.
+        printForms(number, number, dataRow ? m_vouchers.TextMatrix(row, VoucherCol::ItemID) : QString(),
+                   dataRow ? m_vouchers.TextMatrix(row, VoucherCol::PatientClass).left(1) : QString(), false, 0);
+        return;
+    }
+    m_startNumber = m_endNumber = number;
+    selection::SelectionDialog& dialog = frmReportRefundByVoucherNo();
+    showVoucherRange(dialog);
+    printForms(dialog.Text("StartNumber"), dialog.Text("EndNumber"), m_txtDoctorID2->text(),
+               dialog.Text("CaseType"), dialog.Flag("PrintDirect"), short(dialog.Text("NoOfCopies").toInt()));
+}
+
+void frmDoctorsRefund::showVoucherRange(selection::SelectionDialog& dialog)
+{
+    // Both boxes open on the range's last number.
+    for (const char* box : {"txtStartNumber", "txtEndNumber"})
+        static_cast<QLineEdit*>(dialog.Control(box))->setText(m_endNumber);
+    dialog.Show(this);
+}
+
+void frmDoctorsRefund::printForms(const QString& start, const QString& end, const QString& doctor,
+                                  const QString& caseLetter, bool direct, short copies)
+{
+    if (start.isEmpty() || end.isEmpty()) return;
+    if (direct && !DirectPrintRange(start, end)) {
+        ui::MsgBox(DirectPrintRangeRefused(), ui::Buttons::OKOnly, ui::Icon::Exclamation, "Print Doctors Refund Form");
+        return;
+    }
+    printing::RunReportLauncher([&] {
+        if (direct) {
+            WaitCursor busy;
+            PrintRefundFormsDirect(m_reportFolder, start, end, doctor, caseLetter, copies);
+            return;
+        }
+        ShowRefundForm(m_reportFolder, start, end, doctor, caseLetter);
+        printing::ShowReport(false, RefundFormCaption(caseLetter), false, true);
+    });
+}
+
+void frmDoctorsRefund::PrintRefundSummary(const QString& reportFile, const QString& listing)
+{
+    m_reportFolder = session::Working().ReportPath;
+    selection::SelectionDialog& dialog = frmReportDateRefundSummary();
+    dialog.Show(this);
+    const QString start = dialog.StartDate();
+    const QString end = dialog.EndDate();
+    if (start.isEmpty() || end.isEmpty()) return;
+    QVariantList values;
+    for (const QString& value : RefundSummaryValues(start, end, dialog.Text("CaseType"), listing)) values << value;
+    printing::RunReportLauncher([&] {
+        {
+            WaitCursor busy;
+            printing::OpenReport("Billing", QDir(m_reportFolder).filePath(reportFile), values);
+        }
+        printing::ShowReport(false, "Doctors Refund Summary", false, false);
     });
 }
 

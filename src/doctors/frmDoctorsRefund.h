@@ -24,6 +24,10 @@ namespace controls {
 class FlexGrid;
 }
 
+namespace selection {
+class SelectionDialog;
+}
+
 namespace doctors {
 
 class frmDoctorsRefund : public QWidget
@@ -55,6 +59,14 @@ public:
     bool CheckEndDate2();
     // The doctors' payroll of a chosen range stored for the bank and shown.
     void BankCopy();
+
+    // The refund forms of a range asked for, starting at the last number used.
+    void PrintRefundForms();
+    // The selected voucher's form previewed, or (all) a range asked for
+    // starting at the selected voucher, with the doctor filter's text.
+    void PrintSelectedVoucher(bool all);
+    // A summary of a date range and case asked for, in a modeless viewer.
+    void PrintRefundSummary(const QString& reportFile, const QString& listing);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -93,6 +105,12 @@ private:
     // Recall, release or re-dating of a range starting at the selected
     // voucher (`fromSelection`) or at StartNumber as set.
     void changeVoucherRange(const QString& caption, const QString& okCaption, bool fromSelection);
+    // The voucher-range dialog, both number boxes showing EndNumber.
+    void showVoucherRange(selection::SelectionDialog& dialog);
+    // Previews the forms of a range in the modal viewer, or prints them
+    // directly when the range is one direct printing may walk.
+    void printForms(const QString& start, const QString& end, const QString& doctor, const QString& caseLetter,
+                    bool direct, short copies);
 
     TextGrid m_pending{1};
     TextGrid m_vouchers{1};

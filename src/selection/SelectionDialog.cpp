@@ -36,6 +36,8 @@ bool SelectionDialog::Show(QWidget* owner)
 
 void SelectionDialog::view()
 {
+    for (const PartPtr& part : design_.parts)
+        if (!part->allowsView(*form_)) return;
     for (const PartPtr& part : design_.parts) part->view(*form_, results_);
     form_->done(QDialog::Accepted);
 }

@@ -63,7 +63,7 @@ void SelectionForm::finish(std::function<void()> view, std::function<void()> can
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
-    cmdView_ = new QPushButton("&View Report", this);
+    cmdView_ = new QPushButton(design_.viewCaption, this);
     cmdView_->setObjectName("cmdView");
     cmdCancel_ = new QPushButton("&Cancel", this);
     cmdCancel_->setObjectName("cmdCancel");

@@ -1,8 +1,8 @@
 #pragma once
 // The window of a selection dialog, built afresh from its design on every
 // load: the design's parts lay their controls out in it, in frames by name,
-// above a line and the buttons "&View Report" (cmdView) and "&Cancel"
-// (cmdCancel).
+// above a line and the buttons cmdView (captioned as the design says,
+// "&View Report" unless it says otherwise) and "&Cancel" (cmdCancel).
 
 #include "services/environment/CollectorIDCheck.h"
 

@@ -68,6 +68,7 @@ QDate defaultDate(DefaultDate from)
 {
     const session::WorkingValues& w = session::Working();
     if (from == DefaultDate::CutOffDate) return w.CutOffDate.date();
+    if (from == DefaultDate::Today) return QDate::currentDate();
     const std::optional<QDateTime> server = text::ParseDate(w.ServerDate);
     return server ? server->date() : QDate();
 }

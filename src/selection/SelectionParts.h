@@ -35,12 +35,19 @@ public:
         (void)form;
         (void)results;
     }
+    // Whether View Report may store the results and close; a part that
+    // refuses keeps the dialog open as it is.
+    virtual bool allowsView(SelectionForm& form) const
+    {
+        (void)form;
+        return true;
+    }
 };
 using PartPtr = std::shared_ptr<const Part>;
 
-// Where a default date comes from: the server's date read at start-up, or
-// the collection date.
-enum class DefaultDate { ServerDate, CutOffDate };
+// Where a default date comes from: the server's date read at start-up, the
+// collection date, or the workstation's date when the dialog loads.
+enum class DefaultDate { ServerDate, CutOffDate, Today };
 
 // A date or time picker, its label before it and the result it gives.
 struct Picker
@@ -107,6 +114,7 @@ struct SelectionDesign
 
     QString name;
     QString caption;
+    QString viewCaption = "&View Report";
     Frame frame = Frame::Picture;
     bool maximizeButton = true;  // report frame
     std::vector<PartPtr> parts;

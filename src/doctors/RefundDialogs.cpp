@@ -1,0 +1,390 @@
+#include "RefundDialogs.h"
+
+#include "lookups/clsRevenue.h"
+#include "platform/db/Error.h"
+#include "platform/text/Convert.h"
+#include "platform/ui/EntryBehaviour.h"
+#include "platform/ui/MessageBox.h"
+#include "selection/SelectionForm.h"
+#include "selection/SelectionParts.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <memory>
+
+namespace doctors {
+
+using selection::Picker;
+using selection::Results;
+using selection::SelectionForm;
+
+namespace {
+
+QString optionName(const QString& array, int index) { return array + '(' + QString::number(index) + ')'; }
+
+QLineEdit* textBox(SelectionForm& form, const QString& name)
+{
+    auto* box = new QLineEdit(&form);
+    box->setObjectName(name);
+    // Typed as the user types it: no capitals forced.
+    box->setProperty(ui::EntryBehaviour::KeepCaseProperty, true);
+    return box;
+}
+
+// Labelled text boxes in a frame; each gives its text, as typed, as a result.
+class TextBoxesPart : public selection::Part
+{
+public:
+    struct Box
+    {
+        QString name, label, result;
+    };
+    TextBoxesPart(QString frame, std::vector<Box> boxes) : frame_(std::move(frame)), boxes_(std::move(boxes)) {}
+
+    void build(SelectionForm& form) const override
+    {
+        auto* grid = new QGridLayout;
+        int line = 0;
+        for (const Box& b : boxes_) {
+            grid->addWidget(new QLabel(b.label, &form), line, 0);
+            grid->addWidget(textBox(form, b.name), line++, 1);
+        }
+        form.area(frame_).addLayout(grid);
+    }
+
+    void view(const SelectionForm& form, Results& results) const override
+    {
+        for (const Box& b : boxes_) results[b.result] = form.control<QLineEdit>(b.name)->text();
+    }
+
+private:
+    QString frame_;
+    std::vector<Box> boxes_;
+};
+
+// Option buttons "<array>(first)", "<array>(first + 1)" ... in a frame, the
+// chosen one's value given as a result.
+class ChoicePart : public selection::Part
+{
+public:
+    ChoicePart(QString frame, QString array, int first, QStringList captions, QStringList values, int chosen,
+               QString result)
+        : frame_(std::move(frame)), array_(std::move(array)), first_(first), captions_(std::move(captions)),
+          values_(std::move(values)), chosen_(chosen), result_(std::move(result))
+    {
+    }
+
+    void build(SelectionForm& form) const override
+    {
+        auto* row = new QHBoxLayout;
+        for (int i = 0; i < captions_.size(); ++i) {
+            auto* option = new QRadioButton(captions_[i], &form);
+            option->setObjectName(optionName(array_, first_ + i));
+            row->addWidget(option);
+        }
+        row->addStretch();
+        form.area(frame_).addLayout(row);
+    }
+
+    void load(SelectionForm& form) const override
+    {
+        form.control<QRadioButton>(optionName(array_, first_ + chosen_))->setChecked(true);
+    }
+
+    void view(const SelectionForm& form, Results& results) const override
+    {
+        for (int i = 0; i < captions_.size(); ++i)
+            if (form.control<QRadioButton>(optionName(array_, first_ + i))->isChecked()) results[result_] = values_[i];
+    }
+
+private:
+    QString frame_;
+    QString array_;
+    int first_;
+    QStringList captions_;
+    QStringList values_;
+    int chosen_;
+    QString result_;
+};
+
+// "Direct to Printer" and its number of copies, which only direct printing
+// reads: the copies box is open exactly while the box is ticked.
+class DirectPrintPart : public selection::Part
+{
+public:
+    void build(SelectionForm& form) const override
+    {
+        auto* direct = new QCheckBox("Direct to &Printer", &form);
+        direct->setObjectName("chkDirectPrint");
+        auto* label = new QLabel("No. of Copies:", &form);
+        label->setObjectName("LblNoOfCopies");
+        QLineEdit* copies = textBox(form, "txtNoOfCopies");
+        copies->setMaximumWidth(60);
+        auto* row = new QHBoxLayout;
+        row->addWidget(direct);
+        row->addStretch();
+        row->addWidget(label);
+        row->addWidget(copies);
+        form.area("Print Option").addLayout(row);
+        QObject::connect(direct, &QCheckBox::toggled, &form, [label, copies](bool ticked) {
+            label->setEnabled(ticked);
+            copies->setEnabled(ticked);
+        });
+    }
+
+    void load(SelectionForm& form) const override
+    {
+        form.control<QCheckBox>("chkDirectPrint")->setChecked(false);
+        form.control<QLineEdit>("txtNoOfCopies")->setText("4");
+        form.control("LblNoOfCopies")->setEnabled(false);
+        form.control("txtNoOfCopies")->setEnabled(false);
+    }
+
+    bool allowsView(SelectionForm& form) const override
+    {
+        if (!form.control<QCheckBox>("chkDirectPrint")->isChecked()) return true;
+        QLineEdit* copies = form.control<QLineEdit>("txtNoOfCopies");
+        // No copies to print: the dialog waits for a number.
+        if (text::Val(copies->text()) == 0) return false;
+        if (CopiesNumber(copies->text())) return true;
+        ui::MsgBox("The number of copies must be a whole number.", ui::Buttons::OKOnly, ui::Icon::Exclamation,
+                   form.windowTitle());
+        copies->setFocus();
+        copies->selectAll();
+        return false;
+    }
+
+    void view(const SelectionForm& form, Results& results) const override
+    {
+        results["PrintDirect"] = form.control<QCheckBox>("chkDirectPrint")->isChecked();
+        const std::optional<short> copies = CopiesNumber(form.control<QLineEdit>("txtNoOfCopies")->text());
+        results["NoOfCopies"] = QString::number(copies.value_or(0));
+    }
+};
+
+// All doctors or one, the one typed in the code box and confirmed by the
+// doctor look-up when the box is left (a doctor not found keeps the focus
+// there), its name beside it.
+class DoctorPart : public selection::Part
+{
+public:
+    void build(SelectionForm& form) const override
+    {
+        auto* all = new QRadioButton("All Doctors", &form);
+        all->setObjectName("optOptionDoctors(0)");
+        auto* one = new QRadioButton("Per Doctor", &form);
+        one->setObjectName("optOptionDoctors(1)");
+        auto* id = new QLineEdit(&form);
+        id->setObjectName("txtDoctorID");
+        id->setMaximumWidth(90);
+        auto* name = new QLineEdit(&form);
+        name->setObjectName("txtDoctorName");
+        name->setReadOnly(true);
+        name->setMinimumWidth(220);
+        auto* options = new QHBoxLayout;
+        options->addWidget(all);
+        options->addWidget(one);
+        options->addStretch();
+        auto* boxes = new QHBoxLayout;
+        boxes->addWidget(id);
+        boxes->addWidget(name);
+        form.area("Report Options").addLayout(options);
+        form.area("Report Options").addLayout(boxes);
+        auto follow = [&form, one, id, name] {
+            id->setEnabled(one->isChecked());
+            name->setEnabled(one->isChecked());
+            if (one->isChecked()) id->setFocus();
+        };
+        QObject::connect(all, &QRadioButton::clicked, &form, follow);
+        QObject::connect(one, &QRadioButton::clicked, &form, follow);
+        new LeaveCheck(id, &form);
+    }
+
+    void load(SelectionForm& form) const override
+    {
+        form.control<QRadioButton>("optOptionDoctors(0)")->setChecked(true);
+        form.control("txtDoctorID")->setEnabled(false);
+        form.control("txtDoctorName")->setEnabled(false);
+    }
+
+    bool allowsView(SelectionForm& form) const override
+    {
+        // A typed doctor not yet confirmed is looked up first.
+        auto* id = form.control<QLineEdit>("txtDoctorID");
+        if (!perDoctor(form) || id->text().isEmpty() || id->property("confirmed").toString() == id->text()) return true;
+        if (confirm(form)) return true;
+        id->setFocus();
+        return false;
+    }
+
+    void view(const SelectionForm& form, Results& results) const override
+    {
+        results["SelectedDoctor"] =
+            perDoctor(form) ? form.control<QLineEdit>("txtDoctorID")->text().trimmed() : QString();
+    }
+
+private:
+    static bool perDoctor(const SelectionForm& form)
+    {
+        return form.control<QRadioButton>("optOptionDoctors(1)")->isChecked();
+    }
+
+    // An empty box empties the name; a doctor the look-up confirms fills both.
+    static bool confirm(SelectionForm& form)
+    {
+        auto* id = form.control<QLineEdit>("txtDoctorID");
+        auto* name = form.control<QLineEdit>("txtDoctorName");
+        if (id->text().isEmpty()) {
+            name->clear();
+            return true;
+        }
+        lookups::clsRevenue revenue;
+        bool found = false;
+        try {
+            found = revenue.ValidateDoctor(id->text());
+        } catch (const db::DbException& e) {
+            ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical, form.windowTitle());
+        }
+        if (!found) return false;
+        id->setText(revenue.Code());
+        name->setText(revenue.Exam());
+        id->setProperty("confirmed", revenue.Code());
+        return true;
+    }
+
+    // The look-up runs once the focus has left the box for another field of
+    // the dialog, Cancel aside; a doctor not found brings the focus back.
+    class LeaveCheck : public QObject
+    {
+    public:
+        LeaveCheck(QLineEdit* box, SelectionForm* form) : QObject(box), box_(box), form_(form)
+        {
+            box->installEventFilter(this);
+        }
+
+    protected:
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+                QTimer::singleShot(0, this, [this] { left(); });
+            return false;
+        }
+
+    private:
+        void left()
+        {
+            QWidget* now = QApplication::focusWidget();
+            if (!now || now == box_ || !form_->isAncestorOf(now) || now->objectName() == "cmdCancel") return;
+            if (!confirm(*form_)) box_->setFocus();
+        }
+        QLineEdit* box_;
+        SelectionForm* form_;
+    };
+};
+
+Picker picker(const QString& name, const QString& result, const QString& label)
+{
+    Picker p;
+    p.name = name;
+    p.result = result;
+    p.label = label;
+    p.enterMovesOn = true;
+    return p;
+}
+
+selection::SelectionDesign design(const QString& name, const QString& caption)
+{
+    selection::SelectionDesign d;
+    d.name = name;
+    d.caption = caption;
+    d.frame = selection::SelectionDesign::Frame::Picture;
+    d.formKeys = true;
+    return d;
+}
+
+std::unique_ptr<selection::SelectionDialog>& voucherRange()
+{
+    static std::unique_ptr<selection::SelectionDialog> dialog = [] {
+        selection::SelectionDesign d = design("frmReportRefundByVoucherNo", "Print Doctors Refund Form");
+        d.viewCaption = "&Print Report";
+        d.parts = {std::make_shared<TextBoxesPart>(
+                       "Voucher No. Range Options",
+                       std::vector<TextBoxesPart::Box>{{"txtStartNumber", "Start:", "StartNumber"},
+                                                       {"txtEndNumber", "End:", "EndNumber"}}),
+                   std::make_shared<ChoicePart>("Case Type", "OptionCase", 0,
+                                                QStringList{"Private Case", "House Case"}, QStringList{"P", "H"}, 0,
+                                                "CaseType"),
+                   std::make_shared<DirectPrintPart>()};
+        d.clearedByCancel = {"StartNumber", "EndNumber", "PrintDirect"};
+        return std::make_unique<selection::SelectionDialog>(d);
+    }();
+    return dialog;
+}
+
+std::unique_ptr<selection::SelectionDialog>& summaryDates()
+{
+    static std::unique_ptr<selection::SelectionDialog> dialog = [] {
+        selection::SelectionDesign d = design("frmReportDateRefundSummary", QString());
+        d.parts = {selection::Dates(selection::DefaultDate::Today,
+                                    {picker("dtpReportDate(0)", "StartDate", "Refund Date:"),
+                                     picker("dtpReportDate(1)", "EndDate", "to")},
+                                    true),
+                   std::make_shared<ChoicePart>("Case Options", "optReportOption", 0,
+                                                QStringList{"All Case", "Private Case", "House Case"},
+                                                QStringList{"", "P", "H"}, 0, "CaseType")};
+        d.clearedByCancel = {"StartDate"};
+        return std::make_unique<selection::SelectionDialog>(d);
+    }();
+    return dialog;
+}
+
+std::unique_ptr<selection::SelectionDialog>& summaryDoctor()
+{
+    static std::unique_ptr<selection::SelectionDialog> dialog = [] {
+        selection::SelectionDesign d = design("frmReportDateRangeRefund", "Print Doctors Refund Summary");
+        d.parts = {selection::Dates(selection::DefaultDate::CutOffDate,
+                                    {picker("dtpReportDate(0)", "SelectedStartDate", "Refund Date:"),
+                                     picker("dtpReportDate(1)", "SelectedEndDate", "to")},
+                                    true),
+                   std::make_shared<DoctorPart>(),
+                   std::make_shared<ChoicePart>("Case Type", "optOptionCaseType", 1,
+                                                QStringList{"House Case", "Private Case"}, QStringList{"H", "P"}, 0,
+                                                "SelectedCaseType")};
+        d.clearedByCancel = {"SelectedStartDate"};
+        return std::make_unique<selection::SelectionDialog>(d);
+    }();
+    return dialog;
+}
+
+} // namespace
+
+selection::SelectionDialog& frmReportRefundByVoucherNo() { return *voucherRange(); }
+selection::SelectionDialog& frmReportDateRefundSummary() { return *summaryDates(); }
+selection::SelectionDialog& frmReportDateRangeRefund() { return *summaryDoctor(); }
+
+void ResetRefundDialogs()
+{
+    for (auto* dialog : {&voucherRange(), &summaryDates(), &summaryDoctor()}) (*dialog)->Reset();
+}
+
+std::optional<short> CopiesNumber(const QString& text)
+{
+    static const QRegularExpression whole("^\\s*[+-]?[0-9]+\\s*$");
+    if (!whole.match(text).hasMatch()) return std::nullopt;
+    bool ok = false;
+    const int n = text.trimmed().toInt(&ok);
+    if (!ok || n < -32768 || n > 32767) return std::nullopt;
+    return short(n);
+}
+
+} // namespace doctors
