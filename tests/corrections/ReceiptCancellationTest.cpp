@@ -1,0 +1,238 @@
+// Receipt cancellation as the cashier uses it: the number's completion and
+// refusals, the supervisor's right, Cancel, Adjust and Correction as a
+// checklist (kept, marked, lines reversed to zero, stock returned, a second
+// cancellation refused), every statement of the posting failing in turn,
+// and a commit that takes effect but reports an error.
+#include "CorrectionsWorld.h"
+
+#include "corrections/frmORDisplay.h"
+
+#include <QGroupBox>
+#include <gtest/gtest.h>
+
+using namespace correctionstest;
+
+namespace {
+
+// The window as the main window opens it.
+struct Window
+{
+    corrections::frmORDisplay dialog;
+    Window()
+    {
+        dialog.setProperty("CancelMode", true);
+        dialog.setWindowTitle("OR Cancellation");
+        for (const char* name : {"cmdCancel(0)", "cmdCancel(1)"}) button(name)->setVisible(true);
+        box()->setReadOnly(false);
+        box()->setText("OR");
+    }
+    QLineEdit* box() { return dialog.findChild<QLineEdit*>("txtORNumber"); }
+    QPushButton* button(const char* name) { return dialog.findChild<QPushButton*>(name); }
+    bool lookUp(const QString& typed)
+    {
+        box()->clear();
+        QTest::keyClicks(box(), typed);
+        return dialog.ValidateORNumber();
+    }
+};
+
+const QString open200 = "header > lines 2>295 stock 3 open-items 0";
+
+TEST(ReceiptCancellation, TheNumberIsCompletedAndRefusedAsTheCashierIsTold)
+{
+    struct Case
+    {
+        const char* typed;
+        const char* number;
+        const char* message;  // empty: accepted
+        ui::Icon icon;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"123", "OR123", "Receipt OR123 is not on file.", ui::Icon::Information, ""},
+        {"OR0000201I", "OR0000201I", "OR0000201I is already cancelled.", ui::Icon::Exclamation, "OR Cancellation"},
+        {"PR0000021I", "PR0000021I", "PR0000021I is already cancelled.", ui::Icon::Exclamation, "OR Cancellation"},
+        {"OR0000202I", "OR0000202I", "Cannot cancel receipt because it was already posted.", ui::Icon::Information, ""},
+        {"0000200I", "OR0000200I", "", ui::Icon::None, ""},
+        {"PR0000020I", "PR0000020I", "", ui::Icon::None, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        World world;
+        Window window;
+        MessageBoxScript boxes;
+        const bool accepted = window.lookUp(c.typed);
+        EXPECT_EQ(window.box()->text(), c.number);
+        EXPECT_EQ(accepted, QString(c.message).isEmpty());
+        for (const char* name : {"cmdCancel(0)", "cmdCancel(1)", "cmdCancel(2)"})
+            EXPECT_EQ(window.button(name)->isEnabled(), accepted) << name;
+        if (!accepted) {
+            ASSERT_EQ(boxes.shown().size(), 1u);
+            EXPECT_EQ(boxes.last().text, c.message);
+            EXPECT_EQ(boxes.last().icon, c.icon);
+            if (QString(c.title).size()) {
+                EXPECT_EQ(boxes.last().title, c.title);
+            }
+            continue;
+        }
+        EXPECT_TRUE(boxes.shown().empty());
+        EXPECT_EQ(window.dialog.findChild<QLineEdit*>("txtCutOffDate")->text(), "3/12/2026");
+        auto* grid = window.dialog.findChild<QAbstractItemView*>("grdDetails");
+        ASSERT_TRUE(grid);
+        EXPECT_EQ(grid->model()->rowCount(), QString(c.number).startsWith("OR") ? 2 : 1);
+        EXPECT_GE(grid->model()->columnCount(), 26);
+    }
+}
+
+// Each button on the open OR: the question, the statements in order, and
+// what is left: kept, marked, lines reversed to zero, stock returned, the
+// assessment item open again except for a correction; then refused.
+TEST(ReceiptCancellation, CancelAdjustAndCorrectionReverseTheWholeReceiptOnce)
+{
+    struct Case
+    {
+        int button;
+        const char* question;
+        const char* header;
+        const char* done;
+        const char* storedAfter;
+    };
+    const Case cases[] = {
+        {0, "This will CANCEL the receipt. Do you want to proceed?", "billing..spCash_CancelORHeader",
+         "OR has been CANCELLED.", "header C>C lines 4>0 stock 0 open-items 1"},
+        {1, "This will ADJUST the receipt. Do you want to proceed?", "billing..spCash_AdjustORHeader",
+         "OR has been ADJUSTED.", "header C>A lines 4>0 stock 0 open-items 1"},
+        {2, "This will ADJUST the receipt. Do you want to proceed?", "billing..spCash_AdjustORHeader",
+         "OR has been ADJUSTED.", "header C>A lines 4>0 stock 0 open-items 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.button);
+        World world;
+        Window window;
+        MessageBoxScript boxes;
+        ASSERT_TRUE(window.lookUp("OR0000200I"));
+        EXPECT_EQ(stored(world.server, "OR0000200I"), open200);
+        testsupport::Recorder rec;
+        boxes.answerNext(ui::Answer::Yes);
+        window.dialog.cmdCancel_Click(c.button);
+        EXPECT_EQ(boxes.texts(), QStringList({c.question, c.done}));
+        EXPECT_EQ(boxes.shown()[0].icon, ui::Icon::Critical);
+        EXPECT_EQ(boxes.shown()[0].defaultButton, ui::DefaultButton::Second);
+        EXPECT_EQ(boxes.shown()[1].icon, ui::Icon::Information);
+
+        QStringList heads;
+        QStringList texts;
+        for (const auto& s : postingStatements(rec)) {
+            heads << s.sql.section(' ', 0, 0);
+            texts << s.sql;
+        }
+        QStringList expected = {"BEGIN"};
+        if (c.button != 2) expected << "billing..spCash_CancelAssessReceipt";
+        expected << c.header << "BILLING..spCash_SaveToStockCard" << "billing..spCash_CancelORDetail_Slip"
+                 << "billing..spCash_CancelORDetail_Slip" << "COMMIT";
+        EXPECT_EQ(heads, expected);
+        const int slip = c.button == 2 ? 2 : 3;
+        EXPECT_EQ(texts[slip - 1], QString(c.header) + " 'OR0000200I', 'C01'");
+        // The pharmacy item returns 3 for 45; its reversal carries 22 values.
+        EXPECT_TRUE(texts[slip].contains("','OR0000200I','-3','0','-45','C01'")) << texts[slip].toStdString();
+        EXPECT_EQ(texts[slip + 1],
+                  "billing..spCash_CancelORDetail_Slip 'PH', 'OR0000200I', 'OR0000200I', 'H000101', '-45', 'SC', "
+                  "'CR', '', '260001', '', '', '3/12/2026 9:05:00 AM', 'AMOXICILLIN','PH0002','PH','CS-PH0002', "
+                  "'50', '5', 10, '','',''");
+        EXPECT_TRUE(texts[slip + 2].contains("'O''NEIL PANEL'")) << texts[slip + 2].toStdString();
+
+        EXPECT_EQ(stored(world.server, "OR0000200I"), c.storedAfter);
+        EXPECT_EQ(window.dialog.result(), QDialog::Accepted);
+
+        Window again;
+        MessageBoxScript more;
+        EXPECT_FALSE(again.lookUp("OR0000200I"));
+        EXPECT_EQ(more.texts(), QStringList({"OR0000200I is already cancelled."}));
+    }
+}
+
+TEST(ReceiptCancellation, AnORNeedsTheCapitalSRightAPRNone)
+{
+    struct Case
+    {
+        const char* rights;
+        const char* number;
+        bool posts;
+    };
+    const Case cases[] = {
+        {"AC", "OR0000200I", false}, {"as", "OR0000200I", false}, {"AS", "OR0000200I", true},
+        {"", "PR0000020I", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.rights) + " " + c.number);
+        World world(c.rights);
+        Window window;
+        MessageBoxScript boxes;
+        ASSERT_TRUE(window.lookUp(c.number));
+        if (c.posts) boxes.answerNext(ui::Answer::Yes);
+        window.dialog.cmdCancel_Click(0);
+        if (c.posts) {
+            EXPECT_EQ(boxes.texts().last(), "OR has been CANCELLED.");
+            EXPECT_TRUE(stored(world.server, c.number).startsWith("header C>C"));
+        } else {
+            EXPECT_EQ(boxes.texts(), QStringList({"Sorry you are not authorized to adjust/cancel Official Receipts!"}));
+            EXPECT_EQ(stored(world.server, c.number), open200);
+        }
+    }
+    // Answering No posts nothing and leaves the button enabled.
+    World world;
+    Window window;
+    MessageBoxScript boxes;
+    ASSERT_TRUE(window.lookUp("OR0000200I"));
+    boxes.answerNext(ui::Answer::No);
+    window.dialog.cmdCancel_Click(1);
+    EXPECT_EQ(stored(world.server, "OR0000200I"), open200);
+    EXPECT_TRUE(window.button("cmdCancel(1)")->isEnabled());
+}
+
+TEST(ReceiptCancellation, EachStatementFailingLeavesTheReceiptWholeAndTheWindowUsable)
+{
+    std::vector<Sent> sent;
+    {
+        World world;
+        Window window;
+        MessageBoxScript boxes;
+        ASSERT_TRUE(window.lookUp("OR0000200I"));
+        testsupport::Recorder rec;
+        window.dialog.CancelOrAdjustOR(0);
+        sent = postingStatements(rec);
+        ASSERT_EQ(sent.size(), 7u);
+    }
+    for (const auto& [statement, fault] : faultsOf(sent)) {
+        SCOPED_TRACE(describe(statement, fault));
+        World world;
+        Window window;
+        MessageBoxScript boxes;
+        ASSERT_TRUE(window.lookUp("OR0000200I"));
+        testsupport::Recorder rec;
+        inject(rec, statement, fault);
+        window.dialog.CancelOrAdjustOR(0);
+        EXPECT_EQ(stored(world.server, "OR0000200I"), open200);
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_TRUE(boxes.last().text.startsWith("Posting of OR0000200I was not successful and nothing was stored."))
+            << boxes.last().text.toStdString();
+        EXPECT_TRUE(window.button("cmdCancel(0)")->isEnabled());
+        EXPECT_NE(window.dialog.result(), QDialog::Accepted);
+    }
+}
+
+TEST(ReceiptCancellation, ACommitThatTakesEffectButFailsIsToldCancelledAndDoneOnce)
+{
+    World world;
+    Window window;
+    MessageBoxScript boxes;
+    ASSERT_TRUE(window.lookUp("OR0000200I"));
+    testsupport::Recorder rec;
+    rec.failAfter(QRegularExpression("^COMMIT TRANSACTION$"));
+    window.dialog.CancelOrAdjustOR(0);
+    EXPECT_EQ(boxes.texts(), QStringList({"OR has been CANCELLED."}));
+    EXPECT_EQ(stored(world.server, "OR0000200I"), "header C>C lines 4>0 stock 0 open-items 1");
+    EXPECT_EQ(window.dialog.result(), QDialog::Accepted);
+}
+
+} // namespace
