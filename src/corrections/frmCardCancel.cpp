@@ -9,7 +9,6 @@
 #include "platform/ui/MessageBox.h"
 #include "printing/ReceiptDetails.h"
 #include "services/Module1.h"
-#include "services/Posting.h"
 #include "session/WorkingValues.h"
 
 #include <QGridLayout>
@@ -24,14 +23,6 @@
 namespace corrections {
 
 namespace {
-
-QLineEdit* box(QWidget* parent, const char* name, bool locked)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setReadOnly(locked);
-    return edit;
-}
 
 bool cancelled(db::Connection& connection, const QString& number)
 {
@@ -55,14 +46,14 @@ frmCardCancel::frmCardCancel(QWidget* parent) : QDialog(parent)
     band->setStyleSheet("QLabel { color: white; font: bold 12pt 'Arial'; "
                         "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #C0C0FF, stop:1 #000080); }");
 
-    txtSearch = box(this, "txtSearch", false);
+    txtSearch = payment::NewEntryBox(this, "txtSearch", false);
     cmdSearch = new QPushButton("...", this);
     cmdSearch->setObjectName("cmdSearch");
     cmdSearch->setFocusPolicy(Qt::NoFocus);
     cmdSearch->setAutoDefault(false);
-    txtCutOffDate = box(this, "txtCutOffDate", true);
-    txtCardType = box(this, "txtCardType", true);
-    txtReceivedFrom = box(this, "txtReceivedFrom", true);
+    txtCutOffDate = payment::NewEntryBox(this, "txtCutOffDate", true);
+    txtCardType = payment::NewEntryBox(this, "txtCardType", true);
+    txtReceivedFrom = payment::NewEntryBox(this, "txtReceivedFrom", true);
     auto* header = new QGridLayout;
     header->addWidget(new QLabel("Trans. #", this), 0, 0);
     header->addWidget(txtSearch, 0, 1);
@@ -85,21 +76,10 @@ frmCardCancel::frmCardCancel(QWidget* parent) : QDialog(parent)
     inFrame->addWidget(lvwDetails);
 
     auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    const char* captions[] = {"&Cancel", "&Adjust"};
-    for (int i = 0; i < 2; ++i) {
-        cmdCancel[size_t(i)] = new QPushButton(captions[i], this);
-        cmdCancel[size_t(i)]->setObjectName(QString("cmdCancel(%1)").arg(i));
-        cmdCancel[size_t(i)]->setEnabled(false);
-        cmdCancel[size_t(i)]->setAutoDefault(false);
-        buttons->addWidget(cmdCancel[size_t(i)]);
-        connect(cmdCancel[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdCancel_Click(i); });
-    }
-    cmdClose = new QPushButton("&Close", this);
-    cmdClose->setObjectName("cmdClose");
-    cmdClose->setAutoDefault(false);
-    buttons->addWidget(cmdClose);
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    cmdCancel = payment::AddActionButtons(this, buttons, {"&Cancel", "&Adjust"},
+                                          [this](int index) { cmdCancel_Click(index); });
+    cmdClose = cmdCancel.back();
+    cmdCancel.pop_back();
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(band);
@@ -109,7 +89,9 @@ frmCardCancel::frmCardCancel(QWidget* parent) : QDialog(parent)
     resize(635, 334);
 
     ui::EntryBehaviour::install(this);
-    payment::ValidateOnLeave(txtSearch, [this] { return ValidateSearch(); }, {cmdClose, cmdSearch});
+    // The action buttons check the number themselves when pressed.
+    payment::ValidateOnLeave(txtSearch, [this] { return ValidateSearch(); },
+                             {cmdClose, cmdSearch, cmdCancel[0], cmdCancel[1]});
     // The search button moves on as Enter in the box does.
     connect(cmdSearch, &QPushButton::clicked, this, [this] {
         txtSearch->setFocus();
@@ -178,29 +160,19 @@ void frmCardCancel::CancelOrAdjustCardTransaction(int index)
 {
     const QString number = m_accepted;
     const QString safe = text::SqlSafe(number);
-    QPushButton* pressed = cmdCancel[size_t(index)];
-    pressed->setEnabled(false);
     const QStringList statements = {
         "billing..spCash_CancelAssessReceipt '" + safe + "'",
         "billing..spCash_CardCancelHeader '" + safe + "','" + (index == 0 ? "0" : "1") + "'",
         "billing..spCash_CardCancelDetail '" + safe + "'",
         "billing..spCash_CardCancelStockItems '" + safe + "'",
     };
-    services::PostingResult result;
-    {
-        payment::Hourglass busy;
-        result = services::RunPosting(
+    if (!payment::PostFromWindow(
+            this, number, cmdCancel[size_t(index)], [] {},
             [&](db::Connection& connection) {
                 for (const QString& sql : statements) db::ExecuteChecked(connection, sql);
             },
-            [&](db::Connection& connection) { return cancelled(connection, number); });
-    }
-    if (!result.posted()) {
-        ui::MsgBox(services::PostingFailedMessage(number, result), ui::Buttons::OKOnly, ui::Icon::Critical,
-                   windowTitle());
-        pressed->setEnabled(true);
+            [&](db::Connection& connection) { return cancelled(connection, number); }))
         return;
-    }
     ui::MsgBox(index == 0 ? "OR has been CANCELLED." : "OR has been ADJUSTED.", ui::Buttons::OKOnly,
                ui::Icon::Information);
     accept();

@@ -12,7 +12,7 @@
 
 #include <QDialog>
 
-#include <array>
+#include <vector>
 
 class QGroupBox;
 class QLineEdit;
@@ -45,7 +45,7 @@ private:
     QLineEdit* txtReceivedFrom = nullptr;
     QGroupBox* fraReceiptDetails = nullptr;
     QTreeWidget* lvwDetails = nullptr;
-    std::array<QPushButton*, 2> cmdCancel{};
+    std::vector<QPushButton*> cmdCancel;
     QPushButton* cmdClose = nullptr;
 
     QString m_accepted;

@@ -8,7 +8,6 @@
 #include "services/CurrentUserValues.h"
 #include "services/LinePostings.h"
 #include "services/Module1.h"
-#include "services/Posting.h"
 #include "session/WorkingValues.h"
 
 #include <QGridLayout>
@@ -22,14 +21,6 @@
 namespace corrections {
 
 namespace {
-
-QLineEdit* box(QWidget* parent, const char* name)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setReadOnly(true);
-    return edit;
-}
 
 // Whether the receipt is stored cancelled the way this posting cancels it.
 bool reversed(db::Connection& connection, const QString& number, const QString& kind)
@@ -55,9 +46,9 @@ frmORDisplay::frmORDisplay(QWidget* parent) : QDialog(parent)
     auto* Frame1 = new QGroupBox("OR with the same number", this);
     Frame1->setObjectName("Frame1");
     Frame1->setStyleSheet("QGroupBox { color: blue; font-style: italic; }");
-    txtORNumber = box(Frame1, "txtORNumber");
-    txtCutOffDate = box(Frame1, "txtCutOffDate");
-    txtReceivedFrom = box(Frame1, "txtReceivedFrom");
+    txtORNumber = payment::NewEntryBox(Frame1, "txtORNumber", true);
+    txtCutOffDate = payment::NewEntryBox(Frame1, "txtCutOffDate", true);
+    txtReceivedFrom = payment::NewEntryBox(Frame1, "txtReceivedFrom", true);
     auto* header = new QGridLayout(Frame1);
     header->addWidget(new QLabel("OR Number", Frame1), 0, 0);
     header->addWidget(txtORNumber, 0, 1);
@@ -74,22 +65,12 @@ frmORDisplay::frmORDisplay(QWidget* parent) : QDialog(parent)
     details->addWidget(m_details->View());
 
     auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    const char* captions[] = {"&Cancel OR", "&Adjust", "C&orrection"};
-    for (int i = 0; i < 3; ++i) {
-        cmdCancel[size_t(i)] = new QPushButton(captions[i], this);
-        cmdCancel[size_t(i)]->setObjectName(QString("cmdCancel(%1)").arg(i));
-        cmdCancel[size_t(i)]->setEnabled(false);
-        cmdCancel[size_t(i)]->setVisible(i == 2);
-        cmdCancel[size_t(i)]->setAutoDefault(false);
-        buttons->addWidget(cmdCancel[size_t(i)]);
-        connect(cmdCancel[size_t(i)], &QPushButton::clicked, this, [this, i] { cmdCancel_Click(i); });
-    }
-    cmdClose = new QPushButton("&Close", this);
-    cmdClose->setObjectName("cmdClose");
-    cmdClose->setAutoDefault(false);
-    buttons->addWidget(cmdClose);
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    cmdCancel = payment::AddActionButtons(this, buttons, {"&Cancel OR", "&Adjust", "C&orrection"},
+                                          [this](int index) { cmdCancel_Click(index); });
+    cmdClose = cmdCancel.back();
+    cmdCancel.pop_back();
+    cmdCancel[0]->setVisible(false);
+    cmdCancel[1]->setVisible(false);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Frame1);
@@ -98,13 +79,31 @@ frmORDisplay::frmORDisplay(QWidget* parent) : QDialog(parent)
     resize(457, 270);
 
     ui::EntryBehaviour::install(this);
-    payment::ValidateOnLeave(txtORNumber, [this] { return ValidateORNumber(); }, {cmdClose});
+    // The action buttons check the number themselves when pressed.
+    payment::ValidateOnLeave(txtORNumber, [this] { return ValidateORNumber(); },
+                             {cmdClose, cmdCancel[0], cmdCancel[1], cmdCancel[2]});
     txtORNumber->setFocus();
 }
 
 void frmORDisplay::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    // Shown to display a receipt rather than to cancel one: what the opener
+    // set is shown as it stands.
+    if (!m_loaded && !property("CancelMode").toBool()) {
+        txtORNumber->setText(property("ORNumber").toString());
+        txtCutOffDate->setText(property("CutOffDate").toString());
+        txtReceivedFrom->setText(property("ReceivedFrom").toString());
+        const QString query = property("Query").toString();
+        if (!query.isEmpty()) {
+            try {
+                m_details->BindQuery(query);
+            } catch (const std::exception& e) {
+                ui::MsgBox(QString::fromStdString(e.what()), ui::Buttons::OKOnly, ui::Icon::Critical, windowTitle());
+            }
+        }
+    }
+    m_loaded = true;
     txtORNumber->setFocus();
     txtORNumber->setCursorPosition(int(txtORNumber->text().size()));
     txtORNumber->deselect();
@@ -166,47 +165,33 @@ void frmORDisplay::cmdCancel_Click(int index)
 void frmORDisplay::CancelOrAdjustOR(int index)
 {
     const QString number = m_accepted;
-    const QString safe = text::SqlSafe(number);
-    const QString user = text::SqlSafe(services::CurrentEmployeeCode());
-    QPushButton* pressed = cmdCancel[size_t(index)];
-    pressed->setEnabled(false);
-
+    const QString kind = index == 0 ? "C" : "A";
     QStringList statements;
-    services::PostingResult result;
-    {
-        payment::Hourglass busy;
-        try {
-            if (index != 2) statements << "billing..spCash_CancelAssessReceipt '" + safe + "'";
-            statements << (index == 0 ? "billing..spCash_CancelORHeader '" : "billing..spCash_AdjustORHeader '") + safe
-                              + "', '" + user + "'";
-            // The look-ups of every line are made before the transaction
-            // opens, so nothing reads while it holds its locks.
-            for (const services::DetailLine& line : m_details->Lines()) {
-                if (!line.Real()) continue;
-                const QString location = services::GetRevenueLocation(line.Column(2));
-                const QString stockRevenue = services::StockCard::GetStockCardRevenueID(line.Column(2));
-                if (!location.isEmpty())
-                    statements << services::StockCard::BuildSaveToStockCardSQL(
-                        stockRevenue, line.Column(13), number, -line.Number(14), -line.Number(25), location, QString(),
-                        "CASH", false, line.Column(18), 0);
-                statements << services::CancelDetailSQL(line, number, true);
-            }
-            const QString kind = index == 0 ? "C" : "A";
-            result = services::RunPosting(
-                [&](db::Connection& connection) {
-                    for (const QString& sql : statements) db::ExecuteChecked(connection, sql);
-                },
-                [&](db::Connection& connection) { return reversed(connection, number, kind); });
-        } catch (const std::exception& e) {
-            result.error = QString::fromStdString(e.what());
+    // The look-ups of every line are made before the transaction opens, so
+    // nothing reads while it holds its locks.
+    auto prepare = [&] {
+        const QString safe = text::SqlSafe(number);
+        if (index != 2) statements << "billing..spCash_CancelAssessReceipt '" + safe + "'";
+        statements << (index == 0 ? "billing..spCash_CancelORHeader '" : "billing..spCash_AdjustORHeader '") + safe
+                          + "', '" + text::SqlSafe(services::CurrentEmployeeCode()) + "'";
+        for (const services::DetailLine& line : m_details->Lines()) {
+            if (!line.Real()) continue;
+            const QString location = services::GetRevenueLocation(line.Column(2));
+            const QString stockRevenue = services::StockCard::GetStockCardRevenueID(line.Column(2));
+            if (!location.isEmpty())
+                statements << services::StockCard::BuildSaveToStockCardSQL(
+                    stockRevenue, line.Column(13), number, -line.Number(14), -line.Number(25), location, QString(),
+                    "CASH", false, line.Column(18), 0);
+            statements << services::CancelDetailSQL(line, number, true);
         }
-    }
-    if (!result.posted()) {
-        ui::MsgBox(services::PostingFailedMessage(number, result), ui::Buttons::OKOnly, ui::Icon::Critical,
-                   windowTitle());
-        pressed->setEnabled(true);
+    };
+    if (!payment::PostFromWindow(
+            this, number, cmdCancel[size_t(index)], prepare,
+            [&](db::Connection& connection) {
+                for (const QString& sql : statements) db::ExecuteChecked(connection, sql);
+            },
+            [&](db::Connection& connection) { return reversed(connection, number, kind); }))
         return;
-    }
     ui::MsgBox(index == 0 ? "OR has been CANCELLED." : "OR has been ADJUSTED.", ui::Buttons::OKOnly,
                ui::Icon::Information);
     accept();

@@ -10,7 +10,9 @@
 // its amount negated and stock items returned to the stock card.
 //
 // The main window sets what it opens the window with (CancelMode, Caller,
-// the caption, the buttons shown, the number box made editable).
+// the caption, the buttons shown, the number box made editable).  Opened
+// with CancelMode false it only displays the properties ORNumber,
+// CutOffDate, ReceivedFrom and the lines the property Query answers.
 //
 // Beyond the bare posting: a failure rolls everything back and says so,
 // the window stays open with its button enabled; the posting reverses the
@@ -20,8 +22,8 @@
 
 #include <QDialog>
 
-#include <array>
 #include <memory>
+#include <vector>
 
 class QGroupBox;
 class QLineEdit;
@@ -49,10 +51,11 @@ private:
     QLineEdit* txtORNumber = nullptr;
     QLineEdit* txtCutOffDate = nullptr;
     QLineEdit* txtReceivedFrom = nullptr;
-    std::array<QPushButton*, 3> cmdCancel{};
+    std::vector<QPushButton*> cmdCancel;
     QPushButton* cmdClose = nullptr;
     std::unique_ptr<payment::ReceiptDetailGrid> m_details;
 
+    bool m_loaded = false;
     QString m_accepted;
     QString m_idNum;
     QString m_hospnum;

@@ -4,10 +4,14 @@
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
 #include "platform/ui/MessageBox.h"
+#include "services/Posting.h"
 #include "session/WorkingValues.h"
 #include "suite/clsCurrentUser.h"
 
 #include <QApplication>
+#include <QBoxLayout>
+#include <QDialog>
+#include <QPushButton>
 #include <QCursor>
 #include <QEvent>
 #include <QLineEdit>
@@ -58,6 +62,59 @@ bool RefuseReceipt(const QString& number, const std::optional<StoredReceiptHeade
     return false;
 }
 
+QLineEdit* NewEntryBox(QWidget* parent, const char* name, bool locked)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setReadOnly(locked);
+    return edit;
+}
+
+std::vector<QPushButton*> AddActionButtons(QDialog* dialog, QBoxLayout* row, const QStringList& captions,
+                                           const std::function<void(int)>& clicked)
+{
+    std::vector<QPushButton*> buttons;
+    row->addStretch();
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* button = new QPushButton(captions[i], dialog);
+        button->setObjectName(QString("cmdCancel(%1)").arg(i));
+        button->setEnabled(false);
+        button->setAutoDefault(false);
+        row->addWidget(button);
+        QObject::connect(button, &QPushButton::clicked, dialog, [clicked, i] { clicked(i); });
+        buttons.push_back(button);
+    }
+    auto* close = new QPushButton("&Close", dialog);
+    close->setObjectName("cmdClose");
+    close->setAutoDefault(false);
+    row->addWidget(close);
+    QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::reject);
+    buttons.push_back(close);
+    return buttons;
+}
+
+bool PostFromWindow(QWidget* window, const QString& what, QPushButton* pressed, const std::function<void()>& prepare,
+                    const std::function<void(db::Connection&)>& statements,
+                    const std::function<bool(db::Connection&)>& posted)
+{
+    pressed->setEnabled(false);
+    services::PostingResult result;
+    {
+        Hourglass busy;
+        try {
+            prepare();
+            result = services::RunPosting(statements, posted);
+        } catch (const std::exception& e) {
+            result.error = QString::fromStdString(e.what());
+        }
+    }
+    if (result.posted()) return true;
+    ui::MsgBox(services::PostingFailedMessage(what, result), ui::Buttons::OKOnly, ui::Icon::Critical,
+               window->windowTitle());
+    pressed->setEnabled(true);
+    return false;
+}
+
 Hourglass::Hourglass() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
 
 Hourglass::~Hourglass() { QGuiApplication::restoreOverrideCursor(); }
@@ -83,8 +140,12 @@ ReceiptDetailGrid::ReceiptDetailGrid(QWidget* parent) : m_view(new controls::Fle
 
 void ReceiptDetailGrid::Bind(const QString& number, const QString& patientType)
 {
-    db::Recordset rs = session::Working().DBConnection->OpenRecordset(
-        "billing..spCash_ORDetail '" + text::SqlSafe(number) + "', '" + text::SqlSafe(patientType) + "'");
+    BindQuery("billing..spCash_ORDetail '" + text::SqlSafe(number) + "', '" + text::SqlSafe(patientType) + "'");
+}
+
+void ReceiptDetailGrid::BindQuery(const QString& sql)
+{
+    db::Recordset rs = session::Working().DBConnection->OpenRecordset(sql);
     const int columns = std::max(13, rs.FieldCount() + 1);
     m_grid.Clear(int(rs.RecordCount()) + 1, columns);
     for (int c = 0; c < rs.FieldCount(); ++c) m_grid.SetTextMatrix(0, c + 1, rs.FieldName(c));

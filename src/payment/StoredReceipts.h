@@ -15,8 +15,15 @@
 #include <optional>
 #include <vector>
 
+class QBoxLayout;
+class QDialog;
 class QLineEdit;
+class QPushButton;
 class QWidget;
+
+namespace db {
+class Connection;
+}
 
 namespace payment {
 
@@ -74,6 +81,8 @@ public:
     // Fills the grid for the receipt and patient type on the program's
     // connection; the number is made safe.
     void Bind(const QString& number, const QString& patientType);
+    // Fills the grid with what the query answers on the program's connection.
+    void BindQuery(const QString& sql);
     // The data rows, as the postings read them (row count taken once).
     std::vector<services::DetailLine> Lines() const;
 
@@ -86,6 +95,24 @@ private:
 // that validates (every one but those in `skip`), unless it holds the text
 // `validate` last accepted.  A refused text keeps the focus in the box.
 void ValidateOnLeave(QLineEdit* box, std::function<bool()> validate, std::vector<QWidget*> skip);
+
+// A box of a reversing window, named; `locked` when it only shows.
+QLineEdit* NewEntryBox(QWidget* parent, const char* name, bool locked);
+
+// The window's action buttons "cmdCancel(0)", "cmdCancel(1)" ... with these
+// captions, disabled, each calling `clicked` with its index, then "&Close"
+// (which Esc presses too), added to `row`.  The Close button is the last.
+std::vector<QPushButton*> AddActionButtons(QDialog* dialog, QBoxLayout* row, const QStringList& captions,
+                                           const std::function<void(int)>& clicked);
+
+// A reversing window's posting: the pressed button disabled and the
+// hourglass up, `prepare` (the look-ups, before the transaction opens),
+// then the statements in one transaction (services::RunPosting).  A failure
+// of either is told the cashier (naming `what`, titled with the window's
+// caption) and the button is enabled again.  True when posted.
+bool PostFromWindow(QWidget* window, const QString& what, QPushButton* pressed, const std::function<void()>& prepare,
+                    const std::function<void(db::Connection&)>& statements,
+                    const std::function<bool(db::Connection&)>& posted);
 
 // The hourglass while a look-up or a posting runs; the pointer comes back
 // however it ends.

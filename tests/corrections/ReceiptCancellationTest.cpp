@@ -5,6 +5,7 @@
 // and a commit that takes effect but reports an error.
 #include "CorrectionsWorld.h"
 
+#include "corrections/frmCardCancel.h"
 #include "corrections/frmORDisplay.h"
 
 #include <QGroupBox>
@@ -61,7 +62,13 @@ TEST(ReceiptCancellation, TheNumberIsCompletedAndRefusedAsTheCashierIsTold)
         World world;
         Window window;
         MessageBoxScript boxes;
+        testsupport::Recorder rec;
         const bool accepted = window.lookUp(c.typed);
+        if (accepted) {
+            const QString type = QString(c.number).startsWith("OR") ? "I" : "O";
+            EXPECT_EQ(rec.matching(QRegularExpression("spCash_ORDetail")),
+                      QStringList({"billing..spCash_ORDetail '" + QString(c.number) + "', '" + type + "'"}));
+        }
         EXPECT_EQ(window.box()->text(), c.number);
         EXPECT_EQ(accepted, QString(c.message).isEmpty());
         for (const char* name : {"cmdCancel(0)", "cmdCancel(1)", "cmdCancel(2)"})
@@ -115,6 +122,8 @@ TEST(ReceiptCancellation, CancelAdjustAndCorrectionReverseTheWholeReceiptOnce)
         testsupport::Recorder rec;
         boxes.answerNext(ui::Answer::Yes);
         window.dialog.cmdCancel_Click(c.button);
+        // The receipt's lines were read for an in-patient's ID number.
+        EXPECT_EQ(window.dialog.findChild<QAbstractItemView*>("grdDetails")->model()->rowCount(), 2);
         EXPECT_EQ(boxes.texts(), QStringList({c.question, c.done}));
         EXPECT_EQ(boxes.shown()[0].icon, ui::Icon::Critical);
         EXPECT_EQ(boxes.shown()[0].defaultButton, ui::DefaultButton::Second);
@@ -233,6 +242,68 @@ TEST(ReceiptCancellation, ACommitThatTakesEffectButFailsIsToldCancelledAndDoneOn
     EXPECT_EQ(boxes.texts(), QStringList({"OR has been CANCELLED."}));
     EXPECT_EQ(stored(world.server, "OR0000200I"), "header C>C lines 4>0 stock 0 open-items 1");
     EXPECT_EQ(window.dialog.result(), QDialog::Accepted);
+}
+
+} // namespace
+
+namespace {
+
+// The demo hospital's documents of 03/12/2026 reverse as the cashier would
+// reverse them in the demo run.
+TEST(DemoReversals, TheDemoReceiptAndCardTransactionAreReversedOnce)
+{
+    testsupport::TestServer server({}, true);
+    testsupport::CurrentUserFixture user("1001", server);
+    session::WorkingValues& w = session::Working();
+    w.DBConnection = w.CurrentUser->SQLConnection();
+    w.CutOffDate = QDateTime(QDate(2026, 3, 12), QTime());
+    w.ServerDate = "03/12/2026 09:00:00";
+    QWidget mainWindow;
+    mainWindow.setObjectName("frmMainCashier");
+    mainWindow.setProperty("CurrentUserRights", "S");
+    MessageBoxScript boxes;
+    {
+        corrections::frmORDisplay dialog;
+        auto* box = dialog.findChild<QLineEdit*>("txtORNumber");
+        box->setText("OR0001199I");
+        ASSERT_TRUE(dialog.ValidateORNumber());
+        boxes.answerNext(ui::Answer::Yes);
+        dialog.cmdCancel_Click(0);
+        EXPECT_EQ(boxes.texts().last(), "OR has been CANCELLED.");
+        EXPECT_EQ(stored(server, "OR0001199I").section(" open-items", 0, 0), "header C>C lines 4>0 stock 0");
+        EXPECT_FALSE(dialog.ValidateORNumber());
+        EXPECT_EQ(boxes.texts().last(), "OR0001199I is already cancelled.");
+    }
+    {
+        corrections::frmCardCancel dialog;
+        dialog.findChild<QLineEdit*>("txtSearch")->setText("101");
+        ASSERT_TRUE(dialog.ValidateSearch());
+        boxes.answerNext(ui::Answer::Yes);
+        dialog.cmdCancel_Click(1);
+        EXPECT_EQ(boxes.texts().last(), "OR has been ADJUSTED.");
+        EXPECT_EQ(stored(server, "CC000101").section(" open-items", 0, 0), "header C>A lines 4>0 stock 0");
+        dialog.findChild<QLineEdit*>("txtSearch")->setText("CC000102");
+        EXPECT_FALSE(dialog.ValidateSearch());
+        EXPECT_EQ(boxes.texts().last(), "This transaction has already been cancelled.");
+    }
+    session::ResetWorkingValues();
+}
+
+// Opened to display rather than cancel, the window shows what it is given.
+TEST(ReceiptCancellation, OpenedToDisplayItShowsWhatItIsGiven)
+{
+    World world;
+    corrections::frmORDisplay dialog;
+    dialog.setProperty("ORNumber", "OR0000200I");
+    dialog.setProperty("CutOffDate", "3/12/2026");
+    dialog.setProperty("ReceivedFrom", "DELA CRUZ, JUAN");
+    dialog.setProperty("Query", "billing..spCash_ORDetail 'OR0000200I', 'I'");
+    dialog.show();
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("txtORNumber")->text(), "OR0000200I");
+    EXPECT_EQ(dialog.findChild<QLineEdit*>("txtReceivedFrom")->text(), "DELA CRUZ, JUAN");
+    EXPECT_EQ(dialog.findChild<QAbstractItemView*>("grdDetails")->model()->rowCount(), 2);
+    EXPECT_TRUE(dialog.findChild<QLineEdit*>("txtORNumber")->isReadOnly());
+    dialog.close();
 }
 
 } // namespace

@@ -58,14 +58,6 @@ bool postedAs(db::Connection& connection, const QString& pr, const QString& orNu
            && rs.Fields("AppliedOR").Text().compare(orNumber, Qt::CaseInsensitive) == 0;
 }
 
-QLineEdit* box(QWidget* parent, const char* name, bool locked)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setReadOnly(locked);
-    return edit;
-}
-
 } // namespace
 
 frmTRPosting::frmTRPosting(QWidget* parent) : QDialog(parent)
@@ -78,10 +70,10 @@ frmTRPosting::frmTRPosting(QWidget* parent) : QDialog(parent)
     auto* Frame1 = new QGroupBox("TR Infrormation", this);
     Frame1->setObjectName("Frame1");
     Frame1->setStyleSheet("QGroupBox { color: red; }");
-    txtPRNumber = box(Frame1, "txtPRNumber", false);
-    txtReceivedFrom = box(Frame1, "txtReceivedFrom", true);
-    txtORNumber = box(Frame1, "txtORNumber", false);
-    txtCutOffDate = box(Frame1, "txtCutOffDate", true);
+    txtPRNumber = NewEntryBox(Frame1, "txtPRNumber", false);
+    txtReceivedFrom = NewEntryBox(Frame1, "txtReceivedFrom", true);
+    txtORNumber = NewEntryBox(Frame1, "txtORNumber", false);
+    txtCutOffDate = NewEntryBox(Frame1, "txtCutOffDate", true);
     auto* header = new QGridLayout(Frame1);
     header->addWidget(new QLabel("TR Number", Frame1), 0, 0);
     header->addWidget(txtPRNumber, 0, 1);
@@ -99,17 +91,11 @@ frmTRPosting::frmTRPosting(QWidget* parent) : QDialog(parent)
     auto* details = new QVBoxLayout(Frame2);
     details->addWidget(m_details->View());
 
-    cmdPost = new QPushButton("&Post TR", this);
-    cmdPost->setObjectName("cmdCancel(0)");
-    cmdPost->setEnabled(false);
-    cmdPost->setAutoDefault(false);
-    cmdClose = new QPushButton("&Close", this);
-    cmdClose->setObjectName("cmdClose");
-    cmdClose->setAutoDefault(false);
     auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdPost);
-    buttons->addWidget(cmdClose);
+    const std::vector<QPushButton*> actions =
+        AddActionButtons(this, buttons, {"&Post TR"}, [this](int index) { cmdCancel_Click(index); });
+    cmdPost = actions[0];
+    cmdClose = actions[1];
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Frame1);
@@ -118,10 +104,9 @@ frmTRPosting::frmTRPosting(QWidget* parent) : QDialog(parent)
     resize(640, 420);
 
     ui::EntryBehaviour::install(this);
-    ValidateOnLeave(txtPRNumber, [this] { return ValidatePRNumber(); }, {cmdClose});
-    ValidateOnLeave(txtORNumber, [this] { return validateORNumber(); }, {cmdClose});
-    connect(cmdPost, &QPushButton::clicked, this, [this] { cmdCancel_Click(0); });
-    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    // "&Post TR" checks both boxes itself when pressed.
+    ValidateOnLeave(txtPRNumber, [this] { return ValidatePRNumber(); }, {cmdClose, cmdPost});
+    ValidateOnLeave(txtORNumber, [this] { return validateORNumber(); }, {cmdClose, cmdPost});
     txtPRNumber->setFocus();
 }
 
@@ -233,67 +218,52 @@ void frmTRPosting::PostTemporaryReceipt(int)
     session::WorkingValues& w = session::Working();
     const QString pr = m_acceptedPR;
     const QString orNumber = txtORNumber->text().trimmed();
-    cmdPost->setEnabled(false);
-
     QStringList statements;
     double total = 0;
+    double counter = 0;
     QString roomID, hospnum;
-    std::optional<double> typed;
-    services::PostingResult result;
-    {
-        Hourglass busy;
-        try {
-            typed = ORCounter(orNumber);
-            // The look-ups of every line are made before the transaction
-            // opens, so nothing reads while it holds its locks.
-            for (const services::DetailLine& line : m_details->Lines()) {
-                if (!line.Real()) continue;
-                const double amount = line.Number(4);
-                const double quantity = line.Number(14);
-                const QString location = services::GetRevenueLocation(line.Column(2));
-                const QString stockRevenue = services::StockCard::GetStockCardRevenueID(line.Column(2));
-                if (!location.isEmpty()) {
-                    statements << services::StockCard::BuildDrugStockCardSQL(
-                        stockRevenue, line.Column(13), pr, -quantity, -amount, line.Column(3), location,
-                        line.Column(9), "CASH", line.Column(18));
-                    statements << services::StockCard::BuildDrugStockCardSQL(
-                        stockRevenue, line.Column(13), orNumber, quantity, amount, line.Column(3), location,
-                        line.Column(9), "CASH", line.Column(18));
-                }
-                statements << services::CancelDetailSQL(line, pr, false)
-                           << services::PostTemporaryDetailSQL(line, orNumber);
-                total += amount;
-                roomID = line.Column(10);
-                hospnum = line.Column(6);
+    // The look-ups of every line are made before the transaction opens, so
+    // nothing reads while it holds its locks.
+    auto prepare = [&] {
+        const std::optional<double> typed = ORCounter(orNumber);
+        if (!typed) throw std::runtime_error((orNumber + " is not a valid official receipt number.").toStdString());
+        for (const services::DetailLine& line : m_details->Lines()) {
+            if (!line.Real()) continue;
+            const double amount = line.Number(4);
+            const double quantity = line.Number(14);
+            const QString location = services::GetRevenueLocation(line.Column(2));
+            const QString stockRevenue = services::StockCard::GetStockCardRevenueID(line.Column(2));
+            if (!location.isEmpty()) {
+                statements << services::StockCard::BuildDrugStockCardSQL(stockRevenue, line.Column(13), pr, -quantity,
+                                                                         -amount, line.Column(3), location,
+                                                                         line.Column(9), "CASH", line.Column(18));
+                statements << services::StockCard::BuildDrugStockCardSQL(stockRevenue, line.Column(13), orNumber,
+                                                                         quantity, amount, line.Column(3), location,
+                                                                         line.Column(9), "CASH", line.Column(18));
             }
-        } catch (const std::exception& e) {
-            result.error = QString::fromStdString(e.what());
+            statements << services::CancelDetailSQL(line, pr, false) << services::PostTemporaryDetailSQL(line, orNumber);
+            total += amount;
+            roomID = line.Column(10);
+            hospnum = line.Column(6);
         }
-        if (typed && result.error.isEmpty()) {
-            // The counter moves past the higher of the typed and the
-            // proposed number, so neither is issued again.
-            const double counter = std::max(*typed, w.ORNumber) + 1;
-            statements << TerminalCounterStatement(counter, w.ORNumberV, w.ManualORNumber);
-            statements << "Billing..spCash_SaveChargeSlipPRtoOR '" + text::SqlSafe(pr) + "', '"
-                              + text::SqlSafe(orNumber) + "', '" + text::SqlSafe(services::CurrentEmployeeCode())
-                              + "'";
-            result = services::RunPosting(
-                [&](db::Connection& connection) {
-                    const ORCheck again = CheckORNumber(orNumber, connection);
-                    if (!again.counter) throw std::runtime_error(again.refusal.toStdString());
-                    for (const QString& sql : statements) db::ExecuteChecked(connection, sql);
-                },
-                [&](db::Connection& connection) { return postedAs(connection, pr, orNumber); });
-            if (result.posted()) w.ORNumber = counter;
-        } else if (result.error.isEmpty()) {
-            result.error = orNumber + " is not a valid official receipt number.";
-        }
-    }
-    if (!result.posted()) {
-        ui::MsgBox(services::PostingFailedMessage(pr, result), ui::Buttons::OKOnly, ui::Icon::Critical, Caption);
-        cmdPost->setEnabled(true);
-        return;
-    }
+        // The counter moves past the higher of the typed and the proposed
+        // number, so neither is issued again.
+        counter = std::max(*typed, w.ORNumber) + 1;
+        statements << TerminalCounterStatement(counter, w.ORNumberV, w.ManualORNumber);
+        statements << "Billing..spCash_SaveChargeSlipPRtoOR '" + text::SqlSafe(pr) + "', '" + text::SqlSafe(orNumber)
+                          + "', '" + text::SqlSafe(services::CurrentEmployeeCode()) + "'";
+    };
+    const bool posted = PostFromWindow(
+        this, pr, cmdPost, prepare,
+        [&](db::Connection& connection) {
+            // Another terminal may have issued the number since it was checked.
+            const ORCheck again = CheckORNumber(orNumber, connection);
+            if (!again.counter) throw std::runtime_error(again.refusal.toStdString());
+            for (const QString& sql : statements) db::ExecuteChecked(connection, sql);
+        },
+        [&](db::Connection& connection) { return postedAs(connection, pr, orNumber); });
+    if (!posted) return;
+    w.ORNumber = counter;
 
     try {
         printReceipt(orNumber, total, roomID, hospnum);

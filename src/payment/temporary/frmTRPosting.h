@@ -23,7 +23,6 @@
 //     a printing failure after the commit says posted but not printed.
 
 #include "payment/StoredReceipts.h"
-#include "services/Posting.h"
 
 #include <QDialog>
 

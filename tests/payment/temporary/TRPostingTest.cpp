@@ -6,9 +6,11 @@
 #include "TRPostingWorld.h"
 
 #include "printing/ReceiptInfo.h"
+#include "session/Screens.h"
 #include "support/JournalFault.h"
 #include "support/PostingFaults.h"
 
+#include <QMdiArea>
 #include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -49,6 +51,7 @@ TEST(TRPosting, TheLookUpRefusesCompletesAndProposesTheNextFreeNumber)
         SCOPED_TRACE(c.typed);
         World world;
         MessageBoxScript boxes;
+        testsupport::Recorder rec;
         const bool accepted = world.lookUp(c.typed);
         EXPECT_EQ(world.box("txtPRNumber")->text(), c.number);
         EXPECT_EQ(accepted, QString(c.message).isEmpty());
@@ -61,6 +64,10 @@ TEST(TRPosting, TheLookUpRefusesCompletesAndProposesTheNextFreeNumber)
             EXPECT_EQ(world.box("txtORNumber")->text(), "OR0000102I");
             EXPECT_EQ(session::Working().ORNumber, 102);
             EXPECT_TRUE(world.post()->isEnabled());
+            // A walk-in's ID number is no number: the lines are read as an
+            // out-patient's.
+            EXPECT_EQ(rec.matching(QRegularExpression("spCash_ORDetail")),
+                      QStringList({"billing..spCash_ORDetail 'PR0000015I', 'O'"}));
         } else {
             ASSERT_EQ(boxes.shown().size(), 1u);
             EXPECT_EQ(boxes.last().text, c.message);
@@ -308,6 +315,50 @@ TEST(TRPosting, APrintingFailureAfterTheCommitSaysPostedButNotPrinted)
     EXPECT_EQ(boxes.texts(), QStringList({"PR0000015I was posted as OR0000102I but the receipt could not be printed. "
                                           "Please reprint it with Receipt Reprinting; do not post it again."}));
     EXPECT_EQ(world.dialog.result(), QDialog::Accepted);
+}
+
+} // namespace
+
+namespace {
+
+// The demo hospital's open temporary receipt is posted as the next OR of
+// the demo terminal, found by the receipt inquiry with its lines, and the
+// cash-transaction screen comes up.
+TEST(TRPosting, TheDemoTemporaryReceiptIsPostedAndTheCashScreenShown)
+{
+    printingtest::PrintingWorld printing({}, true);
+    session::WorkingValues& w = session::Working();
+    w.DBConnection = w.CurrentUser->SQLConnection();
+    w.ORNumber = 1201;
+    w.ORSuffix = "I";
+    w.DirectPrint = true;
+    w.CutOffDate = QDateTime(QDate(2026, 3, 12), QTime());
+    w.ServerDate = "03/12/2026 09:00:00";
+    QMdiArea area;
+    session::Screens::setArea(&area);
+    session::Screens::registerFactory("frmDataEntry", [] {
+        auto* screen = new QWidget;
+        screen->setWindowTitle("OR Data Entry");
+        return screen;
+    });
+    MessageBoxScript boxes;
+    {
+        payment::temporary::frmTRPosting dialog;
+        dialog.findChild<QLineEdit*>("txtPRNumber")->setText("PR0000293I");
+        ASSERT_TRUE(dialog.ValidatePRNumber());
+        EXPECT_EQ(dialog.findChild<QLineEdit*>("txtORNumber")->text(), "OR0001201I");
+        dialog.PostTemporaryReceipt(0);
+        EXPECT_TRUE(boxes.shown().empty()) << boxes.texts().join("|").toStdString();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    EXPECT_TRUE(session::Screens::isShown("frmDataEntry"));
+    db::Recordset lines = w.DBConnection->OpenRecordset("BILLING..spCash_InquiryDetail 'OR0001201I'");
+    EXPECT_EQ(lines.RecordCount(), 2);
+    EXPECT_EQ(printing.server.count("select * from billing..tbCashORMaster where RefNum = 'PR0000293I' and "
+                                    "Status = 'P' and AppliedOR = 'OR0001201I'"),
+              1);
+    EXPECT_EQ(printing.jobs.size(), 1u);
+    session::Screens::setArea(nullptr);
 }
 
 } // namespace
