@@ -216,6 +216,32 @@ TEST(TRPosting, ACommitThatTakesEffectButFailsIsFoundPostedOnce)
     }
 }
 
+// The commit reports an error and the server cannot be asked whether it
+// took effect: the cashier is told it is not known, and posting again is
+// refused by the server rather than posted twice.
+TEST(TRPosting, ACommitInDoubtIsToldSoAndNeverPostedTwice)
+{
+    World world;
+    MessageBoxScript boxes;
+    ASSERT_TRUE(world.lookUp());
+    {
+        testsupport::Recorder rec;
+        rec.failAfter(QRegularExpression("^COMMIT TRANSACTION$"));
+        rec.failMatching(QRegularExpression("^select Status, AppliedOR "));
+        world.dialog.PostTemporaryReceipt(0);
+    }
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.last().text, "The server cannot be reached, so it is not known whether PR0000015I was posted. "
+                                 "Please look it up once the server can be reached, before posting it again.");
+    EXPECT_EQ(stored(world.server()), storedWhole);
+    EXPECT_TRUE(world.post()->isEnabled());
+
+    world.dialog.PostTemporaryReceipt(0);
+    ASSERT_EQ(boxes.shown().size(), 2u);
+    EXPECT_TRUE(boxes.last().text.contains("OR0000102I was already used.")) << boxes.last().text.toStdString();
+    EXPECT_EQ(stored(world.server()), storedWhole);
+}
+
 // A child process posts and dies at the nth journal deletion of the commit:
 // the posting is in every file it writes or in none.
 TEST(TRPosting, ACrashBetweenTheFilesCommitsKeepsAllOrNothing)
