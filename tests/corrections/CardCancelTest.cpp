@@ -6,7 +6,10 @@
 
 #include "corrections/frmCardCancel.h"
 
+#include "support/JournalFault.h"
+
 #include <QGroupBox>
+#include <optional>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -28,6 +31,7 @@ struct Window
 };
 
 const QString open101 = "header > lines 2>340 stock 2 open-items 0";
+const QString cancelled101 = "header C>C lines 4>0 stock 0 open-items 1";
 
 TEST(CardCancel, TheNumberIsCompletedToCCAndSixDigits)
 {
@@ -149,15 +153,48 @@ TEST(CardCancel, EachStatementFailingLeavesTheTransactionWholeAndTheWindowUsable
 
 TEST(CardCancel, ACommitThatTakesEffectButFailsIsToldCancelledAndDoneOnce)
 {
-    World world;
-    Window window;
-    MessageBoxScript boxes;
-    ASSERT_TRUE(window.lookUp("CC000101"));
-    testsupport::Recorder rec;
-    rec.failAfter(QRegularExpression("^COMMIT TRANSACTION$"));
-    window.dialog.CancelOrAdjustCardTransaction(0);
-    EXPECT_EQ(boxes.texts(), QStringList({"OR has been CANCELLED."}));
-    EXPECT_EQ(stored(world.server, "CC000101"), "header C>C lines 4>0 stock 0 open-items 1");
+    for (bool real : {false, true}) {
+        SCOPED_TRACE(real ? "I/O error" : "recorder");
+        World world;
+        Window window;
+        MessageBoxScript boxes;
+        ASSERT_TRUE(window.lookUp("CC000101"));
+        testsupport::Recorder rec;
+        std::unique_ptr<testsupport::JournalFault> io;
+        if (real) io = std::make_unique<testsupport::JournalFault>(1, testsupport::JournalFault::Mode::FailAfterDeleting);
+        else rec.failAfter(QRegularExpression("^COMMIT TRANSACTION$"));
+        window.dialog.CancelOrAdjustCardTransaction(0);
+        io.reset();
+        EXPECT_EQ(boxes.texts(), QStringList({"OR has been CANCELLED."}));
+        EXPECT_EQ(stored(world.server, "CC000101"), cancelled101);
+    }
+}
+
+TEST(CardCancel, ACrashBetweenTheFilesCommitsKeepsAllOrNothing)
+{
+    std::optional<World> world;
+    std::optional<Window> window;
+    const QStringList outcomes = CrashOutcomes(
+        [&] {
+            window.reset();
+            world.reset();
+            world.emplace();
+            window.emplace();
+            MessageBoxScript boxes;
+            EXPECT_TRUE(window->lookUp("CC000101"));
+        },
+        [&] {
+            MessageBoxScript boxes;
+            window->dialog.CancelOrAdjustCardTransaction(0);
+        },
+        [&] {
+            const QString now = stored(world->server, "CC000101");
+            return now == cancelled101 ? QString("whole") : now == open101 ? QString("none") : now;
+        });
+    ASSERT_GE(outcomes.size(), 3) << outcomes.join(" | ").toStdString();
+    EXPECT_EQ(outcomes.first(), "none");
+    EXPECT_EQ(outcomes.last(), "completed:whole");
+    for (const QString& outcome : outcomes) EXPECT_TRUE(outcome.endsWith("whole") || outcome == "none") << outcome.toStdString();
 }
 
 } // namespace

@@ -8,7 +8,10 @@
 #include "corrections/frmCardCancel.h"
 #include "corrections/frmORDisplay.h"
 
+#include "support/JournalFault.h"
+
 #include <QGroupBox>
+#include <optional>
 #include <gtest/gtest.h>
 
 using namespace correctionstest;
@@ -38,6 +41,7 @@ struct Window
 };
 
 const QString open200 = "header > lines 2>295 stock 3 open-items 0";
+const QString cancelled200 = "header C>C lines 4>0 stock 0 open-items 1";
 
 TEST(ReceiptCancellation, TheNumberIsCompletedAndRefusedAsTheCashierIsTold)
 {
@@ -230,18 +234,54 @@ TEST(ReceiptCancellation, EachStatementFailingLeavesTheReceiptWholeAndTheWindowU
     }
 }
 
+// The commit takes effect and then reports an error, through the recorder
+// and for real (the super-journal deleted, then an I/O error): the receipt
+// is read back cancelled, the cashier told so, and it is cancelled once.
 TEST(ReceiptCancellation, ACommitThatTakesEffectButFailsIsToldCancelledAndDoneOnce)
 {
-    World world;
-    Window window;
-    MessageBoxScript boxes;
-    ASSERT_TRUE(window.lookUp("OR0000200I"));
-    testsupport::Recorder rec;
-    rec.failAfter(QRegularExpression("^COMMIT TRANSACTION$"));
-    window.dialog.CancelOrAdjustOR(0);
-    EXPECT_EQ(boxes.texts(), QStringList({"OR has been CANCELLED."}));
-    EXPECT_EQ(stored(world.server, "OR0000200I"), "header C>C lines 4>0 stock 0 open-items 1");
-    EXPECT_EQ(window.dialog.result(), QDialog::Accepted);
+    for (bool real : {false, true}) {
+        SCOPED_TRACE(real ? "I/O error" : "recorder");
+        World world;
+        Window window;
+        MessageBoxScript boxes;
+        ASSERT_TRUE(window.lookUp("OR0000200I"));
+        testsupport::Recorder rec;
+        std::unique_ptr<testsupport::JournalFault> io;
+        if (real) io = std::make_unique<testsupport::JournalFault>(1, testsupport::JournalFault::Mode::FailAfterDeleting);
+        else rec.failAfter(QRegularExpression("^COMMIT TRANSACTION$"));
+        window.dialog.CancelOrAdjustOR(0);
+        io.reset();
+        EXPECT_EQ(boxes.texts(), QStringList({"OR has been CANCELLED."}));
+        EXPECT_EQ(stored(world.server, "OR0000200I"), cancelled200);
+        EXPECT_EQ(window.dialog.result(), QDialog::Accepted);
+    }
+}
+
+TEST(ReceiptCancellation, ACrashBetweenTheFilesCommitsKeepsAllOrNothing)
+{
+    std::optional<World> world;
+    std::optional<Window> window;
+    const QStringList outcomes = CrashOutcomes(
+        [&] {
+            window.reset();
+            world.reset();
+            world.emplace();
+            window.emplace();
+            MessageBoxScript boxes;
+            EXPECT_TRUE(window->lookUp("OR0000200I"));
+        },
+        [&] {
+            MessageBoxScript boxes;
+            window->dialog.CancelOrAdjustOR(0);
+        },
+        [&] {
+            const QString now = stored(world->server, "OR0000200I");
+            return now == cancelled200 ? QString("whole") : now == open200 ? QString("none") : now;
+        });
+    ASSERT_GE(outcomes.size(), 3) << outcomes.join(" | ").toStdString();
+    EXPECT_EQ(outcomes.first(), "none");
+    EXPECT_EQ(outcomes.last(), "completed:whole");
+    for (const QString& outcome : outcomes) EXPECT_TRUE(outcome.endsWith("whole") || outcome == "none") << outcome.toStdString();
 }
 
 } // namespace

@@ -4,11 +4,17 @@
 // is failed with, so a test runs the posting once per fault and asserts
 // that nothing was stored.
 
+#include "JournalFault.h"
 #include "Recorder.h"
 
 #include <QRegularExpression>
 #include <QString>
+#include <QStringList>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,6 +80,36 @@ inline std::string describe(const Sent& s, Fault fault)
 {
     const char* how[] = {"", " by message", " after running"};
     return (QString::number(s.n) + how[int(fault)] + ": " + s.sql).toStdString();
+}
+
+// For n = 1, 2 ...: `prepare` readies a fresh world, a child process runs
+// `post` and dies at the nth journal deletion of its commit, as a crash
+// between the database files' commits would, and `read` names what the
+// parent then finds stored ("whole", "none", or what else it is).  Ends
+// when a child completes its posting; the outcomes of the crashes, in order.
+inline QStringList CrashOutcomes(const std::function<void()>& prepare, const std::function<void()>& post,
+                                 const std::function<QString()>& read)
+{
+    QStringList outcomes;
+    for (int n = 1; n < 20; ++n) {
+        prepare();
+        const pid_t child = fork();
+        if (child == -1) return outcomes << "fork failed";
+        if (child == 0) {
+            JournalFault crash(n, JournalFault::Mode::ExitBefore);
+            post();
+            _exit(0);
+        }
+        int status = 0;
+        if (waitpid(child, &status, 0) != child || !WIFEXITED(status)) return outcomes << "child lost";
+        if (WEXITSTATUS(status) == 0) {
+            outcomes << "completed:" + read();
+            return outcomes;
+        }
+        if (WEXITSTATUS(status) != JournalFault::ExitCode) return outcomes << "child failed";
+        outcomes << read();
+    }
+    return outcomes;
 }
 
 } // namespace testsupport::postingfaults

@@ -11,12 +11,11 @@
 #include "support/PostingFaults.h"
 
 #include <QMdiArea>
+#include <optional>
 #include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace trposting;
 
@@ -246,34 +245,27 @@ TEST(TRPosting, ACommitInDoubtIsToldSoAndNeverPostedTwice)
 // the posting is in every file it writes or in none.
 TEST(TRPosting, ACrashBetweenTheFilesCommitsKeepsAllOrNothing)
 {
-    QStringList outcomes;
-    for (int n = 1; n < 20; ++n) {
-        SCOPED_TRACE(n);
-        World world;
-        ASSERT_TRUE([&] {
+    std::optional<World> world;
+    const QStringList outcomes = testsupport::postingfaults::CrashOutcomes(
+        [&] {
+            world.reset();
+            world.emplace();
             MessageBoxScript boxes;
-            return world.lookUp();
-        }());
-        const pid_t child = fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
+            EXPECT_TRUE(world->lookUp());
+        },
+        [&] {
             MessageBoxScript boxes;
-            testsupport::JournalFault crash(n, testsupport::JournalFault::Mode::ExitBefore);
-            world.dialog.PostTemporaryReceipt(0);
-            _exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        const QString now = stored(world.server());
-        EXPECT_TRUE(now == storedWhole || now == storedNothing) << now.toStdString();
-        if (WEXITSTATUS(status) == 0) break;
-        ASSERT_EQ(WEXITSTATUS(status), testsupport::JournalFault::ExitCode);
-        outcomes << (now == storedWhole ? "whole" : "none");
-    }
-    ASSERT_GE(outcomes.size(), 2);
+            world->dialog.PostTemporaryReceipt(0);
+        },
+        [&] {
+            const QString now = stored(world->server());
+            return now == storedWhole ? QString("whole") : now == storedNothing ? QString("none") : now;
+        });
+    // Before the commit point nothing is kept, after it everything.
+    ASSERT_GE(outcomes.size(), 3) << outcomes.join(" | ").toStdString();
     EXPECT_EQ(outcomes.first(), "none");
-    EXPECT_EQ(outcomes.last(), "whole");
+    EXPECT_EQ(outcomes.last(), "completed:whole");
+    for (const QString& outcome : outcomes) EXPECT_TRUE(outcome.endsWith("whole") || outcome == "none") << outcome.toStdString();
 }
 
 // A typed OR number must be of the series and free in either spelling of
