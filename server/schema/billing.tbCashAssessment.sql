@@ -42,3 +42,5 @@ CREATE TABLE tbCashAssessment (
 CREATE INDEX ixCashAssessmentRef ON tbCashAssessment (RefNum);
 -- The pending items, which the assessment list shows.
 CREATE INDEX ixCashAssessmentPending ON tbCashAssessment (ifnull(Status, ''));
+-- The receipts that paid assessment items (a reversed receipt opens them again).
+CREATE INDEX ixCashAssessmentReceipt ON tbCashAssessment (ReceiptNum);

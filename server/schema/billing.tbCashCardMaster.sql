@@ -13,6 +13,9 @@ CREATE TABLE tbCashCardMaster (
     EncodedBy varchar(20),
     ORNumber varchar(20),
     Status varchar(5),
-    PostedAt datetime
+    PostedAt datetime,
+    -- A cancelled card transaction (Status 'C'): 'C' cancelled, 'A' adjusted.
+    CancelKind varchar(2),
+    CancelDate datetime
 );
 CREATE INDEX ixCashCardMasterRefNum ON tbCashCardMaster (RefNum);

@@ -11,3 +11,5 @@ CREATE TABLE tbCashChargeSlipMaster (
     Status varchar(2) DEFAULT '',
     RefNum varchar(30)              -- the receipt that paid the slip
 );
+-- The slips a receipt paid (a posted temporary receipt hands them to its OR).
+CREATE INDEX ixCashChargeSlipMasterRefNum ON tbCashChargeSlipMaster (RefNum);

@@ -37,7 +37,10 @@ CREATE TABLE tbCashORMaster (
     -- who applied it and when (spCash_CancelPR).
     AppliedOR varchar(20),
     AppliedBy varchar(20),
-    AppliedDate datetime
+    AppliedDate datetime,
+    -- A cancelled receipt (Status 'C'): 'C' cancelled, 'A' adjusted; and by whom.
+    CancelKind varchar(2),
+    CancelledBy varchar(20)
 );
 -- A day's receipts (of one cashier), and the receipts of a principal OR.
 CREATE INDEX ixCashORMasterDate ON tbCashORMaster (CutOffDate, UserID);

@@ -147,11 +147,9 @@ void registerStandInScreens()
     };
     const Plain plain[] = {
         {"frmReceiptInquiry", "Receipt Inquiry"},
-        {"frmTRPosting", "TR Posting"},
         {"frmMiscellaneousCancellation", "MISCELLANEOUS CANCELLATION"},
         {"frmReceiptUpdate", "Receipt Maintenance"},
         {"frmReceiptAdjustment", "Receipt Adjustment"},
-        {"frmCardCancel", "Card Transaction Maintenance"},
         {"frmRefund", "Over Deposit Refund"},
         {"frmCard", "Card Build File"},
         {"frmDiscount", "Cash and Card Discount"},
@@ -189,11 +187,6 @@ void registerStandInScreens()
         auto* label = new QLabel("Assessment #: ", &d);
         label->setObjectName("Label3(0)");
         layout.addWidget(label);
-    }));
-    session::Screens::registerDefault("frmORDisplay", standInDialog("", [](QDialog& d, QVBoxLayout& layout) {
-        receiptHeader(d, layout);
-        hiddenButton(d, layout, "cmdCancel(0)", "&Cancel OR");
-        hiddenButton(d, layout, "cmdCancel(1)", "&Adjust");
     }));
     for (const auto& [name, caption] : {std::pair{"frmCreditMemo", "Credit Memo"},
                                         std::pair{"frmCreditMemoDeposit", "Credit Memo (Apply as Deposit)"}}) {

@@ -6,6 +6,7 @@
 #include "UserRights.h"
 #include "frmMainCashier.h"
 
+#include "corrections/RegisterScreens.h"
 #include "doctors/RegisterScreens.h"
 #include "payment/cash/RegisterScreens.h"
 #include "payment/manual/RegisterScreens.h"
@@ -60,6 +61,7 @@ int main(int argc, char** argv)
     payment::cash::RegisterScreens();
     payment::manual::RegisterScreens();
     payment::temporary::RegisterScreens();
+    corrections::RegisterScreens();
     printing::RegisterScreens();
     app::frmMainCashier::setApplyUserRights(app::ApplyUserRights);
     app::frmMainCashier window(connection);

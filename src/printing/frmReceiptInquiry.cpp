@@ -1,5 +1,7 @@
 #include "frmReceiptInquiry.h"
 
+#include "ReceiptDetails.h"
+
 #include "modReports.h"
 
 #include "session/WorkingValues.h"
@@ -130,20 +132,7 @@ void frmReceiptInquiry::ShowReceiptDetails()
     QTreeWidgetItem* selected = lvwIssued->currentItem();
     if (!selected || !selected->isSelected() || selected->text(0).isEmpty()) return;
     const QString number = selected->text(0);
-    RunReportLauncher([&] {
-        db::Recordset rs = session::Working().DBConnection->OpenRecordset(
-            "BILLING..spCash_InquiryDetail '" + text::SqlSafe(number) + "'");
-        fraReceiptDetails->setTitle("Receipt Details: " + number);
-        lvwDetails->clear();
-        for (; !rs.Eof(); rs.MoveNext()) {
-            auto* item = new QTreeWidgetItem(lvwDetails);
-            item->setText(0, rs.Fields("Code").Text());
-            item->setText(1, rs.Fields("Description").Text());
-            // A Null amount shows as 0.00.
-            item->setText(2, text::FormatNumber(rs.Fields("Amount").Money()));
-            item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
-        }
-    });
+    RunReportLauncher([&] { printing::ShowReceiptDetails(*lvwDetails, *fraReceiptDetails, number); });
 }
 
 } // namespace printing

@@ -1,6 +1,8 @@
 #include "suite/ModalDriver.h"
 
+#include "corrections/RegisterScreens.h"
 #include "doctors/RegisterScreens.h"
+#include "payment/temporary/frmTRPosting.h"
 
 #include "session/Dialogs.h"
 #include "session/Screens.h"
@@ -60,6 +62,8 @@ protected:
         });
         app::frmMainCashier::setApplyUserRights(app::ApplyUserRights);
         doctors::RegisterScreens();
+        corrections::RegisterScreens();
+        Screens::registerFactory("frmTRPosting", [] { return new payment::temporary::frmTRPosting; });
     }
     void TearDown() override
     {

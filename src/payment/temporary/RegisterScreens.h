@@ -4,7 +4,8 @@
 namespace payment::temporary {
 
 // Registers "frmTemporaryReceipt" (opened maximized; a screen whose load
-// fails reports it and is not opened).
+// fails reports it and is not opened) and the "TR Posting" dialog
+// "frmTRPosting".
 void RegisterScreens();
 
 } // namespace payment::temporary

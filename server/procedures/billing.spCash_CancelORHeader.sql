@@ -1,0 +1,9 @@
+-- The header of a receipt being cancelled: kept, marked cancelled ("C", the
+-- kind "C"), with who did it and when.  Values: 1 receipt number,
+-- 2 user.  A receipt not on file, cancelled or posted is refused.
+SELECT raise_error(50010, 'Receipt ' || ?1 || ' is not on file.')
+    WHERE NOT EXISTS (SELECT 1 FROM tbCashORMaster WHERE RefNum = ?1);
+SELECT raise_error(50011, ?1 || ' is already cancelled.')
+    WHERE EXISTS (SELECT 1 FROM tbCashORMaster WHERE RefNum = ?1 AND Status IN ('C', 'P'));
+UPDATE tbCashORMaster SET Status = 'C', CancelKind = 'C', CancelledBy = ?2, CancelDate = tsql_getdate()
+    WHERE RefNum = ?1;

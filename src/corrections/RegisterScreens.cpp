@@ -1,0 +1,16 @@
+#include "RegisterScreens.h"
+
+#include "frmCardCancel.h"
+#include "frmORDisplay.h"
+
+#include "session/Screens.h"
+
+namespace corrections {
+
+void RegisterScreens()
+{
+    session::Screens::registerFactory("frmORDisplay", [] { return new frmORDisplay; });
+    session::Screens::registerFactory("frmCardCancel", [] { return new frmCardCancel; });
+}
+
+} // namespace corrections

@@ -1,0 +1,181 @@
+#include "frmCardCancel.h"
+
+#include "payment/StoredReceipts.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/Convert.h"
+#include "platform/text/Format.h"
+#include "platform/text/SqlText.h"
+#include "platform/ui/EntryBehaviour.h"
+#include "platform/ui/MessageBox.h"
+#include "printing/ReceiptDetails.h"
+#include "services/Module1.h"
+#include "session/WorkingValues.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace corrections {
+
+namespace {
+
+bool cancelled(db::Connection& connection, const QString& number)
+{
+    db::Recordset rs = connection.OpenRecordset("select Status from billing..tbCashCardMaster where RefNum = "
+                                                + text::SqlQuoted(number));
+    return !rs.Eof() && rs.Fields("Status").Text() == "C";
+}
+
+} // namespace
+
+frmCardCancel::frmCardCancel(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("frmCardCancel");
+    setWindowTitle("Card Transaction Maintenance");
+    setWindowFlags((windowFlags() | Qt::Tool | Qt::MSWindowsFixedSizeDialogHint)
+                   & ~(Qt::WindowContextHelpButtonHint | Qt::WindowMinMaxButtonsHint));
+
+    auto* band = new QLabel("Card Transaction Cancellation / Adjustment", this);
+    band->setObjectName("lblTitle");
+    band->setAlignment(Qt::AlignCenter);
+    band->setStyleSheet("QLabel { color: white; font: bold 12pt 'Arial'; "
+                        "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #C0C0FF, stop:1 #000080); }");
+
+    txtSearch = payment::NewEntryBox(this, "txtSearch", false);
+    cmdSearch = new QPushButton("...", this);
+    cmdSearch->setObjectName("cmdSearch");
+    cmdSearch->setFocusPolicy(Qt::NoFocus);
+    cmdSearch->setAutoDefault(false);
+    txtCutOffDate = payment::NewEntryBox(this, "txtCutOffDate", true);
+    txtCardType = payment::NewEntryBox(this, "txtCardType", true);
+    txtReceivedFrom = payment::NewEntryBox(this, "txtReceivedFrom", true);
+    auto* header = new QGridLayout;
+    header->addWidget(new QLabel("Trans. #", this), 0, 0);
+    header->addWidget(txtSearch, 0, 1);
+    header->addWidget(cmdSearch, 0, 2);
+    header->addWidget(new QLabel("Trans. Date", this), 0, 3);
+    header->addWidget(txtCutOffDate, 0, 4);
+    header->addWidget(new QLabel("Card Type", this), 1, 0);
+    header->addWidget(txtCardType, 1, 1, 1, 2);
+    header->addWidget(new QLabel("Received From", this), 1, 3);
+    header->addWidget(txtReceivedFrom, 1, 4);
+
+    fraReceiptDetails = new QGroupBox("Receipt Details", this);
+    fraReceiptDetails->setObjectName("fraReceiptDetails");
+    fraReceiptDetails->setStyleSheet("QGroupBox { color: blue; font-style: italic; }");
+    lvwDetails = new QTreeWidget(fraReceiptDetails);
+    lvwDetails->setObjectName("lvwDetails");
+    lvwDetails->setHeaderLabels({"Code", "Description", "Amount"});
+    lvwDetails->setRootIsDecorated(false);
+    auto* inFrame = new QVBoxLayout(fraReceiptDetails);
+    inFrame->addWidget(lvwDetails);
+
+    auto* buttons = new QHBoxLayout;
+    cmdCancel = payment::AddActionButtons(this, buttons, {"&Cancel", "&Adjust"},
+                                          [this](int index) { cmdCancel_Click(index); });
+    cmdClose = cmdCancel.back();
+    cmdCancel.pop_back();
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(band);
+    layout->addLayout(header);
+    layout->addWidget(fraReceiptDetails);
+    layout->addLayout(buttons);
+    resize(635, 334);
+
+    ui::EntryBehaviour::install(this);
+    // The action buttons check the number themselves when pressed.
+    payment::ValidateOnLeave(txtSearch, [this] { return ValidateSearch(); },
+                             {cmdClose, cmdSearch, cmdCancel[0], cmdCancel[1]});
+    // The search button moves on as Enter in the box does.
+    connect(cmdSearch, &QPushButton::clicked, this, [this] {
+        txtSearch->setFocus();
+        ui::FocusNextField(txtSearch);
+    });
+    txtSearch->setFocus();
+}
+
+QString frmCardCancel::CompleteNumber(const QString& typed)
+{
+    QString number = typed.trimmed();
+    if (!number.startsWith("CC")) number = "CC" + number;
+    const QString tail = number.mid(2);
+    if (text::IsNumeric(tail)) number = "CC" + text::Format(services::ToDouble(tail), "000000");
+    return number;
+}
+
+bool frmCardCancel::ValidateSearch()
+{
+    const QString number = CompleteNumber(txtSearch->text());
+    txtSearch->setText(number);
+    try {
+        payment::Hourglass busy;
+        db::Recordset rs = session::Working().DBConnection->OpenRecordset("BILLING..spCash_CardHeader '"
+                                                                          + text::SqlSafe(number) + "'");
+        for (QPushButton* button : cmdCancel) button->setEnabled(false);
+        QString refusal;
+        ui::Icon icon = ui::Icon::Information;
+        if (rs.Eof()) refusal = "This transaction is not on file.";
+        else if (rs.Fields("Status").Text() == "C") {
+            refusal = "This transaction has already been cancelled.";
+            icon = ui::Icon::Exclamation;
+        }
+        if (!refusal.isEmpty()) {
+            ui::MsgBox(refusal, ui::Buttons::OKOnly, icon);
+            txtSearch->selectAll();
+            return false;
+        }
+        for (QPushButton* button : cmdCancel) button->setEnabled(true);
+        if (const auto date = rs.Fields("TransDate").DateTime()) txtCutOffDate->setText(text::FormatDefault(*date));
+        txtReceivedFrom->setText(rs.Fields("PaymentFrom").Text());
+        txtCardType->setText(rs.Fields("Card").Text());
+        printing::ShowReceiptDetails(*lvwDetails, *fraReceiptDetails, number);
+        m_accepted = number;
+        return true;
+    } catch (const std::exception& e) {
+        ui::MsgBox(QString::fromStdString(e.what()), ui::Buttons::OKOnly, ui::Icon::Critical, windowTitle());
+        return false;
+    }
+}
+
+void frmCardCancel::cmdCancel_Click(int index)
+{
+    if (CompleteNumber(txtSearch->text()) != m_accepted && !ValidateSearch()) {
+        txtSearch->setFocus();
+        return;
+    }
+    if (m_accepted.isEmpty()) return;
+    if (ui::MsgBox(QString("This will ") + (index == 0 ? "CANCEL" : "ADJUST") + " the receipt. Do you want to proceed?",
+                   ui::Buttons::YesNo, ui::Icon::Critical, QString(), ui::DefaultButton::Second)
+        == ui::Answer::Yes)
+        CancelOrAdjustCardTransaction(index);
+}
+
+void frmCardCancel::CancelOrAdjustCardTransaction(int index)
+{
+    const QString number = m_accepted;
+    const QString safe = text::SqlSafe(number);
+    const QStringList statements = {
+        "billing..spCash_CancelAssessReceipt '" + safe + "'",
+        "billing..spCash_CardCancelHeader '" + safe + "','" + (index == 0 ? "0" : "1") + "'",
+        "billing..spCash_CardCancelDetail '" + safe + "'",
+        "billing..spCash_CardCancelStockItems '" + safe + "'",
+    };
+    if (!payment::PostFromWindow(
+            this, number, cmdCancel[size_t(index)], [] {},
+            [&](db::Connection& connection) {
+                for (const QString& sql : statements) db::ExecuteChecked(connection, sql);
+            },
+            [&](db::Connection& connection) { return cancelled(connection, number); }))
+        return;
+    ui::MsgBox(index == 0 ? "OR has been CANCELLED." : "OR has been ADJUSTED.", ui::Buttons::OKOnly,
+               ui::Icon::Information);
+    accept();
+}
+
+} // namespace corrections

@@ -1,0 +1,200 @@
+#include "frmORDisplay.h"
+
+#include "platform/db/Transaction.h"
+#include "platform/text/Format.h"
+#include "platform/text/SqlText.h"
+#include "platform/ui/EntryBehaviour.h"
+#include "platform/ui/MessageBox.h"
+#include "services/CurrentUserValues.h"
+#include "services/LinePostings.h"
+#include "services/Module1.h"
+#include "session/WorkingValues.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corrections {
+
+namespace {
+
+// Whether the receipt is stored cancelled the way this posting cancels it.
+bool reversed(db::Connection& connection, const QString& number, const QString& kind)
+{
+    db::Recordset rs = connection.OpenRecordset("select Status, CancelKind from billing..tbCashORMaster where RefNum = "
+                                                + text::SqlQuoted(number));
+    return !rs.Eof() && rs.Fields("Status").Text() == "C" && rs.Fields("CancelKind").Text() == kind;
+}
+
+} // namespace
+
+frmORDisplay::frmORDisplay(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("frmORDisplay");
+    setWindowTitle("OR Already Exists");
+    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint)
+                   & ~(Qt::WindowContextHelpButtonHint | Qt::WindowMinMaxButtonsHint));
+    setProperty("CancelMode", false);
+    setProperty("Caller", QString());
+    QFont arial("Arial", 9);
+    setFont(arial);
+
+    auto* Frame1 = new QGroupBox("OR with the same number", this);
+    Frame1->setObjectName("Frame1");
+    Frame1->setStyleSheet("QGroupBox { color: blue; font-style: italic; }");
+    txtORNumber = payment::NewEntryBox(Frame1, "txtORNumber", true);
+    txtCutOffDate = payment::NewEntryBox(Frame1, "txtCutOffDate", true);
+    txtReceivedFrom = payment::NewEntryBox(Frame1, "txtReceivedFrom", true);
+    auto* header = new QGridLayout(Frame1);
+    header->addWidget(new QLabel("OR Number", Frame1), 0, 0);
+    header->addWidget(txtORNumber, 0, 1);
+    header->addWidget(new QLabel("Report date", Frame1), 0, 2);
+    header->addWidget(txtCutOffDate, 0, 3);
+    header->addWidget(new QLabel("Received From", Frame1), 1, 0);
+    header->addWidget(txtReceivedFrom, 1, 1, 1, 3);
+
+    auto* Frame2 = new QGroupBox("Details", this);
+    Frame2->setObjectName("Frame2");
+    Frame2->setStyleSheet("QGroupBox { color: blue; font-style: italic; }");
+    m_details = std::make_unique<payment::ReceiptDetailGrid>(Frame2);
+    auto* details = new QVBoxLayout(Frame2);
+    details->addWidget(m_details->View());
+
+    auto* buttons = new QHBoxLayout;
+    cmdCancel = payment::AddActionButtons(this, buttons, {"&Cancel OR", "&Adjust", "C&orrection"},
+                                          [this](int index) { cmdCancel_Click(index); });
+    cmdClose = cmdCancel.back();
+    cmdCancel.pop_back();
+    cmdCancel[0]->setVisible(false);
+    cmdCancel[1]->setVisible(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Frame1);
+    layout->addWidget(Frame2);
+    layout->addLayout(buttons);
+    resize(457, 270);
+
+    ui::EntryBehaviour::install(this);
+    // The action buttons check the number themselves when pressed.
+    payment::ValidateOnLeave(txtORNumber, [this] { return ValidateORNumber(); },
+                             {cmdClose, cmdCancel[0], cmdCancel[1], cmdCancel[2]});
+    txtORNumber->setFocus();
+}
+
+void frmORDisplay::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Shown to display a receipt rather than to cancel one: what the opener
+    // set is shown as it stands.
+    if (!m_loaded && !property("CancelMode").toBool()) {
+        txtORNumber->setText(property("ORNumber").toString());
+        txtCutOffDate->setText(property("CutOffDate").toString());
+        txtReceivedFrom->setText(property("ReceivedFrom").toString());
+        const QString query = property("Query").toString();
+        if (!query.isEmpty()) {
+            try {
+                m_details->BindQuery(query);
+            } catch (const std::exception& e) {
+                ui::MsgBox(QString::fromStdString(e.what()), ui::Buttons::OKOnly, ui::Icon::Critical, windowTitle());
+            }
+        }
+    }
+    m_loaded = true;
+    txtORNumber->setFocus();
+    txtORNumber->setCursorPosition(int(txtORNumber->text().size()));
+    txtORNumber->deselect();
+}
+
+bool frmORDisplay::ValidateORNumber()
+{
+    QString number = txtORNumber->text().trimmed();
+    if (!number.startsWith("PR") && !number.startsWith("OR")) number = "OR" + number;
+    txtORNumber->setText(number);
+    try {
+        std::optional<payment::StoredReceiptHeader> header;
+        {
+            payment::Hourglass busy;
+            header = payment::LoadReceiptHeader(number);
+        }
+        const payment::ReceiptRefusals refusals{"Receipt %1 is not on file.", "%1 is already cancelled.",
+                                                "%1 is already cancelled.", windowTitle(),
+                                                "Cannot cancel receipt because it was already posted."};
+        if (payment::RefuseReceipt(number, header, refusals)) return false;
+
+        payment::Hourglass busy;
+        txtCutOffDate->setText(header->cutOffDate ? text::FormatDefault(*header->cutOffDate) : QString());
+        txtReceivedFrom->setText(header->paymentFrom);
+        m_idNum = header->idNum;
+        m_hospnum = header->hospnum;
+        m_patientType = header->PatientType();
+        m_details->Bind(number, m_patientType);
+        for (QPushButton* button : cmdCancel) button->setEnabled(true);
+        m_accepted = number;
+        return true;
+    } catch (const std::exception& e) {
+        ui::MsgBox(QString::fromStdString(e.what()), ui::Buttons::OKOnly, ui::Icon::Critical, windowTitle());
+        return false;
+    }
+}
+
+void frmORDisplay::cmdCancel_Click(int index)
+{
+    // The reversal is of the receipt that was looked up: a number typed
+    // since is looked up first.
+    if (txtORNumber->text().trimmed() != m_accepted && !ValidateORNumber()) {
+        txtORNumber->setFocus();
+        return;
+    }
+    if (m_accepted.isEmpty()) return;
+    if (m_accepted.startsWith("OR") && !payment::HasOfficialReceiptRight()) {
+        ui::MsgBox("Sorry you are not authorized to adjust/cancel Official Receipts!", ui::Buttons::OKOnly,
+                   ui::Icon::Information);
+        return;
+    }
+    if (ui::MsgBox(QString("This will ") + (index == 0 ? "CANCEL" : "ADJUST")
+                       + " the receipt. Do you want to proceed?",
+                   ui::Buttons::YesNo, ui::Icon::Critical, QString(), ui::DefaultButton::Second)
+        == ui::Answer::Yes)
+        CancelOrAdjustOR(index);
+}
+
+void frmORDisplay::CancelOrAdjustOR(int index)
+{
+    const QString number = m_accepted;
+    const QString kind = index == 0 ? "C" : "A";
+    QStringList statements;
+    // The look-ups of every line are made before the transaction opens, so
+    // nothing reads while it holds its locks.
+    auto prepare = [&] {
+        const QString safe = text::SqlSafe(number);
+        if (index != 2) statements << "billing..spCash_CancelAssessReceipt '" + safe + "'";
+        statements << (index == 0 ? "billing..spCash_CancelORHeader '" : "billing..spCash_AdjustORHeader '") + safe
+                          + "', '" + text::SqlSafe(services::CurrentEmployeeCode()) + "'";
+        for (const services::DetailLine& line : m_details->Lines()) {
+            if (!line.Real()) continue;
+            const QString location = services::GetRevenueLocation(line.Column(2));
+            const QString stockRevenue = services::StockCard::GetStockCardRevenueID(line.Column(2));
+            if (!location.isEmpty())
+                statements << services::StockCard::BuildSaveToStockCardSQL(
+                    stockRevenue, line.Column(13), number, -line.Number(14), -line.Number(25), location, QString(),
+                    "CASH", false, line.Column(18), 0);
+            statements << services::CancelDetailSQL(line, number, true);
+        }
+    };
+    if (!payment::PostFromWindow(
+            this, number, cmdCancel[size_t(index)], prepare,
+            [&](db::Connection& connection) {
+                for (const QString& sql : statements) db::ExecuteChecked(connection, sql);
+            },
+            [&](db::Connection& connection) { return reversed(connection, number, kind); }))
+        return;
+    ui::MsgBox(index == 0 ? "OR has been CANCELLED." : "OR has been ADJUSTED.", ui::Buttons::OKOnly,
+               ui::Icon::Information);
+    accept();
+}
+
+} // namespace corrections

@@ -1,0 +1,65 @@
+#pragma once
+// Receipt cancellation: reverses a whole stored receipt, an official ("OR")
+// or a temporary ("PR") one.  The cashier types the number; the window
+// refuses one not on file, cancelled or posted, or of another collection
+// date, shows the payor, collection date and lines, and offers "&Cancel OR",
+// "&Adjust" and "C&orrection".  A confirmed button (for an OR only with the
+// supervisor's right) posts the reversal in one transaction on a connection
+// of its own: the receipt's assessment receipt cancelled (not for a
+// correction), the header cancelled or adjusted, every line reversed with
+// its amount negated and stock items returned to the stock card.
+//
+// The main window sets what it opens the window with (CancelMode, Caller,
+// the caption, the buttons shown, the number box made editable).  Opened
+// with CancelMode false it only displays the properties ORNumber,
+// CutOffDate, ReceivedFrom and the lines the property Query answers.
+//
+// Beyond the bare posting: a failure rolls everything back and says so,
+// the window stays open with its button enabled; the posting reverses the
+// receipt that was looked up, whatever the box holds by then.
+
+#include "payment/StoredReceipts.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <vector>
+
+class QGroupBox;
+class QLineEdit;
+class QPushButton;
+
+namespace corrections {
+
+class frmORDisplay : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmORDisplay(QWidget* parent = nullptr);
+
+    // The look-up of the number in the box; false when it was refused.
+    bool ValidateORNumber();
+    // Checks the right, asks, then posts.
+    void cmdCancel_Click(int index);
+    // The reversal of the accepted receipt: 0 cancel, 1 adjust, 2 correction.
+    void CancelOrAdjustOR(int index);
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    QLineEdit* txtORNumber = nullptr;
+    QLineEdit* txtCutOffDate = nullptr;
+    QLineEdit* txtReceivedFrom = nullptr;
+    std::vector<QPushButton*> cmdCancel;
+    QPushButton* cmdClose = nullptr;
+    std::unique_ptr<payment::ReceiptDetailGrid> m_details;
+
+    bool m_loaded = false;
+    QString m_accepted;
+    QString m_idNum;
+    QString m_hospnum;
+    QString m_patientType;
+};
+
+} // namespace corrections

@@ -1,0 +1,213 @@
+#include "StoredReceipts.h"
+
+#include "platform/text/Convert.h"
+#include "platform/text/Format.h"
+#include "platform/text/SqlText.h"
+#include "platform/ui/MessageBox.h"
+#include "services/Posting.h"
+#include "session/WorkingValues.h"
+#include "suite/clsCurrentUser.h"
+
+#include <QApplication>
+#include <QBoxLayout>
+#include <QDialog>
+#include <QPushButton>
+#include <QCursor>
+#include <QEvent>
+#include <QLineEdit>
+#include <QTimer>
+#include <QVariant>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace payment {
+
+QString StoredReceiptHeader::PatientType() const
+{
+    return text::IsNumeric(idNum) ? "I" : "O";
+}
+
+std::optional<StoredReceiptHeader> LoadReceiptHeader(const QString& number)
+{
+    db::Recordset rs = session::Working().DBConnection->OpenRecordset("billing..sp_Cash_LoadORNumber '"
+                                                                      + text::SqlSafe(number) + "'");
+    if (rs.Eof()) return std::nullopt;
+    StoredReceiptHeader header;
+    header.status = rs.Fields("Status").Text();
+    header.cutOffDate = rs.Fields("CutOffDate").DateTime();
+    header.paymentFrom = rs.Fields("PaymentFrom").Text();
+    header.idNum = rs.Fields("IDNum").Text();
+    if (rs.HasField("Hospnum")) header.hospnum = rs.Fields("Hospnum").Text();
+    return header;
+}
+
+bool RefuseReceipt(const QString& number, const std::optional<StoredReceiptHeader>& header,
+                   const ReceiptRefusals& refusals)
+{
+    auto refuse = [&](const QString& text, ui::Icon icon, const QString& title) {
+        ui::MsgBox(QString(text).replace("%1", number), ui::Buttons::OKOnly, icon, title);
+        return true;
+    };
+    if (!header) return refuse(refusals.notOnFile, ui::Icon::Information, QString());
+    if (header->status == "C" && !refusals.cancelled.isEmpty())
+        return refuse(refusals.cancelled, ui::Icon::Exclamation, refusals.title);
+    if (header->status == "P" && !refusals.posted.isEmpty())
+        return refuse(refusals.posted, ui::Icon::Exclamation, refusals.title);
+    if (!refusals.otherDate.isEmpty()) {
+        const QString stored = header->cutOffDate ? text::Format(*header->cutOffDate, "mm/dd/yyyy") : QString();
+        if (stored != text::Format(session::Working().CutOffDate, "mm/dd/yyyy"))
+            return refuse(refusals.otherDate, ui::Icon::Information, QString());
+    }
+    return false;
+}
+
+QLineEdit* NewEntryBox(QWidget* parent, const char* name, bool locked)
+{
+    auto* edit = new QLineEdit(parent);
+    edit->setObjectName(name);
+    edit->setReadOnly(locked);
+    return edit;
+}
+
+std::vector<QPushButton*> AddActionButtons(QDialog* dialog, QBoxLayout* row, const QStringList& captions,
+                                           const std::function<void(int)>& clicked)
+{
+    std::vector<QPushButton*> buttons;
+    row->addStretch();
+    for (int i = 0; i < captions.size(); ++i) {
+        auto* button = new QPushButton(captions[i], dialog);
+        button->setObjectName(QString("cmdCancel(%1)").arg(i));
+        button->setEnabled(false);
+        button->setAutoDefault(false);
+        row->addWidget(button);
+        QObject::connect(button, &QPushButton::clicked, dialog, [clicked, i] { clicked(i); });
+        buttons.push_back(button);
+    }
+    auto* close = new QPushButton("&Close", dialog);
+    close->setObjectName("cmdClose");
+    close->setAutoDefault(false);
+    row->addWidget(close);
+    QObject::connect(close, &QPushButton::clicked, dialog, &QDialog::reject);
+    buttons.push_back(close);
+    return buttons;
+}
+
+bool PostFromWindow(QWidget* window, const QString& what, QPushButton* pressed, const std::function<void()>& prepare,
+                    const std::function<void(db::Connection&)>& statements,
+                    const std::function<bool(db::Connection&)>& posted)
+{
+    pressed->setEnabled(false);
+    services::PostingResult result;
+    {
+        Hourglass busy;
+        try {
+            prepare();
+            result = services::RunPosting(statements, posted);
+        } catch (const std::exception& e) {
+            result.error = QString::fromStdString(e.what());
+        }
+    }
+    if (result.posted()) return true;
+    ui::MsgBox(services::PostingFailedMessage(what, result), ui::Buttons::OKOnly, ui::Icon::Critical,
+               window->windowTitle());
+    pressed->setEnabled(true);
+    return false;
+}
+
+Hourglass::Hourglass() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+
+Hourglass::~Hourglass() { QGuiApplication::restoreOverrideCursor(); }
+
+bool HasOfficialReceiptRight()
+{
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (top->objectName() != "frmMainCashier") continue;
+        const QVariant rights = top->property("CurrentUserRights");
+        if (rights.isValid()) return rights.toString().contains('S', Qt::CaseSensitive);
+    }
+    const auto& user = session::Working().CurrentUser;
+    return user && user->UserRights().contains('S', Qt::CaseSensitive);
+}
+
+ReceiptDetailGrid::ReceiptDetailGrid(QWidget* parent) : m_view(new controls::FlexGrid(&m_grid, parent))
+{
+    m_view->setObjectName("grdDetails");
+    m_grid.Clear(1, 13);
+    m_grid.SetColWidth(0, 500);
+    for (int c = 6; c <= 12; ++c) m_grid.SetColWidth(c, 0);
+}
+
+void ReceiptDetailGrid::Bind(const QString& number, const QString& patientType)
+{
+    BindQuery("billing..spCash_ORDetail '" + text::SqlSafe(number) + "', '" + text::SqlSafe(patientType) + "'");
+}
+
+void ReceiptDetailGrid::BindQuery(const QString& sql)
+{
+    db::Recordset rs = session::Working().DBConnection->OpenRecordset(sql);
+    const int columns = std::max(13, rs.FieldCount() + 1);
+    m_grid.Clear(int(rs.RecordCount()) + 1, columns);
+    for (int c = 0; c < rs.FieldCount(); ++c) m_grid.SetTextMatrix(0, c + 1, rs.FieldName(c));
+    for (int r = 1; !rs.Eof(); rs.MoveNext(), ++r)
+        for (int c = 0; c < rs.FieldCount(); ++c) m_grid.SetTextMatrix(r, c + 1, rs.Fields(c).Text());
+    m_grid.SetColWidth(0, 500);
+    for (int c = 6; c <= 12; ++c) m_grid.SetColWidth(c, 0);
+}
+
+std::vector<services::DetailLine> ReceiptDetailGrid::Lines() const
+{
+    std::vector<services::DetailLine> lines;
+    const int rows = m_grid.Rows();
+    for (int r = 1; r < rows; ++r) {
+        QStringList columns;
+        for (int c = 1; c < m_grid.Cols(); ++c) columns << m_grid.TextMatrix(r, c);
+        lines.emplace_back(columns);
+    }
+    return lines;
+}
+
+namespace {
+
+class LeaveCheck : public QObject
+{
+public:
+    LeaveCheck(QLineEdit* box, std::function<bool()> validate, std::vector<QWidget*> skip)
+        : QObject(box), m_box(box), m_validate(std::move(validate)), m_skip(std::move(skip))
+    {
+        box->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_box && event->type() == QEvent::FocusOut) {
+            QWidget* next = QApplication::focusWidget();
+            const bool validates = next && next != m_box && next->window() == m_box->window()
+                                   && std::find(m_skip.begin(), m_skip.end(), next) == m_skip.end();
+            if (validates && !(m_accepted && *m_accepted == m_box->text())) {
+                if (m_validate()) m_accepted = m_box->text();
+                else {
+                    m_accepted.reset();
+                    QTimer::singleShot(0, m_box, [box = m_box] { box->setFocus(); });
+                }
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QLineEdit* m_box;
+    std::function<bool()> m_validate;
+    std::vector<QWidget*> m_skip;
+    std::optional<QString> m_accepted;
+};
+
+} // namespace
+
+void ValidateOnLeave(QLineEdit* box, std::function<bool()> validate, std::vector<QWidget*> skip)
+{
+    new LeaveCheck(box, std::move(validate), std::move(skip));
+}
+
+} // namespace payment

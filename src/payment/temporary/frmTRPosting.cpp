@@ -1,0 +1,328 @@
+#include "frmTRPosting.h"
+
+#include "payment/ReceiptSeries.h"
+#include "payment/save/TerminalCounters.h"
+
+#include "platform/db/Transaction.h"
+#include "platform/text/Format.h"
+#include "platform/text/SqlText.h"
+#include "platform/ui/EntryBehaviour.h"
+#include "platform/ui/MessageBox.h"
+#include "printing/ReceiptInfo.h"
+#include "printing/clsReceiptPrinting.h"
+#include "services/CurrentUserValues.h"
+#include "services/LinePostings.h"
+#include "services/Module1.h"
+#include "session/Screens.h"
+#include "session/WorkingValues.h"
+#include "suite/clsCurrentUser.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace payment::temporary {
+
+namespace {
+
+const char* const Caption = "TR Posting";
+
+// Whether an official receipt of the series with this counter is stored,
+// written either way the terminals write the counter: seven digits here,
+// six on the cash-transaction screen.
+bool counterOnFile(db::Connection& connection, double counter)
+{
+    const session::WorkingValues& w = session::Working();
+    const QString seven = "OR" + text::Format(counter, "0000000") + w.ORSuffix;
+    const QString six = "OR" + text::Format(counter, "00000#") + w.ORSuffix;
+    return !connection
+                .OpenRecordset("select RefNum from BILLING..tbCashORMaster where RefNum in ("
+                               + text::SqlQuoted(seven) + ", " + text::SqlQuoted(six) + ")")
+                .Eof();
+}
+
+// Whether the PR is stored as posted under the OR: the posting's own check.
+bool postedAs(db::Connection& connection, const QString& pr, const QString& orNumber)
+{
+    db::Recordset rs = connection.OpenRecordset("select Status, AppliedOR from billing..tbCashORMaster where RefNum = "
+                                                + text::SqlQuoted(pr));
+    return !rs.Eof() && rs.Fields("Status").Text() == "P"
+           && rs.Fields("AppliedOR").Text().compare(orNumber, Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+frmTRPosting::frmTRPosting(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("frmTRPosting");
+    setWindowTitle(Caption);
+    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint)
+                   & ~(Qt::WindowContextHelpButtonHint | Qt::WindowMinMaxButtonsHint));
+
+    auto* Frame1 = new QGroupBox("TR Infrormation", this);
+    Frame1->setObjectName("Frame1");
+    Frame1->setStyleSheet("QGroupBox { color: red; }");
+    txtPRNumber = NewEntryBox(Frame1, "txtPRNumber", false);
+    txtReceivedFrom = NewEntryBox(Frame1, "txtReceivedFrom", true);
+    txtORNumber = NewEntryBox(Frame1, "txtORNumber", false);
+    txtCutOffDate = NewEntryBox(Frame1, "txtCutOffDate", true);
+    auto* header = new QGridLayout(Frame1);
+    header->addWidget(new QLabel("TR Number", Frame1), 0, 0);
+    header->addWidget(txtPRNumber, 0, 1);
+    header->addWidget(new QLabel("Received From", Frame1), 0, 2);
+    header->addWidget(txtReceivedFrom, 0, 3);
+    header->addWidget(new QLabel("OR Number", Frame1), 1, 0);
+    header->addWidget(txtORNumber, 1, 1);
+    header->addWidget(new QLabel("Report date", Frame1), 1, 2);
+    header->addWidget(txtCutOffDate, 1, 3);
+
+    auto* Frame2 = new QGroupBox("Details", this);
+    Frame2->setObjectName("Frame2");
+    Frame2->setStyleSheet("QGroupBox { color: red; }");
+    m_details = std::make_unique<ReceiptDetailGrid>(Frame2);
+    auto* details = new QVBoxLayout(Frame2);
+    details->addWidget(m_details->View());
+
+    auto* buttons = new QHBoxLayout;
+    const std::vector<QPushButton*> actions =
+        AddActionButtons(this, buttons, {"&Post TR"}, [this](int index) { cmdCancel_Click(index); });
+    cmdPost = actions[0];
+    cmdClose = actions[1];
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Frame1);
+    layout->addWidget(Frame2);
+    layout->addLayout(buttons);
+    resize(640, 420);
+
+    ui::EntryBehaviour::install(this);
+    // "&Post TR" checks both boxes itself when pressed.
+    ValidateOnLeave(txtPRNumber, [this] { return ValidatePRNumber(); }, {cmdClose, cmdPost});
+    ValidateOnLeave(txtORNumber, [this] { return validateORNumber(); }, {cmdClose, cmdPost});
+    txtPRNumber->setFocus();
+}
+
+void frmTRPosting::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    txtPRNumber->setCursorPosition(int(txtPRNumber->text().size()));
+    txtPRNumber->deselect();
+}
+
+bool frmTRPosting::ValidatePRNumber()
+{
+    QString number = txtPRNumber->text().trimmed();
+    if (!number.startsWith("PR")) number = "PR" + number;
+    txtPRNumber->setText(number);
+    try {
+        std::optional<StoredReceiptHeader> header;
+        {
+            Hourglass busy;
+            header = LoadReceiptHeader(number);
+        }
+        const ReceiptRefusals refusals{"Receipt %1 is not on file.", "%1 is already cancelled.",
+                                       "%1 is already posted.", Caption, QString()};
+        if (RefuseReceipt(number, header, refusals)) return false;
+
+        Hourglass busy;
+        txtCutOffDate->setText(header->cutOffDate ? text::FormatDefault(*header->cutOffDate) : QString());
+        txtReceivedFrom->setText(header->paymentFrom);
+        m_idNum = header->idNum;
+        m_patientType = header->PatientType();
+        m_details->Bind(number, m_patientType);
+        cmdPost->setEnabled(true);
+        txtORNumber->setText(FindNextReceiptNumber());
+        m_acceptedPR = number;
+        return true;
+    } catch (const std::exception& e) {
+        ui::MsgBox(QString::fromStdString(e.what()), ui::Buttons::OKOnly, ui::Icon::Critical, Caption);
+        return false;
+    }
+}
+
+QString frmTRPosting::FindNextReceiptNumber()
+{
+    Hourglass busy;
+    session::WorkingValues& w = session::Working();
+    ReceiptSeries series("OR", "0000000", w.ORNumber, w.ORSuffix);
+    return series.FindNextFree(
+        [&series](const QString& number) -> std::optional<StoredReceipt> {
+            const auto counter = series.Read(number).counter;
+            if (counter && counterOnFile(*session::Working().DBConnection, *counter)) return StoredReceipt{number, {}};
+            return std::nullopt;
+        },
+        [](const QString&) {});
+}
+
+std::optional<double> frmTRPosting::ORCounter(const QString& number)
+{
+    const QRegularExpression series("^OR(\\d+)" + QRegularExpression::escape(session::Working().ORSuffix) + "$");
+    const QRegularExpressionMatch match = series.match(number);
+    if (!match.hasMatch()) return std::nullopt;
+    return match.captured(1).toDouble();
+}
+
+frmTRPosting::ORCheck frmTRPosting::CheckORNumber(const QString& number, db::Connection& connection)
+{
+    ORCheck check;
+    const std::optional<double> counter = ORCounter(number);
+    if (!counter) check.refusal = number + " is not a valid official receipt number.";
+    else if (counterOnFile(connection, *counter)) check.refusal = number + " was already used.";
+    else check.counter = counter;
+    return check;
+}
+
+bool frmTRPosting::validateORNumber()
+{
+    const QString number = txtORNumber->text().trimmed();
+    ORCheck check;
+    try {
+        check = CheckORNumber(number, *session::Working().DBConnection);
+    } catch (const std::exception& e) {
+        check.refusal = QString::fromStdString(e.what());
+    }
+    if (check.counter) return true;
+    ui::MsgBox(check.refusal, ui::Buttons::OKOnly, ui::Icon::Information, Caption);
+    return false;
+}
+
+void frmTRPosting::cmdCancel_Click(int index)
+{
+    // The posting reverses the PR that was looked up: a number typed since
+    // is looked up first.
+    if (txtPRNumber->text().trimmed() != m_acceptedPR && !ValidatePRNumber()) {
+        txtPRNumber->setFocus();
+        return;
+    }
+    if (m_acceptedPR.isEmpty()) return;
+    if (!validateORNumber()) {
+        txtORNumber->setFocus();
+        return;
+    }
+    if (ui::MsgBox("This will CANCEL the receipt. Do you want to proceed?", ui::Buttons::YesNo, ui::Icon::Critical,
+                   QString(), ui::DefaultButton::Second)
+        == ui::Answer::Yes)
+        PostTemporaryReceipt(index);
+}
+
+void frmTRPosting::PostTemporaryReceipt(int)
+{
+    session::WorkingValues& w = session::Working();
+    const QString pr = m_acceptedPR;
+    const QString orNumber = txtORNumber->text().trimmed();
+    QStringList statements;
+    double total = 0;
+    double counter = 0;
+    QString roomID, hospnum;
+    // The look-ups of every line are made before the transaction opens, so
+    // nothing reads while it holds its locks.
+    auto prepare = [&] {
+        const std::optional<double> typed = ORCounter(orNumber);
+        if (!typed) throw std::runtime_error((orNumber + " is not a valid official receipt number.").toStdString());
+        for (const services::DetailLine& line : m_details->Lines()) {
+            if (!line.Real()) continue;
+            const double amount = line.Number(4);
+            const double quantity = line.Number(14);
+            const QString location = services::GetRevenueLocation(line.Column(2));
+            const QString stockRevenue = services::StockCard::GetStockCardRevenueID(line.Column(2));
+            if (!location.isEmpty()) {
+                statements << services::StockCard::BuildDrugStockCardSQL(stockRevenue, line.Column(13), pr, -quantity,
+                                                                         -amount, line.Column(3), location,
+                                                                         line.Column(9), "CASH", line.Column(18));
+                statements << services::StockCard::BuildDrugStockCardSQL(stockRevenue, line.Column(13), orNumber,
+                                                                         quantity, amount, line.Column(3), location,
+                                                                         line.Column(9), "CASH", line.Column(18));
+            }
+            statements << services::CancelDetailSQL(line, pr, false) << services::PostTemporaryDetailSQL(line, orNumber);
+            total += amount;
+            roomID = line.Column(10);
+            hospnum = line.Column(6);
+        }
+        // The counter moves past the higher of the typed and the proposed
+        // number, so neither is issued again.
+        counter = std::max(*typed, w.ORNumber) + 1;
+        statements << TerminalCounterStatement(counter, w.ORNumberV, w.ManualORNumber);
+        statements << "Billing..spCash_SaveChargeSlipPRtoOR '" + text::SqlSafe(pr) + "', '" + text::SqlSafe(orNumber)
+                          + "', '" + text::SqlSafe(services::CurrentEmployeeCode()) + "'";
+    };
+    const bool posted = PostFromWindow(
+        this, pr, cmdPost, prepare,
+        [&](db::Connection& connection) {
+            // Another terminal may have issued the number since it was checked.
+            const ORCheck again = CheckORNumber(orNumber, connection);
+            if (!again.counter) throw std::runtime_error(again.refusal.toStdString());
+            for (const QString& sql : statements) db::ExecuteChecked(connection, sql);
+        },
+        [&](db::Connection& connection) { return postedAs(connection, pr, orNumber); });
+    if (!posted) return;
+    w.ORNumber = counter;
+
+    try {
+        printReceipt(orNumber, total, roomID, hospnum);
+    } catch (const std::exception&) {
+        ui::MsgBox(pr + " was posted as " + orNumber
+                       + " but the receipt could not be printed. Please reprint it with Receipt Reprinting; do not "
+                         "post it again.",
+                   ui::Buttons::OKOnly, ui::Icon::Exclamation, Caption);
+    }
+    accept();
+    session::Screens::showChild("frmDataEntry");
+}
+
+void frmTRPosting::printReceipt(const QString& orNumber, double total, const QString& roomID, const QString& hospnum)
+{
+    session::WorkingValues& w = session::Working();
+    const QString user = services::CurrentEmployeeCode();
+    printing::clsReceiptPrinting printer;
+    printer.SetConnect(w.DBConnection);
+    printer.SetUserID(user);
+
+    printing::ORInfo info;
+    info.Load(orNumber);
+    if (!info.IDNum.isEmpty()) m_idNum = info.IDNum;
+    printing::OtherInfo other;
+    other.Load(m_idNum);
+
+    // The receipt prints from the user's print buffer, which connecting
+    // emptied: the lines posted under the OR go into it.
+    for (const services::DetailLine& line : m_details->Lines())
+        if (line.Real())
+            printer.AddDetail(QString(), line.Column(18), line.Column(15), db::Currency::fromDouble(line.Number(4)),
+                              orNumber, line.Column(17), 1, {}, QString(), {}, {}, {});
+    printer.SetCashMode(info.CashAmount != 0 ? "*" : "");
+    printer.SetCheckMode(info.CheckAmount != 0 ? "*" : "");
+    printer.SetCreditCardMode(info.CardAmount != 0 ? "*" : "");
+    printer.SaveBuffer();
+
+    printer.SetRoomID(roomID);
+    printer.SetHospnum(hospnum);
+    printer.SetAddress(other.Address);
+    printer.SetCompany(other.Company);
+    printer.SetDcrDate(other.DcrDate);
+    printer.SetReceiptNum(orNumber);
+    printer.SetPayor(info.PaymentFrom);
+    printer.SetPayMode("CASH");
+    printer.SetCheckNo(info.CheckNum);
+    printer.SetBank(info.Bank);
+    printer.SetApprovalNumber(info.ApprovalNum);
+    printer.SetCheckDate(QString());
+    printer.SetTotalAmount(total);
+    printer.SetCashAmount(info.CashAmount);
+    printer.SetCheckAmount(info.CheckAmount);
+    printer.SetCardAmount(info.CardAmount);
+    printer.SetCashier(w.CurrentUser ? w.CurrentUser->EmployeeName() : QString());
+    printer.SetUserID(user);
+    printer.SetDirectPrint(w.DirectPrint);
+    printer.SetPrinterName(w.PrinterName);
+    printer.PrintReceipt();
+}
+
+} // namespace payment::temporary

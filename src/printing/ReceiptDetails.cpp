@@ -1,0 +1,29 @@
+#include "ReceiptDetails.h"
+
+#include "platform/text/Format.h"
+#include "platform/text/SqlText.h"
+#include "session/WorkingValues.h"
+
+#include <QGroupBox>
+#include <QTreeWidget>
+
+namespace printing {
+
+void ShowReceiptDetails(QTreeWidget& list, QGroupBox& frame, const QString& number)
+{
+    if (number.isEmpty()) return;
+    db::Recordset rs = session::Working().DBConnection->OpenRecordset("BILLING..spCash_InquiryDetail '"
+                                                                      + text::SqlSafe(number) + "'");
+    frame.setTitle("Receipt Details: " + number);
+    list.clear();
+    for (; !rs.Eof(); rs.MoveNext()) {
+        auto* item = new QTreeWidgetItem(&list);
+        item->setText(0, rs.Fields("Code").Text());
+        item->setText(1, rs.Fields("Description").Text());
+        // A Null amount shows as 0.00.
+        item->setText(2, text::FormatNumber(rs.Fields("Amount").Money()));
+        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    }
+}
+
+} // namespace printing

@@ -1,0 +1,18 @@
+#pragma once
+// The lines of a stored receipt or card transaction in a window's list
+// (Code, Description, Amount) under the caption "Receipt Details: " and the
+// number: the receipt inquiry and the card-transaction window show them so.
+
+#include <QString>
+
+class QGroupBox;
+class QTreeWidget;
+
+namespace printing {
+
+// Reads BILLING..spCash_InquiryDetail for the number on the program's
+// connection (the number made safe) and fills the list and the frame's
+// caption; nothing for an empty number.  Database errors reach the caller.
+void ShowReceiptDetails(QTreeWidget& list, QGroupBox& frame, const QString& number);
+
+} // namespace printing

@@ -1,0 +1,200 @@
+// Card transaction cancellation as the cashier uses it: the number's
+// completion and refusals, what a look-up shows, Cancel and Adjust as a
+// checklist, every statement of the posting failing in turn, and a commit
+// that takes effect but reports an error.
+#include "CorrectionsWorld.h"
+
+#include "corrections/frmCardCancel.h"
+
+#include "support/JournalFault.h"
+
+#include <QGroupBox>
+#include <optional>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+using namespace correctionstest;
+
+namespace {
+
+struct Window
+{
+    corrections::frmCardCancel dialog;
+    QLineEdit* box(const char* name = "txtSearch") { return dialog.findChild<QLineEdit*>(name); }
+    QPushButton* button(const char* name) { return dialog.findChild<QPushButton*>(name); }
+    bool lookUp(const QString& typed)
+    {
+        box()->clear();
+        QTest::keyClicks(box(), typed);
+        return dialog.ValidateSearch();
+    }
+};
+
+const QString open101 = "header > lines 2>340 stock 2 open-items 0";
+const QString cancelled101 = "header C>C lines 4>0 stock 0 open-items 1";
+
+TEST(CardCancel, TheNumberIsCompletedToCCAndSixDigits)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"123", "CC000123"}, {"CC12", "CC000012"}, {"1234567", "CC1234567"}, {"CCABC", "CCABC"},
+        {" cc7 ", "CCcc7"},  {"CC000101", "CC000101"},
+    };
+    for (const auto& [typed, number] : cases) EXPECT_EQ(corrections::frmCardCancel::CompleteNumber(typed), number) << typed;
+}
+
+TEST(CardCancel, ALookUpShowsTheTransactionOrRefusesIt)
+{
+    World world;
+    Window window;
+    MessageBoxScript boxes;
+    ASSERT_TRUE(window.lookUp("101"));
+    EXPECT_EQ(window.box()->text(), "CC000101");
+    EXPECT_EQ(window.box("txtCutOffDate")->text(), "3/12/2026 10:15:00 AM");
+    EXPECT_EQ(window.box("txtReceivedFrom")->text(), "GARCIA, ELENA");
+    EXPECT_EQ(window.box("txtCardType")->text(), "VISA");
+    EXPECT_EQ(window.dialog.findChild<QGroupBox*>("fraReceiptDetails")->title(), "Receipt Details: CC000101");
+    auto* list = window.dialog.findChild<QTreeWidget*>("lvwDetails");
+    ASSERT_EQ(list->topLevelItemCount(), 2);
+    EXPECT_EQ(list->topLevelItem(0)->text(2), "90.00");
+    EXPECT_TRUE(window.button("cmdCancel(0)")->isEnabled());
+    EXPECT_TRUE(window.button("cmdCancel(1)")->isEnabled());
+    EXPECT_TRUE(boxes.shown().empty());
+
+    struct Case
+    {
+        const char* typed;
+        const char* message;
+        ui::Icon icon;
+    };
+    const Case refused[] = {
+        {"CC12", "This transaction is not on file.", ui::Icon::Information},
+        {"102", "This transaction has already been cancelled.", ui::Icon::Exclamation},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_FALSE(window.lookUp(c.typed));
+        EXPECT_EQ(boxes.last().text, c.message);
+        EXPECT_EQ(boxes.last().icon, c.icon);
+        EXPECT_EQ(boxes.last().title, boxes.last().title);
+        EXPECT_FALSE(window.button("cmdCancel(0)")->isEnabled());
+        EXPECT_FALSE(window.button("cmdCancel(1)")->isEnabled());
+        EXPECT_EQ(window.box()->selectedText(), window.box()->text());
+        // What the last look-up showed stays.
+        EXPECT_EQ(window.box("txtReceivedFrom")->text(), "GARCIA, ELENA");
+    }
+    // A transaction without a date leaves the date box as it was.
+    ASSERT_TRUE(window.lookUp("103"));
+    EXPECT_EQ(window.box("txtCutOffDate")->text(), "3/12/2026 10:15:00 AM");
+    EXPECT_EQ(window.box("txtReceivedFrom")->text(), "CRUZ, LEA");
+}
+
+TEST(CardCancel, CancelAndAdjustReverseTheTransactionOnce)
+{
+    for (int button : {0, 1}) {
+        SCOPED_TRACE(button);
+        World world;
+        Window window;
+        MessageBoxScript boxes;
+        ASSERT_TRUE(window.lookUp("CC000101"));
+        testsupport::Recorder rec;
+        boxes.answerNext(ui::Answer::Yes);
+        window.dialog.cmdCancel_Click(button);
+        EXPECT_EQ(boxes.texts(),
+                  QStringList({button == 0 ? "This will CANCEL the receipt. Do you want to proceed?"
+                                           : "This will ADJUST the receipt. Do you want to proceed?",
+                               button == 0 ? "OR has been CANCELLED." : "OR has been ADJUSTED."}));
+        QStringList texts;
+        for (const auto& s : postingStatements(rec)) texts << s.sql;
+        EXPECT_EQ(texts, QStringList({"BEGIN TRANSACTION", "billing..spCash_CancelAssessReceipt 'CC000101'",
+                                      QString("billing..spCash_CardCancelHeader 'CC000101','%1'").arg(button),
+                                      "billing..spCash_CardCancelDetail 'CC000101'",
+                                      "billing..spCash_CardCancelStockItems 'CC000101'", "COMMIT TRANSACTION"}));
+        EXPECT_EQ(stored(world.server, "CC000101"),
+                  QString("header C>%1 lines 4>0 stock 0 open-items 1").arg(button == 0 ? "C" : "A"));
+        EXPECT_EQ(window.dialog.result(), QDialog::Accepted);
+
+        Window again;
+        MessageBoxScript more;
+        EXPECT_FALSE(again.lookUp("CC000101"));
+        EXPECT_EQ(more.texts(), QStringList({"This transaction has already been cancelled."}));
+    }
+}
+
+TEST(CardCancel, EachStatementFailingLeavesTheTransactionWholeAndTheWindowUsable)
+{
+    std::vector<Sent> sent;
+    {
+        World world;
+        Window window;
+        MessageBoxScript boxes;
+        ASSERT_TRUE(window.lookUp("CC000101"));
+        testsupport::Recorder rec;
+        window.dialog.CancelOrAdjustCardTransaction(1);
+        sent = postingStatements(rec);
+        ASSERT_EQ(sent.size(), 6u);
+    }
+    for (const auto& [statement, fault] : faultsOf(sent)) {
+        SCOPED_TRACE(describe(statement, fault));
+        World world;
+        Window window;
+        MessageBoxScript boxes;
+        ASSERT_TRUE(window.lookUp("CC000101"));
+        testsupport::Recorder rec;
+        inject(rec, statement, fault);
+        window.dialog.CancelOrAdjustCardTransaction(1);
+        EXPECT_EQ(stored(world.server, "CC000101"), open101);
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_TRUE(boxes.last().text.startsWith("Posting of CC000101 was not successful and nothing was stored."))
+            << boxes.last().text.toStdString();
+        EXPECT_TRUE(window.button("cmdCancel(1)")->isEnabled());
+        EXPECT_NE(window.dialog.result(), QDialog::Accepted);
+    }
+}
+
+TEST(CardCancel, ACommitThatTakesEffectButFailsIsToldCancelledAndDoneOnce)
+{
+    for (bool real : {false, true}) {
+        SCOPED_TRACE(real ? "I/O error" : "recorder");
+        World world;
+        Window window;
+        MessageBoxScript boxes;
+        ASSERT_TRUE(window.lookUp("CC000101"));
+        testsupport::Recorder rec;
+        std::unique_ptr<testsupport::JournalFault> io;
+        if (real) io = std::make_unique<testsupport::JournalFault>(1, testsupport::JournalFault::Mode::FailAfterDeleting);
+        else rec.failAfter(QRegularExpression("^COMMIT TRANSACTION$"));
+        window.dialog.CancelOrAdjustCardTransaction(0);
+        io.reset();
+        EXPECT_EQ(boxes.texts(), QStringList({"OR has been CANCELLED."}));
+        EXPECT_EQ(stored(world.server, "CC000101"), cancelled101);
+    }
+}
+
+TEST(CardCancel, ACrashBetweenTheFilesCommitsKeepsAllOrNothing)
+{
+    std::optional<World> world;
+    std::optional<Window> window;
+    const QStringList outcomes = CrashOutcomes(
+        [&] {
+            window.reset();
+            world.reset();
+            world.emplace();
+            window.emplace();
+            MessageBoxScript boxes;
+            EXPECT_TRUE(window->lookUp("CC000101"));
+        },
+        [&] {
+            MessageBoxScript boxes;
+            window->dialog.CancelOrAdjustCardTransaction(0);
+        },
+        [&] {
+            const QString now = stored(world->server, "CC000101");
+            return now == cancelled101 ? QString("whole") : now == open101 ? QString("none") : now;
+        });
+    ASSERT_GE(outcomes.size(), 3) << outcomes.join(" | ").toStdString();
+    EXPECT_EQ(outcomes.first(), "none");
+    EXPECT_EQ(outcomes.last(), "completed:whole");
+    for (const QString& outcome : outcomes) EXPECT_TRUE(outcome.endsWith("whole") || outcome == "none") << outcome.toStdString();
+}
+
+} // namespace

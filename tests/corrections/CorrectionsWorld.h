@@ -1,0 +1,116 @@
+#pragma once
+// What the reversal windows' tests share: a small hospital with cashier C01
+// logged in (collection date 03/12/2026) and the stored documents to
+// reverse, each as the saves store them:
+//   OR0000200I  open: a pharmacy item with a discount that moved the stock
+//               card by 3, a laboratory test, an assessment item it paid
+//   PR0000020I  an open temporary receipt of one line
+//   OR0000201I  cancelled; PR0000021I posted; OR0000202I of 03/11/2026
+//   CC000101    an open card transaction: two lines, a stock movement of 2,
+//               an assessment item it paid
+//   CC000102    a cancelled card transaction; CC000103 one without a date
+// and a main window whose rights the test sets.
+
+#include "services/CurrentUserFixture.h"
+#include "services/PrintQString.h"
+#include "session/WorkingValues.h"
+#include "support/MessageBoxScript.h"
+#include "support/PostingFaults.h"
+#include "support/TestServer.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWidget>
+
+namespace correctionstest {
+
+using namespace testsupport::postingfaults;
+
+inline QString line(const QString& receipt, const QString& revenue, const QString& item, const QString& gross,
+                    const QString& discount, const QString& percent, const QString& net, const QString& particulars)
+{
+    return "INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, DiscountCode, "
+           "DiscountPercent, DiscountAmount, NetAmount, RefNo, UserID, Particulars, DrCr, IDNum, SourceID, TransDate, "
+           "TransactionType) VALUES ('" + receipt + "', 'CS-" + item + "', '" + revenue + "', '" + item + "', " + gross
+           + ", '" + (discount == "0" ? "" : "SC") + "', " + percent + ", " + discount + ", " + net + ", 'CS-" + item
+           + "', 'C01', '" + particulars + "', 'CR', '260001', '" + revenue + "', '03/12/2026 09:05', '" + revenue
+           + "')";
+}
+
+inline const QStringList rows = {
+    "INSERT INTO PASSWORD..tbPasswordMain (EmployeeID, FirstName, LastName) VALUES ('C01', 'MARIA', 'SANTOS')",
+    "INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, LocationID) VALUES ('PH', 'PHARMACY', 'PH1')",
+    "INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, LocationID) VALUES ('LB', 'LABORATORY', '')",
+    "INSERT INTO billing..tbCashStockCardRevenue (RevenueID, StockCardRevenueID) VALUES ('PH', 'PH')",
+    "INSERT INTO billing..tbCashORMaster (RefNum, CutOffDate, Amount, UserID, IDNum, Hospnum, PaymentFrom, Status) "
+    "VALUES ('OR0000200I', '03/12/2026', 295, 'C01', '260001', 'H000101', 'DELA CRUZ, JUAN', '')",
+    line("OR0000200I", "PH", "PH0002", "50", "5", "10", "45", "AMOXICILLIN"),
+    line("OR0000200I", "LB", "LB001", "250", "0", "0", "250", "O''NEIL PANEL"),
+    "INSERT INTO INVENTORY..tbStockCard (LocationCode, ItemID, RefNum, Quantity, Amount) VALUES ('PH', 'PH0002', "
+    "'OR0000200I', 3, 45)",
+    "INSERT INTO billing..tbCashAssessment (RefNum, ItemID, Amount, Status, ReceiptNum) VALUES ('AS0001', 'LB001', "
+    "250, 'P', 'OR0000200I')",
+    "INSERT INTO billing..tbCashORMaster (RefNum, CutOffDate, Amount, UserID, IDNum, PaymentFrom, Status) "
+    "VALUES ('PR0000020I', '03/12/2026', 250, 'C01', 'CASH', 'REYES, ANA', '')",
+    line("PR0000020I", "LB", "LB001", "250", "0", "0", "250", "CBC"),
+    "INSERT INTO billing..tbCashORMaster (RefNum, CutOffDate, Amount, UserID, Status) VALUES ('OR0000201I', '03/12/2026', 1, 'C01', 'C')",
+    "INSERT INTO billing..tbCashORMaster (RefNum, CutOffDate, Amount, UserID, Status) VALUES ('PR0000021I', '03/12/2026', 1, 'C01', 'P')",
+    "INSERT INTO billing..tbCashORMaster (RefNum, CutOffDate, Amount, UserID, Status) VALUES ('OR0000202I', '03/11/2026', 1, 'C01', '')",
+    "INSERT INTO billing..tbCashCardMaster (RefNum, Card, TransDate, Amount, UserID, Payor, Status) VALUES ('CC000101', "
+    "'VISA', '03/12/2026 10:15', 340, 'C01', 'GARCIA, ELENA', '')",
+    line("CC000101", "PH", "PH0001", "90", "0", "0", "90", "PARACETAMOL"),
+    line("CC000101", "LB", "LB001", "250", "0", "0", "250", "CBC"),
+    "INSERT INTO INVENTORY..tbStockCard (LocationCode, ItemID, RefNum, Quantity, Amount, PostedBy) VALUES ('PH', "
+    "'PH0001', 'CC000101', 2, 90, 'spCash_SaveToStockCard')",
+    "INSERT INTO billing..tbCashAssessment (RefNum, ItemID, Amount, Status, ReceiptNum) VALUES ('AS0002', 'LB001', "
+    "250, 'P', 'CC000101')",
+    "INSERT INTO billing..tbCashCardMaster (RefNum, Card, TransDate, Amount, UserID, Payor, Status) VALUES ('CC000102', "
+    "'MASTERCARD', '03/12/2026 11:30', 120, 'C01', 'SANTOS, ROSA', 'C')",
+    "INSERT INTO billing..tbCashCardMaster (RefNum, Card, Amount, UserID, Payor, Status) VALUES ('CC000103', "
+    "'BANCNET', 10, 'C01', 'CRUZ, LEA', '')",
+};
+
+// One row of a query's answer as "a>b>c"; "-" when none.
+inline QString first(const testsupport::TestServer& server, const QString& sql)
+{
+    db::Recordset rs = server.connect()->OpenRecordset(sql);
+    if (rs.Eof()) return "-";
+    QStringList texts;
+    for (int i = 0; i < rs.FieldCount(); ++i) texts << rs.Fields(i).Text();
+    return texts.join('>');
+}
+
+// What is stored of a document: its header's status and kind, its lines
+// (count and net sum), its stock movement and the assessment items open.
+inline QString stored(const testsupport::TestServer& server, const QString& number)
+{
+    const QString q = "'" + number + "'";
+    const QString header = number.startsWith("CC") ? "billing..tbCashCardMaster" : "billing..tbCashORMaster";
+    return QString("header %1 lines %2>%3 stock %4 open-items %5")
+        .arg(first(server, "select Status, CancelKind from " + header + " where RefNum = " + q))
+        .arg(server.count("select * from billing..tbCashChargeSlips where RefNum = " + q))
+        .arg(first(server, "select sum(NetAmount) from billing..tbCashChargeSlips where RefNum = " + q),
+             first(server, "select sum(Quantity) from INVENTORY..tbStockCard where RefNum = " + q))
+        .arg(server.count("select * from billing..tbCashAssessment where Status = ''"));
+}
+
+struct World
+{
+    testsupport::TestServer server{rows};
+    testsupport::CurrentUserFixture user{"C01", server};
+    QWidget mainWindow;
+
+    explicit World(const QString& rights = "AS")
+    {
+        session::WorkingValues& w = session::Working();
+        w.DBConnection = w.CurrentUser->SQLConnection();
+        w.CutOffDate = QDateTime(QDate(2026, 3, 12), QTime());
+        w.ServerDate = "03/12/2026 09:00:00";
+        mainWindow.setObjectName("frmMainCashier");
+        mainWindow.setProperty("CurrentUserRights", rights);
+    }
+    ~World() { session::ResetWorkingValues(); }
+};
+
+} // namespace correctionstest

@@ -1,0 +1,68 @@
+// The text that reverses a stored receipt's line and posts it again: the
+// values in their places and separators, grid texts made safe, the amount
+// negated in the plain number form, the line date or the server's.
+#include "services/ReceiptReversal.h"
+
+#include "PrintQString.h"
+#include "platform/text/Convert.h"
+#include "session/WorkingValues.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList columns()
+{
+    QStringList c;
+    for (int k = 1; k <= 25; ++k) c << QString("c%1").arg(k);
+    c[3] = "1,250.50";                 // 4 amount
+    c[11] = "03/12/2026 09:05";        // 12 line date
+    c[14] = "O'NEIL";                  // 15 particulars
+    c[20] = "10";                      // 21 discount percent, bare
+    return c;
+}
+
+TEST(ReceiptReversal, TheCallsCarryTheirValuesInPlace)
+{
+    session::Working().ServerDate = "03/12/2026 09:00:00";
+    const services::DetailLine line(columns());
+    const QString head16 = "'c2', 'OR1', 'c5', 'c6', '%1', 'c3', 'c7', 'c8', 'c9', 'c10', 'c11', "
+                           "'3/12/2026 9:05:00 AM', 'O''NEIL','c13','c17','c18'";
+    EXPECT_EQ(services::CancelDetailSQL(line, "OR1", false),
+              "billing..spCash_CancelORDetail_Slip " + head16.arg("-1250.5"));
+    EXPECT_EQ(services::CancelDetailSQL(line, "OR1", true),
+              "billing..spCash_CancelORDetail_Slip " + head16.arg("-1250.5") + ", 'c19', 'c20', 10, 'c22','c23','c24'");
+    EXPECT_EQ(services::PostTemporaryDetailSQL(line, "OR1"), "billing..spCash_PostTR_Slip " + head16.arg("1250.5"));
+}
+
+TEST(ReceiptReversal, TextsThatAreNoNumberOrNoDateReadAsZeroAndTheServerDate)
+{
+    session::Working().ServerDate = "03/12/2026 09:00:00";
+    struct Case
+    {
+        const char* text;
+        double number;
+    };
+    for (const Case& c : {Case{"", 0}, Case{"abc", 0}, Case{"12abc", 0}, Case{"-45", -45}, Case{"1,000.50", 1000.5}}) {
+        QStringList cells = columns();
+        cells[24] = c.text;
+        cells[20] = c.text;
+        cells[11] = c.text;
+        const services::DetailLine line(cells);
+        EXPECT_EQ(line.Number(25), c.number) << c.text;
+        EXPECT_EQ(line.LineDate(), QDateTime(QDate(2026, 3, 12), QTime(9, 0))) << c.text;
+        // The bare value never breaks the statement.
+        const QString sql = services::CancelDetailSQL(line, "OR1", true);
+        EXPECT_TRUE(sql.contains(QString("'c20', %1, 'c22'").arg(text::IsNumeric(c.text) ? QString::number(c.number)
+                                                                                        : QString("0"))))
+            << sql.toStdString();
+    }
+    // A line beyond its columns reads as empty, and an empty first column
+    // marks no line.
+    const services::DetailLine shortLine({"", "PH"});
+    EXPECT_FALSE(shortLine.Real());
+    EXPECT_EQ(shortLine.Column(18), "");
+    EXPECT_TRUE(services::DetailLine({"7"}).Real());
+}
+
+} // namespace
