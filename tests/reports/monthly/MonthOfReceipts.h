@@ -21,10 +21,14 @@
 //   7   12/30/2025  C01       1      260010: Dr. Bravo's fee 600          cash
 //   8   03/20/2026  C01       1      260010: Dr. Alba's fee 700 (10 %),   cash
 //                                    cancelled afterwards
+//   9   03/25/2026  C01       1      a manual receipt: company C001 for   cash
+//                                    admission 260002, Dr. Cruz's fee
+//                                    1,000 of which it withholds 150
 //
 // Dr. Alba and Dr. Cruz are paid to a bank account, Dr. Bravo is not.
 
 #include "../../payment/cash/PosterWorld.h"
+#include "../../payment/manual/ManualSaveWorld.h"
 
 #include "printing/modReports.h"
 #include "platform/report/RenderedReport.h"
@@ -118,6 +122,9 @@ public:
         // Cancelled as the receipt corrections mark a cancelled receipt.
         world.server().exec("UPDATE billing..tbCashORMaster SET Status = 'C', CancelDate = '03/21/2026' "
                             "WHERE RefNum = '" + numbers.last() + "'");
+        numbers << saveManual(with(companyFee, {{SlipCol::ItemID, "UB2003"}, {SlipCol::Description, "DR. CRUZ, CARL"},
+                                                {SlipCol::Amount, "1,000.00"}, {SlipCol::WithholdingTax, "150.00"},
+                                                {SlipCol::Net, "850.00"}}));
         // The program's working values as start-up leaves them.
         session::WorkingValues& w = session::Working();
         w.HospitalName = "SAINT ALDERIC MEDICAL CENTER";
@@ -177,6 +184,31 @@ private:
         EXPECT_TRUE(result && result->outcome == SaveOutcome::Saved)
             << number.toStdString() << ": " << (result ? result->error.toStdString() : "no result");
         return number;
+    }
+
+    // A manual receipt of the company, on the manual screen's save and posters.
+    QString saveManual(const Cells& line)
+    {
+        session::WorkingValues& w = session::Working();
+        w.CutOffDate = QDateTime(QDate(2026, 3, 25), QTime(0, 0));
+        w.Shift = "1";
+        w.CollectorID = "C01";
+        manualsave::FakeManualScreen screen;
+        screen.connection = world.server().connect();
+        screen.entry.payor = "HARBOR HEALTH PLAN";
+        screen.entry.receiptNumber = "OR00300M";
+        screen.entry.paymentCode = "CO - COMPANY PAYMENT";
+        screen.entry.idNum = "C001";
+        screen.entry.accountNum = "H0020";
+        screen.line(1, line);
+        screen.entry.totalAmount = screen.entry.totalPayment = "850.00";
+        screen.entry.cashAmount = screen.entry.cashTendered = "850.00";
+        MessageBoxScript boxes;
+        printingtest::ModalCloser closer;
+        const auto result = SaveHandler(screen, payment::ManualLinePosters()).Run();
+        EXPECT_TRUE(result && result->outcome == SaveOutcome::Saved)
+            << (result ? result->error.toStdString() : "no result");
+        return "OR00300M";
     }
 
     std::optional<testsupport::CurrentUserFixture> other;

@@ -1,5 +1,5 @@
 // The monthly, doctors' and tax report files on a month of receipts saved
-// through the program's saves: each opened with the values its menu item
+// through the program's saves (cash and manual): each opened with the values its menu item
 // hands the report engine (and the doctors' report forms' longer lists for
 // the files they share), rendered, and its totals read: they are what the
 // stored fee and collection rows come to for the period, doctor and
@@ -103,7 +103,7 @@ TEST_F(MonthlyReports, TheStoredRowsComeToTheFixturesFigures)
 {
     const auto& s = month.server();
     const QString march = "CutOffDate >= '03/01/2026' AND CutOffDate < '04/01/2026' AND ifnull(Status, '') <> 'C'";
-    EXPECT_EQ(sumOf(s, "select sum(Amount) from billing..tbCashORMaster where " + march), "16,000.00");
+    EXPECT_EQ(sumOf(s, "select sum(Amount) from billing..tbCashORMaster where " + march), "16,850.00");
     EXPECT_EQ(sumOf(s, "select sum(CheckAmount) from billing..tbCashORMaster where " + march), "5,300.00");
     EXPECT_EQ(sumOf(s, "select sum(CardAmount) from billing..tbCashORMaster where " + march), "1,200.00");
     // The fees on the accounts (a company's net of its tax) and the tax lines.
@@ -111,10 +111,10 @@ TEST_F(MonthlyReports, TheStoredRowsComeToTheFixturesFigures)
                           "UNION ALL SELECT Amount, TransCode, LineMark, PayorIDNum, RefNum, TransDate FROM "
                           "billing..tbBillOpDailyOut";
     const QString inMarch = " AND TransDate >= '03/01/2026' AND TransDate < '04/01/2026' AND RefNum <> '"
-                            + month.numbers.last() + "'";
+                            + month.numbers[7] + "'";
     EXPECT_EQ(sumOf(s, "select sum(Amount) from (" + lines + ") where TransCode = 'FP' and PayorIDNum <> 'CASH'" + inMarch),
-              "15,000.00");
-    EXPECT_EQ(sumOf(s, "select sum(Amount) from (" + lines + ") where LineMark = 'WT'" + inMarch), "200.00");
+              "15,850.00");
+    EXPECT_EQ(sumOf(s, "select sum(Amount) from (" + lines + ") where LineMark = 'WT'" + inMarch), "350.00");
 }
 
 TEST_F(MonthlyReports, DoctorsAndTaxReportsTotalTheFeesAndTaxOfTheirPeriod)
@@ -130,47 +130,47 @@ TEST_F(MonthlyReports, DoctorsAndTaxReportsTotalTheFeesAndTaxOfTheirPeriod)
         {"doctor's income summary, March", {inProgramFolder(), "MonthlyDoctorSummary.rpt", {m1, m31, "C", Address}},
          {{Alba, {{AlbaTin, "2", "5,000.00", "500.00", "4,500.00"}}},
           {Bravo, {{BravoTin, "2", "7,500.00", "250.00", "7,250.00"}}},
-          {Cruz, {{CruzTin, "2", "2,700.00", "180.00", "2,520.00"}}},
-          {"TOTAL", {{"6", "15,200.00", "930.00", "14,270.00"}}}}},
+          {Cruz, {{CruzTin, "3", "3,700.00", "330.00", "3,370.00"}}},
+          {"TOTAL", {{"7", "16,200.00", "1,080.00", "15,120.00"}}}}},
         {"doctor's performance, March", {inProgramFolder(), "DoctorsPerformanceReport.rpt", {m1, m31, "O", HospitalText}},
-         {{Alba, {{"2", "5,000.00", "4,500.00"}}}, {"TOTAL", {{"6", "15,200.00", "14,270.00"}}},
+         {{Alba, {{"2", "5,000.00", "4,500.00"}}}, {"TOTAL", {{"7", "16,200.00", "15,120.00"}}},
           {HospitalText, {{}}}}},
         {"withholding tax by period, March",
          {inReports(), "MonthWithholdingTaxSummary.rpt", {m1, m31, Address, Officer}},
          {{Bravo, {{BravoTin, "2", "7,500.00", "250.00", "7,250.00"}}},
-          {"TOTAL", {{"6", "15,200.00", "930.00", "14,270.00"}}}, {Officer, {{}}}}},
+          {"TOTAL", {{"7", "16,200.00", "1,080.00", "15,120.00"}}}, {Officer, {{}}}}},
         {"list of medical practitioners, first quarter",
          {inReports(), "ListOfMedicalPractitioner.rpt", {"01/01/2026", m31, Address, "1", Officer}},
          {{Alba, {{AlbaTin, "3", "9,000.00", "900.00", "8,100.00"}}},
-          {"TOTAL", {{"7", "19,200.00", "1,330.00", "17,870.00"}}}, {Officer, {{}}}}},
+          {"TOTAL", {{"8", "20,200.00", "1,480.00", "18,720.00"}}}, {Officer, {{}}}}},
         {"withholding tax per quarter, by month of the first quarter",
          {inReports(), "WithholdingTaxPerQuarter.rpt", {"01/01/2026", m31, Address, "1"}},
          {{Alba, {{AlbaTin, "9,000.00", "0.00", "400.00", "500.00", "900.00"}}},
-          {Cruz, {{CruzTin, "2,700.00", "0.00", "0.00", "180.00", "180.00"}}},
-          {"TOTAL", {{"19,200.00", "0.00", "400.00", "930.00", "1,330.00"}}}}},
+          {Cruz, {{CruzTin, "3,700.00", "0.00", "0.00", "330.00", "330.00"}}},
+          {"TOTAL", {{"20,200.00", "0.00", "400.00", "1,080.00", "1,480.00"}}}}},
         {"second quarter", {inReports(), "WithholdingTaxPerQuarter.rpt", {"04/01/2026", "06/30/2026", Address, "2"}},
          {{Alba, {{AlbaTin, "1,000.00", "100.00", "0.00", "0.00", "100.00"}}},
           {"TOTAL", {{"1,000.00", "100.00", "0.00", "0.00", "100.00"}}}}},
         {"year-end alphalist 2026", {inReports(), "YearEndAlphalist.rpt", {"01/01/2026", "12/31/2026", Address}},
          {{Alba, {{AlbaTin, "4", "10,000.00", "1,000.00", "9,000.00"}}},
-          {"TOTAL", {{"8", "20,200.00", "1,430.00", "18,770.00"}}}}},
+          {"TOTAL", {{"9", "21,200.00", "1,580.00", "19,620.00"}}}}},
         {"year-end alphalist 2025", {inReports(), "YearEndAlphalist.rpt", {"01/01/2025", "12/31/2025", Address}},
          {{Bravo, {{BravoTin, "1", "600.00", "0.00", "600.00"}}}, {Alba, {}},
           {"TOTAL", {{"1", "600.00", "0.00", "600.00"}}}}},
         {"year-end quarterly alphalist 2026",
          {inReports(), "YearEndQuarterlyAlphalist.rpt", {"01/01/2026", "12/31/2026", Address}},
          {{Alba, {{AlbaTin, "10,000.00", "900.00", "100.00", "0.00", "0.00", "1,000.00"}}},
-          {"TOTAL", {{"20,200.00", "1,330.00", "100.00", "0.00", "0.00", "1,430.00"}}}}},
+          {"TOTAL", {{"21,200.00", "1,480.00", "100.00", "0.00", "0.00", "1,580.00"}}}}},
         {"per doctor, all encoders, from the menu",
          {inProgramFolder(), "PerDoctorsReport.rpt", {m1, m31, "", HospitalText, Address, Preparer},
           {{"WithoutBankAccount", {m1, m31, "", HospitalText, Address, Preparer, "", ""}},
            {"WithBankAccount", {m1, m31, "", HospitalText, Address, Preparer, "", ""}}}},
          {{"Total for " + Alba, {{"5,000.00", "500.00", "4,500.00"}}},
-          {"GRAND TOTAL", {{"15,200.00", "930.00", "14,270.00"}}},
+          {"GRAND TOTAL", {{"16,200.00", "1,080.00", "15,120.00"}}},
           // The doctor's heading of the list, then his line in the bank lists.
           {Bravo, {{}, {"", "2", "7,250.00"}}},
-          {Cruz, {{}, {"0055-1212-90", "2", "2,520.00"}}},
-          {"TOTAL", {{"2", "7,250.00"}, {"4", "7,020.00"}}}}},
+          {Cruz, {{}, {"0055-1212-90", "3", "3,370.00"}}},
+          {"TOTAL", {{"2", "7,250.00"}, {"5", "7,870.00"}}}}},
         {"per doctor, one encoder, from the doctors' report form",
          {inReports(), "PerDoctorsReport.rpt", {m1, m31, "C02", HospitalText, Address, Preparer, "W"},
           {{"WithoutBankAccount", {m1, m31, "C02", HospitalText, Address, Preparer, "", "", "W"}},
@@ -183,11 +183,11 @@ TEST_F(MonthlyReports, DoctorsAndTaxReportsTotalTheFeesAndTaxOfTheirPeriod)
          {inProgramFolder(), "DoctorsCopyReport.rpt", {m1, m31, "C01", HospitalText, Address}},
          {{"Total for " + Alba, {{"5,000.00", "500.00", "4,500.00"}}},
           {"Total for " + Bravo, {{"5,000.00", "0.00", "5,000.00"}}},
-          {"Total for " + Cruz, {{"1,500.00", "0.00", "1,500.00"}}},
-          {"GRAND TOTAL", {{"11,500.00", "500.00", "11,000.00"}}}}},
+          {"Total for " + Cruz, {{"2,500.00", "150.00", "2,350.00"}}},
+          {"GRAND TOTAL", {{"12,500.00", "650.00", "11,850.00"}}}}},
         {"doctor's copy from the doctors' report form",
          {inReports(), "DoctorsCopyReport.rpt", {m1, m31, "", HospitalText, Address, "W"}},
-         {{"GRAND TOTAL", {{"15,200.00", "930.00", "14,270.00"}}}}},
+         {{"GRAND TOTAL", {{"16,200.00", "1,080.00", "15,120.00"}}}}},
         {"sorted per receipt",
          {inProgramFolder(), "PerORDoctorsReport.rpt", {m1, m31, "", HospitalText, Address}},
          {{"Total for " + month.numbers[0], {{"8,000.00", "300.00", "7,700.00"}}},
@@ -195,7 +195,8 @@ TEST_F(MonthlyReports, DoctorsAndTaxReportsTotalTheFeesAndTaxOfTheirPeriod)
           {"Total for " + month.numbers[2], {{"1,200.00", "180.00", "1,020.00"}}},
           {"Total for " + month.numbers[3], {{"2,500.00", "250.00", "2,250.00"}}},
           {"Total for " + month.numbers[7], {}},
-          {"GRAND TOTAL", {{"15,200.00", "930.00", "14,270.00"}}}}},
+          {"Total for " + month.numbers[8], {{"1,000.00", "150.00", "850.00"}}},
+          {"GRAND TOTAL", {{"16,200.00", "1,080.00", "15,120.00"}}}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -215,7 +216,7 @@ TEST_F(MonthlyReports, CollectionReportsTotalTheReceiptsOfTheirPeriodCollectorAn
     const QString marchLines = linesSum("03/01/2026", "03/31/2026");
     const QString feeLines = linesSum("03/01/2026", "03/31/2026", " and l.RevenueID = 'FP'");
     const QString c02Lines = linesSum("03/01/2026", "03/31/2026", " and r.UserID = 'C02' and r.Shift = '2'");
-    EXPECT_EQ(marchLines, "16,000.00");
+    EXPECT_EQ(marchLines, "16,850.00");
 
     const QString m1 = "03/01/2026", m31 = "03/31/2026";
     // The three subreports of the department reports, as the menu item sets them.
@@ -237,23 +238,24 @@ TEST_F(MonthlyReports, CollectionReportsTotalTheReceiptsOfTheirPeriodCollectorAn
          {inProgramFolder(), "CashiersMonthlySummaryReport.rpt", {m1, m31, Address, Preparer}},
          {{"03/02/2026", {{"1", "8,000.00", "0.00", "0.00", "8,000.00"}}},
           {"03/31/2026", {{"1", "1,500.00", "2,000.00", "0.00", "3,500.00"}}},
-          {"Total", {{"2", "8,000.00", "3,300.00", "0.00", "11,300.00"}, {"2", "1,500.00", "2,000.00", "1,200.00", "4,700.00"}}},
-          {"GRAND TOTAL", {{"4", "9,500.00", "5,300.00", "1,200.00", "16,000.00"}}}}},
+          {"03/25/2026", {{"1", "850.00", "0.00", "0.00", "850.00"}}},
+          {"Total", {{"3", "8,850.00", "3,300.00", "0.00", "12,150.00"}, {"2", "1,500.00", "2,000.00", "1,200.00", "4,700.00"}}},
+          {"GRAND TOTAL", {{"5", "10,350.00", "5,300.00", "1,200.00", "16,850.00"}}}}},
         {"monthly collection of the month's first day",
          {inProgramFolder(), "ReportMonthlyCollection.rpt", {m1, Address}},
          {{"03/15/2026", {{"1", "0.00", "0.00", "1,200.00", "1,200.00"}}}, {"02/27/2026", {}},
-          {"TOTAL", {{"4", "9,500.00", "5,300.00", "1,200.00", "16,000.00"}}}}},
+          {"TOTAL", {{"5", "10,350.00", "5,300.00", "1,200.00", "16,850.00"}}}}},
         {"departmental income summary",
          {inProgramFolder(), "MonthlyIncomeSummary.rpt", {m1, m31, "C", Address}},
-         {{"PROFESSIONAL FEE", {{"6", feeLines}}}, {"HOSPITAL BILL", {{"1", "1,000.00"}}},
-          {"TOTAL", {{"7", marchLines}}}}},
+         {{"PROFESSIONAL FEE", {{"7", feeLines}}}, {"HOSPITAL BILL", {{"1", "1,000.00"}}},
+          {"TOTAL", {{"8", marchLines}}}}},
         {"detailed per department, all encoders and shifts",
          departmentRun("CollectionDetailedperDept_Card_WithRange.rpt", m1, "", "", m31),
          {{"Total for PROFESSIONAL FEE", {{feeLines}}},
           {"TOTAL BY DEPARTMENT", {{marchLines}}},
           {"TOTAL (2)", {{"5,300.00"}}}, {"TOTAL (1)", {{"1,200.00"}}},
-          {"Cash", {{"9,500.00"}}}, {"Checks", {{"5,300.00"}}}, {"Credit cards", {{"1,200.00"}}},
-          {"TOTAL COLLECTIONS", {{"16,000.00"}}}}},
+          {"Cash", {{"10,350.00"}}}, {"Checks", {{"5,300.00"}}}, {"Credit cards", {{"1,200.00"}}},
+          {"TOTAL COLLECTIONS", {{"16,850.00"}}}}},
         {"summary per department, one encoder and shift",
          departmentRun("CollectionSummaryperDept_New_WithRange.rpt", m1, "C02", "2", m31),
          {{"PROFESSIONAL FEE", {{"2", "3,700.00"}}},
