@@ -52,6 +52,7 @@ public:
     QString StartDate() const { return Text("StartDate"); }
     QString EndDate() const { return Text("EndDate"); }
     QString EndTime() const { return Text("EndTime"); }
+    QString SelectedQuarter() const { return Text("SelectedQuarter"); }
     QString SelectedCollector() const { return Text("SelectedCollector"); }
     QString Shift() const { return Text("Shift"); }
     QString ShiftName() const { return Text("ShiftName"); }

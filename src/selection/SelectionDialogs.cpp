@@ -149,6 +149,34 @@ std::vector<SelectionDesign> designs()
                              "SelectedCollector"};
         all.push_back(d);
     }
+    // The periods longer than a day: no default button, Escape cancels.
+    {
+        SelectionDesign d = design("frmSelectMonth", "Select Month");
+        d.parts = {ReportPeriod(Period::Month, "Report Month:", "MM/yyyy")};
+        d.clearedByCancel = {"SelectedDate", "StartDate", "EndDate"};
+        all.push_back(d);
+    }
+    {
+        SelectionDesign d = design("frmSelectQuarter", "Select Quarter");
+        d.parts = {ReportPeriod(Period::Quarter, "Report Quarter:", "yyyy")};
+        d.clearedByCancel = {"SelectedQuarter", "StartDate", "EndDate"};
+        all.push_back(d);
+    }
+    {
+        // A year, though its caption and label speak of a month.
+        SelectionDesign d = design("frmSelectYear", "Select Month");
+        d.parts = {ReportPeriod(Period::Year, "Report Month:", "yyyy")};
+        d.clearedByCancel = {"StartDate", "EndDate"};
+        all.push_back(d);
+    }
+    {
+        SelectionDesign d = design("frmSelectMonthCollector", "Select Month");
+        d.parts = {ReportPeriod(Period::MonthStart, "Report Date:", "MMMM yyyy"),
+                   Collector(Shape::Month, DefaultCollector::EmployeeCode)};
+        d.cancelChecksCollector = true;
+        d.clearedByCancel = {"SelectedDate"};
+        all.push_back(d);
+    }
     return all;
 }
 
@@ -177,6 +205,11 @@ SelectionDialog& frmReportDate() { return named("frmReportDate"); }
 SelectionDialog& frmReportDateShift() { return named("frmReportDateShift"); }
 SelectionDialog& frmReportDateRangeShift() { return named("frmReportDateRangeShift"); }
 SelectionDialog& frmReportRangeORShift() { return named("frmReportRangeORShift"); }
+
+SelectionDialog& frmSelectMonth() { return named("frmSelectMonth"); }
+SelectionDialog& frmSelectQuarter() { return named("frmSelectQuarter"); }
+SelectionDialog& frmSelectYear() { return named("frmSelectYear"); }
+SelectionDialog& frmSelectMonthCollector() { return named("frmSelectMonthCollector"); }
 
 SelectionDialog* SelectionDialogNamed(const QString& name) { return dialogs().value(name).get(); }
 

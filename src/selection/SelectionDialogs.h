@@ -20,6 +20,11 @@ SelectionDialog& frmReportDateShift();
 SelectionDialog& frmReportDateRangeShift();
 // The VAT and non-VAT receipt ranges, encoder and shift.
 SelectionDialog& frmReportRangeORShift();
+// A month, a quarter of a year, a year; a month and the collector.
+SelectionDialog& frmSelectMonth();
+SelectionDialog& frmSelectQuarter();
+SelectionDialog& frmSelectYear();
+SelectionDialog& frmSelectMonthCollector();
 
 // The dialog of that name; nullptr when there is none.
 SelectionDialog* SelectionDialogNamed(const QString& name);

@@ -2,11 +2,12 @@
 
 #include "SelectionForm.h"
 #include "SelectionTexts.h"
+#include "PartWidgets.h"
+#include "ReportPeriods.h"
 
 #include "services/CurrentUserValues.h"
 #include "services/ShiftLists.h"
 #include "session/WorkingValues.h"
-#include "platform/text/Convert.h"
 #include "platform/ui/EntryBehaviour.h"
 
 #include <QCheckBox>
@@ -59,18 +60,7 @@ protected:
 
 QLabel* label(SelectionForm& form, const QString& caption, const QString& name)
 {
-    auto* l = new QLabel(caption, &form);
-    if (!name.isEmpty()) l->setObjectName(name);
-    return l;
-}
-
-QDate defaultDate(DefaultDate from)
-{
-    const session::WorkingValues& w = session::Working();
-    if (from == DefaultDate::CutOffDate) return w.CutOffDate.date();
-    if (from == DefaultDate::Today) return QDate::currentDate();
-    const std::optional<QDateTime> server = text::ParseDate(w.ServerDate);
-    return server ? server->date() : QDate();
+    return NewLabel(form, caption, name);
 }
 
 // Whether the option named by onlyWhen is chosen; no name: always.
@@ -103,11 +93,7 @@ public:
                 time->setDisplayFormat("h:mm:ss AP");
                 picker = time;
             } else {
-                auto* date = new QDateEdit(&form);
-                date->setDisplayFormat("MM/dd/yyyy");
-                date->setCalendarPopup(true);
-                date->setMinimumDate(QDate(1601, 1, 1));
-                picker = date;
+                picker = NewDatePicker(form, p.name);
             }
             picker->setObjectName(p.name);
             if (p.enterMovesOn) new EnterMovesOn(picker);
@@ -130,7 +116,7 @@ public:
 
     void load(SelectionForm& form) const override
     {
-        const QDate date = defaultDate(from_);
+        const QDate date = DefaultDay(from_);
         for (const Picker& p : pickers_) {
             if (p.kind == Picker::Kind::EndTime) form.control<QTimeEdit>(p.name)->setTime(QTime(0, 0));
             else if (date.isValid()) form.control<QDateEdit>(p.name)->setDate(date);
@@ -378,6 +364,31 @@ private:
 };
 
 } // namespace
+
+QLabel* NewLabel(SelectionForm& form, const QString& caption, const QString& name)
+{
+    auto* l = new QLabel(caption, &form);
+    if (!name.isEmpty()) l->setObjectName(name);
+    return l;
+}
+
+QDateEdit* NewDatePicker(SelectionForm& form, const QString& name, const QString& format)
+{
+    auto* date = new QDateEdit(&form);
+    date->setObjectName(name);
+    date->setDisplayFormat(format);
+    date->setCalendarPopup(true);
+    date->setMinimumDate(QDate(1601, 1, 1));
+    return date;
+}
+
+QDate DefaultDay(DefaultDate from)
+{
+    const session::WorkingValues& w = session::Working();
+    if (from == DefaultDate::CutOffDate) return w.CutOffDate.date();
+    if (from == DefaultDate::Today) return QDate::currentDate();
+    return DayOf(w.ServerDate);
+}
 
 PartPtr Dates(DefaultDate from, std::vector<Picker> pickers, bool row)
 {

@@ -105,6 +105,20 @@ PartPtr CheckBox(QString name, QString caption, bool visible, bool checked, QStr
 // boxes, which a caller fills; their texts are passed on as they stand.
 PartPtr ORRange();
 
+// What a period dialog asks for, and what View Report stores:
+//  - Month: SelectedDate (the month's first day as "MM/01/yyyy"), StartDate
+//    and EndDate (its first and last day);
+//  - MonthStart: SelectedDate only;
+//  - Quarter: SelectedQuarter ("1" to "4"), StartDate and EndDate;
+//  - Year: StartDate ("01/01/" and the year) and EndDate ("12/31/" and it).
+enum class Period { Month, MonthStart, Quarter, Year };
+
+// The label and the date picker "dtpReportDate" with its display format,
+// proposing the server date read at start-up; for a quarter, the list
+// "cboQuarter" between them with the quarter of that date chosen. Only the
+// picker's year and month count, and for a quarter only its year.
+PartPtr ReportPeriod(Period period, QString label, QString format);
+
 struct SelectionDesign
 {
     // The small window with a picture at the left and a fixed border,

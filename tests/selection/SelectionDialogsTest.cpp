@@ -1,4 +1,4 @@
-// The eight selection dialogs driven as a user drives them: what each
+// The twelve selection dialogs driven as a user drives them: what each
 // proposes, what View Report stores, what Cancel, Escape and the close box
 // clear, and that the results outlive the window.
 #include "SelectionFixture.h"
@@ -98,6 +98,19 @@ TEST_F(SelectionTest, EachDialogProposesStoresAndClears)
              static_cast<QLineEdit*>(d.Control("txtStartORNonVat"))->setText("0000801");
              static_cast<QLineEdit*>(d.Control("txtEndORNonVat"))->setText("0000900 ");
          }},
+        // The periods: the server date's month, quarter and year.
+        {"frmSelectMonth", "Select Month", {{"dtpReportDate", day}},
+         {{"SelectedDate", "03/01/2026"}, {"StartDate", "03/01/2026"}, {"EndDate", "03/31/2026"}},
+         {"SelectedDate", "StartDate", "EndDate"}, true, {}},
+        {"frmSelectQuarter", "Select Quarter", {{"dtpReportDate", day}},
+         {{"SelectedQuarter", "1"}, {"StartDate", "01/01/2026"}, {"EndDate", "03/31/2026"}},
+         {"SelectedQuarter", "StartDate", "EndDate"}, true, {}},
+        {"frmSelectYear", "Select Month", {{"dtpReportDate", day}},
+         {{"StartDate", "01/01/2026"}, {"EndDate", "12/31/2026"}}, {"StartDate", "EndDate"}, true, {}},
+        // The logged-in user beside the cashier's name; Cancel keeps the collector.
+        {"frmSelectMonthCollector", "Select Month",
+         {{"dtpReportDate", day}, {"txtCollectorID", "1001"}, {"txtCollectorName", "Maria L. Santos"}},
+         {{"SelectedDate", "03/01/2026"}, {"SelectedCollector", "1001"}}, {"SelectedDate"}, true, {}},
     };
     open();
     for (const Case& c : cases) {

@@ -1,0 +1,24 @@
+-- The lines of the official receipts collected from 1 start to 2 end date
+-- (both days included, by collection date), by department: 3 collector and
+-- 4 shift ('' or Null for all).  Cancelled and temporary receipts are left
+-- out.  One row per receipt line: the department (the line's revenue code
+-- and its name), the receipt, its payor and how it was paid (CASH, CHECK,
+-- CARD or MIXED), the line's amount after its discount; ordered by
+-- department, day and receipt.
+SELECT coalesce(nullif(l.RevenueID, ''), l.TransactionType, '') AS RevenueID,
+       coalesce(c.ItemName, nullif(l.RevenueID, ''), l.TransactionType, '') AS Department,
+       r.CutOffDate, r.RefNum, r.UserID, r.Shift, r.PaymentFrom,
+       CASE (ifnull(r.CashAmount, 0) <> 0) + (ifnull(r.CheckAmount, 0) <> 0) + (ifnull(r.CardAmount, 0) <> 0)
+            WHEN 0 THEN 'CASH'
+            WHEN 1 THEN CASE WHEN ifnull(r.CheckAmount, 0) <> 0 THEN 'CHECK'
+                             WHEN ifnull(r.CardAmount, 0) <> 0 THEN 'CARD' ELSE 'CASH' END
+            ELSE 'MIXED' END AS PaymentMode,
+       l.ItemID, ifnull(l.NetAmount, 0) AS NetAmount
+FROM tbCashORMaster r
+JOIN tbCashChargeSlips l ON l.RefNum = r.RefNum
+LEFT JOIN BUILD_FILE.tbCoRevenueCode c ON c.RevenueID = coalesce(nullif(l.RevenueID, ''), l.TransactionType)
+WHERE r.CutOffDate >= substr(todate(?1), 1, 10) AND r.CutOffDate < date(todate(?2), '+1 day')
+  AND ifnull(r.Status, '') <> 'C' AND substr(r.RefNum, 1, 2) <> 'PR'
+  AND (ifnull(?3, '') = '' OR r.UserID = ?3)
+  AND (ifnull(?4, '') = '' OR r.Shift = ?4)
+ORDER BY Department, RevenueID, r.CutOffDate, r.RefNum, l.LineID;

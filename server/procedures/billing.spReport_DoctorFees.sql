@@ -1,0 +1,48 @@
+-- The doctors' fees that receipts posted from 1 start to 2 end date (both
+-- days included, by collection date), for the doctors' and tax reports:
+-- 3 collector ('' or Null for all), 4 '' for every doctor, 'Y' for those
+-- paid to a bank account, 'N' for the others; 5 'R' orders the lines by
+-- receipt, anything else by doctor.  One row per fee line: the doctor (his
+-- TIN and bank account), the patient, the receipt, the gross fee, the tax
+-- withheld and the net.  Gross1..4 and Tax1..4 hold the fee and the tax in
+-- the column of its calendar quarter, TaxMonth1..3 the tax in the column of
+-- the month of the period it falls in (first, second, third and later), zero
+-- in the others.
+SELECT TransDate, RefNum, UserID, IDNum, PatientName, DoctorID, DoctorName, TIN, BankAccount,
+       Gross, Withholding, Net, Quarter,
+       CASE WHEN Quarter = 1 THEN Gross ELSE 0 END AS Gross1,
+       CASE WHEN Quarter = 2 THEN Gross ELSE 0 END AS Gross2,
+       CASE WHEN Quarter = 3 THEN Gross ELSE 0 END AS Gross3,
+       CASE WHEN Quarter = 4 THEN Gross ELSE 0 END AS Gross4,
+       CASE WHEN Quarter = 1 THEN Withholding ELSE 0 END AS Tax1,
+       CASE WHEN Quarter = 2 THEN Withholding ELSE 0 END AS Tax2,
+       CASE WHEN Quarter = 3 THEN Withholding ELSE 0 END AS Tax3,
+       CASE WHEN Quarter = 4 THEN Withholding ELSE 0 END AS Tax4,
+       CASE WHEN PeriodMonth <= 0 THEN Withholding ELSE 0 END AS TaxMonth1,
+       CASE WHEN PeriodMonth = 1 THEN Withholding ELSE 0 END AS TaxMonth2,
+       CASE WHEN PeriodMonth >= 2 THEN Withholding ELSE 0 END AS TaxMonth3
+FROM (
+    SELECT f.TransDate, f.RefNum, f.UserID, f.IDNum, f.Part, f.Seq,
+           coalesce(nullif(ifnull(m.LastName, '') || ', ' || ifnull(m.FirstName, ''), ', '), f.Payor) AS PatientName,
+           coalesce(d.DoctorID, f.ItemID) AS DoctorID,
+           CASE WHEN d.DoctorID IS NULL THEN ifnull(f.ItemID, '')
+                ELSE 'DR. ' || ifnull(d.LastName, '') || ', ' || ifnull(d.FirstName, '') END AS DoctorName,
+           ifnull(d.TIN, '') AS TIN, ifnull(d.BankAccount, '') AS BankAccount,
+           f.Gross, f.Withholding, f.Net,
+           (CAST(strftime('%m', f.TransDate) AS INTEGER) + 2) / 3 AS Quarter,
+           (CAST(strftime('%Y', f.TransDate) AS INTEGER) - CAST(strftime('%Y', todate(?1)) AS INTEGER)) * 12
+               + CAST(strftime('%m', f.TransDate) AS INTEGER) - CAST(strftime('%m', todate(?1)) AS INTEGER) AS PeriodMonth
+    FROM vwDoctorFeeLines f
+    LEFT JOIN BUILD_FILE.tbCoDoctor d
+           ON d.DoctorID = coalesce((SELECT x.DoctorID FROM BUILD_FILE.tbCoDoctor x WHERE x.DoctorID = f.ItemID),
+                                    (SELECT x.DoctorID FROM BUILD_FILE.tbCoDoctor x WHERE x.DoctorCode = f.ItemID LIMIT 1))
+    LEFT JOIN patient_Data.tbPatient ip ON f.Part = 0 AND ip.IDNum = f.IDNum
+    LEFT JOIN patient_Data.tbOutPatient op ON f.Part = 1 AND op.IDNum = f.IDNum
+    LEFT JOIN patient_Data.tbMaster m ON m.HospNum = coalesce(ip.HospNum, op.HospNum)
+    WHERE f.TransDate >= substr(todate(?1), 1, 10) AND f.TransDate < date(todate(?2), '+1 day')
+      AND (ifnull(?3, '') = '' OR f.UserID = ?3)
+      AND (ifnull(?4, '') = '' OR (ifnull(?4, '') = 'Y') = (ifnull(d.BankAccount, '') <> ''))
+)
+ORDER BY CASE WHEN ?5 = 'R' THEN RefNum ELSE DoctorName END,
+         CASE WHEN ?5 = 'R' THEN '' ELSE DoctorID END,
+         TransDate, RefNum, Part, Seq;

@@ -1,0 +1,28 @@
+-- The official receipts collected from 1 start to 2 end date (both days
+-- included, by collection date; an empty or Null end is the last day of the
+-- start's month), for the collection reports: 3 collector and 4 shift ('' or
+-- Null for all), 5 'CHECK' for the receipts paid (partly) by check, 'CARD'
+-- for those paid by card, anything else for all; 6 'C' orders them by
+-- collector, then day and number, anything else by day, collector and
+-- number.  Cancelled receipts and temporary receipts are left out.  One row
+-- per receipt with its collector's name, the total and the part of it paid
+-- in cash, by check and by card; Receipts is 1, for counting.
+SELECT r.CutOffDate, r.RefNum, r.UserID,
+       ifnull(nullif(trim(ifnull(e.FirstName, '') || ' ' || ifnull(e.LastName, '')), ''), r.UserID) AS CollectorName,
+       r.Shift, r.PaymentFrom,
+       ifnull(r.Amount, 0) AS Amount, ifnull(r.CashAmount, 0) AS CashAmount,
+       ifnull(r.CheckAmount, 0) AS CheckAmount, r.CheckNum, r.Bank, r.CheckDate,
+       ifnull(r.CardAmount, 0) AS CardAmount, r.Card, r.ApprovalNum,
+       1 AS Receipts
+FROM tbCashORMaster r
+LEFT JOIN PASSWORD.tbPasswordMain e ON e.EmployeeID = r.UserID
+WHERE r.CutOffDate >= substr(todate(?1), 1, 10)
+  AND r.CutOffDate < CASE WHEN ifnull(?2, '') = '' THEN date(todate(?1), 'start of month', '+1 month')
+                          ELSE date(todate(?2), '+1 day') END
+  AND ifnull(r.Status, '') <> 'C' AND substr(r.RefNum, 1, 2) <> 'PR'
+  AND (ifnull(?3, '') = '' OR r.UserID = ?3)
+  AND (ifnull(?4, '') = '' OR r.Shift = ?4)
+  AND (ifnull(?5, '') NOT IN ('CHECK', 'CARD') OR (?5 = 'CHECK' AND ifnull(r.CheckAmount, 0) <> 0)
+       OR (?5 = 'CARD' AND ifnull(r.CardAmount, 0) <> 0))
+ORDER BY CASE WHEN ?6 = 'C' THEN r.UserID ELSE r.CutOffDate END,
+         CASE WHEN ?6 = 'C' THEN r.CutOffDate ELSE r.UserID END, r.RefNum;

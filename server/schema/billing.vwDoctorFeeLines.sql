@@ -1,0 +1,41 @@
+-- The doctors' fees that receipts posted, each once, with the tax withheld
+-- from them: the fee line ("FP") on the account (the cash side of a fee paid
+-- with a discount, payor ID "CASH", is the same fee and is left out); lines
+-- of a cancelled receipt are no fee.
+--   Gross        the fee before the tax: a company's payment posts the fee
+--                net of the tax it withholds and the tax as a line of its own
+--                (mark "WT") just before it; a patient's payment posts the
+--                whole fee and marks it ("Y") with the rate to withhold.
+--   Withholding  the company's tax line, else the fee times the marked rate.
+--   Net          what the doctor is owed after the tax.
+CREATE VIEW vwDoctorFeeLines AS
+SELECT FeeLine, Part, Seq, RefNum, UserID, TransDate, IDNum, Payor, ItemID,
+       Amount + Withheld AS Gross, Withheld + Marked AS Withholding, Amount - Marked AS Net
+FROM (
+  SELECT *, CASE WHEN Withheld = 0 AND FirstMark = 'Y' AND CAST(ifnull(WTaxYN, '') AS REAL) > 0
+                 THEN round(Amount * CAST(WTaxYN AS REAL) / 100, 2) ELSE 0 END AS Marked
+  FROM (
+    SELECT 'I' || f.LineID AS FeeLine, 0 AS Part, f.LineID AS Seq, f.RefNum, f.UserID, f.TransDate, f.IDNum, f.Payor,
+           f.ItemID, f.Amount,
+           ifnull((SELECT w.Amount FROM tbBillDailyBill w
+                   WHERE w.RefNum = f.RefNum AND w.LineMark = 'WT' AND w.ItemID = f.ItemID AND w.LineID < f.LineID
+                     AND NOT EXISTS (SELECT 1 FROM tbBillDailyBill x WHERE x.RefNum = f.RefNum AND x.TransCode = 'FP'
+                                     AND x.LineID > w.LineID AND x.LineID < f.LineID)
+                   ORDER BY w.LineID DESC LIMIT 1), 0) AS Withheld,
+           f.FirstMark, f.WTaxYN
+    FROM tbBillDailyBill f
+    WHERE f.TransCode = 'FP' AND ifnull(f.PayorIDNum, '') <> 'CASH'
+      AND NOT EXISTS (SELECT 1 FROM tbCashORMaster r WHERE r.RefNum = f.RefNum AND r.Status = 'C')
+    UNION ALL
+    SELECT 'O' || f.LineID, 1, f.LineID, f.RefNum, f.UserID, f.TransDate, f.IDNum, f.Payor, f.ItemID, f.Amount,
+           ifnull((SELECT w.Amount FROM tbBillOpDailyOut w
+                   WHERE w.RefNum = f.RefNum AND w.LineMark = 'WT' AND w.ItemID = f.ItemID AND w.LineID < f.LineID
+                     AND NOT EXISTS (SELECT 1 FROM tbBillOpDailyOut x WHERE x.RefNum = f.RefNum AND x.TransCode = 'FP'
+                                     AND x.LineID > w.LineID AND x.LineID < f.LineID)
+                   ORDER BY w.LineID DESC LIMIT 1), 0),
+           f.FirstMark, f.WTaxYN
+    FROM tbBillOpDailyOut f
+    WHERE f.TransCode = 'FP' AND ifnull(f.PayorIDNum, '') <> 'CASH'
+      AND NOT EXISTS (SELECT 1 FROM tbCashORMaster r WHERE r.RefNum = f.RefNum AND r.Status = 'C')
+  )
+);
