@@ -5,12 +5,14 @@
 #include "ServerChoice.h"
 #include "UserRights.h"
 #include "frmMainCashier.h"
+#include "Launchers.h"
 
 #include "doctors/RegisterScreens.h"
 #include "payment/cash/RegisterScreens.h"
 #include "payment/manual/RegisterScreens.h"
 #include "payment/temporary/RegisterScreens.h"
 #include "printing/RegisterScreens.h"
+#include "reports/ReportLaunches.h"
 
 #include "services/environment/TerminalSettings.h"
 
@@ -61,6 +63,8 @@ int main(int argc, char** argv)
     payment::manual::RegisterScreens();
     payment::temporary::RegisterScreens();
     printing::RegisterScreens();
+    reports::RegisterScreens();
+    for (const auto& [item, launcher] : reports::ReportLaunchers()) app::Launchers::registerLauncher(item, launcher);
     app::frmMainCashier::setApplyUserRights(app::ApplyUserRights);
     app::frmMainCashier window(connection);
     if (!window.Load()) return window.Failed() ? 1 : 0;
