@@ -1,0 +1,194 @@
+// The daily reports run from their menu items over a day of receipts saved
+// through the program's saves: each report totals what the stored receipts
+// of its date, collector, shift or range sum to, per mode of payment, and
+// shows every receipt; cancelled receipts are shown, marked and left out of
+// the totals.
+#include "DayOfReceipts.h"
+#include "LaunchRecorder.h"
+
+#include "platform/report/RenderedReport.h"
+#include "platform/text/Format.h"
+#include "platform/report/ReportViewer.h"
+#include "printing/frmReportViewer.h"
+#include "printing/modReports.h"
+#include "selection/SelectionDialogs.h"
+#include "suite/ModalDriver.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QRadioButton>
+#include <QTest>
+
+using namespace reportstest;
+
+namespace {
+
+class DailyReportTotals : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        session::ResetWorkingValues();
+        selection::ResetSelectionDialogs();
+    }
+    void SetUp() override
+    {
+        day = std::make_unique<DayOfReceipts>();
+        day->Day();
+        if (HasFatalFailure()) return;
+        // Maria Santos runs the reports at her terminal.
+        day->logIn(Santos);
+        selection::ResetSelectionDialogs();
+    }
+    void TearDown() override
+    {
+        closeViewers();
+        selection::ResetSelectionDialogs();
+        day.reset();
+    }
+
+    std::unique_ptr<DayOfReceipts> day;
+    MessageBoxScript boxes;
+
+    static void closeViewers()
+    {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<printing::frmReportViewer*>(w)) w->close();
+        QApplication::processEvents();
+    }
+
+    // The text the newest viewer shows, all pages.
+    static QString shown(const QString& caption)
+    {
+        QString text;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (qobject_cast<printing::frmReportViewer*>(w) && w->isVisible() && w->windowTitle() == caption)
+                if (auto* v = w->findChild<report::ReportViewer*>(); v && v->Rendered()) text = v->Rendered()->Text();
+        return text;
+    }
+
+    // The dialog answered: the day, a collector ("" for all encoders) and a
+    // shift ("" for all shifts), as the cashier picks them.
+    static ModalDriver::Step answer(const QString& collector, const QString& shift)
+    {
+        return [collector, shift](QWidget& d) {
+            for (auto* date : d.findChildren<QDateEdit*>())
+                if (date->isVisible()) date->setDate(QDate(2026, 3, 12));
+            if (auto* all = d.findChild<QRadioButton*>("optReportOption(0)"); all && collector.isEmpty()) all->click();
+            if (auto* per = d.findChild<QRadioButton*>("optReportOption(1)"); per && !collector.isEmpty()) per->click();
+            if (auto* id = d.findChild<QLineEdit*>("txtCollectorID")) id->setText(collector);
+            if (auto* shifts = d.findChild<QRadioButton*>(shift.isEmpty() ? "optShift(0)" : "optShift(1)")) shifts->click();
+            if (auto* list = d.findChild<QComboBox*>("cmbShift"); list && !shift.isEmpty())
+                for (int i = 0; i < list->count(); ++i)
+                    if (list->itemData(i).toString() == shift || list->itemText(i).startsWith(shift)) list->setCurrentIndex(i);
+            QTest::mouseClick(d.findChild<QAbstractButton*>("cmdView"), Qt::LeftButton);
+        };
+    }
+
+    // "TOTAL" and the cash, check, card and grand totals of the stored
+    // receipts, as the reports' total line shows them.
+    QString storedTotals(const QString& where) const
+    {
+        db::Recordset rs = day->server.connect()->OpenRecordset(
+            "select sum(CashAmount) as Cash, sum(CheckAmount) as Chk, sum(CardAmount) as Card, sum(Amount) as Total "
+            "from billing..tbCashORMaster where RefNum like 'OR%' and isnull(Status, '') <> 'C' and " + where);
+        QStringList cells = {"TOTAL"};
+        for (const char* c : {"Cash", "Chk", "Card", "Total"})
+            cells << text::Format(rs.Fields(c).IsNull() ? 0.0 : rs.Fields(c).Number(), "#,##0.00");
+        return cells.join('\t');
+    }
+    QStringList storedReceipts(const QString& where) const
+    {
+        QStringList out;
+        db::Recordset rs = day->server.connect()->OpenRecordset(
+            "select RefNum from billing..tbCashORMaster where RefNum like 'OR%' and " + where + " order by RefNum");
+        for (; !rs.Eof(); rs.MoveNext()) out << rs.Fields("RefNum").Text();
+        return out;
+    }
+    static QString totalLine(const QString& text)
+    {
+        for (const QString& line : text.split('\n'))
+            if (line.startsWith("TOTAL\t")) return line;
+        return {};
+    }
+
+    QString run(const QString& item, const QString& dialog, const ModalDriver::Step& step, const QString& caption)
+    {
+        ModalDriver driver;
+        driver.on(dialog, step);
+        reports::RunLaunch(launchOf(item));
+        EXPECT_TRUE(driver.done());
+        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(" | ").toStdString();
+        return shown(caption);
+    }
+};
+
+const QString OnTheDay = "CutOffDate >= '2026-03-12' and CutOffDate < '2026-03-13'";
+
+TEST_F(DailyReportTotals, TheDayWasSavedAsCharged)
+{
+    EXPECT_EQ(day->saved, QStringList({"OR001201I", "OR001202I", "OR000050V", "OR001501I", "OR00901M"}));
+    QStringList rows;
+    db::Recordset rs = day->server.connect()->OpenRecordset(
+        "select RefNum, UserID, Shift, PaymentType, Amount, CashAmount, CheckAmount, CardAmount from "
+        "billing..tbCashORMaster where " + OnTheDay + " order by TransDate, RefNum");
+    for (; !rs.Eof(); rs.MoveNext()) {
+        QStringList cells;
+        for (int i = 0; i < 8; ++i) cells << rs.Fields(i).Text();
+        rows << cells.join('|');
+    }
+    // Receipt, collector, shift, patient type, total, cash, check, card.
+    EXPECT_EQ(rows, QStringList({"OR000050V|1001|1|I|800|0|0|800", "OR001201I|1001|1|I|2000|2000|0|0",
+                                 "OR001202I|1001|1|I|1500|0|1500|0", "OR001501I|2001|2|O|1300|1300|0|0",
+                                 "OR00901M|2001|2|O|400|250|150|0"}))
+        << rows.join("\n").toStdString();
+    EXPECT_EQ(storedTotals(OnTheDay), "TOTAL\t3,550.00\t1,650.00\t800.00\t6,000.00");
+}
+
+TEST_F(DailyReportTotals, EachCollectionReportTotalsTheStoredReceiptsOfItsSelection)
+{
+    struct Case
+    {
+        const char* item;
+        const char* dialog;
+        const char* caption;
+        QString collector, shift, where;
+    };
+    const Case cases[] = {
+        {"mnuDailyCollectionAll", "frmReportDateShift", "Daily Collection Report", "", "", OnTheDay},
+        {"mnuDailyCollectionAll", "frmReportDateShift", "Daily Collection Report", "1001", "", OnTheDay + " and UserID = '1001'"},
+        {"mnuDailyCollectionAll", "frmReportDateShift", "Daily Collection Report", "", "2", OnTheDay + " and Shift = '2'"},
+        {"mnuDailyCollectionAll", "frmReportDateShift", "Daily Collection Report", "2001", "1", OnTheDay + " and UserID = '2001' and Shift = '1'"},
+        {"mnuDailyCollectionVat", "frmReportDateShift", "Daily Collection Report - (With VAT)", "", "", OnTheDay + " and RefNum like '%V'"},
+        {"mnuDailyCollectionNonVat", "frmReportDateShift", "Daily Collection Report - (With VAT)", "", "", OnTheDay + " and RefNum not like '%V'"},
+        {"mnuDailyCashReport", "frmReportDateShift", "Daily Cash Report", "2001", "", OnTheDay + " and UserID = '2001'"},
+        {"mnuReportsDailySummary", "frmSelectDateCollector", "Daily Summary Report", "1001", "", OnTheDay + " and UserID = '1001'"},
+        {"mnuBreakdown", "frmSelectDateCollector", "Daily Breakdown Report", "2001", "", OnTheDay + " and UserID = '2001'"},
+        {"mnuCashierDailySummary", "frmSelectDate", "Cashier's Daily Summary Report", "", "", OnTheDay},
+    };
+    // The program's folder as the build lays it out: its own report file,
+    // and the "Reports" folder with the others.
+    QTemporaryDir program;
+    QDir(program.path()).mkdir("Reports");
+    for (const QFileInfo& f : QDir(session::Working().ReportPath).entryInfoList({"*.rpt"}))
+        QFile::copy(f.filePath(), program.filePath("Reports/" + f.fileName()));
+    QFile::copy(QString(CASHIER_SERVER_DIR) + "/../ProgramFolder/DailyBreakdownReport.rpt",
+                program.filePath("DailyBreakdownReport.rpt"));
+    reports::SetProgramFolder(program.path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.item) + " " + c.where.toStdString());
+        const QString text = run(c.item, c.dialog, answer(c.collector, c.shift), c.caption);
+        ASSERT_FALSE(text.isEmpty());
+        if (qEnvironmentVariableIsSet("SHOW_REPORT_TEXT")) qInfo().noquote() << text;
+        EXPECT_EQ(totalLine(text), storedTotals(c.where)) << text.toStdString();
+        for (const QString& receipt : storedReceipts(c.where)) EXPECT_TRUE(text.contains(receipt + "\t")) << receipt.toStdString();
+        for (const QString& other : storedReceipts("not (" + c.where + ")"))
+            EXPECT_FALSE(text.contains(other + "\t")) << other.toStdString();
+        closeViewers();
+    }
+    reports::SetProgramFolder(QString());
+}
+
+} // namespace
