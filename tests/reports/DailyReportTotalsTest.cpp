@@ -71,11 +71,11 @@ protected:
 
     // The dialog answered: the day, a collector ("" for all encoders) and a
     // shift ("" for all shifts), as the cashier picks them.
-    static ModalDriver::Step answer(const QString& collector, const QString& shift)
+    static ModalDriver::Step answer(const QString& collector, const QString& shift, QDate day = QDate(2026, 3, 12))
     {
-        return [collector, shift](QWidget& d) {
+        return [collector, shift, day](QWidget& d) {
             for (auto* date : d.findChildren<QDateEdit*>())
-                if (date->isVisible()) date->setDate(QDate(2026, 3, 12));
+                if (date->isVisible()) date->setDate(day);
             if (auto* all = d.findChild<QRadioButton*>("optReportOption(0)"); all && collector.isEmpty()) all->click();
             if (auto* per = d.findChild<QRadioButton*>("optReportOption(1)"); per && !collector.isEmpty()) per->click();
             if (auto* id = d.findChild<QLineEdit*>("txtCollectorID")) id->setText(collector);
@@ -107,11 +107,23 @@ protected:
         for (; !rs.Eof(); rs.MoveNext()) out << rs.Fields("RefNum").Text();
         return out;
     }
-    static QString totalLine(const QString& text)
+    static QString totalLine(const QString& text, const QString& label = "TOTAL")
     {
         for (const QString& line : text.split('\n'))
-            if (line.startsWith("TOTAL\t")) return line;
+            if (line.startsWith(label + "\t")) return line;
         return {};
+    }
+    static QString lineOf(const QString& text, const QString& start)
+    {
+        for (const QString& line : text.split('\n'))
+            if (line.startsWith(start)) return line;
+        return {};
+    }
+    // One sum of the stored rows, as the reports show amounts.
+    QString storedSum(const QString& sql) const
+    {
+        db::Recordset rs = day->server.connect()->OpenRecordset(sql);
+        return text::Format(rs.Fields(0).IsNull() ? 0.0 : rs.Fields(0).Number(), "#,##0.00");
     }
 
     QString run(const QString& item, const QString& dialog, const ModalDriver::Step& step, const QString& caption)
@@ -189,6 +201,86 @@ TEST_F(DailyReportTotals, EachCollectionReportTotalsTheStoredReceiptsOfItsSelect
         closeViewers();
     }
     reports::SetProgramFolder(QString());
+}
+
+TEST_F(DailyReportTotals, ACancelledReceiptIsListedMarkedAndLeftOutOfTheTotals)
+{
+    // The demo hospital's 03/10/2026 holds a cancelled receipt.
+    const QString onTenth = "CutOffDate >= '2026-03-10' and CutOffDate < '2026-03-11'";
+    const QStringList cancelled = storedReceipts(onTenth + " and Status = 'C'");
+    ASSERT_FALSE(cancelled.isEmpty());
+    const QString text = run("mnuDailyCollectionAll", "frmReportDateShift", answer("", "", QDate(2026, 3, 10)),
+                             "Daily Collection Report");
+    for (const QString& receipt : cancelled)
+        EXPECT_TRUE(lineOf(text, receipt + "\t").contains("\tCANCELLED\t")) << text.toStdString();
+    EXPECT_EQ(totalLine(text), storedTotals(onTenth));
+    for (const QString& receipt : storedReceipts(onTenth + " and isnull(Status, '') <> 'C'"))
+        EXPECT_FALSE(lineOf(text, receipt + "\t").contains("CANCELLED")) << receipt.toStdString();
+}
+
+TEST_F(DailyReportTotals, TheORRangeReportTotalsTheReceiptsOfBothRanges)
+{
+    const auto bounds = [](const QString& nonVatFrom, const QString& nonVatTo, const QString& vatFrom,
+                           const QString& vatTo) {
+        return [=](QWidget& d) {
+            d.findChild<QLineEdit*>("txtStartORNonVat")->setText(nonVatFrom);
+            d.findChild<QLineEdit*>("txtEndORNonVat")->setText(nonVatTo);
+            d.findChild<QLineEdit*>("txtStartORVat")->setText(vatFrom);
+            d.findChild<QLineEdit*>("txtEndORVat")->setText(vatTo);
+            d.findChild<QRadioButton*>("optReportOption(0)")->click();
+            QTest::mouseClick(d.findChild<QAbstractButton*>("cmdView"), Qt::LeftButton);
+        };
+    };
+    const QString caption = "Daily Collection Report(With OR Range)";
+    // The bounds as proposed are five digits; the cash screen's numbers six.
+    QString text = run("mnuDailyCollectionRangeOR", "frmReportRangeORShift", bounds("OR01201", "OR01202", "OR00050V", "OR00050V"), caption);
+    EXPECT_EQ(totalLine(text), storedTotals("RefNum in ('OR001201I', 'OR001202I', 'OR000050V')")) << text.toStdString();
+    for (const char* receipt : {"OR001201I", "OR001202I", "OR000050V"}) EXPECT_TRUE(text.contains(QString(receipt) + "\t"));
+    closeViewers();
+    // Every number from 900 to 1501 of any width and suffix but the VAT
+    // series: the manual receipt 901, the demo's receipts of 03/10/2026 (a
+    // cancelled one among them), both collectors' of the day.
+    text = run("mnuDailyCollectionRangeOR", "frmReportRangeORShift", bounds("OR00900", "OR01501", "OR00051V", "OR00060V"), caption);
+    const QString inRange = "RefNum in ('OR00901M', 'OR0001195I', 'OR0001196I', 'OR0001197I', 'OR0001198I', 'OR001201I', "
+                            "'OR001202I', 'OR001501I')";
+    EXPECT_EQ(totalLine(text), storedTotals(inRange)) << text.toStdString();
+    EXPECT_EQ(storedReceipts(inRange).size(), 8);
+    for (const QString& receipt : storedReceipts(inRange)) EXPECT_TRUE(text.contains(receipt + "\t"));
+    EXPECT_FALSE(text.contains("OR000050V"));
+}
+
+TEST_F(DailyReportTotals, TheDetailedAndPerDepartmentReportsTotalTheStoredLinesChecksAndCards)
+{
+    const QString lines = "select sum(l.NetAmount) from billing..tbCashChargeSlips l join billing..tbCashORMaster m "
+                          "on m.RefNum = l.RefNum where m.CutOffDate >= '2026-03-12' and m.CutOffDate < '2026-03-13'";
+    QString text = run("mnuDetailed", "frmReportDateShift", answer("", ""), "Daily Collection Report");
+    EXPECT_EQ(totalLine(text), "TOTAL\t" + storedSum(lines)) << text.toStdString();
+    closeViewers();
+
+    const QString checks = storedSum("select sum(CheckAmount) from billing..tbCashORMaster where " + OnTheDay);
+    const QString cards = storedSum("select sum(CardAmount) from billing..tbCashORMaster where " + OnTheDay);
+    for (const auto& [detailed, card] : {std::pair{true, false}, std::pair{false, true}, std::pair{false, false}}) {
+        SCOPED_TRACE(QString("detailed %1 card %2").arg(detailed).arg(card).toStdString());
+        const auto step = [detailed, card, all = answer("", "")](QWidget& d) {
+            d.findChild<QCheckBox*>("chkDetail")->setChecked(detailed);
+            d.findChild<QCheckBox*>("chkCard")->setChecked(card);
+            all(d);
+        };
+        text = run("mnuPerDept", "frmReportDateShift", step, "Daily Collection Report");
+        EXPECT_EQ(totalLine(text), "TOTAL\t" + storedSum(lines)) << text.toStdString();
+        EXPECT_EQ(totalLine(text, "Total checks"), "Total checks\t" + checks);
+        EXPECT_EQ(totalLine(text, "Total cards"), "Total cards\t" + cards);
+        EXPECT_EQ(totalLine(text, "5 receipt(s)"), storedTotals(OnTheDay).replace("TOTAL", "5 receipt(s)"));
+        closeViewers();
+    }
+}
+
+TEST_F(DailyReportTotals, TheDailyCashSummaryOfZelTotalsTheDay)
+{
+    session::Working().ClientName = "ZEL";
+    const QString text = run("mnuDailyCashReportSummary", "frmSelectDateCollector", answer("1001", ""), "Daily Cash Summary Report");
+    // The collector chosen is not passed on: every collector's receipts.
+    EXPECT_EQ(totalLine(text), storedTotals(OnTheDay)) << text.toStdString();
 }
 
 } // namespace
