@@ -13,6 +13,7 @@
 #include "printing/modReports.h"
 #include "selection/SelectionDialogs.h"
 #include "suite/ModalDriver.h"
+#include "suite/clsMenthar.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -281,6 +282,110 @@ TEST_F(DailyReportTotals, TheDailyCashSummaryOfZelTotalsTheDay)
     const QString text = run("mnuDailyCashReportSummary", "frmSelectDateCollector", answer("1001", ""), "Daily Cash Summary Report");
     // The collector chosen is not passed on: every collector's receipts.
     EXPECT_EQ(totalLine(text), storedTotals(OnTheDay)) << text.toStdString();
+}
+
+// Every report file the menus open, run from its item over the day: shown
+// in its viewer, printed to PDF, exported to PDF and to a spreadsheet.
+TEST_F(DailyReportTotals, EveryFileIsViewedPrintedAndExported)
+{
+    QTemporaryDir out;
+    QTemporaryDir program;
+    QDir(program.path()).mkdir("Reports");
+    for (const QFileInfo& f : QDir(session::Working().ReportPath).entryInfoList({"*.rpt"}))
+        QFile::copy(f.filePath(), program.filePath("Reports/" + f.fileName()));
+    QFile::copy(QString(CASHIER_SERVER_DIR) + "/../ProgramFolder/DailyBreakdownReport.rpt",
+                program.filePath("DailyBreakdownReport.rpt"));
+    reports::SetProgramFolder(program.path());
+    session::WorkingValues& w = session::Working();
+    w.PatientLookup = std::make_shared<suite::clsMenthar>();
+    w.PatientLookup->InitConnection = w.DBConnection;
+
+    QStringList done;
+    const int printedBefore = int(QDir(day->pdfs.path()).entryList({"*.pdf"}).size());
+    const reports::ReportEngine before = reports::SetReportEngine(
+        {printing::OpenReport, printing::SetSubreportParameters, [&](bool tree, const QString& caption, bool direct, bool modal) {
+             const std::shared_ptr<report::Report> r = printing::CurrentReport();
+             const QString name = QFileInfo(r->FilePath()).completeBaseName();
+             printingtest::ModalCloser closer;
+             printing::ShowReport(tree, caption, direct, modal);
+             const std::shared_ptr<report::RenderedReport> rendered = r->Render();
+             EXPECT_GE(rendered->PageCount(), 1) << name.toStdString();
+             r->SetDisplayProgressDialog(false);
+             r->PrintOut(false, 1);
+             r->ExportToPdf(out.filePath(name + ".pdf"));
+             r->ExportToXlsx(out.filePath(name + ".xlsx"));
+             done << name;
+         }});
+    struct Item
+    {
+        const char* item;
+        const char* dialog;
+        ModalDriver::Step step;
+    };
+    const auto checkBoxes = [](bool detailed, bool card) {
+        return [detailed, card, all = answer("", "")](QWidget& d) {
+            d.findChild<QCheckBox*>("chkDetail")->setChecked(detailed);
+            d.findChild<QCheckBox*>("chkCard")->setChecked(card);
+            all(d);
+        };
+    };
+    w.ClientName = "ZEL";
+    const std::vector<Item> items = {
+        {"mnuDailyCollectionAll", "frmReportDateShift", answer("", "")},
+        {"mnuDetailed", "frmReportDateShift", answer("", "")},
+        {"mnuDailyCollectionVat", "frmReportDateShift", answer("", "")},
+        {"mnuDailyCollectionRangeOR", "frmReportRangeORShift", answer("", "")},
+        {"mnuDailyCashReportSummary", "frmSelectDateCollector", answer("", "")},
+        {"mnuDailyCashReport", "frmReportDateShift", answer("", "")},
+        {"mnuPerDept", "frmReportDateShift", checkBoxes(true, false)},
+        {"mnuPerDept", "frmReportDateShift", checkBoxes(false, true)},
+        {"mnuPerDept", "frmReportDateShift", checkBoxes(false, false)},
+        {"mnuReportsDailySummary", "frmSelectDateCollector", answer("", "")},
+        {"mnuBreakdown", "frmSelectDateCollector", answer("", "")},
+        {"mnuCashierDailySummary", "frmSelectDate", answer("", "")},
+        {"mnuClearanceSlip", "frmPickList", [](QWidget& d) {
+             d.findChild<QTableWidget*>("lvwList")->selectRow(0);
+             ModalDriver::click(d, "cmdOK");
+         }},
+    };
+    for (const Item& i : items) {
+        SCOPED_TRACE(i.item);
+        ModalDriver driver;
+        driver.on(i.dialog, i.step);
+        reports::RunLaunch(launchOf(i.item));
+        closeViewers();
+    }
+    // The cashier's report, which its window opens itself.
+    {
+        report::Application application;
+        const std::shared_ptr<report::Report> r = application.OpenReport(w.ReportPath + "/CashierReport.rpt");
+        for (report::DatabaseTable& t : r->Tables()) printing::SetTableLogOn(t);
+        for (report::ParameterField& f : r->ParameterFields())
+            f.SetCurrentValue(f.ValueType() == report::ParamType::Number ? QVariant(125.5) : QVariant("03/12/2026"));
+        report::ReportViewer viewer;
+        viewer.SetReportSource(r);
+        viewer.ViewReport();
+        EXPECT_GE(viewer.Rendered()->PageCount(), 1);
+        r->SetDisplayProgressDialog(false);
+        r->PrintOut(false, 1);
+        r->ExportToPdf(out.filePath("CashierReport.pdf"));
+        r->ExportToXlsx(out.filePath("CashierReport.xlsx"));
+        done << "CashierReport";
+    }
+    reports::SetReportEngine(before);
+    reports::SetProgramFolder(QString());
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(" | ").toStdString();
+    EXPECT_EQ(done, QStringList({"Restricted_DailyCollectionReport", "Restricted_DailyCollectionReportDetailed",
+                                 "DailyCollectionReportVatNonVat", "DailyCollectionReport_WithRangeOR",
+                                 "Restricted_DailyReportSummary", "Restricted_DailySummary",
+                                 "CollectionDetailedperDept_Card", "CollectionSummaryperDept_Card",
+                                 "CollectionSummaryperDept_New", "Restrcited_DailySummaryReport", "DailyBreakdownReport",
+                                 "Restricted_CashiersDailySummaryReport", "CashierClearanceSlip", "CashierReport"}));
+    for (const QString& name : done)
+        for (const char* ext : {".pdf", ".xlsx"})
+            EXPECT_GT(QFileInfo(out.filePath(name + ext)).size(), 0) << (name + ext).toStdString();
+    // One print per report, each a PDF file.
+    EXPECT_EQ(QDir(day->pdfs.path()).entryList({"*.pdf"}).size() - printedBefore, done.size());
 }
 
 } // namespace
