@@ -2,6 +2,8 @@
 
 #include "printing/modReports.h"
 #include "selection/SelectionDialogs.h"
+#include "session/WorkingValues.h"
+#include "suite/clsCurrentUser.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -23,17 +25,6 @@ QString& programFolderOverride()
     return folder;
 }
 
-// The hourglass while it lives; the pointer as it was once it goes, also
-// when an error leaves the launch.
-class Hourglass
-{
-public:
-    Hourglass() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~Hourglass() { QGuiApplication::restoreOverrideCursor(); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-};
-
 void launchSteps(const Launch& launch)
 {
     if (launch.instead && launch.instead()) return;
@@ -52,6 +43,10 @@ void launchSteps(const Launch& launch)
 }
 
 } // namespace
+
+Hourglass::Hourglass() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+
+Hourglass::~Hourglass() { QGuiApplication::restoreOverrideCursor(); }
 
 QString Choice::Text(const QString& name) const
 {
@@ -90,6 +85,12 @@ ReportEngine SetReportEngine(ReportEngine replacement)
 void RunLaunch(const Launch& launch)
 {
     printing::RunReportLauncher([&launch] { launchSteps(launch); });
+}
+
+QString EmployeeName()
+{
+    const auto& user = session::Working().CurrentUser;
+    return user ? user->EmployeeName() : QString();
 }
 
 QString ProgramFolder()

@@ -42,17 +42,17 @@ struct Subreport
 
 struct Launch
 {
-    QString item;
+    QString item = {};
     // Lets the cashier choose and fills the choice; false when the cashier
     // cancelled (the report is then not run and nothing else happens).
-    std::function<bool(Choice&)> choose;
+    std::function<bool(Choice&)> choose = {};
     // Runs in place of the report when it answers true (checked first).
-    std::function<bool()> instead;
-    std::function<QVariantList(const Choice&)> values;
+    std::function<bool()> instead = {};
+    std::function<QVariantList(const Choice&)> values = {};
     QString database = "Billing";
-    std::function<QString(const Choice&)> file;
-    std::function<std::vector<Subreport>(const Choice&)> subreports;
-    QString caption;
+    std::function<QString(const Choice&)> file = {};
+    std::function<std::vector<Subreport>(const Choice&)> subreports = {};
+    QString caption = {};
     bool hourglass = true;
     bool modal = false;
 };
@@ -75,11 +75,25 @@ ReportEngine ProgramEngine();
 // Replaces the engine the runner uses and answers the one it used before.
 ReportEngine SetReportEngine(ReportEngine engine);
 
+// The hourglass while it lives; the pointer as it was once it goes, also
+// when an error leaves the code that showed it.
+class Hourglass
+{
+public:
+    Hourglass();
+    ~Hourglass();
+    Hourglass(const Hourglass&) = delete;
+    Hourglass& operator=(const Hourglass&) = delete;
+};
+
 // The launch steps for one row: choose, cancel test, hourglass, values,
 // open, subreports, pointer restored, show. Whatever ends the run (a
 // failure of the dialog, the engine or the database included) restores the
 // mouse pointer; a failure is shown to the cashier and the program goes on.
 void RunLaunch(const Launch& launch);
+
+// The logged-in user's name; empty when nobody is logged in.
+QString EmployeeName();
 
 // The program's folder: where the report files beside the program are.
 QString ProgramFolder();

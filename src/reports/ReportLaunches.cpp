@@ -7,7 +7,6 @@
 #include "platform/text/Format.h"
 #include "platform/ui/MessageBox.h"
 #include "services/ShiftLists.h"
-#include "suite/clsCurrentUser.h"
 #include "suite/clsMenthar.h"
 
 #include <QLabel>
@@ -18,12 +17,6 @@ namespace reports {
 namespace {
 
 const session::WorkingValues& w() { return session::Working(); }
-
-QString employeeName()
-{
-    const auto& user = session::Working().CurrentUser;
-    return user ? user->EmployeeName() : QString();
-}
 
 // A file of the Reports folder (the working value ReportPath).
 std::function<QString(const Choice&)> inReportPath(const QString& file)
@@ -51,31 +44,27 @@ void setText(selection::SelectionDialog& d, const QString& box, const QString& t
 // Summary and Detailed differ only in their file.
 Launch dailyCollection(const QString& item, const QString& file)
 {
-    Launch l;
-    l.item = item;
-    l.choose = FromDialog("frmReportDateShift");
-    l.values = [](const Choice& c) -> QVariantList {
-        return {w().HospitalAddress, c.ShiftNameOrAll(), c.Text("SelectedDate"), c.Text("SelectedCollector"),
-                c.Text("Shift"), w().CollectorID, services::ShiftTypeFlag()};
-    };
-    l.file = inReportPath(file);
-    l.caption = "Daily Collection Report";
-    return l;
+    return {.item = item,
+            .choose = FromDialog("frmReportDateShift"),
+            .values = [](const Choice& c) -> QVariantList {
+                return {w().HospitalAddress, c.ShiftNameOrAll(), c.Text("SelectedDate"), c.Text("SelectedCollector"),
+                        c.Text("Shift"), w().CollectorID, services::ShiftTypeFlag()};
+            },
+            .file = inReportPath(file),
+            .caption = "Daily Collection Report"};
 }
 
 // ShowDailyCollectionVatReport: "V" for the VAT receipts, empty for the others.
 Launch dailyCollectionVat(const QString& item, const QString& vatFlag)
 {
-    Launch l;
-    l.item = item;
-    l.choose = FromDialog("frmReportDateShift");
-    l.values = [vatFlag](const Choice& c) -> QVariantList {
-        return {vatFlag, c.Text("SelectedDate"), c.Text("SelectedCollector"), c.Text("Shift"), w().HospitalAddress,
-                w().CollectorID};
-    };
-    l.file = inReportPath("DailyCollectionReportVatNonVat.rpt");
-    l.caption = "Daily Collection Report - (With VAT)";
-    return l;
+    return {.item = item,
+            .choose = FromDialog("frmReportDateShift"),
+            .values = [vatFlag](const Choice& c) -> QVariantList {
+                return {vatFlag, c.Text("SelectedDate"), c.Text("SelectedCollector"), c.Text("Shift"),
+                        w().HospitalAddress, w().CollectorID};
+            },
+            .file = inReportPath("DailyCollectionReportVatNonVat.rpt"),
+            .caption = "Daily Collection Report - (With VAT)"};
 }
 
 const QStringList ORBounds = {"SelectedStartORNonVat", "SelectedEndORNonVat", "SelectedStartORVat", "SelectedEndORVat"};
@@ -84,137 +73,126 @@ const QStringList ORBounds = {"SelectedStartORNonVat", "SelectedEndORNonVat", "S
 // of each series to itself; runs only with all four bounds.
 Launch collectionByORRange()
 {
-    Launch l;
-    l.item = "mnuDailyCollectionRangeOR";
-    l.choose = FromDialog(
-        "frmReportRangeORShift",
-        [](selection::SelectionDialog& d) {
-            const QString vat = "OR" + text::Format(w().ORNumberV, "00000") + w().SuffixV;
-            const QString nonVat = "OR" + text::Format(w().ORNumber, "00000");
-            setText(d, "txtStartORVat", vat);
-            setText(d, "txtEndORVat", vat);
-            setText(d, "txtStartORNonVat", nonVat);
-            setText(d, "txtEndORNonVat", nonVat);
-        },
-        [](const Choice& c) {
-            for (const QString& bound : ORBounds)
-                if (c.Text(bound).isEmpty()) return false;
-            return true;
-        });
-    l.values = [](const Choice& c) -> QVariantList {
-        QVariantList v = {c.Text("SelectedCollector"), c.Text("Shift"), w().CollectorID};
-        for (const QString& bound : ORBounds) v << c.Text(bound);
-        return v;
+    const auto propose = [](selection::SelectionDialog& d) {
+        const QString vat = "OR" + text::Format(w().ORNumberV, "00000") + w().SuffixV;
+        const QString nonVat = "OR" + text::Format(w().ORNumber, "00000");
+        setText(d, "txtStartORVat", vat);
+        setText(d, "txtEndORVat", vat);
+        setText(d, "txtStartORNonVat", nonVat);
+        setText(d, "txtEndORNonVat", nonVat);
     };
-    l.file = inReportPath("DailyCollectionReport_WithRangeOR.rpt");
-    l.caption = "Daily Collection Report(With OR Range)";
-    return l;
+    const auto everyBound = [](const Choice& c) {
+        for (const QString& bound : ORBounds)
+            if (c.Text(bound).isEmpty()) return false;
+        return true;
+    };
+    return {.item = "mnuDailyCollectionRangeOR",
+            .choose = FromDialog("frmReportRangeORShift", propose, everyBound),
+            .values = [](const Choice& c) -> QVariantList {
+                QVariantList v = {c.Text("SelectedCollector"), c.Text("Shift"), w().CollectorID};
+                for (const QString& bound : ORBounds) v << c.Text(bound);
+                return v;
+            },
+            .file = inReportPath("DailyCollectionReport_WithRangeOR.rpt"),
+            .caption = "Daily Collection Report(With OR Range)"};
 }
 
 Launch dailyCashReportSummary()
 {
-    Launch l;
-    l.item = "mnuDailyCashReportSummary";
-    // Other hospitals keep the cashier's daily summary window here.
-    l.instead = [] {
-        if (w().ClientName == "ZEL") return false;
-        session::Screens::showModal("frmDailySummary");
-        return true;
-    };
-    l.choose = FromDialog("frmSelectDateCollector");
-    l.values = [](const Choice& c) -> QVariantList {
-        return {0, w().HospitalName, w().HospitalAddress, c.Text("SelectedDate"), c.Text("SelectedDate"), QString(),
-                services::ShiftTypeFlag()};
-    };
-    l.file = inReportPath("Restricted_DailyReportSummary.rpt");
-    l.caption = "Daily Cash Summary Report";
-    return l;
+    return {.item = "mnuDailyCashReportSummary",
+            .choose = FromDialog("frmSelectDateCollector"),
+            // Other hospitals keep the cashier's daily summary window here.
+            .instead =
+                [] {
+                    if (w().ClientName == "ZEL") return false;
+                    session::Screens::showModal("frmDailySummary");
+                    return true;
+                },
+            .values = [](const Choice& c) -> QVariantList {
+                return {0, w().HospitalName, w().HospitalAddress, c.Text("SelectedDate"), c.Text("SelectedDate"),
+                        QString(), services::ShiftTypeFlag()};
+            },
+            .file = inReportPath("Restricted_DailyReportSummary.rpt"),
+            .caption = "Daily Cash Summary Report"};
 }
 
 Launch dailyCashReport()
 {
-    Launch l;
-    l.item = "mnuDailyCashReport";
-    l.choose = FromDialog("frmReportDateShift", [](selection::SelectionDialog& d) {
+    const auto endDateNoDetail = [](selection::SelectionDialog& d) {
         setVisible(d, {"dtpEndDate", "Label2"}, true);
         setVisible(d, {"chkDetail"}, false);
         if (auto* detail = qobject_cast<QCheckBox*>(d.Control("chkDetail"))) detail->setText("SUMMARY");
-    });
-    l.values = [](const Choice& c) -> QVariantList {
-        return {w().HospitalName, w().HospitalAddress, c.ShiftNameOrAll(), c.Text("SelectedDate"),
-                c.Text("SelectedCollector"), c.Text("Shift"), w().CollectorID, c.Text("EndDate"),
-                services::ShiftTypeFlag()};
     };
-    l.file = inReportPath("Restricted_DailySummary.rpt");
-    l.caption = "Daily Cash Report";
-    return l;
+    return {.item = "mnuDailyCashReport",
+            .choose = FromDialog("frmReportDateShift", endDateNoDetail),
+            .values = [](const Choice& c) -> QVariantList {
+                return {w().HospitalName, w().HospitalAddress, c.ShiftNameOrAll(), c.Text("SelectedDate"),
+                        c.Text("SelectedCollector"), c.Text("Shift"), w().CollectorID, c.Text("EndDate"),
+                        services::ShiftTypeFlag()};
+            },
+            .file = inReportPath("Restricted_DailySummary.rpt"),
+            .caption = "Daily Cash Report"};
 }
 
 Launch collectionPerDepartment()
 {
-    Launch l;
-    l.item = "mnuPerDept";
-    l.choose = FromDialog("frmReportDateShift",
-                          [](selection::SelectionDialog& d) { setVisible(d, {"chkCard", "chkDetail"}, true); });
-    l.values = [](const Choice& c) -> QVariantList {
-        return {c.Text("SelectedDate"), c.Text("SelectedCollector"), c.Text("Shift"), w().HospitalAddress,
-                w().CollectorID, c.ShiftNameOrAll()};
-    };
-    l.file = [](const Choice& c) {
-        const QString file = c.Flag("Detailed") ? "CollectionDetailedperDept_Card.rpt"
-                             : c.Flag("Card")   ? "CollectionSummaryperDept_Card.rpt"
-                                                : "CollectionSummaryperDept_New.rpt";
-        return InFolder(session::Working().ReportPath, file);
-    };
-    l.subreports = [](const Choice& c) -> std::vector<Subreport> {
-        const QVariantList byDay = {c.Text("SelectedDate"), c.Text("SelectedCollector"), c.Text("Shift"),
-                                    w().CollectorID};
-        return {{"CHECKS", byDay},
-                {"CREDIT CARD", byDay},
-                {"Summary", {c.Text("SelectedCollector"), c.Text("Shift"), w().CollectorID, c.Text("SelectedDate")}}};
-    };
-    l.caption = "Daily Collection Report";
-    return l;
+    return {.item = "mnuPerDept",
+            .choose = FromDialog("frmReportDateShift",
+                                 [](selection::SelectionDialog& d) { setVisible(d, {"chkCard", "chkDetail"}, true); }),
+            .values = [](const Choice& c) -> QVariantList {
+                return {c.Text("SelectedDate"), c.Text("SelectedCollector"), c.Text("Shift"), w().HospitalAddress,
+                        w().CollectorID, c.ShiftNameOrAll()};
+            },
+            .file =
+                [](const Choice& c) {
+                    const QString file = c.Flag("Detailed") ? "CollectionDetailedperDept_Card.rpt"
+                                         : c.Flag("Card")   ? "CollectionSummaryperDept_Card.rpt"
+                                                            : "CollectionSummaryperDept_New.rpt";
+                    return InFolder(session::Working().ReportPath, file);
+                },
+            .subreports = [](const Choice& c) -> std::vector<Subreport> {
+                const QVariantList byDay = {c.Text("SelectedDate"), c.Text("SelectedCollector"), c.Text("Shift"),
+                                            w().CollectorID};
+                return {{"CHECKS", byDay},
+                        {"CREDIT CARD", byDay},
+                        {"Summary",
+                         {c.Text("SelectedCollector"), c.Text("Shift"), w().CollectorID, c.Text("SelectedDate")}}};
+            },
+            .caption = "Daily Collection Report"};
 }
 
 Launch dailySummaryReport()
 {
-    Launch l;
-    l.item = "mnuReportsDailySummary";
-    l.choose = FromDialog("frmSelectDateCollector");
-    l.values = [](const Choice& c) -> QVariantList {
-        return {w().HospitalAddress, c.Text("SelectedDate"), c.Text("SelectedCollector")};
-    };
-    l.file = inProgramFolder("Reports/Restrcited_DailySummaryReport.rpt");
-    l.caption = "Daily Summary Report";
-    return l;
+    return {.item = "mnuReportsDailySummary",
+            .choose = FromDialog("frmSelectDateCollector"),
+            .values = [](const Choice& c) -> QVariantList {
+                return {w().HospitalAddress, c.Text("SelectedDate"), c.Text("SelectedCollector")};
+            },
+            .file = inProgramFolder("Reports/Restrcited_DailySummaryReport.rpt"),
+            .caption = "Daily Summary Report"};
 }
 
 Launch breakdown()
 {
-    Launch l;
-    l.item = "mnuBreakdown";
-    l.choose = FromDialog("frmSelectDateCollector");
-    l.values = [](const Choice& c) -> QVariantList {
-        return {c.Text("SelectedDate"), c.Text("SelectedCollector"), w().HospitalAddress};
-    };
-    l.file = inProgramFolder("DailyBreakdownReport.rpt");
-    l.caption = "Daily Breakdown Report";
-    return l;
+    return {.item = "mnuBreakdown",
+            .choose = FromDialog("frmSelectDateCollector"),
+            .values = [](const Choice& c) -> QVariantList {
+                return {c.Text("SelectedDate"), c.Text("SelectedCollector"), w().HospitalAddress};
+            },
+            .file = inProgramFolder("DailyBreakdownReport.rpt"),
+            .caption = "Daily Breakdown Report"};
 }
 
 Launch cashierDailySummary()
 {
-    Launch l;
-    l.item = "mnuCashierDailySummary";
-    l.choose = FromDialog("frmSelectDate");
     // "I" whatever the edition: this report always lists the in-house shifts.
-    l.values = [](const Choice& c) -> QVariantList {
-        return {w().HospitalAddress, employeeName(), c.Text("SelectedDate"), c.Text("SelectedDate"), "I"};
-    };
-    l.file = inProgramFolder("Reports/Restricted_CashiersDailySummaryReport.rpt");
-    l.caption = "Cashier's Daily Summary Report";
-    return l;
+    return {.item = "mnuCashierDailySummary",
+            .choose = FromDialog("frmSelectDate"),
+            .values = [](const Choice& c) -> QVariantList {
+                return {w().HospitalAddress, EmployeeName(), c.Text("SelectedDate"), c.Text("SelectedDate"), "I"};
+            },
+            .file = inProgramFolder("Reports/Restricted_CashiersDailySummaryReport.rpt"),
+            .caption = "Cashier's Daily Summary Report"};
 }
 
 } // namespace
@@ -236,9 +214,7 @@ std::vector<Launch> DailyReportLaunches()
 
 Launch ClearanceSlipLaunch()
 {
-    Launch l;
-    l.item = "mnuClearanceSlip";
-    l.choose = [](Choice& c) {
+    const auto inpatient = [](Choice& c) {
         const auto& lookup = session::Working().PatientLookup;
         if (!lookup || !lookup->PatientListing(suite::clsMenthar::Inpatients, QString())) {
             ui::MsgBox("There are no in-patients found.", ui::Buttons::OKOnly, ui::Icon::Information, "Information");
@@ -248,15 +224,16 @@ Launch ClearanceSlipLaunch()
         c.picked = {{"IDNumber", p.IDNumber}, {"Name", p.LastName + ", " + p.FirstName}, {"RoomID", p.RoomID}};
         return true;
     };
-    l.values = [](const Choice& c) -> QVariantList {
-        return {c.Text("IDNumber"), c.Text("Name"), c.Text("RoomID"), employeeName(), w().HospitalAddress};
-    };
-    l.database = "BILLING";
-    l.file = inReportPath("CashierClearanceSlip.rpt");
-    l.caption = "Cashier's Clearance Slip";
-    l.hourglass = false;
-    l.modal = true;
-    return l;
+    return {.item = "mnuClearanceSlip",
+            .choose = inpatient,
+            .values = [](const Choice& c) -> QVariantList {
+                return {c.Text("IDNumber"), c.Text("Name"), c.Text("RoomID"), EmployeeName(), w().HospitalAddress};
+            },
+            .database = "BILLING",
+            .file = inReportPath("CashierClearanceSlip.rpt"),
+            .caption = "Cashier's Clearance Slip",
+            .hourglass = false,
+            .modal = true};
 }
 
 std::vector<Launch> AllLaunches()

@@ -1,5 +1,7 @@
 #include "frmDailySummary.h"
 
+#include "ReportLaunch.h"
+
 #include "printing/frmReport.h"
 #include "printing/modReports.h"
 #include "session/WorkingValues.h"
@@ -8,13 +10,11 @@
 #include "services/Module1.h"
 #include "suite/clsCurrentUser.h"
 
-#include <QCursor>
 #include <QDateEdit>
 #include <QDir>
 #include <QEvent>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,25 +25,6 @@
 #include <optional>
 
 namespace reports {
-namespace {
-
-QString employeeName()
-{
-    const auto& user = session::Working().CurrentUser;
-    return user ? user->EmployeeName() : QString();
-}
-
-class Hourglass
-{
-public:
-    Hourglass() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~Hourglass() { QGuiApplication::restoreOverrideCursor(); }
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-};
-
-} // namespace
-
 frmDailySummary::frmDailySummary(QWidget* parent) : QDialog(parent)
 {
     setObjectName("frmDailySummary");
@@ -76,7 +57,7 @@ frmDailySummary::frmDailySummary(QWidget* parent) : QDialog(parent)
     layout->addLayout(amounts);
 
     auto* encoderFrame = new QGroupBox("Encoder", this);
-    txtEncoder_ = new QLineEdit(employeeName(), encoderFrame);
+    txtEncoder_ = new QLineEdit(EmployeeName(), encoderFrame);
     txtEncoder_->setObjectName("txtEncoder");
     (new QHBoxLayout(encoderFrame))->addWidget(txtEncoder_);
     layout->addWidget(encoderFrame);
@@ -142,7 +123,7 @@ QVariantMap frmDailySummary::ReportValues(double inpatient) const
             {"CASHONHAND", services::ToDouble(mskBalance_->text())},
             {"INPATIENT", inpatient},
             {"DEPOSITS", services::ToDouble(mskDeposit_->text())},
-            {"ENCODER", employeeName()},
+            {"ENCODER", EmployeeName()},
             {"HOSPITAL", w.HospitalName},
             {"ADDRESS", w.HospitalAddress},
             {"UNCOLLECTEDCC", services::ToDouble(mskUncollectedCC_->text())},

@@ -53,6 +53,18 @@ protected:
     std::unique_ptr<DayOfReceipts> day;
     MessageBoxScript boxes;
 
+    // The program's folder as the build lays it out, made the program's: its
+    // own report file, and the "Reports" folder with the others.
+    static void layOutProgramFolder(const QTemporaryDir& program)
+    {
+        QDir(program.path()).mkdir("Reports");
+        for (const QFileInfo& f : QDir(session::Working().ReportPath).entryInfoList({"*.rpt"}))
+            QFile::copy(f.filePath(), program.filePath("Reports/" + f.fileName()));
+        QFile::copy(QString(CASHIER_SERVER_DIR) + "/../ProgramFolder/DailyBreakdownReport.rpt",
+                    program.filePath("DailyBreakdownReport.rpt"));
+        reports::SetProgramFolder(program.path());
+    }
+
     static void closeViewers()
     {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -181,15 +193,8 @@ TEST_F(DailyReportTotals, EachCollectionReportTotalsTheStoredReceiptsOfItsSelect
         {"mnuBreakdown", "frmSelectDateCollector", "Daily Breakdown Report", "2001", "", OnTheDay + " and UserID = '2001'"},
         {"mnuCashierDailySummary", "frmSelectDate", "Cashier's Daily Summary Report", "", "", OnTheDay},
     };
-    // The program's folder as the build lays it out: its own report file,
-    // and the "Reports" folder with the others.
     QTemporaryDir program;
-    QDir(program.path()).mkdir("Reports");
-    for (const QFileInfo& f : QDir(session::Working().ReportPath).entryInfoList({"*.rpt"}))
-        QFile::copy(f.filePath(), program.filePath("Reports/" + f.fileName()));
-    QFile::copy(QString(CASHIER_SERVER_DIR) + "/../ProgramFolder/DailyBreakdownReport.rpt",
-                program.filePath("DailyBreakdownReport.rpt"));
-    reports::SetProgramFolder(program.path());
+    layOutProgramFolder(program);
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.item) + " " + c.where.toStdString());
         const QString text = run(c.item, c.dialog, answer(c.collector, c.shift), c.caption);
@@ -290,12 +295,7 @@ TEST_F(DailyReportTotals, EveryFileIsViewedPrintedAndExported)
 {
     QTemporaryDir out;
     QTemporaryDir program;
-    QDir(program.path()).mkdir("Reports");
-    for (const QFileInfo& f : QDir(session::Working().ReportPath).entryInfoList({"*.rpt"}))
-        QFile::copy(f.filePath(), program.filePath("Reports/" + f.fileName()));
-    QFile::copy(QString(CASHIER_SERVER_DIR) + "/../ProgramFolder/DailyBreakdownReport.rpt",
-                program.filePath("DailyBreakdownReport.rpt"));
-    reports::SetProgramFolder(program.path());
+    layOutProgramFolder(program);
     session::WorkingValues& w = session::Working();
     w.PatientLookup = std::make_shared<suite::clsMenthar>();
     w.PatientLookup->InitConnection = w.DBConnection;
