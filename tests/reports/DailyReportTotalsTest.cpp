@@ -388,4 +388,19 @@ TEST_F(DailyReportTotals, EveryFileIsViewedPrintedAndExported)
     EXPECT_EQ(QDir(day->pdfs.path()).entryList({"*.pdf"}).size() - printedBefore, done.size());
 }
 
+TEST_F(DailyReportTotals, TheDailyCashReportTotalsEveryDayFromTheDateToTheEndDate)
+{
+    const auto tenthToTwelfth = [](QWidget& d) {
+        d.findChild<QDateEdit*>("dtpReportDate")->setDate(QDate(2026, 3, 10));
+        d.findChild<QDateEdit*>("dtpEndDate")->setDate(QDate(2026, 3, 12));
+        d.findChild<QRadioButton*>("optReportOption(0)")->click();
+        QTest::mouseClick(d.findChild<QAbstractButton*>("cmdView"), Qt::LeftButton);
+    };
+    const QString text = run("mnuDailyCashReport", "frmReportDateShift", tenthToTwelfth, "Daily Cash Report");
+    const QString days = "CutOffDate >= '2026-03-10' and CutOffDate < '2026-03-13'";
+    EXPECT_EQ(totalLine(text), storedTotals(days)) << text.toStdString();
+    EXPECT_NE(storedTotals(days), storedTotals(OnTheDay));
+    for (const QString& receipt : storedReceipts(days)) EXPECT_TRUE(text.contains(receipt + "\t")) << receipt.toStdString();
+}
+
 } // namespace

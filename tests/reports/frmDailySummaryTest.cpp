@@ -158,4 +158,16 @@ TEST_F(DailySummary, AFailingServerIsToldAndTheWindowStays)
     EXPECT_FALSE(window->isVisible());
 }
 
+TEST_F(DailySummary, EnteringTheBalanceOrTheDepositSelectsItsText)
+{
+    for (const auto& [name, selects] : {std::pair{"mskBalance", true}, std::pair{"mskUncollectedCC", false},
+                                        std::pair{"mskCollectedCC", false}, std::pair{"mskDeposit", true}}) {
+        SCOPED_TRACE(name);
+        window->findChild<QDateEdit*>("dtReportDate")->setFocus();
+        QTest::mouseClick(box(name), Qt::LeftButton);
+        QTest::qWait(10);
+        EXPECT_EQ(box(name)->hasSelectedText() && box(name)->selectedText() == "0.00", selects);
+    }
+}
+
 } // namespace
