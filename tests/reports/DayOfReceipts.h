@@ -53,9 +53,10 @@ struct Collector
     QString shift;
     double orNumber, orNumberV, manualNumber;
     QString manualSuffix;
+    QString name;
 };
-inline const Collector Santos = {"1001", "1", 1201, 50, 801, "I"};
-inline const Collector Cruz = {"2001", "2", 1501, 80, 901, "M"};
+inline const Collector Santos = {"1001", "1", 1201, 50, 801, "I", "Maria L. Santos"};
+inline const Collector Cruz = {"2001", "2", 1501, 80, 901, "M", "Ramon D. Cruz"};
 
 class DayOfReceipts
 {
@@ -109,7 +110,7 @@ public:
         w.PrincipalOR = "P" + c.id;
         w.Batch = "1";
         w.ReceiptType = "A";
-        w.CashierName = c.id;
+        w.CashierName = c.name;
     }
 
     // A receipt of the cash-transaction screen, its entry filled by `enter`.
