@@ -5,6 +5,7 @@
 #include "ServerChoice.h"
 #include "UserRights.h"
 #include "frmMainCashier.h"
+#include "Launchers.h"
 
 #include "corrections/RegisterScreens.h"
 #include "doctors/RegisterScreens.h"
@@ -12,6 +13,7 @@
 #include "payment/manual/RegisterScreens.h"
 #include "payment/temporary/RegisterScreens.h"
 #include "printing/RegisterScreens.h"
+#include "reports/ReportLaunches.h"
 
 #include "services/environment/TerminalSettings.h"
 
@@ -63,6 +65,8 @@ int main(int argc, char** argv)
     payment::temporary::RegisterScreens();
     corrections::RegisterScreens();
     printing::RegisterScreens();
+    reports::RegisterScreens();
+    for (const auto& [item, launcher] : reports::ReportLaunchers()) app::Launchers::registerLauncher(item, launcher);
     app::frmMainCashier::setApplyUserRights(app::ApplyUserRights);
     app::frmMainCashier window(connection);
     if (!window.Load()) return window.Failed() ? 1 : 0;

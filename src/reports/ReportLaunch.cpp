@@ -1,0 +1,105 @@
+#include "ReportLaunch.h"
+
+#include "printing/modReports.h"
+#include "selection/SelectionDialogs.h"
+#include "session/WorkingValues.h"
+#include "suite/clsCurrentUser.h"
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QDir>
+#include <QGuiApplication>
+
+namespace reports {
+namespace {
+
+ReportEngine& engine()
+{
+    static ReportEngine current = ProgramEngine();
+    return current;
+}
+
+QString& programFolderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+void launchSteps(const Launch& launch)
+{
+    if (launch.instead && launch.instead()) return;
+    Choice choice;
+    if (launch.choose && !launch.choose(choice)) return;
+    std::optional<Hourglass> busy;
+    if (launch.hourglass) busy.emplace();
+    QVariantList values = launch.values ? launch.values(choice) : QVariantList();
+    const ReportEngine run = engine();
+    run.OpenReport(launch.database, launch.file(choice), values);
+    if (launch.subreports)
+        for (const Subreport& sub : launch.subreports(choice)) run.SetSubreportParameters(sub.name, sub.values);
+    values.clear();
+    busy.reset();
+    run.ShowReport(false, launch.caption, false, launch.modal);
+}
+
+} // namespace
+
+Hourglass::Hourglass() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
+
+Hourglass::~Hourglass() { QGuiApplication::restoreOverrideCursor(); }
+
+QString Choice::Text(const QString& name) const
+{
+    if (picked.contains(name)) return picked.value(name);
+    return dialog ? dialog->Text(name) : QString();
+}
+
+bool Choice::Flag(const QString& name) const { return dialog && dialog->Flag(name); }
+
+QString Choice::ShiftNameOrAll() const { return Text("Shift").isEmpty() ? QString("All Shifts") : Text("ShiftName"); }
+
+std::function<bool(Choice&)> FromDialog(const QString& dialog, Prepare prepare, std::function<bool(const Choice&)> given)
+{
+    return [dialog, prepare, given](Choice& choice) {
+        selection::SelectionDialog* d = selection::SelectionDialogNamed(dialog);
+        if (!d) return false;
+        if (prepare) prepare(*d);
+        d->Show();
+        choice.dialog = d;
+        return given ? given(choice) : !choice.Text("SelectedDate").isEmpty();
+    };
+}
+
+ReportEngine ProgramEngine()
+{
+    return {printing::OpenReport, printing::SetSubreportParameters, printing::ShowReport};
+}
+
+ReportEngine SetReportEngine(ReportEngine replacement)
+{
+    ReportEngine before = engine();
+    engine() = std::move(replacement);
+    return before;
+}
+
+void RunLaunch(const Launch& launch)
+{
+    printing::RunReportLauncher([&launch] { launchSteps(launch); });
+}
+
+QString EmployeeName()
+{
+    const auto& user = session::Working().CurrentUser;
+    return user ? user->EmployeeName() : QString();
+}
+
+QString ProgramFolder()
+{
+    return programFolderOverride().isEmpty() ? QCoreApplication::applicationDirPath() : programFolderOverride();
+}
+
+void SetProgramFolder(const QString& folder) { programFolderOverride() = folder; }
+
+QString InFolder(const QString& folder, const QString& file) { return QDir::cleanPath(folder + "/" + file); }
+
+} // namespace reports

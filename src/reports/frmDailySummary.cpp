@@ -1,0 +1,158 @@
+#include "frmDailySummary.h"
+
+#include "ReportLaunch.h"
+
+#include "printing/frmReport.h"
+#include "printing/modReports.h"
+#include "session/WorkingValues.h"
+#include "platform/text/Format.h"
+#include "platform/ui/MessageBox.h"
+#include "services/Module1.h"
+#include "suite/clsCurrentUser.h"
+
+#include <QDateEdit>
+#include <QDir>
+#include <QEvent>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <optional>
+
+namespace reports {
+frmDailySummary::frmDailySummary(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("frmDailySummary");
+    setWindowTitle("Daily Summary");
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+
+    auto* layout = new QVBoxLayout(this);
+    auto* dateFrame = new QGroupBox("Report Date", this);
+    dtReportDate_ = new QDateEdit(dateFrame);
+    dtReportDate_->setObjectName("dtReportDate");
+    dtReportDate_->setCalendarPopup(true);
+    dtReportDate_->setDisplayFormat("MM/dd/yyyy");
+    dtReportDate_->setDate(session::Working().CutOffDate.date());
+    (new QHBoxLayout(dateFrame))->addWidget(dtReportDate_);
+    layout->addWidget(dateFrame);
+
+    auto* amounts = new QFormLayout;
+    const auto amountBox = [this, amounts](const char* name, const char* label) {
+        auto* box = new QLineEdit("0.00", this);
+        box->setObjectName(name);
+        box->setAlignment(Qt::AlignRight);
+        box->installEventFilter(this);
+        amounts->addRow(label, box);
+        return box;
+    };
+    mskBalance_ = amountBox("mskBalance", "Beginning Balance");
+    mskUncollectedCC_ = amountBox("mskUncollectedCC", "Uncollected C.C.");
+    mskCollectedCC_ = amountBox("mskCollectedCC", "Collected C.C.");
+    mskDeposit_ = amountBox("mskDeposit", "For Deposit");
+    layout->addLayout(amounts);
+
+    auto* encoderFrame = new QGroupBox("Encoder", this);
+    txtEncoder_ = new QLineEdit(EmployeeName(), encoderFrame);
+    txtEncoder_->setObjectName("txtEncoder");
+    (new QHBoxLayout(encoderFrame))->addWidget(txtEncoder_);
+    layout->addWidget(encoderFrame);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    const struct
+    {
+        const char* caption;
+        QStyle::StandardPixmap picture;
+    } captions[] = {{"&Show", QStyle::SP_FileDialogContentsView}, {"E&xit", QStyle::SP_DialogCloseButton}};
+    for (int i = 0; i < 2; ++i) {
+        auto* button = new QPushButton(style()->standardIcon(captions[i].picture), captions[i].caption, this);
+        button->setObjectName(QString("cmdReport(%1)").arg(i));
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, [this, i] { cmdReport_Click(i); });
+        buttons->addWidget(button);
+    }
+    layout->addLayout(buttons);
+}
+
+bool frmDailySummary::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (box && event->type() == QEvent::FocusIn && (box == mskBalance_ || box == mskDeposit_))
+        QTimer::singleShot(0, box, &QLineEdit::selectAll);
+    // The amounts show as "#,##0.00" once left; an empty box stays empty.
+    if (box && event->type() == QEvent::FocusOut && !box->text().trimmed().isEmpty())
+        box->setText(text::Format(services::ToDouble(box->text()), "#,##0.00"));
+    return QDialog::eventFilter(watched, event);
+}
+
+QString frmDailySummary::reportDate() const { return text::Format(dtReportDate_->date(), "MM/dd/yyyy"); }
+
+void frmDailySummary::cmdReport_Click(int index)
+{
+    if (index == 1) {
+        close();
+        return;
+    }
+    if (mskBalance_->text().isEmpty())
+        ui::MsgBox("Beginning balance has been left blank!", ui::Buttons::OKOnly, ui::Icon::Exclamation, windowTitle());
+    if (mskDeposit_->text().isEmpty())
+        ui::MsgBox("Deposit has been left blank!", ui::Buttons::OKOnly, ui::Icon::Exclamation, windowTitle());
+    printing::RunReportLauncher([this] { ShowCashierReport(); });
+}
+
+double frmDailySummary::InpatientAmount() const
+{
+    const auto& user = session::Working().CurrentUser;
+    const db::ConnectionPtr connection = user ? user->SQLConnection() : nullptr;
+    if (!connection) return 0;
+    db::Recordset rs = connection->OpenRecordset("Billing..sp_Cash_DailyInpatient '" + reportDate() + "'");
+    if (rs.Eof()) return 0;
+    const db::Field amount = rs.Fields("Amount");
+    return amount.IsNull() ? 0 : amount.Number();
+}
+
+QVariantMap frmDailySummary::ReportValues(double inpatient) const
+{
+    const auto& w = session::Working();
+    return {{"@REPORTDATE", reportDate()},
+            {"CASHONHAND", services::ToDouble(mskBalance_->text())},
+            {"INPATIENT", inpatient},
+            {"DEPOSITS", services::ToDouble(mskDeposit_->text())},
+            {"ENCODER", EmployeeName()},
+            {"HOSPITAL", w.HospitalName},
+            {"ADDRESS", w.HospitalAddress},
+            {"UNCOLLECTEDCC", services::ToDouble(mskUncollectedCC_->text())},
+            {"COLLECTEDCC", services::ToDouble(mskCollectedCC_->text())}};
+}
+
+void frmDailySummary::ShowCashierReport()
+{
+    // The hourglass while the server is read and the report opened; the
+    // report window itself shows the normal pointer.
+    std::optional<Hourglass> busy;
+    busy.emplace();
+    const QVariantMap values = ReportValues(InpatientAmount());
+    std::shared_ptr<report::Report> cashier;
+    {
+        report::Application application;
+        cashier = application.OpenReport(QDir(session::Working().ReportPath).filePath("CashierReport.rpt"), 1);
+    }
+    for (report::DatabaseTable& table : cashier->Tables()) printing::SetTableLogOn(table);
+    for (report::ParameterField& field : cashier->ParameterFields()) {
+        const QString name = field.ParameterFieldName().toUpper();
+        if (values.contains(name)) field.SetCurrentValue(values.value(name));
+    }
+    printing::frmReport& window = printing::frmReport::Instance();
+    window.crvReport()->SetReportSource(cashier);
+    window.crvReport()->ViewReport();
+    window.setWindowTitle("Cashier's Report (" + reportDate() + ")");
+    busy.reset();
+    window.ShowModal();
+}
+
+} // namespace reports

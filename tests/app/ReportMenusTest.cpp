@@ -1,0 +1,124 @@
+// The report items of the main window with the report launchers registered
+// as the program registers them: a daily report run from its menu item into
+// a child viewer, and the clearance slip from the toolbar and from the File
+// menu.
+#include "suite/ModalDriver.h"
+
+#include "app/Launchers.h"
+#include "app/UserRights.h"
+#include "app/frmMainCashier.h"
+#include "platform/report/RenderedReport.h"
+#include "platform/report/ReportViewer.h"
+#include "platform/text/Format.h"
+#include "platform/ui/Settings.h"
+#include "reports/ReportLaunches.h"
+#include "session/WorkingValues.h"
+#include "support/MessageBoxScript.h"
+#include "support/TestServer.h"
+
+#include <QAction>
+#include <QDateEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+class ReportMenus : public ::testing::Test
+{
+protected:
+    QTemporaryDir settingsDir;
+    MessageBoxScript boxes;
+    std::unique_ptr<testsupport::TestServer> server;
+    std::unique_ptr<app::frmMainCashier> window;
+
+    void SetUp() override
+    {
+        ui::Settings::setStorageFolder(settingsDir.path());
+        session::ResetWorkingValues();
+        app::frmMainCashier::setLoadTerminalSettings([](app::frmMainCashier&) { return true; });
+        app::frmMainCashier::setApplyUserRights(app::ApplyUserRights);
+        reports::RegisterScreens();
+        for (const auto& [item, launcher] : reports::ReportLaunchers()) app::Launchers::registerLauncher(item, launcher);
+
+        server = std::make_unique<testsupport::TestServer>(QStringList{}, true);
+        window = std::make_unique<app::frmMainCashier>(server->connectionString());
+        ModalDriver driver;
+        driver.logIn("1001", "cashier");
+        ASSERT_TRUE(window->Load());
+        window->show();
+        session::Working().ReportPath = QString(CASHIER_SERVER_DIR) + "/../Reports";
+    }
+    void TearDown() override
+    {
+        window.reset();
+        app::frmMainCashier::setLoadTerminalSettings({});
+        app::frmMainCashier::setApplyUserRights({});
+        ui::Settings::setStorageFolder(QString());
+        session::ResetWorkingValues();
+    }
+
+    static QString rendered(QWidget& w)
+    {
+        auto* viewer = w.findChild<report::ReportViewer*>();
+        return viewer && viewer->Rendered() ? viewer->Rendered()->Text() : QString();
+    }
+};
+
+TEST_F(ReportMenus, TheDailyCollectionSummaryRunsFromItsMenuItemIntoAChildViewer)
+{
+    QAction* summary = window->menuItem("mnuDailyCollectionAll");
+    ASSERT_TRUE(summary && summary->isEnabled());
+    ModalDriver driver;
+    driver.on("frmReportDateShift", [](QWidget& d) {
+        d.findChild<QDateEdit*>("dtpReportDate")->setDate(QDate(2026, 3, 10));
+        d.findChild<QRadioButton*>("optReportOption(0)")->click();
+        ModalDriver::click(d, "cmdView");
+    });
+    summary->trigger();
+    EXPECT_TRUE(driver.done());
+    QMdiSubWindow* child = window->mdiArea()->activeSubWindow();
+    ASSERT_TRUE(child);
+    EXPECT_EQ(child->widget()->windowTitle(), "Daily Collection Report");
+    // The demo's receipts of 03/10/2026, the cancelled one left out.
+    db::Recordset rs = server->connect()->OpenRecordset(
+        "select sum(CashAmount) as Cash, sum(CheckAmount) as Chk, sum(CardAmount) as Card, sum(Amount) as Total "
+        "from billing..tbCashORMaster where CutOffDate >= '2026-03-10' and CutOffDate < '2026-03-11' "
+        "and RefNum like 'OR%' and isnull(Status, '') <> 'C'");
+    QStringList total = {"TOTAL"};
+    for (const char* c : {"Cash", "Chk", "Card", "Total"}) total << text::Format(rs.Fields(c).Number(), "#,##0.00");
+    EXPECT_TRUE(rendered(*child->widget()).split('\n').contains(total.join('\t')))
+        << rendered(*child->widget()).toStdString();
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
+}
+
+TEST_F(ReportMenus, TheToolbarAndTheMenuShowTheSameClearanceSlip)
+{
+    QStringList slips;
+    ModalDriver driver;
+    const auto choose = [](QWidget& d) {
+        auto* list = d.findChild<QTableWidget*>("lvwList");
+        for (int r = 0; r < list->rowCount(); ++r)
+            if (list->item(r, 0)->text() == "260002") list->selectRow(r);
+        ModalDriver::click(d, "cmdOK");
+    };
+    const auto read = [&slips](QWidget& w) {
+        slips << w.windowTitle() + "\n" + rendered(w);
+        w.close();
+    };
+    driver.on("frmPickList", choose).on("frmReportViewervbModal", read);
+    driver.on("frmPickList", choose).on("frmReportViewervbModal", read);
+    window->toolbarButton("keyClearanceSlip")->trigger();
+    window->menuItem("mnuClearanceSlip")->trigger();
+    EXPECT_TRUE(driver.done());
+    ASSERT_EQ(slips.size(), 2);
+    EXPECT_EQ(slips[0], slips[1]);
+    EXPECT_TRUE(slips[0].startsWith("Cashier's Clearance Slip\n"));
+    EXPECT_TRUE(slips[0].contains("GARCIA, ELENA")) << slips[0].toStdString();
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
+}
+
+} // namespace

@@ -1,0 +1,248 @@
+#pragma once
+// A day of receipts on the demo hospital, saved through the program's own
+// saves: the cash save engine with the real line posters and the manual OR
+// save, by two collectors (1001 Maria Santos in the first shift, 2001 Ramon
+// Cruz in the second) on 03/12/2026:
+//   1001 shift 1  an in-patient's deposit paid in cash          2,000.00
+//   1001 shift 1  an in-patient's deposit paid by check          1,500.00
+//   1001 shift 1  an in-patient's deposit by card, VAT series      800.00
+//   2001 shift 2  a company's lump sum: a hospital bill and a
+//                 doctor's fee, in cash                          1,300.00
+//   2001 shift 2  a manual OR: a typed fee less a discount,
+//                 cash and check                                   400.00
+// Each receipt is one entry of `Day`, so that another kind of receipt (a
+// posted temporary receipt, a cancelled receipt) is one line more.
+
+#include "../payment/cash/SaveWorld.h"
+#include "../payment/manual/ManualSaveWorld.h"
+
+#include "payment/cash/CashGrids.h"
+#include "payment/LineAmounts.h"
+
+#include "platform/db/embedded/EmbeddedServer.h"
+#include "platform/report/ReportPrinter.h"
+#include "printing/PrintingTestSupport.h"
+#include "reports/ReportLaunch.h"
+#include "services/CurrentUserFixture.h"
+#include "support/MessageBoxScript.h"
+#include "support/TestServer.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace reportstest {
+
+using namespace payment;
+
+inline const QString DayText = "03/12/2026";
+
+// The second collector's terminal, and the first's VAT counter.
+inline const QStringList DayRows = {
+    "INSERT INTO billing..tbCashReceiptTerminal (TerminalID, ORFrom, ORTo, ORNumber, Suffix, PrinORNumber, Batch, "
+    "CashierName, ReceiptType, PRNumber, DiagnosticNumber, ManualORNumber, ManualSuffix, ORNumberV, SuffixV, Shift) "
+    "VALUES ('2001', 0, 99999999, 1501, 'I', '0001500', '1', 'Ramon D. Cruz', 'A', 401, 0, 901, 'M', 80, 'V', '2')",
+    "UPDATE billing..tbCashReceiptTerminal SET ORNumberV = 50 WHERE TerminalID = '1001'",
+};
+
+struct Collector
+{
+    QString id;
+    QString shift;
+    double orNumber, orNumberV, manualNumber;
+    QString manualSuffix;
+    QString name;
+};
+inline const Collector Santos = {"1001", "1", 1201, 50, 801, "I", "Maria L. Santos"};
+inline const Collector Cruz = {"2001", "2", 1501, 80, 901, "M", "Ramon D. Cruz"};
+
+class DayOfReceipts
+{
+public:
+    DayOfReceipts() : server(DayRows, true)
+    {
+        db::embedded::setServerClock([] { return QDateTime(QDate(2026, 3, 12), QTime(10, 0)); });
+        report::SaveReportPrinterSetting("PDF:" + pdfs.path() + "/");
+        session::WorkingValues& w = session::Working();
+        w.HospitalName = "SAINT ALDERIC MEDICAL CENTER";
+        w.HospitalAddress = "12 Harbor Road, Port Elling";
+        w.ClientName = "DEMO";
+        w.ReportPath = printingtest::shippedReports();
+        w.CutOffDate = QDateTime(QDate(2026, 3, 12), QTime());
+        w.SeparateVATOR = true;
+        w.DirectPrint = true;
+        w.ViewReceipt = false;
+        w.UVAKEdition = true;
+    }
+    ~DayOfReceipts()
+    {
+        user.reset();
+        report::SaveReportPrinterSetting("");
+        db::embedded::setServerClock({});
+        session::ResetWorkingValues();
+    }
+
+    testsupport::TestServer server;
+    QTemporaryDir pdfs;
+    std::unique_ptr<testsupport::CurrentUserFixture> user;
+    QStringList saved;  // the receipt numbers, in the order saved
+
+    // The collector logs in at the terminal with its counters and shift.
+    void logIn(const Collector& c)
+    {
+        user.reset();
+        user = std::make_unique<testsupport::CurrentUserFixture>(c.id, server);
+        session::WorkingValues& w = session::Working();
+        w.DBConnection = server.connect();
+        w.CollectorID = c.id;
+        w.Shift = c.shift;
+        w.ORFrom = 0;
+        w.ORTo = 99999999;
+        w.ORNumber = c.orNumber;
+        w.ORSuffix = "I";
+        w.ORNumberV = c.orNumberV;
+        w.SuffixV = "V";
+        w.ManualORNumber = c.manualNumber;
+        w.ManualSuffix = c.manualSuffix;
+        w.PRNumber = 0;
+        w.PrincipalOR = "P" + c.id;
+        w.Batch = "1";
+        w.ReceiptType = "A";
+        w.CashierName = c.name;
+    }
+
+    // A receipt of the cash-transaction screen, its entry filled by `enter`.
+    void cashReceipt(const std::function<void(savetest::FakeScreen&)>& enter)
+    {
+        savetest::FakeScreen screen;
+        screen.connection = server.connect();
+        enter(screen);
+        screen.entry.receiptNumber = screen.FindNextReceiptNumber();
+        save(screen, CashLinePosters(), screen.entry.receiptNumber);
+    }
+
+    // A receipt of the manual OR screen.
+    void manualReceipt(const std::function<void(manualsave::FakeManualScreen&)>& enter)
+    {
+        manualsave::FakeManualScreen screen;
+        screen.connection = server.connect();
+        enter(screen);
+        screen.entry.receiptNumber = screen.FindNextReceiptNumber();
+        save(screen, ManualLinePosters(), screen.entry.receiptNumber);
+    }
+
+    // The whole day, in the order it happened.
+    void Day()
+    {
+        logIn(Santos);
+        cashReceipt([](savetest::FakeScreen& s) { deposit(s, "ANA CRUZ", "2000.00", Tender::Cash); });
+        cashReceipt([](savetest::FakeScreen& s) { deposit(s, "BEN LIM", "1500.00", Tender::Check); });
+        cashReceipt([](savetest::FakeScreen& s) {
+            s.entry.vatChosen = true;
+            s.entry.nonVatChosen = false;
+            deposit(s, "CARLA DIAZ", "800.00", Tender::Card);
+        });
+        logIn(Cruz);
+        cashReceipt(companyWithDoctorsFee);
+        manualReceipt(typedFee);
+    }
+
+    enum class Tender { Cash, Check, Card };
+
+    // An in-patient's deposit of one line, paid whole by one tender.
+    static void deposit(savetest::FakeScreen& s, const QString& payor, const QString& amount, Tender tender)
+    {
+        s.entry.payor = payor;
+        s.entry.paymentCode = "DE - INPATIENT DEPOSIT";
+        s.entry.idNum = "2600123";
+        s.entry.accountNum = "H000451";
+        s.entry.payorHospnum = "H000451";
+        s.entry.transCode = "DE";
+        s.line(1, {{SlipCol::Mark, "*"}, {SlipCol::Reference, "DEPOSIT"}, {SlipCol::Code, "DE"},
+                   {SlipCol::Description, "DEPOSIT ON ACCOUNT"}, {SlipCol::Net, amount}, {SlipCol::Amount, amount},
+                   {SlipCol::AccountCode, "2600123"}});
+        pay(s.entry, amount, tender);
+    }
+
+    static void pay(ReceiptEntry& e, const QString& amount, Tender tender)
+    {
+        e.totalAmount = e.totalPayment = amount;
+        e.checkDate = e.cardDate = QDate(2026, 3, 12);
+        switch (tender) {
+        case Tender::Cash:
+            e.cashAmount = e.cashTendered = amount;
+            break;
+        case Tender::Check:
+            e.checkAmount = amount;
+            e.checkNum = "CK-" + amount.left(2);
+            e.draweeBank = "HARBOUR COMMERCIAL BANK";
+            break;
+        case Tender::Card:
+            e.cardAmount = amount;
+            e.card = "VISA";
+            e.approval = "AP-" + amount.left(2);
+            break;
+        }
+    }
+
+    // A company's lump sum: the hospital bill of 1,000.00 (its discount
+    // posted beside it) and a doctor's fee of 300.00, paid in cash.
+    static void companyWithDoctorsFee(savetest::FakeScreen& s)
+    {
+        s.entry.payor = "PORT ELLING SHIPYARD";
+        s.entry.paymentCode = "LUMP SUM (COMPANY)";
+        s.entry.idNum = "ACME-01";
+        s.entry.accountNum = "H000451";
+        s.entry.payorHospnum = "H000451";
+        const std::vector<std::pair<int, QString>> bill = {
+            {SlipCol::Mark, "*"}, {SlipCol::Reference, "HB"}, {SlipCol::Code, "HB"},
+            {SlipCol::Description, "HOSPITAL BILL"}, {SlipCol::Net, "1000.00"}, {SlipCol::Amount, "1,000.00"},
+            {SlipCol::DiscCode, "CD"}, {SlipCol::DiscAmount, "150.00"}, {SlipCol::AccountCode, "2600123"},
+            {SlipCol::ItemID, "ROOM"}, {SlipCol::FeeWithTax, "N"}, {SlipCol::FeeSecondFlag, "Y"},
+            {SlipCol::WithholdingTax, "0"}};
+        s.line(1, bill);
+        s.line(1, {{SlipCol::DiscAmount, ""}});
+        s.line(2, bill);
+        s.line(2, {{SlipCol::Reference, "MD015"}, {SlipCol::Code, "FP"}, {SlipCol::ItemID, "DR015"},
+                   {SlipCol::Description, "PROFESSIONAL FEE"}, {SlipCol::DiscAmount, ""}, {SlipCol::Amount, "300.00"},
+                   {SlipCol::Net, "300.00"}});
+        const QString total =
+            LinesTotal(s.slips, s.items, s.cashItemMode, s.entry.paymentCode).value_or(db::Currency()).toFixed(2);
+        pay(s.entry, total, Tender::Cash);
+    }
+
+    // A walk-in's manual OR: an emergency-room fee of 500.00 less a senior
+    // discount of 100.00, paid 250.00 in cash and 150.00 by check.
+    static void typedFee(manualsave::FakeManualScreen& s)
+    {
+        s.entry.payor = "DINO REYES";
+        s.entry.paymentCode = "CA - CASH TRANS/OPD";
+        s.entry.idNum = "CASH";
+        s.line(1, {{SlipCol::Reference, "ER-17"}, {SlipCol::Code, "er"}, {SlipCol::Description, "EMERGENCY ROOM FEE"},
+                   {SlipCol::Net, "400.00"}, {SlipCol::Amount, "500.00"}, {SlipCol::DiscCode, "SC"},
+                   {SlipCol::DiscPercent, "20"}, {SlipCol::DiscAmount, "100.00"}, {SlipCol::AccountCode, "4-01-100"},
+                   {SlipCol::ItemID, "ER001"}, {SlipCol::DrCr, "D"}, {SlipCol::Group, "ER"}, {SlipCol::SourceID, "ER"},
+                   {SlipCol::MSS, "SC-SENIOR CITIZEN"}, {SlipCol::FeeWithTax, "N"}, {SlipCol::FeeSecondFlag, "N"}});
+        pay(s.entry, "400.00", Tender::Cash);
+        s.entry.cashAmount = s.entry.cashTendered = "250.00";
+        s.entry.checkAmount = "150.00";
+        s.entry.checkNum = "CK-77";
+        s.entry.draweeBank = "HARBOUR COMMERCIAL BANK";
+    }
+
+private:
+    void save(ReceiptSaveScreen& screen, const LinePosters& posters, const QString number)
+    {
+        MessageBoxScript boxes;
+        printingtest::ModalCloser closer;
+        const auto result = SaveHandler(screen, posters).Run();
+        ASSERT_TRUE(result) << number.toStdString() << ": " << boxes.texts().join(" | ").toStdString();
+        ASSERT_EQ(result->outcome, SaveOutcome::Saved)
+            << number.toStdString() << ": " << result->error.toStdString() << " " << boxes.texts().join(" | ").toStdString();
+        saved << number;
+    }
+};
+
+} // namespace reportstest
