@@ -39,8 +39,13 @@ using namespace payment;
 
 inline const QString DayText = "03/12/2026";
 
-// The second collector's terminal, and the first's VAT counter.
+// The day is the test's own: the demo documents stored on it (those kept for
+// the reversal windows) go first. Then the second collector's terminal, and
+// the first's VAT counter.
 inline const QStringList DayRows = {
+    "DELETE FROM billing..tbCashChargeSlips WHERE RefNum IN (SELECT RefNum FROM billing..tbCashORMaster "
+    "WHERE CutOffDate >= '2026-03-12' AND CutOffDate < '2026-03-13')",
+    "DELETE FROM billing..tbCashORMaster WHERE CutOffDate >= '2026-03-12' AND CutOffDate < '2026-03-13'",
     "INSERT INTO billing..tbCashReceiptTerminal (TerminalID, ORFrom, ORTo, ORNumber, Suffix, PrinORNumber, Batch, "
     "CashierName, ReceiptType, PRNumber, DiagnosticNumber, ManualORNumber, ManualSuffix, ORNumberV, SuffixV, Shift) "
     "VALUES ('2001', 0, 99999999, 1501, 'I', '0001500', '1', 'Ramon D. Cruz', 'A', 401, 0, 901, 'M', 80, 'V', '2')",
