@@ -40,7 +40,9 @@ inline constexpr int SlipColumnCount = 25;
 const std::vector<GridColumn>& SlipColumns();
 
 // The PR series over the working values: "PR", the PR counter written with
-// at least seven digits, the suffix of the OR series.
+// at least seven digits, the suffix of the OR series; or over a counter of
+// the caller's.
 ReceiptSeries TemporarySeries();
+ReceiptSeries TemporarySeries(double& counter);
 
 } // namespace payment::temporary
