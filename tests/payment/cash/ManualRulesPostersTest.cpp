@@ -1,7 +1,8 @@
 // The line posters under the manual receipt's rules beside the cash
 // receipt's: one table of lines posted by both, the statements and print
 // lines of each (every difference of the manual rules shows as a difference
-// between the two goldens); every statement of each poster failing in turn
+// between the two goldens), and of the lines a temporary receipt can hold
+// under its rules; every statement of each poster failing in turn
 // under the manual rules; and the demo slips saved by both rules, their
 // records read back where the cash receipt's land.
 #include "PosterWorld.h"
@@ -58,7 +59,8 @@ struct RulesWorld : PosterWorld
     {
         screen().items.SetRows(1);
         const std::vector<std::pair<LineKind, LinePoster>> posters = {
-            {LineKind::Assessment, SaveAssessmentLine},     {LineKind::Package, SavePackageLine},
+            {LineKind::ChargeSlip, SaveChargeSlipLine},     {LineKind::Assessment, SaveAssessmentLine},
+            {LineKind::Package, SavePackageLine},
             {LineKind::CashAssessment, SaveCashAssessmentLine}, {LineKind::Deposit, SaveDepositLine},
             {LineKind::BillPayment, SaveBillPaymentLine},   {LineKind::CompanyPayment, SaveCompanyPaymentLine}};
         for (const auto& [kind, poster] : posters)
@@ -456,6 +458,47 @@ const std::vector<RulesCase>& cases()
             "'3/12/2026', '1-01-100', '0','TYPED1','C', '','', 0"},
           {"|TYPED1|LABORATORY|350.00||1|0.00||0.00|0.00|0.00"}}, QString(), true},
 
+        // ------------------------------------------------ charge slips
+        {"charge slip of three items, one of three units, with a discount: the same under both (the temporary "
+         "receipt's: no withholding value, one summary line of quantity 1)",
+         LineKind::ChargeSlip, "CA - OUTPATIENT", "O260001",
+         {{{SlipCol::Mark, "*"}, {SlipCol::Reference, "CS000305"}, {SlipCol::Description, "X-RAY CS000305"},
+           {SlipCol::Net, "600.00"}, {SlipCol::Amount, "650.00"}, {SlipCol::DiscCode, "SC"},
+           {SlipCol::DiscAmount, "50.00"}, {SlipCol::MSS, "SC-SENIOR CITIZEN"}, {SlipCol::AccountCode, "1-01-200"},
+           {SlipCol::FromCharge, "Y"}, {SlipCol::IDNum, "O260001"}, {SlipCol::SourceID, "XR"},
+           {SlipCol::WithholdingTax, "1.00"}}},
+         {assessed("XR", "XR001", "1", "300.00", "", "", "", "CS000305"),
+          assessed("XR", "XR002", "3", "150.00", "", "", "", "CS000305"),
+          assessed("XR", "XR003", "1", "200.00", "", "", "", "CS000305")},
+         {{"billing..spCash_SavePayment_Discount 'ANA D`CRUZ', '', '', '-50', 'C01', 'D', 'CK-9', '', '', '1"
+            "-01-200', '03/12/2026', 'CASH', 'SC', '', 'O', 'OR001201I', 'XR', 'CS000305',  0.00, '', 0.00, '"
+            "C', '', 'O260001', 'N', 'N', '1.00', 'H000451', '',''",
+           "billing..spCash_SavePayment_Discount 'ANA D`CRUZ', '', '', '50', 'C01', 'D', 'CK-9', '', '', '1-"
+            "01-200', '03/12/2026', 'O260001', 'SC', '', 'O', 'OR001201I', 'XR', 'CS000305',  0.00, '', 0.00,"
+            " 'C', '', '', 'N', 'N', '1.00', 'H000451', '',''",
+           "billing..spCash_SavePayment_Discount 'ANA D`CRUZ', '', '', '600', 'C01', 'C', 'CK-9', '', '', '1"
+            "-01-200', '03/12/2026', 'O260001', 'PY', '', 'O', 'OR001201I', 'XR', 'CS000305',  0.00, '', 0.00"
+            ", 'C', '', 'O260001', 'N', 'N', '1.00', 'H000451', '',''",
+           "billing..spCash_MarkChargeSlip 'CS000305','OR001201I'"},
+          {"XR001|CS000305|XR001 ITEM|300.00||1|0.00||0.00|0.00|0.00",
+           "XR002|CS000305|XR002 ITEM|150.00||3|0.00||0.00|0.00|0.00",
+           "XR003|CS000305|XR003 ITEM|200.00||1|0.00||0.00|0.00|0.00",
+           "D|CS000305|SENIOR CITIZEN|-50.00||1|0.00||0.00|0.00|0.00"}},
+         {{"billing..spCash_SavePayment_Discount 'ANA D`CRUZ', '', '', '-50', 'C01', 'D', 'CK-9', '', '', '1"
+            "-01-200', '03/12/2026', 'CASH', 'SC', '', 'O', 'OR001201I', 'XR', 'CS000305',  0.00, '', 0.00, '"
+            "C', '', 'O260001', 'N', 'N', '1.00', 'H000451', '',''",
+           "billing..spCash_SavePayment_Discount 'ANA D`CRUZ', '', '', '50', 'C01', 'D', 'CK-9', '', '', '1-"
+            "01-200', '03/12/2026', 'O260001', 'SC', '', 'O', 'OR001201I', 'XR', 'CS000305',  0.00, '', 0.00,"
+            " 'C', '', '', 'N', 'N', '1.00', 'H000451', '',''",
+           "billing..spCash_SavePayment_Discount 'ANA D`CRUZ', '', '', '600', 'C01', 'C', 'CK-9', '', '', '1"
+            "-01-200', '03/12/2026', 'O260001', 'PY', '', 'O', 'OR001201I', 'XR', 'CS000305',  0.00, '', 0.00"
+            ", 'C', '', 'O260001', 'N', 'N', '1.00', 'H000451', '',''",
+           "billing..spCash_MarkChargeSlip 'CS000305','OR001201I'"},
+          {"XR001|CS000305|XR001 ITEM|300.00||1|0.00||0.00|0.00|0.00",
+           "XR002|CS000305|XR002 ITEM|150.00||3|0.00||0.00|0.00|0.00",
+           "XR003|CS000305|XR003 ITEM|200.00||1|0.00||0.00|0.00|0.00",
+           "D|CS000305|SENIOR CITIZEN|-50.00||1|0.00||0.00|0.00|0.00"}}},
+
         // ------------------------------------------------ account payments
         {"deposit: no deposit type, the payor spelled as on the receipt",
          LineKind::Deposit, "DE - INPATIENT DEPOSIT", " 2600123 ", {deposit},
@@ -738,6 +781,19 @@ const std::vector<TemporaryGolden>& temporaryGoldens()
             "2600123', '03/12/2026', 'ACME-01', 'HB', 'ROOM', 'O', 'OR001201I', '', '',  0.00, '', 0.00, 'L',"
             " '', 'ACME-01', 'N', 'Y', '', 'H000451', '',''"},
           {"2|HB|HOSPITAL BILL|1000.00||1|0.00||0.00|0.00|0.00"}}},
+        {"charge slip of three items",
+         {{"billing..spCash_SavePayment_Discount 'ANA D`CRUZ', '', '', '-50', 'C01', 'D', 'CK-9', '', '', '1"
+            "-01-200', '03/12/2026', 'CASH', 'SC', '', 'O', 'OR001201I', 'XR', 'CS000305',  0.00, '', 0.00, '"
+            "C', '', 'O260001', 'N', 'N', '', 'H000451', '',''",
+           "billing..spCash_SavePayment_Discount 'ANA D`CRUZ', '', '', '50', 'C01', 'D', 'CK-9', '', '', '1-"
+            "01-200', '03/12/2026', 'O260001', 'SC', '', 'O', 'OR001201I', 'XR', 'CS000305',  0.00, '', 0.00,"
+            " 'C', '', '', 'N', 'N', '', 'H000451', '',''",
+           "billing..spCash_SavePayment_Discount 'ANA D`CRUZ', '', '', '600', 'C01', 'C', 'CK-9', '', '', '1"
+            "-01-200', '03/12/2026', 'O260001', 'PY', '', 'O', 'OR001201I', 'XR', 'CS000305',  0.00, '', 0.00"
+            ", 'C', '', 'O260001', 'N', 'N', '', 'H000451', '',''",
+           "billing..spCash_MarkChargeSlip 'CS000305','OR001201I'"},
+          {"|CS000305|X-RAY CS000305|650.00||1|0.00||0.00|0.00|0.00",
+           "D|CS000305|SENIOR CITIZEN|-50.00||1|0.00||0.00|0.00|0.00"}}},
         {"bill of an admission number",
          {{"billing..spCash_SavePayment_Discount 'ANA D`CRUZ', '', '', '1000', 'C01', 'C', 'CK-9', '', '', '"
             "2600123', '03/12/2026', '2600123', 'HB', 'ROOM', 'I', 'OR001201I', '', '',  0.00, '', 0.00, 'I',"

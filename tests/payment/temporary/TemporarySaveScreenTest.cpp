@@ -200,6 +200,16 @@ TEST_F(TemporarySaveScreen, FivePaymentsSavedReadBackPrintedAndTheLastAppliedOnT
     EXPECT_EQ(rows("select PRNumber from billing..tbCashReceiptTerminal where TerminalID = '1001'", {"PRNumber"}),
               QStringList({"128"}));
 
+    // The receipt inquiry lists the five, issued, with their lines; the
+    // lump sum's PR is open.
+    EXPECT_EQ(rows("billing..spCash_InquiryList '03/12/2026', 'PR', '0'", {"Receipt #", "Payment From", "Status"}),
+              QStringList({"PR0000123I|CASH|ISSUED", "PR0000124I|CASH|ISSUED", "PR0000125I|O`NEIL, ANA|ISSUED",
+                           "PR0000126I|DELA CRUZ, JUAN|ISSUED", "PR0000127I|PORT ELLING SHIPYARD|ISSUED"}));
+    EXPECT_EQ(rows("billing..spCash_InquiryDetail 'PR0000125I'", {"Code", "Description", "Amount"}),
+              QStringList({"ER001|ER`S FEE|500"}));
+    EXPECT_EQ(rows("billing..sp_Cash_LoadORNumber 'PR0000127I'", {"RefNum", "Status", "Amount", "IDNum"}),
+              QStringList({"PR0000127I||850|C002"}));
+
     // The lump sum's PR, open, taken on the cash-transaction screen.
     screen.reset();
     session::WorkingValues& w = session::Working();
