@@ -53,18 +53,8 @@ TEST(ManualReceiptSave, ACrashBetweenTheFilesCommitsKeepsAllOrNothing)
 
 TEST(ManualReceiptSave, APrintFailureAfterTheCommitSaysSavedAndNeverNotSaved)
 {
-    ManualSaveWorld world;
-    world.screen.completePayment();
-    MessageBoxScript boxes;
-    testsupport::Recorder rec;
-    rec.failMatching(QRegularExpression("spCash_SaveDumpTableVESK"));
-    const auto result = world.save();
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->outcome, SaveOutcome::SavedNotPrinted);
-    EXPECT_EQ(boxes.texts(), QStringList({NotPrintedMessage({"OR00300M"})}));
-    EXPECT_EQ(storedCounts(world.server(), "OR00300M"), storedWhole);
-    EXPECT_EQ(world.counter(), "301 memory 301");
-    EXPECT_EQ(world.screen.done, savedDone);
+    savetest::ExpectAPrintFailureAfterTheCommitSaysSaved<ManualSaveWorld>(enterComplete, storedOf, storedWhole,
+                                                                          "301 memory 301", savedDone);
 }
 
 // ---------------------------------------------------------------- the Save button

@@ -89,7 +89,9 @@ void ExpectEachCrashOfTheSaveKeepsAllOrNothing(const std::function<void(World&)>
                                 session::Working().DBConnection = world->server().connect();
                                 world->save();
                             },
-                            [world, stored] { return stored(*world) + " counter " + world->counter().section(' ', 0, 0); }};
+                            [world, stored] {
+                                return stored(*world) + " counter " + world->counter().section(' ', 0, 0);
+                            }};
         },
         whole, nothing, crashes);
 }
@@ -209,6 +211,30 @@ void ExpectACommitThatTakesEffectButFailsIsFoundStored(const std::function<void(
         EXPECT_EQ(world.counter(), counterAfter);
         EXPECT_EQ(world.viewed, 1);
     }
+}
+
+// Printing fails after the commit: the cashier is told the receipt is saved
+// but not printed, never that it is not saved; it is stored whole, the
+// counter moved, and the screen cleared for the next payment (`done`).
+template <class World>
+void ExpectAPrintFailureAfterTheCommitSaysSaved(const std::function<void(World&)>& enter,
+                                                const std::function<QString(const World&)>& stored,
+                                                const QString& whole, const QString& counterAfter,
+                                                const QStringList& done)
+{
+    World world;
+    enter(world);
+    const QString receipt = world.screen.entry.receiptNumber;
+    MessageBoxScript boxes;
+    testsupport::Recorder rec;
+    rec.failMatching(QRegularExpression("spCash_SaveDumpTableVESK"));
+    const auto result = world.save();
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->outcome, SaveOutcome::SavedNotPrinted);
+    EXPECT_EQ(boxes.texts(), QStringList({payment::NotPrintedMessage({receipt})}));
+    EXPECT_EQ(stored(world), whole);
+    EXPECT_EQ(world.counter(), counterAfter);
+    EXPECT_EQ(world.screen.done, done);
 }
 
 } // namespace savetest

@@ -170,7 +170,8 @@ struct SeriesSaveWorld
     QString counter() const
     {
         db::Recordset rs = printing.server.connect()->OpenRecordset(
-            QString("select %1 from billing..tbCashReceiptTerminal where TerminalID = 'C01'").arg(Series::CounterColumn));
+            QString("select %1 from billing..tbCashReceiptTerminal where TerminalID = 'C01'")
+                .arg(Series::CounterColumn));
         return rs.Fields(Series::CounterColumn).Text() + " memory " + QString::number(Series::Counter());
     }
 };

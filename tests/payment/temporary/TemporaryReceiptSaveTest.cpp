@@ -85,19 +85,8 @@ TEST(TemporaryReceiptSave, ACrashBetweenTheFilesCommitsKeepsAllOrNothing)
 // for the next PR.
 TEST(TemporaryReceiptSave, APrintFailureAfterTheCommitSaysSavedAndClearsTheScreen)
 {
-    const QString whole = storedWhole(Payments()[0]);
-    TemporarySaveWorld world;
-    world.screen.completePayment();
-    MessageBoxScript boxes;
-    testsupport::Recorder rec;
-    rec.failMatching(QRegularExpression("spCash_SaveDumpTableVESK"));
-    const auto result = world.save();
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->outcome, SaveOutcome::SavedNotPrinted);
-    EXPECT_EQ(boxes.texts(), QStringList({NotPrintedMessage({"PR0000015I"})}));
-    EXPECT_EQ(world.stored(), whole);
-    EXPECT_EQ(world.counter(), "16 memory 16");
-    EXPECT_EQ(world.screen.done, savedDone);
+    savetest::ExpectAPrintFailureAfterTheCommitSaysSaved<TemporarySaveWorld>(
+        enterComplete, storedOf, storedWhole(Payments()[0]), "16 memory 16", savedDone);
 }
 
 // ---------------------------------------------------------------- the Save button
@@ -207,7 +196,8 @@ TEST(TemporaryReceiptSave, TheReceiptsLinesCountersHeaderAndCardRecord)
         testsupport::Recorder rec;
         ASSERT_TRUE(world.saved());
         sent = rec.matching(
-            QRegularExpression("spCash_SaveChargeSlips4|spCash_UpdateReceipt3|spCash_SaveOR_Master|spCash_SaveCardMaster"));
+            QRegularExpression("spCash_SaveChargeSlips4|spCash_UpdateReceipt3|spCash_SaveOR_Master|"
+                               "spCash_SaveCardMaster"));
     }
     const QStringList golden = {
         "BILLING..spCash_SaveChargeSlips4 'PR0000015I', 'ER-17', 'ER', 'ER001', 500.00, 'SC', 20, 100.00, 400.00, "
@@ -263,7 +253,8 @@ TEST(TemporaryReceiptSave, TheClientZELsReceiptLines)
     world.save();
     const QStringList lines = rec.matching(QRegularExpression("spCash_SaveChargeSlips4"));
     ASSERT_FALSE(lines.isEmpty());
-    EXPECT_TRUE(lines[0].startsWith("BILLING..spCash_SaveChargeSlips4_ZEL 'PR0000015I', 'ER-17'")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].startsWith("BILLING..spCash_SaveChargeSlips4_ZEL 'PR0000015I', 'ER-17'"))
+        << lines[0].toStdString();
     EXPECT_TRUE(lines[0].trimmed().endsWith("0, 0, 0, 'I'")) << lines[0].toStdString();
 }
 

@@ -13,6 +13,7 @@
 #include "support/Recorder.h"
 
 #include <QAction>
+#include <QDir>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -77,8 +78,8 @@ protected:
     }
     QString master(const QString& pr) const
     {
-        return rows("select Amount, CashAmount, IDNum, PaymentFrom, PaymentType, PrintType from billing..tbCashORMaster "
-                    "where RefNum = '" + pr + "'",
+        return rows("select Amount, CashAmount, IDNum, PaymentFrom, PaymentType, PrintType "
+                    "from billing..tbCashORMaster where RefNum = '" + pr + "'",
                     {"Amount", "CashAmount", "IDNum", "PaymentFrom", "PaymentType", "PrintType"})
             .join(' ');
     }
@@ -196,6 +197,7 @@ TEST_F(TemporarySaveScreen, FivePaymentsSavedReadBackPrintedAndTheLastAppliedOnT
     EXPECT_EQ(master("PR0000127I"), "850|850|C002|PORT ELLING SHIPYARD|O|L");
     EXPECT_EQ(lines("PR0000127I"), QStringList({"HB|850|850"}));
     expectClearedFor("PR0000128I", 5);
+    EXPECT_EQ(QDir(pdfs.path()).entryList({"*.pdf"}, QDir::Files).size(), 5);
     EXPECT_EQ(session::Working().PRNumber, 128);
     EXPECT_EQ(rows("select PRNumber from billing..tbCashReceiptTerminal where TerminalID = '1001'", {"PRNumber"}),
               QStringList({"128"}));
