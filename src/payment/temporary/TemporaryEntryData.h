@@ -6,6 +6,7 @@
 #include "payment/FieldStates.h"
 #include "payment/LineAmounts.h"
 #include "payment/PaymentGrids.h"
+#include "payment/PaymentModes.h"
 #include "payment/ReceiptSeries.h"
 
 #include <QString>
@@ -34,6 +35,10 @@ std::vector<FieldState> FieldStatesFor(const QString& code);
 // A credit line typed under CASH TRANS is negated, a result that is not
 // negative written with its leading blank.
 inline constexpr PaymentCodeRules TemporaryCodes{.blankBeforeUnsigned = true};
+
+// The tender as the Save takes it: one below the cash amount, or none, is
+// saved (the receipt's change is then the tender less the charges).
+inline constexpr TenderRules TemporarySaveTender{.coversCashAmount = false, .blankRefused = false};
 
 // The slip grid: the 25 columns every payment screen has.
 inline constexpr int SlipColumnCount = 25;

@@ -13,10 +13,6 @@
 
 namespace payment::temporary {
 
-// The tender at the Save: one below the cash amount, or none, is saved (the
-// receipt's change is then the tender less the charges).
-inline constexpr TenderRules SaveTender{.coversCashAmount = false, .blankRefused = false};
-
 class frmTemporaryReceipt::SaveScreen : public PaymentScreenSave
 {
 public:
@@ -33,7 +29,7 @@ public:
     }
     bool OneLineNeedsNoSlip(const QString& code) const override { return code.startsWith('D'); }
     PaymentCodeRules CodeRules() const override { return TemporaryCodes; }
-    TenderRules Tendering() override { return SaveTender; }
+    TenderRules Tendering() override { return TemporarySaveTender; }
 };
 
 void frmTemporaryReceipt::bindSave()

@@ -40,7 +40,7 @@ struct TemporarySeriesTraits
     static ReceiptSeries Series() { return TemporarySeries(); }
     static bool OneLineNeedsNoSlip(const QString& code) { return code.startsWith('D'); }
     static constexpr PaymentCodeRules Codes = TemporaryCodes;
-    static constexpr TenderRules Tender{.coversCashAmount = false, .blankRefused = false};
+    static constexpr TenderRules Tender = TemporarySaveTender;
     static constexpr const char* CounterColumn = "PRNumber";
     static double Counter() { return session::Working().PRNumber; }
     static void CompletePayment(seriessave::FakeSeriesScreen<TemporarySeriesTraits>& s);
