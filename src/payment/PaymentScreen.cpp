@@ -113,6 +113,7 @@ ReceiptEntry PaymentScreen::SaveEntry()
     e.idNum = txtIDNum->text();
     e.accountNum = txtAccountNum->text();
     e.accountName = txtAccountName->text();
+    e.particulars = txtParticulars->toPlainText();
     e.totalAmount = txtTotalAmount->text();
     e.totalPayment = txtTotalPayment->text();
     e.cashAmount = txtCashAmount->text();
@@ -126,6 +127,11 @@ ReceiptEntry PaymentScreen::SaveEntry()
     e.approval = txtApproval->text();
     e.cardDate = dtpCardDate->date();
     e.transCode = txtTransCode->text();
+    e.payorRoomID = PayorRoomID;
+    e.payorHospnum = PayorHospNum;
+    e.payorAddress = PayorAddress;
+    e.payorCompany = PayorCompany;
+    e.payorDcrDate = PayorDcrDate;
     e.slips = &m_slips;
     e.items = &m_items;
     e.appliedReceipts = &m_trList;

@@ -92,7 +92,8 @@ public:
     bool HoldsPayment() const;
 
     // What the Save does on the fields every payment screen has: the payment
-    // as they hold it (a screen adds its own fields); the number box; the
+    // as they hold it, with the payor's details the look-ups kept (a screen
+    // adds its own fields); the number box; the
     // total of charges disabled; the payor box enabled, unlocked and
     // focused; the slip box focused when it is enabled; the payment box a
     // refusal sends the cashier back to.

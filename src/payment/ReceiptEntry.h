@@ -21,6 +21,7 @@ struct ReceiptEntry
     QString idNum;             // txtIDNum
     QString accountNum;        // txtAccountNum (account or hospital number)
     QString accountName;       // txtAccountName (company or account name)
+    QString particulars;       // txtParticulars
     QString totalAmount;       // txtTotalAmount ("Total Amount Of Charges")
     QString totalPayment;      // txtTotalPayment
     QString cashAmount;        // txtCashAmount

@@ -41,4 +41,16 @@ void TestServer::exec(const QString& sql) const { connect()->Execute(sql); }
 
 long TestServer::count(const QString& sql) const { return connect()->OpenRecordset(sql).RecordCount(); }
 
+QStringList TestServer::rows(const QString& sql, const QStringList& columns) const
+{
+    QStringList out;
+    db::Recordset rs = connect()->OpenRecordset(sql);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        QStringList cells;
+        for (const QString& c : columns) cells << rs.Fields(c).Text();
+        out << cells.join('|');
+    }
+    return out;
+}
+
 } // namespace testsupport

@@ -22,6 +22,9 @@ public:
     void exec(const QString& sql) const;
     // Number of rows a query answers, read on a connection of its own.
     long count(const QString& sql) const;
+    // The rows a query answers, each its columns joined with "|", read on a
+    // connection of its own.
+    QStringList rows(const QString& sql, const QStringList& columns) const;
 
 private:
     QTemporaryDir m_dir;

@@ -38,7 +38,7 @@ QString CashReceiptNumbering::CounterStatement()
     const session::WorkingValues& w = session::Working();
     if (w.SeparateVATOR && !m_nonVatChosen) m_orNumberV += 1;
     else m_orNumber += 1;
-    return TerminalCounterStatement(m_orNumber, m_orNumberV, w.ManualORNumber);
+    return TerminalCounterStatement(m_orNumber, m_orNumberV, w.ManualORNumber, w.PRNumber);
 }
 
 QString CashReceiptNumbering::NextReceiptNumber(const TakenNumberNotice& announce)

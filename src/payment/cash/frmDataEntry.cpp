@@ -472,8 +472,6 @@ void frmDataEntry::cmdSave_Click()
             e.slipDescription = f.m_slip.Description;
             e.slipManuGross = f.m_slip.ManuGross;
             e.slipManuDiscount = f.m_slip.ManuDiscount;
-            e.payorRoomID = f.PayorRoomID;
-            e.payorHospnum = f.PayorHospNum;
             e.depositTypeCode = f.DepositTypeCode;
             return e;
         }

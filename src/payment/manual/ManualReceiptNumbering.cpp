@@ -14,7 +14,7 @@ QString ManualReceiptNumbering::CounterStatement()
 {
     m_manualORNumber += 1;
     const session::WorkingValues& w = session::Working();
-    return TerminalCounterStatement(w.ORNumber, w.ORNumberV, m_manualORNumber);
+    return TerminalCounterStatement(w.ORNumber, w.ORNumberV, m_manualORNumber, w.PRNumber);
 }
 
 QString ManualReceiptNumbering::NextReceiptNumber(const TakenNumberNotice& announce)

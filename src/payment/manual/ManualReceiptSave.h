@@ -9,26 +9,18 @@
 // cashier is told; and the receipt, with the payor's details, always opens in
 // the receipt viewer.
 
+#include "payment/save/ReceiptPrintout.h"
 #include "payment/save/ReceiptSave.h"
 
 namespace payment::manual {
 
 // What the printout of one manual receipt carries beyond the print lines.
-struct ManualPrintout
-{
-    QString roomID;        // the payor's room; none for a company payment
-    QString hospnum;       // the ID number
-    QString address, company, dcrDate;
-    QString payMode;       // "CASH"
-    QString checkNo, bank, card, approvalNumber;
-    QString cashier, userID;
-    // The particulars, with " of " and the payor for a payment code
-    // starting with "P", "D", "O" or "I"; at most 255 characters.
-    QString paymentOf;
-    double totalAmount = 0;   // the receipt's own net total
-    double cashAmount = 0, checkAmount = 0, cardAmount = 0, cashTendered = 0;
-    double changeAmount = 0;  // cash tendered less the cash amount
-};
+// The room is the payor's (none for a company payment), the hospital number
+// the ID number, the payor as the receipt header names it; the particulars
+// come with " of " and the payor for a payment code starting with "P", "D",
+// "O" or "I", at most 255 characters; the change is the cash tendered less
+// the cash amount.
+using ManualPrintout = ReceiptPrintout;
 
 class ManualReceiptSave : public ReceiptSave
 {

@@ -19,16 +19,6 @@ class frmManualOREntry::SaveScreen : public PaymentScreenSave
 public:
     explicit SaveScreen(frmManualOREntry& f) : PaymentScreenSave(f), f(f) {}
 
-    ReceiptEntry Entry() override
-    {
-        ReceiptEntry e = PaymentScreenSave::Entry();
-        e.payorRoomID = f.PayorRoomID;
-        e.payorHospnum = f.PayorHospNum;
-        e.payorAddress = f.PayorAddress;
-        e.payorCompany = f.PayorCompany;
-        e.payorDcrDate = f.PayorDcrDate;
-        return e;
-    }
     std::unique_ptr<ReceiptNumbering> Numbering(const ReceiptEntry&) override
     {
         return std::make_unique<ManualReceiptNumbering>();

@@ -60,11 +60,12 @@ void SaveDepositLine(ReceiptSave& save, int row, const QString& receiptNumber)
     d.patientIDNum = id;
     d.firstMark = d.secondMark = "N";
     // The deposit type goes with a cash receipt's deposit only.
-    if (!posting::ManualRules(save)) d.spare29 = entry.depositTypeCode;
+    if (save.Rules() == PostingRules::Cash) d.spare29 = entry.depositTypeCode;
     save.Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(d));
 
-    printLine(save, "3", entry.transCode == "DE" ? "DEPOSIT" : "PARTIAL PAYMENT", description, amount,
-              receiptNumber);
+    // A temporary receipt prints every deposit and partial payment as one.
+    const bool deposit = entry.transCode == "DE" || posting::TemporaryRules(save);
+    printLine(save, "3", deposit ? "DEPOSIT" : "PARTIAL PAYMENT", description, amount, receiptNumber);
 }
 
 void SaveBillPaymentLine(ReceiptSave& save, int row, const QString& receiptNumber)
@@ -80,7 +81,9 @@ void SaveBillPaymentLine(ReceiptSave& save, int row, const QString& receiptNumbe
     const QString item = line(SlipCol::ItemID);
     const QString firstFlag = line(SlipCol::FeeWithTax);
     const QString secondFlag = line(SlipCol::FeeSecondFlag);
-    const QString withholding = line(SlipCol::WithholdingTax);
+    // A temporary receipt's bill records carry no withholding value.
+    const bool temporary = posting::TemporaryRules(save);
+    const QString withholding = temporary ? QString() : line(SlipCol::WithholdingTax);
     const QString discountCode = line(SlipCol::DiscCode);
     db::Currency discount = Money(line(SlipCol::DiscAmount));
     const QString lineType = code == "FP" ? QStringLiteral("P") : QStringLiteral("C");
@@ -109,8 +112,10 @@ void SaveBillPaymentLine(ReceiptSave& save, int row, const QString& receiptNumbe
         return v;
     };
 
+    // An admission's bill, and every bill of a temporary receipt, is paid
+    // at its full amount: no discount, no receivable.
     const bool admission = text::IsNumeric(id);
-    if (admission) discount = db::Currency();
+    if (admission || temporary) discount = db::Currency();
     if (!admission && discount > db::Currency()) {
         Values b1 = base;
         b1.amount = -discount.toDouble();

@@ -15,7 +15,9 @@
 // Under the manual receipt's rules a deposit carries no deposit type, a
 // bill's discount reversal names the payor's room, a company's withholding
 // codes are swapped, and every record spells the payor as the receipt's
-// header does.
+// header does.  Under the temporary receipt's rules the payor is spelled so
+// too, a deposit carries no deposit type and always prints as "DEPOSIT",
+// and a bill is one record at its full amount with no withholding value.
 
 #include "ReceiptSave.h"
 

@@ -126,21 +126,24 @@ void SaveCashAssessmentLine(ReceiptSave& save, int row, const QString& receiptNu
     const db::Currency lineDiscount = Money(line(SlipCol::DiscAmount));
     const QString accountCode = line(SlipCol::AccountCode);
     const QString discountClass = line(SlipCol::MSS);
-    const QString withheldTax = line(SlipCol::WithholdingTax);
+    const bool temporary = posting::TemporaryRules(save);
+    // The temporary receipt's walk-in records carry no withholding value.
+    const QString withheldTax = temporary ? QString() : line(SlipCol::WithholdingTax);
     const QString payor = entry.payor;
     const QString paymentLetter = entry.paymentCode.left(1);
-    // The manual receipt takes only loaded walk-in assessments: it assesses
-    // no typed item, sells nothing on a pharmacy card and prints its items
-    // without their discounts, departments and card values.
-    const bool manual = posting::ManualRules(save);
+    // The manual and temporary receipts take only loaded walk-in
+    // assessments: they assess no typed item, sell nothing on a pharmacy
+    // card and print their items without their discounts, departments and
+    // card values.
+    const bool manual = posting::ManualOrTemporaryRules(save);
     const bool cashItemMode = !manual && line(SlipCol::Mark) != "*";
     const QString user = posting::User();
 
     if (lineDiscount != db::Currency()) {
         save.Execute(services::StockCard::BuildSaveOPDSlipSQL(
             discountCode, receiptNumber, QString(), 0, "D", posting::RecordPayor(save), -lineDiscount.toDouble(),
-            user, session::Working().CutOffDate, accountCode, 0, reference, paymentLetter, QString(), "N", 0,
-            QString()));
+            user, session::Working().CutOffDate, accountCode, 0, reference, paymentLetter,
+            temporary ? QStringLiteral("Y") : QString(), "N", 0, QString()));
         save.Printer().AddDetail("D", reference, posting::DiscountClassName(discountClass), -lineDiscount,
                                  receiptNumber, manual ? QString() : QStringLiteral("1"), manual ? 1 : 0,
                                  db::Currency(), QString(), db::Currency(), db::Currency(), db::Currency());
@@ -193,15 +196,16 @@ void SaveCashAssessmentLine(ReceiptSave& save, int row, const QString& receiptNu
         else save.Execute("Billing..spCash_MarkAssessment '" + text::SqlSafe(it.assessID) + "','"
                           + text::SqlSafe(receiptNumber) + "'");
 
+        const double printedQuantity = posting::PrintedQuantity(save, it.quantity);
         if (it.group == "F") {
             save.Printer().AddDetail(ProfessionalFeeAccount, it.revenue + it.itemCode, it.description, gross,
-                                     receiptNumber, QString(), it.quantity, db::Currency(), QString(),
+                                     receiptNumber, QString(), printedQuantity, db::Currency(), QString(),
                                      db::Currency(), db::Currency(), db::Currency());
         } else if (manual) {
             // Without departments a long grid's items merge into one line.
             save.Printer().AddDetail(itemized ? it.itemCode : QString(), reference,
                                      itemized ? it.description : lineDescription, gross, receiptNumber, QString(),
-                                     it.quantity, db::Currency(), QString(), db::Currency(), db::Currency(),
+                                     printedQuantity, db::Currency(), QString(), db::Currency(), db::Currency(),
                                      db::Currency());
         } else if (itemized) {
             save.Printer().AddDetail(it.itemCode, reference, it.description, gross, receiptNumber, QString(),

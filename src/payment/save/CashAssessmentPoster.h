@@ -18,7 +18,9 @@
 // card line, the discount's print line is an ordinary one, the items print
 // without discount, department or card values (so a long grid prints one
 // line for all items but fees), and the discount record spells the payor as
-// the receipt's header does.
+// the receipt's header does.  The temporary receipt posts by those rules,
+// but its discount record is marked "Y", its cash-transaction records carry
+// no withholding value, and every item prints with quantity 1.
 //
 // Every statement is checked at once; the first failure throws and the save
 // rolls the whole receipt back.

@@ -1,5 +1,5 @@
-// The line posters each screen's save posts by, by line kind.  Both OR
-// screens post every kind with the same posters (which follow the rules the
+// The line posters each screen's save posts by, by line kind.  Every
+// screen posts every kind with the same posters (which follow the rules the
 // save posts by); each screen has a register of its own so that tests may
 // stand a poster in for one screen without touching the other.  A kind not
 // registered fails the save cleanly (nothing stored, the cashier told to
@@ -37,6 +37,12 @@ LinePosters& CashLinePosters()
 }
 
 LinePosters& ManualLinePosters()
+{
+    static LinePosters posters = everyKind();
+    return posters;
+}
+
+LinePosters& TemporaryLinePosters()
 {
     static LinePosters posters = everyKind();
     return posters;

@@ -15,6 +15,7 @@
 #include "services/Module1.h"
 #include "services/ReceiptSaveCalls.h"
 #include "services/SqlValues.h"
+#include "suite/clsCurrentUser.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -107,7 +108,7 @@ void ReceiptSave::CheckStatement() const
 
 bool ReceiptSave::ItemizedReceipt() const
 {
-    return m_entry.items && m_entry.items->Rows() - 1 <= 10;
+    return Rules() != PostingRules::Temporary && m_entry.items && m_entry.items->Rows() - 1 <= 10;
 }
 
 QString ReceiptSave::lastRow(int column) const
@@ -347,6 +348,33 @@ bool ReceiptSave::PrintsDirect(bool closingSplit) const
 
 void ReceiptSave::FillPrintout(printing::clsReceiptPrinting&, const QString&, db::Currency) {}
 
+ReceiptPrintout ReceiptSave::ViewerPrintout(db::Currency netTotal) const
+{
+    const session::WorkingValues& w = session::Working();
+    ReceiptPrintout p;
+    p.payor = m_payor;
+    p.roomID = m_entry.payorRoomID;
+    p.hospnum = m_entry.payorHospnum;
+    p.address = m_entry.payorAddress;
+    p.company = m_entry.accountName;
+    p.dcrDate = m_entry.payorDcrDate;
+    p.payMode = "CASH";
+    p.checkNo = m_entry.checkNum;
+    p.bank = m_entry.draweeBank;
+    p.card = m_entry.card;
+    p.approvalNumber = m_entry.approval;
+    p.cashier = w.CurrentUser ? w.CurrentUser->EmployeeName() : QString();
+    p.userID = services::CurrentEmployeeCode();
+    p.totalAmount = netTotal.toDouble();
+    p.cashAmount = services::ToDouble(m_entry.cashAmount);
+    p.checkAmount = services::ToDouble(m_entry.checkAmount);
+    p.cardAmount = services::ToDouble(m_entry.cardAmount);
+    p.cashTendered = services::ToDouble(m_entry.cashTendered);
+    p.changeAmount = m_tenderedExcess.toDouble();
+    p.paymentOf = m_receiptParticulars;
+    return p;
+}
+
 void ReceiptSave::print(PendingPrint& receipt)
 {
     printing::clsReceiptPrinting& printer = *receipt.printer;
@@ -380,7 +408,8 @@ void ReceiptSave::WriteReceiptLine(int row, const QString& receiptNumber)
     Execute(services::BuildSaveChargeSlipsSQL(
         receiptNumber, cell(SlipCol::Reference), cell(SlipCol::Code), cell(SlipCol::ItemID), gross,
         cell(SlipCol::DiscCode), wholePercent(services::ToDouble(cell(SlipCol::DiscPercent))), discount, net,
-        cell(SlipCol::AccountCode), session::Working().PrincipalOR, services::CurrentEmployeeCode(), m_rowParticulars,
+        cell(SlipCol::AccountCode), session::Working().PrincipalOR, services::CurrentEmployeeCode(),
+        ReceiptLineParticulars(),
         cell(SlipCol::MSS), cell(SlipCol::DrCr), cell(SlipCol::Group), cell(SlipCol::FromCharge),
         cell(SlipCol::IDNum), cell(SlipCol::SourceID), m_slipCashPrice * (cardPercent / 100), m_slipCashPrice,
         db::Currency::fromDouble(cardPercent)));
@@ -449,9 +478,9 @@ void ReceiptSave::WriteMaster(const QString& receiptNumber, bool closingSplit)
         m_entry.checkNum, m_entry.draweeBank, m_checkAmount.toDouble(), QString(), 0,
         services::CurrentEmployeeCode(), m_entry.idNum, QString(), m_payor, MasterInOut(closingSplit),
         MasterPaymentLetter(),
-        m_receiptParticulars, m_rowParticulars, lastRow(SlipCol::Code), dateText(m_entry.checkDate), m_entry.card,
-        m_entry.approval, dateText(m_entry.cardDate), services::ToDouble(m_entry.cardAmount),
-        m_cashTendered.toDouble(), m_tenderedExcess.toDouble(), session::Working().UVAKEdition));
+        m_receiptParticulars, MasterParticulars(), lastRow(SlipCol::Code), dateText(m_entry.checkDate),
+        m_entry.card, m_entry.approval, dateText(m_entry.cardDate), services::ToDouble(m_entry.cardAmount),
+        m_cashTendered.toDouble(), MasterChange().toDouble(), session::Working().UVAKEdition));
 }
 
 void ReceiptSave::WriteDischargeNotice()

@@ -31,6 +31,7 @@
 
 #include "payment/Grids.h"
 #include "payment/ReceiptEntry.h"
+#include "ReceiptPrintout.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Currency.h"
@@ -52,8 +53,9 @@ namespace payment {
 // Whose rules a line poster follows.  One poster of each kind serves every
 // kind of receipt saved this way; where they differ (a few values of a
 // record, a statement more or less) the poster asks the save which rules it
-// posts by, so a mend to a poster reaches every receipt.
-enum class PostingRules { Cash, Manual };
+// posts by, so a mend to a poster reaches every receipt.  The temporary
+// receipt posts by the manual receipt's rules but where it has its own.
+enum class PostingRules { Cash, Manual, Temporary };
 
 // The kinds of payment line, one poster each.
 enum class LineKind { Deposit, BillPayment, CompanyPayment, CashAssessment, Manual, Package, Assessment, ChargeSlip };
@@ -162,7 +164,8 @@ public:
     void Execute(const QString& sql);
     // Fails the save when the last statement left a message.
     void CheckStatement() const;
-    // Each item prints on a line of its own: at most 10 item rows in all.
+    // Each item prints on a line of its own: at most 10 item rows in all,
+    // and never on a temporary receipt.
     bool ItemizedReceipt() const;
     // The line being posted: its card discount percent (column 28) and cash
     // price (column 29).
@@ -192,6 +195,13 @@ protected:
     // The receipt header's payment letter (value 15) and in/out flag (14).
     virtual QString MasterPaymentLetter() const;
     virtual QString MasterInOut(bool closingSplit) const;
+    // The receipt header's particulars (value 21) and change (value 29):
+    // the last posted line's description, and what the tender exceeds the
+    // cash part by.
+    virtual QString MasterParticulars() const { return m_rowParticulars; }
+    virtual db::Currency MasterChange() const { return m_tenderedExcess; }
+    // The description a receipt line records (value 13): the line's own.
+    virtual QString ReceiptLineParticulars() const { return m_rowParticulars; }
     virtual void WriteDischargeNotice();
     virtual void CloseTemporaryReceipts(const QString& receiptNumber);
     virtual void WriteCardPayment(const QString& receiptNumber);
@@ -206,6 +216,12 @@ protected:
     // the number and the payor; `netTotal` is the receipt's own.
     virtual void FillPrintout(printing::clsReceiptPrinting& printer, const QString& receiptNumber,
                               db::Currency netTotal);
+    // The printout of a receipt opened in the viewer as the save holds it:
+    // the payor with the details the look-ups kept and the account name,
+    // the modes of payment as typed (0 for a blank box), the change as the
+    // tender less the cash amount, and the particulars; a screen's save
+    // puts right what its receipt prints otherwise.  Once the save has run.
+    ReceiptPrintout ViewerPrintout(db::Currency netTotal) const;
 
     // Values of the save.
     QString paymentCode() const { return m_entry.paymentCode; }
@@ -272,5 +288,8 @@ LinePosters& CashLinePosters();
 
 // The posters of the manual OR screen.
 LinePosters& ManualLinePosters();
+
+// The posters of the temporary receipt screen.
+LinePosters& TemporaryLinePosters();
 
 } // namespace payment

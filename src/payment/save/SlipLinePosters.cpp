@@ -73,7 +73,8 @@ SlipLine readLine(const ReceiptSave& save, int row)
     l.department = cell(SlipCol::SourceID);
     l.discountClass = cell(SlipCol::MSS);
     l.packageCode = cell(SlipCol::PackageCode);
-    l.withholdingTax = cell(SlipCol::WithholdingTax);
+    // The temporary receipt's records carry no withholding value.
+    if (!posting::TemporaryRules(save)) l.withholdingTax = cell(SlipCol::WithholdingTax);
     l.payor = text::BackQuote(entry.payor);
     l.checkNum = entry.checkNum;
     l.accountNum = entry.accountNum;
@@ -194,8 +195,9 @@ void printItem(ReceiptSave& save, const SlipLine& l, const SlipItem& i, bool ite
         slip = l.reference;
         description = l.description;
     }
-    save.Printer().AddDetail(account, slip, description, i.gross, receiptNumber, QString(), i.quantity,
-                             db::Currency(), QString(), db::Currency(), db::Currency(), db::Currency());
+    save.Printer().AddDetail(account, slip, description, i.gross, receiptNumber, QString(),
+                             posting::PrintedQuantity(save, i.quantity), db::Currency(), QString(), db::Currency(),
+                             db::Currency(), db::Currency());
 }
 
 // The department request of an item: what the performing department works from.
@@ -214,12 +216,12 @@ void postMaster(ReceiptSave& save, const QString& department, const QString& ass
 }
 
 // The stock card of a stock item: the cash receipt books the item at its net
-// amount, the manual receipt at its amount before the discount (the flag
-// tells the discount).
+// amount, the manual and temporary receipts at its amount before the
+// discount (the flag tells the discount).
 void postStockCard(ReceiptSave& save, const SlipLine& l, const SlipItem& i, bool discounted,
                    const QString& receiptNumber)
 {
-    const db::Currency amount = posting::ManualRules(save) ? i.gross : i.net;
+    const db::Currency amount = posting::ManualOrTemporaryRules(save) ? i.gross : i.net;
     save.Execute(services::StockCard::BuildSaveToStockCardSQL(i.revenue, i.itemCode, receiptNumber, i.quantity,
                                                               amount.toDouble(), i.location, l.discountCode, "CASH",
                                                               discounted, l.reference, 0));
@@ -325,10 +327,11 @@ void SaveAssessmentLine(ReceiptSave& save, int row, const QString& receiptNumber
 {
     const SlipLine l = readLine(save, row);
     const bool discounted = l.discount != db::Currency();
-    const bool manual = posting::ManualRules(save);
-    // On a cash receipt one client posts the discount of its "FD" code item
-    // by item instead.
-    const bool perItemDiscount = !manual && session::Working().ClientName == "FOLQ" && l.discountCode == "FD";
+    // The temporary receipt follows the manual rules here, but for the
+    // client whose "FD" discount the cash receipt posts item by item.
+    const bool manual = posting::ManualOrTemporaryRules(save);
+    const bool perItemDiscount =
+        !posting::ManualRules(save) && session::Working().ClientName == "FOLQ" && l.discountCode == "FD";
 
     bool discountPosted = false;
     if (discounted && !perItemDiscount) {
@@ -348,7 +351,7 @@ void SaveAssessmentLine(ReceiptSave& save, int row, const QString& receiptNumber
     const bool itemized = save.ItemizedReceipt();
     // The departments whose items go first to their revenue's master: the
     // wards and service areas on a cash receipt, the in-patient one on a
-    // manual receipt.
+    // manual or temporary receipt.
     static const QStringList cashMasterFromRevenue = {"IN", "NS", "NU", "IC", "ER", "DR", "OR", "PA"};
     static const QStringList manualMasterFromRevenue = {"IN"};
     const QStringList& masterFromRevenue = manual ? manualMasterFromRevenue : cashMasterFromRevenue;
@@ -430,7 +433,7 @@ void SavePackageLine(ReceiptSave& save, int row, const QString& receiptNumber)
     }
 
     // The manual receipt prints the package with the quantity of its last
-    // item (0 without items), the cash receipt with 1.
+    // item (0 without items), the cash and temporary receipts with 1.
     const bool manual = posting::ManualRules(save);
     double packageQuantity = manual ? 0 : 1;
     for (int r : SlipItemRows(save.Items(), l.reference)) {

@@ -23,6 +23,10 @@ namespace payment {
 
 // A charge slip: its discount as two discount lines, one payment line per
 // revenue total, the slip marked paid.  Its items reach only the printout.
+//
+// Under the temporary receipt's rules no record of these posters carries a
+// withholding value, and every item prints with quantity 1 (the statements
+// keep the real quantities).
 void SaveChargeSlipLine(ReceiptSave& save, int row, const QString& receiptNumber);
 
 // An assessment: its discount line, then per item the department request,
@@ -31,14 +35,17 @@ void SaveChargeSlipLine(ReceiptSave& save, int row, const QString& receiptNumber
 // discount is always one line (no per-item discount of a client), the
 // payment lines name no hospital number, only the in-patient department
 // sends an item to its revenue's master first, and the stock card books the
-// item's amount before its discount.
+// item's amount before its discount.  The temporary receipt posts by those
+// rules but keeps the cash receipt's per-item discount of the one client.
 void SaveAssessmentLine(ReceiptSave& save, int row, const QString& receiptNumber);
 
 // A package: its payment line and discount line, then per item the
 // department request, the payment line, the department's master entry, the
 // stock card of a stock item and the item marked paid.  Under the manual
 // receipt's rules the stock card books the item's amount before its
-// discount, and the package prints with its last item's quantity.
+// discount, and the package prints with its last item's quantity; under the
+// temporary receipt's the stock card books the amount so too, the package
+// prints with quantity 1.
 void SavePackageLine(ReceiptSave& save, int row, const QString& receiptNumber);
 
 // The revenue totals of one charge slip: amounts summed per key pair, kept

@@ -16,10 +16,10 @@ QString counterText(double value)
 
 } // namespace
 
-QString TerminalCounterStatement(double orNumber, double orNumberV, double manualORNumber)
+QString TerminalCounterStatement(double orNumber, double orNumberV, double manualORNumber, double prNumber)
 {
     const session::WorkingValues& w = session::Working();
-    return services::BuildUpdateReceiptSQL(w.ORFrom, w.ORTo, orNumber, w.ORSuffix, counterText(w.PRNumber),
+    return services::BuildUpdateReceiptSQL(w.ORFrom, w.ORTo, orNumber, w.ORSuffix, counterText(prNumber),
                                            counterText(w.DiagnosticNumber), manualORNumber, w.ManualSuffix,
                                            orNumberV, w.SuffixV, QString());
 }

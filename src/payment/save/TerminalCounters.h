@@ -8,9 +8,9 @@
 
 namespace payment {
 
-// billing..spCash_UpdateReceipt3 with these OR, VAT OR and manual OR
+// billing..spCash_UpdateReceipt3 with these OR, VAT OR, manual OR and PR
 // counters; the PR and diagnostic counters are written as plain numbers
 // with a blank before one that is not negative.
-QString TerminalCounterStatement(double orNumber, double orNumberV, double manualORNumber);
+QString TerminalCounterStatement(double orNumber, double orNumberV, double manualORNumber, double prNumber);
 
 } // namespace payment

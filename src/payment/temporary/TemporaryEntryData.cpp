@@ -63,7 +63,12 @@ const std::vector<GridColumn>& SlipColumns()
 
 ReceiptSeries TemporarySeries()
 {
-    return ReceiptSeries("PR", "0000000", session::Working().PRNumber, session::Working().ORSuffix);
+    return TemporarySeries(session::Working().PRNumber);
+}
+
+ReceiptSeries TemporarySeries(double& counter)
+{
+    return ReceiptSeries("PR", "0000000", counter, session::Working().ORSuffix);
 }
 
 } // namespace payment::temporary

@@ -6,6 +6,7 @@
 #include "payment/FieldStates.h"
 #include "payment/LineAmounts.h"
 #include "payment/PaymentGrids.h"
+#include "payment/PaymentModes.h"
 #include "payment/ReceiptSeries.h"
 
 #include <QString>
@@ -35,12 +36,18 @@ std::vector<FieldState> FieldStatesFor(const QString& code);
 // negative written with its leading blank.
 inline constexpr PaymentCodeRules TemporaryCodes{.blankBeforeUnsigned = true};
 
+// The tender as the Save takes it: one below the cash amount, or none, is
+// saved (the receipt's change is then the tender less the charges).
+inline constexpr TenderRules TemporarySaveTender{.coversCashAmount = false, .blankRefused = false};
+
 // The slip grid: the 25 columns every payment screen has.
 inline constexpr int SlipColumnCount = 25;
 const std::vector<GridColumn>& SlipColumns();
 
 // The PR series over the working values: "PR", the PR counter written with
-// at least seven digits, the suffix of the OR series.
+// at least seven digits, the suffix of the OR series; or over a counter of
+// the caller's.
 ReceiptSeries TemporarySeries();
+ReceiptSeries TemporarySeries(double& counter);
 
 } // namespace payment::temporary

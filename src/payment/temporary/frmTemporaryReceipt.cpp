@@ -16,6 +16,7 @@ frmTemporaryReceipt::frmTemporaryReceipt(QWidget* parent)
     bindMoneyBoxes();
     connectLineButtons();
     bindSlipAndPayor();
+    bindSave();
     // The form sees every key before its fields (the payment-code letters)
     // and checks the fields that validate when left.
     takeKeysFirst();

@@ -63,6 +63,13 @@ protected:
     bool billAfterEveryIDLookup() const override { return true; }
     bool nullCreditLimitEmpty() const override { return true; }
     LoaderRules loaderRules() const override;
+
+private:
+    // The Save button: the payment saved as a temporary receipt of the PR
+    // series (frmTemporaryReceiptSave.cpp).
+    void cmdSave_Click();
+    class SaveScreen;
+    void bindSave();
 };
 
 } // namespace payment::temporary

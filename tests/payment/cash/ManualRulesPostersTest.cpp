@@ -1,11 +1,13 @@
 // The line posters under the manual receipt's rules beside the cash
 // receipt's: one table of lines posted by both, the statements and print
 // lines of each (every difference of the manual rules shows as a difference
-// between the two goldens); every statement of each poster failing in turn
+// between the two goldens), and of the lines a temporary receipt can hold
+// under its rules; every statement of each poster failing in turn
 // under the manual rules; and the demo slips saved by both rules, their
 // records read back where the cash receipt's land.
 #include "PosterWorld.h"
 
+#include "payment/save/AssessedItem.h"
 #include "payment/save/PosterValues.h"
 #include "payment/save/SlipLinePosters.h"
 #include "payment/SlipLoader.h"
@@ -36,7 +38,10 @@ private:
     PostingRules m_rules;
 };
 
-const char* rulesName(PostingRules rules) { return rules == PostingRules::Manual ? "manual" : "cash"; }
+const char* rulesName(PostingRules rules)
+{
+    return rules == PostingRules::Manual ? "manual" : rules == PostingRules::Temporary ? "temporary" : "cash";
+}
 
 // The assessment items the posters mark paid, and the pharmacy's stock card.
 const QStringList assessmentRows = {
@@ -54,7 +59,8 @@ struct RulesWorld : PosterWorld
     {
         screen().items.SetRows(1);
         const std::vector<std::pair<LineKind, LinePoster>> posters = {
-            {LineKind::Assessment, SaveAssessmentLine},     {LineKind::Package, SavePackageLine},
+            {LineKind::ChargeSlip, SaveChargeSlipLine},     {LineKind::Assessment, SaveAssessmentLine},
+            {LineKind::Package, SavePackageLine},
             {LineKind::CashAssessment, SaveCashAssessmentLine}, {LineKind::Deposit, SaveDepositLine},
             {LineKind::BillPayment, SaveBillPaymentLine},   {LineKind::CompanyPayment, SaveCompanyPaymentLine}};
         for (const auto& [kind, poster] : posters)
@@ -131,21 +137,8 @@ Cells with(Cells cells, const Cells& changes)
     return cells;
 }
 
-// An assessment item: department code, item code, quantity, amount, its
-// share of the discount, assessment item ID, stock location (a stock item
-// when not empty), and the slip it belongs to.
-Cells assessed(const QString& revenue, const QString& code, const QString& quantity, const QString& gross,
-               const QString& discount, const QString& assessID, const QString& location, const QString& slip)
-{
-    return {{ItemCol::DeptCode, revenue},         {ItemCol::ItemCode, code},
-            {ItemCol::Description, code + " ITEM"}, {ItemCol::Quantity, quantity},
-            {ItemCol::GrossAmount, gross},        {ItemCol::Discount, discount},
-            {ItemCol::LedgerGroup, "R"},          {ItemCol::AssessLineID, assessID},
-            {ItemCol::Department, revenue},       {ItemCol::RequestDocID, "D001"},
-            {ItemCol::HasLocation, location.isEmpty() ? "0" : "1"}, {ItemCol::Location, location},
-            {ItemCol::HospNum, "H000103"},        {ItemCol::AssessIDNum, "CASH"},
-            {ItemCol::AssessUser, "1001"},        {ItemCol::SlipRef, slip}};
-}
+// An assessment item (savetest::AssessedItem).
+const auto assessed = savetest::AssessedItem;
 
 const QString PD = "billing..spCash_SavePayment_Discount ";
 
@@ -166,6 +159,23 @@ const Cells company = {
     {SlipCol::Description, "HOSPITAL BILL"}, {SlipCol::Net, "500.00"}, {SlipCol::Amount, "500.00"},
     {SlipCol::DiscCode, "CD"}, {SlipCol::DiscAmount, "20"}, {SlipCol::ItemID, "ROOM"},
     {SlipCol::WithholdingTax, "30"}};
+
+// A charge slip posts alike under the cash and manual rules.
+const Golden chargeSlipGolden = {
+    {PD + "'ANA D`CRUZ', '', '', '-50', 'C01', 'D', 'CK-9', '', '', "
+     "'1-01-200', '03/12/2026', 'CASH', 'SC', '', 'O', 'OR001201I', 'XR', 'CS000305',  0.00, '', 0.00, 'C', '', "
+     "'O260001', 'N', 'N', '1.00', 'H000451', '',''",
+     PD + "'ANA D`CRUZ', '', '', '50', 'C01', 'D', 'CK-9', '', '', "
+     "'1-01-200', '03/12/2026', 'O260001', 'SC', '', 'O', 'OR001201I', 'XR', 'CS000305',  0.00, '', 0.00, 'C', "
+     "'', '', 'N', 'N', '1.00', 'H000451', '',''",
+     PD + "'ANA D`CRUZ', '', '', '600', 'C01', 'C', 'CK-9', '', '', "
+     "'1-01-200', '03/12/2026', 'O260001', 'PY', '', 'O', 'OR001201I', 'XR', 'CS000305',  0.00, '', 0.00, 'C', "
+     "'', 'O260001', 'N', 'N', '1.00', 'H000451', '',''",
+     "billing..spCash_MarkChargeSlip 'CS000305','OR001201I'"},
+    {"XR001|CS000305|XR001 ITEM|300.00||1|0.00||0.00|0.00|0.00",
+     "XR002|CS000305|XR002 ITEM|150.00||3|0.00||0.00|0.00|0.00",
+     "XR003|CS000305|XR003 ITEM|200.00||1|0.00||0.00|0.00|0.00",
+     "D|CS000305|SENIOR CITIZEN|-50.00||1|0.00||0.00|0.00|0.00"}};
 
 const std::vector<RulesCase>& cases()
 {
@@ -465,6 +475,20 @@ const std::vector<RulesCase>& cases()
             "'3/12/2026', '1-01-100', '0','TYPED1','C', '','', 0"},
           {"|TYPED1|LABORATORY|350.00||1|0.00||0.00|0.00|0.00"}}, QString(), true},
 
+        // ------------------------------------------------ charge slips
+        {"charge slip of three items, one of three units, with a discount: the same under both (the temporary "
+         "receipt's: no withholding value, one summary line of quantity 1)",
+         LineKind::ChargeSlip, "CA - OUTPATIENT", "O260001",
+         {{{SlipCol::Mark, "*"}, {SlipCol::Reference, "CS000305"}, {SlipCol::Description, "X-RAY CS000305"},
+           {SlipCol::Net, "600.00"}, {SlipCol::Amount, "650.00"}, {SlipCol::DiscCode, "SC"},
+           {SlipCol::DiscAmount, "50.00"}, {SlipCol::MSS, "SC-SENIOR CITIZEN"}, {SlipCol::AccountCode, "1-01-200"},
+           {SlipCol::FromCharge, "Y"}, {SlipCol::IDNum, "O260001"}, {SlipCol::SourceID, "XR"},
+           {SlipCol::WithholdingTax, "1.00"}}},
+         {assessed("XR", "XR001", "1", "300.00", "", "", "", "CS000305"),
+          assessed("XR", "XR002", "3", "150.00", "", "", "", "CS000305"),
+          assessed("XR", "XR003", "1", "200.00", "", "", "", "CS000305")},
+         chargeSlipGolden, chargeSlipGolden},
+
         // ------------------------------------------------ account payments
         {"deposit: no deposit type, the payor spelled as on the receipt",
          LineKind::Deposit, "DE - INPATIENT DEPOSIT", " 2600123 ", {deposit},
@@ -610,6 +634,183 @@ TEST(ManualRulesPosters, GoldenStatementsAndPrintLinesUnderBothRules)
                 EXPECT_FALSE(sent.join('\n').contains("ANA D''CRUZ"));
             }
         }
+    }
+}
+
+// The temporary receipt's rules on the lines of the table it can hold (no
+// company payment, no cash-item mode): by the manual rules, but the FOLQ
+// client's "FD" discount item by item as on a cash receipt, no withholding
+// value in any record, the walk-in's discount record marked "Y", items
+// printed once each and never one per line, a deposit always "DEPOSIT",
+// and a bill one record at its full amount.
+struct TemporaryGolden
+{
+    const char* caseName;   // the start of the table's case
+    Golden golden;
+};
+
+const std::vector<TemporaryGolden>& temporaryGoldens()
+{
+    static const std::vector<TemporaryGolden> all = {
+        {"assessment of FOLQ with FD",
+         {{"BILLING..spCash_SaveToCommunication2 'LB', 'OR001201I', 'ANA D`CRUZ', '200.00', '1.00', '1001', "
+            "'LB001', 'NU', 'D001', '31', 'H000103', 'FD', '170.00' ",
+           PD + "'ANA D`CRUZ', '', '', '200', 'C01', 'D', '', '', '', '', '03/12/2026', 'CASH', 'LB', 'LB001', "
+                "'O', 'OR001201I', '', 'AS0003',  1.00, 'FD', 170.00, 'C', '', 'O260001', 'N', 'N', '', "
+                "'H000451', '',''",
+           PD + "'ANA D`CRUZ', '', '', '-30', 'C01', 'D', 'CK-9', '', '', '', '03/12/2026', 'CASH', 'FD', "
+                "'LB001', 'O', 'OR001201I', '', 'AS0003',  0.00, '', 0.00, 'C', '', 'O260001', 'N', 'N', '', "
+                "'H000451', '',''",
+           "BILLING..sp_Cash_SaveNuclearMaster '31'",
+           "BILLING..spCash_SaveToStockCard 'PH','','CASH','LB001','03/12/2026 09:30AM','PH','OR001201I','1',"
+            "'0','200','C01','','FD','D','','CS1','','OPD','','AS0003','O','0','1','','0','0','0.00'",
+           "BILLING..sp_Cash_SaveNuclearMaster '31'",
+           "billing..spCash_MarkAssessment '31','OR001201I'",
+           "BILLING..spCash_SaveToCommunication2 'PH', 'OR001201I', 'ANA D`CRUZ', '100.00', '1.00', '1001', "
+            "'KIT1P', 'NU', 'D001', '32', 'H000103', 'FD', '100.00' ",
+           PD + "'ANA D`CRUZ', '', '', '100', 'C01', 'D', '', '', '', '', '03/12/2026', 'CASH', 'PH', 'KIT1P', "
+                "'O', 'OR001201I', '', 'AS0003',  1.00, 'FD', 100.00, 'C', '', 'O260001', 'N', 'N', '', "
+                "'H000451', '',''",
+           "BILLING..sp_Cash_SaveNuclearMaster '32'",
+           "BILLING..spCash_SaveToStockCard 'PH','','CASH','KIT1P','03/12/2026 09:30AM','PH','OR001201I','1',"
+            "'0','100','C01','','FD','D','','PH1','','OPD','','AS0003','O','0','1','','0','0','0.00'",
+           "BILLING..spCash_AddPackageToStockcard2 'KIT1P','PH','','O260001','PH','OR001201I','1001','1-01-100',"
+            "'D','','PH1','',0,'',0,'','','OPD','',1,'0'",
+           "BILLING..sp_Cash_SaveNuclearMaster '32'",
+           "billing..spCash_MarkAssessment '32','OR001201I'"},
+          {"|AS0003|NUCLEAR AS0003|300.00||1|0.00||0.00|0.00|0.00"}}},
+        {"assessment of department IN",
+         {{"BILLING..spCash_SaveToCommunication2 'LB', 'OR001201I', 'ANA D`CRUZ', '250.00', '1.00', '1001', "
+            "'LB001', 'IN', 'D001', '41', 'H000103', '', '250.00' ",
+           PD + "'ANA D`CRUZ', '', '', '250', 'C01', 'D', '', '', '', '', '03/12/2026', 'CASH', 'LB', 'LB001', "
+                "'O', 'OR001201I', '', 'AS0004',  1.00, '', 250.00, 'C', '', 'O260001', 'N', 'N', '', 'H000451', "
+                "'',''",
+           "BILLING..sp_Cash_SaveLabMaster '41'",
+           "billing..spCash_MarkAssessment '41','OR001201I'",
+           "BILLING..spCash_SaveToCommunication2 'LB', 'OR001201I', 'ANA D`CRUZ', '120.00', '2.00', '1001', "
+            "'LB002', 'IN', 'D001', '42', 'H000103', '', '120.00' ",
+           PD + "'ANA D`CRUZ', '', '', '120', 'C01', 'D', '', '', '', '', '03/12/2026', 'CASH', 'LB', 'LB002', "
+                "'O', 'OR001201I', '', 'AS0004',  2.00, '', 120.00, 'C', '', 'O260001', 'N', 'N', '', 'H000451', "
+                "'',''",
+           "BILLING..sp_Cash_SaveLabMaster '42'",
+           "billing..spCash_MarkAssessment '42','OR001201I'"},
+          {"|AS0004|LABORATORY AS0004|370.00||1|0.00||0.00|0.00|0.00"}}},
+        {"package with a discount",
+         {{PD + "'ANA D`CRUZ', '', '', '300', 'C01', 'D', '', '', '', '', '03/12/2026', 'CASH', 'DI', '', 'I', "
+                "'OR001201I', '', 'AS0006',  1.00, 'SC', 0.00, 'C', 'PK002', '2600123', 'N', 'N', '', 'H000451', "
+                "'',''",
+           PD + "'ANA D`CRUZ', '', '', '-60', 'C01', 'D', '', '', '', '0', '03/12/2026', '2600123', 'SC', '', "
+                "'I', 'OR001201I', '', 'AS0006',  0.00, '', 0.00, 'C', 'PK002', '2600123', 'N', 'N', '', "
+                "'H000451', '',''",
+           "BILLING..spCash_SaveToCommunication2 'DI', 'OR001201I', 'ANA D`CRUZ', '200.00', '3.00', '1001', "
+            "'DI001', 'DI', 'D001', '61', 'H000103', 'SC', '160.00' ",
+           PD + "'ANA D`CRUZ', '', '', '200', 'C01', 'D', '', '', '', '', '03/12/2026', 'CASH', 'DI', 'DI001', "
+                "'I', 'OR001201I', '', 'AS0006',  3.00, 'SC', 160.00, 'C', 'PK002', '2600123', 'N', 'N', '', "
+                "'H000451', '',''",
+           "BILLING..spCash_SaveToStockCard 'PH','','CASH','DI001','03/12/2026 09:30AM','PH','OR001201I','3',"
+            "'0','200','C01','','SC','D','','CS1','','OPD','','AS0006','O','0','1','','0','1','0.00'",
+           "billing..spCash_MarkAssessment '61','OR001201I'",
+           "BILLING..spCash_SaveToCommunication2 'LB', 'OR001201I', 'ANA D`CRUZ', '100.00', '2.00', '1001', "
+            "'LB001', 'DI', 'D001', '62', 'H000103', 'SC', '80.00' ",
+           PD + "'ANA D`CRUZ', '', '', '100', 'C01', 'D', '', '', '', '', '03/12/2026', 'CASH', 'LB', 'LB001', "
+                "'I', 'OR001201I', '', 'AS0006',  2.00, 'SC', 80.00, 'C', 'PK002', '2600123', 'N', 'N', '', "
+                "'H000451', '',''",
+           "billing..spCash_MarkAssessment '62','OR001201I'"},
+          {"D|AS0006|SENIOR CITIZEN|-60.00||1|0.00||0.00|0.00|0.00",
+           "|AS0006|PACKAGE AS0006|300.00||1|0.00||0.00|0.00|0.00"}}},
+        {"package without items",
+         {{PD + "'ANA D`CRUZ', '', '', '300', 'C01', 'D', '', '', '', '', '03/12/2026', 'CASH', 'DI', '', 'I', "
+                "'OR001201I', '', 'AS0007',  1.00, 'SC', 0.00, 'C', 'PK002', '2600123', 'N', 'N', '', 'H000451', "
+                "'',''"},
+          {"|AS0007|PACKAGE AS0006|300.00||1|0.00||0.00|0.00|0.00"}}},
+        {"walk-in with a discount and a stock item",
+         {{"billing..spCash_SaveOPDTrans_Slip 'SC', 'OR001201I', '', '0', 'D', 'ANA D`CRUZ', '-24', 'C01', "
+            "'3/12/2026', '1-01-200', '0','AS5001','C', 'Y','N', 0",
+           "BILLING..spCash_SaveToCommunication2 'LB', 'OR001201I', 'ANA D`CRUZ', '120.00', '1.00', 'C01', "
+            "'LB002', 'LB', 'D001', '1', 'H000103', 'SC', '96.00' ",
+           "BILLING..spCash_SaveToCashTrans2 'LB', 'OR001201I', '03/12/2026', '120.00', '1.00', 'C01', 'LB002', "
+            "'LB', 'D001', '1', '1-01-200', 'SC', '96.00', 'CASH', ''",
+           "BILLING..sp_Cash_SaveLabMaster '1'",
+           "billing..spCash_MarkAssessment '1','OR001201I'",
+           "BILLING..spCash_SaveToCommunication2 'PH', 'OR001201I', 'ANA D`CRUZ', '300.00', '10.00', 'C01', "
+            "'PARA500', 'PH', 'D001', '2', 'H000103', 'SC', '300.00' ",
+           "BILLING..spCash_SaveToCashTrans2 'PH', 'OR001201I', '03/12/2026', '300.00', '10.00', 'C01', "
+            "'PARA500', 'PH', 'D001', '2', '1-01-200', 'SC', '300.00', 'CASH', ''",
+           "BILLING..spCash_SaveToStockCard 'PH','','CASH','PARA500','03/12/2026 09:30AM','PH','OR001201I','10',"
+            "'0','300','C01','','SC','D','','20','','OPD','','AS5001','O','0','1','','0','0','0.00'",
+           "billing..spCash_MarkAssessment '2','OR001201I'"},
+          {"D|AS5001|SENIOR CITIZEN|-24.00||1|0.00||0.00|0.00|0.00",
+           "|AS5001|WALK-IN AS5001|420.00||1|0.00||0.00|0.00|0.00"}}},
+        {"walk-in, eleven item rows",
+         {{"BILLING..spCash_SaveToCommunication2 'LB', 'OR001201I', 'ANA D`CRUZ', '120.00', '1.00', 'C01', "
+            "'LB002', 'LB', 'D001', '1', 'H000103', 'SC', '120.00' ",
+           "BILLING..spCash_SaveToCashTrans2 'LB', 'OR001201I', '03/12/2026', '120.00', '1.00', 'C01', 'LB002', "
+            "'LB', 'D001', '1', '1-01-200', 'SC', '120.00', 'CASH', ''",
+           "BILLING..sp_Cash_SaveLabMaster '1'",
+           "billing..spCash_MarkAssessment '1','OR001201I'",
+           "BILLING..spCash_SaveToCommunication2 'XR', 'OR001201I', 'ANA D`CRUZ', '450.00', '1.00', 'C01', "
+            "'XR001', 'XR', 'D001', '2', 'H000103', 'SC', '450.00' ",
+           "BILLING..spCash_SaveToCashTrans2 'XR', 'OR001201I', '03/12/2026', '450.00', '1.00', 'C01', 'XR001', "
+            "'XR', 'D001', '2', '1-01-200', 'SC', '450.00', 'CASH', ''",
+           "BILLING..spCash_SaveRadioMaster '2'",
+           "billing..spCash_MarkAssessment '2','OR001201I'",
+           "BILLING..spCash_SaveToCommunication2 'MD', 'OR001201I', 'ANA D`CRUZ', '300.00', '1.00', 'C01', "
+            "'DR01', '', 'D001', '3', 'H000103', 'SC', '300.00' ",
+           "BILLING..spCash_SaveToCashTrans2 'MD', 'OR001201I', '03/12/2026', '300.00', '1.00', 'C01', 'DR01', "
+            "'', 'D001', '3', '1-01-200', 'SC', '300.00', 'CASH', ''",
+           "billing..spCash_MarkAssessment '3','OR001201I'"},
+          {"|AS5001|WALK-IN AS5001|570.00||1|0.00||0.00|0.00|0.00",
+           "8-84-900|MDDR01|DR01 ITEM|300.00||1|0.00||0.00|0.00|0.00"}}},
+        {"deposit: no deposit type",
+         {{PD + "'ANA D`CRUZ', '', '', '2000', 'C01', 'C', 'CK-9', '', '', '2600123', '03/12/2026', '2600123', "
+                "'DE', '', 'I', 'OR001201I', '', '',  0.00, '', 0.00, 'D', '', '2600123', 'N', 'N', '', "
+                "'H000451', '',''"},
+          {"3|DEPOSIT|DEPOSIT ON ACCOUNT|2000.00||1|0.00||0.00|0.00|0.00"}}},
+        {"lump sum with a discount",
+         {{PD + "'ANA D`CRUZ', '', '', '1000', 'C01', 'C', 'CK-9', '', '', '2600123', '03/12/2026', 'ACME-01', "
+                "'HB', 'ROOM', 'O', 'OR001201I', '', '',  0.00, '', 0.00, 'L', '', 'ACME-01', 'N', 'Y', '', "
+                "'H000451', '',''"},
+          {"2|HB|HOSPITAL BILL|1000.00||1|0.00||0.00|0.00|0.00"}}},
+        {"charge slip of three items",
+         {{PD + "'ANA D`CRUZ', '', '', '-50', 'C01', 'D', 'CK-9', '', '', '1-01-200', '03/12/2026', 'CASH', "
+                "'SC', '', 'O', 'OR001201I', 'XR', 'CS000305',  0.00, '', 0.00, 'C', '', 'O260001', 'N', 'N', "
+                "'', 'H000451', '',''",
+           PD + "'ANA D`CRUZ', '', '', '50', 'C01', 'D', 'CK-9', '', '', '1-01-200', '03/12/2026', 'O260001', "
+                "'SC', '', 'O', 'OR001201I', 'XR', 'CS000305',  0.00, '', 0.00, 'C', '', '', 'N', 'N', '', "
+                "'H000451', '',''",
+           PD + "'ANA D`CRUZ', '', '', '600', 'C01', 'C', 'CK-9', '', '', '1-01-200', '03/12/2026', 'O260001', "
+                "'PY', '', 'O', 'OR001201I', 'XR', 'CS000305',  0.00, '', 0.00, 'C', '', 'O260001', 'N', 'N', "
+                "'', 'H000451', '',''",
+           "billing..spCash_MarkChargeSlip 'CS000305','OR001201I'"},
+          {"|CS000305|X-RAY CS000305|650.00||1|0.00||0.00|0.00|0.00",
+           "D|CS000305|SENIOR CITIZEN|-50.00||1|0.00||0.00|0.00|0.00"}}},
+        {"bill of an admission number",
+         {{PD + "'ANA D`CRUZ', '', '', '1000', 'C01', 'C', 'CK-9', '', '', '2600123', '03/12/2026', '2600123', "
+                "'HB', 'ROOM', 'I', 'OR001201I', '', '',  0.00, '', 0.00, 'I', '', '2600123', 'N', 'Y', '', "
+                "'H000451', '',''"},
+          {"2|HB|HOSPITAL BILL|1000.00||1|0.00||0.00|0.00|0.00"}}},
+    };
+    return all;
+}
+
+TEST(ManualRulesPosters, GoldenStatementsAndPrintLinesUnderTheTemporaryRules)
+{
+    for (const TemporaryGolden& t : temporaryGoldens()) {
+        const auto c = std::find_if(cases().begin(), cases().end(),
+                                    [&t](const RulesCase& rc) { return QString(rc.name).startsWith(t.caseName); });
+        ASSERT_NE(c, cases().end()) << t.caseName;
+        SCOPED_TRACE(QString("%1 (temporary)").arg(c->name).toStdString());
+        RulesWorld w;
+        enter(w, *c);
+        MessageBoxScript boxes;
+        testsupport::Recorder rec;
+        const SaveResult result = w.saveBy(PostingRules::Temporary);
+        ASSERT_EQ(result.outcome, SaveOutcome::Saved) << result.error.toStdString();
+        const QStringList sent = firstPosterStatements(rec, w.screen().connection->id());
+        EXPECT_EQ(sent, t.golden.statements) << "\"" << sent.join("\",\n\"").toStdString() << "\"";
+        EXPECT_EQ(w.printed, t.golden.printed) << "\"" << w.printed.join("\",\n\"").toStdString() << "\"";
+        EXPECT_TRUE(boxes.texts().isEmpty());
+        EXPECT_FALSE(sent.join('\n').contains("ANA D''CRUZ"));
     }
 }
 

@@ -9,6 +9,8 @@
 #include "payment/cash/CashReceiptNumbering.h"
 #include "payment/save/ReceiptSave.h"
 #include "payment/save/SaveHandler.h"
+#include "payment/save/SaveFaults.h"
+#include "payment/save/SaveTerminal.h"
 #include "payment/SlipLoader.h"
 
 #include "session/WorkingValues.h"
@@ -38,13 +40,7 @@ namespace savetest {
 using namespace payment;
 using namespace payment::cash;
 
-inline const QStringList hospitalRows = {
-    "INSERT INTO PASSWORD..tbPasswordMain (EmployeeID, FirstName, MiddleName, LastName) VALUES ('C01', 'MARIA', 'LUZ', 'SANTOS')",
-    "INSERT INTO PASSWORD..tbPasswordMain (EmployeeID, FirstName, LastName) VALUES ('C02', 'PEDRO', 'REYES')",
-    "INSERT INTO patient_Data..tbHospitalInfo (Company, Address1) VALUES ('SAINT ALDERIC MEDICAL CENTER', '12 Harbor Road, Port Elling')",
-    "INSERT INTO billing..tbCashReceiptTerminal (TerminalID, ORFrom, ORTo, ORNumber, Suffix, PrinORNumber, Batch, "
-    "CashierName, ReceiptType, PRNumber, DiagnosticNumber, ManualORNumber, ManualSuffix, ORNumberV, SuffixV, Shift) "
-    "VALUES ('C01', 1000, 2000, 1201, 'I', 'P0007', '1', 'Maria L. Santos', 'O', 15, 0, 300, 'M', 50, 'V', '1')",
+inline const QStringList hospitalRows = terminalRows + QStringList{
     // A temporary receipt open for applying, and a discharge notice of the in-patient.
     "INSERT INTO billing..tbCashORMaster (RefNum, Amount, UserID, Status) VALUES ('PR0000290I', 500.00, 'C01', '')",
     "INSERT INTO station..tbNurseDischargeNotice (IDNum, NoticeDate) VALUES ('2600123', '03/11/2026')",
@@ -238,48 +234,6 @@ public:
     }
 };
 
-// One payment ready to save, for the crash tests: `save` runs in a child
-// process (on connections it opens itself), `stored` reads in the parent
-// what the server kept.
-struct CrashRun
-{
-    std::function<void()> save;
-    std::function<QString()> stored;
-};
-
-// A child process saves and dies at the nth journal deletion of its commit,
-// for every n the commit makes (`prepare` gives a fresh payment each time):
-// on reopening, the payment is in every file (`whole`) or in none
-// (`nothing`); before the commit point nothing is kept, after it everything.
-inline void ExpectEachCrashKeepsAllOrNothing(const std::function<CrashRun()>& prepare, const QString& whole,
-                                             const QString& nothing)
-{
-    QStringList outcomes;
-    for (int n = 1; n < 20; ++n) {
-        SCOPED_TRACE(n);
-        const CrashRun run = prepare();
-        const pid_t child = fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            MessageBoxScript boxes;
-            testsupport::JournalFault crash(n, testsupport::JournalFault::Mode::ExitBefore);
-            run.save();
-            _exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        const QString stored = run.stored();
-        EXPECT_TRUE(stored == whole || stored == nothing) << stored.toStdString();
-        if (WEXITSTATUS(status) == 0) break;   // the save met fewer deletions than n
-        ASSERT_EQ(WEXITSTATUS(status), testsupport::JournalFault::ExitCode);
-        outcomes << (stored == whole ? "whole" : "none");
-    }
-    ASSERT_GE(outcomes.size(), 3);
-    EXPECT_EQ(outcomes[0], "none");
-    EXPECT_EQ(outcomes[1], "whole");
-}
-
 // Another cashier's terminal that saves (writes billing and station) while
 // a box whose text starts with `prefix` is shown, and answers every box.  A
 // box shown while the save's transaction holds its locks makes those writes
@@ -329,26 +283,7 @@ struct SaveWorld
 {
     explicit SaveWorld(const QStringList& extraRows = {}) : printing(hospitalRows + extraRows)
     {
-        session::WorkingValues& w = session::Working();
-        w.CutOffDate = QDateTime(QDate(2026, 3, 12), QTime());
-        w.ORFrom = 1000;
-        w.ORTo = 2000;
-        w.ORNumber = 1201;
-        w.ORSuffix = "I";
-        w.ORNumberV = 50;
-        w.SuffixV = "V";
-        w.PRNumber = 15;
-        w.DiagnosticNumber = 0;
-        w.ManualORNumber = 300;
-        w.ManualSuffix = "M";
-        w.PrincipalOR = "P0007";
-        w.Batch = "1";
-        w.Shift = "1";
-        w.CashierName = "Maria L. Santos";
-        w.ReceiptType = "O";
-        w.CollectorID = "C01";
-        w.DirectPrint = true;
-        w.ViewReceipt = false;
+        UseSaveTerminal();
         screen.connection = printing.server.connect();
         posters.Register(LineKind::ChargeSlip, StandInPoster);
     }

@@ -105,14 +105,7 @@ protected:
     // Rows of a query, each its columns joined with "|".
     QStringList rows(const QString& sql, const QStringList& columns) const
     {
-        QStringList out;
-        db::Recordset rs = server.connect()->OpenRecordset(sql);
-        for (; !rs.Eof(); rs.MoveNext()) {
-            QStringList cells;
-            for (const QString& c : columns) cells << rs.Fields(c).Text();
-            out << cells.join('|');
-        }
-        return out;
+        return server.rows(sql, columns);
     }
 };
 

@@ -5,20 +5,21 @@
 // dispatch and the printout of the manual rules.
 #include "ManualSaveWorld.h"
 
+#include "payment/save/SaveFaults.h"
+
 #include "platform/ui/ProgramTitle.h"
-#include "support/JournalFault.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 using namespace manualsave;
 
 namespace {
 
 const QStringList savedDone = {"disable total", "number OR00301M", "reset"};
+
+void enterComplete(ManualSaveWorld& world) { world.screen.completePayment(); }
+QString storedOf(const ManualSaveWorld& world) { return storedCounts(world.server(), "OR00300M"); }
 
 // Every statement from the handler's look-up to the commit fails in turn,
 // outright, and every checked statement of the screen's connection in turn
@@ -27,66 +28,9 @@ const QStringList savedDone = {"disable total", "number OR00301M", "reset"};
 // again, and saving again issues the same number.
 TEST(ManualReceiptSave, EachStatementFailingLeavesNothingAndTheRetryKeepsTheNumber)
 {
-    enum class Mode { Outright, ByMessage, AfterRunning };
-    struct Fault
-    {
-        int n;
-        Mode mode;
-        QString sql;
-    };
-    std::vector<Fault> faults;
-    {
-        ManualSaveWorld world;
-        world.screen.completePayment();
-        MessageBoxScript boxes;
-        testsupport::Recorder rec;
-        ASSERT_EQ(world.save()->outcome, SaveOutcome::Saved);
-        const int entry = world.screen.connection->id();
-        const auto& all = rec.statements();
-        for (size_t i = 0; i < all.size(); ++i) {
-            faults.push_back({int(i) + 1, Mode::Outright, all[i].sql});
-            const bool checked = all[i].connectionId == entry && all[i].inTransaction
-                                 && !all[i].sql.endsWith("TRANSACTION");
-            if (checked) {
-                faults.push_back({int(i) + 1, Mode::ByMessage, all[i].sql});
-                faults.push_back({int(i) + 1, Mode::AfterRunning, all[i].sql});
-            }
-            if (all[i].sql == "COMMIT TRANSACTION") break;
-        }
-        ASSERT_GT(faults.size(), 30u);
-    }
-
-    for (const Fault& f : faults) {
-        const char* how[] = {"", " by message", " after running"};
-        SCOPED_TRACE(QString("statement %1%2: %3").arg(f.n).arg(how[int(f.mode)], f.sql).toStdString());
-        ManualSaveWorld world;
-        world.screen.completePayment();
-        MessageBoxScript boxes;
-        auto rec = std::make_unique<testsupport::Recorder>();
-        switch (f.mode) {
-        case Mode::Outright: rec->failAt(f.n); break;
-        case Mode::ByMessage: rec->messageAt(f.n, "Simulated message"); break;
-        case Mode::AfterRunning:
-            rec->failAfter(QRegularExpression("^" + QRegularExpression::escape(f.sql) + "$"));
-            break;
-        }
-
-        const auto failed = world.save();
-        EXPECT_FALSE(failed && failed->outcome == SaveOutcome::Saved);
-        EXPECT_EQ(boxes.texts(), QStringList({NotSavedMessage}));
-        EXPECT_EQ(storedCounts(world.server(), "OR00300M"), storedNothing);
-        EXPECT_EQ(world.counter(), "300 memory 300");
-        EXPECT_EQ(world.screen.entry.receiptNumber, "OR00300M");
-        EXPECT_EQ(world.viewed, 0);
-
-        rec.reset();
-        const auto retry = world.save();
-        ASSERT_TRUE(retry);
-        EXPECT_EQ(retry->outcome, SaveOutcome::Saved);
-        EXPECT_EQ(retry->receipts, QStringList({"OR00300M"}));
-        EXPECT_EQ(storedCounts(world.server(), "OR00300M"), storedWhole);
-        EXPECT_EQ(world.counter(), "301 memory 301");
-    }
+    const size_t tried = savetest::ExpectEachStatementFailingLeavesNothing<ManualSaveWorld>(
+        enterComplete, storedOf, storedNothing, storedWhole, "300 memory 300", "301 memory 301");
+    EXPECT_GT(tried, 30u);
 }
 
 // The commit takes effect and then reports an error: through the recorder,
@@ -94,30 +38,8 @@ TEST(ManualReceiptSave, EachStatementFailingLeavesNothingAndTheRetryKeepsTheNumb
 // reported.  The receipt is read back, found stored, and counted once.
 TEST(ManualReceiptSave, ACommitThatTakesEffectButFailsIsFoundStoredAndCountedOnce)
 {
-    enum class Fault { RecorderAfterCommit, SuperJournalDeletedThenIoError };
-    for (Fault fault : {Fault::RecorderAfterCommit, Fault::SuperJournalDeletedThenIoError}) {
-        SCOPED_TRACE(fault == Fault::RecorderAfterCommit ? "recorder" : "I/O error");
-        ManualSaveWorld world;
-        world.screen.completePayment();
-        MessageBoxScript boxes;
-        testsupport::Recorder rec;
-        std::unique_ptr<testsupport::JournalFault> io;
-        if (fault == Fault::RecorderAfterCommit) {
-            rec.failAfter(QRegularExpression("^COMMIT TRANSACTION$"));
-        } else {
-            io = std::make_unique<testsupport::JournalFault>(1, testsupport::JournalFault::Mode::FailAfterDeleting);
-            world.screen.connection = world.server().connect();
-        }
-        const auto result = world.save();
-        ASSERT_TRUE(result);
-        EXPECT_EQ(result->outcome, SaveOutcome::Saved) << result->error.toStdString();
-        io.reset();
-        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
-        EXPECT_EQ(world.screen.done, savedDone);
-        EXPECT_EQ(storedCounts(world.server(), "OR00300M"), storedWhole);
-        EXPECT_EQ(world.counter(), "301 memory 301");
-        EXPECT_EQ(world.viewed, 1);
-    }
+    savetest::ExpectACommitThatTakesEffectButFailsIsFoundStored<ManualSaveWorld>(enterComplete, storedOf, storedWhole,
+                                                                                 "301 memory 301", savedDone);
 }
 
 // A child process saves the receipt and dies at the nth journal deletion of
@@ -125,52 +47,14 @@ TEST(ManualReceiptSave, ACommitThatTakesEffectButFailsIsFoundStoredAndCountedOnc
 // writes or in none, and the stored counter goes with it.
 TEST(ManualReceiptSave, ACrashBetweenTheFilesCommitsKeepsAllOrNothing)
 {
-    QStringList outcomes;
-    for (int n = 1; n < 20; ++n) {
-        SCOPED_TRACE(n);
-        ManualSaveWorld world;
-        world.screen.completePayment();
-        const pid_t child = fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            MessageBoxScript boxes;
-            testsupport::JournalFault crash(n, testsupport::JournalFault::Mode::ExitBefore);
-            world.screen.connection = world.server().connect();
-            session::Working().DBConnection = world.server().connect();
-            world.save();
-            _exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        const QString stored = storedCounts(world.server(), "OR00300M");
-        const QString counter = world.counter().section(' ', 0, 0);
-        EXPECT_TRUE((stored == storedWhole && counter == "301") || (stored == storedNothing && counter == "300"))
-            << stored.toStdString() << " counter " << counter.toStdString();
-        if (WEXITSTATUS(status) == 0) break;
-        ASSERT_EQ(WEXITSTATUS(status), testsupport::JournalFault::ExitCode);
-        outcomes << (stored == storedWhole ? "whole" : "none");
-    }
-    // Before the commit point nothing is kept, after it everything.
-    ASSERT_GE(outcomes.size(), 2);
-    EXPECT_EQ(outcomes[0], "none");
-    EXPECT_EQ(outcomes[1], "whole");
+    savetest::ExpectEachCrashOfTheSaveKeepsAllOrNothing<ManualSaveWorld>(
+        enterComplete, storedOf, storedWhole + " counter 301", storedNothing + " counter 300", 2);
 }
 
 TEST(ManualReceiptSave, APrintFailureAfterTheCommitSaysSavedAndNeverNotSaved)
 {
-    ManualSaveWorld world;
-    world.screen.completePayment();
-    MessageBoxScript boxes;
-    testsupport::Recorder rec;
-    rec.failMatching(QRegularExpression("spCash_SaveDumpTableVESK"));
-    const auto result = world.save();
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->outcome, SaveOutcome::SavedNotPrinted);
-    EXPECT_EQ(boxes.texts(), QStringList({NotPrintedMessage({"OR00300M"})}));
-    EXPECT_EQ(storedCounts(world.server(), "OR00300M"), storedWhole);
-    EXPECT_EQ(world.counter(), "301 memory 301");
-    EXPECT_EQ(world.screen.done, savedDone);
+    savetest::ExpectAPrintFailureAfterTheCommitSaysSaved<ManualSaveWorld>(enterComplete, storedOf, storedWhole,
+                                                                          "301 memory 301", savedDone);
 }
 
 // ---------------------------------------------------------------- the Save button

@@ -143,14 +143,7 @@ protected:
     }
     QStringList rows(const QString& sql, const QStringList& columns) const
     {
-        QStringList out;
-        db::Recordset rs = server.connect()->OpenRecordset(sql);
-        for (; !rs.Eof(); rs.MoveNext()) {
-            QStringList cells;
-            for (const QString& c : columns) cells << rs.Fields(c).Text();
-            out << cells.join('|');
-        }
-        return out;
+        return server.rows(sql, columns);
     }
 };
 

@@ -1,0 +1,33 @@
+#pragma once
+// What the printout of a receipt that opens in the receipt viewer carries
+// beyond its print lines: the payor's details, the modes of payment, the
+// cashier and what the payment was for.  The manual OR and temporary
+// receipt saves each fill one by their own rules; one function hands it to
+// the print object.
+
+#include "printing/clsReceiptPrinting.h"
+
+#include <QString>
+
+namespace payment {
+
+struct ReceiptPrintout
+{
+    QString payor;         // as printed
+    QString roomID;        // the payor's room
+    QString hospnum;
+    QString address, company, dcrDate;
+    QString payMode;       // "CASH"
+    QString checkNo, bank, card, approvalNumber;
+    QString cashier, userID;
+    QString paymentOf;
+    double totalAmount = 0;   // the receipt's own net total
+    double cashAmount = 0, checkAmount = 0, cardAmount = 0, cashTendered = 0;
+    double changeAmount = 0;
+};
+
+// The printout's values on the print object, with the printer the working
+// values name.
+void FillReceiptPrintout(printing::clsReceiptPrinting& printer, const ReceiptPrintout& p);
+
+} // namespace payment

@@ -1,0 +1,62 @@
+#include "TemporaryReceiptSave.h"
+
+#include "payment/PaymentGrids.h"
+
+#include "platform/text/Convert.h"
+#include "platform/text/SqlText.h"
+#include "services/Module1.h"
+
+namespace payment::temporary {
+
+namespace {
+
+db::Currency money(const QString& text) { return db::Currency::fromDouble(services::ToDouble(text)); }
+
+} // namespace
+
+QString TemporaryReceiptSave::MasterInOut(bool) const
+{
+    return text::IsNumeric(m_entry.idNum) ? "I" : "O";
+}
+
+QString TemporaryReceiptSave::ReceiptLineParticulars() const
+{
+    return text::BackQuote(m_rowParticulars);
+}
+
+db::Currency TemporaryReceiptSave::feeNet() const
+{
+    db::Currency net;
+    const TextGrid& slips = Slips();
+    for (int r = 1; r < slips.Rows(); ++r)
+        if (services::ToDouble(slips.TextMatrix(r, SlipCol::Amount)) != 0 && slips.TextMatrix(r, SlipCol::Code) == "FP")
+            net += money(slips.TextMatrix(r, SlipCol::Net));
+    return net;
+}
+
+ReceiptPrintout TemporaryReceiptSave::Printout(db::Currency netTotal) const
+{
+    const QString letter = paymentCode().left(1);
+    const bool ofAdmission = letter == "D" || letter == "O" || letter == "I";
+    ReceiptPrintout p = ViewerPrintout(netTotal);
+    if (!m_entry.accountName.isEmpty()) p.payor = m_entry.accountName;
+    if (ofAdmission) p.payor += "    Adm. #: " + m_entry.idNum;
+    // The doctors' fees come off every mode that was filled in.
+    const db::Currency fees = feeNet();
+    auto lessFees = [&fees](const QString& box) {
+        const db::Currency amount = money(box);
+        return (amount == db::Currency() ? amount : amount - fees).toDouble();
+    };
+    p.cashAmount = lessFees(m_entry.cashAmount);
+    p.checkAmount = lessFees(m_entry.checkAmount);
+    p.cardAmount = lessFees(m_entry.cardAmount);
+    if (ofAdmission) p.paymentOf += " of " + m_payor;
+    return p;
+}
+
+void TemporaryReceiptSave::FillPrintout(printing::clsReceiptPrinting& printer, const QString&, db::Currency netTotal)
+{
+    FillReceiptPrintout(printer, Printout(netTotal));
+}
+
+} // namespace payment::temporary

@@ -1,0 +1,52 @@
+#pragma once
+// The save of a temporary receipt: the payment engine's save with the
+// temporary receipt's rules.  Its lines go to the posters by the dispatch of
+// those rules (a deposit, a bill or lump sum, else the loaded kinds of a
+// cash transaction) and the posters follow them where they differ; there is
+// no overall discount, admission warning, discharge notice or applied
+// temporary receipt; no item prints on a line of its own; the receipt line
+// records its line's description with apostrophes as back-quotes and no
+// card values; the receipt header takes the in/out flag from the ID number,
+// the code's first letter, the particulars typed on the screen and the
+// change as the tender less the total of charges (a short or blank tender
+// is saved so); and the receipt always opens in the receipt viewer.
+
+#include "payment/save/ReceiptPrintout.h"
+#include "payment/save/ReceiptSave.h"
+
+namespace payment::temporary {
+
+class TemporaryReceiptSave : public ReceiptSave
+{
+public:
+    using ReceiptSave::ReceiptSave;
+
+    PostingRules Rules() const override { return PostingRules::Temporary; }
+
+    // The printout of the receipt whose net total is `netTotal`, once the
+    // save has run: the account name or the payor, with the admission for a
+    // deposit or a patient's bill; every filled mode of payment less the
+    // doctors' fees of the posted lines; the change as the tender less the
+    // cash amount; the particulars, of the payor for a deposit or a bill.
+    ReceiptPrintout Printout(db::Currency netTotal) const;
+
+protected:
+    void WriteOverallDiscount(const QString&) override {}
+    QString AdmissionWarning() const override { return QString(); }
+    QString MasterPaymentLetter() const override { return paymentCode().left(1); }
+    QString MasterInOut(bool closingSplit) const override;
+    QString MasterParticulars() const override { return m_entry.particulars; }
+    db::Currency MasterChange() const override { return m_cashTendered - m_totalCharges; }
+    QString ReceiptLineParticulars() const override;
+    void WriteDischargeNotice() override {}
+    void CloseTemporaryReceipts(const QString&) override {}
+    bool PrintsDirect(bool) const override { return false; }
+    void FillPrintout(printing::clsReceiptPrinting& printer, const QString& receiptNumber,
+                      db::Currency netTotal) override;
+
+private:
+    // The net of the posted doctors' fee lines.
+    db::Currency feeNet() const;
+};
+
+} // namespace payment::temporary

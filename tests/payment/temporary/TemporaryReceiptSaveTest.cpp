@@ -1,0 +1,368 @@
+// The save of a temporary receipt behind the screen: every statement of a
+// complete save failing in turn over payments that reach every poster, the
+// commit that takes effect but reports an error, a crash between the
+// database files' commits, a print failure after the commit, the Save
+// button's checks and question, the statements of the receipt, the
+// printout, the numbering and the dispatch.
+#include "TemporarySaveWorld.h"
+
+#include "payment/save/SaveFaults.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace temporarysave;
+
+namespace {
+
+const QStringList savedDone = {"disable total", "number PR0000016I", "reset"};
+
+// What a good save of the payment stores, from a world of its own.
+QString storedWhole(const Payment& payment)
+{
+    TemporarySaveWorld world;
+    payment.enter(world.screen);
+    MessageBoxScript boxes;
+    EXPECT_TRUE(world.saved());
+    return world.stored();
+}
+
+QString storedOf(const TemporarySaveWorld& world) { return world.stored(); }
+void enterComplete(TemporarySaveWorld& world) { world.screen.completePayment(); }
+
+// Every statement from the handler's look-up to the commit fails in turn,
+// outright and after it ran, and every statement of the screen's connection
+// inside the transaction in turn leaves a message, over payments that reach
+// every poster: nothing is stored, the PR counter stays in the server and
+// in memory, the cashier is told to save again, the screen keeps the entry,
+// and saving again issues the same PR number.
+TEST(TemporaryReceiptSave, EachStatementFailingLeavesNothingAndTheRetryKeepsThePR)
+{
+    for (const Payment& payment : Payments()) {
+        SCOPED_TRACE(payment.name);
+        QString nothing;
+        {
+            TemporarySaveWorld world;
+            payment.enter(world.screen);
+            nothing = world.stored();
+        }
+        const QString whole = storedWhole(payment);
+        ASSERT_NE(whole, nothing);
+        savetest::ExpectEachStatementFailingLeavesNothing<TemporarySaveWorld>(
+            [&payment](TemporarySaveWorld& world) { payment.enter(world.screen); }, storedOf, nothing, whole,
+            "15 memory 15", "16 memory 16");
+    }
+}
+
+// The commit takes effect and then reports an error: through the recorder,
+// and for real with the super-journal deleted before the I/O error is
+// reported.  The receipt is read back, found stored, and the PR counter
+// moves as after a good save.
+TEST(TemporaryReceiptSave, ACommitThatTakesEffectButFailsIsFoundStoredAndCountedOnce)
+{
+    savetest::ExpectACommitThatTakesEffectButFailsIsFoundStored<TemporarySaveWorld>(
+        enterComplete, storedOf, storedWhole(Payments()[0]),
+        "16 memory 16", savedDone);
+}
+
+// A child process saves the receipt and dies at the nth journal deletion of
+// its commit, for every n the commit makes: the receipt (billing and stock
+// card) is in every file or in none, and the stored PR counter goes with it.
+TEST(TemporaryReceiptSave, ACrashBetweenTheFilesCommitsKeepsAllOrNothing)
+{
+    QString nothing;
+    {
+        TemporarySaveWorld world;
+        world.screen.completePayment();
+        nothing = world.stored();
+    }
+    savetest::ExpectEachCrashOfTheSaveKeepsAllOrNothing<TemporarySaveWorld>(
+        enterComplete, storedOf, storedWhole(Payments()[0]) + " counter 16", nothing + " counter 15", 2);
+}
+
+// Printing fails after the commit: the cashier is told the receipt is saved
+// but not printed, never that it is not saved, and the screen is cleared
+// for the next PR.
+TEST(TemporaryReceiptSave, APrintFailureAfterTheCommitSaysSavedAndClearsTheScreen)
+{
+    savetest::ExpectAPrintFailureAfterTheCommitSaysSaved<TemporarySaveWorld>(
+        enterComplete, storedOf, storedWhole(Payments()[0]), "16 memory 16", savedDone);
+}
+
+// ---------------------------------------------------------------- the Save button
+
+TEST(TemporaryReceiptSave, TheSaveButtonsChecksAndQuestion)
+{
+    struct Case
+    {
+        const char* name;
+        std::function<void(FakeTemporaryScreen&)> change;
+        QStringList messages;
+        QStringList done;
+        bool saved;
+        QString change29 = QString();   // the header's change, when saved
+    };
+    auto oneBlankLine = [](const QString& code) {
+        return [code](FakeTemporaryScreen& s) {
+            s.entry.paymentCode = code;
+            InitSlipGrid(s.slips, SlipColumns());
+            s.items.SetRows(1);
+            s.entry.totalAmount = s.entry.totalPayment = s.entry.cashAmount = "0";
+            s.entry.cashTendered = s.entry.cardAmount = "";
+        };
+    };
+    const std::vector<Case> cases = {
+        {"payor of blanks", [](FakeTemporaryScreen& s) { s.entry.payor = "  "; },
+         {"Please type the payor's name."}, {"disable total", "focus payor"}, false},
+        {"totals differ as numbers", [](FakeTemporaryScreen& s) { s.entry.totalPayment = "1746.01"; },
+         {"Total Payment should not be greater or lesser than Total Amount Of Charges"}, {"disable total"}, false},
+        {"totals written differently are equal", [](FakeTemporaryScreen& s) { s.entry.totalPayment = "1746"; },
+         {}, savedDone, true, "-146"},
+        {"no mode of payment",
+         [](FakeTemporaryScreen& s) { s.entry.cashAmount = s.entry.checkAmount = s.entry.cardAmount = ""; },
+         {"Please Input Any Of The Mode Of Payment."}, {"disable total"}, false},
+        {"cash transaction of one blank line", oneBlankLine("CASH TRANS"),
+         {"Please enter the charge slip to be paid."}, {"disable total", "focus slip"}, false},
+        {"deposit of one blank line: the counters and header alone", oneBlankLine("DEPOSIT/PARTIAL PAYMENT"),
+         {}, savedDone, true, "0"},
+        {"number taken, No", [](FakeTemporaryScreen& s) { s.entry.receiptNumber = "PR0000014I"; },
+         {"PR0000014I was already used by Pedro Reyes\r\nDo you want to proceed to the next OR?"},
+         {"disable total"}, false},
+        {"number taken, Yes: the next free number is announced and taken",
+         [](FakeTemporaryScreen& s) { s.entry.receiptNumber = "PR0000014I"; },
+         {"PR0000014I was already used by Pedro Reyes\r\nDo you want to proceed to the next OR?",
+          "PR0000015I was already used by Pedro Reyes"},
+         {"disable total", "number PR0000016I", "number PR0000017I", "reset"}, true, "-146"},
+        {"a tender below the cash amount", [](FakeTemporaryScreen& s) { s.entry.cashTendered = "1,000.00"; },
+         {}, savedDone, true, "-746"},
+        {"no tender", [](FakeTemporaryScreen& s) { s.entry.cashTendered = ""; }, {}, savedDone, true, "-1746"},
+        {"a tender that is no number", [](FakeTemporaryScreen& s) { s.entry.cashTendered = "1,6OO"; },
+         {"Invalid entry for Cash Tendered."}, {"disable total"}, false},
+        {"a line kind without a poster",
+         [](FakeTemporaryScreen& s) { s.slips.SetTextMatrix(2, SlipCol::FromCharge, ""); },
+         {NotSavedMessage}, {"disable total"}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool taken = QString(c.name).startsWith("number taken");
+        QStringList rows = {"INSERT INTO billing..tbCashORMaster (RefNum, Amount, UserID, Status) "
+                            "VALUES ('PR0000014I', 10, 'C02', '')"};
+        if (QString(c.name).endsWith("taken"))
+            rows << "INSERT INTO billing..tbCashORMaster (RefNum, Amount, UserID, Status) "
+                    "VALUES ('PR0000015I', 10, 'C02', '')";
+        TemporarySaveWorld world(rows);
+        world.screen.completePayment();
+        c.change(world.screen);
+        if (QString(c.name) == "a line kind without a poster")
+            for (LineKind kind : {LineKind::Assessment, LineKind::Package, LineKind::CashAssessment})
+                world.posters.Unregister(kind);
+        MessageBoxScript boxes;
+        if (taken) boxes.answerNext(QString(c.name).contains("Yes") ? ui::Answer::Yes : ui::Answer::No);
+        testsupport::Recorder rec;
+        world.save();
+        EXPECT_EQ(boxes.texts(), c.messages);
+        EXPECT_EQ(world.screen.done, c.done);
+        EXPECT_EQ(world.server().count("select * from billing..tbCashORMaster where UserID = 'C01'"), c.saved ? 1 : 0);
+        if (!c.saved) continue;
+        const QStringList master = rec.matching(QRegularExpression("spCash_SaveOR_Master"));
+        ASSERT_EQ(master.size(), 1);
+        EXPECT_TRUE(master[0].contains("'" + c.change29 + "', 'I'")) << master[0].toStdString();
+    }
+    // The messages of the checks: an information icon; the totals' with its title.
+    TemporarySaveWorld world;
+    world.screen.completePayment();
+    world.screen.entry.totalPayment = "1";
+    MessageBoxScript boxes;
+    world.save();
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.last().icon, ui::Icon::Information);
+    EXPECT_EQ(boxes.last().title, "Information");
+}
+
+// ---------------------------------------------------------------- the receipt's statements
+
+// The cash transaction's receipt lines (the description with back-quotes,
+// no card values), the PR counter stored one further with the others as
+// they are, the header (out-patient, "C", the particulars typed, the change
+// as the tender less the charges) and the card record on the collection
+// date.
+TEST(TemporaryReceiptSave, TheReceiptsLinesCountersHeaderAndCardRecord)
+{
+    MessageBoxScript boxes;
+    QStringList sent;
+    {
+        TemporarySaveWorld world;
+        world.screen.completePayment();
+        testsupport::Recorder rec;
+        ASSERT_TRUE(world.saved());
+        sent = rec.matching(
+            QRegularExpression("spCash_SaveChargeSlips4|spCash_UpdateReceipt3|spCash_SaveOR_Master|"
+                               "spCash_SaveCardMaster"));
+    }
+    const QStringList golden = {
+        "BILLING..spCash_SaveChargeSlips4 'PR0000015I', 'ER-17', 'ER', 'ER001', 500.00, 'SC', 20, 100.00, 400.00, "
+        "'4-01-100', 'P0007', 'C01', 'EMERGENCY ROOM`S FEE', 'SC-SENIOR CITIZEN', 'D', 'ER', '', '', 'ER', 0, 0, 0 ",
+        "BILLING..spCash_SaveChargeSlips4 'PR0000015I', 'CS000305', '', '', 650.00, '', 0, 0.00, 650.00, "
+        "'1-01-200', 'P0007', 'C01', 'X-RAY CS000305', '', '', '', 'Y', 'O260001', 'XR', 0, 0, 0 ",
+        "BILLING..spCash_SaveChargeSlips4 'PR0000015I', 'AS0005', '', '', 170.00, 'SC', 0, 24.00, 146.00, "
+        "'1-01-100', 'P0007', 'C01', 'WALK-IN AS0005', 'SC-SENIOR CITIZEN', '', '', '', 'CASH', 'LB', 0, 0, 0 ",
+        "BILLING..spCash_SaveChargeSlips4 'PR0000015I', 'AS0007', '', '', 250.00, '', 0, 0.00, 250.00, "
+        "'1-01-100', 'P0007', 'C01', 'LABORATORY AS0007', '', '', '', '', 'O260001', 'LB', 0, 0, 0 ",
+        "BILLING..spCash_SaveChargeSlips4 'PR0000015I', 'AS0006', '', '', 300.00, '', 0, 0.00, 300.00, "
+        "'1-01-100', 'P0007', 'C01', 'PACKAGE AS0006', '', '', '', '', 'CASH', 'LB', 0, 0, 0 ",
+        "billing..spCash_UpdateReceipt3 'C01','1000','2000','1201','I','P0007','1','Maria L. Santos','O', ' 16', "
+        "' 0', '300', 'M', '50','V', ''",
+        "billing..spCash_SaveOR_Master'PR0000015I', '03/12/2026', '1746', '1546', '', '', '0', '', '0', 'C01', "
+        "'CASH', '', 'ANA O`NEIL', 'O', 'C','ER-17; CS000305; AS0005; AS0007; AS0006', '1','P0007','1', 'C01', "
+        "'FOR THE WARD', '', '03/12/2026', 'VISA', 'AP-7', '03/13/2026', '200', '1600', '-146', 'I'",
+        "BILLING..spCash_SaveCardMaster 'PR0000015I', 'VISA', '03/12/2026', 200.00, 'C01', 'CASH', '', "
+        "'ANA O`NEIL', 'ER-17; CS000305; AS0005; AS0007; AS0006', 'C01', 'PR0000015I'",
+    };
+    EXPECT_EQ(sent.join("\n").toStdString(), golden.join("\n").toStdString());
+
+    // A numeric ID makes the header an in-patient's; a blank or "0.00" card
+    // amount sends no card record (the save itself: the Save button's
+    // checks refuse a card amount of 0).
+    for (const QString& card : {QString(), QString("0.00")}) {
+        TemporarySaveWorld other;
+        other.screen.completePayment();
+        other.screen.entry.idNum = "12345";
+        other.screen.entry.cardAmount = card;
+        other.screen.entry.cashAmount = "1,746.00";
+        testsupport::Recorder again;
+        const ReceiptEntry entry = other.screen.Entry();
+        TemporaryReceiptNumbering numbering;
+        TemporaryReceiptSave save(entry, other.screen.connection, numbering, other.posters);
+        printingtest::ModalCloser closer;
+        ASSERT_EQ(save.SaveReceipt().outcome, SaveOutcome::Saved);
+        const QStringList master = again.matching(QRegularExpression("spCash_SaveOR_Master"));
+        ASSERT_EQ(master.size(), 1);
+        EXPECT_TRUE(master[0].contains("'ANA O`NEIL', 'I', 'C',")) << master[0].toStdString();
+        EXPECT_TRUE(again.matching(QRegularExpression("spCash_SaveCardMaster")).isEmpty());
+    }
+}
+
+// The client ZEL's receipt lines go to its own procedure with the trailing 'I'.
+TEST(TemporaryReceiptSave, TheClientZELsReceiptLines)
+{
+    TemporarySaveWorld world;
+    world.screen.completePayment();
+    session::Working().ClientName = "ZEL";
+    MessageBoxScript boxes;
+    testsupport::Recorder rec;
+    world.save();
+    const QStringList lines = rec.matching(QRegularExpression("spCash_SaveChargeSlips4"));
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_TRUE(lines[0].startsWith("BILLING..spCash_SaveChargeSlips4_ZEL 'PR0000015I', 'ER-17'"))
+        << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].trimmed().endsWith("0, 0, 0, 'I'")) << lines[0].toStdString();
+}
+
+// ---------------------------------------------------------------- the printout
+
+// The printout: the account name or the payor, with the admission for a
+// deposit or a patient's bill; every filled mode less the doctors' fees;
+// the change as the tender less the cash amount; the particulars, of the
+// payor for a deposit or a bill; always in the viewer.
+TEST(TemporaryReceiptSave, ThePrintout)
+{
+    {
+        TemporarySaveWorld world;
+        world.screen.completePayment();
+        world.screen.entry.payorRoomID = "R-204";
+        world.screen.entry.payorHospnum = "H000451";
+        world.screen.entry.payorAddress = "3 Quay Street";
+        world.screen.entry.payorDcrDate = "03/10/2026";
+        MessageBoxScript boxes;
+        ASSERT_TRUE(world.saved());
+        ASSERT_EQ(world.screen.printed.size(), 1u);
+        const ReceiptPrintout& p = world.screen.printed[0];
+        EXPECT_EQ(QStringList({p.payor, p.roomID, p.hospnum, p.address, p.company, p.dcrDate, p.payMode, p.card,
+                               p.approvalNumber, p.userID, p.paymentOf}),
+                  QStringList({"ANA O'NEIL", "R-204", "H000451", "3 Quay Street", "", "03/10/2026", "CASH", "VISA",
+                               "AP-7", "C01", "ER-17; CS000305; AS0005; AS0007; AS0006"}));
+        EXPECT_EQ(p.totalAmount, 1746);
+        EXPECT_EQ(p.cashAmount, 1546);
+        EXPECT_EQ(p.cardAmount, 200);
+        EXPECT_EQ(p.checkAmount, 0);
+        EXPECT_EQ(p.cashTendered, 1600);
+        EXPECT_EQ(p.changeAmount, 54);
+        EXPECT_EQ(world.viewed, 1);   // in the viewer, though DirectPrint is set
+    }
+    // A bill paid by check with a doctor's fee: the fee comes off the check
+    // (the blank cash box stays 0); the payor with the admission.
+    {
+        TemporarySaveWorld world;
+        Payments()[2].enter(world.screen);
+        MessageBoxScript boxes;
+        ASSERT_TRUE(world.saved());
+        ASSERT_EQ(world.screen.printed.size(), 1u);
+        const ReceiptPrintout& p = world.screen.printed[0];
+        EXPECT_EQ(p.payor, "JUAN O'BRIEN    Adm. #: 2600123");
+        EXPECT_EQ(p.paymentOf, "HOSPITAL BILL; DR. REYES of JUAN O'BRIEN");
+        EXPECT_EQ(p.totalAmount, 1200);
+        EXPECT_EQ(p.checkAmount, 900);
+        EXPECT_EQ(p.cashAmount, 0);
+        EXPECT_EQ(p.changeAmount, 0);
+    }
+    // A company's lump sum: its name alone.
+    {
+        TemporarySaveWorld world;
+        Payments()[3].enter(world.screen);
+        world.screen.entry.accountName = "ACME SHIPPING LINES";
+        MessageBoxScript boxes;
+        ASSERT_TRUE(world.saved());
+        ASSERT_EQ(world.screen.printed.size(), 1u);
+        EXPECT_EQ(world.screen.printed[0].payor, "ACME SHIPPING LINES");
+        EXPECT_EQ(world.screen.printed[0].paymentOf, "HOSPITAL BILL");
+    }
+}
+
+// ---------------------------------------------------------------- pure parts
+
+TEST(TemporaryReceiptSave, NumberingStoresTheNextPRAndMovesItOnlyOnCommit)
+{
+    TemporarySaveWorld world({"INSERT INTO billing..tbCashORMaster (RefNum, UserID) VALUES ('PR0000016I', 'C02')",
+                              "INSERT INTO billing..tbCashORMaster (RefNum, UserID) VALUES ('PR0000017I', 'C01')"});
+    TemporaryReceiptNumbering numbering;
+    EXPECT_EQ(numbering.CounterStatement(),
+              "billing..spCash_UpdateReceipt3 'C01','1000','2000','1201','I','P0007','1','Maria L. Santos','O', "
+              "' 16', ' 0', '300', 'M', '50','V', ''");
+    QStringList notices;
+    EXPECT_EQ(numbering.NextReceiptNumber([&](const QString& m) { notices << m; }), "PR0000018I");
+    EXPECT_EQ(notices, QStringList({"PR0000016I was already used by Pedro Reyes",
+                                    "PR0000017I was already used by Maria L. Santos"}));
+    EXPECT_EQ(session::Working().PRNumber, 15);
+    numbering.Commit();
+    EXPECT_EQ(session::Working().PRNumber, 18);
+}
+
+TEST(TemporaryReceiptSave, DispatchByTheTemporaryRules)
+{
+    struct Case { QString code; QString mark, package, fromCharge, idNum; LineKind kind; };
+    const std::vector<Case> cases = {
+        {"DEPOSIT/PARTIAL PAYMENT", "*", " PK1 ", "Y", "CASH", LineKind::Deposit},
+        {"INPATIENT-BILL", "", "", "", "", LineKind::BillPayment},
+        {"OPD-BILL", "*", "", "Y", "", LineKind::BillPayment},
+        {"LUMP SUM (COMPANY)", "*", "", "", "", LineKind::BillPayment},
+        // Column 0 first: a typed line with a package mark is a typed line.
+        {"CASH TRANS", "", " PK1 ", "Y", "CASH", LineKind::Manual},
+        {"CASH TRANS", "*", " PK1 ", "Y", "CASH", LineKind::Package},
+        {"CASH TRANS", "*", "  ", "Y", "CASH", LineKind::ChargeSlip},
+        {"CASH TRANS", "*", "", "", "CASH", LineKind::CashAssessment},
+        {"CASH TRANS", "*", "", "", "O260001", LineKind::Assessment},
+    };
+    for (const Case& c : cases) {
+        TextGrid slips{1};
+        InitSlipGrid(slips, SlipColumns());
+        slips.SetTextMatrix(1, SlipCol::Mark, c.mark);
+        slips.SetTextMatrix(1, SlipCol::PackageCode, c.package);
+        slips.SetTextMatrix(1, SlipCol::FromCharge, c.fromCharge);
+        slips.SetTextMatrix(1, SlipCol::IDNum, c.idNum);
+        bool itemMode = true;   // no cash-item mode under these rules
+        EXPECT_EQ(ReceiptSave::Dispatch(c.code, slips, 1, itemMode, PostingRules::Temporary), c.kind)
+            << c.code.toStdString() << " " << c.mark.toStdString();
+    }
+}
+
+} // namespace
