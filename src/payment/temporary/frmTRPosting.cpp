@@ -249,7 +249,7 @@ void frmTRPosting::PostTemporaryReceipt(int)
         // The counter moves past the higher of the typed and the proposed
         // number, so neither is issued again.
         counter = std::max(*typed, w.ORNumber) + 1;
-        statements << TerminalCounterStatement(counter, w.ORNumberV, w.ManualORNumber);
+        statements << TerminalCounterStatement(counter, w.ORNumberV, w.ManualORNumber, w.PRNumber);
         statements << "Billing..spCash_SaveChargeSlipPRtoOR '" + text::SqlSafe(pr) + "', '" + text::SqlSafe(orNumber)
                           + "', '" + text::SqlSafe(services::CurrentEmployeeCode()) + "'";
     };

@@ -202,11 +202,13 @@ TEST_F(TemporarySaveScreen, FivePaymentsSavedReadBackPrintedAndTheLastAppliedOnT
     EXPECT_EQ(rows("select PRNumber from billing..tbCashReceiptTerminal where TerminalID = '1001'", {"PRNumber"}),
               QStringList({"128"}));
 
-    // The receipt inquiry lists the five, issued, with their lines; the
+    // The receipt inquiry lists the five beside the demo's, issued, with their lines; the
     // lump sum's PR is open.
     EXPECT_EQ(rows("billing..spCash_InquiryList '03/12/2026', 'PR', '0'", {"Receipt #", "Payment From", "Status"}),
               QStringList({"PR0000123I|CASH|ISSUED", "PR0000124I|CASH|ISSUED", "PR0000125I|O`NEIL, ANA|ISSUED",
-                           "PR0000126I|DELA CRUZ, JUAN|ISSUED", "PR0000127I|PORT ELLING SHIPYARD|ISSUED"}));
+                           "PR0000126I|DELA CRUZ, JUAN|ISSUED", "PR0000127I|PORT ELLING SHIPYARD|ISSUED",
+                           // the demo's own PR of the day, kept for TR posting
+                           "PR0000293I|REYES, ANA|ISSUED"}));
     EXPECT_EQ(rows("billing..spCash_InquiryDetail 'PR0000125I'", {"Code", "Description", "Amount"}),
               QStringList({"ER001|ER`S FEE|500"}));
     EXPECT_EQ(rows("billing..sp_Cash_LoadORNumber 'PR0000127I'", {"RefNum", "Status", "Amount", "IDNum"}),
