@@ -102,12 +102,25 @@ private:
     {
         if (steps_.empty()) return;
         QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || modal->objectName() != steps_.front().first || !modal->isVisible()) return;
+        if (!modal || modal->objectName() != steps_.front().first || !modal->isVisible()) {
+            waited_ = 0;
+            return;
+        }
+        // A dialog acts on focus (a box left, a button given the focus) only
+        // once it is the active window, which a loaded machine can delay;
+        // wait for it a while, then act as a user would anyway.
+        if (!modal->isActiveWindow() && waited_ < 100) {
+            modal->activateWindow();
+            ++waited_;
+            return;
+        }
+        waited_ = 0;
         auto step = std::move(steps_.front().second);
         steps_.pop_front();
         step(*modal);
     }
 
     QTimer timer_;
+    int waited_ = 0;
     std::deque<std::pair<QString, Step>> steps_;
 };
