@@ -451,9 +451,9 @@ TEST_F(MonthlyReports, RunFromTheirMenuItemsTheReportsTotalTheSame)
           {"GRAND TOTAL", {{"16,200.00", "1,080.00", "15,120.00"}}}}},
     };
     MessageBoxScript boxes;
-    // The windows the saves closed are deleted first, as the program's event
-    // loop would have done long before: deleted inside the first dialog's
-    // loop, they end it.
+    // What the saves left for deletion goes first, as the program's event
+    // loop would have deleted it long before: deleted inside the first
+    // dialog's own loop, it ended that dialog at once.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const auto runItem = [&](const char* item, const char* dialog, const Answer& answer) {
         shown.reset();
