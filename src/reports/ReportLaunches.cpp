@@ -195,7 +195,134 @@ Launch cashierDailySummary()
             .caption = "Cashier's Daily Summary Report"};
 }
 
+// The monthly, doctors' and tax reports: a period dialog, the period and
+// the hospital's texts, a modeless viewer.
+Launch periodReport(const QString& item, const QString& dialog, std::function<QVariantList(const Choice&)> values,
+                    std::function<QString(const Choice&)> file, const QString& caption, bool hourglass = true)
+{
+    return {.item = item,
+            .choose = FromDialog(dialog, {}, [](const Choice& c) { return !c.Text("StartDate").isEmpty(); }),
+            .values = std::move(values),
+            .file = std::move(file),
+            .caption = caption,
+            .hourglass = hourglass};
+}
+
+QVariantList period(const Choice& c) { return {c.Text("StartDate"), c.Text("EndDate")}; }
+
+// ShowMonthlyCollectionReport: the month's first day.
+Launch monthlyCollectionZel()
+{
+    return {.item = "ShowMonthlyCollectionReport",
+            .choose = FromDialog("frmSelectMonth"),
+            .values = [](const Choice& c) -> QVariantList { return {c.Text("SelectedDate"), w().HospitalAddress}; },
+            .file = inProgramFolder("ReportMonthlyCollection.rpt"),
+            .caption = "Report of Collection"};
+}
+
+// Monthly Collection Summary Per Department; ZEL's month report in its place.
+Launch monthlyCollection()
+{
+    const auto endDateAndDetail = [](selection::SelectionDialog& d) {
+        setVisible(d, {"Label2", "dtpEndDate", "chkDetail"}, true);
+    };
+    return {.item = "mnuMonthlyCollection",
+            .choose = FromDialog("frmReportDateShift", endDateAndDetail),
+            .instead =
+                [] {
+                    if (w().ClientName != "ZEL") return false;
+                    RunLaunch(monthlyCollectionZel());
+                    return true;
+                },
+            .values = [](const Choice& c) -> QVariantList {
+                return {c.Text("SelectedDate"), c.Text("SelectedCollector"), c.Text("Shift"), w().HospitalAddress,
+                        w().CollectorID, c.ShiftNameOrAll(), c.Text("EndDate")};
+            },
+            .file =
+                [](const Choice& c) {
+                    return InFolder(session::Working().ReportPath, c.Flag("Detailed")
+                                                                       ? "CollectionDetailedperDept_Card_WithRange.rpt"
+                                                                       : "CollectionSummaryperDept_New_WithRange.rpt");
+                },
+            // The subreports' dates go as the dialog gives them: their record
+            // sources compare them as dates.
+            .subreports = [](const Choice& c) -> std::vector<Subreport> {
+                const QVariantList byPeriod = {c.Text("SelectedDate"), c.Text("SelectedCollector"), c.Text("Shift"),
+                                               w().CollectorID, c.Text("EndDate")};
+                return {{"CHECKS", byPeriod},
+                        {"CREDIT CARD", byPeriod},
+                        {"Summary", {c.Text("SelectedCollector"), c.Text("Shift"), w().CollectorID,
+                                     c.Text("SelectedDate"), c.Text("EndDate")}}};
+            },
+            .caption = "Monthly Collection Report"};
+}
+
+// The doctors' lists of a range and collector (program folder); the per
+// doctor list also sets its two bank subreports.
+QVariantList doctorsRange(const Choice& c)
+{
+    return {c.Text("StartDate"), c.Text("EndDate"), c.Text("SelectedCollector"), w().HospitalName, w().HospitalAddress};
+}
+
+Launch perDoctor()
+{
+    Launch l = periodReport(
+        "mnuPerDoctor", "frmSelectDateRangeCollector",
+        [](const Choice& c) { return doctorsRange(c) << EmployeeName(); }, inProgramFolder("PerDoctorsReport.rpt"),
+        "List of Payments - Per Doctor");
+    l.subreports = [](const Choice& c) -> std::vector<Subreport> {
+        const QVariantList eight = doctorsRange(c) << EmployeeName() << w().PerDoctorParam7 << w().PerDoctorParam8;
+        return {{"WithoutBankAccount", eight}, {"WithBankAccount", eight}};
+    };
+    return l;
+}
+
 } // namespace
+
+std::vector<Launch> MonthlyReportLaunches()
+{
+    using Values = std::function<QVariantList(const Choice&)>;
+    const Values officer = [](const Choice& c) { return period(c) << w().HospitalAddress << w().FinanceOfficer; };
+    const Values address = [](const Choice& c) { return period(c) << w().HospitalAddress; };
+    const Values quarter = [](const Choice& c) {
+        return period(c) << w().HospitalAddress << c.Text("SelectedQuarter");
+    };
+    const Values income = [](const Choice& c) { return period(c) << "C" << w().HospitalAddress; };
+    return {
+        periodReport(
+            "mnuCashierMonthlySummary", "frmSelectMonth",
+            [](const Choice& c) { return period(c) << w().HospitalAddress << EmployeeName(); },
+            inProgramFolder("CashiersMonthlySummaryReport.rpt"), "Cashier's Monthly Summary Report"),
+        periodReport("mnuDepartmentalIncomeSummary", "frmSelectDateRange", income,
+                     inProgramFolder("MonthlyIncomeSummary.rpt"), "Monthly Departmental Income Report"),
+        periodReport("mnuDoctorsIncomeSummary", "frmSelectDateRange", income,
+                     inProgramFolder("MonthlyDoctorSummary.rpt"), "Monthly Doctor's Income Report"),
+        // The same caption as the doctor's income summary.
+        periodReport(
+            "mnuDoctorsPerformance", "frmSelectDateRange",
+            [](const Choice& c) { return period(c) << "O" << w().HospitalName; },
+            inProgramFolder("DoctorsPerformanceReport.rpt"), "Monthly Doctor's Income Report"),
+        monthlyCollection(),
+        // The tax reports leave the pointer alone.
+        periodReport("mnuMonthlyWT", "frmSelectDateRange", officer, inReportPath("MonthWithholdingTaxSummary.rpt"),
+                     "Withholding Tax on Professional Fees", false),
+        periodReport(
+            "mnuQuarterlyList", "frmSelectQuarter",
+            [quarter](const Choice& c) { return quarter(c) << w().FinanceOfficer; },
+            inReportPath("ListOfMedicalPractitioner.rpt"), "List of Medical Practitioner", false),
+        periodReport("mnuWithholdingTaxOnProfFee", "frmSelectQuarter", quarter,
+                     inReportPath("WithholdingTaxPerQuarter.rpt"), "Withholding Tax on Professional Fees", false),
+        periodReport("mnuYearEndAlphalist", "frmSelectYear", address, inReportPath("YearEndAlphalist.rpt"),
+                     "Alphalist of Physician on Professional Fees", false),
+        periodReport("mnuYearEndAlphalistQuarterly", "frmSelectYear", address,
+                     inReportPath("YearEndQuarterlyAlphalist.rpt"), "Alphalist of Physician on Professional Fees", false),
+        perDoctor(),
+        periodReport("mnuDoctorsCopy", "frmSelectDateRangeCollector", doctorsRange,
+                     inProgramFolder("DoctorsCopyReport.rpt"), "Doctor's Copy Report"),
+        periodReport("mnuSortedPerOfficialReceipt", "frmSelectDateRangeCollector", doctorsRange,
+                     inProgramFolder("PerORDoctorsReport.rpt"), "Doctors Report Per OR"),
+    };
+}
 
 std::vector<Launch> DailyReportLaunches()
 {
@@ -239,6 +366,7 @@ Launch ClearanceSlipLaunch()
 std::vector<Launch> AllLaunches()
 {
     std::vector<Launch> all = DailyReportLaunches();
+    for (Launch& l : MonthlyReportLaunches()) all.push_back(std::move(l));
     all.push_back(ClearanceSlipLaunch());
     return all;
 }

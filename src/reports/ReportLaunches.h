@@ -12,6 +12,9 @@ namespace reports {
 
 // The daily collection and cashier reports of the "Daily Reports" menu.
 std::vector<Launch> DailyReportLaunches();
+// The monthly, doctors' and tax reports of the "Monthly Reports" and
+// "Doctor's Report" menus.
+std::vector<Launch> MonthlyReportLaunches();
 // The clearance slip of one in-patient (menu item and toolbar button).
 Launch ClearanceSlipLaunch();
 // Every row above.

@@ -1,6 +1,7 @@
 // The report items of the main window with the report launchers registered
 // as the program registers them: a daily report run from its menu item into
-// a child viewer, and the clearance slip from the toolbar and from the File
+// a child viewer, the items of the disabled monthly and doctors' submenus
+// wired to theirs, and the clearance slip from the toolbar and from the File
 // menu.
 #include "suite/ModalDriver.h"
 
@@ -92,6 +93,39 @@ TEST_F(ReportMenus, TheDailyCollectionSummaryRunsFromItsMenuItemIntoAChildViewer
     for (const char* c : {"Cash", "Chk", "Card", "Total"}) total << text::Format(rs.Fields(c).Number(), "#,##0.00");
     EXPECT_TRUE(rendered(*child->widget()).split('\n').contains(total.join('\t')))
         << rendered(*child->widget()).toStdString();
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
+}
+
+TEST_F(ReportMenus, TheMonthlyAndDoctorsSubmenusAreDisabledButTheirItemsRunTheirReports)
+{
+    EXPECT_FALSE(window->menuItem("mnuMonthlyReports")->isEnabled());
+    EXPECT_FALSE(window->menuItem("mnuDR")->isEnabled());
+    reports::SetProgramFolder(QString(CASHIER_SERVER_DIR) + "/../ProgramFolder");
+    struct Case
+    {
+        const char* item;
+        const char* dialog;
+        const char* caption;
+    };
+    const Case cases[] = {
+        {"mnuCashierMonthlySummary", "frmSelectMonth", "Cashier's Monthly Summary Report"},
+        {"mnuMonthlyWT", "frmSelectDateRange", "Withholding Tax on Professional Fees"},
+        {"mnuYearEndAlphalist", "frmSelectYear", "Alphalist of Physician on Professional Fees"},
+        {"mnuSortedPerOfficialReceipt", "frmSelectDateRangeCollector", "Doctors Report Per OR"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        ModalDriver driver;
+        driver.on(c.dialog, [](QWidget& d) { ModalDriver::click(d, "cmdView"); });
+        window->menuItem(c.item)->trigger();
+        EXPECT_TRUE(driver.done());
+        QMdiSubWindow* child = window->mdiArea()->activeSubWindow();
+        ASSERT_TRUE(child);
+        EXPECT_EQ(child->widget()->windowTitle(), c.caption);
+        EXPECT_FALSE(rendered(*child->widget()).isEmpty());
+        child->close();
+    }
+    reports::SetProgramFolder(QString());
     EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
 }
 

@@ -1,8 +1,8 @@
 // The daily reports run from their menu items over a day of receipts saved
-// through the program's saves: each report totals what the stored receipts
-// of its date, collector, shift or range sum to, per mode of payment, and
-// shows every receipt; cancelled receipts are shown, marked and left out of
-// the totals.
+// through the program's saves (one of them cancelled in the cancellation
+// window): each report totals what the stored receipts of its date,
+// collector, shift or range sum to, per mode of payment, and shows every
+// receipt; cancelled receipts are shown, marked and left out of the totals.
 #include "DayOfReceipts.h"
 #include "LaunchRecorder.h"
 
@@ -154,7 +154,8 @@ const QString OnTheDay = "CutOffDate >= '2026-03-12' and CutOffDate < '2026-03-1
 
 TEST_F(DailyReportTotals, TheDayWasSavedAsCharged)
 {
-    EXPECT_EQ(day->saved, QStringList({"OR001201I", "OR001202I", "OR000050V", "OR001501I", "OR00901M"}));
+    EXPECT_EQ(day->saved, QStringList({"OR001201I", "OR001202I", "OR000050V", "OR001203I", "OR001501I", "OR00901M"}));
+    EXPECT_EQ(day->cancelled, QStringList({"OR001203I"}));
     QStringList rows;
     db::Recordset rs = day->server.connect()->OpenRecordset(
         "select RefNum, UserID, Shift, PaymentType, Amount, CashAmount, CheckAmount, CardAmount from "
@@ -166,9 +167,16 @@ TEST_F(DailyReportTotals, TheDayWasSavedAsCharged)
     }
     // Receipt, collector, shift, patient type, total, cash, check, card.
     EXPECT_EQ(rows, QStringList({"OR000050V|1001|1|I|800|0|0|800", "OR001201I|1001|1|I|2000|2000|0|0",
-                                 "OR001202I|1001|1|I|1500|0|1500|0", "OR001501I|2001|2|O|1300|1300|0|0",
+                                 "OR001202I|1001|1|I|1500|0|1500|0", "OR001203I|1001|1|I|700|700|0|0",
+                                 "OR001501I|2001|2|O|1300|1300|0|0",
                                  "OR00901M|2001|2|O|400|250|150|0"}))
         << rows.join("\n").toStdString();
+    // The cancelled receipt is kept with its amounts, marked, its lines
+    // reversed to nothing; the day's totals leave it out.
+    EXPECT_EQ(storedSum("select count(*) from billing..tbCashORMaster where Status = 'C' and CancelKind = 'C' and "
+                        "RefNum = 'OR001203I'"),
+              "1.00");
+    EXPECT_EQ(storedSum("select sum(NetAmount) from billing..tbCashChargeSlips where RefNum = 'OR001203I'"), "0.00");
     EXPECT_EQ(storedTotals(OnTheDay), "TOTAL\t3,550.00\t1,650.00\t800.00\t6,000.00");
 }
 
@@ -191,6 +199,9 @@ TEST_F(DailyReportTotals, EachCollectionReportTotalsTheStoredReceiptsOfItsSelect
         {"mnuDailyCashReport", "frmReportDateShift", "Daily Cash Report", "2001", "", OnTheDay + " and UserID = '2001'"},
         {"mnuReportsDailySummary", "frmSelectDateCollector", "Daily Summary Report", "1001", "", OnTheDay + " and UserID = '1001'"},
         {"mnuBreakdown", "frmSelectDateCollector", "Daily Breakdown Report", "2001", "", OnTheDay + " and UserID = '2001'"},
+        // The first collector's, with the receipt she cancelled.
+        {"mnuDailyCashReport", "frmReportDateShift", "Daily Cash Report", "1001", "", OnTheDay + " and UserID = '1001'"},
+        {"mnuBreakdown", "frmSelectDateCollector", "Daily Breakdown Report", "1001", "", OnTheDay + " and UserID = '1001'"},
         {"mnuCashierDailySummary", "frmSelectDate", "Cashier's Daily Summary Report", "", "", OnTheDay},
     };
     QTemporaryDir program;
@@ -204,6 +215,9 @@ TEST_F(DailyReportTotals, EachCollectionReportTotalsTheStoredReceiptsOfItsSelect
         for (const QString& receipt : storedReceipts(c.where)) EXPECT_TRUE(text.contains(receipt + "\t")) << receipt.toStdString();
         for (const QString& other : storedReceipts("not (" + c.where + ")"))
             EXPECT_FALSE(text.contains(other + "\t")) << other.toStdString();
+        // The cancelled receipt of its selection listed, marked.
+        for (const QString& receipt : storedReceipts(c.where + " and Status = 'C'"))
+            EXPECT_TRUE(lineOf(text, receipt + "\t").contains("CANCELLED")) << text.toStdString();
         closeViewers();
     }
     reports::SetProgramFolder(QString());
@@ -248,9 +262,10 @@ TEST_F(DailyReportTotals, TheORRangeReportTotalsTheReceiptsOfBothRanges)
     // cancelled one among them), both collectors' of the day.
     text = run("mnuDailyCollectionRangeOR", "frmReportRangeORShift", bounds("OR00900", "OR01501", "OR00051V", "OR00060V"), caption);
     const QString inRange = "RefNum in ('OR00901M', 'OR0001195I', 'OR0001196I', 'OR0001197I', 'OR0001198I', 'OR001201I', "
-                            "'OR001202I', 'OR001501I')";
+                            "'OR001202I', 'OR001203I', 'OR001501I')";
     EXPECT_EQ(totalLine(text), storedTotals(inRange)) << text.toStdString();
-    EXPECT_EQ(storedReceipts(inRange).size(), 8);
+    EXPECT_EQ(storedReceipts(inRange).size(), 9);
+    EXPECT_TRUE(lineOf(text, "OR001203I\t").contains("\tCANCELLED\t")) << text.toStdString();
     for (const QString& receipt : storedReceipts(inRange)) EXPECT_TRUE(text.contains(receipt + "\t"));
     EXPECT_FALSE(text.contains("OR000050V"));
 }
@@ -261,6 +276,9 @@ TEST_F(DailyReportTotals, TheDetailedAndPerDepartmentReportsTotalTheStoredLinesC
                           "on m.RefNum = l.RefNum where m.CutOffDate >= '2026-03-12' and m.CutOffDate < '2026-03-13'";
     QString text = run("mnuDetailed", "frmReportDateShift", answer("", ""), "Daily Collection Report");
     EXPECT_EQ(totalLine(text), "TOTAL\t" + storedSum(lines)) << text.toStdString();
+    const QStringList cancelledLines = text.split('\n').filter("OR001203I\t");
+    EXPECT_FALSE(cancelledLines.isEmpty()) << text.toStdString();
+    for (const QString& line : cancelledLines) EXPECT_TRUE(line.contains("\tCANCELLED\t")) << line.toStdString();
     closeViewers();
 
     const QString checks = storedSum("select sum(CheckAmount) from billing..tbCashORMaster where " + OnTheDay);
@@ -276,7 +294,14 @@ TEST_F(DailyReportTotals, TheDetailedAndPerDepartmentReportsTotalTheStoredLinesC
         EXPECT_EQ(totalLine(text), "TOTAL\t" + storedSum(lines)) << text.toStdString();
         EXPECT_EQ(totalLine(text, "Total checks"), "Total checks\t" + checks);
         EXPECT_EQ(totalLine(text, "Total cards"), "Total cards\t" + cards);
-        EXPECT_EQ(totalLine(text, "5 receipt(s)"), storedTotals(OnTheDay).replace("TOTAL", "5 receipt(s)"));
+        // Every receipt of the day counted, the cancelled one among them,
+        // which adds nothing to the sums.
+        EXPECT_EQ(totalLine(text, "6 receipt(s)"), storedTotals(OnTheDay).replace("TOTAL", "6 receipt(s)"));
+        // The detailed report lists its lines, marked, the reversal beside
+        // each; the summaries list no receipts.
+        const QStringList perDepartment = text.split('\n').filter("\tOR001203I\t");
+        EXPECT_EQ(perDepartment.size(), detailed ? 2 : 0) << text.toStdString();
+        for (const QString& line : perDepartment) EXPECT_TRUE(line.contains("\tCANCELLED\t")) << line.toStdString();
         closeViewers();
     }
 }

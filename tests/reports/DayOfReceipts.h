@@ -6,6 +6,8 @@
 //   1001 shift 1  an in-patient's deposit paid in cash          2,000.00
 //   1001 shift 1  an in-patient's deposit paid by check          1,500.00
 //   1001 shift 1  an in-patient's deposit by card, VAT series      800.00
+//   1001 shift 1  an in-patient's deposit paid in cash, then
+//                 cancelled in the cancellation window              700.00
 //   2001 shift 2  a company's lump sum: a hospital bill and a
 //                 doctor's fee, in cash                          1,300.00
 //   2001 shift 2  a manual OR: a typed fee less a discount,
@@ -16,6 +18,7 @@
 #include "../payment/cash/SaveWorld.h"
 #include "../payment/manual/ManualSaveWorld.h"
 
+#include "corrections/frmORDisplay.h"
 #include "payment/cash/CashGrids.h"
 #include "payment/LineAmounts.h"
 
@@ -27,7 +30,10 @@
 #include "support/MessageBoxScript.h"
 #include "support/TestServer.h"
 
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -92,7 +98,8 @@ public:
     testsupport::TestServer server;
     QTemporaryDir pdfs;
     std::unique_ptr<testsupport::CurrentUserFixture> user;
-    QStringList saved;  // the receipt numbers, in the order saved
+    QStringList saved;      // the receipt numbers, in the order saved
+    QStringList cancelled;  // those cancelled since
 
     // The collector logs in at the terminal with its counters and shift.
     void logIn(const Collector& c)
@@ -149,6 +156,8 @@ public:
             s.entry.nonVatChosen = false;
             deposit(s, "CARLA DIAZ", "800.00", Tender::Card);
         });
+        cashReceipt([](savetest::FakeScreen& s) { deposit(s, "DAN UY", "700.00", Tender::Cash); });
+        cancelReceipt(saved.last());
         logIn(Cruz);
         cashReceipt(companyWithDoctorsFee);
         manualReceipt(typedFee);
@@ -235,6 +244,32 @@ public:
         s.entry.checkAmount = "150.00";
         s.entry.checkNum = "CK-77";
         s.entry.draweeBank = "HARBOUR COMMERCIAL BANK";
+    }
+
+    // The receipt cancelled as the cashier does it: the number typed into
+    // the cancellation window, "Cancel OR" pressed and confirmed, with the
+    // supervisor's right.
+    void cancelReceipt(const QString& number)
+    {
+        QWidget mainWindow;
+        mainWindow.setObjectName("frmMainCashier");
+        mainWindow.setProperty("CurrentUserRights", "AS");
+        corrections::frmORDisplay window;
+        window.setProperty("CancelMode", true);
+        window.setWindowTitle("OR Cancellation");
+        auto* box = window.findChild<QLineEdit*>("txtORNumber");
+        box->setReadOnly(false);
+        box->clear();
+        QTest::keyClicks(box, number);
+        MessageBoxScript boxes;
+        ASSERT_TRUE(window.ValidateORNumber()) << boxes.texts().join(" | ").toStdString();
+        boxes.answerNext(ui::Answer::Yes);
+        auto* cancel = window.findChild<QPushButton*>("cmdCancel(0)");
+        cancel->setVisible(true);
+        cancel->click();
+        ASSERT_EQ(boxes.texts(),
+                  QStringList({"This will CANCEL the receipt. Do you want to proceed?", "OR has been CANCELLED."}));
+        cancelled << number;
     }
 
 private:

@@ -119,18 +119,40 @@ TEST_F(ReportLaunchTable, EachDailyItemHandsTheEngineItsFileValuesAndCaption)
 
 TEST_F(ReportLaunchTable, CancelOrTheCloseBoxOpensNothingAndLeavesThePointer)
 {
-    const std::vector<std::pair<const char*, const char*>> items = {
-        {"mnuDailyCollectionAll", "frmReportDateShift"},   {"mnuDetailed", "frmReportDateShift"},
-        {"mnuDailyCollectionVat", "frmReportDateShift"},   {"mnuDailyCollectionNonVat", "frmReportDateShift"},
-        {"mnuDailyCollectionRangeOR", "frmReportRangeORShift"}, {"mnuDailyCashReport", "frmReportDateShift"},
-        {"mnuPerDept", "frmReportDateShift"},              {"mnuReportsDailySummary", "frmSelectDateCollector"},
-        {"mnuBreakdown", "frmSelectDateCollector"},        {"mnuCashierDailySummary", "frmSelectDate"},
+    // Item, dialog, client.
+    const std::vector<std::tuple<const char*, const char*, const char*>> items = {
+        {"mnuDailyCollectionAll", "frmReportDateShift", "DEMO"},
+        {"mnuDetailed", "frmReportDateShift", "DEMO"},
+        {"mnuDailyCollectionVat", "frmReportDateShift", "DEMO"},
+        {"mnuDailyCollectionNonVat", "frmReportDateShift", "DEMO"},
+        {"mnuDailyCollectionRangeOR", "frmReportRangeORShift", "DEMO"},
+        {"mnuDailyCashReport", "frmReportDateShift", "DEMO"},
+        {"mnuPerDept", "frmReportDateShift", "DEMO"},
+        {"mnuReportsDailySummary", "frmSelectDateCollector", "DEMO"},
+        {"mnuBreakdown", "frmSelectDateCollector", "DEMO"},
+        {"mnuCashierDailySummary", "frmSelectDate", "DEMO"},
+        {"mnuCashierMonthlySummary", "frmSelectMonth", "DEMO"},
+        {"mnuDepartmentalIncomeSummary", "frmSelectDateRange", "DEMO"},
+        {"mnuDoctorsIncomeSummary", "frmSelectDateRange", "DEMO"},
+        {"mnuDoctorsPerformance", "frmSelectDateRange", "DEMO"},
+        {"mnuMonthlyCollection", "frmReportDateShift", "DEMO"},
+        {"mnuMonthlyCollection", "frmSelectMonth", "ZEL"},
+        {"mnuMonthlyWT", "frmSelectDateRange", "DEMO"},
+        {"mnuQuarterlyList", "frmSelectQuarter", "DEMO"},
+        {"mnuWithholdingTaxOnProfFee", "frmSelectQuarter", "DEMO"},
+        {"mnuYearEndAlphalist", "frmSelectYear", "DEMO"},
+        {"mnuYearEndAlphalistQuarterly", "frmSelectYear", "DEMO"},
+        {"mnuPerDoctor", "frmSelectDateRangeCollector", "DEMO"},
+        {"mnuDoctorsCopy", "frmSelectDateRangeCollector", "DEMO"},
+        {"mnuSortedPerOfficialReceipt", "frmSelectDateRangeCollector", "DEMO"},
     };
-    for (const auto& [item, dialog] : items) {
-        SCOPED_TRACE(item);
+    for (const auto& [item, dialog, client] : items) {
+        SCOPED_TRACE(std::string(item) + " " + client);
+        session::Working().ClientName = client;
         // A report run first, so that the dialog holds results from before.
         driver.on(dialog, view());
         run(item);
+        EXPECT_FALSE(engine.calls.isEmpty());
         engine.calls.clear();
         driver.on(dialog, [](QWidget& d) { click(d, "cmdCancel"); });
         run(item);
@@ -140,6 +162,7 @@ TEST_F(ReportLaunchTable, CancelOrTheCloseBoxOpensNothingAndLeavesThePointer)
         EXPECT_TRUE(engine.calls.isEmpty()) << engine.calls.join("\n").toStdString();
         EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     }
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
 }
 
 TEST_F(ReportLaunchTable, TheORRangeIsProposedFromTheNextNumbersAndRunsOnlyWithEveryBound)
@@ -290,3 +313,158 @@ TEST_F(ReportLaunchTable, AFailingEngineIsToldAndThePointerComesBack)
 }
 
 } // namespace
+
+namespace {
+
+// The period dialogs answered: every date picker shown set to its day (by
+// object name), the quarter list to its item, a box ticked, then "View".
+ModalDriver::Step periodAnswer(std::vector<std::pair<const char*, QDate>> days, int quarter = -1,
+                               const char* tick = nullptr, bool specificShift = false)
+{
+    return [days, quarter, tick, specificShift](QWidget& d) {
+        for (const auto& [picker, day] : days) d.findChild<QDateEdit*>(picker)->setDate(day);
+        if (quarter >= 0) d.findChild<QComboBox*>("cboQuarter")->setCurrentIndex(quarter);
+        if (tick) d.findChild<QCheckBox*>(tick)->setChecked(true);
+        if (specificShift) d.findChild<QRadioButton*>("optShift(1)")->click();
+        QTest::mouseClick(d.findChild<QPushButton*>("cmdView"), Qt::LeftButton);
+    };
+}
+
+const QString Officer = "'JUANA P. DELA CRUZ'";
+const QString Hospital = "'SAINT ALDERIC MEDICAL CENTER'";
+
+struct PeriodRow
+{
+    const char* item;
+    const char* dialog;
+    ModalDriver::Step step;
+    QStringList calls;
+};
+
+} // namespace
+
+TEST_F(ReportLaunchTable, EachMonthlyDoctorsAndTaxItemHandsTheEngineItsFileValuesAndCaption)
+{
+    session::Working().FinanceOfficer = "JUANA P. DELA CRUZ";
+    const auto march = periodAnswer({{"dtpStartDate", QDate(2026, 3, 1)}, {"dtpEndDate", QDate(2026, 3, 31)}});
+    const auto february2024 = periodAnswer({{"dtpReportDate", QDate(2024, 2, 17)}});
+    const auto secondQuarter2024 = periodAnswer({{"dtpReportDate", QDate(2024, 8, 5)}}, 1);
+    const auto year2025 = periodAnswer({{"dtpReportDate", QDate(2025, 6, 30)}});
+    const auto collectionMonth = [](const char* tick, bool specificShift) {
+        return periodAnswer({{"dtpReportDate", QDate(2026, 3, 1)}, {"dtpEndDate", QDate(2026, 3, 31)}}, -1, tick,
+                            specificShift);
+    };
+    const QString march1 = "'03/01/2026', '03/31/2026'";
+    const QString show = "show tree=0 \"%1\" direct=0 modal=0 default";
+    const QString perDoctor = march1 + ", '2001', " + Hospital + ", " + Address + ", 'MARIA SANTOS'";
+    const std::vector<PeriodRow> rows = {
+        {"mnuCashierMonthlySummary", "frmSelectMonth", february2024,
+         {"open Billing /opt/cashier/CashiersMonthlySummaryReport.rpt ['02/01/2024', '02/29/2024', " + Address
+              + ", 'MARIA SANTOS'] hourglass",
+          show.arg("Cashier's Monthly Summary Report")}},
+        {"mnuDepartmentalIncomeSummary", "frmSelectDateRange", march,
+         {"open Billing /opt/cashier/MonthlyIncomeSummary.rpt [" + march1 + ", 'C', " + Address + "] hourglass",
+          show.arg("Monthly Departmental Income Report")}},
+        {"mnuDoctorsIncomeSummary", "frmSelectDateRange", march,
+         {"open Billing /opt/cashier/MonthlyDoctorSummary.rpt [" + march1 + ", 'C', " + Address + "] hourglass",
+          show.arg("Monthly Doctor's Income Report")}},
+        {"mnuDoctorsPerformance", "frmSelectDateRange", march,
+         {"open Billing /opt/cashier/DoctorsPerformanceReport.rpt [" + march1 + ", 'O', " + Hospital + "] hourglass",
+          show.arg("Monthly Doctor's Income Report")}},
+        // All shifts: no shift code, "All Shifts" named; the collector chosen
+        // and the terminal's collector both passed.
+        {"mnuMonthlyCollection", "frmReportDateShift", collectionMonth(nullptr, false),
+         {"open Billing /opt/cashier/Reports/CollectionSummaryperDept_New_WithRange.rpt ['03/01/2026', '1001', '', "
+              + Address + ", '2001', 'All Shifts', '03/31/2026'] hourglass",
+          "sub CHECKS ['03/01/2026', '1001', '', '2001', '03/31/2026'] hourglass",
+          "sub CREDIT CARD ['03/01/2026', '1001', '', '2001', '03/31/2026'] hourglass",
+          "sub Summary ['1001', '', '2001', '03/01/2026', '03/31/2026'] hourglass",
+          show.arg("Monthly Collection Report")}},
+        {"mnuMonthlyCollection", "frmReportDateShift", collectionMonth("chkDetail", true),
+         {"open Billing /opt/cashier/Reports/CollectionDetailedperDept_Card_WithRange.rpt ['03/01/2026', '1001', '1', "
+              + Address + ", '2001', 'MORNING', '03/31/2026'] hourglass",
+          "sub CHECKS ['03/01/2026', '1001', '1', '2001', '03/31/2026'] hourglass",
+          "sub CREDIT CARD ['03/01/2026', '1001', '1', '2001', '03/31/2026'] hourglass",
+          "sub Summary ['1001', '1', '2001', '03/01/2026', '03/31/2026'] hourglass",
+          show.arg("Monthly Collection Report")}},
+        // The tax reports leave the pointer alone.
+        {"mnuMonthlyWT", "frmSelectDateRange", march,
+         {"open Billing /opt/cashier/Reports/MonthWithholdingTaxSummary.rpt [" + march1 + ", " + Address + ", "
+              + Officer + "] default",
+          show.arg("Withholding Tax on Professional Fees")}},
+        {"mnuQuarterlyList", "frmSelectQuarter", secondQuarter2024,
+         {"open Billing /opt/cashier/Reports/ListOfMedicalPractitioner.rpt ['04/01/2024', '06/30/2024', " + Address
+              + ", '2', " + Officer + "] default",
+          show.arg("List of Medical Practitioner")}},
+        {"mnuWithholdingTaxOnProfFee", "frmSelectQuarter", secondQuarter2024,
+         {"open Billing /opt/cashier/Reports/WithholdingTaxPerQuarter.rpt ['04/01/2024', '06/30/2024', " + Address
+              + ", '2'] default",
+          show.arg("Withholding Tax on Professional Fees")}},
+        {"mnuYearEndAlphalist", "frmSelectYear", year2025,
+         {"open Billing /opt/cashier/Reports/YearEndAlphalist.rpt ['01/01/2025', '12/31/2025', " + Address
+              + "] default",
+          show.arg("Alphalist of Physician on Professional Fees")}},
+        {"mnuYearEndAlphalistQuarterly", "frmSelectYear", year2025,
+         {"open Billing /opt/cashier/Reports/YearEndQuarterlyAlphalist.rpt ['01/01/2025', '12/31/2025', " + Address
+              + "] default",
+          show.arg("Alphalist of Physician on Professional Fees")}},
+        {"mnuPerDoctor", "frmSelectDateRangeCollector", march,
+         {"open Billing /opt/cashier/PerDoctorsReport.rpt [" + perDoctor + "] hourglass",
+          "sub WithoutBankAccount [" + perDoctor + ", '', ''] hourglass",
+          "sub WithBankAccount [" + perDoctor + ", '', ''] hourglass", show.arg("List of Payments - Per Doctor")}},
+        {"mnuDoctorsCopy", "frmSelectDateRangeCollector", march,
+         {"open Billing /opt/cashier/DoctorsCopyReport.rpt [" + march1 + ", '2001', " + Hospital + ", " + Address
+              + "] hourglass",
+          show.arg("Doctor's Copy Report")}},
+        {"mnuSortedPerOfficialReceipt", "frmSelectDateRangeCollector", march,
+         {"open Billing /opt/cashier/PerORDoctorsReport.rpt [" + march1 + ", '2001', " + Hospital + ", " + Address
+              + "] hourglass",
+          show.arg("Doctors Report Per OR")}},
+    };
+    for (const PeriodRow& row : rows) {
+        SCOPED_TRACE(row.item);
+        engine.calls.clear();
+        driver.on(row.dialog, row.step);
+        run(row.item);
+        EXPECT_TRUE(driver.done());
+        EXPECT_EQ(engine.calls, row.calls) << engine.calls.join("\n").toStdString();
+        EXPECT_EQ(pointer(), "default");
+    }
+
+    // For ZEL the monthly collection is the month's report: its first day.
+    session::Working().ClientName = "ZEL";
+    engine.calls.clear();
+    driver.on("frmSelectMonth", february2024);
+    run("mnuMonthlyCollection");
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(engine.calls,
+              QStringList({"open Billing /opt/cashier/ReportMonthlyCollection.rpt ['02/01/2024', " + Address
+                               + "] hourglass",
+                           show.arg("Report of Collection")}));
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
+}
+
+TEST_F(ReportLaunchTable, TheMonthlyCollectionShowsItsEndDateAndDetailBoxButOnlyExactlyZelHasTheMonth)
+{
+    // The daily cash report hid the box and renamed it before.
+    driver.on("frmReportDateShift", view());
+    run("mnuDailyCashReport");
+    bool endShown = false, toShown = false, detailShown = false;
+    QString detailCaption;
+    driver.on("frmReportDateShift", [&](QWidget& d) {
+        endShown = control<QWidget>(d, "dtpEndDate")->isVisible();
+        toShown = control<QWidget>(d, "Label2")->isVisible();
+        detailShown = control<QWidget>(d, "chkDetail")->isVisible();
+        detailCaption = control<QCheckBox>(d, "chkDetail")->text();
+        click(d, "cmdView");
+    });
+    session::Working().ClientName = "zel";  // not ZEL: compared case by case
+    run("mnuMonthlyCollection");
+    EXPECT_TRUE(driver.done());
+    EXPECT_TRUE(endShown);
+    EXPECT_TRUE(toShown);
+    EXPECT_TRUE(detailShown);
+    EXPECT_EQ(detailCaption, "Detailed");
+    ASSERT_FALSE(engine.calls.isEmpty());
+    EXPECT_TRUE(engine.calls.last().contains("\"Monthly Collection Report\""));
+}

@@ -7,10 +7,20 @@
 #include "MonthOfReceipts.h"
 
 #include "printing/frmReportViewer.h"
+#include "../LaunchRecorder.h"
+#include "selection/SelectionDialogs.h"
+#include "suite/ModalDriver.h"
 
 #include "platform/text/Format.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -348,4 +358,129 @@ TEST_F(MonthlyReports, EveryFileIsViewedPrintedAndExported)
         ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly)) << file;
         EXPECT_EQ(a.readAll(), b.readAll()) << file;
     }
+}
+
+namespace {
+
+// A period dialog answered as the cashier would: the pickers set, the
+// quarter chosen, the collector typed ("" for all), the detail box ticked.
+struct Answer
+{
+    std::vector<std::pair<const char*, QDate>> days;
+    int quarter = -1;
+    std::optional<QString> collector = {};
+    bool detailed = false;
+};
+
+ModalDriver::Step answered(const Answer& a)
+{
+    return [a](QWidget& d) {
+        for (const auto& [picker, day] : a.days) d.findChild<QDateEdit*>(picker)->setDate(day);
+        if (a.quarter >= 0) d.findChild<QComboBox*>("cboQuarter")->setCurrentIndex(a.quarter);
+        if (auto* all = d.findChild<QRadioButton*>("optReportOption(0)")) all->click();
+        if (auto* shifts = d.findChild<QRadioButton*>("optShift(0)")) shifts->click();
+        if (a.collector) d.findChild<QLineEdit*>("txtCollectorID")->setText(*a.collector);
+        if (a.detailed) d.findChild<QCheckBox*>("chkDetail")->setChecked(true);
+        QTest::mouseClick(d.findChild<QPushButton*>("cmdView"), Qt::LeftButton);
+    };
+}
+
+} // namespace
+
+// The same reports run from their menu items' rows, each dialog answered:
+// the report shown totals what the files opened directly total above.
+TEST_F(MonthlyReports, RunFromTheirMenuItemsTheReportsTotalTheSame)
+{
+    session::WorkingValues& w = session::Working();
+    w.FinanceOfficer = Officer;
+    w.ClientName = "DEMO";
+    reports::SetProgramFolder(inProgramFolder());
+    selection::ResetSelectionDialogs();
+    std::shared_ptr<report::RenderedReport> shown;
+    QString caption;
+    const reports::ReportEngine before = reports::SetReportEngine(
+        {printing::OpenReport, printing::SetSubreportParameters, [&](bool, const QString& c, bool, bool) {
+             caption = c;
+             shown = printing::CurrentReport()->Render();
+         }});
+    const Answer march = {{{"dtpStartDate", QDate(2026, 3, 1)}, {"dtpEndDate", QDate(2026, 3, 31)}}};
+    const Answer aMarchDay = {{{"dtpReportDate", QDate(2026, 3, 17)}}};
+    const Answer firstQuarter = {{{"dtpReportDate", QDate(2026, 5, 2)}}, 0};
+    const Answer year = {{{"dtpReportDate", QDate(2026, 7, 1)}}};
+    const Answer allEncoders = {march.days, -1, QString()};
+    const Answer c01 = {march.days, -1, QString("C01")};
+    const Answer collection = {{{"dtpReportDate", QDate(2026, 3, 1)}, {"dtpEndDate", QDate(2026, 3, 31)}}, -1, {}, true};
+    struct Case
+    {
+        const char* item;
+        const char* dialog;
+        Answer answer;
+        const char* caption;
+        std::vector<Expect> expected;
+    };
+    const std::vector<Case> cases = {
+        {"mnuCashierMonthlySummary", "frmSelectMonth", aMarchDay, "Cashier's Monthly Summary Report",
+         {{"GRAND TOTAL", {{"5", "10,350.00", "5,300.00", "1,200.00", "16,850.00"}}}}},
+        {"mnuDoctorsIncomeSummary", "frmSelectDateRange", march, "Monthly Doctor's Income Report",
+         {{Cruz, {{CruzTin, "3", "3,700.00", "330.00", "3,370.00"}}},
+          {"TOTAL", {{"7", "16,200.00", "1,080.00", "15,120.00"}}}}},
+        {"mnuDoctorsPerformance", "frmSelectDateRange", march, "Monthly Doctor's Income Report",
+         {{"TOTAL", {{"7", "16,200.00", "15,120.00"}}}}},
+        {"mnuDepartmentalIncomeSummary", "frmSelectDateRange", march, "Monthly Departmental Income Report",
+         {{"HOSPITAL BILL", {{"1", "1,000.00"}}}, {"TOTAL", {{"8", "16,850.00"}}}}},
+        {"mnuMonthlyCollection", "frmReportDateShift", collection, "Monthly Collection Report",
+         {{"TOTAL BY DEPARTMENT", {{"16,850.00"}}}, {"Checks", {{"5,300.00"}}}, {"Credit cards", {{"1,200.00"}}},
+          {"TOTAL COLLECTIONS", {{"16,850.00"}}}}},
+        {"mnuMonthlyWT", "frmSelectDateRange", march, "Withholding Tax on Professional Fees",
+         {{"TOTAL", {{"7", "16,200.00", "1,080.00", "15,120.00"}}}, {Officer, {{}}}}},
+        {"mnuQuarterlyList", "frmSelectQuarter", firstQuarter, "List of Medical Practitioner",
+         {{"TOTAL", {{"8", "20,200.00", "1,480.00", "18,720.00"}}}, {Officer, {{}}}}},
+        {"mnuWithholdingTaxOnProfFee", "frmSelectQuarter", firstQuarter, "Withholding Tax on Professional Fees",
+         {{"TOTAL", {{"20,200.00", "0.00", "400.00", "1,080.00", "1,480.00"}}}}},
+        {"mnuYearEndAlphalist", "frmSelectYear", year, "Alphalist of Physician on Professional Fees",
+         {{"TOTAL", {{"9", "21,200.00", "1,580.00", "19,620.00"}}}}},
+        {"mnuYearEndAlphalistQuarterly", "frmSelectYear", year, "Alphalist of Physician on Professional Fees",
+         {{"TOTAL", {{"21,200.00", "1,480.00", "100.00", "0.00", "0.00", "1,580.00"}}}}},
+        {"mnuPerDoctor", "frmSelectDateRangeCollector", allEncoders, "List of Payments - Per Doctor",
+         {{"GRAND TOTAL", {{"16,200.00", "1,080.00", "15,120.00"}}},
+          {"TOTAL", {{"2", "7,250.00"}, {"5", "7,870.00"}}}}},
+        {"mnuDoctorsCopy", "frmSelectDateRangeCollector", c01, "Doctor's Copy Report",
+         {{"GRAND TOTAL", {{"12,500.00", "650.00", "11,850.00"}}}}},
+        {"mnuSortedPerOfficialReceipt", "frmSelectDateRangeCollector", allEncoders, "Doctors Report Per OR",
+         {{"Total for " + month.numbers[1], {{"3,500.00", "200.00", "3,300.00"}}},
+          {"GRAND TOTAL", {{"16,200.00", "1,080.00", "15,120.00"}}}}},
+    };
+    MessageBoxScript boxes;
+    // What the saves left for deletion goes first, as the program's event
+    // loop would have deleted it long before: deleted inside the first
+    // dialog's own loop, it ended that dialog at once.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const auto runItem = [&](const char* item, const char* dialog, const Answer& answer) {
+        shown.reset();
+        ModalDriver driver;
+        driver.on(dialog, answered(answer));
+        reports::RunLaunch(reportstest::launchOf(item));
+        EXPECT_TRUE(driver.done());
+    };
+    const auto expectShown = [&](const char* wanted, const std::vector<Expect>& expected) {
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(caption, wanted);
+        for (const Expect& e : expected) {
+            SCOPED_TRACE(e.first.toStdString());
+            EXPECT_EQ(linesStarting(*shown, e.first), e.rows) << shown->Text().toStdString();
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        runItem(c.item, c.dialog, c.answer);
+        expectShown(c.caption, c.expected);
+    }
+    // ZEL's month of collections, from the same item.
+    w.ClientName = "ZEL";
+    runItem("mnuMonthlyCollection", "frmSelectMonth", aMarchDay);
+    expectShown("Report of Collection", {{"TOTAL", {{"5", "10,350.00", "5,300.00", "1,200.00", "16,850.00"}}}});
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(" | ").toStdString();
+    reports::SetReportEngine(before);
+    reports::SetProgramFolder(QString());
+    selection::ResetSelectionDialogs();
 }
