@@ -1,5 +1,7 @@
 #include "frmMiscellaneousCancellation.h"
 
+#include "WindowParts.h"
+
 #include "payment/StoredReceipts.h"
 #include "platform/text/Convert.h"
 #include "platform/ui/EntryBehaviour.h"
@@ -26,9 +28,7 @@ frmMiscellaneousCancellation::frmMiscellaneousCancellation(QWidget* parent) : QD
                    & ~(Qt::WindowContextHelpButtonHint | Qt::WindowMinMaxButtonsHint));
 
     txtCode = payment::NewEntryBox(this, "txtCode", false);
-    cmdCode = new QPushButton("...", this);
-    cmdCode->setObjectName("cmdCode");
-    cmdCode->setAutoDefault(false);
+    cmdCode = NewButton(this, "cmdCode", "...");
     txtDescription = payment::NewEntryBox(this, "txtDescription", true);
     txtDescription->setFocusPolicy(Qt::NoFocus);
     txtAmount = payment::NewEntryBox(this, "txtAmount", false);
@@ -40,22 +40,14 @@ frmMiscellaneousCancellation::frmMiscellaneousCancellation(QWidget* parent) : QD
     fields->addWidget(new QLabel("Amount", this), 1, 0);
     fields->addWidget(txtAmount, 1, 1);
 
-    cmdSave = new QPushButton("&Save", this);
-    cmdSave->setObjectName("cmdSave");
-    cmdSave->setAutoDefault(false);
-    cmdExit = new QPushButton("&Exit", this);
-    cmdExit->setObjectName("cmdExit");
-    cmdExit->setAutoDefault(false);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdSave);
-    buttons->addWidget(cmdExit);
+    cmdSave = NewButton(this, "cmdSave", "&Save");
+    cmdExit = NewButton(this, "cmdExit", "&Exit");
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow({cmdSave, cmdExit}));
 
     ui::EntryBehaviour::install(this);
     // "&Save" checks both boxes itself when pressed.

@@ -1,5 +1,7 @@
 #include "frmReceiptUpdate.h"
 
+#include "WindowParts.h"
+
 #include "payment/StoredReceipts.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
@@ -103,20 +105,9 @@ frmReceiptUpdate::frmReceiptUpdate(QWidget* parent) : QDialog(parent)
     frames->addWidget(original);
     frames->addWidget(changed);
 
-    auto button = [this](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        return b;
-    };
-    cmdSave = button("cmdSave", "&Save Changes");
-    cmdIgnore = button("cmdIgnore", "&Ignore Changes");
-    cmdClose = button("cmdClose", "&Close");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdSave);
-    buttons->addWidget(cmdIgnore);
-    buttons->addWidget(cmdClose);
+    cmdSave = NewButton(this, "cmdSave", "&Save Changes");
+    cmdIgnore = NewButton(this, "cmdIgnore", "&Ignore Changes");
+    cmdClose = NewButton(this, "cmdClose", "&Close");
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdIgnore, &QPushButton::clicked, this, [this] { cmdIgnore_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
@@ -125,7 +116,7 @@ frmReceiptUpdate::frmReceiptUpdate(QWidget* parent) : QDialog(parent)
     layout->addWidget(band);
     layout->addLayout(header);
     layout->addLayout(frames);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow({cmdSave, cmdIgnore, cmdClose}));
 
     ui::EntryBehaviour::install(this);
     // "&Save Changes" checks a changed number itself when pressed.

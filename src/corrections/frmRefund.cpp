@@ -1,6 +1,7 @@
 #include "frmRefund.h"
 
 #include "OverDepositRefund.h"
+#include "WindowParts.h"
 
 #include "lookups/clsMain.h"
 #include "lookups/clsOfficialReceipt.h"
@@ -252,19 +253,10 @@ frmRefund::frmRefund(QWidget* parent) : QDialog(parent)
     inAmounts->addWidget(txtPFPayment, 0, 3);
     inAmounts->addWidget(fees, 1, 0, 1, 4);
 
-    auto button = [this](const char* name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(name);
-        b->setAutoDefault(false);
-        return b;
-    };
-    cmdSaveExit = button("cmdSaveExit", "&Save/ Exit");
-    cmdSaveNext = button("cmdSaveNext", "Save/&Next");
-    cmdCancel = button("cmdCancel", "&Cancel");
-    cmdExit = button("cmdExit", "E&xit");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {cmdSaveExit, cmdSaveNext, cmdCancel, cmdExit}) buttons->addWidget(b);
+    cmdSaveExit = NewButton(this, "cmdSaveExit", "&Save/ Exit");
+    cmdSaveNext = NewButton(this, "cmdSaveNext", "Save/&Next");
+    cmdCancel = NewButton(this, "cmdCancel", "&Cancel");
+    cmdExit = NewButton(this, "cmdExit", "E&xit");
     connect(cmdSaveExit, &QPushButton::clicked, this, [this] { cmdSaveExit_Click(); });
     connect(cmdSaveNext, &QPushButton::clicked, this, [this] { cmdSaveNext_Click(); });
     connect(cmdCancel, &QPushButton::clicked, this, [this] { ClearRefundEntry(); });
@@ -273,7 +265,7 @@ frmRefund::frmRefund(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(header);
     layout->addWidget(amounts);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow({cmdSaveExit, cmdSaveNext, cmdCancel, cmdExit}));
     resize(662, 550);
 
     // Load: what the environment dialog set.
