@@ -3,6 +3,7 @@
 #include "WindowParts.h"
 
 #include "payment/StoredReceipts.h"
+#include "platform/db/Transaction.h"
 #include "platform/text/Convert.h"
 #include "platform/ui/EntryBehaviour.h"
 #include "platform/ui/MessageBox.h"
@@ -107,14 +108,16 @@ void frmMiscellaneousCancellation::cmdSave_Click()
     }
     const session::WorkingValues& w = session::Working();
     const QString sql = CancellationSQL(m_found, services::ToDouble(amount), w.CollectorID, w.CutOffDate);
-    try {
-        payment::Hourglass busy;
-        w.DBConnection->Execute(sql);
-    } catch (const std::exception& e) {
-        ui::MsgBox("The amount was not cancelled.\n\n" + QString::fromStdString(e.what()), ui::Buttons::OKOnly,
-                   ui::Icon::Critical, windowTitle());
+    // The line has no number of its own: whether a commit that reported an
+    // error took effect is told by the count of such lines.
+    const QString count = "select count(*) from billing..tbCashOPDTrans where RefNum = 'OR000000'";
+    long long before = 0;
+    if (!payment::PostFromWindow(
+            this, "the cancellation of " + m_found, cmdSave,
+            [&] { before = w.DBConnection->OpenRecordset(count).Fields(0).Integer(); },
+            [&](db::Connection& connection) { db::ExecuteChecked(connection, sql); },
+            [&](db::Connection& connection) { return connection.OpenRecordset(count).Fields(0).Integer() > before; }))
         return;
-    }
     ui::MsgBox("Data successfully cancelled!", ui::Buttons::OKOnly, ui::Icon::Information);
     accept();
 }

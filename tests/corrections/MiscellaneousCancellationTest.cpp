@@ -1,7 +1,8 @@
 // Miscellaneous cancellation as the cashier uses it: the statement for an
 // amount and a client, the code through the revenue look-up, the line
-// posted and read back, the refusals that post nothing, a failing posting,
-// and Exit.
+// posted and read back, the refusals that post nothing, each statement of
+// the posting failing in turn, a commit that takes effect but reports an
+// error, and Exit.
 #include "MaintenanceWorld.h"
 
 #include "corrections/frmMiscellaneousCancellation.h"
@@ -119,26 +120,62 @@ TEST(MiscellaneousCancellation, NoLineIsPostedForAnUnknownCodeOrAnAmountNotAbove
     }
 }
 
-TEST(MiscellaneousCancellation, AFailingPostingIsToldAndNotReportedDone)
+TEST(MiscellaneousCancellation, EachStatementFailingPostsNothingAndIsTold)
+{
+    std::vector<Sent> sent;
+    {
+        MaintenanceWorld world;
+        Window window;
+        MessageBoxScript boxes;
+        window.enter("LB", "150");
+        testsupport::Recorder rec;
+        window.dialog.cmdSave_Click();
+        sent = postingStatements(rec);
+        ASSERT_EQ(sent.size(), 3u);
+    }
+    // A message the server leaves on the line counts as a failure too.
+    for (const auto& [statement, fault] : faultsOf(sent)) {
+        SCOPED_TRACE(describe(statement, fault));
+        MaintenanceWorld world;
+        Window window;
+        MessageBoxScript boxes;
+        window.enter("LB", "150");
+        {
+            testsupport::Recorder rec;
+            inject(rec, statement, fault);
+            window.dialog.cmdSave_Click();
+        }
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_TRUE(boxes.last().text.startsWith(
+            "Posting of the cancellation of LB was not successful and nothing was stored."))
+            << boxes.last().text.toStdString();
+        EXPECT_EQ(boxes.last().icon, ui::Icon::Critical);
+        EXPECT_EQ(world.server.count("select * from billing..tbCashOPDTrans"), 0);
+        EXPECT_TRUE(window.dialog.isVisible());
+        EXPECT_TRUE(window.button("cmdSave")->isEnabled());
+        // Saved again once the server takes it: one line.
+        window.dialog.cmdSave_Click();
+        EXPECT_EQ(boxes.last().text, "Data successfully cancelled!");
+        EXPECT_EQ(world.server.count("select * from billing..tbCashOPDTrans"), 1);
+    }
+}
+
+TEST(MiscellaneousCancellation, ACommitThatTakesEffectButFailsIsToldDoneAndPostedOnce)
 {
     MaintenanceWorld world;
+    // An earlier cancellation of the day is there already.
+    world.server.exec("INSERT INTO billing..tbCashOPDTrans (RevenueID, RefNum, Amount) VALUES ('MI', 'OR000000', -20)");
     Window window;
     MessageBoxScript boxes;
     window.enter("LB", "150");
     {
         testsupport::Recorder rec;
-        rec.failMatching(QRegularExpression("SaveOPDTrans"));
+        rec.failAfter(QRegularExpression("^COMMIT TRANSACTION$"));
         window.dialog.cmdSave_Click();
     }
-    ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.last().text, "The amount was not cancelled.\n\n[50000] Recorder: Simulated failure");
-    EXPECT_EQ(boxes.last().icon, ui::Icon::Critical);
-    EXPECT_EQ(world.server.count("select * from billing..tbCashOPDTrans"), 0);
-    EXPECT_TRUE(window.dialog.isVisible());
-    // Saved again once the server takes it: one line.
-    window.dialog.cmdSave_Click();
-    EXPECT_EQ(boxes.last().text, "Data successfully cancelled!");
-    EXPECT_EQ(world.server.count("select * from billing..tbCashOPDTrans"), 1);
+    EXPECT_EQ(boxes.texts(), QStringList({"Data successfully cancelled!"}));
+    EXPECT_EQ(world.server.count("select * from billing..tbCashOPDTrans where RevenueID = 'LB'"), 1);
+    EXPECT_EQ(window.dialog.result(), QDialog::Accepted);
 }
 
 TEST(MiscellaneousCancellation, ExitClosesWhateverTheCodeBoxHolds)
