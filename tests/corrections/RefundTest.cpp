@@ -417,13 +417,9 @@ TEST(Refund, ACrashDuringTheCommitKeepsAllOrNothing)
             window->dialog.SaveOverDepositRefund();
         },
         [&] {
-            const QString now = stored(world->server, "OR555");
-            return now == whole ? QString("whole") : now == none ? QString("none") : now;
+            return WholeOrNone(stored(world->server, "OR555"), whole, none);
         });
-    ASSERT_GE(outcomes.size(), 2) << outcomes.join(" | ").toStdString();
-    EXPECT_EQ(outcomes.first(), "none");
-    EXPECT_EQ(outcomes.last(), "completed:whole");
-    for (const QString& outcome : outcomes) EXPECT_TRUE(outcome.endsWith("whole") || outcome == "none") << outcome.toStdString();
+    ExpectWholeOrNothing(outcomes, 2);
 }
 
 } // namespace
