@@ -147,10 +147,7 @@ void registerStandInScreens()
     };
     const Plain plain[] = {
         {"frmReceiptInquiry", "Receipt Inquiry"},
-        {"frmMiscellaneousCancellation", "MISCELLANEOUS CANCELLATION"},
-        {"frmReceiptUpdate", "Receipt Maintenance"},
         {"frmReceiptAdjustment", "Receipt Adjustment"},
-        {"frmRefund", "Over Deposit Refund"},
         {"frmCard", "Card Build File"},
         {"frmDiscount", "Cash and Card Discount"},
         {"frmCollectorEntry", "Collector Entry"},

@@ -15,6 +15,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
@@ -169,6 +170,15 @@ std::vector<services::DetailLine> ReceiptDetailGrid::Lines() const
 
 namespace {
 
+// The box a refused check is giving the focus back to.  The box that the
+// focus passed through meanwhile is not checked on the way back: its
+// cashier never left it.
+QPointer<QLineEdit>& returningTo()
+{
+    static QPointer<QLineEdit> box;
+    return box;
+}
+
 class LeaveCheck : public QObject
 {
 public:
@@ -183,13 +193,18 @@ protected:
     {
         if (watched == m_box && event->type() == QEvent::FocusOut) {
             QWidget* next = QApplication::focusWidget();
+            if (returningTo() && next == returningTo()) return QObject::eventFilter(watched, event);
             const bool validates = next && next != m_box && next->window() == m_box->window()
                                    && std::find(m_skip.begin(), m_skip.end(), next) == m_skip.end();
             if (validates && !(m_accepted && *m_accepted == m_box->text())) {
                 if (m_validate()) m_accepted = m_box->text();
                 else {
                     m_accepted.reset();
-                    QTimer::singleShot(0, m_box, [box = m_box] { box->setFocus(); });
+                    returningTo() = m_box;
+                    QTimer::singleShot(0, m_box, [box = m_box] {
+                        box->setFocus();
+                        returningTo() = nullptr;
+                    });
                 }
             }
         }

@@ -188,13 +188,9 @@ TEST(CardCancel, ACrashBetweenTheFilesCommitsKeepsAllOrNothing)
             window->dialog.CancelOrAdjustCardTransaction(0);
         },
         [&] {
-            const QString now = stored(world->server, "CC000101");
-            return now == cancelled101 ? QString("whole") : now == open101 ? QString("none") : now;
+            return WholeOrNone(stored(world->server, "CC000101"), cancelled101, open101);
         });
-    ASSERT_GE(outcomes.size(), 3) << outcomes.join(" | ").toStdString();
-    EXPECT_EQ(outcomes.first(), "none");
-    EXPECT_EQ(outcomes.last(), "completed:whole");
-    for (const QString& outcome : outcomes) EXPECT_TRUE(outcome.endsWith("whole") || outcome == "none") << outcome.toStdString();
+    ExpectWholeOrNothing(outcomes, 3);
 }
 
 } // namespace

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWidget>
+#include <gtest/gtest.h>
 
 namespace correctionstest {
 
@@ -93,6 +94,23 @@ inline QString stored(const testsupport::TestServer& server, const QString& numb
         .arg(first(server, "select sum(NetAmount) from billing..tbCashChargeSlips where RefNum = " + q),
              first(server, "select sum(Quantity) from INVENTORY..tbStockCard where RefNum = " + q))
         .arg(server.count("select * from billing..tbCashAssessment where Status = ''"));
+}
+
+// What a crash left of a posting, as CrashOutcomes wants it named.
+inline QString WholeOrNone(const QString& now, const QString& whole, const QString& none)
+{
+    return now == whole ? QString("whole") : now == none ? QString("none") : now;
+}
+
+// The crashes, from the first journal deletion of the commit to the
+// posting completed, left all of it or nothing, at least `least` times.
+inline void ExpectWholeOrNothing(const QStringList& outcomes, int least)
+{
+    ASSERT_GE(outcomes.size(), least) << outcomes.join(" | ").toStdString();
+    EXPECT_EQ(outcomes.first(), "none");
+    EXPECT_EQ(outcomes.last(), "completed:whole");
+    for (const QString& outcome : outcomes)
+        EXPECT_TRUE(outcome.endsWith("whole") || outcome == "none") << outcome.toStdString();
 }
 
 struct World

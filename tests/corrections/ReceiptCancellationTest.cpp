@@ -275,13 +275,9 @@ TEST(ReceiptCancellation, ACrashBetweenTheFilesCommitsKeepsAllOrNothing)
             window->dialog.CancelOrAdjustOR(0);
         },
         [&] {
-            const QString now = stored(world->server, "OR0000200I");
-            return now == cancelled200 ? QString("whole") : now == open200 ? QString("none") : now;
+            return WholeOrNone(stored(world->server, "OR0000200I"), cancelled200, open200);
         });
-    ASSERT_GE(outcomes.size(), 3) << outcomes.join(" | ").toStdString();
-    EXPECT_EQ(outcomes.first(), "none");
-    EXPECT_EQ(outcomes.last(), "completed:whole");
-    for (const QString& outcome : outcomes) EXPECT_TRUE(outcome.endsWith("whole") || outcome == "none") << outcome.toStdString();
+    ExpectWholeOrNothing(outcomes, 3);
 }
 
 } // namespace

@@ -1,0 +1,72 @@
+#include "OverDepositRefund.h"
+
+#include "platform/db/Currency.h"
+#include "platform/text/Convert.h"
+#include "platform/text/Format.h"
+#include "services/CurrentUserValues.h"
+#include "services/LinePostings.h"
+#include "services/ReceiptSaveCalls.h"
+#include "session/WorkingValues.h"
+
+namespace corrections {
+
+double OverDepositRefund::FeeTotal() const
+{
+    // Summed as currency, so the header is exactly the lines' sum.
+    db::Currency total;
+    for (const Fee& fee : fees) total = total + db::Currency::fromDouble(fee.amount);
+    return total.toDouble();
+}
+
+QString OverDepositRefund::PatientType() const
+{
+    return text::IsNumeric(idNum) ? "I" : "O";
+}
+
+QStringList OverDepositRefundSQL(const OverDepositRefund& refund)
+{
+    const session::WorkingValues& w = session::Working();
+    const QString user = services::CurrentEmployeeCode();
+    const double negated = -refund.refund;
+    const double amount = (db::Currency::fromDouble(refund.FeeTotal()) + db::Currency::fromDouble(negated)).toDouble();
+    const QString patientType = refund.PatientType();
+    const QString forText = "OVER DEPOSIT REFUND";
+
+    QStringList statements;
+    statements << services::BuildSaveORMasterSQL(
+        refund.receiptNumber, text::Format(w.CutOffDate, "mm/dd/yyyy"), amount, amount, QString(), QString(), 0,
+        QString(), 0, user, refund.idNum, QString(), refund.patientName, patientType, refund.paymentLetter, forText,
+        forText, "DO", QString(), QString(), QString(), QString(), 0, 0, 0, w.UVAKEdition);
+
+    services::StoredProcs::PaymentDiscountValues line;
+    line.payor = refund.patientName;
+    line.user = user;
+    line.collectionDate = text::Format(w.CutOffDate, "MM/dd/yyyy");
+    line.payorIDNum = refund.idNum;
+    line.patientType = patientType;
+    line.receiptNumber = refund.receiptNumber;
+    line.quantity = 1;
+    line.paymentLetter = refund.paymentLetter;
+    line.patientIDNum = refund.idNum;
+    line.firstMark = "N";
+    line.secondMark = "N";
+    if (negated != 0) {
+        line.amount = negated;
+        line.lineKind = "C";
+        line.transactionCode = "DO";
+        line.lineAttribute = "0";
+        statements << services::StoredProcs::BuildSavePaymentDiscountSQL(line);
+    }
+    for (const OverDepositRefund::Fee& fee : refund.fees) {
+        if (fee.amount == 0) continue;
+        line.amount = fee.amount;
+        line.lineKind = "P";
+        line.transactionCode = "PO";
+        line.itemID = fee.doctor;
+        line.lineAttribute = fee.tax;
+        statements << services::StoredProcs::BuildSavePaymentDiscountSQL(line);
+    }
+    return statements;
+}
+
+} // namespace corrections

@@ -1,0 +1,40 @@
+#pragma once
+// What an over-deposit refund stores: a receipt header whose amount is the
+// doctors' fees paid out of the deposit less the hospital's refund, a "DO"
+// line carrying the refund negated (none for a refund of 0), and a "PO"
+// line for each doctor's fee with an amount.  Only builds the text; the
+// refund window posts it in one transaction.
+
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+namespace corrections {
+
+struct OverDepositRefund
+{
+    struct Fee
+    {
+        QString doctor;      // the doctor's code
+        double amount = 0;   // 0: no line
+        QString tax;         // the withholding tax as the window shows it
+    };
+    QString receiptNumber;
+    QString idNum;
+    QString patientName;
+    QString paymentLetter;   // "I" or "O"
+    double refund = 0;       // the hospital's refund, as typed (positive)
+    std::vector<Fee> fees;   // the window's rows in order
+
+    // The sum of the fees.
+    double FeeTotal() const;
+    // "I" when the ID number reads as a number, else "O".
+    QString PatientType() const;
+};
+
+// The header, the "DO" line and the "PO" lines, in that order.  Reads the
+// working values CutOffDate and UVAKEdition and the logged-in user's code.
+QStringList OverDepositRefundSQL(const OverDepositRefund& refund);
+
+} // namespace corrections

@@ -1,0 +1,29 @@
+#pragma once
+// What the receipt maintenance windows build their button rows from.
+
+#include <QHBoxLayout>
+#include <QPushButton>
+
+#include <initializer_list>
+
+namespace corrections {
+
+// A named button that Enter in another field never presses.
+inline QPushButton* NewButton(QWidget* window, const char* name, const QString& caption)
+{
+    auto* button = new QPushButton(caption, window);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+// The buttons in a row at the right, in this order.
+inline QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton* button : buttons) row->addWidget(button);
+    return row;
+}
+
+} // namespace corrections

@@ -1,0 +1,125 @@
+#include "frmMiscellaneousCancellation.h"
+
+#include "WindowParts.h"
+
+#include "payment/StoredReceipts.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/Convert.h"
+#include "platform/ui/EntryBehaviour.h"
+#include "platform/ui/MessageBox.h"
+#include "services/LinePostings.h"
+#include "services/Module1.h"
+#include "session/WorkingValues.h"
+#include "suite/clsMenthar.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corrections {
+
+frmMiscellaneousCancellation::frmMiscellaneousCancellation(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("frmMiscellaneousCancellation");
+    setWindowTitle("MISCELLANEOUS CANCELLATION");
+    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint)
+                   & ~(Qt::WindowContextHelpButtonHint | Qt::WindowMinMaxButtonsHint));
+
+    txtCode = payment::NewEntryBox(this, "txtCode", false);
+    cmdCode = NewButton(this, "cmdCode", "...");
+    txtDescription = payment::NewEntryBox(this, "txtDescription", true);
+    txtDescription->setFocusPolicy(Qt::NoFocus);
+    txtAmount = payment::NewEntryBox(this, "txtAmount", false);
+    auto* fields = new QGridLayout;
+    fields->addWidget(new QLabel("Code", this), 0, 0);
+    fields->addWidget(txtCode, 0, 1);
+    fields->addWidget(cmdCode, 0, 2);
+    fields->addWidget(txtDescription, 0, 3);
+    fields->addWidget(new QLabel("Amount", this), 1, 0);
+    fields->addWidget(txtAmount, 1, 1);
+
+    cmdSave = NewButton(this, "cmdSave", "&Save");
+    cmdExit = NewButton(this, "cmdExit", "&Exit");
+    connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    connect(cmdExit, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addLayout(ButtonRow({cmdSave, cmdExit}));
+
+    ui::EntryBehaviour::install(this);
+    // "&Save" checks both boxes itself when pressed.
+    payment::ValidateOnLeave(txtCode, [this] { return ValidateCode(); }, {cmdSave, cmdExit});
+    payment::ValidateOnLeave(txtAmount, [this] { return ValidateAmount(); }, {cmdSave, cmdExit});
+    txtCode->setFocus();
+}
+
+QString frmMiscellaneousCancellation::CancellationSQL(const QString& code, double amount, const QString& user,
+                                                      const QDateTime& collectionDate)
+{
+    return services::StockCard::BuildSaveOPDSlipSQL(code, "OR000000", QString(), 1, "D", QString(), -amount, user,
+                                                    collectionDate, QString(), 0, QString(), "M", QString(), "N", 0,
+                                                    QString());
+}
+
+bool frmMiscellaneousCancellation::ValidateCode()
+{
+    try {
+        const auto& lookup = session::Working().PatientLookup;
+        if (!lookup || !lookup->SearchListing(suite::clsMenthar::RevenueCode, txtCode->text())) {
+            m_found.clear();
+            return false;
+        }
+        txtCode->setText(lookup->Revenue().RevenueID);
+        txtDescription->setText(lookup->Revenue().Revenue);
+        m_found = lookup->Revenue().RevenueID;
+        return true;
+    } catch (const std::exception& e) {
+        ui::MsgBox(QString::fromStdString(e.what()), ui::Buttons::OKOnly, ui::Icon::Critical, windowTitle());
+        m_found.clear();
+        return false;
+    }
+}
+
+bool frmMiscellaneousCancellation::ValidateAmount()
+{
+    if (text::IsNumeric(txtAmount->text())) return true;
+    ui::MsgBox("Invalid amount!", ui::Buttons::OKOnly, ui::Icon::Critical);
+    return false;
+}
+
+void frmMiscellaneousCancellation::cmdSave_Click()
+{
+    if (m_found.isEmpty() || txtCode->text() != m_found) {
+        if (!ValidateCode()) {
+            txtCode->setFocus();
+            return;
+        }
+    }
+    // A zero or negative amount would take nothing back, or add.
+    const QString amount = txtAmount->text();
+    if (!text::IsNumeric(amount) || services::ToDouble(amount) <= 0) {
+        ui::MsgBox("Invalid amount!", ui::Buttons::OKOnly, ui::Icon::Critical);
+        txtAmount->setFocus();
+        return;
+    }
+    const session::WorkingValues& w = session::Working();
+    const QString sql = CancellationSQL(m_found, services::ToDouble(amount), w.CollectorID, w.CutOffDate);
+    // The line has no number of its own: whether a commit that reported an
+    // error took effect is told by the count of such lines.
+    const QString count = "select count(*) from billing..tbCashOPDTrans where RefNum = 'OR000000'";
+    long long before = 0;
+    if (!payment::PostFromWindow(
+            this, "the cancellation of " + m_found, cmdSave,
+            [&] { before = w.DBConnection->OpenRecordset(count).Fields(0).Integer(); },
+            [&](db::Connection& connection) { db::ExecuteChecked(connection, sql); },
+            [&](db::Connection& connection) { return connection.OpenRecordset(count).Fields(0).Integer() > before; }))
+        return;
+    ui::MsgBox("Data successfully cancelled!", ui::Buttons::OKOnly, ui::Icon::Information);
+    accept();
+}
+
+} // namespace corrections
