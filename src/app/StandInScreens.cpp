@@ -155,7 +155,6 @@ void registerStandInScreens()
         {"frmDiscount", "Cash and Card Discount"},
         {"frmCollectorEntry", "Collector Entry"},
         {"frmHeadCashier", "Update Head Cashier"},
-        {"frmORDetailedCancellation", "OR Detailed Cancellation"},
         {"frmReportProfVoucher", "Doctors Professional Fees Voucher"},
         {"frmBuildDV", "DOCTOR CODE"},
         {"frmCCReport", "Credit Card Report"},

@@ -2,6 +2,7 @@
 
 #include "frmCardCancel.h"
 #include "frmORDisplay.h"
+#include "frmORDetailedCancellation.h"
 
 #include "session/Screens.h"
 
@@ -11,6 +12,7 @@ void RegisterScreens()
 {
     session::Screens::registerFactory("frmORDisplay", [] { return new frmORDisplay; });
     session::Screens::registerFactory("frmCardCancel", [] { return new frmCardCancel; });
+    session::Screens::registerFactory("frmORDetailedCancellation", [] { return new frmORDetailedCancellation; });
 }
 
 } // namespace corrections
