@@ -149,7 +149,6 @@ void registerStandInScreens()
         {"frmReceiptInquiry", "Receipt Inquiry"},
         {"frmMiscellaneousCancellation", "MISCELLANEOUS CANCELLATION"},
         {"frmReceiptUpdate", "Receipt Maintenance"},
-        {"frmReceiptAdjustment", "Receipt Adjustment"},
         {"frmRefund", "Over Deposit Refund"},
         {"frmCard", "Card Build File"},
         {"frmDiscount", "Cash and Card Discount"},
