@@ -385,9 +385,7 @@ TEST(ItemRefund, ACommitThatTakesEffectButFailsIsToldPostedAndNoItemIsRefundedTw
             MessageBoxScript boxes;
             pickAll(window, refunds[1]);
             testsupport::Recorder rec;
-            std::unique_ptr<testsupport::JournalFault> io;
-            if (real) io = std::make_unique<testsupport::JournalFault>(1, testsupport::JournalFault::Mode::FailAfterDeleting);
-            else rec.failAfter(QRegularExpression("^COMMIT TRANSACTION$"));
+            auto io = FailCommitAfterItRan(rec, real);
             window.save();
             io.reset();
             EXPECT_EQ(boxes.texts(), QStringList({"Refund has been posted and receipt has been updated."}));
@@ -425,9 +423,7 @@ TEST(ItemRefund, ACrashBetweenTheFilesCommitsKeepsAllOrNothing)
             const QString now = refunded(world->server, "OR0000210I");
             return now == refunds[0].before ? QString("none") : now == "amount 200 refund-lines 2>200 stock 0 paid 1 refunds 1 ledger 8 cash 0" ? QString("whole") : now;
         });
-    ASSERT_GE(outcomes.size(), 2) << outcomes.join(" | ").toStdString();
-    EXPECT_EQ(outcomes.last(), "completed:whole");
-    for (const QString& outcome : outcomes) EXPECT_TRUE(outcome.endsWith("whole") || outcome == "none") << outcome.toStdString();
+    ExpectAllOrNothing(outcomes);
 }
 
 } // namespace

@@ -307,9 +307,7 @@ TEST(LineAdjustment, ACommitThatTakesEffectButFailsIsToldAdjustedAndDoneOnce)
         window.tag(0);
         window.tag(1);
         testsupport::Recorder rec;
-        std::unique_ptr<testsupport::JournalFault> io;
-        if (real) io = std::make_unique<testsupport::JournalFault>(1, testsupport::JournalFault::Mode::FailAfterDeleting);
-        else rec.failAfter(QRegularExpression("^COMMIT TRANSACTION$"));
+        auto io = FailCommitAfterItRan(rec, real);
         boxes.answerNext(ui::Answer::OK);
         window.dialog.cmdCancel_Click(1);
         io.reset();
@@ -342,9 +340,7 @@ TEST(LineAdjustment, ACrashBetweenTheFilesCommitsKeepsAllOrNothing)
             const QString now = storedAdjustment(world->server);
             return now == bothAdjusted ? QString("whole") : now == untouched ? QString("none") : now;
         });
-    ASSERT_GE(outcomes.size(), 2) << outcomes.join(" | ").toStdString();
-    EXPECT_EQ(outcomes.last(), "completed:whole");
-    for (const QString& outcome : outcomes) EXPECT_TRUE(outcome.endsWith("whole") || outcome == "none") << outcome.toStdString();
+    ExpectAllOrNothing(outcomes);
 }
 
 } // namespace
