@@ -4,7 +4,7 @@
 --               tests of one slip (CS-LB-0312), each paid from an assessment
 --   OR0001186I  a walk-in, REYES, ANA (cashier 1001): a pharmacy item
 --               discounted without a discount type (CS-PH-0313) and a test
---   OR0001187I  of the supervisor 2001, and OR0001188I of 1001 of 03/11/2026,
+--   OR0001187I  of the supervisor 2001, and OR0000188I of 1001 of 03/11/2026,
 --               which a cashier's refund refuses.
 INSERT INTO billing..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CashAmount, UserID, IDNum, Hospnum, PaymentFrom,
     PaymentType, PrintType, Shift, PrincipalOR, Batch, EncodedBy, Particulars, Status)
@@ -103,10 +103,10 @@ VALUES ('OR0001187I', 'CS-LB-0315', 'LB', 'LB001', 250, '', 0, 0, 250, 'CS-LB-03
     '', 'CR', 'ANC', 'Y', 'CASH', 'LB', 0, 0, 0, '', '03/12/2026 12:00:00', 'LB');
 INSERT INTO billing..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CashAmount, UserID, IDNum, Hospnum, PaymentFrom,
     PaymentType, PrintType, Shift, PrincipalOR, Batch, EncodedBy, Particulars, Status)
-VALUES ('OR0001188I', '03/11/2026 15:00:00', '03/11/2026', 250, 250, '1001', 'CASH', '', 'TAN, LUIS', 'CA', 'CA',
+VALUES ('OR0000188I', '03/11/2026 15:00:00', '03/11/2026', 250, 250, '1001', 'CASH', '', 'TAN, LUIS', 'CA', 'CA',
     '1', '0001200', '1', '1001', 'LABORATORY', '');
 INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, DiscountCode, DiscountPercent,
     DiscountAmount, NetAmount, RefNo, PrincipalOR, UserID, Particulars, MSS, DrCr, GroupCode, FromCharge, IDNum, SourceID,
     CardDiscountAmount, CashPrice, CardDiscountPercent, Edition, TransDate, TransactionType)
-VALUES ('OR0001188I', 'CS-LB-0316', 'LB', 'LB001', 250, '', 0, 0, 250, 'CS-LB-0316', '0001200', '1001', 'COMPLETE BLOOD COUNT',
+VALUES ('OR0000188I', 'CS-LB-0316', 'LB', 'LB001', 250, '', 0, 0, 250, 'CS-LB-0316', '0001200', '1001', 'COMPLETE BLOOD COUNT',
     '', 'CR', 'ANC', 'Y', 'CASH', 'LB', 0, 0, 0, '', '03/12/2026 15:00:00', 'LB');

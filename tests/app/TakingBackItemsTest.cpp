@@ -114,7 +114,7 @@ TEST_F(TakingBackItems, ACashierRefundsItemsOfTheirReceiptOfTheDay)
         auto& refund = static_cast<corrections::frmReceiptAdjustment&>(w);
         auto* box = ModalDriver::field(w, "txtRefNum");
         auto* grid = w.findChild<QAbstractItemView*>("flexDetails");
-        for (const char* number : {"OR0001187I", "OR0001188I", "1185", "OR0001185I"}) {
+        for (const char* number : {"OR0001187I", "OR0000188I", "1185", "OR0001185I"}) {
             box->setText(number);
             refund.ValidateRefNum();
         }

@@ -254,6 +254,26 @@ TEST(LineAdjustment, NothingTaggedOrNoAnswerPostsNothing)
     EXPECT_TRUE(window.adjust()->isEnabled());
 }
 
+// A tagged line without an amount is passed over without a word.
+TEST(LineAdjustment, ATaggedLineWithoutAnAmountIsSkipped)
+{
+    LineWorld world;
+    world.server.connect()->Execute("INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, "
+                                    "IDNum, TransactionType) VALUES ('OR0000200I', 'CS-X', 'LB', 'LB009', '260001', 'LB')");
+    Window window;
+    MessageBoxScript boxes;
+    ASSERT_TRUE(window.lookUp("OR0000200I"));
+    ASSERT_EQ(window.list()->topLevelItemCount(), 3);
+    for (int r = 0; r < 3; ++r) window.tag(r);
+    testsupport::Recorder rec;
+    boxes.answerNext(ui::Answer::OK);
+    window.dialog.cmdCancel_Click(1);
+    EXPECT_EQ(boxes.texts().last(), "OR has been Adjusted.");
+    const QStringList calls = rec.matching(QRegularExpression("^billing..sp_Cash_CancelORDetail_Detailed"));
+    ASSERT_EQ(calls.size(), 2);
+    EXPECT_FALSE(calls.join('|').contains("LB009"));
+}
+
 TEST(LineAdjustment, EachStatementFailingLeavesTheReceiptWholeAndTheWindowUsable)
 {
     auto tagBoth = [](Window& window) {
