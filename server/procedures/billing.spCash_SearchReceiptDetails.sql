@@ -3,7 +3,8 @@
 -- lines ('0' as the third value lists them all, else those whose item code
 -- or name begins with it), the line's code first; '1': the line whose code
 -- is the third value.  One shape for every mode: RecCount, last, is filled
--- by the count only.
+-- by the count only.  The lines that reverse, adjust or refund others are
+-- no items.
 WITH l AS (
     SELECT cs.LineID, cs.RefNum, cs.ChargeSlip, cs.ItemID, cs.Amount, cs.DiscountCode, cs.DiscountAmount,
            cs.NetAmount, cs.IDNum, cs.SourceID, cs.RefNo,
@@ -14,7 +15,7 @@ WITH l AS (
                          WHERE o.RevenueID = coalesce(nullif(cs.RevenueID, ''), cs.TransactionType) AND o.ItemID = cs.ItemID),
                     cs.Particulars) AS ExamName
     FROM tbCashChargeSlips cs
-    WHERE cs.RefNum = ?2),
+    WHERE cs.RefNum = ?2 AND IFNULL(cs.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND')),
 m AS (
     SELECT * FROM l
     WHERE (?1 = '1' AND CAST(LineID AS text) = ?3)

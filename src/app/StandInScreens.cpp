@@ -147,12 +147,10 @@ void registerStandInScreens()
     };
     const Plain plain[] = {
         {"frmReceiptInquiry", "Receipt Inquiry"},
-        {"frmReceiptAdjustment", "Receipt Adjustment"},
         {"frmCard", "Card Build File"},
         {"frmDiscount", "Cash and Card Discount"},
         {"frmCollectorEntry", "Collector Entry"},
         {"frmHeadCashier", "Update Head Cashier"},
-        {"frmORDetailedCancellation", "OR Detailed Cancellation"},
         {"frmReportProfVoucher", "Doctors Professional Fees Voucher"},
         {"frmBuildDV", "DOCTOR CODE"},
         {"frmCCReport", "Credit Card Report"},

@@ -5,6 +5,8 @@
 #include "frmMiscellaneousCancellation.h"
 #include "frmReceiptUpdate.h"
 #include "frmRefund.h"
+#include "frmORDetailedCancellation.h"
+#include "frmReceiptAdjustment.h"
 
 #include "session/Screens.h"
 
@@ -17,6 +19,8 @@ void RegisterScreens()
     session::Screens::registerFactory("frmReceiptUpdate", [] { return new frmReceiptUpdate; });
     session::Screens::registerFactory("frmMiscellaneousCancellation", [] { return new frmMiscellaneousCancellation; });
     session::Screens::registerFactory("frmRefund", [] { return new frmRefund; });
+    session::Screens::registerFactory("frmORDetailedCancellation", [] { return new frmORDetailedCancellation; });
+    session::Screens::registerFactory("frmReceiptAdjustment", [] { return new frmReceiptAdjustment; });
 }
 
 } // namespace corrections

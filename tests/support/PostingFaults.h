@@ -11,10 +11,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <gtest/gtest.h>
+
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -110,6 +113,30 @@ inline QStringList CrashOutcomes(const std::function<void()>& prepare, const std
         outcomes << read();
     }
     return outcomes;
+}
+
+} // namespace testsupport::postingfaults
+
+namespace testsupport::postingfaults {
+
+// A commit that takes effect and then reports an error: through the
+// recorder, or for real (the super-journal deleted, then an I/O error) while
+// the returned fault lives.
+inline std::unique_ptr<JournalFault> FailCommitAfterItRan(Recorder& rec, bool real)
+{
+    if (real) return std::make_unique<JournalFault>(1, JournalFault::Mode::FailAfterDeleting);
+    rec.failAfter(QRegularExpression("^COMMIT TRANSACTION$"));
+    return nullptr;
+}
+
+// The outcomes of CrashOutcomes when every crash left all or nothing: the
+// first outcome may be "none", the last is the completed posting, whole.
+inline void ExpectAllOrNothing(const QStringList& outcomes)
+{
+    ASSERT_GE(outcomes.size(), 2) << outcomes.join(" | ").toStdString();
+    EXPECT_EQ(outcomes.last(), "completed:whole");
+    for (const QString& outcome : outcomes)
+        EXPECT_TRUE(outcome.endsWith("whole") || outcome == "none") << outcome.toStdString();
 }
 
 } // namespace testsupport::postingfaults

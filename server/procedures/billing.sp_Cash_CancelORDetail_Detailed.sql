@@ -1,0 +1,27 @@
+-- Adjusts one line of a receipt: an adjustment line of the amount given (the
+-- line's amount negated) under the receipt, the receipt's amount lowered by
+-- it, and the assessment item the line paid open again.  Values: 1 revenue
+-- code, 2 receipt number, 3 ID number, 4 hospital number, 5 amount, 6 user,
+-- 7 DR/CR, 8 transaction type, 9 (empty), 10 room, 11 discount type,
+-- 12 collection date, 13 item, 14 doctor, 15 (empty), 16 group, 17 (empty),
+-- 18 quantity, 19 charge slip, 20 the line (CashIDNum), 21 tax withheld,
+-- 22 PF taken, 23 VAT.  A line not of the receipt, or adjusted already, is
+-- refused, so that no line is adjusted twice.
+SELECT raise_error(50020, 'Receipt ' || ?2 || ' is not on file.')
+    WHERE NOT EXISTS (SELECT 1 FROM tbCashORMaster WHERE RefNum = ?2);
+SELECT raise_error(50021, ?2 || ' is already cancelled.')
+    WHERE EXISTS (SELECT 1 FROM tbCashORMaster WHERE RefNum = ?2 AND Status = 'C');
+SELECT raise_error(50022, 'Line ' || ?20 || ' of ' || ?2 || ' is not on file.')
+    WHERE NOT EXISTS (SELECT 1 FROM tbCashChargeSlips WHERE LineID = CAST(?20 AS INTEGER) AND RefNum = ?2
+                          AND IFNULL(TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND'));
+SELECT raise_error(50023, 'Line ' || ?20 || ' of ' || ?2 || ' is already adjusted.')
+    WHERE EXISTS (SELECT 1 FROM tbCashChargeSlips WHERE RefNum = ?2 AND TransactionType = 'ADJUSTMENT'
+                      AND FromCharge = ?20);
+INSERT INTO tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, DiscountCode, DiscountPercent,
+    DiscountAmount, NetAmount, RefNo, PrincipalOR, UserID, Particulars, MSS, DrCr, GroupCode, FromCharge, IDNum,
+    SourceID, CardDiscountAmount, CashPrice, CardDiscountPercent, Edition, TransDate, TransactionType)
+SELECT ?2, ?19, ?1, ?13, CAST(?5 AS REAL), ?11, 0, 0, CAST(?5 AS REAL), c.RefNo, c.PrincipalOR, ?6, c.Particulars,
+    c.MSS, NULLIF(?7, ''), ?16, ?20, ?3, c.SourceID, 0, 0, 0, '', todate(NULLIF(?12, '')), 'ADJUSTMENT'
+    FROM tbCashChargeSlips c WHERE c.LineID = CAST(?20 AS INTEGER);
+UPDATE tbCashORMaster SET Amount = IFNULL(Amount, 0) + CAST(?5 AS REAL) WHERE RefNum = ?2;
+UPDATE tbCashAssessment SET Status = '', ReceiptNum = NULL WHERE ReceiptNum = ?2 AND ItemID = ?13 AND Status = 'P';

@@ -1,0 +1,319 @@
+#include "frmORDetailedCancellation.h"
+
+#include "payment/StoredReceipts.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/Format.h"
+#include "platform/text/SqlText.h"
+#include "platform/ui/EntryBehaviour.h"
+#include "platform/ui/MessageBox.h"
+#include "services/CurrentUserValues.h"
+#include "services/Module1.h"
+#include "services/SqlValues.h"
+#include "session/WorkingValues.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace corrections {
+
+namespace {
+
+struct Column
+{
+    const char* heading;
+    int twips;
+    const char* field;  // empty: the column starts empty
+};
+const Column Columns[] = {
+    {"Adm #", 1000, "IDNum"},           {"Revenue Code", 1000, "RevenueID"}, {"Code", 1000, "ItemID"},
+    {"Description", 3000, "Description"}, {"Amount", 1000, "Amount"},        {"User", 1000, "UserID"},
+    {"Room #", 1000, "RoomID"},         {"Trans. Type", 1000, "TransType"},  {"Hosp #", 1000, "Hospnum"},
+    {"Disc. Type", 1000, "DiscountType"}, {"Group Code", 1000, "GroupCode"}, {"Net FP", 1000, ""},
+    {"Vat FP", 1000, ""},               {"Doctor ID", 1000, ""},             {"Quantity", 1000, "Quantity"},
+    {"ChargeSlip", 1000, "ChargeSlip"}, {"CashID #", 0, "CashIDNum"},        {"Tax Withheld", 0, "TaxWithHeld"},
+    {"PF Taken", 0, "PFTaken"},
+};
+constexpr int ColumnCount = int(std::size(Columns));
+enum Col { AdmNo, Revenue, Code, Description, Amount, User, Room, TransType, HospNo, DiscType, Group, NetFP, VatFP,
+           DoctorID, Quantity, ChargeSlip, CashID, TaxWithheld, PFTaken };
+constexpr int VTaxRole = Qt::UserRole + 1;
+
+QString drCrOf(const QString& revenueCode)
+{
+    db::Recordset rs = services::CurrentUserConnection().OpenRecordset(
+        "select * from build_file..tbcorevenuecode where revenueid = '" + text::SqlSafe(revenueCode) + "'");
+    return rs.Eof() ? QString() : rs.Fields("DRCR").Text();
+}
+
+// How many of the lines are stored adjusted.
+int adjustedCount(db::Connection& connection, const QString& number, const QStringList& lines)
+{
+    QStringList quoted;
+    for (const QString& line : lines) quoted << text::SqlQuoted(line);
+    db::Recordset rs = connection.OpenRecordset(
+        "select count(*) as Adjusted from billing..tbCashChargeSlips where RefNum = " + text::SqlQuoted(number)
+        + " and TransactionType = 'ADJUSTMENT' and FromCharge in (" + quoted.join(", ") + ")");
+    return rs.Eof() ? 0 : int(rs.Fields("Adjusted").Number());
+}
+
+} // namespace
+
+frmORDetailedCancellation::frmORDetailedCancellation(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("frmORDetailedCancellation");
+    setWindowTitle("OR Detailed Cancellation");
+    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint)
+                   & ~(Qt::WindowContextHelpButtonHint | Qt::WindowMinMaxButtonsHint));
+
+    txtORNumber = payment::NewEntryBox(this, "txtORNumber", false);
+    txtReceivedFrom = payment::NewEntryBox(this, "txtReceivedFrom", true);
+    auto* header = new QGridLayout;
+    header->addWidget(new QLabel("OR Number", this), 0, 0);
+    header->addWidget(txtORNumber, 0, 1);
+    header->addWidget(new QLabel("Received From", this), 1, 0);
+    header->addWidget(txtReceivedFrom, 1, 1);
+
+    grdDetails = new QTreeWidget(this);
+    grdDetails->setObjectName("grdDetails");
+    grdDetails->setRootIsDecorated(false);
+    grdDetails->setColumnCount(0);
+    grdDetails->setHeaderLabels({});
+    grdDetails->setEnabled(false);
+    grdDetails->header()->setSectionsClickable(true);
+    connect(grdDetails->header(), &QHeaderView::sectionClicked, this, [this](int column) { headingClicked(column); });
+
+    chkSelectAll = new QCheckBox("Select All", this);
+    chkSelectAll->setObjectName("chkSelectAll");
+    connect(chkSelectAll, &QCheckBox::clicked, this, [this] {
+        const Qt::CheckState state = chkSelectAll->isChecked() ? Qt::Checked : Qt::Unchecked;
+        for (int i = 0; i < grdDetails->topLevelItemCount(); ++i) grdDetails->topLevelItem(i)->setCheckState(0, state);
+    });
+
+    Animation2 = new QProgressBar(this);
+    Animation2->setObjectName("Animation2");
+    Animation2->setRange(0, 0);
+    Animation2->setTextVisible(false);
+    Animation2->setVisible(false);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(chkSelectAll);
+    buttons->addWidget(Animation2);
+    // Only the second element of the button array exists.
+    std::vector<QPushButton*> made = payment::AddActionButtons(this, buttons, {QString(), "&Adjust tagged items"},
+                                                               [this](int index) { cmdCancel_Click(index); });
+    buttons->removeWidget(made[0]);
+    delete made[0];
+    cmdAdjust = made[1];
+    cmdClose = made[2];
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(header);
+    layout->addWidget(grdDetails);
+    layout->addLayout(buttons);
+    resize(568, 441);
+
+    ui::EntryBehaviour::install(this);
+    // A window being closed checks nothing.
+    payment::ValidateOnLeave(txtORNumber, [this] { return m_closing || ValidateORNumber(); }, {cmdClose});
+    txtORNumber->setFocus();
+}
+
+void frmORDetailedCancellation::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // Each return to the window starts at the number.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) txtORNumber->setFocus();
+}
+
+void frmORDetailedCancellation::closeEvent(QCloseEvent* event)
+{
+    m_closing = true;
+    QDialog::closeEvent(event);
+}
+
+void frmORDetailedCancellation::done(int result)
+{
+    m_closing = true;
+    QDialog::done(result);
+}
+
+void frmORDetailedCancellation::showEvent(QShowEvent* event)
+{
+    m_closing = false;
+    QDialog::showEvent(event);
+}
+
+void frmORDetailedCancellation::enableAdjust(bool on)
+{
+    cmdAdjust->setEnabled(on);
+    if (!on) m_accepted.clear();
+}
+
+bool frmORDetailedCancellation::ValidateORNumber()
+{
+    const QString number = txtORNumber->text();
+    if (number.isEmpty()) {
+        ui::MsgBox("Please enter OR #", ui::Buttons::OKOnly, ui::Icon::Information);
+        return false;
+    }
+    try {
+        bool open = false;
+        {
+            payment::Hourglass busy;
+            open = !services::CurrentUserConnection()
+                        .OpenRecordset("billing..spcashcheckrefnum'" + text::SqlSafe(number) + "'")
+                        .Eof();
+        }
+        if (!open) {
+            ui::MsgBox(number + " is already cancelled.", ui::Buttons::OKOnly, ui::Icon::Exclamation, windowTitle());
+            grdDetails->setEnabled(false);
+            enableAdjust(false);
+            return true;
+        }
+        grdDetails->setEnabled(true);
+        std::optional<payment::StoredReceiptHeader> header;
+        {
+            payment::Hourglass busy;
+            header = payment::LoadReceiptHeader(number);
+        }
+        if (!header) {
+            ui::MsgBox("Receipt " + number + " not found on file.", ui::Buttons::OKOnly, ui::Icon::Exclamation);
+            grdDetails->setEnabled(false);
+            enableAdjust(false);
+            return true;
+        }
+        txtReceivedFrom->setText(header->paymentFrom);
+        InitDetailColumns();
+        LoadDetails();
+        m_accepted = number;
+        cmdAdjust->setEnabled(true);
+        if (grdDetails->isEnabled()) grdDetails->setFocus();
+        return true;
+    } catch (const std::exception& e) {
+        ui::MsgBox(QString::fromStdString(e.what()), ui::Buttons::OKOnly, ui::Icon::Critical, windowTitle());
+        grdDetails->setEnabled(false);
+        enableAdjust(false);
+        return false;
+    }
+}
+
+void frmORDetailedCancellation::InitDetailColumns()
+{
+    grdDetails->clear();
+    QStringList headings;
+    for (const Column& c : Columns) headings << c.heading;
+    grdDetails->setColumnCount(ColumnCount);
+    grdDetails->setHeaderLabels(headings);
+    for (int i = 0; i < ColumnCount; ++i) {
+        grdDetails->setColumnWidth(i, Columns[i].twips / 15);
+        grdDetails->setColumnHidden(i, Columns[i].twips == 0);
+    }
+    grdDetails->headerItem()->setTextAlignment(Amount, Qt::AlignRight | Qt::AlignVCenter);
+    grdDetails->setEnabled(false);
+}
+
+void frmORDetailedCancellation::LoadDetails()
+{
+    payment::Hourglass busy;
+    grdDetails->setEnabled(true);
+    db::Recordset rs = services::CurrentUserConnection().OpenRecordset(
+        "billing..sp_Cash_OR_Detail '" + text::SqlSafe(txtORNumber->text()) + "'");
+    grdDetails->clear();
+    if (rs.Eof()) {
+        grdDetails->setEnabled(false);
+        return;
+    }
+    for (; !rs.Eof(); rs.MoveNext()) {
+        auto* row = new QTreeWidgetItem(grdDetails);
+        for (int i = 0; i < ColumnCount; ++i)
+            if (*Columns[i].field) row->setText(i, rs.Fields(Columns[i].field).Text());
+        row->setTextAlignment(Amount, Qt::AlignRight | Qt::AlignVCenter);
+        row->setCheckState(0, Qt::Unchecked);
+        row->setData(0, VTaxRole, rs.Fields("VTax").Text());
+    }
+    if (grdDetails->isVisible()) grdDetails->setFocus();
+    m_order = Qt::AscendingOrder;
+    grdDetails->sortItems(0, m_order);
+}
+
+void frmORDetailedCancellation::headingClicked(int column)
+{
+    m_order = m_order == Qt::AscendingOrder ? Qt::DescendingOrder : Qt::AscendingOrder;
+    grdDetails->sortItems(column, m_order);
+}
+
+QString frmORDetailedCancellation::CancelDetailedSQL(const QStringList& columns, const QString& vTax,
+                                                     const QString& drCr, const QString& receiptNumber)
+{
+    auto col = [&](int k) { return text::SqlSafe(columns.value(k)); };
+    const QStringList first = {
+        col(Revenue),
+        text::SqlSafe(receiptNumber.trimmed()),
+        col(AdmNo),
+        col(HospNo),
+        services::sql::Number(-services::ToDouble(columns.value(Amount))),
+        text::SqlSafe(services::CurrentEmployeeCode()),
+        text::SqlSafe(drCr),
+        col(TransType),
+        QString(),
+        col(Room),
+        col(DiscType),
+        text::Format(session::Working().CutOffDate, "mm/dd/yyyy"),
+        col(Code),
+    };
+    const QString vat = services::sql::Number(services::ToDouble(vTax));
+    return "billing..sp_Cash_CancelORDetail_Detailed '" + first.join("', '") + "','" + col(DoctorID) + "', '','"
+           + col(Group) + "','', '" + services::sql::Number(services::ToDouble(columns.value(Quantity))) + "', '"
+           + col(ChargeSlip) + "', '" + col(CashID) + "', '" + col(TaxWithheld) + "', '" + col(PFTaken) + "', " + vat;
+}
+
+void frmORDetailedCancellation::cmdCancel_Click(int)
+{
+    if (m_accepted.isEmpty()) return;
+    std::vector<QTreeWidgetItem*> tagged;
+    for (int i = 0; i < grdDetails->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = grdDetails->topLevelItem(i);
+        if (row->checkState(0) == Qt::Checked && !row->text(Amount).isEmpty()) tagged.push_back(row);
+    }
+    if (tagged.empty()) return;
+    if (ui::MsgBox("Are you sure you want to adjust these item(s)?", ui::Buttons::OKCancel, ui::Icon::Question,
+                   "Cashier System")
+        != ui::Answer::OK)
+        return;
+
+    const QString number = m_accepted;
+    QStringList statements;
+    QStringList lines;
+    // The DR/CR of every line is read before the transaction opens.
+    auto prepare = [&] {
+        for (QTreeWidgetItem* row : tagged) {
+            QStringList columns;
+            for (int i = 0; i < ColumnCount; ++i) columns << row->text(i);
+            statements << CancelDetailedSQL(columns, row->data(0, VTaxRole).toString(), drCrOf(columns[Revenue]),
+                                            number);
+            lines << columns[CashID];
+        }
+    };
+    Animation2->setVisible(true);
+    const bool posted = payment::PostFromWindow(
+        this, number, cmdAdjust, prepare,
+        [&](db::Connection& connection) {
+            for (const QString& sql : statements) db::ExecuteChecked(connection, sql);
+        },
+        [&](db::Connection& connection) { return adjustedCount(connection, number, lines) == int(lines.size()); });
+    Animation2->setVisible(false);
+    if (!posted) return;
+    ui::MsgBox("OR has been Adjusted.", ui::Buttons::OKOnly, ui::Icon::Information, windowTitle());
+    close();
+}
+
+} // namespace corrections

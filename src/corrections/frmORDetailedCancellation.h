@@ -1,0 +1,72 @@
+#pragma once
+// "OR Detailed Cancellation": a supervisor reverses chosen lines of a stored
+// official receipt instead of the whole receipt.  The number is typed whole;
+// a cancelled receipt or one not on file is refused; the receipt's lines are
+// listed with a check box each, and "&Adjust tagged items" posts every
+// tagged line with an amount, after a confirmation, as one call each of
+// billing..sp_Cash_CancelORDetail_Detailed.
+//
+// Beyond the bare posting: the window never takes the place of the
+// program's connection; the posting runs in one transaction on a connection
+// of its own, and a failure rolls it all back and says so, the window
+// staying usable; the collection date goes as "MM/dd/yyyy" and a line
+// without a VAT as 0; with nothing tagged nothing is posted and no success
+// is told; every text embedded in the calls is made safe.
+
+#include <QDialog>
+
+#include <vector>
+
+class QCheckBox;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QTreeWidget;
+
+namespace corrections {
+
+class frmORDetailedCancellation : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmORDetailedCancellation(QWidget* parent = nullptr);
+
+    // The look-up of the number in the box; false when the box is empty
+    // (the focus then stays in it).
+    bool ValidateORNumber();
+    // The 19 columns, the list left disabled.
+    void InitDetailColumns();
+    // The receipt's lines for the number in the box.
+    void LoadDetails();
+    // Confirms, then posts the tagged lines.
+    void cmdCancel_Click(int index);
+
+    // The call that adjusts one listed line: its 19 column texts, its VAT
+    // (empty for none), the line's DR/CR and the receipt number.
+    static QString CancelDetailedSQL(const QStringList& columns, const QString& vTax, const QString& drCr,
+                                     const QString& receiptNumber);
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+
+private:
+    void headingClicked(int column);
+    void enableAdjust(bool on);
+
+    QLineEdit* txtORNumber = nullptr;
+    QLineEdit* txtReceivedFrom = nullptr;
+    QTreeWidget* grdDetails = nullptr;
+    QCheckBox* chkSelectAll = nullptr;
+    QPushButton* cmdAdjust = nullptr;
+    QPushButton* cmdClose = nullptr;
+    QProgressBar* Animation2 = nullptr;
+
+    Qt::SortOrder m_order = Qt::AscendingOrder;
+    QString m_accepted;
+    bool m_closing = false;
+};
+
+} // namespace corrections

@@ -1,0 +1,498 @@
+#include "frmReceiptAdjustment.h"
+
+#include "controls/FlexGrid.h"
+#include "lookups/clsMain.h"
+#include "lookups/clsOfficialReceipt.h"
+#include "lookups/clsReceiptDetails.h"
+#include "payment/StoredReceipts.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/Convert.h"
+#include "platform/text/Format.h"
+#include "platform/text/SqlText.h"
+#include "platform/ui/EntryBehaviour.h"
+#include "platform/ui/MessageBox.h"
+#include "services/CurrentUserValues.h"
+#include "services/LinePostings.h"
+#include "services/Module1.h"
+#include "services/SqlValues.h"
+#include "session/WorkingValues.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace corrections {
+
+namespace {
+
+enum Col { ChargeSlip = 1, Description, Amount, Discount, NetAmount, AssessID, RevenueID, ItemID, DiscountType, IDNum,
+           Quantity, SourceID, RequestDocID, ReferenceCode, LocationID, ColCount };
+
+// The value of a grid line (columns from 1; the list holds columns 1 to 15).
+struct Line
+{
+    const QStringList& cells;
+    QString text(int col) const { return cells.value(col - 1); }
+    db::Currency money(int col) const { return text::ToCurrency(text(col)); }
+    double number(int col) const { return services::ToDouble(text(col)); }
+};
+
+QString inOut(const QString& idNum) { return text::IsNumeric(idNum) ? "I" : "O"; }
+
+QString collectionDate() { return text::Format(session::Working().CutOffDate, "mm/dd/yyyy"); }
+
+// What every payment and discount line of the refund shares.
+services::StoredProcs::PaymentDiscountValues paymentLine(const QString& payor, const QString& paymentMode)
+{
+    services::StoredProcs::PaymentDiscountValues v;
+    v.payor = payor;
+    v.user = services::CurrentEmployeeCode();
+    v.collectionDate = collectionDate();
+    v.payorIDNum = "CASH";
+    v.paymentLetter = paymentMode;
+    v.firstMark = "N";
+    v.secondMark = "N";
+    return v;
+}
+
+struct SlipTotals
+{
+    QString chargeSlip;
+    db::Currency amount;
+    db::Currency discount;
+    db::Currency net;
+    QString idNum;
+    QString discountType;
+    QString referenceCode;
+};
+
+int refundsOf(db::Connection& connection, const QString& number)
+{
+    db::Recordset rs = connection.OpenRecordset("select count(*) as Refunds from billing..tbCashRefunds where RefNum = "
+                                                + text::SqlQuoted(number));
+    return rs.Eof() ? 0 : int(rs.Fields("Refunds").Number());
+}
+
+} // namespace
+
+frmReceiptAdjustment::frmReceiptAdjustment(QWidget* parent) : QDialog(parent)
+{
+    setObjectName("frmReceiptAdjustment");
+    setWindowTitle("Receipt Adjustment");
+    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint)
+                   & ~(Qt::WindowContextHelpButtonHint | Qt::WindowMinMaxButtonsHint));
+
+    txtRefNum = payment::NewEntryBox(this, "txtRefNum", false);
+    txtRefNum->setProperty(ui::EntryBehaviour::KeepCaseProperty, true);
+    txtPaymentFrom = payment::NewEntryBox(this, "txtPaymentFrom", false);
+    txtCutOffDate = payment::NewEntryBox(this, "txtCutOffDate", false);
+    txtTransDate = payment::NewEntryBox(this, "txtTransDate", false);
+    txtUserID = payment::NewEntryBox(this, "txtUserID", false);
+    txtCashierName = payment::NewEntryBox(this, "txtCashierName", false);
+    txtPrincipalOR = payment::NewEntryBox(this, "txtPrincipalOR", false);
+    txtAmount = payment::NewEntryBox(this, "txtAmount", false);
+    auto* header = new QGridLayout;
+    header->addWidget(new QLabel("Receipt #", this), 0, 0);
+    header->addWidget(txtRefNum, 0, 1);
+    header->addWidget(txtPaymentFrom, 0, 2, 1, 3);
+    header->addWidget(new QLabel("Collection Date:", this), 1, 0);
+    header->addWidget(txtCutOffDate, 1, 1);
+    header->addWidget(new QLabel("Date Encoded:", this), 1, 2);
+    header->addWidget(txtTransDate, 1, 3);
+    header->addWidget(new QLabel("Cashier:", this), 2, 0);
+    header->addWidget(txtUserID, 2, 1);
+    header->addWidget(txtCashierName, 2, 2, 1, 3);
+    header->addWidget(new QLabel("Principal OR:", this), 3, 0);
+    header->addWidget(txtPrincipalOR, 3, 1);
+    header->addWidget(new QLabel("Amount:", this), 3, 2);
+    header->addWidget(txtAmount, 3, 3);
+
+    m_grid.Clear(2, ColCount);
+    m_grid.SetColumns({{QString(), 200}, {"Charge Slip", 1500}, {"Description", 3500}, {"Amount", 1500},
+                       {"Discount", 1500}, {"Net Amount", 1500}, {QString(), 0}, {QString(), 0}, {QString(), 0},
+                       {QString(), 0}, {QString(), 0}, {QString(), 0}, {QString(), 0}, {QString(), 0}, {QString(), 0},
+                       {QString(), 0}});
+    flexDetails = new controls::FlexGrid(&m_grid, this);
+    flexDetails->setObjectName("flexDetails");
+    flexDetails->setSelectionBehavior(QAbstractItemView::SelectItems);
+    flexDetails->installEventFilter(this);
+    connect(flexDetails, &QAbstractItemView::clicked, this, [this] { ShowCellEditor(); });
+    setCurrentCell(1, ChargeSlip);
+
+    txtEntry = new QLineEdit(this);
+    txtEntry->setObjectName("txtEntry");
+    txtEntry->setFrame(false);
+    txtEntry->setProperty(ui::EntryBehaviour::NoEntryBehaviourProperty, true);
+    QPalette tip = txtEntry->palette();
+    tip.setColor(QPalette::Base, palette().color(QPalette::ToolTipBase));
+    tip.setColor(QPalette::Text, palette().color(QPalette::ToolTipText));
+    txtEntry->setPalette(tip);
+    txtEntry->setVisible(false);
+    txtEntry->installEventFilter(this);
+
+    lblReminder = new QLabel("Press F1 to show list of items.", this);
+    lblReminder->setObjectName("lblReminder");
+    lblReminder->setVisible(false);
+    txtRefund = payment::NewEntryBox(this, "txtRefund", false);
+    txtRefund->setText("0.00");
+    txtRefund->setAlignment(Qt::AlignRight);
+    auto* totals = new QHBoxLayout;
+    totals->addWidget(lblReminder);
+    totals->addStretch();
+    totals->addWidget(new QLabel("Amount Refunded: ", this));
+    totals->addWidget(txtRefund);
+
+    cmdRemove = new QPushButton("&Remove Line", this);
+    cmdRemove->setObjectName("cmdRemove");
+    cmdSave = new QPushButton("&Save Changes", this);
+    cmdSave->setObjectName("cmdSave");
+    cmdIgnore = new QPushButton("&Ignore Changes", this);
+    cmdIgnore->setObjectName("cmdIgnore");
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* button : {cmdRemove, cmdSave, cmdIgnore}) {
+        button->setAutoDefault(false);
+        buttons->addWidget(button);
+    }
+    buttons->insertStretch(1);
+    connect(cmdRemove, &QPushButton::clicked, this, [this] { cmdRemove_Click(); });
+    connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
+    connect(cmdIgnore, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(header);
+    layout->addWidget(flexDetails);
+    layout->addLayout(totals);
+    layout->addLayout(buttons);
+    resize(760, 440);
+
+    ui::EntryBehaviour::install(this);
+    payment::ValidateOnLeave(txtRefNum, [this] { return ValidateRefNum(); }, {cmdIgnore, cmdRemove, txtEntry});
+    connect(txtRefNum, &QLineEdit::textChanged, this, [this] { updateSave(); });
+    updateSave();
+}
+
+QString frmReceiptAdjustment::CompleteNumber(const QString& typed)
+{
+    return text::IsNumeric(typed) ? "OR" + text::Format(services::ToDouble(typed), "0000000") : typed;
+}
+
+bool frmReceiptAdjustment::ValidateRefNum()
+{
+    const QString typed = txtRefNum->text();
+    if (typed.isEmpty()) return true;
+    const QString number = CompleteNumber(typed);
+    try {
+        lookups::clsOfficialReceipt receipt;
+        {
+            payment::Hourglass busy;
+            receipt.RetrieveReceipt(number);
+        }
+        auto refuse = [&](const QString& text, ui::Icon icon) {
+            ui::MsgBox(text, ui::Buttons::OKOnly, icon);
+            m_accepted.clear();
+            updateSave();
+            return false;
+        };
+        if (!receipt.ReceiptFound()) return refuse("The receipt is not on file.", ui::Icon::Exclamation);
+        if (receipt.UserID() != services::CurrentEmployeeCode())
+            return refuse("You are only allowed to adjust your own receipts.", ui::Icon::Information);
+        const auto date = text::ParseDate(receipt.CutOffDate());
+        if (!date || text::Format(*date, "mm/dd/yyyy") != collectionDate())
+            return refuse("The receipt is already reported.", ui::Icon::Information);
+
+        payment::Hourglass busy;
+        m_paymentMode = lookups::MainFunctions().GetPayMentMode(receipt.RefNum());
+        txtRefNum->setText(receipt.RefNum());
+        txtPaymentFrom->setText(receipt.PaymentFrom());
+        txtTransDate->setText(receipt.TransDate());
+        txtCutOffDate->setText(receipt.CutOffDate());
+        txtUserID->setText(receipt.UserID());
+        txtCashierName->setText(services::GetEmployeeFullName(receipt.UserID()));
+        txtPrincipalOR->setText(receipt.PrincipalOR());
+        txtAmount->setText(text::FormatNumber(receipt.Amount()));
+        // The lines picked belong to the receipt they were picked from.
+        if (receipt.RefNum() != m_gridReceipt) {
+            hideEditor();
+            m_grid.Clear(2, ColCount);
+            setCurrentCell(1, ChargeSlip);
+            ComputeRefundTotal();
+        }
+        m_gridReceipt = receipt.RefNum();
+        m_accepted = receipt.RefNum();
+        updateSave();
+        return true;
+    } catch (const std::exception& e) {
+        ui::MsgBox(QString::fromStdString(e.what()), ui::Buttons::OKOnly, ui::Icon::Critical, windowTitle());
+        m_accepted.clear();
+        updateSave();
+        return false;
+    }
+}
+
+int frmReceiptAdjustment::currentRow() const
+{
+    const QModelIndex index = flexDetails->currentIndex();
+    return index.isValid() ? index.row() + 1 : 1;
+}
+
+int frmReceiptAdjustment::currentCol() const
+{
+    const QModelIndex index = flexDetails->currentIndex();
+    return index.isValid() ? index.column() : ChargeSlip;
+}
+
+void frmReceiptAdjustment::setCurrentCell(int row, int col)
+{
+    flexDetails->setCurrentIndex(m_grid.index(row - 1, col));
+}
+
+void frmReceiptAdjustment::ShowCellEditor()
+{
+    const QModelIndex index = m_grid.index(currentRow() - 1, currentCol());
+    const QRect cell = flexDetails->visualRect(index);
+    txtEntry->setGeometry(QRect(flexDetails->viewport()->mapTo(this, cell.topLeft()), cell.size()));
+    txtEntry->setText(m_grid.TextMatrix(currentRow(), currentCol()));
+    txtEntry->setVisible(true);
+    txtEntry->raise();
+    txtEntry->selectAll();
+    txtEntry->setFocus();
+    lblReminder->setVisible(true);
+}
+
+void frmReceiptAdjustment::hideEditor()
+{
+    txtEntry->setVisible(false);
+    lblReminder->setVisible(false);
+}
+
+bool frmReceiptAdjustment::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == flexDetails && event->type() == QEvent::FocusIn) ShowCellEditor();
+    if (watched == txtEntry) {
+        if (event->type() == QEvent::FocusIn) lblReminder->setVisible(true);
+        if (event->type() == QEvent::FocusOut && QApplication::activeModalWidget() == nullptr) hideEditor();
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key == Qt::Key_F1 || key == Qt::Key_Return || key == Qt::Key_Enter) {
+                txtEntry->setText(" ");
+                EntryValidate();
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmReceiptAdjustment::EntryValidate()
+{
+    const int row = currentRow();
+    if (currentCol() == ChargeSlip && !txtEntry->text().isEmpty()) {
+        lookups::clsReceiptDetails item;
+        bool chosen = false;
+        try {
+            chosen = item.Validate(m_accepted.isEmpty() ? txtRefNum->text() : m_accepted);
+        } catch (const std::exception& e) {
+            ui::MsgBox(QString::fromStdString(e.what()), ui::Buttons::OKOnly, ui::Icon::Critical, windowTitle());
+            ShowCellEditor();
+            return;
+        }
+        if (chosen) {
+            if (!IsItemNotEntered(item.AssessID(), row)) {
+                ui::MsgBox("This item is already entered for refund. Please select another.", ui::Buttons::OKOnly,
+                           ui::Icon::Information);
+                ShowCellEditor();
+                return;
+            }
+            const QStringList cells = {item.ChargeSlip(),
+                                       item.ExamName(),
+                                       services::sql::Number(item.Amount()),
+                                       services::sql::Number(item.DiscountAmount()),
+                                       services::sql::Number(item.NetAmount()),
+                                       item.AssessID(),
+                                       item.RevenueID(),
+                                       item.ItemID(),
+                                       item.DiscountType(),
+                                       item.IDNum(),
+                                       services::sql::Number(double(item.Quantity())),
+                                       item.SourceID(),
+                                       item.RequestDocID(),
+                                       item.ReferenceCode(),
+                                       item.LocationID()};
+            for (int c = ChargeSlip; c < ColCount; ++c) m_grid.SetTextMatrix(row, c, cells[c - 1]);
+        }
+    }
+    ComputeRefundTotal();
+    if (row == m_grid.Rows() - 1) m_grid.AddRow();
+    setCurrentCell(row + 1, ChargeSlip);
+    updateSave();
+    ShowCellEditor();
+}
+
+bool frmReceiptAdjustment::IsItemNotEntered(const QString& assessID, int row) const
+{
+    for (int r = 1; r < m_grid.Rows(); ++r)
+        if (r != row && m_grid.TextMatrix(r, AssessID) == assessID) return false;
+    return true;
+}
+
+void frmReceiptAdjustment::ComputeRefundTotal()
+{
+    db::Currency total;
+    for (int r = 1; r < m_grid.Rows(); ++r) {
+        const QString net = m_grid.TextMatrix(r, NetAmount);
+        if (!m_grid.TextMatrix(r, ChargeSlip).isEmpty() && text::IsNumeric(net)) total += text::ToCurrency(net);
+    }
+    txtRefund->setText(text::FormatNumber(total));
+}
+
+void frmReceiptAdjustment::cmdRemove_Click()
+{
+    hideEditor();
+    const int row = currentRow();
+    if (row == m_grid.Rows() - 1)
+        for (int c = ChargeSlip; c < ColCount; ++c) m_grid.SetTextMatrix(row, c, QString());
+    else m_grid.RemoveRow(row);
+    ComputeRefundTotal();
+    updateSave();
+}
+
+std::vector<QStringList> frmReceiptAdjustment::filledLines() const
+{
+    std::vector<QStringList> lines;
+    for (int r = 1; r < m_grid.Rows(); ++r) {
+        if (m_grid.TextMatrix(r, ChargeSlip).isEmpty()) continue;
+        QStringList cells;
+        for (int c = ChargeSlip; c < ColCount; ++c) cells << m_grid.TextMatrix(r, c);
+        lines.push_back(cells);
+    }
+    return lines;
+}
+
+void frmReceiptAdjustment::updateSave()
+{
+    cmdSave->setEnabled(!m_accepted.isEmpty() && txtRefNum->text() == m_accepted && !filledLines().empty());
+}
+
+QStringList frmReceiptAdjustment::RefundStatements(const std::vector<QStringList>& lines, const QString& receiptNumber,
+                                                   const QString& payor, const QString& paymentMode)
+{
+    using services::StoredProcs::BuildSaveCashTransSQL;
+    using services::StoredProcs::BuildSavePaymentDiscountSQL;
+    using services::StockCard::BuildSaveToStockCardSQL;
+    const QString user = services::CurrentEmployeeCode();
+    const QString asNumber = QString(receiptNumber).replace("OR", "AS");
+    const QString receipt = text::SqlSafe(receiptNumber);
+    QStringList sql;
+    std::vector<SlipTotals> slips;
+    for (const QStringList& cells : lines) {
+        const Line l{cells};
+        const db::Currency amount = l.money(Amount), discount = l.money(Discount), net = l.money(NetAmount);
+        const double quantity = l.number(Quantity);
+        const QString idNum = l.text(IDNum);
+        const QString location = l.text(LocationID);
+        if (idNum == "CASH") {
+            sql << BuildSaveCashTransSQL(l.text(RevenueID), receiptNumber, -amount, float(-quantity), user,
+                                         l.text(ItemID), l.text(SourceID), l.text(RequestDocID), l.text(AssessID),
+                                         l.text(ReferenceCode), l.text(DiscountType), -net, QString(), QString());
+            if (!location.isEmpty())
+                sql << BuildSaveToStockCardSQL(l.text(RevenueID), l.text(ItemID), receiptNumber, -quantity,
+                                               -net.toDouble(), location, l.text(DiscountType), "CASH", false,
+                                               l.text(ChargeSlip), discount.toDouble());
+            if (!discount.isZero())
+                sql << BuildSaveCashTransSQL(l.text(DiscountType).isEmpty() ? QStringLiteral("SE") : l.text(DiscountType),
+                                             receiptNumber, discount, 0, user, QString(), l.text(SourceID),
+                                             l.text(RequestDocID), l.text(AssessID), l.text(ReferenceCode), QString(),
+                                             db::Currency(), QString(), QString());
+        } else {
+            auto v = paymentLine(payor, paymentMode);
+            v.amount = -amount.toDouble();
+            v.lineKind = l.text(RevenueID) == "MD" ? "P" : "D";
+            v.transactionCode = l.text(RevenueID);
+            v.itemID = l.text(ItemID);
+            v.patientType = inOut(idNum);
+            v.receiptNumber = asNumber;
+            v.slipReference = l.text(ChargeSlip);
+            v.quantity = -quantity;
+            v.discountCode = l.text(DiscountType);
+            v.discount = -net;
+            v.patientIDNum = idNum;
+            sql << BuildSavePaymentDiscountSQL(v);
+            if (!location.isEmpty())
+                sql << BuildSaveToStockCardSQL(l.text(RevenueID), l.text(ItemID), asNumber, -quantity,
+                                               -amount.toDouble(), location, l.text(DiscountType), idNum,
+                                               !discount.isZero(), l.text(ChargeSlip), 0);
+        }
+        auto slip = std::find_if(slips.begin(), slips.end(),
+                                 [&](const SlipTotals& s) { return s.chargeSlip == l.text(ChargeSlip); });
+        if (slip == slips.end())
+            slip = slips.insert(slips.end(), {l.text(ChargeSlip), {}, {}, {}, idNum, l.text(DiscountType),
+                                              l.text(ReferenceCode)});
+        slip->amount += amount;
+        slip->discount += discount;
+        slip->net += net;
+        sql << "BILLING..spCash_RevokePaidItem '" + text::SqlSafe(l.text(AssessID)) + "','" + receipt + "'";
+    }
+    db::Currency grand;
+    for (const SlipTotals& s : slips) {
+        if (s.amount.isZero()) continue;
+        sql << "BILLING..spCash_DeductChargeSlips '" + receipt + "','" + text::SqlSafe(s.chargeSlip) + "','"
+                   + services::sql::Money(s.amount) + "','" + services::sql::Money(s.discount) + "','"
+                   + services::sql::Money(s.net) + "'";
+        if (s.idNum != "CASH") {
+            auto v = paymentLine(payor, paymentMode);
+            v.referenceNumber = s.referenceCode;
+            v.receiptNumber = receiptNumber;
+            v.slipReference = s.chargeSlip;
+            v.patientIDNum = s.idNum;
+            v.patientType = inOut(s.idNum);
+            auto c = v, d = v, in = v;
+            c.amount = -s.net.toDouble();
+            c.lineKind = "C";
+            c.transactionCode = "CB";
+            d.amount = s.discount.toDouble();
+            d.lineKind = "D";
+            d.transactionCode = s.discountType;
+            in.amount = -s.discount.toDouble();
+            in.lineKind = "D";
+            in.transactionCode = "IN";
+            in.patientType = "O";
+            in.patientIDNum = "CASH";
+            sql << BuildSavePaymentDiscountSQL(c) << BuildSavePaymentDiscountSQL(d) << BuildSavePaymentDiscountSQL(in);
+        }
+        grand += s.net;
+    }
+    sql << "BILLING..spCash_DeductORMaster '" + receipt + "','" + services::sql::Money(grand) + "'";
+    return sql;
+}
+
+void frmReceiptAdjustment::cmdSave_Click()
+{
+    hideEditor();
+    updateSave();
+    if (!cmdSave->isEnabled()) return;
+    const QString number = m_accepted;
+    QStringList statements;
+    int refundsBefore = 0;
+    // The stock cards of the items are read before the transaction opens.
+    auto prepare = [&] {
+        refundsBefore = refundsOf(*session::Working().DBConnection, number);
+        statements = RefundStatements(filledLines(), number, txtPaymentFrom->text(), m_paymentMode);
+    };
+    if (!payment::PostFromWindow(
+            this, number, cmdSave, prepare,
+            [&](db::Connection& connection) {
+                for (const QString& sql : statements) db::ExecuteChecked(connection, sql);
+            },
+            [&](db::Connection& connection) { return refundsOf(connection, number) > refundsBefore; }))
+        return;
+    ui::MsgBox("Refund has been posted and receipt has been updated.", ui::Buttons::OKOnly, ui::Icon::Information);
+    accept();
+}
+
+} // namespace corrections

@@ -1,0 +1,95 @@
+#pragma once
+// "Receipt Adjustment": a cashier refunds chosen items of one of their own
+// official receipts of the current collection date.  The number is
+// completed to "OR" and seven digits; a receipt not on file, of another
+// cashier or of another collection date is refused.  Items are picked into
+// the grid from the receipt's own item list (F1 or Enter in the cell
+// editor), and "&Save Changes" posts the refund: each item reversed (a
+// patient's payment line or a walk-in's cash line, stock items returned to
+// the stock card, a walk-in's discount reversed), the paid item revoked,
+// each charge slip deducted by its refunded totals with its payment and
+// discount lines for a patient, and the receipt deducted by the net total.
+//
+// Beyond the bare posting: the posting runs in one transaction on a
+// connection of its own, and a failure rolls it all back and says so, the
+// window staying usable; the payment mode is that of the completed number;
+// validating another receipt empties the grid; Save needs a validated
+// receipt and a line; every text embedded in a statement is made safe.
+
+#include "controls/TextGrid.h"
+
+#include <QDialog>
+#include <QStringList>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace controls {
+class FlexGrid;
+}
+
+namespace corrections {
+
+class frmReceiptAdjustment : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit frmReceiptAdjustment(QWidget* parent = nullptr);
+
+    // "OR" and seven digits for a number typed as digits: "45" -> "OR0000045";
+    // any other text as typed.
+    static QString CompleteNumber(const QString& typed);
+
+    // The look-up of the number in the box; false when it was refused (the
+    // focus then stays in the box).  An empty box is accepted unchecked.
+    bool ValidateRefNum();
+    // The item list of the receipt for the current cell, as F1 or Enter in
+    // the cell editor opens it.
+    void EntryValidate();
+    void ShowCellEditor();
+    void ComputeRefundTotal();
+    bool IsItemNotEntered(const QString& assessID, int row) const;
+    void cmdRemove_Click();
+    void cmdSave_Click();
+
+    // The statements of a refund of the grid's filled lines (columns 1 to
+    // 15 of each, as the grid holds them) from the receipt: the items, the
+    // charge slips, the receipt.
+    static QStringList RefundStatements(const std::vector<QStringList>& lines, const QString& receiptNumber,
+                                        const QString& payor, const QString& paymentMode);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    int currentRow() const;
+    int currentCol() const;
+    void setCurrentCell(int row, int col);
+    void hideEditor();
+    std::vector<QStringList> filledLines() const;
+    void updateSave();
+
+    QLineEdit* txtRefNum = nullptr;
+    QLineEdit* txtPaymentFrom = nullptr;
+    QLineEdit* txtCutOffDate = nullptr;
+    QLineEdit* txtTransDate = nullptr;
+    QLineEdit* txtUserID = nullptr;
+    QLineEdit* txtCashierName = nullptr;
+    QLineEdit* txtPrincipalOR = nullptr;
+    QLineEdit* txtAmount = nullptr;
+    controls::TextGrid m_grid;
+    controls::FlexGrid* flexDetails = nullptr;
+    QLineEdit* txtEntry = nullptr;
+    QLabel* lblReminder = nullptr;
+    QLineEdit* txtRefund = nullptr;
+    QPushButton* cmdRemove = nullptr;
+    QPushButton* cmdSave = nullptr;
+    QPushButton* cmdIgnore = nullptr;
+
+    QString m_accepted;       // the receipt validated last
+    QString m_gridReceipt;    // the receipt the grid's lines are of
+    QString m_paymentMode;
+};
+
+} // namespace corrections

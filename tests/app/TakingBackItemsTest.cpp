@@ -1,0 +1,158 @@
+// Taking back part of a demo receipt of the day from the main window: the
+// supervisor's line adjustment from the toolbar, through the supervisor
+// password, and the cashier's per-item refund from the menu, each read back
+// from what the server stores.
+#include "suite/ModalDriver.h"
+
+#include "app/UserRights.h"
+#include "app/frmMainCashier.h"
+#include "corrections/RegisterScreens.h"
+#include "corrections/frmORDetailedCancellation.h"
+#include "corrections/frmReceiptAdjustment.h"
+#include "session/Screens.h"
+#include "session/WorkingValues.h"
+
+#include "platform/ui/Settings.h"
+#include "support/MessageBoxScript.h"
+#include "support/TestServer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+#include <gtest/gtest.h>
+
+namespace {
+
+class TakingBackItems : public ::testing::Test
+{
+protected:
+    QTemporaryDir settingsDir;
+    MessageBoxScript boxes;
+    std::unique_ptr<testsupport::TestServer> server;
+    std::unique_ptr<app::frmMainCashier> window;
+
+    void SetUp() override
+    {
+        ui::Settings::setStorageFolder(settingsDir.path());
+        session::ResetWorkingValues();
+        app::frmMainCashier::setLoadTerminalSettings([](app::frmMainCashier&) { return true; });
+        app::frmMainCashier::setApplyUserRights(app::ApplyUserRights);
+        corrections::RegisterScreens();
+        server = std::make_unique<testsupport::TestServer>(QStringList{}, true);
+    }
+    void TearDown() override
+    {
+        window.reset();
+        app::frmMainCashier::setLoadTerminalSettings({});
+        app::frmMainCashier::setApplyUserRights({});
+        ui::Settings::setStorageFolder(QString());
+        session::ResetWorkingValues();
+    }
+    void start(const QString& id, const QString& password)
+    {
+        window = std::make_unique<app::frmMainCashier>(server->connectionString());
+        ModalDriver driver;
+        driver.logIn(id, password);
+        ASSERT_TRUE(window->Load());
+        window->show();
+        session::Working().CutOffDate = QDateTime(QDate(2026, 3, 12), QTime());
+    }
+    QString read(const QString& sql) const
+    {
+        db::Recordset rs = server->connect()->OpenRecordset(sql);
+        return rs.Eof() ? QString("-") : rs.Fields(0).Text();
+    }
+};
+
+TEST_F(TakingBackItems, ASupervisorAdjustsTwoLinesOfAReceiptFromTheToolbar)
+{
+    start("2001", "super");
+    const db::ConnectionPtr program = session::Working().DBConnection;
+    {
+        ModalDriver driver;
+        driver.on("frmPassword", [](QWidget& d) {
+            ModalDriver::field(d, "txtUserID")->setText("2001");
+            ModalDriver::field(d, "txtPassword")->setText("super");
+            ModalDriver::click(d, "cmdEnter");
+        });
+        window->tlbCashier_ButtonMenuClick("IndividualAdjustment");
+        EXPECT_TRUE(driver.done());
+    }
+    auto* adjustment = qobject_cast<corrections::frmORDetailedCancellation*>(
+        session::Screens::findFree("frmORDetailedCancellation"));
+    ASSERT_NE(adjustment, nullptr);
+    QApplication::setActiveWindow(adjustment);
+    auto* box = adjustment->findChild<QLineEdit*>("txtORNumber");
+    box->setFocus();
+    QTest::keyClicks(box, "or0001185i");
+    QTest::keyClick(box, Qt::Key_Return);  // on to the list: the lines come up
+    auto* list = adjustment->findChild<QTreeWidget*>("grdDetails");
+    ASSERT_EQ(list->topLevelItemCount(), 3);
+    EXPECT_TRUE(boxes.shown().empty()) << boxes.texts().join('|').toStdString();
+    list->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    list->topLevelItem(1)->setCheckState(0, Qt::Checked);
+    boxes.answerNext(ui::Answer::OK);
+    QTest::mouseClick(adjustment->findChild<QPushButton*>("cmdCancel(1)"), Qt::LeftButton);
+    EXPECT_EQ(boxes.texts(), QStringList({"Are you sure you want to adjust these item(s)?", "OR has been Adjusted."}));
+    EXPECT_EQ(session::Working().DBConnection, program);
+
+    // Read back: lowered by 45 and 250, two lines adjusted, the third still listed.
+    EXPECT_EQ(read("select Amount from billing..tbCashORMaster where RefNum = 'OR0001185I'"), "120");
+    EXPECT_EQ(read("select sum(NetAmount) from billing..tbCashChargeSlips where RefNum = 'OR0001185I'"), "120");
+    EXPECT_EQ(server->count("billing..sp_Cash_OR_Detail 'OR0001185I'"), 1);
+    EXPECT_EQ(read("select count(*) from billing..tbCashAssessment where LineID in (9101, 9102) and Status = ''"), "2");
+}
+
+TEST_F(TakingBackItems, ACashierRefundsItemsOfTheirReceiptOfTheDay)
+{
+    start("1001", "cashier");
+    ModalDriver driver;
+    driver.on("frmReceiptAdjustment", [](QWidget& w) {
+        auto& refund = static_cast<corrections::frmReceiptAdjustment&>(w);
+        auto* box = ModalDriver::field(w, "txtRefNum");
+        auto* grid = w.findChild<QAbstractItemView*>("flexDetails");
+        for (const char* number : {"OR0001187I", "OR0000188I", "1185", "OR0001185I"}) {
+            box->setText(number);
+            refund.ValidateRefNum();
+        }
+        // A driver of its own answers the item list inside this step.
+        const char* items[] = {"LB002", "PH0002"};
+        for (int row = 0; row < 2; ++row) {
+            ModalDriver inner;
+            inner.on("frmReceiptDetails", ModalDriver::chooseRowHolding(items[row]));
+            const QModelIndex cell = grid->model()->index(row, 1);
+            grid->setCurrentIndex(cell);
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+            QTest::keyClick(ModalDriver::field(w, "txtEntry"), Qt::Key_F1);
+        }
+        EXPECT_EQ(ModalDriver::field(w, "txtRefund")->text(), "165.00");
+        ModalDriver::click(w, "cmdSave");
+    });
+    window->menuItem("mnuItem")->trigger();
+    EXPECT_TRUE(driver.done());
+    // The demo's numbers end in "I": digits alone complete to a number not on file.
+    EXPECT_EQ(boxes.texts(), QStringList({"You are only allowed to adjust your own receipts.",
+                                          "The receipt is already reported.", "The receipt is not on file.",
+                                          "Refund has been posted and receipt has been updated."}));
+
+    // Read back from the receipt, its charge slips, the stock card and the items.
+    EXPECT_EQ(read("select Amount from billing..tbCashORMaster where RefNum = 'OR0001185I'"), "250");
+    EXPECT_EQ(read("select sum(NetAmount) from billing..tbCashChargeSlips where RefNum = 'OR0001185I' and "
+                   "ChargeSlip = 'CS-LB-0312'"),
+              "250");
+    EXPECT_EQ(read("select sum(NetAmount) from billing..tbCashChargeSlips where RefNum = 'OR0001185I' and "
+                   "ChargeSlip = 'CS-PH-0311'"),
+              "0");
+    EXPECT_EQ(read("select sum(Quantity) from INVENTORY..tbStockCard where ItemID = 'PH0002' and RefNum in "
+                   "('OR0001185I', 'AS0001185I')"),
+              "0");
+    EXPECT_EQ(read("select group_concat(LineID) from billing..tbCashAssessment where LineID between 9101 and 9103 "
+                   "and Status = ''"),
+              "9101,9103");
+    EXPECT_EQ(read("select Amount from billing..tbCashRefunds where RefNum = 'OR0001185I'"), "165");
+}
+
+} // namespace

@@ -1,0 +1,429 @@
+// Refund of items of a cashier's own receipt of the day as the cashier uses
+// it: the number's completion and refusals, items picked from the receipt's
+// list into the grid (a second pick of one refused, lines removed), Save
+// only for a validated receipt with a line, the statements of a patient's
+// and a walk-in's refund, what is read back (the receipt and its slips
+// lowered, the stock returned, the items open again), every statement
+// failing in turn, a commit that takes effect but reports an error, and a
+// crash between the files' commits.
+#include "CorrectionsWorld.h"
+
+#include "corrections/frmReceiptAdjustment.h"
+
+#include "support/JournalFault.h"
+
+#include "../suite/ModalDriver.h"
+
+#include <QLabel>
+#include <QTableWidget>
+#include <optional>
+#include <gtest/gtest.h>
+
+using namespace correctionstest;
+
+namespace {
+
+QString slipLine(const QString& receipt, const QString& slip, const QString& revenue, const QString& item,
+                 const QString& gross, const QString& code, const QString& discount, const QString& net,
+                 const QString& idNum, const QString& name)
+{
+    return "INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, DiscountCode, "
+           "DiscountAmount, NetAmount, RefNo, UserID, Particulars, DrCr, IDNum, SourceID, TransDate, TransactionType) "
+           "VALUES ('" + receipt + "', '" + slip + "', '" + revenue + "', '" + item + "', " + gross + ", '" + code
+           + "', " + discount + ", " + net + ", 'REF-" + slip + "', 'C01', '" + name + "', 'CR', '" + idNum + "', '"
+           + revenue + "', '03/12/2026 09:05', '" + revenue + "')";
+}
+
+// An item paid by the receipt: its assessment (LineID `id`) and request.
+QStringList paidItem(const QString& id, const QString& receipt, const QString& revenue, const QString& item,
+                     const QString& quantity)
+{
+    return {"INSERT INTO billing..tbCashAssessment (LineID, RefNum, RevenueID, ItemID, Quantity, Status, ReceiptNum) "
+            "VALUES (" + id + ", 'AS-" + id + "', '" + revenue + "', '" + item + "', " + quantity + ", 'P', '" + receipt
+                + "')",
+            "INSERT INTO billing..tbCashCommunication (RevenueID, RefNum, ItemID, Quantity, AssessID, SourceID, "
+            "RequestDocID) VALUES ('" + revenue + "', '" + receipt + "', '" + item + "', " + quantity + ", '" + id
+                + "', '" + revenue + "', 'DR9')"};
+}
+
+// OR0000210I: a patient's receipt of the day, a discounted pharmacy item on
+// the stock card (CS-100) and two laboratory tests of one slip (CS-200);
+// OR0000211I: a walk-in's, a pharmacy item discounted without a discount
+// type (CS-300) and a free test (CS-400); OR0000212I of another cashier;
+// OR0000213I of the day before.
+QStringList refundRows()
+{
+    QStringList rows = {
+        "INSERT INTO PASSWORD..tbPasswordMain (EmployeeID, FirstName, MiddleName, LastName) VALUES ('C01', 'MARIA', "
+        "'LOPEZ', 'SANTOS')",
+        "INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, LocationID) VALUES ('PH', 'PHARMACY', 'PH1')",
+        "INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, LocationID) VALUES ('LB', 'LABORATORY', '')",
+        "INSERT INTO billing..tbCashStockCardRevenue (RevenueID, StockCardRevenueID) VALUES ('PH', 'PH')",
+        "INSERT INTO billing..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CashAmount, UserID, IDNum, "
+        "PaymentFrom, PrincipalOR, Status) VALUES ('OR0000210I', '03/12/2026 09:05', '03/12/2026', 395, 395, 'C01', "
+        "'260001', 'O''NEIL, JUAN', '0000200', '')",
+        slipLine("OR0000210I", "CS-100", "PH", "PH0002", "50", "SC", "5", "45", "260001", "AMOXICILLIN"),
+        slipLine("OR0000210I", "CS-200", "LB", "LB001", "150", "", "0", "150", "260001", "CBC"),
+        slipLine("OR0000210I", "CS-200", "LB", "LB002", "200", "", "0", "200", "260001", "URINALYSIS"),
+        "INSERT INTO INVENTORY..tbStockCard (LocationCode, ItemID, RefNum, Quantity, Amount) VALUES ('PH', 'PH0002', "
+        "'OR0000210I', 3, 45)",
+        "INSERT INTO billing..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CardAmount, UserID, IDNum, "
+        "PaymentFrom, Status) VALUES ('OR0000211I', '03/12/2026 10:00', '03/12/2026', 137.5, 137.5, 'C01', 'CASH', "
+        "'REYES, ANA', '')",
+        slipLine("OR0000211I", "CS-300", "PH", "PH0001", "150", "", "12.5", "137.5", "CASH", "PARACETAMOL"),
+        slipLine("OR0000211I", "CS-400", "LB", "LB003", "0", "", "0", "0", "CASH", "FREE TEST"),
+        "INSERT INTO INVENTORY..tbStockCard (LocationCode, ItemID, RefNum, Quantity, Amount) VALUES ('PH', 'PH0001', "
+        "'OR0000211I', 2, 137.5)",
+        "INSERT INTO billing..tbCashORMaster (RefNum, CutOffDate, Amount, UserID, Status) VALUES ('OR0000212I', "
+        "'03/12/2026', 10, 'C02', '')",
+        "INSERT INTO billing..tbCashORMaster (RefNum, CutOffDate, Amount, UserID, Status) VALUES ('OR0000213I', "
+        "'03/11/2026', 10, 'C01', '')",
+    };
+    rows << paidItem("1", "OR0000210I", "PH", "PH0002", "3") << paidItem("2", "OR0000210I", "LB", "LB001", "1")
+         << paidItem("3", "OR0000210I", "LB", "LB002", "1") << paidItem("4", "OR0000211I", "PH", "PH0001", "2")
+         << paidItem("5", "OR0000211I", "LB", "LB003", "1");
+    return rows;
+}
+
+struct RefundWorld
+{
+    testsupport::TestServer server{refundRows()};
+    testsupport::CurrentUserFixture user{"C01", server};
+    RefundWorld()
+    {
+        session::WorkingValues& w = session::Working();
+        w.DBConnection = w.CurrentUser->SQLConnection();
+        w.CutOffDate = QDateTime(QDate(2026, 3, 12), QTime());
+        w.ServerDate = "03/12/2026 09:00:00";
+    }
+    ~RefundWorld() { session::ResetWorkingValues(); }
+};
+
+struct Window
+{
+    corrections::frmReceiptAdjustment dialog;
+    Window() { dialog.show(); }
+    QLineEdit* box(const char* name = "txtRefNum") { return dialog.findChild<QLineEdit*>(name); }
+    QAbstractItemView* grid() { return dialog.findChild<QAbstractItemView*>("flexDetails"); }
+    QPushButton* button(const char* name) { return dialog.findChild<QPushButton*>(name); }
+    QString cell(int row, int col) { return grid()->model()->index(row - 1, col).data().toString(); }
+    int rows() { return grid()->model()->rowCount(); }
+    bool lookUp(const QString& typed)
+    {
+        box()->setText(typed);
+        return dialog.ValidateRefNum();
+    }
+    // The cashier in the Charge Slip cell of `row` presses F1 and picks the
+    // item of the receipt's list at `item` (-1: closes the list).
+    void pick(int row, int item)
+    {
+        const QModelIndex index = grid()->model()->index(row - 1, 1);
+        grid()->setCurrentIndex(index);
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, grid()->visualRect(index).center());
+        ModalDriver driver;
+        driver.on("frmReceiptDetails", [item](QWidget& w) {
+            auto* list = w.findChild<QTableWidget*>("grdDispWindow");
+            if (!list) list = w.findChild<QTableWidget*>("lvwDispWindow");
+            if (item < 0) {
+                w.close();
+                return;
+            }
+            list->setCurrentCell(item, 1);
+            ModalDriver::click(w, "cmdSelect");
+        });
+        QTest::keyClick(box("txtEntry"), Qt::Key_F1);
+    }
+    void save()
+    {
+        QTest::mouseClick(button("cmdSave"), Qt::LeftButton);
+    }
+};
+
+// What is stored of a receipt: its amount, its refund lines (count and net
+// sum), its stock movement, the items it holds paid, the refunds kept, the
+// patient ledger and walk-in lines of the refund.
+QString refunded(const testsupport::TestServer& server, const QString& number)
+{
+    const QString q = "'" + number + "'";
+    const QString as = "'" + QString(number).replace("OR", "AS") + "'";
+    return QString("amount %1 refund-lines %2>%3 stock %4 paid %5 refunds %6 ledger %7 cash %8")
+        .arg(first(server, "select Amount from billing..tbCashORMaster where RefNum = " + q))
+        .arg(server.count("select * from billing..tbCashChargeSlips where TransactionType = 'REFUND' and RefNum = " + q))
+        .arg(first(server, "select sum(NetAmount) from billing..tbCashChargeSlips where RefNum = " + q),
+             first(server, "select sum(Quantity) from INVENTORY..tbStockCard where RefNum in (" + q + ", " + as + ")"))
+        .arg(server.count("select * from billing..tbCashAssessment where Status = 'P' and ReceiptNum = " + q))
+        .arg(server.count("select * from billing..tbCashRefunds where RefNum = " + q))
+        .arg(server.count("select * from billing..tbBillDailyBill where RefNum in (" + q + ", " + as + ")")
+             + server.count("select * from billing..tbBillOpDailyOut where RefNum in (" + q + ", " + as + ")"))
+        .arg(server.count("select * from billing..tbCashTrans where RefNum = " + q));
+}
+
+TEST(ItemRefund, TheNumberIsCompletedAndRefusedAsTheCashierIsTold)
+{
+    struct Case
+    {
+        const char* typed;
+        const char* message;  // empty: accepted
+        ui::Icon icon;
+    };
+    const Case cases[] = {
+        {"45", "The receipt is not on file.", ui::Icon::Exclamation},
+        {"OR0000212I", "You are only allowed to adjust your own receipts.", ui::Icon::Information},
+        {"OR0000213I", "The receipt is already reported.", ui::Icon::Information},
+        {"OR0000210I", "", ui::Icon::None},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        RefundWorld world;
+        Window window;
+        MessageBoxScript boxes;
+        testsupport::Recorder rec;
+        EXPECT_EQ(window.lookUp(c.typed), !*c.message);
+        if (*c.message) {
+            EXPECT_EQ(boxes.texts(), QStringList({c.message}));
+            EXPECT_EQ(boxes.last().icon, c.icon);
+            EXPECT_EQ(window.box("txtPaymentFrom")->text(), "");
+            if (QString(c.typed) == "45") {
+                EXPECT_EQ(rec.matching(QRegularExpression("tbCashORMaster")),
+                          QStringList({"select * from BILLING..tbCashORMaster where RefNum = 'OR0000045'"}));
+            }
+            continue;
+        }
+        EXPECT_TRUE(boxes.shown().empty());
+        EXPECT_EQ(rec.matching(QRegularExpression("GetPayMode")), QStringList({"billing..spCash_GetPayMode'OR0000210I'"}));
+        EXPECT_EQ(window.box("txtPaymentFrom")->text(), "O'NEIL, JUAN");
+        EXPECT_EQ(window.box("txtCashierName")->text(), "Maria L. Santos");
+        EXPECT_EQ(window.box("txtPrincipalOR")->text(), "0000200");
+        EXPECT_EQ(window.box("txtAmount")->text(), "395.00");
+        EXPECT_FALSE(window.button("cmdSave")->isEnabled());
+    }
+}
+
+TEST(ItemRefund, ItemsArePickedOnceRemovedAndTotalled)
+{
+    RefundWorld world;
+    Window window;
+    MessageBoxScript boxes;
+    ASSERT_TRUE(window.lookUp("OR0000210I"));
+    window.pick(1, 1);
+    EXPECT_EQ(window.dialog.findChild<QLabel*>("lblReminder")->isVisible(), true);
+    EXPECT_EQ(QStringList({window.cell(1, 1), window.cell(1, 2), window.cell(1, 3), window.cell(1, 5), window.cell(1, 6),
+                           window.cell(1, 11)}),
+              QStringList({"CS-200", "CBC", "150", "150", "2", "1"}));
+    EXPECT_EQ(window.rows(), 2);
+    EXPECT_TRUE(window.button("cmdSave")->isEnabled());
+    window.pick(2, 1);  // the same item again
+    EXPECT_EQ(boxes.texts(), QStringList({"This item is already entered for refund. Please select another."}));
+    EXPECT_EQ(window.cell(2, 1), "");
+    window.pick(2, -1);  // the list closed: on to a new last line all the same
+    EXPECT_EQ(window.rows(), 3);
+    window.pick(3, 0);
+    EXPECT_EQ(window.box("txtRefund")->text(), "195.00");
+    // Removing the first line deletes it; removing the last clears it.
+    window.grid()->setCurrentIndex(window.grid()->model()->index(0, 1));
+    QTest::mouseClick(window.button("cmdRemove"), Qt::LeftButton);
+    EXPECT_EQ(window.cell(1, 1), "");
+    EXPECT_EQ(window.cell(2, 1), "CS-100");
+    EXPECT_EQ(window.box("txtRefund")->text(), "45.00");
+    window.grid()->setCurrentIndex(window.grid()->model()->index(window.rows() - 1, 1));
+    window.pick(window.rows(), 1);  // the removed item may be picked again
+    EXPECT_EQ(window.box("txtRefund")->text(), "195.00");
+
+    // Another receipt validated empties the grid; a refused one disables Save.
+    ASSERT_TRUE(window.lookUp("OR0000211I"));
+    EXPECT_EQ(window.rows(), 1);
+    EXPECT_EQ(window.box("txtRefund")->text(), "0.00");
+    EXPECT_FALSE(window.button("cmdSave")->isEnabled());
+    window.pick(1, 0);
+    EXPECT_TRUE(window.button("cmdSave")->isEnabled());
+    EXPECT_FALSE(window.lookUp("OR0000212I"));
+    EXPECT_FALSE(window.button("cmdSave")->isEnabled());
+}
+
+// The patient's refund of all three items, statement by statement: two
+// lines of one slip give one deduction, each slip its three slip lines.
+TEST(ItemRefund, APatientsRefundPostsEachItemEachSlipAndTheReceipt)
+{
+    RefundWorld world;
+    Window window;
+    MessageBoxScript boxes;
+    ASSERT_TRUE(window.lookUp("OR0000210I"));
+    window.pick(1, 1);
+    window.pick(2, 2);
+    window.pick(3, 0);
+    testsupport::Recorder rec;
+    window.save();
+    EXPECT_EQ(boxes.texts(), QStringList({"Refund has been posted and receipt has been updated."}));
+    EXPECT_EQ(window.dialog.result(), QDialog::Accepted);
+    QStringList texts;
+    for (const auto& s : postingStatements(rec)) texts << s.sql;
+    ASSERT_EQ(texts.size(), 18) << texts.join("\n").toStdString();
+    const QString pay = "billing..spCash_SavePayment_Discount 'O''NEIL, JUAN', '', '', ";
+    const QString ends = "'N', 'N', '', '', '',''";
+    EXPECT_EQ(texts[1], pay + "'-150', 'C01', 'D', '', '', '', '', '03/12/2026', 'CASH', 'LB', 'LB001', 'I', "
+                              "'AS0000210I', '', 'CS-200',  -1.00, '', -150.00, 'CASH', '', '260001', " + ends);
+    EXPECT_EQ(texts[2], "BILLING..spCash_RevokePaidItem '2','OR0000210I'");
+    EXPECT_EQ(texts[4], "BILLING..spCash_RevokePaidItem '3','OR0000210I'");
+    EXPECT_EQ(texts[5], pay + "'-50', 'C01', 'D', '', '', '', '', '03/12/2026', 'CASH', 'PH', 'PH0002', 'I', "
+                              "'AS0000210I', '', 'CS-100',  -3.00, 'SC', -45.00, 'CASH', '', '260001', " + ends);
+    // The stock returns under the "AS" number, for the gross amount, marked discounted.
+    EXPECT_TRUE(texts[6].startsWith("BILLING..spCash_SaveToStockCard 'PH','','260001','PH0002','")) << texts[6].toStdString();
+    EXPECT_TRUE(texts[6].endsWith("'PH','AS0000210I','-3','0','-50','C01','','SC','D','','PH1','','OPD','','CS-100','O',"
+                                  "'0','1','','0','1','0.00'"))
+        << texts[6].toStdString();
+    EXPECT_EQ(texts[7], "BILLING..spCash_RevokePaidItem '1','OR0000210I'");
+    // The two tests of CS-200 in one deduction, with its slip lines, then CS-100.
+    EXPECT_EQ(texts[8], "BILLING..spCash_DeductChargeSlips 'OR0000210I','CS-200','350.00','0.00','350.00'");
+    EXPECT_EQ(texts[9], pay + "'-350', 'C01', 'C', '', '', '', 'REF-CS-200', '03/12/2026', 'CASH', 'CB', '', 'I', "
+                              "'OR0000210I', '', 'CS-200',  0.00, '', 0.00, 'CASH', '', '260001', " + ends);
+    EXPECT_EQ(texts[10], pay + "'0', 'C01', 'D', '', '', '', 'REF-CS-200', '03/12/2026', 'CASH', '', '', 'I', "
+                               "'OR0000210I', '', 'CS-200',  0.00, '', 0.00, 'CASH', '', '260001', " + ends);
+    EXPECT_EQ(texts[11], pay + "'0', 'C01', 'D', '', '', '', 'REF-CS-200', '03/12/2026', 'CASH', 'IN', '', 'O', "
+                               "'OR0000210I', '', 'CS-200',  0.00, '', 0.00, 'CASH', '', 'CASH', " + ends);
+    EXPECT_EQ(texts[12], "BILLING..spCash_DeductChargeSlips 'OR0000210I','CS-100','50.00','5.00','45.00'");
+    EXPECT_EQ(texts[13], pay + "'-45', 'C01', 'C', '', '', '', 'REF-CS-100', '03/12/2026', 'CASH', 'CB', '', 'I', "
+                               "'OR0000210I', '', 'CS-100',  0.00, '', 0.00, 'CASH', '', '260001', " + ends);
+    EXPECT_EQ(texts[14], pay + "'5', 'C01', 'D', '', '', '', 'REF-CS-100', '03/12/2026', 'CASH', 'SC', '', 'I', "
+                               "'OR0000210I', '', 'CS-100',  0.00, '', 0.00, 'CASH', '', '260001', " + ends);
+    EXPECT_EQ(texts[15], pay + "'-5', 'C01', 'D', '', '', '', 'REF-CS-100', '03/12/2026', 'CASH', 'IN', '', 'O', "
+                               "'OR0000210I', '', 'CS-100',  0.00, '', 0.00, 'CASH', '', 'CASH', " + ends);
+    EXPECT_EQ(texts[16], "BILLING..spCash_DeductORMaster 'OR0000210I','395.00'");
+    EXPECT_EQ(refunded(world.server, "OR0000210I"), "amount 0 refund-lines 2>0 stock 0 paid 0 refunds 1 ledger 9 cash 0");
+}
+
+// The walk-in's refund: the cash line, the stock return, the discount
+// line typed "SE"; the free test's slip totals 0 and gives no deduction.
+TEST(ItemRefund, AWalkInsRefundPostsCashLinesAndNoSlipOfNothing)
+{
+    RefundWorld world;
+    Window window;
+    MessageBoxScript boxes;
+    ASSERT_TRUE(window.lookUp("OR0000211I"));
+    window.pick(1, 0);
+    window.pick(2, 1);
+    testsupport::Recorder rec;
+    window.save();
+    QStringList texts;
+    for (const auto& s : postingStatements(rec)) texts << s.sql;
+    ASSERT_EQ(texts.size(), 10) << texts.join("\n").toStdString();
+    EXPECT_EQ(texts[1], "BILLING..spCash_SaveToCashTrans2 'PH', 'OR0000211I', '03/12/2026', '-150.00', '-2.00', 'C01', "
+                        "'PH0001', 'PH', 'DR9', '4', 'REF-CS-300', '', '-137.50', '', ''");
+    EXPECT_TRUE(texts[2].contains("'OR0000211I','-2','0','-137.5','C01','','','D','','PH1'")) << texts[2].toStdString();
+    EXPECT_TRUE(texts[2].endsWith("'CS-300','O','0','1','','0','0','12.50'")) << texts[2].toStdString();
+    EXPECT_EQ(texts[3], "BILLING..spCash_SaveToCashTrans2 'SE', 'OR0000211I', '03/12/2026', '12.50', '0.00', 'C01', '', "
+                        "'PH', 'DR9', '4', 'REF-CS-300', '', '0.00', '', ''");
+    EXPECT_EQ(texts[4], "BILLING..spCash_RevokePaidItem '4','OR0000211I'");
+    EXPECT_EQ(texts[7], "BILLING..spCash_DeductChargeSlips 'OR0000211I','CS-300','150.00','12.50','137.50'");
+    EXPECT_EQ(texts[8], "BILLING..spCash_DeductORMaster 'OR0000211I','137.50'");
+    EXPECT_EQ(refunded(world.server, "OR0000211I"), "amount 0 refund-lines 1>0 stock 0 paid 0 refunds 1 ledger 0 cash 3");
+}
+
+
+struct Refund
+{
+    const char* number;
+    std::vector<int> items;
+    const char* before;
+};
+const Refund refunds[] = {
+    {"OR0000210I", {1, 0}, "amount 395 refund-lines 0>395 stock 3 paid 3 refunds 0 ledger 0 cash 0"},
+    {"OR0000211I", {0, 1}, "amount 137.5 refund-lines 0>137.5 stock 2 paid 2 refunds 0 ledger 0 cash 0"},
+};
+
+void pickAll(Window& window, const Refund& r)
+{
+    ASSERT_TRUE(window.lookUp(r.number));
+    for (size_t i = 0; i < r.items.size(); ++i) window.pick(int(i) + 1, r.items[i]);
+}
+
+TEST(ItemRefund, EachStatementFailingLeavesTheReceiptWholeAndTheWindowUsable)
+{
+    for (const Refund& r : refunds) {
+        std::vector<Sent> sent;
+        {
+            RefundWorld world;
+            Window window;
+            MessageBoxScript boxes;
+            pickAll(window, r);
+            testsupport::Recorder rec;
+            window.save();
+            sent = postingStatements(rec);
+            ASSERT_GE(sent.size(), 8u);
+        }
+        for (const auto& [statement, fault] : faultsOf(sent)) {
+            SCOPED_TRACE(describe(statement, fault));
+            RefundWorld world;
+            const db::ConnectionPtr program = session::Working().DBConnection;
+            Window window;
+            MessageBoxScript boxes;
+            pickAll(window, r);
+            testsupport::Recorder rec;
+            inject(rec, statement, fault);
+            window.save();
+            EXPECT_EQ(refunded(world.server, r.number), r.before);
+            ASSERT_EQ(boxes.shown().size(), 1u);
+            EXPECT_TRUE(boxes.last().text.startsWith("Posting of " + QString(r.number)
+                                                     + " was not successful and nothing was stored."))
+                << boxes.last().text.toStdString();
+            EXPECT_EQ(session::Working().DBConnection, program);
+            EXPECT_TRUE(window.button("cmdSave")->isEnabled());
+            EXPECT_TRUE(window.dialog.isVisible());
+        }
+    }
+}
+
+// The commit takes effect and reports an error: told posted; the same items
+// refunded again are refused by the server, and nothing moves twice.
+TEST(ItemRefund, ACommitThatTakesEffectButFailsIsToldPostedAndNoItemIsRefundedTwice)
+{
+    for (bool real : {false, true}) {
+        SCOPED_TRACE(real ? "I/O error" : "recorder");
+        RefundWorld world;
+        QString after;
+        {
+            Window window;
+            MessageBoxScript boxes;
+            pickAll(window, refunds[1]);
+            testsupport::Recorder rec;
+            auto io = FailCommitAfterItRan(rec, real);
+            window.save();
+            io.reset();
+            EXPECT_EQ(boxes.texts(), QStringList({"Refund has been posted and receipt has been updated."}));
+            after = refunded(world.server, "OR0000211I");
+            EXPECT_EQ(after, "amount 0 refund-lines 1>0 stock 0 paid 0 refunds 1 ledger 0 cash 3");
+        }
+        Window again;
+        MessageBoxScript boxes;
+        pickAll(again, refunds[1]);
+        again.save();
+        ASSERT_EQ(boxes.shown().size(), 1u);
+        EXPECT_TRUE(boxes.last().text.contains("Item 4 of OR0000211I is already refunded.")) << boxes.last().text.toStdString();
+        EXPECT_EQ(refunded(world.server, "OR0000211I"), after);
+    }
+}
+
+TEST(ItemRefund, ACrashBetweenTheFilesCommitsKeepsAllOrNothing)
+{
+    std::optional<RefundWorld> world;
+    std::optional<Window> window;
+    const QStringList outcomes = CrashOutcomes(
+        [&] {
+            window.reset();
+            world.reset();
+            world.emplace();
+            window.emplace();
+            MessageBoxScript boxes;
+            pickAll(*window, refunds[0]);
+        },
+        [&] {
+            MessageBoxScript boxes;
+            window->save();
+        },
+        [&] {
+            const QString now = refunded(world->server, "OR0000210I");
+            return now == refunds[0].before ? QString("none") : now == "amount 200 refund-lines 2>200 stock 0 paid 1 refunds 1 ledger 8 cash 0" ? QString("whole") : now;
+        });
+    ExpectAllOrNothing(outcomes);
+}
+
+} // namespace

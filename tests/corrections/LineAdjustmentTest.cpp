@@ -1,0 +1,387 @@
+// Adjustment of chosen receipt lines as a supervisor uses it: the number's
+// refusals, the list of lines with its check boxes, "Select All" and the
+// heading order, the call of each tagged line value by value, what is left
+// stored (the lines adjusted once, the receipt lowered, the items open
+// again), every statement of the posting failing in turn, a commit that
+// takes effect but reports an error, and a crash between the files' commits.
+#include "CorrectionsWorld.h"
+
+#include "corrections/frmORDetailedCancellation.h"
+
+#include "support/JournalFault.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QTreeWidget>
+#include <optional>
+#include <gtest/gtest.h>
+
+using namespace correctionstest;
+
+namespace {
+
+// OR0000200I as the fixture stores it, with DR/CR "CR" on the pharmacy code
+// only (its line comes first) and VAT on it.
+const QStringList extra = {
+    "UPDATE BUILD_FILE..tbCoRevenueCode SET DRCR = 'CR', VAT = 1 WHERE RevenueID = 'PH'",
+};
+
+struct LineWorld : World
+{
+    LineWorld() { for (const QString& sql : extra) server.connect()->Execute(sql); }
+};
+
+struct Window
+{
+    corrections::frmORDetailedCancellation dialog;
+    QLineEdit* box() { return dialog.findChild<QLineEdit*>("txtORNumber"); }
+    QTreeWidget* list() { return dialog.findChild<QTreeWidget*>("grdDetails"); }
+    QPushButton* adjust() { return dialog.findChild<QPushButton*>("cmdCancel(1)"); }
+    bool lookUp(const QString& typed)
+    {
+        box()->clear();
+        QTest::keyClicks(box(), typed);
+        return dialog.ValidateORNumber();
+    }
+    void tag(int row) { list()->topLevelItem(row)->setCheckState(0, Qt::Checked); }
+    QString column(int row, int col) { return list()->topLevelItem(row)->text(col); }
+};
+
+// What is stored of OR0000200I: the header's amount, the adjustment lines
+// (count and sum), the assessment items open, the lines still listed.
+QString storedAdjustment(const testsupport::TestServer& server)
+{
+    return QString("amount %1 adjusted %2>%3 open-items %4 listed %5")
+        .arg(first(server, "select Amount from billing..tbCashORMaster where RefNum = 'OR0000200I'"))
+        .arg(server.count("select * from billing..tbCashChargeSlips where TransactionType = 'ADJUSTMENT'"))
+        .arg(first(server, "select sum(NetAmount) from billing..tbCashChargeSlips where TransactionType = 'ADJUSTMENT'"))
+        .arg(server.count("select * from billing..tbCashAssessment where Status = ''"))
+        .arg(server.count("billing..sp_Cash_OR_Detail 'OR0000200I'"));
+}
+const QString untouched = "amount 295 adjusted 0> open-items 0 listed 2";
+const QString bothAdjusted = "amount 0 adjusted 2>-295 open-items 1 listed 0";
+
+TEST(LineAdjustment, TheNumberIsRefusedOrItsLinesListed)
+{
+    struct Case
+    {
+        const char* typed;
+        bool stays;           // the focus stays in the box
+        const char* message;  // empty: listed
+        ui::Icon icon;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"", true, "Please enter OR #", ui::Icon::Information, ""},
+        {"OR0000201I", false, "OR0000201I is already cancelled.", ui::Icon::Exclamation, "OR Detailed Cancellation"},
+        {"OR0000299I", false, "Receipt OR0000299I not found on file.", ui::Icon::Exclamation, ""},
+        {"0000200I", false, "Receipt 0000200I not found on file.", ui::Icon::Exclamation, ""},
+        {"or0000200i", false, "", ui::Icon::None, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        LineWorld world;
+        Window window;
+        MessageBoxScript boxes;
+        EXPECT_EQ(window.lookUp(c.typed), !c.stays);
+        if (*c.message) {
+            ASSERT_EQ(boxes.shown().size(), 1u);
+            EXPECT_EQ(boxes.last().text, c.message);
+            EXPECT_EQ(boxes.last().icon, c.icon);
+            if (*c.title) {
+                EXPECT_EQ(boxes.last().title, c.title);
+            }
+            EXPECT_FALSE(window.adjust()->isEnabled());
+            continue;
+        }
+        EXPECT_TRUE(boxes.shown().empty());
+        EXPECT_EQ(window.box()->text(), "OR0000200I");  // typed letters are capitals
+        EXPECT_EQ(window.dialog.findChild<QLineEdit*>("txtReceivedFrom")->text(), "DELA CRUZ, JUAN");
+        ASSERT_EQ(window.list()->topLevelItemCount(), 2);
+        ASSERT_EQ(window.list()->columnCount(), 19);
+        EXPECT_EQ(window.list()->headerItem()->text(3), "Description");
+        EXPECT_TRUE(window.list()->isColumnHidden(16));
+        EXPECT_FALSE(window.list()->isColumnHidden(15));
+        QStringList first;
+        for (int col = 0; col < 19; ++col) first << window.column(0, col);
+        EXPECT_EQ(first.join('|'), "260001|PH|PH0002|AMOXICILLIN|45|C01||PH|H000101|SC|||||3|CS-PH0002|" + window.column(0, 16)
+                                       + "|0|");
+        EXPECT_EQ(window.list()->topLevelItem(0)->checkState(0), Qt::Unchecked);
+        EXPECT_TRUE(window.adjust()->isEnabled());
+    }
+
+    // A cancelled number after a listed one leaves the list in place, disabled.
+    LineWorld world;
+    Window window;
+    MessageBoxScript boxes;
+    ASSERT_TRUE(window.lookUp("OR0000200I"));
+    window.lookUp("OR0000201I");
+    EXPECT_EQ(window.list()->topLevelItemCount(), 2);
+    EXPECT_FALSE(window.list()->isEnabled());
+    EXPECT_FALSE(window.adjust()->isEnabled());
+}
+
+TEST(LineAdjustment, SelectAllAndTheHeadingsOrder)
+{
+    LineWorld world;
+    Window window;
+    MessageBoxScript boxes;
+    ASSERT_TRUE(window.lookUp("OR0000200I"));
+    auto* all = window.dialog.findChild<QCheckBox*>("chkSelectAll");
+    all->click();
+    for (int r = 0; r < 2; ++r) EXPECT_EQ(window.list()->topLevelItem(r)->checkState(0), Qt::Checked);
+    all->click();
+    for (int r = 0; r < 2; ++r) EXPECT_EQ(window.list()->topLevelItem(r)->checkState(0), Qt::Unchecked);
+
+    // The first click sorts descending, the next (on any heading) ascending.
+    window.dialog.show();
+    auto* header = window.list()->header();
+    auto click = [&](int col) {
+        QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                          QPoint(header->sectionViewportPosition(col) + 5, header->height() / 2));
+    };
+    click(4);
+    EXPECT_EQ(window.column(0, 4), "45");  // as texts: "45" after "250"
+    click(2);
+    EXPECT_EQ(window.column(0, 2), "LB001");
+    click(2);
+    EXPECT_EQ(window.column(0, 2), "PH0002");
+}
+
+// The call of a line, value by value: the amount negated in its plain form,
+// the collection date as MM/dd/yyyy, a missing VAT as 0, texts made safe.
+TEST(LineAdjustment, EachLineIsOneCallOfTwentyThreeValues)
+{
+    World world;
+    struct Case
+    {
+        const char* amount;
+        const char* vTax;
+        const char* drCr;
+        const char* description;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"150", "", "CR", "CBC",
+         "billing..sp_Cash_CancelORDetail_Detailed 'LB', 'OR0000200I', '260001', 'H000101', '-150', 'C01', 'CR', "
+         "'LB', '', '', '', '03/12/2026', 'LB001','', '','ANC','', '2', 'CS-1', '17', '0', '', 0"},
+        {"12.5", "1.34", "", "CBC",
+         "billing..sp_Cash_CancelORDetail_Detailed 'LB', 'OR0000200I', '260001', 'H000101', '-12.5', 'C01', '', "
+         "'LB', '', '', '', '03/12/2026', 'LB001','', '','ANC','', '2', 'CS-1', '17', '0', '', 1.34"},
+        {"1,000", "", "C'R", "x",
+         "billing..sp_Cash_CancelORDetail_Detailed 'LB', 'OR0000200I', '260001', 'H000101', '-1000', 'C01', 'C''R', "
+         "'LB', '', '', '', '03/12/2026', 'LB001','', '','ANC','', '2', 'CS-1', '17', '0', '', 0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.amount);
+        QStringList columns = {"260001", "LB", "LB001", c.description, c.amount, "C01", "", "LB", "H000101", "",
+                               "ANC", "", "", "", "2", "CS-1", "17", "0", ""};
+        EXPECT_EQ(corrections::frmORDetailedCancellation::CancelDetailedSQL(columns, c.vTax, c.drCr, " OR0000200I "),
+                  c.expected);
+    }
+    QStringList hostile = {"26'1", "LB", "LB'1", "", "5", "", "", "", "", "", "", "", "", "", "1", "CS'1", "17", "0", ""};
+    const QString sql = corrections::frmORDetailedCancellation::CancelDetailedSQL(hostile, "", "", "OR'1");
+    EXPECT_TRUE(sql.contains("'OR''1', '26''1'")) << sql.toStdString();
+    EXPECT_TRUE(sql.contains("'LB''1'") && sql.contains("'CS''1'")) << sql.toStdString();
+}
+
+TEST(LineAdjustment, TwoTaggedLinesAreAdjustedOnceInOneTransactionOnItsOwnConnection)
+{
+    LineWorld world;
+    const db::ConnectionPtr program = session::Working().DBConnection;
+    Window window;
+    window.dialog.show();
+    MessageBoxScript boxes;
+    ASSERT_TRUE(window.lookUp("OR0000200I"));
+    EXPECT_EQ(storedAdjustment(world.server), untouched);
+    window.tag(0);
+    window.tag(1);
+    const QString pharmacyLine = window.column(0, 16);
+    const QString labLine = window.column(1, 16);
+    testsupport::Recorder rec;
+    boxes.answerNext(ui::Answer::OK);
+    window.dialog.cmdCancel_Click(1);
+    EXPECT_EQ(boxes.texts(), QStringList({"Are you sure you want to adjust these item(s)?", "OR has been Adjusted."}));
+    EXPECT_EQ(boxes.shown()[0].buttons, ui::Buttons::OKCancel);
+    EXPECT_EQ(boxes.shown()[0].icon, ui::Icon::Question);
+    EXPECT_EQ(boxes.shown()[0].title, "Cashier System");
+    EXPECT_EQ(boxes.shown()[1].title, "OR Detailed Cancellation");
+
+    QStringList texts;
+    for (const auto& s : postingStatements(rec)) texts << s.sql;
+    // The pharmacy code's DR/CR, then the laboratory's empty one.
+    EXPECT_EQ(texts, QStringList({
+                         "BEGIN TRANSACTION",
+                         "billing..sp_Cash_CancelORDetail_Detailed 'PH', 'OR0000200I', '260001', 'H000101', '-45', "
+                         "'C01', 'CR', 'PH', '', '', 'SC', '03/12/2026', 'PH0002','', '','','', '3', 'CS-PH0002', '"
+                             + pharmacyLine + "', '0', '', 4.82",
+                         "billing..sp_Cash_CancelORDetail_Detailed 'LB', 'OR0000200I', '260001', 'H000101', '-250', "
+                         "'C01', '', 'LB', '', '', '', '03/12/2026', 'LB001','', '','','', '1', 'CS-LB001', '"
+                             + labLine + "', '0', '', 0",
+                         "COMMIT TRANSACTION",
+                     }));
+    EXPECT_EQ(rec.matching(QRegularExpression("tbcorevenuecode")).size(), 2);
+    EXPECT_EQ(storedAdjustment(world.server), bothAdjusted);
+    EXPECT_EQ(session::Working().DBConnection, program);
+    EXPECT_FALSE(window.dialog.isVisible());
+
+    // The receipt has no line left to adjust; a call for one again is refused.
+    Window again;
+    MessageBoxScript more;
+    ASSERT_TRUE(again.lookUp("OR0000200I"));
+    EXPECT_EQ(again.list()->topLevelItemCount(), 0);
+    EXPECT_FALSE(again.list()->isEnabled());
+    EXPECT_THROW(world.server.connect()->Execute(texts[1]), std::exception);
+    EXPECT_EQ(storedAdjustment(world.server), bothAdjusted);
+}
+
+TEST(LineAdjustment, NothingTaggedOrNoAnswerPostsNothing)
+{
+    LineWorld world;
+    Window window;
+    MessageBoxScript boxes;
+    ASSERT_TRUE(window.lookUp("OR0000200I"));
+    testsupport::Recorder rec;
+    window.dialog.cmdCancel_Click(1);
+    EXPECT_TRUE(boxes.shown().empty());
+    window.tag(1);
+    boxes.answerNext(ui::Answer::Cancel);
+    window.dialog.cmdCancel_Click(1);
+    EXPECT_EQ(boxes.texts(), QStringList({"Are you sure you want to adjust these item(s)?"}));
+    EXPECT_TRUE(postingStatements(rec).empty());
+    EXPECT_EQ(storedAdjustment(world.server), untouched);
+    EXPECT_TRUE(window.adjust()->isEnabled());
+}
+
+// A tagged line without an amount is passed over without a word.
+TEST(LineAdjustment, ATaggedLineWithoutAnAmountIsSkipped)
+{
+    LineWorld world;
+    world.server.connect()->Execute("INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, "
+                                    "IDNum, TransactionType) VALUES ('OR0000200I', 'CS-X', 'LB', 'LB009', '260001', 'LB')");
+    Window window;
+    MessageBoxScript boxes;
+    ASSERT_TRUE(window.lookUp("OR0000200I"));
+    ASSERT_EQ(window.list()->topLevelItemCount(), 3);
+    for (int r = 0; r < 3; ++r) window.tag(r);
+    testsupport::Recorder rec;
+    boxes.answerNext(ui::Answer::OK);
+    window.dialog.cmdCancel_Click(1);
+    EXPECT_EQ(boxes.texts().last(), "OR has been Adjusted.");
+    const QStringList calls = rec.matching(QRegularExpression("^billing..sp_Cash_CancelORDetail_Detailed"));
+    ASSERT_EQ(calls.size(), 2);
+    EXPECT_FALSE(calls.join('|').contains("LB009"));
+}
+
+TEST(LineAdjustment, EachStatementFailingLeavesTheReceiptWholeAndTheWindowUsable)
+{
+    auto tagBoth = [](Window& window) {
+        EXPECT_TRUE(window.lookUp("OR0000200I"));
+        window.tag(0);
+        window.tag(1);
+    };
+    std::vector<Sent> sent;
+    {
+        LineWorld world;
+        Window window;
+        MessageBoxScript boxes;
+        tagBoth(window);
+        testsupport::Recorder rec;
+        boxes.answerNext(ui::Answer::OK);
+        window.dialog.cmdCancel_Click(1);
+        sent = postingStatements(rec);
+        ASSERT_EQ(sent.size(), 4u);
+    }
+    for (const auto& [statement, fault] : faultsOf(sent)) {
+        SCOPED_TRACE(describe(statement, fault));
+        LineWorld world;
+        const db::ConnectionPtr program = session::Working().DBConnection;
+        Window window;
+        window.dialog.show();
+        MessageBoxScript boxes;
+        tagBoth(window);
+        testsupport::Recorder rec;
+        inject(rec, statement, fault);
+        boxes.answerNext(ui::Answer::OK);
+        window.dialog.cmdCancel_Click(1);
+        EXPECT_EQ(storedAdjustment(world.server), untouched);
+        ASSERT_EQ(boxes.shown().size(), 2u);
+        EXPECT_TRUE(boxes.last().text.startsWith("Posting of OR0000200I was not successful and nothing was stored."))
+            << boxes.last().text.toStdString();
+        EXPECT_EQ(session::Working().DBConnection, program);
+        EXPECT_TRUE(window.adjust()->isEnabled());
+        EXPECT_TRUE(window.dialog.isVisible());
+        EXPECT_FALSE(window.dialog.findChild<QWidget*>("Animation2")->isVisible());
+    }
+}
+
+TEST(LineAdjustment, ACommitThatTakesEffectButFailsIsToldAdjustedAndDoneOnce)
+{
+    for (bool real : {false, true}) {
+        SCOPED_TRACE(real ? "I/O error" : "recorder");
+        LineWorld world;
+        Window window;
+        MessageBoxScript boxes;
+        ASSERT_TRUE(window.lookUp("OR0000200I"));
+        window.tag(0);
+        window.tag(1);
+        testsupport::Recorder rec;
+        auto io = FailCommitAfterItRan(rec, real);
+        boxes.answerNext(ui::Answer::OK);
+        window.dialog.cmdCancel_Click(1);
+        io.reset();
+        EXPECT_EQ(boxes.texts().last(), "OR has been Adjusted.");
+        EXPECT_EQ(storedAdjustment(world.server), bothAdjusted);
+    }
+}
+
+TEST(LineAdjustment, ACrashBetweenTheFilesCommitsKeepsAllOrNothing)
+{
+    std::optional<LineWorld> world;
+    std::optional<Window> window;
+    const QStringList outcomes = CrashOutcomes(
+        [&] {
+            window.reset();
+            world.reset();
+            world.emplace();
+            window.emplace();
+            MessageBoxScript boxes;
+            EXPECT_TRUE(window->lookUp("OR0000200I"));
+            window->tag(0);
+            window->tag(1);
+        },
+        [&] {
+            MessageBoxScript boxes;
+            boxes.answerNext(ui::Answer::OK);
+            window->dialog.cmdCancel_Click(1);
+        },
+        [&] {
+            const QString now = storedAdjustment(world->server);
+            return now == bothAdjusted ? QString("whole") : now == untouched ? QString("none") : now;
+        });
+    ExpectAllOrNothing(outcomes);
+}
+
+} // namespace
+
+namespace {
+
+// Closing the window with the number box empty and focused asks nothing.
+TEST(LineAdjustment, ClosingTheWindowChecksNoNumber)
+{
+    for (bool byKey : {true, false}) {
+        LineWorld world;
+        Window window;
+        MessageBoxScript boxes;
+        window.dialog.show();
+        QApplication::setActiveWindow(&window.dialog);
+        window.box()->setFocus();
+        if (byKey) QTest::keyClick(&window.dialog, Qt::Key_Escape);
+        else window.dialog.close();
+        EXPECT_FALSE(window.dialog.isVisible());
+        EXPECT_TRUE(boxes.shown().empty()) << boxes.texts().join('|').toStdString();
+    }
+}
+
+} // namespace
