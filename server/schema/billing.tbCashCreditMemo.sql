@@ -17,3 +17,4 @@ CREATE TABLE tbCashCreditMemo (
     Status varchar(2) DEFAULT ''
 );
 CREATE INDEX ixCashCreditMemoNumber ON tbCashCreditMemo (CMNumber);
+CREATE INDEX ixCashCreditMemoRefNum ON tbCashCreditMemo (RefNum, ItemID);

@@ -56,31 +56,6 @@ session::Screens::Factory standInDialog(const QString& caption, std::function<vo
     };
 }
 
-QPushButton* hiddenButton(QWidget& parent, QLayout& layout, const QString& name, const QString& caption)
-{
-    auto* button = new QPushButton(caption, &parent);
-    button->setObjectName(name);
-    button->setVisible(false);
-    layout.addWidget(button);
-    return button;
-}
-
-// The receipt look-up screens that the main window sets up: a mode, the name
-// of the opening window, the header frame and the receipt-number box.
-void receiptHeader(QDialog& dialog, QVBoxLayout& layout)
-{
-    dialog.setProperty("CancelMode", false);
-    dialog.setProperty("Caller", QString());
-    auto* frame = new QGroupBox(&dialog);
-    frame->setObjectName("Frame1");
-    auto* number = new QLineEdit(frame);
-    number->setObjectName("txtORNumber");
-    number->setReadOnly(true);
-    auto* inFrame = new QHBoxLayout(frame);
-    inFrame->addWidget(number);
-    layout.addWidget(frame);
-}
-
 // The selection dialog of each report item, until the reports register
 // their launchers.
 struct ReportItem
@@ -183,13 +158,6 @@ void registerStandInScreens()
         label->setObjectName("Label3(0)");
         layout.addWidget(label);
     }));
-    for (const auto& [name, caption] : {std::pair{"frmCreditMemo", "Credit Memo"},
-                                        std::pair{"frmCreditMemoDeposit", "Credit Memo (Apply as Deposit)"}}) {
-        session::Screens::registerDefault(name, standInDialog(caption, [](QDialog& d, QVBoxLayout& layout) {
-            receiptHeader(d, layout);
-            hiddenButton(d, layout, "cmdCancel(0)", "&Process All")->setEnabled(false);
-        }));
-    }
     session::Screens::registerDefault("frmSortedPerOR", standInDialog("", [](QDialog& d, QVBoxLayout&) { d.setProperty("FormType", QString()); }));
     session::Screens::registerDefault("frmUnionBank", standInDialog("Update Report Period", [](QDialog& d, QVBoxLayout&) {
         d.setProperty("strReport", QString());

@@ -8,6 +8,7 @@
 #include "Launchers.h"
 
 #include "corrections/RegisterScreens.h"
+#include "creditmemo/RegisterScreens.h"
 #include "doctors/RegisterScreens.h"
 #include "payment/cash/RegisterScreens.h"
 #include "payment/manual/RegisterScreens.h"
@@ -64,6 +65,7 @@ int main(int argc, char** argv)
     payment::manual::RegisterScreens();
     payment::temporary::RegisterScreens();
     corrections::RegisterScreens();
+    creditmemo::RegisterScreens();
     printing::RegisterScreens();
     reports::RegisterScreens();
     for (const auto& [item, launcher] : reports::ReportLaunchers()) app::Launchers::registerLauncher(item, launcher);

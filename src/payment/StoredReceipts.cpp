@@ -211,6 +211,9 @@ protected:
         return QObject::eventFilter(watched, event);
     }
 
+public:
+    void Forget() { m_accepted.reset(); }
+
 private:
     QLineEdit* m_box;
     std::function<bool()> m_validate;
@@ -223,6 +226,12 @@ private:
 void ValidateOnLeave(QLineEdit* box, std::function<bool()> validate, std::vector<QWidget*> skip)
 {
     new LeaveCheck(box, std::move(validate), std::move(skip));
+}
+
+void RecheckOnLeave(QLineEdit* box)
+{
+    for (QObject* child : box->children())
+        if (auto* check = dynamic_cast<LeaveCheck*>(child)) check->Forget();
 }
 
 } // namespace payment

@@ -95,6 +95,9 @@ private:
 // that validates (every one but those in `skip`), unless it holds the text
 // `validate` last accepted.  A refused text keeps the focus in the box.
 void ValidateOnLeave(QLineEdit* box, std::function<bool()> validate, std::vector<QWidget*> skip);
+// Makes the next leave of such a box check it again, whatever it holds
+// (what the check means has changed).
+void RecheckOnLeave(QLineEdit* box);
 
 // A box of a reversing window, named; `locked` when it only shows.
 QLineEdit* NewEntryBox(QWidget* parent, const char* name, bool locked);

@@ -1,6 +1,7 @@
 #include "suite/ModalDriver.h"
 
 #include "corrections/RegisterScreens.h"
+#include "creditmemo/RegisterScreens.h"
 #include "doctors/RegisterScreens.h"
 #include "payment/temporary/frmTRPosting.h"
 
@@ -63,6 +64,7 @@ protected:
         app::frmMainCashier::setApplyUserRights(app::ApplyUserRights);
         doctors::RegisterScreens();
         corrections::RegisterScreens();
+        creditmemo::RegisterScreens();
         Screens::registerFactory("frmTRPosting", [] { return new payment::temporary::frmTRPosting; });
     }
     void TearDown() override

@@ -1,0 +1,17 @@
+-- Credit advices: returns prepared beforehand under their own number
+-- (CANumber), one row per returned line of a posted receipt (RefNum,
+-- ChargeSlip, ItemID name the line; Quantity is the quantity coming back).
+-- Every row of an advice carries its payee and revenue; RecordStatus is 'P'
+-- once a credit memo has processed the advice.
+CREATE TABLE tbCashCreditAdvice (
+    LineID integer PRIMARY KEY AUTOINCREMENT,
+    CANumber varchar(20) NOT NULL,
+    Payee varchar(150),
+    RevenueID varchar(10),
+    RefNum varchar(20),
+    ChargeSlip varchar(30),
+    ItemID varchar(30),
+    Quantity float,
+    RecordStatus varchar(2) DEFAULT ''
+);
+CREATE INDEX ixCashCreditAdviceNumber ON tbCashCreditAdvice (CANumber);

@@ -1,0 +1,82 @@
+#include "ReturnedQuantity.h"
+
+#include "platform/text/Convert.h"
+#include "platform/text/Format.h"
+
+#include <cmath>
+#include <limits>
+#include <stdexcept>
+
+namespace creditmemo {
+
+double CellNumber(const QString& text)
+{
+    try {
+        return text::ToCurrency(text.trimmed()).toDouble();
+    } catch (const std::overflow_error&) {
+        // More digits than any quantity: beyond every limit.
+        return text.trimmed().startsWith('-') ? -std::numeric_limits<double>::infinity()
+                                              : std::numeric_limits<double>::infinity();
+    }
+}
+
+int WholeQuantity(double value)
+{
+    const double whole = std::nearbyint(value);  // the default rounding mode: halves to even
+    if (whole > std::numeric_limits<qint16>::max()) return std::numeric_limits<qint16>::max();
+    if (whole < std::numeric_limits<qint16>::min()) return std::numeric_limits<qint16>::min();
+    return int(whole);
+}
+
+QString OverIssuedMessage()
+{
+    return "INVALID ENTRY. QUANTITY RETURNED IS GREATER THAN QUANTITY ISSUED.";
+}
+
+ReturnCheck CheckReturnedQuantity(const QString& received, const QString& returned, const QString& status)
+{
+    const int rec = WholeQuantity(CellNumber(received));
+    const double entered = CellNumber(returned);
+    const int ret = WholeQuantity(entered);
+    const bool limited = !status.isEmpty();
+    const int left = WholeQuantity(CellNumber(status));
+
+    ReturnCheck check;
+    check.quantity = ret;
+    auto correct = [&](ReturnCheck::Verdict verdict, const QString& message, int quantity) {
+        check.verdict = verdict;
+        check.message = message;
+        check.quantity = quantity;
+        check.corrected = true;
+        return check;
+    };
+    if (ret == 0) {
+        check.verdict = ReturnCheck::ZeroQuantity;
+        check.message = "INVALID ENTRY. ZERO QUANTITY IS NOT ALLOWED.";
+        return check;
+    }
+    if (limited && left <= 0) {
+        check.verdict = ReturnCheck::AllReturned;
+        check.message = "INVALID ENTRY. ALL ITEMS HAS BEEN RETURNED.";
+        return check;
+    }
+    if (limited && left < ret && left < rec)
+        return correct(ReturnCheck::OverRemaining,
+                       "INVALID ENTRY. THERE ARE " + text::FormatDefault(double(rec - left))
+                           + " PREVIOUSLY RETURNED ITEM(S). QUANTITY TO BE RETURNED SHOULD BE LESSER THAN EQUAL TO "
+                           + text::FormatDefault(double(left)) + ".",
+                       left);
+    if (ret > rec) return correct(ReturnCheck::OverIssued, OverIssuedMessage(), rec);
+    // A fraction is taken as its whole number, so that the cell, the
+    // amounts and what is posted agree.
+    check.corrected = double(ret) != entered;
+    return check;
+}
+
+double Prorate(double original, int received, int returned)
+{
+    if (received == 0) return 0;
+    return original / received * returned;
+}
+
+} // namespace creditmemo

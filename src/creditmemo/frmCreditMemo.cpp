@@ -1,0 +1,358 @@
+#include "frmCreditMemo.h"
+
+#include "ReturnedItemGrid.h"
+
+#include "controls/ctlGrid.h"
+#include "lookups/clsCashier.h"
+#include "payment/StoredReceipts.h"
+#include "platform/db/Recordset.h"
+#include "platform/text/SqlText.h"
+#include "platform/ui/EntryBehaviour.h"
+#include "platform/ui/MessageBox.h"
+#include "services/CurrentUserValues.h"
+#include "services/ShiftLists.h"
+#include "session/WorkingValues.h"
+#include "suite/clsMenthar.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+namespace creditmemo {
+
+namespace {
+
+QLabel* namedLabel(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* label = new QLabel(caption, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+// A credit advice's first row as the receipts' refusals read it: its
+// record status and its payee.
+struct Advice
+{
+    std::optional<payment::StoredReceiptHeader> header;
+    QString revenueID;
+};
+
+Advice loadAdvice(const QString& number)
+{
+    db::Recordset rs = session::Working().DBConnection->OpenRecordset("billing..sp_Cash_Load_CMNumber '"
+                                                                      + text::SqlSafe(number) + "'");
+    Advice advice;
+    if (rs.Eof()) return advice;
+    advice.header.emplace();
+    advice.header->status = rs.Fields("RecordStatus").Text();
+    advice.header->paymentFrom = rs.Fields("Payee").Text();
+    advice.revenueID = rs.Fields("RevenueID").Text();
+    return advice;
+}
+
+} // namespace
+
+frmCreditMemo::frmCreditMemo(Variant variant, QWidget* parent) : QDialog(parent), m_variant(variant)
+{
+    const bool deposit = variant == Variant::Deposit;
+    setObjectName(deposit ? "frmCreditMemoDeposit" : "frmCreditMemo");
+    setWindowTitle(deposit ? "Credit Memo Apply as Deposit" : "Credit Memo");
+    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint)
+                   & ~(Qt::WindowContextHelpButtonHint | Qt::WindowMinMaxButtonsHint));
+    setProperty("CancelMode", false);
+    setProperty("Caller", QString());
+    for (const char* unused : {"ORNumber", "CutOffDate", "ReceivedFrom", "Query"}) setProperty(unused, QString());
+
+    auto* Frame1 = new QGroupBox("Credit Memo Advise", this);
+    Frame1->setObjectName("Frame1");
+    lblNumber = namedLabel(Frame1, "lblLabel(1)", QString());
+    txtORNumber = payment::NewEntryBox(Frame1, "txtORNumber", true);
+    QFont big = txtORNumber->font();
+    big.setPointSize(14);
+    big.setBold(!deposit);
+    txtORNumber->setFont(big);
+    optOR = new QRadioButton("OR Number", Frame1);
+    optOR->setObjectName("optOR");
+    optOR->setChecked(true);
+    optCreditAdvise = new QRadioButton("Credit Advise", Frame1);
+    optCreditAdvise->setObjectName("optCreditAdvise");
+    txtReceivedFrom = payment::NewEntryBox(Frame1, "txtReceivedFrom", true);
+    auto* header = new QGridLayout(Frame1);
+    header->addWidget(lblNumber, 0, 0);
+    header->addWidget(txtORNumber, 0, 1);
+    header->addWidget(optOR, 0, 2);
+    header->addWidget(optCreditAdvise, 0, 3);
+    header->addWidget(namedLabel(Frame1, "lblLabel(2)", "Received From"), 1, 0);
+    header->addWidget(txtReceivedFrom, 1, 1, 1, 3);
+
+    chkPrint = new QCheckBox("Print Refund Voucher", this);
+    chkPrint->setObjectName("chkPrint");
+    chkPrint->setVisible(!deposit);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(Frame1, 1);
+    top->addWidget(chkPrint, 0, Qt::AlignTop);
+
+    QGroupBox* party = nullptr;
+    if (!deposit) {
+        party = new QGroupBox(this);
+        party->setObjectName("fraCashier");
+        txtCollectorID = payment::NewEntryBox(party, "txtCollectorID", false);
+        cmdSearch = new QPushButton(party);
+        cmdSearch->setObjectName("cmdSearch");
+        cmdSearch->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+        cmdSearch->setAutoDefault(false);
+        txtCollectorName = payment::NewEntryBox(party, "txtCollectorName", true);
+        cmbShift = new QComboBox(party);
+        cmbShift->setObjectName("cmbShift");
+        cmbShift->setEditable(false);
+        auto* grid = new QGridLayout(party);
+        grid->addWidget(namedLabel(party, "lblLabel(0)", "Cashier "), 0, 0);
+        grid->addWidget(txtCollectorID, 0, 1);
+        grid->addWidget(cmdSearch, 0, 2);
+        grid->addWidget(txtCollectorName, 0, 3);
+        grid->addWidget(namedLabel(party, "lblLabel(3)", "Shift"), 1, 0);
+        grid->addWidget(cmbShift, 1, 1, 1, 3);
+        connect(cmdSearch, &QPushButton::clicked, this, [this] { SearchCashier(); });
+    } else {
+        party = new QGroupBox("Apply to patient's bill", this);
+        party->setObjectName("fraPatient");
+        txtIDNum = payment::NewEntryBox(party, "txtIDNum", false);
+        txtPatientName = payment::NewEntryBox(party, "txtPatientName", true);
+        auto* grid = new QGridLayout(party);
+        grid->addWidget(namedLabel(party, "lblAdmission", "Admission No."), 0, 0);
+        grid->addWidget(txtIDNum, 0, 1);
+        grid->addWidget(namedLabel(party, "lblPatient", "Patient's Name"), 1, 0);
+        grid->addWidget(txtPatientName, 1, 1);
+    }
+
+    auto* details = new QGroupBox(deposit ? "Details" : "DETAILS", this);
+    details->setObjectName("fraDetails");
+    auto* grdCreditMemo = new controls::ctlGrid(details);
+    grdCreditMemo->setObjectName(deposit ? "grdDetails" : "grdCreditMemo");
+    m_grid = new ReturnedItemGrid(grdCreditMemo, [this] { return txtORNumber->text(); });
+    auto* inDetails = new QVBoxLayout(details);
+    inDetails->addWidget(grdCreditMemo);
+
+    auto* hint = namedLabel(this, "Label3(2)",
+                            "For Individual Posting of Items, Highlight the desired Item then Click 'PROCESS "
+                            "INDIVIDUALLY' Button. Otherwise Click 'PROCESS ALL'.");
+    hint->setWordWrap(true);
+    hint->setStyleSheet("QLabel { background: #e8e8e8; border-radius: 6px; padding: 4px; }");
+    cmdClear = new QPushButton("Clear Grid", this);
+    cmdClear->setObjectName("cmdClear");
+    cmdProcessInv = new QPushButton("Process Individually", this);
+    cmdProcessInv->setObjectName("cmdProcessInv");
+    cmdProcessAll = new QPushButton("&Process All", this);
+    cmdProcessAll->setObjectName("cmdCancel(0)");
+    cmdProcessAll->setVisible(false);
+    cmdProcessAll->setEnabled(false);
+    cmdClose = new QPushButton("&Close", this);
+    cmdClose->setObjectName("cmdClose");
+    for (QPushButton* button : {cmdClear, cmdProcessInv, cmdProcessAll, cmdClose}) button->setAutoDefault(false);
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(hint, 1);
+    bottom->addWidget(cmdClear);
+    bottom->addWidget(cmdProcessInv);
+    bottom->addWidget(cmdProcessAll);
+    bottom->addWidget(cmdClose);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(party);
+    layout->addWidget(details, 1);
+    layout->addLayout(bottom);
+    resize(900, 560);
+
+    connect(cmdClear, &QPushButton::clicked, this, [this] { Clear_Grid(); });
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    for (QRadioButton* option : {optOR, optCreditAdvise})
+        connect(option, &QRadioButton::clicked, this, [this] {
+            showLabel();
+            payment::RecheckOnLeave(txtORNumber);
+        });
+
+    // Loading.
+    if (deposit) {
+        cmdProcessInv->setEnabled(false);
+        cmdProcessAll->setEnabled(false);
+    }
+    showLabel();
+    m_grid->InitCreditMemoGrid();
+    if (!deposit) {
+        LoadShifts();
+        GetShift();
+    }
+
+    ui::EntryBehaviour::install(this);
+    // Installed after the shared key handling, so these keys come here first.
+    txtReceivedFrom->installEventFilter(this);
+    if (txtCollectorID) txtCollectorID->installEventFilter(this);
+    payment::ValidateOnLeave(txtORNumber, [this] { return LookUpSource(); }, {cmdClose});
+    if (txtIDNum) payment::ValidateOnLeave(txtIDNum, [this] { return SearchInpatient(); }, {cmdClose});
+    txtORNumber->setFocus();
+}
+
+void frmCreditMemo::showLabel() { lblNumber->setText(optOR->isChecked() ? "OR Number" : "Credit Advise No."); }
+
+void frmCreditMemo::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    txtORNumber->setFocus();
+    txtORNumber->setCursorPosition(int(txtORNumber->text().size()));
+    txtORNumber->deselect();
+}
+
+bool frmCreditMemo::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            if (watched == txtCollectorID) {
+                SearchCashier();
+                return true;
+            }
+            if (watched == txtReceivedFrom && m_variant == Variant::Refund) {
+                controls::ctlGrid* grid = m_grid->Grid();
+                grid->SetRow(1);
+                grid->SetCol(col::ItemID);
+                grid->setFocus();
+                return true;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmCreditMemo::failed(const std::exception& e)
+{
+    ui::MsgBox(QString::fromStdString(e.what()), ui::Buttons::OKOnly, ui::Icon::Critical, windowTitle());
+}
+
+bool frmCreditMemo::LookUpSource()
+{
+    const QString number = txtORNumber->text().trimmed();
+    txtORNumber->setText(number);
+    if (number.isEmpty()) return true;
+    try {
+        return optOR->isChecked() ? lookUpReceipt(number) : lookUpAdvice(number);
+    } catch (const std::exception& e) {
+        failed(e);
+        return false;
+    }
+}
+
+bool frmCreditMemo::lookUpReceipt(const QString& number)
+{
+    m_grid->SetItemBrowse(true);
+    std::optional<payment::StoredReceiptHeader> header;
+    {
+        payment::Hourglass busy;
+        header = payment::LoadReceiptHeader(number);
+    }
+    const payment::ReceiptRefusals refusals{"Receipt %1 is not on file.", "%1 is already Posted.",
+                                            "%1 is already Posted.", windowTitle(), QString()};
+    if (payment::RefuseReceipt(number, header, refusals)) return false;
+    txtReceivedFrom->setText(header->paymentFrom);
+    cmdProcessAll->setEnabled(true);
+    return true;
+}
+
+bool frmCreditMemo::lookUpAdvice(const QString& number)
+{
+    m_grid->SetItemBrowse(false);
+    Advice advice;
+    {
+        payment::Hourglass busy;
+        advice = loadAdvice(number);
+    }
+    const payment::ReceiptRefusals refusals{"Receipt %1 is not on file.", QString(), "%1 is already Posted.",
+                                            windowTitle(), QString()};
+    if (payment::RefuseReceipt(number, advice.header, refusals)) return false;
+    if (m_variant == Variant::Deposit && advice.revenueID != "PH") {
+        ui::MsgBox("This entry is for Pharmacy Credit Memos only.", ui::Buttons::OKOnly, ui::Icon::Information);
+        return false;
+    }
+    txtReceivedFrom->setText(advice.header->paymentFrom);
+    {
+        payment::Hourglass busy;
+        db::Recordset detail = services::CurrentUserConnection().OpenRecordset(
+            "Billing..spCash_ORDetailCredit '" + text::SqlSafe(number) + "',''");
+        m_grid->AddAdviceLines(detail);
+    }
+    cmdProcessAll->setEnabled(true);
+    return true;
+}
+
+void frmCreditMemo::SearchCashier()
+{
+    try {
+        lookups::clsCashier cashier;
+        cashier.Validate(txtCollectorID->text());
+        if (cashier.Code().trimmed().isEmpty()) return;
+        txtCollectorID->setText(cashier.Code().trimmed());
+        txtCollectorName->setText(cashier.Description());
+        GetShift();
+    } catch (const std::exception& e) {
+        failed(e);
+    }
+}
+
+void frmCreditMemo::LoadShifts()
+{
+    try {
+        const services::ShiftList shifts = services::LoadShifts();
+        cmbShift->clear();
+        cmbShift->addItems(shifts.Items);
+        cmbShift->setCurrentIndex(-1);
+        m_shiftNumbers = shifts.ShiftCodes;
+    } catch (const std::exception& e) {
+        failed(e);
+    }
+}
+
+void frmCreditMemo::GetShift()
+{
+    try {
+        db::Recordset rs = services::CurrentUserConnection().OpenRecordset(
+            "Billing..spCash_GetShiftName '" + text::SqlSafe(txtCollectorID->text().trimmed()) + "'");
+        if (rs.Eof()) return;
+        const int item = cmbShift->findText(rs.Fields("Shift").Text(), Qt::MatchExactly);
+        // A shift the build does not list leaves the selection as it was.
+        if (item >= 0) cmbShift->setCurrentIndex(item);
+    } catch (const std::exception& e) {
+        failed(e);
+    }
+}
+
+bool frmCreditMemo::SearchInpatient()
+{
+    bool found = false;
+    try {
+        const auto& lookup = session::Working().PatientLookup;
+        found = lookup && lookup->PatientListing(suite::clsMenthar::Inpatients, txtIDNum->text());
+        if (found) {
+            const suite::InpatientRecord& patient = lookup->Inpatient();
+            txtIDNum->setText(patient.IDNumber);
+            txtPatientName->setText(patient.LastName + ", " + patient.FirstName + " " + patient.MiddleName);
+        }
+    } catch (const std::exception& e) {
+        failed(e);
+    }
+    cmdProcessInv->setEnabled(found);
+    cmdProcessAll->setEnabled(found);
+    return found;
+}
+
+void frmCreditMemo::Clear_Grid() { m_grid->Clear_Grid(); }
+
+} // namespace creditmemo

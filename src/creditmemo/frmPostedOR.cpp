@@ -1,0 +1,212 @@
+#include "frmPostedOR.h"
+
+#include "ReturnedQuantity.h"
+
+#include "controls/GridCells.h"
+#include "platform/db/Recordset.h"
+#include "platform/text/Format.h"
+#include "platform/text/SqlText.h"
+#include "platform/ui/MessageBox.h"
+#include "services/CurrentUserValues.h"
+
+#include <QDialog>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+namespace creditmemo {
+
+namespace {
+
+constexpr int ListColumns = 31;
+
+const char* const Headings =
+    "< |<RefNum |<RevenueID |<ChargeSlip |<ItemID |<Item Description |<Quantity |<Amount |<Discount |<Net Amount "
+    "|<IDNum |<HospNum |<DrCr |<TransType |<ARCode |<RoomID |<Disc. Revenue |<Disc. Desc. |<ReportDate |<PxType "
+    "|<SummaryCode |<RequestDocID |<TaxWithheld |<PFTaken |<vTax |<AccountNum |<CashIDNum |<Cash Type |<LGRP "
+    "|<UserID |<Status";
+
+// Twips of the list's columns 1 to 30.
+const int Widths[ListColumns] = {200,  1000, 1000, 1000, 700, 4000, 800, 1500, 1500, 1500, 1000,
+                                 1000, 500,  0,    0,    1000, 0,   2000, 0,   0,    500,  1000,
+                                 0,    0,    0,    2000, 0,    0,   0,    1000, 1000};
+
+QString cell(const QTableWidget& list, int row, int col)
+{
+    const QTableWidgetItem* item = list.item(row, col);
+    return item ? item->text() : QString();
+}
+
+} // namespace
+
+class PostedItemWindow : public QDialog
+{
+public:
+    PostedItemWindow(frmPostedOR& owner, QWidget* parent) : QDialog(parent), m_owner(owner)
+    {
+        setObjectName("frmPostedOR");
+        setWindowTitle("Posted Medicines");
+        setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
+
+        auto* frame = new QGroupBox("OR Details", this);
+        flexORDetails = new QTableWidget(frame);
+        flexORDetails->setObjectName("flexORDetails");
+        flexORDetails->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        flexORDetails->setSelectionMode(QAbstractItemView::SingleSelection);
+        flexORDetails->verticalHeader()->setVisible(false);
+        flexORDetails->setWordWrap(false);
+        // The flex grid's narrow fixed column.
+        flexORDetails->horizontalHeader()->setMinimumSectionSize(1);
+        flexORDetails->setColumnWidth(0, Widths[0] / 15);
+        auto* inFrame = new QVBoxLayout(frame);
+        inFrame->addWidget(flexORDetails);
+
+        lblTotal = new QLabel(this);
+        lblTotal->setObjectName("lblTotal");
+        cmdSelect = new QPushButton("&Select Item", this);
+        cmdSelect->setObjectName("cmdSelect");
+        cmdSelect->setEnabled(false);
+        cmdSelect->setAutoDefault(false);
+        cmdCancel = new QPushButton("&Close", this);
+        cmdCancel->setObjectName("cmdCancel");
+        cmdCancel->setAutoDefault(false);
+        auto* bottom = new QHBoxLayout;
+        bottom->addWidget(new QLabel("Total Charges:", this));
+        bottom->addWidget(lblTotal);
+        bottom->addStretch();
+        bottom->addWidget(cmdSelect);
+        bottom->addWidget(cmdCancel);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(frame, 1);
+        layout->addLayout(bottom);
+        resize(760, 360);
+
+        connect(cmdSelect, &QPushButton::clicked, this, [this] { Select(); });
+        connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+        connect(flexORDetails, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
+            if (!cell(*flexORDetails, row, 2).trimmed().isEmpty()) Select();
+        });
+        connect(flexORDetails, &QTableWidget::currentCellChanged, this, [this](int, int, int previousRow, int previousCol) {
+            if (QTableWidgetItem* left = flexORDetails->item(previousRow, previousCol))
+                left->setData(Qt::BackgroundRole, QVariant());
+            controls::HighlightGridCell(flexORDetails, flexORDetails->hasFocus());
+        });
+        flexORDetails->installEventFilter(this);
+
+        ClearDetails();
+        LoadORDetails(m_owner.ORNum);
+        lblTotal->setText(" " + frmPostedOR::TotalCharges(*flexORDetails));
+    }
+
+    // Close, Esc and the close box alike: nothing picked.
+    void reject() override
+    {
+        m_owner.m_item = PostedItem();
+        QDialog::reject();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == flexORDetails && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+            controls::HighlightGridCell(flexORDetails, event->type() == QEvent::FocusIn);
+        return QDialog::eventFilter(watched, event);
+    }
+
+private:
+    void ClearDetails()
+    {
+        flexORDetails->setUpdatesEnabled(false);
+        flexORDetails->clear();
+        flexORDetails->setColumnCount(4);
+        flexORDetails->setRowCount(1);
+        flexORDetails->setColumnWidth(0, Widths[0] / 15);
+        flexORDetails->setUpdatesEnabled(true);
+    }
+
+    void LoadORDetails(const QString& number)
+    {
+        db::Recordset rs;
+        try {
+            rs = services::CurrentUserConnection().OpenRecordset("Billing..spCash_ORDetailCredit '"
+                                                                 + text::SqlSafe(number) + "', ''");
+        } catch (const std::exception& e) {
+            ui::MsgBox("The lines of " + number + " could not be read:\n" + QString::fromStdString(e.what()),
+                       ui::Buttons::OKOnly, ui::Icon::Critical, windowTitle());
+            return;
+        }
+        if (rs.Eof()) return;
+        const QStringList headings = QString(Headings).split('|');
+        flexORDetails->setColumnCount(ListColumns);
+        flexORDetails->setRowCount(int(rs.RecordCount()));
+        for (int col = 0; col < ListColumns; ++col) {
+            flexORDetails->setHorizontalHeaderItem(col, new QTableWidgetItem(headings[col].mid(1)));
+            if (col > 0) {
+                flexORDetails->setColumnWidth(col, Widths[col] / 15);
+                flexORDetails->setColumnHidden(col, Widths[col] == 0);
+            }
+        }
+        const int shown = std::min(rs.FieldCount(), ListColumns - 1);
+        for (int row = 0; !rs.Eof(); rs.MoveNext(), ++row)
+            for (int col = 0; col < shown; ++col)
+                flexORDetails->setItem(row, col + 1, new QTableWidgetItem(rs.Fields(col).Text()));
+        flexORDetails->setCurrentCell(0, 1);
+        cmdSelect->setEnabled(true);
+    }
+
+    void Select()
+    {
+        if (CellNumber(lblTotal->text()) <= 0) {
+            ui::MsgBox("Can't Process credit advise for the selected item. Total OR Amount is already equal to 0.",
+                       ui::Buttons::OKOnly, ui::Icon::Critical, "MESSAGE");
+            return;
+        }
+        const int row = std::max(0, flexORDetails->currentRow());
+        auto text = [&](int col) { return cell(*flexORDetails, row, col); };
+        PostedItem item;
+        item.RefNum = text(1).trimmed();
+        item.RevenueID = text(2).trimmed();
+        item.ChargeSlip = text(3).trimmed();
+        item.ItemID = text(4).trimmed();
+        item.ItemDesc = text(5);
+        item.Quantity = WholeQuantity(CellNumber(text(6)));
+        item.Amount = CellNumber(text(7));
+        item.Discount = CellNumber(text(8));
+        item.NetAmt = CellNumber(text(9));
+        for (int col = 10; col < ListColumns; ++col) item.Carried << text(col);
+        m_owner.m_item = item;
+        accept();
+    }
+
+    frmPostedOR& m_owner;
+    QTableWidget* flexORDetails = nullptr;
+    QLabel* lblTotal = nullptr;
+    QPushButton* cmdSelect = nullptr;
+    QPushButton* cmdCancel = nullptr;
+};
+
+frmPostedOR& frmPostedOR::Instance()
+{
+    static frmPostedOR picker;
+    return picker;
+}
+
+void frmPostedOR::Show(QWidget* owner)
+{
+    PostedItemWindow window(*this, owner);
+    window.exec();
+}
+
+QString frmPostedOR::TotalCharges(const QTableWidget& list)
+{
+    double total = 0;
+    for (int row = 0; row < list.rowCount(); ++row) total += CellNumber(cell(list, row, 7));
+    return text::Format(total, "###,###,##0.00");
+}
+
+} // namespace creditmemo

@@ -1,0 +1,55 @@
+#pragma once
+// "Posted Medicines": the lines of a posted receipt (or of a credit
+// advice), listed for the cashier to pick the one a payor returns.  One
+// object for the run of the program; each showing lists the lines of ORNum
+// afresh.  "&Select Item" copies the highlighted line into the outputs and
+// closes; "&Close", Esc and the window's close box empty the outputs, so an
+// empty ItemID after a showing means that nothing was picked.  A list whose
+// amounts add up to 0 or less refuses every Select.
+
+#include <QString>
+#include <QStringList>
+
+class QTableWidget;
+class QWidget;
+
+namespace creditmemo {
+
+// One picked line: the list's columns 1 to 30.
+struct PostedItem
+{
+    QString RefNum, RevenueID, ChargeSlip, ItemID, ItemDesc;
+    int Quantity = 0;
+    double Amount = 0, Discount = 0, NetAmt = 0;
+    // List columns 10 (IDNum) to 30 (Status) as texts, in list order.
+    QStringList Carried;
+
+    // The text of list column 10 .. 30; empty when nothing was picked.
+    QString CarriedColumn(int listColumn) const { return Carried.value(listColumn - 10); }
+    QString CashType() const { return CarriedColumn(27); }
+    QString Status() const { return CarriedColumn(30); }
+};
+
+class frmPostedOR
+{
+public:
+    static frmPostedOR& Instance();
+
+    // The receipt (or credit advice) number to list; kept between showings.
+    QString ORNum;
+    // What the last Select picked, or empty after Close.
+    const PostedItem& Item() const { return m_item; }
+
+    // Shows the list modally over `owner` and returns when it has closed.
+    void Show(QWidget* owner);
+
+    // The list's Amount column (7) added up and written "###,###,##0.00".
+    static QString TotalCharges(const QTableWidget& list);
+
+private:
+    frmPostedOR() = default;
+    friend class PostedItemWindow;
+    PostedItem m_item;
+};
+
+} // namespace creditmemo

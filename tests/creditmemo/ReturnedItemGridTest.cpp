@@ -1,0 +1,261 @@
+// The returned-item grid as the cashier uses it on the credit memo screen:
+// the quantity typed into QTY. RET. answered by the rule with the amounts
+// that follow it, picking lines from the posted-item picker, leaving the
+// grid and clearing it.
+#include "CreditMemoWorld.h"
+
+#include "creditmemo/ReturnedQuantity.h"
+#include "creditmemo/frmPostedOR.h"
+
+#include <QLabel>
+#include <gtest/gtest.h>
+
+using namespace creditmemotest;
+
+namespace {
+
+// Fills row 1 as a picked line would be: received quantity, the returnable
+// quantity (STATUS) and the whole line's amounts, returning all of it.
+void pickedRow(Screen& s, const QString& received, const QString& status, double amount, double discount, double net)
+{
+    controls::ctlGrid* g = s.grid();
+    const QString texts[][2] = {{"1", "OR0000650I"}, {"4", "PH0001"}, {"6", received}, {"7", received}, {"31", status}};
+    for (const auto& t : texts) g->SetText(1, t[0].toInt(), t[1]);
+    const double amounts[] = {amount, discount, net};
+    for (int i = 0; i < 3; ++i) {
+        g->SetText(1, col::Amount + i, creditmemo::GridAmount(amounts[i]));
+        g->SetText(1, col::AmountOrig + i, creditmemo::GridAmount(amounts[i]));
+    }
+}
+
+QString amounts(Screen& s, int row)
+{
+    return s.grid()->GetText(row, col::Amount) + " " + s.grid()->GetText(row, col::Discount) + " "
+           + s.grid()->GetText(row, col::NetAmount);
+}
+
+} // namespace
+
+TEST(ReturnedItemGrid, TheQuantityReturnedIsAnsweredByTheRuleAndTheAmountsFollowIt)
+{
+    const char* const overIssued = "INVALID ENTRY. QUANTITY RETURNED IS GREATER THAN QUANTITY ISSUED.";
+    struct Case
+    {
+        const char* name;
+        const char* received;
+        const char* status;
+        double amount, discount, net;  // of the whole line
+        const char* typed;
+        const char* message;  // empty: none
+        const char* returned;  // QTY. RET. afterwards
+        const char* amountsAfter;
+        bool refused;  // the row stays refused: the cashier is sent back to it
+    };
+    const Case cases[] = {
+        {"two of three", "3", "3", 1000, 100, 900, "2", "", "2.00", "666.67 66.67 600.00", false},
+        {"all of it", "3", "", 1000, 100, 900, "3", "", "3.00", "1,000.00 100.00 900.00", false},
+        {"more than is left", "10", "4", 1000, 100, 900, "6",
+         "INVALID ENTRY. THERE ARE 6 PREVIOUSLY RETURNED ITEM(S). QUANTITY TO BE RETURNED SHOULD BE LESSER THAN "
+         "EQUAL TO 4.",
+         "4", "400.00 40.00 360.00", false},
+        {"more than was issued", "5", "8", 500, 50, 450, "7", overIssued, "5",
+         "500.00 50.00 450.00", false},
+        {"a limit above the receipt's quantity allows no more than it", "5", "6", 500, 50, 450, "7",
+         overIssued, "5", "500.00 50.00 450.00", false},
+        {"nothing left", "5", "0", 500, 50, 450, "2", "INVALID ENTRY. ALL ITEMS HAS BEEN RETURNED.", "2.00",
+         "500.00 50.00 450.00", true},
+        {"no limit, more than was issued", "5", "", 500, 50, 450, "7", overIssued, "5",
+         "500.00 50.00 450.00", false},
+        {"zero", "5", "", 500, 50, 450, "0", "INVALID ENTRY. ZERO QUANTITY IS NOT ALLOWED.", "0.00",
+         "500.00 50.00 450.00", true},
+        {"a thousand and more", "2000", "", 2000, 0, 2000, "1500", "", "1,500.00", "1,500.00 0.00 1,500.00", false},
+        {"more returned than received before", "5", "-1", 500, 50, 450, "2", "INVALID ENTRY. ALL ITEMS HAS BEEN RETURNED.",
+         "2.00", "500.00 50.00 450.00", true},
+        {"a line of no quantity", "0", "", 500, 50, 450, "2", overIssued, "0", "500.00 50.00 450.00", true},
+        {"a fraction is its whole number", "3", "", 1000, 100, 900, "1.5", "", "2", "666.67 66.67 600.00", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World world;
+        Screen s;
+        MessageBoxScript boxes;
+        pickedRow(s, c.received, c.status, c.amount, c.discount, c.net);
+        s.typeInto(1, col::QtyRet, c.typed);
+        if (QString(c.message).isEmpty()) {
+            EXPECT_TRUE(boxes.shown().empty()) << boxes.texts().join('\n').toStdString();
+        } else {
+            EXPECT_EQ(boxes.texts(), QStringList({c.message}));
+            EXPECT_EQ(boxes.last().icon, ui::Icon::Information);
+            EXPECT_EQ(boxes.last().title, "MESSAGE");
+        }
+        EXPECT_EQ(s.grid()->GetText(1, col::QtyRet), c.returned);
+        EXPECT_EQ(amounts(s, 1), c.amountsAfter);
+        // A refused entry sends the cashier back to the row; an accepted one
+        // moves on to a new row.
+        EXPECT_EQ(s.grid()->Row(), c.refused ? 1 : 2);
+        // The processing applies the same rule to the row as it stands.
+        const auto again = creditmemo::CheckReturnedQuantity(
+            s.grid()->GetText(1, col::QtyRec), s.grid()->GetText(1, col::QtyRet), s.grid()->GetText(1, col::Status));
+        EXPECT_EQ(again.Returnable(), !c.refused);
+        if (!c.refused) {
+            EXPECT_EQ(again.message, "");
+        }
+    }
+}
+
+TEST(ReturnedItemGrid, AQuantityOnARowWithoutALineChangesNothing)
+{
+    World world;
+    Screen s;
+    MessageBoxScript boxes;
+    // An item code typed by hand: nothing carries its quantity or amounts.
+    s.grid()->SetText(1, col::ItemID, "PH0001");
+    s.typeInto(1, col::QtyRet, "3");
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(s.row(1), "|||PH0001|||3.00" + QString(27, '|'));
+}
+
+TEST(ReturnedItemGrid, PickingTakesTheWholeLineOnceAndCloseTakesNothing)
+{
+    World world;
+    Screen s;
+    MessageBoxScript boxes;
+    s.grid()->SetRows(3);
+    s.lookUp("OR0000650I");
+    ASSERT_TRUE(boxes.shown().empty()) << boxes.texts().join('\n').toStdString();
+    testsupport::Recorder rec;
+    QStringList listed;
+    QString total;
+    auto pick = [&](int row, const QString& item) {
+        ModalDriver driver;
+        driver.on("frmPostedOR", answerPicker(item, &listed, &total));
+        s.clickCell(row, col::ItemID);
+        auto* browse = s.grid()->findChild<QPushButton*>("cmdEntry");
+        ASSERT_TRUE(browse && browse->isVisible());
+        browse->click();
+        EXPECT_TRUE(driver.done());
+    };
+
+    pick(1, "PH0001");
+    EXPECT_EQ(rec.matching(QRegularExpression("ORDetailCredit")),
+              QStringList({"Billing..spCash_ORDetailCredit 'OR0000650I', ''"}));
+    EXPECT_EQ(listed, QStringList({"PH0001", "PH0003", "LB001"}));
+    EXPECT_EQ(total, " 2,750.00");
+    // The whole quantity at the full amounts, whatever is left to return;
+    // the cash type is not kept.
+    const QString picked = s.row(1);
+    EXPECT_TRUE(picked.startsWith("OR0000650I|PH|CS-PH-0281|PH0001|PARACETAMOL 500MG|10|10|1,000.00|100.00|900.00|"
+                                  "260001|H000101|CR|PH|||SC||"))
+        << picked.toStdString();
+    EXPECT_TRUE(picked.endsWith("|3/6/2026 10:20:00 AM|I|ANC||N||||260001|||1001|4|1,000.00|100.00|900.00"))
+        << picked.toStdString();
+
+    // The same item for another row is refused and fills nothing.
+    pick(2, "PH0001");
+    EXPECT_EQ(boxes.texts(), QStringList({"The same medicine was already requested"}));
+    EXPECT_EQ(boxes.last().icon, ui::Icon::Exclamation);
+    EXPECT_EQ(s.row(2), QString(33, '|'));
+    // Picked again for its own row, the line is taken again.
+    pick(1, "PH0001");
+    EXPECT_EQ(s.row(1), picked);
+    EXPECT_EQ(boxes.shown().size(), 1u);
+
+    // Close, Esc and the window's close box take nothing.
+    pick(2, "");
+    EXPECT_EQ(creditmemo::frmPostedOR::Instance().Item().ItemID, "");
+    EXPECT_EQ(s.row(2), QString(33, '|'));
+    pick(2, "PH0003");
+    for (const char* how : {"Esc", "close box"}) {
+        SCOPED_TRACE(how);
+        ModalDriver driver;
+        driver.on("frmPostedOR", [how](QWidget& w) {
+            if (QString(how) == "Esc") QTest::keyClick(&w, Qt::Key_Escape);
+            else w.close();
+        });
+        s.grid()->findChild<QPushButton*>("cmdEntry")->click();
+        EXPECT_TRUE(driver.done());
+        EXPECT_EQ(creditmemo::frmPostedOR::Instance().Item().ItemID, "");
+        EXPECT_EQ(s.grid()->GetText(2, col::ItemID), "PH0003");
+    }
+}
+
+TEST(ReturnedItemGrid, APickerWithNothingToCreditRefusesSelect)
+{
+    World world;
+    Screen s;
+    MessageBoxScript boxes;
+
+    // Lines adding up to nothing: every Select is refused and the list stays.
+    s.lookUp("OR0001160I");
+    ModalDriver driver;
+    driver.on("frmPostedOR", [&](QWidget& w) {
+        EXPECT_EQ(w.windowTitle(), "Posted Medicines");
+        EXPECT_EQ(w.findChild<QLabel*>("lblTotal")->text(), " 0.00");
+        ModalDriver::click(w, "cmdSelect");
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(boxes.texts(), QStringList({"Can't Process credit advise for the selected item. Total OR Amount is "
+                                              "already equal to 0."}));
+        EXPECT_EQ(boxes.last().icon, ui::Icon::Critical);
+        EXPECT_EQ(boxes.last().title, "MESSAGE");
+        ModalDriver::click(w, "cmdCancel");
+    });
+    // A number with no lines: one empty row, Select disabled, a double-click
+    // does nothing.
+    driver.on("frmPostedOR", [&](QWidget& w) {
+        auto* list = w.findChild<QTableWidget*>("flexORDetails");
+        EXPECT_EQ(list->rowCount(), 1);
+        EXPECT_FALSE(w.findChild<QPushButton*>("cmdSelect")->isEnabled());
+        EXPECT_EQ(w.findChild<QLabel*>("lblTotal")->text(), " 0.00");
+        emit list->cellDoubleClicked(0, 1);
+        EXPECT_TRUE(w.isVisible());
+        ModalDriver::click(w, "cmdCancel");
+    });
+    s.clickCell(1, col::ItemID);
+    s.grid()->findChild<QPushButton*>("cmdEntry")->click();
+    s.number()->setText("OR0009999I");
+    s.clickCell(1, col::ItemID);
+    s.grid()->findChild<QPushButton*>("cmdEntry")->click();
+    EXPECT_TRUE(driver.done());
+    EXPECT_EQ(s.row(1), QString(33, '|'));
+    EXPECT_EQ(boxes.shown().size(), 1u);
+}
+
+TEST(ReturnedItemGrid, LeavingTheGridOnTooManyReturnedSaysSoAndLetsGo)
+{
+    const QString over = "INVALID ENTRY. QUANTITY RETURNED IS GREATER THAN QUANTITY ISSUED.";
+    for (int column : {int(col::QtyRet), int(col::ItemID)}) {
+        SCOPED_TRACE(column);
+        World world;
+        Screen s;
+        MessageBoxScript boxes;
+        pickedRow(s, "5", "", 500, 0, 500);
+        s.grid()->SetText(1, col::QtyRet, "7.00");
+        s.openCell(1, column);
+        s.button("cmdClear")->setFocus();
+        QCoreApplication::processEvents();
+        EXPECT_TRUE(s.button("cmdClear")->hasFocus());
+        if (column == col::QtyRet) {
+            // Said on leaving, and again as the open entry is committed, which
+            // corrects it.
+            EXPECT_EQ(boxes.texts(), QStringList({over, over}));
+            EXPECT_EQ(s.grid()->GetText(1, col::QtyRet), "5");
+        } else {
+            EXPECT_EQ(boxes.texts(), QStringList());
+            EXPECT_EQ(s.grid()->GetText(1, col::QtyRet), "7.00");
+        }
+    }
+}
+
+TEST(ReturnedItemGrid, ClearGridLeavesOneEmptyRow)
+{
+    World world;
+    Screen s;
+    pickedRow(s, "3", "3", 1000, 100, 900);
+    s.grid()->SetRows(4);
+    s.grid()->SetText(3, col::ItemID, "PH0003");
+    QTest::mouseClick(s.button("cmdClear"), Qt::LeftButton);
+    EXPECT_EQ(s.grid()->Rows(), 2);
+    EXPECT_EQ(s.grid()->Row(), 1);
+    EXPECT_EQ(s.grid()->Cols(), 35);
+    EXPECT_EQ(s.row(1), QString(33, '|'));
+}
