@@ -9,12 +9,51 @@
 -- amount, 20 discount amount, 21 discount percent, 22 card discount,
 -- 23 cash price, 24 card discount percent, 25 the amount the stock card
 -- takes back.
-SELECT CAST(c.LineID AS TEXT) AS LineNo, c.RevenueID, c.DiscountCode, c.NetAmount AS Amount, c.RefNum AS Receipt,
-    m.Hospnum, c.DrCr, c.GroupCode, c.IDNum, '' AS RoomID, c.MSS, c.TransDate AS LineDate, c.ItemID,
-    IFNULL((SELECT ABS(SUM(s.Quantity)) FROM INVENTORY.tbStockCard s WHERE s.RefNum = c.RefNum AND s.ItemID = c.ItemID),
-        1) AS Quantity,
-    c.Particulars, c.Particulars AS Description, c.SourceID, c.ChargeSlip, c.Amount AS Gross, c.DiscountAmount,
-    c.DiscountPercent, c.CardDiscountAmount, c.CashPrice, c.CardDiscountPercent, c.NetAmount AS StockAmount
-    FROM tbCashChargeSlips c LEFT JOIN tbCashORMaster m ON m.RefNum = c.RefNum
-    WHERE c.RefNum = ?1
-    ORDER BY c.LineID;
+-- A line that names no item of its own but whose slip moved the stock card
+-- under the receipt (a loaded charge slip or assessment with stock items:
+-- the receipt keeps one line for the slip, the stock card one row per item)
+-- comes as one row per stock item, of the stock card's revenue, item,
+-- quantity and amount, and a row of what the slip's other items come to
+-- (left out when they come to nothing), so that reversing or reposting the
+-- rows moves the stock and the amounts add up to the line's.  Stock that a
+-- line of its own names (as the lines of a posted PR do) is that line's.
+WITH stock AS (
+    SELECT s.ChargeSlip, s.ItemID, MIN(s.StockCardID) AS FirstID, MAX(s.RevenueID) AS RevenueID,
+        SUM(s.Quantity) AS Quantity, SUM(s.Amount) AS Amount, SUM(IFNULL(s.DiscountAmount, 0)) AS DiscountAmount
+        FROM INVENTORY.tbStockCard s WHERE s.RefNum = ?1
+            AND NOT EXISTS (SELECT 1 FROM tbCashChargeSlips n WHERE n.RefNum = ?1 AND n.ItemID = s.ItemID
+                AND n.ChargeSlip = s.ChargeSlip)
+        GROUP BY s.ChargeSlip, s.ItemID
+        HAVING SUM(s.Quantity) <> 0
+),
+lines AS (
+    SELECT c.*,
+        IFNULL(c.ItemID, '') = '' AND EXISTS (SELECT 1 FROM stock WHERE stock.ChargeSlip = c.ChargeSlip) AS Split
+        FROM tbCashChargeSlips c WHERE c.RefNum = ?1
+)
+SELECT LineNo, RevenueID, DiscountCode, Amount, Receipt, Hospnum, DrCr, GroupCode, IDNum, RoomID, MSS, LineDate,
+    ItemID, Quantity, Particulars, Description, SourceID, ChargeSlip, Gross, DiscountAmount, DiscountPercent,
+    CardDiscountAmount, CashPrice, CardDiscountPercent, StockAmount
+FROM (
+    SELECT c.LineID AS Line, 0 AS Part, CAST(c.LineID AS TEXT) AS LineNo, c.RevenueID, c.DiscountCode,
+        c.NetAmount - IFNULL(k.Amount, 0) AS Amount, c.RefNum AS Receipt, m.Hospnum, c.DrCr, c.GroupCode, c.IDNum,
+        '' AS RoomID, c.MSS, c.TransDate AS LineDate, c.ItemID,
+        CASE WHEN c.Split THEN 1 ELSE IFNULL((SELECT ABS(SUM(s.Quantity)) FROM INVENTORY.tbStockCard s
+            WHERE s.RefNum = c.RefNum AND s.ItemID = c.ItemID), 1) END AS Quantity,
+        c.Particulars, c.Particulars AS Description, c.SourceID, c.ChargeSlip,
+        c.Amount - IFNULL(k.Amount, 0) - IFNULL(k.DiscountAmount, 0) AS Gross,
+        c.DiscountAmount - IFNULL(k.DiscountAmount, 0) AS DiscountAmount, c.DiscountPercent, c.CardDiscountAmount,
+        c.CashPrice, c.CardDiscountPercent, c.NetAmount - IFNULL(k.Amount, 0) AS StockAmount
+        FROM lines c LEFT JOIN tbCashORMaster m ON m.RefNum = c.RefNum
+        LEFT JOIN (SELECT ChargeSlip, SUM(Amount) AS Amount, SUM(DiscountAmount) AS DiscountAmount FROM stock
+            GROUP BY ChargeSlip) k ON c.Split AND k.ChargeSlip = c.ChargeSlip
+        WHERE NOT c.Split OR c.NetAmount - IFNULL(k.Amount, 0) <> 0
+    UNION ALL
+    SELECT c.LineID, s.FirstID, CAST(c.LineID AS TEXT) || '.' || CAST(s.FirstID AS TEXT), s.RevenueID, c.DiscountCode,
+        s.Amount, c.RefNum, m.Hospnum, c.DrCr, c.GroupCode, c.IDNum, '', c.MSS, c.TransDate, s.ItemID,
+        ABS(s.Quantity), c.Particulars, c.Particulars, c.SourceID, c.ChargeSlip, s.Amount + s.DiscountAmount,
+        s.DiscountAmount, c.DiscountPercent, 0, 0, 0, s.Amount
+        FROM lines c JOIN stock s ON c.Split AND s.ChargeSlip = c.ChargeSlip
+        LEFT JOIN tbCashORMaster m ON m.RefNum = c.RefNum
+)
+ORDER BY Line, Part;

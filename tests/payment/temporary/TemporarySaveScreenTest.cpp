@@ -4,104 +4,16 @@
 // read back where the departments, the stock card and the reports read it,
 // printed to PDF from the receipt viewer, and the screen cleared for the
 // next PR; that PR then added in the cash-transaction screen's TR # box.
-#include "TemporarySlipFixture.h"
+#include "TemporarySaveScreen.h"
 
 #include "payment/cash/frmDataEntry.h"
 
-#include "platform/report/ReportPrinter.h"
-#include "printing/PrintingTestSupport.h"
 #include "support/Recorder.h"
 
-#include <QAction>
 #include <QDir>
-#include <QPushButton>
 #include <QRegularExpression>
-#include <QTemporaryDir>
 
 using namespace temporarytest;
-
-namespace {
-
-class TemporarySaveScreen : public TemporarySlipFixture
-{
-protected:
-    QTemporaryDir pdfs;
-    std::vector<report::PrintJob> jobs;
-
-    void SetUp() override
-    {
-        session::Working().ReportPath = printingtest::shippedReports();
-        session::Working().DirectPrint = true;   // the receipt opens in the viewer all the same
-        report::SaveReportPrinterSetting("PDF:" + pdfs.path() + "/");
-        report::SetPrintObserver([this](const report::PrintJob& job) { jobs.push_back(job); });
-        TemporarySlipFixture::SetUp();
-    }
-    void TearDown() override
-    {
-        report::SetPrintObserver({});
-        report::SaveReportPrinterSetting("");
-        TemporarySlipFixture::TearDown();
-    }
-
-    // Save clicked; the receipt viewer that opens is printed and closed.
-    // The number of viewers closed.
-    int save()
-    {
-        printingtest::ModalCloser closer([](QWidget& viewer) {
-            if (auto* print = viewer.findChild<QAction*>("actPrint")) print->trigger();
-        });
-        QTest::mouseClick(field<QPushButton>("cmdSave"), Qt::LeftButton);
-        settle();
-        // Back in the screen, which the viewer took the focus from.
-        backFromList();
-        return closer.closed;
-    }
-    // A slip brought in on the current line, the payee kept.
-    void bringIn(const QString& slipNumber)
-    {
-        boxes.answerNext(ui::Answer::No);   // "Change Payee Name ...?"
-        ASSERT_TRUE(typeAndLeave("txtChargeSlip", slipNumber));
-    }
-    void pay(const QString& cash, const QString& tendered)
-    {
-        type("txtCashAmount", cash);
-        type("txtCashTendered", tendered);
-    }
-    void setCells(int row, const std::vector<std::pair<int, QString>>& cells)
-    {
-        for (const auto& [column, text] : cells) screen->Slips().SetTextMatrix(row, column, text);
-        screen->ComputeLineTotals(row);
-    }
-    QStringList rows(const QString& sql, const QStringList& columns) const
-    {
-        return server.rows(sql, columns);
-    }
-    QString master(const QString& pr) const
-    {
-        return rows("select Amount, CashAmount, IDNum, PaymentFrom, PaymentType, PrintType "
-                    "from billing..tbCashORMaster where RefNum = '" + pr + "'",
-                    {"Amount", "CashAmount", "IDNum", "PaymentFrom", "PaymentType", "PrintType"})
-            .join(' ');
-    }
-    QStringList lines(const QString& pr) const
-    {
-        return rows("select ChargeSlip, Amount, NetAmount from billing..tbCashChargeSlips where RefNum = '" + pr
-                        + "' order by ChargeSlip",
-                    {"ChargeSlip", "Amount", "NetAmount"});
-    }
-    // After a stored receipt: the next PR, the screen cleared, printed once.
-    void expectClearedFor(const QString& next, size_t printed)
-    {
-        EXPECT_EQ(box("txtRefNum")->text(), next);
-        EXPECT_EQ(box("txtTotalAmount")->text(), "");
-        EXPECT_EQ(screen->Slips().TextMatrix(1, SlipCol::Reference), "");
-        EXPECT_TRUE(field<QComboBox>("cboPaymentCode")->isEnabled());
-        EXPECT_FALSE(screen->IsResetting());
-        EXPECT_EQ(jobs.size(), printed);
-    }
-};
-
-} // namespace
 
 TEST_F(TemporarySaveScreen, FivePaymentsSavedReadBackPrintedAndTheLastAppliedOnTheCashScreen)
 {
@@ -144,16 +56,7 @@ TEST_F(TemporarySaveScreen, FivePaymentsSavedReadBackPrintedAndTheLastAppliedOnT
     expectClearedFor("PR0000125I", 2);
 
     // A typed line with an apostrophe in its description.
-    code(Cash);
-    box("txtPatientName")->setText("O'NEIL, ANA");
-    setCells(1, {{SlipCol::Reference, "ER-17"}, {SlipCol::Code, "ER"}, {SlipCol::Description, "ER'S FEE"},
-                 {SlipCol::Amount, "500.00"}, {SlipCol::AccountCode, "4-01-100"}, {SlipCol::ItemID, "ER001"},
-                 {SlipCol::DrCr, "D"}, {SlipCol::Group, "ER"}, {SlipCol::SourceID, "ER"}, {SlipCol::FeeWithTax, "N"},
-                 {SlipCol::FeeSecondFlag, "N"}});
-    // The particulars box holds what the line holds, as the line-code
-    // checks leave it (its check writes it back into the line).
-    field<QPlainTextEdit>("txtParticulars")->setPlainText("ER'S FEE");
-    pay("500", "500");
+    enterTypedLine();
     shown = shownCount();
     EXPECT_EQ(save(), 1);
     EXPECT_EQ(shownSince(shown).join("|").toStdString(), "");

@@ -9,12 +9,23 @@
 
 namespace temporarytest {
 
-// The logged-in cashier's terminal: PR counter 123, suffix "I".
+// The logged-in cashier's terminal, the demo's 1001: PR counter 123, suffix
+// "I", and the demo's other counters (OR 1201, manual OR 801), which the
+// saves and the posting store back.
 inline void useTerminal()
 {
     session::WorkingValues& w = session::Working();
     w.DBConnection = w.CurrentUser->SQLConnection();
     w.PRNumber = 123;
+    w.ORFrom = 0;
+    w.ORTo = 99999999;
+    w.ORNumber = 1201;
+    w.ManualORNumber = 801;
+    w.ManualSuffix = "I";
+    w.ORNumberV = 0;
+    w.SuffixV = "V";
+    w.DiagnosticNumber = 0;
+    w.ReceiptType = "A";
     w.ORSuffix = "I";
     w.Batch = "1";
     w.CashierName = "Maria L. Santos";
