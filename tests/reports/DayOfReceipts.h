@@ -133,34 +133,28 @@ public:
         w.CashierName = c.name;
     }
 
-    // A receipt of the cash-transaction screen, its entry filled by `enter`.
-    void cashReceipt(const std::function<void(savetest::FakeScreen&)>& enter)
+    // A receipt of a screen's save, its entry filled by `enter`, numbered
+    // as the screen numbers it and saved with the screen's line posters.
+    template <class Screen>
+    void receipt(const std::function<void(Screen&)>& enter, const LinePosters& posters)
     {
-        savetest::FakeScreen screen;
+        Screen screen;
         screen.connection = server.connect();
         enter(screen);
         screen.entry.receiptNumber = screen.FindNextReceiptNumber();
-        save(screen, CashLinePosters(), screen.entry.receiptNumber);
+        save(screen, posters, screen.entry.receiptNumber);
     }
-
+    // A receipt of the cash-transaction screen.
+    void cashReceipt(const std::function<void(savetest::FakeScreen&)>& enter) { receipt(enter, CashLinePosters()); }
     // A receipt of the manual OR screen.
     void manualReceipt(const std::function<void(manualsave::FakeManualScreen&)>& enter)
     {
-        manualsave::FakeManualScreen screen;
-        screen.connection = server.connect();
-        enter(screen);
-        screen.entry.receiptNumber = screen.FindNextReceiptNumber();
-        save(screen, ManualLinePosters(), screen.entry.receiptNumber);
+        receipt(enter, ManualLinePosters());
     }
-
-    // A receipt of the temporary receipt screen, its entry filled by `enter`.
+    // A receipt of the temporary receipt screen.
     void temporaryReceipt(const std::function<void(temporarysave::FakeTemporaryScreen&)>& enter)
     {
-        temporarysave::FakeTemporaryScreen screen;
-        screen.connection = server.connect();
-        enter(screen);
-        screen.entry.receiptNumber = screen.FindNextReceiptNumber();
-        save(screen, TemporaryLinePosters(), screen.entry.receiptNumber);
+        receipt(enter, TemporaryLinePosters());
     }
 
     // The whole day, in the order it happened.
