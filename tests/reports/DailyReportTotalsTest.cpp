@@ -316,6 +316,9 @@ TEST_F(DailyReportTotals, TheDetailedAndPerDepartmentReportsTotalTheStoredLinesC
     const QStringList cancelledLines = text.split('\n').filter("OR001203I\t");
     EXPECT_FALSE(cancelledLines.isEmpty()) << text.toStdString();
     for (const QString& line : cancelledLines) EXPECT_TRUE(line.contains("\tCANCELLED\t")) << line.toStdString();
+    // The posted temporary receipt's line is listed under its OR only.
+    EXPECT_EQ(text.split('\n').filter(PostedOR + "\t").size(), 1) << text.toStdString();
+    EXPECT_FALSE(text.contains(PostedPR)) << text.toStdString();
     closeViewers();
 
     // The tender of the official receipts that stand: the posted temporary
