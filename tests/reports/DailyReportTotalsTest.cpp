@@ -1,8 +1,10 @@
 // The daily reports run from their menu items over a day of receipts saved
 // through the program's saves (one of them cancelled in the cancellation
-// window): each report totals what the stored receipts of its date,
-// collector, shift or range sum to, per mode of payment, and shows every
-// receipt; cancelled receipts are shown, marked and left out of the totals.
+// window, one a temporary receipt posted as an OR): each report totals what
+// the stored receipts of its date, collector, shift or range sum to, per
+// mode of payment, and shows every receipt; cancelled receipts are shown,
+// marked and left out of the totals; a posted temporary receipt is shown and
+// totalled as the OR it became, never as itself.
 #include "DayOfReceipts.h"
 #include "LaunchRecorder.h"
 
@@ -152,24 +154,43 @@ protected:
 
 const QString OnTheDay = "CutOffDate >= '2026-03-12' and CutOffDate < '2026-03-13'";
 
+// The temporary receipt of the day and the OR it was posted as.
+const QString PostedPR = "PR0000031I";
+const QString PostedOR = "OR0001204I";
+
+// A total line with the posted OR's 500.00 cash, 300.00 check, 200.00 card
+// and 1,000.00 added.
+QString plusPostedOR(const QString& totals)
+{
+    QStringList cells = totals.split('\t');
+    const double posted[] = {500, 300, 200, 1000};
+    for (int i = 1; i < cells.size() && i <= 4; ++i)
+        cells[i] = text::Format(QString(cells[i]).remove(',').toDouble() + posted[i - 1], "#,##0.00");
+    return cells.join('\t');
+}
+
 TEST_F(DailyReportTotals, TheDayWasSavedAsCharged)
 {
-    EXPECT_EQ(day->saved, QStringList({"OR001201I", "OR001202I", "OR000050V", "OR001203I", "OR001501I", "OR00901M"}));
+    EXPECT_EQ(day->saved,
+              QStringList({"OR001201I", "OR001202I", "OR000050V", "OR001203I", PostedPR, "OR001501I", "OR00901M"}));
     EXPECT_EQ(day->cancelled, QStringList({"OR001203I"}));
+    EXPECT_EQ(day->posted, QStringList({PostedOR}));
     QStringList rows;
     db::Recordset rs = day->server.connect()->OpenRecordset(
-        "select RefNum, UserID, Shift, PaymentType, Amount, CashAmount, CheckAmount, CardAmount from "
-        "billing..tbCashORMaster where " + OnTheDay + " order by TransDate, RefNum");
+        "select RefNum, UserID, Shift, PaymentType, Amount, CashAmount, CheckAmount, CardAmount, Status, AppliedOR "
+        "from billing..tbCashORMaster where " + OnTheDay + " order by RefNum");
     for (; !rs.Eof(); rs.MoveNext()) {
         QStringList cells;
-        for (int i = 0; i < 8; ++i) cells << rs.Fields(i).Text();
+        for (int i = 0; i < 10; ++i) cells << rs.Fields(i).Text();
         rows << cells.join('|');
     }
-    // Receipt, collector, shift, patient type, total, cash, check, card.
-    EXPECT_EQ(rows, QStringList({"OR000050V|1001|1|I|800|0|0|800", "OR001201I|1001|1|I|2000|2000|0|0",
-                                 "OR001202I|1001|1|I|1500|0|1500|0", "OR001203I|1001|1|I|700|700|0|0",
-                                 "OR001501I|2001|2|O|1300|1300|0|0",
-                                 "OR00901M|2001|2|O|400|250|150|0"}))
+    // Receipt, collector, shift, patient type, total, cash, check, card,
+    // status, the OR a temporary receipt was posted as.
+    EXPECT_EQ(rows, QStringList({"OR000050V|1001|1|I|800|0|0|800||", "OR0001204I|1001|1|I|1000|500|300|200||",
+                                 "OR001201I|1001|1|I|2000|2000|0|0||", "OR001202I|1001|1|I|1500|0|1500|0||",
+                                 "OR001203I|1001|1|I|700|700|0|0|C|", "OR001501I|2001|2|O|1300|1300|0|0||",
+                                 "OR00901M|2001|2|O|400|250|150|0||",
+                                 "PR0000031I|1001|1|I|1000|500|300|200|P|OR0001204I"}))
         << rows.join("\n").toStdString();
     // The cancelled receipt is kept with its amounts, marked, its lines
     // reversed to nothing; the day's totals leave it out.
@@ -177,7 +198,13 @@ TEST_F(DailyReportTotals, TheDayWasSavedAsCharged)
                         "RefNum = 'OR001203I'"),
               "1.00");
     EXPECT_EQ(storedSum("select sum(NetAmount) from billing..tbCashChargeSlips where RefNum = 'OR001203I'"), "0.00");
-    EXPECT_EQ(storedTotals(OnTheDay), "TOTAL\t3,550.00\t1,650.00\t800.00\t6,000.00");
+    // The posted temporary receipt's lines are reversed to nothing and
+    // stand again under the OR.
+    EXPECT_EQ(storedSum("select sum(NetAmount) from billing..tbCashChargeSlips where RefNum = '" + PostedPR + "'"), "0.00");
+    EXPECT_EQ(storedSum("select sum(NetAmount) from billing..tbCashChargeSlips where RefNum = '" + PostedOR + "'"),
+              "1,000.00");
+    EXPECT_EQ(storedTotals(OnTheDay), "TOTAL\t4,050.00\t1,950.00\t1,000.00\t7,000.00");
+    EXPECT_EQ(storedTotals(OnTheDay + " and UserID = '1001'"), "TOTAL\t2,500.00\t1,800.00\t1,000.00\t5,300.00");
 }
 
 TEST_F(DailyReportTotals, EachCollectionReportTotalsTheStoredReceiptsOfItsSelection)
@@ -218,6 +245,14 @@ TEST_F(DailyReportTotals, EachCollectionReportTotalsTheStoredReceiptsOfItsSelect
         // The cancelled receipt of its selection listed, marked.
         for (const QString& receipt : storedReceipts(c.where + " and Status = 'C'"))
             EXPECT_TRUE(lineOf(text, receipt + "\t").contains("CANCELLED")) << text.toStdString();
+        // The posted temporary receipt is listed as its OR, with the OR's
+        // tender, and its totals are those of the rest plus that OR's; the
+        // temporary receipt itself is never listed.
+        EXPECT_FALSE(text.contains(PostedPR)) << text.toStdString();
+        if (storedReceipts(c.where).contains(PostedOR)) {
+            EXPECT_TRUE(lineOf(text, PostedOR + "\t").endsWith("\t500.00\t300.00\t200.00\t1,000.00")) << text.toStdString();
+            EXPECT_EQ(totalLine(text), plusPostedOR(storedTotals(c.where + " and RefNum <> '" + PostedOR + "'")));
+        }
         closeViewers();
     }
     reports::SetProgramFolder(QString());
@@ -252,7 +287,8 @@ TEST_F(DailyReportTotals, TheORRangeReportTotalsTheReceiptsOfBothRanges)
         };
     };
     const QString caption = "Daily Collection Report(With OR Range)";
-    // The bounds as proposed are five digits; the cash screen's numbers six.
+    // The bounds as proposed are five digits; the cash screen's numbers six
+    // (TR posting's seven).
     QString text = run("mnuDailyCollectionRangeOR", "frmReportRangeORShift", bounds("OR01201", "OR01202", "OR00050V", "OR00050V"), caption);
     EXPECT_EQ(totalLine(text), storedTotals("RefNum in ('OR001201I', 'OR001202I', 'OR000050V')")) << text.toStdString();
     for (const char* receipt : {"OR001201I", "OR001202I", "OR000050V"}) EXPECT_TRUE(text.contains(QString(receipt) + "\t"));
@@ -261,10 +297,11 @@ TEST_F(DailyReportTotals, TheORRangeReportTotalsTheReceiptsOfBothRanges)
     // series: the manual receipt 901, the demo's receipts of 03/10/2026 (a
     // cancelled one among them), both collectors' of the day.
     text = run("mnuDailyCollectionRangeOR", "frmReportRangeORShift", bounds("OR00900", "OR01501", "OR00051V", "OR00060V"), caption);
+    // The posted temporary receipt's OR among them.
     const QString inRange = "RefNum in ('OR00901M', 'OR0001195I', 'OR0001196I', 'OR0001197I', 'OR0001198I', 'OR001201I', "
-                            "'OR001202I', 'OR001203I', 'OR001501I')";
+                            "'OR001202I', 'OR001203I', 'OR0001204I', 'OR001501I')";
     EXPECT_EQ(totalLine(text), storedTotals(inRange)) << text.toStdString();
-    EXPECT_EQ(storedReceipts(inRange).size(), 9);
+    EXPECT_EQ(storedReceipts(inRange).size(), 10);
     EXPECT_TRUE(lineOf(text, "OR001203I\t").contains("\tCANCELLED\t")) << text.toStdString();
     for (const QString& receipt : storedReceipts(inRange)) EXPECT_TRUE(text.contains(receipt + "\t"));
     EXPECT_FALSE(text.contains("OR000050V"));
@@ -279,10 +316,16 @@ TEST_F(DailyReportTotals, TheDetailedAndPerDepartmentReportsTotalTheStoredLinesC
     const QStringList cancelledLines = text.split('\n').filter("OR001203I\t");
     EXPECT_FALSE(cancelledLines.isEmpty()) << text.toStdString();
     for (const QString& line : cancelledLines) EXPECT_TRUE(line.contains("\tCANCELLED\t")) << line.toStdString();
+    // The posted temporary receipt's line is listed under its OR only.
+    EXPECT_EQ(text.split('\n').filter(PostedOR + "\t").size(), 1) << text.toStdString();
+    EXPECT_FALSE(text.contains(PostedPR)) << text.toStdString();
     closeViewers();
 
-    const QString checks = storedSum("select sum(CheckAmount) from billing..tbCashORMaster where " + OnTheDay);
-    const QString cards = storedSum("select sum(CardAmount) from billing..tbCashORMaster where " + OnTheDay);
+    // The tender of the official receipts that stand: the posted temporary
+    // receipt's check and card are counted once, under its OR.
+    const QString standing = " from billing..tbCashORMaster where RefNum like 'OR%' and isnull(Status, '') <> 'C' and ";
+    const QString checks = storedSum("select sum(CheckAmount)" + standing + OnTheDay);
+    const QString cards = storedSum("select sum(CardAmount)" + standing + OnTheDay);
     for (const auto& [detailed, card] : {std::pair{true, false}, std::pair{false, true}, std::pair{false, false}}) {
         SCOPED_TRACE(QString("detailed %1 card %2").arg(detailed).arg(card).toStdString());
         const auto step = [detailed, card, all = answer("", "")](QWidget& d) {
@@ -296,12 +339,18 @@ TEST_F(DailyReportTotals, TheDetailedAndPerDepartmentReportsTotalTheStoredLinesC
         EXPECT_EQ(totalLine(text, "Total cards"), "Total cards\t" + cards);
         // Every receipt of the day counted, the cancelled one among them,
         // which adds nothing to the sums.
-        EXPECT_EQ(totalLine(text, "6 receipt(s)"), storedTotals(OnTheDay).replace("TOTAL", "6 receipt(s)"));
+        EXPECT_EQ(totalLine(text, "7 receipt(s)"), storedTotals(OnTheDay).replace("TOTAL", "7 receipt(s)"));
         // The detailed report lists its lines, marked, the reversal beside
         // each; the summaries list no receipts.
         const QStringList perDepartment = text.split('\n').filter("\tOR001203I\t");
         EXPECT_EQ(perDepartment.size(), detailed ? 2 : 0) << text.toStdString();
         for (const QString& line : perDepartment) EXPECT_TRUE(line.contains("\tCANCELLED\t")) << line.toStdString();
+        // The posted temporary receipt's line stands under the OR, in its
+        // department; the temporary receipt is not listed.
+        const QStringList posted = text.split('\n').filter("\t" + PostedOR + "\t");
+        EXPECT_EQ(posted, detailed ? QStringList({"PY\tHOSPITAL BILL\tOR0001204I\tEVA TAN\t\t1,000.00"}) : QStringList())
+            << text.toStdString();
+        EXPECT_FALSE(text.contains(PostedPR)) << text.toStdString();
         closeViewers();
     }
 }

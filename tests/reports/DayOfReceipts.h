@@ -1,26 +1,32 @@
 #pragma once
 // A day of receipts on the demo hospital, saved through the program's own
-// saves: the cash save engine with the real line posters and the manual OR
-// save, by two collectors (1001 Maria Santos in the first shift, 2001 Ramon
-// Cruz in the second) on 03/12/2026:
+// saves: the cash save engine with the real line posters, the manual OR
+// save and the temporary receipt save, by two collectors (1001 Maria Santos
+// in the first shift, 2001 Ramon Cruz in the second) on 03/12/2026:
 //   1001 shift 1  an in-patient's deposit paid in cash          2,000.00
 //   1001 shift 1  an in-patient's deposit paid by check          1,500.00
 //   1001 shift 1  an in-patient's deposit by card, VAT series      800.00
 //   1001 shift 1  an in-patient's deposit paid in cash, then
 //                 cancelled in the cancellation window              700.00
+//   1001 shift 1  a temporary receipt: an in-patient's hospital
+//                 bill paid 500.00 cash, 300.00 check and 200.00
+//                 card, then posted as an OR in the TR posting
+//                 window                                          1,000.00
 //   2001 shift 2  a company's lump sum: a hospital bill and a
 //                 doctor's fee, in cash                          1,300.00
 //   2001 shift 2  a manual OR: a typed fee less a discount,
 //                 cash and check                                   400.00
-// Each receipt is one entry of `Day`, so that another kind of receipt (a
-// posted temporary receipt, a cancelled receipt) is one line more.
+// Each receipt is one entry of `Day`, so that another kind of receipt is
+// one line more.
 
 #include "../payment/cash/SaveWorld.h"
 #include "../payment/manual/ManualSaveWorld.h"
+#include "../payment/temporary/TemporarySaveWorld.h"
 
 #include "corrections/frmORDisplay.h"
 #include "payment/cash/CashGrids.h"
 #include "payment/LineAmounts.h"
+#include "payment/temporary/frmTRPosting.h"
 
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/report/ReportPrinter.h"
@@ -65,9 +71,10 @@ struct Collector
     double orNumber, orNumberV, manualNumber;
     QString manualSuffix;
     QString name;
+    double prNumber;
 };
-inline const Collector Santos = {"1001", "1", 1201, 50, 801, "I", "Maria L. Santos"};
-inline const Collector Cruz = {"2001", "2", 1501, 80, 901, "M", "Ramon D. Cruz"};
+inline const Collector Santos = {"1001", "1", 1201, 50, 801, "I", "Maria L. Santos", 31};
+inline const Collector Cruz = {"2001", "2", 1501, 80, 901, "M", "Ramon D. Cruz", 401};
 
 class DayOfReceipts
 {
@@ -100,6 +107,7 @@ public:
     std::unique_ptr<testsupport::CurrentUserFixture> user;
     QStringList saved;      // the receipt numbers, in the order saved
     QStringList cancelled;  // those cancelled since
+    QStringList posted;     // the official receipts temporary ones were posted as
 
     // The collector logs in at the terminal with its counters and shift.
     void logIn(const Collector& c)
@@ -118,31 +126,35 @@ public:
         w.SuffixV = "V";
         w.ManualORNumber = c.manualNumber;
         w.ManualSuffix = c.manualSuffix;
-        w.PRNumber = 0;
+        w.PRNumber = c.prNumber;
         w.PrincipalOR = "P" + c.id;
         w.Batch = "1";
         w.ReceiptType = "A";
         w.CashierName = c.name;
     }
 
-    // A receipt of the cash-transaction screen, its entry filled by `enter`.
-    void cashReceipt(const std::function<void(savetest::FakeScreen&)>& enter)
+    // A receipt of a screen's save, its entry filled by `enter`, numbered
+    // as the screen numbers it and saved with the screen's line posters.
+    template <class Screen>
+    void receipt(const std::function<void(Screen&)>& enter, const LinePosters& posters)
     {
-        savetest::FakeScreen screen;
+        Screen screen;
         screen.connection = server.connect();
         enter(screen);
         screen.entry.receiptNumber = screen.FindNextReceiptNumber();
-        save(screen, CashLinePosters(), screen.entry.receiptNumber);
+        save(screen, posters, screen.entry.receiptNumber);
     }
-
+    // A receipt of the cash-transaction screen.
+    void cashReceipt(const std::function<void(savetest::FakeScreen&)>& enter) { receipt(enter, CashLinePosters()); }
     // A receipt of the manual OR screen.
     void manualReceipt(const std::function<void(manualsave::FakeManualScreen&)>& enter)
     {
-        manualsave::FakeManualScreen screen;
-        screen.connection = server.connect();
-        enter(screen);
-        screen.entry.receiptNumber = screen.FindNextReceiptNumber();
-        save(screen, ManualLinePosters(), screen.entry.receiptNumber);
+        receipt(enter, ManualLinePosters());
+    }
+    // A receipt of the temporary receipt screen.
+    void temporaryReceipt(const std::function<void(temporarysave::FakeTemporaryScreen&)>& enter)
+    {
+        receipt(enter, TemporaryLinePosters());
     }
 
     // The whole day, in the order it happened.
@@ -158,6 +170,8 @@ public:
         });
         cashReceipt([](savetest::FakeScreen& s) { deposit(s, "DAN UY", "700.00", Tender::Cash); });
         cancelReceipt(saved.last());
+        temporaryReceipt(inpatientsBill);
+        postTemporaryReceipt(saved.last());
         logIn(Cruz);
         cashReceipt(companyWithDoctorsFee);
         manualReceipt(typedFee);
@@ -244,6 +258,47 @@ public:
         s.entry.checkAmount = "150.00";
         s.entry.checkNum = "CK-77";
         s.entry.draweeBank = "HARBOUR COMMERCIAL BANK";
+    }
+
+    // A temporary receipt for an in-patient's hospital bill of 1,000.00,
+    // paid 500.00 in cash, 300.00 by check and 200.00 by card.
+    static void inpatientsBill(temporarysave::FakeTemporaryScreen& s)
+    {
+        s.entry.payor = "EVA TAN";
+        s.entry.paymentCode = "INPATIENT-BILL";
+        s.entry.idNum = "2600123";
+        s.entry.accountNum = "H000451";
+        s.entry.payorHospnum = "H000451";
+        s.line(1, {{SlipCol::Reference, "HB"}, {SlipCol::Code, "PY"}, {SlipCol::Description, "HOSPITAL BILL"},
+                   {SlipCol::Net, "1000.00"}, {SlipCol::Amount, "1000.00"}, {SlipCol::DiscAmount, "0.00"},
+                   {SlipCol::AccountCode, "2600123"}});
+        pay(s.entry, "1000.00", Tender::Cash);
+        s.entry.cashAmount = s.entry.cashTendered = "500.00";
+        s.entry.checkAmount = "300.00";
+        s.entry.checkNum = "CK-30";
+        s.entry.draweeBank = "HARBOUR COMMERCIAL BANK";
+        s.entry.cardAmount = "200.00";
+        s.entry.card = "VISA";
+        s.entry.approval = "AP-20";
+    }
+
+    // The temporary receipt posted as the cashier does it: its number typed
+    // into the TR posting window and looked up, the OR proposed taken,
+    // "&Post TR" pressed and confirmed; the OR prints.
+    void postTemporaryReceipt(const QString& number)
+    {
+        payment::temporary::frmTRPosting window;
+        auto* box = window.findChild<QLineEdit*>("txtPRNumber");
+        box->clear();
+        QTest::keyClicks(box, number);
+        MessageBoxScript boxes;
+        ASSERT_TRUE(window.ValidatePRNumber()) << boxes.texts().join(" | ").toStdString();
+        const QString official = window.findChild<QLineEdit*>("txtORNumber")->text();
+        boxes.answerNext(ui::Answer::Yes);
+        printingtest::ModalCloser closer;
+        window.findChild<QPushButton*>("cmdCancel(0)")->click();
+        ASSERT_EQ(boxes.texts(), QStringList({"This will CANCEL the receipt. Do you want to proceed?"}));
+        posted << official;
     }
 
     // The receipt cancelled as the cashier does it: the number typed into

@@ -88,8 +88,10 @@ TEST_F(DailySummary, TheReportGetsTheFiguresTheDaysInpatientCollectionAndTheCash
     EXPECT_EQ(rec.matching(QRegularExpression("sp_Cash_DailyInpatient")),
               QStringList({"Billing..sp_Cash_DailyInpatient '03/12/2026'"}));
     EXPECT_EQ(caption, "Cashier's Report (03/12/2026)");
-    // The in-patients' receipts of the day: 2,000.00 cash, 1,500.00 check, 800.00 card.
-    EXPECT_EQ(values, QStringList({"@REPORTDATE=03/12/2026", "CashOnHand=0", "Inpatient=4300", "Deposits=0",
+    // The in-patients' receipts of the day: 2,000.00 cash, 1,500.00 check,
+    // 800.00 card and the 1,000.00 of the temporary receipt posted as an OR
+    // (counted once); the cancelled 700.00 left out.
+    EXPECT_EQ(values, QStringList({"@REPORTDATE=03/12/2026", "CashOnHand=0", "Inpatient=5300", "Deposits=0",
                                    "Encoder=MARIA SANTOS", "Hospital=SAINT ALDERIC MEDICAL CENTER",
                                    "Address=12 Harbor Road, Port Elling", "UncollectedCC=0", "CollectedCC=0"}));
 
@@ -140,7 +142,7 @@ TEST_F(DailySummary, ParameterNamesMatchInAnyCaseAndOtherFieldsGetNothing)
     file.close();
     session::Working().ReportPath = folder.path();
     const auto [caption, values] = show();
-    EXPECT_EQ(values, QStringList({"@reportdate=03/12/2026", "Inpatient=4300", "encoder=MARIA SANTOS", "CASHIER=-",
+    EXPECT_EQ(values, QStringList({"@reportdate=03/12/2026", "Inpatient=5300", "encoder=MARIA SANTOS", "CASHIER=-",
                                    "collectedCC=0"}));
 }
 
