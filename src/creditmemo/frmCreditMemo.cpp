@@ -1,11 +1,14 @@
 #include "frmCreditMemo.h"
 
+#include "CreditMemoProcessing.h"
 #include "ReturnedItemGrid.h"
+#include "ReturnedQuantity.h"
 
 #include "controls/ctlGrid.h"
 #include "lookups/clsCashier.h"
 #include "payment/StoredReceipts.h"
 #include "platform/db/Recordset.h"
+#include "printing/modReports.h"
 #include "platform/text/SqlText.h"
 #include "platform/ui/EntryBehaviour.h"
 #include "platform/ui/MessageBox.h"
@@ -14,7 +17,9 @@
 #include "session/WorkingValues.h"
 #include "suite/clsMenthar.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -175,6 +180,14 @@ frmCreditMemo::frmCreditMemo(Variant variant, QWidget* parent) : QDialog(parent)
 
     connect(cmdClear, &QPushButton::clicked, this, [this] { Clear_Grid(); });
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
+    if (!deposit) {
+        connect(cmdProcessAll, &QPushButton::clicked, this, [this] {
+            if (CheckBeforeProcessing()) ProcessAllItems(0);
+        });
+        connect(cmdProcessInv, &QPushButton::clicked, this, [this] {
+            if (CheckBeforeProcessing()) ProcessSelectedItem();
+        });
+    }
     for (QRadioButton* option : {optOR, optCreditAdvise})
         connect(option, &QRadioButton::clicked, this, [this] {
             showLabel();
@@ -354,5 +367,125 @@ bool frmCreditMemo::SearchInpatient()
 }
 
 void frmCreditMemo::Clear_Grid() { m_grid->Clear_Grid(); }
+
+bool frmCreditMemo::CheckBeforeProcessing()
+{
+    auto refuse = [](const QString& message, const QString& title) {
+        ui::MsgBox(message, ui::Buttons::OKOnly, ui::Icon::Information, title);
+        return false;
+    };
+    const QString cashierID = txtCollectorID->text().trimmed();
+    const QString cashierName = txtCollectorName->text().trimmed();
+    if (cashierID.isEmpty() && cashierName.isEmpty()) return refuse("Please select the cashier on-duty.", "IMPORTANT");
+    if (!cashierID.isEmpty() && !cashierName.isEmpty() && cmbShift->currentText().trimmed().isEmpty())
+        return refuse("Please indicate the cashier's shift.", "IMPORTANT");
+    try {
+        db::Recordset employee = services::CurrentUserConnection().OpenRecordset(
+            "Select * from Password..tbPasswordMain where EmployeeID = '" + text::SqlSafe(cashierID) + "'");
+        if (employee.Eof()) return refuse("The entered EmployeeID doesn't exists.", "IMPORTANT");
+    } catch (const std::exception& e) {
+        failed(e);
+        return false;
+    }
+    if (txtORNumber->text().trimmed().left(2) == "OR" && !payment::HasOfficialReceiptRight())
+        return refuse("Sorry you are not authorized to process Credit Memo Advise!", QString());
+    if (cmbShift->currentIndex() < 0) return refuse("Please indicate the cashier's shift.", "IMPORTANT");
+    return ui::MsgBox("Are you sure you want to process the Credit Memo Advise?", ui::Buttons::YesNo,
+                      ui::Icon::Critical, QString(), ui::DefaultButton::Second)
+           == ui::Answer::Yes;
+}
+
+void frmCreditMemo::ProcessAllItems(int index)
+{
+    (void)index;  // the screen has the one Process All button
+    std::vector<int> rows;
+    const int count = m_grid->Grid()->Rows();
+    for (int r = 1; r < count; ++r)
+        if (!m_grid->Grid()->GetText(r, col::OR).isEmpty()) rows.push_back(r);
+    if (rows.empty()) {
+        ui::MsgBox("There is no item to process.", ui::Buttons::OKOnly, ui::Icon::Information, "MESSAGE");
+        return;
+    }
+    cmdProcessAll->setEnabled(false);
+    if (!process(rows, false)) cmdProcessAll->setEnabled(true);
+}
+
+void frmCreditMemo::ProcessSelectedItem()
+{
+    const int row = m_grid->Grid()->Row();
+    const QString receipt = m_grid->Grid()->GetText(row, col::OR);
+    if (row < 1 || receipt.isEmpty() || receipt == "OR #") {
+        ui::MsgBox("Please Highlight the desired item to Process.", ui::Buttons::OKOnly, ui::Icon::Information,
+                   "MESSAGE");
+        return;
+    }
+    process({row}, true);
+}
+
+bool frmCreditMemo::process(const std::vector<int>& rows, bool individually)
+{
+    // A quantity the grid's rule refuses is never credited, however it came
+    // to stand in the cell.
+    const controls::ctlGrid& grid = *m_grid->Grid();
+    for (int r : rows) {
+        const ReturnCheck check = CheckReturnedQuantity(grid.GetText(r, col::QtyRec), grid.GetText(r, col::QtyRet),
+                                                        grid.GetText(r, col::Status));
+        if (!check.Returnable() || check.corrected) {
+            ui::MsgBox(check.message, ui::Buttons::OKOnly, ui::Icon::Information, "MESSAGE");
+            return false;
+        }
+    }
+    MemoHeader header;
+    header.refundVoucher = chkPrint->isChecked();
+    header.cashierID = txtCollectorID->text().trimmed();
+    header.shiftNumber = m_shiftNumbers.value(cmbShift->currentIndex());
+    header.lowerCaseDatabase = individually;
+    QString memoNumber;
+    services::PostingResult result;
+    {
+        payment::Hourglass busy;
+        try {
+            std::vector<MemoRow> memoRows;
+            for (int r : rows) memoRows.push_back(ReadMemoRow(grid, r));
+            result = PostCreditMemo(memoRows, header, memoNumber);
+        } catch (const std::exception& e) {
+            failed(e);
+            return false;
+        }
+    }
+    if (!result.posted()) {
+        const QString what = memoNumber.isEmpty() ? QString("the credit memo") : memoNumber;
+        ui::MsgBox(services::PostingFailedMessage(what, result), ui::Buttons::OKOnly, ui::Icon::Critical,
+                   windowTitle());
+        return false;
+    }
+    // Told only once the memo is stored.
+    ui::MsgBox("Credit Memo Advise has been processed.", ui::Buttons::OKOnly, ui::Icon::Information);
+    printMemo(memoNumber);
+    accept();
+    return true;
+}
+
+void frmCreditMemo::printMemo(const QString& memoNumber)
+{
+    const session::WorkingValues& w = session::Working();
+    const int sourceType = optOR->isChecked() ? 2 : 1;
+    const bool voucher = chkPrint->isChecked();
+    try {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        if (voucher)
+            printing::OpenReport("Billing", QDir(w.ReportPath).filePath("RefundVoucher.rpt"),
+                                 {memoNumber, sourceType, w.HospitalName, w.HospitalAddress});
+        else
+            printing::OpenReport("Billing", QDir(w.ReportPath).filePath("CreditMemo.rpt"),
+                                 {memoNumber, sourceType, QString(), w.HospitalName, w.HospitalAddress});
+        QApplication::restoreOverrideCursor();
+    } catch (const std::exception& e) {
+        QApplication::restoreOverrideCursor();
+        failed(e);
+        return;
+    }
+    printing::ShowReport(false, voucher ? "Refund Voucher" : "Credit Memo", false, true);
+}
 
 } // namespace creditmemo

@@ -15,6 +15,8 @@
 #include <QDialog>
 #include <QStringList>
 
+#include <vector>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -51,6 +53,10 @@ public:
     bool SearchInpatient();
     void Clear_Grid();
 
+    // The checks both processing buttons run, in order, ending with the
+    // cashier's confirmation; false when one refused (its message shown).
+    bool CheckBeforeProcessing();
+
     // The shift number of each item of the shift box, in item order.
     const QStringList& ShiftNumbers() const { return m_shiftNumbers; }
     ReturnedItemGrid& Grid() const { return *m_grid; }
@@ -60,6 +66,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void ProcessAllItems(int index);
+    void ProcessSelectedItem();
+    // Posts the grid's rows under a memo number of their own, tells the
+    // cashier, prints and closes; a failure is told and the screen stays.
+    bool process(const std::vector<int>& rows, bool individually);
+    void printMemo(const QString& memoNumber);
     bool lookUpReceipt(const QString& number);
     bool lookUpAdvice(const QString& number);
     void showLabel();

@@ -1,0 +1,16 @@
+-- One line of a credit memo: an item coming back from a posted official
+-- receipt.  Values in order: 1 revenue code, 2 memo number, 3 patient ID,
+-- 4 hospital number, 5 net amount, 6 user, 7 debit/credit, 8 transaction
+-- type, 9 AR code, 10 room, 11 discount revenue, 12 report date, 13 patient
+-- type, 14 item, 15 doctor, 16 charge slip, 17 tax, 18 PF taken, 19 VAT,
+-- 20 account, 21 cash ID, 22 spare, 23 quantity returned, 24 collection
+-- date, 25 shift of the program, 26 official receipt, 27 cashier on duty,
+-- 28 shift of the memo.  The line is what the memo's printout lists and
+-- what lowers the quantity still returnable on the receipt's line.
+INSERT INTO tbCashCreditMemo (CMNumber, RefNum, ReportDate, IDNum, HospNum, PatientName, RevenueID, ItemID,
+    Description, Quantity, Amount, UserID, Status)
+VALUES (?2, ?26, todate(?12), ?3, ?4,
+    (SELECT PaymentFrom FROM tbCashORMaster WHERE RefNum = ?26),
+    ?1, ?14,
+    (SELECT Particulars FROM tbCashChargeSlips WHERE RefNum = ?26 AND ItemID = ?14 LIMIT 1),
+    CAST(?23 AS REAL), CAST(?5 AS REAL), ?6, '');

@@ -1,0 +1,132 @@
+#include "CreditMemoProcessing.h"
+
+#include "ReturnedItemGrid.h"
+#include "ReturnedQuantity.h"
+
+#include "controls/ctlGrid.h"
+#include "platform/db/Error.h"
+#include "platform/db/Recordset.h"
+#include "platform/db/Transaction.h"
+#include "platform/text/Convert.h"
+#include "platform/text/Format.h"
+#include "platform/text/SqlText.h"
+#include "services/CurrentUserValues.h"
+#include "services/LinePostings.h"
+#include "services/Module1.h"
+#include "services/SqlValues.h"
+#include "session/WorkingValues.h"
+
+#include <cmath>
+
+namespace creditmemo {
+
+namespace {
+
+QString cell(const MemoRow& row, int c) { return text::SqlSafe(row.cells.value(c)); }
+
+// The report date: the cell's date when it holds one, else the server's.
+QString reportDate(const QString& cellText)
+{
+    std::optional<QDateTime> date = text::ParseDate(cellText);
+    if (!date) date = text::ParseDate(session::Working().ServerDate);
+    return date ? text::FormatDefault(*date) : QString();
+}
+
+// A value written without apostrophes must be a number whatever the cell
+// holds: an empty or non-numeric VAT goes as 0.
+QString bareNumber(const QString& cellText)
+{
+    return services::sql::Number(text::IsNumeric(cellText) ? text::Val(cellText) : 0.0);
+}
+
+} // namespace
+
+MemoRow ReadMemoRow(const controls::ctlGrid& grid, int r)
+{
+    MemoRow row;
+    for (int c = 0; c < col::Count; ++c) row.cells << (c == 0 ? QString() : grid.GetText(r, c));
+    row.quantity = CellNumber(row.cells[col::QtyRet]);
+    row.discount = CellNumber(row.cells[col::Discount]);
+    row.net = CellNumber(row.cells[col::NetAmount]);
+    row.location = services::GetRevenueLocation(row.cells[col::RevenueID]);
+    row.stockRevenue = services::StockCard::GetStockCardRevenueID(row.cells[col::RevenueID]);
+    return row;
+}
+
+QString TakeMemoNumber(db::Connection& connection, bool refundVoucher)
+{
+    const QString counter = refundVoucher ? "RVNumber" : "CMNumber";
+    db::TransactionGuard guard(connection);
+    connection.Execute("UPDATE Billing..tbAssessmentNum SET " + counter + " = " + counter + " + 1");
+    double taken = 0;
+    {
+        db::Recordset rs = connection.OpenRecordset("SELECT " + counter + " FROM Billing..tbAssessmentNum");
+        if (rs.Eof())
+            throw db::DbException(0, "Billing..tbAssessmentNum", "The memo numbers' counter is not on file.");
+        taken = rs.Fields(counter).Value().toDouble() - 1;
+    }
+    guard.Commit();
+    return (refundVoucher ? "RV" : "CM") + text::Format(taken, "0");
+}
+
+QStringList MemoRowStatements(const MemoRow& row, const MemoHeader& header, const QString& memoNumber)
+{
+    QStringList statements;
+    const double q = std::fabs(row.quantity);
+    if (!row.location.isEmpty()) {
+        statements << services::StockCard::BuildSaveToStockCardSQL(row.stockRevenue, row.cells[col::ItemID], memoNumber,
+                                                        -row.quantity, -row.net, row.location, QString(), "CASH",
+                                                        false, row.cells[col::ChargeSlip], 0);
+        const double d = std::fabs(row.discount), n = std::fabs(row.net);
+        statements << "Billing..spCash_SaveTotbPharmaCardStockcard '', '" + cell(row, col::ItemID) + "', '"
+                          + cell(row, col::OR) + "', " + services::sql::Number(q) + ", '', "
+                          + services::sql::Number(n + d) + ", " + services::sql::Number(d) + ", "
+                          + services::sql::Number(n) + ", 0, 'CM', '" + text::SqlSafe(memoNumber) + "'";
+    }
+    const session::WorkingValues& w = session::Working();
+    const QString values[28] = {
+        cell(row, col::RevenueID), text::SqlSafe(memoNumber), cell(row, col::IDNum), cell(row, col::Hospnum),
+        services::sql::Number(row.net), text::SqlSafe(services::CurrentEmployeeCode()), cell(row, col::DrCr),
+        cell(row, col::TransType), cell(row, col::ARCode), cell(row, col::RoomID), cell(row, col::DiscRevenue),
+        reportDate(row.cells[col::ReportDate]), cell(row, col::PxType), cell(row, col::ItemID),
+        cell(row, col::DocID), cell(row, col::ChargeSlip), cell(row, col::Tax), cell(row, col::PFTaken),
+        bareNumber(row.cells[col::VTax]), cell(row, col::AccountNum), cell(row, col::CashIDNum),
+        cell(row, col::Unused), services::sql::Number(q), text::Format(w.CutOffDate, "mm/dd/yyyy"),
+        text::SqlSafe(w.Shift), cell(row, col::OR), text::SqlSafe(header.cashierID),
+        text::SqlSafe(header.shiftNumber)};
+    QString line = QString(header.lowerCaseDatabase ? "billing" : "Billing") + "..spCash_ProcessCMAdvise ";
+    for (int i = 1; i <= 28; ++i) {
+        if (i > 1) line += (i == 14 || i == 15 || i == 16 || i == 21 || i == 22) ? "," : ", ";
+        const bool bare = i == 19 || i == 23;
+        line += bare ? values[i - 1] : "'" + values[i - 1] + "'";
+    }
+    statements << line;
+    return statements;
+}
+
+services::PostingResult PostCreditMemo(const std::vector<MemoRow>& rows, const MemoHeader& header,
+                                       QString& memoNumber)
+{
+    memoNumber.clear();
+    try {
+        memoNumber = TakeMemoNumber(services::CurrentUserConnection(), header.refundVoucher);
+    } catch (const std::exception& e) {
+        services::PostingResult failed;
+        const auto* db = dynamic_cast<const db::DbException*>(&e);
+        failed.error = db ? db->Description() : QString::fromStdString(e.what());
+        return failed;
+    }
+    const QString number = memoNumber;
+    return services::RunPosting(
+        [&](db::Connection& posting) {
+            for (const MemoRow& row : rows)
+                for (const QString& sql : MemoRowStatements(row, header, number)) posting.Execute(sql);
+        },
+        [&](db::Connection& fresh) {
+            db::Recordset rs = fresh.OpenRecordset("SELECT COUNT(*) AS Lines FROM Billing..tbCashCreditMemo "
+                                                   "WHERE CMNumber = '" + text::SqlSafe(number) + "'");
+            return !rs.Eof() && rs.Fields("Lines").Value().toInt() > 0;
+        });
+}
+
+} // namespace creditmemo

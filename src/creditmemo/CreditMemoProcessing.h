@@ -1,0 +1,63 @@
+#pragma once
+// Turning the rows of the returned-item grid into a numbered credit memo
+// (or refund voucher): the memo number taken from the counters of
+// Billing..tbAssessmentNum, then, in one posting transaction, per row the
+// stock return of a stock item (stock card and pharmacy card stock card)
+// and the memo line.
+//
+// The number is taken before the posting, on the current user's
+// connection in a short transaction of its own (the counter raised, then
+// read back), so two terminals never take the same number and the number
+// of a posting that fails is never issued again.
+
+#include "platform/db/Connection.h"
+#include "services/Posting.h"
+
+#include <QString>
+
+#include <vector>
+
+namespace controls {
+class ctlGrid;
+}
+
+namespace creditmemo {
+
+// One grid row as the memo posts it: the cell texts by column, the
+// numbers read from them and the row's look-ups.
+struct MemoRow
+{
+    QStringList cells;      // cells[c] is the text of column c (0 unused)
+    double quantity = 0;    // QTY. RET.
+    double discount = 0;    // DISCOUNT
+    double net = 0;         // NET AMOUNT
+    QString location;       // non-empty for a stock item
+    QString stockRevenue;   // the stock card the revenue posts to
+};
+
+// The screen's values that go with every row.
+struct MemoHeader
+{
+    bool refundVoucher = false;   // RV instead of CM
+    QString cashierID;
+    QString shiftNumber;
+    bool lowerCaseDatabase = false;  // Process Individually names "billing.."
+};
+
+// The row's values; the look-ups are made on the program's connections.
+MemoRow ReadMemoRow(const controls::ctlGrid& grid, int row);
+
+// Raises the CM or RV counter and returns the number it stood at,
+// "CM57", committed at once on `connection`.  Fails when the counter's row
+// is missing.
+QString TakeMemoNumber(db::Connection& connection, bool refundVoucher);
+
+// The statements of one row, in the order they are sent.
+QStringList MemoRowStatements(const MemoRow& row, const MemoHeader& header, const QString& memoNumber);
+
+// Takes the number, then posts the rows in one transaction.  `memoNumber`
+// receives the number once taken (also when the posting then fails).
+services::PostingResult PostCreditMemo(const std::vector<MemoRow>& rows, const MemoHeader& header,
+                                       QString& memoNumber);
+
+} // namespace creditmemo

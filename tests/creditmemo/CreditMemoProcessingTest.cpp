@@ -1,0 +1,441 @@
+// The credit memo processing as the cashier starts it: the checks and
+// their messages, the statements each button sends for a table of grids,
+// every statement failed in turn (the counter's included), a commit that
+// reports failure after taking effect, and the memo printed and reprinted.
+#include "CreditMemoWorld.h"
+
+#include "platform/db/Recordset.h"
+#include "platform/report/RenderedReport.h"
+#include "platform/report/ReportViewer.h"
+#include "printing/frmReportViewervbModal.h"
+#include "printing/modReports.h"
+#include "services/CurrentUserValues.h"
+#include "support/PostingFaults.h"
+
+#include "platform/report/ReportPrinter.h"
+#include "platform/text/Convert.h"
+
+#include <QCheckBox>
+#include <QTemporaryDir>
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace creditmemotest;
+namespace faults = testsupport::postingfaults;
+
+namespace {
+
+QString reportsFolder() { return QDir(QString(CASHIER_SERVER_DIR) + "/../Reports").absolutePath(); }
+
+// The user's rights as the main window holds them.
+struct Rights
+{
+    QWidget main;
+    explicit Rights(const QString& rights)
+    {
+        main.setObjectName("frmMainCashier");
+        main.setProperty("CurrentUserRights", rights);
+    }
+};
+
+QString scalar(const QString& sql)
+{
+    db::Recordset rs = services::CurrentUserConnection().OpenRecordset(sql);
+    return rs.Eof() ? QString() : rs.Fields(0).Text();
+}
+QString counters() { return scalar("SELECT CMNumber || '/' || RVNumber FROM Billing..tbAssessmentNum"); }
+QString memoLines()
+{
+    const QString memos = " IN ('CM42', 'CM43', 'RV12')";
+    return scalar("SELECT COUNT(*) FROM Billing..tbCashCreditMemo WHERE CMNumber" + memos) + " lines, "
+           + scalar("SELECT COUNT(*) FROM INVENTORY..tbStockCard WHERE RefNum" + memos)
+           + " stock, " + scalar("SELECT COUNT(*) FROM Billing..tbPharmaCardStockcard WHERE Remarks2" + memos)
+           + " pharmacy";
+}
+
+// The screen with a source loaded, the cashier 1001 named and the first
+// shift chosen.
+void ready(Screen& s, const QString& source, bool advice, bool voucher = false)
+{
+    s.lookUp(source, advice);
+    s.box("txtCollectorID")->setText("1001");
+    QTest::keyClick(s.box("txtCollectorID"), Qt::Key_Return);
+    s.shifts()->setCurrentIndex(0);
+    s.dialog.findChild<QCheckBox*>("chkPrint")->setChecked(voucher);
+}
+
+// The viewer the processing ends with, closed: its file, caption and values.
+struct Viewed
+{
+    QString file, caption, text;
+    QStringList values;
+};
+ModalDriver::Step closeViewer(Viewed& seen)
+{
+    return [&seen](QWidget& w) {
+        auto& viewer = static_cast<printing::frmReportViewervbModal&>(w);
+        const std::shared_ptr<report::Report> r = viewer.CRViewer1()->ReportSource();
+        seen.caption = viewer.windowTitle();
+        if (r) {
+            seen.file = QFileInfo(r->FilePath()).fileName();
+            for (const report::ParameterField& f : r->ParameterFields()) seen.values << f.CurrentValue().toString();
+            seen.text = viewer.CRViewer1()->Rendered() ? viewer.CRViewer1()->Rendered()->Text() : QString();
+        }
+        viewer.reject();
+    };
+}
+
+// The statements the processing wrote, the stock card's clock made plain.
+QStringList written(const testsupport::Recorder& rec)
+{
+    const QRegularExpression clock("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d[AP]M");
+    QStringList out;
+    for (QString sql : rec.matching(QRegularExpression("tbAssessmentNum|spCash_(Save|Process)|^BEGIN|^COMMIT"))) {
+        out << sql.replace(clock, "<now>");
+    }
+    return out;
+}
+
+} // namespace
+
+// The world every processing test starts from: the hospital's texts, the
+// collection date and the program's shift, the supervisor's right.
+struct Processing
+{
+    World world;
+    Rights rights{"S"};
+    Processing()
+    {
+        session::WorkingValues& w = session::Working();
+        w.ReportPath = reportsFolder();
+        w.HospitalName = "DEMO GENERAL HOSPITAL";
+        w.HospitalAddress = "1 MAIN ST.";
+        w.CutOffDate = QDateTime(QDate(2026, 3, 10), QTime(0, 0));
+        w.Shift = "1";
+    }
+};
+
+// One click of a processing button answered Yes, the viewer closed.
+Viewed processWith(Screen& s, const char* button, MessageBoxScript& boxes)
+{
+    boxes.answerNext(ui::Answer::Yes);
+    Viewed seen;
+    ModalDriver driver;
+    driver.on("frmReportViewervbModal", closeViewer(seen));
+    QTest::mouseClick(s.button(button), Qt::LeftButton);
+    return seen;
+}
+
+const QString stockPH0001 = "BILLING..spCash_SaveToStockCard 'PH','','CASH','PH0001','<now>','PH','%1','-2','0','-180',"
+                            "'1001','','','D','','PH1','','OPD','','CS-PH-0281','O','0','1','','0','0','0.00'";
+const QString stockPH0003 = "BILLING..spCash_SaveToStockCard 'PH','','CASH','PH0003','<now>','PH','%1','-1','0','-500',"
+                            "'1001','','','D','','PH1','','OPD','','CS-PH-0281','O','0','1','','0','0','0.00'";
+const QString cardPH0001 = "Billing..spCash_SaveTotbPharmaCardStockcard '', 'PH0001', 'OR0000650I', 2, '', 200, 20, 180, "
+                           "0, 'CM', '%1'";
+const QString cardPH0003 = "Billing..spCash_SaveTotbPharmaCardStockcard '', 'PH0003', 'OR0000650I', 1, '', 500, 0, 500, "
+                           "0, 'CM', '%1'";
+const QString linePH0001 = "%2..spCash_ProcessCMAdvise 'PH', '%1', '260001', 'H000101', '180', '1001', 'CR', 'PH', '', "
+                           "'', 'SC', '3/6/2026 10:20:00 AM', 'I','PH0001','','CS-PH-0281', 'N', '', 0, '','260001','', "
+                           "2, '03/10/2026', '1', 'OR0000650I', '1001', '1'";
+const QString linePH0003 = "%2..spCash_ProcessCMAdvise 'PH', '%1', '260001', 'H000101', '500', '1001', 'CR', 'PH', '', "
+                           "'', '', '3/6/2026 10:20:00 AM', 'I','PH0003','','CS-PH-0281', 'N', '', 0, '','260001','', "
+                           "1, '03/10/2026', '1', 'OR0000650I', '1001', '1'";
+
+TEST(CreditMemoProcessing, EachButtonSendsTheMemosStatementsInOrderUnderOneNumber)
+{
+    struct Case
+    {
+        const char* name;
+        const char* source;
+        bool voucher;
+        const char* button;
+        int highlighted;           // Process Individually's row
+        QStringList statements;    // after the counter's read
+        const char* counters;      // CM/RV afterwards
+        const char* file;
+        QStringList values;
+    };
+    const QString cm = "CM42", rv = "RV12";
+    const Case cases[] = {
+        {"two stock rows, all", "CA0000104", false, "cmdCancel(0)", 0,
+         {stockPH0001.arg(cm), cardPH0001.arg(cm), linePH0001.arg(cm, "Billing"), stockPH0003.arg(cm),
+          cardPH0003.arg(cm), linePH0003.arg(cm, "Billing")},
+         "43/12", "CreditMemo.rpt", {cm, "1", "", "DEMO GENERAL HOSPITAL", "1 MAIN ST."}},
+        {"two stock rows, refund voucher", "CA0000104", true, "cmdCancel(0)", 0,
+         {stockPH0001.arg(rv), cardPH0001.arg(rv), linePH0001.arg(rv, "Billing"), stockPH0003.arg(rv),
+          cardPH0003.arg(rv), linePH0003.arg(rv, "Billing")},
+         "42/13", "RefundVoucher.rpt", {rv, "1", "DEMO GENERAL HOSPITAL", "1 MAIN ST."}},
+        {"the second row individually", "CA0000104", false, "cmdProcessInv", 2,
+         {stockPH0003.arg(cm), cardPH0003.arg(cm), linePH0003.arg(cm, "billing")},
+         "43/12", "CreditMemo.rpt", {cm, "1", "", "DEMO GENERAL HOSPITAL", "1 MAIN ST."}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Processing p;
+        Screen s;
+        ready(s, c.source, true, c.voucher);
+        if (c.highlighted) s.clickCell(c.highlighted, col::Description);
+        testsupport::Recorder rec;
+        MessageBoxScript boxes;
+        const Viewed seen = processWith(s, c.button, boxes);
+        const QString counter = c.voucher ? "RVNumber" : "CMNumber";
+        QStringList expected = {"BEGIN TRANSACTION", "UPDATE Billing..tbAssessmentNum SET " + counter + " = " + counter + " + 1",
+                                "SELECT " + counter + " FROM Billing..tbAssessmentNum", "COMMIT TRANSACTION",
+                                "BEGIN TRANSACTION"};
+        expected << c.statements << "COMMIT TRANSACTION";
+        EXPECT_EQ(written(rec), expected);
+        EXPECT_EQ(boxes.texts(), QStringList({"Are you sure you want to process the Credit Memo Advise?",
+                                               "Credit Memo Advise has been processed."}));
+        EXPECT_EQ(boxes.last().icon, ui::Icon::Information);
+        EXPECT_EQ(counters(), c.counters);
+        EXPECT_EQ(seen.file, c.file);
+        EXPECT_EQ(seen.values, c.values);
+        EXPECT_EQ(seen.caption, c.voucher ? "Refund Voucher" : "Credit Memo");
+        EXPECT_TRUE(seen.text.contains(c.voucher ? "REFUND VOUCHER" : "CREDIT MEMO"));
+        EXPECT_TRUE(seen.text.contains("CEFUROXIME 750MG VIAL")) << seen.text.toStdString();
+        EXPECT_FALSE(s.dialog.isVisible());
+    }
+}
+
+TEST(CreditMemoProcessing, ANonStockRowSendsOnlyItsMemoLineWithItsVatAsANumber)
+{
+    Processing p;
+    Screen s;
+    ready(s, "CA0000102", true);
+    // A VAT cell holding text must not reach the statement as it stands.
+    s.grid()->SetText(1, col::VTax, "1); DELETE FROM x; --");
+    testsupport::Recorder rec;
+    MessageBoxScript boxes;
+    processWith(s, "cmdCancel(0)", boxes);
+    const QStringList sent = written(rec);
+    ASSERT_EQ(sent.size(), 7) << sent.join('\n').toStdString();
+    EXPECT_TRUE(sent[5].startsWith("Billing..spCash_ProcessCMAdvise 'LB', 'CM42', ")) << sent[5].toStdString();
+    EXPECT_TRUE(sent[5].contains(", 0, ''")) << sent[5].toStdString();
+    EXPECT_EQ(counters(), "43/12");
+}
+
+TEST(CreditMemoProcessing, EachCheckRefusesWithItsMessageAndChangesNothing)
+{
+    struct Case
+    {
+        const char* name;
+        const char* rights;
+        const char* source;
+        bool advice;
+        const char* id;
+        const char* cashierName;
+        int shift;
+        const char* button;
+        int highlighted;
+        QString message;
+        ui::Icon icon;
+        QString title;
+    };
+    const QString onDuty = "Please select the cashier on-duty.", shift = "Please indicate the cashier's shift.";
+    const QString confirm = "Are you sure you want to process the Credit Memo Advise?";
+    const Case cases[] = {
+        {"no cashier", "S", "CA0000104", true, "", "", 0, "cmdCancel(0)", 0, onDuty, ui::Icon::Information, "IMPORTANT"},
+        {"no shift", "S", "CA0000104", true, "1001", "SANTOS, MARIA", -1, "cmdCancel(0)", 0, shift,
+         ui::Icon::Information, "IMPORTANT"},
+        {"unknown employee", "S", "CA0000104", true, "ZZ", "SOMEONE", 0, "cmdCancel(0)", 0,
+         "The entered EmployeeID doesn't exists.", ui::Icon::Information, "IMPORTANT"},
+        {"lower-case right on a receipt", "s", "OR0000650I", false, "1001", "SANTOS, MARIA", 0, "cmdCancel(0)", 0,
+         "Sorry you are not authorized to process Credit Memo Advise!", ui::Icon::Information, ""},
+        {"name empty, no shift chosen", "S", "CA0000104", true, "1001", "", -1, "cmdProcessInv", 1, shift,
+         ui::Icon::Information, "IMPORTANT"},
+        {"an advice needs no right, answered No", "", "CA0000104", true, "1001", "SANTOS, MARIA", 0,
+         "cmdCancel(0)", 0, confirm, ui::Icon::Critical, ""},
+        {"heading row highlighted", "S", "CA0000104", true, "1001", "SANTOS, MARIA", 0, "cmdProcessInv", 0,
+         "Please Highlight the desired item to Process.", ui::Icon::Information, "MESSAGE"},
+        {"no filled row", "S", "OR0000650I", false, "1001", "SANTOS, MARIA", 0, "cmdCancel(0)", 0,
+         "There is no item to process.", ui::Icon::Information, "MESSAGE"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Processing p;
+        Rights rights(c.rights);
+        p.rights.main.setObjectName("unused");
+        Screen s;
+        s.lookUp(c.source, c.advice);
+        s.box("txtCollectorID")->setText(c.id);
+        s.box("txtCollectorName")->setText(c.cashierName);
+        s.shifts()->setCurrentIndex(c.shift);
+        s.grid()->SetRow(c.highlighted);
+        MessageBoxScript boxes;
+        // Yes to the confirmation where the case reaches a later refusal.
+        const bool confirmed = c.icon == ui::Icon::Information && QString(c.title) == "MESSAGE";
+        if (confirmed || c.message == confirm) boxes.answerNext(confirmed ? ui::Answer::Yes : ui::Answer::No);
+        QTest::mouseClick(s.button(c.button), Qt::LeftButton);
+        ASSERT_FALSE(boxes.shown().empty());
+        EXPECT_EQ(boxes.last().text, c.message);
+        EXPECT_EQ(boxes.last().icon, c.icon);
+        if (!c.title.isEmpty()) {
+            EXPECT_EQ(boxes.last().title, c.title);
+        }
+        EXPECT_EQ(counters(), "42/12");
+        EXPECT_EQ(memoLines(), "0 lines, 0 stock, 0 pharmacy");
+        EXPECT_TRUE(s.dialog.isVisible());
+    }
+}
+
+TEST(CreditMemoProcessing, ARowTheGridsRuleRefusesIsNeverCredited)
+{
+    // However a quantity came to stand in the cell, the processing applies
+    // the grid's rule before anything is taken or posted.
+    const struct
+    {
+        const char* quantity;
+        const char* message;
+    } cases[] = {
+        {"0", "INVALID ENTRY. ZERO QUANTITY IS NOT ALLOWED."},
+        {"50", "INVALID ENTRY. QUANTITY RETURNED IS GREATER THAN QUANTITY ISSUED."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.quantity);
+        Processing p;
+        Screen s;
+        ready(s, "CA0000104", true);
+        s.grid()->SetText(2, col::QtyRet, c.quantity);
+        testsupport::Recorder rec;
+        MessageBoxScript boxes;
+        boxes.answerNext(ui::Answer::Yes);
+        QTest::mouseClick(s.button("cmdCancel(0)"), Qt::LeftButton);
+        EXPECT_EQ(boxes.texts().value(1), c.message);
+        EXPECT_TRUE(written(rec).isEmpty()) << written(rec).join('\n').toStdString();
+        EXPECT_EQ(counters(), "42/12");
+        EXPECT_TRUE(s.dialog.isVisible());
+        EXPECT_TRUE(s.button("cmdCancel(0)")->isEnabled());
+    }
+}
+
+TEST(CreditMemoProcessing, AFailureAnywhereStoresNothingAndUsesUpOnlyATakenNumber)
+{
+    // The statements of one processing, numbered as recorded.
+    std::vector<faults::Sent> sent;
+    QStringList recorded;
+    {
+        Processing p;
+        Screen s;
+        ready(s, "CA0000104", true);
+        testsupport::Recorder rec;
+        MessageBoxScript boxes;
+        processWith(s, "cmdCancel(0)", boxes);
+        // From the counter's transaction to the posting's commit; the
+        // printout's reads come after.
+        bool from = false;
+        int commits = 0;
+        const auto& all = rec.statements();
+        recorded = rec.texts();
+        for (size_t i = 0; i < all.size() && commits < 2; ++i) {
+            from = from || all[i].sql == "BEGIN TRANSACTION";
+            if (from) sent.push_back({int(i) + 1, all[i].sql});
+            if (all[i].sql == "COMMIT TRANSACTION") ++commits;
+        }
+        ASSERT_GE(sent.size(), 12u);
+        ASSERT_EQ(sent[3].sql, "COMMIT TRANSACTION");
+    }
+    for (size_t i = 0; i < sent.size(); ++i) {
+        for (faults::Fault fault : {faults::Fault::Outright, faults::Fault::AfterRunning}) {
+            const bool edge = i == 0 || i + 1 == sent.size();
+            // A fault after running is set by the statement's text, so it
+            // can only reach the first statement of that text.
+            const bool repeated = recorded.mid(0, sent[i].n - 1).contains(sent[i].sql);
+            if ((edge || repeated) && fault != faults::Fault::Outright) continue;
+            SCOPED_TRACE(faults::describe(sent[i], fault));
+            Processing p;
+            Screen s;
+            ready(s, "CA0000104", true);
+            testsupport::Recorder rec;
+            faults::inject(rec, sent[i], fault);
+            MessageBoxScript boxes;
+            boxes.answerNext(ui::Answer::Yes);
+            QTest::mouseClick(s.button("cmdCancel(0)"), Qt::LeftButton);
+            // The counter moves once its own commit has run, and only then.
+            const bool numberTaken = i > 3 || (i == 3 && fault == faults::Fault::AfterRunning);
+            EXPECT_EQ(counters(), numberTaken ? "43/12" : "42/12");
+            EXPECT_EQ(memoLines(), "0 lines, 0 stock, 0 pharmacy");
+            ASSERT_EQ(boxes.texts().size(), 2);
+            EXPECT_TRUE(boxes.texts()[1].contains("was not successful and nothing was stored"))
+                << boxes.texts()[1].toStdString();
+            EXPECT_EQ(boxes.last().icon, ui::Icon::Critical);
+            EXPECT_TRUE(s.dialog.isVisible());
+            EXPECT_TRUE(s.button("cmdCancel(0)")->isEnabled());
+        }
+    }
+    // The number a failed posting took is never issued: the next memo takes
+    // the one after it.
+    Processing p;
+    services::CurrentUserConnection().Execute("UPDATE Billing..tbAssessmentNum SET CMNumber = 43");
+    Screen s;
+    ready(s, "CA0000104", true);
+    MessageBoxScript boxes;
+    EXPECT_EQ(processWith(s, "cmdCancel(0)", boxes).values.value(0), "CM43");
+}
+
+TEST(CreditMemoProcessing, ACommitThatTookEffectButReportedFailureIsToldProcessedOnce)
+{
+    // The posting's commit writes two database files and so commits through
+    // a super-journal; the counter's commit writes one and is not touched.
+    Processing p;
+    Screen s;
+    ready(s, "CA0000104", true);
+    testsupport::Recorder rec;
+    MessageBoxScript boxes;
+    Viewed seen;
+    {
+        const std::unique_ptr<testsupport::JournalFault> fault = faults::FailCommitAfterItRan(rec, true);
+        seen = processWith(s, "cmdCancel(0)", boxes);
+    }
+    EXPECT_EQ(boxes.texts().value(1), "Credit Memo Advise has been processed.");
+    EXPECT_EQ(memoLines(), "2 lines, 2 stock, 2 pharmacy");
+    EXPECT_EQ(counters(), "43/12");
+    EXPECT_EQ(seen.values.value(0), "CM42");
+    EXPECT_FALSE(s.dialog.isVisible());
+}
+
+TEST(CreditMemoProcessing, AReceiptsItemsReturnedArePrintedReprintedAndNoLongerReturnable)
+{
+    Processing p;
+    Screen s;
+    s.lookUp("OR0000650I");
+    {
+        ModalDriver driver;
+        driver.on("frmPostedOR", answerPicker("PH0003"));
+        s.clickCell(1, col::ItemID);
+        s.grid()->findChild<QPushButton*>("cmdEntry")->click();
+        EXPECT_TRUE(driver.done());
+    }
+    ASSERT_EQ(s.grid()->GetText(1, col::ItemID), "PH0003");
+    s.box("txtCollectorID")->setText("1001");
+    QTest::keyClick(s.box("txtCollectorID"), Qt::Key_Return);
+    s.shifts()->setCurrentIndex(0);
+    const QString qty = s.grid()->GetText(1, col::QtyRet);
+    MessageBoxScript boxes;
+    const Viewed seen = processWith(s, "cmdCancel(0)", boxes);
+    EXPECT_EQ(seen.values.value(0), "CM42");
+    EXPECT_EQ(seen.values.value(1), "2");
+    EXPECT_TRUE(seen.text.contains("AGAINST OFFICIAL RECEIPT")) << seen.text.toStdString();
+    EXPECT_TRUE(seen.text.contains("CEFUROXIME 750MG VIAL"));
+
+    // Reprinted to a PDF file, marked as a reprint.
+    QTemporaryDir dir;
+    report::SaveReportPrinterSetting("PDF:" + dir.path() + "/");
+    printing::OpenReport("Billing", QDir(reportsFolder()).filePath("CreditMemo.rpt"),
+                         {"CM42", 2, "REPRINT", "DEMO GENERAL HOSPITAL", "1 MAIN ST."});
+    printing::PrintReportCopies(false, 1);
+    report::SaveReportPrinterSetting("");
+    const QStringList pdfs = QDir(dir.path()).entryList({"*.pdf"}, QDir::Files);
+    ASSERT_EQ(pdfs.size(), 1);
+    QFile pdf(dir.filePath(pdfs[0]));
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5) == "%PDF-");
+
+    // The receipt's line now has that many fewer to give back.
+    db::Recordset rs = services::CurrentUserConnection().OpenRecordset("Billing..spCash_ORDetailCredit 'OR0000650I',''");
+    for (; !rs.Eof(); rs.MoveNext())
+        if (rs.Fields("ItemID").Text() == "PH0003") {
+            EXPECT_EQ(rs.Fields("Status").Value().toDouble(), 3 - text::Val(qty) - 0) << qty.toStdString();
+        }
+}
