@@ -2,6 +2,7 @@
 
 #include "frmBuildDV.h"
 #include "frmDoctorsRefund.h"
+#include "frmUnionBank.h"
 #include "frmUpdateNextVoucherNo.h"
 
 #include "session/Screens.h"
@@ -13,6 +14,7 @@ void RegisterScreens()
     session::Screens::registerFactory("frmDoctorsRefund", [] { return new frmDoctorsRefund; });
     session::Screens::registerFactory("frmBuildDV", [] { return new frmBuildDV; });
     session::Screens::registerFactory("frmUpdateNextVoucherNo", [] { return new frmUpdateNextVoucherNo; });
+    session::Screens::registerFactory("frmUnionBank", [] { return new frmUnionBank; });
 }
 
 } // namespace doctors
