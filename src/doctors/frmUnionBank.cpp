@@ -1,5 +1,7 @@
 #include "frmUnionBank.h"
 
+#include "ReportPeriodEncoder.h"
+
 #include "controls/ctlGrid.h"
 #include "lookups/clsOR.h"
 #include "lookups/clsRefundVoucher.h"
@@ -10,14 +12,12 @@
 #include "printing/modReports.h"
 #include "services/CurrentUserValues.h"
 #include "services/SqlValues.h"
-#include "services/environment/CollectorIDCheck.h"
 #include "session/Screens.h"
 #include "session/WorkingValues.h"
 #include "suite/clsCurrentUser.h"
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QFocusEvent>
 #include <QGridLayout>
@@ -111,6 +111,18 @@ void showError(const QString& text, const QString& title)
     ui::MsgBox(text, ui::Buttons::OKOnly, ui::Icon::Critical, title);
 }
 
+// The look-up of a typed number; a server that cannot answer is told and
+// counts as nothing found.
+bool validated(lookups::DoctorDocumentLookup& lookup, const QString& typed, const QString& title)
+{
+    try {
+        return lookup.Validate(typed);
+    } catch (const db::DbException& e) {
+        showError(e.Description(), title);
+        return false;
+    }
+}
+
 } // namespace
 
 frmUnionBank::frmUnionBank(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -124,36 +136,7 @@ frmUnionBank::frmUnionBank(QWidget* parent) : QWidget(parent, Qt::Window)
 
     // Tab 0: the report of a period.
     auto* report = new QWidget;
-    auto* dates = new QHBoxLayout;
-    m_start = new QDateEdit(report);
-    m_start->setObjectName("dtpReportDate(0)");
-    m_end = new QDateEdit(report);
-    m_end->setObjectName("dtpReportDate(1)");
-    for (QDateEdit* d : {m_start, m_end}) {
-        d->setCalendarPopup(true);
-        d->setDisplayFormat("MM/dd/yyyy");
-    }
-    dates->addWidget(new QLabel("Report Date:", report));
-    dates->addWidget(m_start);
-    dates->addWidget(new QLabel("to", report));
-    dates->addWidget(m_end);
-    dates->addStretch();
-
-    auto* options = new QGroupBox("Report Options", report);
-    m_allEncoders = new QRadioButton("All Encoders", options);
-    m_allEncoders->setObjectName("optReportOption(0)");
-    m_perEncoder = new QRadioButton("Per Encoder", options);
-    m_perEncoder->setObjectName("optReportOption(1)");
-    m_allEncoders->setChecked(true);
-    m_txtCollectorID = box(options, "txtCollectorID");
-    m_txtCollectorName = box(options, "txtCollectorName", 0, true);
-    auto* optionsLayout = new QGridLayout(options);
-    optionsLayout->addWidget(m_allEncoders, 0, 0);
-    optionsLayout->addWidget(m_perEncoder, 0, 1);
-    optionsLayout->addWidget(m_txtCollectorID, 1, 0);
-    optionsLayout->addWidget(m_txtCollectorName, 1, 1, 1, 2);
-    for (QRadioButton* o : {m_allEncoders, m_perEncoder})
-        connect(o, &QRadioButton::clicked, this, [this] { m_txtCollectorID->setEnabled(m_perEncoder->isChecked()); });
+    m_period = new ReportPeriodEncoder(report);
 
     auto* dv = new QGroupBox("DV NUMBER", report);
     m_txtYear = box(dv, "txtYear", 4);
@@ -193,18 +176,15 @@ frmUnionBank::frmUnionBank(QWidget* parent) : QWidget(parent, Qt::Window)
     reportButtons->addStretch();
     for (QPushButton* b : {cmdView, cmdUpload, cmdViewUpload, cmdCancel}) reportButtons->addWidget(b);
     auto* reportLayout = new QVBoxLayout(report);
-    reportLayout->addLayout(dates);
-    reportLayout->addWidget(options);
+    reportLayout->addLayout(m_period->DatesRow());
+    reportLayout->addWidget(m_period->OptionsFrame());
     reportLayout->addWidget(dv);
     reportLayout->addWidget(m_chkVat);
     reportLayout->addWidget(criteria);
     reportLayout->addStretch();
     reportLayout->addLayout(reportButtons);
 
-    m_collectorCheck = new services::CollectorIDCheck(m_txtCollectorID, m_txtCollectorName,
-                                                      services::CollectorIDCheck::Shape::Report);
-    m_collectorCheck->setParent(this);
-    m_collectorCheck->skipCheckFor(cmdCancel);
+    m_period->SkipCheckFor(cmdCancel);
     connect(cmdView, &QPushButton::clicked, this, &frmUnionBank::View);
     connect(cmdUpload, &QPushButton::clicked, this, &frmUnionBank::Upload);
     connect(cmdViewUpload, &QPushButton::clicked, this,
@@ -347,11 +327,7 @@ void frmUnionBank::Clear_All()
     m_txtYear->clear();
     m_txtMonth->clear();
     m_txtBatch->clear();
-    const QDate cutOff = session::Working().CutOffDate.date();
-    m_start->setDate(cutOff);
-    m_end->setDate(cutOff);
-    m_txtCollectorID->setText(services::CurrentEmployeeCode());
-    m_txtCollectorName->setText(session::Working().CashierName);
+    m_period->Load();
 }
 
 void frmUnionBank::Initialize_Grid()
@@ -371,9 +347,9 @@ void frmUnionBank::Initialize_Grid()
 BankReportChoice frmUnionBank::Choice() const
 {
     BankReportChoice c;
-    c.start = m_start->date();
-    c.end = m_end->date();
-    c.encoder = m_perEncoder->isChecked() ? m_txtCollectorID->text().trimmed() : QString();
+    c.start = m_period->Start();
+    c.end = m_period->End();
+    c.encoder = m_period->Encoder();
     c.taxOption = m_withTax->isChecked() ? "W" : "O";
     c.year = m_txtYear->text();
     c.month = m_txtMonth->text();
@@ -441,12 +417,7 @@ void frmUnionBank::Upload()
 bool frmUnionBank::LookUpVoucher()
 {
     lookups::clsRefundVoucher voucher;
-    try {
-        if (!voucher.Validate(m_txtVoucherNum->text())) return false;
-    } catch (const db::DbException& e) {
-        showError(e.Description(), windowTitle());
-        return false;
-    }
+    if (!validated(voucher, m_txtVoucherNum->text(), windowTitle())) return false;
     const QStringList texts = {voucher.VoucherNum(),         voucher.Doctor(),         voucher.IDNum(),
                                voucher.AccountNum(),         plain(voucher.RefundAmount()), plain(voucher.WTaxAmount()),
                                plain(voucher.WTaxRate()),    plain(voucher.VatRate()), voucher.DoctorID(),
@@ -459,12 +430,7 @@ bool frmUnionBank::LookUpVoucher()
 bool frmUnionBank::LookUpReceipt()
 {
     lookups::clsOR receipt;
-    try {
-        if (!receipt.Validate(m_txtOR->text())) return false;
-    } catch (const db::DbException& e) {
-        showError(e.Description(), windowTitle());
-        return false;
-    }
+    if (!validated(receipt, m_txtOR->text(), windowTitle())) return false;
     m_txtOR->setText(receipt.ORNum());
     m_txtORDoctor->setText(receipt.Doctor());
     m_txtORAmount->setText(plain(receipt.Amount()));

@@ -11,7 +11,6 @@
 #include <QWidget>
 
 class QCheckBox;
-class QDateEdit;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -20,13 +19,10 @@ class QTabWidget;
 namespace controls {
 class ctlGrid;
 }
-namespace services {
-class CollectorIDCheck;
-}
-
 namespace doctors {
 
 class LeaveLookup;
+class ReportPeriodEncoder;
 
 class frmUnionBank : public QWidget
 {
@@ -71,18 +67,12 @@ private:
     int m_lines = 0;
 
     QTabWidget* m_tabs = nullptr;
-    QDateEdit* m_start = nullptr;
-    QDateEdit* m_end = nullptr;
-    QRadioButton* m_allEncoders = nullptr;
-    QRadioButton* m_perEncoder = nullptr;
-    QLineEdit* m_txtCollectorID = nullptr;
-    QLineEdit* m_txtCollectorName = nullptr;
+    ReportPeriodEncoder* m_period = nullptr;
     QLineEdit* m_txtYear = nullptr;
     QLineEdit* m_txtMonth = nullptr;
     QLineEdit* m_txtBatch = nullptr;
     QCheckBox* m_chkVat = nullptr;
     QRadioButton* m_withTax = nullptr;
-    services::CollectorIDCheck* m_collectorCheck = nullptr;
 
     QLineEdit* m_txtVoucherNum = nullptr;
     std::vector<QLineEdit*> m_voucherBoxes;  // the ten boxes in the grid's column order

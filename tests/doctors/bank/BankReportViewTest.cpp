@@ -91,6 +91,15 @@ TEST_F(BankWindow, OpensWithTheCollectionDateTheUserAndEmptyDvNumber)
     EXPECT_TRUE(box("txtCollectorID")->isEnabled());
     type("txtCollectorID", "9");
     EXPECT_TRUE(box("txtCollectorName")->text().isEmpty());
+    {
+        // A code not on file is refused on leaving the box.
+        MessageBoxScript script;
+        box("txtCollectorID")->setFocus();
+        box("txtYear")->setFocus();
+        QTest::qWait(20);
+        EXPECT_EQ(script.texts(), QStringList({"Collector not found on file."}));
+        EXPECT_TRUE(box("txtCollectorID")->hasFocus());
+    }
     // Esc closes the window.
     QTest::keyClick(window.data(), Qt::Key_Escape);
     EXPECT_TRUE(closed());
