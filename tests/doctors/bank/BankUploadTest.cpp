@@ -181,3 +181,31 @@ TEST_F(Upload, ACommitThatTookEffectIsReportedUploaded)
 }
 
 } // namespace
+
+namespace {
+
+// The process dies while a replacing upload commits: the key holds the
+// earlier upload or the new one, whole.
+TEST_F(Upload, ACrashDuringTheCommitLeavesOneUploadWhole)
+{
+    const doctors::BankReportChoice day{QDate(2026, 3, 11), QDate(2026, 3, 11), "", "W", "2026", "03", "0001"};
+    doctors::BankReportChoice march = day;
+    march.start = QDate(2026, 3, 1);
+    march.end = QDate(2026, 3, 31);
+    QStringList before;
+    const QStringList outcomes = faults::CrashOutcomes(
+        [&] {
+            server.exec("DELETE FROM billing..tbDoctorsReportUB");
+            server.exec(doctors::UploadSQL(day));
+            before = stored();
+        },
+        [&] { doctors::UploadBankReport(march, true); },
+        [&] {
+            const QStringList now = stored();
+            if (now == before) return QString("none");
+            return now.size() == 3 && now.filter("|3/1/2026|").size() == 3 ? QString("whole") : now.join(" / ");
+        });
+    faults::ExpectAllOrNothing(outcomes);
+}
+
+} // namespace

@@ -309,6 +309,33 @@ TEST_F(Batch, TheInsertsAreExactAndTheBatchIsOneTransaction)
     EXPECT_EQ(script.texts(), QStringList({"Data successfully saved!"}));
     EXPECT_EQ(stored(), QStringList({"RF00000001|D001|260001|2700|0012-3456-78|300|10|0|202630001",
                                      "RF00000002|D002|260002|4500|0098-7654-32|500|10|12|202630001"}));
+    // The dates of issue are stored as dates, for the batch's report to select.
+    EXPECT_EQ(server.count("select * from billing..tbRefundVoucher where DateIssue >= '2026-03-13' and "
+                           "DateIssue < '2026-03-15'"),
+              2);
+}
+
+} // namespace
+
+namespace {
+
+// The process dies while the batch commits: the batch is stored whole or
+// not at all.
+TEST_F(Batch, ACrashDuringTheCommitStoresTheBatchWholeOrNot)
+{
+    std::vector<doctors::BatchVoucher> vouchers(2);
+    vouchers[0].cells = QStringList({"RF00000001", "", "260001", "0012-3456-78", "2700", "300", "10", "0", "D001",
+                                     "03/13/2026"});
+    vouchers[1].cells = QStringList({"RF00000002", "", "260002", "0098-7654-32", "4500", "500", "10", "12", "D002",
+                                     "03/14/2026"});
+    const QStringList outcomes = faults::CrashOutcomes(
+        [&] { server.exec("DELETE FROM billing..tbRefundVoucher"); },
+        [&] { doctors::SaveVoucherBatch(vouchers, "202630001"); },
+        [&] {
+            const qsizetype n = stored().size();
+            return n == 2 ? QString("whole") : n == 0 ? QString("none") : stored().join(" / ");
+        });
+    faults::ExpectAllOrNothing(outcomes);
 }
 
 } // namespace
