@@ -81,12 +81,19 @@ std::vector<BatchVoucher> StoredVouchers(const std::vector<BatchVoucher>& lines)
 
 QString VoucherBatchProblem(const std::vector<BatchVoucher>& vouchers)
 {
-    const lookups::clsRefundVoucher onFile;
     for (const BatchVoucher& v : vouchers) {
         const QString number = leftTrimmed(v.cell(BatchVoucher::VoucherNum));
-        if (!onFile.VoucherExists(number)) return "Voucher " + number.trimmed() + " is not on file.";
+        lookups::clsRefundVoucher onFile;
+        onFile.Search(number);
+        if (!onFile.Found()) return "Voucher " + number.trimmed() + " is not on file.";
         const QString numbers = VoucherNumbersProblem(v);
         if (!numbers.isEmpty()) return numbers;
+        // A number typed over a looked-up voucher keeps that voucher's
+        // details: the doctor and the amount must be the number's own.
+        if (leftTrimmed(v.cell(BatchVoucher::DoctorID)).trimmed() != onFile.DoctorID().trimmed()
+            || *plainNumber(v.cell(BatchVoucher::RefundAmount)) != onFile.RefundAmount())
+            return "The doctor or refund amount of voucher " + number.trimmed()
+                   + " is not the voucher's on file. Look the voucher up again.";
     }
     return {};
 }

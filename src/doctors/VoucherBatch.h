@@ -39,8 +39,9 @@ QString VoucherNumbersProblem(const BatchVoucher& voucher);
 std::vector<BatchVoucher> StoredVouchers(const std::vector<BatchVoucher>& lines);
 
 // Why the batch cannot be saved, or "" when it can: every voucher must be a
-// refund voucher on file, with numbers for its amounts and rates.  Reads on
-// the program's connection.
+// refund voucher on file, with numbers for its amounts and rates, and the
+// doctor and refund amount of that voucher.  Reads on the program's
+// connection.
 QString VoucherBatchProblem(const std::vector<BatchVoucher>& vouchers);
 
 // Stores the vouchers under the batch number in one transaction of its own.

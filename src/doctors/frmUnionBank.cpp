@@ -1,5 +1,6 @@
 #include "frmUnionBank.h"
 
+#include "FocusLeaveCheck.h"
 #include "ReportPeriodEncoder.h"
 
 #include "controls/ctlGrid.h"
@@ -19,7 +20,6 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,51 +30,11 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
 namespace doctors {
-
-// Looks a box's text up when the focus leaves it for another control of the
-// window (those in `skip` aside); a text the look-up refuses keeps the focus
-// in the box.  An empty box and the text a look-up has just filled in are
-// not looked up.
-class LeaveLookup : public QObject
-{
-public:
-    LeaveLookup(QLineEdit* box, QWidget* window, std::function<bool()> lookUp, std::vector<QWidget*> skip)
-        : QObject(box), box_(box), window_(window), lookUp_(std::move(lookUp)), skip_(std::move(skip))
-    {
-        box->installEventFilter(this);
-    }
-    void Accept(const QString& text) { accepted_ = text; }
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-            QTimer::singleShot(0, this, [this] { left(); });
-        return false;
-    }
-
-private:
-    void left()
-    {
-        QWidget* now = QApplication::focusWidget();
-        if (!now || now == box_ || !window_->isAncestorOf(now)) return;
-        if (std::find(skip_.begin(), skip_.end(), now) != skip_.end()) return;
-        if (box_->text().isEmpty() || box_->text() == accepted_) return;
-        if (!lookUp_()) box_->setFocus();
-    }
-
-    QLineEdit* box_;
-    QWidget* window_;
-    std::function<bool()> lookUp_;
-    std::vector<QWidget*> skip_;
-    QString accepted_;
-};
 
 namespace {
 
@@ -239,7 +199,15 @@ frmUnionBank::frmUnionBank(QWidget* parent) : QWidget(parent, Qt::Window)
     voucherLayout->addWidget(m_grid, 1);
     voucherLayout->addLayout(batchRow);
 
-    m_voucherLeave = new LeaveLookup(m_txtVoucherNum, this, [this] { return LookUpVoucher(); }, {cmdVoucherID, cmdAdd});
+    // Leaving the box looks a typed number up; the look-up and Add buttons
+    // take the box as it stands.
+    new FocusLeaveCheck(
+        m_txtVoucherNum, this,
+        [this, cmdVoucherID, cmdAdd](QWidget* to) {
+            return to != cmdVoucherID && to != cmdAdd && !m_txtVoucherNum->text().isEmpty()
+                   && m_txtVoucherNum->text() != m_voucherFound;
+        },
+        [this] { return LookUpVoucher(); });
     connect(cmdVoucherID, &QPushButton::clicked, this, [this] {
         LookUpVoucher();
         m_txtVoucherNum->setFocus();
@@ -288,7 +256,12 @@ frmUnionBank::frmUnionBank(QWidget* parent) : QWidget(parent, Qt::Window)
     clearRow->addWidget(cmdClear);
     taxLayout->addLayout(clearRow);
 
-    m_receiptLeave = new LeaveLookup(m_txtOR, this, [this] { return LookUpReceipt(); }, {cmdOR});
+    new FocusLeaveCheck(
+        m_txtOR, this,
+        [this, cmdOR](QWidget* to) {
+            return to != cmdOR && !m_txtOR->text().isEmpty() && m_txtOR->text() != m_receiptFound;
+        },
+        [this] { return LookUpReceipt(); });
     connect(cmdOR, &QPushButton::clicked, this, [this] {
         LookUpReceipt();
         m_txtOR->setFocus();
@@ -423,7 +396,7 @@ bool frmUnionBank::LookUpVoucher()
                                plain(voucher.WTaxRate()),    plain(voucher.VatRate()), voucher.DoctorID(),
                                voucher.DateIssue()};
     for (size_t i = 0; i < m_voucherBoxes.size(); ++i) m_voucherBoxes[i]->setText(texts[int(i)]);
-    m_voucherLeave->Accept(m_txtVoucherNum->text());
+    m_voucherFound = m_txtVoucherNum->text();
     return true;
 }
 
@@ -437,7 +410,7 @@ bool frmUnionBank::LookUpReceipt()
     m_txtORDoctorID->setText(receipt.DoctorID());
     m_txtORDate->setText(receipt.DateIssue());
     m_txtORIDNum->setText(receipt.IDNum());
-    m_receiptLeave->Accept(m_txtOR->text());
+    m_receiptFound = m_txtOR->text();
     m_chkWTax->setChecked(receipt.WTaxYN());
     return true;
 }
@@ -455,7 +428,7 @@ void frmUnionBank::UpdateWTaxExclusion(bool excluded)
 void frmUnionBank::TagNewEntry()
 {
     for (QLineEdit* e : {m_txtOR, m_txtORDoctor, m_txtORAmount, m_txtORDoctorID, m_txtORDate, m_txtORIDNum}) e->clear();
-    m_receiptLeave->Accept(QString());
+    m_receiptFound.clear();
     m_chkWTax->setChecked(false);
     m_txtOR->setFocus();
 }
@@ -494,7 +467,7 @@ void frmUnionBank::AddVoucher()
     for (int c = ColVoucherNum; c < GridCols; ++c) m_grid->SetText(m_lines, c, m_voucherBoxes[size_t(c - 1)]->text());
     // Clear_Refund
     for (QLineEdit* e : m_voucherBoxes) e->clear();
-    m_voucherLeave->Accept(QString());
+    m_voucherFound.clear();
 }
 
 void frmUnionBank::RemoveGridRow()

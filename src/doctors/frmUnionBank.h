@@ -21,7 +21,6 @@ class ctlGrid;
 }
 namespace doctors {
 
-class LeaveLookup;
 class ReportPeriodEncoder;
 
 class frmUnionBank : public QWidget
@@ -80,7 +79,7 @@ private:
     QLineEdit* m_txtRefundYear = nullptr;
     QLineEdit* m_txtRefundMonth = nullptr;
     QLineEdit* m_txtRefundBatch = nullptr;
-    LeaveLookup* m_voucherLeave = nullptr;
+    QString m_voucherFound;  // the number the last look-up filled in
 
     QLineEdit* m_txtOR = nullptr;
     QLineEdit* m_txtORDoctorID = nullptr;
@@ -89,7 +88,7 @@ private:
     QLineEdit* m_txtORDoctor = nullptr;
     QLineEdit* m_txtORDate = nullptr;
     QCheckBox* m_chkWTax = nullptr;
-    LeaveLookup* m_receiptLeave = nullptr;
+    QString m_receiptFound;
 };
 
 } // namespace doctors

@@ -32,14 +32,12 @@ public:
     const QString& DateIssue() const { return m_DateIssue; }
     void SetDateIssue(const QString& value) { m_DateIssue = value; }
 
-    // Whether a refund voucher of that number is on file (exactly, without
-    // message or list; the properties do not change).
-    bool VoucherExists(const QString& number) const;
-
 protected:
     void Fill(const db::Recordset& row) override;
 
 private:
+    // Whether the voucher number is stored; nothing asks yet.
+    bool VoucherExists(const QString& number) const;
 
     QString m_VoucherNum;
     QString m_Doctor;

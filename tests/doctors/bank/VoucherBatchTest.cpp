@@ -180,13 +180,18 @@ TEST_F(Batch, AVoucherNotOnFileOrWithoutNumbersRefusesTheBatch)
         {"RF09999999", "Voucher RF09999999 is not on file.\nEntries not saved."},
         {"RF00000002", "The refund amount, withholding tax and rates of voucher RF00000002 must be numbers.\n"
                        "Entries not saved."},
+        // Typed over the looked-up RF00000001 without leaving the box.
+        {"RF00000002*", "The doctor or refund amount of voucher RF00000002 is not the voucher's on file. Look the "
+                        "voucher up again.\nEntries not saved."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
         open();
         find<QTabWidget>("SSTab1")->setCurrentIndex(1);
         add("RF00000001");
-        type("txtVoucherNum", c.typed);
+        const QString typed = c.typed.endsWith('*') ? c.typed.chopped(1) : c.typed;
+        if (typed != c.typed) lookUp("RF00000001");
+        type("txtVoucherNum", typed);
         click("cmdAdd");
         batchNumber("2026", " 3", "0001");
         testsupport::Recorder rec;
@@ -196,7 +201,7 @@ TEST_F(Batch, AVoucherNotOnFileOrWithoutNumbersRefusesTheBatch)
         EXPECT_EQ(script.last().icon, ui::Icon::Critical);
         EXPECT_TRUE(rec.matching(QRegularExpression("^(Insert|BEGIN)")).isEmpty());
         EXPECT_TRUE(stored().isEmpty());
-        EXPECT_EQ(gridVouchers(), QStringList({"RF00000001", c.typed, ""}));
+        EXPECT_EQ(gridVouchers(), QStringList({"RF00000001", typed, ""}));
         EXPECT_EQ(box("txtRefundMonth")->text(), " 3");
     }
 }
