@@ -179,8 +179,8 @@ TEST_F(FormTotals, TheUploadedReportListsTheBatchKeysRowsAndExportsALinePerDocto
         EXPECT_EQ(linesStarting(text, code), std::vector<QStringList>{line}) << text.toStdString();
     refundtest::expectPrintedAndExported(*v.report);
 
-    // A key with no upload lists no doctor.
-    const refundtest::Viewer none = runForm(doctors::NewDVNumber, "ReportVoucherType", 1, "202603001");
+    // A key with no upload lists no doctor; an apostrophe in it is text.
+    const refundtest::Viewer none = runForm(doctors::NewDVNumber, "ReportVoucherType", 1, "2026'0001");
     ASSERT_TRUE(none.report);
     EXPECT_TRUE(linesStarting(none.text, "UB2001").empty());
     EXPECT_EQ(linesStarting(none.text, "TOTAL"), std::vector<QStringList>({{"0.00", "0.00", "0.00"}}));

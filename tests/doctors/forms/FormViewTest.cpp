@@ -195,6 +195,22 @@ TEST_F(FormView, YesWritesTheDaysTextFileBesideTheReportFileAndSaysSo)
     }
 }
 
+TEST_F(FormView, AnExportThatFailsIsToldNotReportedAsDone)
+{
+    // Something in the way of the day's file that cannot be replaced.
+    const QString day = QDate::currentDate().toString("MMddyyyy");
+    ASSERT_TRUE(QDir(reports.path()).mkdir("PerDoctorsReport" + day + ".txt"));
+    boxes.answerNext(ui::Answer::Yes);
+    std::unique_ptr<QWidget> form = open(doctors::NewPerDoctorPerOR);
+    click(*form, "cmdView");
+    // The viewer stays; the question, then the failure, and no success.
+    EXPECT_EQ(takeViewers().size(), 1u);
+    ASSERT_EQ(boxes.texts().size(), 2);
+    EXPECT_EQ(boxes.texts()[0], "Do you wish to export the report?");
+    EXPECT_TRUE(boxes.texts()[1].contains("cannot be written")) << boxes.texts()[1].toStdString();
+    EXPECT_EQ(boxes.last().icon, ui::Icon::Critical);
+}
+
 TEST_F(FormView, CancelEscAndTheCloseBoxRunNothingAndCancelDoesNotCheckTheCode)
 {
     for (const char* how : {"cmdCancel", "Esc", "close box"}) {
