@@ -9,6 +9,7 @@
 #include "printing/frmReportViewer.h"
 #include "printing/modReports.h"
 #include "session/Screens.h"
+#include "suite/ModalDriver.h"
 
 #include "doctors/RegisterScreens.h"
 
@@ -263,6 +264,16 @@ TEST_F(FormView, TheRegistryMakesEachFormAndTheBatchDialogIsModeless)
         std::unique_ptr<QWidget> form(session::Screens::create(name));
         ASSERT_NE(qobject_cast<doctors::DoctorReportForm*>(form.get()), nullptr) << name;
     }
+    // Shown modally as the menu item shows it, its type set first.
+    {
+        ModalDriver driver;
+        driver.on("frmSortedPerOR", [](QWidget& d) { ModalDriver::click(d, "cmdView"); });
+        EXPECT_TRUE(session::Screens::showModal("frmSortedPerOR", [](QWidget& s) { s.setProperty("FormType", "B"); }));
+    }
+    const std::vector<Shown> shown = takeViewers();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].file, "PerORDoctorsReport_ByDoctor.rpt");
+
     QWidget* dv = session::Screens::showFree("frmDVNumber", [](QWidget& s) { s.setProperty("ReportVoucherType", 1); });
     ASSERT_NE(dv, nullptr);
     EXPECT_TRUE(dv->isVisible());
