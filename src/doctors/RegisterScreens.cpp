@@ -1,5 +1,6 @@
 #include "RegisterScreens.h"
 
+#include "DoctorReportForms.h"
 #include "frmBuildDV.h"
 #include "frmDoctorsRefund.h"
 #include "frmUpdateNextVoucherNo.h"
@@ -13,6 +14,11 @@ void RegisterScreens()
     session::Screens::registerFactory("frmDoctorsRefund", [] { return new frmDoctorsRefund; });
     session::Screens::registerFactory("frmBuildDV", [] { return new frmBuildDV; });
     session::Screens::registerFactory("frmUpdateNextVoucherNo", [] { return new frmUpdateNextVoucherNo; });
+    session::Screens::registerFactory("frmSortedPerOR", NewSortedPerOR);
+    session::Screens::registerFactory("frmDoctorsCopy", NewDoctorsCopy);
+    session::Screens::registerFactory("frmPerDoctorPerOR", NewPerDoctorPerOR);
+    session::Screens::registerFactory("frmDVNumber", NewDVNumber);
+    session::Screens::registerFactory("frmReportProfVoucher", NewReportProfVoucher);
 }
 
 } // namespace doctors
