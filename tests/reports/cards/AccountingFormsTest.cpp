@@ -11,6 +11,7 @@
 #include "support/Recorder.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -188,6 +189,41 @@ TEST_F(AccountingForms, ProcessChecksTheDayItself)
     EXPECT_EQ(focused(), picker());
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(bookOf("03/10/2026"), book);
+}
+
+// The hand-over is one statement, stored whole or not at all. Failing it
+// stores nothing and keeps the window for another try; a hand-over that took
+// effect but reported failure is refused when tried again, so the day is in
+// the books once.
+TEST_F(AccountingForms, AFailedHandOverStoresNothingOrIsNotRepeated)
+{
+    const QStringList receipts = receiptsOf("2026-03-10", "2026-03-11");
+    for (const bool tookEffect : {false, true}) {
+        SCOPED_TRACE(tookEffect ? "took effect" : "failed");
+        server.exec("DELETE FROM accounting..tbAcctgCashReceipts");
+        server.exec("DELETE FROM accounting..tbAcctgLink");
+        MessageBoxScript shown;
+        open<reports::frmAcctgPrepare>();
+        choose(QDate(2026, 3, 10));
+        {
+            testsupport::Recorder rec;
+            const QRegularExpression handOver("spAcctg_CashReceipts");
+            if (tookEffect) rec.failAfter(handOver, 11, "Connection lost.");
+            else rec.failMatching(handOver, 11, "Connection lost.");
+            QTest::mouseClick(control<QPushButton>("cmdProcess"), Qt::LeftButton);
+        }
+        ASSERT_EQ(shown.texts().size(), 1);
+        EXPECT_TRUE(shown.texts()[0].contains("Connection lost.")) << shown.texts()[0].toStdString();
+        EXPECT_EQ(shown.last().icon, ui::Icon::Critical);
+        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(bookOf("03/10/2026"), tookEffect ? receipts : QStringList());
+
+        // Process again.
+        QTest::mouseClick(control<QPushButton>("cmdProcess"), Qt::LeftButton);
+        EXPECT_EQ(shown.texts().value(1), tookEffect ? Taken : "Report date has been processed.");
+        EXPECT_EQ(bookOf("03/10/2026"), receipts);
+    }
 }
 
 TEST_F(AccountingForms, TheFirstLinkRowOfTheDayDecides)

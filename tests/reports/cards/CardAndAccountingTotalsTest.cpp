@@ -186,6 +186,46 @@ TEST_F(CardAndAccountingTotals, AFinalBatchHoldsEachPendingPaymentOnceAndIsStamp
     EXPECT_TRUE(daily.contains("\tB0004\t")) << daily.toStdString();
 }
 
+// Making a batch final is one statement, stored whole or not at all: failed,
+// nothing is batched or stamped and the window stays; taken effect but
+// reported failed, a second final finds nothing pending, so no payment is in
+// two batches.
+TEST_F(CardAndAccountingTotals, AFailedFinalBatchesNothingOrNothingTwice)
+{
+    const QStringList standing = cardNumbers("1 = 1");
+    for (const bool tookEffect : {false, true}) {
+        SCOPED_TRACE(tookEffect ? "took effect" : "failed");
+        MessageBoxScript shown;
+        reports::frmCCReport window;
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        auto* final = window.findChild<QRadioButton*>("optFinal");
+        QTest::mouseClick(final, Qt::LeftButton, {}, QPoint(8, final->height() / 2));
+        {
+            testsupport::Recorder rec;
+            const QRegularExpression makeFinal("spCash_ReportCreditCard_Final");
+            if (tookEffect) rec.failAfter(makeFinal, 11, "Connection lost.");
+            else rec.failMatching(makeFinal, 11, "Connection lost.");
+            QTest::mouseClick(window.findChild<QPushButton*>("cmdView"), Qt::LeftButton);
+        }
+        ASSERT_EQ(shown.texts().size(), 1);
+        EXPECT_TRUE(shown.texts()[0].contains("Connection lost."));
+        EXPECT_TRUE(window.isVisible());
+        EXPECT_EQ(day->server.count("select * from billing..tbCashCardBatch"), tookEffect ? 4 : 3);
+        EXPECT_EQ(day->server.rows("select RefNum from billing..tbCashCardBatchDetail order by RefNum", {"RefNum"}),
+                  tookEffect ? standing : QStringList());
+        EXPECT_EQ(day->server.rows("select CardReportDate from billing..tbCashOptions", {"CardReportDate"}),
+                  QStringList({tookEffect ? "3/12/2026 10:00:00 AM" : ""}));
+    }
+    // Again: an empty batch; each payment stays in the one it went to.
+    EXPECT_EQ(linesStarting(cardReport("optFinal"), "TOTAL\t"), QStringList({"TOTAL\t0.00"}));
+    EXPECT_EQ(day->server.rows("select RefNum from billing..tbCashCardBatchDetail where Batch = 'B0004' order by RefNum",
+                               {"RefNum"}),
+              standing);
+    EXPECT_EQ(day->server.count("select * from billing..tbCashCardBatchDetail"), standing.size());
+}
+
 TEST_F(CardAndAccountingTotals, TheMonthlyCollectionTotalsTheMonthsStandingReceipts)
 {
     QString receipts;

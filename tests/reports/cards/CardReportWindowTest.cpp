@@ -70,14 +70,14 @@ protected:
         QTest::mouseClick(o, Qt::LeftButton, {}, QPoint(8, o->height() / 2));
     }
 
-    // Types into the batch box and leaves it with Tab.
+    // Types into the batch box and leaves it with Enter.
     void typeBatch(const QString& text)
     {
         box("txtBatch")->setFocus();
         box("txtBatch")->selectAll();
         QTest::keyClick(box("txtBatch"), Qt::Key_Delete);
         QTest::keyClicks(box("txtBatch"), text);
-        QTest::keyClick(box("txtBatch"), Qt::Key_Tab);
+        QTest::keyClick(box("txtBatch"), Qt::Key_Return);
     }
 
     // "&View Report": the preparing statements sent and the engine's calls.
