@@ -90,6 +90,7 @@ frmCCReport::frmCCReport(QWidget* parent) : QDialog(parent)
     cmdBatch_ = new QPushButton("...", batchFrame);
     cmdBatch_->setObjectName("cmdBatch");
     cmdBatch_->setAutoDefault(false);
+    cmdBatch_->setFixedWidth(cmdBatch_->fontMetrics().horizontalAdvance("...") * 3);
     batchLayout->addWidget(cmdBatch_, 1, 2);
     batchLayout->addWidget(new QLabel(" Date", batchFrame), 2, 0);
     txtReportDate_ = ReadOnlyBox(batchFrame, "txtReportDate");

@@ -16,6 +16,7 @@
 #include "reports/accounting/frmAcctgPrepare.h"
 #include "reports/accounting/frmTotalMonthlyCollection.h"
 #include "reports/creditcard/frmCCReport.h"
+#include "support/QueryPlan.h"
 
 #include <QApplication>
 #include <QDateEdit>
@@ -273,6 +274,22 @@ TEST_F(CardAndAccountingTotals, TheDayReachesTheBooksAsStoredOnce)
             << column;
     // The cancelled receipt and the temporary one stay out.
     EXPECT_EQ(day->server.count("select RefNum" + book + " and RefNum in ('OR001203I', 'PR0000031I')"), 0);
+}
+
+// What these windows send reads the growing tables through their indexes.
+TEST_F(CardAndAccountingTotals, TheirStatementsReadStoredRowsThroughAnIndex)
+{
+    testsupport::Recorder rec;
+    for (const char* option : {"optDaily", "optPreview", "optFinal"}) cardReport(option);
+    cardReport("optBatch", "B0004");
+    run<reports::frmTotalMonthlyCollection>([](reports::frmTotalMonthlyCollection&) {}, MonthCaption);
+    reports::frmAcctgPrepare handOver;
+    handOver.findChild<QPushButton*>("cmdProcess")->click();
+    EXPECT_EQ(rec.matching(QRegularExpression("spCash_ReportCreditCard|spCash_ReportTotal|spCash_GetReceipts|spAcctg"))
+                  .size(),
+              7);
+    const QStringList scans = testsupport::fullScans(day->server, rec.texts());
+    EXPECT_TRUE(scans.isEmpty()) << scans.join('\n').toStdString();
 }
 
 // Each report file of these windows: shown in its viewer, printed to PDF,
