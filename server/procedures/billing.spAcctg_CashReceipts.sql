@@ -2,7 +2,8 @@
 -- books: one line per official receipt of the day in the cash receipts book
 -- (cancelled and temporary receipts left out), and the day marked taken in
 -- the accounting link (type 'CR', Status 'T'). A day already taken is
--- refused, so that no receipt reaches the books twice.
+-- refused, so that no receipt reaches the books twice. It writes the
+-- accounting database alone, so the hand-over is kept whole or not at all.
 SELECT raise_error(50080, 'The cash receipts of ' || ?1 || ' have already been entered in the books.')
     WHERE EXISTS (SELECT 1 FROM accounting.tbAcctgLink
                   WHERE BatchDate = todate(?1) AND BatchType = 'CR' AND Status IS NOT NULL);
