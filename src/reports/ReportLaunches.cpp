@@ -1,6 +1,7 @@
 #include "ReportLaunches.h"
 
 #include "frmDailySummary.h"
+#include "ReportWindows.h"
 
 #include "session/Screens.h"
 #include "session/WorkingValues.h"
@@ -384,6 +385,7 @@ std::vector<std::pair<QString, std::function<void()>>> ReportLaunchers()
 void RegisterScreens()
 {
     session::Screens::registerFactory("frmDailySummary", [] { return new frmDailySummary; });
+    RegisterCardAndAccountingScreens();
 }
 
 } // namespace reports
