@@ -7,6 +7,7 @@
 // totalled as the OR it became, never as itself.
 #include "DayOfReceipts.h"
 #include "LaunchRecorder.h"
+#include "ReportViewers.h"
 
 #include "platform/report/RenderedReport.h"
 #include "platform/text/Format.h"
@@ -65,23 +66,6 @@ protected:
         QFile::copy(QString(CASHIER_SERVER_DIR) + "/../ProgramFolder/DailyBreakdownReport.rpt",
                     program.filePath("DailyBreakdownReport.rpt"));
         reports::SetProgramFolder(program.path());
-    }
-
-    static void closeViewers()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<printing::frmReportViewer*>(w)) w->close();
-        QApplication::processEvents();
-    }
-
-    // The text the newest viewer shows, all pages.
-    static QString shown(const QString& caption)
-    {
-        QString text;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<printing::frmReportViewer*>(w) && w->isVisible() && w->windowTitle() == caption)
-                if (auto* v = w->findChild<report::ReportViewer*>(); v && v->Rendered()) text = v->Rendered()->Text();
-        return text;
     }
 
     // The dialog answered: the day, a collector ("" for all encoders) and a
