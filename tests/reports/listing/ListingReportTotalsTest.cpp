@@ -119,6 +119,7 @@ protected:
         settle();
         reports::RunLaunch(launchOf(item));
         EXPECT_TRUE(driver.done()) << boxes.texts().join(" | ").toStdString();
+        if (qEnvironmentVariableIsSet("SHOW_REPORT_TEXT")) qInfo().noquote() << shown(caption);
         return shown(caption);
     }
 
