@@ -368,6 +368,7 @@ std::vector<Launch> AllLaunches()
 {
     std::vector<Launch> all = DailyReportLaunches();
     for (Launch& l : MonthlyReportLaunches()) all.push_back(std::move(l));
+    for (Launch& l : ListingReportLaunches()) all.push_back(std::move(l));
     all.push_back(ClearanceSlipLaunch());
     return all;
 }
