@@ -57,7 +57,7 @@ QString TakeMemoNumber(db::Connection& connection, bool refundVoucher)
 {
     const QString counter = refundVoucher ? "RVNumber" : "CMNumber";
     db::TransactionGuard guard(connection);
-    connection.Execute("UPDATE Billing..tbAssessmentNum SET " + counter + " = " + counter + " + 1");
+    db::ExecuteChecked(connection, "UPDATE Billing..tbAssessmentNum SET " + counter + " = " + counter + " + 1");
     double taken = 0;
     {
         db::Recordset rs = connection.OpenRecordset("SELECT " + counter + " FROM Billing..tbAssessmentNum");
@@ -120,7 +120,7 @@ services::PostingResult PostCreditMemo(const std::vector<MemoRow>& rows, const M
     return services::RunPosting(
         [&](db::Connection& posting) {
             for (const MemoRow& row : rows)
-                for (const QString& sql : MemoRowStatements(row, header, number)) posting.Execute(sql);
+                for (const QString& sql : MemoRowStatements(row, header, number)) db::ExecuteChecked(posting, sql);
         },
         [&](db::Connection& fresh) {
             db::Recordset rs = fresh.OpenRecordset("SELECT COUNT(*) AS Lines FROM Billing..tbCashCreditMemo "

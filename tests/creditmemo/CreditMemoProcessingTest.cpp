@@ -12,6 +12,8 @@
 #include "services/CurrentUserValues.h"
 #include "support/PostingFaults.h"
 
+#include "creditmemo/CreditMemoProcessing.h"
+
 #include "platform/report/ReportPrinter.h"
 #include "platform/text/Convert.h"
 
@@ -20,6 +22,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+
+#include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 using namespace creditmemotest;
@@ -310,60 +315,102 @@ TEST(CreditMemoProcessing, ARowTheGridsRuleRefusesIsNeverCredited)
     }
 }
 
-TEST(CreditMemoProcessing, AFailureAnywhereStoresNothingAndUsesUpOnlyATakenNumber)
+// The statements of one processing from the counter's transaction to the
+// posting's commit, numbered as recorded (the printout's reads come after),
+// and every statement recorded.
+struct Recorded
 {
-    // The statements of one processing, numbered as recorded.
     std::vector<faults::Sent> sent;
-    QStringList recorded;
+    QStringList all;
+    // The place of a statement in `sent`.
+    int indexOf(const faults::Sent& s) const
     {
+        for (size_t i = 0; i < sent.size(); ++i)
+            if (sent[i].n == s.n) return int(i);
+        return -1;
+    }
+};
+Recorded recordProcessing(const std::function<void(Screen&)>& ready, const char* button)
+{
+    Recorded r;
+    Processing p;
+    Screen s;
+    ready(s);
+    testsupport::Recorder rec;
+    MessageBoxScript boxes;
+    processWith(s, button, boxes);
+    bool from = false;
+    int commits = 0;
+    const auto& all = rec.statements();
+    r.all = rec.texts();
+    for (size_t i = 0; i < all.size() && commits < 2; ++i) {
+        from = from || all[i].sql == "BEGIN TRANSACTION";
+        if (from) r.sent.push_back({int(i) + 1, all[i].sql});
+        if (all[i].sql == "COMMIT TRANSACTION") ++commits;
+    }
+    return r;
+}
+
+// Each statement failed outright, by a message the server leaves on one
+// that writes, and after it ran: the counter's own transaction and the
+// look-ups made while the posting is open included.
+std::vector<std::pair<faults::Sent, faults::Fault>> memoFaults(const Recorded& r)
+{
+    std::vector<std::pair<faults::Sent, faults::Fault>> out;
+    for (size_t i = 0; i < r.sent.size(); ++i) {
+        const faults::Sent& s = r.sent[i];
+        out.push_back({s, faults::Fault::Outright});
+        const bool edge = i == 0 || i + 1 == r.sent.size();
+        // A fault after running is set by the statement's text, so it can
+        // only reach the first statement of that text.
+        const bool repeated = r.all.mid(0, s.n - 1).contains(s.sql);
+        const bool writes = QRegularExpression("^UPDATE |spCash_(Save|Process)").match(s.sql).hasMatch();
+        if (!edge && writes) out.push_back({s, faults::Fault::ByMessage});
+        if (!edge && !repeated) out.push_back({s, faults::Fault::AfterRunning});
+    }
+    return out;
+}
+
+// Every fault of one button's processing: nothing of the memo stored, the
+// counter moved only once its own commit has run, the failure told and the
+// screen left open.
+void expectEachFailureStoresNothing(const char* button, int highlighted, size_t statements)
+{
+    const auto readied = [highlighted](Screen& s) {
+        ready(s, "CA0000104", true);
+        if (highlighted) s.clickCell(highlighted, col::Description);
+    };
+    const Recorded recorded = recordProcessing(readied, button);
+    QStringList texts;
+    for (const auto& x : recorded.sent) texts << x.sql;
+    ASSERT_EQ(recorded.sent.size(), statements) << texts.join('\n').toStdString();
+    ASSERT_EQ(recorded.sent[3].sql, "COMMIT TRANSACTION");
+    for (const auto& [statement, fault] : memoFaults(recorded)) {
+        SCOPED_TRACE(faults::describe(statement, fault));
         Processing p;
         Screen s;
-        ready(s, "CA0000104", true);
+        readied(s);
         testsupport::Recorder rec;
+        faults::inject(rec, statement, fault);
         MessageBoxScript boxes;
-        processWith(s, "cmdCancel(0)", boxes);
-        // From the counter's transaction to the posting's commit; the
-        // printout's reads come after.
-        bool from = false;
-        int commits = 0;
-        const auto& all = rec.statements();
-        recorded = rec.texts();
-        for (size_t i = 0; i < all.size() && commits < 2; ++i) {
-            from = from || all[i].sql == "BEGIN TRANSACTION";
-            if (from) sent.push_back({int(i) + 1, all[i].sql});
-            if (all[i].sql == "COMMIT TRANSACTION") ++commits;
-        }
-        ASSERT_GE(sent.size(), 12u);
-        ASSERT_EQ(sent[3].sql, "COMMIT TRANSACTION");
+        boxes.answerNext(ui::Answer::Yes);
+        QTest::mouseClick(s.button(button), Qt::LeftButton);
+        const int at = recorded.indexOf(statement);
+        const bool numberTaken = at > 3 || (at == 3 && fault == faults::Fault::AfterRunning);
+        EXPECT_EQ(counters(), numberTaken ? "43/12" : "42/12");
+        EXPECT_EQ(memoLines(), "0 lines, 0 stock, 0 pharmacy");
+        ASSERT_EQ(boxes.texts().size(), 2);
+        EXPECT_TRUE(boxes.texts()[1].contains("was not successful and nothing was stored"))
+            << boxes.texts()[1].toStdString();
+        EXPECT_EQ(boxes.last().icon, ui::Icon::Critical);
+        EXPECT_TRUE(s.dialog.isVisible());
+        EXPECT_TRUE(s.button(button)->isEnabled());
     }
-    for (size_t i = 0; i < sent.size(); ++i) {
-        for (faults::Fault fault : {faults::Fault::Outright, faults::Fault::AfterRunning}) {
-            const bool edge = i == 0 || i + 1 == sent.size();
-            // A fault after running is set by the statement's text, so it
-            // can only reach the first statement of that text.
-            const bool repeated = recorded.mid(0, sent[i].n - 1).contains(sent[i].sql);
-            if ((edge || repeated) && fault != faults::Fault::Outright) continue;
-            SCOPED_TRACE(faults::describe(sent[i], fault));
-            Processing p;
-            Screen s;
-            ready(s, "CA0000104", true);
-            testsupport::Recorder rec;
-            faults::inject(rec, sent[i], fault);
-            MessageBoxScript boxes;
-            boxes.answerNext(ui::Answer::Yes);
-            QTest::mouseClick(s.button("cmdCancel(0)"), Qt::LeftButton);
-            // The counter moves once its own commit has run, and only then.
-            const bool numberTaken = i > 3 || (i == 3 && fault == faults::Fault::AfterRunning);
-            EXPECT_EQ(counters(), numberTaken ? "43/12" : "42/12");
-            EXPECT_EQ(memoLines(), "0 lines, 0 stock, 0 pharmacy");
-            ASSERT_EQ(boxes.texts().size(), 2);
-            EXPECT_TRUE(boxes.texts()[1].contains("was not successful and nothing was stored"))
-                << boxes.texts()[1].toStdString();
-            EXPECT_EQ(boxes.last().icon, ui::Icon::Critical);
-            EXPECT_TRUE(s.dialog.isVisible());
-            EXPECT_TRUE(s.button("cmdCancel(0)")->isEnabled());
-        }
-    }
+}
+
+TEST(CreditMemoProcessing, AFailureAnywhereInProcessAllStoresNothingAndUsesUpOnlyATakenNumber)
+{
+    expectEachFailureStoresNothing("cmdCancel(0)", 0, 16);
     // The number a failed posting took is never issued: the next memo takes
     // the one after it.
     Processing p;
@@ -372,6 +419,53 @@ TEST(CreditMemoProcessing, AFailureAnywhereStoresNothingAndUsesUpOnlyATakenNumbe
     ready(s, "CA0000104", true);
     MessageBoxScript boxes;
     EXPECT_EQ(processWith(s, "cmdCancel(0)", boxes).values.value(0), "CM43");
+}
+
+TEST(CreditMemoProcessing, AFailureAnywhereInProcessIndividuallyStoresNothing)
+{
+    expectEachFailureStoresNothing("cmdProcessInv", 2, 11);
+}
+
+// A child process posts the grid's rows as Process All does and dies at the
+// nth journal deletion of the posting's commit: the memo's lines, stock
+// returns and pharmacy card lines are all kept or none, and the number,
+// taken before, stays taken either way.  The child stops before any window
+// or message of the screen.
+TEST(CreditMemoProcessing, ACrashBetweenTheFilesCommitsKeepsTheMemoWholeOrNothing)
+{
+    std::optional<Processing> world;
+    std::optional<Screen> screen;
+    std::vector<creditmemo::MemoRow> rows;
+    creditmemo::MemoHeader header;
+    header.cashierID = "1001";
+    header.shiftNumber = "1";
+    const QStringList outcomes = faults::CrashOutcomes(
+        [&] {
+            screen.reset();
+            world.reset();
+            world.emplace();
+            screen.emplace();
+            ready(*screen, "CA0000104", true);
+            rows.clear();
+            for (int r = 1; r < screen->grid()->Rows(); ++r)
+                if (!screen->grid()->GetText(r, col::OR).isEmpty())
+                    rows.push_back(creditmemo::ReadMemoRow(*screen->grid(), r));
+        },
+        [&] {
+            QString number;
+            creditmemo::PostCreditMemo(rows, header, number);
+        },
+        [&] {
+            const QString now = memoLines();
+            const QString kept = now == "2 lines, 2 stock, 2 pharmacy" ? "whole"
+                                 : now == "0 lines, 0 stock, 0 pharmacy" ? "none" : now;
+            return kept + " " + counters();
+        });
+    ASSERT_GE(outcomes.size(), 2) << outcomes.join(" | ").toStdString();
+    EXPECT_EQ(outcomes.first(), "none 43/12");
+    EXPECT_EQ(outcomes.last(), "completed:whole 43/12");
+    for (const QString& outcome : outcomes)
+        EXPECT_TRUE(outcome.endsWith("whole 43/12") || outcome == "none 43/12") << outcome.toStdString();
 }
 
 TEST(CreditMemoProcessing, ACommitThatTookEffectButReportedFailureIsToldProcessedOnce)
