@@ -1,152 +1,20 @@
 // The credit memo processing as the cashier starts it: the checks and
 // their messages, the statements each button sends for a table of grids,
-// every statement failed in turn (the counter's included), a commit that
-// reports failure after taking effect, and the memo printed and reprinted.
-#include "CreditMemoWorld.h"
-
-#include "platform/db/Recordset.h"
-#include "platform/report/RenderedReport.h"
-#include "platform/report/ReportViewer.h"
-#include "printing/frmReportViewervbModal.h"
-#include "printing/modReports.h"
-#include "services/CurrentUserValues.h"
-#include "support/PostingFaults.h"
+// every statement failed in turn (the counter's included), a crash between
+// the database files' commits, a commit that reports failure after taking
+// effect, and the memo printed and reprinted.
+#include "ProcessingWorld.h"
 
 #include "creditmemo/CreditMemoProcessing.h"
-
+#include "printing/modReports.h"
 #include "platform/report/ReportPrinter.h"
 #include "platform/text/Convert.h"
 
-#include <QCheckBox>
 #include <QTemporaryDir>
-#include <QDir>
-#include <QFileInfo>
-#include <QRegularExpression>
 
-#include <functional>
-#include <optional>
 #include <gtest/gtest.h>
 
 using namespace creditmemotest;
-namespace faults = testsupport::postingfaults;
-
-namespace {
-
-QString reportsFolder() { return QDir(QString(CASHIER_SERVER_DIR) + "/../Reports").absolutePath(); }
-
-// The user's rights as the main window holds them.
-struct Rights
-{
-    QWidget main;
-    explicit Rights(const QString& rights)
-    {
-        main.setObjectName("frmMainCashier");
-        main.setProperty("CurrentUserRights", rights);
-    }
-};
-
-QString scalar(const QString& sql)
-{
-    db::Recordset rs = services::CurrentUserConnection().OpenRecordset(sql);
-    return rs.Eof() ? QString() : rs.Fields(0).Text();
-}
-QString counters() { return scalar("SELECT CMNumber || '/' || RVNumber FROM Billing..tbAssessmentNum"); }
-QString memoLines()
-{
-    const QString memos = " IN ('CM42', 'CM43', 'RV12')";
-    return scalar("SELECT COUNT(*) FROM Billing..tbCashCreditMemo WHERE CMNumber" + memos) + " lines, "
-           + scalar("SELECT COUNT(*) FROM INVENTORY..tbStockCard WHERE RefNum" + memos)
-           + " stock, " + scalar("SELECT COUNT(*) FROM Billing..tbPharmaCardStockcard WHERE Remarks2" + memos)
-           + " pharmacy";
-}
-
-// The screen with a source loaded, the cashier 1001 named and the first
-// shift chosen.
-void ready(Screen& s, const QString& source, bool advice, bool voucher = false)
-{
-    s.lookUp(source, advice);
-    s.box("txtCollectorID")->setText("1001");
-    QTest::keyClick(s.box("txtCollectorID"), Qt::Key_Return);
-    s.shifts()->setCurrentIndex(0);
-    s.dialog.findChild<QCheckBox*>("chkPrint")->setChecked(voucher);
-}
-
-// The viewer the processing ends with, closed: its file, caption and values.
-struct Viewed
-{
-    QString file, caption, text;
-    QStringList values;
-};
-ModalDriver::Step closeViewer(Viewed& seen)
-{
-    return [&seen](QWidget& w) {
-        auto& viewer = static_cast<printing::frmReportViewervbModal&>(w);
-        const std::shared_ptr<report::Report> r = viewer.CRViewer1()->ReportSource();
-        seen.caption = viewer.windowTitle();
-        if (r) {
-            seen.file = QFileInfo(r->FilePath()).fileName();
-            for (const report::ParameterField& f : r->ParameterFields()) seen.values << f.CurrentValue().toString();
-            seen.text = viewer.CRViewer1()->Rendered() ? viewer.CRViewer1()->Rendered()->Text() : QString();
-        }
-        viewer.reject();
-    };
-}
-
-// The statements the processing wrote, the stock card's clock made plain.
-QStringList written(const testsupport::Recorder& rec)
-{
-    const QRegularExpression clock("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d[AP]M");
-    QStringList out;
-    for (QString sql : rec.matching(QRegularExpression("tbAssessmentNum|spCash_(Save|Process)|^BEGIN|^COMMIT"))) {
-        out << sql.replace(clock, "<now>");
-    }
-    return out;
-}
-
-} // namespace
-
-// The world every processing test starts from: the hospital's texts, the
-// collection date and the program's shift, the supervisor's right.
-struct Processing
-{
-    World world;
-    Rights rights{"S"};
-    Processing()
-    {
-        session::WorkingValues& w = session::Working();
-        w.ReportPath = reportsFolder();
-        w.HospitalName = "DEMO GENERAL HOSPITAL";
-        w.HospitalAddress = "1 MAIN ST.";
-        w.CutOffDate = QDateTime(QDate(2026, 3, 10), QTime(0, 0));
-        w.Shift = "1";
-    }
-};
-
-// One click of a processing button answered Yes, the viewer closed.
-Viewed processWith(Screen& s, const char* button, MessageBoxScript& boxes)
-{
-    boxes.answerNext(ui::Answer::Yes);
-    Viewed seen;
-    ModalDriver driver;
-    driver.on("frmReportViewervbModal", closeViewer(seen));
-    QTest::mouseClick(s.button(button), Qt::LeftButton);
-    return seen;
-}
-
-const QString stockPH0001 = "BILLING..spCash_SaveToStockCard 'PH','','CASH','PH0001','<now>','PH','%1','-2','0','-180',"
-                            "'1001','','','D','','PH1','','OPD','','CS-PH-0281','O','0','1','','0','0','0.00'";
-const QString stockPH0003 = "BILLING..spCash_SaveToStockCard 'PH','','CASH','PH0003','<now>','PH','%1','-1','0','-500',"
-                            "'1001','','','D','','PH1','','OPD','','CS-PH-0281','O','0','1','','0','0','0.00'";
-const QString cardPH0001 = "Billing..spCash_SaveTotbPharmaCardStockcard '', 'PH0001', 'OR0000650I', 2, '', 200, 20, 180, "
-                           "0, 'CM', '%1'";
-const QString cardPH0003 = "Billing..spCash_SaveTotbPharmaCardStockcard '', 'PH0003', 'OR0000650I', 1, '', 500, 0, 500, "
-                           "0, 'CM', '%1'";
-const QString linePH0001 = "%2..spCash_ProcessCMAdvise 'PH', '%1', '260001', 'H000101', '180', '1001', 'CR', 'PH', '', "
-                           "'', 'SC', '3/6/2026 10:20:00 AM', 'I','PH0001','','CS-PH-0281', 'N', '', 0, '','260001','', "
-                           "2, '03/10/2026', '1', 'OR0000650I', '1001', '1'";
-const QString linePH0003 = "%2..spCash_ProcessCMAdvise 'PH', '%1', '260001', 'H000101', '500', '1001', 'CR', 'PH', '', "
-                           "'', '', '3/6/2026 10:20:00 AM', 'I','PH0003','','CS-PH-0281', 'N', '', 0, '','260001','', "
-                           "1, '03/10/2026', '1', 'OR0000650I', '1001', '1'";
 
 TEST(CreditMemoProcessing, EachButtonSendsTheMemosStatementsInOrderUnderOneNumber)
 {
@@ -268,20 +136,11 @@ TEST(CreditMemoProcessing, EachCheckRefusesWithItsMessageAndChangesNothing)
         s.box("txtCollectorName")->setText(c.cashierName);
         s.shifts()->setCurrentIndex(c.shift);
         s.grid()->SetRow(c.highlighted);
-        MessageBoxScript boxes;
         // Yes to the confirmation where the case reaches a later refusal.
         const bool confirmed = c.icon == ui::Icon::Information && QString(c.title) == "MESSAGE";
-        if (confirmed || c.message == confirm) boxes.answerNext(confirmed ? ui::Answer::Yes : ui::Answer::No);
-        QTest::mouseClick(s.button(c.button), Qt::LeftButton);
-        ASSERT_FALSE(boxes.shown().empty());
-        EXPECT_EQ(boxes.last().text, c.message);
-        EXPECT_EQ(boxes.last().icon, c.icon);
-        if (!c.title.isEmpty()) {
-            EXPECT_EQ(boxes.last().title, c.title);
-        }
-        EXPECT_EQ(counters(), "42/12");
-        EXPECT_EQ(memoLines(), "0 lines, 0 stock, 0 pharmacy");
-        EXPECT_TRUE(s.dialog.isVisible());
+        std::optional<ui::Answer> answer;
+        if (confirmed || c.message == confirm) answer = confirmed ? ui::Answer::Yes : ui::Answer::No;
+        expectRefused(s, c.button, answer, c.message, c.icon, c.title);
     }
 }
 
@@ -315,66 +174,10 @@ TEST(CreditMemoProcessing, ARowTheGridsRuleRefusesIsNeverCredited)
     }
 }
 
-// The statements of one processing from the counter's transaction to the
-// posting's commit, numbered as recorded (the printout's reads come after),
-// and every statement recorded.
-struct Recorded
-{
-    std::vector<faults::Sent> sent;
-    QStringList all;
-    // The place of a statement in `sent`.
-    int indexOf(const faults::Sent& s) const
-    {
-        for (size_t i = 0; i < sent.size(); ++i)
-            if (sent[i].n == s.n) return int(i);
-        return -1;
-    }
-};
-Recorded recordProcessing(const std::function<void(Screen&)>& ready, const char* button)
-{
-    Recorded r;
-    Processing p;
-    Screen s;
-    ready(s);
-    testsupport::Recorder rec;
-    MessageBoxScript boxes;
-    processWith(s, button, boxes);
-    bool from = false;
-    int commits = 0;
-    const auto& all = rec.statements();
-    r.all = rec.texts();
-    for (size_t i = 0; i < all.size() && commits < 2; ++i) {
-        from = from || all[i].sql == "BEGIN TRANSACTION";
-        if (from) r.sent.push_back({int(i) + 1, all[i].sql});
-        if (all[i].sql == "COMMIT TRANSACTION") ++commits;
-    }
-    return r;
-}
-
-// Each statement failed outright, by a message the server leaves on one
-// that writes, and after it ran: the counter's own transaction and the
-// look-ups made while the posting is open included.
-std::vector<std::pair<faults::Sent, faults::Fault>> memoFaults(const Recorded& r)
-{
-    std::vector<std::pair<faults::Sent, faults::Fault>> out;
-    for (size_t i = 0; i < r.sent.size(); ++i) {
-        const faults::Sent& s = r.sent[i];
-        out.push_back({s, faults::Fault::Outright});
-        const bool edge = i == 0 || i + 1 == r.sent.size();
-        // A fault after running is set by the statement's text, so it can
-        // only reach the first statement of that text.
-        const bool repeated = r.all.mid(0, s.n - 1).contains(s.sql);
-        const bool writes = QRegularExpression("^UPDATE |spCash_(Save|Process)").match(s.sql).hasMatch();
-        if (!edge && writes) out.push_back({s, faults::Fault::ByMessage});
-        if (!edge && !repeated) out.push_back({s, faults::Fault::AfterRunning});
-    }
-    return out;
-}
-
 // Every fault of one button's processing: nothing of the memo stored, the
 // counter moved only once its own commit has run, the failure told and the
 // screen left open.
-void expectEachFailureStoresNothing(const char* button, int highlighted, size_t statements)
+static void expectEachFailureStoresNothing(const char* button, int highlighted, size_t statements)
 {
     const auto readied = [highlighted](Screen& s) {
         ready(s, "CA0000104", true);
@@ -426,36 +229,17 @@ TEST(CreditMemoProcessing, AFailureAnywhereInProcessIndividuallyStoresNothing)
     expectEachFailureStoresNothing("cmdProcessInv", 2, 11);
 }
 
-// A child process posts the grid's rows as Process All does and dies at the
-// nth journal deletion of the posting's commit: the memo's lines, stock
-// returns and pharmacy card lines are all kept or none, and the number,
-// taken before, stays taken either way.  The child stops before any window
-// or message of the screen.
+// A crash between the files' commits of Process All's posting: the memo's
+// lines, stock returns and pharmacy card lines are all kept or none, and
+// the number, taken before, stays taken either way.
 TEST(CreditMemoProcessing, ACrashBetweenTheFilesCommitsKeepsTheMemoWholeOrNothing)
 {
-    std::optional<Processing> world;
-    std::optional<Screen> screen;
-    std::vector<creditmemo::MemoRow> rows;
     creditmemo::MemoHeader header;
     header.cashierID = "1001";
     header.shiftNumber = "1";
-    const QStringList outcomes = faults::CrashOutcomes(
-        [&] {
-            screen.reset();
-            world.reset();
-            world.emplace();
-            screen.emplace();
-            ready(*screen, "CA0000104", true);
-            rows.clear();
-            for (int r = 1; r < screen->grid()->Rows(); ++r)
-                if (!screen->grid()->GetText(r, col::OR).isEmpty())
-                    rows.push_back(creditmemo::ReadMemoRow(*screen->grid(), r));
-        },
-        [&] {
-            QString number;
-            creditmemo::PostCreditMemo(rows, header, number);
-        },
-        [&] {
+    const QStringList outcomes = MemoCrashOutcomes(
+        frmCreditMemo::Variant::Refund, [](Screen& s) { ready(s, "CA0000104", true); }, header,
+        [] {
             const QString now = memoLines();
             const QString kept = now == "2 lines, 2 stock, 2 pharmacy" ? "whole"
                                  : now == "0 lines, 0 stock, 0 pharmacy" ? "none" : now;
@@ -472,21 +256,34 @@ TEST(CreditMemoProcessing, ACommitThatTookEffectButReportedFailureIsToldProcesse
 {
     // The posting's commit writes two database files and so commits through
     // a super-journal; the counter's commit writes one and is not touched.
-    Processing p;
-    Screen s;
-    ready(s, "CA0000104", true);
-    testsupport::Recorder rec;
-    MessageBoxScript boxes;
-    Viewed seen;
+    const struct
     {
-        const std::unique_ptr<testsupport::JournalFault> fault = faults::FailCommitAfterItRan(rec, true);
-        seen = processWith(s, "cmdCancel(0)", boxes);
+        frmCreditMemo::Variant variant;
+        void (*readied)(Screen&);
+        const char* deposits;
+    } cases[] = {
+        {frmCreditMemo::Variant::Refund, [](Screen& s) { ready(s, "CA0000104", true); }, "0 of 0"},
+        {frmCreditMemo::Variant::Deposit, [](Screen& s) { readyDeposit(s, "CA0000104", true); }, "1 of 680"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.deposits);
+        Processing p;
+        Screen s(c.variant);
+        c.readied(s);
+        testsupport::Recorder rec;
+        MessageBoxScript boxes;
+        Viewed seen;
+        {
+            const std::unique_ptr<testsupport::JournalFault> fault = faults::FailCommitAfterItRan(rec, true);
+            seen = processWith(s, "cmdCancel(0)", boxes);
+        }
+        EXPECT_EQ(boxes.texts().value(1), "Credit Memo Advise has been processed.");
+        EXPECT_EQ(memoLines(), "2 lines, 2 stock, 2 pharmacy");
+        EXPECT_EQ(deposits(), c.deposits);
+        EXPECT_EQ(counters(), "43/12");
+        EXPECT_EQ(seen.values.value(0), "CM42");
+        EXPECT_FALSE(s.dialog.isVisible());
     }
-    EXPECT_EQ(boxes.texts().value(1), "Credit Memo Advise has been processed.");
-    EXPECT_EQ(memoLines(), "2 lines, 2 stock, 2 pharmacy");
-    EXPECT_EQ(counters(), "43/12");
-    EXPECT_EQ(seen.values.value(0), "CM42");
-    EXPECT_FALSE(s.dialog.isVisible());
 }
 
 TEST(CreditMemoProcessing, AReceiptsItemsReturnedArePrintedReprintedAndNoLongerReturnable)
@@ -533,3 +330,4 @@ TEST(CreditMemoProcessing, AReceiptsItemsReturnedArePrintedReprintedAndNoLongerR
             EXPECT_EQ(rs.Fields("Status").Value().toDouble(), 3 - text::Val(qty) - 0) << qty.toStdString();
         }
 }
+
