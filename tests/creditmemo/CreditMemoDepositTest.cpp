@@ -18,19 +18,6 @@ namespace {
 
 const frmCreditMemo::Variant Deposit = frmCreditMemo::Variant::Deposit;
 
-// A typed row of the returned-item grid: a line of `receipt` of one item
-// returned whole at `net`.
-void typeRow(Screen& s, int r, const QString& receipt, const QString& revenue, const QString& slip,
-             const QString& item, const QString& net)
-{
-    if (s.grid()->Rows() <= r) s.grid()->SetRows(r + 1);
-    const std::pair<int, QString> cells[] = {
-        {col::OR, receipt}, {col::RevenueID, revenue}, {col::ChargeSlip, slip}, {col::ItemID, item},
-        {col::QtyRec, "1"}, {col::QtyRet, "1"}, {col::Amount, net}, {col::Discount, "0.00"},
-        {col::NetAmount, net}, {col::ReportDate, "03/06/2026"}};
-    for (const auto& [c, text] : cells) s.grid()->SetText(r, c, text);
-}
-
 const QString patient = "'DELA CRUZ, JUAN SORIANO'";
 QString depositLine(const QString& amount, const QString& reference, const QString& memo)
 {
@@ -49,16 +36,6 @@ TEST(CreditMemoDeposit, EachButtonSendsTheMemoAndItsDepositInOneTransaction)
     const QString tail = ", '1001', '1'";
     const QString advicePH0001 = linePH0001.arg(cm, "billing").chopped(tail.size());
     const QString advicePH0003 = linePH0003.arg(cm, "billing").chopped(tail.size());
-    const QString typedLB = "billing..spCash_ProcessCMAdvise 'LB', 'CM42', '', '', '1250.5', '1001', '', '', '', '', "
-                            "'', '3/6/2026', '','LB001','','CS-LB-0282', '', '', 0, '','','', 1, '03/10/2026', '1', "
-                            "'OR0000650I'";
-    const QString typedPH = "billing..spCash_ProcessCMAdvise 'PH', 'CM42', '', '', '99.5', '1001', '', '', '', '', "
-                            "'', '3/6/2026', '','PH0003','','CS-PH-0281', '', '', 0, '','','', 1, '03/10/2026', '1', "
-                            "'OR0012345'";
-    const QString typedStock = "BILLING..spCash_SaveToStockCard 'PH','','CASH','PH0003','<now>','PH','CM42','-1','0',"
-                               "'-99.5','1001','','','D','','PH1','','OPD','','CS-PH-0281','O','0','1','','0','0','0.00'";
-    const QString typedCard = "Billing..spCash_SaveTotbPharmaCardStockcard '', 'PH0003', 'OR0012345', 1, '', 99.5, 0, "
-                              "99.5, 0, 'CM', 'CM42'";
     struct Case
     {
         const char* name;
@@ -69,8 +46,8 @@ TEST(CreditMemoDeposit, EachButtonSendsTheMemoAndItsDepositInOneTransaction)
         const char* deposits;
     };
     const Case cases[] = {
-        {"typed rows of 1,250.50 and 99.50, all", true, "cmdCancel(0)", 0,
-         {typedLB, typedStock, typedCard, typedPH, depositLine("1350", "RP0012345", cm)}, "1 of 1350"},
+        {"typed lines of a receipt, 1,250.50 and 99.50, all", true, "cmdCancel(0)", 0,
+         typedStatements(cm, "billing", "") << depositLine("1350", "RP0012345", cm), "1 of 1350"},
         {"advice rows, all", false, "cmdCancel(0)", 0,
          {stockPH0001.arg(cm), cardPH0001.arg(cm), advicePH0001, stockPH0003.arg(cm), cardPH0003.arg(cm), advicePH0003,
           depositLine("680", "RP0000650I", cm)},
@@ -82,12 +59,8 @@ TEST(CreditMemoDeposit, EachButtonSendsTheMemoAndItsDepositInOneTransaction)
         SCOPED_TRACE(c.name);
         Processing p;
         Screen s(Deposit);
-        readyDeposit(s, "CA0000104", true);
-        if (c.typed) {
-            s.dialog.Clear_Grid();
-            typeRow(s, 1, "OR0000650I", "LB", "CS-LB-0282", "LB001", "1,250.50");
-            typeRow(s, 2, "OR0012345", "PH", "CS-PH-0281", "PH0003", "99.50");
-        }
+        readyDeposit(s, c.typed ? "OR0000650I" : "CA0000104", !c.typed);
+        if (c.typed) typeReceiptLines(s);
         if (c.highlighted) s.clickCell(c.highlighted, col::Description);
         testsupport::Recorder rec;
         MessageBoxScript boxes;
@@ -102,7 +75,7 @@ TEST(CreditMemoDeposit, EachButtonSendsTheMemoAndItsDepositInOneTransaction)
         EXPECT_EQ(counters(), "43/12");
         EXPECT_EQ(deposits(), c.deposits);
         EXPECT_EQ(seen.file, "CreditMemo.rpt");
-        EXPECT_EQ(seen.values, QStringList({cm, "1", "", "DEMO GENERAL HOSPITAL", "1 MAIN ST."}));
+        EXPECT_EQ(seen.values, QStringList({cm, c.typed ? "2" : "1", "", "DEMO GENERAL HOSPITAL", "1 MAIN ST."}));
         EXPECT_EQ(seen.caption, "Credit Memo");
         EXPECT_FALSE(s.dialog.isVisible());
     }

@@ -6,6 +6,8 @@
 #include "ProcessingWorld.h"
 
 #include "creditmemo/CreditMemoProcessing.h"
+#include "printing/frmReportViewer.h"
+#include "printing/frmReprintSlip.h"
 #include "printing/modReports.h"
 #include "platform/report/ReportPrinter.h"
 #include "platform/text/Convert.h"
@@ -43,12 +45,17 @@ TEST(CreditMemoProcessing, EachButtonSendsTheMemosStatementsInOrderUnderOneNumbe
         {"the second row individually", "CA0000104", false, "cmdProcessInv", 2,
          {stockPH0003.arg(cm), cardPH0003.arg(cm), linePH0003.arg(cm, "billing")},
          "43/12", "CreditMemo.rpt", {cm, "1", "", "DEMO GENERAL HOSPITAL", "1 MAIN ST."}},
+        {"typed lines of receipts, another item and a stock item", "OR0000650I", false, "cmdCancel(0)", 0,
+         typedStatements(cm, "Billing", ", '1001', '1'"), "43/12", "CreditMemo.rpt",
+         {cm, "2", "", "DEMO GENERAL HOSPITAL", "1 MAIN ST."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Processing p;
         Screen s;
-        ready(s, c.source, true, c.voucher);
+        const bool receipt = QString(c.source).startsWith("OR");
+        ready(s, c.source, !receipt, c.voucher);
+        if (receipt) typeReceiptLines(s);
         if (c.highlighted) s.clickCell(c.highlighted, col::Description);
         testsupport::Recorder rec;
         MessageBoxScript boxes;
@@ -67,7 +74,8 @@ TEST(CreditMemoProcessing, EachButtonSendsTheMemosStatementsInOrderUnderOneNumbe
         EXPECT_EQ(seen.values, c.values);
         EXPECT_EQ(seen.caption, c.voucher ? "Refund Voucher" : "Credit Memo");
         EXPECT_TRUE(seen.text.contains(c.voucher ? "REFUND VOUCHER" : "CREDIT MEMO"));
-        EXPECT_TRUE(seen.text.contains("CEFUROXIME 750MG VIAL")) << seen.text.toStdString();
+        EXPECT_TRUE(seen.text.contains(receipt ? "COMPLETE BLOOD COUNT" : "CEFUROXIME 750MG VIAL"))
+            << seen.text.toStdString();
         EXPECT_FALSE(s.dialog.isVisible());
     }
 }
@@ -310,13 +318,35 @@ TEST(CreditMemoProcessing, AReceiptsItemsReturnedArePrintedReprintedAndNoLongerR
     EXPECT_TRUE(seen.text.contains("AGAINST OFFICIAL RECEIPT")) << seen.text.toStdString();
     EXPECT_TRUE(seen.text.contains("CEFUROXIME 750MG VIAL"));
 
-    // Reprinted to a PDF file, marked as a reprint.
+    // Reprinted from its number in the dialog as "Reprinting" opens it, the
+    // viewer beside the main window showing the reprint, then printed to a
+    // PDF file.
+    printing::frmReprintSlip reprint;
+    reprint.setProperty("ReportType", 1);
+    reprint.findChild<QLabel*>("Label3(0)")->setText("CM Number:");
+    reprint.show();
+    QApplication::setActiveWindow(&reprint);
+    auto* number = reprint.findChild<QLineEdit*>("txtRefNum");
+    number->setFocus();
+    QTest::keyClicks(number, "CM42");
+    QTest::keyClick(number, Qt::Key_Return);
+    EXPECT_FALSE(reprint.isVisible());
+    printing::frmReportViewer* viewer = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* v = qobject_cast<printing::frmReportViewer*>(w); v && v->isVisible()) viewer = v;
+    ASSERT_TRUE(viewer);
+    QStringList values;
+    for (const report::ParameterField& f : viewer->CRViewer1()->ReportSource()->ParameterFields())
+        values << f.CurrentValue().toString();
+    EXPECT_EQ(values, QStringList({"CM42", "2", "REPRINT", "DEMO GENERAL HOSPITAL", "1 MAIN ST."}));
+    const QString shown = viewer->CRViewer1()->Rendered() ? viewer->CRViewer1()->Rendered()->Text() : QString();
+    EXPECT_TRUE(shown.contains("REPRINT")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("CEFUROXIME 750MG VIAL")) << shown.toStdString();
     QTemporaryDir dir;
     report::SaveReportPrinterSetting("PDF:" + dir.path() + "/");
-    printing::OpenReport("Billing", QDir(reportsFolder()).filePath("CreditMemo.rpt"),
-                         {"CM42", 2, "REPRINT", "DEMO GENERAL HOSPITAL", "1 MAIN ST."});
     printing::PrintReportCopies(false, 1);
     report::SaveReportPrinterSetting("");
+    viewer->close();
     const QStringList pdfs = QDir(dir.path()).entryList({"*.pdf"}, QDir::Files);
     ASSERT_EQ(pdfs.size(), 1);
     QFile pdf(dir.filePath(pdfs[0]));

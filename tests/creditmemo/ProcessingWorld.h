@@ -115,6 +115,42 @@ inline void expectRefused(Screen& s, const char* button, std::optional<ui::Answe
     EXPECT_TRUE(s.dialog.isVisible());
 }
 
+// A typed row of the returned-item grid: a line of `receipt` of one item
+// returned whole at `net`.
+inline void typeRow(Screen& s, int r, const QString& receipt, const QString& revenue, const QString& slip,
+             const QString& item, const QString& net)
+{
+    if (s.grid()->Rows() <= r) s.grid()->SetRows(r + 1);
+    const std::pair<int, QString> cells[] = {
+        {col::OR, receipt}, {col::RevenueID, revenue}, {col::ChargeSlip, slip}, {col::ItemID, item},
+        {col::QtyRec, "1"}, {col::QtyRet, "1"}, {col::Amount, net}, {col::Discount, "0.00"},
+        {col::NetAmount, net}, {col::ReportDate, "03/06/2026"}};
+    for (const auto& [c, text] : cells) s.grid()->SetText(r, c, text);
+}
+
+// Two lines of receipts typed into the grid, each returned whole: a
+// laboratory test of 1,250.50 and a vial of 99.50 from OR0012345.
+inline void typeReceiptLines(Screen& s)
+{
+    s.dialog.Clear_Grid();
+    typeRow(s, 1, "OR0000650I", "LB", "CS-LB-0282", "LB001", "1,250.50");
+    typeRow(s, 2, "OR0012345", "PH", "CS-PH-0281", "PH0003", "99.50");
+}
+
+// Their statements under `memo`: the memo lines named in `database` and
+// ended by `tail` (the cashier on duty and the memo's shift, or nothing).
+inline QStringList typedStatements(const QString& memo, const QString& database, const QString& tail)
+{
+    const QString line = database + "..spCash_ProcessCMAdvise '%1', '" + memo + "', '', '', '%2', '1001', '', '', '', '', "
+                         "'', '3/6/2026', '','%3','','%4', '', '', 0, '','','', 1, '03/10/2026', '1', '%5'" + tail;
+    return {line.arg("LB", "1250.5", "LB001", "CS-LB-0282", "OR0000650I"),
+            "BILLING..spCash_SaveToStockCard 'PH','','CASH','PH0003','<now>','PH','" + memo + "','-1','0','-99.5','1001',"
+            "'','','D','','PH1','','OPD','','CS-PH-0281','O','0','1','','0','0','0.00'",
+            "Billing..spCash_SaveTotbPharmaCardStockcard '', 'PH0003', 'OR0012345', 1, '', 99.5, 0, 99.5, 0, 'CM', '"
+                + memo + "'",
+            line.arg("PH", "99.5", "PH0003", "CS-PH-0281", "OR0012345")};
+}
+
 // The viewer the processing ends with, closed: its file, caption and values.
 struct Viewed
 {
