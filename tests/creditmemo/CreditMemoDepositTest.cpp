@@ -157,33 +157,19 @@ TEST(CreditMemoDeposit, EachCheckRefusesWithItsMessageAndChangesNothing)
     }
 }
 
-TEST(CreditMemoDeposit, AFailureAnywhereStoresNeitherMemoNorDeposit)
+TEST(CreditMemoDeposit, AFailureAnywhereInProcessAllStoresNeitherMemoNorDeposit)
 {
     const auto readied = [](Screen& s) { readyDeposit(s, "CA0000104", true); };
-    const Recorded recorded = recordProcessing(readied, "cmdCancel(0)", Deposit);
-    ASSERT_EQ(recorded.sent.size(), 17u);
-    ASSERT_TRUE(recorded.sent[15].sql.startsWith("billing..spCash_SavePayment_Discount"));
-    for (const auto& [statement, fault] : memoFaults(recorded)) {
-        SCOPED_TRACE(faults::describe(statement, fault));
-        Processing p;
-        Screen s(Deposit);
-        readied(s);
-        testsupport::Recorder rec;
-        faults::inject(rec, statement, fault);
-        MessageBoxScript boxes;
-        boxes.answerNext(ui::Answer::Yes);
-        QTest::mouseClick(s.button("cmdCancel(0)"), Qt::LeftButton);
-        const int at = recorded.indexOf(statement);
-        const bool numberTaken = at > 3 || (at == 3 && fault == faults::Fault::AfterRunning);
-        EXPECT_EQ(counters(), numberTaken ? "43/12" : "42/12");
-        EXPECT_EQ(memoLines(), "0 lines, 0 stock, 0 pharmacy");
-        EXPECT_EQ(deposits(), "0 of 0");
-        ASSERT_EQ(boxes.texts().size(), 2);
-        EXPECT_TRUE(boxes.texts()[1].contains("was not successful and nothing was stored"))
-            << boxes.texts()[1].toStdString();
-        EXPECT_TRUE(s.dialog.isVisible());
-        EXPECT_TRUE(s.button("cmdCancel(0)")->isEnabled());
-    }
+    expectEachFailureStoresNothing(Deposit, readied, "cmdCancel(0)", 17);
+}
+
+TEST(CreditMemoDeposit, AFailureAnywhereInProcessIndividuallyStoresNeitherMemoNorDeposit)
+{
+    const auto readied = [](Screen& s) {
+        readyDeposit(s, "CA0000104", true);
+        s.clickCell(2, col::Description);
+    };
+    expectEachFailureStoresNothing(Deposit, readied, "cmdProcessInv", 12);
 }
 
 // A crash between the files' commits of Process All's posting: memo and

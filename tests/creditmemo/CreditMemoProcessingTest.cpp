@@ -182,46 +182,10 @@ TEST(CreditMemoProcessing, ARowTheGridsRuleRefusesIsNeverCredited)
     }
 }
 
-// Every fault of one button's processing: nothing of the memo stored, the
-// counter moved only once its own commit has run, the failure told and the
-// screen left open.
-static void expectEachFailureStoresNothing(const char* button, int highlighted, size_t statements)
-{
-    const auto readied = [highlighted](Screen& s) {
-        ready(s, "CA0000104", true);
-        if (highlighted) s.clickCell(highlighted, col::Description);
-    };
-    const Recorded recorded = recordProcessing(readied, button);
-    QStringList texts;
-    for (const auto& x : recorded.sent) texts << x.sql;
-    ASSERT_EQ(recorded.sent.size(), statements) << texts.join('\n').toStdString();
-    ASSERT_EQ(recorded.sent[3].sql, "COMMIT TRANSACTION");
-    for (const auto& [statement, fault] : memoFaults(recorded)) {
-        SCOPED_TRACE(faults::describe(statement, fault));
-        Processing p;
-        Screen s;
-        readied(s);
-        testsupport::Recorder rec;
-        faults::inject(rec, statement, fault);
-        MessageBoxScript boxes;
-        boxes.answerNext(ui::Answer::Yes);
-        QTest::mouseClick(s.button(button), Qt::LeftButton);
-        const int at = recorded.indexOf(statement);
-        const bool numberTaken = at > 3 || (at == 3 && fault == faults::Fault::AfterRunning);
-        EXPECT_EQ(counters(), numberTaken ? "43/12" : "42/12");
-        EXPECT_EQ(memoLines(), "0 lines, 0 stock, 0 pharmacy");
-        ASSERT_EQ(boxes.texts().size(), 2);
-        EXPECT_TRUE(boxes.texts()[1].contains("was not successful and nothing was stored"))
-            << boxes.texts()[1].toStdString();
-        EXPECT_EQ(boxes.last().icon, ui::Icon::Critical);
-        EXPECT_TRUE(s.dialog.isVisible());
-        EXPECT_TRUE(s.button(button)->isEnabled());
-    }
-}
-
 TEST(CreditMemoProcessing, AFailureAnywhereInProcessAllStoresNothingAndUsesUpOnlyATakenNumber)
 {
-    expectEachFailureStoresNothing("cmdCancel(0)", 0, 16);
+    const auto readied = [](Screen& s) { ready(s, "CA0000104", true); };
+    expectEachFailureStoresNothing(frmCreditMemo::Variant::Refund, readied, "cmdCancel(0)", 16);
     // The number a failed posting took is never issued: the next memo takes
     // the one after it.
     Processing p;
@@ -234,7 +198,11 @@ TEST(CreditMemoProcessing, AFailureAnywhereInProcessAllStoresNothingAndUsesUpOnl
 
 TEST(CreditMemoProcessing, AFailureAnywhereInProcessIndividuallyStoresNothing)
 {
-    expectEachFailureStoresNothing("cmdProcessInv", 2, 11);
+    const auto readied = [](Screen& s) {
+        ready(s, "CA0000104", true);
+        s.clickCell(2, col::Description);
+    };
+    expectEachFailureStoresNothing(frmCreditMemo::Variant::Refund, readied, "cmdProcessInv", 11);
 }
 
 // A crash between the files' commits of Process All's posting: the memo's

@@ -285,6 +285,41 @@ inline std::vector<std::pair<faults::Sent, faults::Fault>> memoFaults(const Reco
 }
 
 
+// Every fault of one button's processing on a screen readied by `readied`:
+// nothing of the memo stored, no deposit, the counter moved only once its
+// own commit has run, the failure told and the screen left open.
+inline void expectEachFailureStoresNothing(frmCreditMemo::Variant variant, const std::function<void(Screen&)>& readied,
+                                           const char* button, size_t statements)
+{
+    const Recorded recorded = recordProcessing(readied, button, variant);
+    QStringList texts;
+    for (const auto& x : recorded.sent) texts << x.sql;
+    ASSERT_EQ(recorded.sent.size(), statements) << texts.join('\n').toStdString();
+    ASSERT_EQ(recorded.sent[3].sql, "COMMIT TRANSACTION");
+    for (const auto& [statement, fault] : memoFaults(recorded)) {
+        SCOPED_TRACE(faults::describe(statement, fault));
+        Processing p;
+        Screen s(variant);
+        readied(s);
+        testsupport::Recorder rec;
+        faults::inject(rec, statement, fault);
+        MessageBoxScript boxes;
+        boxes.answerNext(ui::Answer::Yes);
+        QTest::mouseClick(s.button(button), Qt::LeftButton);
+        const int at = recorded.indexOf(statement);
+        const bool numberTaken = at > 3 || (at == 3 && fault == faults::Fault::AfterRunning);
+        EXPECT_EQ(counters(), numberTaken ? "43/12" : "42/12");
+        EXPECT_EQ(memoLines(), "0 lines, 0 stock, 0 pharmacy");
+        EXPECT_EQ(deposits(), "0 of 0");
+        ASSERT_EQ(boxes.texts().size(), 2);
+        EXPECT_TRUE(boxes.texts()[1].contains("was not successful and nothing was stored"))
+            << boxes.texts()[1].toStdString();
+        EXPECT_EQ(boxes.last().icon, ui::Icon::Critical);
+        EXPECT_TRUE(s.dialog.isVisible());
+        EXPECT_TRUE(s.button(button)->isEnabled());
+    }
+}
+
 // Crashes between the database files' commits of one memo: for each, a
 // fresh world and screen readied, the filled rows read as Process All reads
 // them, and a child process that posts them as Process All does, stopping
