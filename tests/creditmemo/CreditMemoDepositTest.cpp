@@ -1,9 +1,9 @@
 // The credit memo applied as a deposit, as the cashier starts it on the
 // deposit screen: its checks, the statements each button sends (memo lines
 // of their own shape and the payment onto the patient's bill, in the memo's
-// transaction), every statement failed in turn, a commit that reports
-// failure after taking effect, and a pharmacy advice applied on the demo
-// hospital and read back from the patient's bill.
+// transaction), every statement failed in turn, a crash between the
+// database files' commits, apostrophes stored as they stood, and a pharmacy
+// advice applied on the demo hospital and read back from the patient's bill.
 #include "ProcessingWorld.h"
 
 #include "creditmemo/CreditMemoProcessing.h"
@@ -212,4 +212,21 @@ TEST(CreditMemoDeposit, APharmacyAdviceAppliedAsADepositIsOnThePatientsBill)
     EXPECT_EQ(bill.Fields("PatientType").Text(), "I");
     bill.MoveNext();
     EXPECT_TRUE(bill.Eof());
+}
+
+// Apostrophes in a cell of the grid and in the patient's name neither break
+// the statements nor are lost: the memo line and the payment are stored
+// with them as they stood.
+TEST(CreditMemoDeposit, ApostrophesInCellsAndTheNameAreStoredAsTheyStood)
+{
+    Processing p;
+    Screen s(Deposit);
+    readyDeposit(s, "CA0000101", true);
+    s.box("txtPatientName")->setText("O'BRIEN, ANA");
+    s.grid()->SetText(1, col::IDNum, "26'0001");
+    MessageBoxScript boxes;
+    processWith(s, "cmdCancel(0)", boxes);
+    EXPECT_EQ(boxes.texts().value(1), "Credit Memo Advise has been processed.");
+    EXPECT_EQ(scalar("SELECT IDNum FROM Billing..tbCashCreditMemo WHERE CMNumber = 'CM42'"), "26'0001");
+    EXPECT_EQ(scalar("SELECT Payor FROM billing..tbBillDailyBill WHERE Memo = 'CM42'"), "O'BRIEN, ANA");
 }
