@@ -126,11 +126,8 @@ void registerStandInScreens()
         {"frmDiscount", "Cash and Card Discount"},
         {"frmCollectorEntry", "Collector Entry"},
         {"frmHeadCashier", "Update Head Cashier"},
-        {"frmReportProfVoucher", "Doctors Professional Fees Voucher"},
         {"frmBuildDV", "DOCTOR CODE"},
         {"frmCCReport", "Credit Card Report"},
-        {"frmPerDoctorPerOR", ""},
-        {"frmDoctorsCopy", ""},
         {"frmReportDate", ""},
         {"frmReportDateShift", ""},
         {"frmReportDateRangeShift", ""},
@@ -158,12 +155,8 @@ void registerStandInScreens()
         label->setObjectName("Label3(0)");
         layout.addWidget(label);
     }));
-    session::Screens::registerDefault("frmSortedPerOR", standInDialog("", [](QDialog& d, QVBoxLayout&) { d.setProperty("FormType", QString()); }));
     session::Screens::registerDefault("frmUnionBank", standInDialog("Update Report Period", [](QDialog& d, QVBoxLayout&) {
         d.setProperty("strReport", QString());
-    }));
-    session::Screens::registerDefault("frmDVNumber", standInDialog("Enter Batch Number", [](QDialog& d, QVBoxLayout&) {
-        d.setProperty("ReportVoucherType", 0);
     }));
 
     // The collector and head-cashier dialogs go through the dialog hooks.

@@ -57,7 +57,7 @@ QString TakeMemoNumber(db::Connection& connection, bool refundVoucher)
 {
     const QString counter = refundVoucher ? "RVNumber" : "CMNumber";
     db::TransactionGuard guard(connection);
-    connection.Execute("UPDATE Billing..tbAssessmentNum SET " + counter + " = " + counter + " + 1");
+    db::ExecuteChecked(connection, "UPDATE Billing..tbAssessmentNum SET " + counter + " = " + counter + " + 1");
     double taken = 0;
     {
         db::Recordset rs = connection.OpenRecordset("SELECT " + counter + " FROM Billing..tbAssessmentNum");
@@ -94,14 +94,41 @@ QStringList MemoRowStatements(const MemoRow& row, const MemoHeader& header, cons
         cell(row, col::Unused), services::sql::Number(q), text::Format(w.CutOffDate, "mm/dd/yyyy"),
         text::SqlSafe(w.Shift), cell(row, col::OR), text::SqlSafe(header.cashierID),
         text::SqlSafe(header.shiftNumber)};
-    QString line = QString(header.lowerCaseDatabase ? "billing" : "Billing") + "..spCash_ProcessCMAdvise ";
-    for (int i = 1; i <= 28; ++i) {
+    // The deposit screen has no cashier on duty and no shift of the memo.
+    const bool deposit = header.deposit.has_value();
+    QString line = QString(header.lowerCaseDatabase || deposit ? "billing" : "Billing") + "..spCash_ProcessCMAdvise ";
+    for (int i = 1; i <= (deposit ? 26 : 28); ++i) {
         if (i > 1) line += (i == 14 || i == 15 || i == 16 || i == 21 || i == 22) ? "," : ", ";
         const bool bare = i == 19 || i == 23;
         line += bare ? values[i - 1] : "'" + values[i - 1] + "'";
     }
     statements << line;
     return statements;
+}
+
+QString DepositReference(const QString& receiptNumber)
+{
+    return QString(receiptNumber).replace("OR", "RP", Qt::CaseSensitive);
+}
+
+QString PostCreditAsDepositSQL(const DepositTarget& target, const QString& reference, db::Currency total,
+                               const QString& memoNumber)
+{
+    services::StoredProcs::PaymentDiscountValues v;
+    v.payor = target.patientName;
+    v.amount = total.toDouble();
+    v.user = services::CurrentEmployeeCode();
+    v.lineKind = "C";
+    v.collectionDate = text::Format(session::Working().CutOffDate, "MM/dd/yyyy");
+    v.payorIDNum = target.admissionNumber;
+    v.transactionCode = "RP";
+    v.patientType = text::IsNumeric(target.admissionNumber) ? "I" : "O";
+    v.receiptNumber = reference;
+    v.patientIDNum = target.admissionNumber;
+    v.firstMark = "N";
+    v.secondMark = "N";
+    v.spare30 = memoNumber;
+    return services::StoredProcs::BuildSavePaymentDiscountSQL(v);
 }
 
 services::PostingResult PostCreditMemo(const std::vector<MemoRow>& rows, const MemoHeader& header,
@@ -119,8 +146,15 @@ services::PostingResult PostCreditMemo(const std::vector<MemoRow>& rows, const M
     const QString number = memoNumber;
     return services::RunPosting(
         [&](db::Connection& posting) {
-            for (const MemoRow& row : rows)
-                for (const QString& sql : MemoRowStatements(row, header, number)) posting.Execute(sql);
+            db::Currency total;
+            QString reference;
+            for (const MemoRow& row : rows) {
+                for (const QString& sql : MemoRowStatements(row, header, number)) db::ExecuteChecked(posting, sql);
+                total += db::Currency::fromDouble(row.net);
+                reference = DepositReference(row.cells[col::OR]);
+            }
+            if (header.deposit)
+                db::ExecuteChecked(posting, PostCreditAsDepositSQL(*header.deposit, reference, total, number));
         },
         [&](db::Connection& fresh) {
             db::Recordset rs = fresh.OpenRecordset("SELECT COUNT(*) AS Lines FROM Billing..tbCashCreditMemo "

@@ -5,16 +5,23 @@
 // stock return of a stock item (stock card and pharmacy card stock card)
 // and the memo line.
 //
+// On the deposit screen the memo's net total also goes onto an in-patient's
+// bill, as a payment sent on the posting connection inside the memo's
+// transaction: memo and deposit are stored together or not at all, and the
+// payment never waits on the locks of the memo's own open transaction.
+//
 // The number is taken before the posting, on the current user's
 // connection in a short transaction of its own (the counter raised, then
 // read back), so two terminals never take the same number and the number
 // of a posting that fails is never issued again.
 
 #include "platform/db/Connection.h"
+#include "platform/db/Currency.h"
 #include "services/Posting.h"
 
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace controls {
@@ -35,6 +42,13 @@ struct MemoRow
     QString stockRevenue;   // the stock card the revenue posts to
 };
 
+// The in-patient whose bill receives a memo applied as a deposit.
+struct DepositTarget
+{
+    QString admissionNumber;   // trimmed
+    QString patientName;       // as the screen shows it
+};
+
 // The screen's values that go with every row.
 struct MemoHeader
 {
@@ -42,6 +56,10 @@ struct MemoHeader
     QString cashierID;
     QString shiftNumber;
     bool lowerCaseDatabase = false;  // Process Individually names "billing.."
+    // Set on the deposit screen: its memo lines carry no cashier on duty and
+    // no shift of their own, and the memo's net total is paid onto this
+    // patient's bill after the last row.
+    std::optional<DepositTarget> deposit;
 };
 
 // The row's values; the look-ups are made on the program's connections.
@@ -54,6 +72,14 @@ QString TakeMemoNumber(db::Connection& connection, bool refundVoucher);
 
 // The statements of one row, in the order they are sent.
 QStringList MemoRowStatements(const MemoRow& row, const MemoHeader& header, const QString& memoNumber);
+
+// The deposit's reference: a receipt number with every "OR" made "RP".
+QString DepositReference(const QString& receiptNumber);
+
+// The payment that puts `total` on the patient's bill under `reference`,
+// naming the memo.
+QString PostCreditAsDepositSQL(const DepositTarget& target, const QString& reference, db::Currency total,
+                               const QString& memoNumber);
 
 // Takes the number, then posts the rows in one transaction.  `memoNumber`
 // receives the number once taken (also when the posting then fails).

@@ -180,14 +180,12 @@ frmCreditMemo::frmCreditMemo(Variant variant, QWidget* parent) : QDialog(parent)
 
     connect(cmdClear, &QPushButton::clicked, this, [this] { Clear_Grid(); });
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
-    if (!deposit) {
-        connect(cmdProcessAll, &QPushButton::clicked, this, [this] {
-            if (CheckBeforeProcessing()) ProcessAllItems(0);
-        });
-        connect(cmdProcessInv, &QPushButton::clicked, this, [this] {
-            if (CheckBeforeProcessing()) ProcessSelectedItem();
-        });
-    }
+    connect(cmdProcessAll, &QPushButton::clicked, this, [this] {
+        if (CheckBeforeProcessing(true)) ProcessAllItems(0);
+    });
+    connect(cmdProcessInv, &QPushButton::clicked, this, [this] {
+        if (CheckBeforeProcessing(false)) ProcessSelectedItem();
+    });
     for (QRadioButton* option : {optOR, optCreditAdvise})
         connect(option, &QRadioButton::clicked, this, [this] {
             showLabel();
@@ -368,12 +366,20 @@ bool frmCreditMemo::SearchInpatient()
 
 void frmCreditMemo::Clear_Grid() { m_grid->Clear_Grid(); }
 
-bool frmCreditMemo::CheckBeforeProcessing()
+bool frmCreditMemo::CheckBeforeProcessing(bool processAll)
 {
     auto refuse = [](const QString& message, const QString& title) {
         ui::MsgBox(message, ui::Buttons::OKOnly, ui::Icon::Information, title);
         return false;
     };
+    const bool receipt = txtORNumber->text().trimmed().left(2) == "OR";
+    const QString notAuthorized = "Sorry you are not authorized to process Credit Memo Advise!";
+    if (m_variant == Variant::Deposit) {
+        if (processAll && (txtPatientName->text().isEmpty() || txtIDNum->text().isEmpty()))
+            return refuse("Please select the desired patient you wanted to apply the deposit.", "MESSAGE");
+        if (receipt && !payment::HasOfficialReceiptRight()) return refuse(notAuthorized, QString());
+        return confirmProcessing();
+    }
     const QString cashierID = txtCollectorID->text().trimmed();
     const QString cashierName = txtCollectorName->text().trimmed();
     if (cashierID.isEmpty() && cashierName.isEmpty()) return refuse("Please select the cashier on-duty.", "IMPORTANT");
@@ -387,9 +393,13 @@ bool frmCreditMemo::CheckBeforeProcessing()
         failed(e);
         return false;
     }
-    if (txtORNumber->text().trimmed().left(2) == "OR" && !payment::HasOfficialReceiptRight())
-        return refuse("Sorry you are not authorized to process Credit Memo Advise!", QString());
+    if (receipt && !payment::HasOfficialReceiptRight()) return refuse(notAuthorized, QString());
     if (cmbShift->currentIndex() < 0) return refuse("Please indicate the cashier's shift.", "IMPORTANT");
+    return confirmProcessing();
+}
+
+bool frmCreditMemo::confirmProcessing()
+{
     return ui::MsgBox("Are you sure you want to process the Credit Memo Advise?", ui::Buttons::YesNo,
                       ui::Icon::Critical, QString(), ui::DefaultButton::Second)
            == ui::Answer::Yes;
@@ -437,9 +447,13 @@ bool frmCreditMemo::process(const std::vector<int>& rows, bool individually)
     }
     MemoHeader header;
     header.refundVoucher = chkPrint->isChecked();
-    header.cashierID = txtCollectorID->text().trimmed();
-    header.shiftNumber = m_shiftNumbers.value(cmbShift->currentIndex());
     header.lowerCaseDatabase = individually;
+    if (m_variant == Variant::Deposit) {
+        header.deposit = DepositTarget{txtIDNum->text().trimmed(), txtPatientName->text()};
+    } else {
+        header.cashierID = txtCollectorID->text().trimmed();
+        header.shiftNumber = m_shiftNumbers.value(cmbShift->currentIndex());
+    }
     QString memoNumber;
     services::PostingResult result;
     {

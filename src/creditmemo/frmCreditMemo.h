@@ -53,9 +53,11 @@ public:
     bool SearchInpatient();
     void Clear_Grid();
 
-    // The checks both processing buttons run, in order, ending with the
+    // The checks a processing button runs, in order, ending with the
     // cashier's confirmation; false when one refused (its message shown).
-    bool CheckBeforeProcessing();
+    // The deposit screen asks Process All for its patient instead of the
+    // cashier on duty and the shift.
+    bool CheckBeforeProcessing(bool processAll = true);
 
     // The shift number of each item of the shift box, in item order.
     const QStringList& ShiftNumbers() const { return m_shiftNumbers; }
@@ -76,6 +78,7 @@ private:
     bool lookUpAdvice(const QString& number);
     void showLabel();
     void failed(const std::exception& e);
+    bool confirmProcessing();
 
     Variant m_variant;
     QStringList m_shiftNumbers;

@@ -1,7 +1,7 @@
 #include "frmUnionBank.h"
 
 #include "FocusLeaveCheck.h"
-#include "ReportPeriodEncoder.h"
+#include "PeriodEncoderPart.h"
 
 #include "controls/ctlGrid.h"
 #include "lookups/clsOR.h"
@@ -13,6 +13,7 @@
 #include "printing/modReports.h"
 #include "services/CurrentUserValues.h"
 #include "services/SqlValues.h"
+#include "services/environment/CollectorIDCheck.h"
 #include "session/Screens.h"
 #include "session/WorkingValues.h"
 #include "suite/clsCurrentUser.h"
@@ -96,7 +97,10 @@ frmUnionBank::frmUnionBank(QWidget* parent) : QWidget(parent, Qt::Window)
 
     // Tab 0: the report of a period.
     auto* report = new QWidget;
-    m_period = new ReportPeriodEncoder(report);
+    PeriodEncoderDesign period;
+    period.perEncoder = false;
+    period.criteriaShown = false;  // the tax option stays "With Tax"
+    m_period = new PeriodEncoderPart(period, report);
 
     auto* dv = new QGroupBox("DV NUMBER", report);
     m_txtYear = box(dv, "txtYear", 4);
@@ -113,20 +117,6 @@ frmUnionBank::frmUnionBank(QWidget* parent) : QWidget(parent, Qt::Window)
     m_chkVat->setObjectName("chkVat");
     m_chkVat->setChecked(true);
 
-    // The tax option stays "With Tax": its frame is never shown.
-    auto* criteria = new QGroupBox("Report Criteria", report);
-    criteria->setObjectName("fraReportCriteria");
-    m_withTax = new QRadioButton("With Tax", criteria);
-    m_withTax->setObjectName("optOptions(0)");
-    auto* withoutTax = new QRadioButton("Without Tax", criteria);
-    withoutTax->setObjectName("optOptions(1)");
-    m_withTax->setChecked(true);
-    auto* criteriaLayout = new QHBoxLayout(criteria);
-    criteriaLayout->addWidget(m_withTax);
-    criteriaLayout->addWidget(withoutTax);
-    criteria->setVisible(false);
-    criteria->setEnabled(false);
-
     auto* cmdView = button(report, "cmdView", "&View Report");
     auto* cmdUpload = button(report, "cmdUpload", "&Upload Report");
     auto* cmdViewUpload = button(report, "cmdViewUpload", "&View Uploaded Report");
@@ -136,15 +126,13 @@ frmUnionBank::frmUnionBank(QWidget* parent) : QWidget(parent, Qt::Window)
     reportButtons->addStretch();
     for (QPushButton* b : {cmdView, cmdUpload, cmdViewUpload, cmdCancel}) reportButtons->addWidget(b);
     auto* reportLayout = new QVBoxLayout(report);
-    reportLayout->addLayout(m_period->DatesRow());
-    reportLayout->addWidget(m_period->OptionsFrame());
+    reportLayout->addWidget(m_period);
     reportLayout->addWidget(dv);
     reportLayout->addWidget(m_chkVat);
-    reportLayout->addWidget(criteria);
     reportLayout->addStretch();
     reportLayout->addLayout(reportButtons);
 
-    m_period->SkipCheckFor(cmdCancel);
+    m_period->CollectorCheck().skipCheckFor(cmdCancel);
     connect(cmdView, &QPushButton::clicked, this, &frmUnionBank::View);
     connect(cmdUpload, &QPushButton::clicked, this, &frmUnionBank::Upload);
     connect(cmdViewUpload, &QPushButton::clicked, this,
@@ -320,10 +308,10 @@ void frmUnionBank::Initialize_Grid()
 BankReportChoice frmUnionBank::Choice() const
 {
     BankReportChoice c;
-    c.start = m_period->Start();
-    c.end = m_period->End();
+    c.start = QDate::fromString(m_period->StartDate(), "MM/dd/yyyy");
+    c.end = QDate::fromString(m_period->EndDate(), "MM/dd/yyyy");
     c.encoder = m_period->Encoder();
-    c.taxOption = m_withTax->isChecked() ? "W" : "O";
+    c.taxOption = m_period->TaxFlag();
     c.year = m_txtYear->text();
     c.month = m_txtMonth->text();
     c.batch = m_txtBatch->text();
@@ -332,6 +320,7 @@ BankReportChoice frmUnionBank::Choice() const
 
 void frmUnionBank::View()
 {
+    if (!m_period->Allows()) return;
     const auto& working = session::Working();
     const QString employee = working.CurrentUser ? working.CurrentUser->EmployeeName() : QString();
     const BankReportChoice choice = Choice();
@@ -355,6 +344,7 @@ void frmUnionBank::View()
 
 void frmUnionBank::Upload()
 {
+    if (!m_period->Allows()) return;
     if (m_txtBatch->text().isEmpty() || m_txtMonth->text().isEmpty() || m_txtYear->text().isEmpty()) {
         ui::MsgBox(kDVNumberMissing, ui::Buttons::OKOnly, ui::Icon::None, kMessage);
         return;

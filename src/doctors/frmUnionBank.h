@@ -21,7 +21,7 @@ class ctlGrid;
 }
 namespace doctors {
 
-class ReportPeriodEncoder;
+class PeriodEncoderPart;
 
 class frmUnionBank : public QWidget
 {
@@ -66,12 +66,11 @@ private:
     int m_lines = 0;
 
     QTabWidget* m_tabs = nullptr;
-    ReportPeriodEncoder* m_period = nullptr;
+    PeriodEncoderPart* m_period = nullptr;
     QLineEdit* m_txtYear = nullptr;
     QLineEdit* m_txtMonth = nullptr;
     QLineEdit* m_txtBatch = nullptr;
     QCheckBox* m_chkVat = nullptr;
-    QRadioButton* m_withTax = nullptr;
 
     QLineEdit* m_txtVoucherNum = nullptr;
     std::vector<QLineEdit*> m_voucherBoxes;  // the ten boxes in the grid's column order

@@ -34,12 +34,14 @@ void launchSteps(const Launch& launch)
     if (launch.hourglass) busy.emplace();
     QVariantList values = launch.values ? launch.values(choice) : QVariantList();
     const ReportEngine run = engine();
-    run.OpenReport(launch.database, launch.file(choice), values);
+    const QString file = launch.file(choice);
+    run.OpenReport(launch.database, file, values);
     if (launch.subreports)
         for (const Subreport& sub : launch.subreports(choice)) run.SetSubreportParameters(sub.name, sub.values);
     values.clear();
     busy.reset();
     run.ShowReport(false, launch.caption, false, launch.modal);
+    if (launch.afterShow) launch.afterShow(file);
 }
 
 } // namespace
@@ -84,7 +86,10 @@ ReportEngine SetReportEngine(ReportEngine replacement)
 
 void RunLaunch(const Launch& launch)
 {
-    printing::RunReportLauncher([&launch] { launchSteps(launch); });
+    if (launch.trap)
+        launch.trap([&launch] { launchSteps(launch); });
+    else
+        printing::RunReportLauncher([&launch] { launchSteps(launch); });
 }
 
 QString EmployeeName()

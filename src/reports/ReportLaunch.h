@@ -55,6 +55,11 @@ struct Launch
     QString caption = {};
     bool hourglass = true;
     bool modal = false;
+    // Runs once the viewer is shown, with the report file it shows.
+    std::function<void(const QString& file)> afterShow = {};
+    // The item's own error trap around the whole run, in place of the
+    // program's (which reports a failure and goes on).
+    std::function<void(const std::function<void()>& run)> trap = {};
 };
 
 // The selection dialog of that name, prepared by `prepare` (controls shown

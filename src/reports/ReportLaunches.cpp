@@ -1,6 +1,7 @@
 #include "ReportLaunches.h"
 
 #include "frmDailySummary.h"
+#include "ReportWindows.h"
 
 #include "session/Screens.h"
 #include "session/WorkingValues.h"
@@ -367,6 +368,7 @@ std::vector<Launch> AllLaunches()
 {
     std::vector<Launch> all = DailyReportLaunches();
     for (Launch& l : MonthlyReportLaunches()) all.push_back(std::move(l));
+    for (Launch& l : ListingReportLaunches()) all.push_back(std::move(l));
     all.push_back(ClearanceSlipLaunch());
     return all;
 }
@@ -384,6 +386,7 @@ std::vector<std::pair<QString, std::function<void()>>> ReportLaunchers()
 void RegisterScreens()
 {
     session::Screens::registerFactory("frmDailySummary", [] { return new frmDailySummary; });
+    RegisterCardAndAccountingScreens();
 }
 
 } // namespace reports

@@ -15,6 +15,10 @@ std::vector<Launch> DailyReportLaunches();
 // The monthly, doctors' and tax reports of the "Monthly Reports" and
 // "Doctor's Report" menus.
 std::vector<Launch> MonthlyReportLaunches();
+// The listing reports: the list of payments (with its export), checks,
+// credit memos, refund vouchers, temporary receipts, assessments, and the
+// list of payments for VAT.
+std::vector<Launch> ListingReportLaunches();
 // The clearance slip of one in-patient (menu item and toolbar button).
 Launch ClearanceSlipLaunch();
 // Every row above.

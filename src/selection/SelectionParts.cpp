@@ -9,6 +9,7 @@
 #include "services/ShiftLists.h"
 #include "session/WorkingValues.h"
 #include "platform/ui/EntryBehaviour.h"
+#include "platform/ui/FieldChecks.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -25,23 +26,6 @@
 
 namespace selection {
 namespace {
-
-// Enter in the widget moves to the next field, as Tab does.
-class EnterMovesOn : public QObject
-{
-public:
-    explicit EnterMovesOn(QWidget* widget) : QObject(widget) { widget->installEventFilter(this); }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress) return false;
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key != Qt::Key_Return && key != Qt::Key_Enter) return false;
-        ui::FocusNextField(static_cast<QWidget*>(watched));
-        return true;
-    }
-};
 
 // A text box whose text is not selected when the focus comes in by Tab:
 // the user goes on typing where the text ends.
@@ -96,7 +80,7 @@ public:
                 picker = NewDatePicker(form, p.name);
             }
             picker->setObjectName(p.name);
-            if (p.enterMovesOn) new EnterMovesOn(picker);
+            if (p.enterMovesOn) new ui::EnterMovesOn(picker);
             QLabel* caption = p.label.isEmpty() ? nullptr : label(form, p.label, p.labelName);
             if (caption) grid->addWidget(caption, line, column++);
             grid->addWidget(picker, line, column++);
@@ -332,7 +316,7 @@ public:
             const Box& b = boxes()[size_t(i)];
             auto* box = new TextBox(&form);
             box->setObjectName(b.name);
-            new EnterMovesOn(box);
+            new ui::EnterMovesOn(box);
             grid->addWidget(label(form, b.label, {}), i / 2, (i % 2) * 2);
             grid->addWidget(box, i / 2, (i % 2) * 2 + 1);
         }

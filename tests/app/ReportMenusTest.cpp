@@ -23,6 +23,8 @@
 #include <QMdiSubWindow>
 #include <QRadioButton>
 #include <QTemporaryDir>
+#include <QDir>
+#include <QFile>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -153,6 +155,66 @@ TEST_F(ReportMenus, TheToolbarAndTheMenuShowTheSameClearanceSlip)
     EXPECT_TRUE(slips[0].startsWith("Cashier's Clearance Slip\n"));
     EXPECT_TRUE(slips[0].contains("GARCIA, ELENA")) << slips[0].toStdString();
     EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
+}
+
+// The list of payments from its menu item: its viewer a child window, the
+// export offered after it; an export that cannot be written is told under
+// the main window's own caption and the viewer stays. The temporary receipt
+// items, in their disabled submenu, both show "Outstanding TR Request".
+TEST_F(ReportMenus, TheListOfPaymentsAndTheTemporaryReceiptListsRunFromTheirMenuItems)
+{
+    QTemporaryDir reportsDir;
+    for (const char* file : {"Restricted_IssuedORAll.rpt", "PostedTR.rpt", "OutstandingTR.rpt"})
+        QFile::copy(session::Working().ReportPath + "/" + file, reportsDir.filePath(file));
+    session::Working().ReportPath = reportsDir.path();
+    const QString exported = reportsDir.filePath("Restricted_IssuedORAll" + QDate::currentDate().toString("MMddyyyy") + ".xls");
+    ASSERT_TRUE(QDir().mkpath(exported + "/kept"));
+    const auto view = [](QWidget& d) {
+        d.findChild<QDateEdit*>("dtpReportDate")->setDate(QDate(2026, 3, 10));
+        d.findChild<QRadioButton*>("optReportOption(0)")->click();
+        ModalDriver::click(d, "cmdView");
+    };
+    for (const ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
+        const size_t before = boxes.shown().size();
+        boxes.answerNext(answer);
+        ModalDriver driver;
+        driver.on("frmReportDate", view);
+        window->menuItem("mnuListOfPayments")->trigger();
+        EXPECT_TRUE(driver.done());
+        QMdiSubWindow* child = window->mdiArea()->activeSubWindow();
+        ASSERT_TRUE(child);
+        EXPECT_EQ(child->widget()->windowTitle(), "List of Payments");
+        EXPECT_TRUE(rendered(*child->widget()).contains("OR0001196I\t")) << rendered(*child->widget()).toStdString();
+        QStringList texts;
+        for (size_t i = before; i < boxes.shown().size(); ++i) texts << boxes.shown()[i].text;
+        if (answer == ui::Answer::No) {
+            EXPECT_EQ(texts, QStringList{"Do you wish to export the report?"});
+        } else {
+            EXPECT_EQ(texts, QStringList({"Do you wish to export the report?",
+                                          "Error occured: The file " + QDir::toNativeSeparators(exported)
+                                              + " cannot be written."}));
+            EXPECT_EQ(boxes.last().title, window->windowTitle());
+            EXPECT_EQ(boxes.last().icon, ui::Icon::Critical);
+        }
+        EXPECT_EQ(window->mdiArea()->activeSubWindow(), child);
+        child->close();
+    }
+
+    EXPECT_FALSE(window->menuItem("mnuReportTemporaryReceipt")->isEnabled());
+    for (const char* item : {"mnuPostedTemporaryReceipts", "mnuReportOutstandingTR"}) {
+        SCOPED_TRACE(item);
+        const size_t before = boxes.shown().size();
+        ModalDriver driver;
+        driver.on("frmSelectDateRange", [](QWidget& d) { ModalDriver::click(d, "cmdView"); });
+        window->menuItem(item)->trigger();
+        EXPECT_TRUE(driver.done());
+        QMdiSubWindow* child = window->mdiArea()->activeSubWindow();
+        ASSERT_TRUE(child);
+        EXPECT_EQ(child->widget()->windowTitle(), "Outstanding TR Request");
+        EXPECT_TRUE(rendered(*child->widget()).contains("TEMPORARY RECEIPTS"));
+        EXPECT_EQ(boxes.shown().size(), before);
+        child->close();
+    }
 }
 
 } // namespace

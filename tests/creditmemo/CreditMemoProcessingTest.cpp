@@ -1,147 +1,22 @@
 // The credit memo processing as the cashier starts it: the checks and
 // their messages, the statements each button sends for a table of grids,
-// every statement failed in turn (the counter's included), a commit that
-// reports failure after taking effect, and the memo printed and reprinted.
-#include "CreditMemoWorld.h"
+// every statement failed in turn (the counter's included), a crash between
+// the database files' commits, a commit that reports failure after taking
+// effect, and the memo printed and reprinted.
+#include "ProcessingWorld.h"
 
-#include "platform/db/Recordset.h"
-#include "platform/report/RenderedReport.h"
-#include "platform/report/ReportViewer.h"
-#include "printing/frmReportViewervbModal.h"
+#include "creditmemo/CreditMemoProcessing.h"
+#include "printing/frmReportViewer.h"
+#include "printing/frmReprintSlip.h"
 #include "printing/modReports.h"
-#include "services/CurrentUserValues.h"
-#include "support/PostingFaults.h"
-
 #include "platform/report/ReportPrinter.h"
 #include "platform/text/Convert.h"
 
-#include <QCheckBox>
 #include <QTemporaryDir>
-#include <QDir>
-#include <QFileInfo>
-#include <QRegularExpression>
+
 #include <gtest/gtest.h>
 
 using namespace creditmemotest;
-namespace faults = testsupport::postingfaults;
-
-namespace {
-
-QString reportsFolder() { return QDir(QString(CASHIER_SERVER_DIR) + "/../Reports").absolutePath(); }
-
-// The user's rights as the main window holds them.
-struct Rights
-{
-    QWidget main;
-    explicit Rights(const QString& rights)
-    {
-        main.setObjectName("frmMainCashier");
-        main.setProperty("CurrentUserRights", rights);
-    }
-};
-
-QString scalar(const QString& sql)
-{
-    db::Recordset rs = services::CurrentUserConnection().OpenRecordset(sql);
-    return rs.Eof() ? QString() : rs.Fields(0).Text();
-}
-QString counters() { return scalar("SELECT CMNumber || '/' || RVNumber FROM Billing..tbAssessmentNum"); }
-QString memoLines()
-{
-    const QString memos = " IN ('CM42', 'CM43', 'RV12')";
-    return scalar("SELECT COUNT(*) FROM Billing..tbCashCreditMemo WHERE CMNumber" + memos) + " lines, "
-           + scalar("SELECT COUNT(*) FROM INVENTORY..tbStockCard WHERE RefNum" + memos)
-           + " stock, " + scalar("SELECT COUNT(*) FROM Billing..tbPharmaCardStockcard WHERE Remarks2" + memos)
-           + " pharmacy";
-}
-
-// The screen with a source loaded, the cashier 1001 named and the first
-// shift chosen.
-void ready(Screen& s, const QString& source, bool advice, bool voucher = false)
-{
-    s.lookUp(source, advice);
-    s.box("txtCollectorID")->setText("1001");
-    QTest::keyClick(s.box("txtCollectorID"), Qt::Key_Return);
-    s.shifts()->setCurrentIndex(0);
-    s.dialog.findChild<QCheckBox*>("chkPrint")->setChecked(voucher);
-}
-
-// The viewer the processing ends with, closed: its file, caption and values.
-struct Viewed
-{
-    QString file, caption, text;
-    QStringList values;
-};
-ModalDriver::Step closeViewer(Viewed& seen)
-{
-    return [&seen](QWidget& w) {
-        auto& viewer = static_cast<printing::frmReportViewervbModal&>(w);
-        const std::shared_ptr<report::Report> r = viewer.CRViewer1()->ReportSource();
-        seen.caption = viewer.windowTitle();
-        if (r) {
-            seen.file = QFileInfo(r->FilePath()).fileName();
-            for (const report::ParameterField& f : r->ParameterFields()) seen.values << f.CurrentValue().toString();
-            seen.text = viewer.CRViewer1()->Rendered() ? viewer.CRViewer1()->Rendered()->Text() : QString();
-        }
-        viewer.reject();
-    };
-}
-
-// The statements the processing wrote, the stock card's clock made plain.
-QStringList written(const testsupport::Recorder& rec)
-{
-    const QRegularExpression clock("\\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d[AP]M");
-    QStringList out;
-    for (QString sql : rec.matching(QRegularExpression("tbAssessmentNum|spCash_(Save|Process)|^BEGIN|^COMMIT"))) {
-        out << sql.replace(clock, "<now>");
-    }
-    return out;
-}
-
-} // namespace
-
-// The world every processing test starts from: the hospital's texts, the
-// collection date and the program's shift, the supervisor's right.
-struct Processing
-{
-    World world;
-    Rights rights{"S"};
-    Processing()
-    {
-        session::WorkingValues& w = session::Working();
-        w.ReportPath = reportsFolder();
-        w.HospitalName = "DEMO GENERAL HOSPITAL";
-        w.HospitalAddress = "1 MAIN ST.";
-        w.CutOffDate = QDateTime(QDate(2026, 3, 10), QTime(0, 0));
-        w.Shift = "1";
-    }
-};
-
-// One click of a processing button answered Yes, the viewer closed.
-Viewed processWith(Screen& s, const char* button, MessageBoxScript& boxes)
-{
-    boxes.answerNext(ui::Answer::Yes);
-    Viewed seen;
-    ModalDriver driver;
-    driver.on("frmReportViewervbModal", closeViewer(seen));
-    QTest::mouseClick(s.button(button), Qt::LeftButton);
-    return seen;
-}
-
-const QString stockPH0001 = "BILLING..spCash_SaveToStockCard 'PH','','CASH','PH0001','<now>','PH','%1','-2','0','-180',"
-                            "'1001','','','D','','PH1','','OPD','','CS-PH-0281','O','0','1','','0','0','0.00'";
-const QString stockPH0003 = "BILLING..spCash_SaveToStockCard 'PH','','CASH','PH0003','<now>','PH','%1','-1','0','-500',"
-                            "'1001','','','D','','PH1','','OPD','','CS-PH-0281','O','0','1','','0','0','0.00'";
-const QString cardPH0001 = "Billing..spCash_SaveTotbPharmaCardStockcard '', 'PH0001', 'OR0000650I', 2, '', 200, 20, 180, "
-                           "0, 'CM', '%1'";
-const QString cardPH0003 = "Billing..spCash_SaveTotbPharmaCardStockcard '', 'PH0003', 'OR0000650I', 1, '', 500, 0, 500, "
-                           "0, 'CM', '%1'";
-const QString linePH0001 = "%2..spCash_ProcessCMAdvise 'PH', '%1', '260001', 'H000101', '180', '1001', 'CR', 'PH', '', "
-                           "'', 'SC', '3/6/2026 10:20:00 AM', 'I','PH0001','','CS-PH-0281', 'N', '', 0, '','260001','', "
-                           "2, '03/10/2026', '1', 'OR0000650I', '1001', '1'";
-const QString linePH0003 = "%2..spCash_ProcessCMAdvise 'PH', '%1', '260001', 'H000101', '500', '1001', 'CR', 'PH', '', "
-                           "'', '', '3/6/2026 10:20:00 AM', 'I','PH0003','','CS-PH-0281', 'N', '', 0, '','260001','', "
-                           "1, '03/10/2026', '1', 'OR0000650I', '1001', '1'";
 
 TEST(CreditMemoProcessing, EachButtonSendsTheMemosStatementsInOrderUnderOneNumber)
 {
@@ -170,12 +45,17 @@ TEST(CreditMemoProcessing, EachButtonSendsTheMemosStatementsInOrderUnderOneNumbe
         {"the second row individually", "CA0000104", false, "cmdProcessInv", 2,
          {stockPH0003.arg(cm), cardPH0003.arg(cm), linePH0003.arg(cm, "billing")},
          "43/12", "CreditMemo.rpt", {cm, "1", "", "DEMO GENERAL HOSPITAL", "1 MAIN ST."}},
+        {"typed lines of receipts, another item and a stock item", "OR0000650I", false, "cmdCancel(0)", 0,
+         typedStatements(cm, "Billing", ", '1001', '1'"), "43/12", "CreditMemo.rpt",
+         {cm, "2", "", "DEMO GENERAL HOSPITAL", "1 MAIN ST."}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Processing p;
         Screen s;
-        ready(s, c.source, true, c.voucher);
+        const bool receipt = QString(c.source).startsWith("OR");
+        ready(s, c.source, !receipt, c.voucher);
+        if (receipt) typeReceiptLines(s);
         if (c.highlighted) s.clickCell(c.highlighted, col::Description);
         testsupport::Recorder rec;
         MessageBoxScript boxes;
@@ -194,7 +74,8 @@ TEST(CreditMemoProcessing, EachButtonSendsTheMemosStatementsInOrderUnderOneNumbe
         EXPECT_EQ(seen.values, c.values);
         EXPECT_EQ(seen.caption, c.voucher ? "Refund Voucher" : "Credit Memo");
         EXPECT_TRUE(seen.text.contains(c.voucher ? "REFUND VOUCHER" : "CREDIT MEMO"));
-        EXPECT_TRUE(seen.text.contains("CEFUROXIME 750MG VIAL")) << seen.text.toStdString();
+        EXPECT_TRUE(seen.text.contains(receipt ? "COMPLETE BLOOD COUNT" : "CEFUROXIME 750MG VIAL"))
+            << seen.text.toStdString();
         EXPECT_FALSE(s.dialog.isVisible());
     }
 }
@@ -263,20 +144,11 @@ TEST(CreditMemoProcessing, EachCheckRefusesWithItsMessageAndChangesNothing)
         s.box("txtCollectorName")->setText(c.cashierName);
         s.shifts()->setCurrentIndex(c.shift);
         s.grid()->SetRow(c.highlighted);
-        MessageBoxScript boxes;
         // Yes to the confirmation where the case reaches a later refusal.
         const bool confirmed = c.icon == ui::Icon::Information && QString(c.title) == "MESSAGE";
-        if (confirmed || c.message == confirm) boxes.answerNext(confirmed ? ui::Answer::Yes : ui::Answer::No);
-        QTest::mouseClick(s.button(c.button), Qt::LeftButton);
-        ASSERT_FALSE(boxes.shown().empty());
-        EXPECT_EQ(boxes.last().text, c.message);
-        EXPECT_EQ(boxes.last().icon, c.icon);
-        if (!c.title.isEmpty()) {
-            EXPECT_EQ(boxes.last().title, c.title);
-        }
-        EXPECT_EQ(counters(), "42/12");
-        EXPECT_EQ(memoLines(), "0 lines, 0 stock, 0 pharmacy");
-        EXPECT_TRUE(s.dialog.isVisible());
+        std::optional<ui::Answer> answer;
+        if (confirmed || c.message == confirm) answer = confirmed ? ui::Answer::Yes : ui::Answer::No;
+        expectRefused(s, c.button, answer, c.message, c.icon, c.title);
     }
 }
 
@@ -310,60 +182,10 @@ TEST(CreditMemoProcessing, ARowTheGridsRuleRefusesIsNeverCredited)
     }
 }
 
-TEST(CreditMemoProcessing, AFailureAnywhereStoresNothingAndUsesUpOnlyATakenNumber)
+TEST(CreditMemoProcessing, AFailureAnywhereInProcessAllStoresNothingAndUsesUpOnlyATakenNumber)
 {
-    // The statements of one processing, numbered as recorded.
-    std::vector<faults::Sent> sent;
-    QStringList recorded;
-    {
-        Processing p;
-        Screen s;
-        ready(s, "CA0000104", true);
-        testsupport::Recorder rec;
-        MessageBoxScript boxes;
-        processWith(s, "cmdCancel(0)", boxes);
-        // From the counter's transaction to the posting's commit; the
-        // printout's reads come after.
-        bool from = false;
-        int commits = 0;
-        const auto& all = rec.statements();
-        recorded = rec.texts();
-        for (size_t i = 0; i < all.size() && commits < 2; ++i) {
-            from = from || all[i].sql == "BEGIN TRANSACTION";
-            if (from) sent.push_back({int(i) + 1, all[i].sql});
-            if (all[i].sql == "COMMIT TRANSACTION") ++commits;
-        }
-        ASSERT_GE(sent.size(), 12u);
-        ASSERT_EQ(sent[3].sql, "COMMIT TRANSACTION");
-    }
-    for (size_t i = 0; i < sent.size(); ++i) {
-        for (faults::Fault fault : {faults::Fault::Outright, faults::Fault::AfterRunning}) {
-            const bool edge = i == 0 || i + 1 == sent.size();
-            // A fault after running is set by the statement's text, so it
-            // can only reach the first statement of that text.
-            const bool repeated = recorded.mid(0, sent[i].n - 1).contains(sent[i].sql);
-            if ((edge || repeated) && fault != faults::Fault::Outright) continue;
-            SCOPED_TRACE(faults::describe(sent[i], fault));
-            Processing p;
-            Screen s;
-            ready(s, "CA0000104", true);
-            testsupport::Recorder rec;
-            faults::inject(rec, sent[i], fault);
-            MessageBoxScript boxes;
-            boxes.answerNext(ui::Answer::Yes);
-            QTest::mouseClick(s.button("cmdCancel(0)"), Qt::LeftButton);
-            // The counter moves once its own commit has run, and only then.
-            const bool numberTaken = i > 3 || (i == 3 && fault == faults::Fault::AfterRunning);
-            EXPECT_EQ(counters(), numberTaken ? "43/12" : "42/12");
-            EXPECT_EQ(memoLines(), "0 lines, 0 stock, 0 pharmacy");
-            ASSERT_EQ(boxes.texts().size(), 2);
-            EXPECT_TRUE(boxes.texts()[1].contains("was not successful and nothing was stored"))
-                << boxes.texts()[1].toStdString();
-            EXPECT_EQ(boxes.last().icon, ui::Icon::Critical);
-            EXPECT_TRUE(s.dialog.isVisible());
-            EXPECT_TRUE(s.button("cmdCancel(0)")->isEnabled());
-        }
-    }
+    const auto readied = [](Screen& s) { ready(s, "CA0000104", true); };
+    expectEachFailureStoresNothing(frmCreditMemo::Variant::Refund, readied, "cmdCancel(0)", 16);
     // The number a failed posting took is never issued: the next memo takes
     // the one after it.
     Processing p;
@@ -374,25 +196,70 @@ TEST(CreditMemoProcessing, AFailureAnywhereStoresNothingAndUsesUpOnlyATakenNumbe
     EXPECT_EQ(processWith(s, "cmdCancel(0)", boxes).values.value(0), "CM43");
 }
 
+TEST(CreditMemoProcessing, AFailureAnywhereInProcessIndividuallyStoresNothing)
+{
+    const auto readied = [](Screen& s) {
+        ready(s, "CA0000104", true);
+        s.clickCell(2, col::Description);
+    };
+    expectEachFailureStoresNothing(frmCreditMemo::Variant::Refund, readied, "cmdProcessInv", 11);
+}
+
+// A crash between the files' commits of Process All's posting: the memo's
+// lines, stock returns and pharmacy card lines are all kept or none, and
+// the number, taken before, stays taken either way.
+TEST(CreditMemoProcessing, ACrashBetweenTheFilesCommitsKeepsTheMemoWholeOrNothing)
+{
+    creditmemo::MemoHeader header;
+    header.cashierID = "1001";
+    header.shiftNumber = "1";
+    const QStringList outcomes = MemoCrashOutcomes(
+        frmCreditMemo::Variant::Refund, [](Screen& s) { ready(s, "CA0000104", true); }, header,
+        [] {
+            const QString now = memoLines();
+            const QString kept = now == "2 lines, 2 stock, 2 pharmacy" ? "whole"
+                                 : now == "0 lines, 0 stock, 0 pharmacy" ? "none" : now;
+            return kept + " " + counters();
+        });
+    ASSERT_GE(outcomes.size(), 2) << outcomes.join(" | ").toStdString();
+    EXPECT_EQ(outcomes.first(), "none 43/12");
+    EXPECT_EQ(outcomes.last(), "completed:whole 43/12");
+    for (const QString& outcome : outcomes)
+        EXPECT_TRUE(outcome.endsWith("whole 43/12") || outcome == "none 43/12") << outcome.toStdString();
+}
+
 TEST(CreditMemoProcessing, ACommitThatTookEffectButReportedFailureIsToldProcessedOnce)
 {
     // The posting's commit writes two database files and so commits through
     // a super-journal; the counter's commit writes one and is not touched.
-    Processing p;
-    Screen s;
-    ready(s, "CA0000104", true);
-    testsupport::Recorder rec;
-    MessageBoxScript boxes;
-    Viewed seen;
+    const struct
     {
-        const std::unique_ptr<testsupport::JournalFault> fault = faults::FailCommitAfterItRan(rec, true);
-        seen = processWith(s, "cmdCancel(0)", boxes);
+        frmCreditMemo::Variant variant;
+        void (*readied)(Screen&);
+        const char* deposits;
+    } cases[] = {
+        {frmCreditMemo::Variant::Refund, [](Screen& s) { ready(s, "CA0000104", true); }, "0 of 0"},
+        {frmCreditMemo::Variant::Deposit, [](Screen& s) { readyDeposit(s, "CA0000104", true); }, "1 of 680"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.deposits);
+        Processing p;
+        Screen s(c.variant);
+        c.readied(s);
+        testsupport::Recorder rec;
+        MessageBoxScript boxes;
+        Viewed seen;
+        {
+            const std::unique_ptr<testsupport::JournalFault> fault = faults::FailCommitAfterItRan(rec, true);
+            seen = processWith(s, "cmdCancel(0)", boxes);
+        }
+        EXPECT_EQ(boxes.texts().value(1), "Credit Memo Advise has been processed.");
+        EXPECT_EQ(memoLines(), "2 lines, 2 stock, 2 pharmacy");
+        EXPECT_EQ(deposits(), c.deposits);
+        EXPECT_EQ(counters(), "43/12");
+        EXPECT_EQ(seen.values.value(0), "CM42");
+        EXPECT_FALSE(s.dialog.isVisible());
     }
-    EXPECT_EQ(boxes.texts().value(1), "Credit Memo Advise has been processed.");
-    EXPECT_EQ(memoLines(), "2 lines, 2 stock, 2 pharmacy");
-    EXPECT_EQ(counters(), "43/12");
-    EXPECT_EQ(seen.values.value(0), "CM42");
-    EXPECT_FALSE(s.dialog.isVisible());
 }
 
 TEST(CreditMemoProcessing, AReceiptsItemsReturnedArePrintedReprintedAndNoLongerReturnable)
@@ -419,13 +286,35 @@ TEST(CreditMemoProcessing, AReceiptsItemsReturnedArePrintedReprintedAndNoLongerR
     EXPECT_TRUE(seen.text.contains("AGAINST OFFICIAL RECEIPT")) << seen.text.toStdString();
     EXPECT_TRUE(seen.text.contains("CEFUROXIME 750MG VIAL"));
 
-    // Reprinted to a PDF file, marked as a reprint.
+    // Reprinted from its number in the dialog as "Reprinting" opens it, the
+    // viewer beside the main window showing the reprint, then printed to a
+    // PDF file.
+    printing::frmReprintSlip reprint;
+    reprint.setProperty("ReportType", 1);
+    reprint.findChild<QLabel*>("Label3(0)")->setText("CM Number:");
+    reprint.show();
+    QApplication::setActiveWindow(&reprint);
+    auto* number = reprint.findChild<QLineEdit*>("txtRefNum");
+    number->setFocus();
+    QTest::keyClicks(number, "CM42");
+    QTest::keyClick(number, Qt::Key_Return);
+    EXPECT_FALSE(reprint.isVisible());
+    printing::frmReportViewer* viewer = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* v = qobject_cast<printing::frmReportViewer*>(w); v && v->isVisible()) viewer = v;
+    ASSERT_TRUE(viewer);
+    QStringList values;
+    for (const report::ParameterField& f : viewer->CRViewer1()->ReportSource()->ParameterFields())
+        values << f.CurrentValue().toString();
+    EXPECT_EQ(values, QStringList({"CM42", "2", "REPRINT", "DEMO GENERAL HOSPITAL", "1 MAIN ST."}));
+    const QString shown = viewer->CRViewer1()->Rendered() ? viewer->CRViewer1()->Rendered()->Text() : QString();
+    EXPECT_TRUE(shown.contains("REPRINT")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("CEFUROXIME 750MG VIAL")) << shown.toStdString();
     QTemporaryDir dir;
     report::SaveReportPrinterSetting("PDF:" + dir.path() + "/");
-    printing::OpenReport("Billing", QDir(reportsFolder()).filePath("CreditMemo.rpt"),
-                         {"CM42", 2, "REPRINT", "DEMO GENERAL HOSPITAL", "1 MAIN ST."});
     printing::PrintReportCopies(false, 1);
     report::SaveReportPrinterSetting("");
+    viewer->close();
     const QStringList pdfs = QDir(dir.path()).entryList({"*.pdf"}, QDir::Files);
     ASSERT_EQ(pdfs.size(), 1);
     QFile pdf(dir.filePath(pdfs[0]));
@@ -439,3 +328,4 @@ TEST(CreditMemoProcessing, AReceiptsItemsReturnedArePrintedReprintedAndNoLongerR
             EXPECT_EQ(rs.Fields("Status").Value().toDouble(), 3 - text::Val(qty) - 0) << qty.toStdString();
         }
 }
+

@@ -7,6 +7,7 @@
 // totalled as the OR it became, never as itself.
 #include "DayOfReceipts.h"
 #include "LaunchRecorder.h"
+#include "ShownReports.h"
 
 #include "platform/report/RenderedReport.h"
 #include "platform/text/Format.h"
@@ -65,23 +66,6 @@ protected:
         QFile::copy(QString(CASHIER_SERVER_DIR) + "/../ProgramFolder/DailyBreakdownReport.rpt",
                     program.filePath("DailyBreakdownReport.rpt"));
         reports::SetProgramFolder(program.path());
-    }
-
-    static void closeViewers()
-    {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<printing::frmReportViewer*>(w)) w->close();
-        QApplication::processEvents();
-    }
-
-    // The text the newest viewer shows, all pages.
-    static QString shown(const QString& caption)
-    {
-        QString text;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (qobject_cast<printing::frmReportViewer*>(w) && w->isVisible() && w->windowTitle() == caption)
-                if (auto* v = w->findChild<report::ReportViewer*>(); v && v->Rendered()) text = v->Rendered()->Text();
-        return text;
     }
 
     // The dialog answered: the day, a collector ("" for all encoders) and a
@@ -376,20 +360,8 @@ TEST_F(DailyReportTotals, EveryFileIsViewedPrintedAndExported)
 
     QStringList done;
     const int printedBefore = int(QDir(day->pdfs.path()).entryList({"*.pdf"}).size());
-    const reports::ReportEngine before = reports::SetReportEngine(
-        {printing::OpenReport, printing::SetSubreportParameters, [&](bool tree, const QString& caption, bool direct, bool modal) {
-             const std::shared_ptr<report::Report> r = printing::CurrentReport();
-             const QString name = QFileInfo(r->FilePath()).completeBaseName();
-             printingtest::ModalCloser closer;
-             printing::ShowReport(tree, caption, direct, modal);
-             const std::shared_ptr<report::RenderedReport> rendered = r->Render();
-             EXPECT_GE(rendered->PageCount(), 1) << name.toStdString();
-             r->SetDisplayProgressDialog(false);
-             r->PrintOut(false, 1);
-             r->ExportToPdf(out.filePath(name + ".pdf"));
-             r->ExportToXlsx(out.filePath(name + ".xlsx"));
-             done << name;
-         }});
+    std::optional<ViewPrintExport> engine;
+    engine.emplace(out, done);
     struct Item
     {
         const char* item;
@@ -446,7 +418,7 @@ TEST_F(DailyReportTotals, EveryFileIsViewedPrintedAndExported)
         r->ExportToXlsx(out.filePath("CashierReport.xlsx"));
         done << "CashierReport";
     }
-    reports::SetReportEngine(before);
+    engine.reset();
     reports::SetProgramFolder(QString());
     EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(" | ").toStdString();
     EXPECT_EQ(done, QStringList({"Restricted_DailyCollectionReport", "Restricted_DailyCollectionReportDetailed",

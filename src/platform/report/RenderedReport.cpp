@@ -97,7 +97,12 @@ QString sqlLiteral(const ParameterField& f)
     case ParamType::DateTime:
         if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate) {
             const QDateTime dt = v.typeId() == QMetaType::QDate ? QDateTime(v.toDate(), QTime(0, 0)) : v.toDateTime();
-            return "'" + text::Format(dt, f.ValueType() == ParamType::Date ? "MM/dd/yyyy" : "MM/dd/yyyy hh:mm:ss") + "'";
+            if (f.ValueType() == ParamType::Date) return "'" + text::Format(dt, "MM/dd/yyyy") + "'";
+            // The fraction of a second kept, so that a period ending at
+            // 23:59:59.99 takes in what was stored in that last second.
+            const int ms = dt.time().msec();
+            return "'" + text::Format(dt, "MM/dd/yyyy hh:mm:ss")
+                   + (ms ? "." + QString::number(ms).rightJustified(3, u'0') : QString()) + "'";
         }
         return text::SqlQuoted(db::VariantText(v));
     case ParamType::Text:

@@ -253,7 +253,7 @@ std::optional<QDateTime> ParseDate(const QString& text)
 {
     static const QRegularExpression us(QStringLiteral(
         "^([0-9]{1,2})/([0-9]{1,2})/([0-9]{4})"
-        "(?:\\s+([0-9]{1,2}):([0-9]{2})(?::([0-9]{2}))?\\s*([AaPp][Mm])?)?$"));
+        "(?:\\s+([0-9]{1,2}):([0-9]{2})(?::([0-9]{2})(?:\\.([0-9]{1,3}))?)?\\s*([AaPp][Mm])?)?$"));
     static const QRegularExpression iso(QStringLiteral(
         "^([0-9]{4})-([0-9]{2})-([0-9]{2})"
         "(?:[ T]([0-9]{2}):([0-9]{2})(?::([0-9]{2})(?:\\.([0-9]{1,3}))?)?)?$"));
@@ -261,11 +261,13 @@ std::optional<QDateTime> ParseDate(const QString& text)
     const QString t = text.trimmed();
     if (const auto m = us.match(t); m.hasMatch()) {
         bool ok = true;
-        const int hour = m.hasCaptured(4) ? hourOf(m.captured(4), m.captured(7), &ok) : 0;
+        const int hour = m.hasCaptured(4) ? hourOf(m.captured(4), m.captured(8), &ok) : 0;
         if (!ok)
             return std::nullopt;
+        // "23:59:59.99", the last hundredth of a day, ends the reports' periods.
+        const int ms = m.hasCaptured(7) ? m.captured(7).leftJustified(3, u'0').toInt() : 0;
         return makeDateTime(m.captured(3).toInt(), m.captured(1).toInt(), m.captured(2).toInt(),
-                            hour, m.captured(5).toInt(), m.captured(6).toInt(), 0);
+                            hour, m.captured(5).toInt(), m.captured(6).toInt(), ms);
     }
     if (const auto m = iso.match(t); m.hasMatch()) {
         // ".5" is half a second: the digits are the leading ones of three.

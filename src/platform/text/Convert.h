@@ -33,7 +33,8 @@ bool IsNumeric(const QString& text);
 db::Currency ToCurrency(const QString& text);
 
 // A date written as "MM/dd/yyyy" or "M/d/yyyy", optionally followed by a time
-// "h:mm" or "h:mm:ss" with an optional AM/PM (24-hour clock without it), or
+// "h:mm", "h:mm:ss" or "h:mm:ss.ff" (a fraction of up to three digits) with an
+// optional AM/PM (24-hour clock without it), or
 // ISO "yyyy-MM-dd" optionally followed by " HH:mm[:ss[.zzz]]" (or 'T' before
 // the time).  Blanks around are allowed.  Nothing for anything else or for a
 // date or time that does not exist (02/30/2024, 13:00 PM).

@@ -25,14 +25,16 @@ CollectorIDCheck::CollectorIDCheck(QLineEdit* idBox, QLineEdit* nameBox, Shape s
     : QObject(idBox), idBox_(idBox), nameBox_(nameBox), shape_(shape), proceed_(proceed),
       notFoundMessage_(std::move(notFoundMessage))
 {
-    idBox->installEventFilter(this);
+    // Enter moves on as Tab does; leaving the box checks it.
+    new ui::EnterMovesOn(idBox);
+    leave_ = new ui::LeaveCheck(idBox, [this] { return checkShowingErrors(); });
     if (shape == Shape::Report)
         connect(idBox, &QLineEdit::textChanged, this, [this] {
             if (nameBox_) nameBox_->clear();
         });
 }
 
-void CollectorIDCheck::skipCheckFor(QWidget* widget) { skip_ << widget; }
+void CollectorIDCheck::skipCheckFor(QWidget* widget) { leave_->skipCheckFor(widget); }
 
 bool CollectorIDCheck::Passed() const { return checked_ && passed_ && idBox_ && idBox_->text() == checkedID_; }
 
@@ -83,54 +85,6 @@ bool CollectorIDCheck::Allows()
     if (checkShowingErrors()) return true;
     idBox_->setFocus(Qt::OtherFocusReason);
     return false;
-}
-
-void CollectorIDCheck::dropNextClick(QWidget* widget)
-{
-    // The press arrives right after the focus change, before the event loop
-    // runs again; a release without its press clicks nothing.
-    dropping_ = widget;
-    widget->installEventFilter(this);
-    QTimer::singleShot(0, this, [this, guard = QPointer<QWidget>(widget)] {
-        if (guard) guard->removeEventFilter(this);
-        dropping_ = nullptr;
-    });
-}
-
-bool CollectorIDCheck::eventFilter(QObject* watched, QEvent* event)
-{
-    if (dropping_ && watched == dropping_
-        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
-        dropping_->removeEventFilter(this);
-        dropping_ = nullptr;
-        return true;
-    }
-    if (watched != idBox_) return QObject::eventFilter(watched, event);
-    if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            ui::FocusNextField(idBox_);
-            return true;
-        }
-    } else if (event->type() == QEvent::FocusOut && !checking_) {
-        // Only a move to another control of the same window checks: not the
-        // window losing the focus, closing, or a popup opening.
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        QWidget* next = QApplication::focusWidget();
-        const bool moved = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
-                           || reason == Qt::MouseFocusReason || reason == Qt::ShortcutFocusReason
-                           || reason == Qt::OtherFocusReason;
-        if (moved && next && next != idBox_ && next->window() == idBox_->window() && !skip_.contains(next)) {
-            checking_ = true;
-            const bool found = checkShowingErrors();
-            checking_ = false;
-            if (!found) {
-                if (reason == Qt::MouseFocusReason) dropNextClick(next);
-                idBox_->setFocus(Qt::OtherFocusReason);
-            }
-        }
-    }
-    return QObject::eventFilter(watched, event);
 }
 
 } // namespace services

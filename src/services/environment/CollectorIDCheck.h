@@ -16,6 +16,8 @@
 // dialogs check as Month does and also have a Proceed button that the check
 // enables or disables.
 
+#include "platform/ui/FieldChecks.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -54,26 +56,19 @@ public:
     // ID it just refused.
     bool Allows();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     // Validate with a database error shown as a message, counted as refused.
     bool checkShowingErrors();
-    // The next mouse press and release on the widget are dropped.
-    void dropNextClick(QWidget* widget);
 
     QPointer<QLineEdit> idBox_;
     QPointer<QLineEdit> nameBox_;
     Shape shape_;
     QPointer<QAbstractButton> proceed_;
     QString notFoundMessage_;
-    QList<QPointer<QWidget>> skip_;
+    ui::LeaveCheck* leave_ = nullptr;
     bool checked_ = false;
     bool passed_ = false;
     QString checkedID_;
-    bool checking_ = false;
-    QPointer<QWidget> dropping_;
 };
 
 } // namespace services

@@ -206,6 +206,29 @@ TEST(ReportRuntime, ParameterValuesShowInTheirFormats)
     EXPECT_TRUE(r->Render()->Text().startsWith("REPLACED|"));
 }
 
+// A period that ends at the last hundredth of a day takes in what was
+// stored in its last second: the value reaches the query with its fraction.
+TEST(ReportRuntime, ADateTimeValueReachesTheQueryWithItsFractionOfASecond)
+{
+    testsupport::TestServer server({
+        "CREATE TABLE billing..tbTestStamps (RefNum varchar(20), Stamp datetime)",
+        "INSERT INTO billing..tbTestStamps VALUES ('LAST-SECOND', '2024-03-02 23:59:59.500')",
+        "INSERT INTO billing..tbTestStamps VALUES ('NEXT-DAY', '2024-03-03 00:00:00.000')",
+    });
+    QTemporaryDir dir;
+    QFile file(dir.filePath("stamps.rpt"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"format": "cashier-report/1", "tables": [{"name": "T", "location": "billing.dbo.tbTestStamps"}],
+        "parameters": [{"name": "Until", "type": "datetime"}],
+        "records": {"table": "T", "filter": "Stamp <= {?Until}", "order": "RefNum"},
+        "sections": {"detail": ["{RefNum}"]}})");
+    file.close();
+    auto r = report::Application().OpenReport(file.fileName());
+    r->SetDataConnection(server.connect());
+    r->ParameterFields()[0].AddCurrentValue(QDateTime(QDate(2024, 3, 2), QTime(23, 59, 59, 990)));
+    EXPECT_EQ(r->Render()->Text().trimmed(), "LAST-SECOND");
+}
+
 TEST(ReportRuntime, DataComesThroughTheConnectionOfTheTablesLogOn)
 {
     testsupport::TestServer server(paymentRows);

@@ -146,6 +146,8 @@ TEST(ParseDate, ReadsUsAndIsoDates)
         {u"3/5/2024 12:00 AM", QDateTime(march5, QTime(0, 0))},
         {u"3/5/2024 12:30 PM", QDateTime(march5, QTime(12, 30))},
         {u"3/5/2024 14:07", QDateTime(march5, QTime(14, 7))},
+        {u"03/05/2024 23:59:59.99", QDateTime(march5, QTime(23, 59, 59, 990))},
+        {u"3/5/2024 11:59:59.5 PM", QDateTime(march5, QTime(23, 59, 59, 500))},
         {u"02/29/2024", QDateTime(QDate(2024, 2, 29), QTime(0, 0))},
         {u"2024-03-05", QDateTime(march5, QTime(0, 0))},
         {u"2024-03-05 14:07:09", QDateTime(march5, QTime(14, 7, 9))},
@@ -165,6 +167,7 @@ TEST(ParseDate, ReadsUsAndIsoDates)
         u"2024-3-5", u"2024/03/05", u"05.03.2024",
         u"1/2/2024 13:00 PM", u"1/2/2024 0:30 AM", u"1/2/2024 25:00", u"1/2/2024 2:7",
         u"1/2/2024 2:07 XM", u"1/2/2024 2:60", u"2024-03-05 14:07:09.1234", u"2024-03-05 24:00:00",
+        u"3/5/2024 14:07.50", u"3/5/2024 23:59:59.1234", u"3/5/2024 23:59:59.",
         u"3/5/2024 2:07 PM extra",
     };
     for (const char16_t* t : refused) {

@@ -1,0 +1,56 @@
+#include "ReportWindows.h"
+
+#include "accounting/frmAcctgPrepare.h"
+#include "accounting/frmTotalMonthlyCollection.h"
+#include "creditcard/frmCCReport.h"
+
+#include "platform/db/Connection.h"
+#include "session/Screens.h"
+#include "session/WorkingValues.h"
+
+#include <QBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <stdexcept>
+
+namespace reports {
+
+db::Connection& ProgramConnection()
+{
+    const db::ConnectionPtr& c = session::Working().DBConnection;
+    if (!c) throw std::logic_error("The program's connection is not open");
+    return *c;
+}
+
+QLineEdit* ReadOnlyBox(QWidget* parent, const char* name)
+{
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    return box;
+}
+
+ViewButtons AddViewButtons(QWidget* parent, QBoxLayout* layout)
+{
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    ViewButtons buttons = {new QPushButton("&View Report", parent), new QPushButton("&Cancel", parent)};
+    buttons.view->setObjectName("cmdView");
+    buttons.cancel->setObjectName("cmdCancel");
+    for (QPushButton* b : {buttons.view, buttons.cancel}) {
+        b->setAutoDefault(false);
+        row->addWidget(b);
+    }
+    layout->addLayout(row);
+    return buttons;
+}
+
+void RegisterCardAndAccountingScreens()
+{
+    session::Screens::registerFactory("frmCCReport", [] { return new frmCCReport; });
+    session::Screens::registerFactory("frmTotalMonthlyCollection", [] { return new frmTotalMonthlyCollection; });
+    session::Screens::registerFactory("frmAcctgPrepare", [] { return new frmAcctgPrepare; });
+}
+
+} // namespace reports

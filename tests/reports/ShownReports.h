@@ -1,0 +1,69 @@
+#pragma once
+// The viewer windows that the report runs leave open: the text one shows,
+// and closing them all.
+
+#include "LaunchRecorder.h"
+
+#include "platform/report/RenderedReport.h"
+#include "platform/report/ReportViewer.h"
+#include "printing/PrintingTestSupport.h"
+#include "printing/frmReportViewer.h"
+#include "printing/modReports.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace reportstest {
+
+inline void closeViewers()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<printing::frmReportViewer*>(w)) w->close();
+    QApplication::processEvents();
+}
+
+// The text the newest viewer of that caption shows, all pages.
+inline QString shown(const QString& caption)
+{
+    QString text;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<printing::frmReportViewer*>(w) && w->isVisible() && w->windowTitle() == caption)
+            if (auto* v = w->findChild<report::ReportViewer*>(); v && v->Rendered()) text = v->Rendered()->Text();
+    return text;
+}
+
+// While it lives, the program's report engine, whose show also renders the
+// report, prints it and exports it to PDF and to a spreadsheet in `out`,
+// named after its file; `done` receives each file's name.
+class ViewPrintExport
+{
+public:
+    ViewPrintExport(const QTemporaryDir& out, QStringList& done)
+        : before_(reports::SetReportEngine(
+              {printing::OpenReport, printing::SetSubreportParameters,
+               [&out, &done](bool tree, const QString& caption, bool direct, bool modal) {
+                   const std::shared_ptr<report::Report> r = printing::CurrentReport();
+                   const QString name = QFileInfo(r->FilePath()).completeBaseName();
+                   printingtest::ModalCloser closer;
+                   printing::ShowReport(tree, caption, direct, modal);
+                   const std::shared_ptr<report::RenderedReport> rendered = r->Render();
+                   EXPECT_GE(rendered->PageCount(), 1) << name.toStdString();
+                   r->SetDisplayProgressDialog(false);
+                   r->PrintOut(false, 1);
+                   r->ExportToPdf(out.filePath(name + ".pdf"));
+                   r->ExportToXlsx(out.filePath(name + ".xlsx"));
+                   done << name;
+               }}))
+    {
+    }
+    ~ViewPrintExport() { reports::SetReportEngine(before_); }
+    ViewPrintExport(const ViewPrintExport&) = delete;
+    ViewPrintExport& operator=(const ViewPrintExport&) = delete;
+
+private:
+    reports::ReportEngine before_;
+};
+
+} // namespace reportstest
