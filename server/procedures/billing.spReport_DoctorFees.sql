@@ -3,12 +3,12 @@
 -- 3 collector ('' or Null for all), 4 '' for every doctor, 'Y' for those
 -- paid to a bank account, 'N' for the others; 5 'R' orders the lines by
 -- receipt, anything else by doctor.  One row per fee line: the doctor (his
--- TIN and bank account), the patient, the receipt, the gross fee, the tax
--- withheld and the net.  Gross1..4 and Tax1..4 hold the fee and the tax in
+-- TIN, code at the bank, bank account and VAT rate), the patient, the
+-- receipt, the gross fee, the tax withheld and the net.  Gross1..4 and Tax1..4 hold the fee and the tax in
 -- the column of its calendar quarter, TaxMonth1..3 the tax in the column of
 -- the month of the period it falls in (first, second, third and later), zero
 -- in the others.
-SELECT TransDate, RefNum, UserID, IDNum, PatientName, DoctorID, DoctorName, TIN, BankAccount,
+SELECT TransDate, RefNum, UserID, IDNum, PatientName, DoctorID, DoctorName, TIN, BankCode, BankAccount, VatRate,
        Gross, Withholding, Net, Quarter,
        CASE WHEN Quarter = 1 THEN Gross ELSE 0 END AS Gross1,
        CASE WHEN Quarter = 2 THEN Gross ELSE 0 END AS Gross2,
@@ -27,7 +27,8 @@ FROM (
            coalesce(d.DoctorID, f.ItemID) AS DoctorID,
            CASE WHEN d.DoctorID IS NULL THEN ifnull(f.ItemID, '')
                 ELSE 'DR. ' || ifnull(d.LastName, '') || ', ' || ifnull(d.FirstName, '') END AS DoctorName,
-           ifnull(d.TIN, '') AS TIN, ifnull(d.BankAccount, '') AS BankAccount,
+           ifnull(d.TIN, '') AS TIN, ifnull(d.DoctorCode, '') AS BankCode,
+           ifnull(d.BankAccount, '') AS BankAccount, ifnull(d.VatRate, 0) AS VatRate,
            f.Gross, f.Withholding, f.Net,
            (CAST(strftime('%m', f.TransDate) AS INTEGER) + 2) / 3 AS Quarter,
            (CAST(strftime('%Y', f.TransDate) AS INTEGER) - CAST(strftime('%Y', todate(?1)) AS INTEGER)) * 12

@@ -1,5 +1,7 @@
 #include "RefundDialogs.h"
 
+#include "FocusLeaveCheck.h"
+
 #include "lookups/clsRevenue.h"
 #include "platform/db/Error.h"
 #include "platform/text/Convert.h"
@@ -207,7 +209,11 @@ public:
         };
         QObject::connect(all, &QRadioButton::clicked, &form, follow);
         QObject::connect(one, &QRadioButton::clicked, &form, follow);
-        new LeaveCheck(id, &form);
+        // The look-up runs once the focus has left the box for another field
+        // of the dialog, Cancel aside; a doctor not found brings it back.
+        new FocusLeaveCheck(
+            id, &form, [](QWidget* to) { return to->objectName() != "cmdCancel"; },
+            [&form] { return confirm(form); });
     }
 
     void load(SelectionForm& form) const override
@@ -261,35 +267,6 @@ private:
         id->setProperty("confirmed", revenue.Code());
         return true;
     }
-
-    // The look-up runs once the focus has left the box for another field of
-    // the dialog, Cancel aside; a doctor not found brings the focus back.
-    class LeaveCheck : public QObject
-    {
-    public:
-        LeaveCheck(QLineEdit* box, SelectionForm* form) : QObject(box), box_(box), form_(form)
-        {
-            box->installEventFilter(this);
-        }
-
-    protected:
-        bool eventFilter(QObject*, QEvent* event) override
-        {
-            if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
-                QTimer::singleShot(0, this, [this] { left(); });
-            return false;
-        }
-
-    private:
-        void left()
-        {
-            QWidget* now = QApplication::focusWidget();
-            if (!now || now == box_ || !form_->isAncestorOf(now) || now->objectName() == "cmdCancel") return;
-            if (!confirm(*form_)) box_->setFocus();
-        }
-        QLineEdit* box_;
-        SelectionForm* form_;
-    };
 };
 
 Picker picker(const QString& name, const QString& result, const QString& label)

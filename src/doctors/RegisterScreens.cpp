@@ -3,6 +3,7 @@
 #include "DoctorReportForms.h"
 #include "frmBuildDV.h"
 #include "frmDoctorsRefund.h"
+#include "frmUnionBank.h"
 #include "frmUpdateNextVoucherNo.h"
 
 #include "session/Screens.h"
@@ -14,6 +15,7 @@ void RegisterScreens()
     session::Screens::registerFactory("frmDoctorsRefund", [] { return new frmDoctorsRefund; });
     session::Screens::registerFactory("frmBuildDV", [] { return new frmBuildDV; });
     session::Screens::registerFactory("frmUpdateNextVoucherNo", [] { return new frmUpdateNextVoucherNo; });
+    session::Screens::registerFactory("frmUnionBank", [] { return new frmUnionBank; });
     session::Screens::registerFactory("frmSortedPerOR", NewSortedPerOR);
     session::Screens::registerFactory("frmDoctorsCopy", NewDoctorsCopy);
     session::Screens::registerFactory("frmPerDoctorPerOR", NewPerDoctorPerOR);

@@ -1,0 +1,117 @@
+#include "VoucherBatch.h"
+
+#include "platform/db/Transaction.h"
+#include "services/SqlValues.h"
+#include "lookups/clsRefundVoucher.h"
+
+#include <QLocale>
+#include <cmath>
+#include <optional>
+
+namespace doctors {
+
+namespace sql = services::sql;
+
+namespace {
+
+QString leftTrimmed(const QString& text)
+{
+    qsizetype i = 0;
+    while (i < text.size() && text.at(i).isSpace()) ++i;
+    return text.mid(i);
+}
+
+// A plain number as the look-up writes it ("2500", "-12.5"): no grouping,
+// nothing around it.
+std::optional<double> plainNumber(const QString& text)
+{
+    bool ok = false;
+    const double value = QLocale::c().toDouble(text.trimmed(), &ok);
+    if (!ok || !std::isfinite(value) || text.trimmed().contains(',')) return std::nullopt;
+    return value;
+}
+
+QString bare(const BatchVoucher& voucher, BatchVoucher::Cell cell)
+{
+    const auto value = plainNumber(voucher.cell(cell));
+    if (!value) throw std::invalid_argument(VoucherNumbersProblem(voucher).toStdString());
+    return sql::Number(*value);
+}
+
+} // namespace
+
+QString VoucherBatchNumber(const QString& year, const QString& month, const QString& batch)
+{
+    return leftTrimmed(year) + leftTrimmed(month) + leftTrimmed(batch);
+}
+
+QString ProcessedVoucherSQL(const QString& voucherNum)
+{
+    return "Select * from Billing..tbRefundVoucher where VoucherNum = " + sql::Text(voucherNum);
+}
+
+QString InsertVoucherSQL(const BatchVoucher& v, const QString& batchNo)
+{
+    using C = BatchVoucher;
+    return "Insert into Billing..tbRefundVoucher  ( VoucherNum, DoctorID, IDNum,  RefundAmount, AccountNum,  "
+           "WTaxAmount, WTaxRate, VATRate, DateIssue, BatchNo )  values("
+           + sql::Text(leftTrimmed(v.cell(C::VoucherNum))) + ",  " + sql::Text(leftTrimmed(v.cell(C::DoctorID)))
+           + ",  " + sql::Text(leftTrimmed(v.cell(C::IDNum))) + ",  " + bare(v, C::RefundAmount) + ",  "
+           + sql::Text(leftTrimmed(v.cell(C::Account))) + ",  " + bare(v, C::WTax) + ",  " + bare(v, C::WRate)
+           + ",  " + bare(v, C::VatRate) + ",  " + sql::Text(v.cell(C::DateIssue)) + ",  " + sql::Text(batchNo) + ")";
+}
+
+QString VoucherNumbersProblem(const BatchVoucher& v)
+{
+    for (BatchVoucher::Cell c : {BatchVoucher::RefundAmount, BatchVoucher::WTax, BatchVoucher::WRate,
+                                 BatchVoucher::VatRate})
+        if (!plainNumber(v.cell(c)))
+            return "The refund amount, withholding tax and rates of voucher " + v.cell(BatchVoucher::VoucherNum).trimmed()
+                   + " must be numbers.";
+    return {};
+}
+
+std::vector<BatchVoucher> StoredVouchers(const std::vector<BatchVoucher>& lines)
+{
+    std::vector<BatchVoucher> stored;
+    for (const BatchVoucher& line : lines)
+        if (!line.cell(BatchVoucher::VoucherNum).trimmed().isEmpty()) stored.push_back(line);
+    return stored;
+}
+
+QString VoucherBatchProblem(const std::vector<BatchVoucher>& vouchers)
+{
+    for (const BatchVoucher& v : vouchers) {
+        const QString number = leftTrimmed(v.cell(BatchVoucher::VoucherNum));
+        lookups::clsRefundVoucher onFile;
+        onFile.Search(number);
+        if (!onFile.Found()) return "Voucher " + number.trimmed() + " is not on file.";
+        const QString numbers = VoucherNumbersProblem(v);
+        if (!numbers.isEmpty()) return numbers;
+        // A number typed over a looked-up voucher keeps that voucher's
+        // details: the doctor and the amount must be the number's own.
+        if (leftTrimmed(v.cell(BatchVoucher::DoctorID)).trimmed() != onFile.DoctorID().trimmed()
+            || *plainNumber(v.cell(BatchVoucher::RefundAmount)) != onFile.RefundAmount())
+            return "The doctor or refund amount of voucher " + number.trimmed()
+                   + " is not the voucher's on file. Look the voucher up again.";
+    }
+    return {};
+}
+
+services::PostingResult SaveVoucherBatch(const std::vector<BatchVoucher>& vouchers, const QString& batchNo)
+{
+    return services::RunPosting(
+        [&](db::Connection& connection) {
+            for (const BatchVoucher& v : vouchers) db::ExecuteChecked(connection, InsertVoucherSQL(v, batchNo));
+        },
+        [&](db::Connection& connection) {
+            QStringList numbers;
+            for (const BatchVoucher& v : vouchers) numbers << sql::Text(leftTrimmed(v.cell(BatchVoucher::VoucherNum)));
+            db::Recordset stored = connection.OpenRecordset(
+                "select count(*) as Stored from Billing..tbRefundVoucher where BatchNo = " + sql::Text(batchNo)
+                + " and VoucherNum in (" + numbers.join(", ") + ")");
+            return stored.Fields("Stored").Number() == double(vouchers.size());
+        });
+}
+
+} // namespace doctors

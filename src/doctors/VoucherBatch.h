@@ -1,0 +1,50 @@
+#pragma once
+// A voucher batch: doctors' refund vouchers collected one by one and saved
+// under a batch number (year, month and batch), one row per voucher in
+// Billing..tbRefundVoucher, all of them or none in one transaction.
+
+#include "services/Posting.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace doctors {
+
+// One voucher of the batch: the ten texts of the voucher boxes, in the
+// grid's order (voucher number, doctor, patient ID, account, refund amount,
+// withholding tax, withholding rate, VAT rate, doctor's ID, date of issue).
+struct BatchVoucher
+{
+    enum Cell { VoucherNum, Doctor, IDNum, Account, RefundAmount, WTax, WRate, VatRate, DoctorID, DateIssue, Cells };
+    QStringList cells;
+    QString cell(Cell c) const { return cells.value(c); }
+};
+
+// The batch number: the three texts with their leading blanks removed, joined.
+QString VoucherBatchNumber(const QString& year, const QString& month, const QString& batch);
+
+// Whether the voucher is already in a batch.
+QString ProcessedVoucherSQL(const QString& voucherNum);
+
+// The insert of one voucher; its amounts and rates must be numbers
+// (VoucherNumbersProblem), the texts are made safe between apostrophes.
+QString InsertVoucherSQL(const BatchVoucher& voucher, const QString& batchNo);
+
+// Why the voucher cannot be stored as it stands, or "" when it can: each
+// amount and rate must be a plain number.
+QString VoucherNumbersProblem(const BatchVoucher& voucher);
+
+// The vouchers that the batch stores: those whose number is more than blanks.
+std::vector<BatchVoucher> StoredVouchers(const std::vector<BatchVoucher>& lines);
+
+// Why the batch cannot be saved, or "" when it can: every voucher must be a
+// refund voucher on file, with numbers for its amounts and rates, and the
+// doctor and refund amount of that voucher.  Reads on the program's
+// connection.
+QString VoucherBatchProblem(const std::vector<BatchVoucher>& vouchers);
+
+// Stores the vouchers under the batch number in one transaction of its own.
+services::PostingResult SaveVoucherBatch(const std::vector<BatchVoucher>& vouchers, const QString& batchNo);
+
+} // namespace doctors
