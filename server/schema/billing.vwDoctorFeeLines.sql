@@ -6,13 +6,16 @@
 --                net of the tax it withholds and the tax as a line of its own
 --                (mark "WT") just before it; a patient's payment posts the
 --                whole fee and marks it ("Y") with the rate to withhold.
+--                The bank window's exclusion writes "1" (excluded) or "0"
+--                into the same column: a flag, never a rate, so neither
+--                withholds anything.
 --   Withholding  the company's tax line, else the fee times the marked rate.
 --   Net          what the doctor is owed after the tax.
 CREATE VIEW vwDoctorFeeLines AS
 SELECT FeeLine, Part, Seq, RefNum, UserID, TransDate, IDNum, Payor, ItemID,
        Amount + Withheld AS Gross, Withheld + Marked AS Withholding, Amount - Marked AS Net
 FROM (
-  SELECT *, CASE WHEN Withheld = 0 AND FirstMark = 'Y' AND CAST(ifnull(WTaxYN, '') AS REAL) > 0
+  SELECT *, CASE WHEN Withheld = 0 AND FirstMark = 'Y' AND CAST(ifnull(WTaxYN, '') AS REAL) > 1
                  THEN round(Amount * CAST(WTaxYN AS REAL) / 100, 2) ELSE 0 END AS Marked
   FROM (
     SELECT 'I' || f.LineID AS FeeLine, 0 AS Part, f.LineID AS Seq, f.RefNum, f.UserID, f.TransDate, f.IDNum, f.Payor,

@@ -118,4 +118,24 @@ TEST_F(TaxExclusion, LeavingTheBoxLooksUpOnlyTypedText)
     EXPECT_EQ(orBox->text(), "OR9");
 }
 
+// A fee marked with the rate to withhold and then excluded from withholding
+// tax is reported with no tax withheld: the exclusion's "1" is a flag, not a
+// rate of one per cent.
+TEST_F(TaxExclusion, AnExcludedFeeIsReportedWithNoTaxWithheld)
+{
+    server.exec("INSERT INTO billing..tbBillDailyBill (IDNum, Payor, Amount, UserID, TransDate, TransCode, ItemID, "
+                "RefNum, FirstMark, WTaxYN) VALUES ('260010', 'LIM, ANA', 1000, '1001', '03/11/2026', 'FP', 'D003', "
+                "'OR0009003', 'Y', '10')");
+    const auto withheld = [this] {
+        return server.rows("select Withholding, Net from billing..vwDoctorFeeLines where RefNum = 'OR0009003'",
+                           {"Withholding", "Net"});
+    };
+    EXPECT_EQ(withheld(), QStringList({"100|900"}));
+    lookUp("OR0009003");
+    ASSERT_FALSE(find<QCheckBox>("chkWTax")->isChecked());
+    find<QCheckBox>("chkWTax")->click();
+    EXPECT_EQ(flag("tbBillDailyBill", "OR0009003"), "1");
+    EXPECT_EQ(withheld(), QStringList({"0|1000"}));
+}
+
 } // namespace
