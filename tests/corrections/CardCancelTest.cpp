@@ -120,77 +120,30 @@ TEST(CardCancel, CancelAndAdjustReverseTheTransactionOnce)
     }
 }
 
+const ReversalFaults<Window> cancel101{"CC000101",
+                                      [](Window& w) { w.dialog.CancelOrAdjustCardTransaction(0); },
+                                      open101,
+                                      cancelled101,
+                                      "cmdCancel(0)",
+                                      6,
+                                      "OR has been CANCELLED."};
+
 TEST(CardCancel, EachStatementFailingLeavesTheTransactionWholeAndTheWindowUsable)
 {
-    std::vector<Sent> sent;
-    {
-        World world;
-        Window window;
-        MessageBoxScript boxes;
-        ASSERT_TRUE(window.lookUp("CC000101"));
-        testsupport::Recorder rec;
-        window.dialog.CancelOrAdjustCardTransaction(1);
-        sent = postingStatements(rec);
-        ASSERT_EQ(sent.size(), 6u);
-    }
-    for (const auto& [statement, fault] : faultsOf(sent)) {
-        SCOPED_TRACE(describe(statement, fault));
-        World world;
-        Window window;
-        MessageBoxScript boxes;
-        ASSERT_TRUE(window.lookUp("CC000101"));
-        testsupport::Recorder rec;
-        inject(rec, statement, fault);
-        window.dialog.CancelOrAdjustCardTransaction(1);
-        EXPECT_EQ(stored(world.server, "CC000101"), open101);
-        ASSERT_EQ(boxes.shown().size(), 1u);
-        EXPECT_TRUE(boxes.last().text.startsWith("Posting of CC000101 was not successful and nothing was stored."))
-            << boxes.last().text.toStdString();
-        EXPECT_TRUE(window.button("cmdCancel(1)")->isEnabled());
-        EXPECT_NE(window.dialog.result(), QDialog::Accepted);
-    }
+    ReversalFaults<Window> adjust = cancel101;
+    adjust.post = [](Window& w) { w.dialog.CancelOrAdjustCardTransaction(1); };
+    adjust.button = "cmdCancel(1)";
+    adjust.ExpectEachStatementFailingStoresNothing();
 }
 
 TEST(CardCancel, ACommitThatTakesEffectButFailsIsToldCancelledAndDoneOnce)
 {
-    for (bool real : {false, true}) {
-        SCOPED_TRACE(real ? "I/O error" : "recorder");
-        World world;
-        Window window;
-        MessageBoxScript boxes;
-        ASSERT_TRUE(window.lookUp("CC000101"));
-        testsupport::Recorder rec;
-        std::unique_ptr<testsupport::JournalFault> io;
-        if (real) io = std::make_unique<testsupport::JournalFault>(1, testsupport::JournalFault::Mode::FailAfterDeleting);
-        else rec.failAfter(QRegularExpression("^COMMIT TRANSACTION$"));
-        window.dialog.CancelOrAdjustCardTransaction(0);
-        io.reset();
-        EXPECT_EQ(boxes.texts(), QStringList({"OR has been CANCELLED."}));
-        EXPECT_EQ(stored(world.server, "CC000101"), cancelled101);
-    }
+    cancel101.ExpectACommitThatTookEffectIsToldDoneOnce();
 }
 
 TEST(CardCancel, ACrashBetweenTheFilesCommitsKeepsAllOrNothing)
 {
-    std::optional<World> world;
-    std::optional<Window> window;
-    const QStringList outcomes = CrashOutcomes(
-        [&] {
-            window.reset();
-            world.reset();
-            world.emplace();
-            window.emplace();
-            MessageBoxScript boxes;
-            EXPECT_TRUE(window->lookUp("CC000101"));
-        },
-        [&] {
-            MessageBoxScript boxes;
-            window->dialog.CancelOrAdjustCardTransaction(0);
-        },
-        [&] {
-            return WholeOrNone(stored(world->server, "CC000101"), cancelled101, open101);
-        });
-    ExpectWholeOrNothing(outcomes, 3);
+    cancel101.ExpectACrashKeepsAllOrNothing();
 }
 
 } // namespace

@@ -15,14 +15,20 @@
 #include "services/PrintQString.h"
 #include "session/WorkingValues.h"
 #include "support/MessageBoxScript.h"
+#include "support/JournalFault.h"
 #include "support/PostingFaults.h"
 #include "support/TestServer.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QDialog>
 #include <QWidget>
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
 
 namespace correctionstest {
 
@@ -129,6 +135,97 @@ struct World
         mainWindow.setProperty("CurrentUserRights", rights);
     }
     ~World() { session::ResetWorkingValues(); }
+};
+
+// The money tests every reversal window runs alike, for a window that looks
+// a document up (`lookUp`) and posts its reversal (`post`): each statement
+// failing in turn, a commit that takes effect but reports an error, and a
+// crash between the database files' commits.
+template <class Window>
+struct ReversalFaults
+{
+    QString number;                         // the document reversed
+    std::function<void(Window&)> post;      // the reversal as the window posts it
+    QString open, reversed;                 // stored() before and after
+    QString button;                         // stays usable after a failure
+    size_t statements = 0;                  // the posting's, BEGIN and COMMIT included
+    QString told;                           // the message of a reversal done
+
+    // Every statement failing, each way: the document whole, the failure
+    // told, the window usable and not closed as done.
+    void ExpectEachStatementFailingStoresNothing() const
+    {
+        std::vector<Sent> sent;
+        {
+            World world;
+            Window window;
+            MessageBoxScript boxes;
+            ASSERT_TRUE(window.lookUp(number));
+            testsupport::Recorder rec;
+            post(window);
+            sent = postingStatements(rec);
+            ASSERT_EQ(sent.size(), statements);
+        }
+        for (const auto& [statement, fault] : faultsOf(sent)) {
+            SCOPED_TRACE(describe(statement, fault));
+            World world;
+            Window window;
+            MessageBoxScript boxes;
+            ASSERT_TRUE(window.lookUp(number));
+            testsupport::Recorder rec;
+            inject(rec, statement, fault);
+            post(window);
+            EXPECT_EQ(stored(world.server, number), open);
+            ASSERT_EQ(boxes.shown().size(), 1u);
+            EXPECT_TRUE(boxes.last().text.startsWith("Posting of " + number + " was not successful and nothing was stored."))
+                << boxes.last().text.toStdString();
+            EXPECT_TRUE(window.button(qPrintable(button))->isEnabled());
+            EXPECT_NE(window.dialog.result(), QDialog::Accepted);
+        }
+    }
+
+    // The commit takes effect and then reports an error, through the
+    // recorder and for real (the super-journal deleted, then an I/O error):
+    // the document is read back reversed, the cashier told so, reversed once.
+    void ExpectACommitThatTookEffectIsToldDoneOnce() const
+    {
+        for (bool real : {false, true}) {
+            SCOPED_TRACE(real ? "I/O error" : "recorder");
+            World world;
+            Window window;
+            MessageBoxScript boxes;
+            ASSERT_TRUE(window.lookUp(number));
+            testsupport::Recorder rec;
+            std::unique_ptr<testsupport::JournalFault> io = FailCommitAfterItRan(rec, real);
+            post(window);
+            io.reset();
+            EXPECT_EQ(boxes.texts(), QStringList({told}));
+            EXPECT_EQ(stored(world.server, number), reversed);
+            EXPECT_EQ(window.dialog.result(), QDialog::Accepted);
+        }
+    }
+
+    // A crash at each journal deletion of the commit: all or nothing.
+    void ExpectACrashKeepsAllOrNothing() const
+    {
+        std::optional<World> world;
+        std::optional<Window> window;
+        const QStringList outcomes = CrashOutcomes(
+            [&] {
+                window.reset();
+                world.reset();
+                world.emplace();
+                window.emplace();
+                MessageBoxScript boxes;
+                EXPECT_TRUE(window->lookUp(number));
+            },
+            [&] {
+                MessageBoxScript boxes;
+                post(*window);
+            },
+            [&] { return WholeOrNone(stored(world->server, number), reversed, open); });
+        ExpectWholeOrNothing(outcomes, 3);
+    }
 };
 
 } // namespace correctionstest

@@ -203,35 +203,17 @@ TEST(ReceiptCancellation, AnORNeedsTheCapitalSRightAPRNone)
     EXPECT_TRUE(window.button("cmdCancel(1)")->isEnabled());
 }
 
+const ReversalFaults<Window> cancel200{"OR0000200I",
+                                      [](Window& w) { w.dialog.CancelOrAdjustOR(0); },
+                                      open200,
+                                      cancelled200,
+                                      "cmdCancel(0)",
+                                      7,
+                                      "OR has been CANCELLED."};
+
 TEST(ReceiptCancellation, EachStatementFailingLeavesTheReceiptWholeAndTheWindowUsable)
 {
-    std::vector<Sent> sent;
-    {
-        World world;
-        Window window;
-        MessageBoxScript boxes;
-        ASSERT_TRUE(window.lookUp("OR0000200I"));
-        testsupport::Recorder rec;
-        window.dialog.CancelOrAdjustOR(0);
-        sent = postingStatements(rec);
-        ASSERT_EQ(sent.size(), 7u);
-    }
-    for (const auto& [statement, fault] : faultsOf(sent)) {
-        SCOPED_TRACE(describe(statement, fault));
-        World world;
-        Window window;
-        MessageBoxScript boxes;
-        ASSERT_TRUE(window.lookUp("OR0000200I"));
-        testsupport::Recorder rec;
-        inject(rec, statement, fault);
-        window.dialog.CancelOrAdjustOR(0);
-        EXPECT_EQ(stored(world.server, "OR0000200I"), open200);
-        ASSERT_EQ(boxes.shown().size(), 1u);
-        EXPECT_TRUE(boxes.last().text.startsWith("Posting of OR0000200I was not successful and nothing was stored."))
-            << boxes.last().text.toStdString();
-        EXPECT_TRUE(window.button("cmdCancel(0)")->isEnabled());
-        EXPECT_NE(window.dialog.result(), QDialog::Accepted);
-    }
+    cancel200.ExpectEachStatementFailingStoresNothing();
 }
 
 // The commit takes effect and then reports an error, through the recorder
@@ -239,45 +221,12 @@ TEST(ReceiptCancellation, EachStatementFailingLeavesTheReceiptWholeAndTheWindowU
 // is read back cancelled, the cashier told so, and it is cancelled once.
 TEST(ReceiptCancellation, ACommitThatTakesEffectButFailsIsToldCancelledAndDoneOnce)
 {
-    for (bool real : {false, true}) {
-        SCOPED_TRACE(real ? "I/O error" : "recorder");
-        World world;
-        Window window;
-        MessageBoxScript boxes;
-        ASSERT_TRUE(window.lookUp("OR0000200I"));
-        testsupport::Recorder rec;
-        std::unique_ptr<testsupport::JournalFault> io;
-        if (real) io = std::make_unique<testsupport::JournalFault>(1, testsupport::JournalFault::Mode::FailAfterDeleting);
-        else rec.failAfter(QRegularExpression("^COMMIT TRANSACTION$"));
-        window.dialog.CancelOrAdjustOR(0);
-        io.reset();
-        EXPECT_EQ(boxes.texts(), QStringList({"OR has been CANCELLED."}));
-        EXPECT_EQ(stored(world.server, "OR0000200I"), cancelled200);
-        EXPECT_EQ(window.dialog.result(), QDialog::Accepted);
-    }
+    cancel200.ExpectACommitThatTookEffectIsToldDoneOnce();
 }
 
 TEST(ReceiptCancellation, ACrashBetweenTheFilesCommitsKeepsAllOrNothing)
 {
-    std::optional<World> world;
-    std::optional<Window> window;
-    const QStringList outcomes = CrashOutcomes(
-        [&] {
-            window.reset();
-            world.reset();
-            world.emplace();
-            window.emplace();
-            MessageBoxScript boxes;
-            EXPECT_TRUE(window->lookUp("OR0000200I"));
-        },
-        [&] {
-            MessageBoxScript boxes;
-            window->dialog.CancelOrAdjustOR(0);
-        },
-        [&] {
-            return WholeOrNone(stored(world->server, "OR0000200I"), cancelled200, open200);
-        });
-    ExpectWholeOrNothing(outcomes, 3);
+    cancel200.ExpectACrashKeepsAllOrNothing();
 }
 
 } // namespace
