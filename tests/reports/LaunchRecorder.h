@@ -3,12 +3,15 @@
 // of text, and whether the hourglass showed at the time.
 
 #include "reports/ReportLaunches.h"
+#include "suite/ModalDriver.h"
 
 #include <gtest/gtest.h>
 
 #include <QCursor>
 #include <QGuiApplication>
 #include <QStringList>
+
+#include <functional>
 
 namespace reportstest {
 
@@ -66,6 +69,21 @@ inline reports::Launch launchOf(const QString& item)
         if (l.item == item) return l;
     ADD_FAILURE() << "no row " << item.toStdString();
     return {};
+}
+
+// Cancel, and then the close box, on the item's dialog: the report engine
+// is not called and the pointer is as it was.
+inline void ExpectCancelRunsNothing(ModalDriver& driver, EngineRecorder& engine, const QString& dialog,
+                                    const std::function<void()>& run)
+{
+    engine.calls.clear();
+    driver.on(dialog, [](QWidget& d) { ModalDriver::click(d, "cmdCancel"); });
+    run();
+    driver.on(dialog, [](QWidget& d) { d.close(); });
+    run();
+    EXPECT_TRUE(driver.done());
+    EXPECT_TRUE(engine.calls.isEmpty()) << engine.calls.join("\n").toStdString();
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 } // namespace reportstest

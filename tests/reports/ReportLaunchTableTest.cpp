@@ -153,14 +153,7 @@ TEST_F(ReportLaunchTable, CancelOrTheCloseBoxOpensNothingAndLeavesThePointer)
         driver.on(dialog, view());
         run(item);
         EXPECT_FALSE(engine.calls.isEmpty());
-        engine.calls.clear();
-        driver.on(dialog, [](QWidget& d) { click(d, "cmdCancel"); });
-        run(item);
-        driver.on(dialog, [](QWidget& d) { d.close(); });
-        run(item);
-        EXPECT_TRUE(driver.done());
-        EXPECT_TRUE(engine.calls.isEmpty()) << engine.calls.join("\n").toStdString();
-        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        ExpectCancelRunsNothing(driver, engine, dialog, [&] { run(item); });
     }
     EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
 }

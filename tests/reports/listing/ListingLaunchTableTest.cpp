@@ -156,14 +156,7 @@ TEST_F(ListingLaunchTable, CancelOrTheCloseBoxOpensNothingAndLeavesThePointer)
     };
     for (const auto& [item, dialog] : items) {
         SCOPED_TRACE(item);
-        engine.calls.clear();
-        driver.on(dialog, [](QWidget& d) { click(d, "cmdCancel"); });
-        run(item);
-        driver.on(dialog, [](QWidget& d) { d.close(); });
-        run(item);
-        EXPECT_TRUE(driver.done());
-        EXPECT_TRUE(engine.calls.isEmpty()) << engine.calls.join("\n").toStdString();
-        EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+        ExpectCancelRunsNothing(driver, engine, dialog, [&] { run(item); });
     }
     EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
 }
