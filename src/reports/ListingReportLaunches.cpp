@@ -19,22 +19,6 @@ namespace {
 
 const session::WorkingValues& w() { return session::Working(); }
 
-std::function<QString(const Choice&)> reportPathFile(const QString& file)
-{
-    return [file](const Choice&) { return InFolder(session::Working().ReportPath, file); };
-}
-
-std::function<QString(const Choice&)> programFolderFile(const QString& file)
-{
-    return [file](const Choice&) { return InFolder(ProgramFolder(), file); };
-}
-
-// A range dialog counts as answered when it gives a start date.
-std::function<bool(Choice&)> rangeFrom(const QString& dialog)
-{
-    return FromDialog(dialog, {}, [](const Choice& c) { return !c.Text("StartDate").isEmpty(); });
-}
-
 // The last hundredth of a second of the day: the credit memos and refund
 // vouchers are stamped with their time, and the whole end day counts.
 QString endOfDay(const Choice& c) { return c.Text("EndDate") + " 23:59:59.99"; }
@@ -95,11 +79,11 @@ Launch listOfPayments()
 Launch memoList(const QString& item, const QString& file, const QString& caption)
 {
     return {.item = item,
-            .choose = rangeFrom("frmReportDateRangeShift"),
+            .choose = FromRangeDialog("frmReportDateRangeShift"),
             .values = [](const Choice& c) -> QVariantList {
                 return {c.Text("StartDate"), endOfDay(c), w().HospitalName, w().HospitalAddress};
             },
-            .file = reportPathFile(file),
+            .file = InReportPath(file),
             .caption = caption};
 }
 
@@ -107,11 +91,11 @@ Launch memoList(const QString& item, const QString& file, const QString& caption
 Launch temporaryReceiptList(const QString& item, const QString& file)
 {
     return {.item = item,
-            .choose = rangeFrom("frmSelectDateRange"),
+            .choose = FromRangeDialog("frmSelectDateRange"),
             .values = [](const Choice& c) -> QVariantList {
                 return {c.Text("StartDate"), c.Text("EndDate"), w().HospitalAddress};
             },
-            .file = reportPathFile(file),
+            .file = InReportPath(file),
             .caption = "Outstanding TR Request"};
 }
 
@@ -129,23 +113,23 @@ std::vector<Launch> ListingReportLaunches()
     return {
         listOfPayments(),
         {.item = "mnuChecksReport",
-         .choose = rangeFrom("frmReportDateRangeShift"),
+         .choose = FromRangeDialog("frmReportDateRangeShift"),
          .values = periodOfCollector,
-         .file = reportPathFile("WithChecksReports.rpt"),
+         .file = InReportPath("WithChecksReports.rpt"),
          .caption = "Checks Report"},
         memoList("mnuCM", "CreditMemoReport.rpt", "Credit Memo Report"),
         memoList("mnuRV", "RefundVoucherReport.rpt", "Refund Voucher Report"),
         temporaryReceiptList("mnuPostedTemporaryReceipts", "PostedTR.rpt"),
         temporaryReceiptList("mnuReportOutstandingTR", "OutstandingTR.rpt"),
         {.item = "mnuListOfAssessments",
-         .choose = rangeFrom("frmSelectDateRangeCollector"),
+         .choose = FromRangeDialog("frmSelectDateRangeCollector"),
          .values = periodOfCollector,
-         .file = programFolderFile("CashAssessmentReport.rpt"),
+         .file = InProgramFolder("CashAssessmentReport.rpt"),
          .caption = "List of Assessments"},
         {.item = "mnuListOfPaymentsForVAT",
          .choose = FromDialog("frmSelectDate"),
          .values = [](const Choice& c) -> QVariantList { return {c.Text("SelectedDate"), w().HospitalAddress}; },
-         .file = programFolderFile("ListOfPaymentsForVAT.rpt"),
+         .file = InProgramFolder("ListOfPaymentsForVAT.rpt"),
          .caption = "List of Payments for VAT"},
     };
 }

@@ -107,4 +107,19 @@ void SetProgramFolder(const QString& folder) { programFolderOverride() = folder;
 
 QString InFolder(const QString& folder, const QString& file) { return QDir::cleanPath(folder + "/" + file); }
 
+std::function<QString(const Choice&)> InReportPath(const QString& file)
+{
+    return [file](const Choice&) { return InFolder(session::Working().ReportPath, file); };
+}
+
+std::function<QString(const Choice&)> InProgramFolder(const QString& path)
+{
+    return [path](const Choice&) { return InFolder(ProgramFolder(), path); };
+}
+
+std::function<bool(Choice&)> FromRangeDialog(const QString& dialog)
+{
+    return FromDialog(dialog, {}, [](const Choice& c) { return !c.Text("StartDate").isEmpty(); });
+}
+
 } // namespace reports

@@ -107,4 +107,13 @@ void SetProgramFolder(const QString& folder);
 // folder + separator + file name.
 QString InFolder(const QString& folder, const QString& file);
 
+// A row's file: one of the Reports folder (the working value ReportPath),
+// or one under the program's own folder.
+std::function<QString(const Choice&)> InReportPath(const QString& file);
+std::function<QString(const Choice&)> InProgramFolder(const QString& path);
+
+// A range dialog shown as designed; the choice counts when it gives a
+// start date.
+std::function<bool(Choice&)> FromRangeDialog(const QString& dialog);
+
 } // namespace reports

@@ -19,18 +19,6 @@ namespace {
 
 const session::WorkingValues& w() { return session::Working(); }
 
-// A file of the Reports folder (the working value ReportPath).
-std::function<QString(const Choice&)> inReportPath(const QString& file)
-{
-    return [file](const Choice&) { return InFolder(session::Working().ReportPath, file); };
-}
-
-// A file under the program's own folder.
-std::function<QString(const Choice&)> inProgramFolder(const QString& path)
-{
-    return [path](const Choice&) { return InFolder(ProgramFolder(), path); };
-}
-
 void setVisible(selection::SelectionDialog& d, const QStringList& controls, bool visible)
 {
     for (const QString& name : controls)
@@ -51,7 +39,7 @@ Launch dailyCollection(const QString& item, const QString& file)
                 return {w().HospitalAddress, c.ShiftNameOrAll(), c.Text("SelectedDate"), c.Text("SelectedCollector"),
                         c.Text("Shift"), w().CollectorID, services::ShiftTypeFlag()};
             },
-            .file = inReportPath(file),
+            .file = InReportPath(file),
             .caption = "Daily Collection Report"};
 }
 
@@ -64,7 +52,7 @@ Launch dailyCollectionVat(const QString& item, const QString& vatFlag)
                 return {vatFlag, c.Text("SelectedDate"), c.Text("SelectedCollector"), c.Text("Shift"),
                         w().HospitalAddress, w().CollectorID};
             },
-            .file = inReportPath("DailyCollectionReportVatNonVat.rpt"),
+            .file = InReportPath("DailyCollectionReportVatNonVat.rpt"),
             .caption = "Daily Collection Report - (With VAT)"};
 }
 
@@ -94,7 +82,7 @@ Launch collectionByORRange()
                 for (const QString& bound : ORBounds) v << c.Text(bound);
                 return v;
             },
-            .file = inReportPath("DailyCollectionReport_WithRangeOR.rpt"),
+            .file = InReportPath("DailyCollectionReport_WithRangeOR.rpt"),
             .caption = "Daily Collection Report(With OR Range)"};
 }
 
@@ -113,7 +101,7 @@ Launch dailyCashReportSummary()
                 return {0, w().HospitalName, w().HospitalAddress, c.Text("SelectedDate"), c.Text("SelectedDate"),
                         QString(), services::ShiftTypeFlag()};
             },
-            .file = inReportPath("Restricted_DailyReportSummary.rpt"),
+            .file = InReportPath("Restricted_DailyReportSummary.rpt"),
             .caption = "Daily Cash Summary Report"};
 }
 
@@ -131,7 +119,7 @@ Launch dailyCashReport()
                         c.Text("SelectedCollector"), c.Text("Shift"), w().CollectorID, c.Text("EndDate"),
                         services::ShiftTypeFlag()};
             },
-            .file = inReportPath("Restricted_DailySummary.rpt"),
+            .file = InReportPath("Restricted_DailySummary.rpt"),
             .caption = "Daily Cash Report"};
 }
 
@@ -169,7 +157,7 @@ Launch dailySummaryReport()
             .values = [](const Choice& c) -> QVariantList {
                 return {w().HospitalAddress, c.Text("SelectedDate"), c.Text("SelectedCollector")};
             },
-            .file = inProgramFolder("Reports/Restrcited_DailySummaryReport.rpt"),
+            .file = InProgramFolder("Reports/Restrcited_DailySummaryReport.rpt"),
             .caption = "Daily Summary Report"};
 }
 
@@ -180,7 +168,7 @@ Launch breakdown()
             .values = [](const Choice& c) -> QVariantList {
                 return {c.Text("SelectedDate"), c.Text("SelectedCollector"), w().HospitalAddress};
             },
-            .file = inProgramFolder("DailyBreakdownReport.rpt"),
+            .file = InProgramFolder("DailyBreakdownReport.rpt"),
             .caption = "Daily Breakdown Report"};
 }
 
@@ -192,7 +180,7 @@ Launch cashierDailySummary()
             .values = [](const Choice& c) -> QVariantList {
                 return {w().HospitalAddress, EmployeeName(), c.Text("SelectedDate"), c.Text("SelectedDate"), "I"};
             },
-            .file = inProgramFolder("Reports/Restricted_CashiersDailySummaryReport.rpt"),
+            .file = InProgramFolder("Reports/Restricted_CashiersDailySummaryReport.rpt"),
             .caption = "Cashier's Daily Summary Report"};
 }
 
@@ -202,7 +190,7 @@ Launch periodReport(const QString& item, const QString& dialog, std::function<QV
                     std::function<QString(const Choice&)> file, const QString& caption, bool hourglass = true)
 {
     return {.item = item,
-            .choose = FromDialog(dialog, {}, [](const Choice& c) { return !c.Text("StartDate").isEmpty(); }),
+            .choose = FromRangeDialog(dialog),
             .values = std::move(values),
             .file = std::move(file),
             .caption = caption,
@@ -217,7 +205,7 @@ Launch monthlyCollectionZel()
     return {.item = "ShowMonthlyCollectionReport",
             .choose = FromDialog("frmSelectMonth"),
             .values = [](const Choice& c) -> QVariantList { return {c.Text("SelectedDate"), w().HospitalAddress}; },
-            .file = inProgramFolder("ReportMonthlyCollection.rpt"),
+            .file = InProgramFolder("ReportMonthlyCollection.rpt"),
             .caption = "Report of Collection"};
 }
 
@@ -269,7 +257,7 @@ Launch perDoctor()
 {
     Launch l = periodReport(
         "mnuPerDoctor", "frmSelectDateRangeCollector",
-        [](const Choice& c) { return doctorsRange(c) << EmployeeName(); }, inProgramFolder("PerDoctorsReport.rpt"),
+        [](const Choice& c) { return doctorsRange(c) << EmployeeName(); }, InProgramFolder("PerDoctorsReport.rpt"),
         "List of Payments - Per Doctor");
     l.subreports = [](const Choice& c) -> std::vector<Subreport> {
         const QVariantList eight = doctorsRange(c) << EmployeeName() << w().PerDoctorParam7 << w().PerDoctorParam8;
@@ -293,35 +281,35 @@ std::vector<Launch> MonthlyReportLaunches()
         periodReport(
             "mnuCashierMonthlySummary", "frmSelectMonth",
             [](const Choice& c) { return period(c) << w().HospitalAddress << EmployeeName(); },
-            inProgramFolder("CashiersMonthlySummaryReport.rpt"), "Cashier's Monthly Summary Report"),
+            InProgramFolder("CashiersMonthlySummaryReport.rpt"), "Cashier's Monthly Summary Report"),
         periodReport("mnuDepartmentalIncomeSummary", "frmSelectDateRange", income,
-                     inProgramFolder("MonthlyIncomeSummary.rpt"), "Monthly Departmental Income Report"),
+                     InProgramFolder("MonthlyIncomeSummary.rpt"), "Monthly Departmental Income Report"),
         periodReport("mnuDoctorsIncomeSummary", "frmSelectDateRange", income,
-                     inProgramFolder("MonthlyDoctorSummary.rpt"), "Monthly Doctor's Income Report"),
+                     InProgramFolder("MonthlyDoctorSummary.rpt"), "Monthly Doctor's Income Report"),
         // The same caption as the doctor's income summary.
         periodReport(
             "mnuDoctorsPerformance", "frmSelectDateRange",
             [](const Choice& c) { return period(c) << "O" << w().HospitalName; },
-            inProgramFolder("DoctorsPerformanceReport.rpt"), "Monthly Doctor's Income Report"),
+            InProgramFolder("DoctorsPerformanceReport.rpt"), "Monthly Doctor's Income Report"),
         monthlyCollection(),
         // The tax reports leave the pointer alone.
-        periodReport("mnuMonthlyWT", "frmSelectDateRange", officer, inReportPath("MonthWithholdingTaxSummary.rpt"),
+        periodReport("mnuMonthlyWT", "frmSelectDateRange", officer, InReportPath("MonthWithholdingTaxSummary.rpt"),
                      "Withholding Tax on Professional Fees", false),
         periodReport(
             "mnuQuarterlyList", "frmSelectQuarter",
             [quarter](const Choice& c) { return quarter(c) << w().FinanceOfficer; },
-            inReportPath("ListOfMedicalPractitioner.rpt"), "List of Medical Practitioner", false),
+            InReportPath("ListOfMedicalPractitioner.rpt"), "List of Medical Practitioner", false),
         periodReport("mnuWithholdingTaxOnProfFee", "frmSelectQuarter", quarter,
-                     inReportPath("WithholdingTaxPerQuarter.rpt"), "Withholding Tax on Professional Fees", false),
-        periodReport("mnuYearEndAlphalist", "frmSelectYear", address, inReportPath("YearEndAlphalist.rpt"),
+                     InReportPath("WithholdingTaxPerQuarter.rpt"), "Withholding Tax on Professional Fees", false),
+        periodReport("mnuYearEndAlphalist", "frmSelectYear", address, InReportPath("YearEndAlphalist.rpt"),
                      "Alphalist of Physician on Professional Fees", false),
         periodReport("mnuYearEndAlphalistQuarterly", "frmSelectYear", address,
-                     inReportPath("YearEndQuarterlyAlphalist.rpt"), "Alphalist of Physician on Professional Fees", false),
+                     InReportPath("YearEndQuarterlyAlphalist.rpt"), "Alphalist of Physician on Professional Fees", false),
         perDoctor(),
         periodReport("mnuDoctorsCopy", "frmSelectDateRangeCollector", doctorsRange,
-                     inProgramFolder("DoctorsCopyReport.rpt"), "Doctor's Copy Report"),
+                     InProgramFolder("DoctorsCopyReport.rpt"), "Doctor's Copy Report"),
         periodReport("mnuSortedPerOfficialReceipt", "frmSelectDateRangeCollector", doctorsRange,
-                     inProgramFolder("PerORDoctorsReport.rpt"), "Doctors Report Per OR"),
+                     InProgramFolder("PerORDoctorsReport.rpt"), "Doctors Report Per OR"),
     };
 }
 
@@ -358,7 +346,7 @@ Launch ClearanceSlipLaunch()
                 return {c.Text("IDNumber"), c.Text("Name"), c.Text("RoomID"), EmployeeName(), w().HospitalAddress};
             },
             .database = "BILLING",
-            .file = inReportPath("CashierClearanceSlip.rpt"),
+            .file = InReportPath("CashierClearanceSlip.rpt"),
             .caption = "Cashier's Clearance Slip",
             .hourglass = false,
             .modal = true};

@@ -91,7 +91,7 @@ void frmTotalMonthlyCollection::cmdView_Click()
             const session::WorkingValues& w = session::Working();
             return {w.HospitalName.toUpper(), w.HospitalAddress, month, headCashier, receipts};
         },
-        .file = [](const Choice&) { return InFolder(session::Working().ReportPath, "ReportTotalMonthlyCollection.rpt"); },
+        .file = InReportPath("ReportTotalMonthlyCollection.rpt"),
         .caption = "Total Monthly Collection"};
     accept();
     RunLaunch(report);

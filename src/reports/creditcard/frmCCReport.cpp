@@ -213,7 +213,7 @@ void frmCCReport::ShowCreditCardReport()
         .values = [day](const Choice&) -> QVariantList {
             return {day, session::Working().HospitalName.toUpper(), session::Working().HospitalAddress};
         },
-        .file = [](const Choice&) { return InFolder(session::Working().ReportPath, "ReportCreditCardTrans.rpt"); },
+        .file = InReportPath("ReportCreditCardTrans.rpt"),
         .subreports = [day](const Choice&) -> std::vector<Subreport> {
             return {{"sum_creditcard", {day}}, {"sum_percollector", {day}}};
         },
