@@ -6,6 +6,7 @@
 #include "services/CurrentUserValues.h"
 #include "services/LinePostings.h"
 #include "services/ReceiptSaveCalls.h"
+#include "services/WrittenReceipt.h"
 #include "session/WorkingValues.h"
 
 namespace corrections {
@@ -23,12 +24,33 @@ QString OverDepositRefund::PatientType() const
     return text::IsNumeric(idNum) ? "I" : "O";
 }
 
+namespace {
+
+// The header's amount (and cash amount): the fees less the hospital's refund.
+double headerAmount(const OverDepositRefund& refund)
+{
+    return (db::Currency::fromDouble(refund.FeeTotal()) + db::Currency::fromDouble(-refund.refund)).toDouble();
+}
+
+} // namespace
+
+bool OverDepositRefundStored(db::Connection& connection, const OverDepositRefund& refund)
+{
+    services::WrittenReceipt written;
+    written.amount = written.cash = db::Currency::fromDouble(headerAmount(refund));
+    written.user = services::CurrentEmployeeCode();
+    written.idNum = refund.idNum;
+    written.payor = refund.patientName;
+    written.linesKnown = false;
+    return written.IsStored(connection, refund.receiptNumber);
+}
+
 QStringList OverDepositRefundSQL(const OverDepositRefund& refund)
 {
     const session::WorkingValues& w = session::Working();
     const QString user = services::CurrentEmployeeCode();
     const double negated = -refund.refund;
-    const double amount = (db::Currency::fromDouble(refund.FeeTotal()) + db::Currency::fromDouble(negated)).toDouble();
+    const double amount = headerAmount(refund);
     const QString patientType = refund.PatientType();
     const QString forText = "OVER DEPOSIT REFUND";
 

@@ -10,6 +10,10 @@
 
 #include <vector>
 
+namespace db {
+class Connection;
+}
+
 namespace corrections {
 
 struct OverDepositRefund
@@ -36,5 +40,10 @@ struct OverDepositRefund
 // The header, the "DO" line and the "PO" lines, in that order.  Reads the
 // working values CutOffDate and UVAKEdition and the logged-in user's code.
 QStringList OverDepositRefundSQL(const OverDepositRefund& refund);
+
+// Whether this refund's header is stored under its number (asked after a
+// commit error): the header as written, not merely a row under the number,
+// which another terminal may have taken meanwhile.
+bool OverDepositRefundStored(db::Connection& connection, const OverDepositRefund& refund);
 
 } // namespace corrections

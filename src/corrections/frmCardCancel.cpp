@@ -24,11 +24,12 @@ namespace corrections {
 
 namespace {
 
-bool cancelled(db::Connection& connection, const QString& number)
+// Whether the transaction stands cancelled ("C") or adjusted ("A"), as `kind` says.
+bool cancelled(db::Connection& connection, const QString& number, const QString& kind)
 {
-    db::Recordset rs = connection.OpenRecordset("select Status from billing..tbCashCardMaster where RefNum = "
+    db::Recordset rs = connection.OpenRecordset("select Status, CancelKind from billing..tbCashCardMaster where RefNum = "
                                                 + text::SqlQuoted(number));
-    return !rs.Eof() && rs.Fields("Status").Text() == "C";
+    return !rs.Eof() && rs.Fields("Status").Text() == "C" && rs.Fields("CancelKind").Text() == kind;
 }
 
 } // namespace
@@ -171,7 +172,8 @@ void frmCardCancel::CancelOrAdjustCardTransaction(int index)
             [&](db::Connection& connection) {
                 for (const QString& sql : statements) db::ExecuteChecked(connection, sql);
             },
-            [&](db::Connection& connection) { return cancelled(connection, number); }))
+            [&](db::Connection& connection) { return cancelled(connection, number, index == 0 ? "C" : "A"); },
+            index == 0 ? "cancelled" : "adjusted"))
         return;
     ui::MsgBox(index == 0 ? "OR has been CANCELLED." : "OR has been ADJUSTED.", ui::Buttons::OKOnly,
                ui::Icon::Information);

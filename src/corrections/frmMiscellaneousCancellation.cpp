@@ -5,6 +5,7 @@
 #include "payment/StoredReceipts.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Convert.h"
+#include "platform/text/SqlText.h"
 #include "platform/ui/EntryBehaviour.h"
 #include "platform/ui/MessageBox.h"
 #include "services/LinePostings.h"
@@ -109,8 +110,10 @@ void frmMiscellaneousCancellation::cmdSave_Click()
     const session::WorkingValues& w = session::Working();
     const QString sql = CancellationSQL(m_found, services::ToDouble(amount), w.CollectorID, w.CutOffDate);
     // The line has no number of its own: whether a commit that reported an
-    // error took effect is told by the count of such lines.
-    const QString count = "select count(*) from billing..tbCashOPDTrans where RefNum = 'OR000000'";
+    // error took effect is told by the count of such lines of this code and
+    // collector, which other cashiers' cancellations leave alone.
+    const QString count = "select count(*) from billing..tbCashOPDTrans where RefNum = 'OR000000' and RevenueID = "
+                          + text::SqlQuoted(m_found) + " and UserID = " + text::SqlQuoted(w.CollectorID);
     long long before = 0;
     if (!payment::PostFromWindow(
             this, "the cancellation of " + m_found, cmdSave,

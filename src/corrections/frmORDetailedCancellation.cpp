@@ -309,7 +309,8 @@ void frmORDetailedCancellation::cmdCancel_Click(int)
         [&](db::Connection& connection) {
             for (const QString& sql : statements) db::ExecuteChecked(connection, sql);
         },
-        [&](db::Connection& connection) { return adjustedCount(connection, number, lines) == int(lines.size()); });
+        [&](db::Connection& connection) { return adjustedCount(connection, number, lines) == int(lines.size()); },
+        "adjusted");
     Animation2->setVisible(false);
     if (!posted) return;
     ui::MsgBox("OR has been Adjusted.", ui::Buttons::OKOnly, ui::Icon::Information, windowTitle());

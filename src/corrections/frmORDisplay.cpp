@@ -190,7 +190,8 @@ void frmORDisplay::CancelOrAdjustOR(int index)
             [&](db::Connection& connection) {
                 for (const QString& sql : statements) db::ExecuteChecked(connection, sql);
             },
-            [&](db::Connection& connection) { return reversed(connection, number, kind); }))
+            [&](db::Connection& connection) { return reversed(connection, number, kind); },
+            index == 0 ? "cancelled" : "adjusted"))
         return;
     ui::MsgBox(index == 0 ? "OR has been CANCELLED." : "OR has been ADJUSTED.", ui::Buttons::OKOnly,
                ui::Icon::Information);

@@ -495,12 +495,7 @@ bool frmRefund::SaveOverDepositRefund()
         [&](db::Connection& connection) {
             for (const QString& sql : statements) db::ExecuteChecked(connection, sql);
         },
-        [&](db::Connection& connection) {
-            return !connection
-                        .OpenRecordset("select RefNum from billing..tbCashORMaster where RefNum = "
-                                       + text::SqlQuoted(refund.receiptNumber))
-                        .Eof();
-        });
+        [&](db::Connection& connection) { return OverDepositRefundStored(connection, refund); });
     pressed->setEnabled(true);
     return posted;
 }

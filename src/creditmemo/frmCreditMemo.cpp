@@ -469,7 +469,7 @@ bool frmCreditMemo::process(const std::vector<int>& rows, bool individually)
     }
     if (!result.posted()) {
         const QString what = memoNumber.isEmpty() ? QString("the credit memo") : memoNumber;
-        ui::MsgBox(services::PostingFailedMessage(what, result), ui::Buttons::OKOnly, ui::Icon::Critical,
+        ui::MsgBox(services::PostingFailedMessage(what, result, "processed"), ui::Buttons::OKOnly, ui::Icon::Critical,
                    windowTitle());
         return false;
     }

@@ -4,6 +4,8 @@
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
 #include "platform/ui/MessageBox.h"
+#include "services/CountersOnFile.h"
+#include "session/WorkingValues.h"
 #include "services/Module1.h"
 
 #include <QCursor>
@@ -80,6 +82,7 @@ QString FindNextFreeNumber(ReceiptSeries series, const TakenNumberNotice& notice
 {
     QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
     struct Restore { ~Restore() { QGuiApplication::restoreOverrideCursor(); } } restore;
+    services::ReadCountersIfUnknown(*session::Working().DBConnection);
     return series.FindNextFree(LookUpStoredReceipt, notice);
 }
 

@@ -96,7 +96,7 @@ std::vector<QPushButton*> AddActionButtons(QDialog* dialog, QBoxLayout* row, con
 
 bool PostFromWindow(QWidget* window, const QString& what, QPushButton* pressed, const std::function<void()>& prepare,
                     const std::function<void(db::Connection&)>& statements,
-                    const std::function<bool(db::Connection&)>& posted)
+                    const std::function<bool(db::Connection&)>& posted, const QString& done)
 {
     pressed->setEnabled(false);
     services::PostingResult result;
@@ -110,7 +110,7 @@ bool PostFromWindow(QWidget* window, const QString& what, QPushButton* pressed, 
         }
     }
     if (result.posted()) return true;
-    ui::MsgBox(services::PostingFailedMessage(what, result), ui::Buttons::OKOnly, ui::Icon::Critical,
+    ui::MsgBox(services::PostingFailedMessage(what, result, done), ui::Buttons::OKOnly, ui::Icon::Critical,
                window->windowTitle());
     pressed->setEnabled(true);
     return false;

@@ -111,11 +111,12 @@ std::vector<QPushButton*> AddActionButtons(QDialog* dialog, QBoxLayout* row, con
 // A reversing window's posting: the pressed button disabled and the
 // hourglass up, `prepare` (the look-ups, before the transaction opens),
 // then the statements in one transaction (services::RunPosting).  A failure
-// of either is told the cashier (naming `what`, titled with the window's
-// caption) and the button is enabled again.  True when posted.
+// of either is told the cashier (naming `what` and what the posting does to
+// it, `done`: "cancelled", "posted" ..., titled with the window's caption)
+// and the button is enabled again.  True when posted.
 bool PostFromWindow(QWidget* window, const QString& what, QPushButton* pressed, const std::function<void()>& prepare,
                     const std::function<void(db::Connection&)>& statements,
-                    const std::function<bool(db::Connection&)>& posted);
+                    const std::function<bool(db::Connection&)>& posted, const QString& done = "posted");
 
 // The hourglass while a look-up or a posting runs; the pointer comes back
 // however it ends.

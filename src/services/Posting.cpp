@@ -1,10 +1,13 @@
 #include "Posting.h"
 
+#include "CountersOnFile.h"
+
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
 #include "session/WorkingValues.h"
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 
 namespace services {
@@ -34,8 +37,10 @@ PostingResult RunPosting(const std::function<void(db::Connection&)>& statements,
         return result;
     }
     bool committing = false;
+    bool opened = false;
     try {
         db::ConnectionPtr connection = openLike(*program);
+        opened = true;
         db::TransactionGuard guard(*connection);
         statements(*connection);
         committing = true;
@@ -46,24 +51,38 @@ PostingResult RunPosting(const std::function<void(db::Connection&)>& statements,
         // The guard has rolled back whatever the server still held.
         result.error = describe(e);
     }
-    if (!committing) return result;
-    // A commit that reports an error may have taken effect all the same (an
-    // acknowledgement lost, an I/O error after the commit point): the
-    // server is asked before the cashier is told anything.
+    if (!opened) return result;
+    // Whether the posting is stored, asked on a fresh connection: after a
+    // commit error, whether it took effect; after a refusal, whether the
+    // document stood so already.
+    std::optional<bool> stored;
     try {
         db::ConnectionPtr fresh = openLike(*program);
-        result.outcome = posted(*fresh) ? PostingResult::Outcome::Posted : PostingResult::Outcome::NotPosted;
+        stored = posted(*fresh);
     } catch (const std::exception&) {
-        result.outcome = PostingResult::Outcome::InDoubt;
     }
+    if (committing) {
+        result.outcome = !stored ? PostingResult::Outcome::InDoubt
+                         : *stored ? PostingResult::Outcome::Posted
+                                   : PostingResult::Outcome::NotPosted;
+    } else if (stored == true) {
+        result.outcome = PostingResult::Outcome::AlreadyDone;
+    }
+    if (result.outcome == PostingResult::Outcome::InDoubt || result.outcome == PostingResult::Outcome::AlreadyDone)
+        MarkCountersUnknown();
     return result;
 }
 
-QString PostingFailedMessage(const QString& what, const PostingResult& result)
+QString PostingFailedMessage(const QString& what, const PostingResult& result, const QString& done)
 {
-    if (result.outcome == PostingResult::Outcome::InDoubt)
-        return "The server cannot be reached, so it is not known whether " + what
-               + " was posted. Please look it up once the server can be reached, before posting it again.";
+    switch (result.outcome) {
+    case PostingResult::Outcome::InDoubt:
+        return "The server cannot be reached, so it is not known whether " + what + " was " + done
+               + ". Please look it up once the server can be reached, before trying again.";
+    case PostingResult::Outcome::AlreadyDone: return what + " is already " + done + ".";
+    case PostingResult::Outcome::Posted:
+    case PostingResult::Outcome::NotPosted: break;
+    }
     return "Posting of " + what + " was not successful and nothing was stored. Please try again.\n\n" + result.error;
 }
 

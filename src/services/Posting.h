@@ -9,6 +9,16 @@
 //   - a commit that reports an error is not taken at its word: the
 //     posting's own check (`posted`) runs on a fresh connection first, so a
 //     posting that took effect is never reported failed (and posted twice);
+//     the check recognises its own document's state, never a number alone,
+//     so another terminal's document under the same number is not taken
+//     for it;
+//   - a posting the server refuses is checked the same way: a document
+//     already standing as the posting would leave it (a second click after
+//     an outcome in doubt, another terminal first) is reported done, not
+//     "nothing was stored";
+//   - an outcome that stays unknown (or a posting found done before) may
+//     have moved the terminal's counters in the file: they are read again
+//     before the next number is proposed;
 //   - the runner shows nothing: the window tells the cashier.
 
 #include "platform/db/Connection.h"
@@ -25,6 +35,7 @@ struct PostingResult
         Posted,      // committed (or found committed after a commit error)
         NotPosted,   // rolled back: nothing stored
         InDoubt,     // the commit reported an error and the check could not be made
+        AlreadyDone, // refused, and the document already stands as the posting leaves it
     };
     Outcome outcome = Outcome::NotPosted;
     QString error;   // the server's (or the program's) message of the failure
@@ -37,8 +48,10 @@ struct PostingResult
 PostingResult RunPosting(const std::function<void(db::Connection&)>& statements,
                          const std::function<bool(db::Connection&)>& posted);
 
-// What the cashier is told of a posting that stored nothing, or that may
-// have been stored: `what` names the document ("PR0000012I").
-QString PostingFailedMessage(const QString& what, const PostingResult& result);
+// What the cashier is told of a posting that stored nothing, that may have
+// been stored, or that was done already: `what` names the document
+// ("PR0000012I"), `done` what the posting does to it ("posted",
+// "cancelled", "processed").
+QString PostingFailedMessage(const QString& what, const PostingResult& result, const QString& done = "posted");
 
 } // namespace services

@@ -141,6 +141,14 @@ TEST(CardCancel, ACommitThatTakesEffectButFailsIsToldCancelledAndDoneOnce)
     cancel101.ExpectACommitThatTookEffectIsToldDoneOnce();
 }
 
+TEST(CardCancel, ATransactionCancelledAlreadyIsToldCancelledNotUnsaved)
+{
+    cancel101.ExpectADocumentReversedAlreadyIsToldDone(
+        "CC000101 is already cancelled.",
+        "The server cannot be reached, so it is not known whether CC000101 was cancelled. Please look it up once "
+        "the server can be reached, before trying again.");
+}
+
 TEST(CardCancel, ACrashBetweenTheFilesCommitsKeepsAllOrNothing)
 {
     cancel101.ExpectACrashKeepsAllOrNothing();

@@ -205,6 +205,42 @@ struct ReversalFaults
         }
     }
 
+    // Two terminals reverse the document: the second is refused by the
+    // server and told only that it is done (`alreadyDone`), never that
+    // nothing was stored.  And a commit in doubt (the check cannot be made)
+    // is told in those words (`inDoubt`); clicking again is told done.
+    // Reversed once either way.
+    void ExpectADocumentReversedAlreadyIsToldDone(const QString& alreadyDone, const QString& inDoubt) const
+    {
+        {
+            World world;
+            Window first, second;
+            MessageBoxScript boxes;
+            ASSERT_TRUE(first.lookUp(number));
+            ASSERT_TRUE(second.lookUp(number));
+            post(second);
+            ASSERT_EQ(boxes.texts(), QStringList({told}));
+            post(first);
+            EXPECT_EQ(boxes.texts(), QStringList({told, alreadyDone}));
+            EXPECT_EQ(stored(world.server, number), reversed);
+            EXPECT_NE(first.dialog.result(), QDialog::Accepted);
+        }
+        World world;
+        Window window;
+        MessageBoxScript boxes;
+        ASSERT_TRUE(window.lookUp(number));
+        {
+            testsupport::Recorder rec;
+            rec.failAfter(QRegularExpression("^COMMIT TRANSACTION$"));
+            rec.failMatching(QRegularExpression("^select Status, CancelKind "));
+            post(window);
+        }
+        EXPECT_EQ(boxes.texts(), QStringList({inDoubt}));
+        post(window);
+        EXPECT_EQ(boxes.texts(), QStringList({inDoubt, alreadyDone}));
+        EXPECT_EQ(stored(world.server, number), reversed);
+    }
+
     // A crash at each journal deletion of the commit: all or nothing.
     void ExpectACrashKeepsAllOrNothing() const
     {

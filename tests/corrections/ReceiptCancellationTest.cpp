@@ -224,6 +224,16 @@ TEST(ReceiptCancellation, ACommitThatTakesEffectButFailsIsToldCancelledAndDoneOn
     cancel200.ExpectACommitThatTookEffectIsToldDoneOnce();
 }
 
+// Two terminals cancelling one receipt, and a click after a cancellation in
+// doubt: the server's refusal is told as done.
+TEST(ReceiptCancellation, AReceiptCancelledAlreadyIsToldCancelledNotUnsaved)
+{
+    cancel200.ExpectADocumentReversedAlreadyIsToldDone(
+        "OR0000200I is already cancelled.",
+        "The server cannot be reached, so it is not known whether OR0000200I was cancelled. Please look it up once "
+        "the server can be reached, before trying again.");
+}
+
 TEST(ReceiptCancellation, ACrashBetweenTheFilesCommitsKeepsAllOrNothing)
 {
     cancel200.ExpectACrashKeepsAllOrNothing();

@@ -26,6 +26,24 @@ struct Recorder::State : db::StatementInterceptor {
         std::function<void()> whenLost;
     };
     std::vector<Loss> losses;
+    struct Once {
+        QRegularExpression pattern;
+        int connectionId;
+        bool pending;
+        Failure failure;
+        std::function<void()> then;   // run after the statement; else it fails
+    };
+    std::vector<Once> once;
+    Once* takeOnce(const db::StatementInfo& s, bool failing)
+    {
+        for (Once& o : once)
+            if (o.pending && bool(o.then) != failing && o.connectionId == s.connectionId
+                && o.pattern.match(s.sql).hasMatch()) {
+                o.pending = false;
+                return &o;
+            }
+        return nullptr;
+    }
     std::map<int, db::Error> messageAt;
     std::vector<Canned> canned;
 
@@ -37,6 +55,8 @@ struct Recorder::State : db::StatementInterceptor {
             throw db::DbException(f->second.number, "Recorder", f->second.description);
         for (const auto& [pattern, f] : failMatching)
             if (pattern.match(s.sql).hasMatch()) throw db::DbException(f.number, "Recorder", f.description);
+        if (Once* o = takeOnce(s, true))
+            throw db::DbException(o->failure.number, "Recorder", o->failure.description);
         for (Loss& loss : losses) {
             if (loss.pending && (loss.connectionId == 0 || loss.connectionId == s.connectionId)
                 && loss.pattern.match(s.sql).hasMatch()) {
@@ -57,6 +77,10 @@ struct Recorder::State : db::StatementInterceptor {
         for (const auto& [pattern, f] : failAfter)
             if (pattern.match(s.sql).hasMatch()) throw db::DbException(f.number, "Recorder", f.description);
         if (auto m = messageAt.find(n); m != messageAt.end()) r.messages.push_back(m->second);
+        if (Once* o = takeOnce(s, false)) {
+            const std::function<void()> then = o->then;
+            then();
+        }
         return r;
     }
 };
@@ -103,6 +127,16 @@ void Recorder::failAfter(const QRegularExpression& pattern, long number, const Q
 void Recorder::loseConnection(const QRegularExpression& pattern, int connectionId, std::function<void()> whenLost)
 {
     m_state->losses.push_back({pattern, connectionId, true, std::move(whenLost)});
+}
+
+void Recorder::failOnce(const QRegularExpression& pattern, int connectionId, long number, const QString& description)
+{
+    m_state->once.push_back({pattern, connectionId, true, {number, description}, {}});
+}
+
+void Recorder::afterRunning(const QRegularExpression& pattern, int connectionId, std::function<void()> then)
+{
+    m_state->once.push_back({pattern, connectionId, true, {}, std::move(then)});
 }
 
 void Recorder::messageAt(int n, const QString& text, long number)

@@ -10,6 +10,7 @@
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
 #include "platform/ui/MessageBox.h"
+#include "services/CountersOnFile.h"
 #include "services/CurrentUserValues.h"
 #include "services/LinePostings.h"
 #include "services/Module1.h"
@@ -178,6 +179,7 @@ void ReceiptSave::beginReceipt(bool connectPrinter)
     m_printer->SetUserID(services::CurrentEmployeeCode());
     m_totalNet = db::Currency();
     m_rowParticulars.clear();
+    m_written = services::WrittenReceipt();
 }
 
 SaveResult ReceiptSave::SaveReceipt()
@@ -272,6 +274,9 @@ SaveResult ReceiptSave::SaveReceipt()
         if (stored != true) {
             result.outcome = opened ? SaveOutcome::NotSaved : SaveOutcome::Failed;
             result.inDoubt = !stored.has_value();
+            // The counters may have moved in the file with a commit that
+            // took effect unseen: the next number is proposed from the file.
+            if (result.inDoubt) services::MarkCountersUnknown();
             result.attempted = receiptNumber;
             result.receipts.clear();
             result.link = RestoreLink(*m_connection);
@@ -329,11 +334,9 @@ void ReceiptSave::showNotices()
     m_notices.clear();
 }
 
-bool ReceiptSave::ReceiptStored(db::Connection& connection, const QString& receiptNumber)
+bool ReceiptSave::ReceiptStored(db::Connection& connection, const QString& receiptNumber) const
 {
-    return !connection.OpenRecordset("select RefNum from billing..tbCashORMaster where RefNum = "
-                                     + services::sql::Text(receiptNumber))
-                .Eof();
+    return m_written.IsStored(connection, receiptNumber);
 }
 
 void ReceiptSave::closeReceipt(const QString& receiptNumber, bool closingSplit)
@@ -405,6 +408,7 @@ void ReceiptSave::WriteReceiptLine(int row, const QString& receiptNumber)
         discount = m_entry.slipManuDiscount;
         net = m_entry.slipManuGross - m_entry.slipManuDiscount;
     }
+    m_written.AddLine(cell(SlipCol::Reference), net);
     Execute(services::BuildSaveChargeSlipsSQL(
         receiptNumber, cell(SlipCol::Reference), cell(SlipCol::Code), cell(SlipCol::ItemID), gross,
         cell(SlipCol::DiscCode), wholePercent(services::ToDouble(cell(SlipCol::DiscPercent))), discount, net,
@@ -439,6 +443,7 @@ void ReceiptSave::WriteOverallDiscount(const QString& receiptNumber)
     line.patientIDNum = lastRow(SlipCol::IDNum);
     Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(line));
 
+    m_written.AddLine(lastRow(SlipCol::Reference), negated);
     Execute(services::BuildSaveChargeSlipsSQL(
         receiptNumber, lastRow(SlipCol::Reference), discountCode, QString(), negated, QString(), 0, db::Currency(),
         negated, lastRow(SlipCol::AccountCode), w.PrincipalOR, w.CollectorID, QString(), lastRow(SlipCol::MSS),
@@ -473,6 +478,13 @@ QString ReceiptSave::MasterInOut(bool) const
 
 void ReceiptSave::WriteMaster(const QString& receiptNumber, bool closingSplit)
 {
+    m_written.amount = m_totalNet;
+    m_written.cash = money(m_entry.cashAmount);
+    m_written.check = m_checkAmount;
+    m_written.card = money(m_entry.cardAmount);
+    m_written.user = services::CurrentEmployeeCode();
+    m_written.idNum = m_entry.idNum;
+    m_written.payor = m_payor;
     Execute(services::BuildSaveORMasterSQL(
         receiptNumber, collectionDate(), m_totalNet.toDouble(), services::ToDouble(m_entry.cashAmount),
         m_entry.checkNum, m_entry.draweeBank, m_checkAmount.toDouble(), QString(), 0,

@@ -21,7 +21,10 @@
 //   - a failure after the commit (printing) never reads as "not saved";
 //   - a commit that reports an error is not taken at its word: whether the
 //     receipt was stored is read back on a new connection first, so a
-//     receipt stored is never reported unsaved (and saved twice);
+//     receipt stored is never reported unsaved (and saved twice); and the
+//     row found under the number must be this save's own (its header and
+//     lines as written), so another terminal's receipt stored meanwhile
+//     under the same number is never taken for it;
 //   - no message box is shown while the transaction holds its locks: the
 //     checks that warn run before it opens, and the notices met inside it
 //     are shown once it has ended;
@@ -37,6 +40,7 @@
 #include "platform/db/Currency.h"
 #include "platform/db/Transaction.h"
 #include "printing/clsReceiptPrinting.h"
+#include "services/WrittenReceipt.h"
 
 #include <QDate>
 #include <QString>
@@ -205,9 +209,9 @@ protected:
     virtual void WriteDischargeNotice();
     virtual void CloseTemporaryReceipts(const QString& receiptNumber);
     virtual void WriteCardPayment(const QString& receiptNumber);
-    // Whether the receipt is stored, read on `connection` (a new one): asked
-    // when the commit reported an error.
-    virtual bool ReceiptStored(db::Connection& connection, const QString& receiptNumber);
+    // Whether this save's receipt is stored, read on `connection` (a new
+    // one): asked when the commit reported an error.
+    bool ReceiptStored(db::Connection& connection, const QString& receiptNumber) const;
 
     // The printout of a stored receipt.  Whether it goes straight to the
     // printer (else into the receipt viewer): `closingSplit` as above.
@@ -264,6 +268,9 @@ private:
     void showNotices();
 
     std::unique_ptr<printing::clsReceiptPrinting> m_printer;
+    // What this save wrote under the receipt being closed: what tells its
+    // own receipt from another terminal's under the same number.
+    services::WrittenReceipt m_written;
     bool m_printerConnected = false;
     std::vector<PendingPrint> m_closed;
     QStringList m_notices;   // shown once the transaction has ended

@@ -10,6 +10,7 @@
 #include "platform/ui/MessageBox.h"
 #include "printing/ReceiptInfo.h"
 #include "printing/clsReceiptPrinting.h"
+#include "services/CountersOnFile.h"
 #include "services/CurrentUserValues.h"
 #include "services/LinePostings.h"
 #include "services/Module1.h"
@@ -152,6 +153,7 @@ QString frmTRPosting::FindNextReceiptNumber()
 {
     Hourglass busy;
     session::WorkingValues& w = session::Working();
+    services::ReadCountersIfUnknown(*w.DBConnection);
     ReceiptSeries series("OR", "0000000", w.ORNumber, w.ORSuffix);
     return series.FindNextFree(
         [&series](const QString& number) -> std::optional<StoredReceipt> {

@@ -76,7 +76,8 @@ TEST(SaveFaults, ACommitThatTakesEffectButFailsIsFoundStoredAndCountedOnce)
         const auto& all = rec.statements();
         EXPECT_TRUE(std::any_of(all.begin(), all.end(), [&](const testsupport::RecordedStatement& s) {
             return s.connectionId != world.screen.connection->id()
-                   && s.sql == "select RefNum from billing..tbCashORMaster where RefNum = 'OR001201I'";
+                   && s.sql.startsWith("select Amount, CashAmount, CheckAmount, CardAmount, UserID, IDNum, PaymentFrom "
+                                       "from billing..tbCashORMaster where RefNum = 'OR001201I'");
         }));
 
         io.reset();
@@ -89,6 +90,16 @@ TEST(SaveFaults, ACommitThatTakesEffectButFailsIsFoundStoredAndCountedOnce)
         EXPECT_EQ(world.server().count("select * from billing..tbCashORMaster where RefNum like 'OR%'"), 2);
         EXPECT_EQ(world.counters(), "1203/50 memory 1203/50");
     }
+}
+
+// A commit that never reached the server, while another terminal stored its
+// own receipt under the number: not taken for this one; saved again, once,
+// under the next number.
+TEST(SaveFaults, AnotherTerminalsReceiptUnderTheNumberIsNeverTakenForOurs)
+{
+    ExpectAnotherTerminalsReceiptUnderTheNumberIsNotTakenForOurs<SaveWorld>(
+        [](SaveWorld& world) { world.screen.completePayment(); },
+        [](const SaveWorld& world) { return world.counters(); }, "1201/50 memory 1201/50", "1203/50 memory 1203/50");
 }
 
 // A commit that fails for real (the super-journal cannot be deleted, so

@@ -42,6 +42,16 @@ TEST(ManualReceiptSave, ACommitThatTakesEffectButFailsIsFoundStoredAndCountedOnc
                                                                                  "301 memory 301", savedDone);
 }
 
+// A commit that never reached the server, while another terminal stored its
+// own receipt under the number: not taken for this one; saved again, once,
+// under the next number.
+TEST(ManualReceiptSave, AnotherTerminalsReceiptUnderTheNumberIsNeverTakenForOurs)
+{
+    savetest::ExpectAnotherTerminalsReceiptUnderTheNumberIsNotTakenForOurs<ManualSaveWorld>(
+        enterComplete, [](const ManualSaveWorld& world) { return world.counter(); }, "300 memory 300",
+        "302 memory 302");
+}
+
 // A child process saves the receipt and dies at the nth journal deletion of
 // its commit, for every n the commit makes: the receipt is in every file it
 // writes or in none, and the stored counter goes with it.

@@ -8,6 +8,7 @@
 
 #include "payment/save/SaveHandler.h"
 
+#include "services/SqlValues.h"
 #include "session/WorkingValues.h"
 
 #include "support/JournalFault.h"
@@ -210,6 +211,87 @@ void ExpectACommitThatTakesEffectButFailsIsFoundStored(const std::function<void(
         EXPECT_EQ(stored(world), whole);
         EXPECT_EQ(world.counter(), counterAfter);
         EXPECT_EQ(world.viewed, 1);
+    }
+}
+
+// The commit never reaches the server, and before the save reads back,
+// another terminal of the same cashier stores its own receipt under the same
+// number: once with this save's very header and another slip, once with this
+// save's very lines and another payor.  The save must not take that receipt
+// for its own: the cashier is told her payment was not saved, nothing is
+// printed, the counter stays (`counterBefore`); saving again answers the
+// question of the taken number and stores the payment once, under the next
+// number (`counterAfter`), the other terminal's receipt untouched.
+template <class World>
+void ExpectAnotherTerminalsReceiptUnderTheNumberIsNotTakenForOurs(
+    const std::function<void(World&)>& enter, const std::function<QString(const World&)>& counter,
+    const QString& counterBefore, const QString& counterAfter)
+{
+    enum class Other { SameHeaderOtherSlip, SameLinesOtherPayor };
+    for (Other other : {Other::SameHeaderOtherSlip, Other::SameLinesOtherPayor}) {
+        SCOPED_TRACE(other == Other::SameHeaderOtherSlip ? "same header" : "same lines");
+        World world;
+        enter(world);
+        const QString number = world.screen.entry.receiptNumber;
+        const QString payor = world.screen.entry.payor;
+        MessageBoxScript boxes;
+        testsupport::Recorder rec;
+        const int terminal = world.screen.connection->id();
+        rec.failOnce(QRegularExpression("^COMMIT TRANSACTION$"), terminal);
+        QStringList theirs;
+        rec.afterRunning(QRegularExpression("^ROLLBACK TRANSACTION$"), terminal, [&] {
+            // What the failed save sent, stored by the other terminal with one
+            // thing changed, in a transaction of its own.
+            for (const testsupport::RecordedStatement& s : rec.statements()) {
+                if (s.connectionId != terminal || !s.inTransaction) continue;
+                const bool header = s.sql.contains("spCash_SaveOR_Master");
+                const bool line = s.sql.contains("spCash_SaveChargeSlips4");
+                if (!header && !line) continue;
+                QString sql = s.sql;
+                if (other == Other::SameHeaderOtherSlip && line)
+                    sql.replace(QRegularExpression("^([^,]*, )'[^']*'"), "\\1'CS9999'");
+                if (other == Other::SameLinesOtherPayor && header)
+                    sql.replace(services::sql::FreeText(payor), "'SOMEONE ELSE'");
+                theirs << sql;
+            }
+            db::ConnectionPtr second = world.server().connect();
+            second->BeginTrans();
+            for (const QString& sql : theirs) second->Execute(sql);
+            second->CommitTrans();
+        });
+
+        const size_t jobs = world.printing.jobs.size();
+        const auto failed = world.save();
+        ASSERT_TRUE(failed);
+        ASSERT_FALSE(theirs.isEmpty());
+        EXPECT_EQ(failed->outcome, SaveOutcome::NotSaved) << failed->error.toStdString();
+        EXPECT_FALSE(failed->inDoubt);
+        EXPECT_EQ(boxes.texts(), QStringList({NotSavedMessage}));
+        EXPECT_EQ(world.printing.jobs.size(), jobs);
+        if constexpr (requires { world.viewed; }) {
+            EXPECT_EQ(world.viewed, 0);
+        }
+        EXPECT_EQ(counter(world), counterBefore);
+        EXPECT_EQ(world.screen.entry.receiptNumber, number);
+        const long theirLines = world.server().count("select * from billing..tbCashChargeSlips where RefNum = '"
+                                                     + number + "'");
+
+        boxes.answerNext(ui::Answer::Yes);
+        const auto retry = world.save();
+        ASSERT_TRUE(retry);
+        EXPECT_EQ(retry->outcome, SaveOutcome::Saved) << retry->error.toStdString();
+        ASSERT_EQ(retry->receipts.size(), 1);
+        const QString next = retry->receipts.first();
+        EXPECT_NE(next, number);
+        EXPECT_TRUE(boxes.texts().last().startsWith(number + " was already used by "))
+            << boxes.texts().join("|").toStdString();
+        EXPECT_EQ(world.server().count("select * from billing..tbCashORMaster where RefNum = '" + next
+                                       + "' and PaymentFrom = " + services::sql::FreeText(payor)),
+                  1);
+        EXPECT_EQ(world.server().count("select * from billing..tbCashChargeSlips where RefNum = '" + number + "'"),
+                  theirLines);
+        EXPECT_EQ(world.server().count("select * from billing..tbCashORMaster where RefNum = '" + number + "'"), 1);
+        EXPECT_EQ(counter(world), counterAfter);
     }
 }
 

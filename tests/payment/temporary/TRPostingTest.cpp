@@ -231,13 +231,19 @@ TEST(TRPosting, ACommitInDoubtIsToldSoAndNeverPostedTwice)
     }
     ASSERT_EQ(boxes.shown().size(), 1u);
     EXPECT_EQ(boxes.last().text, "The server cannot be reached, so it is not known whether PR0000015I was posted. "
-                                 "Please look it up once the server can be reached, before posting it again.");
+                                 "Please look it up once the server can be reached, before trying again.");
     EXPECT_EQ(stored(world.server()), storedWhole);
     EXPECT_TRUE(world.post()->isEnabled());
+    // The counter moved in the file with the commit, not in memory: the next
+    // number is proposed from the file.
+    EXPECT_EQ(session::Working().ORNumber, 102);
+    EXPECT_EQ(world.dialog.FindNextReceiptNumber(), "OR0000103I");
+    EXPECT_EQ(session::Working().ORNumber, 103);
 
+    // Clicking again: the server refuses, and the PR is told posted.
     world.dialog.PostTemporaryReceipt(0);
     ASSERT_EQ(boxes.shown().size(), 2u);
-    EXPECT_TRUE(boxes.last().text.contains("OR0000102I was already used.")) << boxes.last().text.toStdString();
+    EXPECT_EQ(boxes.last().text, "PR0000015I is already posted.");
     EXPECT_EQ(stored(world.server()), storedWhole);
 }
 

@@ -54,6 +54,16 @@ TEST(TemporaryReceiptSave, EachStatementFailingLeavesNothingAndTheRetryKeepsTheP
     }
 }
 
+// A commit that never reached the server, while another terminal stored its
+// own receipt under the number: not taken for this one; saved again, once,
+// under the next number.
+TEST(TemporaryReceiptSave, AnotherTerminalsReceiptUnderTheNumberIsNeverTakenForOurs)
+{
+    savetest::ExpectAnotherTerminalsReceiptUnderTheNumberIsNotTakenForOurs<TemporarySaveWorld>(
+        enterComplete, [](const TemporarySaveWorld& world) { return world.counter(); }, "15 memory 15",
+        "17 memory 17");
+}
+
 // The commit takes effect and then reports an error: through the recorder,
 // and for real with the super-journal deleted before the I/O error is
 // reported.  The receipt is read back, found stored, and the PR counter
