@@ -398,6 +398,30 @@ TEST(Refund, ACommitThatTakesEffectButFailsIsToldSavedAndSavedOnce)
     }
 }
 
+// The commit never reaches the server and, before the read-back, another
+// terminal of the same cashier stores a receipt of the same amount for
+// another patient under the number: not taken for this refund, which the
+// cashier is told was not stored.
+TEST(Refund, AnotherTerminalsReceiptUnderTheNumberIsNotTakenForThisRefund)
+{
+    MaintenanceWorld world;
+    Window window;
+    MessageBoxScript boxes;
+    window.example();
+    testsupport::Recorder rec;
+    rec.failOnce(QRegularExpression("^COMMIT TRANSACTION$"), 0);
+    rec.afterRunning(QRegularExpression("^ROLLBACK TRANSACTION$"), 0, [&] {
+        world.server.exec("INSERT INTO billing..tbCashORMaster (RefNum, Amount, CashAmount, CheckAmount, CardAmount, "
+                          "UserID, IDNum, PaymentFrom, PaymentFor) VALUES ('OR555', -100, -100, 0, 0, 'C01', '260011', "
+                          "'ANOTHER PATIENT', 'OVER DEPOSIT REFUND')");
+    });
+    EXPECT_FALSE(window.dialog.SaveOverDepositRefund());
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_TRUE(boxes.last().text.startsWith("Posting of OR555 was not successful and nothing was stored."))
+        << boxes.last().text.toStdString();
+    EXPECT_EQ(world.server.count("select * from billing..tbCashORMaster where RefNum = 'OR555' and IDNum = '260010'"), 0);
+}
+
 TEST(Refund, ACrashDuringTheCommitKeepsAllOrNothing)
 {
     std::optional<MaintenanceWorld> world;

@@ -37,7 +37,7 @@ struct Recorder::State : db::StatementInterceptor {
     Once* takeOnce(const db::StatementInfo& s, bool failing)
     {
         for (Once& o : once)
-            if (o.pending && bool(o.then) != failing && o.connectionId == s.connectionId
+            if (o.pending && bool(o.then) != failing && (o.connectionId == 0 || o.connectionId == s.connectionId)
                 && o.pattern.match(s.sql).hasMatch()) {
                 o.pending = false;
                 return &o;

@@ -49,12 +49,12 @@ public:
     // running; `whenLost` runs first (the server going away with the link).
     void loseConnection(const QRegularExpression& pattern, int connectionId = 0,
                         std::function<void()> whenLost = {});
-    // The next statement matching the pattern of that connection fails
-    // without running (a commit that never reached the server).
+    // The next statement matching the pattern of that connection (of any
+    // when 0) fails without running (a commit that never reached the server).
     void failOnce(const QRegularExpression& pattern, int connectionId, long number = 50000,
                   const QString& description = "Simulated failure");
-    // Once the next statement matching the pattern of that connection has
-    // run, `then` runs (another terminal acting at that very moment).
+    // Once the next statement matching the pattern of that connection (of
+    // any when 0) has run, `then` runs (another terminal acting at that very moment).
     void afterRunning(const QRegularExpression& pattern, int connectionId, std::function<void()> then);
     // Statements matching the pattern are answered with these rows instead of running.
     void answer(const QRegularExpression& pattern, const QStringList& columns, const std::vector<db::Row>& rows);
