@@ -9,7 +9,6 @@
 #include "platform/db/Error.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
-#include "platform/ui/MessageBox.h"
 #include "services/CountersOnFile.h"
 #include "services/CurrentUserValues.h"
 #include "services/LinePostings.h"
@@ -18,8 +17,6 @@
 #include "services/SqlValues.h"
 #include "suite/clsCurrentUser.h"
 
-#include <QCursor>
-#include <QGuiApplication>
 
 #include <cmath>
 #include <limits>
@@ -28,22 +25,6 @@
 namespace payment {
 
 namespace {
-
-// The hourglass while the transaction is open; restored however the save ends.
-class WaitCursor
-{
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~WaitCursor() { restore(); }
-    void restore()
-    {
-        if (m_on) QGuiApplication::restoreOverrideCursor();
-        m_on = false;
-    }
-
-private:
-    bool m_on = true;
-};
 
 db::Currency money(const QString& text) { return db::Currency::fromDouble(services::ToDouble(text)); }
 
@@ -184,6 +165,13 @@ void ReceiptSave::beginReceipt(bool connectPrinter)
 
 SaveResult ReceiptSave::SaveReceipt()
 {
+    SaveResult result = StoreReceipt();
+    PrintReceipts(result);
+    return result;
+}
+
+SaveResult ReceiptSave::StoreReceipt()
+{
     SaveResult result;
     m_cashItemMode = m_entry.cashItemMode;
     m_slipCardDiscount.clear();
@@ -197,7 +185,7 @@ SaveResult ReceiptSave::SaveReceipt()
     // the transaction holds its locks would stop every other cashier's save
     // until it is answered.
     if (const QString warning = AdmissionWarning(); !warning.isEmpty()) {
-        ui::MsgBox(warning, ui::Buttons::OKOnly, ui::Icon::None);
+        result.refusal = warning;
         result.outcome = AdmissionRefusal();
         return result;
     }
@@ -215,7 +203,6 @@ SaveResult ReceiptSave::SaveReceipt()
         buildReceiptParticulars();
 
         m_payor = m_entry.payor;
-        WaitCursor busy;
         guard = std::make_unique<TransactionGuard>(*m_connection);
         beginReceipt(true);
         receiptNumber = m_entry.receiptNumber;
@@ -281,11 +268,11 @@ SaveResult ReceiptSave::SaveReceipt()
             result.receipts.clear();
             result.link = RestoreLink(*m_connection);
             m_closed.clear();
-            showNotices();
+            result.notices = m_notices;
             return result;
         }
     }
-    showNotices();
+    result.notices = m_notices;
 
     // Stored: from here on nothing can undo the receipts, so the counters and
     // the screen's mode follow them whatever printing does.
@@ -293,7 +280,13 @@ SaveResult ReceiptSave::SaveReceipt()
     result.cashItemMode = m_cashItemMode;
     result.slipCardDiscount = m_slipCardDiscount;
     result.slipCashPrice = m_slipCashPrice;
+    result.outcome = SaveOutcome::Saved;
+    return result;
+}
 
+void ReceiptSave::PrintReceipts(SaveResult& result)
+{
+    if (result.outcome != SaveOutcome::Saved) return;
     for (PendingPrint& receipt : m_closed) {
         try {
             print(receipt);
@@ -304,7 +297,6 @@ SaveResult ReceiptSave::SaveReceipt()
     }
     m_closed.clear();
     result.outcome = result.unprinted.isEmpty() ? SaveOutcome::Saved : SaveOutcome::SavedNotPrinted;
-    return result;
 }
 
 std::optional<bool> ReceiptSave::storedDespiteCommitError(const QString& receiptNumber)
@@ -326,12 +318,6 @@ SaveLink RestoreLink(db::Connection& connection)
     } catch (const std::exception&) {
         return SaveLink::Unreachable;
     }
-}
-
-void ReceiptSave::showNotices()
-{
-    for (const QString& notice : m_notices) ShowTakenNumber(notice);
-    m_notices.clear();
 }
 
 bool ReceiptSave::ReceiptStored(db::Connection& connection, const QString& receiptNumber) const

@@ -25,9 +25,10 @@
 //     row found under the number must be this save's own (its header and
 //     lines as written), so another terminal's receipt stored meanwhile
 //     under the same number is never taken for it;
-//   - no message box is shown while the transaction holds its locks: the
-//     checks that warn run before it opens, and the notices met inside it
-//     are shown once it has ended;
+//   - the save shows nothing and needs no screen: the admission warning
+//     (checked before the transaction opens) and the notices met inside it
+//     come back with the outcome, and the caller shows them once the
+//     transaction has ended, before the receipts print;
 //   - a save that fails because the link to the server was lost opens it
 //     again at once, so the cashier can be told to save again (or that the
 //     server cannot be reached).
@@ -141,6 +142,8 @@ struct SaveResult
     QString slipCardDiscount;    // of the last posted line
     db::Currency slipCashPrice;
     QString error;            // what failed (not shown to the cashier)
+    QString refusal;          // the admission warning that refused the save
+    QStringList notices;      // taken numbers met, to show once it has ended
 };
 
 class ReceiptSave
@@ -153,8 +156,14 @@ public:
     ReceiptSave(const ReceiptSave&) = delete;
     ReceiptSave& operator=(const ReceiptSave&) = delete;
 
-    // Saves and prints.  Shows only the admission warnings; the caller
-    // reports the outcome.
+    // Stores the payment in one transaction, showing nothing: the admission
+    // warning that refused it and the taken numbers met come back in the
+    // result for the caller to show, before it prints.
+    SaveResult StoreReceipt();
+    // Prints the receipts that StoreReceipt stored; one that fails to print
+    // is kept in `unprinted` (SavedNotPrinted).
+    void PrintReceipts(SaveResult& result);
+    // Both, for a caller with nothing to show between them.
     SaveResult SaveReceipt();
 
     // ---- for the posters
@@ -265,7 +274,6 @@ private:
     void buildReceiptParticulars();
     void print(PendingPrint& receipt);
     std::optional<bool> storedDespiteCommitError(const QString& receiptNumber);
-    void showNotices();
 
     std::unique_ptr<printing::clsReceiptPrinting> m_printer;
     // What this save wrote under the receipt being closed: what tells its

@@ -2,6 +2,7 @@
 
 #include "payment/PaymentGrids.h"
 #include "payment/ReceiptSeries.h"
+#include "payment/StoredReceipts.h"
 
 #include "session/WorkingValues.h"
 #include "platform/db/Error.h"
@@ -122,7 +123,16 @@ std::optional<SaveResult> SaveHandler::Run()
 
     const std::unique_ptr<ReceiptNumbering> numbering = m_screen.Numbering(entry);
     const std::unique_ptr<ReceiptSave> save = m_screen.Save(entry, m_screen.EntryConnection(), *numbering, m_posters);
-    SaveResult result = save->SaveReceipt();
+    SaveResult result;
+    {
+        // The hourglass while the transaction waits and holds its locks; no
+        // box is shown until it has ended.
+        Hourglass busy;
+        result = save->StoreReceipt();
+    }
+    if (!result.refusal.isEmpty()) ui::MsgBox(result.refusal, ui::Buttons::OKOnly, ui::Icon::None);
+    for (const QString& notice : result.notices) ShowTakenNumber(notice);
+    save->PrintReceipts(result);
 
     switch (result.outcome) {
     case SaveOutcome::NotSaved:
