@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QTableWidget>
 #include <optional>
+#include <tuple>
 #include <gtest/gtest.h>
 
 using namespace correctionstest;
@@ -48,7 +49,8 @@ QStringList paidItem(const QString& id, const QString& receipt, const QString& r
 // the stock card (CS-100) and two laboratory tests of one slip (CS-200);
 // OR0000211I: a walk-in's, a pharmacy item discounted without a discount
 // type (CS-300) and a free test (CS-400); OR0000212I of another cashier;
-// OR0000213I of the day before.
+// OR0000213I of the day before; OR0000214I: a patient's assessment AS-9 of
+// two tests paid on one line naming no item, as the save stores it.
 QStringList refundRows()
 {
     QStringList rows = {
@@ -77,6 +79,16 @@ QStringList refundRows()
         "INSERT INTO billing..tbCashORMaster (RefNum, CutOffDate, Amount, UserID, Status) VALUES ('OR0000213I', "
         "'03/11/2026', 10, 'C01', '')",
     };
+    rows << "INSERT INTO billing..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CashAmount, UserID, IDNum, "
+            "PaymentFrom, Status) VALUES ('OR0000214I', '03/12/2026 11:00', '03/12/2026', 370, 370, 'C01', '260001', "
+            "'NAVARRO, PEDRO', '')"
+         << slipLine("OR0000214I", "AS-9", "", "", "370", "", "0", "370", "260001", "CBC AS-9");
+    for (const auto& [id, item, gross] : {std::tuple{"6", "LB001", "250"}, std::tuple{"7", "LB002", "120"}})
+        rows << QString("INSERT INTO billing..tbCashAssessment (LineID, RefNum, RevenueID, ItemID, Quantity, Status, "
+                        "ReceiptNum) VALUES (%1, 'AS-9', 'LB', '%2', 1, 'P', 'OR0000214I')").arg(id, item)
+             << QString("INSERT INTO billing..tbCashCommunication (RevenueID, RefNum, ItemID, Quantity, AssessID, "
+                        "SourceID, Amount, NetAmount) VALUES ('LB', 'OR0000214I', '%1', 1, '%2', 'LB', %3, %3)")
+                    .arg(item, id, gross);
     rows << paidItem("1", "OR0000210I", "PH", "PH0002", "3") << paidItem("2", "OR0000210I", "LB", "LB001", "1")
          << paidItem("3", "OR0000210I", "LB", "LB002", "1") << paidItem("4", "OR0000211I", "PH", "PH0001", "2")
          << paidItem("5", "OR0000211I", "LB", "LB003", "1");
@@ -288,6 +300,7 @@ struct Refund
 const Refund refunds[] = {
     {"OR0000210I", {1, 0}, "amount 395 refund-lines 0>395 stock 3 paid 3 refunds 0 ledger 0 cash 0"},
     {"OR0000211I", {0, 1}, "amount 137.5 refund-lines 0>137.5 stock 2 paid 2 refunds 0 ledger 0 cash 0"},
+    {"OR0000214I", {1}, "amount 370 refund-lines 0>370 stock  paid 2 refunds 0 ledger 0 cash 0"},
 };
 
 void pickAll(Window& window, const Refund& r)
