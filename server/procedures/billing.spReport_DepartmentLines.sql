@@ -4,7 +4,8 @@
 -- out.  One row per receipt line: the department (the line's revenue code
 -- and its name), the receipt, its payor and how it was paid (CASH, CHECK,
 -- CARD or MIXED), the line's amount after its discount; ordered by
--- department, day and receipt.
+-- department, day and receipt.  An assessment's or package's line stands
+-- for its items, each under its own revenue (vwReceiptLineItems).
 SELECT coalesce(nullif(l.RevenueID, ''), l.TransactionType, '') AS RevenueID,
        coalesce(c.ItemName, nullif(l.RevenueID, ''), l.TransactionType, '') AS Department,
        r.CutOffDate, r.RefNum, r.UserID, r.Shift, r.PaymentFrom,
@@ -15,10 +16,10 @@ SELECT coalesce(nullif(l.RevenueID, ''), l.TransactionType, '') AS RevenueID,
             ELSE 'MIXED' END AS PaymentMode,
        l.ItemID, ifnull(l.NetAmount, 0) AS NetAmount
 FROM tbCashORMaster r
-JOIN tbCashChargeSlips l ON l.RefNum = r.RefNum
+JOIN vwReceiptLineItems l ON l.RefNum = r.RefNum
 LEFT JOIN BUILD_FILE.tbCoRevenueCode c ON c.RevenueID = coalesce(nullif(l.RevenueID, ''), l.TransactionType)
 WHERE r.CutOffDate >= substr(todate(?1), 1, 10) AND r.CutOffDate < date(todate(?2), '+1 day')
   AND ifnull(r.Status, '') <> 'C' AND substr(r.RefNum, 1, 2) <> 'PR'
   AND (ifnull(?3, '') = '' OR r.UserID = ?3)
   AND (ifnull(?4, '') = '' OR r.Shift = ?4)
-ORDER BY Department, RevenueID, r.CutOffDate, r.RefNum, l.LineID;
+ORDER BY Department, RevenueID, r.CutOffDate, r.RefNum, l.LineID, l.CommunicationID;

@@ -113,11 +113,7 @@ frmReceiptAdjustment::frmReceiptAdjustment(QWidget* parent) : QDialog(parent)
     header->addWidget(new QLabel("Amount:", this), 3, 2);
     header->addWidget(txtAmount, 3, 3);
 
-    m_grid.Clear(2, ColCount);
-    m_grid.SetColumns({{QString(), 200}, {"Charge Slip", 1500}, {"Description", 3500}, {"Amount", 1500},
-                       {"Discount", 1500}, {"Net Amount", 1500}, {QString(), 0}, {QString(), 0}, {QString(), 0},
-                       {QString(), 0}, {QString(), 0}, {QString(), 0}, {QString(), 0}, {QString(), 0}, {QString(), 0},
-                       {QString(), 0}});
+    clearGrid();
     flexDetails = new controls::FlexGrid(&m_grid, this);
     flexDetails->setObjectName("flexDetails");
     flexDetails->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -219,7 +215,7 @@ bool frmReceiptAdjustment::ValidateRefNum()
         // The lines picked belong to the receipt they were picked from.
         if (receipt.RefNum() != m_gridReceipt) {
             hideEditor();
-            m_grid.Clear(2, ColCount);
+            clearGrid();
             setCurrentCell(1, ChargeSlip);
             ComputeRefundTotal();
         }
@@ -233,6 +229,18 @@ bool frmReceiptAdjustment::ValidateRefNum()
         updateSave();
         return false;
     }
+}
+
+// The heading row and one empty line.  Clearing the grid also clears its
+// headings and widths, so both are written again each time: the hidden
+// columns carry the item's codes and must stay hidden.
+void frmReceiptAdjustment::clearGrid()
+{
+    m_grid.Clear(2, ColCount);
+    m_grid.SetColumns({{QString(), 200}, {"Charge Slip", 1500}, {"Description", 3500}, {"Amount", 1500},
+                       {"Discount", 1500}, {"Net Amount", 1500}, {QString(), 0}, {QString(), 0}, {QString(), 0},
+                       {QString(), 0}, {QString(), 0}, {QString(), 0}, {QString(), 0}, {QString(), 0}, {QString(), 0},
+                       {QString(), 0}});
 }
 
 int frmReceiptAdjustment::currentRow() const

@@ -67,6 +67,7 @@ private:
     int currentCol() const;
     void setCurrentCell(int row, int col);
     void hideEditor();
+    void clearGrid();
     std::vector<QStringList> filledLines() const;
     void updateSave();
 

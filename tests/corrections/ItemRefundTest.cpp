@@ -8,15 +8,14 @@
 // crash between the files' commits.
 #include "CorrectionsWorld.h"
 
-#include "corrections/frmReceiptAdjustment.h"
+#include "RefundWindow.h"
 
 #include "support/JournalFault.h"
-
-#include "../suite/ModalDriver.h"
 
 #include <QLabel>
 #include <QTableWidget>
 #include <optional>
+#include <tuple>
 #include <gtest/gtest.h>
 
 using namespace correctionstest;
@@ -50,7 +49,8 @@ QStringList paidItem(const QString& id, const QString& receipt, const QString& r
 // the stock card (CS-100) and two laboratory tests of one slip (CS-200);
 // OR0000211I: a walk-in's, a pharmacy item discounted without a discount
 // type (CS-300) and a free test (CS-400); OR0000212I of another cashier;
-// OR0000213I of the day before.
+// OR0000213I of the day before; OR0000214I: a patient's assessment AS-9 of
+// two tests paid on one line naming no item, as the save stores it.
 QStringList refundRows()
 {
     QStringList rows = {
@@ -79,6 +79,16 @@ QStringList refundRows()
         "INSERT INTO billing..tbCashORMaster (RefNum, CutOffDate, Amount, UserID, Status) VALUES ('OR0000213I', "
         "'03/11/2026', 10, 'C01', '')",
     };
+    rows << "INSERT INTO billing..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CashAmount, UserID, IDNum, "
+            "PaymentFrom, Status) VALUES ('OR0000214I', '03/12/2026 11:00', '03/12/2026', 370, 370, 'C01', '260001', "
+            "'NAVARRO, PEDRO', '')"
+         << slipLine("OR0000214I", "AS-9", "", "", "370", "", "0", "370", "260001", "CBC AS-9");
+    for (const auto& [id, item, gross] : {std::tuple{"6", "LB001", "250"}, std::tuple{"7", "LB002", "120"}})
+        rows << QString("INSERT INTO billing..tbCashAssessment (LineID, RefNum, RevenueID, ItemID, Quantity, Status, "
+                        "ReceiptNum) VALUES (%1, 'AS-9', 'LB', '%2', 1, 'P', 'OR0000214I')").arg(id, item)
+             << QString("INSERT INTO billing..tbCashCommunication (RevenueID, RefNum, ItemID, Quantity, AssessID, "
+                        "SourceID, Amount, NetAmount) VALUES ('LB', 'OR0000214I', '%1', 1, '%2', 'LB', %3, %3)")
+                    .arg(item, id, gross);
     rows << paidItem("1", "OR0000210I", "PH", "PH0002", "3") << paidItem("2", "OR0000210I", "LB", "LB001", "1")
          << paidItem("3", "OR0000210I", "LB", "LB002", "1") << paidItem("4", "OR0000211I", "PH", "PH0001", "2")
          << paidItem("5", "OR0000211I", "LB", "LB003", "1");
@@ -99,45 +109,7 @@ struct RefundWorld
     ~RefundWorld() { session::ResetWorkingValues(); }
 };
 
-struct Window
-{
-    corrections::frmReceiptAdjustment dialog;
-    Window() { dialog.show(); }
-    QLineEdit* box(const char* name = "txtRefNum") { return dialog.findChild<QLineEdit*>(name); }
-    QAbstractItemView* grid() { return dialog.findChild<QAbstractItemView*>("flexDetails"); }
-    QPushButton* button(const char* name) { return dialog.findChild<QPushButton*>(name); }
-    QString cell(int row, int col) { return grid()->model()->index(row - 1, col).data().toString(); }
-    int rows() { return grid()->model()->rowCount(); }
-    bool lookUp(const QString& typed)
-    {
-        box()->setText(typed);
-        return dialog.ValidateRefNum();
-    }
-    // The cashier in the Charge Slip cell of `row` presses F1 and picks the
-    // item of the receipt's list at `item` (-1: closes the list).
-    void pick(int row, int item)
-    {
-        const QModelIndex index = grid()->model()->index(row - 1, 1);
-        grid()->setCurrentIndex(index);
-        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, grid()->visualRect(index).center());
-        ModalDriver driver;
-        driver.on("frmReceiptDetails", [item](QWidget& w) {
-            auto* list = w.findChild<QTableWidget*>("grdDispWindow");
-            if (!list) list = w.findChild<QTableWidget*>("lvwDispWindow");
-            if (item < 0) {
-                w.close();
-                return;
-            }
-            list->setCurrentCell(item, 1);
-            ModalDriver::click(w, "cmdSelect");
-        });
-        QTest::keyClick(box("txtEntry"), Qt::Key_F1);
-    }
-    void save()
-    {
-        QTest::mouseClick(button("cmdSave"), Qt::LeftButton);
-    }
-};
+using Window = RefundWindow;
 
 // What is stored of a receipt: its amount, its refund lines (count and net
 // sum), its stock movement, the items it holds paid, the refunds kept, the
@@ -328,6 +300,7 @@ struct Refund
 const Refund refunds[] = {
     {"OR0000210I", {1, 0}, "amount 395 refund-lines 0>395 stock 3 paid 3 refunds 0 ledger 0 cash 0"},
     {"OR0000211I", {0, 1}, "amount 137.5 refund-lines 0>137.5 stock 2 paid 2 refunds 0 ledger 0 cash 0"},
+    {"OR0000214I", {1}, "amount 370 refund-lines 0>370 stock  paid 2 refunds 0 ledger 0 cash 0"},
 };
 
 void pickAll(Window& window, const Refund& r)
@@ -424,6 +397,56 @@ TEST(ItemRefund, ACrashBetweenTheFilesCommitsKeepsAllOrNothing)
             return now == refunds[0].before ? QString("none") : now == "amount 200 refund-lines 2>200 stock 0 paid 1 refunds 1 ledger 8 cash 0" ? QString("whole") : now;
         });
     ExpectAllOrNothing(outcomes);
+}
+
+} // namespace
+
+namespace {
+
+// The receipt lowered by a refund: its tenders go down with its total, cash
+// first, then check, then card, none below 0, a tender it never had stays
+// empty; a refund beyond what it holds is refused and moves nothing.
+TEST(ItemRefund, TheReceiptsTendersGoDownWithItsTotalCashFirst)
+{
+    struct Case
+    {
+        const char* tenders;  // Amount, CashAmount, CheckAmount, CardAmount as inserted
+        const char* refund;
+        const char* after;    // Amount|Cash|Check|Card; unchanged when refused
+        bool refused;
+    };
+    const Case cases[] = {
+        {"180, 100, 50, 30", "60.00", "120|40|50|30", false},
+        {"180, 100, 50, 30", "130.00", "50|0|20|30", false},
+        {"180, 100, 50, 30", "170.00", "10|0|0|10", false},
+        {"180, 100, 50, 30", "180.00", "0|0|0|0", false},
+        {"180, 100, 50, 30", "180.01", "180|100|50|30", true},
+        {"80, 80, NULL, NULL", "30.00", "50|50||", false},
+        {"80, NULL, NULL, 80", "80.00", "0|||0", false},
+    };
+    RefundWorld world;
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(QString("%1 less %2").arg(c.tenders, c.refund).toStdString());
+        const QString number = QString("OR09%1I").arg(++n, 5, 10, QChar('0'));
+        const db::ConnectionPtr connection = world.server.connect();
+        connection->Execute("INSERT INTO billing..tbCashORMaster (RefNum, CutOffDate, Amount, CashAmount, CheckAmount, "
+                            "CardAmount, UserID, Status) VALUES ('" + number + "', '03/12/2026', " + c.tenders
+                            + ", 'C01', '')");
+        bool failed = false;
+        try {
+            connection->Execute("BILLING..spCash_DeductORMaster '" + number + "','" + c.refund + "'");
+        } catch (const std::exception& e) {
+            failed = true;
+            EXPECT_TRUE(QString(e.what()).contains("is more than the receipt holds.")) << e.what();
+        }
+        EXPECT_EQ(failed, c.refused);
+        EXPECT_EQ(first(world.server, "select Amount, CashAmount, CheckAmount, CardAmount from billing..tbCashORMaster "
+                                      "where RefNum = '" + number + "'").replace('>', '|'),
+                  c.after);
+        EXPECT_EQ(world.server.count("select * from billing..tbCashRefunds where RefNum = '" + number + "'"),
+                  c.refused ? 0 : 1);
+    }
 }
 
 } // namespace

@@ -1,0 +1,66 @@
+#pragma once
+// The per-item refund window as the cashier works it: the receipt number
+// typed and validated, items picked into the grid from the receipt's item
+// list with F1 in the Charge Slip cell, "&Save Changes" pressed.
+
+#include "corrections/frmReceiptAdjustment.h"
+
+#include "../suite/ModalDriver.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+namespace correctionstest {
+
+struct RefundWindow
+{
+    corrections::frmReceiptAdjustment dialog;
+    RefundWindow() { dialog.show(); }
+    QLineEdit* box(const char* name = "txtRefNum") { return dialog.findChild<QLineEdit*>(name); }
+    QAbstractItemView* grid() { return dialog.findChild<QAbstractItemView*>("flexDetails"); }
+    QPushButton* button(const char* name) { return dialog.findChild<QPushButton*>(name); }
+    QString cell(int row, int col) { return grid()->model()->index(row - 1, col).data().toString(); }
+    int rows() { return grid()->model()->rowCount(); }
+    bool lookUp(const QString& typed)
+    {
+        box()->setText(typed);
+        return dialog.ValidateRefNum();
+    }
+    // The cashier in the Charge Slip cell of `row` presses F1 and answers
+    // the receipt's item list with `step`.
+    void pickWith(int row, const ModalDriver::Step& step)
+    {
+        const QModelIndex index = grid()->model()->index(row - 1, 1);
+        grid()->setCurrentIndex(index);
+        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, grid()->visualRect(index).center());
+        ModalDriver driver;
+        driver.on("frmReceiptDetails", step);
+        QTest::keyClick(box("txtEntry"), Qt::Key_F1);
+    }
+    // ... picking the item of the list at `item` (-1: closes the list).
+    void pick(int row, int item)
+    {
+        pickWith(row, [item](QWidget& w) {
+            auto* list = w.findChild<QTableWidget*>("grdDispWindow");
+            if (!list) list = w.findChild<QTableWidget*>("lvwDispWindow");
+            if (item < 0) {
+                w.close();
+                return;
+            }
+            list->setCurrentCell(item, 1);
+            ModalDriver::click(w, "cmdSelect");
+        });
+    }
+    // ... picking the item whose row holds `text`; `offered` collects the
+    // list's second column.
+    void pickHolding(int row, const QString& text, QStringList* offered = nullptr)
+    {
+        pickWith(row, ModalDriver::chooseRowHolding(text, offered));
+    }
+    void save() { QTest::mouseClick(button("cmdSave"), Qt::LeftButton); }
+};
+
+} // namespace correctionstest
