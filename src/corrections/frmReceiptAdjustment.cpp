@@ -72,10 +72,13 @@ struct SlipTotals
     QString referenceCode;
 };
 
-int refundsOf(db::Connection& connection, const QString& number)
+// The refunds of this amount kept of the receipt: what tells a refund's own
+// record from another terminal's refund of the same receipt.
+int refundsOf(db::Connection& connection, const QString& number, db::Currency amount)
 {
-    db::Recordset rs = connection.OpenRecordset("select count(*) as Refunds from billing..tbCashRefunds where RefNum = "
-                                                + text::SqlQuoted(number));
+    db::Recordset rs = connection.OpenRecordset(
+        "select count(*) as Refunds from billing..tbCashRefunds where RefNum = " + text::SqlQuoted(number)
+        + " and round(Amount, 2) = " + services::sql::Money(amount));
     return rs.Eof() ? 0 : int(rs.Fields("Refunds").Number());
 }
 
@@ -388,7 +391,8 @@ void frmReceiptAdjustment::updateSave()
 }
 
 QStringList frmReceiptAdjustment::RefundStatements(const std::vector<QStringList>& lines, const QString& receiptNumber,
-                                                   const QString& payor, const QString& paymentMode)
+                                                   const QString& payor, const QString& paymentMode,
+                                                   db::Currency* refunded)
 {
     using services::StoredProcs::BuildSaveCashTransSQL;
     using services::StoredProcs::BuildSavePaymentDiscountSQL;
@@ -476,6 +480,7 @@ QStringList frmReceiptAdjustment::RefundStatements(const std::vector<QStringList
         grand += s.net;
     }
     sql << "BILLING..spCash_DeductORMaster '" + receipt + "','" + services::sql::Money(grand) + "'";
+    if (refunded) *refunded = grand;
     return sql;
 }
 
@@ -487,17 +492,18 @@ void frmReceiptAdjustment::cmdSave_Click()
     const QString number = m_accepted;
     QStringList statements;
     int refundsBefore = 0;
+    db::Currency refunded;
     // The stock cards of the items are read before the transaction opens.
     auto prepare = [&] {
-        refundsBefore = refundsOf(*session::Working().DBConnection, number);
-        statements = RefundStatements(filledLines(), number, txtPaymentFrom->text(), m_paymentMode);
+        statements = RefundStatements(filledLines(), number, txtPaymentFrom->text(), m_paymentMode, &refunded);
+        refundsBefore = refundsOf(*session::Working().DBConnection, number, refunded);
     };
     if (!payment::PostFromWindow(
             this, number, cmdSave, prepare,
             [&](db::Connection& connection) {
                 for (const QString& sql : statements) db::ExecuteChecked(connection, sql);
             },
-            [&](db::Connection& connection) { return refundsOf(connection, number) > refundsBefore; }))
+            [&](db::Connection& connection) { return refundsOf(connection, number, refunded) > refundsBefore; }))
         return;
     ui::MsgBox("Refund has been posted and receipt has been updated.", ui::Buttons::OKOnly, ui::Icon::Information);
     accept();

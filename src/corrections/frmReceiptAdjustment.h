@@ -16,6 +16,7 @@
 // validating another receipt empties the grid; Save needs a validated
 // receipt and a line; every text embedded in a statement is made safe.
 
+#include "platform/db/Currency.h"
 #include "controls/TextGrid.h"
 
 #include <QDialog>
@@ -55,9 +56,11 @@ public:
 
     // The statements of a refund of the grid's filled lines (columns 1 to
     // 15 of each, as the grid holds them) from the receipt: the items, the
-    // charge slips, the receipt.
+    // charge slips, the receipt.  `refunded`, when given, receives the net
+    // amount the receipt is lowered by.
     static QStringList RefundStatements(const std::vector<QStringList>& lines, const QString& receiptNumber,
-                                        const QString& payor, const QString& paymentMode);
+                                        const QString& payor, const QString& paymentMode,
+                                        db::Currency* refunded = nullptr);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
