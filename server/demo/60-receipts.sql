@@ -75,5 +75,5 @@ VALUES ('OR0001198I', 'CS-XR-0106', 'XR', 'XR001', 450, '', 0, 0, 450, 'CS-XR-01
 INSERT INTO billing..tbCashPosition (ReportDate, Balance, ReceiptSeries, ReceiptAmount, ReceiptNotes, CheckSeries, CheckAmount, Notes, NetCash, SavedAt)
 VALUES ('03/09/2026', 4000, 'OR0001180I - OR0001194I', 2350.75, '', '000811', 1350.75, 'Remitted to the head cashier.', 5000, '03/09/2026 17:00:00');
 
-INSERT INTO billing..tbCashCreditMemo (CMNumber, RefNum, ReportDate, IDNum, HospNum, PatientName, RevenueID, ItemID, Description, Quantity, Amount, UserID, Status)
-VALUES ('CM0000012', 'OR0001195I', '03/11/2026', '260001', 'H000101', 'DELA CRUZ, JUAN', 'LB', 'LB002', 'URINALYSIS', 1, 120, '1001', '');
+INSERT INTO billing..tbCashCreditMemo (CMNumber, RefNum, ReportDate, CutOffDate, IDNum, HospNum, PatientName, RevenueID, ItemID, Description, Quantity, Amount, UserID, Status)
+VALUES ('CM0000012', 'OR0001195I', '03/10/2026', '03/11/2026', '260001', 'H000101', 'DELA CRUZ, JUAN', 'LB', 'LB002', 'URINALYSIS', 1, 120, '1001', '');

@@ -35,9 +35,9 @@ INSERT INTO INVENTORY..tbStockCard (LocationCode, TransType, Source, ItemID, Tra
     Amount, UserID, DrCr, LocationID, PatientClass, ChargeSlip, Status, PostedBy)
 VALUES ('PH', 'CM', 'CASH', 'PH0001', '03/07/2026 09:00:00', 'PH', 'OR0000650I', -6, 0, -540, '1001', 'C', 'PH1',
     'IPD', 'CS-PH-0281', 'O', 'demo');
-INSERT INTO billing..tbCashCreditMemo (CMNumber, RefNum, ReportDate, IDNum, HospNum, PatientName, RevenueID, ItemID,
-    Description, Quantity, Amount, UserID, Status)
-VALUES ('CM41', 'OR0000650I', '03/07/2026', '260001', 'H000101', 'DELA CRUZ, JUAN', 'PH', 'PH0001', 'PARACETAMOL 500MG', 6,
+INSERT INTO billing..tbCashCreditMemo (CMNumber, RefNum, ReportDate, CutOffDate, IDNum, HospNum, PatientName,
+    RevenueID, ItemID, Description, Quantity, Amount, UserID, Status)
+VALUES ('CM41', 'OR0000650I', '03/06/2026', '03/07/2026', '260001', 'H000101', 'DELA CRUZ, JUAN', 'PH', 'PH0001', 'PARACETAMOL 500MG', 6,
     540, '1001', '');
 
 INSERT INTO billing..tbCashCreditAdvice (CANumber, Payee, RevenueID, RefNum, ChargeSlip, ItemID, Quantity, RecordStatus)

@@ -1,7 +1,52 @@
 -- Closes a temporary receipt (PR) applied to an official receipt: 1 PR number,
 -- 2 user, 3 receipt number.  A PR that is not on file, or already cancelled
 -- or applied, fails the call, so one PR is never applied twice.
+--
+-- The PR's money is the tender of the OR it is applied to and settles that
+-- OR's charges only, so whatever the PR itself posted is reversed here, in
+-- the OR's transaction, the way a cancelled receipt is reversed: each of its
+-- lines by a reversing line (its amounts negated, kept beside the original),
+-- its stock movements by their opposites, the charge slips and assessment
+-- items it marked paid open again, and its deposit, bill or fee payments on
+-- the patient's account by reversing entries (memo "REVERSAL").  The OR's
+-- own postings, made under the OR's number, are not touched.
 SELECT raise_error(50002, 'Temporary receipt ' || ?1 || ' is not open.')
     WHERE NOT EXISTS (SELECT 1 FROM tbCashORMaster WHERE RefNum = ?1 AND IFNULL(Status, '') NOT IN ('C', 'P'));
+INSERT INTO tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, DiscountCode, DiscountPercent,
+    DiscountAmount, NetAmount, RefNo, PrincipalOR, UserID, Particulars, MSS, DrCr, GroupCode, FromCharge, IDNum,
+    SourceID, CardDiscountAmount, CashPrice, CardDiscountPercent, Edition, TransDate, TransactionType)
+SELECT RefNum, ChargeSlip, RevenueID, ItemID, -IFNULL(Amount, 0), DiscountCode, DiscountPercent,
+    -IFNULL(DiscountAmount, 0), -IFNULL(NetAmount, 0), RefNum, PrincipalOR, UserID, Particulars, MSS, DrCr,
+    GroupCode, '', IDNum, SourceID, -IFNULL(CardDiscountAmount, 0), CashPrice, CardDiscountPercent, '', TransDate,
+    'REVERSAL'
+    FROM tbCashChargeSlips
+    WHERE RefNum = ?1 AND IFNULL(TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND')
+    ORDER BY LineID;
+INSERT INTO INVENTORY.tbStockCard (LocationCode, TransType, Source, ItemID, TransDate, RevenueID, RefNum,
+    Quantity, UnitCost, Amount, UserID, DiscountCode, DrCr, LocationID, PatientClass, ChargeSlip, Status,
+    Discounted, DiscountAmount, IDNum, AccountCode, PostedBy)
+SELECT LocationCode, TransType, Source, ItemID, tsql_getdate(), RevenueID, RefNum,
+    -IFNULL(Quantity, 0), UnitCost, -IFNULL(Amount, 0), ?2, DiscountCode, DrCr, LocationID, PatientClass,
+    ChargeSlip, Status, Discounted, -IFNULL(DiscountAmount, 0), IDNum, AccountCode, 'spCash_CancelPR'
+    FROM INVENTORY.tbStockCard WHERE RefNum = ?1
+    ORDER BY StockCardID;
+UPDATE tbCashChargeSlipMaster SET Status = '', RefNum = NULL WHERE RefNum = ?1 AND Status = 'P';
+UPDATE tbCashAssessment SET Status = '', ReceiptNum = NULL WHERE ReceiptNum = ?1 AND Status = 'P';
+INSERT INTO tbBillDailyBill (IDNum, Payor, Amount, UserID, LineKind, CheckNum, LineMark, Source, ReferenceNo,
+    TransDate, PayorIDNum, TransCode, ItemID, PatientType, RefNum, LineType, ChargeSlip, Quantity, DiscountCode,
+    Discount, PaymentLetter, FirstMark, SecondMark, WTaxYN, AccountNum, Memo, PostedAt)
+SELECT IDNum, Payor, -IFNULL(Amount, 0), ?2, LineKind, CheckNum, LineMark, Source, ReferenceNo,
+    TransDate, PayorIDNum, TransCode, ItemID, PatientType, RefNum, LineType, ChargeSlip, Quantity, DiscountCode,
+    -IFNULL(Discount, 0), PaymentLetter, FirstMark, SecondMark, WTaxYN, AccountNum, 'REVERSAL', tsql_getdate()
+    FROM tbBillDailyBill WHERE RefNum = ?1
+    ORDER BY LineID;
+INSERT INTO tbBillOpDailyOut (IDNum, Payor, Amount, UserID, LineKind, CheckNum, LineMark, Source, ReferenceNo,
+    TransDate, PayorIDNum, TransCode, ItemID, PatientType, RefNum, LineType, ChargeSlip, Quantity, DiscountCode,
+    Discount, PaymentLetter, FirstMark, SecondMark, WTaxYN, AccountNum, Memo, PostedAt)
+SELECT IDNum, Payor, -IFNULL(Amount, 0), ?2, LineKind, CheckNum, LineMark, Source, ReferenceNo,
+    TransDate, PayorIDNum, TransCode, ItemID, PatientType, RefNum, LineType, ChargeSlip, Quantity, DiscountCode,
+    -IFNULL(Discount, 0), PaymentLetter, FirstMark, SecondMark, WTaxYN, AccountNum, 'REVERSAL', tsql_getdate()
+    FROM tbBillOpDailyOut WHERE RefNum = ?1
+    ORDER BY LineID;
 UPDATE tbCashORMaster SET Status = 'P', AppliedOR = ?3, AppliedBy = ?2, AppliedDate = tsql_getdate()
     WHERE RefNum = ?1;

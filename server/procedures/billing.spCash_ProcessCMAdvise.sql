@@ -6,10 +6,12 @@
 -- 20 account, 21 cash ID, 22 spare, 23 quantity returned, 24 collection
 -- date, 25 shift of the program, 26 official receipt, 27 cashier on duty,
 -- 28 shift of the memo.  The line is what the memo's printout lists and
--- what lowers the quantity still returnable on the receipt's line.
-INSERT INTO tbCashCreditMemo (CMNumber, RefNum, ReportDate, IDNum, HospNum, PatientName, RevenueID, ItemID,
-    Description, Quantity, Amount, UserID, Status)
-VALUES (?2, ?26, todate(?12), ?3, ?4,
+-- what lowers the quantity still returnable on the receipt's line.  The
+-- memo is dated by the collection date it is processed on; the report date
+-- is the returned receipt's and stays on the line as the receipt's date.
+INSERT INTO tbCashCreditMemo (CMNumber, RefNum, ReportDate, CutOffDate, IDNum, HospNum, PatientName, RevenueID,
+    ItemID, Description, Quantity, Amount, UserID, Status)
+VALUES (?2, ?26, todate(?12), todate(?24), ?3, ?4,
     (SELECT PaymentFrom FROM tbCashORMaster WHERE RefNum = ?26),
     ?1, ?14,
     (SELECT Particulars FROM tbCashChargeSlips WHERE RefNum = ?26 AND ItemID = ?14 LIMIT 1),

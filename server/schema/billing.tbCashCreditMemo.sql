@@ -1,10 +1,13 @@
 -- Credit memo lines: one row per returned item of a memo (CMNumber), with the
--- official receipt it was paid on; read by the credit memo report.
+-- official receipt it was paid on and that receipt's date (ReportDate); the
+-- memo itself is dated by the collection date it was processed on
+-- (CutOffDate), under which it prints and is reported.
 CREATE TABLE tbCashCreditMemo (
     LineID integer PRIMARY KEY AUTOINCREMENT,
     CMNumber varchar(20) NOT NULL,
     RefNum varchar(20),
-    ReportDate datetime,
+    ReportDate datetime,            -- the date of the receipt returned to
+    CutOffDate datetime,            -- the memo's own (collection) date
     IDNum varchar(20),
     HospNum varchar(20),
     PatientName varchar(150),

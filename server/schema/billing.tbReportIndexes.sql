@@ -1,3 +1,4 @@
--- The listing reports read credit memo lines and assessments by their date.
-CREATE INDEX ixCashCreditMemoDate ON tbCashCreditMemo (ReportDate);
+-- The listing reports read credit memo lines (by the memo's own date) and
+-- assessments by their date.
+CREATE INDEX ixCashCreditMemoDate ON tbCashCreditMemo (CutOffDate);
 CREATE INDEX ixCashAssessmentDate ON tbCashAssessment (AssessDate);

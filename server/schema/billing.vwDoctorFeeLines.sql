@@ -1,7 +1,9 @@
 -- The doctors' fees that receipts posted, each once, with the tax withheld
 -- from them: the fee line ("FP") on the account (the cash side of a fee paid
 -- with a discount, payor ID "CASH", is the same fee and is left out); lines
--- of a cancelled receipt are no fee.
+-- of a cancelled receipt are no fee, nor those of a temporary receipt whose
+-- payments were reversed when it was applied to an official receipt (the
+-- official receipt carries the fee it pays).
 --   Gross        the fee before the tax: a company's payment posts the fee
 --                net of the tax it withholds and the tax as a line of its own
 --                (mark "WT") just before it; a patient's payment posts the
@@ -29,6 +31,7 @@ FROM (
     FROM tbBillDailyBill f
     WHERE f.TransCode = 'FP' AND ifnull(f.PayorIDNum, '') <> 'CASH'
       AND NOT EXISTS (SELECT 1 FROM tbCashORMaster r WHERE r.RefNum = f.RefNum AND r.Status = 'C')
+      AND NOT EXISTS (SELECT 1 FROM tbBillDailyBill x WHERE x.RefNum = f.RefNum AND x.Memo = 'REVERSAL')
     UNION ALL
     SELECT 'O' || f.LineID, 1, f.LineID, f.RefNum, f.UserID, f.TransDate, f.IDNum, f.Payor, f.ItemID, f.Amount,
            ifnull((SELECT w.Amount FROM tbBillOpDailyOut w
@@ -40,5 +43,6 @@ FROM (
     FROM tbBillOpDailyOut f
     WHERE f.TransCode = 'FP' AND ifnull(f.PayorIDNum, '') <> 'CASH'
       AND NOT EXISTS (SELECT 1 FROM tbCashORMaster r WHERE r.RefNum = f.RefNum AND r.Status = 'C')
+      AND NOT EXISTS (SELECT 1 FROM tbBillOpDailyOut x WHERE x.RefNum = f.RefNum AND x.Memo = 'REVERSAL')
   )
 );

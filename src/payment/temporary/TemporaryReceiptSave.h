@@ -7,9 +7,12 @@
 // temporary receipt; no item prints on a line of its own; the receipt line
 // records its line's description with apostrophes as back-quotes and no
 // card values; the receipt header takes the in/out flag from the ID number,
-// the code's first letter, the particulars typed on the screen and the
-// change as the tender less the total of charges (a short or blank tender
-// is saved so); and the receipt always opens in the receipt viewer.
+// the code's first letter and the particulars typed on the screen; and the
+// receipt always opens in the receipt viewer.  The change it stores is the
+// engine's, the tender less the cash amount, which is what the printout
+// shows: the tender less the total of charges would store a change nobody
+// was handed for a receipt paid partly by check or card, and the negative
+// total for a blank tender.
 
 #include "payment/save/ReceiptPrintout.h"
 #include "payment/save/ReceiptSave.h"
@@ -36,7 +39,6 @@ protected:
     QString MasterPaymentLetter() const override { return paymentCode().left(1); }
     QString MasterInOut(bool closingSplit) const override;
     QString MasterParticulars() const override { return m_entry.particulars; }
-    db::Currency MasterChange() const override { return m_cashTendered - m_totalCharges; }
     QString ReceiptLineParticulars() const override;
     void WriteDischargeNotice() override {}
     void CloseTemporaryReceipts(const QString&) override {}

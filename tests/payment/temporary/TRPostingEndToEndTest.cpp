@@ -241,4 +241,39 @@ TEST_F(TRPostingEndToEnd, SavedPRsArePostedAsORsReadBackPrintedAndRefusedASecond
         EXPECT_TRUE(text.contains(QString(expected))) << expected << "\n" << text.toStdString();
 }
 
+// The OR that TR posting prints is the PR's own paper under the OR's number
+// and title: the same payor, date, lines, amount in words, modes and
+// cashier.  The PR's paper is titled as a temporary receipt.
+TEST_F(TRPostingEndToEnd, ThePostedORPrintsThePRsOwnLinesUnderItsNumberAndTitle)
+{
+    // A walk-in's assessment whose pharmacy item is posted as a line of its
+    // own, and a typed line.
+    code(Cash);
+    ASSERT_NO_FATAL_FAILURE(bringIn("AS000206"));
+    pay("170", "200");
+    ASSERT_EQ(save(), 1);
+    enterTypedLine();
+    ASSERT_EQ(save(), 1);
+    screen.reset();
+    EXPECT_EQ(post("PR0000123I"), "OR0001201I");
+    EXPECT_EQ(post("PR0000124I"), "OR0001202I");
+    ASSERT_EQ(jobs.size(), 4u);
+    const struct
+    {
+        QString pr, orNumber;
+    } posted[] = {{"PR0000123I", "OR0001201I"}, {"PR0000124I", "OR0001202I"}};
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(posted[i].pr.toStdString());
+        const QString prPaper = jobs[i].text, orPaper = jobs[i + 2].text;
+        EXPECT_TRUE(prPaper.contains("\nTEMPORARY RECEIPT\n")) << prPaper.toStdString();
+        EXPECT_FALSE(prPaper.contains("OFFICIAL RECEIPT")) << prPaper.toStdString();
+        EXPECT_TRUE(orPaper.contains("\nOFFICIAL RECEIPT\n")) << orPaper.toStdString();
+        QString expected = prPaper;
+        expected.replace("TEMPORARY RECEIPT", "OFFICIAL RECEIPT").replace(posted[i].pr, posted[i].orNumber);
+        EXPECT_EQ(orPaper.toStdString(), expected.toStdString());
+    }
+    // The OR's reprint keeps its title.
+    EXPECT_TRUE(reprinted("OR0001202I").contains("\nOFFICIAL RECEIPT\n"));
+}
+
 } // namespace

@@ -127,7 +127,7 @@ TEST(TemporaryReceiptSave, TheSaveButtonsChecksAndQuestion)
         {"totals differ as numbers", [](FakeTemporaryScreen& s) { s.entry.totalPayment = "1746.01"; },
          {"Total Payment should not be greater or lesser than Total Amount Of Charges"}, {"disable total"}, false},
         {"totals written differently are equal", [](FakeTemporaryScreen& s) { s.entry.totalPayment = "1746"; },
-         {}, savedDone, true, "-146"},
+         {}, savedDone, true, "54"},
         {"no mode of payment",
          [](FakeTemporaryScreen& s) { s.entry.cashAmount = s.entry.checkAmount = s.entry.cardAmount = ""; },
          {"Please Input Any Of The Mode Of Payment."}, {"disable total"}, false},
@@ -142,10 +142,10 @@ TEST(TemporaryReceiptSave, TheSaveButtonsChecksAndQuestion)
          [](FakeTemporaryScreen& s) { s.entry.receiptNumber = "PR0000014I"; },
          {"PR0000014I was already used by Pedro Reyes\r\nDo you want to proceed to the next OR?",
           "PR0000015I was already used by Pedro Reyes"},
-         {"disable total", "number PR0000016I", "number PR0000017I", "reset"}, true, "-146"},
+         {"disable total", "number PR0000016I", "number PR0000017I", "reset"}, true, "54"},
         {"a tender below the cash amount", [](FakeTemporaryScreen& s) { s.entry.cashTendered = "1,000.00"; },
-         {}, savedDone, true, "-746"},
-        {"no tender", [](FakeTemporaryScreen& s) { s.entry.cashTendered = ""; }, {}, savedDone, true, "-1746"},
+         {}, savedDone, true, "-546"},
+        {"no tender", [](FakeTemporaryScreen& s) { s.entry.cashTendered = ""; }, {}, savedDone, true, "-1546"},
         {"a tender that is no number", [](FakeTemporaryScreen& s) { s.entry.cashTendered = "1,6OO"; },
          {"Invalid entry for Cash Tendered."}, {"disable total"}, false},
         {"a line kind without a poster",
@@ -194,7 +194,7 @@ TEST(TemporaryReceiptSave, TheSaveButtonsChecksAndQuestion)
 // The cash transaction's receipt lines (the description with back-quotes,
 // no card values), the PR counter stored one further with the others as
 // they are, the header (out-patient, "C", the particulars typed, the change
-// as the tender less the charges) and the card record on the collection
+// as the tender less the cash amount) and the card record on the collection
 // date.
 TEST(TemporaryReceiptSave, TheReceiptsLinesCountersHeaderAndCardRecord)
 {
@@ -224,7 +224,7 @@ TEST(TemporaryReceiptSave, TheReceiptsLinesCountersHeaderAndCardRecord)
         "' 0', '300', 'M', '50','V', ''",
         "billing..spCash_SaveOR_Master'PR0000015I', '03/12/2026', '1746', '1546', '', '', '0', '', '0', 'C01', "
         "'CASH', '', 'ANA O`NEIL', 'O', 'C','ER-17; CS000305; AS0005; AS0007; AS0006', '1','P0007','1', 'C01', "
-        "'FOR THE WARD', '', '03/12/2026', 'VISA', 'AP-7', '03/13/2026', '200', '1600', '-146', 'I'",
+        "'FOR THE WARD', '', '03/12/2026', 'VISA', 'AP-7', '03/13/2026', '200', '1600', '54', 'I'",
         "BILLING..spCash_SaveCardMaster 'PR0000015I', 'VISA', '03/12/2026', 200.00, 'C01', 'CASH', '', "
         "'ANA O`NEIL', 'ER-17; CS000305; AS0005; AS0007; AS0006', 'C01', 'PR0000015I'",
     };
@@ -270,6 +270,19 @@ TEST(TemporaryReceiptSave, TheClientZELsReceiptLines)
 
 // ---------------------------------------------------------------- the printout
 
+namespace {
+
+// The change the save stored in the receipt header.
+double storedChange(const TemporarySaveWorld& world)
+{
+    const QStringList stored =
+        world.server().rows("select ChangeAmount from billing..tbCashORMaster where UserID = 'C01'", {"ChangeAmount"});
+    EXPECT_EQ(stored.size(), 1);
+    return stored.isEmpty() ? -1 : stored[0].toDouble();
+}
+
+} // namespace
+
 // The printout: the account name or the payor, with the admission for a
 // deposit or a patient's bill; every filled mode less the doctors' fees;
 // the change as the tender less the cash amount; the particulars, of the
@@ -297,6 +310,9 @@ TEST(TemporaryReceiptSave, ThePrintout)
         EXPECT_EQ(p.checkAmount, 0);
         EXPECT_EQ(p.cashTendered, 1600);
         EXPECT_EQ(p.changeAmount, 54);
+        // The header keeps the change the paper shows, not the tender less
+        // the charges (-146 here, with the card paying 200).
+        EXPECT_EQ(storedChange(world), p.changeAmount);
         EXPECT_EQ(world.viewed, 1);   // in the viewer, though DirectPrint is set
     }
     // A bill paid by check with a doctor's fee: the fee comes off the check
@@ -314,6 +330,8 @@ TEST(TemporaryReceiptSave, ThePrintout)
         EXPECT_EQ(p.checkAmount, 900);
         EXPECT_EQ(p.cashAmount, 0);
         EXPECT_EQ(p.changeAmount, 0);
+        // Paid by check with no tender: no change, not the charges negated.
+        EXPECT_EQ(storedChange(world), 0);
     }
     // A company's lump sum: its name alone.
     {

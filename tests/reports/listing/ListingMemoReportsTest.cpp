@@ -1,6 +1,7 @@
 // The credit memo and refund voucher lists over memos processed through the
 // credit memo screen: each totals the stored lines of its kind from the
-// first to the whole last day of its period, stamped times included.
+// first to the whole last day of its period, stamped times included, by the
+// date each memo was processed on.
 #include "../../creditmemo/CreditMemoWorld.h"
 #include "../LaunchRecorder.h"
 
@@ -30,8 +31,8 @@ QString scalar(const QString& sql)
 QString money(const QString& sql) { return text::Format(scalar(sql).toDouble(), "#,##0.00"); }
 
 // The advice CA0000104 processed whole on the screen, as a credit memo or
-// as a refund voucher, the memo's own viewer closed.
-void processAdvice(bool voucher)
+// as a refund voucher; what the memo's own viewer showed, closed.
+QString processAdvice(bool voucher)
 {
     QWidget main;
     main.setObjectName("frmMainCashier");
@@ -44,11 +45,16 @@ void processAdvice(bool voucher)
     s.dialog.findChild<QCheckBox*>("chkPrint")->setChecked(voucher);
     MessageBoxScript boxes;
     boxes.answerNext(ui::Answer::Yes);
+    QString printed;
     ModalDriver driver;
-    driver.on("frmReportViewervbModal", [](QWidget& w) { static_cast<QDialog&>(w).reject(); });
+    driver.on("frmReportViewervbModal", [&printed](QWidget& w) {
+        if (auto* v = w.findChild<report::ReportViewer*>(); v && v->Rendered()) printed = v->Rendered()->Text();
+        static_cast<QDialog&>(w).reject();
+    });
     QTest::mouseClick(s.button("cmdCancel(0)"), Qt::LeftButton);
-    ASSERT_EQ(boxes.texts(), QStringList({"Are you sure you want to process the Credit Memo Advise?",
+    EXPECT_EQ(boxes.texts(), QStringList({"Are you sure you want to process the Credit Memo Advise?",
                                           "Credit Memo Advise has been processed."}));
+    return printed;
 }
 
 // The list of the item over the period, as its viewer shows it.
@@ -80,7 +86,10 @@ QString totalLine(const QString& text)
     return {};
 }
 
-TEST(ListingMemoReports, EachListTotalsTheStoredLinesOfItsKindOverWholeDays)
+// A memo is dated, printed and listed by the collection date it was
+// processed on: the receipt it returns to was collected on 03/06/2026, the
+// memo is processed on 04/02/2026 and belongs to April, not to March.
+TEST(ListingMemoReports, EachListTotalsTheStoredLinesOfItsKindOverWholeDaysOfTheMemosOwnDate)
 {
     for (const bool voucher : {false, true}) {
         SCOPED_TRACE(voucher ? "refund voucher" : "credit memo");
@@ -89,14 +98,21 @@ TEST(ListingMemoReports, EachListTotalsTheStoredLinesOfItsKindOverWholeDays)
         w.ReportPath = QDir(QString(CASHIER_SERVER_DIR) + "/../Reports").absolutePath();
         w.HospitalName = "DEMO GENERAL HOSPITAL";
         w.HospitalAddress = "1 MAIN ST.";
-        w.CutOffDate = QDateTime(QDate(2026, 3, 10), QTime(0, 0));
+        w.CutOffDate = QDateTime(QDate(2026, 4, 2), QTime(0, 0));
         w.Shift = "1";
-        processAdvice(voucher);
-        if (::testing::Test::HasFatalFailure()) return;
+        const QString printed = processAdvice(voucher);
+        if (::testing::Test::HasFailure()) return;
         const QString number = voucher ? "RV12" : "CM42";
-        // The memo carries the receipt's date and time, 03/06/2026 10:20.
+        // The line keeps the receipt's date and time, 03/06/2026 10:20, and
+        // takes the memo's own.
         EXPECT_EQ(scalar("SELECT MIN(ReportDate) FROM Billing..tbCashCreditMemo WHERE CMNumber = '" + number + "'"),
                   "3/6/2026 10:20:00 AM");
+        EXPECT_EQ(scalar("SELECT COUNT(*) FROM Billing..tbCashCreditMemo WHERE CMNumber = '" + number
+                         + "' AND CutOffDate = '2026-04-02'"),
+                  scalar("SELECT COUNT(*) FROM Billing..tbCashCreditMemo WHERE CMNumber = '" + number + "'"));
+        // The memo's paper carries its own date.
+        EXPECT_TRUE(printed.contains("Date:\t04/02/2026")) << printed.toStdString();
+        EXPECT_FALSE(printed.contains("03/06/2026")) << printed.toStdString();
         MessageBoxScript boxes;
         struct Case
         {
@@ -106,21 +122,26 @@ TEST(ListingMemoReports, EachListTotalsTheStoredLinesOfItsKindOverWholeDays)
         };
         for (const Case& c : {Case{"mnuCM", "Credit Memo Report", "CM"}, Case{"mnuRV", "Refund Voucher Report", "RV"}}) {
             SCOPED_TRACE(c.item);
-            for (const auto& [from, to] : {std::pair{QDate(2026, 3, 6), QDate(2026, 3, 6)},
-                                           std::pair{QDate(2026, 3, 1), QDate(2026, 3, 31)}}) {
+            for (const auto& [from, to] : {std::pair{QDate(2026, 4, 2), QDate(2026, 4, 2)},
+                                           std::pair{QDate(2026, 4, 1), QDate(2026, 4, 30)}}) {
                 const QString text = listed(c.item, c.caption, from, to);
                 ASSERT_FALSE(text.isEmpty());
                 const QString stored = money(
                     QString("SELECT SUM(Amount) FROM Billing..tbCashCreditMemo WHERE CMNumber LIKE '%1%' "
-                            "AND ReportDate >= '%2' AND ReportDate < '%3'")
+                            "AND CutOffDate >= '%2' AND CutOffDate < '%3'")
                         .arg(c.kind, from.toString("yyyy-MM-dd"), to.addDays(1).toString("yyyy-MM-dd")));
                 EXPECT_EQ(totalLine(text), "TOTAL\t" + stored) << text.toStdString();
-                // The memo just processed is listed in its own kind's list only.
-                EXPECT_EQ(text.contains(number + "\t"), number.startsWith(c.kind)) << text.toStdString();
+                // The memo just processed is listed in its own kind's list
+                // only, under its own date.
+                EXPECT_EQ(text.contains(number + "\t04/02/2026\tOR0000650I"), number.startsWith(c.kind))
+                    << text.toStdString();
             }
-            // The day before lists none of it.
-            const QString before = listed(c.item, c.caption, QDate(2026, 3, 5), QDate(2026, 3, 5));
-            EXPECT_FALSE(before.contains(number + "\t")) << before.toStdString();
+            // Neither the receipt's month nor the day before the memo lists it.
+            for (const auto& [from, to] : {std::pair{QDate(2026, 3, 1), QDate(2026, 3, 31)},
+                                           std::pair{QDate(2026, 4, 1), QDate(2026, 4, 1)}}) {
+                const QString other = listed(c.item, c.caption, from, to);
+                EXPECT_FALSE(other.contains(number + "\t")) << other.toStdString();
+            }
         }
         const QString thisMemo = money("SELECT SUM(Amount) FROM Billing..tbCashCreditMemo WHERE CMNumber = '" + number + "'");
         EXPECT_EQ(thisMemo, "680.00");

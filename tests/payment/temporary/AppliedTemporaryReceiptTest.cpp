@@ -1,0 +1,295 @@
+// Temporary receipts saved on the real screen of the demo hospital and then
+// added in the cash-transaction screen's TR # box as the tender of another
+// payment: the PR's money settles the charges of the OR it is applied to and
+// nothing else, so what the PR itself posted (its lines, the slip it marked
+// paid, a deposit on the patient's account) is reversed in the OR's save, in
+// its transaction: nothing of it when the save fails, once when the commit
+// reports an error it did not have, all or nothing when the machine stops
+// between the database files' commits.
+#include "TemporarySaveScreen.h"
+
+#include "payment/cash/frmDataEntry.h"
+#include "platform/db/ConnectionString.h"
+#include "support/JournalFault.h"
+#include "support/Recorder.h"
+
+#include "../save/SaveFaults.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+
+using namespace temporarytest;
+
+namespace {
+
+class AppliedTemporaryReceipt : public TemporarySaveScreen
+{
+protected:
+    std::unique_ptr<payment::cash::frmDataEntry> cash;
+
+    void TearDown() override
+    {
+        cash.reset();
+        TemporarySaveScreen::TearDown();
+    }
+
+    // PR0000123I pays the laboratory's charge slip CS000301 (370.00) of
+    // DELA CRUZ, JUAN; PR0000124I is a deposit of 370.00 on his admission.
+    void savePRs()
+    {
+        code(Cash);
+        ASSERT_NO_FATAL_FAILURE(bringIn("CS000301"));
+        pay("370", "370");
+        ASSERT_EQ(save(), 1);
+        code(Deposit);
+        box("txtIDNum")->setText("260001");
+        box("txtPatientName")->setText("DELA CRUZ, JUAN");
+        screen->Slips().SetTextMatrix(1, SlipCol::Reference, "PY");
+        box("txtTotalAmount")->setReadOnly(false);
+        type("txtTotalAmount", "370");
+        pay("370", "370");
+        ASSERT_EQ(save(), 1);
+        screen.reset();
+    }
+
+    void openCashScreen()
+    {
+        cash = std::make_unique<payment::cash::frmDataEntry>();
+        ASSERT_TRUE(cash->Load());
+        cash->show();
+        cash->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(cash.get()));
+        chooseCashCode();
+    }
+    // The code of an out-patient's (0) or in-patient's (1) cash
+    // transaction, its question of the type of payment cancelled.
+    void chooseCashCode(int entry = 0)
+    {
+        auto* codes = cash->findChild<QComboBox*>("cboPaymentCode");
+        codes->setFocus();
+        codes->setCurrentIndex(entry);
+        boxes.answerNext(ui::Answer::Cancel);   // "... - Type of payment?"
+        QTest::keyClick(codes, Qt::Key_Return);
+        settle();
+    }
+    QLineEdit* cashBox(const char* name) const { return cash->findChild<QLineEdit*>(name); }
+
+    // On the cash screen: the slip brought in with its payee, the PR added
+    // in the TR # box and the box left empty, so that the PR's amount is the
+    // cash amount and the tender.
+    void enterPaymentWith(const QString& slip, const QString& pr)
+    {
+        QLineEdit* slipBox = cashBox("txtChargeSlip");
+        boxes.answerNext(ui::Answer::Yes);   // "Change Payee Name ...?"
+        paymenttest::TypeAndLeave(slipBox, slip, cashBox("txtCheckNum"));
+        settle();
+        QLineEdit* search = cashBox("txtSearch");
+        search->setFocus();
+        search->setText(pr);
+        QTest::keyClick(search, Qt::Key_Return);
+        settle();
+        search->setFocus();
+        QTest::keyClick(search, Qt::Key_Return);
+        settle();
+    }
+    // F2, the change shown and closed; the messages shown meanwhile.
+    QStringList saveCash()
+    {
+        const size_t before = shownCount();
+        {
+            printingtest::ModalCloser closer;
+            QTest::keyClick(cash.get(), Qt::Key_F2);
+            settle();
+        }
+        // Back in the screen, which the change took the focus from.
+        cash->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(cash.get()));
+        return shownSince(before);
+    }
+
+    // What the payment left stored, in the tables a PR's and an OR's
+    // postings reach.
+    QString stored() const
+    {
+        auto one = [this](const QString& sql, const QStringList& columns) { return rows(sql, columns).join(','); };
+        return QStringList{
+            "PRs " + one("select RefNum, Status, AppliedOR from billing..tbCashORMaster where RefNum like 'PR000012%' "
+                         "order by RefNum",
+                         {"RefNum", "Status", "AppliedOR"}),
+            "ORs " + one("select RefNum, Amount from billing..tbCashORMaster where RefNum like 'OR00120%' "
+                         "order by RefNum",
+                         {"RefNum", "Amount"}),
+            "lines " + one("select RefNum, count(*) as n, sum(NetAmount) as net from billing..tbCashChargeSlips "
+                           "where RefNum like 'PR000012%' or RefNum like 'OR00120%' group by RefNum order by RefNum",
+                           {"RefNum", "n", "net"}),
+            "slip " + one("select Status, RefNum from billing..tbCashChargeSlipMaster where SlipNum = 'CS000301'",
+                          {"Status", "RefNum"}),
+            "assessment " + one("select Status, ReceiptNum from billing..tbCashAssessment where RefNum = 'AS000101'",
+                                {"Status", "ReceiptNum"}),
+            "account " + one("select RefNum, count(*) as n, sum(Amount) as amount from billing..tbBillDailyBill "
+                             "where RefNum like 'PR000012%' or RefNum like 'OR00120%' group by RefNum order by RefNum",
+                             {"RefNum", "n", "amount"}),
+            "counter " + one("select ORNumber from billing..tbCashReceiptTerminal where TerminalID = '1001'",
+                             {"ORNumber"}),
+        }
+            .join(" / ");
+    }
+};
+
+// Both PRs saved, nothing applied yet: the slip paid by the first, the
+// deposit of the second on the account.
+const QString PRsSaved = "PRs PR0000123I||,PR0000124I|| / ORs  / lines PR0000123I|1|370,PR0000124I|1|370 / "
+                         "slip P|PR0000123I / assessment |,| / account PR0000123I|1|370,PR0000124I|1|370 / "
+                         "counter 1201";
+// The first PR applied to OR001201I paying NAVARRO, PEDRO's assessment
+// AS000101: its line is reversed beside the original and its slip open
+// again and its payment on the patient's account reversed, so its 370.00
+// paid AS000101 alone.
+const QString FirstApplied = "PRs PR0000123I|P|OR001201I,PR0000124I|| / ORs OR001201I|370 / "
+                             "lines OR001201I|1|370,PR0000123I|2|0,PR0000124I|1|370 / slip | / "
+                             "assessment P|OR001201I,P|OR001201I / account PR0000123I|2|0,PR0000124I|1|370 / "
+                             "counter 1202";
+
+TEST_F(AppliedTemporaryReceipt, APRsMoneySettlesOnlyTheChargesOfTheORItIsAppliedTo)
+{
+    ASSERT_NO_FATAL_FAILURE(savePRs());
+    EXPECT_EQ(stored().toStdString(), PRsSaved.toStdString());
+    session::Working().ORNumber = 1201;
+    ASSERT_NO_FATAL_FAILURE(openCashScreen());
+    ASSERT_EQ(cashBox("txtRefNum")->text(), "OR001201I");
+
+    // The slip paid by the PR cannot be paid again while the PR stands.
+    {
+        const size_t before = shownCount();
+        paymenttest::TypeAndLeave(cashBox("txtChargeSlip"), "CS000301", cashBox("txtCheckNum"));
+        settle();
+        EXPECT_EQ(shownSince(before),
+                  QStringList({"This charge slip is already marked as paid. Please type another slip."}));
+        boxes.answerNext(ui::Answer::Yes);   // "Do you want to ignore the data entry ...?"
+        cash->findChild<QPushButton*>("cmdReset")->click();
+        settle();
+    }
+
+    // The first PR as the tender of another patient's assessment.
+    ASSERT_NO_FATAL_FAILURE(enterPaymentWith("AS000101", "PR0000123I"));
+    ASSERT_EQ(cashBox("txtTotalAmount")->text(), "370.00");
+    ASSERT_EQ(cashBox("txtCashAmount")->text(), "370");
+    const QStringList shown = saveCash();
+    EXPECT_TRUE(shown.isEmpty()) << shown.join("|").toStdString();
+    EXPECT_EQ(stored().toStdString(), FirstApplied.toStdString());
+    // The reversing line mirrors the PR's own.
+    EXPECT_EQ(rows("select ChargeSlip, Amount, NetAmount, TransactionType from billing..tbCashChargeSlips "
+                   "where RefNum = 'PR0000123I' order by LineID",
+                   {"ChargeSlip", "Amount", "NetAmount", "TransactionType"}),
+              QStringList({"CS000301|370|370|", "CS000301|-370|-370|REVERSAL"}));
+    // Applied once: the TR # box refuses it now.
+    EXPECT_EQ(rows("billing..sp_Cash_LoadORNumber 'PR0000123I'", {"Status"}), QStringList({"P"}));
+
+    // The slip is open again, and the deposit PR pays it on a second OR:
+    // the deposit is reversed on the account, the slip paid by the OR.
+    ASSERT_EQ(cashBox("txtRefNum")->text(), "OR001202I");
+    chooseCashCode(1);   // the slip is an in-patient's
+    ASSERT_NO_FATAL_FAILURE(enterPaymentWith("CS000301", "PR0000124I"));
+    ASSERT_EQ(cashBox("txtTotalAmount")->text(), "370.00") << boxes.texts().join("|").toStdString();
+    const QStringList again = saveCash();
+    EXPECT_TRUE(again.isEmpty()) << again.join("|").toStdString();
+    EXPECT_EQ(stored().toStdString(),
+              "PRs PR0000123I|P|OR001201I,PR0000124I|P|OR001202I / ORs OR001201I|370,OR001202I|370 / "
+              "lines OR001201I|1|370,OR001202I|1|370,PR0000123I|2|0,PR0000124I|2|0 / slip P|OR001202I / "
+              "assessment P|OR001201I,P|OR001201I / account OR001202I|1|370,PR0000123I|2|0,PR0000124I|2|0 / "
+              "counter 1203");
+    EXPECT_EQ(rows("select Amount, LineKind, Memo from billing..tbBillDailyBill where RefNum = 'PR0000124I' "
+                   "order by LineID",
+                   {"Amount", "LineKind", "Memo"}),
+              QStringList({"370|C|", "-370|C|REVERSAL"}));
+}
+
+// The OR's save fails at the closing of the PR (outright, or once its
+// reversal has run): nothing of the OR is stored and the PR keeps what it paid,
+// open for another try.  A commit that takes effect and reports an error is
+// found stored: the PR is applied and reversed once, never twice.
+TEST_F(AppliedTemporaryReceipt, AFailedSaveKeepsThePRWholeAndAnInDoubtCommitAppliesItOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(savePRs());
+    session::Working().ORNumber = 1201;
+    ASSERT_NO_FATAL_FAILURE(openCashScreen());
+    ASSERT_NO_FATAL_FAILURE(enterPaymentWith("AS000101", "PR0000123I"));
+    const QRegularExpression closing("^Billing\\.\\.spCash_CancelPR 'PR0000123I'");
+    for (const bool afterRunning : {false, true}) {
+        SCOPED_TRACE(afterRunning ? "after it ran" : "outright");
+        QStringList shown;
+        {
+            testsupport::Recorder rec;
+            if (afterRunning)
+                rec.failAfter(closing);   // the reversal made, then undone with the save
+            else
+                rec.failMatching(closing);
+            shown = saveCash();
+        }
+        EXPECT_EQ(shown, QStringList({payment::NotSavedMessage}));
+        EXPECT_EQ(stored().toStdString(), PRsSaved.toStdString());
+        // The entry stays for saving again.
+        EXPECT_EQ(cashBox("txtRefNum")->text(), "OR001201I");
+        EXPECT_EQ(cash->AppliedReceipts().Rows(), 1);
+    }
+    QStringList shown;
+    {
+        testsupport::Recorder rec;
+        rec.failAfter(QRegularExpression("^COMMIT TRANSACTION$"));
+        shown = saveCash();
+    }
+    EXPECT_TRUE(shown.isEmpty()) << shown.join("|").toStdString();
+    EXPECT_EQ(stored().toStdString(), FirstApplied.toStdString());
+    EXPECT_EQ(cashBox("txtRefNum")->text(), "OR001202I");
+}
+
+// The closing of the PR writes the receipts' database and the stock card's
+// together: the machine stopping at any step of the commit keeps all of it
+// or none.  The PR is the program's own: a walk-in's assessment whose
+// pharmacy item moved the stock card under it.
+TEST_F(AppliedTemporaryReceipt, ACrashWhileClosingThePRKeepsItsReversalWholeOrNothing)
+{
+    code(Cash);
+    ASSERT_NO_FATAL_FAILURE(bringIn("AS000206"));
+    pay("170", "200");
+    ASSERT_EQ(save(), 1);
+    screen.reset();
+    const QString sql = "Billing..spCash_CancelPR 'PR0000123I', '1001', 'OR001201I'";
+    const QStringList files = QDir(server.folder()).entryList({"*.db"}, QDir::Files);
+
+    auto storedIn = [](const QString& folder) {
+        auto c = db::Connection::Open(db::ConnectionString::embedded(folder));
+        auto count = [&c](const QString& q) {
+            db::Recordset rs = c->OpenRecordset(q);
+            return rs.Eof() ? QString() : rs.Fields(0).Text();
+        };
+        return QStringList{
+            count("select Status from billing..tbCashORMaster where RefNum = 'PR0000123I'"),
+            count("select count(*) from billing..tbCashChargeSlips where RefNum = 'PR0000123I'"),
+            count("select count(*) from INVENTORY..tbStockCard where RefNum = 'PR0000123I'"),
+            count("select count(*) from billing..tbCashAssessment where ReceiptNum = 'PR0000123I'"),
+        }
+            .join(' ');
+    };
+    const QString before = storedIn(server.folder());
+    ASSERT_EQ(before, " 1 1 2");
+    std::vector<std::shared_ptr<QTemporaryDir>> copies;
+    savetest::ExpectEachCrashKeepsAllOrNothing(
+        [&] {
+            auto copy = std::make_shared<QTemporaryDir>();
+            copies.push_back(copy);
+            for (const QString& f : files) QFile::copy(QDir(server.folder()).filePath(f), copy->filePath(f));
+            const QString folder = copy->path();
+            return savetest::CrashRun{[folder, sql] {
+                                          auto c = db::Connection::Open(db::ConnectionString::embedded(folder));
+                                          c->BeginTrans();
+                                          c->Execute(sql);
+                                          c->CommitTrans();
+                                      },
+                                      [folder, storedIn] { return storedIn(folder); }};
+        },
+        "P 2 2 0", before, 2);
+}
+
+} // namespace
