@@ -3,6 +3,7 @@
 #include "platform/db/Error.h"
 
 #include <map>
+#include <utility>
 
 namespace testsupport {
 
@@ -26,6 +27,7 @@ struct Recorder::State : db::StatementInterceptor {
         std::function<void()> whenLost;
     };
     std::vector<Loss> losses;
+    std::vector<std::pair<QRegularExpression, std::function<void()>>> before;
     std::map<int, db::Error> messageAt;
     std::vector<Canned> canned;
 
@@ -51,6 +53,13 @@ struct Recorder::State : db::StatementInterceptor {
                 db::ExecResult r;
                 r.result = c.rows;
                 return r;
+            }
+        }
+        for (auto& [pattern, first] : before) {
+            if (first && pattern.match(s.sql).hasMatch()) {
+                // Taken out first: `first` may send statements of its own.
+                const std::function<void()> run = std::exchange(first, nullptr);
+                run();
             }
         }
         db::ExecResult r = proceed();
@@ -103,6 +112,11 @@ void Recorder::failAfter(const QRegularExpression& pattern, long number, const Q
 void Recorder::loseConnection(const QRegularExpression& pattern, int connectionId, std::function<void()> whenLost)
 {
     m_state->losses.push_back({pattern, connectionId, true, std::move(whenLost)});
+}
+
+void Recorder::before(const QRegularExpression& pattern, std::function<void()> first)
+{
+    m_state->before.push_back({pattern, std::move(first)});
 }
 
 void Recorder::messageAt(int n, const QString& text, long number)

@@ -49,6 +49,9 @@ public:
     // running; `whenLost` runs first (the server going away with the link).
     void loseConnection(const QRegularExpression& pattern, int connectionId = 0,
                         std::function<void()> whenLost = {});
+    // Just before the next statement matching the pattern runs, `first`
+    // runs (another terminal's work slipped in between two statements).
+    void before(const QRegularExpression& pattern, std::function<void()> first);
     // Statements matching the pattern are answered with these rows instead of running.
     void answer(const QRegularExpression& pattern, const QStringList& columns, const std::vector<db::Row>& rows);
 
