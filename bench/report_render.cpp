@@ -32,6 +32,7 @@
 namespace {
 
 const char* const kCashier = "C01";
+const char* const kReceipt = "OR0000001";
 const char* const kOthers[] = {"C02", "C03", "C04"};
 
 struct DumpRow {
@@ -48,8 +49,10 @@ struct DumpRow {
     double netAmount, vatAmount, vatExempt, zeroRated;
 };
 
-// The cashier's receipts and, interleaved, half as many of other cashiers',
-// so the report's filter has rows to pass over.
+// The cashier's rows and, interleaved, half as many of other cashiers', so
+// the report's filter has rows to pass over. The receipt report prints the
+// rows of the one receipt it is given, so the cashier's rows all carry that
+// receipt's number (kReceipt) and the others their own.
 std::vector<DumpRow> generate(int receipts)
 {
     std::vector<DumpRow> rows;
@@ -63,7 +66,7 @@ std::vector<DumpRow> generate(int receipts)
         const bool check = i % 7 == 0;
         rows.push_back({user, 1 + i % 6, QString("1-01-%1").arg(100 + i % 50),
                         QString("LABORATORY: CBC, URINALYSIS, FECALYSIS AND CHEST X-RAY OF PATIENT %1").arg(i),
-                        i % 5 == 0 ? 20.0 : 0.0, amount, QString("OR%1").arg(i, 7, 10, QChar('0')),
+                        i % 5 == 0 ? 20.0 : 0.0, amount, isMine ? QString(kReceipt) : QString("OR%1").arg(i, 7, 10, QChar('0')),
                         QString("ONE THOUSAND TWO HUNDRED THIRTY-FOUR PESOS AND %1/100 ONLY").arg(i % 100),
                         check ? "" : "X", check ? "X" : "", "", check ? QString("CHK%1").arg(i) : QString(),
                         check ? "PHILIPPINE NATIONAL BANK" : "", amount, amount * 0.12 / 1.12, 0, 0});
@@ -219,7 +222,7 @@ std::shared_ptr<report::Report> openReceiptReport(const db::ConnectionPtr& conne
     auto r = report::Application().OpenReport(QDir(CASHIER_REPORTS_DIR).filePath("OR.rpt"));
     r->SetReportTitle("SAINT ALDERIC MEDICAL CENTER");
     r->SetReportComments("12 Harbor Road, Port Elling");
-    r->ParameterFields()[0].AddCurrentValue("OR0000001");
+    r->ParameterFields()[0].AddCurrentValue(kReceipt);
     r->ParameterFields()[1].AddCurrentValue("DELA CRUZ, JUAN");
     r->ParameterFields()[2].AddCurrentValue("MARIA SANTOS");
     r->ParameterFields()[3].AddCurrentValue(cashier);
@@ -348,7 +351,7 @@ int main(int argc, char** argv)
           rawPages);
 
     const double receiptsMs = receiptPdf(connection, dir.path(), kCashier, &pages);
-    const double rawReceipts = rawPdf(raw, "SELECT * FROM tbCashDumpOR WHERE userid = ?1 ORDER BY DumpID", kCashier,
+    const double rawReceipts = rawPdf(raw, "SELECT * FROM tbCashDumpOR WHERE userid = ?1 AND RefNum = 'OR0000001' ORDER BY DumpID", kCashier,
                                       QDir(dir.path()).filePath("receipts_raw.pdf"), QSizeF(215.9, 139.7), 6,
                                       &rawPages);
     print(qPrintable(QString("OR.rpt over %1 receipt rows of one cashier (%2 rows in its table) to PDF")

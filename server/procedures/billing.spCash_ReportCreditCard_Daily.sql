@@ -1,9 +1,9 @@
 -- Prepares the credit card report of one day (1, the date of the card
 -- payments): that day's card payments that are not cancelled, each with the
--- batch it is in, if any.
-DELETE FROM tbCashCardReport;
-INSERT INTO tbCashCardReport (RefNum, Card, TransDate, Amount, UserID, Payor, Batch, ReportDate)
-SELECT c.RefNum, c.Card, c.TransDate, c.Amount, c.UserID, c.Payor, IFNULL(b.Batch, ''), b.ReportDate
+-- batch it is in, if any. The rows are the calling program's (APP_NAME()).
+DELETE FROM tbCashCardReport WHERE ProgramKey = APP_NAME();
+INSERT INTO tbCashCardReport (ProgramKey, RefNum, Card, TransDate, Amount, UserID, Payor, Batch, ReportDate)
+SELECT APP_NAME(), c.RefNum, c.Card, c.TransDate, c.Amount, c.UserID, c.Payor, IFNULL(b.Batch, ''), b.ReportDate
     FROM tbCashCardMaster c
     LEFT JOIN tbCashCardBatchDetail d ON d.RefNum = c.RefNum
     LEFT JOIN tbCashCardBatch b ON b.Batch = d.Batch

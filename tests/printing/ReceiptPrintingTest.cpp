@@ -251,6 +251,49 @@ TEST(ReceiptPrinting, WithoutTheBufferRowOnlyTheNumberAndPayorPrint)
     EXPECT_FALSE(world.jobs[0].text.contains("TOTAL"));
 }
 
+// One user at two terminals: both printing objects connect (each emptying
+// the user's buffer) before either writes its row, so the buffer holds both
+// receipts' rows when each prints; each prints its own receipt's lines only.
+TEST(ReceiptPrinting, TwoTerminalsOfOneUserEachPrintTheirOwnReceipt)
+{
+    PrintingWorld world;
+    struct Terminal {
+        clsReceiptPrinting p;
+        QString receipt, line, total;
+    };
+    Terminal a{{}, "OR000123", "in payment of\tCBC", "TOTAL\t₱ 1,250.00"};
+    Terminal b{{}, "OR000124", "in payment of\tX-RAY", "TOTAL\t₱ 300.50"};
+    for (Terminal* t : {&a, &b}) {
+        t->p.SetConnect(world.server.connect());
+        t->p.SetUserID("C01");
+    }
+    addLine(a.p, "4001", "CS1", "CBC", "1250.00", "LB", a.receipt);
+    addLine(b.p, "4002", "CS2", "X-RAY", "300.50", "XR", b.receipt);
+    for (Terminal* t : {&a, &b}) {
+        t->p.SetCashMode("*");
+        t->p.SaveBuffer();
+    }
+    ASSERT_EQ(world.server.count("select * from billing..tbCashDumpOR where userid = 'C01'"), 2);
+    for (Terminal* t : {&a, &b}) {
+        t->p.SetReceiptNum(t->receipt);
+        t->p.SetPayor("JUAN DELA CRUZ");
+        t->p.SetDirectPrint(true);
+        t->p.PrintReceipt();
+    }
+    ASSERT_EQ(world.jobs.size(), 2u);
+    for (size_t i = 0; i < 2; ++i) {
+        const Terminal& own = i == 0 ? a : b;
+        const Terminal& other = i == 0 ? b : a;
+        const QString& text = world.jobs[i].text;
+        EXPECT_TRUE(text.contains("\tNo.\t" + own.receipt)) << text.toStdString();
+        EXPECT_EQ(text.count("in payment of"), 1) << text.toStdString();
+        EXPECT_TRUE(text.contains(own.line)) << text.toStdString();
+        EXPECT_TRUE(text.contains(own.total)) << text.toStdString();
+        EXPECT_FALSE(text.contains(other.line)) << text.toStdString();
+        EXPECT_FALSE(text.contains(other.total)) << text.toStdString();
+    }
+}
+
 } // namespace
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include "TestServer.h"
 
+#include "platform/db/embedded/ApplicationName.h"
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/db/embedded/Procedures.h"
 #include "platform/db/embedded/SqliteFunctions.h"
@@ -98,6 +99,7 @@ QStringList fullScans(const TestServer& server, const QStringList& statements)
     sqlite3_open(":memory:", &db);
     db::embedded::CallContext context;
     db::embedded::registerFunctions(db, &context);
+    db::embedded::registerApplicationName(db, "QueryPlan");
     for (const QString& name : db::embedded::databaseNames()) {
         const QString file = QDir(server.folder()).filePath(name.toLower() + ".db");
         sqlite3_exec(db, QString("ATTACH DATABASE '%1' AS \"%2\"").arg(file, name).toUtf8().constData(), nullptr,

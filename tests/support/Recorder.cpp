@@ -3,6 +3,7 @@
 #include "platform/db/Error.h"
 
 #include <map>
+#include <utility>
 
 namespace testsupport {
 
@@ -44,6 +45,7 @@ struct Recorder::State : db::StatementInterceptor {
             }
         return nullptr;
     }
+    std::vector<std::pair<QRegularExpression, std::function<void()>>> before;
     std::map<int, db::Error> messageAt;
     std::vector<Canned> canned;
 
@@ -71,6 +73,13 @@ struct Recorder::State : db::StatementInterceptor {
                 db::ExecResult r;
                 r.result = c.rows;
                 return r;
+            }
+        }
+        for (auto& [pattern, first] : before) {
+            if (first && pattern.match(s.sql).hasMatch()) {
+                // Taken out first: `first` may send statements of its own.
+                const std::function<void()> run = std::exchange(first, nullptr);
+                run();
             }
         }
         db::ExecResult r = proceed();
@@ -137,6 +146,9 @@ void Recorder::failOnce(const QRegularExpression& pattern, int connectionId, lon
 void Recorder::afterRunning(const QRegularExpression& pattern, int connectionId, std::function<void()> then)
 {
     m_state->once.push_back({pattern, connectionId, true, {}, std::move(then)});
+void Recorder::before(const QRegularExpression& pattern, std::function<void()> first)
+{
+    m_state->before.push_back({pattern, std::move(first)});
 }
 
 void Recorder::messageAt(int n, const QString& text, long number)

@@ -56,6 +56,9 @@ public:
     // Once the next statement matching the pattern of that connection (of
     // any when 0) has run, `then` runs (another terminal acting at that very moment).
     void afterRunning(const QRegularExpression& pattern, int connectionId, std::function<void()> then);
+    // Just before the next statement matching the pattern runs, `first`
+    // runs (another terminal's work slipped in between two statements).
+    void before(const QRegularExpression& pattern, std::function<void()> first);
     // Statements matching the pattern are answered with these rows instead of running.
     void answer(const QRegularExpression& pattern, const QStringList& columns, const std::vector<db::Row>& rows);
 

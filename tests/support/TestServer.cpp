@@ -32,7 +32,13 @@ QString TestServer::connectionString() const
 
 db::ConnectionPtr TestServer::connect(const QString& defaultDatabase) const
 {
-    auto c = db::Connection::Open(connectionString());
+    return connectAsProgram({}, defaultDatabase);
+}
+
+db::ConnectionPtr TestServer::connectAsProgram(const QString& programKey, const QString& defaultDatabase) const
+{
+    auto c = db::Connection::Open(connectionString()
+                                  + (programKey.isEmpty() ? QString() : ";Application Name=" + programKey));
     if (!defaultDatabase.isEmpty()) c->SetDefaultDatabase(defaultDatabase);
     return c;
 }

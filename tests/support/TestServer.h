@@ -18,6 +18,10 @@ public:
     QString connectionString() const;
     // A new connection with the given default database.
     db::ConnectionPtr connect(const QString& defaultDatabase = "BILLING") const;
+    // A connection of another running program on this server: it carries
+    // its own program key (application name), so the report rows it
+    // prepares are its own.
+    db::ConnectionPtr connectAsProgram(const QString& programKey, const QString& defaultDatabase = "BILLING") const;
     // Runs T-SQL on a connection of its own.
     void exec(const QString& sql) const;
     // Number of rows a query answers, read on a connection of its own.

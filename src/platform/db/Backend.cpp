@@ -2,6 +2,7 @@
 
 #include "ConnectionString.h"
 #include "Error.h"
+#include "ProgramKey.h"
 #include "embedded/EmbeddedBackend.h"
 #include "odbc/OdbcBackend.h"
 
@@ -10,7 +11,7 @@ namespace db {
 std::unique_ptr<Backend> openBackend(const QString& connectionString, int connectionTimeoutSeconds)
 {
     const ConnectionString cs = ConnectionString::parse(connectionString);
-    if (!cs.isEmbedded()) return openOdbcBackend(connectionString, connectionTimeoutSeconds);
+    if (!cs.isEmbedded()) return openOdbcBackend(WithProgramKey(connectionString), connectionTimeoutSeconds);
     const QString folder = cs.value("Data Source");
     if (folder.isEmpty())
         throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server", "The connection string names no Data Source folder.");
@@ -18,7 +19,7 @@ std::unique_ptr<Backend> openBackend(const QString& connectionString, int connec
     // terminal's save to end: longer than the longest save, so that saves on
     // several terminals take turns and only a lock held beyond it fails.
     const int busyMs = int(cs.value("Busy Timeout", "5").toDouble() * 1000);
-    return embedded::openEmbeddedBackend(folder, busyMs);
+    return embedded::openEmbeddedBackend(folder, busyMs, ProgramKey(cs));
 }
 
 } // namespace db

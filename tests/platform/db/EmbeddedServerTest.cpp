@@ -4,6 +4,7 @@
 #include "platform/db/ConnectionString.h"
 #include "platform/db/Currency.h"
 #include "platform/db/LockWait.h"
+#include "platform/db/ProgramKey.h"
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/db/embedded/Procedures.h"
 #include "support/Recorder.h"
@@ -294,6 +295,29 @@ TEST_F(EmbeddedServer, ServerClockAndDateFunctions)
     EXPECT_EQ(rs.Fields("D").Text(), "12/12/2026");
     EXPECT_EQ(rs.Fields("L").Text(), "ABC");
     EXPECT_EQ(rs.Fields("N").Integer(), 2);
+}
+
+// APP_NAME() is the key of the program that opened the connection: the
+// same on every connection of one running program, the connection string's
+// application name when it names one; an ODBC connection string is given
+// the program's key unless it names its own.
+TEST_F(EmbeddedServer, AppNameIsTheKeyOfTheProgramThatConnected)
+{
+    const auto appName = [](const db::ConnectionPtr& c) { return c->OpenRecordset("SELECT APP_NAME() AS A").Fields("A").Text(); };
+    EXPECT_FALSE(db::RunKey().isEmpty());
+    EXPECT_LE(db::RunKey().size(), 128);
+    EXPECT_EQ(appName(conn), db::RunKey());
+    EXPECT_EQ(appName(server.connect()), db::RunKey());
+    EXPECT_EQ(appName(server.connectAsProgram("TERMINAL-2")), "TERMINAL-2");
+    EXPECT_EQ(appName(db::Connection::Open(server.connectionString() + ";APP=TERMINAL-3")), "TERMINAL-3");
+
+    const std::vector<std::pair<QString, QString>> odbc = {
+        {"DSN=hospital;UID=sa", "DSN=hospital;UID=sa;APP=" + db::RunKey()},
+        {"DSN=hospital;", "DSN=hospital;APP=" + db::RunKey()},
+        {"Driver=FreeTDS;Server=h;APP=Front desk", "Driver=FreeTDS;Server=h;APP=Front desk"},
+        {"Driver=FreeTDS;Application Name=Front desk", "Driver=FreeTDS;Application Name=Front desk"},
+    };
+    for (const auto& [given, sent] : odbc) EXPECT_EQ(db::WithProgramKey(given), sent) << given.toStdString();
 }
 
 TEST_F(EmbeddedServer, ApostrophesInEmbeddedTextNeitherBreakNorChangeTheQuery)

@@ -77,15 +77,18 @@ protected:
         EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(" | ").toStdString();
         return shown(caption);
     }
+    // The card report window's work: the batch typed, the option chosen.
+    static std::function<void(reports::frmCCReport&)> choosing(const char* option, const QString& batch = {})
+    {
+        return [option, batch](reports::frmCCReport& w) {
+            if (!batch.isEmpty()) w.findChild<QLineEdit*>("txtBatch")->setText(batch);
+            auto* chosen = w.findChild<QRadioButton*>(option);
+            QTest::mouseClick(chosen, Qt::LeftButton, {}, QPoint(8, chosen->height() / 2));
+        };
+    }
     QString cardReport(const char* option, const QString& batch = {})
     {
-        return run<reports::frmCCReport>(
-            [&](reports::frmCCReport& w) {
-                if (!batch.isEmpty()) w.findChild<QLineEdit*>("txtBatch")->setText(batch);
-                auto* chosen = w.findChild<QRadioButton*>(option);
-                QTest::mouseClick(chosen, Qt::LeftButton, {}, QPoint(8, chosen->height() / 2));
-            },
-            CardCaption);
+        return run<reports::frmCCReport>(choosing(option, batch), CardCaption);
     }
 
     QString money(const QString& sql) const
@@ -227,6 +230,80 @@ TEST_F(CardAndAccountingTotals, AFailedFinalBatchesNothingOrNothingTwice)
     EXPECT_EQ(day->server.count("select * from billing..tbCashCardBatchDetail"), standing.size());
 }
 
+// Two terminals (two running programs, each with its own key) on one data
+// folder prepare card reports at the same moment: both preparations run
+// before either report is read. Each prints its own rows, totalled as the
+// stored payments are; neither empties nor joins the other's.
+TEST_F(CardAndAccountingTotals, TwoTerminalsPreparingAtOnceEachPrintTheirOwnRows)
+{
+    const db::ConnectionPtr terminal[2] = {day->server.connectAsProgram("TERMINAL-A"),
+                                           day->server.connectAsProgram("TERMINAL-B")};
+    // "&View Report" on a terminal: the window prepares the report, whose
+    // showing is held back; then the report is read on that terminal.
+    const auto prepare = [&](int t, const char* option, const QString& batch) {
+        session::Working().DBConnection = terminal[t];
+        std::shared_ptr<report::Report> held;
+        const reports::ReportEngine before = reports::SetReportEngine(
+            {printing::OpenReport, printing::SetSubreportParameters,
+             [&held](bool, const QString&, bool, bool) { held = printing::CurrentReport(); }});
+        run<reports::frmCCReport>(choosing(option, batch), CardCaption);
+        reports::SetReportEngine(before);
+        EXPECT_TRUE(held);
+        return held;
+    };
+    const auto render = [&](int t, const std::shared_ptr<report::Report>& r) {
+        session::Working().DBConnection = terminal[t];
+        return r ? r->Render()->Text() : QString();
+    };
+    const QString standing = "1 = 1";
+
+    struct Side
+    {
+        const char* option;
+        QString batch;
+        QString where;  // the stored payments it shows; empty: none
+        QString inBatch;
+    };
+    struct Case
+    {
+        Side a, b;
+    };
+    const std::vector<Case> cases = {
+        // The first batch made final holds every pending payment; the other
+        // terminal's final finds none left, and from then on none is pending.
+        {{"optFinal", {}, standing, "B0004"}, {"optFinal", {}, {}, {}}},
+        {{"optDaily", {}, OnTheDay, "B0004"}, {"optPreview", {}, {}, {}}},
+        {{"optBatch", "B0004", standing, "B0004"}, {"optFinal", {}, {}, {}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.a.option) + " against " + c.b.option);
+        const std::shared_ptr<report::Report> a = prepare(0, c.a.option, c.a.batch);
+        const std::shared_ptr<report::Report> b = prepare(1, c.b.option, c.b.batch);
+        const QString texts[2] = {render(0, a), render(1, b)};
+        for (int t : {0, 1}) {
+            const Side& side = t == 0 ? c.a : c.b;
+            const QString& text = texts[t];
+            if (side.where.isEmpty()) {
+                EXPECT_EQ(linesStarting(text, "TOTAL\t"), QStringList({"TOTAL\t0.00"})) << text.toStdString();
+                for (const QString& number : cardNumbers(standing))
+                    EXPECT_TRUE(linesStarting(text, number + "\t").isEmpty()) << text.toStdString();
+            } else {
+                expectCards(text, side.where);
+            }
+            if (!side.inBatch.isEmpty()) {
+                for (const QString& number : cardNumbers(side.where))
+                    EXPECT_TRUE(linesStarting(text, number + "\t").value(0).contains("\t" + side.inBatch + "\t"))
+                        << text.toStdString();
+            }
+        }
+    }
+    // Each payment went into one batch, the first made final.
+    EXPECT_EQ(day->server.rows("select RefNum from billing..tbCashCardBatchDetail where Batch = 'B0004' order by RefNum",
+                               {"RefNum"}),
+              cardNumbers(standing));
+    EXPECT_EQ(day->server.count("select * from billing..tbCashCardBatchDetail"), cardNumbers(standing).size());
+}
+
 TEST_F(CardAndAccountingTotals, TheMonthlyCollectionTotalsTheMonthsStandingReceipts)
 {
     QString receipts;
@@ -253,6 +330,44 @@ TEST_F(CardAndAccountingTotals, TheMonthlyCollectionTotalsTheMonthsStandingRecei
     EXPECT_EQ(linesStarting(text, "TOTAL\t"), QStringList({total.join('\t')})) << text.toStdString();
     EXPECT_TRUE(text.contains("Receipts used:\t" + receipts)) << text.toStdString();
     EXPECT_TRUE(text.contains("Head Cashier:\tRamon D. Cruz")) << text.toStdString();
+}
+
+// The receipts used in a month, prepared by two terminals at once: another
+// terminal preparing its month just before this one reads its own leaves
+// this one's as they were.
+TEST_F(CardAndAccountingTotals, TwoTerminalsMonthsReceiptsStayTheirOwn)
+{
+    const db::ConnectionPtr a = day->server.connectAsProgram("TERMINAL-A");
+    const db::ConnectionPtr b = day->server.connectAsProgram("TERMINAL-B");
+    const auto receiptsOf = [&](const db::ConnectionPtr& terminal, const QDate& month) {
+        session::Working().DBConnection = terminal;
+        QString receipts;
+        run<reports::frmTotalMonthlyCollection>(
+            [&](reports::frmTotalMonthlyCollection& w) {
+                auto* picker = w.findChild<QDateEdit*>("dtpReportDate");
+                picker->setFocus();
+                picker->setDate(month);
+                QTest::keyClick(picker, Qt::Key_Return);
+                receipts = w.findChild<QLineEdit*>("txtReceipt")->text();
+            },
+            MonthCaption);
+        return receipts;
+    };
+    const QString march = receiptsOf(a, QDate(2026, 3, 20));
+    const QString february = receiptsOf(b, QDate(2026, 2, 10));
+    ASSERT_NE(march, february);
+
+    testsupport::Recorder rec;
+    rec.before(QRegularExpression("spCash_GetReceipts"), [&] {
+        b->Execute("BILLING..spCash_ReportTotalMonthlyCollection_Receipts '02/01/2026'");
+    });
+    EXPECT_EQ(receiptsOf(a, QDate(2026, 3, 20)), march);
+    EXPECT_EQ(rec.matching(QRegularExpression("spCash_ReportTotalMonthlyCollection_Receipts")),
+              QStringList({"BILLING..spCash_ReportTotalMonthlyCollection_Receipts '03/01/2026'",
+                           "BILLING..spCash_ReportTotalMonthlyCollection_Receipts '02/01/2026'"}));
+    db::Recordset own = b->OpenRecordset("BILLING..spCash_GetReceipts");
+    ASSERT_FALSE(own.Eof());
+    EXPECT_EQ(own.Fields("Receipts").Text(), february);
 }
 
 TEST_F(CardAndAccountingTotals, TheDayReachesTheBooksAsStoredOnce)

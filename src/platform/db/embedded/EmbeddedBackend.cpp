@@ -2,6 +2,7 @@
 
 #include "../Currency.h"
 #include "../LockWait.h"
+#include "ApplicationName.h"
 #include "EmbeddedServer.h"
 #include "Procedures.h"
 #include "SqliteFunctions.h"
@@ -107,7 +108,8 @@ QStringList writtenTables(const QString& body)
 
 class EmbeddedBackend final : public Backend {
 public:
-    EmbeddedBackend(QString folder, int busyTimeoutMs) : m_folder(std::move(folder)), m_busyTimeoutMs(busyTimeoutMs)
+    EmbeddedBackend(QString folder, int busyTimeoutMs, const QString& programKey)
+        : m_folder(std::move(folder)), m_busyTimeoutMs(busyTimeoutMs)
     {
         for (const QString& name : databaseNames()) {
             if (!QFileInfo::exists(fileOf(name)))
@@ -130,6 +132,7 @@ public:
         sqlite3_busy_handler(m_db, &EmbeddedBackend::busyWait, this);
         sqlite3_extended_result_codes(m_db, 1);
         registerFunctions(m_db, &m_call);
+        registerApplicationName(m_db, programKey);
         m_order = databaseNames();
         attachAll();
         m_columns = readColumnTypes();
@@ -643,9 +646,9 @@ private:
 
 QString catalogueFile(const QString& dataFolder) { return QDir(dataFolder).filePath("catalogue.db"); }
 
-std::unique_ptr<Backend> openEmbeddedBackend(const QString& dataFolder, int busyTimeoutMs)
+std::unique_ptr<Backend> openEmbeddedBackend(const QString& dataFolder, int busyTimeoutMs, const QString& programKey)
 {
-    return std::make_unique<EmbeddedBackend>(dataFolder, busyTimeoutMs);
+    return std::make_unique<EmbeddedBackend>(dataFolder, busyTimeoutMs, programKey);
 }
 
 } // namespace db::embedded

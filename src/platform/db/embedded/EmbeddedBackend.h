@@ -15,12 +15,15 @@
 // same program could only end by the time-out, so it fails at once.
 
 #include "../Backend.h"
+#include "../ProgramKey.h"
 
 #include <memory>
 
 namespace db::embedded {
 
-std::unique_ptr<Backend> openEmbeddedBackend(const QString& dataFolder, int busyTimeoutMs);
+// programKey: what APP_NAME() answers on the connection.
+std::unique_ptr<Backend> openEmbeddedBackend(const QString& dataFolder, int busyTimeoutMs,
+                                             const QString& programKey = RunKey());
 
 // The data folder's catalogue: the small file every connection opens as its
 // main database before attaching the hospital's databases to it.
