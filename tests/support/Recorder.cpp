@@ -26,6 +26,12 @@ struct Recorder::State : db::StatementInterceptor {
         std::function<void()> whenLost;
     };
     std::vector<Loss> losses;
+    struct Before {
+        QRegularExpression pattern;
+        int left;   // matches still to pass before the action
+        std::function<void()> action;
+    };
+    std::vector<Before> befores;
     std::map<int, db::Error> messageAt;
     std::vector<Canned> canned;
 
@@ -45,6 +51,12 @@ struct Recorder::State : db::StatementInterceptor {
                 throw db::DbException(db::Error{db::ErrorNumber::ConnectionLost, "Recorder",
                                                 "Communication link failure", db::ConnectionLostState});
             }
+        }
+        for (size_t i = 0; i < befores.size(); ++i) {
+            if (befores[i].left <= 0 || !befores[i].pattern.match(s.sql).hasMatch() || --befores[i].left > 0) continue;
+            // The action's own statements come through here too.
+            const std::function<void()> action = befores[i].action;
+            action();
         }
         for (const auto& c : canned) {
             if (c.pattern.match(s.sql).hasMatch()) {
@@ -103,6 +115,11 @@ void Recorder::failAfter(const QRegularExpression& pattern, long number, const Q
 void Recorder::loseConnection(const QRegularExpression& pattern, int connectionId, std::function<void()> whenLost)
 {
     m_state->losses.push_back({pattern, connectionId, true, std::move(whenLost)});
+}
+
+void Recorder::runBefore(const QRegularExpression& pattern, int nth, std::function<void()> action)
+{
+    m_state->befores.push_back({pattern, nth, std::move(action)});
 }
 
 void Recorder::messageAt(int n, const QString& text, long number)

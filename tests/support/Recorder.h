@@ -49,6 +49,9 @@ public:
     // running; `whenLost` runs first (the server going away with the link).
     void loseConnection(const QRegularExpression& pattern, int connectionId = 0,
                         std::function<void()> whenLost = {});
+    // The nth statement (from 1) matching the pattern runs only after
+    // `action` has run: another terminal's work between two of a posting's.
+    void runBefore(const QRegularExpression& pattern, int nth, std::function<void()> action);
     // Statements matching the pattern are answered with these rows instead of running.
     void answer(const QRegularExpression& pattern, const QStringList& columns, const std::vector<db::Row>& rows);
 
