@@ -4,23 +4,37 @@
 -- and doctor in the order sp_Bill_xDoctorsReport lists them.  A number
 -- already used, or no such fee pending (vouchered meanwhile by another
 -- terminal), fails the call: no fee is refunded twice, no number issued twice.
--- The amounts are the refund of a private case without PHIC part or VAT:
--- withholding tax at the doctor's rate on the fee, taken off the fee.
+-- The voucher keeps what it is issued with: the fee, the admission's case
+-- type and PHIC part (an out-patient's visit has neither), the doctor's VAT,
+-- withholding and capital-stock rates and bank account, and the refund's
+-- amounts computed from them as the refund window computes them (the
+-- refund and its withholding tax also as money, to the ten-thousandth).
 SELECT raise_error(50001, 'Refund voucher ' || ?1 || ' is already used.')
     WHERE EXISTS (SELECT 1 FROM tbBillRefundVoucher WHERE VoucherNum = ?1);
-INSERT INTO tbBillRefundVoucher (VoucherNum, DoctorID, IDNum, AccountNum, FeeAmount, RefundAmount, WTaxAmount, WTaxRate, VatRate,
-    IssuedDate, FeeLine, TransDate, ProcessedAt)
-SELECT ?1, f.ItemID, f.IDNum, '', f.Amount,
-       round(f.Amount - f.Amount / (1 + r.vat) * r.wtax, 2),
-       round(f.Amount / (1 + r.vat) * r.wtax, 2),
-       r.wtax * 100, r.vat * 100, todate(?6), f.FeeLine, f.TransDate, tsql_getdate()
-FROM vwDoctorFees f
-JOIN (SELECT ifnull((SELECT WRate FROM BUILD_FILE.tbCoDoctor WHERE DoctorID = ?5), 0) / 100.0 AS wtax,
-             0.0 AS vat) r
-WHERE f.TransDate >= substr(todate(?2), 1, 10) AND f.TransDate < date(todate(?3), '+1 day')
-  AND f.ItemID = ?5 AND f.IDNum = ?4
-  AND NOT EXISTS (SELECT 1 FROM tbBillRefundVoucher v WHERE v.FeeLine = f.FeeLine AND ifnull(v.Status, '') <> 'R')
-ORDER BY f.TransDate, f.Part, f.Seq
-LIMIT 1;
+INSERT INTO tbBillRefundVoucher (VoucherNum, DoctorID, IDNum, AccountNum, FeeAmount, PHICAmount, CaseType, WTaxRate,
+    VatRate, CapitalStockRate, HospShare, GrossRefund, NetOfVat, VatAmount, NetOfTax, CapitalStock, NetAmount,
+    RefundAmount, WTaxAmount, IssuedDate, FeeLine, TransDate, ProcessedAt)
+SELECT ?1, ItemID, IDNum, BankAccount, Fee, PHIC, CaseType, WRate, VatRate, CapitalRate,
+       tsql_udf('billing', 'fn_DoctorRefundAmount', 'HospShare', Fee, PHIC, CaseType, VatRate / 100.0, WRate / 100.0, CapitalRate),
+       tsql_udf('billing', 'fn_DoctorRefundAmount', 'GrossRefund', Fee, PHIC, CaseType, VatRate / 100.0, WRate / 100.0, CapitalRate),
+       tsql_udf('billing', 'fn_DoctorRefundAmount', 'NetOfVat', Fee, PHIC, CaseType, VatRate / 100.0, WRate / 100.0, CapitalRate),
+       tsql_udf('billing', 'fn_DoctorRefundAmount', 'Vat', Fee, PHIC, CaseType, VatRate / 100.0, WRate / 100.0, CapitalRate),
+       tsql_udf('billing', 'fn_DoctorRefundAmount', 'NetOfTax', Fee, PHIC, CaseType, VatRate / 100.0, WRate / 100.0, CapitalRate),
+       tsql_udf('billing', 'fn_DoctorRefundAmount', 'CapitalStock', Fee, PHIC, CaseType, VatRate / 100.0, WRate / 100.0, CapitalRate),
+       tsql_udf('billing', 'fn_DoctorRefundAmount', 'NetAmount', Fee, PHIC, CaseType, VatRate / 100.0, WRate / 100.0, CapitalRate),
+       round(tsql_udf('billing', 'fn_DoctorRefundAmount', 'NetAmount', Fee, PHIC, CaseType, VatRate / 100.0, WRate / 100.0, CapitalRate), 4),
+       round(tsql_udf('billing', 'fn_DoctorRefundAmount', 'WTax', Fee, PHIC, CaseType, VatRate / 100.0, WRate / 100.0, CapitalRate), 4),
+       todate(?6), FeeLine, TransDate, tsql_getdate()
+FROM (SELECT f.ItemID, f.IDNum, d.BankAccount, f.Amount AS Fee, ifnull(ip.PHICPF, 0) AS PHIC, ip.CaseType,
+             ifnull(d.WRate, 0) AS WRate, ifnull(d.VatRate, 0) AS VatRate, ifnull(d.CapitalStock, 0) AS CapitalRate,
+             f.FeeLine, f.TransDate
+      FROM vwDoctorFees f
+      LEFT JOIN BUILD_FILE.tbCoDoctor d ON d.DoctorID = f.ItemID
+      LEFT JOIN patient_Data.tbPatient ip ON f.Part = 0 AND ip.IDNum = f.IDNum
+      WHERE f.TransDate >= substr(todate(?2), 1, 10) AND f.TransDate < date(todate(?3), '+1 day')
+        AND f.ItemID = ?5 AND f.IDNum = ?4
+        AND NOT EXISTS (SELECT 1 FROM tbBillRefundVoucher v WHERE v.FeeLine = f.FeeLine AND ifnull(v.Status, '') <> 'R')
+      ORDER BY f.TransDate, f.Part, f.Seq
+      LIMIT 1);
 SELECT raise_error(50002, 'The fee of ' || ?4 || ' for ' || ?5 || ' on ' || ?2 || ' is not pending.')
     WHERE NOT EXISTS (SELECT 1 FROM tbBillRefundVoucher WHERE VoucherNum = ?1);

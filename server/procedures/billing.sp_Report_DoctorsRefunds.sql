@@ -3,9 +3,12 @@
 -- any other listing code ('V', 'D'): those processed from the date 1 to
 -- the date 2, both days included (the summaries).  3 doctor's ID, '' for
 -- all; 4 case letter, '' for all: the first letter of the voucher's case
--- type, which is 'Private Case' when the admission has none.  A recalled
+-- type, which is 'Private Case' when the voucher has none.  A recalled
 -- voucher is not printed; a released one is.  The forms come by number; the
--- summaries' vouchers by doctor, then by date and number.
+-- summaries' vouchers by doctor, then by date and number.  Each voucher's
+-- amounts are computed, as the refund window computes them, from what it was
+-- issued with (its fee, case type, PHIC part and rates), so that a form
+-- agrees with the window to the cent whatever the doctor's rates are now.
 WITH p AS (
     SELECT CASE WHEN ?5 = 'N' THEN ?1 END AS FirstNo, CASE WHEN ?5 = 'N' THEN ?2 END AS LastNo,
            CASE WHEN ifnull(?5, '') <> 'N' THEN substr(todate(?1), 1, 10) END AS FromDate,
@@ -18,12 +21,12 @@ r AS (
     SELECT v.VoucherNum AS VoucherNo, v.IssuedDate AS VoucherDate, v.ReleaseDate, v.DoctorID,
            CASE WHEN d.DoctorID IS NULL THEN NULL
                 ELSE 'DR. ' || ifnull(d.LastName, '') || ', ' || ifnull(d.FirstName, '') END AS DoctorName,
-           d.BankAccount, v.IDNum,
+           v.AccountNum AS BankAccount, v.IDNum,
            coalesce(nullif(ifnull(m.LastName, '') || ', ' || ifnull(m.FirstName, ''), ', '), v.IDNum) AS PxName,
-           CASE WHEN ip.CaseType IS NULL OR ip.CaseType = '' COLLATE BINARY THEN 'Private Case' ELSE ip.CaseType END
+           CASE WHEN v.CaseType IS NULL OR v.CaseType = '' COLLATE BINARY THEN 'Private Case' ELSE v.CaseType END
                AS CaseType,
-           ifnull(v.FeeAmount, 0) AS Fee, ifnull(ip.PHICPF, 0) AS PHICPF, ifnull(d.VatRate, 0) / 100.0 AS vat,
-           ifnull(d.WRate, 0) / 100.0 AS WithHoldingTax, ifnull(d.CapitalStock, 0) AS capitalstock
+           ifnull(v.FeeAmount, 0) AS Fee, ifnull(v.PHICAmount, 0) AS PHICPF, ifnull(v.VatRate, 0) / 100.0 AS vat,
+           ifnull(v.WTaxRate, 0) / 100.0 AS WithHoldingTax, ifnull(v.CapitalStockRate, 0) AS capitalstock
     FROM chosen c
     JOIN tbBillRefundVoucher v ON v.VoucherNum = c.VoucherNum
     LEFT JOIN BUILD_FILE.tbCoDoctor d ON d.DoctorID = v.DoctorID

@@ -1,5 +1,6 @@
 #include "BankCopy.h"
 
+#include "OwnRows.h"
 #include "RefundAmounts.h"
 
 #include "platform/db/Transaction.h"
@@ -43,25 +44,40 @@ QString BankReportSQL(const QString& runDate)
     return "Billing.. sp_Report_BankDoctorRefunds_Disk '" + runDate + "'";
 }
 
-void StoreBankCopy(db::Connection& connection, const QString& start, const QString& end, const QString& runDate,
-                   double& netTotal)
+QString BankCopyRowsSQL(const QString& runDate)
 {
-    db::TransactionGuard transaction(connection);
-    db::Recordset rs = connection.OpenRecordset(BankListingSQL(start, end));
-    db::CheckStatement(connection);
-    while (!rs.Eof()) {
-        netTotal = 0;
-        // Null names are empty texts.
-        DoctorGroup group{rs.Fields("ItemID").Text(), rs.Fields("DoctorName").Text(), rs.Fields("LastName").Text(),
-                          rs.Fields("FirstName").Text(), rs.Fields("BankAccount").Text()};
-        for (; !rs.Eof() && rs.Fields("ItemID").Text() == group.doctorCode; rs.MoveNext())
-            netTotal += ComputeRefundAmounts(VoucherRecord::FromRecord(rs), VoucherCaseType(rs.Fields("CaseType").Value()))
-                            .NetAmount;
-        group.total = netTotal;
-        db::ExecuteChecked(connection, SaveDocRefundSQL(runDate, group, start, end));
-    }
-    db::ExecuteChecked(connection, BankReportSQL(runDate));
-    transaction.Commit();
+    return "SELECT DoctorID, DoctorName, LastName, FirstName, BankAccount, Total, StartDate, EndDate, Pending "
+           "FROM billing..tbDocRefundBank WHERE RunDate = " + text::SqlQuoted(runDate);
+}
+
+services::PostingResult StoreBankCopy(const QString& start, const QString& end, const QString& runDate,
+                                      double& netTotal)
+{
+    QStringList wrote;
+    return services::RunPosting(
+        [&](db::Connection& connection) {
+            db::Recordset rs = connection.OpenRecordset(BankListingSQL(start, end));
+            db::CheckStatement(connection);
+            while (!rs.Eof()) {
+                netTotal = 0;
+                // Null names are empty texts.
+                DoctorGroup group{rs.Fields("ItemID").Text(), rs.Fields("DoctorName").Text(),
+                                  rs.Fields("LastName").Text(), rs.Fields("FirstName").Text(),
+                                  rs.Fields("BankAccount").Text()};
+                for (; !rs.Eof() && rs.Fields("ItemID").Text() == group.doctorCode; rs.MoveNext())
+                    netTotal += ComputeRefundAmounts(VoucherRecord::FromRecord(rs),
+                                                     VoucherCaseType(rs.Fields("CaseType").Value()))
+                                    .NetAmount;
+                group.total = netTotal;
+                db::ExecuteChecked(connection, SaveDocRefundSQL(runDate, group, start, end));
+            }
+            db::ExecuteChecked(connection, BankReportSQL(runDate));
+            wrote = OwnRows(connection, BankCopyRowsSQL(runDate));
+        },
+        // Stored when the day's payroll is the one this copy left: another
+        // terminal's copy of the day, made after this one failed, replaced
+        // the day's rows with its own range and totals.
+        [&](db::Connection& fresh) { return OwnRows(fresh, BankCopyRowsSQL(runDate)) == wrote; });
 }
 
 } // namespace doctors

@@ -2,9 +2,10 @@
 // The doctors' payroll for their bank: the net refunds of a date range
 // totalled per doctor as the listing delivers them, one stored row per
 // doctor group, then the run date's bank listing prepared.  All of it in one
-// transaction: a failure stores no doctor.
+// transaction: a failure stores no doctor.  A voucher already released
+// has been paid and is not in the listing.
 
-#include "platform/db/Connection.h"
+#include "services/Posting.h"
 
 #include <QString>
 
@@ -31,12 +32,16 @@ QString SaveDocRefundSQL(const QString& runDate, const DoctorGroup& group, const
 // The bank listing of the run date: the run just stored becomes its rows.
 QString BankReportSQL(const QString& runDate);
 
+// The day's payroll as stored, in the listing's columns and its mark.
+QString BankCopyRowsSQL(const QString& runDate);
+
 // Stores the bank copy of the range ("MM/dd/yyyy" dates) for the run date
-// ("mm/dd/yyyy").  Consecutive rows of one doctor make a group, whose total
-// `netTotal` holds while it is summed (it is left at the last group's).
-// Throws db::DbException, with nothing stored, when any statement or the
-// commit fails.
-void StoreBankCopy(db::Connection& connection, const QString& start, const QString& end, const QString& runDate,
-                   double& netTotal);
+// ("mm/dd/yyyy") in one transaction on a connection of its own, opened like
+// the program's.  Consecutive rows of one doctor make a group, whose total
+// `netTotal` holds while it is summed (it is left at the last group's).  A
+// failure stores nothing; a commit that reports an error counts as stored
+// when the day's payroll is the one this copy left.
+services::PostingResult StoreBankCopy(const QString& start, const QString& end, const QString& runDate,
+                                      double& netTotal);
 
 } // namespace doctors

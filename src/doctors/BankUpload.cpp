@@ -1,5 +1,7 @@
 #include "BankUpload.h"
 
+#include "OwnRows.h"
+
 #include "platform/db/Transaction.h"
 #include "platform/text/Convert.h"
 #include "services/SqlValues.h"
@@ -67,20 +69,27 @@ QString UploadSQL(const BankReportChoice& choice)
 services::PostingResult UploadBankReport(const BankReportChoice& choice, bool replace)
 {
     const QString key = UploadKey(choice);
-    // The rows stored before this upload are those up to `before`: an upload
-    // that took effect has removed them (when replacing) and added its own.
-    long long before = 0;
+    const QString ofKey = "select * from tbDoctorsReportUB where Batch = " + sql::Text(key) + " and LineID ";
+    const QString lastLine = "select isnull(max(LineID), 0) as LastLine from tbDoctorsReportUB";
+    // The lines before this upload are those up to `before`, its own those
+    // from there up to `after`, as it wrote them.
+    QString before, own;
+    QStringList wrote;
     return services::RunPosting(
         [&](db::Connection& connection) {
-            db::Recordset last = connection.OpenRecordset("select isnull(max(LineID), 0) as LastLine from tbDoctorsReportUB");
-            before = static_cast<long long>(last.Fields("LastLine").Number());
+            before = QString::number(static_cast<long long>(connection.OpenRecordset(lastLine).Fields("LastLine").Number()));
             if (replace) db::ExecuteChecked(connection, DeleteUploadSQL(key));
             db::ExecuteChecked(connection, UploadSQL(choice));
+            const QString after =
+                QString::number(static_cast<long long>(connection.OpenRecordset(lastLine).Fields("LastLine").Number()));
+            own = ofKey + "> " + before + " and LineID <= " + after;
+            wrote = OwnRows(connection, own);
         },
-        [&](db::Connection& connection) {
-            const QString rows = "select * from tbDoctorsReportUB where Batch = " + sql::Text(key) + " and LineID ";
-            const QString line = QString::number(before);
-            return connection.OpenRecordset(rows + "<= " + line).Eof() && !connection.OpenRecordset(rows + "> " + line).Eof();
+        // Stored when this upload's own lines are there as it wrote them and
+        // the lines it replaced are gone: another terminal's upload under the
+        // same key, made after this one failed, has lines of its own.
+        [&](db::Connection& fresh) {
+            return OwnRows(fresh, own) == wrote && (!replace || fresh.OpenRecordset(ofKey + "<= " + before).Eof());
         });
 }
 

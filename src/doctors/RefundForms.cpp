@@ -24,7 +24,7 @@ void ShowRefundForm(const QString& reportFolder, const QString& first, const QSt
                          {first, last, doctor, caseLetter});
 }
 
-bool DirectPrintRange(const QString& first, const QString& last)
+bool PrintableRange(const QString& first, const QString& last)
 {
     static const QRegularExpression refund("^RF[0-9]{8}$");
     // Eight digits each: their order as texts is their order as numbers.
@@ -39,7 +39,7 @@ QString NextRefundNumber(const QString& number)
 void PrintRefundFormsDirect(const QString& reportFolder, const QString& first, const QString& last,
                             const QString& doctor, const QString& caseLetter, short copies)
 {
-    if (!DirectPrintRange(first, last)) return;
+    if (!PrintableRange(first, last)) return;
     const QString file = QDir(reportFolder).filePath(RefundFormFile(caseLetter));
     for (QString number = first;; number = NextRefundNumber(number)) {
         printing::OpenReport("Billing", file, {number, number, doctor, caseLetter});
@@ -48,9 +48,9 @@ void PrintRefundFormsDirect(const QString& reportFolder, const QString& first, c
     }
 }
 
-QString DirectPrintRangeRefused()
+QString PrintableRangeRefused()
 {
-    return "Direct printing needs a start and an end voucher number of \"RF\" and eight digits, the end not before "
+    return "The refund forms need a start and an end voucher number of \"RF\" and eight digits, the end not before "
            "the start.";
 }
 

@@ -23,23 +23,24 @@ QString RefundFormCaption(const QString& caseLetter);
 void ShowRefundForm(const QString& reportFolder, const QString& first, const QString& last, const QString& doctor,
                     const QString& caseLetter);
 
-// Whether direct printing may walk the range from first to last: both "RF"
-// and eight digits, the last not before the first.  No other range goes to
-// the printer.
-bool DirectPrintRange(const QString& first, const QString& last);
+// Whether the forms of the range from first to last are printed or
+// previewed: both "RF" and eight digits, the last not before the first.  No
+// other range is printed: a range of other texts would reach vouchers that
+// sort between them as texts.
+bool PrintableRange(const QString& first, const QString& last);
 
 // The refund number after this one: its last eight characters read as a
 // number plus one, at least eight digits, behind "RF".
 QString NextRefundNumber(const QString& number);
 
-// Prints the form of every number of a range that DirectPrintRange allows,
+// Prints the form of every number of a range that PrintableRange allows,
 // in ascending order, `copies` times each, one print job per copy, asking
 // nothing (copies below 1 print nothing).
 void PrintRefundFormsDirect(const QString& reportFolder, const QString& first, const QString& last,
                             const QString& doctor, const QString& caseLetter, short copies);
 
-// The message that refuses a range direct printing cannot walk.
-QString DirectPrintRangeRefused();
+// The message that refuses a range PrintableRange does not allow.
+QString PrintableRangeRefused();
 
 // The five values of a refund summary: the dates, an empty text, the case
 // type ("", "P" or "H") and the listing code ("V" or "D").

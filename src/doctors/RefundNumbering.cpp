@@ -1,5 +1,7 @@
 #include "RefundNumbering.h"
 
+#include "OwnRows.h"
+
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Convert.h"
@@ -21,6 +23,11 @@ bool IsVoucherNumber(const QString& text)
 {
     static const QRegularExpression form("^RF[0-9]{8}$");
     return form.match(text).hasMatch();
+}
+
+QString VoucherNumberForm()
+{
+    return "A voucher number is RF followed by eight digits, as RF00000125.";
 }
 
 QString NextVoucherSQL()
@@ -86,66 +93,77 @@ QString AssignRefundNumbers(TextGrid& pending, const QString& lastUsed)
 
 namespace {
 
-QString why(const std::exception& e)
+// The vouchers a Save wrote, with what only that Save wrote in them: the
+// fee each refunds and when it was stored.
+QString issuedVouchersSQL(const QStringList& numbers)
 {
-    if (const auto* d = dynamic_cast<const db::DbException*>(&e)) return d->Description();
-    return QString::fromStdString(e.what());
-}
-
-// Whether the Save whose commit reported an error was stored all the same,
-// read on a connection of its own; nullopt when the server cannot say.
-std::optional<bool> storedDespiteCommitError(const db::Connection& connection, const QString& last)
-{
-    try {
-        db::ConnectionPtr fresh = db::Connection::Open(connection.ConnectionString(), connection.ConnectionTimeout());
-        db::Recordset rs = fresh->OpenRecordset(NextVoucherSQL());
-        const bool counterMoved = !rs.Eof() && rs.Fields("NextVoucherNo").Text() == last;
-        db::Recordset voucher = fresh->OpenRecordset(
-            "SELECT VoucherNum FROM billing..tbBillRefundVoucher WHERE VoucherNum = " + text::SqlQuoted(last));
-        return counterMoved && !voucher.Eof();
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
+    return "SELECT VoucherNum, DoctorID, IDNum, FeeLine, TransDate, IssuedDate, FeeAmount, NetAmount, ProcessedAt "
+           "FROM billing..tbBillRefundVoucher WHERE VoucherNum IN (" + numbers.join(", ") + ")";
 }
 
 } // namespace
 
-ProcessResult ProcessRefunds(db::Connection& connection, TextGrid& pending, const QString& processDate)
+ProcessResult ProcessRefunds(TextGrid& pending, const QString& processDate)
 {
     ProcessResult result;
     RefundTags tags(pending, QIcon());
-    bool committing = false;
-    try {
-        db::TransactionGuard guard(connection);
-        db::ExecuteChecked(connection, LockNextVoucherSQL());
-        result.last = AssignRefundNumbers(pending, GetNextVoucherNo(connection));
-        if (result.last.isEmpty()) throw std::runtime_error("No transaction is tagged.");
-        for (int r = 1; r < pending.Rows(); ++r)
-            if (tags.IsTagged(r)) db::ExecuteChecked(connection, UpdateVoucherNoSQL(pending, r, processDate));
-        db::ExecuteChecked(connection, UpdateNextVoucherSQL(result.last));
-        committing = true;
-        guard.Commit();
-        result.processed = true;
-    } catch (const std::exception& e) {
-        result.error = why(e);
-        std::optional<bool> stored = false;
-        if (committing) stored = storedDespiteCommitError(connection, result.last);
-        if (stored == true) {
-            result.processed = true;
-            result.error.clear();
-        } else {
-            result.inDoubt = !stored.has_value();
-            tags.ClearRefundNumbers();
-        }
+    QString issued;
+    QStringList wrote;
+    const services::PostingResult posting = services::RunPosting(
+        [&](db::Connection& connection) {
+            db::ExecuteChecked(connection, LockNextVoucherSQL());
+            result.last = AssignRefundNumbers(pending, GetNextVoucherNo(connection));
+            if (result.last.isEmpty()) throw std::runtime_error("No transaction is tagged.");
+            QStringList numbers;
+            for (int r = 1; r < pending.Rows(); ++r) {
+                if (!tags.IsTagged(r)) continue;
+                db::ExecuteChecked(connection, UpdateVoucherNoSQL(pending, r, processDate));
+                numbers << text::SqlQuoted(pending.TextMatrix(r, PendingCol::RefundNo));
+            }
+            db::ExecuteChecked(connection, UpdateNextVoucherSQL(result.last));
+            issued = issuedVouchersSQL(numbers);
+            wrote = OwnRows(connection, issued);
+        },
+        // Stored when this Save's vouchers are there as it wrote them: the
+        // same numbers refunding other fees (another terminal's, numbered
+        // after this Save failed) are not this Save.  The counter is no
+        // sign either way: another terminal may have moved it since.
+        [&](db::Connection& fresh) { return !wrote.isEmpty() && OwnRows(fresh, issued) == wrote; });
+    result.processed = posting.posted();
+    if (!result.processed) {
+        result.inDoubt = posting.outcome == services::PostingResult::Outcome::InDoubt;
+        result.error = posting.error;
+        tags.ClearRefundNumbers();
     }
     return result;
 }
 
-StoreOutcome StoreLastVoucherNumber(db::Connection& connection, const QString& typed, const QString& loaded)
+QString HighestVoucherSQL()
+{
+    return "SELECT TOP 1 VoucherNum AS Highest FROM billing..tbBillRefundVoucher "
+           "WHERE VoucherNum LIKE 'RF[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' ORDER BY VoucherNum DESC";
+}
+
+StoreOutcome StoreLastVoucherNumber(db::Connection& connection, const QString& typed, const QString& loaded,
+                                    QString* highest)
 {
     if (typed == loaded) return StoreOutcome::Unchanged;
     if (!IsVoucherNumber(typed)) return StoreOutcome::Refused;
+    // The counter's row is locked before the highest number is read, as a
+    // Save locks it, so that no voucher is issued between the two.
+    db::TransactionGuard guard(connection);
+    db::ExecuteChecked(connection, LockNextVoucherSQL());
+    db::Recordset rs = connection.OpenRecordset(HighestVoucherSQL());
+    db::CheckStatement(connection);
+    const QString used = rs.Eof() ? QString() : rs.Fields("Highest").Text();
+    // Behind a number already used, every Save would meet that number.  Both
+    // are "RF" and eight digits: their order as texts is their order.
+    if (typed < used.toUpper()) {
+        if (highest) *highest = used;
+        return StoreOutcome::BelowUsed;
+    }
     db::ExecuteChecked(connection, UpdateNextVoucherSQL(typed));
+    guard.Commit();
     return StoreOutcome::Stored;
 }
 

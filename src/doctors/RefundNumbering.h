@@ -13,13 +13,15 @@
 //   - a failure stores nothing: the last number stays, the tags stay, the
 //     numbers written into the list are blanked;
 //   - a commit that reports an error is read back on a new connection
-//     before the user is told it failed;
+//     before the user is told it failed: the vouchers as this Save wrote
+//     them, not merely their numbers;
 //   - the counter runs to RF99999999 and a Save that would pass it is
 //     refused before any voucher is written.
 
 #include "RefundGrids.h"
 
 #include "platform/db/Connection.h"
+#include "services/Posting.h"
 
 #include <QString>
 
@@ -31,6 +33,8 @@ constexpr qint64 HighestVoucherCounter = 99999999;
 QString RefundNumber(qint64 counter);
 // "RF" followed by exactly eight digits.
 bool IsVoucherNumber(const QString& text);
+// The message that refuses a voucher number of another form.
+QString VoucherNumberForm();
 
 // The statement that reads the last number used.
 QString NextVoucherSQL();
@@ -64,12 +68,20 @@ struct ProcessResult
 };
 
 // Numbers and records every tagged row of the pending list with the process
-// date ("MM/dd/yyyy") in one transaction on `connection`, and stores the
-// last number.  Throws nothing; on failure the list's numbers are blanked.
-ProcessResult ProcessRefunds(db::Connection& connection, TextGrid& pending, const QString& processDate);
+// date ("MM/dd/yyyy") and stores the last number, in one transaction on a
+// connection of its own opened like the program's.  Throws nothing; on
+// failure the list's numbers are blanked.
+ProcessResult ProcessRefunds(TextGrid& pending, const QString& processDate);
 
-// The last-number dialog's store: only a full number is stored.
-enum class StoreOutcome { Stored, Unchanged, Refused };
-StoreOutcome StoreLastVoucherNumber(db::Connection& connection, const QString& typed, const QString& loaded);
+// The highest voucher number already used ("RF" and eight digits), recalled
+// vouchers included: their numbers are not issued again.
+QString HighestVoucherSQL();
+
+// The last-number dialog's store: only a full number is stored (Refused
+// otherwise), and none lower than the highest voucher number already used
+// (BelowUsed, that number in `highest`).
+enum class StoreOutcome { Stored, Unchanged, Refused, BelowUsed };
+StoreOutcome StoreLastVoucherNumber(db::Connection& connection, const QString& typed, const QString& loaded,
+                                    QString* highest = nullptr);
 
 } // namespace doctors

@@ -1,5 +1,7 @@
 #include "VoucherBatch.h"
 
+#include "OwnRows.h"
+
 #include "platform/db/Transaction.h"
 #include "services/SqlValues.h"
 #include "lookups/clsRefundVoucher.h"
@@ -100,18 +102,19 @@ QString VoucherBatchProblem(const std::vector<BatchVoucher>& vouchers)
 
 services::PostingResult SaveVoucherBatch(const std::vector<BatchVoucher>& vouchers, const QString& batchNo)
 {
+    QStringList numbers;
+    for (const BatchVoucher& v : vouchers) numbers << sql::Text(leftTrimmed(v.cell(BatchVoucher::VoucherNum)));
+    const QString own = "select * from Billing..tbRefundVoucher where VoucherNum in (" + numbers.join(", ") + ")";
+    QStringList wrote;
     return services::RunPosting(
         [&](db::Connection& connection) {
             for (const BatchVoucher& v : vouchers) db::ExecuteChecked(connection, InsertVoucherSQL(v, batchNo));
+            wrote = OwnRows(connection, own);
         },
-        [&](db::Connection& connection) {
-            QStringList numbers;
-            for (const BatchVoucher& v : vouchers) numbers << sql::Text(leftTrimmed(v.cell(BatchVoucher::VoucherNum)));
-            db::Recordset stored = connection.OpenRecordset(
-                "select count(*) as Stored from Billing..tbRefundVoucher where BatchNo = " + sql::Text(batchNo)
-                + " and VoucherNum in (" + numbers.join(", ") + ")");
-            return stored.Fields("Stored").Number() == double(vouchers.size());
-        });
+        // Stored when the vouchers are there as this batch wrote them: the
+        // same vouchers stored by another terminal, in another batch or with
+        // other figures, are not this batch.
+        [&](db::Connection& fresh) { return !wrote.isEmpty() && OwnRows(fresh, own) == wrote; });
 }
 
 } // namespace doctors

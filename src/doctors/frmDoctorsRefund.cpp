@@ -659,7 +659,7 @@ void frmDoctorsRefund::Save()
     ProcessResult result;
     {
         WaitCursor busy;
-        result = ProcessRefunds(*session::Working().DBConnection, m_pending, m_processDate);
+        result = ProcessRefunds(m_pending, m_processDate);
     }
     if (!result.processed) {
         const QString stored = result.inDoubt
@@ -808,12 +808,25 @@ void frmDoctorsRefund::BankCopy()
     const QString start = dialog.StartDate();
     const QString end = dialog.EndDate();
     if (start.isEmpty() || end.isEmpty()) return;
+    // A reversed range lists no voucher and would leave the day's payroll
+    // empty: refused as the pending list refuses it.
+    if (QDate::fromString(start, "MM/dd/yyyy") > QDate::fromString(end, "MM/dd/yyyy")) {
+        ui::MsgBox("Start Date should be less than End Date", ui::Buttons::OKOnly, ui::Icon::None, "Date Error");
+        return;
+    }
     const QString runDate = text::Format(QDate::currentDate(), "mm/dd/yyyy");
-    try {
+    services::PostingResult stored;
+    {
         WaitCursor busy;
-        StoreBankCopy(*working.DBConnection, start, end, runDate, m_netTotal);
-    } catch (const db::DbException& e) {
-        ui::MsgBox("The bank copy was not stored: " + e.Description() + "\n\nNo doctor's refund was stored for the bank.",
+        stored = StoreBankCopy(start, end, runDate, m_netTotal);
+    }
+    if (stored.outcome == services::PostingResult::Outcome::InDoubt) {
+        ui::MsgBox(services::PostingFailedMessage("the bank copy of " + start + " to " + end, stored),
+                   ui::Buttons::OKOnly, ui::Icon::Critical, "Bank Copy");
+        return;
+    }
+    if (!stored.posted()) {
+        ui::MsgBox("The bank copy was not stored: " + stored.error + "\n\nNo doctor's refund was stored for the bank.",
                    ui::Buttons::OKOnly, ui::Icon::Critical, "Bank Copy");
         return;
     }
@@ -875,8 +888,8 @@ void frmDoctorsRefund::printForms(const QString& start, const QString& end, cons
                                   const QString& caseLetter, bool direct, short copies)
 {
     if (start.isEmpty() || end.isEmpty()) return;
-    if (direct && !DirectPrintRange(start, end)) {
-        ui::MsgBox(DirectPrintRangeRefused(), ui::Buttons::OKOnly, ui::Icon::Exclamation, "Print Doctors Refund Form");
+    if (!PrintableRange(start, end)) {
+        ui::MsgBox(PrintableRangeRefused(), ui::Buttons::OKOnly, ui::Icon::Exclamation, "Print Doctors Refund Form");
         return;
     }
     printing::RunReportLauncher([&] {

@@ -108,7 +108,7 @@ private:
     // The voucher-range dialog, both number boxes showing EndNumber.
     void showVoucherRange(selection::SelectionDialog& dialog);
     // Previews the forms of a range in the modal viewer, or prints them
-    // directly when the range is one direct printing may walk.
+    // directly; a range of other than voucher numbers is refused.
     void printForms(const QString& start, const QString& end, const QString& doctor, const QString& caseLetter,
                     bool direct, short copies);
 

@@ -1,5 +1,7 @@
 #include "frmRecallVoucherNo.h"
 
+#include "RefundNumbering.h"
+
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Format.h"
@@ -100,7 +102,14 @@ void frmRecallVoucherNo::ok()
 {
     const QString start = m_txtStart->text();
     const QString end = m_txtEnd->text();
-    // An empty or reversed range stays open for correction.
+    // An empty or reversed range stays open for correction; so does a range
+    // of other texts, which as a text range would reach vouchers nobody
+    // meant ("RF5" sorts after every eight-digit number).
+    if (start.isEmpty() || end.isEmpty()) return;
+    if (!IsVoucherNumber(start) || !IsVoucherNumber(end)) {
+        ui::MsgBox(VoucherNumberForm(), ui::Buttons::OKOnly, ui::Icon::Exclamation, windowTitle());
+        return;
+    }
     if (!VoucherRangeInOrder(start, end)) return;
     const QString sql = VoucherRangeSQL(m_cmdOK->text(), start, end, text::Format(m_dtpRelease->date(), "MM/dd/yyyy"));
     if (sql.isEmpty()) return;

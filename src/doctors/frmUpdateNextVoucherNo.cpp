@@ -67,8 +67,9 @@ void frmUpdateNextVoucherNo::save()
     const QString typed = m_txtVoucherNo->text();
     if (typed.isEmpty()) return;
     StoreOutcome outcome;
+    QString highest;
     try {
-        outcome = StoreLastVoucherNumber(*session::Working().DBConnection, typed, m_loaded);
+        outcome = StoreLastVoucherNumber(*session::Working().DBConnection, typed, m_loaded, &highest);
     } catch (const db::DbException& e) {
         ui::MsgBox("The last voucher number was not stored: " + e.Description(), ui::Buttons::OKOnly,
                    ui::Icon::Critical, "Warning");
@@ -78,6 +79,12 @@ void frmUpdateNextVoucherNo::save()
     case StoreOutcome::Refused:
         ui::MsgBox("The last voucher number is RF followed by eight digits, as RF00000125.", ui::Buttons::OKOnly,
                    ui::Icon::Exclamation, "Input Error!");
+        m_txtVoucherNo->setFocus();
+        return;
+    case StoreOutcome::BelowUsed:
+        ui::MsgBox("The last voucher number cannot be lower than " + highest
+                       + ", the highest voucher number already used.",
+                   ui::Buttons::OKOnly, ui::Icon::Exclamation, "Input Error!");
         m_txtVoucherNo->setFocus();
         return;
     case StoreOutcome::Stored:

@@ -192,8 +192,17 @@ TEST_F(RefundForms, EachWayOfPrintingPreviewsItsFileValuesAndCaptionInTheModalVi
     }
 }
 
+// The vouchers' doctors and patients changed after the list was read: a
+// form or summary prints each voucher as it was issued, as the list shows it.
+static void changeRatesAccountsAndCases(const testsupport::TestServer& server)
+{
+    server.exec("UPDATE BUILD_FILE..tbCoDoctor SET VatRate = 5, WRate = 2, CapitalStock = 4, BankAccount = '9999'");
+    server.exec("UPDATE patient_Data..tbPatient SET CaseType = 'Private Case', PHICPF = 100");
+}
+
 TEST_F(RefundForms, TheFormsShowTheirVouchersWithTheAmountsOfTheVoucherList)
 {
+    changeRatesAccountsAndCases(server);
     Shown shown;
     {
         // The whole of March's vouchers, every case, every doctor.
@@ -306,7 +315,7 @@ TEST_F(RefundForms, DirectPrintingPrintsEachNumberItsCopiesInAscendingOrder)
 TEST_F(RefundForms, CopiesAndRangesThatCannotBePrintedDirectly)
 {
     PrintJobs printed;
-    const QString refused = DirectPrintRangeRefused();
+    const QString refused = PrintableRangeRefused();
     struct Case
     {
         const char* start;
@@ -373,6 +382,28 @@ TEST_F(RefundForms, CopiesAndRangesThatCannotBePrintedDirectly)
     }
     EXPECT_EQ(boxes.texts().last(), refused);
     EXPECT_TRUE(printed.jobs.isEmpty());
+}
+
+// A range of other texts previews no form: as a text range, "abc" to "xyz"
+// would reach every voucher.  A reversed range is refused as well.
+TEST_F(RefundForms, APreviewOfARangeOfOtherTextsIsRefused)
+{
+    const std::pair<const char*, const char*> ranges[] = {
+        {"abc", "xyz"}, {"RF00000126", "RF5"}, {"RF00000128", "RF00000126"}};
+    for (const auto& [start, end] : ranges) {
+        SCOPED_TRACE(std::string(start) + ".." + end);
+        const qsizetype before = boxes.texts().size();
+        testsupport::Recorder rec;
+        {
+            ModalDriver driver;
+            driver.on("frmReportRefundByVoucherNo", range("RF00000126", start, end));
+            list()->selectRow(0);
+            click("cmdPrintAll");
+        }
+        EXPECT_EQ(boxes.texts().mid(before), QStringList{PrintableRangeRefused()});
+        EXPECT_TRUE(rec.matching(QRegularExpression("sp_Report_DoctorsRefunds")).isEmpty());
+        EXPECT_FALSE(printing::HasCurrentReport());
+    }
 }
 
 TEST_F(RefundForms, CancelOrTheCloseBoxPrintsNothingAgain)
@@ -454,6 +485,7 @@ TEST_F(RefundForms, TheSummariesRunTheirFileWithFiveValuesInAModelessViewer)
 
 TEST_F(RefundForms, TheSummariesTotalEachDoctorsStoredVouchers)
 {
+    changeRatesAccountsAndCases(server);
     // March's five vouchers as the voucher list computes them, by doctor.
     QMap<QString, double> net;
     double all = 0;

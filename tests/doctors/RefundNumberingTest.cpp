@@ -5,11 +5,15 @@
 #include "RefundFixture.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/ConnectionString.h"
+#include "session/WorkingValues.h"
+#include "support/JournalFault.h"
 #include "support/Recorder.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,6 +36,15 @@ std::unique_ptr<TextGrid> taggedList(int rows, const std::vector<int>& tagged)
     for (int r : tagged) tags.Tag(r);
     return list;
 }
+
+// The program's connection, which a Save opens its own like.
+struct Program
+{
+    explicit Program(db::ConnectionPtr connection) { session::Working().DBConnection = std::move(connection); }
+    explicit Program(const testsupport::TestServer& server) : Program(server.connect()) {}
+    ~Program() { session::ResetWorkingValues(); }
+    db::Connection& connection() { return *session::Working().DBConnection; }
+};
 
 struct Pending
 {
@@ -103,12 +116,13 @@ TEST(RefundNumbering, TheLastNumberReadsFromTheRightmostEightCharacters)
 TEST(RefundNumbering, ASaveIsOneTransactionLockingTheCounterBeforeReadingIt)
 {
     const testsupport::TestServer server(lastUsed("RF00000125"), true);
-    db::ConnectionPtr connection = server.connect();
+    Program program(server);
+    db::Connection* connection = &program.connection();
     Pending pending(*connection, {3, 1});
     EXPECT_EQ(column(pending.grid, PendingCol::ItemID), QStringList({"D001", "D002", "D003"}));
 
     testsupport::Recorder rec;
-    const ProcessResult result = ProcessRefunds(*connection, pending.grid, "03/12/2026");
+    const ProcessResult result = ProcessRefunds(pending.grid, "03/12/2026");
     ASSERT_TRUE(result.processed) << result.error.toStdString();
     EXPECT_EQ(rec.texts(), QStringList({
                                "BEGIN TRANSACTION",
@@ -119,20 +133,25 @@ TEST(RefundNumbering, ASaveIsOneTransactionLockingTheCounterBeforeReadingIt)
                                "Billing..spCash_UpdateVoucherNo 'RF00000127', '03/11/2026', '03/11/2026', 'O260001', "
                                "'D003', '03/12/2026' ",
                                "Billing..spCash_UpdatNextVoucher 'RF00000127' ",
+                               "SELECT VoucherNum, DoctorID, IDNum, FeeLine, TransDate, IssuedDate, FeeAmount, "
+                               "NetAmount, ProcessedAt FROM billing..tbBillRefundVoucher WHERE VoucherNum IN "
+                               "('RF00000126', 'RF00000127')",
                                "COMMIT TRANSACTION",
                            }));
     for (size_t i = 1; i + 1 < rec.statements().size(); ++i) EXPECT_TRUE(rec.statements()[i].inTransaction) << i;
+    // On a connection of the Save's own, not the program's.
+    EXPECT_NE(rec.statements()[0].connectionId, connection->id());
     EXPECT_EQ(lastNumber(server), "RF00000127");
-    // Each fee once, at its amount: Dr. Bautista's discounted fee at what the
-    // walk-in's account paid, less the withholding tax at the doctor's rate.
-    EXPECT_EQ(newVouchers(server), QStringList({"RF00000126 D001 260001 2250", "RF00000127 D003 O260001 1020"}));
+    // Each fee once, at what its doctor is paid: Dr. Bautista's discounted
+    // fee at what the walk-in's account paid.
+    EXPECT_EQ(newVouchers(server), QStringList({"RF00000126 D001 260001 1428", "RF00000127 D003 O260001 1009.8"}));
     // The vouchers are where the voucher look-up reads them.
     db::Recordset found = server.connect()->OpenRecordset("sp_Search_Voucher '1','RF00000127'");
     ASSERT_FALSE(found.Eof());
     EXPECT_EQ(found.Fields("WTaxAmount").Text(), "180");
     EXPECT_EQ(found.Fields("WTaxRate").Text(), "15");
     EXPECT_EQ(found.Fields("VatRate").Text(), "0");
-    EXPECT_EQ(found.Fields("AccountNum").Text(), "");
+    EXPECT_EQ(found.Fields("AccountNum").Text(), "0055-1212-90");
     EXPECT_EQ(found.Fields("DoctorID").Text(), "D003");
 
     // The fees refunded are no longer pending; the other one is.
@@ -161,13 +180,14 @@ TEST(RefundNumbering, NullColumnsOfAFeeReadAsEmpty)
 TEST(RefundNumbering, AStatementThatFailsStoresNothingAndTheNextSaveGivesTheSameNumbers)
 {
     enum class How { Outright, Message };
-    const int statements = 7;   // BEGIN ... COMMIT with two rows
+    const int statements = 8;   // BEGIN ... COMMIT with two rows
     for (How how : {How::Outright, How::Message}) {
         for (int n = 1; n <= statements; ++n) {
             if (how == How::Message && (n == 1 || n == statements)) continue;
             SCOPED_TRACE((how == How::Outright ? "outright at " : "message at ") + std::to_string(n));
             const testsupport::TestServer server(lastUsed("RF00000125"), true);
-            db::ConnectionPtr connection = server.connect();
+            Program program(server);
+            db::Connection* connection = &program.connection();
             Pending pending(*connection, {1, 2});
 
             ProcessResult failed;
@@ -175,7 +195,7 @@ TEST(RefundNumbering, AStatementThatFailsStoresNothingAndTheNextSaveGivesTheSame
                 testsupport::Recorder rec;
                 if (how == How::Outright) rec.failAt(n);
                 else rec.messageAt(n, "Informational message");
-                failed = ProcessRefunds(*connection, pending.grid, "03/12/2026");
+                failed = ProcessRefunds(pending.grid, "03/12/2026");
             }
             EXPECT_FALSE(failed.processed);
             EXPECT_FALSE(failed.inDoubt);
@@ -186,38 +206,74 @@ TEST(RefundNumbering, AStatementThatFailsStoresNothingAndTheNextSaveGivesTheSame
             EXPECT_EQ(column(pending.grid, PendingCol::RefundNo), QStringList({"", "", ""}));
             EXPECT_FALSE(connection->InTransaction());
 
-            const ProcessResult again = ProcessRefunds(*connection, pending.grid, "03/12/2026");
+            const ProcessResult again = ProcessRefunds(pending.grid, "03/12/2026");
             ASSERT_TRUE(again.processed) << again.error.toStdString();
             EXPECT_EQ(newVouchers(server),
-                      QStringList({"RF00000126 D001 260001 2250", "RF00000127 D002 260001 1080"}));
+                      QStringList({"RF00000126 D001 260001 1428", "RF00000127 D002 260001 504"}));
             EXPECT_EQ(lastNumber(server), "RF00000127");
         }
     }
 }
 
-// A commit that takes effect and then reports an error is read back on a
-// new connection and counts as processed, once.
-TEST(RefundNumbering, ACommitThatTakesEffectButReportsAnErrorCountsAsProcessed)
+// A commit that reports an error is read back on a new connection: this
+// Save's vouchers as it wrote them count as processed, once; the same
+// number stored meanwhile by another terminal, for another fee, does not.
+TEST(RefundNumbering, ACommitThatReportsAnErrorCountsOnlyThisSavesOwnVouchers)
 {
-    const testsupport::TestServer server(lastUsed("RF00000125"), true);
-    db::ConnectionPtr connection = server.connect();
-    Pending pending(*connection, {2});
-    testsupport::Recorder rec;
-    rec.failAfter(QRegularExpression("^COMMIT TRANSACTION$"));
-    const ProcessResult result = ProcessRefunds(*connection, pending.grid, "03/12/2026");
-    EXPECT_TRUE(result.processed) << result.error.toStdString();
-    EXPECT_EQ(result.last, "RF00000126");
-    EXPECT_EQ(newVouchers(server), QStringList({"RF00000126 D002 260001 1080"}));
+    enum class Commit { TookEffect, TookEffectOnDisk, FailedAndAnotherTerminalNumbered };
+    for (Commit commit : {Commit::TookEffect, Commit::TookEffectOnDisk, Commit::FailedAndAnotherTerminalNumbered}) {
+        SCOPED_TRACE(int(commit));
+        const testsupport::TestServer server(lastUsed("RF00000125"), true);
+        Program program(server);
+        Pending pending(program.connection(), {2});
+        ProcessResult result;
+        {
+            testsupport::Recorder rec;
+            std::unique_ptr<testsupport::JournalFault> disk;
+            if (commit == Commit::TookEffect) rec.failAfter(QRegularExpression("^COMMIT TRANSACTION$"));
+            if (commit == Commit::TookEffectOnDisk)
+                disk = std::make_unique<testsupport::JournalFault>(1, testsupport::JournalFault::Mode::FailAfterDeleting);
+            if (commit == Commit::FailedAndAnotherTerminalNumbered) {
+                rec.failMatching(QRegularExpression("^COMMIT TRANSACTION$"));
+                // Before the check reads: RF00000126 issued for Dr. Reyes's fee.
+                rec.runBefore(QRegularExpression("FROM billing..tbBillRefundVoucher WHERE VoucherNum IN"), 2, [&] {
+                    server.exec("Billing..spCash_UpdateVoucherNo 'RF00000126', '03/11/2026', '03/11/2026', "
+                                "'260001', 'D001', '03/12/2026' ");
+                    server.exec("Billing..spCash_UpdatNextVoucher 'RF00000126' ");
+                });
+            }
+            result = ProcessRefunds(pending.grid, "03/12/2026");
+            EXPECT_EQ(rec.matching(QRegularExpression("^BEGIN TRANSACTION$")).size(), 1);
+        }
+        EXPECT_FALSE(result.inDoubt);
+        if (commit != Commit::FailedAndAnotherTerminalNumbered) {
+            EXPECT_TRUE(result.processed) << result.error.toStdString();
+            EXPECT_EQ(result.last, "RF00000126");
+            EXPECT_EQ(newVouchers(server), QStringList({"RF00000126 D002 260001 504"}));
+            EXPECT_EQ(lastNumber(server), "RF00000126");
+            continue;
+        }
+        EXPECT_FALSE(result.processed);
+        EXPECT_EQ(result.error, "Simulated failure");
+        EXPECT_EQ(newVouchers(server), QStringList({"RF00000126 D001 260001 1428"}));
+        EXPECT_EQ(column(pending.grid, PendingCol::Mark), QStringList({"", "*", ""}));
+        EXPECT_EQ(column(pending.grid, PendingCol::RefundNo), QStringList({"", "", ""}));
+        // Saved again, the fee takes the next number.
+        ASSERT_TRUE(ProcessRefunds(pending.grid, "03/12/2026").processed);
+        EXPECT_EQ(newVouchers(server), QStringList({"RF00000126 D001 260001 1428", "RF00000127 D002 260001 504"}));
+        EXPECT_EQ(lastNumber(server), "RF00000127");
+    }
 }
 
 // A Save that would pass RF99999999 sends no voucher and moves nothing.
 TEST(RefundNumbering, ASavePassingTheLastNumberIsRefused)
 {
     const testsupport::TestServer server(lastUsed("RF99999998"), true);
-    db::ConnectionPtr connection = server.connect();
+    Program program(server);
+    db::Connection* connection = &program.connection();
     Pending pending(*connection, {1, 2});
     testsupport::Recorder rec;
-    const ProcessResult result = ProcessRefunds(*connection, pending.grid, "03/12/2026");
+    const ProcessResult result = ProcessRefunds(pending.grid, "03/12/2026");
     EXPECT_FALSE(result.processed);
     EXPECT_EQ(result.error, "The refund numbers would pass RF99999999.");
     EXPECT_TRUE(rec.matching(QRegularExpression("spCash_Update")).isEmpty());
@@ -230,19 +286,20 @@ TEST(RefundNumbering, ASavePassingTheLastNumberIsRefused)
 TEST(RefundNumbering, TheServerRefusesANumberOrAFeeAlreadyUsed)
 {
     const testsupport::TestServer server(lastUsed("RF00000125"), true);
-    db::ConnectionPtr connection = server.connect();
+    Program program(server);
+    db::Connection* connection = &program.connection();
     Pending first(*connection, {1});
     Pending stale(*connection, {1});
-    ASSERT_TRUE(ProcessRefunds(*connection, first.grid, "03/12/2026").processed);
+    ASSERT_TRUE(ProcessRefunds(first.grid, "03/12/2026").processed);
 
-    const ProcessResult again = ProcessRefunds(*connection, stale.grid, "03/12/2026");
+    const ProcessResult again = ProcessRefunds(stale.grid, "03/12/2026");
     EXPECT_FALSE(again.processed);
     EXPECT_EQ(again.error, "The fee of 260001 for D001 on 03/11/2026 is not pending.");
     EXPECT_EQ(lastNumber(server), "RF00000126");
 
     server.exec("UPDATE billing..tbCashNextVoucher SET NextVoucherNo = 'RF00000125'");
     Pending other(*connection, {1});
-    const ProcessResult reused = ProcessRefunds(*connection, other.grid, "03/12/2026");
+    const ProcessResult reused = ProcessRefunds(other.grid, "03/12/2026");
     EXPECT_FALSE(reused.processed);
     EXPECT_EQ(reused.error, "Refund voucher RF00000126 is already used.");
 
@@ -251,7 +308,7 @@ TEST(RefundNumbering, TheServerRefusesANumberOrAFeeAlreadyUsed)
     Pending recalled(*connection, {});
     EXPECT_EQ(column(recalled.grid, PendingCol::ItemID), QStringList({"D001", "D002", "D003"}));
     RefundTags(recalled.grid, QIcon()).Tag(1);
-    EXPECT_TRUE(ProcessRefunds(*connection, recalled.grid, "03/12/2026").processed);
+    EXPECT_TRUE(ProcessRefunds(recalled.grid, "03/12/2026").processed);
     EXPECT_EQ(stored(server, "SELECT DoctorID FROM billing..tbBillRefundVoucher WHERE VoucherNum = 'RF00000127'"),
               "D001");
 }
@@ -259,6 +316,9 @@ TEST(RefundNumbering, TheServerRefusesANumberOrAFeeAlreadyUsed)
 // Two terminals saving at once (two processes, started together): the
 // second waits for the first's counter and numbers after it; one whose fee
 // the other took is told and stores nothing.  No number is issued twice.
+// The terminals wait for each other as long as the program's own time-out
+// allows and more: however slow the machine, the wait never runs out, so
+// only the numbering decides the outcome.
 TEST(RefundNumbering, TwoTerminalsSavingAtOnceNeverIssueANumberTwice)
 {
     for (bool sameFee : {false, true}) {
@@ -273,12 +333,14 @@ TEST(RefundNumbering, TwoTerminalsSavingAtOnceNeverIssueANumberTwice)
             ASSERT_NE(terminals[which], -1);
             if (terminals[which] == 0) {
                 close(start[1]);
-                db::ConnectionPtr connection = server.connect();
-                Pending pending(*connection, {sameFee ? 1 : 1 + 2 * which});
+                Program program(
+                    db::Connection::Open(db::ConnectionString::embedded(server.folder()) + ";Busy Timeout=120"));
+                Pending pending(program.connection(), {sameFee ? 1 : 1 + 2 * which});
                 char go = 'r';
                 (void)!write(ready[1], &go, 1);  // listed before either saves
                 (void)!read(start[0], &go, 1);   // both begin once the pipe closes
-                const ProcessResult result = ProcessRefunds(*connection, pending.grid, "03/12/2026");
+                const ProcessResult result = ProcessRefunds(pending.grid, "03/12/2026");
+                if (!result.processed) fprintf(stderr, "terminal %d: %s\n", which, qPrintable(result.error));
                 _exit(result.processed ? 0 : result.error.isEmpty() ? 2 : 1);
             }
         }
@@ -315,10 +377,15 @@ TEST(RefundNumbering, TwoTerminalsSavingAtOnceNeverIssueANumberTwice)
     }
 }
 
-TEST(RefundNumbering, TheLastNumberDialogStoresOnlyAFullNumber)
+// Only a full number is stored, and none behind the highest number used
+// (RF00000004 here; a malformed number on file does not count).
+TEST(RefundNumbering, TheLastNumberDialogStoresOnlyAFullNumberNotBehindOnesUsed)
 {
-    const testsupport::TestServer server(lastUsed("RF00000125"), true);
-    db::ConnectionPtr connection = server.connect();
+    const testsupport::TestServer server(lastUsed("RF00000125") + QStringList{
+        "INSERT INTO billing..tbBillRefundVoucher (VoucherNum, Status) VALUES ('RF00000004', 'R')",
+        "INSERT INTO billing..tbBillRefundVoucher (VoucherNum) VALUES ('RF9')"}, true);
+    Program program(server);
+    db::Connection* connection = &program.connection();
     const struct
     {
         QString typed;
@@ -331,15 +398,21 @@ TEST(RefundNumbering, TheLastNumberDialogStoresOnlyAFullNumber)
         {"rf00000500", StoreOutcome::Refused, "RF00000125"},
         {"RF0000000001", StoreOutcome::Refused, "RF00000125"},
         {"RF00000500'", StoreOutcome::Refused, "RF00000125"},
+        {"RF00000002", StoreOutcome::BelowUsed, "RF00000125"},
+        {"RF00000003", StoreOutcome::BelowUsed, "RF00000125"},
+        {"RF00000004", StoreOutcome::Stored, "RF00000004"},
         {"RF00000500", StoreOutcome::Stored, "RF00000500"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
-        EXPECT_EQ(StoreLastVoucherNumber(*connection, c.typed, "RF00000125"), c.outcome);
+        QString highest;
+        EXPECT_EQ(StoreLastVoucherNumber(*connection, c.typed, "RF00000125", &highest), c.outcome);
+        EXPECT_EQ(highest, c.outcome == StoreOutcome::BelowUsed ? "RF00000004" : "");
         EXPECT_EQ(lastNumber(server), c.stored);
+        EXPECT_FALSE(connection->InTransaction());
     }
     // The next Save starts after the number stored.
     Pending pending(*connection, {1});
-    ASSERT_TRUE(ProcessRefunds(*connection, pending.grid, "03/12/2026").processed);
+    ASSERT_TRUE(ProcessRefunds(pending.grid, "03/12/2026").processed);
     EXPECT_EQ(lastNumber(server), "RF00000501");
 }

@@ -3,6 +3,7 @@
 // double-click, saved through the process-date dialog; the last-number
 // dialog of the File menu.
 #include "RefundWindowFixture.h"
+#include "platform/text/Format.h"
 
 using namespace doctors;
 using namespace refundtest;
@@ -185,7 +186,7 @@ TEST_F(RefundWindow, SaveNumbersTheTaggedFeesWithTheProcessDateAndReloads)
     EXPECT_EQ(rec.texts().last(), "billing..sp_Bill_xDoctorsReport '03/01/2026','03/31/2026','',''");
     EXPECT_EQ(column(pending(), PendingCol::ItemID), QStringList({"D002"}));
     EXPECT_FALSE(enabled("cmdSave"));
-    EXPECT_EQ(newVouchers(server), QStringList({"RF00000126 D001 260001 2250", "RF00000127 D003 O260001 1020"}));
+    EXPECT_EQ(newVouchers(server), QStringList({"RF00000126 D001 260001 1428", "RF00000127 D003 O260001 1009.8"}));
     EXPECT_EQ(stored(server, "SELECT IssuedDate FROM billing..tbBillRefundVoucher WHERE VoucherNum = 'RF00000126'")
                   .left(9),
               "3/12/2026");
@@ -229,9 +230,15 @@ TEST_F(RefundWindow, TheLastNumberDialogShowsAndStoresTheLastNumber)
         QStringList messages;
         QString stored;
     };
+    // A voucher numbered past the counter (set back by hand): no number
+    // behind it is stored, or every Save would meet it.
+    server.exec("INSERT INTO billing..tbBillRefundVoucher (VoucherNum) VALUES ('RF00000130')");
     const Case cases[] = {
         {"", {}, "RF00000125"},
         {"PF", {"The last voucher number is RF followed by eight digits, as RF00000125."}, "RF00000125"},
+        {"RF00000129",
+         {"The last voucher number cannot be lower than RF00000130, the highest voucher number already used."},
+         "RF00000125"},
         {"RF00000125", {}, "RF00000125"},
         {"RF00000500", {}, "RF00000500"},
     };
@@ -264,7 +271,7 @@ TEST_F(RefundWindow, TheLastNumberDialogShowsAndStoresTheLastNumber)
     ModalDriver driver;
     processDate(driver, QDate(2026, 3, 12));
     click("cmdSave");
-    EXPECT_EQ(newVouchers(server), QStringList({"RF00000501 D002 260001 1080"}));
+    EXPECT_EQ(newVouchers(server), QStringList({"RF00000130   ", "RF00000501 D002 260001 504"}));
 }
 
 // ---------------------------------------------------------------- processed vouchers
@@ -499,10 +506,15 @@ TEST_F(ProcessedVouchers, RangesRefusedStayOpen)
     click("cmdRefresh2");
     release("RF00000002", "03/20/2026");
     struct Case { const char* start; const char* end; const char* refusal; };
+    const char* form = "A voucher number is RF followed by eight digits, as RF00000125.";
     const Case cases[] = {
         {"RF00000020", "RF00000010", nullptr},   // reversed: silently kept open
         {"", "RF00000010", nullptr},
-        {"RF9", "RF10", nullptr},
+        // Other texts would reach the vouchers sorting between them.
+        {"RF9", "RF10", form},
+        {"RF00000126", "RF5", form},
+        {"abc", "xyz", form},
+        {"rf00000126", "RF00000128", form},
         {"RF00000900", "RF00000901", "No refund voucher from RF00000900 to RF00000901 to recall."},
         // A paid voucher's fee must not become pending again.
         {"RF00000001", "RF00000002", "Refund voucher RF00000002 is released: it cannot be recalled."},
@@ -614,6 +626,82 @@ TEST_F(ProcessedVouchers, BankCopyStoresEachDoctorsTotalAndShowsThePayroll)
     EXPECT_NEAR(listed, 9226.80, 1e-9);
 }
 
+// A voucher keeps what it was issued with: the stored row holds the amounts
+// the list shows, and a later change of the doctors' rates and accounts or
+// of the admission's case and PHIC part changes neither the list nor the
+// payroll.
+TEST_F(ProcessedVouchers, AnIssuedVoucherKeepsWhatItWasIssuedWith)
+{
+    session::Working().ReportPath = QDir(QString(CASHIER_SERVER_DIR) + "/../Reports").absolutePath();
+    click("cmdRefresh2");
+    ASSERT_EQ(vouchers().Rows(), 6);
+    std::vector<QStringList> listed;
+    for (int r = 1; r < vouchers().Rows(); ++r) listed.push_back(vouchers().RowTexts(r));
+
+    const int columns[] = {VoucherCol::ProfFee,   VoucherCol::PHIC,     VoucherCol::HospShare, VoucherCol::GrossRefund,
+                           VoucherCol::Vat,       VoucherCol::NetOfVat, VoucherCol::WTax,      VoucherCol::NetOfTax,
+                           VoucherCol::CapitalStock, VoucherCol::NetAmount};
+    for (int r = 1; r <= 3; ++r) {
+        const QString number = vouchers().TextMatrix(r, VoucherCol::VoucherNo);
+        SCOPED_TRACE(number.toStdString());
+        db::Recordset v = server.connect()->OpenRecordset(
+            "SELECT FeeAmount, PHICAmount, HospShare, GrossRefund, VatAmount, NetOfVat, WTaxAmount, NetOfTax, "
+            "CapitalStock, NetAmount, RefundAmount FROM billing..tbBillRefundVoucher WHERE VoucherNum = '" + number + "'");
+        ASSERT_FALSE(v.Eof());
+        for (int i = 0; i < 10; ++i)
+            EXPECT_EQ(text::FormatNumber(v.Fields(i).Number()), vouchers().TextMatrix(r, columns[i])) << i;
+        EXPECT_EQ(text::FormatNumber(v.Fields("RefundAmount").Number()), vouchers().TextMatrix(r, VoucherCol::NetAmount));
+    }
+
+    server.exec("UPDATE BUILD_FILE..tbCoDoctor SET VatRate = 0, WRate = 5, CapitalStock = 3, BankAccount = '9999'");
+    server.exec("UPDATE patient_Data..tbPatient SET CaseType = 'Private Case', PHICPF = 0");
+    click("cmdRefresh2");
+    for (int r = 1; r < vouchers().Rows(); ++r) EXPECT_EQ(vouchers().RowTexts(r), listed[size_t(r - 1)]) << r;
+
+    testsupport::Recorder rec;
+    bankCopyOfMarch();
+    takeViewer();
+    EXPECT_EQ(rec.matching(QRegularExpression("SaveDocRefundtoBank")).replaceInStrings(QRegularExpression("^[^,]*, "), ""),
+              QStringList({"'D001', 'DR. REYES, JOSE', 'REYES', 'JOSE', '0012-3456-78', '3213', '03/01/2026', "
+                           "'03/31/2026'",
+                           "'D002', 'DR. LIM, ANGELA', 'LIM', 'ANGELA', '0098-7654-32', '5004', '03/01/2026', "
+                           "'03/31/2026'",
+                           "'D003', 'DR. BAUTISTA, CARLOS', 'BAUTISTA', 'CARLOS', '0055-1212-90', '1009.8', "
+                           "'03/01/2026', '03/31/2026'"}));
+}
+
+// A released voucher has been paid, and so cannot be recalled: the payroll
+// leaves it out, so that no voucher is paid twice.  A reversed range is
+// refused before anything is stored, the day's payroll kept.
+TEST_F(ProcessedVouchers, BankCopyLeavesOutReleasedVouchersAndRefusesAReversedRange)
+{
+    session::Working().ReportPath = QDir(QString(CASHIER_SERVER_DIR) + "/../Reports").absolutePath();
+    release("RF00000002", "03/20/2026");
+    bankCopyOfMarch();
+    ASSERT_EQ(takeViewer().title, "Payroll for Doctors Report");
+    const QStringList payroll = {"D001|3213", "D002|504", "D003|1009.8"};
+    EXPECT_EQ(server.rows("SELECT DoctorID, Total FROM billing..tbDocRefundBank ORDER BY DoctorID",
+                          {"DoctorID", "Total"}),
+              payroll);
+
+    testsupport::Recorder rec;
+    {
+        ModalDriver driver;
+        driver.on("frmSelectDateRange", [](QWidget& d) {
+            d.findChild<QDateEdit*>("dtpStartDate")->setDate(QDate(2026, 3, 31));
+            d.findChild<QDateEdit*>("dtpEndDate")->setDate(QDate(2026, 3, 1));
+            ModalDriver::click(d, "cmdView");
+        });
+        click("cmBankCopy");
+    }
+    EXPECT_EQ(newBoxes(), QStringList({"Start Date should be less than End Date"}));
+    EXPECT_TRUE(rec.texts().isEmpty()) << rec.texts().join("\n").toStdString();
+    EXPECT_TRUE(takeViewer().title.isEmpty());
+    EXPECT_EQ(server.rows("SELECT DoctorID, Total FROM billing..tbDocRefundBank ORDER BY DoctorID",
+                          {"DoctorID", "Total"}),
+              payroll);
+}
+
 TEST_F(ProcessedVouchers, AFailedBankCopyStoresNoDoctorAndShowsNoReport)
 {
     session::Working().ReportPath = QDir(QString(CASHIER_SERVER_DIR) + "/../Reports").absolutePath();
@@ -628,7 +716,7 @@ TEST_F(ProcessedVouchers, AFailedBankCopyStoresNoDoctorAndShowsNoReport)
 
 TEST_F(ProcessedVouchers, AVatOfMinusOneOrNullAmountsKeepTheListInNumbers)
 {
-    server.connect()->Execute("UPDATE BUILD_FILE..tbCoDoctor SET VatRate = -100 WHERE DoctorID = 'D001'");
+    server.connect()->Execute("UPDATE billing..tbBillRefundVoucher SET VatRate = -100 WHERE DoctorID = 'D001'");
     server.connect()->Execute("UPDATE billing..tbBillRefundVoucher SET FeeAmount = NULL WHERE VoucherNum = 'RF00000127'");
     click("cmdRefresh2");
     ASSERT_EQ(vouchers().Rows(), 6);

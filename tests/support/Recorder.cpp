@@ -45,7 +45,12 @@ struct Recorder::State : db::StatementInterceptor {
             }
         return nullptr;
     }
-    std::vector<std::pair<QRegularExpression, std::function<void()>>> before;
+    struct Before {
+        QRegularExpression pattern;
+        int left;   // matches still to pass before the action
+        std::function<void()> action;
+    };
+    std::vector<Before> befores;
     std::map<int, db::Error> messageAt;
     std::vector<Canned> canned;
 
@@ -68,18 +73,17 @@ struct Recorder::State : db::StatementInterceptor {
                                                 "Communication link failure", db::ConnectionLostState});
             }
         }
+        for (size_t i = 0; i < befores.size(); ++i) {
+            if (befores[i].left <= 0 || !befores[i].pattern.match(s.sql).hasMatch() || --befores[i].left > 0) continue;
+            // The action's own statements come through here too.
+            const std::function<void()> action = befores[i].action;
+            action();
+        }
         for (const auto& c : canned) {
             if (c.pattern.match(s.sql).hasMatch()) {
                 db::ExecResult r;
                 r.result = c.rows;
                 return r;
-            }
-        }
-        for (auto& [pattern, first] : before) {
-            if (first && pattern.match(s.sql).hasMatch()) {
-                // Taken out first: `first` may send statements of its own.
-                const std::function<void()> run = std::exchange(first, nullptr);
-                run();
             }
         }
         db::ExecResult r = proceed();
@@ -146,9 +150,16 @@ void Recorder::failOnce(const QRegularExpression& pattern, int connectionId, lon
 void Recorder::afterRunning(const QRegularExpression& pattern, int connectionId, std::function<void()> then)
 {
     m_state->once.push_back({pattern, connectionId, true, {}, std::move(then)});
+}
+
 void Recorder::before(const QRegularExpression& pattern, std::function<void()> first)
 {
-    m_state->before.push_back({pattern, std::move(first)});
+    runBefore(pattern, 1, std::move(first));
+}
+
+void Recorder::runBefore(const QRegularExpression& pattern, int nth, std::function<void()> action)
+{
+    m_state->befores.push_back({pattern, nth, std::move(action)});
 }
 
 void Recorder::messageAt(int n, const QString& text, long number)

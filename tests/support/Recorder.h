@@ -59,6 +59,9 @@ public:
     // Just before the next statement matching the pattern runs, `first`
     // runs (another terminal's work slipped in between two statements).
     void before(const QRegularExpression& pattern, std::function<void()> first);
+    // The nth statement (from 1) matching the pattern runs only after
+    // `action` has run: another terminal's work between two of a posting's.
+    void runBefore(const QRegularExpression& pattern, int nth, std::function<void()> action);
     // Statements matching the pattern are answered with these rows instead of running.
     void answer(const QRegularExpression& pattern, const QStringList& columns, const std::vector<db::Row>& rows);
 

@@ -55,6 +55,9 @@ TEST_F(Upload, AFreshKeyIsUploadedInOneTransactionAndTheWindowCloses)
     EXPECT_EQ(rec.texts(), QStringList({"select * from tbDoctorsReportUB where Batch = '2026030001'",
                                         "BEGIN TRANSACTION",
                                         "select isnull(max(LineID), 0) as LastLine from tbDoctorsReportUB", call,
+                                        "select isnull(max(LineID), 0) as LastLine from tbDoctorsReportUB",
+                                        "select * from tbDoctorsReportUB where Batch = '2026030001' and LineID > 0 "
+                                        "and LineID <= 3",
                                         "COMMIT TRANSACTION"}));
     ASSERT_EQ(script.texts(), QStringList({"Data Successfully Uploaded!"}));
     EXPECT_EQ(script.last().icon, ui::Icon::Information);
@@ -87,6 +90,9 @@ TEST_F(Upload, AnEarlierUploadIsReplacedOnOkAndKeptOnCancel)
                                         "BEGIN TRANSACTION",
                                         "select isnull(max(LineID), 0) as LastLine from tbDoctorsReportUB",
                                         "Delete tbDoctorsReportUB where Batch = '2026030001'", call,
+                                        "select isnull(max(LineID), 0) as LastLine from tbDoctorsReportUB",
+                                        "select * from tbDoctorsReportUB where Batch = '2026030001' and LineID > 3 "
+                                        "and LineID <= 6",
                                         "COMMIT TRANSACTION"}));
     EXPECT_EQ(script.texts().last(), "Data Successfully Uploaded!");
     const QStringList now = stored();
@@ -138,8 +144,8 @@ TEST_F(Upload, AFailureAnywhereKeepsTheEarlierUpload)
         MessageBoxScript script;
         upload(QDate(2026, 3, 1), QDate(2026, 3, 31), script);
         sent = faults::postingStatements(rec);
-        ASSERT_EQ(sent.size(), 6u);
-        ASSERT_EQ(sent[4].sql, "COMMIT TRANSACTION");
+        ASSERT_EQ(sent.size(), 8u);
+        ASSERT_EQ(sent[6].sql, "COMMIT TRANSACTION");
         sent.pop_back();  // the rollback
         EXPECT_EQ(stored(), earlier);
     }
@@ -178,6 +184,28 @@ TEST_F(Upload, ACommitThatTookEffectIsReportedUploaded)
         server.exec("DELETE FROM billing..tbDoctorsReportUB");
         open();
     }
+}
+
+// A commit that failed, after which another terminal uploaded under the
+// same key (another period): the check does not take that upload for this
+// one, and the user is told this one failed.
+TEST_F(Upload, ACommitThatFailedIsNotTakenForAnotherTerminalsUploadUnderTheKey)
+{
+    uploadEarlier();
+    testsupport::Recorder rec;
+    rec.failMatching(QRegularExpression("^COMMIT TRANSACTION$"));
+    rec.runBefore(QRegularExpression("where Batch = '2026030001' and LineID > "), 2, [&] {
+        server.exec("Delete tbDoctorsReportUB where Batch = '2026030001'");
+        server.exec("Billing..spCash_UpLoadDoctorsReport_UB '03/11/2026', '03/11/2026' , '','W', '2026', '03', '0001'");
+    });
+    MessageBoxScript script;
+    upload(QDate(2026, 3, 1), QDate(2026, 3, 31), script);
+    EXPECT_EQ(script.texts().last(), "There is an error encountered while uploading. Please try again.");
+    EXPECT_FALSE(closed());
+    // The key holds the other terminal's upload: the period of the 11th.
+    const QStringList now = stored();
+    ASSERT_EQ(now.size(), 3);
+    for (const QString& row : now) EXPECT_TRUE(row.contains("|3/11/2026|")) << row.toStdString();
 }
 
 } // namespace

@@ -65,7 +65,7 @@ TEST_F(Batch, ALookedUpVoucherFillsTheBoxesWithPlainNumbers)
     for (const char* name : {"txtVoucherNum", "txtDoctor", "txtIDNum", "txtAccountNum", "txtRefundAmt", "txtWTax",
                              "txtWRate", "txtVRate", "txtDoctorID", "txtDateIssue"})
         texts << box(name)->text();
-    EXPECT_EQ(texts.mid(2, 7), QStringList({"260002", "0098-7654-32", "4500", "500", "10", "12", "D002"}));
+    EXPECT_EQ(texts.mid(2, 7), QStringList({"260002", "0098-7654-32", "4500", "500", "10", "0", "D002"}));
     EXPECT_EQ(texts[0], "RF00000002");
     EXPECT_TRUE(box("txtVoucherNum")->hasFocus());
     // Leaving an empty box looks nothing up; an unknown number is refused
@@ -98,7 +98,7 @@ TEST_F(Batch, TheGridAddsRefusesRemovesSavesAndAddsAgain)
     }
     add("RF00000001");
     EXPECT_EQ(gridVouchers(), QStringList({"RF00000001", ""}));
-    EXPECT_EQ(grid().GetText(1, frmUnionBank::ColRefund), "2700");
+    EXPECT_EQ(grid().GetText(1, frmUnionBank::ColRefund), "1785");
     EXPECT_EQ(grid().GetText(1, frmUnionBank::ColDoctorID), "D001");
     EXPECT_EQ(grid().Row(), 2);
     EXPECT_EQ(window->LineCount(), 1);
@@ -134,7 +134,7 @@ TEST_F(Batch, TheGridAddsRefusesRemovesSavesAndAddsAgain)
         click("cmdSave");
         expectOne(script, "Data successfully saved!", ui::Icon::Information);
     }
-    EXPECT_EQ(stored(), QStringList({"RF00000001|D001|260001|2700|0012-3456-78|300|10|0|2026030001"}));
+    EXPECT_EQ(stored(), QStringList({"RF00000001|D001|260001|1785|0012-3456-78|178.5714|10|12|2026030001"}));
     EXPECT_EQ(find<QTabWidget>("SSTab1")->currentIndex(), 0);
     EXPECT_EQ(grid().Rows(), 2);
     EXPECT_EQ(window->LineCount(), 0);
@@ -227,7 +227,7 @@ TEST_F(Batch, AFailureAnywhereStoresNoneAndARetryStoresEachOnce)
         MessageBoxScript script;
         click("cmdSave");
         sent = faults::postingStatements(rec);
-        ASSERT_EQ(sent.size(), 5u);
+        ASSERT_EQ(sent.size(), 6u);
         sent.pop_back();  // the rollback
         EXPECT_TRUE(stored().isEmpty());
     }
@@ -273,6 +273,32 @@ TEST_F(Batch, AFailureAnywhereStoresNoneAndARetryStoresEachOnce)
     }
 }
 
+// A commit that failed, after which another terminal stored the same
+// vouchers in a batch of its own: the check does not take them for this
+// batch, and the user is told it was not saved.
+TEST_F(Batch, ACommitThatFailedIsNotTakenForTheSameVouchersStoredByAnotherTerminal)
+{
+    add("RF00000001");
+    add("RF00000002");
+    batchNumber("2026", "03", "0001");
+    testsupport::Recorder rec;
+    rec.failMatching(QRegularExpression("^COMMIT TRANSACTION$"));
+    rec.runBefore(QRegularExpression("from Billing..tbRefundVoucher where VoucherNum in"), 2, [&] {
+        for (const char* values : {"'RF00000001',  'D001',  '260001',  1785,  '0012-3456-78',  178.5714,  10,  12,  "
+                                   "'03/13/2026',  '2026030002'",
+                                   "'RF00000002',  'D002',  '260002',  4500,  '0098-7654-32',  500,  10,  0,  "
+                                   "'03/14/2026',  '2026030002'"})
+            server.exec(insertOf(values));
+    });
+    MessageBoxScript script;
+    click("cmdSave");
+    ASSERT_EQ(script.texts().size(), 1);
+    EXPECT_TRUE(script.texts()[0].endsWith("\nEntries not saved.")) << script.texts()[0].toStdString();
+    EXPECT_EQ(stored(), QStringList({"RF00000001|D001|260001|1785|0012-3456-78|178.5714|10|12|2026030002",
+                                     "RF00000002|D002|260002|4500|0098-7654-32|500|10|0|2026030002"}));
+    EXPECT_EQ(gridVouchers(), QStringList({"RF00000001", "RF00000002", ""}));
+}
+
 // A voucher added while the user has clicked an earlier line goes after
 // the last one: none is written over, none is left out.
 TEST_F(Batch, AVoucherAddedWithAnEarlierLineCurrentGoesAfterTheLast)
@@ -306,14 +332,15 @@ TEST_F(Batch, TheInsertsAreExactAndTheBatchIsOneTransaction)
     QStringList texts;
     for (const auto& s : faults::postingStatements(rec)) texts << s.sql;
     EXPECT_EQ(texts, QStringList({"BEGIN TRANSACTION",
-                                  insertOf("'RF00000001',  'D001',  '260001',  2700,  '0012-3456-78',  300,  10,  0,  '"
+                                  insertOf("'RF00000001',  'D001',  '260001',  1785,  '0012-3456-78',  178.5714,  10,  12,  '"
                                            + date1 + "',  '202630001'"),
-                                  insertOf("'RF00000002',  'D002',  '260002',  4500,  '0098-7654-32',  500,  10,  12,  '"
+                                  insertOf("'RF00000002',  'D002',  '260002',  4500,  '0098-7654-32',  500,  10,  0,  '"
                                            + date2 + "',  '202630001'"),
+                                  "select * from Billing..tbRefundVoucher where VoucherNum in ('RF00000001', 'RF00000002')",
                                   "COMMIT TRANSACTION"}));
     EXPECT_EQ(script.texts(), QStringList({"Data successfully saved!"}));
-    EXPECT_EQ(stored(), QStringList({"RF00000001|D001|260001|2700|0012-3456-78|300|10|0|202630001",
-                                     "RF00000002|D002|260002|4500|0098-7654-32|500|10|12|202630001"}));
+    EXPECT_EQ(stored(), QStringList({"RF00000001|D001|260001|1785|0012-3456-78|178.5714|10|12|202630001",
+                                     "RF00000002|D002|260002|4500|0098-7654-32|500|10|0|202630001"}));
     // The dates of issue are stored as dates, for the batch's report to select.
     EXPECT_EQ(server.count("select * from billing..tbRefundVoucher where DateIssue >= '2026-03-13' and "
                            "DateIssue < '2026-03-15'"),
@@ -329,9 +356,9 @@ namespace {
 TEST_F(Batch, ACrashDuringTheCommitStoresTheBatchWholeOrNot)
 {
     std::vector<doctors::BatchVoucher> vouchers(2);
-    vouchers[0].cells = QStringList({"RF00000001", "", "260001", "0012-3456-78", "2700", "300", "10", "0", "D001",
+    vouchers[0].cells = QStringList({"RF00000001", "", "260001", "0012-3456-78", "1785", "178.5714", "10", "12", "D001",
                                      "03/13/2026"});
-    vouchers[1].cells = QStringList({"RF00000002", "", "260002", "0098-7654-32", "4500", "500", "10", "12", "D002",
+    vouchers[1].cells = QStringList({"RF00000002", "", "260002", "0098-7654-32", "4500", "500", "10", "0", "D002",
                                      "03/14/2026"});
     const QStringList outcomes = faults::CrashOutcomes(
         [&] { server.exec("DELETE FROM billing..tbRefundVoucher"); },

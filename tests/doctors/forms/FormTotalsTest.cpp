@@ -209,7 +209,7 @@ protected:
         ASSERT_TRUE(doctors::LoadPendingTransactions(*w.DBConnection, pending, refundtest::march()));
         doctors::RefundTags tags(pending, QIcon());
         for (int r = 1; r < pending.Rows(); ++r) tags.Tag(r);
-        ASSERT_TRUE(doctors::ProcessRefunds(*w.DBConnection, pending, "03/12/2026").processed);
+        ASSERT_TRUE(doctors::ProcessRefunds(pending, "03/12/2026").processed);
     }
     void TearDown() override
     {
