@@ -17,6 +17,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -502,13 +503,15 @@ void frmMainCashier::depositEntry()
 // The help file opens in whatever the desktop shows such files with.
 void frmMainCashier::showHelp(bool /*search: no viewer here offers a keyword search of its own*/)
 {
-    const QString path = QDir::toNativeSeparators(helpFilePath_);
+    // The cashier reads the file's name; where the program was built is
+    // nothing to her.
+    const QString name = QFileInfo(helpFilePath_).fileName();
     if (helpFilePath_.isEmpty() || !QFile::exists(helpFilePath_)) {
-        ui::MsgBox("The help file " + path + " is not installed.", ui::Buttons::OKOnly, ui::Icon::Information);
+        ui::MsgBox("The help file " + name + " is not installed.", ui::Buttons::OKOnly, ui::Icon::Information);
         return;
     }
     if (!QDesktopServices::openUrl(QUrl::fromLocalFile(helpFilePath_)))
-        ui::MsgBox("No program is installed that can show the help file " + path + ".", ui::Buttons::OKOnly,
+        ui::MsgBox("No program is installed that can show the help file " + name + ".", ui::Buttons::OKOnly,
                    ui::Icon::Information);
 }
 

@@ -22,6 +22,7 @@
 #include "platform/db/ConnectionString.h"
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/ui/Application.h"
+#include "platform/ui/DateTyping.h"
 #include "platform/ui/LockWaitCursor.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/ProgramTitle.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv)
     ui::Application app(argc, argv);
     QApplication::setApplicationName(ui::ProgramTitle());
     ui::ShowHourglassWhileWaitingForLocks();
+    ui::InstallDateTyping(&app);
 
     QCommandLineParser options;
     options.addHelpOption();

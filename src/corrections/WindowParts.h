@@ -2,6 +2,7 @@
 // What the receipt maintenance windows build their button rows from.
 
 #include <QHBoxLayout>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include <initializer_list>
@@ -24,6 +25,15 @@ inline QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons)
     row->addStretch();
     for (QPushButton* button : buttons) row->addWidget(button);
     return row;
+}
+
+// A box the cashier only reads looks it: the window's colour behind its text,
+// not the white of a box to type in.
+inline void LookReadOnly(QLineEdit* box)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, palette.color(QPalette::Window));
+    box->setPalette(palette);
 }
 
 } // namespace corrections

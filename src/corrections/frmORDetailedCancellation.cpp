@@ -284,7 +284,11 @@ void frmORDetailedCancellation::cmdCancel_Click(int)
         QTreeWidgetItem* row = grdDetails->topLevelItem(i);
         if (row->checkState(0) == Qt::Checked && !row->text(Amount).isEmpty()) tagged.push_back(row);
     }
-    if (tagged.empty()) return;
+    if (tagged.empty()) {
+        ui::MsgBox("No line is tagged. Tag the lines to adjust first.", ui::Buttons::OKOnly, ui::Icon::Information,
+                   windowTitle());
+        return;
+    }
     if (ui::MsgBox("Are you sure you want to adjust these item(s)?", ui::Buttons::OKCancel, ui::Icon::Question,
                    "Cashier System")
         != ui::Answer::OK)

@@ -118,6 +118,10 @@ frmReceiptUpdate::frmReceiptUpdate(QWidget* parent) : QDialog(parent)
     layout->addLayout(frames);
     layout->addLayout(ButtonRow({cmdSave, cmdIgnore, cmdClose}));
 
+    // Save sends only the number, the principal OR and the batch.
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        if (box->isReadOnly()) LookReadOnly(box);
+
     ui::EntryBehaviour::install(this);
     // "&Save Changes" checks a changed number itself when pressed.
     payment::ValidateOnLeave(txtRefNum, [this] { return ValidateRefNum(); }, {cmdSave, cmdIgnore, cmdClose});

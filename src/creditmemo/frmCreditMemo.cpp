@@ -145,8 +145,13 @@ frmCreditMemo::frmCreditMemo(Variant variant, QWidget* parent) : QDialog(parent)
     auto* grdCreditMemo = new controls::ctlGrid(details);
     grdCreditMemo->setObjectName(deposit ? "grdDetails" : "grdCreditMemo");
     m_grid = new ReturnedItemGrid(grdCreditMemo, [this] { return txtORNumber->text(); });
+    lblItemHint = namedLabel(details, "lblItemHint",
+                             "Press the \"...\" button of the ITEMID cell, or leave the cell empty, to show the list "
+                             "of the receipt's items.");
+    lblItemHint->setWordWrap(true);
     auto* inDetails = new QVBoxLayout(details);
     inDetails->addWidget(grdCreditMemo);
+    inDetails->addWidget(lblItemHint);
 
     auto* hint = namedLabel(this, "Label3(2)",
                             "For Individual Posting of Items, Highlight the desired Item then Click 'PROCESS "
@@ -213,7 +218,11 @@ frmCreditMemo::frmCreditMemo(Variant variant, QWidget* parent) : QDialog(parent)
     txtORNumber->setFocus();
 }
 
-void frmCreditMemo::showLabel() { lblNumber->setText(optOR->isChecked() ? "OR Number" : "Credit Advise No."); }
+void frmCreditMemo::showLabel()
+{
+    lblNumber->setText(optOR->isChecked() ? "OR Number" : "Credit Advise No.");
+    lblItemHint->setVisible(optOR->isChecked());
+}
 
 void frmCreditMemo::showEvent(QShowEvent* event)
 {

@@ -85,6 +85,9 @@ private:
     ReturnedItemGrid* m_grid = nullptr;
 
     QLabel* lblNumber = nullptr;
+    // Where the items of a receipt come from, shown while the OR number is
+    // chosen.
+    QLabel* lblItemHint = nullptr;
     QLineEdit* txtORNumber = nullptr;
     QRadioButton* optOR = nullptr;
     QRadioButton* optCreditAdvise = nullptr;

@@ -37,10 +37,10 @@ QString ProposedCashAmount(const QString& chargesTotal, const QString& check, co
     return limited(counted(chargesTotal) - (counted(check) + counted(card)), "0.00");
 }
 
-std::optional<EntryMessage> CheckCashAmount(const QString& text, const QString& refusal)
+std::optional<EntryMessage> CheckCashAmount(const QString& text)
 {
     if (text.trimmed().isEmpty() || ReadMoney(text)) return std::nullopt;
-    return EntryMessage{refusal, ui::Icon::Exclamation};
+    return EntryMessage{"Invalid entry for Cash Amount.", ui::Icon::Exclamation};
 }
 
 std::optional<EntryMessage> CheckModeAmount(const QString& text)

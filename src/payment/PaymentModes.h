@@ -29,11 +29,10 @@ QString TotalPaymentText(const QString& cash, const QString& card, const QString
 QString ProposedCashAmount(const QString& chargesTotal, const QString& check, const QString& card);
 
 // The check of the cash amount: blank accepted (it counts 0), any other text
-// must be money, else `refusal` is the message; nullopt when accepted.  A
-// negative amount is accepted: it is the proposal when a check exceeds the
-// charges (change given in cash).
-std::optional<EntryMessage> CheckCashAmount(const QString& text,
-                                            const QString& refusal = "Invalid entry for Cash Amount.");
+// must be money, else "Invalid entry for Cash Amount."; nullopt when
+// accepted.  A negative amount is accepted: it is the proposal when a check
+// exceeds the charges (change given in cash).
+std::optional<EntryMessage> CheckCashAmount(const QString& text);
 
 // The check of a check or card amount: blank accepted; nullopt when accepted.
 std::optional<EntryMessage> CheckModeAmount(const QString& text);

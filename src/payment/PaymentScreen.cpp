@@ -795,7 +795,12 @@ void PaymentScreen::reloadCards(CardChoice choice)
 
 void PaymentScreen::ComputeNetAmount()
 {
-    txtTotalPayment->setText(TotalPaymentText(txtCashAmount->text(), txtCardAmount->text(), txtCheckAmount->text()));
+    // Nothing in any mode of payment (a fresh screen, after a reset or a
+    // save) is no payment yet, not a payment of 0.00.
+    const bool none = txtCashAmount->text().trimmed().isEmpty() && txtCardAmount->text().trimmed().isEmpty()
+                      && txtCheckAmount->text().trimmed().isEmpty();
+    txtTotalPayment->setText(none ? QString()
+                                  : TotalPaymentText(txtCashAmount->text(), txtCardAmount->text(), txtCheckAmount->text()));
 }
 
 bool PaymentScreen::validateSearch()
@@ -894,7 +899,7 @@ bool PaymentScreen::applyTypedDiscount(bool onALine)
 
 bool PaymentScreen::validateCashAmount()
 {
-    if (const auto refused = CheckCashAmount(txtCashAmount->text(), cashAmountRefusal())) {
+    if (const auto refused = CheckCashAmount(txtCashAmount->text())) {
         showEntryMessage(*refused);
         return false;
     }
@@ -912,11 +917,6 @@ bool PaymentScreen::validateModeAmount(QLineEdit* box)
     }
     if (!box->text().trimmed().isEmpty()) box->setText(MoneyText(box->text()));
     return true;
-}
-
-QString PaymentScreen::cashAmountRefusal() const
-{
-    return "Invalid entry for Cash Amount.";
 }
 
 void PaymentScreen::showEntryMessage(const EntryMessage& message)

@@ -381,6 +381,14 @@ protected:
         return false;
     }
     bool checkField(QWidget* field);
+    // Whether Next refuses to leave a typed line (a code or an amount) that
+    // has no slip reference: the totals and the save skip such a line.
+    virtual bool nextWantsSlipOfTypedLine() const { return false; }
+    // Before a save: the check of the field that has the focus runs as
+    // leaving it would, so that its own refusal shows rather than the save's;
+    // false while a field refuses what it holds (also when the Save button's
+    // click has just taken the focus from it).
+    bool focusedFieldAllowsSave();
 
     // Once the fields are built: the entry keys on every field, and the form
     // seeing every key before its fields.
@@ -423,8 +431,6 @@ protected:
     // Modes of payment and applied temporary receipts, as both screens take
     // them.  A validate returns false to keep the focus in its box.
     static void showEntryMessage(const EntryMessage& message);
-    // The refusal of a cash amount that is no money.
-    virtual QString cashAmountRefusal() const;
     bool validateCashAmount();
     bool validateModeAmount(QLineEdit* box);
     // Entering the cash amount proposes what the check and card leave of the

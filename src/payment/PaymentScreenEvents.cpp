@@ -10,6 +10,7 @@
 #include "session/WorkingValues.h"
 #include "platform/ui/EntryBehaviour.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -79,6 +80,13 @@ bool PaymentScreen::checkField(QWidget* field)
     m_returningTo = field;
     QTimer::singleShot(0, field, [field] { field->setFocus(); });
     return false;
+}
+
+bool PaymentScreen::focusedFieldAllowsSave()
+{
+    if (m_returningTo) return false;
+    QWidget* focused = QApplication::focusWidget();
+    return !(focused && belongsHere(focused) && validatesWhenLeft(focused) && !checkField(focused));
 }
 
 bool PaymentScreen::eventFilter(QObject* watched, QEvent* event)

@@ -227,6 +227,14 @@ void PaymentScreen::stepGridRows(TextGrid& grid, FlexGrid* view)
 
 void PaymentScreen::cmdNext_Click()
 {
+    if (nextWantsSlipOfTypedLine() && !m_isCashItemMode && m_currentLine < m_slips.Rows()
+        && m_slips.TextMatrix(m_currentLine, SlipCol::Reference).trimmed().isEmpty()
+        && !(m_slips.TextMatrix(m_currentLine, SlipCol::Code).trimmed().isEmpty()
+             && m_slips.TextMatrix(m_currentLine, SlipCol::Amount).trimmed().isEmpty())) {
+        ui::MsgBox("Please enter the charge slip to be paid.", ui::Buttons::OKOnly, ui::Icon::Information);
+        if (txtChargeSlip->isEnabled()) txtChargeSlip->setFocus();
+        return;
+    }
     ++m_currentLine;
     if (m_isCashItemMode) {
         stepGridRows(m_items, grdPentry);

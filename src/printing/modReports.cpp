@@ -195,7 +195,7 @@ bool RunReportLauncher(const std::function<void()>& launcher)
         launcher();
         return true;
     } catch (const report::ReportError& e) {
-        ui::MsgBox(QString("Report error %1: %2").arg(e.Number()).arg(e.Description()), ui::Buttons::OKOnly, ui::Icon::Critical);
+        ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical);
     } catch (const db::DbException& e) {
         ui::MsgBox(QString("Error %1: %2").arg(e.Number()).arg(e.Description()), ui::Buttons::OKOnly, ui::Icon::Critical);
     }

@@ -279,6 +279,7 @@ TEST_F(DemoPayment, TheDemoCashierTakesCashForAnAssessmentAndGetsTheReceipt)
     EXPECT_EQ(box("txtPatientName")->text(), "");
     EXPECT_EQ(box("txtTotalAmount")->text(), "");
     EXPECT_EQ(box("txtCashTendered")->text(), "");
+    EXPECT_EQ(box("txtTotalPayment")->text(), "");
     EXPECT_EQ(screen->Slips().TextMatrix(1, SlipCol::Reference), "");
     EXPECT_FALSE(screen->HoldsPayment());
     EXPECT_TRUE(screen->findChild<QComboBox*>("cboPaymentCode")->hasFocus());

@@ -590,7 +590,8 @@ TEST_F(MainMenus, HelpAndAbout)
     start("1001", "cashier");
     item("mnuHelpContents")->trigger();
     item("mnuHelpSearchForHelpOn")->trigger();
-    const QString missing = "The help file " + QDir::toNativeSeparators(window->HelpFilePath()) + " is not installed.";
+    // The file's name, not the folder the program was built in.
+    const QString missing = "The help file Cashier.hlp is not installed.";
     EXPECT_EQ(boxes.texts(), QStringList({missing, missing}));
     EXPECT_TRUE(window->HelpFilePath().endsWith("Cashier.hlp"));
 

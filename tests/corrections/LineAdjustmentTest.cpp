@@ -243,12 +243,17 @@ TEST(LineAdjustment, NothingTaggedOrNoAnswerPostsNothing)
     MessageBoxScript boxes;
     ASSERT_TRUE(window.lookUp("OR0000200I"));
     testsupport::Recorder rec;
-    window.dialog.cmdCancel_Click(1);
-    EXPECT_TRUE(boxes.shown().empty());
+    // The button pressed with nothing tagged says so.
+    window.dialog.show();
+    QTest::mouseClick(window.adjust(), Qt::LeftButton);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_EQ(boxes.last().text, "No line is tagged. Tag the lines to adjust first.");
+    EXPECT_EQ(boxes.last().icon, ui::Icon::Information);
+    EXPECT_EQ(boxes.last().title, "OR Detailed Cancellation");
     window.tag(1);
     boxes.answerNext(ui::Answer::Cancel);
     window.dialog.cmdCancel_Click(1);
-    EXPECT_EQ(boxes.texts(), QStringList({"Are you sure you want to adjust these item(s)?"}));
+    EXPECT_EQ(boxes.texts().last(), "Are you sure you want to adjust these item(s)?");
     EXPECT_TRUE(postingStatements(rec).empty());
     EXPECT_EQ(storedAdjustment(world.server), untouched);
     EXPECT_TRUE(window.adjust()->isEnabled());

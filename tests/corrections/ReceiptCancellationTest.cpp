@@ -90,8 +90,19 @@ TEST(ReceiptCancellation, TheNumberIsCompletedAndRefusedAsTheCashierIsTold)
         EXPECT_EQ(window.dialog.findChild<QLineEdit*>("txtCutOffDate")->text(), "3/12/2026");
         auto* grid = window.dialog.findChild<QAbstractItemView*>("grdDetails");
         ASSERT_TRUE(grid);
-        EXPECT_EQ(grid->model()->rowCount(), QString(c.number).startsWith("OR") ? 2 : 1);
+        const int lines = QString(c.number).startsWith("OR") ? 2 : 1;
+        EXPECT_EQ(grid->model()->rowCount(), lines);
         EXPECT_GE(grid->model()->columnCount(), 26);
+        // Headings the cashier reads, and the lines numbered down the grid.
+        QStringList headings;
+        for (int col = 1; col <= 25; ++col) headings << grid->model()->headerData(col, Qt::Horizontal).toString();
+        EXPECT_EQ(headings, QStringList({"Line #", "Revenue Code", "Discount Code", "Amount", "Receipt #", "Hosp #",
+                                         "DR/CR", "Group Code", "Adm #", "Room #", "MSS", "Date", "Item Code",
+                                         "Quantity", "Particulars", "Description", "Source", "Charge Slip",
+                                         "Gross Amount", "Discount", "Discount %", "Card Discount", "Cash Price",
+                                         "Card Discount %", "Stock Amount"}));
+        for (int row = 0; row < lines; ++row)
+            EXPECT_EQ(grid->model()->index(row, 1).data().toString(), QString::number(row + 1));
     }
 }
 

@@ -240,3 +240,23 @@ TEST(ReceiptUpdate, IgnoreAndCloseAskBeforeAbandoningAShownReceipt)
 }
 
 } // namespace
+
+// The boxes that Save does not send take no typing and look it: the
+// window's colour behind them, the white of a box to type in only behind the
+// number.
+TEST(ReceiptUpdate, TheBoxesThatAreOnlyReadLookReadOnly)
+{
+    MaintenanceWorld world;
+    Window window;
+    window.dialog.show();
+    const QColor typing = window.box("txtRefNum")->palette().color(QPalette::Base);
+    EXPECT_FALSE(window.box("txtRefNum")->isReadOnly());
+    for (const char* name : {"txtAmount", "txtPaymentFrom", "txtCashierName", "txtCutOffDate", "txtRemitDate",
+                             "txtNewCollectionDate", "txtNewRemitDate"}) {
+        SCOPED_TRACE(name);
+        QLineEdit* box = window.box(name);
+        EXPECT_TRUE(box->isReadOnly());
+        EXPECT_NE(box->palette().color(QPalette::Base), typing);
+        EXPECT_EQ(box->palette().color(QPalette::Base), box->palette().color(QPalette::Window));
+    }
+}

@@ -68,9 +68,15 @@ TEST(CreditMemoScreens, TheSourceIsLookedUpAndRefusedAsTheCashierIsTold)
         EXPECT_EQ(s.button("cmdCancel(0)")->isEnabled(), accepted);
         EXPECT_EQ(s.grid()->Rows() - 1 - (s.grid()->GetText(s.grid()->Rows() - 1, col::OR).isEmpty() ? 1 : 0),
                   c.gridLines);
-        // The picker is offered in ITEMID for a receipt, not for an advice.
+        // The picker is offered in ITEMID for a receipt, not for an advice,
+        // and the hint under the grid tells how to reach it.
         s.clickCell(1, col::ItemID);
         EXPECT_EQ(s.grid()->findChild<QPushButton*>("cmdEntry")->isVisible(), !c.advice);
+        auto* hint = s.dialog.findChild<QLabel*>("lblItemHint");
+        ASSERT_TRUE(hint);
+        EXPECT_EQ(hint->isVisible(), !c.advice);
+        EXPECT_EQ(hint->text(), "Press the \"...\" button of the ITEMID cell, or leave the cell empty, to show the "
+                                "list of the receipt's items.");
         // The deposit screen's Process Individually waits for the patient.
         EXPECT_EQ(s.button("cmdProcessInv")->isEnabled(), c.variant == Refund);
     }

@@ -49,8 +49,7 @@ inline const QStringList rows = {
     "('CA0000104', 'DELA CRUZ, JUAN', 'PH', 'OR0000650I', 'CS-PH-0281', 'PH0001', 2)",
     "INSERT INTO billing..tbCashCreditAdvice (CANumber, Payee, RevenueID, RefNum, ChargeSlip, ItemID, Quantity) VALUES "
     "('CA0000104', 'DELA CRUZ, JUAN', 'PH', 'OR0000650I', 'CS-PH-0281', 'PH0003', 1)",
-    // The supervisor's terminal keeps the second shift.
-    "INSERT INTO billing..tbCashReceiptTerminal (TerminalID, Shift) VALUES ('2001', '2')",
+    // The supervisor's terminal of the demo keeps the second shift.
 };
 
 struct World

@@ -730,3 +730,27 @@ TEST_F(ProcessedVouchers, AVatOfMinusOneOrNullAmountsKeepTheListInNumbers)
     EXPECT_EQ(vouchers().TextMatrix(2, VoucherCol::ProfFee), "0.00");
     EXPECT_TRUE(std::isfinite(window->NetTotal()));
 }
+
+// The range typed into the date pickers as the cashier types dates, with
+// and without separators, after a click or a Tab, is the range listed.
+TEST_F(RefundWindow, TypedDatesAreTakenAsTyped)
+{
+    auto typeDate = [&](const char* name, const char* typed, bool byClick) {
+        auto* picker = find<QDateEdit>(name);
+        if (byClick) {
+            QTest::mouseClick(picker->findChild<QLineEdit*>(), Qt::LeftButton, {}, QPoint(4, 4));
+        } else {
+            picker->setFocus(Qt::TabFocusReason);
+        }
+        QTest::keyClicks(picker, typed);
+        find<QWidget>("txtDoctorID")->setFocus();
+        QTest::qWait(20);
+        return picker->date();
+    };
+    EXPECT_EQ(typeDate("DTPickerStart", "03012026", true), QDate(2026, 3, 1));
+    EXPECT_EQ(typeDate("DTPickerEnd", "03/11/2026", true), QDate(2026, 3, 11));
+    EXPECT_EQ(typeDate("DTPickerStart", "03/11/2026", false), QDate(2026, 3, 11));
+    EXPECT_TRUE(boxes.shown().empty()) << boxes.texts().join('|').toStdString();
+    click("cmdRetrieve");
+    EXPECT_EQ(column(pending(), PendingCol::ItemID), QStringList({"D001", "D002", "D003"}));
+}

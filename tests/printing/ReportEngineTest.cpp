@@ -9,8 +9,12 @@
 #include "suite/clsCurrentUser.h"
 #include "support/MessageBoxScript.h"
 
+#include "platform/report/ReportPrinter.h"
+
+#include <QAction>
 #include <QDate>
 #include <QDateTime>
+#include <QPrinterInfo>
 #include <gtest/gtest.h>
 
 using namespace printingtest;
@@ -119,7 +123,9 @@ TEST_F(ReportEngine, FailuresCarryTheRuntimesNumber)
     MessageBoxScript boxes;
     EXPECT_FALSE(printing::RunReportLauncher([] { printing::OpenReport("Billing", fixture("missing.rpt"), {}); }));
     ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_TRUE(boxes.last().text.startsWith("Report error 20507: ")) << boxes.last().text.toStdString();
+    // The cashier reads what failed, not the runtime's number.
+    EXPECT_TRUE(boxes.last().text.startsWith("Invalid file name: ")) << boxes.last().text.toStdString();
+    EXPECT_FALSE(boxes.last().text.contains("20507"));
     EXPECT_EQ(boxes.last().icon, ui::Icon::Critical);
 }
 
@@ -135,6 +141,30 @@ TEST_F(ReportEngine, DirectPrintPrintsOnceWithoutAWindowEvenWhenModal)
     EXPECT_TRUE(QFileInfo(world.jobs[0].destination).isFile());
     EXPECT_EQ(closer.closed, 0);
     EXPECT_FALSE(printing::HasCurrentReport());
+}
+
+// With no printer the cashier reads that, from the viewer's Print and from a
+// report printed directly, and not the runtime's error number.
+TEST_F(ReportEngine, PrintingWithoutAPrinterSaysSo)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a printer";
+    report::SaveReportPrinterSetting("");
+    MessageBoxScript boxes;
+    {
+        ModalCloser closer([](QWidget& w) { w.findChild<QAction*>("actPrint")->trigger(); });
+        printing::OpenReport("Billing", fixture("five_fields.rpt"), {"C01"});
+        printing::SetSubreportParameters("Totals", {});
+        printing::ShowReport(false, "Collections", false, true);
+        EXPECT_EQ(closer.closed, 1);
+    }
+    ASSERT_EQ(boxes.texts(), QStringList({"No printer is installed."}));
+    EXPECT_EQ(boxes.last().title, "Print");
+    EXPECT_EQ(boxes.last().icon, ui::Icon::Critical);
+
+    printing::OpenReport("Billing", fixture("three_fields.rpt"), {"x"});
+    EXPECT_FALSE(printing::RunReportLauncher([] { printing::PrintReportCopies(true, 1); }));
+    EXPECT_EQ(boxes.texts().last(), "No printer is installed.");
+    EXPECT_TRUE(world.jobs.empty());
 }
 
 TEST_F(ReportEngine, CopiesArePrintedOneByOneAndTheReportIsReleased)

@@ -223,6 +223,15 @@ TEST_F(DailyReportTotals, EachCollectionReportTotalsTheStoredReceiptsOfItsSelect
         ASSERT_FALSE(text.isEmpty());
         if (qEnvironmentVariableIsSet("SHOW_REPORT_TEXT")) qInfo().noquote() << text;
         EXPECT_EQ(totalLine(text), storedTotals(c.where)) << text.toStdString();
+        // The heading names the collector chosen, or all of them, and the
+        // terminal's collector without the edition's letter.
+        const QString heading = lineOf(text, "Shift: ");
+        if (!heading.isEmpty()) {
+            EXPECT_TRUE(heading.contains("Collector: " + (c.collector.isEmpty() ? "All Encoders" : c.collector) + "   "))
+                << heading.toStdString();
+            EXPECT_TRUE(heading.endsWith("Terminal collector: 1001")) << heading.toStdString();
+        }
+        EXPECT_FALSE(text.contains("Shift type")) << text.toStdString();
         for (const QString& receipt : storedReceipts(c.where)) EXPECT_TRUE(text.contains(receipt + "\t")) << receipt.toStdString();
         for (const QString& other : storedReceipts("not (" + c.where + ")"))
             EXPECT_FALSE(text.contains(other + "\t")) << other.toStdString();

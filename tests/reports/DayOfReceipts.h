@@ -58,6 +58,8 @@ inline const QStringList DayRows = {
     "DELETE FROM billing..tbCashChargeSlips WHERE RefNum IN (SELECT RefNum FROM billing..tbCashORMaster "
     "WHERE CutOffDate >= '2026-03-12' AND CutOffDate < '2026-03-13')",
     "DELETE FROM billing..tbCashORMaster WHERE CutOffDate >= '2026-03-12' AND CutOffDate < '2026-03-13'",
+    // The day's counters of the second collector in place of the demo's.
+    "DELETE FROM billing..tbCashReceiptTerminal WHERE TerminalID = '2001'",
     "INSERT INTO billing..tbCashReceiptTerminal (TerminalID, ORFrom, ORTo, ORNumber, Suffix, PrinORNumber, Batch, "
     "CashierName, ReceiptType, PRNumber, DiagnosticNumber, ManualORNumber, ManualSuffix, ORNumberV, SuffixV, Shift) "
     "VALUES ('2001', 0, 99999999, 1501, 'I', '0001500', '1', 'Ramon D. Cruz', 'A', 401, 0, 901, 'M', 80, 'V', '2')",

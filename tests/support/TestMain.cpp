@@ -1,5 +1,7 @@
 // One main for every test program: a QApplication on the offscreen platform,
 // so screens can be driven without a display.
+#include "platform/ui/DateTyping.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -12,6 +14,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("CASHIER_SETTINGS_DIR")) qputenv("CASHIER_SETTINGS_DIR", settings.path().toUtf8());
     QApplication app(argc, argv);
     QApplication::setApplicationName("Cashier System");
+    // As the program's main() does: typed dates in every date picker.
+    ui::InstallDateTyping(&app);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

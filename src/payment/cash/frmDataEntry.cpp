@@ -597,11 +597,10 @@ bool frmDataEntry::fieldsAllowSave()
     if (focused && belongsHere(focused) && checksOnLeaving(focused) && !checkField(focused, nullptr)) return false;
     if (m_refusedField && !(m_refusedField->isVisible() && m_refusedField->isEnabled())) m_refusedField = nullptr;
     if (!m_refusedField) return true;
-    // A field refused what it holds and the cashier went on by the mouse:
-    // nothing is saved until it accepts.
-    QWidget* refused = m_refusedField;
-    QTimer::singleShot(0, refused, [refused] { refused->setFocus(); });
-    return false;
+    // A field refused what it holds and the focus went on without its
+    // check: the check runs again, so its refusal is shown as the focus goes
+    // back to it, and nothing is saved until it accepts.
+    return checkField(m_refusedField, nullptr);
 }
 
 // Runs the check of a field that validates when it is left; false keeps the

@@ -46,10 +46,10 @@ protected:
     ReceiptSeries currentSeries() const override { return ManualSeries(); }
     const std::vector<GridColumn>& slipColumns() const override { return SlipColumns(); }
     QString paymentCodeHint() const override { return PaymentCodeHint; }
-    QString cashAmountRefusal() const override;
     std::vector<FieldState> fieldStatesFor(const QString& code) const override;
     QString paymentCodeLetters() const override { return PaymentCodeLetters; }
     bool validatesWhenLeft(QObject* watched) const override;
+    bool nextWantsSlipOfTypedLine() const override { return true; }
     bool validateField(QWidget* field, bool& accepted) override;
     // An accepted card amount moves on to the cash.
     void fieldLeft(QWidget* field) override;

@@ -24,11 +24,6 @@
 
 namespace payment::manual {
 
-QString frmManualOREntry::cashAmountRefusal() const
-{
-    return "Invalid entry for Total Payment.";
-}
-
 void frmManualOREntry::bindAmountBoxes()
 {
     bindMoneyBoxes();

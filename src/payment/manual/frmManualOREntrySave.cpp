@@ -51,6 +51,7 @@ void frmManualOREntry::bindSave()
 
 void frmManualOREntry::cmdSave_Click()
 {
+    if (!focusedFieldAllowsSave()) return;
     SaveScreen screen(*this);
     SaveHandler(screen, ManualLinePosters()).Run();
 }

@@ -300,10 +300,16 @@ private:
             return colon < 0 ? std::pair{t.trimmed(), QString()} : std::pair{t.left(colon).trimmed(), t.mid(colon + 1)};
         };
         if (body.startsWith('?')) {
-            auto [name, fmt] = split(body.mid(1));
+            // "|text" after the name stands for a blank value.
+            QString field = body.mid(1);
+            const int bar = field.indexOf('|');
+            const QString whenBlank = bar < 0 ? QString() : field.mid(bar + 1);
+            if (bar >= 0) field.truncate(bar);
+            auto [name, fmt] = split(field);
             const ParameterField* f = s.part.FindParameterField(name);
             if (!f) unknown(QString("parameter field \"%1\"").arg(name));
-            return formatValue(f->CurrentValue(), fmt);
+            const QString value = formatValue(f->CurrentValue(), fmt);
+            return value.trimmed().isEmpty() ? whenBlank : value;
         }
         if (body.startsWith('@')) {
             auto [name, fmt] = split(body.mid(1));

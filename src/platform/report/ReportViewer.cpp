@@ -218,7 +218,7 @@ void ReportViewer::PrintReport()
     try {
         PrintRendered(*m_rendered, m_report->FilePath(), m_report->Title(), true, m_report->DisplayProgressDialog());
     } catch (const ReportError& e) {
-        ui::MsgBox(QString("Error %1: %2").arg(e.Number()).arg(e.Description()), ui::Buttons::OKOnly, ui::Icon::Critical, "Print");
+        ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical, "Print");
     }
 }
 
@@ -274,7 +274,7 @@ void ReportViewer::ExportReport()
         case ExportType::Text: m_report->ExportToText(target.path); break;
         }
     } catch (const ReportError& e) {
-        ui::MsgBox(QString("Error %1: %2").arg(e.Number()).arg(e.Description()), ui::Buttons::OKOnly, ui::Icon::Critical, "Export");
+        ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical, "Export");
     }
 }
 

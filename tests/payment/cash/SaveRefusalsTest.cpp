@@ -219,3 +219,42 @@ TEST_F(SaveRefusals, TheChangeIsEmptiedWhenTheChargesChange)
     EXPECT_EQ(box("txtChange")->text(), "");
     EXPECT_EQ(frmChange::Instance().curChange(), db::Currency());
 }
+
+// F2 with a slip the slip box refused still in it: the box's refusal is
+// shown again as the focus goes back to it, and nothing is saved.
+TEST_F(SaveRefusals, F2WithARefusedSlipShowsTheSlipBoxsRefusalAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(manualLinePaidInCash());
+    click("cmdNext");
+    QLineEdit* slipBox = box("txtChargeSlip");
+    QTest::mouseClick(slipBox, Qt::LeftButton);
+    settle();
+    QTest::keyClicks(slipBox, "MS100");
+    const QString refusal = "Charge Slip is already entered at line number 1.";
+    QTest::keyClick(slipBox, Qt::Key_Return);
+    settle();
+    ASSERT_EQ(boxes.texts().last(), refusal);
+    ASSERT_TRUE(slipBox->hasFocus());
+    for (int press = 0; press < 2; ++press) {
+        SCOPED_TRACE(press);
+        const size_t before = boxes.shown().size();
+        pressF2();
+        ASSERT_EQ(boxes.shown().size(), before + 1) << boxes.texts().join(" | ").toStdString();
+        EXPECT_EQ(boxes.last().text, refusal);
+        EXPECT_TRUE(slipBox->hasFocus());
+        EXPECT_EQ(stored(), 0);
+    }
+    // The focus went on without the box's check (another window came
+    // between), then F2 in the cash box: the refusal again, the focus back
+    // in the slip box.
+    box("txtCashAmount")->setFocus(Qt::ActiveWindowFocusReason);
+    settle();
+    ASSERT_FALSE(slipBox->hasFocus());
+    const size_t before = boxes.shown().size();
+    pressF2();
+    ASSERT_EQ(boxes.shown().size(), before + 1) << boxes.texts().join(" | ").toStdString();
+    EXPECT_EQ(boxes.last().text, refusal);
+    EXPECT_TRUE(QTest::qWaitFor([slipBox] { return slipBox->hasFocus(); }, 500));
+    EXPECT_EQ(stored(), 0);
+    EXPECT_TRUE(jobs.empty());
+}

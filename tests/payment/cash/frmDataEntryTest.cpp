@@ -394,10 +394,12 @@ TEST_F(DataEntry, ResetAsksBeforeDiscardingAPayor)
     EXPECT_EQ(box("txtPatientName")->text(), "ST. JUDE CLINIC");
     EXPECT_EQ(screen->Slips().TextMatrix(1, SlipCol::Reference), "C001");
 
+
     boxes.answerNext(ui::Answer::Yes);
     QTest::mouseClick(reset, Qt::LeftButton);
     EXPECT_EQ(box("txtPatientName")->text(), "");
     EXPECT_EQ(box("txtCashAmount")->text(), "");
+    EXPECT_EQ(box("txtTotalPayment")->text(), "");  // no payment, as at load, not 0.00
     EXPECT_EQ(screen->Slips().TextMatrix(1, SlipCol::Reference), "");
     EXPECT_EQ(screen->Slips().Rows(), 2);
     EXPECT_EQ(box("txtCreditLimit")->text(), "OPEN");

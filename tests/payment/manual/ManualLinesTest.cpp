@@ -597,3 +597,70 @@ TEST_F(ManualLines, TypedCodesReachTheServerOnlyAsText)
               QStringList({"Select Billing.dbo.fn_GetWithHoldingTax('D''10') as WTax"}));
     EXPECT_TRUE(rec.matching(QRegularExpression("[^']L'B|LB'1|[^']D'10")).isEmpty());
 }
+
+// A typed line whose slip box was emptied is a line the totals and the save
+// pass over: Next does not leave it without saying why.  Next on a row with
+// nothing typed adds the next row all the same.
+TEST_F(ManualLines, NextAsksForTheSlipOfATypedLineWithoutOne)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    click("cmdNext");
+    EXPECT_TRUE(boxes.shown().empty()) << boxes.texts().join('|').toStdString();
+    EXPECT_EQ(screen->CurrentLine(), 2);
+    EXPECT_EQ(screen->Slips().Rows(), 3);
+
+    selectRow("grdSlips", 1);
+    click("cmdEdit");
+    ASSERT_EQ(screen->CurrentLine(), 1);
+    manualSlip("MS100");
+    ASSERT_TRUE(typeAndLeave("txtTransCode", "LB"));
+    ASSERT_TRUE(typeAndLeave("txtItemCode", "LB001"));
+    ASSERT_EQ(total(), "250.00");
+    click("cmdNext");
+    manualSlip("MS200");
+    ASSERT_TRUE(typeAndLeave("txtTransCode", "XR"));
+    ASSERT_TRUE(typeAndLeave("txtItemCode", "XR001"));
+    ASSERT_EQ(total(), "700.00");
+    // The slip number taken back: the line keeps its code and amount but
+    // counts no more.
+    typeAndLeave("txtChargeSlip", "");
+    ASSERT_EQ(cell(2, SlipCol::Reference), "");
+    ASSERT_EQ(cell(2, SlipCol::Code), "XR");
+
+    const size_t before = boxes.shown().size();
+    click("cmdNext");
+    ASSERT_EQ(boxes.shown().size(), before + 1);
+    EXPECT_EQ(boxes.last().text, "Please enter the charge slip to be paid.");
+    EXPECT_EQ(boxes.last().icon, ui::Icon::Information);
+    EXPECT_EQ(screen->CurrentLine(), 2);
+    EXPECT_EQ(cell(2, SlipCol::Code), "XR");
+    EXPECT_TRUE(focusIn("txtChargeSlip"));
+}
+
+// Save with an amount its box refuses still in the focused box shows that
+// box's refusal, not the save's, whether the Save button is clicked or
+// pressed with its key; nothing is saved and the focus stays in the box.
+TEST_F(ManualLines, SaveRunsTheFocusedBoxsOwnCheckFirst)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    manualSlip("MS100");
+    ASSERT_TRUE(typeAndLeave("txtTransCode", "LB"));
+    const long receipts = server.count("select * from billing..tbCashORMaster");
+    for (bool byKey : {false, true}) {
+        SCOPED_TRACE(byKey ? "its key" : "click");
+        QLineEdit* amount = box("txtGrossAmount");
+        amount->setFocus();
+        settle();
+        amount->selectAll();
+        QTest::keyClicks(amount, "12A");
+        const size_t before = boxes.shown().size();
+        // Its key (Alt+S) presses the button where the focus stands.
+        if (byKey) field<QPushButton>("cmdSave")->click();
+        else click("cmdSave");
+        settle();
+        ASSERT_EQ(boxes.shown().size(), before + 1) << boxes.texts().mid(int(before)).join('|').toStdString();
+        EXPECT_EQ(boxes.last().text, "Amount entered is not a valid number.");
+        EXPECT_TRUE(focusIn("txtGrossAmount"));
+        EXPECT_EQ(server.count("select * from billing..tbCashORMaster"), receipts);
+    }
+}

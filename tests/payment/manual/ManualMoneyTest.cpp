@@ -277,7 +277,7 @@ TEST_F(ManualMoney, ModesOfPaymentProposeTheCashAndTakeAShortTender)
         {"txtCardAmount", "-5", "Total Payment must not be Zero or less than Zero.", ""},
         {"txtCardAmount", "abc", "Invalid entry for Total Payment.", ""},
         {"txtCheckAmount", "0", "Total Payment must not be Zero or less than Zero.", "1000"},
-        {"txtCashAmount", "abc", "Invalid entry for Total Payment.", ""},
+        {"txtCashAmount", "abc", "Invalid entry for Cash Amount.", ""},
         {"txtCashTendered", "abc", "Invalid entry for Cash Tendered.", ""},
     };
     for (const auto& r : refused) {

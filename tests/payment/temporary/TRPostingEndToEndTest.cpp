@@ -197,8 +197,8 @@ TEST_F(TRPostingEndToEnd, SavedPRsArePostedAsORsReadBackPrintedAndRefusedASecond
     EXPECT_EQ(show(stockCard("OR0001201I")), "PH0101|10|50|AS000206");
     // The OR's lines are read back as they were posted, each once, for a
     // later cancellation: amount, item, quantity, charge slip.
-    EXPECT_EQ(show(rows("billing..spCash_ORDetail 'OR0001201I', 'O'", {"RevenueID", "Amount", "ItemID", "Quantity",
-                                                                       "ChargeSlip", "StockAmount"})),
+    EXPECT_EQ(show(rows("billing..spCash_ORDetail 'OR0001201I', 'O'", {"Revenue Code", "Amount", "Item Code", "Quantity",
+                                                                       "Charge Slip", "Stock Amount"})),
               show({"|120||1|AS000206|120", "PH|50|PH0101|10|AS000206|50"}));
     // Printed to PDF, the counters stored.
     EXPECT_EQ(jobs.size(), 3u);
