@@ -1,4 +1,5 @@
--- The receipt print buffer: the summary row of the receipt a cashier is
+-- The receipt print buffer (addressed as BILLING..tbCashDumpOR, kept in a file
+-- of its own that is not flushed to disk): the summary row of the receipt a cashier is
 -- printing, one set of rows per user (userid = employee code).  Written by
 -- spCash_SaveDumpTableVESK (and its _ZEL variant), read by the receipt report
 -- OR.rpt, emptied for the user when the next receipt starts printing.
