@@ -15,7 +15,10 @@
 // Prints for each size the median and p95 of the save, the raw side, their
 // ratio, and the print's median and p95, with the goals.
 //
-//   bench_save [receipts per size]
+//   bench_save [receipts per size and durability, at most 190]
+#include "payment/save/AssessedItem.h"
+#include "payment/save/SaveTerminal.h"
+
 #include "payment/PaymentGrids.h"
 #include "payment/ReceiptEntry.h"
 #include "payment/cash/CashGrids.h"
@@ -27,6 +30,7 @@
 #include "platform/db/Interceptor.h"
 #include "platform/db/embedded/EmbeddedBackend.h"
 #include "platform/db/embedded/EmbeddedServer.h"
+#include "platform/db/embedded/SqliteFunctions.h"
 #include "platform/report/ReportPrinter.h"
 #include "platform/text/SqlText.h"
 #include "session/WorkingValues.h"
@@ -49,16 +53,6 @@
 namespace {
 
 using namespace payment;
-
-const QStringList kHospital = {
-    "INSERT INTO PASSWORD..tbPasswordMain (EmployeeID, FirstName, MiddleName, LastName, Password) VALUES ('C01', "
-    "'MARIA', 'LUZ', 'SANTOS', %1)",
-    "INSERT INTO patient_Data..tbHospitalInfo (Company, Address1) VALUES ('SAINT ALDERIC MEDICAL CENTER', "
-    "'12 Harbor Road, Port Elling')",
-    "INSERT INTO billing..tbCashReceiptTerminal (TerminalID, ORFrom, ORTo, ORNumber, Suffix, PrinORNumber, Batch, "
-    "CashierName, ReceiptType, PRNumber, DiagnosticNumber, ManualORNumber, ManualSuffix, ORNumberV, SuffixV, Shift) "
-    "VALUES ('C01', 1, 999999, 1, 'I', 'P0007', '1', 'Maria L. Santos', 'O', 15, 0, 300, 'M', 50, 'V', '1')",
-};
 
 // The tables a save writes, whose new rows the raw side writes again.
 const QStringList kWritten = {"billing.tbCashCommunication", "billing.tbCashTrans", "billing.tbCashOPDTrans",
@@ -102,7 +96,7 @@ std::vector<qlonglong> assess(const db::ConnectionPtr& c, const QString& slip, i
         const bool pharmacy = i % 3 == 2;
         c->Execute(QString("INSERT INTO billing..tbCashAssessment (RefNum, AssessDate, PayorName, IDNum, HospNum, "
                            "RevenueID, ItemID, Description, Quantity, Amount, Status, AccountCode, DepartmentID) "
-                           "VALUES ('%1', '12/12/2026', 'ANA D`CRUZ', 'O260001', 'H000451', '%2', '%3', '%3 ITEM', 1, "
+                           "VALUES ('%1', '03/12/2026', 'ANA D`CRUZ', 'O260001', 'H000103', '%2', '%3', '%3 ITEM', 1, "
                            "%4, '', '1-01-200', '%2')")
                        .arg(slip, pharmacy ? "PH" : "LB",
                             pharmacy ? QString("PARA%1").arg(i) : QString("LB%1").arg(i, 3, 10, QChar('0')))
@@ -134,16 +128,10 @@ struct Payment {
             total += amount;
             const int r = items.AddRow();
             const QString code = pharmacy ? QString("PARA%1").arg(i) : QString("LB%1").arg(int(i), 3, 10, QChar('0'));
-            const std::vector<std::pair<int, QString>> cells = {
-                {ItemCol::DeptCode, pharmacy ? "PH" : "LB"}, {ItemCol::ItemCode, code},
-                {ItemCol::Description, code + " ITEM"}, {ItemCol::Quantity, "1"},
-                {ItemCol::GrossAmount, QString::number(amount) + ".00"}, {ItemCol::Discount, ""},
-                {ItemCol::LedgerGroup, "R"}, {ItemCol::AssessLineID, QString::number(ids[i])},
-                {ItemCol::Department, pharmacy ? "PH" : "LB"}, {ItemCol::RequestDocID, "D001"},
-                {ItemCol::HasLocation, pharmacy ? "1" : "0"}, {ItemCol::Location, pharmacy ? "PH" : ""},
-                {ItemCol::HospNum, "H000451"}, {ItemCol::AssessIDNum, "O260001"}, {ItemCol::AssessUser, "1001"},
-                {ItemCol::SlipRef, slip}};
-            for (const auto& [column, text] : cells) items.SetTextMatrix(r, column, text);
+            for (const auto& [column, text] :
+                 savetest::AssessedItem(pharmacy ? "PH" : "LB", code, "1", QString::number(amount) + ".00", "",
+                                        QString::number(ids[i]), pharmacy ? "PH" : "", slip))
+                items.SetTextMatrix(r, column, text);
         }
         const QString amount = QString::number(total) + ".00";
         slips.SetRows(2);
@@ -156,8 +144,8 @@ struct Payment {
         entry.receiptNumber = receipt;
         entry.paymentCode = "CA - OUTPATIENT";
         entry.idNum = "O260001";
-        entry.accountNum = "H000451";
-        entry.payorHospnum = "H000451";
+        entry.accountNum = "H000103";
+        entry.payorHospnum = "H000103";
         entry.totalAmount = entry.totalPayment = entry.cashAmount = entry.cashTendered = amount;
         entry.slipDescription = "LABORATORY";
         entry.slips = &slips;
@@ -173,6 +161,9 @@ sqlite3* openRaw(const QString& folder, bool flush)
     sqlite3* db = nullptr;
     sqlite3_open(db::embedded::catalogueFile(folder).toUtf8().constData(), &db);
     sqlite3_busy_timeout(db, 30000);
+    // The server's collation of text columns, which the tables' indexes use.
+    static db::embedded::CallContext unused;
+    db::embedded::registerFunctions(db, &unused);
     for (const QString& name : db::embedded::databaseNames()) {
         sqlite3_exec(db, QString("ATTACH DATABASE '%1' AS \"%2\"").arg(folderFile(folder, name), name).toUtf8().constData(),
                      nullptr, nullptr, nullptr);
@@ -313,8 +304,9 @@ void makeFolder(const QString& folder)
 {
     db::embedded::createServer(folder);
     auto c = db::Connection::Open(db::ConnectionString::embedded(folder));
-    c->Execute(kHospital[0].arg(text::SqlQuoted(suite::ScramblePassword("PW"))));
-    for (int k = 1; k < kHospital.size(); ++k) c->Execute(kHospital[k]);
+    for (const QString& row : savetest::terminalRows) c->Execute(row);
+    c->Execute("update PASSWORD..tbPasswordMain set Password = " + text::SqlQuoted(suite::ScramblePassword("PW"))
+               + " where EmployeeID = 'C01'");
 }
 
 void logIn(const QString& folder)
@@ -335,29 +327,12 @@ void logIn(const QString& folder)
 
 void useTerminal(const QString& folder, const QString& pdfs)
 {
+    savetest::UseSaveTerminal();
     session::WorkingValues& w = session::Working();
     w.DBConnection = db::Connection::Open(db::ConnectionString::embedded(folder));
     w.HospitalName = "SAINT ALDERIC MEDICAL CENTER";
     w.HospitalAddress = "12 Harbor Road, Port Elling";
     w.ReportPath = CASHIER_REPORTS_DIR;
-    w.CutOffDate = QDateTime(QDate(2026, 12, 12), QTime());
-    w.ORFrom = 1;
-    w.ORTo = 999999;
-    w.ORNumber = 1;
-    w.ORSuffix = "I";
-    w.ORNumberV = 50;
-    w.SuffixV = "V";
-    w.PRNumber = 15;
-    w.ManualORNumber = 300;
-    w.ManualSuffix = "M";
-    w.PrincipalOR = "P0007";
-    w.Batch = "1";
-    w.Shift = "1";
-    w.CashierName = "Maria L. Santos";
-    w.ReceiptType = "O";
-    w.CollectorID = "C01";
-    w.DirectPrint = true;
-    w.ViewReceipt = false;
     report::SaveReportPrinterSetting("PDF:" + pdfs + "/");
 }
 
@@ -417,7 +392,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("CASHIER_SETTINGS_DIR")) qputenv("CASHIER_SETTINGS_DIR", settings.path().toUtf8());
     QApplication app(argc, argv);
     QApplication::setApplicationName("Cashier System");
-    const int receipts = argc > 1 ? std::max(2, atoi(argv[1])) : 100;
+    // The terminal's series runs from 1201 to 2000: four runs of up to 190.
+    const int receipts = argc > 1 ? std::clamp(atoi(argv[1]), 2, 190) : 100;
 
     QTemporaryDir dir;
     const QString engineFolder = QDir(dir.path()).filePath("engine");

@@ -35,16 +35,33 @@ QDateTime localDateTime(const QDateTime& wallClock)
     return QDateTime(wallClock.date(), wallClock.time(), zone);
 }
 
-QVariant columnValue(sqlite3_stmt* st, int col)
+// How a result column's values read back, by its declared type; found once
+// per statement, not for every value.
+struct ColumnKind {
+    bool declared = false;
+    bool money = false;
+    bool isDate = false;
+    bool isBit = false;
+};
+
+ColumnKind kindOfColumn(sqlite3_stmt* st, int col)
+{
+    const char* declared = sqlite3_column_decltype(st, col);
+    const QByteArray decl = declared ? QByteArray(declared).toLower() : QByteArray();
+    ColumnKind kind;
+    kind.declared = !decl.isEmpty();
+    kind.money = decl.startsWith("money") || decl.startsWith("smallmoney") || decl.startsWith("decimal")
+                 || decl.startsWith("numeric");
+    kind.isDate = decl.startsWith("datetime") || decl.startsWith("smalldatetime") || decl == "date";
+    kind.isBit = decl.startsWith("bit");
+    return kind;
+}
+
+QVariant columnValue(sqlite3_stmt* st, int col, const ColumnKind& kind)
 {
     const int type = sqlite3_column_type(st, col);
     if (type == SQLITE_NULL) return {};
-    const char* declared = sqlite3_column_decltype(st, col);
-    const QByteArray decl = declared ? QByteArray(declared).toLower() : QByteArray();
-    const bool money = decl.startsWith("money") || decl.startsWith("smallmoney") || decl.startsWith("decimal")
-                       || decl.startsWith("numeric");
-    const bool isDate = decl.startsWith("datetime") || decl.startsWith("smalldatetime") || decl == "date";
-    const bool isBit = decl.startsWith("bit");
+    const bool money = kind.money, isDate = kind.isDate, isBit = kind.isBit;
     switch (type) {
     case SQLITE_INTEGER:
         if (money) return QVariant::fromValue(Currency::fromInt(sqlite3_column_int64(st, col)));
@@ -61,7 +78,7 @@ QVariant columnValue(sqlite3_stmt* st, int col)
         // Dates are stored as text; a date column, or an expression whose
         // text is exactly the stored date form, reads back as a date.
         static const QRegularExpression stored(R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{3}$)");
-        if (isDate || (decl.isEmpty() && text.size() == 23 && stored.match(text).hasMatch())) {
+        if (isDate || (!kind.declared && text.size() == 23 && stored.match(text).hasMatch())) {
             if (auto d = parseDateLiteral(text)) return QVariant(localDateTime(*d));
         }
         if (money) {
@@ -316,16 +333,52 @@ public:
         return runProcedure(t.procedure->database, t.procedure->name, args, &params);
     }
 
-    // A transaction takes every file's write lock as it begins, waiting its
-    // turn behind other terminals there.  Begun as SQLite begins by default,
-    // it would read first and ask for the write lock at its first write,
-    // which SQLite refuses at once, without waiting, while another terminal
-    // writes: the save would fail halfway instead of waiting.
+    // A transaction takes the write lock of every database's file as it
+    // begins, waiting its turn behind other terminals there.  Begun as SQLite
+    // begins by default, it would read first and ask for the write lock at
+    // its first write, which SQLite refuses at once, without waiting, while
+    // another terminal writes: the save would fail halfway instead of
+    // waiting.  The print buffer's file is left unlocked (SQLite's BEGIN
+    // IMMEDIATE would lock it too): the program's own connection empties the
+    // buffer while the screen's transaction is open.
     void beginTransaction() override
     {
         yieldToWaiters();
-        runPlain("BEGIN IMMEDIATE");
+        if (m_lockProbes.empty()) m_lockProbes = lockProbes();
+        runPlain("BEGIN");
+        try {
+            for (const QString& probe : m_lockProbes) runPlain(probe);
+        } catch (...) {
+            if (!sqlite3_get_autocommit(m_db)) {
+                try {
+                    runPlain("ROLLBACK");
+                } catch (const DbException&) {
+                }
+            }
+            throw;
+        }
         m_ended = false;
+    }
+
+    // A write that changes nothing, on a table of each database's file: it
+    // takes that file's write lock.  A file with no table yet has nothing
+    // to lock.
+    std::vector<QString> lockProbes()
+    {
+        std::vector<QString> probes;
+        m_schemas.clear();
+        for (const QString& database : m_order) {
+            const QByteArray sql = QString("SELECT name FROM \"%1\".sqlite_master WHERE type = 'table' AND name NOT "
+                                           "LIKE 'sqlite%' ORDER BY rowid LIMIT 1").arg(database).toUtf8();
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(m_db, sql.constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+                probes.push_back(QString("DELETE FROM \"%1\".\"%2\" WHERE 0")
+                                     .arg(database, QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)))));
+                m_schemas.push_back(database.toUtf8());
+            }
+            sqlite3_finalize(st);
+        }
+        return probes;
     }
     void commit() override
     {
@@ -393,6 +446,7 @@ private:
                                             QRegularExpression::CaseInsensitiveOption);
         if (ddl.match(tsql).hasMatch()) {
             m_columns.reset();
+            m_lockProbes.clear();
             m_translations.clear();
             m_pending = translate(tsql);
             return m_pending;
@@ -542,11 +596,12 @@ private:
         }
     }
 
-    // Whether the open transaction holds the write lock of every file, as
-    // one begun by beginTransaction does: a body then has nothing to wait for.
+    // Whether the open transaction holds the write lock of every database's
+    // file, as one begun by beginTransaction does: a body then has nothing
+    // to wait for.
     bool holdsEveryWriteLock() const
     {
-        if (sqlite3_get_autocommit(m_db)) return false;
+        if (sqlite3_get_autocommit(m_db) || m_schemas.empty()) return false;
         for (const QByteArray& schema : m_schemas)
             if (sqlite3_txn_state(m_db, schema.constData()) != SQLITE_TXN_WRITE) return false;
         return true;
@@ -585,7 +640,7 @@ private:
         // a disk flush.
         runPlain(QString("PRAGMA \"%1\".synchronous = OFF").arg(printBufferFile()));
         m_schemas.clear();
-        for (const QString& name : attached()) m_schemas.push_back(name.toUtf8());
+        m_lockProbes.clear();
     }
     void detachAll()
     {
@@ -686,16 +741,20 @@ private:
             bind(st, args);
             const int columns = sqlite3_column_count(st);
             ResultSet rs;
+            std::vector<ColumnKind> kinds;
             if (p.isResult) {
                 rs.hasColumns = true;
-                for (int c = 0; c < columns; ++c) rs.columns << QString::fromUtf8(sqlite3_column_name(st, c));
+                for (int c = 0; c < columns; ++c) {
+                    rs.columns << QString::fromUtf8(sqlite3_column_name(st, c));
+                    kinds.push_back(kindOfColumn(st, c));
+                }
             }
             int rc;
             while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
                 if (!p.isResult) continue;
                 Row row;
                 row.reserve(size_t(columns));
-                for (int c = 0; c < columns; ++c) row.push_back(columnValue(st, c));
+                for (int c = 0; c < columns; ++c) row.push_back(columnValue(st, c, kinds[size_t(c)]));
                 rs.rows.push_back(std::move(row));
             }
             const bool counts = !sqlite3_stmt_readonly(st) && columns == 0;
@@ -863,7 +922,8 @@ private:
     int m_busyTimeoutMs;
     sqlite3* m_db = nullptr;
     QStringList m_order;
-    std::vector<QByteArray> m_schemas;  // the attached names, for SQLite's calls
+    std::vector<QByteArray> m_schemas;  // the databases a transaction locks as it begins
+    std::vector<QString> m_lockProbes;  // see lockProbes; made again after a change of the tables
     CallContext m_call;
     QHash<QByteArray, PreparedScript> m_cache;   // procedure bodies and the server's own statements
     QHash<QByteArray, PreparedScript> m_adHoc;   // the program's statement texts
