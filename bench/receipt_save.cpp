@@ -80,6 +80,9 @@ double percentile(std::vector<double> v, double p)
     return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
 }
 
+// Receipt numbers go on from run to run: a line is posted once.
+int g_nextReceipt = 0;
+
 Times embedded(const QString& folder, int receipts)
 {
     auto c = db::Connection::Open(db::ConnectionString::embedded(folder));
@@ -93,14 +96,17 @@ Times embedded(const QString& folder, int receipts)
         for (int i = 0; i < kCallsPerReceipt; ++i) {
             const char* dbName = kTables[i % 3];
             c->Execute(QString("%1..spBench_PostLine 'OR%2', 'ITEM%3', %4, %5.50, 'PAYMENT OF O`BRIEN', '12/12/2026 08:30AM'")
-                           .arg(dbName).arg(r, 7, 10, QChar('0')).arg(i).arg(i % 5 + 1).arg(100 + i));
+                           .arg(dbName).arg(g_nextReceipt + r, 7, 10, QChar('0')).arg(i).arg(i % 5 + 1).arg(100 + i));
             if (c->Errors().Count() > 0) std::fprintf(stderr, "unexpected message\n");
         }
         c->CommitTrans();
         each.push_back(double(one.nsecsElapsed()) / 1e6);
     }
+    g_nextReceipt += receipts;
     return {double(t.nsecsElapsed()) / 1e6, percentile(each, 0.95)};
 }
+
+int g_nextRawReceipt = 0;
 
 Times raw(const QString& folder, int receipts)
 {
@@ -140,7 +146,7 @@ Times raw(const QString& folder, int receipts)
         one.start();
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         for (int i = 0; i < kCallsPerReceipt; ++i) {
-            const QByteArray ref = QString("OR%1").arg(r, 7, 10, QChar('0')).toUtf8();
+            const QByteArray ref = QString("OR%1").arg(g_nextRawReceipt + r, 7, 10, QChar('0')).toUtf8();
             const QByteArray item = QString("ITEM%1").arg(i).toUtf8();
             for (sqlite3_stmt* st : body[i % 3]) {
                 const int count = sqlite3_bind_parameter_count(st);
@@ -163,6 +169,7 @@ Times raw(const QString& folder, int receipts)
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         each.push_back(double(one.nsecsElapsed()) / 1e6);
     }
+    g_nextRawReceipt += receipts;
     const Times times{double(t.nsecsElapsed()) / 1e6, percentile(each, 0.95)};
     for (auto& statements : body)
         for (auto* st : statements) sqlite3_finalize(st);
