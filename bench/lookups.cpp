@@ -253,17 +253,9 @@ long rawRegularPatients(sqlite3* db, const QString& key)
 {
     static const QByteArray body = rawText(serverScript("procedures/billing.spGlobal_RegularPatients.sql")).toUtf8();
     const QStringList v = key.split('|');
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, body.constData(), -1, &st, nullptr) != SQLITE_OK)
-        std::fprintf(stderr, "regular patient search: %s\n", sqlite3_errmsg(db));
-    for (int k = 0; k < 3; ++k) sqlite3_bind_text(st, k + 1, v[k].toUtf8().constData(), -1, SQLITE_TRANSIENT);
-    long n = 0;
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        for (int f = 0; f < sqlite3_column_count(st); ++f) sqlite3_column_text(st, f);
-        ++n;
-    }
-    sqlite3_finalize(st);
-    return n;
+    const QByteArray values[3] = {v[0].toUtf8(), v[1].toUtf8(), v[2].toUtf8()};
+    const char* bound[3] = {values[0].constData(), values[1].constData(), values[2].constData()};
+    return readAllRaw(db, body.constData(), bound, 3);
 }
 
 struct Kind {
@@ -401,6 +393,6 @@ int main(int argc, char** argv)
         std::printf("  ratio:           %8.2f\n", e / r);
         std::printf("  slowest key:     %8.2f ms  (\"%s\")\n", slowest, qPrintable(slowestKey));
     }
-    sqlite3_close(raw);
+    sqlite3_close_v2(raw);  // its kept statements go with it
     return 0;
 }

@@ -19,6 +19,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QDir>
@@ -282,6 +283,110 @@ double rawPdf(sqlite3* db, const char* sql, const char* bound, const QString& pa
     return double(t.nsecsElapsed()) / 1e6;
 }
 
+// The raw side of the day's listing: the same rows, drawn as the listing
+// draws them: a heading with "Page n of N" and the column titles on every
+// page, each cashier's receipts after a line naming the cashier and before a
+// line with their count and total, the day's total at the end.  The lines
+// are laid out first and painted after, since the page count is printed on
+// every page.
+double rawListingPdf(sqlite3* db, const QString& path, int* pages)
+{
+    QElapsedTimer t;
+    t.start();
+    QPdfWriter writer(path);
+    writer.setResolution(300);
+    writer.setPageSize(QPageSize(QSizeF(215.9, 279.4), QPageSize::Millimeter));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    QPainter painter(&writer);
+    QFont plain("DejaVu Sans"), bold("DejaVu Sans"), italic("DejaVu Sans"), title("DejaVu Sans");
+    plain.setPointSizeF(8.5);
+    bold.setPointSizeF(8.5);
+    bold.setBold(true);
+    italic.setPointSizeF(8.5);
+    italic.setItalic(true);
+    title.setPointSizeF(12);
+    title.setBold(true);
+    painter.setFont(plain);
+    const double lineHeight = painter.fontMetrics().height() * 1.2;
+    const double left = 142, top = 118, width = writer.width() - 2 * 142, bottom = writer.height() - 118;
+    const double widths[] = {0.15, 0.45, 0.10, 0.15, 0.15};
+    const QLocale locale(QLocale::English);
+
+    enum Style { Detail, GroupHeader, GroupFooter, Total };
+    struct Line {
+        Style style;
+        QStringList cells;
+    };
+    std::vector<Line> lines;
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT RefNum, PaymentFrom, PaymentType, Particulars, Amount, UserID FROM tbCashORMaster "
+                           "ORDER BY UserID, RefNum", -1, &st, nullptr);
+    QString group;
+    long count = 0;
+    double groupTotal = 0, total = 0;
+    const auto text = [st](int col) { return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, col))); };
+    const auto closeGroup = [&] {
+        if (group.isEmpty()) return;
+        lines.push_back({GroupFooter, {"", QString("%1 receipts").arg(count), "", "", locale.toString(groupTotal, 'f', 2)}});
+    };
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const QString user = text(5);
+        if (user != group) {
+            closeGroup();
+            group = user;
+            count = 0;
+            groupTotal = 0;
+            lines.push_back({GroupHeader, {"Cashier " + user}});
+        }
+        const double amount = sqlite3_column_double(st, 4);
+        ++count;
+        groupTotal += amount;
+        total += amount;
+        lines.push_back({Detail, {text(0), text(1), text(2), text(3), locale.toString(amount, 'f', 2)}});
+    }
+    sqlite3_finalize(st);
+    closeGroup();
+    lines.push_back({Total, {"TOTAL COLLECTIONS", "", "", "", locale.toString(total, 'f', 2)}});
+
+    const int headingLines = 4;
+    const int perPage = std::max(1, int((bottom - top) / lineHeight) - headingLines);
+    const int pageCount = int((lines.size() + size_t(perPage) - 1) / size_t(perPage));
+    const auto drawCells = [&](const QStringList& cells, double y) {
+        double x = left;
+        for (int k = 0; k < 5 && k < cells.size(); ++k) {
+            const double w = (k == 0 && cells.size() == 1 ? 1.0 : widths[k]) * width;
+            painter.drawText(QRectF(x, y, w, lineHeight), k == 4 ? Qt::AlignRight : Qt::AlignLeft, cells[k]);
+            x += w;
+        }
+    };
+    for (int page = 0; page < pageCount; ++page) {
+        if (page > 0) writer.newPage();
+        double y = top;
+        painter.setFont(title);
+        painter.drawText(QRectF(left, y, width, lineHeight), Qt::AlignHCenter, "OFFICIAL RECEIPTS OF 12/12/2026");
+        y += lineHeight;
+        painter.setFont(plain);
+        painter.drawText(QRectF(left, y, width, lineHeight), Qt::AlignRight,
+                         QString("Page %1 of %2").arg(page + 1).arg(pageCount));
+        y += lineHeight;
+        painter.setFont(bold);
+        drawCells({"OR Number", "Received from", "Type", "Particulars", "Amount"}, y);
+        y += lineHeight;
+        painter.drawLine(QPointF(left, y + lineHeight / 2), QPointF(left + width, y + lineHeight / 2));
+        y += lineHeight;
+        const size_t end = std::min(lines.size(), size_t(page + 1) * size_t(perPage));
+        for (size_t n = size_t(page) * size_t(perPage); n < end; ++n) {
+            const Line& l = lines[n];
+            painter.setFont(l.style == Detail ? plain : l.style == GroupFooter ? italic : bold);
+            drawCells(l.cells, y);
+            y += lineHeight;
+        }
+    }
+    painter.end();
+    *pages = pageCount;
+    return double(t.nsecsElapsed()) / 1e6;
+}
+
 void addRawReceipts(sqlite3* db, int receipts)
 {
     sqlite3_exec(db,
@@ -343,10 +448,7 @@ int main(int argc, char** argv)
     receiptPdf(connection, dir.path(), "C09", &pages);  // warm up
 
     const double listing = listingPdf(connection, dir.path(), &pages);
-    const double rawListing = rawPdf(raw, "SELECT RefNum, PaymentFrom, PaymentType, Particulars, Amount, UserID "
-                                          "FROM tbCashORMaster WHERE ?1 IS NOT NULL ORDER BY UserID, RefNum",
-                                     "x", QDir(dir.path()).filePath("listing_raw.pdf"), QSizeF(215.9, 279.4), 1,
-                                     &rawPages);
+    const double rawListing = rawListingPdf(raw, QDir(dir.path()).filePath("listing_raw.pdf"), &rawPages);
     print(qPrintable(QString("a day's listing of %1 receipts to PDF").arg(receipts)), listing, pages, rawListing,
           rawPages);
 
@@ -358,6 +460,20 @@ int main(int argc, char** argv)
                          .arg(receipts).arg(rows.size())),
           receiptsMs, pages, rawReceipts, rawPages);
     sqlite3_close(raw);
+
+    // One receipt as the save prints it, again and again as a cashier's day
+    // goes: the report opened, its buffer row read, the PDF written.
+    std::vector<double> each;
+    for (int n = 0; n < 60; ++n) {
+        QElapsedTimer one;
+        one.start();
+        openReceiptReport(connection, "C09")->ExportToPdf(QDir(dir.path()).filePath("one.pdf"));
+        each.push_back(double(one.nsecsElapsed()) / 1e6);
+    }
+    std::sort(each.begin(), each.end());
+    std::printf("a receipt's print (OR.rpt over a cashier's 3 buffer rows, to PDF), 60 times\n");
+    std::printf("  median / p95:                       %8.2f / %.2f ms  (goal: under 30 ms)\n", each[each.size() / 2],
+                each[size_t(0.95 * double(each.size() - 1) + 0.5)]);
     if (qEnvironmentVariableIsSet("BENCH_KEEP_PDF"))
         for (const char* f : {"listing.pdf", "receipts.pdf"})
             QFile::copy(QDir(dir.path()).filePath(f), QDir(qEnvironmentVariable("BENCH_KEEP_PDF")).filePath(f));

@@ -25,4 +25,5 @@ CREATE TABLE tbStockCard (
     AccountCode varchar(30),        -- package postings
     PostedBy varchar(60)            -- the procedure that wrote the row
 );
-CREATE INDEX ixStockCardRef ON tbStockCard (RefNum);
+-- A receipt's stock card is read by its lines' items (the credit memo look-up).
+CREATE INDEX ixStockCardRef ON tbStockCard (RefNum, ItemID);

@@ -27,4 +27,4 @@ CREATE TABLE tbCashChargeSlips (
     TransDate datetime,
     TransactionType varchar(10)
 );
-CREATE INDEX ixCashChargeSlipsRefNum ON tbCashChargeSlips (RefNum);
+CREATE INDEX ixCashChargeSlipsRefNum ON tbCashChargeSlips (RefNum, ItemID);

@@ -23,7 +23,7 @@ QString withoutComments(const QString& sql)
 }
 
 // The plan of every statement of an SQLite text; `origin` names it in reports.
-void explainScript(sqlite3* db, const QString& sqlite, const QString& origin, QStringList& out)
+void explainScript(sqlite3* db, const QString& sqlite, const QString& origin, QStringList& out, QStringList* steps)
 {
     // The plan names a table by its alias when the statement gives one.
     static const QRegularExpression scan(R"(^SCAN (?:\w+\.)?(\w+))");
@@ -64,6 +64,7 @@ void explainScript(sqlite3* db, const QString& sqlite, const QString& origin, QS
         while (sqlite3_step(plan) == SQLITE_ROW) {
             const QString detail = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)));
             if (qEnvironmentVariableIsSet("QUERYPLAN_DEBUG")) qInfo("%s: %s", qPrintable(origin), qPrintable(detail));
+            if (steps) *steps << origin + " -> " + detail;
             const auto m = scan.match(detail);
             const QString table = tableOf.value(m.captured(1).toLower(), m.captured(1));
             if (m.hasMatch() && growingTables().contains(table, Qt::CaseInsensitive))
@@ -93,14 +94,16 @@ const QStringList& growingTables()
     return tables;
 }
 
-QStringList fullScans(const TestServer& server, const QStringList& statements)
+namespace {
+
+QStringList explain(const TestServer& server, const QStringList& statements, QStringList* steps)
 {
     sqlite3* db = nullptr;
     sqlite3_open(":memory:", &db);
     db::embedded::CallContext context;
     db::embedded::registerFunctions(db, &context);
     db::embedded::registerApplicationName(db, "QueryPlan");
-    for (const QString& name : db::embedded::databaseNames()) {
+    for (const QString& name : QStringList{db::embedded::printBufferFile()} + db::embedded::databaseNames()) {
         const QString file = QDir(server.folder()).filePath(name.toLower() + ".db");
         sqlite3_exec(db, QString("ATTACH DATABASE '%1' AS \"%2\"").arg(file, name).toUtf8().constData(), nullptr,
                      nullptr, nullptr);
@@ -111,7 +114,7 @@ QStringList fullScans(const TestServer& server, const QStringList& statements)
         if (control.match(tsql).hasMatch()) continue;
         const db::embedded::Translation t = db::embedded::translate(tsql);
         if (!t.procedure) {
-            explainScript(db, t.sql, tsql.simplified().left(120), out);
+            explainScript(db, t.sql, tsql.simplified().left(120), out, steps);
             continue;
         }
         const auto* body = db::embedded::findProcedure(t.procedure->database, t.procedure->name, "billing");
@@ -119,11 +122,25 @@ QStringList fullScans(const TestServer& server, const QStringList& statements)
             out << tsql.simplified() + " -> no such procedure";
             continue;
         }
-        explainScript(db, body->body, body->database + ".." + body->name, out);
+        explainScript(db, body->body, body->database + ".." + body->name, out, steps);
     }
     sqlite3_close(db);
     out.removeDuplicates();
     return out;
+}
+
+} // namespace
+
+QStringList fullScans(const TestServer& server, const QStringList& statements)
+{
+    return explain(server, statements, nullptr);
+}
+
+QStringList planSteps(const TestServer& server, const QStringList& statements)
+{
+    QStringList steps;
+    explain(server, statements, &steps);
+    return steps;
 }
 
 } // namespace testsupport

@@ -20,4 +20,7 @@ const QStringList& growingTables();
 // skipped; a statement that cannot be explained is reported as such.
 QStringList fullScans(const TestServer& server, const QStringList& statements);
 
+// Every step of the statements' plans: "<statement> -> <plan step>".
+QStringList planSteps(const TestServer& server, const QStringList& statements);
+
 } // namespace testsupport

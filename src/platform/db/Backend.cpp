@@ -16,9 +16,10 @@ std::unique_ptr<Backend> openBackend(const QString& connectionString, int connec
     if (folder.isEmpty())
         throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server", "The connection string names no Data Source folder.");
     // Seconds in the connection string.  A write waits this long for another
-    // terminal's save to end: longer than the longest save, so that saves on
-    // several terminals take turns and only a lock held beyond it fails.
-    const int busyMs = int(cs.value("Busy Timeout", "5").toDouble() * 1000);
+    // terminal's save to end: far longer than the longest save, and than ten
+    // terminals' saves in a row on a loaded machine, so that saves take turns
+    // and only a terminal that truly cannot get in is told so.
+    const int busyMs = int(cs.value("Busy Timeout", "30").toDouble() * 1000);
     return embedded::openEmbeddedBackend(folder, busyMs, ProgramKey(cs));
 }
 

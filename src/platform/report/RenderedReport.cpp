@@ -1,5 +1,7 @@
 #include "RenderedReport.h"
 
+#include <QHash>
+
 #include "Report.h"
 #include "ReportError.h"
 
@@ -11,6 +13,7 @@
 #include "platform/text/SqlText.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QImage>
 #include <QPainter>
 #include <QTextLayout>
@@ -404,14 +407,23 @@ using Cell = RenderedReport::Cell;
 constexpr double CellPadding = 1;
 const double RuleHeight = mmToUnits(2.5);
 
+// A cell's font, made once per run for the layout resolution: every
+// report of the run shares it, so its font files are found, opened and
+// measured once rather than for each receipt printed.
 QFont cellFont(const CellDef& c, const QString& family, double size)
 {
-    QFont font(c.family.isEmpty() ? family : c.family);
-    font.setPointSizeF(c.size > 0 ? c.size : size);
+    const QString name = c.family.isEmpty() ? family : c.family;
+    const double points = c.size > 0 ? c.size : size;
+    const QString key = QString("%1|%2|%3%4%5").arg(name).arg(points).arg(int(c.bold)).arg(int(c.italic)).arg(int(c.underline));
+    thread_local QHash<QString, QFont> made;
+    auto found = made.constFind(key);
+    if (found != made.constEnd()) return found.value();
+    QFont font(name);
+    font.setPointSizeF(points);
     font.setBold(c.bold);
     font.setItalic(c.italic);
     font.setUnderline(c.underline);
-    return font;
+    return made.insert(key, QFont(font, layoutDevice())).value();
 }
 
 Qt::Alignment alignmentOf(const QString& align)

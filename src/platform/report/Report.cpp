@@ -2,6 +2,11 @@
 
 #include "ReportError.h"
 
+#include <QDateTime>
+#include <QFileInfo>
+#include <QHash>
+#include <QMutex>
+
 namespace report {
 
 namespace {
@@ -69,7 +74,30 @@ std::shared_ptr<Subreport> Report::OpenSubreport(const QString& name) const
 std::shared_ptr<Report> Application::OpenReport(const QString& filePath, int openMethod)
 {
     Q_UNUSED(openMethod);
-    return std::make_shared<Report>(LoadReportDefinition(filePath));
+    return std::make_shared<Report>(CachedReportDefinition(filePath));
+}
+
+// A report file is read and parsed once per run (a receipt is printed from
+// the same file again and again); a file changed since is read again.
+ReportDefinition CachedReportDefinition(const QString& filePath)
+{
+    struct Kept {
+        QDateTime modified;
+        qint64 size = -1;
+        ReportDefinition definition;
+    };
+    static QMutex mutex;
+    static QHash<QString, Kept> kept;
+    const QFileInfo info(filePath);
+    if (!info.isFile()) return LoadReportDefinition(filePath);
+    const QString key = info.absoluteFilePath();
+    QMutexLocker lock(&mutex);
+    auto found = kept.constFind(key);
+    if (found != kept.constEnd() && found->modified == info.lastModified() && found->size == info.size())
+        return found->definition;
+    ReportDefinition definition = LoadReportDefinition(filePath);
+    kept.insert(key, Kept{info.lastModified(), info.size(), definition});
+    return definition;
 }
 
 } // namespace report

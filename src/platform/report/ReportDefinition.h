@@ -95,6 +95,8 @@ struct ReportDefinition {
 
 // Reads a report file; throws ReportError (FileNotFound, InvalidReportFile).
 ReportDefinition LoadReportDefinition(const QString& filePath);
+// The same, read once per run and kept while the file stays as it was.
+ReportDefinition CachedReportDefinition(const QString& filePath);
 // Reads a report from its text (tests; filePath only names it in errors).
 ReportDefinition ParseReportDefinition(const QByteArray& json, const QString& filePath);
 

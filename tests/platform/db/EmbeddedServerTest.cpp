@@ -156,6 +156,70 @@ TEST_F(EmbeddedServer, ProcedureErrorsCarryNumberAndTextAndUndoTheBody)
     EXPECT_EQ(server.count("select * from billing..tbFirst"), 0);
 }
 
+// Inside a transaction, which holds every file's write lock from its start, a
+// body runs without a savepoint of its own: one that fails halfway takes the
+// transaction with it.  Nothing of the transaction is stored, neither what
+// came before the call nor what a caller that goes on writes after it.
+TEST_F(EmbeddedServer, ABodyFailingInsideATransactionLeavesNothingOfTheTransaction)
+{
+    server.exec("CREATE TABLE billing..tbFirst (a int)");
+    db::embedded::defineProcedure("billing", "spTest_Halfway",
+                                  "INSERT INTO tbFirst VALUES (1);\nINSERT INTO tbNoSuchTable VALUES (1);");
+    conn->BeginTrans();
+    conn->Execute("insert into INVENTORY..tbStock values ('BEFORE', 1)");
+    EXPECT_THROW(conn->Execute("billing..spTest_Halfway"), DbException);
+    EXPECT_THROW(conn->Execute("insert into INVENTORY..tbStock values ('AFTER', 1)"), DbException);
+    EXPECT_EQ(conn->OpenRecordset("select * from billing..tbFirst").RecordCount(), 0);  // reads still answer
+    EXPECT_THROW(conn->CommitTrans(), DbException);
+    conn->RollbackTrans();
+    EXPECT_EQ(server.count("select * from billing..tbFirst"), 0);
+    EXPECT_EQ(server.count("select * from INVENTORY..tbStock"), 0);
+
+    // Ended by its caller, the transaction leaves the connection as it was.
+    conn->BeginTrans();
+    conn->Execute("insert into INVENTORY..tbStock values ('NEXT', 1)");
+    conn->CommitTrans();
+    EXPECT_EQ(server.count("select * from INVENTORY..tbStock"), 1);
+}
+
+// A call's arguments as the program writes them, each read as the server
+// reads it, whatever the text around them.
+TEST_F(EmbeddedServer, ProcedureCallArgumentsInEveryFormTheProgramWrites)
+{
+    db::embedded::defineProcedure("billing", "spTest_Echo",
+                                  "SELECT ?1 AS a, typeof(?2) || ':' || ifnull(?2, 'null') AS b, ?3 AS c;");
+    const struct {
+        const char* call;
+        const char* a;
+        const char* b;
+        const char* c;
+    } cases[] = {
+        {"billing..spTest_Echo 'O''HARA', 5, 'x'", "O'HARA", "integer:5", "x"},
+        {"billing..spTest_Echo'A','B','C'", "A", "text:B", "C"},
+        {"BILLING.dbo.spTest_Echo  N'n' , -2.50 ,NULL ;", "n", "real:-2.5", nullptr},
+        {"EXEC billing..spTest_Echo @a = 'v', @b = 7 OUTPUT, WORD", "v", "integer:7", "WORD"},
+        {"spTest_Echo 'only'", "only", "null:null", nullptr},
+        {"billing..spTest_Echo 'a' -- a comment\n, 'b', 'c'", "a", "text:b", "c"},
+        {"billing..spTest_Echo '', '', ''", "", "text:", ""},
+    };
+    conn->SetDefaultDatabase("BILLING");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        auto rs = conn->OpenRecordset(c.call);
+        ASSERT_EQ(rs.RecordCount(), 1);
+        EXPECT_EQ(rs.Fields("a").Text(), c.a);
+        EXPECT_EQ(rs.Fields("b").Text(), c.b);
+        if (c.c) {
+            EXPECT_EQ(rs.Fields("c").Text(), c.c);
+        } else {
+            EXPECT_TRUE(rs.Fields("c").IsNull());
+        }
+    }
+    // What is no call of literals fails as the server fails it.
+    EXPECT_THROW(conn->Execute("billing..spTest_Echo 'a',"), DbException);
+    EXPECT_THROW(conn->Execute("billing..spTest_Echo 1 + 2"), DbException);
+}
+
 TEST_F(EmbeddedServer, InformationalMessageLandsInErrorsWithoutAnException)
 {
     EXPECT_NO_THROW(conn->Execute("billing..spTest_SavePayment 'OR0000009', 'BIG', 5000, '12/12/2026'"));
@@ -409,13 +473,18 @@ TEST_F(EmbeddedServer, AnotherTerminalsSaveIsWaitedOutWithTheHourglassAndOnlyALo
                                   "SELECT raise_error(50001, 'no payment') WHERE NOT EXISTS (SELECT 1 FROM tbPayment);\n"
                                   "UPDATE tbPayment SET Remarks = ?1 WHERE ORNumber = 'OR0000001';");
     const struct {
+        const char* read;  // read first in the transaction, if anything
         const char* sql;
         bool inTransaction;
     } cases[] = {
         // first on the connection: nothing read before keeps a lock
-        {"billing..spTest_ReadThenWrite 'IN A SAVE'", true},
-        {"update billing..tbPayment set Payor = 'WAITED' where ORNumber = 'OR0000001'", false},
-        {"billing..spTest_ReadThenWrite 'AUTOCOMMIT'", false},
+        {nullptr, "billing..spTest_ReadThenWrite 'IN A SAVE'", true},
+        // a save that reads the file before it writes it: asked for then, the
+        // write lock would be refused at once
+        {"select count(*) from billing..tbPayment",
+         "update billing..tbPayment set Remarks = 'READ FIRST' where ORNumber = 'OR0000002'", true},
+        {nullptr, "update billing..tbPayment set Payor = 'WAITED' where ORNumber = 'OR0000001'", false},
+        {nullptr, "billing..spTest_ReadThenWrite 'AUTOCOMMIT'", false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.sql);
@@ -424,6 +493,9 @@ TEST_F(EmbeddedServer, AnotherTerminalsSaveIsWaitedOutWithTheHourglassAndOnlyALo
             OtherTerminal holder(server.folder());
             other = &holder;
             if (c.inTransaction) terminal->BeginTrans();
+            if (c.read) {
+                EXPECT_NO_THROW(terminal->OpenRecordset(c.read));
+            }
             EXPECT_NO_THROW(terminal->Execute(c.sql));
             if (c.inTransaction) terminal->CommitTrans();
             other = nullptr;
@@ -431,6 +503,7 @@ TEST_F(EmbeddedServer, AnotherTerminalsSaveIsWaitedOutWithTheHourglassAndOnlyALo
         EXPECT_EQ(waits, QStringList({"waiting", "done"}));
     }
     EXPECT_EQ(server.count("select * from billing..tbPayment where Payor = 'WAITED' and Remarks = 'AUTOCOMMIT'"), 1);
+    EXPECT_EQ(server.count("select * from billing..tbPayment where Remarks = 'READ FIRST'"), 1);
 
     // A lock held beyond the time-out reaches the caller, after the wait.
     waits.clear();

@@ -101,3 +101,19 @@ TEST(QueryPlan, TheProgramsStatementsReadGrowingTablesThroughAnIndex)
     const QStringList scans = unexpected(fullScans(server, statements));
     EXPECT_TRUE(scans.isEmpty()) << scans.join('\n').toStdString();
 }
+
+// The credit memo look-up reads, for each line of a receipt, the stock card
+// and the credit memos of that line's item: searched by the receipt alone,
+// each line would read every line's rows, and the look-up would grow as the
+// square of the receipt's lines.
+TEST(QueryPlan, TheCreditMemoLookUpReadsEachLinesRowsByReceiptAndItem)
+{
+    const TestServer server;
+    const QStringList steps = testsupport::planSteps(server, {"Billing..spCash_ORDetailCredit 'OR001201I',''"});
+    QStringList perLine;
+    for (const QString& step : steps)
+        if (step.contains(" SEARCH s ") || step.contains(" SEARCH r ")) perLine << step;
+    ASSERT_FALSE(perLine.isEmpty()) << steps.join('\n').toStdString();
+    for (const QString& step : perLine)
+        EXPECT_TRUE(step.contains("(RefNum=? AND ItemID=?)")) << step.toStdString();
+}

@@ -36,16 +36,33 @@ QDateTime localDateTime(const QDateTime& wallClock)
     return QDateTime(wallClock.date(), wallClock.time(), zone);
 }
 
-QVariant columnValue(sqlite3_stmt* st, int col)
+// How a result column's values read back, by its declared type; found once
+// per statement, not for every value.
+struct ColumnKind {
+    bool declared = false;
+    bool money = false;
+    bool isDate = false;
+    bool isBit = false;
+};
+
+ColumnKind kindOfColumn(sqlite3_stmt* st, int col)
+{
+    const char* declared = sqlite3_column_decltype(st, col);
+    const QByteArray decl = declared ? QByteArray(declared).toLower() : QByteArray();
+    ColumnKind kind;
+    kind.declared = !decl.isEmpty();
+    kind.money = decl.startsWith("money") || decl.startsWith("smallmoney") || decl.startsWith("decimal")
+                 || decl.startsWith("numeric");
+    kind.isDate = decl.startsWith("datetime") || decl.startsWith("smalldatetime") || decl == "date";
+    kind.isBit = decl.startsWith("bit");
+    return kind;
+}
+
+QVariant columnValue(sqlite3_stmt* st, int col, const ColumnKind& kind)
 {
     const int type = sqlite3_column_type(st, col);
     if (type == SQLITE_NULL) return {};
-    const char* declared = sqlite3_column_decltype(st, col);
-    const QByteArray decl = declared ? QByteArray(declared).toLower() : QByteArray();
-    const bool money = decl.startsWith("money") || decl.startsWith("smallmoney") || decl.startsWith("decimal")
-                       || decl.startsWith("numeric");
-    const bool isDate = decl.startsWith("datetime") || decl.startsWith("smalldatetime") || decl == "date";
-    const bool isBit = decl.startsWith("bit");
+    const bool money = kind.money, isDate = kind.isDate, isBit = kind.isBit;
     switch (type) {
     case SQLITE_INTEGER:
         if (money) return QVariant::fromValue(Currency::fromInt(sqlite3_column_int64(st, col)));
@@ -62,7 +79,7 @@ QVariant columnValue(sqlite3_stmt* st, int col)
         // Dates are stored as text; a date column, or an expression whose
         // text is exactly the stored date form, reads back as a date.
         static const QRegularExpression stored(R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{3}$)");
-        if (isDate || (decl.isEmpty() && text.size() == 23 && stored.match(text).hasMatch())) {
+        if (isDate || (!kind.declared && text.size() == 23 && stored.match(text).hasMatch())) {
             if (auto d = parseDateLiteral(text)) return QVariant(localDateTime(*d));
         }
         if (money) {
@@ -85,6 +102,154 @@ bool isSideEffectSelect(const char* sql)
 }
 
 class EmbeddedBackend;
+
+bool isNameStart(QChar c) { return c.isLetter() || c == '_' || c == '#'; }
+bool isNamePart(QChar c) { return c.isLetterOrNumber() || c == '_' || c == '#' || c == '$' || c == '@'; }
+
+// Where the name part of a procedure call ends ("EXEC billing..spX" before
+// its arguments): a word, optionally after EXEC, of name characters, dots
+// and bracketed parts, followed by a blank, a quote, a semicolon or the end.
+// 0 when the text does not start so.
+qsizetype callNameEnd(const QString& text)
+{
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    while (i < n && text[i].isSpace()) ++i;
+    const auto word = [&](qsizetype from) {
+        qsizetype k = from;
+        while (k < n && isNamePart(text[k])) ++k;
+        return k;
+    };
+    if (i < n && isNameStart(text[i])) {
+        const qsizetype k = word(i);
+        const QStringView first = QStringView(text).mid(i, k - i);
+        if ((first.compare(u"exec", Qt::CaseInsensitive) == 0 || first.compare(u"execute", Qt::CaseInsensitive) == 0)
+            && k < n && text[k].isSpace()) {
+            i = k;
+            while (i < n && text[i].isSpace()) ++i;
+        }
+    }
+    const qsizetype start = i;
+    while (i < n) {
+        if (text[i] == '[') {
+            const qsizetype close = text.indexOf(']', i + 1);
+            if (close < 0) return 0;
+            i = close + 1;
+        } else if (text[i] == '.' || isNamePart(text[i])) {
+            ++i;
+        } else {
+            break;
+        }
+    }
+    if (i == start || !(isNameStart(text[start]) || text[start] == '[')) return 0;
+    if (i < n && !(text[i].isSpace() || text[i] == '\'' || text[i] == ';')) return 0;
+    return i;
+}
+
+// The arguments of a call after its name part, as the translation reads
+// them: quoted text, numbers (whole ones as integers), NULL, bare words as
+// text, "@name =" before a value ignored, OUTPUT after one.  False when the
+// text holds anything else (a comment, an expression): the full translation
+// then reads it.
+bool readCallArguments(QStringView text, std::vector<QVariant>& arguments)
+{
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    const auto skipBlanks = [&] {
+        while (i < n && text[i].isSpace()) ++i;
+    };
+    const auto word = [&] {
+        const qsizetype from = i;
+        while (i < n && isNamePart(text[i])) ++i;
+        return text.mid(from, i - from);
+    };
+    bool expectValue = true;
+    for (;;) {
+        skipBlanks();
+        if (i >= n) break;
+        const QChar c = text[i];
+        if ((c == '-' && i + 1 < n && text[i + 1] == '-') || (c == '/' && i + 1 < n && text[i + 1] == '*')) return false;
+        if (!expectValue) {
+            if (c == ',') {
+                expectValue = true;
+                ++i;
+                continue;
+            }
+            if (c != ';') return false;
+            while (i < n && (text[i] == ';' || text[i].isSpace())) ++i;
+            if (i < n) return false;
+            break;
+        }
+        if (c == '@') {
+            ++i;
+            word();
+            skipBlanks();
+            if (i >= n || text[i] != '=') return false;
+            ++i;
+            continue;
+        }
+        bool negative = false, signed_ = false;
+        if (c == '-' || c == '+') {
+            negative = c == '-';
+            signed_ = true;
+            ++i;
+            skipBlanks();
+            if (i >= n) return false;
+        }
+        const QChar v = text[i];
+        if (!signed_ && (v == '\'' || ((v == 'N' || v == 'n') && i + 1 < n && text[i + 1] == '\''))) {
+            if (v != '\'') ++i;
+            ++i;
+            QString value;
+            bool closed = false;
+            while (i < n) {
+                if (text[i] == '\'') {
+                    if (i + 1 < n && text[i + 1] == '\'') {
+                        value += '\'';
+                        i += 2;
+                        continue;
+                    }
+                    ++i;
+                    closed = true;
+                    break;
+                }
+                value += text[i++];
+            }
+            if (!closed) return false;
+            arguments.push_back(value);
+        } else if (v.isDigit() || (v == '.' && i + 1 < n && text[i + 1].isDigit())) {
+            const qsizetype from = i;
+            while (i < n && (text[i].isDigit() || text[i] == '.')) ++i;
+            if (i < n && (text[i] == 'e' || text[i] == 'E')) {
+                qsizetype j = i + 1;
+                if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
+                if (j < n && text[j].isDigit()) {
+                    i = j;
+                    while (i < n && text[i].isDigit()) ++i;
+                }
+            }
+            const QString number = (negative ? QStringLiteral("-") : QString()) + text.mid(from, i - from).toString();
+            bool ok = false;
+            const qlonglong whole = number.toLongLong(&ok);
+            if (ok) arguments.push_back(whole);
+            else arguments.push_back(number.toDouble());
+        } else if (!signed_ && isNameStart(v)) {
+            const QStringView w = word();
+            if (w.compare(u"null", Qt::CaseInsensitive) == 0) arguments.push_back(QVariant());
+            else arguments.push_back(w.toString());
+        } else {
+            return false;
+        }
+        skipBlanks();
+        if (i < n && isNameStart(text[i])) {
+            const QStringView w = word();
+            if (w.compare(u"output", Qt::CaseInsensitive) != 0 && w.compare(u"out", Qt::CaseInsensitive) != 0)
+                return false;
+        }
+        expectValue = false;
+    }
+    return !(expectValue && !arguments.empty());
+}
 
 // The program's own connections, so that a lock wait can tell another
 // terminal's save from one of this program.
@@ -117,6 +282,7 @@ public:
                                   QString("Cannot open database \"%1\" requested by the login. The login failed. (%2)")
                                       .arg(name, QDir::toNativeSeparators(m_folder)));
         }
+        ensurePrintBuffer(m_folder);
         // The main database is the folder's catalogue file, never ":memory:"
         // or a temporary file: only with a real main file does SQLite write
         // the super-journal that commits a transaction across the attached
@@ -170,24 +336,68 @@ public:
         return runProcedure(t.procedure->database, t.procedure->name, args, &params);
     }
 
+    // A transaction takes the write lock of every database's file as it
+    // begins, waiting its turn behind other terminals there.  Begun as SQLite
+    // begins by default, it would read first and ask for the write lock at
+    // its first write, which SQLite refuses at once, without waiting, while
+    // another terminal writes: the save would fail halfway instead of
+    // waiting.  The print buffer's file is left unlocked (SQLite's BEGIN
+    // IMMEDIATE would lock it too): the program's own connection empties the
+    // buffer while the screen's transaction is open.
     void beginTransaction() override
     {
         yieldToWaiters();
+        if (m_lockProbes.empty()) m_lockProbes = lockProbes();
         runPlain("BEGIN");
+        try {
+            for (const QString& probe : m_lockProbes) runPlain(probe);
+        } catch (...) {
+            if (!sqlite3_get_autocommit(m_db)) {
+                try {
+                    runPlain("ROLLBACK");
+                } catch (const DbException&) {
+                }
+            }
+            throw;
+        }
+        m_ended = false;
+    }
+
+    // A write that changes nothing, on a table of each database's file: it
+    // takes that file's write lock.  A file with no table yet has nothing
+    // to lock.
+    std::vector<QString> lockProbes()
+    {
+        std::vector<QString> probes;
+        m_schemas.clear();
+        for (const QString& database : m_order) {
+            const QByteArray sql = QString("SELECT name FROM \"%1\".sqlite_master WHERE type = 'table' AND name NOT "
+                                           "LIKE 'sqlite%' ORDER BY rowid LIMIT 1").arg(database).toUtf8();
+            sqlite3_stmt* st = nullptr;
+            if (sqlite3_prepare_v2(m_db, sql.constData(), -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+                probes.push_back(QString("DELETE FROM \"%1\".\"%2\" WHERE 0")
+                                     .arg(database, QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)))));
+                m_schemas.push_back(database.toUtf8());
+            }
+            sqlite3_finalize(st);
+        }
+        return probes;
     }
     void commit() override
     {
         requireOpen();
         // A failure that ended the transaction early (a full disk, an I/O
         // error) has undone it: committing nothing is no success.
-        if (sqlite3_get_autocommit(m_db))
-            throw DbException(ErrorNumber::GeneralError, kSource,
-                              "The transaction was ended by an earlier error; nothing of it was committed.");
+        if (sqlite3_get_autocommit(m_db)) {
+            m_ended = false;
+            throw DbException(ErrorNumber::GeneralError, kSource, endedTransaction());
+        }
         runPlain("COMMIT");
     }
     void rollback() override
     {
         requireOpen();
+        m_ended = false;
         // A failed statement can have ended the transaction already.
         if (!sqlite3_get_autocommit(m_db)) runPlain("ROLLBACK");
     }
@@ -228,6 +438,7 @@ private:
     // be made again.
     const Translation& translated(const QString& tsql)
     {
+        if (const Translation* call = translatedCall(tsql)) return *call;
         auto found = m_translations.constFind(tsql);
         if (found != m_translations.constEnd()) return found.value();
         if (m_translations.size() > 2048) m_translations.clear();
@@ -238,6 +449,7 @@ private:
                                             QRegularExpression::CaseInsensitiveOption);
         if (ddl.match(tsql).hasMatch()) {
             m_columns.reset();
+            m_lockProbes.clear();
             m_translations.clear();
             m_pending = translate(tsql);
             return m_pending;
@@ -245,12 +457,36 @@ private:
         return m_translations.insert(tsql, translate(tsql, &*m_columns)).value();
     }
 
+    // A procedure call is known by its name part, translated once per
+    // connection; only its arguments, literals that change from call to
+    // call, are read anew.  Nothing when the text is not a plain call (the
+    // full translation then decides).
+    const Translation* translatedCall(const QString& tsql)
+    {
+        const qsizetype end = callNameEnd(tsql);
+        if (end <= 0) return nullptr;
+        const QStringView head = QStringView(tsql).left(end);
+        auto found = m_calls.constFind(head.toString());
+        if (found == m_calls.constEnd()) {
+            if (m_calls.size() > 256) m_calls.clear();
+            const QString name = head.toString();
+            std::optional<ProcedureCall> call = translate(name).procedure;
+            if (call && !call->arguments.empty()) call.reset();
+            found = m_calls.insert(name, call);
+        }
+        if (!found.value()) return nullptr;
+        std::vector<QVariant> arguments;
+        if (!readCallArguments(QStringView(tsql).mid(end), arguments)) return nullptr;
+        m_callTranslation.procedure = ProcedureCall{found.value()->database, found.value()->name, std::move(arguments)};
+        return &m_callTranslation;
+    }
+
     // The declared types of every column of the attached databases, one
     // query per database; the statements are not kept, as they run once.
     ColumnTypes readColumnTypes()
     {
         ColumnTypes types;
-        for (const QString& database : m_order) {
+        for (const QString& database : attached()) {
             const QByteArray sql = QString("SELECT m.name, p.name, p.type FROM \"%1\".sqlite_master m "
                                            "JOIN pragma_table_info(m.name, '%1') p WHERE m.type = 'table'")
                                        .arg(database)
@@ -363,6 +599,22 @@ private:
         }
     }
 
+    // Whether the open transaction holds the write lock of every database's
+    // file, as one begun by beginTransaction does: a body then has nothing
+    // to wait for.
+    bool holdsEveryWriteLock() const
+    {
+        if (sqlite3_get_autocommit(m_db) || m_schemas.empty()) return false;
+        for (const QByteArray& schema : m_schemas)
+            if (sqlite3_txn_state(m_db, schema.constData()) != SQLITE_TXN_WRITE) return false;
+        return true;
+    }
+
+    static QString endedTransaction()
+    {
+        return QStringLiteral("The transaction was ended by an earlier error; nothing of it was committed.");
+    }
+
     QString fileOf(const QString& name) const { return QDir(m_folder).filePath(name.toLower() + ".db"); }
 
     static QString canonicalName(const QString& name)
@@ -377,16 +629,25 @@ private:
         if (!m_db) throw DbException(ErrorNumber::ObjectClosed, kSource, "Operation is not allowed when the object is closed.");
     }
 
+    // The print buffer's file comes first: it holds nothing else, and an
+    // unqualified name of the buffer in a procedure body finds it there.
+    QStringList attached() const { return QStringList{printBufferFile()} + m_order; }
+
     void attachAll()
     {
-        for (const QString& name : m_order) {
+        for (const QString& name : attached()) {
             runPlain(QString("ATTACH DATABASE '%1' AS \"%2\"").arg(QString(fileOf(name)).replace('\'', "''"), name));
             runPlain(QString("PRAGMA \"%1\".journal_mode = DELETE").arg(name));
         }
+        // The buffer is a copy of stored receipts: its writes are not worth
+        // a disk flush.
+        runPlain(QString("PRAGMA \"%1\".synchronous = OFF").arg(printBufferFile()));
+        m_schemas.clear();
+        m_lockProbes.clear();
     }
     void detachAll()
     {
-        for (const QString& name : m_order) runPlain(QString("DETACH DATABASE \"%1\"").arg(name));
+        for (const QString& name : attached()) runPlain(QString("DETACH DATABASE \"%1\"").arg(name));
     }
 
     void runPlain(const QString& sql) { runScript(sql, {}, m_cache); }
@@ -476,19 +737,27 @@ private:
             const PreparedStatement& p = script.statements[k];
             offset = p.nextOffset;
             sqlite3_stmt* st = p.statement;
+            // Written outside the transaction its caller still thinks open,
+            // the statement would be stored on its own.
+            if (m_ended && !sqlite3_stmt_readonly(st) && sqlite3_get_autocommit(m_db))
+                throw DbException(ErrorNumber::GeneralError, kSource, endedTransaction());
             bind(st, args);
             const int columns = sqlite3_column_count(st);
             ResultSet rs;
+            std::vector<ColumnKind> kinds;
             if (p.isResult) {
                 rs.hasColumns = true;
-                for (int c = 0; c < columns; ++c) rs.columns << QString::fromUtf8(sqlite3_column_name(st, c));
+                for (int c = 0; c < columns; ++c) {
+                    rs.columns << QString::fromUtf8(sqlite3_column_name(st, c));
+                    kinds.push_back(kindOfColumn(st, c));
+                }
             }
             int rc;
             while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
                 if (!p.isResult) continue;
                 Row row;
                 row.reserve(size_t(columns));
-                for (int c = 0; c < columns; ++c) row.push_back(columnValue(st, c));
+                for (int c = 0; c < columns; ++c) row.push_back(columnValue(st, c, kinds[size_t(c)]));
                 rs.rows.push_back(std::move(row));
             }
             const bool counts = !sqlite3_stmt_readonly(st) && columns == 0;
@@ -553,6 +822,8 @@ private:
         ExecResult r;
         if (!guard) {
             r = runScript(proc->body, args, m_cache);
+        } else if (holdsEveryWriteLock()) {
+            r = runInHeldTransaction(*proc, args);
         } else {
             // Outside a transaction the savepoint is the transaction, and its
             // RELEASE the commit, which can meet a busy file like any commit.
@@ -576,6 +847,30 @@ private:
         }
         if (params) readOutputs(r, *params);
         return r;
+    }
+
+    // A body inside a transaction that holds every file's write lock has
+    // nothing to wait for, and runs without a savepoint of its own (which
+    // would copy every page it changes once more).  A body that fails
+    // halfway then cannot be undone alone: the whole transaction is rolled
+    // back, and the connection refuses to write until its caller ends the
+    // transaction (its commit fails, its rollback clears the refusal), so
+    // nothing of the transaction is stored, before or after the failed call.
+    ExecResult runInHeldTransaction(const Procedure& proc, const std::vector<QVariant>& args)
+    {
+        try {
+            return runScript(proc.body, args, m_cache);
+        } catch (...) {
+            std::vector<Error> keep = std::move(m_call.messages);
+            const bool raised = m_call.hasRaised;
+            const Error error = m_call.raised;
+            m_ended = true;
+            undoProcedure(true);
+            m_call.messages = std::move(keep);
+            m_call.hasRaised = raised;
+            m_call.raised = error;
+            throw;
+        }
     }
 
     // Undoes a failed call so that no lock outlives it: the whole transaction
@@ -630,15 +925,20 @@ private:
     int m_busyTimeoutMs;
     sqlite3* m_db = nullptr;
     QStringList m_order;
+    std::vector<QByteArray> m_schemas;  // the databases a transaction locks as it begins
+    std::vector<QString> m_lockProbes;  // see lockProbes; made again after a change of the tables
     CallContext m_call;
     QHash<QByteArray, PreparedScript> m_cache;   // procedure bodies and the server's own statements
     QHash<QByteArray, PreparedScript> m_adHoc;   // the program's statement texts
     QHash<QString, Translation> m_translations;
+    QHash<QString, std::optional<ProcedureCall>> m_calls;  // by the name part of a call; none: not a call
+    Translation m_callTranslation;  // the call last read
     std::optional<ColumnTypes> m_columns;
     Translation m_pending;  // a statement that changes the tables, not kept
     QHash<QString, QStringList> m_writtenTables;  // by procedure body
     QElapsedTimer m_waited;
     bool m_waiting = false;
+    bool m_ended = false;  // a failed call rolled back the caller's open transaction
     int m_queue = -1;  // the data folder's file of waiting terminals
 };
 

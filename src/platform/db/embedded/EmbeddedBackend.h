@@ -11,8 +11,14 @@
 // open write transaction blocks other writers: another terminal waits its turn
 // for up to the busy time-out, with the hourglass shown (see LockWait.h);
 // waiting terminals mark themselves on the data folder's "waiting.lock" so that
-// one saving back to back lets them in.  A wait on another connection of this
-// same program could only end by the time-out, so it fails at once.
+// one saving back to back lets them in.  A transaction takes its write locks
+// when it begins, where it can wait for them; SQLite would refuse, without
+// waiting, a lock asked for by a transaction that has read already.  A wait
+// on another connection of this same program could only end by the
+// time-out, so it fails at once.
+//
+// The print buffer's table lives in a file of its own, attached beside the
+// databases and never flushed to disk (see printBufferFile).
 
 #include "../Backend.h"
 #include "../ProgramKey.h"

@@ -69,6 +69,7 @@ QString databaseOfScript(const QFileInfo& f)
     const QString db = base.left(base.indexOf('.'));
     for (const QString& n : databaseNames())
         if (n.compare(db, Qt::CaseInsensitive) == 0) return n;
+    if (printBufferFile().compare(db, Qt::CaseInsensitive) == 0) return printBufferFile();
     throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server",
                       "Schema script " + base + " does not start with a database name");
 }
@@ -94,6 +95,35 @@ const QStringList& databaseNames()
     return names;
 }
 
+const QString& printBufferFile()
+{
+    static const QString name = QStringLiteral("print_buffer");
+    return name;
+}
+
+QString attachedNameOf(const QString& database, const QString& table)
+{
+    if (database.compare("billing", Qt::CaseInsensitive) == 0 && table.compare("tbCashDumpOR", Qt::CaseInsensitive) == 0)
+        return printBufferFile();
+    return database;
+}
+
+void ensurePrintBuffer(const QString& dataFolder)
+{
+    const QString file = QDir(dataFolder).filePath(printBufferFile() + ".db");
+    if (QFile::exists(file)) return;
+    // A data folder made before the buffer had a file of its own.
+    const QString partial = file + ".new";
+    QFile::remove(partial);
+    QString ddl;
+    for (const QFileInfo& f : scripts("schema"))
+        if (databaseOfScript(f) == printBufferFile()) ddl += withServerCollation(readFile(f.filePath())) + "\n";
+    runDirect(partial, ddl + "PRAGMA user_version = 1;");
+    if (!QFile::rename(partial, file) && !QFile::exists(file))
+        throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server", "Cannot create " + file);
+    QFile::remove(partial);
+}
+
 QString serverScriptsFolder()
 {
     const QString env = qEnvironmentVariable("CASHIER_SERVER_DIR");
@@ -109,7 +139,7 @@ void createServer(const QString& dataFolder, const QStringList& dataScripts)
 {
     QDir dir(dataFolder);
     if (!dir.mkpath(".")) throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server", "Cannot create " + dataFolder);
-    for (const QString& name : databaseNames()) {
+    for (const QString& name : databaseNames() + QStringList{printBufferFile()}) {
         const QString file = dir.filePath(name.toLower() + ".db");
         QFile::remove(file);
         QFile::remove(file + "-journal");
@@ -126,7 +156,8 @@ void createServer(const QString& dataFolder, const QStringList& dataScripts)
     for (const QFileInfo& f : scripts("schema"))
         runDirect(dir.filePath(databaseOfScript(f).toLower() + ".db"), withServerCollation(readFile(f.filePath())));
     // Databases with no tables yet still exist, as on the server.
-    for (const QString& name : databaseNames()) runDirect(dir.filePath(name.toLower() + ".db"), "PRAGMA user_version = 1;");
+    for (const QString& name : databaseNames() + QStringList{printBufferFile()})
+        runDirect(dir.filePath(name.toLower() + ".db"), "PRAGMA user_version = 1;");
 
     if (dataScripts.isEmpty()) return;
     auto backend = openEmbeddedBackend(dataFolder, 5000);

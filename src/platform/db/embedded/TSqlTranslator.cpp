@@ -519,6 +519,11 @@ void rewrite(std::vector<Token>& t)
                    && isName(t[i + 4]) && bare(t[i + 2]).compare("dbo", Qt::CaseInsensitive) == 0) {
             t.erase(t.begin() + long(i) + 2, t.begin() + long(i) + 4);
         }
+        // A table kept in a file of its own is found under that file's name.
+        if (i + 2 < t.size() && isPunct(t[i + 1], ".") && isName(t[i + 2])) {
+            const QString attached = attachedNameOf(bare(t[i]), bare(t[i + 2]));
+            if (attached != bare(t[i])) t[i] = {Tok::Ident, attached};
+        }
     }
 
     // 2. Table hints.

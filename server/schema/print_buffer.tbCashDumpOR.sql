@@ -1,4 +1,5 @@
--- The receipt print buffer: the summary row of the receipt a cashier is
+-- The receipt print buffer (addressed as BILLING..tbCashDumpOR, kept in a file
+-- of its own that is not flushed to disk): the summary row of the receipt a cashier is
 -- printing, one set of rows per user (userid = employee code).  Written by
 -- spCash_SaveDumpTableVESK (and its _ZEL variant), read by the receipt report
 -- OR.rpt, emptied for the user when the next receipt starts printing.
@@ -22,6 +23,11 @@ CREATE TABLE tbCashDumpOR (
     VATExemptSales money,
     ZeroRatedSales money,
     TransDate datetime,
-    CheckDate datetime
+    CheckDate datetime,
+    -- The title the receipt prints under, from its number: a temporary
+    -- receipt (a PR number) must not pass for an official receipt on paper.
+    ReceiptTitle varchar(20)
+        GENERATED ALWAYS AS (CASE WHEN upper(substr(ltrim(IFNULL(RefNum, '')), 1, 2)) = 'PR' THEN 'TEMPORARY RECEIPT'
+                                  ELSE 'OFFICIAL RECEIPT' END) VIRTUAL
 );
 CREATE INDEX ixCashDumpORUser ON tbCashDumpOR (userid);

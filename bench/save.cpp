@@ -1,0 +1,429 @@
+// Time of a cashier's save through the program's own save engine and line
+// posters (payment::ReceiptSave with the cash screen's posters): an
+// out-patient's assessment of 10 or 40 items paid in cash, every third item
+// a pharmacy item with its stock card, printed straight to a PDF file as the
+// receipt printer.  The save's statements (up to its commit) and the print
+// (after it) are timed apart.
+//
+// Beside it, raw SQLite writes the same rows in the same files: a data
+// folder made alike, the same catalogue as main file, the rollback journal
+// and full durability, one transaction begun IMMEDIATE; the rows are the
+// very rows the engine's save stored (read back after each save, not timed),
+// inserted and updated by statements prepared once.  Both sides run again
+// without the disk flush (synchronous = OFF on every file).
+//
+// Prints for each size the median and p95 of the save, the raw side, their
+// ratio, and the print's median and p95, with the goals.
+//
+//   bench_save [receipts per size and durability, at most 190]
+#include "payment/save/AssessedItem.h"
+#include "payment/save/SaveTerminal.h"
+
+#include "payment/PaymentGrids.h"
+#include "payment/ReceiptEntry.h"
+#include "payment/cash/CashGrids.h"
+#include "payment/cash/CashReceiptNumbering.h"
+#include "payment/save/ReceiptSave.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/ConnectionString.h"
+#include "platform/db/Interceptor.h"
+#include "platform/db/embedded/EmbeddedBackend.h"
+#include "platform/db/embedded/EmbeddedServer.h"
+#include "platform/db/embedded/SqliteFunctions.h"
+#include "platform/report/ReportPrinter.h"
+#include "platform/text/SqlText.h"
+#include "session/WorkingValues.h"
+#include "suite/ScrambleText.h"
+#include "suite/clsCurrentUser.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <sqlite3.h>
+#include <vector>
+
+namespace {
+
+using namespace payment;
+
+// The tables a save writes, whose new rows the raw side writes again.
+const QStringList kWritten = {"billing.tbCashCommunication", "billing.tbCashTrans", "billing.tbCashOPDTrans",
+                              "billing.tbCashDepartmentMaster", "billing.tbCashChargeSlips",
+                              "billing.tbCashORMaster", "billing.tbBillOpDailyOut", "billing.tbBillDailyBill",
+                              "INVENTORY.tbStockCard", "billing.tbPharmaCardStockcard",
+                              "billing.tbCashCardMaster", "station.tbNurseDischargeNotice"};
+
+QString folderFile(const QString& folder, const QString& database)
+{
+    return QDir(folder).filePath(database.toLower() + ".db");
+}
+
+double percentile(std::vector<double> v, double p)
+{
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[std::min(v.size() - 1, size_t(p * double(v.size() - 1) + 0.5))];
+}
+
+// Notes when the save's commit returned: what comes after is the print.
+class CommitClock : public db::StatementInterceptor
+{
+public:
+    QElapsedTimer clock;
+    qint64 committedAt = -1;
+    db::ExecResult intercept(const db::StatementInfo& s, const std::function<db::ExecResult()>& proceed) override
+    {
+        db::ExecResult r = proceed();
+        if (s.sql == "COMMIT TRANSACTION") committedAt = clock.nsecsElapsed();
+        return r;
+    }
+};
+
+// The assessment of `lines` items for one receipt, stored as the departments
+// store it before the cashier loads it; answers the items' line numbers.
+std::vector<qlonglong> assess(const db::ConnectionPtr& c, const QString& slip, int lines)
+{
+    c->BeginTrans();
+    for (int i = 0; i < lines; ++i) {
+        const bool pharmacy = i % 3 == 2;
+        c->Execute(QString("INSERT INTO billing..tbCashAssessment (RefNum, AssessDate, PayorName, IDNum, HospNum, "
+                           "RevenueID, ItemID, Description, Quantity, Amount, Status, AccountCode, DepartmentID) "
+                           "VALUES ('%1', '03/12/2026', 'ANA D`CRUZ', 'O260001', 'H000103', '%2', '%3', '%3 ITEM', 1, "
+                           "%4, '', '1-01-200', '%2')")
+                       .arg(slip, pharmacy ? "PH" : "LB",
+                            pharmacy ? QString("PARA%1").arg(i) : QString("LB%1").arg(i, 3, 10, QChar('0')))
+                       .arg(100 + 10 * i));
+    }
+    c->CommitTrans();
+    std::vector<qlonglong> ids;
+    for (auto rs = c->OpenRecordset("select LineID from billing..tbCashAssessment where RefNum = '" + slip
+                                    + "' order by LineID");
+         !rs.Eof(); rs.MoveNext())
+        ids.push_back(rs.Fields("LineID").Value().toLongLong());
+    return ids;
+}
+
+// The payment as the cash screen holds it when the assessment is loaded
+// and paid in cash to the centavo.
+struct Payment {
+    ReceiptEntry entry;
+    TextGrid slips{1}, items{1}, applied{0};
+    Payment(const QString& receipt, const QString& slip, const std::vector<qlonglong>& ids)
+    {
+        cash::InitSlipGrid(slips);
+        InitItemGrid(items, true);
+        InitTRGrid(applied);
+        long total = 0;
+        for (size_t i = 0; i < ids.size(); ++i) {
+            const bool pharmacy = i % 3 == 2;
+            const long amount = 100 + 10 * long(i);
+            total += amount;
+            const int r = items.AddRow();
+            const QString code = pharmacy ? QString("PARA%1").arg(i) : QString("LB%1").arg(int(i), 3, 10, QChar('0'));
+            for (const auto& [column, text] :
+                 savetest::AssessedItem(pharmacy ? "PH" : "LB", code, "1", QString::number(amount) + ".00", "",
+                                        QString::number(ids[i]), pharmacy ? "PH" : "", slip))
+                items.SetTextMatrix(r, column, text);
+        }
+        const QString amount = QString::number(total) + ".00";
+        slips.SetRows(2);
+        for (const auto& [column, text] : std::vector<std::pair<int, QString>>{
+                 {SlipCol::Mark, "*"}, {SlipCol::Reference, slip}, {SlipCol::Description, "LABORATORY " + slip},
+                 {SlipCol::Net, amount}, {SlipCol::Amount, amount}, {SlipCol::AccountCode, "1-01-200"},
+                 {SlipCol::IDNum, "O260001"}, {SlipCol::SourceID, "LB"}})
+            slips.SetTextMatrix(1, column, text);
+        entry.payor = "ANA D'CRUZ";
+        entry.receiptNumber = receipt;
+        entry.paymentCode = "CA - OUTPATIENT";
+        entry.idNum = "O260001";
+        entry.accountNum = "H000103";
+        entry.payorHospnum = "H000103";
+        entry.totalAmount = entry.totalPayment = entry.cashAmount = entry.cashTendered = amount;
+        entry.slipDescription = "LABORATORY";
+        entry.slips = &slips;
+        entry.items = &items;
+        entry.appliedReceipts = &applied;
+    }
+};
+
+// A connection of the raw side: the data folder's catalogue as main file,
+// the databases attached, the rollback journal.
+sqlite3* openRaw(const QString& folder, bool flush)
+{
+    sqlite3* db = nullptr;
+    sqlite3_open(db::embedded::catalogueFile(folder).toUtf8().constData(), &db);
+    sqlite3_busy_timeout(db, 30000);
+    // The server's collation of text columns, which the tables' indexes use.
+    static db::embedded::CallContext unused;
+    db::embedded::registerFunctions(db, &unused);
+    for (const QString& name : db::embedded::databaseNames()) {
+        sqlite3_exec(db, QString("ATTACH DATABASE '%1' AS \"%2\"").arg(folderFile(folder, name), name).toUtf8().constData(),
+                     nullptr, nullptr, nullptr);
+        sqlite3_exec(db, QString("PRAGMA \"%1\".journal_mode = DELETE").arg(name).toUtf8().constData(), nullptr,
+                     nullptr, nullptr);
+        if (!flush)
+            sqlite3_exec(db, QString("PRAGMA \"%1\".synchronous = OFF").arg(name).toUtf8().constData(), nullptr,
+                         nullptr, nullptr);
+    }
+    return db;
+}
+
+// What one save stored, read back from the engine's folder: per table its
+// new rows (every column), and the assessment items it marked paid.
+struct Stored {
+    std::map<QString, std::vector<std::vector<QByteArray>>> rows;
+    std::map<QString, std::vector<QByteArray>> columns;
+    std::vector<qlonglong> paid;
+    QString receipt;
+    long counter = 0;
+};
+
+class Capture
+{
+public:
+    explicit Capture(const QString& folder) : m_db(openRaw(folder, true)) { mark(); }
+    ~Capture() { sqlite3_close(m_db); }
+
+    // Remembers where each table ends now.
+    void mark()
+    {
+        for (const QString& t : kWritten) m_last[t] = scalar("SELECT IFNULL(MAX(rowid), 0) FROM " + t);
+    }
+    Stored take(const QString& receipt, const std::vector<qlonglong>& paid, long counter)
+    {
+        Stored s;
+        s.receipt = receipt;
+        s.paid = paid;
+        s.counter = counter;
+        for (const QString& t : kWritten) {
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(m_db, QString("SELECT * FROM %1 WHERE rowid > %2 ORDER BY rowid").arg(t).arg(m_last[t]).toUtf8().constData(),
+                               -1, &st, nullptr);
+            const int n = sqlite3_column_count(st);
+            for (int k = 0; k < n; ++k) s.columns[t].push_back(sqlite3_column_name(st, k));
+            while (sqlite3_step(st) == SQLITE_ROW) {
+                std::vector<QByteArray> row;
+                for (int k = 0; k < n; ++k)
+                    row.push_back(sqlite3_column_type(st, k) == SQLITE_NULL
+                                      ? QByteArray()
+                                      : QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, k))));
+                s.rows[t].push_back(std::move(row));
+            }
+            sqlite3_finalize(st);
+            if (s.rows[t].empty()) s.rows.erase(t);
+        }
+        mark();
+        return s;
+    }
+
+private:
+    qlonglong scalar(const QString& sql)
+    {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr);
+        const qlonglong v = sqlite3_step(st) == SQLITE_ROW ? sqlite3_column_int64(st, 0) : 0;
+        sqlite3_finalize(st);
+        return v;
+    }
+    sqlite3* m_db;
+    std::map<QString, qlonglong> m_last;
+};
+
+// The raw side's save of what the engine stored: the same rows inserted,
+// the same items marked paid, the terminal's counter moved, one transaction.
+class RawSave
+{
+public:
+    RawSave(const QString& folder, bool flush) : m_db(openRaw(folder, flush)) {}
+    ~RawSave()
+    {
+        for (auto& [sql, st] : m_kept) sqlite3_finalize(st);
+        sqlite3_close(m_db);
+    }
+    double save(const Stored& s)
+    {
+        QElapsedTimer t;
+        t.start();
+        sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (const auto& [table, rows] : s.rows) {
+            const auto& columns = s.columns.at(table);
+            QStringList marks;
+            for (size_t k = 0; k < columns.size(); ++k) marks << "?" + QString::number(k + 1);
+            sqlite3_stmt* st = prepared(QString("INSERT INTO %1 VALUES (%2)").arg(table, marks.join(',')));
+            for (const auto& row : rows) {
+                // Both folders started alike and took the same rows, so the
+                // engine's row numbers are free on the raw side too.
+                for (size_t k = 0; k < row.size(); ++k) {
+                    if (row[k].isNull()) sqlite3_bind_null(st, int(k + 1));
+                    else sqlite3_bind_text(st, int(k + 1), row[k].constData(), int(row[k].size()), SQLITE_STATIC);
+                }
+                step(st);
+            }
+        }
+        sqlite3_stmt* mark = prepared("UPDATE billing.tbCashAssessment SET Status = 'P', ReceiptNum = ?2 WHERE LineID = ?1");
+        const QByteArray receipt = s.receipt.toUtf8();
+        for (qlonglong id : s.paid) {
+            sqlite3_bind_int64(mark, 1, id);
+            sqlite3_bind_text(mark, 2, receipt.constData(), -1, SQLITE_STATIC);
+            step(mark);
+        }
+        sqlite3_stmt* counter = prepared("UPDATE billing.tbCashReceiptTerminal SET ORNumber = ?1 WHERE TerminalID = 'C01'");
+        sqlite3_bind_int64(counter, 1, s.counter);
+        step(counter);
+        sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
+        return double(t.nsecsElapsed()) / 1e6;
+    }
+
+private:
+    sqlite3_stmt* prepared(const QString& sql)
+    {
+        sqlite3_stmt*& st = m_kept[sql];
+        if (!st && sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK)
+            std::fprintf(stderr, "raw: %s\n", sqlite3_errmsg(m_db));
+        return st;
+    }
+    void step(sqlite3_stmt* st)
+    {
+        if (sqlite3_step(st) != SQLITE_DONE) std::fprintf(stderr, "raw: %s\n", sqlite3_errmsg(m_db));
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+    }
+    sqlite3* m_db;
+    std::map<QString, sqlite3_stmt*> m_kept;
+};
+
+void makeFolder(const QString& folder)
+{
+    db::embedded::createServer(folder);
+    auto c = db::Connection::Open(db::ConnectionString::embedded(folder));
+    for (const QString& row : savetest::terminalRows) c->Execute(row);
+    c->Execute("update PASSWORD..tbPasswordMain set Password = " + text::SqlQuoted(suite::ScramblePassword("PW"))
+               + " where EmployeeID = 'C01'");
+}
+
+void logIn(const QString& folder)
+{
+    auto user = std::make_shared<suite::clsCurrentUser>();
+    user->ConnectionString = db::ConnectionString::embedded(folder);
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (!dialog) return;
+        dialog->findChild<QLineEdit*>("txtUserID")->setText("C01");
+        dialog->findChild<QLineEdit*>("txtPassword")->setText("PW");
+        dialog->findChild<QPushButton*>("cmdOK")->click();
+    });
+    user->ShowMain();
+    if (!user->Connected()) std::fprintf(stderr, "the cashier could not log in\n");
+    session::Working().CurrentUser = user;
+}
+
+void useTerminal(const QString& folder, const QString& pdfs)
+{
+    savetest::UseSaveTerminal();
+    session::WorkingValues& w = session::Working();
+    w.DBConnection = db::Connection::Open(db::ConnectionString::embedded(folder));
+    w.HospitalName = "SAINT ALDERIC MEDICAL CENTER";
+    w.HospitalAddress = "12 Harbor Road, Port Elling";
+    w.ReportPath = CASHIER_REPORTS_DIR;
+    report::SaveReportPrinterSetting("PDF:" + pdfs + "/");
+}
+
+struct Figures {
+    std::vector<double> save, print, raw;
+    int failed = 0;
+    QString error;
+};
+
+// `receipts` saves of `lines` lines each on the engine's folder, each
+// written again by the raw side on its own folder.
+Figures run(const QString& engineFolder, const QString& rawFolder, int lines, int receipts, bool flush, int& slip)
+{
+    Figures f;
+    auto entryConnection = db::Connection::Open(db::ConnectionString::embedded(engineFolder));
+    auto rawAssessments = db::Connection::Open(db::ConnectionString::embedded(rawFolder));
+    if (!flush)
+        for (const QString& name : db::embedded::databaseNames())
+            entryConnection->Execute(QString("PRAGMA \"%1\".synchronous = OFF").arg(name));
+    Capture capture(engineFolder);
+    RawSave raw(rawFolder, flush);
+    auto clock = std::make_shared<CommitClock>();
+    for (int r = 0; r < receipts; ++r) {
+        const QString slipNumber = QString("AS%1").arg(++slip, 6, 10, QChar('0'));
+        const std::vector<qlonglong> ids = assess(entryConnection, slipNumber, lines);
+        assess(rawAssessments, slipNumber, lines);
+        capture.mark();
+        const long number = long(session::Working().ORNumber);
+        const QString receipt = QString("OR%1I").arg(number, 6, 10, QChar('0'));
+        Payment payment(receipt, slipNumber, ids);
+        cash::CashReceiptNumbering numbering(false, true);
+        ReceiptSave save(payment.entry, entryConnection, numbering, CashLinePosters());
+        db::setStatementInterceptor(clock);
+        clock->committedAt = -1;
+        clock->clock.start();
+        const SaveResult result = save.SaveReceipt();
+        const qint64 end = clock->clock.nsecsElapsed();
+        db::setStatementInterceptor(nullptr);
+        if (result.outcome != SaveOutcome::Saved || clock->committedAt < 0) {
+            ++f.failed;
+            f.error = result.error;
+            continue;
+        }
+        f.save.push_back(double(clock->committedAt) / 1e6);
+        f.print.push_back(double(end - clock->committedAt) / 1e6);
+        f.raw.push_back(raw.save(capture.take(receipt, ids, long(session::Working().ORNumber))));
+    }
+    return f;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir settings;
+    if (qEnvironmentVariableIsEmpty("CASHIER_SETTINGS_DIR")) qputenv("CASHIER_SETTINGS_DIR", settings.path().toUtf8());
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("Cashier System");
+    // The terminal's series runs from 1201 to 2000: four runs of up to 190.
+    const int receipts = argc > 1 ? std::clamp(atoi(argv[1]), 2, 190) : 100;
+
+    QTemporaryDir dir;
+    const QString engineFolder = QDir(dir.path()).filePath("engine");
+    const QString rawFolder = QDir(dir.path()).filePath("raw");
+    makeFolder(engineFolder);
+    makeFolder(rawFolder);
+    QDir(dir.path()).mkpath("pdf");
+    logIn(engineFolder);
+    useTerminal(engineFolder, QDir(dir.path()).filePath("pdf"));
+
+    int slip = 0;
+    run(engineFolder, rawFolder, 10, 5, true, slip);  // warm up both sides
+    std::printf("the save of a cash receipt through the program's save engine and posters, %d receipts of each size\n",
+                receipts);
+    for (const bool flush : {true, false}) {
+        for (const int lines : {10, 40}) {
+            const Figures f = run(engineFolder, rawFolder, lines, receipts, flush, slip);
+            if (f.failed) std::printf("  %d saves failed: %s\n", f.failed, qPrintable(f.error));
+            const double e50 = percentile(f.save, 0.5), e95 = percentile(f.save, 0.95);
+            const double r50 = percentile(f.raw, 0.5), r95 = percentile(f.raw, 0.95);
+            std::printf("%d lines, %s\n", lines, flush ? "with the disk flush" : "without the disk flush (synchronous = OFF)");
+            std::printf("  save (to its commit):  median %7.2f ms  p95 %7.2f ms%s\n", e50, e95,
+                        flush && lines == 40 ? "  (goal: p95 under 20 ms)" : "");
+            std::printf("  raw SQLite, same rows: median %7.2f ms  p95 %7.2f ms\n", r50, r95);
+            std::printf("  ratio of medians:      %7.2f  (goal: within 1.3)\n", r50 > 0 ? e50 / r50 : 0.0);
+            std::printf("  print (after commit):  median %7.2f ms  p95 %7.2f ms  (goal: under 30 ms)\n",
+                        percentile(f.print, 0.5), percentile(f.print, 0.95));
+        }
+    }
+    session::Working().CurrentUser.reset();
+    report::SaveReportPrinterSetting("");
+    return 0;
+}
