@@ -137,10 +137,11 @@ TEST_F(DayReconciles, EveryReportFigureIsTheSumOfTheStoredRows)
                                  "on m.RefNum = l.RefNum where " + OnTheDay);
     // The stored rows agree among themselves before any report is read:
     // the tenders and the lines of the receipts make up their totals.
-    EXPECT_EQ(money(amountOf(ofMode("CashAmount")) + amountOf(ofMode("CheckAmount")) + amountOf(ofMode("CardAmount"))),
-              total);
-    EXPECT_EQ(money(amountOf(ofCollector("1001")) + amountOf(ofCollector("2001"))), total);
-    EXPECT_EQ(lines, total);
+    EXPECT_EQ(money(amountOf(ofMode("CashAmount")) + amountOf(ofMode("CheckAmount")) + amountOf(ofMode("CardAmount")))
+                  .toStdString(),
+              total.toStdString());
+    EXPECT_EQ(money(amountOf(ofCollector("1001")) + amountOf(ofCollector("2001"))).toStdString(), total.toStdString());
+    EXPECT_EQ(lines.toStdString(), total.toStdString());
 
     const QString summary = run("mnuDailyCollectionAll", "frmReportDateShift", "Daily Collection Report");
     const QString santos = run("mnuDailyCollectionAll", "frmReportDateShift", "Daily Collection Report", "1001");
@@ -192,13 +193,14 @@ TEST_F(DayReconciles, EveryReportFigureIsTheSumOfTheStoredRows)
         {"daily summary of 1001", figure(summarySantos, "TOTAL"), ofCollector("1001"), &summarySantos},
         {"daily summary of 2001", figure(summaryCruz, "TOTAL"), ofCollector("2001"), &summaryCruz},
     };
-    for (const Row& row : rows) EXPECT_EQ(row.shown, row.expected) << row.figure << "\n" << row.text->toStdString();
+    for (const Row& row : rows)
+        EXPECT_EQ(row.shown.toStdString(), row.expected.toStdString()) << row.figure << "\n" << row.text->toStdString();
 
-    // The refunded receipt: its tenders went down with its total, and the
-    // refunded exam's line stands under its own revenue.
-    EXPECT_EQ(stored("select m.Amount - m.CashAmount from billing..tbCashORMaster m where m.RefNum = '" + refunded + "'"),
-              "0.00");
-    EXPECT_EQ(stored("select m.Amount from billing..tbCashORMaster m where m.RefNum = '" + refunded + "'"), "250.00");
+    // The refunded receipt: its cash went down with its total.
+    EXPECT_EQ(stored("select m.Amount from billing..tbCashORMaster m where m.RefNum = '" + refunded + "'").toStdString(),
+              "250.00");
+    EXPECT_EQ(stored("select m.CashAmount from billing..tbCashORMaster m where m.RefNum = '" + refunded + "'").toStdString(),
+              "250.00");
 }
 
 TEST_F(DayReconciles, EachDocumentStandsOnItsOwnDay)
