@@ -56,18 +56,6 @@ protected:
     std::unique_ptr<DayOfReceipts> day;
     MessageBoxScript boxes;
 
-    // The program's folder as the build lays it out, made the program's: its
-    // own report file, and the "Reports" folder with the others.
-    static void layOutProgramFolder(const QTemporaryDir& program)
-    {
-        QDir(program.path()).mkdir("Reports");
-        for (const QFileInfo& f : QDir(session::Working().ReportPath).entryInfoList({"*.rpt"}))
-            QFile::copy(f.filePath(), program.filePath("Reports/" + f.fileName()));
-        QFile::copy(QString(CASHIER_SERVER_DIR) + "/../ProgramFolder/DailyBreakdownReport.rpt",
-                    program.filePath("DailyBreakdownReport.rpt"));
-        reports::SetProgramFolder(program.path());
-    }
-
     // The dialog answered: the day, a collector ("" for all encoders) and a
     // shift ("" for all shifts), as the cashier picks them.
     static ModalDriver::Step answer(const QString& collector, const QString& shift, QDate day = QDate(2026, 3, 12))

@@ -26,6 +26,7 @@
 #include "corrections/frmORDisplay.h"
 #include "payment/cash/CashGrids.h"
 #include "payment/LineAmounts.h"
+#include "payment/SlipLoader.h"
 #include "payment/temporary/frmTRPosting.h"
 
 #include "platform/db/embedded/EmbeddedServer.h"
@@ -33,6 +34,7 @@
 #include "printing/PrintingTestSupport.h"
 #include "reports/ReportLaunch.h"
 #include "services/CurrentUserFixture.h"
+#include "services/SqlValues.h"
 #include "support/MessageBoxScript.h"
 #include "support/TestServer.h"
 
@@ -194,6 +196,20 @@ public:
                    {SlipCol::Description, "DEPOSIT ON ACCOUNT"}, {SlipCol::Net, amount}, {SlipCol::Amount, amount},
                    {SlipCol::AccountCode, "2600123"}});
         pay(s.entry, amount, tender);
+    }
+
+    // An out-patient's assessment brought onto the cash screen and paid in cash.
+    static void assessment(savetest::FakeScreen& s, const QString& number)
+    {
+        LoadedSlip slip;
+        SlipLoader loader(*session::Working().DBConnection, s.items, slip, session::Working().ClientName);
+        ASSERT_TRUE(loader.LoadAssessment(number, "")) << number.toStdString();
+        s.line(1, savetest::LoadedLine(slip));
+        s.entry.payor = slip.PayeeName;
+        s.entry.paymentCode = "CA - OUTPATIENT";
+        s.entry.idNum = slip.IDNum;
+        s.entry.accountNum = "H000103";
+        pay(s.entry, services::sql::Money(slip.Amount), Tender::Cash);
     }
 
     static void pay(ReceiptEntry& e, const QString& amount, Tender tender)

@@ -13,7 +13,6 @@
 
 #include "../corrections/RefundWindow.h"
 
-#include "payment/SlipLoader.h"
 #include "platform/text/Format.h"
 #include "selection/SelectionDialogs.h"
 #include "services/PrintQString.h"
@@ -26,20 +25,6 @@
 using namespace reportstest;
 
 namespace {
-
-// An out-patient's assessment brought onto the cash screen and paid in cash.
-void assessment(savetest::FakeScreen& s, const QString& number)
-{
-    LoadedSlip slip;
-    SlipLoader loader(*session::Working().DBConnection, s.items, slip, session::Working().ClientName);
-    ASSERT_TRUE(loader.LoadAssessment(number, "")) << number.toStdString();
-    s.line(1, savetest::LoadedLine(slip));
-    s.entry.payor = slip.PayeeName;
-    s.entry.paymentCode = "CA - OUTPATIENT";
-    s.entry.idNum = slip.IDNum;
-    s.entry.accountNum = "H000103";
-    DayOfReceipts::pay(s.entry, services::sql::Money(slip.Amount), DayOfReceipts::Tender::Cash);
-}
 
 const QString OnTheDay = "m.CutOffDate >= '2026-03-12' and m.CutOffDate < '2026-03-13'";
 
@@ -56,7 +41,7 @@ protected:
         day = std::make_unique<DayOfReceipts>();
         day->logIn(Santos);
         for (const char* number : {"AS000101", "AS000201", "AS000205"}) {
-            day->cashReceipt([number](savetest::FakeScreen& s) { assessment(s, number); });
+            day->cashReceipt([number](savetest::FakeScreen& s) { DayOfReceipts::assessment(s, number); });
             if (HasFatalFailure()) return;
         }
         ASSERT_EQ(day->saved.size(), 3);

@@ -9,8 +9,12 @@
 #include "printing/PrintingTestSupport.h"
 #include "printing/frmReportViewer.h"
 #include "printing/modReports.h"
+#include "reports/ReportLaunch.h"
+#include "session/WorkingValues.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QString>
 #include <QTemporaryDir>
@@ -32,6 +36,18 @@ inline QString shown(const QString& caption)
         if (qobject_cast<printing::frmReportViewer*>(w) && w->isVisible() && w->windowTitle() == caption)
             if (auto* v = w->findChild<report::ReportViewer*>(); v && v->Rendered()) text = v->Rendered()->Text();
     return text;
+}
+
+// The program's folder as the build lays it out, made the program's: its
+// own report file, and the "Reports" folder with the others.
+inline void layOutProgramFolder(const QTemporaryDir& program)
+{
+    QDir(program.path()).mkdir("Reports");
+    for (const QFileInfo& f : QDir(session::Working().ReportPath).entryInfoList({"*.rpt"}))
+        QFile::copy(f.filePath(), program.filePath("Reports/" + f.fileName()));
+    QFile::copy(QString(CASHIER_SERVER_DIR) + "/../ProgramFolder/DailyBreakdownReport.rpt",
+                program.filePath("DailyBreakdownReport.rpt"));
+    reports::SetProgramFolder(program.path());
 }
 
 // While it lives, the program's report engine, whose show also renders the

@@ -1,0 +1,229 @@
+// The demo hospital's day reconciled: two collectors in two shifts store
+// cash, check and card receipts, a manual OR, a temporary receipt posted as
+// an OR, a cancellation and the refund of one exam of an assessment, each
+// through the program's own saves and windows. Every figure of the day's
+// collection reports, run from their menu items, is then held against the
+// sum that the stored rows give: the modes of payment add up to the
+// collection, so do the departments and the collectors, and each document
+// stands on its own day.
+#include "DayOfReceipts.h"
+#include "LaunchRecorder.h"
+#include "ShownReports.h"
+
+#include "../corrections/RefundWindow.h"
+
+#include "platform/text/Format.h"
+#include "selection/SelectionDialogs.h"
+#include "suite/ModalDriver.h"
+
+#include <QCheckBox>
+#include <QDateEdit>
+#include <QRadioButton>
+
+using namespace reportstest;
+
+namespace {
+
+const QString OnTheDay = "m.CutOffDate >= '2026-03-12' and m.CutOffDate < '2026-03-13'";
+// The official receipts of the day that stand.
+const QString Standing = " from billing..tbCashORMaster m where m.RefNum like 'OR%' and isnull(m.Status, '') <> 'C' and ";
+
+double amountOf(const QString& shown) { return QString(shown).remove(',').toDouble(); }
+QString money(double value) { return text::Format(value, "#,##0.00"); }
+
+class DayReconciles : public ::testing::Test
+{
+protected:
+    std::unique_ptr<DayOfReceipts> day;
+    MessageBoxScript boxes;
+    QString refunded;  // the receipt of the assessment whose urinalysis was refunded
+    QTemporaryDir program;
+
+    void SetUp() override
+    {
+        session::ResetWorkingValues();
+        selection::ResetSelectionDialogs();
+        day = std::make_unique<DayOfReceipts>();
+        day->Day();
+        if (HasFatalFailure()) return;
+        // The second collector takes an assessment of two exams in cash and
+        // refunds its urinalysis in the per-item refund window.
+        day->cashReceipt([](savetest::FakeScreen& s) { DayOfReceipts::assessment(s, "AS000101"); });
+        if (HasFatalFailure()) return;
+        refunded = day->saved.last();
+        {
+            MessageBoxScript told;
+            correctionstest::RefundWindow window;
+            ASSERT_TRUE(window.lookUp(refunded)) << told.texts().join(" | ").toStdString();
+            window.pickHolding(1, "LB002", nullptr);
+            window.save();
+            ASSERT_EQ(told.texts(), QStringList({"Refund has been posted and receipt has been updated."}));
+        }
+        day->logIn(Santos);
+        selection::ResetSelectionDialogs();
+        layOutProgramFolder(program);
+    }
+    void TearDown() override
+    {
+        closeViewers();
+        reports::SetProgramFolder(QString());
+        selection::ResetSelectionDialogs();
+        day.reset();
+    }
+
+    QString stored(const QString& sql) const
+    {
+        db::Recordset rs = day->server.connect()->OpenRecordset(sql);
+        return money(rs.Eof() || rs.Fields(0).IsNull() ? 0.0 : rs.Fields(0).Number());
+    }
+
+    // A report of the day from its menu item: collector "" for all of them,
+    // the detail and card boxes of the per-department report as given.
+    QString run(const QString& item, const QString& dialog, const QString& caption, const QString& collector = "",
+                QDate date = QDate(2026, 3, 12), bool detailed = false)
+    {
+        ModalDriver driver;
+        driver.on(dialog, [=](QWidget& d) {
+            if (auto* detail = d.findChild<QCheckBox*>("chkDetail")) detail->setChecked(detailed);
+            if (auto* card = d.findChild<QCheckBox*>("chkCard")) card->setChecked(false);
+            for (auto* box : d.findChildren<QDateEdit*>())
+                if (box->isVisible()) box->setDate(date);
+            if (auto* all = d.findChild<QRadioButton*>("optReportOption(0)"); all && collector.isEmpty()) all->click();
+            if (auto* per = d.findChild<QRadioButton*>("optReportOption(1)"); per && !collector.isEmpty()) per->click();
+            if (auto* id = d.findChild<QLineEdit*>("txtCollectorID")) id->setText(collector);
+            if (auto* shifts = d.findChild<QRadioButton*>("optShift(0)")) shifts->click();
+            QTest::mouseClick(d.findChild<QAbstractButton*>("cmdView"), Qt::LeftButton);
+        });
+        reports::RunLaunch(launchOf(item));
+        EXPECT_TRUE(driver.done()) << item.toStdString();
+        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(" | ").toStdString();
+        const QString text = shown(caption);
+        closeViewers();
+        return text;
+    }
+    static QStringList linesStarting(const QString& text, const QString& start)
+    {
+        QStringList out;
+        for (const QString& line : text.split('\n'))
+            if (line.startsWith(start)) out << line;
+        return out;
+    }
+    // The figure in column `column` (from the end, 1 the last) of the one
+    // line that starts with `label`.
+    static QString figure(const QString& text, const QString& label, int column = 1)
+    {
+        const QStringList lines = linesStarting(text, label + "\t");
+        if (lines.size() != 1) return "no single line " + label;
+        return lines[0].section('\t', -column, -column);
+    }
+    // The sum of the last figures of every line starting with `label`: the
+    // departments' subtotals of the detailed reports.
+    static QString sumOf(const QString& text, const QString& label)
+    {
+        double total = 0;
+        for (const QString& line : linesStarting(text, label)) total += amountOf(line.section('\t', -1));
+        return money(total);
+    }
+};
+
+TEST_F(DayReconciles, EveryReportFigureIsTheSumOfTheStoredRows)
+{
+    const QString total = stored("select sum(m.Amount)" + Standing + OnTheDay);
+    const auto ofMode = [&](const char* column) { return stored(QString("select sum(m.%1)").arg(column) + Standing + OnTheDay); };
+    const auto ofCollector = [&](const char* id) {
+        return stored("select sum(m.Amount)" + Standing + OnTheDay + " and m.UserID = '" + id + "'");
+    };
+    const QString lines = stored("select sum(l.NetAmount) from billing..tbCashChargeSlips l join billing..tbCashORMaster m "
+                                 "on m.RefNum = l.RefNum where " + OnTheDay);
+    // The stored rows agree among themselves before any report is read:
+    // the tenders and the lines of the receipts make up their totals.
+    EXPECT_EQ(money(amountOf(ofMode("CashAmount")) + amountOf(ofMode("CheckAmount")) + amountOf(ofMode("CardAmount")))
+                  .toStdString(),
+              total.toStdString());
+    EXPECT_EQ(money(amountOf(ofCollector("1001")) + amountOf(ofCollector("2001"))).toStdString(), total.toStdString());
+    EXPECT_EQ(lines.toStdString(), total.toStdString());
+
+    const QString summary = run("mnuDailyCollectionAll", "frmReportDateShift", "Daily Collection Report");
+    const QString santos = run("mnuDailyCollectionAll", "frmReportDateShift", "Daily Collection Report", "1001");
+    const QString cruz = run("mnuDailyCollectionAll", "frmReportDateShift", "Daily Collection Report", "2001");
+    const QString detailed = run("mnuDetailed", "frmReportDateShift", "Daily Collection Report");
+    const QString perDepartment =
+        run("mnuPerDept", "frmReportDateShift", "Daily Collection Report", "", QDate(2026, 3, 12), true);
+    const QString cashSantos = run("mnuDailyCashReport", "frmReportDateShift", "Daily Cash Report", "1001");
+    const QString cashCruz = run("mnuDailyCashReport", "frmReportDateShift", "Daily Cash Report", "2001");
+    const QString cashiers = run("mnuCashierDailySummary", "frmSelectDate", "Cashier's Daily Summary Report");
+    const QString summarySantos = run("mnuReportsDailySummary", "frmSelectDateCollector", "Daily Summary Report", "1001");
+    const QString summaryCruz = run("mnuReportsDailySummary", "frmSelectDateCollector", "Daily Summary Report", "2001");
+    for (const QString* text : {&summary, &santos, &cruz, &detailed, &perDepartment, &cashSantos, &cashCruz, &cashiers,
+                                &summarySantos, &summaryCruz})
+        ASSERT_FALSE(text->isEmpty());
+
+    struct Row
+    {
+        const char* figure;
+        QString shown, expected;
+        const QString* text;
+    };
+    const Row rows[] = {
+        {"summary: cash", figure(summary, "TOTAL", 4), ofMode("CashAmount"), &summary},
+        {"summary: checks", figure(summary, "TOTAL", 3), ofMode("CheckAmount"), &summary},
+        {"summary: cards", figure(summary, "TOTAL", 2), ofMode("CardAmount"), &summary},
+        {"summary: total", figure(summary, "TOTAL"), total, &summary},
+        {"summary: total collection", figure(summary, "Total collection"), total, &summary},
+        {"summary: cash + checks + cards",
+         money(amountOf(figure(summary, "TOTAL", 4)) + amountOf(figure(summary, "TOTAL", 3))
+               + amountOf(figure(summary, "TOTAL", 2))),
+         total, &summary},
+        {"summary of 1001", figure(santos, "TOTAL"), ofCollector("1001"), &santos},
+        {"summary of 2001", figure(cruz, "TOTAL"), ofCollector("2001"), &cruz},
+        {"summaries of the collectors added",
+         money(amountOf(figure(santos, "TOTAL")) + amountOf(figure(cruz, "TOTAL"))), total, &summary},
+        {"detailed: total", figure(detailed, "TOTAL"), total, &detailed},
+        {"detailed: departments added", sumOf(detailed, "Subtotal "), total, &detailed},
+        {"per department: total", figure(perDepartment, "TOTAL"), total, &perDepartment},
+        {"per department: departments added", sumOf(perDepartment, "Subtotal "), total, &perDepartment},
+        {"per department: checks", figure(perDepartment, "Total checks"), ofMode("CheckAmount"), &perDepartment},
+        {"per department: cards", figure(perDepartment, "Total cards"), ofMode("CardAmount"), &perDepartment},
+        {"daily cash of 1001", figure(cashSantos, "TOTAL"), ofCollector("1001"), &cashSantos},
+        {"daily cash of 2001", figure(cashCruz, "TOTAL"), ofCollector("2001"), &cashCruz},
+        {"daily cash of the collectors added",
+         money(amountOf(figure(cashSantos, "TOTAL")) + amountOf(figure(cashCruz, "TOTAL"))), total, &cashCruz},
+        {"cashier's daily summary: total", figure(cashiers, "TOTAL"), total, &cashiers},
+        {"cashier's daily summary: cash", figure(cashiers, "TOTAL", 4), ofMode("CashAmount"), &cashiers},
+        {"daily summary of 1001", figure(summarySantos, "TOTAL"), ofCollector("1001"), &summarySantos},
+        {"daily summary of 2001", figure(summaryCruz, "TOTAL"), ofCollector("2001"), &summaryCruz},
+    };
+    for (const Row& row : rows)
+        EXPECT_EQ(row.shown.toStdString(), row.expected.toStdString()) << row.figure << "\n" << row.text->toStdString();
+
+    // The refunded receipt: its cash went down with its total.
+    EXPECT_EQ(stored("select m.Amount from billing..tbCashORMaster m where m.RefNum = '" + refunded + "'").toStdString(),
+              "250.00");
+    EXPECT_EQ(stored("select m.CashAmount from billing..tbCashORMaster m where m.RefNum = '" + refunded + "'").toStdString(),
+              "250.00");
+}
+
+TEST_F(DayReconciles, EachDocumentStandsOnItsOwnDay)
+{
+    // Every receipt of the day, saved, cancelled, posted or refunded, is
+    // stored on the day and with lines of the day only.
+    QStringList all = day->saved + day->posted;
+    for (const QString& number : all) {
+        SCOPED_TRACE(number.toStdString());
+        EXPECT_EQ(stored("select count(*) from billing..tbCashORMaster m where m.RefNum = '" + number + "' and " + OnTheDay),
+                  "1.00");
+    }
+    // The reports of the days either side show none of them.
+    for (const QDate date : {QDate(2026, 3, 11), QDate(2026, 3, 13)}) {
+        SCOPED_TRACE(date.toString(Qt::ISODate).toStdString());
+        for (const auto& [item, dialog, caption] :
+             {std::tuple{"mnuDailyCollectionAll", "frmReportDateShift", "Daily Collection Report"},
+              std::tuple{"mnuDetailed", "frmReportDateShift", "Daily Collection Report"},
+              std::tuple{"mnuCashierDailySummary", "frmSelectDate", "Cashier's Daily Summary Report"}}) {
+            const QString text = run(item, dialog, caption, "", date);
+            for (const QString& number : all) EXPECT_FALSE(text.contains(number + "\t")) << item << " " << number.toStdString();
+        }
+    }
+}
+
+} // namespace
