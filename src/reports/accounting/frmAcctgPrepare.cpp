@@ -9,6 +9,7 @@
 #include "platform/ui/MessageBox.h"
 #include "printing/modReports.h"
 #include "session/WorkingValues.h"
+#include "platform/ui/Hourglass.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -97,7 +98,7 @@ void frmAcctgPrepare::cmdProcess_Click()
         return;
     }
     const bool processed = printing::RunReportLauncher([this] {
-        Hourglass busy;
+        ui::Hourglass busy;
         ProgramConnection().Execute(AcctgCashReceiptsStatement(dtpReportDate_->date()));
     });
     if (!processed) return;

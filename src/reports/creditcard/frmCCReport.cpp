@@ -11,6 +11,7 @@
 #include "printing/modReports.h"
 #include "selection/ReportPeriods.h"
 #include "session/WorkingValues.h"
+#include "platform/ui/Hourglass.h"
 
 #include <QButtonGroup>
 #include <QDateEdit>
@@ -196,7 +197,7 @@ void frmCCReport::cmdView_Click()
 {
     const CardReportMode mode = Mode();
     const bool prepared = printing::RunReportLauncher([&] {
-        Hourglass busy;
+        ui::Hourglass busy;
         if (mode == CardReportMode::Daily) SelectedDate_ = fromDate();
         ProgramConnection().Execute(CardReportStatement(mode, SelectedDate_, txtBatch_->text()));
     });
