@@ -80,7 +80,7 @@ bool frmAcctgPrepare::IsReportDateOpen()
     bool open = false;
     // A day that cannot be checked is not handed over; the error says why.
     if (!printing::RunReportLauncher([&] {
-            db::Recordset link = ProgramConnection().OpenRecordset(AcctgLinkQuery(dtpReportDate_->date()));
+            db::Recordset link = session::programConnection().OpenRecordset(AcctgLinkQuery(dtpReportDate_->date()));
             open = link.Eof() || link.Fields("Status").IsNull();
             link.Close();
         }))
@@ -99,7 +99,7 @@ void frmAcctgPrepare::cmdProcess_Click()
     }
     const bool processed = printing::RunReportLauncher([this] {
         ui::Hourglass busy;
-        ProgramConnection().Execute(AcctgCashReceiptsStatement(dtpReportDate_->date()));
+        session::programConnection().Execute(AcctgCashReceiptsStatement(dtpReportDate_->date()));
     });
     if (!processed) return;
     ui::MsgBox("Report date has been processed.", ui::Buttons::OKOnly, ui::Icon::Information);

@@ -145,7 +145,7 @@ QString frmCCReport::fromDate() const { return text::Format(dtpReportDate_[0]->d
 void frmCCReport::LoadPrintDate()
 {
     printing::RunReportLauncher([this] {
-        db::Recordset options = ProgramConnection().OpenRecordset("select * from BILLING..tbCashOptions");
+        db::Recordset options = session::programConnection().OpenRecordset("select * from BILLING..tbCashOptions");
         if (!options.Eof()) {
             const db::Field printed = options.Fields("CardReportDate");
             if (printed.IsNull()) txtPrintDate_->clear();
@@ -199,7 +199,7 @@ void frmCCReport::cmdView_Click()
     const bool prepared = printing::RunReportLauncher([&] {
         ui::Hourglass busy;
         if (mode == CardReportMode::Daily) SelectedDate_ = fromDate();
-        ProgramConnection().Execute(CardReportStatement(mode, SelectedDate_, txtBatch_->text()));
+        session::programConnection().Execute(CardReportStatement(mode, SelectedDate_, txtBatch_->text()));
     });
     // Nothing was prepared: the cashier may try again.
     if (!prepared) return;
