@@ -10,6 +10,7 @@
 #include "printing/ReceiptDetails.h"
 #include "services/Module1.h"
 #include "session/WorkingValues.h"
+#include "platform/ui/Hourglass.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -115,7 +116,7 @@ bool frmCardCancel::ValidateSearch()
     const QString number = CompleteNumber(txtSearch->text());
     txtSearch->setText(number);
     try {
-        payment::Hourglass busy;
+        ui::Hourglass busy;
         db::Recordset rs = session::Working().DBConnection->OpenRecordset("BILLING..spCash_CardHeader '"
                                                                           + text::SqlSafe(number) + "'");
         for (QPushButton* button : cmdCancel) button->setEnabled(false);

@@ -10,6 +10,7 @@
 #include "services/Module1.h"
 #include "services/SqlValues.h"
 #include "session/WorkingValues.h"
+#include "platform/ui/Hourglass.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -168,7 +169,7 @@ bool frmORDetailedCancellation::ValidateORNumber()
     try {
         bool open = false;
         {
-            payment::Hourglass busy;
+            ui::Hourglass busy;
             open = !services::CurrentUserConnection()
                         .OpenRecordset("billing..spcashcheckrefnum'" + text::SqlSafe(number) + "'")
                         .Eof();
@@ -182,7 +183,7 @@ bool frmORDetailedCancellation::ValidateORNumber()
         grdDetails->setEnabled(true);
         std::optional<payment::StoredReceiptHeader> header;
         {
-            payment::Hourglass busy;
+            ui::Hourglass busy;
             header = payment::LoadReceiptHeader(number);
         }
         if (!header) {
@@ -223,7 +224,7 @@ void frmORDetailedCancellation::InitDetailColumns()
 
 void frmORDetailedCancellation::LoadDetails()
 {
-    payment::Hourglass busy;
+    ui::Hourglass busy;
     grdDetails->setEnabled(true);
     db::Recordset rs = services::CurrentUserConnection().OpenRecordset(
         "billing..sp_Cash_OR_Detail '" + text::SqlSafe(txtORNumber->text()) + "'");

@@ -9,6 +9,7 @@
 #include "services/LinePostings.h"
 #include "services/Module1.h"
 #include "session/WorkingValues.h"
+#include "platform/ui/Hourglass.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -117,7 +118,7 @@ bool frmORDisplay::ValidateORNumber()
     try {
         std::optional<payment::StoredReceiptHeader> header;
         {
-            payment::Hourglass busy;
+            ui::Hourglass busy;
             header = payment::LoadReceiptHeader(number);
         }
         const payment::ReceiptRefusals refusals{"Receipt %1 is not on file.", "%1 is already cancelled.",
@@ -125,7 +126,7 @@ bool frmORDisplay::ValidateORNumber()
                                                 "Cannot cancel receipt because it was already posted."};
         if (payment::RefuseReceipt(number, header, refusals)) return false;
 
-        payment::Hourglass busy;
+        ui::Hourglass busy;
         txtCutOffDate->setText(header->cutOffDate ? text::FormatDefault(*header->cutOffDate) : QString());
         txtReceivedFrom->setText(header->paymentFrom);
         m_idNum = header->idNum;

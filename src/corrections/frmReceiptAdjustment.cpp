@@ -16,6 +16,7 @@
 #include "services/Module1.h"
 #include "services/SqlValues.h"
 #include "session/WorkingValues.h"
+#include "platform/ui/Hourglass.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -189,7 +190,7 @@ bool frmReceiptAdjustment::ValidateRefNum()
     try {
         lookups::clsOfficialReceipt receipt;
         {
-            payment::Hourglass busy;
+            ui::Hourglass busy;
             receipt.RetrieveReceipt(number);
         }
         auto refuse = [&](const QString& text, ui::Icon icon) {
@@ -205,7 +206,7 @@ bool frmReceiptAdjustment::ValidateRefNum()
         if (!date || text::Format(*date, "mm/dd/yyyy") != collectionDate())
             return refuse("The receipt is already reported.", ui::Icon::Information);
 
-        payment::Hourglass busy;
+        ui::Hourglass busy;
         m_paymentMode = lookups::MainFunctions().GetPayMentMode(receipt.RefNum());
         txtRefNum->setText(receipt.RefNum());
         txtPaymentFrom->setText(receipt.PaymentFrom());

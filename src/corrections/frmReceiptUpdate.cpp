@@ -10,6 +10,7 @@
 #include "platform/ui/MessageBox.h"
 #include "services/Module1.h"
 #include "session/WorkingValues.h"
+#include "platform/ui/Hourglass.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -146,7 +147,7 @@ bool frmReceiptUpdate::ValidateRefNum()
     const QString number = CompleteNumber(txtRefNum->text());
     txtRefNum->setText(number);
     try {
-        payment::Hourglass busy;
+        ui::Hourglass busy;
         m_receipt.RetrieveReceipt(number);
         if (!m_receipt.ReceiptFound()) {
             m_receiptOwner.clear();
@@ -227,7 +228,7 @@ void frmReceiptUpdate::cmdSave_Click()
                         + text::SqlSafe(txtNewPrincipalOR->text().trimmed()) + "','"
                         + text::SqlSafe(txtNewBatch->text()) + "'";
     try {
-        payment::Hourglass busy;
+        ui::Hourglass busy;
         session::Working().DBConnection->Execute(sql);
     } catch (const std::exception& e) {
         ui::MsgBox("Receipt information of " + m_shown + " was not updated.\n\n" + QString::fromStdString(e.what()),

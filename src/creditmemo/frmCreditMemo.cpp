@@ -16,6 +16,7 @@
 #include "services/ShiftLists.h"
 #include "session/WorkingValues.h"
 #include "suite/clsMenthar.h"
+#include "platform/ui/Hourglass.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -276,7 +277,7 @@ bool frmCreditMemo::lookUpReceipt(const QString& number)
     m_grid->SetItemBrowse(true);
     std::optional<payment::StoredReceiptHeader> header;
     {
-        payment::Hourglass busy;
+        ui::Hourglass busy;
         header = payment::LoadReceiptHeader(number);
     }
     const payment::ReceiptRefusals refusals{"Receipt %1 is not on file.", "%1 is already Posted.",
@@ -292,7 +293,7 @@ bool frmCreditMemo::lookUpAdvice(const QString& number)
     m_grid->SetItemBrowse(false);
     Advice advice;
     {
-        payment::Hourglass busy;
+        ui::Hourglass busy;
         advice = loadAdvice(number);
     }
     const payment::ReceiptRefusals refusals{"Receipt %1 is not on file.", QString(), "%1 is already Posted.",
@@ -304,7 +305,7 @@ bool frmCreditMemo::lookUpAdvice(const QString& number)
     }
     txtReceivedFrom->setText(advice.header->paymentFrom);
     {
-        payment::Hourglass busy;
+        ui::Hourglass busy;
         db::Recordset detail = services::CurrentUserConnection().OpenRecordset(
             "Billing..spCash_ORDetailCredit '" + text::SqlSafe(number) + "',''");
         m_grid->AddAdviceLines(detail);
@@ -466,7 +467,7 @@ bool frmCreditMemo::process(const std::vector<int>& rows, bool individually)
     QString memoNumber;
     services::PostingResult result;
     {
-        payment::Hourglass busy;
+        ui::Hourglass busy;
         try {
             std::vector<MemoRow> memoRows;
             for (int r : rows) memoRows.push_back(ReadMemoRow(grid, r));
@@ -495,16 +496,14 @@ void frmCreditMemo::printMemo(const QString& memoNumber)
     const int sourceType = optOR->isChecked() ? 2 : 1;
     const bool voucher = chkPrint->isChecked();
     try {
-        QApplication::setOverrideCursor(Qt::WaitCursor);
+        ui::Hourglass busy;
         if (voucher)
             printing::OpenReport("Billing", QDir(w.ReportPath).filePath("RefundVoucher.rpt"),
                                  {memoNumber, sourceType, w.HospitalName, w.HospitalAddress});
         else
             printing::OpenReport("Billing", QDir(w.ReportPath).filePath("CreditMemo.rpt"),
                                  {memoNumber, sourceType, QString(), w.HospitalName, w.HospitalAddress});
-        QApplication::restoreOverrideCursor();
     } catch (const std::exception& e) {
-        QApplication::restoreOverrideCursor();
         failed(e);
         return;
     }

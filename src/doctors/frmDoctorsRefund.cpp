@@ -17,6 +17,7 @@
 #include "session/Screens.h"
 #include "session/WorkingValues.h"
 #include "suite/clsMenthar.h"
+#include "platform/ui/Hourglass.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -108,13 +109,6 @@ bool datesInOrder(QDateEdit* start, QDateEdit* end, bool checkingStart)
     (checkingStart ? start : end)->setFocus();
     return false;
 }
-
-class WaitCursor
-{
-public:
-    WaitCursor() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-    ~WaitCursor() { QGuiApplication::restoreOverrideCursor(); }
-};
 
 } // namespace
 
@@ -658,7 +652,7 @@ void frmDoctorsRefund::Save()
 
     ProcessResult result;
     {
-        WaitCursor busy;
+        ui::Hourglass busy;
         result = ProcessRefunds(m_pending, m_processDate);
     }
     if (!result.processed) {
@@ -817,7 +811,7 @@ void frmDoctorsRefund::BankCopy()
     const QString runDate = text::Format(QDate::currentDate(), "mm/dd/yyyy");
     services::PostingResult stored;
     {
-        WaitCursor busy;
+        ui::Hourglass busy;
         stored = StoreBankCopy(start, end, runDate, m_netTotal);
     }
     if (stored.outcome == services::PostingResult::Outcome::InDoubt) {
@@ -832,7 +826,7 @@ void frmDoctorsRefund::BankCopy()
     }
     printing::RunReportLauncher([&] {
         {
-            WaitCursor busy;
+            ui::Hourglass busy;
             printing::OpenReport("Billing", QDir(working.ReportPath).filePath("DoctorsRefundSummaryBankFormat.rpt"),
                                  {runDate});
         }
@@ -894,7 +888,7 @@ void frmDoctorsRefund::printForms(const QString& start, const QString& end, cons
     }
     printing::RunReportLauncher([&] {
         if (direct) {
-            WaitCursor busy;
+            ui::Hourglass busy;
             PrintRefundFormsDirect(m_reportFolder, start, end, doctor, caseLetter, copies);
             return;
         }
@@ -915,7 +909,7 @@ void frmDoctorsRefund::PrintRefundSummary(const QString& reportFile, const QStri
     for (const QString& value : RefundSummaryValues(start, end, dialog.Text("CaseType"), listing)) values << value;
     printing::RunReportLauncher([&] {
         {
-            WaitCursor busy;
+            ui::Hourglass busy;
             printing::OpenReport("Billing", QDir(m_reportFolder).filePath(reportFile), values);
         }
         printing::ShowReport(false, "Doctors Refund Summary", false, false);

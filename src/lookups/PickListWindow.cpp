@@ -7,6 +7,7 @@
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Hourglass.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -249,11 +250,7 @@ void PickListWindow::refreshList(bool keepSearchText)
     QStringList headings;
     std::vector<QStringList> rows;
     // The patient list shows the hourglass while it searches.
-    struct Hourglass {
-        bool on;
-        explicit Hourglass(bool show) : on(show) { if (on) QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-        ~Hourglass() { if (on) QGuiApplication::restoreOverrideCursor(); }
-    } hourglass(m_variant.patientSearch);
+    ui::Hourglass hourglass(m_variant.patientSearch);
     try {
         const db::ConnectionPtr& conn = session::Working().DBConnection;
         if (!conn) throw db::DbException(0, QStringLiteral("Pick list"), QStringLiteral("The program is not connected."));

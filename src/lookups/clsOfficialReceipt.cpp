@@ -7,21 +7,9 @@
 
 namespace lookups {
 
-namespace {
-
-db::Connection& programConnection()
-{
-    const db::ConnectionPtr& conn = session::Working().DBConnection;
-    if (!conn)
-        throw std::logic_error("The program's connection is not open");
-    return *conn;
-}
-
-} // namespace
-
 void clsOfficialReceipt::RetrieveReceipt(const QString& receiptNumber)
 {
-    db::Connection& conn = programConnection();
+    db::Connection& conn = session::programConnection();
     // A typed number holding an apostrophe finds no receipt rather than
     // breaking the statement.
     db::Recordset rs = conn.OpenRecordset("select * from BILLING..tbCashORMaster where RefNum = '"

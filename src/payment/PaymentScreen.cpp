@@ -12,6 +12,7 @@
 #include "platform/text/Format.h"
 #include "platform/ui/EntryBehaviour.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/Hourglass.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -823,17 +824,19 @@ bool PaymentScreen::validateSearch()
     if (!txtSearch->text().startsWith("PR")) txtSearch->setText("PR" + txtSearch->text());
 
     TemporaryReceipts::Result result;
+    std::optional<QString> lookUpError;
     {
-        BusyCursor busy;
+        ui::Hourglass busy;
         try {
             result = m_temporaryReceipts.Add(txtSearch->text(), *session::Working().DBConnection);
         } catch (const db::DbException& e) {
-            QApplication::restoreOverrideCursor();
-            ui::MsgBox("The temporary receipt could not be looked up:\n" + e.Description(), ui::Buttons::OKOnly,
-                       ui::Icon::Critical, windowTitle());
-            QApplication::setOverrideCursor(Qt::WaitCursor);
-            return false;
+            lookUpError = e.Description();
         }
+    }
+    if (lookUpError) {
+        ui::MsgBox("The temporary receipt could not be looked up:\n" + *lookUpError, ui::Buttons::OKOnly,
+                   ui::Icon::Critical, windowTitle());
+        return false;
     }
     if (result.outcome == TemporaryReceipts::Outcome::Added || result.outcome == TemporaryReceipts::Outcome::AlreadyAdded)
         grdTR->setEnabled(true);

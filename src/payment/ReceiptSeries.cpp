@@ -7,6 +7,7 @@
 #include "services/CountersOnFile.h"
 #include "session/WorkingValues.h"
 #include "services/Module1.h"
+#include "platform/ui/Hourglass.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -80,8 +81,7 @@ void ShowTakenNumber(const QString& message)
 
 QString FindNextFreeNumber(ReceiptSeries series, const TakenNumberNotice& notice)
 {
-    QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-    struct Restore { ~Restore() { QGuiApplication::restoreOverrideCursor(); } } restore;
+    ui::Hourglass busy;
     services::ReadCountersIfUnknown(*session::Working().DBConnection);
     return series.FindNextFree(LookUpStoredReceipt, notice);
 }

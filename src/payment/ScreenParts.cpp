@@ -117,14 +117,4 @@ void CloseEntryConnection(const db::ConnectionPtr& connection)
     if (connection && connection->State() == db::ObjectState::Open) connection->Close();
 }
 
-BusyCursor::BusyCursor()
-{
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-}
-
-BusyCursor::~BusyCursor()
-{
-    QApplication::restoreOverrideCursor();
-}
-
 } // namespace payment

@@ -79,13 +79,4 @@ void CloseEntryConnection(const db::ConnectionPtr& connection);
 // The connection of the current user's log-in, else the program's.
 db::ConnectionPtr CurrentUserConnection();
 
-// The hourglass while a look-up runs, back to normal on every way out.
-struct BusyCursor
-{
-    BusyCursor();
-    ~BusyCursor();
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-};
-
 } // namespace payment

@@ -17,6 +17,7 @@
 #include "services/Module1.h"
 #include "services/SqlValues.h"
 #include "session/WorkingValues.h"
+#include "platform/ui/Hourglass.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -128,7 +129,7 @@ bool PaymentScreen::CheckSlipStatus(const QString& slip, const QString& source)
     steps.confirmManualSlip = [this] { return ConfirmManualSlip(); };
     steps.setItemCodeEnabled = [this](bool on) { txtItemCode->setEnabled(on); };
     steps.forgetPayorBoxSlip = [this] { PayorBoxSlip.clear(); };
-    BusyCursor busy;
+    ui::Hourglass busy;
     return payment::CheckSlipStatus(slip, source, steps);
 }
 

@@ -7,6 +7,7 @@
 #include "services/Posting.h"
 #include "session/WorkingValues.h"
 #include "suite/clsCurrentUser.h"
+#include "platform/ui/Hourglass.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -101,7 +102,7 @@ bool PostFromWindow(QWidget* window, const QString& what, QPushButton* pressed, 
     pressed->setEnabled(false);
     services::PostingResult result;
     {
-        Hourglass busy;
+        ui::Hourglass busy;
         try {
             prepare();
             result = services::RunPosting(statements, posted);
@@ -115,10 +116,6 @@ bool PostFromWindow(QWidget* window, const QString& what, QPushButton* pressed, 
     pressed->setEnabled(true);
     return false;
 }
-
-Hourglass::Hourglass() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-
-Hourglass::~Hourglass() { QGuiApplication::restoreOverrideCursor(); }
 
 bool HasOfficialReceiptRight()
 {

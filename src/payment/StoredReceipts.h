@@ -118,15 +118,4 @@ bool PostFromWindow(QWidget* window, const QString& what, QPushButton* pressed, 
                     const std::function<void(db::Connection&)>& statements,
                     const std::function<bool(db::Connection&)>& posted, const QString& done = "posted");
 
-// The hourglass while a look-up or a posting runs; the pointer comes back
-// however it ends.
-class Hourglass
-{
-public:
-    Hourglass();
-    ~Hourglass();
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-};
-
 } // namespace payment

@@ -29,8 +29,6 @@ namespace printing {
 
 namespace {
 
-db::Connection& programConnection() { return *session::Working().DBConnection; }
-
 QString call(const QString& procedure, const QString& reportDate)
 {
     return "BILLING.." + procedure + " '" + text::SqlSafe(reportDate) + "'";
@@ -57,7 +55,7 @@ CashPosition CashPosition::Load(const QString& reportDate)
 {
     CashPosition p;
     {
-        const db::Recordset rs = programConnection().OpenRecordset(call("spCash_ForwardedBalance", reportDate));
+        const db::Recordset rs = session::programConnection().OpenRecordset(call("spCash_ForwardedBalance", reportDate));
         if (!rs.Eof()) {
             p.Balance = rs.Fields("Balance").Money();
             p.ReceiptSeries = rs.Fields("ReceiptSeries").Text();
@@ -65,14 +63,14 @@ CashPosition CashPosition::Load(const QString& reportDate)
         }
     }
     if (p.ReceiptAmount.isZero() && p.ReceiptSeries.isEmpty()) {
-        const db::Recordset rs = programConnection().OpenRecordset(call("spCash_CashPositionReceiptSeries", reportDate));
+        const db::Recordset rs = session::programConnection().OpenRecordset(call("spCash_CashPositionReceiptSeries", reportDate));
         if (!rs.Eof()) {
             p.ReceiptSeries = rs.Fields("ReceiptSeries").Text();
             p.ReceiptAmount = rs.Fields("ReceiptAmount").Money();
         }
     }
     {
-        const db::Recordset rs = programConnection().OpenRecordset(call("spCash_LoadCashPosition", reportDate));
+        const db::Recordset rs = session::programConnection().OpenRecordset(call("spCash_LoadCashPosition", reportDate));
         if (!rs.Eof()) {
             p.ReceiptNotes = rs.Fields("ReceiptNotes").Text();
             p.CheckSeries = rs.Fields("CheckSeries").Text();
@@ -215,7 +213,7 @@ QString frmCashPosition::UpdatePositionSQL() const
 void frmCashPosition::cmdSave_Click()
 {
     const bool saved = RunReportLauncher([this] {
-        programConnection().Execute(UpdatePositionSQL());
+        session::programConnection().Execute(UpdatePositionSQL());
         PrintCashPosition();
     });
     if (saved) accept();

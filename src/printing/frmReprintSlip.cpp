@@ -5,6 +5,7 @@
 #include "session/WorkingValues.h"
 #include "platform/ui/EntryBehaviour.h"
 #include "suite/clsCurrentUser.h"
+#include "platform/ui/Hourglass.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -72,11 +73,13 @@ void frmReprintSlip::cmdView_Click()
     const QString file = QDir(session::Working().ReportPath).filePath(creditMemo ? "CreditMemo.rpt" : "AssessSlip.rpt");
     const QString title = creditMemo ? "Credit Memo" : "Assessment Slip";
 
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool opened = RunReportLauncher([&] {
-        OpenReport("Billing", file, creditMemo ? CreditMemoValues(number) : AssessSlipValues(number));
-    });
-    QApplication::restoreOverrideCursor();
+    bool opened = false;
+    {
+        ui::Hourglass busy;
+        opened = RunReportLauncher([&] {
+            OpenReport("Billing", file, creditMemo ? CreditMemoValues(number) : AssessSlipValues(number));
+        });
+    }
     if (!opened) return;
     accept();
     RunReportLauncher([&] { ShowReport(false, title, false, false); });

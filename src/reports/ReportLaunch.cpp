@@ -4,6 +4,7 @@
 #include "selection/SelectionDialogs.h"
 #include "session/WorkingValues.h"
 #include "suite/clsCurrentUser.h"
+#include "platform/ui/Hourglass.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -30,7 +31,7 @@ void launchSteps(const Launch& launch)
     if (launch.instead && launch.instead()) return;
     Choice choice;
     if (launch.choose && !launch.choose(choice)) return;
-    std::optional<Hourglass> busy;
+    std::optional<ui::Hourglass> busy;
     if (launch.hourglass) busy.emplace();
     QVariantList values = launch.values ? launch.values(choice) : QVariantList();
     const ReportEngine run = engine();
@@ -45,10 +46,6 @@ void launchSteps(const Launch& launch)
 }
 
 } // namespace
-
-Hourglass::Hourglass() { QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor)); }
-
-Hourglass::~Hourglass() { QGuiApplication::restoreOverrideCursor(); }
 
 QString Choice::Text(const QString& name) const
 {

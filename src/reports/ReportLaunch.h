@@ -80,17 +80,6 @@ ReportEngine ProgramEngine();
 // Replaces the engine the runner uses and answers the one it used before.
 ReportEngine SetReportEngine(ReportEngine engine);
 
-// The hourglass while it lives; the pointer as it was once it goes, also
-// when an error leaves the code that showed it.
-class Hourglass
-{
-public:
-    Hourglass();
-    ~Hourglass();
-    Hourglass(const Hourglass&) = delete;
-    Hourglass& operator=(const Hourglass&) = delete;
-};
-
 // The launch steps for one row: choose, cancel test, hourglass, values,
 // open, subreports, pointer restored, show. Whatever ends the run (a
 // failure of the dialog, the engine or the database included) restores the

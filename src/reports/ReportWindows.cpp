@@ -16,13 +16,6 @@
 
 namespace reports {
 
-db::Connection& ProgramConnection()
-{
-    const db::ConnectionPtr& c = session::Working().DBConnection;
-    if (!c) throw std::logic_error("The program's connection is not open");
-    return *c;
-}
-
 QLineEdit* ReadOnlyBox(QWidget* parent, const char* name)
 {
     auto* box = new QLineEdit(parent);

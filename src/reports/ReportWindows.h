@@ -12,9 +12,6 @@ class Connection;
 
 namespace reports {
 
-// The program's connection; a logic error when it is not open.
-db::Connection& ProgramConnection();
-
 // A text box the user cannot type in.
 QLineEdit* ReadOnlyBox(QWidget* parent, const char* name);
 

@@ -9,6 +9,7 @@
 #include "platform/ui/MessageBox.h"
 #include "services/Module1.h"
 #include "suite/clsCurrentUser.h"
+#include "platform/ui/Hourglass.h"
 
 #include <QDateEdit>
 #include <QDir>
@@ -134,7 +135,7 @@ void frmDailySummary::ShowCashierReport()
 {
     // The hourglass while the server is read and the report opened; the
     // report window itself shows the normal pointer.
-    std::optional<Hourglass> busy;
+    std::optional<ui::Hourglass> busy;
     busy.emplace();
     const QVariantMap values = ReportValues(InpatientAmount());
     std::shared_ptr<report::Report> cashier;

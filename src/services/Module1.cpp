@@ -16,14 +16,6 @@ namespace services {
 
 namespace {
 
-db::Connection& programConnection()
-{
-    const db::ConnectionPtr& conn = session::Working().DBConnection;
-    if (!conn)
-        throw std::logic_error("The program's connection is not open");
-    return *conn;
-}
-
 struct EmployeeNames {
     bool found = false;
     QString first, middle, last;
@@ -33,7 +25,7 @@ struct EmployeeNames {
 // then simply finds nobody instead of breaking the statement.
 EmployeeNames readEmployee(const QVariant& employeeCode)
 {
-    db::Recordset rs = programConnection().OpenRecordset(
+    db::Recordset rs = session::programConnection().OpenRecordset(
         "select top 1 * from PASSWORD..tbPasswordMain where EmployeeID = '"
         + text::SqlSafe(db::VariantText(employeeCode)) + "'");
     EmployeeNames names;
@@ -91,7 +83,7 @@ QString GetEmployeeInitials(const QVariant& employeeCode)
 
 QString GetRevenueLocation(const QString& revenueCode)
 {
-    db::Recordset rs = programConnection().OpenRecordset(
+    db::Recordset rs = session::programConnection().OpenRecordset(
         "select isnull(LocationID, '') LocationID from BUILD_FILE..tbCoRevenueCode where RevenueID = '"
         + text::SqlSafe(revenueCode) + "'");
     if (rs.Eof())
@@ -101,7 +93,7 @@ QString GetRevenueLocation(const QString& revenueCode)
 
 bool ConfirmCompanyPayment(const QString& patientIDNum, const QString& companyIDNum)
 {
-    db::Recordset rs = programConnection().OpenRecordset(
+    db::Recordset rs = session::programConnection().OpenRecordset(
         "Billing..spCash_GetOtherInfo '" + text::SqlSafe(patientIDNum) + "'");
     if (rs.RecordCount() == 0)
         return false;

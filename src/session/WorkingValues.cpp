@@ -1,5 +1,7 @@
 #include "WorkingValues.h"
 
+#include <stdexcept>
+
 namespace session {
 namespace {
 WorkingValues& instance()
@@ -10,6 +12,13 @@ WorkingValues& instance()
 } // namespace
 
 WorkingValues& Working() { return instance(); }
+
+db::Connection& programConnection()
+{
+    const db::ConnectionPtr& connection = instance().DBConnection;
+    if (!connection) throw std::logic_error("The program's connection is not open");
+    return *connection;
+}
 
 void ResetWorkingValues() { instance() = WorkingValues{}; }
 

@@ -108,6 +108,9 @@ struct WorkingValues {
 // The one instance of the running program.
 WorkingValues& Working();
 
+// The program's connection; a logic error when it is not open.
+db::Connection& programConnection();
+
 // Back to the start values (a new run; tests).
 void ResetWorkingValues();
 

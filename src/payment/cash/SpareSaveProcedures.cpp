@@ -24,13 +24,6 @@ QString employeeName()
     return user ? user->EmployeeName() : QString();
 }
 
-db::Connection& programConnection()
-{
-    const db::ConnectionPtr& connection = session::Working().DBConnection;
-    if (!connection) throw std::logic_error("The program's connection is not open");
-    return *connection;
-}
-
 } // namespace
 
 void SaveAssessmentDiscounts(ReceiptSave& save, int row, const QString& receiptNumber)
@@ -108,7 +101,7 @@ void SaveAssessmentDiscounts(ReceiptSave& save, int row, const QString& receiptN
 
 bool ChargeSlipExists(const QString& slipNumber)
 {
-    db::Recordset rs = programConnection().OpenRecordset(
+    db::Recordset rs = session::programConnection().OpenRecordset(
         "BILLING..spCash_CheckCharge '" + text::SqlSafe(slipNumber) + "'", db::LockType::Optimistic);
     // No row, or a Null count, means no such slip.
     return !rs.Eof() && rs.Fields("RecCount").Number() > 0;
@@ -173,7 +166,7 @@ QString BuildReceiptPrintSQL(const ReceiptEntry& entry, const QString& receiptNu
 
 void ReceiptPrintSQL(const ReceiptEntry& entry, const QString& receiptNumber, const QString& secondText)
 {
-    db::Connection& connection = programConnection();
+    db::Connection& connection = session::programConnection();
     connection.Execute(BuildReceiptPrintSQL(entry, receiptNumber, secondText));
     const db::Errors& errors = connection.Errors();
     if (errors.Count() > 0) throw db::DbException(errors[0]);

@@ -8,6 +8,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/MessageBox.h"
 #include "services/Module1.h"
+#include "platform/ui/Hourglass.h"
 
 namespace payment {
 
@@ -127,7 +128,7 @@ std::optional<SaveResult> SaveHandler::Run()
     {
         // The hourglass while the transaction waits and holds its locks; no
         // box is shown until it has ended.
-        Hourglass busy;
+        ui::Hourglass busy;
         result = save->StoreReceipt();
     }
     if (!result.refusal.isEmpty()) ui::MsgBox(result.refusal, ui::Buttons::OKOnly, ui::Icon::None);

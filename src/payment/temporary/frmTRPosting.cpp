@@ -17,6 +17,7 @@
 #include "session/Screens.h"
 #include "session/WorkingValues.h"
 #include "suite/clsCurrentUser.h"
+#include "platform/ui/Hourglass.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -126,14 +127,14 @@ bool frmTRPosting::ValidatePRNumber()
     try {
         std::optional<StoredReceiptHeader> header;
         {
-            Hourglass busy;
+            ui::Hourglass busy;
             header = LoadReceiptHeader(number);
         }
         const ReceiptRefusals refusals{"Receipt %1 is not on file.", "%1 is already cancelled.",
                                        "%1 is already posted.", Caption, QString()};
         if (RefuseReceipt(number, header, refusals)) return false;
 
-        Hourglass busy;
+        ui::Hourglass busy;
         txtCutOffDate->setText(header->cutOffDate ? text::FormatDefault(*header->cutOffDate) : QString());
         txtReceivedFrom->setText(header->paymentFrom);
         m_idNum = header->idNum;
@@ -151,7 +152,7 @@ bool frmTRPosting::ValidatePRNumber()
 
 QString frmTRPosting::FindNextReceiptNumber()
 {
-    Hourglass busy;
+    ui::Hourglass busy;
     session::WorkingValues& w = session::Working();
     services::ReadCountersIfUnknown(*w.DBConnection);
     ReceiptSeries series("OR", "0000000", w.ORNumber, w.ORSuffix);

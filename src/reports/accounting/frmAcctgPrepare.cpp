@@ -9,6 +9,7 @@
 #include "platform/ui/MessageBox.h"
 #include "printing/modReports.h"
 #include "session/WorkingValues.h"
+#include "platform/ui/Hourglass.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -79,7 +80,7 @@ bool frmAcctgPrepare::IsReportDateOpen()
     bool open = false;
     // A day that cannot be checked is not handed over; the error says why.
     if (!printing::RunReportLauncher([&] {
-            db::Recordset link = ProgramConnection().OpenRecordset(AcctgLinkQuery(dtpReportDate_->date()));
+            db::Recordset link = session::programConnection().OpenRecordset(AcctgLinkQuery(dtpReportDate_->date()));
             open = link.Eof() || link.Fields("Status").IsNull();
             link.Close();
         }))
@@ -97,8 +98,8 @@ void frmAcctgPrepare::cmdProcess_Click()
         return;
     }
     const bool processed = printing::RunReportLauncher([this] {
-        Hourglass busy;
-        ProgramConnection().Execute(AcctgCashReceiptsStatement(dtpReportDate_->date()));
+        ui::Hourglass busy;
+        session::programConnection().Execute(AcctgCashReceiptsStatement(dtpReportDate_->date()));
     });
     if (!processed) return;
     ui::MsgBox("Report date has been processed.", ui::Buttons::OKOnly, ui::Icon::Information);

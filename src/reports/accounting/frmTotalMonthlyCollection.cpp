@@ -69,7 +69,7 @@ void frmTotalMonthlyCollection::LoadReceipts()
 {
     computeSelectedDate();
     printing::RunReportLauncher([this] {
-        db::Connection& connection = ProgramConnection();
+        db::Connection& connection = session::programConnection();
         connection.Execute("BILLING..spCash_ReportTotalMonthlyCollection_Receipts '" + SelectedDate_ + "'");
         db::Recordset receipts = connection.OpenRecordset("BILLING..spCash_GetReceipts");
         if (!receipts.Eof()) {

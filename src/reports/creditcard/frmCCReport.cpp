@@ -11,6 +11,7 @@
 #include "printing/modReports.h"
 #include "selection/ReportPeriods.h"
 #include "session/WorkingValues.h"
+#include "platform/ui/Hourglass.h"
 
 #include <QButtonGroup>
 #include <QDateEdit>
@@ -144,7 +145,7 @@ QString frmCCReport::fromDate() const { return text::Format(dtpReportDate_[0]->d
 void frmCCReport::LoadPrintDate()
 {
     printing::RunReportLauncher([this] {
-        db::Recordset options = ProgramConnection().OpenRecordset("select * from BILLING..tbCashOptions");
+        db::Recordset options = session::programConnection().OpenRecordset("select * from BILLING..tbCashOptions");
         if (!options.Eof()) {
             const db::Field printed = options.Fields("CardReportDate");
             if (printed.IsNull()) txtPrintDate_->clear();
@@ -196,9 +197,9 @@ void frmCCReport::cmdView_Click()
 {
     const CardReportMode mode = Mode();
     const bool prepared = printing::RunReportLauncher([&] {
-        Hourglass busy;
+        ui::Hourglass busy;
         if (mode == CardReportMode::Daily) SelectedDate_ = fromDate();
-        ProgramConnection().Execute(CardReportStatement(mode, SelectedDate_, txtBatch_->text()));
+        session::programConnection().Execute(CardReportStatement(mode, SelectedDate_, txtBatch_->text()));
     });
     // Nothing was prepared: the cashier may try again.
     if (!prepared) return;

@@ -129,13 +129,6 @@ QLabel* label(QWidget* parent, const QString& caption, const char* name)
     return l;
 }
 
-db::Connection& programConnection()
-{
-    const db::ConnectionPtr& connection = session::Working().DBConnection;
-    if (!connection) throw std::logic_error("The program's connection is not open");
-    return *connection;
-}
-
 } // namespace
 
 frmOptions::frmOptions(QWidget* parent)
@@ -398,7 +391,7 @@ bool frmOptions::save()
     // unless a screen has replaced it), so that one transaction holds both.
     db::Connection* connection = nullptr;
     try {
-        connection = &programConnection();
+        connection = &session::programConnection();
         // The stored counters are the very numbers the program now numbers
         // its receipts with.
         const QString update = BuildUpdateReceiptSQL(w.ORFrom, w.ORTo, w.ORNumber, w.ORSuffix,
