@@ -131,17 +131,23 @@ protected:
         reprint.cmdView_Click();
         return shown;
     }
+
+    // Two PRs saved: a walk-in's assessment with the pharmacy's stock item
+    // (PR0000123I), and a typed line.
+    void saveAssessmentAndTypedPRs()
+    {
+        code(Cash);
+        ASSERT_NO_FATAL_FAILURE(bringIn("AS000206"));
+        pay("170", "200");
+        ASSERT_EQ(save(), 1);
+        enterTypedLine();
+        ASSERT_EQ(save(), 1);
+    }
 };
 
 TEST_F(TRPostingEndToEnd, SavedPRsArePostedAsORsReadBackPrintedAndRefusedASecondTime)
 {
-    // A walk-in's assessment with the pharmacy's stock item, and a typed line.
-    code(Cash);
-    ASSERT_NO_FATAL_FAILURE(bringIn("AS000206"));
-    pay("170", "200");
-    ASSERT_EQ(save(), 1);
-    enterTypedLine();
-    ASSERT_EQ(save(), 1);
+    ASSERT_NO_FATAL_FAILURE(saveAssessmentAndTypedPRs());
     ASSERT_EQ(jobs.size(), 2u);
     const QStringList prStock = stockCard("PR0000123I");
     ASSERT_EQ(prStock, QStringList({"PH0101|10|50|AS000206"}));
@@ -246,14 +252,8 @@ TEST_F(TRPostingEndToEnd, SavedPRsArePostedAsORsReadBackPrintedAndRefusedASecond
 // cashier.  The PR's paper is titled as a temporary receipt.
 TEST_F(TRPostingEndToEnd, ThePostedORPrintsThePRsOwnLinesUnderItsNumberAndTitle)
 {
-    // A walk-in's assessment whose pharmacy item is posted as a line of its
-    // own, and a typed line.
-    code(Cash);
-    ASSERT_NO_FATAL_FAILURE(bringIn("AS000206"));
-    pay("170", "200");
-    ASSERT_EQ(save(), 1);
-    enterTypedLine();
-    ASSERT_EQ(save(), 1);
+    // The pharmacy item of the assessment is posted as a line of its own.
+    ASSERT_NO_FATAL_FAILURE(saveAssessmentAndTypedPRs());
     screen.reset();
     EXPECT_EQ(post("PR0000123I"), "OR0001201I");
     EXPECT_EQ(post("PR0000124I"), "OR0001202I");
