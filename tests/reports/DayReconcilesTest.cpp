@@ -1,42 +1,61 @@
 // The demo hospital's day reconciled: two collectors in two shifts store
 // cash, check and card receipts, a manual OR, a temporary receipt posted as
-// an OR, a cancellation and the refund of one exam of an assessment, each
-// through the program's own saves and windows. Every figure of the day's
-// collection reports, run from their menu items, is then held against the
-// sum that the stored rows give: the modes of payment add up to the
-// collection, so do the departments and the collectors, and each document
-// stands on its own day.
+// an OR and another applied on the cash screen, a cancellation, the refund
+// of one exam of an assessment, the adjustment of a receipt's line, a
+// miscellaneous cancellation and a credit memo, each through the program's
+// own saves and windows. Every figure of the day's and the month's reports,
+// run from their menu items, is then held against the sum that the stored
+// rows give: the modes of payment add up to the collection, so do the
+// departments and the collectors, and each document stands on its own day.
 #include "DayOfReceipts.h"
 #include "LaunchRecorder.h"
 #include "ShownReports.h"
 
 #include "../corrections/RefundWindow.h"
+#include "../creditmemo/CreditMemoWorld.h"
+#include "../payment/PaymentScreenDriver.h"
 
+#include "corrections/frmMiscellaneousCancellation.h"
+#include "corrections/frmORDetailedCancellation.h"
+#include "payment/cash/frmDataEntry.h"
 #include "platform/text/Format.h"
 #include "selection/SelectionDialogs.h"
 #include "suite/ModalDriver.h"
+#include "suite/clsCodeSearch.h"
+#include "suite/clsMenthar.h"
 
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QRadioButton>
+#include <QTreeWidget>
 
 using namespace reportstest;
 
 namespace {
 
 const QString OnTheDay = "m.CutOffDate >= '2026-03-12' and m.CutOffDate < '2026-03-13'";
-// The official receipts of the day that stand.
+const QString InMarch = "m.CutOffDate >= '2026-03-01' and m.CutOffDate < '2026-04-01'";
+// The official receipts that stand.
 const QString Standing = " from billing..tbCashORMaster m where m.RefNum like 'OR%' and isnull(m.Status, '') <> 'C' and ";
+const QDate TheDay(2026, 3, 12);
 
 double amountOf(const QString& shown) { return QString(shown).remove(',').toDouble(); }
 QString money(double value) { return text::Format(value, "#,##0.00"); }
+
+void settle()
+{
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
 
 class DayReconciles : public ::testing::Test
 {
 protected:
     std::unique_ptr<DayOfReceipts> day;
     MessageBoxScript boxes;
-    QString refunded;  // the receipt of the assessment whose urinalysis was refunded
+    QString refunded;   // the receipt of the assessment whose urinalysis was refunded
+    QString applied;    // the temporary receipt applied on the cash screen
+    QString appliedTo;  // the official receipt it was applied to
+    QString memo;       // the credit memo's number
     QTemporaryDir program;
 
     void SetUp() override
@@ -59,6 +78,11 @@ protected:
             window.save();
             ASSERT_EQ(told.texts(), QStringList({"Refund has been posted and receipt has been updated."}));
         }
+        lookUps();
+        ASSERT_NO_FATAL_FAILURE(applyTemporaryReceipt("AS000201", "224.00"));
+        ASSERT_NO_FATAL_FAILURE(adjustLine("OR001501I", "PROFESSIONAL FEE"));
+        ASSERT_NO_FATAL_FAILURE(cancelMiscellaneous("LB", "150"));
+        ASSERT_NO_FATAL_FAILURE(processCreditMemo());
         day->logIn(Santos);
         selection::ResetSelectionDialogs();
         layOutProgramFolder(program);
@@ -71,32 +95,186 @@ protected:
         day.reset();
     }
 
+    // The patient and code look-ups on the program's connection, as the
+    // screens that look payors and revenue codes up need them.
+    static void lookUps()
+    {
+        session::WorkingValues& w = session::Working();
+        w.PatientLookup = std::make_shared<suite::clsMenthar>();
+        w.PatientLookup->InitConnection = w.DBConnection;
+        w.CodeLookup = std::make_shared<suite::clsCodeSearch>();
+        w.CodeLookup->Connection = w.DBConnection;
+    }
+
+    // A temporary receipt of the assessment's amount (as the cash screen
+    // totals it, its discounts taken), saved as an
+    // in-patient's deposit, then applied on the cash screen as the whole
+    // tender of the assessment: its number typed into the TR # box, F2.
+    void applyTemporaryReceipt(const QString& assessment, const QString& amount)
+    {
+        day->temporaryReceipt([&amount](temporarysave::FakeTemporaryScreen& s) {
+            s.entry.payor = "FE LIM";
+            s.entry.paymentCode = "DE - INPATIENT DEPOSIT";
+            s.entry.idNum = "2600123";
+            s.entry.accountNum = "H000451";
+            s.entry.payorHospnum = "H000451";
+            s.line(1, {{SlipCol::Reference, "PY"}, {SlipCol::Code, "DE"}, {SlipCol::Description, "DEPOSIT ON ACCOUNT"},
+                       {SlipCol::Net, amount}, {SlipCol::Amount, amount}, {SlipCol::DiscAmount, "0.00"},
+                       {SlipCol::AccountCode, "2600123"}});
+            DayOfReceipts::pay(s.entry, amount, DayOfReceipts::Tender::Cash);
+        });
+        if (HasFatalFailure()) return;
+        applied = day->saved.last();
+
+        payment::cash::frmDataEntry cash;
+        ASSERT_TRUE(cash.Load());
+        cash.show();
+        cash.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&cash));
+        settle();
+        const auto box = [&cash](const char* name) { return cash.findChild<QLineEdit*>(name); };
+        appliedTo = box("txtRefNum")->text();
+        MessageBoxScript told;
+        // An out-patient's cash transaction, its type of payment not asked.
+        auto* codes = cash.findChild<QComboBox*>("cboPaymentCode");
+        codes->setFocus();
+        codes->setCurrentIndex(0);
+        told.answerNext(ui::Answer::Cancel);
+        QTest::keyClick(codes, Qt::Key_Return);
+        settle();
+        told.answerNext(ui::Answer::Yes);  // "Change Payee Name ...?"
+        paymenttest::TypeAndLeave(box("txtChargeSlip"), assessment, box("txtCheckNum"));
+        settle();
+        QLineEdit* search = box("txtSearch");
+        search->setFocus();
+        search->setText(applied);
+        QTest::keyClick(search, Qt::Key_Return);
+        settle();
+        search->setFocus();
+        QTest::keyClick(search, Qt::Key_Return);
+        settle();
+        ASSERT_EQ(box("txtTotalAmount")->text(), amount) << told.texts().join(" | ").toStdString();
+        {
+            printingtest::ModalCloser closer;
+            QTest::keyClick(&cash, Qt::Key_F2);
+            settle();
+        }
+        ASSERT_EQ(told.texts().size(), 2) << told.texts().join(" | ").toStdString();
+        day->saved << appliedTo;
+    }
+
+    // A line of a receipt of the day adjusted in the OR Detailed
+    // Cancellation window: the receipt typed, the line holding `line`
+    // tagged, "&Adjust tagged items" confirmed.
+    void adjustLine(const QString& receipt, const QString& line)
+    {
+        QWidget mainWindow;
+        mainWindow.setObjectName("frmMainCashier");
+        mainWindow.setProperty("CurrentUserRights", "AS");
+        corrections::frmORDetailedCancellation window;
+        window.show();
+        MessageBoxScript told;
+        auto* box = window.findChild<QLineEdit*>("txtORNumber");
+        box->clear();
+        QTest::keyClicks(box, receipt);
+        ASSERT_TRUE(window.ValidateORNumber()) << told.texts().join(" | ").toStdString();
+        auto* list = window.findChild<QTreeWidget*>("grdDetails");
+        int tagged = 0;
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            QTreeWidgetItem* row = list->topLevelItem(i);
+            for (int c = 0; c < row->columnCount(); ++c)
+                if (row->text(c) == line) {
+                    row->setCheckState(0, Qt::Checked);
+                    ++tagged;
+                    break;
+                }
+        }
+        ASSERT_EQ(tagged, 1);
+        told.answerNext(ui::Answer::OK);
+        window.cmdCancel_Click(1);
+        ASSERT_EQ(told.texts(), QStringList({"Are you sure you want to adjust these item(s)?", "OR has been Adjusted."}));
+    }
+
+    // A miscellaneous cancellation of an amount of a revenue code.
+    void cancelMiscellaneous(const QString& code, const QString& amount)
+    {
+        corrections::frmMiscellaneousCancellation window;
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        MessageBoxScript told;
+        auto* codeBox = window.findChild<QLineEdit*>("txtCode");
+        codeBox->setFocus();
+        QTest::keyClicks(codeBox, code);
+        QTest::keyClick(codeBox, Qt::Key_Return);
+        QTest::keyClicks(window.findChild<QLineEdit*>("txtAmount"), amount);
+        QTest::mouseClick(window.findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
+        ASSERT_EQ(told.texts(), QStringList({"Data successfully cancelled!"}));
+    }
+
+    // The demo's advice of two vials of PH0003 (1,000.00) returned from a
+    // receipt of 03/06/2026, processed whole in the credit memo window by
+    // the cashier on duty, 1001 of the first shift; the memo's viewer
+    // closed.
+    void processCreditMemo()
+    {
+        QWidget mainWindow;
+        mainWindow.setObjectName("frmMainCashier");
+        mainWindow.setProperty("CurrentUserRights", "S");
+        creditmemotest::Screen s;
+        s.lookUp("CA0000101", true);
+        s.box("txtCollectorID")->setText("1001");
+        QTest::keyClick(s.box("txtCollectorID"), Qt::Key_Return);
+        s.shifts()->setCurrentIndex(0);
+        s.dialog.findChild<QCheckBox*>("chkPrint")->setChecked(false);
+        MessageBoxScript told;
+        told.answerNext(ui::Answer::Yes);
+        ModalDriver driver;
+        driver.on("frmReportViewervbModal", [](QWidget& w) { static_cast<QDialog&>(w).reject(); });
+        QTest::mouseClick(s.button("cmdCancel(0)"), Qt::LeftButton);
+        ASSERT_EQ(told.texts(), QStringList({"Are you sure you want to process the Credit Memo Advise?",
+                                             "Credit Memo Advise has been processed."}));
+        db::Recordset rs = day->server.connect()->OpenRecordset(
+            "select distinct CMNumber from billing..tbCashCreditMemo where CMNumber like 'CM%' and RefNum = "
+            "'OR0000650I' and ItemID = 'PH0003'");
+        memo = rs.Fields(0).Text();
+        ASSERT_FALSE(memo.isEmpty());
+    }
+
     QString stored(const QString& sql) const
     {
         db::Recordset rs = day->server.connect()->OpenRecordset(sql);
         return money(rs.Eof() || rs.Fields(0).IsNull() ? 0.0 : rs.Fields(0).Number());
     }
 
-    // A report of the day from its menu item: collector "" for all of them,
-    // the detail and card boxes of the per-department report as given.
+    // A report from its menu item over the days `from` to `to` (one day
+    // when `to` is null): collector "" for all of them, the detail and card
+    // boxes of the per-department report as given, `question` the answer to
+    // the one question the item asks before its dialog.
     QString run(const QString& item, const QString& dialog, const QString& caption, const QString& collector = "",
-                QDate date = QDate(2026, 3, 12), bool detailed = false)
+                QDate from = TheDay, QDate to = {}, bool detailed = false, std::optional<ui::Answer> question = {})
     {
+        if (!to.isValid()) to = from;
         ModalDriver driver;
         driver.on(dialog, [=](QWidget& d) {
             if (auto* detail = d.findChild<QCheckBox*>("chkDetail")) detail->setChecked(detailed);
             if (auto* card = d.findChild<QCheckBox*>("chkCard")) card->setChecked(false);
             for (auto* box : d.findChildren<QDateEdit*>())
-                if (box->isVisible()) box->setDate(date);
+                if (box->isVisible()) {
+                    const bool end = box->objectName().contains("End") || box->objectName().endsWith("(1)");
+                    box->setDate(end ? to : from);
+                }
             if (auto* all = d.findChild<QRadioButton*>("optReportOption(0)"); all && collector.isEmpty()) all->click();
             if (auto* per = d.findChild<QRadioButton*>("optReportOption(1)"); per && !collector.isEmpty()) per->click();
             if (auto* id = d.findChild<QLineEdit*>("txtCollectorID")) id->setText(collector);
             if (auto* shifts = d.findChild<QRadioButton*>("optShift(0)")) shifts->click();
             QTest::mouseClick(d.findChild<QAbstractButton*>("cmdView"), Qt::LeftButton);
         });
+        const qsizetype before = boxes.texts().size();
+        if (question) boxes.answerNext(*question);
         reports::RunLaunch(launchOf(item));
         EXPECT_TRUE(driver.done()) << item.toStdString();
-        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(" | ").toStdString();
+        EXPECT_EQ(boxes.texts().size() - before, question ? 1 : 0) << boxes.texts().join(" | ").toStdString();
         const QString text = shown(caption);
         closeViewers();
         return text;
@@ -148,7 +326,7 @@ TEST_F(DayReconciles, EveryReportFigureIsTheSumOfTheStoredRows)
     const QString cruz = run("mnuDailyCollectionAll", "frmReportDateShift", "Daily Collection Report", "2001");
     const QString detailed = run("mnuDetailed", "frmReportDateShift", "Daily Collection Report");
     const QString perDepartment =
-        run("mnuPerDept", "frmReportDateShift", "Daily Collection Report", "", QDate(2026, 3, 12), true);
+        run("mnuPerDept", "frmReportDateShift", "Daily Collection Report", "", TheDay, {}, true);
     const QString cashSantos = run("mnuDailyCashReport", "frmReportDateShift", "Daily Cash Report", "1001");
     const QString cashCruz = run("mnuDailyCashReport", "frmReportDateShift", "Daily Cash Report", "2001");
     const QString cashiers = run("mnuCashierDailySummary", "frmSelectDate", "Cashier's Daily Summary Report");
