@@ -236,6 +236,36 @@ TEST(LineAdjustment, TwoTaggedLinesAreAdjustedOnceInOneTransactionOnItsOwnConnec
     EXPECT_EQ(storedAdjustment(world.server), bothAdjusted);
 }
 
+TEST(LineAdjustment, TheTendersGoDownWithTheAmountCashFirst)
+{
+    // The receipt's 295.00 paid 200.00 in cash and 95.00 by check; no card.
+    // Each row: the line tagged (of those still listed: the pharmacy's,
+    // then the laboratory's) and the total, cash, check and card left.
+    struct Case
+    {
+        int row;
+        const char* left;
+    };
+    const Case cases[] = {{1, "45>0>45>"}, {0, "0>0>0>"}};
+    LineWorld world;
+    world.server.exec("UPDATE billing..tbCashORMaster SET CashAmount = 200, CheckAmount = 95, CardAmount = NULL "
+                      "WHERE RefNum = 'OR0000200I'");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        Window window;
+        window.dialog.show();
+        MessageBoxScript boxes;
+        ASSERT_TRUE(window.lookUp("OR0000200I"));
+        window.tag(c.row);
+        boxes.answerNext(ui::Answer::OK);
+        window.dialog.cmdCancel_Click(1);
+        EXPECT_EQ(boxes.texts().value(1), "OR has been Adjusted.");
+        EXPECT_EQ(first(world.server, "select Amount, CashAmount, CheckAmount, CardAmount from billing..tbCashORMaster "
+                                      "where RefNum = 'OR0000200I'"),
+                  c.left);
+    }
+}
+
 TEST(LineAdjustment, NothingTaggedOrNoAnswerPostsNothing)
 {
     LineWorld world;
