@@ -294,6 +294,12 @@ protected:
         if (lines.size() != 1) return "no single line " + label;
         return lines[0].section('\t', -column, -column);
     }
+    // The last figure of the `n`th line (from 0) that starts with `label`.
+    static QString nth(const QString& text, const QString& label, int n)
+    {
+        const QStringList lines = linesStarting(text, label + "\t");
+        return n < lines.size() ? lines[n].section('\t', -1) : "no line " + label;
+    }
     // The sum of the last figures of every line starting with `label`: the
     // departments' subtotals of the detailed reports.
     static QString sumOf(const QString& text, const QString& label)
@@ -306,13 +312,23 @@ protected:
 
 TEST_F(DayReconciles, EveryReportFigureIsTheSumOfTheStoredRows)
 {
-    const QString total = stored("select sum(m.Amount)" + Standing + OnTheDay);
-    const auto ofMode = [&](const char* column) { return stored(QString("select sum(m.%1)").arg(column) + Standing + OnTheDay); };
-    const auto ofCollector = [&](const char* id) {
-        return stored("select sum(m.Amount)" + Standing + OnTheDay + " and m.UserID = '" + id + "'");
+    // The standing receipts' sums over a period: in all, of one tender, of
+    // one collector, and of their lines.
+    const auto sum = [&](const QString& column, const QString& period, const QString& collector = "") {
+        return stored("select sum(m." + column + ")" + Standing + period
+                      + (collector.isEmpty() ? QString() : " and m.UserID = '" + collector + "'"));
     };
-    const QString lines = stored("select sum(l.NetAmount) from billing..tbCashChargeSlips l join billing..tbCashORMaster m "
-                                 "on m.RefNum = l.RefNum where " + OnTheDay);
+    const auto linesOf = [&](const QString& period) {
+        return stored("select sum(l.NetAmount) from billing..tbCashChargeSlips l join billing..tbCashORMaster m "
+                      "on m.RefNum = l.RefNum where m.RefNum like 'OR%' and isnull(m.Status, '') <> 'C' and " + period);
+    };
+    const auto memosOf = [&](const QString& period) {
+        return stored("select sum(m.Amount) from billing..tbCashCreditMemo m where m.CMNumber like 'CM%' and " + period);
+    };
+    const QString total = sum("Amount", OnTheDay);
+    const auto ofMode = [&](const char* column) { return sum(column, OnTheDay); };
+    const auto ofCollector = [&](const char* id) { return sum("Amount", OnTheDay, id); };
+    const QString lines = linesOf(OnTheDay);
     // The stored rows agree among themselves before any report is read:
     // the tenders and the lines of the receipts make up their totals.
     EXPECT_EQ(money(amountOf(ofMode("CashAmount")) + amountOf(ofMode("CheckAmount")) + amountOf(ofMode("CardAmount")))
@@ -332,8 +348,19 @@ TEST_F(DayReconciles, EveryReportFigureIsTheSumOfTheStoredRows)
     const QString cashiers = run("mnuCashierDailySummary", "frmSelectDate", "Cashier's Daily Summary Report");
     const QString summarySantos = run("mnuReportsDailySummary", "frmSelectDateCollector", "Daily Summary Report", "1001");
     const QString summaryCruz = run("mnuReportsDailySummary", "frmSelectDateCollector", "Daily Summary Report", "2001");
+    const QDate first(2026, 3, 1), last(2026, 3, 31);
+    const QString memos = run("mnuCM", "frmReportDateRangeShift", "Credit Memo Report");
+    const QString memosOfMonth = run("mnuCM", "frmReportDateRangeShift", "Credit Memo Report", "", first, last);
+    const QString payments =
+        run("mnuListOfPayments", "frmReportDate", "List of Payments", "", TheDay, {}, false, ui::Answer::No);
+    const QString monthly = run("mnuCashierMonthlySummary", "frmSelectMonth", "Cashier's Monthly Summary Report");
+    const QString monthCollection =
+        run("mnuMonthlyCollection", "frmReportDateShift", "Monthly Collection Report", "", first, last, true);
+    const QString departmental =
+        run("mnuDepartmentalIncomeSummary", "frmSelectDateRange", "Monthly Departmental Income Report", "", first, last);
     for (const QString* text : {&summary, &santos, &cruz, &detailed, &perDepartment, &cashSantos, &cashCruz, &cashiers,
-                                &summarySantos, &summaryCruz})
+                                &summarySantos, &summaryCruz, &memos, &memosOfMonth, &payments, &monthly,
+                                &monthCollection, &departmental})
         ASSERT_FALSE(text->isEmpty());
 
     struct Row
@@ -370,6 +397,35 @@ TEST_F(DayReconciles, EveryReportFigureIsTheSumOfTheStoredRows)
         {"cashier's daily summary: cash", figure(cashiers, "TOTAL", 4), ofMode("CashAmount"), &cashiers},
         {"daily summary of 1001", figure(summarySantos, "TOTAL"), ofCollector("1001"), &summarySantos},
         {"daily summary of 2001", figure(summaryCruz, "TOTAL"), ofCollector("2001"), &summaryCruz},
+        {"list of payments: cash", figure(payments, "TOTAL", 4), ofMode("CashAmount"), &payments},
+        {"list of payments: checks", figure(payments, "TOTAL", 3), ofMode("CheckAmount"), &payments},
+        {"list of payments: cards", figure(payments, "TOTAL", 2), ofMode("CardAmount"), &payments},
+        {"list of payments: total", figure(payments, "TOTAL"), total, &payments},
+        {"list of payments of 1001", figure(payments, "Subtotal 1001"), ofCollector("1001"), &payments},
+        {"list of payments of 2001", figure(payments, "Subtotal 2001"), ofCollector("2001"), &payments},
+        {"credit memos of the day", figure(memos, "TOTAL"), memosOf(OnTheDay), &memos},
+        {"credit memos of the day: the memo", figure(memos, memo, 1), "1,000.00", &memos},
+        {"credit memos of the month", figure(memosOfMonth, "TOTAL"), memosOf(InMarch), &memosOfMonth},
+        // The month holds the demo's receipts besides the day's, some of
+        // them stored without lines: the departments add up to the lines,
+        // the modes of payment and the collectors to the receipts.
+        {"cashier's monthly summary: cash", figure(monthly, "GRAND TOTAL", 4), sum("CashAmount", InMarch), &monthly},
+        {"cashier's monthly summary: checks", figure(monthly, "GRAND TOTAL", 3), sum("CheckAmount", InMarch), &monthly},
+        {"cashier's monthly summary: cards", figure(monthly, "GRAND TOTAL", 2), sum("CardAmount", InMarch), &monthly},
+        {"cashier's monthly summary: total", figure(monthly, "GRAND TOTAL"), sum("Amount", InMarch), &monthly},
+        {"cashier's monthly summary of 1001", nth(monthly, "Total", 0), sum("Amount", InMarch, "1001"), &monthly},
+        {"cashier's monthly summary of 2001", nth(monthly, "Total", 1), sum("Amount", InMarch, "2001"), &monthly},
+        {"monthly collection: departments", figure(monthCollection, "TOTAL BY DEPARTMENT"), linesOf(InMarch),
+         &monthCollection},
+        {"monthly collection: departments added", sumOf(monthCollection, "Total for "), linesOf(InMarch),
+         &monthCollection},
+        {"monthly collection: cash", figure(monthCollection, "Cash"), sum("CashAmount", InMarch), &monthCollection},
+        {"monthly collection: checks", figure(monthCollection, "Checks"), sum("CheckAmount", InMarch), &monthCollection},
+        {"monthly collection: cards", figure(monthCollection, "Credit cards"), sum("CardAmount", InMarch),
+         &monthCollection},
+        {"monthly collection: total", figure(monthCollection, "TOTAL COLLECTIONS"), sum("Amount", InMarch),
+         &monthCollection},
+        {"monthly departmental income: total", figure(departmental, "TOTAL"), linesOf(InMarch), &departmental},
     };
     for (const Row& row : rows)
         EXPECT_EQ(row.shown.toStdString(), row.expected.toStdString()) << row.figure << "\n" << row.text->toStdString();

@@ -39,14 +39,14 @@ inline QString shown(const QString& caption)
 }
 
 // The program's folder as the build lays it out, made the program's: its
-// own report file, and the "Reports" folder with the others.
+// own report files, and the "Reports" folder with the others.
 inline void layOutProgramFolder(const QTemporaryDir& program)
 {
     QDir(program.path()).mkdir("Reports");
     for (const QFileInfo& f : QDir(session::Working().ReportPath).entryInfoList({"*.rpt"}))
         QFile::copy(f.filePath(), program.filePath("Reports/" + f.fileName()));
-    QFile::copy(QString(CASHIER_SERVER_DIR) + "/../ProgramFolder/DailyBreakdownReport.rpt",
-                program.filePath("DailyBreakdownReport.rpt"));
+    for (const QFileInfo& f : QDir(QString(CASHIER_SERVER_DIR) + "/../ProgramFolder").entryInfoList({"*.rpt"}))
+        QFile::copy(f.filePath(), program.filePath(f.fileName()));
     reports::SetProgramFolder(program.path());
 }
 
