@@ -439,22 +439,35 @@ TEST_F(DayReconciles, EveryReportFigureIsTheSumOfTheStoredRows)
 
 TEST_F(DayReconciles, EachDocumentStandsOnItsOwnDay)
 {
-    // Every receipt of the day, saved, cancelled, posted or refunded, is
-    // stored on the day and with lines of the day only.
+    // Every receipt of the day, saved, cancelled, posted, applied, adjusted
+    // or refunded, is stored on the day; so are the credit memo (its
+    // receipt is of 03/06/2026) and the miscellaneous cancellation.
     QStringList all = day->saved + day->posted;
     for (const QString& number : all) {
         SCOPED_TRACE(number.toStdString());
         EXPECT_EQ(stored("select count(*) from billing..tbCashORMaster m where m.RefNum = '" + number + "' and " + OnTheDay),
                   "1.00");
     }
-    // The reports of the days either side show none of them.
-    for (const QDate date : {QDate(2026, 3, 11), QDate(2026, 3, 13)}) {
+    EXPECT_EQ(stored("select count(*) from billing..tbCashCreditMemo m where m.CMNumber = '" + memo + "'"), "1.00");
+    EXPECT_EQ(stored("select count(*) from billing..tbCashCreditMemo m where m.CMNumber = '" + memo + "' and " + OnTheDay),
+              "1.00");
+    EXPECT_EQ(stored("select count(*) from billing..tbCashOPDTrans where RevenueID = 'LB' and Amount = -150 and "
+                     "UserID = '2001' and TransDate >= '2026-03-12' and TransDate < '2026-03-13'"),
+              "1.00");
+    all << memo;
+    // The reports of the days either side, and of the day of the memo's
+    // receipt, show none of them.
+    for (const QDate date : {QDate(2026, 3, 6), QDate(2026, 3, 11), QDate(2026, 3, 13)}) {
         SCOPED_TRACE(date.toString(Qt::ISODate).toStdString());
-        for (const auto& [item, dialog, caption] :
-             {std::tuple{"mnuDailyCollectionAll", "frmReportDateShift", "Daily Collection Report"},
-              std::tuple{"mnuDetailed", "frmReportDateShift", "Daily Collection Report"},
-              std::tuple{"mnuCashierDailySummary", "frmSelectDate", "Cashier's Daily Summary Report"}}) {
-            const QString text = run(item, dialog, caption, "", date);
+        for (const auto& [item, dialog, caption, question] :
+             {std::tuple{"mnuDailyCollectionAll", "frmReportDateShift", "Daily Collection Report", false},
+              std::tuple{"mnuDetailed", "frmReportDateShift", "Daily Collection Report", false},
+              std::tuple{"mnuCashierDailySummary", "frmSelectDate", "Cashier's Daily Summary Report", false},
+              std::tuple{"mnuListOfPayments", "frmReportDate", "List of Payments", true},
+              std::tuple{"mnuCM", "frmReportDateRangeShift", "Credit Memo Report", false}}) {
+            const QString text = run(item, dialog, caption, "", date, {}, false,
+                                     question ? std::optional(ui::Answer::No) : std::nullopt);
+            ASSERT_FALSE(text.isEmpty()) << item;
             for (const QString& number : all) EXPECT_FALSE(text.contains(number + "\t")) << item << " " << number.toStdString();
         }
     }
