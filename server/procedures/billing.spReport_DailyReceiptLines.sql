@@ -5,19 +5,25 @@
 -- department of its revenue, or to the slip's source when it names no
 -- revenue.  A line of a cancelled receipt shows its amount and counts 0 in
 -- Amount, which the reports total.
-SELECT l.RefNum, m.UserID, m.Shift, m.PaymentFrom,
-        IFNULL(NULLIF(l.RevenueID, ''), '--') AS RevenueID,
-        IFNULL(r.ItemName, IFNULL(NULLIF(l.Particulars, ''), l.RevenueID)) AS Revenue,
-        IFNULL(NULLIF(l.RevenueID, ''), IFNULL(NULLIF(l.SourceID, ''), '--')) AS Department,
+-- A receipt that holds no line of its own (an over-deposit refund keeps its
+-- lines on the patient's account) stands as one line of its amount under
+-- its transaction code, so that the departments add up to the collection.
+SELECT m.RefNum, m.UserID, m.Shift, m.PaymentFrom,
+        CASE WHEN l.RefNum IS NULL THEN IFNULL(NULLIF(m.TransactionCode, ''), '--')
+             ELSE IFNULL(NULLIF(l.RevenueID, ''), '--') END AS RevenueID,
+        CASE WHEN l.RefNum IS NULL THEN IFNULL(NULLIF(m.PaymentFor, ''), IFNULL(NULLIF(m.TransactionCode, ''), '--'))
+             ELSE IFNULL(r.ItemName, IFNULL(NULLIF(l.Particulars, ''), l.RevenueID)) END AS Revenue,
+        CASE WHEN l.RefNum IS NULL THEN IFNULL(NULLIF(m.TransactionCode, ''), '--')
+             ELSE IFNULL(NULLIF(l.RevenueID, ''), IFNULL(NULLIF(l.SourceID, ''), '--')) END AS Department,
         CASE WHEN IFNULL(m.Status, '') = 'C' THEN 'CANCELLED' ELSE '' END AS Mark,
-        l.NetAmount AS ShownAmount,
-        CASE WHEN IFNULL(m.Status, '') = 'C' THEN 0.0 ELSE l.NetAmount END AS Amount
+        CASE WHEN l.RefNum IS NULL THEN m.Amount ELSE l.NetAmount END AS ShownAmount,
+        CASE WHEN IFNULL(m.Status, '') = 'C' THEN 0.0 WHEN l.RefNum IS NULL THEN m.Amount ELSE l.NetAmount END AS Amount
     FROM tbCashORMaster m
-    JOIN vwReceiptLineItems l ON l.RefNum = m.RefNum
+    LEFT JOIN vwReceiptLineItems l ON l.RefNum = m.RefNum
     LEFT JOIN BUILD_FILE.tbCoRevenueCode r ON r.RevenueID = l.RevenueID
     WHERE m.CutOffDate >= substr(todate(NULLIF(?1, '')), 1, 10)
       AND m.CutOffDate < substr(tsql_dateadd('day', 1, NULLIF(?1, '')), 1, 10)
       AND m.RefNum LIKE 'OR%'
       AND (IFNULL(?2, '') = '' OR m.UserID = ?2)
       AND (IFNULL(?3, '') = '' OR m.Shift = ?3)
-    ORDER BY Department, RevenueID, l.RefNum, l.LineID, l.CommunicationID;
+    ORDER BY Department, RevenueID, m.RefNum, l.LineID, l.CommunicationID;

@@ -5,18 +5,23 @@
 -- and its name), the receipt, its payor and how it was paid (CASH, CHECK,
 -- CARD or MIXED), the line's amount after its discount; ordered by
 -- department, day and receipt.  An assessment's or package's line stands
--- for its items, each under its own revenue (vwReceiptLineItems).
-SELECT coalesce(nullif(l.RevenueID, ''), l.TransactionType, '') AS RevenueID,
-       coalesce(c.ItemName, nullif(l.RevenueID, ''), l.TransactionType, '') AS Department,
+-- for its items, each under its own revenue (vwReceiptLineItems).  A
+-- receipt that holds no line of its own (an over-deposit refund keeps its
+-- lines on the patient's account) stands as one line of its amount under
+-- its transaction code, so that the departments add up to the collection.
+SELECT CASE WHEN l.RefNum IS NULL THEN ifnull(r.TransactionCode, '')
+            ELSE coalesce(nullif(l.RevenueID, ''), l.TransactionType, '') END AS RevenueID,
+       CASE WHEN l.RefNum IS NULL THEN coalesce(nullif(r.PaymentFor, ''), r.TransactionCode, '')
+            ELSE coalesce(c.ItemName, nullif(l.RevenueID, ''), l.TransactionType, '') END AS Department,
        r.CutOffDate, r.RefNum, r.UserID, r.Shift, r.PaymentFrom,
        CASE (ifnull(r.CashAmount, 0) <> 0) + (ifnull(r.CheckAmount, 0) <> 0) + (ifnull(r.CardAmount, 0) <> 0)
             WHEN 0 THEN 'CASH'
             WHEN 1 THEN CASE WHEN ifnull(r.CheckAmount, 0) <> 0 THEN 'CHECK'
                              WHEN ifnull(r.CardAmount, 0) <> 0 THEN 'CARD' ELSE 'CASH' END
             ELSE 'MIXED' END AS PaymentMode,
-       l.ItemID, ifnull(l.NetAmount, 0) AS NetAmount
+       l.ItemID, CASE WHEN l.RefNum IS NULL THEN ifnull(r.Amount, 0) ELSE ifnull(l.NetAmount, 0) END AS NetAmount
 FROM tbCashORMaster r
-JOIN vwReceiptLineItems l ON l.RefNum = r.RefNum
+LEFT JOIN vwReceiptLineItems l ON l.RefNum = r.RefNum
 LEFT JOIN BUILD_FILE.tbCoRevenueCode c ON c.RevenueID = coalesce(nullif(l.RevenueID, ''), l.TransactionType)
 WHERE r.CutOffDate >= substr(todate(?1), 1, 10) AND r.CutOffDate < date(todate(?2), '+1 day')
   AND ifnull(r.Status, '') <> 'C' AND substr(r.RefNum, 1, 2) <> 'PR'

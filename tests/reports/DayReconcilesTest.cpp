@@ -17,6 +17,7 @@
 
 #include "corrections/frmMiscellaneousCancellation.h"
 #include "corrections/frmORDetailedCancellation.h"
+#include "corrections/frmRefund.h"
 #include "payment/cash/frmDataEntry.h"
 #include "platform/text/Format.h"
 #include "selection/SelectionDialogs.h"
@@ -83,6 +84,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(adjustLine("OR001501I", "PROFESSIONAL FEE"));
         ASSERT_NO_FATAL_FAILURE(cancelMiscellaneous("LB", "150"));
         ASSERT_NO_FATAL_FAILURE(processCreditMemo());
+        ASSERT_NO_FATAL_FAILURE(refundOverDeposit());
         day->logIn(Santos);
         selection::ResetSelectionDialogs();
         layOutProgramFolder(program);
@@ -212,6 +214,43 @@ protected:
         ASSERT_EQ(told.texts(), QStringList({"Data successfully cancelled!"}));
     }
 
+    // An over-deposit refund saved in its window with "Save && Exit": the
+    // in-patient 260001's refund of 1,000.00 out of which the fees of
+    // 600.00 (D001) and 300.00 (D002) were paid, a receipt of -100.00.
+    void refundOverDeposit()
+    {
+        session::Working().ShiftName = "2nd Shift";
+        corrections::frmRefund dialog;
+        dialog.show();
+        dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        MessageBoxScript told;
+        const auto type = [&dialog](const QString& name, const QString& text) {
+            QLineEdit* box = dialog.findChild<QLineEdit*>(name);
+            box->clear();
+            QTest::keyClicks(box, text);
+        };
+        type("txtRefNum", "555");
+        ASSERT_TRUE(dialog.ValidateRefNum()) << told.texts().join(" | ").toStdString();
+        auto* code = dialog.findChild<QComboBox*>("cboPaymentCode");
+        code->setFocus();
+        QTest::keyClicks(code, "i");
+        type("txtIDNum", "260001");
+        ASSERT_TRUE(dialog.ValidateIDNum()) << told.texts().join(" | ").toStdString();
+        type("txtGrossAmount", "1000");
+        for (const auto& [row, doctor, amount] : {std::tuple{0, "D001", "600"}, std::tuple{2, "D002", "300"}}) {
+            type(QString("txtItemCode(%1)").arg(row), doctor);
+            ASSERT_TRUE(dialog.ValidateItemCode(row));
+            type(QString("txtPFAmount(%1)").arg(row), amount);
+        }
+        QTest::mouseClick(dialog.findChild<QPushButton*>("cmdSaveExit"), Qt::LeftButton);
+        ASSERT_TRUE(told.texts().isEmpty()) << told.texts().join(" | ").toStdString();
+        db::Recordset rs = day->server.connect()->OpenRecordset(
+            "select RefNum from billing..tbCashORMaster where Amount = -100 and UserID = '2001'");
+        ASSERT_FALSE(rs.Eof());
+        day->saved << rs.Fields(0).Text();
+    }
+
     // The demo's advice of two vials of PH0003 (1,000.00) returned from a
     // receipt of 03/06/2026, processed whole in the credit memo window by
     // the cashier on duty, 1001 of the first shift; the memo's viewer
@@ -313,14 +352,19 @@ protected:
 TEST_F(DayReconciles, EveryReportFigureIsTheSumOfTheStoredRows)
 {
     // The standing receipts' sums over a period: in all, of one tender, of
-    // one collector, and of their lines.
+    // one collector.
     const auto sum = [&](const QString& column, const QString& period, const QString& collector = "") {
         return stored("select sum(m." + column + ")" + Standing + period
                       + (collector.isEmpty() ? QString() : " and m.UserID = '" + collector + "'"));
     };
+    // The departments' share: the receipts' lines, and the amount of a
+    // receipt that holds none of its own (the over-deposit refund).
     const auto linesOf = [&](const QString& period) {
-        return stored("select sum(l.NetAmount) from billing..tbCashChargeSlips l join billing..tbCashORMaster m "
-                      "on m.RefNum = l.RefNum where m.RefNum like 'OR%' and isnull(m.Status, '') <> 'C' and " + period);
+        return money(amountOf(stored("select sum(l.NetAmount) from billing..tbCashChargeSlips l join "
+                                     "billing..tbCashORMaster m on m.RefNum = l.RefNum where m.RefNum like 'OR%' and "
+                                     "isnull(m.Status, '') <> 'C' and " + period))
+                     + amountOf(stored("select sum(m.Amount)" + Standing + period + " and not exists (select 1 from "
+                                       "billing..tbCashChargeSlips l where l.RefNum = m.RefNum)")));
     };
     const auto memosOf = [&](const QString& period) {
         return stored("select sum(m.Amount) from billing..tbCashCreditMemo m where m.CMNumber like 'CM%' and " + period);
@@ -406,9 +450,9 @@ TEST_F(DayReconciles, EveryReportFigureIsTheSumOfTheStoredRows)
         {"credit memos of the day", figure(memos, "TOTAL"), memosOf(OnTheDay), &memos},
         {"credit memos of the day: the memo", figure(memos, memo, 1), "1,000.00", &memos},
         {"credit memos of the month", figure(memosOfMonth, "TOTAL"), memosOf(InMarch), &memosOfMonth},
-        // The month holds the demo's receipts besides the day's, some of
-        // them stored without lines: the departments add up to the lines,
-        // the modes of payment and the collectors to the receipts.
+        // The month holds the demo's receipts besides the day's, one of them
+        // with lines short of its amount: the departments add up to the
+        // lines, the modes of payment and the collectors to the receipts.
         {"cashier's monthly summary: cash", figure(monthly, "GRAND TOTAL", 4), sum("CashAmount", InMarch), &monthly},
         {"cashier's monthly summary: checks", figure(monthly, "GRAND TOTAL", 3), sum("CheckAmount", InMarch), &monthly},
         {"cashier's monthly summary: cards", figure(monthly, "GRAND TOTAL", 2), sum("CardAmount", InMarch), &monthly},
