@@ -18,6 +18,9 @@
 #include "corrections/frmMiscellaneousCancellation.h"
 #include "corrections/frmORDetailedCancellation.h"
 #include "corrections/frmRefund.h"
+#include "doctors/RefundDialogs.h"
+#include "doctors/RegisterScreens.h"
+#include "doctors/frmDoctorsRefund.h"
 #include "payment/cash/frmDataEntry.h"
 #include "platform/text/Format.h"
 #include "selection/SelectionDialogs.h"
@@ -85,6 +88,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(cancelMiscellaneous("LB", "150"));
         ASSERT_NO_FATAL_FAILURE(processCreditMemo());
         ASSERT_NO_FATAL_FAILURE(refundOverDeposit());
+        ASSERT_NO_FATAL_FAILURE(processDoctorsVouchers());
         day->logIn(Santos);
         selection::ResetSelectionDialogs();
         layOutProgramFolder(program);
@@ -249,6 +253,34 @@ protected:
             "select RefNum from billing..tbCashORMaster where Amount = -100 and UserID = '2001'");
         ASSERT_FALSE(rs.Eof());
         day->saved << rs.Fields(0).Text();
+    }
+
+    // The doctors' fees pending in March numbered as refund vouchers in
+    // the doctors' refund window, all of them tagged and processed on the
+    // day.
+    void processDoctorsVouchers()
+    {
+        doctors::ResetRefundDialogs();
+        doctors::RegisterScreens();
+        session::Working().ServerDate = "03/12/2026 08:00:00";
+        doctors::frmDoctorsRefund window;
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        window.findChild<QDateEdit*>("DTPickerStart")->setDate(QDate(2026, 3, 1));
+        window.findChild<QDateEdit*>("DTPickerEnd")->setDate(QDate(2026, 3, 31));
+        window.findChild<QPushButton*>("cmdRetrieve")->click();
+        window.findChild<QPushButton*>("cmdTagAll")->click();
+        MessageBoxScript told;
+        ModalDriver driver;
+        driver.on("frmSelectDate", [](QWidget& d) {
+            d.findChild<QDateEdit*>("dtpReportDate")->setDate(TheDay);
+            ModalDriver::click(d, "cmdView");
+        });
+        window.findChild<QPushButton*>("cmdSave")->click();
+        ASSERT_EQ(told.texts(),
+                  QStringList({"Refund transactions have been processed and updated. Click OK to exit the program."}));
+        doctors::ResetRefundDialogs();
     }
 
     // The demo's advice of two vials of PH0003 (1,000.00) returned from a
@@ -498,6 +530,13 @@ TEST_F(DayReconciles, EachDocumentStandsOnItsOwnDay)
     EXPECT_EQ(stored("select count(*) from billing..tbCashOPDTrans where RevenueID = 'LB' and Amount = -150 and "
                      "UserID = '2001' and TransDate >= '2026-03-12' and TransDate < '2026-03-13'"),
               "1.00");
+    // The refund vouchers numbered on the day carry the day as their date.
+    EXPECT_NE(stored("select count(*) from billing..tbBillRefundVoucher where IssuedDate >= '2026-03-12' and "
+                     "IssuedDate < '2026-03-13'"),
+              "0.00");
+    EXPECT_EQ(stored("select count(*) from billing..tbBillRefundVoucher where VoucherNum not in ('RF00000001', "
+                     "'RF00000002') and not (IssuedDate >= '2026-03-12' and IssuedDate < '2026-03-13')"),
+              "0.00");
     all << memo;
     // The reports of the days either side, and of the day of the memo's
     // receipt, show none of them.
