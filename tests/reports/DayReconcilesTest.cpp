@@ -2,11 +2,13 @@
 // cash, check and card receipts, a manual OR, a temporary receipt posted as
 // an OR and another applied on the cash screen, a cancellation, the refund
 // of one exam of an assessment, the adjustment of a receipt's line, a
-// miscellaneous cancellation and a credit memo, each through the program's
-// own saves and windows. Every figure of the day's and the month's reports,
-// run from their menu items, is then held against the sum that the stored
-// rows give: the modes of payment add up to the collection, so do the
-// departments and the collectors, and each document stands on its own day.
+// miscellaneous cancellation, a credit memo, an over-deposit refund and the
+// doctors' refund vouchers, each through the program's own saves and
+// windows. Every figure of the day's collection reports, the list of
+// payments, the credit memo lists and the month's reports, run from their
+// menu items, is then held against the sum that the stored rows give: the
+// modes of payment add up to the collection, so do the departments and the
+// collectors, and each document stands on its own day.
 #include "DayOfReceipts.h"
 #include "LaunchRecorder.h"
 #include "ShownReports.h"
@@ -113,9 +115,9 @@ protected:
     }
 
     // A temporary receipt of the assessment's amount (as the cash screen
-    // totals it, its discounts taken), saved as an
-    // in-patient's deposit, then applied on the cash screen as the whole
-    // tender of the assessment: its number typed into the TR # box, F2.
+    // totals it, its discounts taken), saved as an in-patient's deposit,
+    // then applied on the cash screen as the whole tender of the
+    // assessment: its number typed into the TR # box, F2.
     void applyTemporaryReceipt(const QString& assessment, const QString& amount)
     {
         day->temporaryReceipt([&amount](temporarysave::FakeTemporaryScreen& s) {
@@ -165,7 +167,8 @@ protected:
             QTest::keyClick(&cash, Qt::Key_F2);
             settle();
         }
-        ASSERT_EQ(told.texts().size(), 2) << told.texts().join(" | ").toStdString();
+        ASSERT_EQ(told.texts(), QStringList({"OUTPATIENT - Type of payment?",
+                                             "Change Payee Name from [CASH] to [NAVARRO, PEDRO]?"}));
         day->saved << appliedTo;
     }
 
@@ -529,6 +532,10 @@ TEST_F(DayReconciles, EachDocumentStandsOnItsOwnDay)
               "1.00");
     EXPECT_EQ(stored("select count(*) from billing..tbCashOPDTrans where RevenueID = 'LB' and Amount = -150 and "
                      "UserID = '2001' and TransDate >= '2026-03-12' and TransDate < '2026-03-13'"),
+              "1.00");
+    // The applied temporary receipt is closed by the OR it was applied to.
+    EXPECT_EQ(stored("select count(*) from billing..tbCashORMaster m where m.RefNum = '" + applied
+                     + "' and m.Status = 'P' and m.AppliedOR = '" + appliedTo + "' and " + OnTheDay),
               "1.00");
     // The refund vouchers numbered on the day carry the day as their date.
     EXPECT_NE(stored("select count(*) from billing..tbBillRefundVoucher where IssuedDate >= '2026-03-12' and "
