@@ -1,6 +1,7 @@
 // A cashier naming the payor of a manual receipt on the demo hospital: the
 // lump sum's company, the deposit and partial-payment patients of the long
-// list, the payor's other details, the account box and F1 in the payor box.
+// list and the payor's other details.  The account box and F1 in the payor
+// box, which the temporary receipt screen shares, are in PayorBoxTest.
 #include "ManualSlipFixture.h"
 
 #include "support/Recorder.h"
@@ -150,63 +151,4 @@ TEST_F(ManualPayor, OtherDetailsComeWithThePayorAndNoneOfThePreviousOnesStay)
     settle();
     EXPECT_EQ(screen->PayorRoomID, "");
     EXPECT_EQ(screen->PayorCompany, "");
-}
-
-TEST_F(ManualPayor, TheAccountBoxGivesTheOwnBillOrLooksACompanyUp)
-{
-    ASSERT_NO_FATAL_FAILURE(openScreen(false));
-    chooseCode("INPATIENT-BILL");
-    ASSERT_TRUE(typeAndLeave("txtIDNum", "260002"));
-    const struct
-    {
-        const char* typed;
-        bool accepted;
-        const char* bill;      // the account the bill is asked with, "" for no bill
-        const char* account;   // the account box afterwards
-        const char* name;      // the company name shown
-    } cases[] = {
-        // Empty: the payor's own bill (by the hospital number; the demo's
-        // begin with a letter, so typed they are taken as a company's name).
-        {"", true, "H000102", "", ""},
-        // Another number is left as typed, with nothing looked up.
-        {"12345", true, "", "12345", "KEEP"},
-        {"C002", true, "C002", "C002", "PORT ELLING SHIPYARD"},
-        {"NOSUCH", false, "", "NOSUCH", ""},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        box("txtAccountName")->setText("KEEP");
-        testsupport::Recorder rec;
-        EXPECT_EQ(typeAndLeave("txtAccountNum", c.typed), c.accepted);
-        const QStringList bills = rec.matching(QRegularExpression("spCash_ComputeHospitalBill"));
-        ASSERT_EQ(bills.size(), *c.bill ? 1 : 0);
-        if (*c.bill) {
-            EXPECT_TRUE(bills[0].contains(QString("'260002','%1'").arg(c.bill))) << bills[0].toStdString();
-        }
-        EXPECT_EQ(box("txtAccountNum")->text(), c.account);
-        EXPECT_EQ(box("txtAccountName")->text(), c.name);
-    }
-}
-
-TEST_F(ManualPayor, F1InThePayorBoxEmptiesItAndListsEveryPendingAssessment)
-{
-    ASSERT_NO_FATAL_FAILURE(openScreen());
-    chooseCode("CA - CASH TRANS/OPD");
-    box("txtPatientName")->setFocus();
-    settle();
-    box("txtPatientName")->setText("NAVARRO");
-    ModalDriver driver;
-    driver.on("frmAssess", pickAssess("AS000201"));
-    boxes.answerNext(ui::Answer::Yes);
-    testsupport::Recorder rec;
-    QTest::keyClick(box("txtPatientName"), Qt::Key_F1);
-    settle();
-    EXPECT_TRUE(driver.done());
-    backFromList();
-    EXPECT_EQ(rec.matching(QRegularExpression("spCash_SearchAssess '2'")),
-              QStringList({"billing..spCash_SearchAssess '2',''"}));
-    EXPECT_EQ(boxes.last().text, "Change Payee Name from [] to [NAVARRO, PEDRO]?");
-    EXPECT_EQ(box("txtChargeSlip")->text(), "AS000201");
-    EXPECT_EQ(slip(1, SlipCol::Reference), "AS000201");
-    EXPECT_EQ(box("txtPatientName")->text(), "NAVARRO, PEDRO");
 }

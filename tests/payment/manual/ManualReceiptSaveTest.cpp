@@ -1,8 +1,8 @@
-// The save of a manual official receipt behind the screen: every statement
-// of a complete save failing in turn, the commit that takes effect but
-// reports an error, a crash between the database files' commits, the Save
-// button's checks and questions, the admission warnings, the numbering, the
-// dispatch and the printout of the manual rules.
+// The save of a manual official receipt behind the screen, as only the
+// manual rules have it: the Save button's checks and questions, the
+// admission warnings, the header's payment letter, the company split, a
+// typed line's records and the printout.  What both series share is in
+// tests/payment/save.
 #include "ManualSaveWorld.h"
 
 #include "payment/save/SaveFaults.h"
@@ -17,55 +17,6 @@ using namespace manualsave;
 namespace {
 
 const QStringList savedDone = {"disable total", "number OR00301M", "reset"};
-
-void enterComplete(ManualSaveWorld& world) { world.screen.completePayment(); }
-QString storedOf(const ManualSaveWorld& world) { return storedCounts(world.server(), "OR00300M"); }
-
-// Every statement from the handler's look-up to the commit fails in turn,
-// outright, and every checked statement of the screen's connection in turn
-// leaves a message, and fails after it ran: nothing is stored, the manual
-// counter stays in the server and in memory, the cashier is told to save
-// again, and saving again issues the same number.
-TEST(ManualReceiptSave, EachStatementFailingLeavesNothingAndTheRetryKeepsTheNumber)
-{
-    const size_t tried = savetest::ExpectEachStatementFailingLeavesNothing<ManualSaveWorld>(
-        enterComplete, storedOf, storedNothing, storedWhole, "300 memory 300", "301 memory 301");
-    EXPECT_GT(tried, 30u);
-}
-
-// The commit takes effect and then reports an error: through the recorder,
-// and for real with the super-journal deleted before the I/O error is
-// reported.  The receipt is read back, found stored, and counted once.
-TEST(ManualReceiptSave, ACommitThatTakesEffectButFailsIsFoundStoredAndCountedOnce)
-{
-    savetest::ExpectACommitThatTakesEffectButFailsIsFoundStored<ManualSaveWorld>(enterComplete, storedOf, storedWhole,
-                                                                                 "301 memory 301", savedDone);
-}
-
-// A commit that never reached the server, while another terminal stored its
-// own receipt under the number: not taken for this one; saved again, once,
-// under the next number.
-TEST(ManualReceiptSave, AnotherTerminalsReceiptUnderTheNumberIsNeverTakenForOurs)
-{
-    savetest::ExpectAnotherTerminalsReceiptUnderTheNumberIsNotTakenForOurs<ManualSaveWorld>(
-        enterComplete, [](const ManualSaveWorld& world) { return world.counter(); }, "300 memory 300",
-        "302 memory 302");
-}
-
-// A child process saves the receipt and dies at the nth journal deletion of
-// its commit, for every n the commit makes: the receipt is in every file it
-// writes or in none, and the stored counter goes with it.
-TEST(ManualReceiptSave, ACrashBetweenTheFilesCommitsKeepsAllOrNothing)
-{
-    savetest::ExpectEachCrashOfTheSaveKeepsAllOrNothing<ManualSaveWorld>(
-        enterComplete, storedOf, storedWhole + " counter 301", storedNothing + " counter 300", 2);
-}
-
-TEST(ManualReceiptSave, APrintFailureAfterTheCommitSaysSavedAndNeverNotSaved)
-{
-    savetest::ExpectAPrintFailureAfterTheCommitSaysSaved<ManualSaveWorld>(enterComplete, storedOf, storedWhole,
-                                                                          "301 memory 301", savedDone);
-}
 
 // ---------------------------------------------------------------- the Save button
 
@@ -217,37 +168,6 @@ TEST(ManualReceiptSave, ACompanyPaymentSplitsInOneTransaction)
     EXPECT_EQ(world.screen.printed[1].roomID, "");
 }
 
-// ---------------------------------------------------------------- pure parts
-
-TEST(ManualReceiptSave, DispatchByTheManualRules)
-{
-    struct Case { QString code; QString mark, package, fromCharge, idNum, source; LineKind kind; };
-    const std::vector<Case> cases = {
-        {"OTHERS", "*", "", "Y", "", "", LineKind::BillPayment},
-        {"PARTIAL PAYMENT", "*", "", "Y", "", "", LineKind::Deposit},
-        {"DEPOSIT", "", "", "", "", "", LineKind::Deposit},
-        {"LUMP SUM (COMPANY)", "*", "", "Y", "", "", LineKind::BillPayment},
-        {"COMPANY PAYMENT", "*", "", "", "", "", LineKind::CompanyPayment},
-        {"CA - CASH TRANS/OPD", "", " PK1 ", "Y", "CASH", "", LineKind::Manual},
-        {"CA - CASH TRANS/OPD", "*", " PK1 ", "Y", "", "", LineKind::Package},
-        {"CA - CASH TRANS/OPD", "*", "", "Y", "CASH", "PH", LineKind::ChargeSlip},
-        {"CA - CASH TRANS/OPD", "*", "", "", "CASH", "", LineKind::CashAssessment},
-        {"CA - CASH TRANS/OPD", "*", "", "", "O260001", "PH", LineKind::Assessment},
-    };
-    for (const Case& c : cases) {
-        TextGrid slips{1};
-        InitSlipGrid(slips, SlipColumns());
-        slips.SetTextMatrix(1, SlipCol::Mark, c.mark);
-        slips.SetTextMatrix(1, SlipCol::PackageCode, c.package);
-        slips.SetTextMatrix(1, SlipCol::FromCharge, c.fromCharge);
-        slips.SetTextMatrix(1, SlipCol::IDNum, c.idNum);
-        slips.SetTextMatrix(1, SlipCol::SourceID, c.source);
-        bool itemMode = true;   // no cash-item mode under the manual rules
-        EXPECT_EQ(ReceiptSave::Dispatch(c.code, slips, 1, itemMode, PostingRules::Manual), c.kind)
-            << c.code.toStdString() << " " << c.mark.toStdString() << c.source.toStdString();
-    }
-}
-
 // A typed line under the manual rules: no net is read (an empty one posts 0),
 // and an "FD" discount carries no item.
 TEST(ManualReceiptSave, ATypedLinesRecordsCarryNoNetAndTheDiscountNoItem)
@@ -301,30 +221,6 @@ TEST(ManualReceiptSave, ThePrintoutCarriesThePayorsDetailsTheChangeAndAPaymentOf
     ASSERT_EQ(partial.save()->outcome, SaveOutcome::Saved);
     ASSERT_EQ(partial.screen.printed.size(), 1u);
     EXPECT_EQ(partial.screen.printed[0].paymentOf, ("ER-17; CS000305 of " + QString(250, 'N')).left(255));
-}
-
-TEST(ManualReceiptSave, NumberingStoresTheNextManualCounterAndMovesItOnlyOnCommit)
-{
-    ManualSaveWorld world({"INSERT INTO billing..tbCashORMaster (RefNum, UserID) VALUES ('OR00301M', 'C02')",
-                           "INSERT INTO billing..tbCashORMaster (RefNum, UserID) VALUES ('OR00302M', 'C01')"});
-    session::Working().PRNumber = 125;
-    ManualReceiptNumbering numbering;
-    EXPECT_EQ(numbering.CounterStatement(),
-              "billing..spCash_UpdateReceipt3 'C01','1000','2000','1201','I','P0007','1','Maria L. Santos','O', "
-              "' 125', ' 0', '301', 'M', '50','V', ''");
-    QStringList notices;
-    EXPECT_EQ(numbering.NextReceiptNumber([&](const QString& m) { notices << m; }), "OR00303M");
-    EXPECT_EQ(notices, QStringList({"OR00301M was already used by Pedro Reyes",
-                                    "OR00302M was already used by Maria L. Santos"}));
-    EXPECT_EQ(session::Working().ManualORNumber, 300);
-    numbering.Commit();
-    EXPECT_EQ(session::Working().ManualORNumber, 303);
-
-    // The series writes at least five digits and cuts none.
-    double counter = 123456;
-    EXPECT_EQ(ManualSeries(counter).Current(), "OR123456M");
-    counter = 7;
-    EXPECT_EQ(ManualSeries(counter).Current(), "OR00007M");
 }
 
 } // namespace

@@ -305,7 +305,7 @@ TEST_F(ManualSlipBox, F1ListsThePendingAssessmentsOfThePayorsFirstLetters)
     settle();
     EXPECT_EQ(screen->StatusText(), "Press F1 to Load Cash Assessments.");
     ModalDriver driver;
-    driver.on("frmAssess", pickAssess("AS000201"));
+    driver.on("frmAssess", pick("AS000201"));
     boxes.answerNext(ui::Answer::Yes);
     testsupport::Recorder rec;
     QTest::keyClick(box("txtChargeSlip"), Qt::Key_F1);
@@ -356,7 +356,7 @@ TEST_F(ManualBillSlips, HospitalBillAndDoctorsFeeLines)
     box("txtAccountNum")->setText("");
     QStringList offered;
     ModalDriver driver;
-    driver.on("frmAssess", pickAssess("UB1002", &offered));
+    driver.on("frmAssess", pick("UB1002", &offered));
     boxes.answerNext(ui::Answer::Yes);
     testsupport::Recorder rec;
     EXPECT_TRUE(typeAndLeave("txtChargeSlip", "MD"));
@@ -390,7 +390,7 @@ TEST_F(ManualBillSlips, HospitalBillAndDoctorsFeeLines)
     // No: no tax withheld; no fee picked goes back to the slip box, accepted.
     {
         ModalDriver again;
-        again.on("frmAssess", pickAssess("UB1003"));
+        again.on("frmAssess", pick("UB1003"));
         boxes.answerNext(ui::Answer::No);
         EXPECT_TRUE(typeAndLeave("txtChargeSlip", "MD"));
         backFromList();

@@ -1,6 +1,8 @@
 #pragma once
-// The working values of the terminal the manual screen's tests run on.
+// The working values of the terminal the manual screen's tests run on, and
+// the screen as the shared screen fixture takes it.
 
+#include "payment/manual/frmManualOREntry.h"
 #include "session/WorkingValues.h"
 #include "suite/clsCurrentUser.h"
 
@@ -23,5 +25,13 @@ inline void useDemoTerminal()
     w.CutOffDate = QDateTime(QDate(2026, 3, 12), QTime());
     w.ServerDate = "03/12/2026 09:00:00";
 }
+
+// The manual OR screen for paymenttest::SlipScreenFixture.
+struct ManualScreen
+{
+    using Form = payment::manual::frmManualOREntry;
+    static void UseTerminal() { useDemoTerminal(); }
+    static constexpr bool EnableBeforeTyping = false;
+};
 
 } // namespace manualtest

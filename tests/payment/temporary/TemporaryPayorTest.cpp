@@ -1,7 +1,8 @@
 // A cashier naming the payor of a temporary receipt on the demo hospital:
 // the admission box by payment code with the bill shown after every look-up,
-// the payor's other details, the account box, the payor box trying its text
-// as a slip under CASH TRANS, and F1 in the payor box.
+// the payor's other details and the payor box trying its text as a slip
+// under CASH TRANS.  The account box and F1 in the payor box, which the
+// manual OR screen shares, are in PayorBoxTest.
 #include "TemporarySlipFixture.h"
 
 #include "support/Recorder.h"
@@ -116,36 +117,6 @@ TEST_F(TemporaryPayor, OtherDetailsTheCreditLimitAndAMissingBill)
     }
 }
 
-TEST_F(TemporaryPayor, TheAccountBoxGivesTheOwnBillOrLooksACompanyUp)
-{
-    code(Inpatient);
-    ASSERT_TRUE(typeAndLeave("txtIDNum", "260002"));
-    const struct
-    {
-        const char* typed;
-        bool accepted;
-        const char* bill;     // the account the bill is asked with, "" for no bill
-        const char* account;  // the account box afterwards
-    } cases[] = {
-        {"", true, "H000102", ""},
-        {"12345", true, "", "12345"},
-        {"C003", true, "C003", "C003"},
-        {"NOSUCH", false, "", "NOSUCH"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        testsupport::Recorder rec;
-        EXPECT_EQ(typeAndLeave("txtAccountNum", c.typed), c.accepted);
-        const QStringList bills = rec.matching(Bill);
-        ASSERT_EQ(bills.size(), *c.bill ? 1 : 0);
-        if (*c.bill) {
-            EXPECT_TRUE(bills[0].contains(QString("'260002','%1'").arg(c.bill))) << bills[0].toStdString();
-        }
-        EXPECT_EQ(box("txtAccountNum")->text(), c.account);
-    }
-    EXPECT_EQ(box("txtAccountName")->text(), "");
-}
-
 TEST_F(TemporaryPayor, UnderCashTransThePayorBoxTriesItsTextAsASlip)
 {
     code(Cash);
@@ -186,25 +157,4 @@ TEST_F(TemporaryPayor, UnderCashTransThePayorBoxTriesItsTextAsASlip)
     box("txtPatientName")->setEnabled(true);
     EXPECT_TRUE(typeAndLeave("txtPatientName", "CS000301"));
     EXPECT_TRUE(rec.matching(QRegularExpression("Status")).isEmpty());
-}
-
-TEST_F(TemporaryPayor, F1InThePayorBoxAsksWithAnEmptyName)
-{
-    code(Cash);
-    box("txtPatientName")->setFocus();
-    settle();
-    box("txtPatientName")->setText("NAVARRO");
-    ModalDriver driver;
-    driver.on("frmAssess", pick("AS000201"));
-    boxes.answerNext(ui::Answer::Yes);
-    testsupport::Recorder rec;
-    QTest::keyClick(box("txtPatientName"), Qt::Key_F1);
-    settle();
-    EXPECT_TRUE(driver.done());
-    backFromList();
-    EXPECT_EQ(rec.matching(QRegularExpression("spCash_SearchAssess '2'")),
-              QStringList({"billing..spCash_SearchAssess '2',''"}));
-    EXPECT_EQ(box("txtChargeSlip")->text(), "AS000201");
-    EXPECT_EQ(slip(1, SlipCol::Mark), "*");
-    EXPECT_EQ(box("txtPatientName")->text(), "NAVARRO, PEDRO");
 }

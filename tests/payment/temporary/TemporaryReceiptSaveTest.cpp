@@ -1,9 +1,7 @@
-// The save of a temporary receipt behind the screen: every statement of a
-// complete save failing in turn over payments that reach every poster, the
-// commit that takes effect but reports an error, a crash between the
-// database files' commits, a print failure after the commit, the Save
-// button's checks and question, the statements of the receipt, the
-// printout, the numbering and the dispatch.
+// The save of a temporary receipt behind the screen, as only its rules have
+// it: the Save button's checks and question, the statements of the
+// receipt and the printout.  What both series share is in
+// tests/payment/save.
 #include "TemporarySaveWorld.h"
 
 #include "payment/save/SaveFaults.h"
@@ -16,88 +14,6 @@ using namespace temporarysave;
 namespace {
 
 const QStringList savedDone = {"disable total", "number PR0000016I", "reset"};
-
-// What a good save of the payment stores, from a world of its own.
-QString storedWhole(const Payment& payment)
-{
-    TemporarySaveWorld world;
-    payment.enter(world.screen);
-    MessageBoxScript boxes;
-    EXPECT_TRUE(world.saved());
-    return world.stored();
-}
-
-QString storedOf(const TemporarySaveWorld& world) { return world.stored(); }
-void enterComplete(TemporarySaveWorld& world) { world.screen.completePayment(); }
-
-// Every statement from the handler's look-up to the commit fails in turn,
-// outright and after it ran, and every statement of the screen's connection
-// inside the transaction in turn leaves a message, over payments that reach
-// every poster: nothing is stored, the PR counter stays in the server and
-// in memory, the cashier is told to save again, the screen keeps the entry,
-// and saving again issues the same PR number.
-TEST(TemporaryReceiptSave, EachStatementFailingLeavesNothingAndTheRetryKeepsThePR)
-{
-    for (const Payment& payment : Payments()) {
-        SCOPED_TRACE(payment.name);
-        QString nothing;
-        {
-            TemporarySaveWorld world;
-            payment.enter(world.screen);
-            nothing = world.stored();
-        }
-        const QString whole = storedWhole(payment);
-        ASSERT_NE(whole, nothing);
-        savetest::ExpectEachStatementFailingLeavesNothing<TemporarySaveWorld>(
-            [&payment](TemporarySaveWorld& world) { payment.enter(world.screen); }, storedOf, nothing, whole,
-            "15 memory 15", "16 memory 16");
-    }
-}
-
-// A commit that never reached the server, while another terminal stored its
-// own receipt under the number: not taken for this one; saved again, once,
-// under the next number.
-TEST(TemporaryReceiptSave, AnotherTerminalsReceiptUnderTheNumberIsNeverTakenForOurs)
-{
-    savetest::ExpectAnotherTerminalsReceiptUnderTheNumberIsNotTakenForOurs<TemporarySaveWorld>(
-        enterComplete, [](const TemporarySaveWorld& world) { return world.counter(); }, "15 memory 15",
-        "17 memory 17");
-}
-
-// The commit takes effect and then reports an error: through the recorder,
-// and for real with the super-journal deleted before the I/O error is
-// reported.  The receipt is read back, found stored, and the PR counter
-// moves as after a good save.
-TEST(TemporaryReceiptSave, ACommitThatTakesEffectButFailsIsFoundStoredAndCountedOnce)
-{
-    savetest::ExpectACommitThatTakesEffectButFailsIsFoundStored<TemporarySaveWorld>(
-        enterComplete, storedOf, storedWhole(Payments()[0]),
-        "16 memory 16", savedDone);
-}
-
-// A child process saves the receipt and dies at the nth journal deletion of
-// its commit, for every n the commit makes: the receipt (billing and stock
-// card) is in every file or in none, and the stored PR counter goes with it.
-TEST(TemporaryReceiptSave, ACrashBetweenTheFilesCommitsKeepsAllOrNothing)
-{
-    QString nothing;
-    {
-        TemporarySaveWorld world;
-        world.screen.completePayment();
-        nothing = world.stored();
-    }
-    savetest::ExpectEachCrashOfTheSaveKeepsAllOrNothing<TemporarySaveWorld>(
-        enterComplete, storedOf, storedWhole(Payments()[0]) + " counter 16", nothing + " counter 15", 2);
-}
-
-// Printing fails after the commit: the cashier is told the receipt is saved
-// but not printed, never that it is not saved, and the screen is cleared
-// for the next PR.
-TEST(TemporaryReceiptSave, APrintFailureAfterTheCommitSaysSavedAndClearsTheScreen)
-{
-    savetest::ExpectAPrintFailureAfterTheCommitSaysSaved<TemporarySaveWorld>(
-        enterComplete, storedOf, storedWhole(Payments()[0]), "16 memory 16", savedDone);
-}
 
 // ---------------------------------------------------------------- the Save button
 
@@ -343,53 +259,6 @@ TEST(TemporaryReceiptSave, ThePrintout)
         ASSERT_EQ(world.screen.printed.size(), 1u);
         EXPECT_EQ(world.screen.printed[0].payor, "ACME SHIPPING LINES");
         EXPECT_EQ(world.screen.printed[0].paymentOf, "HOSPITAL BILL");
-    }
-}
-
-// ---------------------------------------------------------------- pure parts
-
-TEST(TemporaryReceiptSave, NumberingStoresTheNextPRAndMovesItOnlyOnCommit)
-{
-    TemporarySaveWorld world({"INSERT INTO billing..tbCashORMaster (RefNum, UserID) VALUES ('PR0000016I', 'C02')",
-                              "INSERT INTO billing..tbCashORMaster (RefNum, UserID) VALUES ('PR0000017I', 'C01')"});
-    TemporaryReceiptNumbering numbering;
-    EXPECT_EQ(numbering.CounterStatement(),
-              "billing..spCash_UpdateReceipt3 'C01','1000','2000','1201','I','P0007','1','Maria L. Santos','O', "
-              "' 16', ' 0', '300', 'M', '50','V', ''");
-    QStringList notices;
-    EXPECT_EQ(numbering.NextReceiptNumber([&](const QString& m) { notices << m; }), "PR0000018I");
-    EXPECT_EQ(notices, QStringList({"PR0000016I was already used by Pedro Reyes",
-                                    "PR0000017I was already used by Maria L. Santos"}));
-    EXPECT_EQ(session::Working().PRNumber, 15);
-    numbering.Commit();
-    EXPECT_EQ(session::Working().PRNumber, 18);
-}
-
-TEST(TemporaryReceiptSave, DispatchByTheTemporaryRules)
-{
-    struct Case { QString code; QString mark, package, fromCharge, idNum; LineKind kind; };
-    const std::vector<Case> cases = {
-        {"DEPOSIT/PARTIAL PAYMENT", "*", " PK1 ", "Y", "CASH", LineKind::Deposit},
-        {"INPATIENT-BILL", "", "", "", "", LineKind::BillPayment},
-        {"OPD-BILL", "*", "", "Y", "", LineKind::BillPayment},
-        {"LUMP SUM (COMPANY)", "*", "", "", "", LineKind::BillPayment},
-        // Column 0 first: a typed line with a package mark is a typed line.
-        {"CASH TRANS", "", " PK1 ", "Y", "CASH", LineKind::Manual},
-        {"CASH TRANS", "*", " PK1 ", "Y", "CASH", LineKind::Package},
-        {"CASH TRANS", "*", "  ", "Y", "CASH", LineKind::ChargeSlip},
-        {"CASH TRANS", "*", "", "", "CASH", LineKind::CashAssessment},
-        {"CASH TRANS", "*", "", "", "O260001", LineKind::Assessment},
-    };
-    for (const Case& c : cases) {
-        TextGrid slips{1};
-        InitSlipGrid(slips, SlipColumns());
-        slips.SetTextMatrix(1, SlipCol::Mark, c.mark);
-        slips.SetTextMatrix(1, SlipCol::PackageCode, c.package);
-        slips.SetTextMatrix(1, SlipCol::FromCharge, c.fromCharge);
-        slips.SetTextMatrix(1, SlipCol::IDNum, c.idNum);
-        bool itemMode = true;   // no cash-item mode under these rules
-        EXPECT_EQ(ReceiptSave::Dispatch(c.code, slips, 1, itemMode, PostingRules::Temporary), c.kind)
-            << c.code.toStdString() << " " << c.mark.toStdString();
     }
 }
 

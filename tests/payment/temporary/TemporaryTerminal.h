@@ -2,6 +2,7 @@
 // The working values of the terminal the temporary receipt screen's tests
 // run on.
 
+#include "payment/temporary/frmTemporaryReceipt.h"
 #include "session/WorkingValues.h"
 #include "suite/clsCurrentUser.h"
 
@@ -35,5 +36,13 @@ inline void useTerminal()
     w.RemitDate = QDateTime(QDate(2026, 3, 13), QTime());
     w.ServerDate = "03/12/2026 09:00:00";
 }
+
+// The temporary receipt screen for paymenttest::SlipScreenFixture.
+struct TemporaryScreen
+{
+    using Form = payment::temporary::frmTemporaryReceipt;
+    static void UseTerminal() { useTerminal(); }
+    static constexpr bool EnableBeforeTyping = true;
+};
 
 } // namespace temporarytest

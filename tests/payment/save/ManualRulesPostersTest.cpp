@@ -142,6 +142,49 @@ const auto assessed = savetest::AssessedItem;
 
 const QString PD = "billing..spCash_SavePayment_Discount ";
 
+// One line's spCash_SavePayment_Discount statement, written out in full:
+// each field as it stands between its quotes (the quantity and the discount
+// bare); a field a line does not name holds what most lines hold.
+struct PaymentLine
+{
+    QString payor = "ANA D`CRUZ";
+    QString spare2 = "";
+    QString amount = "";
+    QString kind = "D";
+    QString check = "";
+    QString mark = "";
+    QString source = "";
+    QString reference = "";
+    QString payorID = "CASH";
+    QString code = "";
+    QString item = "";
+    QString patientType = "O";
+    QString lineType = "";
+    QString slip = "";
+    QString quantity = "1.00";
+    QString discountCode = "";
+    QString discount = "0.00";
+    QString letter = "C";
+    QString package = "";
+    QString patientID = "";
+    QString firstMark = "N";
+    QString secondMark = "N";
+    QString attribute = "";
+    QString account = "H000451";
+    QString depositType = "";
+};
+
+QString pd(const PaymentLine& l)
+{
+    const auto q = [](const QString& text) { return "'" + text + "'"; };
+    const QStringList head = {q(l.payor), q(l.spare2), q(""), q(l.amount), q("C01"), q(l.kind), q(l.check),
+                              q(l.mark), q(l.source), q(l.reference), q("03/12/2026"), q(l.payorID), q(l.code),
+                              q(l.item), q(l.patientType), q("OR001201I"), q(l.lineType), q(l.slip)};
+    const QStringList tail = {q(l.discountCode), l.discount, q(l.letter), q(l.package), q(l.patientID),
+                              q(l.firstMark), q(l.secondMark), q(l.attribute), q(l.account), q(l.depositType)};
+    return PD + head.join(", ") + ",  " + l.quantity + ", " + tail.join(", ") + ",''";
+}
+
 // The account payments' lines: a deposit, a bill with a discount, a company's
 // bill with a discount and withholding tax.
 const Cells deposit = {{SlipCol::Mark, "*"},           {SlipCol::Reference, "DEPOSIT"},
@@ -162,15 +205,12 @@ const Cells company = {
 
 // A charge slip posts alike under the cash and manual rules.
 const Golden chargeSlipGolden = {
-    {PD + "'ANA D`CRUZ', '', '', '-50', 'C01', 'D', 'CK-9', '', '', "
-     "'1-01-200', '03/12/2026', 'CASH', 'SC', '', 'O', 'OR001201I', 'XR', 'CS000305',  0.00, '', 0.00, 'C', '', "
-     "'O260001', 'N', 'N', '1.00', 'H000451', '',''",
-     PD + "'ANA D`CRUZ', '', '', '50', 'C01', 'D', 'CK-9', '', '', "
-     "'1-01-200', '03/12/2026', 'O260001', 'SC', '', 'O', 'OR001201I', 'XR', 'CS000305',  0.00, '', 0.00, 'C', "
-     "'', '', 'N', 'N', '1.00', 'H000451', '',''",
-     PD + "'ANA D`CRUZ', '', '', '600', 'C01', 'C', 'CK-9', '', '', "
-     "'1-01-200', '03/12/2026', 'O260001', 'PY', '', 'O', 'OR001201I', 'XR', 'CS000305',  0.00, '', 0.00, 'C', "
-     "'', 'O260001', 'N', 'N', '1.00', 'H000451', '',''",
+    {pd({.amount = "-50", .check = "CK-9", .reference = "1-01-200", .code = "SC", .lineType = "XR",
+         .slip = "CS000305", .quantity = "0.00", .patientID = "O260001", .attribute = "1.00"}),
+     pd({.amount = "50", .check = "CK-9", .reference = "1-01-200", .payorID = "O260001", .code = "SC",
+         .lineType = "XR", .slip = "CS000305", .quantity = "0.00", .attribute = "1.00"}),
+     pd({.amount = "600", .kind = "C", .check = "CK-9", .reference = "1-01-200", .payorID = "O260001", .code = "PY",
+         .lineType = "XR", .slip = "CS000305", .quantity = "0.00", .patientID = "O260001", .attribute = "1.00"}),
      "billing..spCash_MarkChargeSlip 'CS000305','OR001201I'"},
     {"XR001|CS000305|XR001 ITEM|300.00||1|0.00||0.00|0.00|0.00",
      "XR002|CS000305|XR002 ITEM|150.00||3|0.00||0.00|0.00|0.00",
@@ -213,12 +253,10 @@ const std::vector<RulesCase>& cases()
           assessed("PH", "KIT1P", "0", "100.00", "0.00", "32", "PH1", "AS0003")},
          {{"BILLING..spCash_SaveToCommunication2 'LB', 'OR001201I', 'ANA D`CRUZ', '200.00', '1.00', '1001', "
             "'LB001', 'NU', 'D001', '31', 'H000103', 'FD', '170.00' ",
-           PD + "'ANA D`CRUZ', '', '', '200', 'C01', 'D', '', '', 'H000103', '', '03/12/2026', 'CASH', 'LB', "
-                "'LB001', 'O', 'OR001201I', '', 'AS0003',  1.00, 'FD', 170.00, 'C', '', 'O260001', 'N', 'N', "
-                "'1.00', 'H000451', '',''",
-           PD + "'ANA D`CRUZ', '', '', '-30', 'C01', 'D', 'CK-9', '', '', '', '03/12/2026', 'CASH', 'FD', "
-                "'LB001', 'O', 'OR001201I', '', 'AS0003',  0.00, '', 0.00, 'C', '', 'O260001', 'N', 'N', '', "
-                "'H000451', '',''",
+           pd({.amount = "200", .source = "H000103", .code = "LB", .item = "LB001", .slip = "AS0003",
+               .discountCode = "FD", .discount = "170.00", .patientID = "O260001", .attribute = "1.00"}),
+           pd({.amount = "-30", .check = "CK-9", .code = "FD", .item = "LB001", .slip = "AS0003", .quantity = "0.00",
+               .patientID = "O260001"}),
            "BILLING..sp_Cash_SaveLabMaster '31'",
            "BILLING..spCash_SaveToStockCard 'PH','','CASH','LB001','03/12/2026 09:30AM','PH','OR001201I','1',"
             "'0','170','C01','','FD','D','','CS1','','OPD','','AS0003','O','0','1','','0','0','0.00'",
@@ -226,9 +264,8 @@ const std::vector<RulesCase>& cases()
            "billing..spCash_MarkAssessment '31','OR001201I'",
            "BILLING..spCash_SaveToCommunication2 'PH', 'OR001201I', 'ANA D`CRUZ', '100.00', '1.00', '1001', "
             "'KIT1P', 'NU', 'D001', '32', 'H000103', 'FD', '100.00' ",
-           PD + "'ANA D`CRUZ', '', '', '100', 'C01', 'D', '', '', 'H000103', '', '03/12/2026', 'CASH', 'PH', "
-                "'KIT1P', 'O', 'OR001201I', '', 'AS0003',  1.00, 'FD', 100.00, 'C', '', 'O260001', 'N', 'N', "
-                "'1.00', 'H000451', '',''",
+           pd({.amount = "100", .source = "H000103", .code = "PH", .item = "KIT1P", .slip = "AS0003",
+               .discountCode = "FD", .discount = "100.00", .patientID = "O260001", .attribute = "1.00"}),
            "BILLING..spCash_SaveToStockCard 'PH','','CASH','KIT1P','03/12/2026 09:30AM','PH','OR001201I','1',"
             "'0','100','C01','','FD','D','','PH1','','OPD','','AS0003','O','0','1','','0','0','0.00'",
            "BILLING..spCash_AddPackageToStockcard2 'KIT1P','PH','','O260001','PH','OR001201I','1001',"
@@ -237,14 +274,12 @@ const std::vector<RulesCase>& cases()
            "billing..spCash_MarkAssessment '32','OR001201I'"},
           {"LB001|AS0003|LB001 ITEM|200.00||1|0.00||0.00|0.00|0.00",
            "KIT1P|AS0003|KIT1P ITEM|100.00||1|0.00||0.00|0.00|0.00"}},
-         {{PD + "'ANA D`CRUZ', '', '', '-30', 'C01', 'D', 'CK-9', '', '', '1-01-100', '03/12/2026', 'CASH', "
-                "'FD', '', 'O', 'OR001201I', '', 'AS0003',  0.00, '', 0.00, 'C', '', 'O260001', 'N', 'N', '', "
-                "'H000451', '',''",
+         {{pd({.amount = "-30", .check = "CK-9", .reference = "1-01-100", .code = "FD", .slip = "AS0003",
+               .quantity = "0.00", .patientID = "O260001"}),
            "BILLING..spCash_SaveToCommunication2 'LB', 'OR001201I', 'ANA D`CRUZ', '200.00', '1.00', '1001', "
             "'LB001', 'NU', 'D001', '31', 'H000103', 'FD', '170.00' ",
-           PD + "'ANA D`CRUZ', '', '', '200', 'C01', 'D', '', '', '', '', '03/12/2026', 'CASH', 'LB', 'LB001', "
-                "'O', 'OR001201I', '', 'AS0003',  1.00, 'FD', 170.00, 'C', '', 'O260001', 'N', 'N', '1.00', "
-                "'H000451', '',''",
+           pd({.amount = "200", .code = "LB", .item = "LB001", .slip = "AS0003", .discountCode = "FD",
+               .discount = "170.00", .patientID = "O260001", .attribute = "1.00"}),
            "BILLING..sp_Cash_SaveNuclearMaster '31'",
            "BILLING..spCash_SaveToStockCard 'PH','','CASH','LB001','03/12/2026 09:30AM','PH','OR001201I','1',"
             "'0','200','C01','','FD','D','','CS1','','OPD','','AS0003','O','0','1','','0','1','0.00'",
@@ -252,9 +287,8 @@ const std::vector<RulesCase>& cases()
            "billing..spCash_MarkAssessment '31','OR001201I'",
            "BILLING..spCash_SaveToCommunication2 'PH', 'OR001201I', 'ANA D`CRUZ', '100.00', '1.00', '1001', "
             "'KIT1P', 'NU', 'D001', '32', 'H000103', 'FD', '100.00' ",
-           PD + "'ANA D`CRUZ', '', '', '100', 'C01', 'D', '', '', '', '', '03/12/2026', 'CASH', 'PH', 'KIT1P', "
-                "'O', 'OR001201I', '', 'AS0003',  1.00, 'FD', 100.00, 'C', '', 'O260001', 'N', 'N', '1.00', "
-                "'H000451', '',''",
+           pd({.amount = "100", .code = "PH", .item = "KIT1P", .slip = "AS0003", .discountCode = "FD",
+               .discount = "100.00", .patientID = "O260001", .attribute = "1.00"}),
            "BILLING..sp_Cash_SaveNuclearMaster '32'",
            "BILLING..spCash_SaveToStockCard 'PH','','CASH','KIT1P','03/12/2026 09:30AM','PH','OR001201I','1',"
             "'0','100','C01','','FD','D','','PH1','','OPD','','AS0003','O','0','1','','0','1','0.00'",
@@ -273,31 +307,27 @@ const std::vector<RulesCase>& cases()
          longAssessment,
          {{"BILLING..spCash_SaveToCommunication2 'LB', 'OR001201I', 'ANA D`CRUZ', '250.00', '1.00', '1001', "
             "'LB001', 'IN', 'D001', '41', 'H000103', '', '250.00' ",
-           PD + "'ANA D`CRUZ', '', '', '250', 'C01', 'D', '', '', 'H000103', '', '03/12/2026', 'CASH', 'LB', "
-                "'LB001', 'O', 'OR001201I', '', 'AS0004',  1.00, '', 250.00, 'C', '', 'O260001', 'N', 'N', '', "
-                "'H000451', '',''",
+           pd({.amount = "250", .source = "H000103", .code = "LB", .item = "LB001", .slip = "AS0004",
+               .discount = "250.00", .patientID = "O260001"}),
            "BILLING..sp_Cash_SaveLabMaster '41'",
            "billing..spCash_MarkAssessment '41','OR001201I'",
            "BILLING..spCash_SaveToCommunication2 'LB', 'OR001201I', 'ANA D`CRUZ', '120.00', '2.00', '1001', "
             "'LB002', 'IN', 'D001', '42', 'H000103', '', '120.00' ",
-           PD + "'ANA D`CRUZ', '', '', '120', 'C01', 'D', '', '', 'H000103', '', '03/12/2026', 'CASH', 'LB', "
-                "'LB002', 'O', 'OR001201I', '', 'AS0004',  2.00, '', 120.00, 'C', '', 'O260001', 'N', 'N', '', "
-                "'H000451', '',''",
+           pd({.amount = "120", .source = "H000103", .code = "LB", .item = "LB002", .slip = "AS0004",
+               .quantity = "2.00", .discount = "120.00", .patientID = "O260001"}),
            "BILLING..sp_Cash_SaveLabMaster '42'",
            "billing..spCash_MarkAssessment '42','OR001201I'"},
           {"|AS0004|LABORATORY AS0004|370.00||1|0.00||0.00|0.00|0.00"}},
          {{"BILLING..spCash_SaveToCommunication2 'LB', 'OR001201I', 'ANA D`CRUZ', '250.00', '1.00', '1001', "
             "'LB001', 'IN', 'D001', '41', 'H000103', '', '250.00' ",
-           PD + "'ANA D`CRUZ', '', '', '250', 'C01', 'D', '', '', '', '', '03/12/2026', 'CASH', 'LB', 'LB001', "
-                "'O', 'OR001201I', '', 'AS0004',  1.00, '', 250.00, 'C', '', 'O260001', 'N', 'N', '', "
-                "'H000451', '',''",
+           pd({.amount = "250", .code = "LB", .item = "LB001", .slip = "AS0004", .discount = "250.00",
+               .patientID = "O260001"}),
            "BILLING..sp_Cash_SaveLabMaster '41'",
            "billing..spCash_MarkAssessment '41','OR001201I'",
            "BILLING..spCash_SaveToCommunication2 'LB', 'OR001201I', 'ANA D`CRUZ', '120.00', '2.00', '1001', "
             "'LB002', 'IN', 'D001', '42', 'H000103', '', '120.00' ",
-           PD + "'ANA D`CRUZ', '', '', '120', 'C01', 'D', '', '', '', '', '03/12/2026', 'CASH', 'LB', 'LB002', "
-                "'O', 'OR001201I', '', 'AS0004',  2.00, '', 120.00, 'C', '', 'O260001', 'N', 'N', '', "
-                "'H000451', '',''",
+           pd({.amount = "120", .code = "LB", .item = "LB002", .slip = "AS0004", .quantity = "2.00",
+               .discount = "120.00", .patientID = "O260001"}),
            "BILLING..sp_Cash_SaveLabMaster '42'",
            "billing..spCash_MarkAssessment '42','OR001201I'"},
           {"|AS0004|LABORATORY AS0004|370.00||1|0.00||0.00|0.00|0.00"}}},
@@ -307,47 +337,43 @@ const std::vector<RulesCase>& cases()
          LineKind::Package, "CI - INPATIENT", "2600123", {package},
          {assessed("DI", "DI001", "3", "200.00", "40.00", "61", "CS1", "AS0006"),
           assessed("LB", "LB001", "2", "100.00", "20.00", "62", "", "AS0006")},
-         {{PD + "'ANA D`CRUZ', '', '', '300', 'C01', 'D', '', '', '', '', '03/12/2026', 'CASH', 'DI', '', 'I', "
-                "'OR001201I', '', 'AS0006',  1.00, 'SC', 0.00, 'C', 'PK002', '2600123', 'N', 'N', '', "
-                "'H000451', '',''",
-           PD + "'ANA D`CRUZ', '', '', '-60', 'C01', 'D', '', '', '', '0', '03/12/2026', '2600123', 'SC', '', "
-                "'I', 'OR001201I', '', 'AS0006',  0.00, '', 0.00, 'C', 'PK002', '2600123', 'N', 'N', '', "
-                "'H000451', '',''",
+         {{pd({.amount = "300", .code = "DI", .patientType = "I", .slip = "AS0006", .discountCode = "SC",
+               .package = "PK002", .patientID = "2600123"}),
+           pd({.amount = "-60", .reference = "0", .payorID = "2600123", .code = "SC", .patientType = "I",
+               .slip = "AS0006", .quantity = "0.00", .package = "PK002", .patientID = "2600123"}),
            "BILLING..spCash_SaveToCommunication2 'DI', 'OR001201I', 'ANA D`CRUZ', '200.00', '3.00', '1001', "
             "'DI001', 'DI', 'D001', '61', 'H000103', 'SC', '160.00' ",
-           PD + "'ANA D`CRUZ', '', '', '200', 'C01', 'D', '', '', '', '', '03/12/2026', 'CASH', 'DI', 'DI001', "
-                "'I', 'OR001201I', '', 'AS0006',  3.00, 'SC', 160.00, 'C', 'PK002', '2600123', 'N', 'N', '', "
-                "'H000451', '',''",
+           pd({.amount = "200", .code = "DI", .item = "DI001", .patientType = "I", .slip = "AS0006",
+               .quantity = "3.00", .discountCode = "SC", .discount = "160.00", .package = "PK002",
+               .patientID = "2600123"}),
            "BILLING..spCash_SaveToStockCard 'PH','','CASH','DI001','03/12/2026 09:30AM','PH','OR001201I','3',"
             "'0','160','C01','','SC','D','','CS1','','OPD','','AS0006','O','0','1','','0','1','0.00'",
            "billing..spCash_MarkAssessment '61','OR001201I'",
            "BILLING..spCash_SaveToCommunication2 'LB', 'OR001201I', 'ANA D`CRUZ', '100.00', '2.00', '1001', "
             "'LB001', 'DI', 'D001', '62', 'H000103', 'SC', '80.00' ",
-           PD + "'ANA D`CRUZ', '', '', '100', 'C01', 'D', '', '', '', '', '03/12/2026', 'CASH', 'LB', 'LB001', "
-                "'I', 'OR001201I', '', 'AS0006',  2.00, 'SC', 80.00, 'C', 'PK002', '2600123', 'N', 'N', '', "
-                "'H000451', '',''",
+           pd({.amount = "100", .code = "LB", .item = "LB001", .patientType = "I", .slip = "AS0006",
+               .quantity = "2.00", .discountCode = "SC", .discount = "80.00", .package = "PK002",
+               .patientID = "2600123"}),
            "billing..spCash_MarkAssessment '62','OR001201I'"},
           {"D|AS0006|SENIOR CITIZEN|-60.00||1|0.00||0.00|0.00|0.00",
            "|AS0006|PACKAGE AS0006|300.00||1|0.00||0.00|0.00|0.00"}},
-         {{PD + "'ANA D`CRUZ', '', '', '300', 'C01', 'D', '', '', '', '', '03/12/2026', 'CASH', 'DI', '', 'I', "
-                "'OR001201I', '', 'AS0006',  1.00, 'SC', 0.00, 'C', 'PK002', '2600123', 'N', 'N', '', "
-                "'H000451', '',''",
-           PD + "'ANA D`CRUZ', '', '', '-60', 'C01', 'D', '', '', '', '0', '03/12/2026', '2600123', 'SC', '', "
-                "'I', 'OR001201I', '', 'AS0006',  0.00, '', 0.00, 'C', 'PK002', '2600123', 'N', 'N', '', "
-                "'H000451', '',''",
+         {{pd({.amount = "300", .code = "DI", .patientType = "I", .slip = "AS0006", .discountCode = "SC",
+               .package = "PK002", .patientID = "2600123"}),
+           pd({.amount = "-60", .reference = "0", .payorID = "2600123", .code = "SC", .patientType = "I",
+               .slip = "AS0006", .quantity = "0.00", .package = "PK002", .patientID = "2600123"}),
            "BILLING..spCash_SaveToCommunication2 'DI', 'OR001201I', 'ANA D`CRUZ', '200.00', '3.00', '1001', "
             "'DI001', 'DI', 'D001', '61', 'H000103', 'SC', '160.00' ",
-           PD + "'ANA D`CRUZ', '', '', '200', 'C01', 'D', '', '', '', '', '03/12/2026', 'CASH', 'DI', 'DI001', "
-                "'I', 'OR001201I', '', 'AS0006',  3.00, 'SC', 160.00, 'C', 'PK002', '2600123', 'N', 'N', '', "
-                "'H000451', '',''",
+           pd({.amount = "200", .code = "DI", .item = "DI001", .patientType = "I", .slip = "AS0006",
+               .quantity = "3.00", .discountCode = "SC", .discount = "160.00", .package = "PK002",
+               .patientID = "2600123"}),
            "BILLING..spCash_SaveToStockCard 'PH','','CASH','DI001','03/12/2026 09:30AM','PH','OR001201I','3',"
             "'0','200','C01','','SC','D','','CS1','','OPD','','AS0006','O','0','1','','0','1','0.00'",
            "billing..spCash_MarkAssessment '61','OR001201I'",
            "BILLING..spCash_SaveToCommunication2 'LB', 'OR001201I', 'ANA D`CRUZ', '100.00', '2.00', '1001', "
             "'LB001', 'DI', 'D001', '62', 'H000103', 'SC', '80.00' ",
-           PD + "'ANA D`CRUZ', '', '', '100', 'C01', 'D', '', '', '', '', '03/12/2026', 'CASH', 'LB', 'LB001', "
-                "'I', 'OR001201I', '', 'AS0006',  2.00, 'SC', 80.00, 'C', 'PK002', '2600123', 'N', 'N', '', "
-                "'H000451', '',''",
+           pd({.amount = "100", .code = "LB", .item = "LB001", .patientType = "I", .slip = "AS0006",
+               .quantity = "2.00", .discountCode = "SC", .discount = "80.00", .package = "PK002",
+               .patientID = "2600123"}),
            "billing..spCash_MarkAssessment '62','OR001201I'"},
           {"D|AS0006|SENIOR CITIZEN|-60.00||1|0.00||0.00|0.00|0.00",
            "|AS0006|PACKAGE AS0006|300.00||2|0.00||0.00|0.00|0.00"}}},
@@ -355,13 +381,11 @@ const std::vector<RulesCase>& cases()
          LineKind::Package, "CI - INPATIENT", "2600123",
          {with(package, {{SlipCol::Reference, "AS0007"}, {SlipCol::DiscAmount, ""}, {SlipCol::Net, "300.00"}})},
          {},
-         {{PD + "'ANA D`CRUZ', '', '', '300', 'C01', 'D', '', '', '', '', '03/12/2026', 'CASH', 'DI', '', 'I', "
-                "'OR001201I', '', 'AS0007',  1.00, 'SC', 0.00, 'C', 'PK002', '2600123', 'N', 'N', '', "
-                "'H000451', '',''"},
+         {{pd({.amount = "300", .code = "DI", .patientType = "I", .slip = "AS0007", .discountCode = "SC",
+               .package = "PK002", .patientID = "2600123"})},
           {"|AS0007|PACKAGE AS0006|300.00||1|0.00||0.00|0.00|0.00"}},
-         {{PD + "'ANA D`CRUZ', '', '', '300', 'C01', 'D', '', '', '', '', '03/12/2026', 'CASH', 'DI', '', 'I', "
-                "'OR001201I', '', 'AS0007',  1.00, 'SC', 0.00, 'C', 'PK002', '2600123', 'N', 'N', '', "
-                "'H000451', '',''"},
+         {{pd({.amount = "300", .code = "DI", .patientType = "I", .slip = "AS0007", .discountCode = "SC",
+               .package = "PK002", .patientID = "2600123"})},
           {"|AS0007|PACKAGE AS0006|300.00||0|0.00||0.00|0.00|0.00"}}},
 
         // ------------------------------------------------ walk-in assessments
@@ -493,120 +517,114 @@ const std::vector<RulesCase>& cases()
         {"deposit: no deposit type, the payor spelled as on the receipt",
          LineKind::Deposit, "DE - INPATIENT DEPOSIT", " 2600123 ", {deposit},
          {},
-         {{PD + "'ANA D''CRUZ', '', '', '2000', 'C01', 'C', 'CK-9', '', '', '2600123', '03/12/2026', "
-                "'2600123', 'DE', '', 'I', 'OR001201I', '', '',  0.00, '', 0.00, 'D', '', '2600123', 'N', 'N', "
-                "'', 'H000451', 'DT1',''"},
+         {{pd({.payor = "ANA D''CRUZ", .amount = "2000", .kind = "C", .check = "CK-9", .reference = "2600123",
+               .payorID = "2600123", .code = "DE", .patientType = "I", .quantity = "0.00", .letter = "D",
+               .patientID = "2600123", .depositType = "DT1"})},
           {"3|DEPOSIT|DEPOSIT ON ACCOUNT|2000.00||1|0.00||0.00|0.00|0.00"}},
-         {{PD + "'ANA D`CRUZ', '', '', '2000', 'C01', 'C', 'CK-9', '', '', '2600123', '03/12/2026', '2600123', "
-                "'DE', '', 'I', 'OR001201I', '', '',  0.00, '', 0.00, 'D', '', '2600123', 'N', 'N', '', "
-                "'H000451', '',''"},
+         {{pd({.amount = "2000", .kind = "C", .check = "CK-9", .reference = "2600123", .payorID = "2600123",
+               .code = "DE", .patientType = "I", .quantity = "0.00", .letter = "D", .patientID = "2600123"})},
           {"3|DEPOSIT|DEPOSIT ON ACCOUNT|2000.00||1|0.00||0.00|0.00|0.00"}}},
         {"lump sum with a discount: the reversal names the payor's room",
          LineKind::BillPayment, "LUMP SUM (COMPANY)", "ACME-01", {bill}, {},
-         {{PD + "'ANA D''CRUZ', '', '', '-150', 'C01', 'C', 'CK-9', '', 'CASH', '', '03/12/2026', 'CASH', "
-                "'CD', 'ROOM', 'O', 'OR001201I', 'HB', '',  1.00, '', 0.00, 'O', '', 'ACME-01', 'N', 'N', '', "
-                "'H000451', '',''",
-           PD + "'ANA D''CRUZ', 'R-204', '', '150', 'C01', 'C', 'CK-9', 'DS', 'H000451', '', '03/12/2026', "
-                "'ACME-01', 'CD', 'ROOM', 'O', 'OR001201I', 'HB', '',  1.00, '', 0.00, 'O', '', 'ACME-01', "
-                "'N', 'N', '', 'H000451', '',''",
-           PD + "'ANA D''CRUZ', '', '', '1000', 'C01', 'C', 'CK-9', '', 'CASH', '2600123', '03/12/2026', "
-                "'CASH', 'HB', 'ROOM', 'O', 'OR001201I', '', '',  0.00, '', 0.00, 'L', '', 'ACME-01', 'N', "
-                "'Y', '0', 'H000451', '',''",
-           PD + "'ANA D''CRUZ', '', '', '850', 'C01', 'C', 'CK-9', 'AR', '', '2600123', '03/12/2026', "
-                "'ACME-01', 'HB', 'ROOM', 'O', 'OR001201I', '', '',  0.00, '', 0.00, 'L', '', 'ACME-01', 'N', "
-                "'Y', '0', 'H000451', '',''"},
+         {{pd({.payor = "ANA D''CRUZ", .amount = "-150", .kind = "C", .check = "CK-9", .source = "CASH", .code = "CD",
+               .item = "ROOM", .lineType = "HB", .letter = "O", .patientID = "ACME-01"}),
+           pd({.payor = "ANA D''CRUZ", .spare2 = "R-204", .amount = "150", .kind = "C", .check = "CK-9", .mark = "DS",
+               .source = "H000451", .payorID = "ACME-01", .code = "CD", .item = "ROOM", .lineType = "HB",
+               .letter = "O", .patientID = "ACME-01"}),
+           pd({.payor = "ANA D''CRUZ", .amount = "1000", .kind = "C", .check = "CK-9", .source = "CASH",
+               .reference = "2600123", .code = "HB", .item = "ROOM", .quantity = "0.00", .letter = "L",
+               .patientID = "ACME-01", .secondMark = "Y", .attribute = "0"}),
+           pd({.payor = "ANA D''CRUZ", .amount = "850", .kind = "C", .check = "CK-9", .mark = "AR",
+               .reference = "2600123", .payorID = "ACME-01", .code = "HB", .item = "ROOM", .quantity = "0.00",
+               .letter = "L", .patientID = "ACME-01", .secondMark = "Y", .attribute = "0"})},
           {"2|HB|HOSPITAL BILL|850.00||1|0.00||0.00|0.00|0.00"}},
-         {{PD + "'ANA D`CRUZ', 'R-204', '', '-150', 'C01', 'C', 'CK-9', '', 'CASH', '', '03/12/2026', 'CASH', "
-                "'CD', 'ROOM', 'O', 'OR001201I', 'HB', '',  1.00, '', 0.00, 'O', '', 'ACME-01', 'N', 'N', '', "
-                "'H000451', '',''",
-           PD + "'ANA D`CRUZ', 'R-204', '', '150', 'C01', 'C', 'CK-9', 'DS', 'H000451', '', '03/12/2026', "
-                "'ACME-01', 'CD', 'ROOM', 'O', 'OR001201I', 'HB', '',  1.00, '', 0.00, 'O', '', 'ACME-01', "
-                "'N', 'N', '', 'H000451', '',''",
-           PD + "'ANA D`CRUZ', '', '', '1000', 'C01', 'C', 'CK-9', '', 'CASH', '2600123', '03/12/2026', "
-                "'CASH', 'HB', 'ROOM', 'O', 'OR001201I', '', '',  0.00, '', 0.00, 'L', '', 'ACME-01', 'N', "
-                "'Y', '0', 'H000451', '',''",
-           PD + "'ANA D`CRUZ', '', '', '850', 'C01', 'C', 'CK-9', 'AR', '', '2600123', '03/12/2026', "
-                "'ACME-01', 'HB', 'ROOM', 'O', 'OR001201I', '', '',  0.00, '', 0.00, 'L', '', 'ACME-01', 'N', "
-                "'Y', '0', 'H000451', '',''"},
+         {{pd({.spare2 = "R-204", .amount = "-150", .kind = "C", .check = "CK-9", .source = "CASH", .code = "CD",
+               .item = "ROOM", .lineType = "HB", .letter = "O", .patientID = "ACME-01"}),
+           pd({.spare2 = "R-204", .amount = "150", .kind = "C", .check = "CK-9", .mark = "DS", .source = "H000451",
+               .payorID = "ACME-01", .code = "CD", .item = "ROOM", .lineType = "HB", .letter = "O",
+               .patientID = "ACME-01"}),
+           pd({.amount = "1000", .kind = "C", .check = "CK-9", .source = "CASH", .reference = "2600123", .code = "HB",
+               .item = "ROOM", .quantity = "0.00", .letter = "L", .patientID = "ACME-01", .secondMark = "Y",
+               .attribute = "0"}),
+           pd({.amount = "850", .kind = "C", .check = "CK-9", .mark = "AR", .reference = "2600123",
+               .payorID = "ACME-01", .code = "HB", .item = "ROOM", .quantity = "0.00", .letter = "L",
+               .patientID = "ACME-01", .secondMark = "Y", .attribute = "0"})},
           {"2|HB|HOSPITAL BILL|850.00||1|0.00||0.00|0.00|0.00"}}},
         {"bill of an admission number: the line discount ignored under both",
          LineKind::BillPayment, "IN - INPATIENT BILL", "2600123", {bill}, {},
-         {{PD + "'ANA D''CRUZ', '', '', '1000', 'C01', 'C', 'CK-9', '', '', '2600123', '03/12/2026', "
-                "'2600123', 'HB', 'ROOM', 'I', 'OR001201I', '', '',  0.00, '', 0.00, 'I', '', '2600123', 'N', "
-                "'Y', '0', 'H000451', '',''"},
+         {{pd({.payor = "ANA D''CRUZ", .amount = "1000", .kind = "C", .check = "CK-9", .reference = "2600123",
+               .payorID = "2600123", .code = "HB", .item = "ROOM", .patientType = "I", .quantity = "0.00",
+               .letter = "I", .patientID = "2600123", .secondMark = "Y", .attribute = "0"})},
           {"2|HB|HOSPITAL BILL|1000.00||1|0.00||0.00|0.00|0.00"}},
-         {{PD + "'ANA D`CRUZ', '', '', '1000', 'C01', 'C', 'CK-9', '', '', '2600123', '03/12/2026', '2600123', "
-                "'HB', 'ROOM', 'I', 'OR001201I', '', '',  0.00, '', 0.00, 'I', '', '2600123', 'N', 'Y', '0', "
-                "'H000451', '',''"},
+         {{pd({.amount = "1000", .kind = "C", .check = "CK-9", .reference = "2600123", .payorID = "2600123",
+               .code = "HB", .item = "ROOM", .patientType = "I", .quantity = "0.00", .letter = "I",
+               .patientID = "2600123", .secondMark = "Y", .attribute = "0"})},
           {"2|HB|HOSPITAL BILL|1000.00||1|0.00||0.00|0.00|0.00"}}},
         {"company fee line: withholding code 66 under cash, WT under manual",
          LineKind::CompanyPayment, "COMPANY PAYMENT", "ACME-01",
          {with(company, {{SlipCol::Code, "FP"}, {SlipCol::ItemID, "DR015"}})}, {},
-         {{PD + "'ANA D''CRUZ', 'R-204', '', '-20', 'C01', 'P', 'CK-9', '', 'CASH', '', '03/12/2026', 'CASH', "
-                "'CD', 'DR015', 'O', 'OR001201I', '', '',  1.00, '', 0.00, 'V', '', '2600123', 'Y', 'N', '', "
-                "'ACME-01', '',''",
-           PD + "'ANA D''CRUZ', 'R-204', '', '20', 'C01', 'P', 'CK-9', 'DS', 'H000451', '', '03/12/2026', "
-                "'2600123', 'CD', 'DR015', 'I', 'OR001201I', '', '',  1.00, '', 0.00, 'V', '', '2600123', 'Y', "
-                "'N', '', 'ACME-01', '',''",
-           PD + "'ANA D''CRUZ', 'R-204', '', '-30', 'C01', 'P', 'CK-9', '', 'CASH', '', '03/12/2026', 'CASH', "
-                "'66', 'DR015', 'O', 'OR001201I', '', '',  1.00, '', 0.00, 'V', '', '2600123', 'Y', 'N', '', "
-                "'ACME-01', '',''",
-           PD + "'ANA D''CRUZ', 'R-204', '', '30', 'C01', 'P', 'CK-9', 'WT', 'H000451', '', '03/12/2026', "
-                "'2600123', '66', 'DR015', 'I', 'OR001201I', '', '',  1.00, '', 0.00, 'V', '', '2600123', 'Y', "
-                "'N', '', 'ACME-01', '',''",
-           PD + "'ANA D''CRUZ', 'R-204', '', '500', 'C01', 'P', 'CK-9', '', 'CASH', '', '03/12/2026', 'CASH', "
-                "'FP', 'DR015', 'O', 'OR001201I', '', '',  1.00, 'CD', 0.00, 'V', '', '2600123', 'Y', 'N', '', "
-                "'ACME-01', '',''",
-           PD + "'ANA D''CRUZ', 'R-204', '', '450', 'C01', 'P', 'CK-9', 'AR', 'H000451', '', '03/12/2026', "
-                "'2600123', 'FP', 'DR015', 'I', 'OR001201I', '', '',  1.00, 'CD', 0.00, 'V', '', '2600123', "
-                "'Y', 'N', '', 'ACME-01', '',''"},
+         {{pd({.payor = "ANA D''CRUZ", .spare2 = "R-204", .amount = "-20", .kind = "P", .check = "CK-9",
+               .source = "CASH", .code = "CD", .item = "DR015", .letter = "V", .patientID = "2600123",
+               .firstMark = "Y", .account = "ACME-01"}),
+           pd({.payor = "ANA D''CRUZ", .spare2 = "R-204", .amount = "20", .kind = "P", .check = "CK-9", .mark = "DS",
+               .source = "H000451", .payorID = "2600123", .code = "CD", .item = "DR015", .patientType = "I",
+               .letter = "V", .patientID = "2600123", .firstMark = "Y", .account = "ACME-01"}),
+           pd({.payor = "ANA D''CRUZ", .spare2 = "R-204", .amount = "-30", .kind = "P", .check = "CK-9",
+               .source = "CASH", .code = "66", .item = "DR015", .letter = "V", .patientID = "2600123",
+               .firstMark = "Y", .account = "ACME-01"}),
+           pd({.payor = "ANA D''CRUZ", .spare2 = "R-204", .amount = "30", .kind = "P", .check = "CK-9", .mark = "WT",
+               .source = "H000451", .payorID = "2600123", .code = "66", .item = "DR015", .patientType = "I",
+               .letter = "V", .patientID = "2600123", .firstMark = "Y", .account = "ACME-01"}),
+           pd({.payor = "ANA D''CRUZ", .spare2 = "R-204", .amount = "500", .kind = "P", .check = "CK-9",
+               .source = "CASH", .code = "FP", .item = "DR015", .discountCode = "CD", .letter = "V",
+               .patientID = "2600123", .firstMark = "Y", .account = "ACME-01"}),
+           pd({.payor = "ANA D''CRUZ", .spare2 = "R-204", .amount = "450", .kind = "P", .check = "CK-9", .mark = "AR",
+               .source = "H000451", .payorID = "2600123", .code = "FP", .item = "DR015", .patientType = "I",
+               .discountCode = "CD", .letter = "V", .patientID = "2600123", .firstMark = "Y", .account = "ACME-01"})},
           {"2600123|FPDR015|HOSPITAL BILL|450.00||1|0.00||0.00|0.00|0.00"}},
-         {{PD + "'ANA D`CRUZ', 'R-204', '', '-20', 'C01', 'P', 'CK-9', '', 'CASH', '', '03/12/2026', 'CASH', "
-                "'CD', 'DR015', 'O', 'OR001201I', '', '',  1.00, '', 0.00, 'V', '', '2600123', 'Y', 'N', '', "
-                "'ACME-01', '',''",
-           PD + "'ANA D`CRUZ', 'R-204', '', '20', 'C01', 'P', 'CK-9', 'DS', 'H000451', '', '03/12/2026', "
-                "'2600123', 'CD', 'DR015', 'I', 'OR001201I', '', '',  1.00, '', 0.00, 'V', '', '2600123', 'Y', "
-                "'N', '', 'ACME-01', '',''",
-           PD + "'ANA D`CRUZ', 'R-204', '', '-30', 'C01', 'P', 'CK-9', '', 'CASH', '', '03/12/2026', 'CASH', "
-                "'WT', 'DR015', 'O', 'OR001201I', '', '',  1.00, '', 0.00, 'V', '', '2600123', 'Y', 'N', '', "
-                "'ACME-01', '',''",
-           PD + "'ANA D`CRUZ', 'R-204', '', '30', 'C01', 'P', 'CK-9', 'WT', 'H000451', '', '03/12/2026', "
-                "'2600123', 'WT', 'DR015', 'I', 'OR001201I', '', '',  1.00, '', 0.00, 'V', '', '2600123', 'Y', "
-                "'N', '', 'ACME-01', '',''",
-           PD + "'ANA D`CRUZ', 'R-204', '', '500', 'C01', 'P', 'CK-9', '', 'CASH', '', '03/12/2026', 'CASH', "
-                "'FP', 'DR015', 'O', 'OR001201I', '', '',  1.00, 'CD', 0.00, 'V', '', '2600123', 'Y', 'N', '', "
-                "'ACME-01', '',''",
-           PD + "'ANA D`CRUZ', 'R-204', '', '450', 'C01', 'P', 'CK-9', 'AR', 'H000451', '', '03/12/2026', "
-                "'2600123', 'FP', 'DR015', 'I', 'OR001201I', '', '',  1.00, 'CD', 0.00, 'V', '', '2600123', "
-                "'Y', 'N', '', 'ACME-01', '',''"},
+         {{pd({.spare2 = "R-204", .amount = "-20", .kind = "P", .check = "CK-9", .source = "CASH", .code = "CD",
+               .item = "DR015", .letter = "V", .patientID = "2600123", .firstMark = "Y", .account = "ACME-01"}),
+           pd({.spare2 = "R-204", .amount = "20", .kind = "P", .check = "CK-9", .mark = "DS", .source = "H000451",
+               .payorID = "2600123", .code = "CD", .item = "DR015", .patientType = "I", .letter = "V",
+               .patientID = "2600123", .firstMark = "Y", .account = "ACME-01"}),
+           pd({.spare2 = "R-204", .amount = "-30", .kind = "P", .check = "CK-9", .source = "CASH", .code = "WT",
+               .item = "DR015", .letter = "V", .patientID = "2600123", .firstMark = "Y", .account = "ACME-01"}),
+           pd({.spare2 = "R-204", .amount = "30", .kind = "P", .check = "CK-9", .mark = "WT", .source = "H000451",
+               .payorID = "2600123", .code = "WT", .item = "DR015", .patientType = "I", .letter = "V",
+               .patientID = "2600123", .firstMark = "Y", .account = "ACME-01"}),
+           pd({.spare2 = "R-204", .amount = "500", .kind = "P", .check = "CK-9", .source = "CASH", .code = "FP",
+               .item = "DR015", .discountCode = "CD", .letter = "V", .patientID = "2600123", .firstMark = "Y",
+               .account = "ACME-01"}),
+           pd({.spare2 = "R-204", .amount = "450", .kind = "P", .check = "CK-9", .mark = "AR", .source = "H000451",
+               .payorID = "2600123", .code = "FP", .item = "DR015", .patientType = "I", .discountCode = "CD",
+               .letter = "V", .patientID = "2600123", .firstMark = "Y", .account = "ACME-01"})},
           {"2600123|FPDR015|HOSPITAL BILL|450.00||1|0.00||0.00|0.00|0.00"}}},
         {"company line other than a fee: withholding code WT under cash, 66 under manual",
          LineKind::CompanyPayment, "COMPANY PAYMENT", "ACME-01", {with(company, {{SlipCol::DiscAmount, ""}})}, {},
-         {{PD + "'ANA D''CRUZ', 'R-204', '', '-30', 'C01', 'C', 'CK-9', '', 'CASH', '', '03/12/2026', 'CASH', "
-                "'WT', 'ROOM', 'O', 'OR001201I', '', '',  1.00, '', 0.00, 'V', '', '2600123', 'Y', 'N', '', "
-                "'ACME-01', '',''",
-           PD + "'ANA D''CRUZ', 'R-204', '', '30', 'C01', 'C', 'CK-9', 'WT', 'H000451', '', '03/12/2026', "
-                "'2600123', 'WT', 'ROOM', 'I', 'OR001201I', '', '',  1.00, '', 0.00, 'V', '', '2600123', 'Y', "
-                "'N', '', 'ACME-01', '',''",
-           PD + "'ANA D''CRUZ', 'R-204', '', '500', 'C01', 'C', 'CK-9', '', 'CASH', '', '03/12/2026', 'CASH', "
-                "'HB', 'ROOM', 'O', 'OR001201I', '', '',  1.00, 'CD', 0.00, 'V', '', '2600123', 'Y', 'N', '', "
-                "'ACME-01', '',''",
-           PD + "'ANA D''CRUZ', 'R-204', '', '470', 'C01', 'C', 'CK-9', 'AR', 'H000451', '', '03/12/2026', "
-                "'2600123', 'HB', 'ROOM', 'I', 'OR001201I', '', '',  1.00, 'CD', 0.00, 'V', '', '2600123', "
-                "'Y', 'N', '', 'ACME-01', '',''"},
+         {{pd({.payor = "ANA D''CRUZ", .spare2 = "R-204", .amount = "-30", .kind = "C", .check = "CK-9",
+               .source = "CASH", .code = "WT", .item = "ROOM", .letter = "V", .patientID = "2600123",
+               .firstMark = "Y", .account = "ACME-01"}),
+           pd({.payor = "ANA D''CRUZ", .spare2 = "R-204", .amount = "30", .kind = "C", .check = "CK-9", .mark = "WT",
+               .source = "H000451", .payorID = "2600123", .code = "WT", .item = "ROOM", .patientType = "I",
+               .letter = "V", .patientID = "2600123", .firstMark = "Y", .account = "ACME-01"}),
+           pd({.payor = "ANA D''CRUZ", .spare2 = "R-204", .amount = "500", .kind = "C", .check = "CK-9",
+               .source = "CASH", .code = "HB", .item = "ROOM", .discountCode = "CD", .letter = "V",
+               .patientID = "2600123", .firstMark = "Y", .account = "ACME-01"}),
+           pd({.payor = "ANA D''CRUZ", .spare2 = "R-204", .amount = "470", .kind = "C", .check = "CK-9", .mark = "AR",
+               .source = "H000451", .payorID = "2600123", .code = "HB", .item = "ROOM", .patientType = "I",
+               .discountCode = "CD", .letter = "V", .patientID = "2600123", .firstMark = "Y", .account = "ACME-01"})},
           {"2600123|HBROOM|HOSPITAL BILL|470.00||1|0.00||0.00|0.00|0.00"}},
-         {{PD + "'ANA D`CRUZ', 'R-204', '', '-30', 'C01', 'C', 'CK-9', '', 'CASH', '', '03/12/2026', 'CASH', "
-                "'66', 'ROOM', 'O', 'OR001201I', '', '',  1.00, '', 0.00, 'V', '', '2600123', 'Y', 'N', '', "
-                "'ACME-01', '',''",
-           PD + "'ANA D`CRUZ', 'R-204', '', '30', 'C01', 'C', 'CK-9', 'WT', 'H000451', '', '03/12/2026', "
-                "'2600123', '66', 'ROOM', 'I', 'OR001201I', '', '',  1.00, '', 0.00, 'V', '', '2600123', 'Y', "
-                "'N', '', 'ACME-01', '',''",
-           PD + "'ANA D`CRUZ', 'R-204', '', '500', 'C01', 'C', 'CK-9', '', 'CASH', '', '03/12/2026', 'CASH', "
-                "'HB', 'ROOM', 'O', 'OR001201I', '', '',  1.00, 'CD', 0.00, 'V', '', '2600123', 'Y', 'N', '', "
-                "'ACME-01', '',''",
-           PD + "'ANA D`CRUZ', 'R-204', '', '470', 'C01', 'C', 'CK-9', 'AR', 'H000451', '', '03/12/2026', "
-                "'2600123', 'HB', 'ROOM', 'I', 'OR001201I', '', '',  1.00, 'CD', 0.00, 'V', '', '2600123', "
-                "'Y', 'N', '', 'ACME-01', '',''"},
+         {{pd({.spare2 = "R-204", .amount = "-30", .kind = "C", .check = "CK-9", .source = "CASH", .code = "66",
+               .item = "ROOM", .letter = "V", .patientID = "2600123", .firstMark = "Y", .account = "ACME-01"}),
+           pd({.spare2 = "R-204", .amount = "30", .kind = "C", .check = "CK-9", .mark = "WT", .source = "H000451",
+               .payorID = "2600123", .code = "66", .item = "ROOM", .patientType = "I", .letter = "V",
+               .patientID = "2600123", .firstMark = "Y", .account = "ACME-01"}),
+           pd({.spare2 = "R-204", .amount = "500", .kind = "C", .check = "CK-9", .source = "CASH", .code = "HB",
+               .item = "ROOM", .discountCode = "CD", .letter = "V", .patientID = "2600123", .firstMark = "Y",
+               .account = "ACME-01"}),
+           pd({.spare2 = "R-204", .amount = "470", .kind = "C", .check = "CK-9", .mark = "AR", .source = "H000451",
+               .payorID = "2600123", .code = "HB", .item = "ROOM", .patientType = "I", .discountCode = "CD",
+               .letter = "V", .patientID = "2600123", .firstMark = "Y", .account = "ACME-01"})},
           {"2600123|HBROOM|HOSPITAL BILL|470.00||1|0.00||0.00|0.00|0.00"}}},
     };
     return all;
@@ -655,12 +673,10 @@ const std::vector<TemporaryGolden>& temporaryGoldens()
         {"assessment of FOLQ with FD",
          {{"BILLING..spCash_SaveToCommunication2 'LB', 'OR001201I', 'ANA D`CRUZ', '200.00', '1.00', '1001', "
             "'LB001', 'NU', 'D001', '31', 'H000103', 'FD', '170.00' ",
-           PD + "'ANA D`CRUZ', '', '', '200', 'C01', 'D', '', '', '', '', '03/12/2026', 'CASH', 'LB', 'LB001', "
-                "'O', 'OR001201I', '', 'AS0003',  1.00, 'FD', 170.00, 'C', '', 'O260001', 'N', 'N', '', "
-                "'H000451', '',''",
-           PD + "'ANA D`CRUZ', '', '', '-30', 'C01', 'D', 'CK-9', '', '', '', '03/12/2026', 'CASH', 'FD', "
-                "'LB001', 'O', 'OR001201I', '', 'AS0003',  0.00, '', 0.00, 'C', '', 'O260001', 'N', 'N', '', "
-                "'H000451', '',''",
+           pd({.amount = "200", .code = "LB", .item = "LB001", .slip = "AS0003", .discountCode = "FD",
+               .discount = "170.00", .patientID = "O260001"}),
+           pd({.amount = "-30", .check = "CK-9", .code = "FD", .item = "LB001", .slip = "AS0003", .quantity = "0.00",
+               .patientID = "O260001"}),
            "BILLING..sp_Cash_SaveNuclearMaster '31'",
            "BILLING..spCash_SaveToStockCard 'PH','','CASH','LB001','03/12/2026 09:30AM','PH','OR001201I','1',"
             "'0','200','C01','','FD','D','','CS1','','OPD','','AS0003','O','0','1','','0','0','0.00'",
@@ -668,9 +684,8 @@ const std::vector<TemporaryGolden>& temporaryGoldens()
            "billing..spCash_MarkAssessment '31','OR001201I'",
            "BILLING..spCash_SaveToCommunication2 'PH', 'OR001201I', 'ANA D`CRUZ', '100.00', '1.00', '1001', "
             "'KIT1P', 'NU', 'D001', '32', 'H000103', 'FD', '100.00' ",
-           PD + "'ANA D`CRUZ', '', '', '100', 'C01', 'D', '', '', '', '', '03/12/2026', 'CASH', 'PH', 'KIT1P', "
-                "'O', 'OR001201I', '', 'AS0003',  1.00, 'FD', 100.00, 'C', '', 'O260001', 'N', 'N', '', "
-                "'H000451', '',''",
+           pd({.amount = "100", .code = "PH", .item = "KIT1P", .slip = "AS0003", .discountCode = "FD",
+               .discount = "100.00", .patientID = "O260001"}),
            "BILLING..sp_Cash_SaveNuclearMaster '32'",
            "BILLING..spCash_SaveToStockCard 'PH','','CASH','KIT1P','03/12/2026 09:30AM','PH','OR001201I','1',"
             "'0','100','C01','','FD','D','','PH1','','OPD','','AS0003','O','0','1','','0','0','0.00'",
@@ -682,46 +697,41 @@ const std::vector<TemporaryGolden>& temporaryGoldens()
         {"assessment of department IN",
          {{"BILLING..spCash_SaveToCommunication2 'LB', 'OR001201I', 'ANA D`CRUZ', '250.00', '1.00', '1001', "
             "'LB001', 'IN', 'D001', '41', 'H000103', '', '250.00' ",
-           PD + "'ANA D`CRUZ', '', '', '250', 'C01', 'D', '', '', '', '', '03/12/2026', 'CASH', 'LB', 'LB001', "
-                "'O', 'OR001201I', '', 'AS0004',  1.00, '', 250.00, 'C', '', 'O260001', 'N', 'N', '', 'H000451', "
-                "'',''",
+           pd({.amount = "250", .code = "LB", .item = "LB001", .slip = "AS0004", .discount = "250.00",
+               .patientID = "O260001"}),
            "BILLING..sp_Cash_SaveLabMaster '41'",
            "billing..spCash_MarkAssessment '41','OR001201I'",
            "BILLING..spCash_SaveToCommunication2 'LB', 'OR001201I', 'ANA D`CRUZ', '120.00', '2.00', '1001', "
             "'LB002', 'IN', 'D001', '42', 'H000103', '', '120.00' ",
-           PD + "'ANA D`CRUZ', '', '', '120', 'C01', 'D', '', '', '', '', '03/12/2026', 'CASH', 'LB', 'LB002', "
-                "'O', 'OR001201I', '', 'AS0004',  2.00, '', 120.00, 'C', '', 'O260001', 'N', 'N', '', 'H000451', "
-                "'',''",
+           pd({.amount = "120", .code = "LB", .item = "LB002", .slip = "AS0004", .quantity = "2.00",
+               .discount = "120.00", .patientID = "O260001"}),
            "BILLING..sp_Cash_SaveLabMaster '42'",
            "billing..spCash_MarkAssessment '42','OR001201I'"},
           {"|AS0004|LABORATORY AS0004|370.00||1|0.00||0.00|0.00|0.00"}}},
         {"package with a discount",
-         {{PD + "'ANA D`CRUZ', '', '', '300', 'C01', 'D', '', '', '', '', '03/12/2026', 'CASH', 'DI', '', 'I', "
-                "'OR001201I', '', 'AS0006',  1.00, 'SC', 0.00, 'C', 'PK002', '2600123', 'N', 'N', '', 'H000451', "
-                "'',''",
-           PD + "'ANA D`CRUZ', '', '', '-60', 'C01', 'D', '', '', '', '0', '03/12/2026', '2600123', 'SC', '', "
-                "'I', 'OR001201I', '', 'AS0006',  0.00, '', 0.00, 'C', 'PK002', '2600123', 'N', 'N', '', "
-                "'H000451', '',''",
+         {{pd({.amount = "300", .code = "DI", .patientType = "I", .slip = "AS0006", .discountCode = "SC",
+               .package = "PK002", .patientID = "2600123"}),
+           pd({.amount = "-60", .reference = "0", .payorID = "2600123", .code = "SC", .patientType = "I",
+               .slip = "AS0006", .quantity = "0.00", .package = "PK002", .patientID = "2600123"}),
            "BILLING..spCash_SaveToCommunication2 'DI', 'OR001201I', 'ANA D`CRUZ', '200.00', '3.00', '1001', "
             "'DI001', 'DI', 'D001', '61', 'H000103', 'SC', '160.00' ",
-           PD + "'ANA D`CRUZ', '', '', '200', 'C01', 'D', '', '', '', '', '03/12/2026', 'CASH', 'DI', 'DI001', "
-                "'I', 'OR001201I', '', 'AS0006',  3.00, 'SC', 160.00, 'C', 'PK002', '2600123', 'N', 'N', '', "
-                "'H000451', '',''",
+           pd({.amount = "200", .code = "DI", .item = "DI001", .patientType = "I", .slip = "AS0006",
+               .quantity = "3.00", .discountCode = "SC", .discount = "160.00", .package = "PK002",
+               .patientID = "2600123"}),
            "BILLING..spCash_SaveToStockCard 'PH','','CASH','DI001','03/12/2026 09:30AM','PH','OR001201I','3',"
             "'0','200','C01','','SC','D','','CS1','','OPD','','AS0006','O','0','1','','0','1','0.00'",
            "billing..spCash_MarkAssessment '61','OR001201I'",
            "BILLING..spCash_SaveToCommunication2 'LB', 'OR001201I', 'ANA D`CRUZ', '100.00', '2.00', '1001', "
             "'LB001', 'DI', 'D001', '62', 'H000103', 'SC', '80.00' ",
-           PD + "'ANA D`CRUZ', '', '', '100', 'C01', 'D', '', '', '', '', '03/12/2026', 'CASH', 'LB', 'LB001', "
-                "'I', 'OR001201I', '', 'AS0006',  2.00, 'SC', 80.00, 'C', 'PK002', '2600123', 'N', 'N', '', "
-                "'H000451', '',''",
+           pd({.amount = "100", .code = "LB", .item = "LB001", .patientType = "I", .slip = "AS0006",
+               .quantity = "2.00", .discountCode = "SC", .discount = "80.00", .package = "PK002",
+               .patientID = "2600123"}),
            "billing..spCash_MarkAssessment '62','OR001201I'"},
           {"D|AS0006|SENIOR CITIZEN|-60.00||1|0.00||0.00|0.00|0.00",
            "|AS0006|PACKAGE AS0006|300.00||1|0.00||0.00|0.00|0.00"}}},
         {"package without items",
-         {{PD + "'ANA D`CRUZ', '', '', '300', 'C01', 'D', '', '', '', '', '03/12/2026', 'CASH', 'DI', '', 'I', "
-                "'OR001201I', '', 'AS0007',  1.00, 'SC', 0.00, 'C', 'PK002', '2600123', 'N', 'N', '', 'H000451', "
-                "'',''"},
+         {{pd({.amount = "300", .code = "DI", .patientType = "I", .slip = "AS0007", .discountCode = "SC",
+               .package = "PK002", .patientID = "2600123"})},
           {"|AS0007|PACKAGE AS0006|300.00||1|0.00||0.00|0.00|0.00"}}},
         {"walk-in with a discount and a stock item",
          {{"billing..spCash_SaveOPDTrans_Slip 'SC', 'OR001201I', '', '0', 'D', 'ANA D`CRUZ', '-24', 'C01', "
@@ -762,32 +772,28 @@ const std::vector<TemporaryGolden>& temporaryGoldens()
           {"|AS5001|WALK-IN AS5001|570.00||1|0.00||0.00|0.00|0.00",
            "8-84-900|MDDR01|DR01 ITEM|300.00||1|0.00||0.00|0.00|0.00"}}},
         {"deposit: no deposit type",
-         {{PD + "'ANA D`CRUZ', '', '', '2000', 'C01', 'C', 'CK-9', '', '', '2600123', '03/12/2026', '2600123', "
-                "'DE', '', 'I', 'OR001201I', '', '',  0.00, '', 0.00, 'D', '', '2600123', 'N', 'N', '', "
-                "'H000451', '',''"},
+         {{pd({.amount = "2000", .kind = "C", .check = "CK-9", .reference = "2600123", .payorID = "2600123",
+               .code = "DE", .patientType = "I", .quantity = "0.00", .letter = "D", .patientID = "2600123"})},
           {"3|DEPOSIT|DEPOSIT ON ACCOUNT|2000.00||1|0.00||0.00|0.00|0.00"}}},
         {"lump sum with a discount",
-         {{PD + "'ANA D`CRUZ', '', '', '1000', 'C01', 'C', 'CK-9', '', '', '2600123', '03/12/2026', 'ACME-01', "
-                "'HB', 'ROOM', 'O', 'OR001201I', '', '',  0.00, '', 0.00, 'L', '', 'ACME-01', 'N', 'Y', '', "
-                "'H000451', '',''"},
+         {{pd({.amount = "1000", .kind = "C", .check = "CK-9", .reference = "2600123", .payorID = "ACME-01",
+               .code = "HB", .item = "ROOM", .quantity = "0.00", .letter = "L", .patientID = "ACME-01",
+               .secondMark = "Y"})},
           {"2|HB|HOSPITAL BILL|1000.00||1|0.00||0.00|0.00|0.00"}}},
         {"charge slip of three items",
-         {{PD + "'ANA D`CRUZ', '', '', '-50', 'C01', 'D', 'CK-9', '', '', '1-01-200', '03/12/2026', 'CASH', "
-                "'SC', '', 'O', 'OR001201I', 'XR', 'CS000305',  0.00, '', 0.00, 'C', '', 'O260001', 'N', 'N', "
-                "'', 'H000451', '',''",
-           PD + "'ANA D`CRUZ', '', '', '50', 'C01', 'D', 'CK-9', '', '', '1-01-200', '03/12/2026', 'O260001', "
-                "'SC', '', 'O', 'OR001201I', 'XR', 'CS000305',  0.00, '', 0.00, 'C', '', '', 'N', 'N', '', "
-                "'H000451', '',''",
-           PD + "'ANA D`CRUZ', '', '', '600', 'C01', 'C', 'CK-9', '', '', '1-01-200', '03/12/2026', 'O260001', "
-                "'PY', '', 'O', 'OR001201I', 'XR', 'CS000305',  0.00, '', 0.00, 'C', '', 'O260001', 'N', 'N', "
-                "'', 'H000451', '',''",
+         {{pd({.amount = "-50", .check = "CK-9", .reference = "1-01-200", .code = "SC", .lineType = "XR",
+               .slip = "CS000305", .quantity = "0.00", .patientID = "O260001"}),
+           pd({.amount = "50", .check = "CK-9", .reference = "1-01-200", .payorID = "O260001", .code = "SC",
+               .lineType = "XR", .slip = "CS000305", .quantity = "0.00"}),
+           pd({.amount = "600", .kind = "C", .check = "CK-9", .reference = "1-01-200", .payorID = "O260001",
+               .code = "PY", .lineType = "XR", .slip = "CS000305", .quantity = "0.00", .patientID = "O260001"}),
            "billing..spCash_MarkChargeSlip 'CS000305','OR001201I'"},
           {"|CS000305|X-RAY CS000305|650.00||1|0.00||0.00|0.00|0.00",
            "D|CS000305|SENIOR CITIZEN|-50.00||1|0.00||0.00|0.00|0.00"}}},
         {"bill of an admission number",
-         {{PD + "'ANA D`CRUZ', '', '', '1000', 'C01', 'C', 'CK-9', '', '', '2600123', '03/12/2026', '2600123', "
-                "'HB', 'ROOM', 'I', 'OR001201I', '', '',  0.00, '', 0.00, 'I', '', '2600123', 'N', 'Y', '', "
-                "'H000451', '',''"},
+         {{pd({.amount = "1000", .kind = "C", .check = "CK-9", .reference = "2600123", .payorID = "2600123",
+               .code = "HB", .item = "ROOM", .patientType = "I", .quantity = "0.00", .letter = "I",
+               .patientID = "2600123", .secondMark = "Y"})},
           {"2|HB|HOSPITAL BILL|1000.00||1|0.00||0.00|0.00|0.00"}}},
     };
     return all;
