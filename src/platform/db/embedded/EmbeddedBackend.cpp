@@ -677,10 +677,12 @@ private:
     {
         for (const QString& name : attached()) {
             runPlain(QString("ATTACH DATABASE '%1' AS \"%2\"").arg(QString(fileOf(name)).replace('\'', "''"), name));
-            runPlain(QString("PRAGMA \"%1\".journal_mode = DELETE").arg(name));
+            runPlain(QString("PRAGMA \"%1\".journal_mode = %2").arg(name, name == printBufferFile() ? "PERSIST" : "DELETE"));
         }
         // The buffer is a copy of stored receipts: its writes are not worth
-        // a disk flush.
+        // a disk flush, nor making and removing its journal file each time
+        // (kept, the journal is only marked spent, and a crash still finds
+        // what it must undo).
         runPlain(QString("PRAGMA \"%1\".synchronous = OFF").arg(printBufferFile()));
         m_schemas.clear();
         m_lockProbes.clear();

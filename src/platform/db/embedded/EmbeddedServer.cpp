@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QTimeZone>
 #include <QFile>
 #include <QRegularExpression>
 #include <mutex>
@@ -194,8 +195,15 @@ void setServerClock(std::function<QDateTime()> clock)
 
 QDateTime serverNow()
 {
-    std::lock_guard lock(g_clockMutex);
-    return g_clock ? g_clock() : QDateTime::currentDateTime();
+    {
+        std::lock_guard lock(g_clockMutex);
+        if (g_clock) return g_clock();
+    }
+    // The local zone is read once: QDateTime::currentDateTime() looks at
+    // the zone file again at every call, and GETDATE() is called for every
+    // row a save writes.
+    static const QTimeZone zone = QTimeZone::systemTimeZone();
+    return QDateTime::currentDateTimeUtc().toTimeZone(zone);
 }
 
 } // namespace db::embedded
