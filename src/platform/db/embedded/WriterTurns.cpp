@@ -4,7 +4,9 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <atomic>
+#include <cerrno>
 #include <climits>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -26,6 +28,21 @@ constexpr qint64 kStalledMs = 3000;
 
 std::atomic_ref<uint32_t> next(uint32_t* shared) { return std::atomic_ref<uint32_t>(shared[0]); }
 std::atomic_ref<uint32_t> serving(uint32_t* shared) { return std::atomic_ref<uint32_t>(shared[1]); }
+
+// Who holds each of the last tickets: the ticket and its program's process,
+// so that a turn whose program has ended is passed over at once.
+constexpr uint32_t kOwners = 64;
+std::atomic_ref<uint64_t> owner(uint32_t* shared, uint32_t ticket)
+{
+    return std::atomic_ref<uint64_t>(reinterpret_cast<uint64_t*>(shared + 2)[ticket % kOwners]);
+}
+bool ownerEnded(uint32_t* shared, uint32_t ticket)
+{
+    const uint64_t o = owner(shared, ticket).load();
+    if (uint32_t(o >> 32) != ticket) return false;  // not yet known
+    const pid_t pid = pid_t(uint32_t(o));
+    return pid > 0 && pid != getpid() && kill(pid, 0) != 0 && errno == ESRCH;
+}
 
 // Tickets wrap around; one is before another by their difference.
 bool notBefore(uint32_t a, uint32_t b) { return int32_t(a - b) >= 0; }
@@ -79,7 +96,12 @@ WriterTurns::~WriterTurns()
     if (m_fd >= 0) ::close(m_fd);
 }
 
-uint32_t WriterTurns::nextTicket() { return next(m_shared).fetch_add(1); }
+uint32_t WriterTurns::nextTicket()
+{
+    const uint32_t ticket = next(m_shared).fetch_add(1);
+    owner(m_shared, ticket).store((uint64_t(ticket) << 32) | uint32_t(getpid()));
+    return ticket;
+}
 
 bool WriterTurns::isServed() const { return notBefore(serving(m_shared).load(), m_ticket); }
 
@@ -95,7 +117,7 @@ void WriterTurns::waitForTurn(int boundMs)
         if (now != seen) {
             seen = now;
             still.restart();
-        } else if (still.elapsed() > kStalledMs) {
+        } else if (still.elapsed() > kStalledMs || ownerEnded(m_shared, seen)) {
             // Every waiter may try; one moves the turn on by one.
             uint32_t expected = seen;
             if (serving(m_shared).compare_exchange_strong(expected, seen + 1)) wakeAll(&m_shared[1]);

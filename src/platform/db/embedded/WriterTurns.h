@@ -8,9 +8,9 @@
 // come, first served.
 //
 // The tickets only order the terminals; SQLite's locks still keep their
-// writes apart.  So a turn that does not move for a while (its program ended
-// without handing it on, or holds its transaction long) is passed over, and
-// a connection whose file cannot be opened simply goes without tickets.
+// writes apart.  So a turn whose program has ended without handing it on,
+// or that does not move for a while, is passed over, and a connection whose
+// file cannot be opened simply goes without tickets.
 
 #include <QString>
 #include <cstdint>
@@ -48,7 +48,9 @@ private:
     void waitForTurn(int boundMs);
 
     int m_fd = -1;
-    uint32_t* m_shared = nullptr;  // [0] the next ticket, [1] the ticket being served
+    // [0] the next ticket, [1] the ticket being served, from [2] the owners
+    // of the last tickets (see WriterTurns.cpp)
+    uint32_t* m_shared = nullptr;
     uint32_t m_ticket = 0;
     bool m_holding = false;
 };
