@@ -135,7 +135,7 @@ int main(int argc, char** argv)
     std::printf("%d cashier processes saving %d receipts each on one data folder (%.1f s)\n", processes, receipts,
                 seconds);
     std::printf("  save attempts:      %zu\n", times.size());
-    std::printf("  p50 / p95 / max:    %.2f / %.2f / %.2f ms\n", percentile(times, 0.5), percentile(times, 0.95),
+    std::printf("  p50 / p95 / max:    %.2f / %.2f / %.2f ms  (goal: p95 under 100 ms)\n", percentile(times, 0.5), percentile(times, 0.95),
                 times.empty() ? 0.0 : *std::max_element(times.begin(), times.end()));
     std::printf("  receipts stored:    %ld of %d\n", stored, processes * receipts);
     std::printf("  stored twice:       %ld\n", twice);

@@ -383,7 +383,13 @@ int main(int argc, char** argv)
         }
         const double e = double(t.nsecsElapsed()) / 1e6;
         t.restart();
-        for (const QString& typed : kind.typed) rawRows += kind.raw(raw, typed);
+        double rawSlowest = 0;
+        for (const QString& typed : kind.typed) {
+            QElapsedTimer key;
+            key.start();
+            rawRows += kind.raw(raw, typed);
+            rawSlowest = std::max(rawSlowest, double(key.nsecsElapsed()) / 1e6);
+        }
         const double r = double(t.nsecsElapsed()) / 1e6;
         const int n = int(kind.typed.size());
         if (embeddedRows != rawRows) std::fprintf(stderr, "%s: row counts differ: %ld and %ld\n", kind.title, embeddedRows, rawRows);
@@ -391,7 +397,11 @@ int main(int argc, char** argv)
         std::printf("  embedded server: %8.2f ms  (%.3f ms per look-up)\n", e, e / n);
         std::printf("  raw SQLite:      %8.2f ms  (%.3f ms per look-up)\n", r, r / n);
         std::printf("  ratio:           %8.2f\n", e / r);
-        std::printf("  slowest key:     %8.2f ms  (\"%s\")\n", slowest, qPrintable(slowestKey));
+        // Every key a cashier types into either patient search is answered
+        // within 50 ms; the list of every registration is all of both tables.
+        const bool patientSearch = QString(kind.title).contains("patient search") && kind.typed.front() != "0|0|";
+        std::printf("  slowest key:     %8.2f ms  (\"%s\"; raw SQLite's slowest %.2f ms)%s\n", slowest,
+                    qPrintable(slowestKey), rawSlowest, patientSearch ? "  (goal: under 50 ms)" : "");
     }
     sqlite3_close_v2(raw);  // its kept statements go with it
     return 0;

@@ -114,7 +114,11 @@ QStringList explain(const TestServer& server, const QStringList& statements, QSt
         if (control.match(tsql).hasMatch()) continue;
         const db::embedded::Translation t = db::embedded::translate(tsql);
         if (!t.procedure) {
-            explainScript(db, t.sql, tsql.simplified().left(120), out, steps);
+            // The server prepares a statement by its shape when it can, its
+            // values then bound, not written in.
+            const auto shape = db::embedded::liftLiterals(tsql);
+            const auto shaped = shape ? db::embedded::translateShape(*shape, tsql, nullptr) : std::nullopt;
+            explainScript(db, shaped ? *shaped : t.sql, tsql.simplified().left(120), out, steps);
             continue;
         }
         const auto* body = db::embedded::findProcedure(t.procedure->database, t.procedure->name, "billing");

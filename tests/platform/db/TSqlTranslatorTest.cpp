@@ -89,3 +89,79 @@ TEST(TSqlTranslator, RecognisesProcedureCallsWithTheirArguments)
     for (const char* notACall : {"select 1", "update t set a = 1", "delete from t", "insert into t values (1)"})
         EXPECT_FALSE(translate(notACall).procedure.has_value()) << notACall;
 }
+
+// Statements that differ only in their values share a shape; what decides
+// how a statement translates (a date, a LIKE class, a column's place, a
+// limit, an alias) stays in it.
+TEST(TSqlTranslator, LiftsOnlyPlainValuesOutOfAStatement)
+{
+    using db::embedded::liftLiterals;
+    const struct {
+        const char* tsql;
+        const char* shape;  // nullptr: nothing lifted
+        int values;
+    } cases[] = {
+        {"insert into billing..tbX (a, b, c) values ('OR1', 150.50, 3)",
+         "insert into billing..tbX (a, b, c) values (@p1, @p2, @p3)", 3},
+        {"update t set Payor = N'O''BRIEN', Amount = 5 where RefNum = 'OR1'",
+         "update t set Payor = @p1, Amount = @p2 where RefNum = @p3", 3},
+        {"select a, 'x' from t where d = '12/31/2026' and n >= 7",
+         "select a, @p1 from t where d = '12/31/2026' and n >= @p2", 2},
+        {"select * from t where a like '[S]%' or b like 'S%'", "select * from t where a like '[S]%' or b like @p1", 1},
+        {"select top 5 a from t where b = 'x' order by 1", "select top 5 a from t where b = @p1 order by 1", 1},
+        {"select a 'Payor', cast(b as decimal(10, 2)) from t where c in ('x', 'y')",
+         "select a 'Payor', cast(b as decimal(10, 2)) from t where c in (@p1, @p2)", 2},
+        {"select a from t where b = -1", nullptr, 0},
+        {"select a from t order by 1", nullptr, 0},
+        {"delete from t where a = @a", nullptr, 0},
+        {"update t set a = 1; delete from u where b = 2", nullptr, 0},
+        {"billing..spX 'a', 1", nullptr, 0},
+        {"create table t (a varchar(10) default 'x')", nullptr, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tsql);
+        const auto shape = liftLiterals(c.tsql);
+        if (!c.shape) {
+            EXPECT_FALSE(shape.has_value());
+            continue;
+        }
+        ASSERT_TRUE(shape.has_value());
+        EXPECT_EQ(shape->text.toStdString(), c.shape);
+        EXPECT_EQ(int(shape->values.size()), c.values);
+    }
+    const auto values = liftLiterals("insert into t values ('O''BRIEN', 12, 1.50, 1e3)")->values;
+    ASSERT_EQ(values.size(), 4u);
+    EXPECT_EQ(values[0], QVariant(QString("O'BRIEN")));
+    EXPECT_EQ(values[1], QVariant(qlonglong(12)));
+    EXPECT_EQ(values[2], QVariant(1.5));
+    EXPECT_EQ(values[3], QVariant(1000.0));
+}
+
+TEST(TSqlTranslator, AShapeTranslatesOnlyWhenItsValuesPutBackGiveTheStatementsOwnTranslation)
+{
+    using db::embedded::liftLiterals;
+    using db::embedded::translateShape;
+    const struct {
+        const char* tsql;
+        const char* sqlite;  // nullptr: translated text by text
+    } cases[] = {
+        {"select isnull(a, 'none') from billing..tbX where b = 'OR1' and c = 2",
+         "select ifnull(a, ?1) from billing.tbX where b = ?2 and c = ?3"},
+        {"select 'OR' + num from t where d = '12/31/2026' and e = 'x'",
+         "select tsql_add(?1, num) from t where d = '2026-12-31 00:00:00.000' and e = ?2"},
+        // 1 + 2 stays a sum of numbers; with the 1 lifted it would not
+        {"select a from t where b = 1 + 2", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tsql);
+        const auto shape = liftLiterals(c.tsql);
+        ASSERT_TRUE(shape.has_value());
+        const auto sql = translateShape(*shape, c.tsql, nullptr);
+        if (!c.sqlite) {
+            EXPECT_FALSE(sql.has_value());
+            continue;
+        }
+        ASSERT_TRUE(sql.has_value());
+        EXPECT_EQ(sql->toStdString(), c.sqlite);
+    }
+}

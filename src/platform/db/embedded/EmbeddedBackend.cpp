@@ -7,6 +7,7 @@
 #include "Procedures.h"
 #include "SqliteFunctions.h"
 #include "TSqlTranslator.h"
+#include "WriterTurns.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -17,10 +18,7 @@
 #include <QRegularExpression>
 #include <QTimeZone>
 #include <sqlite3.h>
-#include <fcntl.h>
 #include <strings.h>
-#include <sys/file.h>
-#include <unistd.h>
 
 namespace db::embedded {
 namespace {
@@ -302,6 +300,7 @@ public:
         m_order = databaseNames();
         attachAll();
         m_columns = readColumnTypes();
+        m_turns = std::make_unique<WriterTurns>(m_folder);
         QMutexLocker lock(&g_backendsMutex);
         g_backends << this;
     }
@@ -315,17 +314,19 @@ public:
     ExecResult execute(const QString& sql) override
     {
         requireOpen();
+        const TurnEnd turnEnd{this};
         const Translation& t = translated(sql);
         if (t.procedure) {
             std::vector<QVariant> args = t.procedure->arguments;
             return runProcedure(t.procedure->database, t.procedure->name, args, nullptr);
         }
-        return runScript(t.sql, {}, m_adHoc);
+        return runScript(t.sql, t.values, m_adHoc);
     }
 
     ExecResult callProcedure(const QString& name, std::vector<Parameter>& params) override
     {
         requireOpen();
+        const TurnEnd turnEnd{this};
         const Translation& t = translated(name);
         if (!t.procedure) throw DbException(ErrorNumber::GeneralError, kSource, "Not a procedure name: " + name);
         std::vector<QVariant> args;
@@ -337,7 +338,8 @@ public:
     }
 
     // A transaction takes the write lock of every database's file as it
-    // begins, waiting its turn behind other terminals there.  Begun as SQLite
+    // begins, waiting its turn behind other terminals there (first come,
+    // first served: see WriterTurns).  Begun as SQLite
     // begins by default, it would read first and ask for the write lock at
     // its first write, which SQLite refuses at once, without waiting, while
     // another terminal writes: the save would fail halfway instead of
@@ -346,7 +348,9 @@ public:
     // buffer while the screen's transaction is open.
     void beginTransaction() override
     {
-        yieldToWaiters();
+        requireOpen();
+        const TurnEnd turnEnd{this};
+        takeTurn();
         if (m_lockProbes.empty()) m_lockProbes = lockProbes();
         runPlain("BEGIN");
         try {
@@ -386,6 +390,7 @@ public:
     void commit() override
     {
         requireOpen();
+        const TurnEnd turnEnd{this};
         // A failure that ended the transaction early (a full disk, an I/O
         // error) has undone it: committing nothing is no success.
         if (sqlite3_get_autocommit(m_db)) {
@@ -397,6 +402,7 @@ public:
     void rollback() override
     {
         requireOpen();
+        const TurnEnd turnEnd{this};
         m_ended = false;
         // A failed statement can have ended the transaction already.
         if (!sqlite3_get_autocommit(m_db)) runPlain("ROLLBACK");
@@ -413,6 +419,7 @@ public:
         // them, so the default database is attached first.
         clearCache();
         m_translations.clear();
+        m_shapes.clear();
         detachAll();
         m_order.removeAll(wanted);
         m_order.prepend(wanted);
@@ -426,19 +433,21 @@ public:
         if (!m_db) return;
         clearCache();
         m_translations.clear();
+        m_shapes.clear();
         sqlite3_close_v2(m_db);
         m_db = nullptr;
-        if (m_queue >= 0) ::close(m_queue);
-        m_queue = -1;
+        if (m_turns) m_turns->release();
     }
 
 private:
-    // Each distinct text is translated once per connection.  A statement
-    // that changes the tables makes the column types and the translations
-    // be made again.
+    // Each distinct text is translated once per connection, and a statement
+    // whose values can be lifted out once per shape.  A statement that
+    // changes the tables makes the column types and the translations be made
+    // again.
     const Translation& translated(const QString& tsql)
     {
         if (const Translation* call = translatedCall(tsql)) return *call;
+        if (const Translation* lifted = translatedShape(tsql)) return *lifted;
         auto found = m_translations.constFind(tsql);
         if (found != m_translations.constEnd()) return found.value();
         if (m_translations.size() > 2048) m_translations.clear();
@@ -451,10 +460,47 @@ private:
             m_columns.reset();
             m_lockProbes.clear();
             m_translations.clear();
+            m_shapes.clear();
             m_pending = translate(tsql);
             return m_pending;
         }
         return m_translations.insert(tsql, translate(tsql, &*m_columns)).value();
+    }
+
+    // The program writes its values into its statements' text, so a receipt's
+    // forty lines are forty texts of one statement.  Translated once per
+    // shape, with the values bound, they share one translation and one
+    // prepared statement.  A shape whose translation is not exactly the
+    // statement's own with the values put back, or that SQLite cannot
+    // prepare as it stands, is remembered as such and its statements are
+    // translated text by text.
+    const Translation* translatedShape(const QString& tsql)
+    {
+        std::optional<Shape> shape = liftLiterals(tsql);
+        if (!shape) return nullptr;
+        auto found = m_shapes.constFind(shape->text);
+        if (found == m_shapes.constEnd()) {
+            if (m_shapes.size() > 2048) m_shapes.clear();
+            if (!m_columns) m_columns = readColumnTypes();
+            std::optional<QString> sql = translateShape(*shape, tsql, &*m_columns);
+            if (sql && !prepares(*sql)) sql.reset();
+            found = m_shapes.insert(shape->text, sql);
+        }
+        if (!found.value()) return nullptr;
+        m_lifted.sql = *found.value();
+        m_lifted.values = std::move(shape->values);
+        return &m_lifted;
+    }
+    bool prepares(const QString& sql)
+    {
+        const QByteArray utf8 = sql.toUtf8();
+        sqlite3_stmt* st = nullptr;
+        const char* tail = nullptr;
+        const int rc = sqlite3_prepare_v2(m_db, utf8.constData(), int(utf8.size()), &st, &tail);
+        sqlite3_finalize(st);
+        if (rc != SQLITE_OK || !st) return false;
+        while (tail && (*tail == ' ' || *tail == '\t' || *tail == '\n' || *tail == '\r' || *tail == ';')) ++tail;
+        return !tail || !*tail;
     }
 
     // A procedure call is known by its name part, translated once per
@@ -523,16 +569,14 @@ private:
             if (backend->heldByThisProgram()) return 0;
             backend->m_waited.start();
             backend->m_waiting = true;
-            if (backend->queue() >= 0) flock(backend->m_queue, LOCK_SH | LOCK_NB);
             notifyLockWait(true);
         }
         const qint64 waited = backend->m_waited.elapsed();
         const qint64 left = backend->m_busyTimeoutMs - waited;
         if (left <= 0) return 0;
-        // Whoever looks first when the lock is let go takes it.  A terminal
-        // that has waited longer looks more often, so that the waiting
-        // terminals have their turns roughly in the order they came rather
-        // than by chance, which kept an unlucky one waiting many turns.
+        // Whoever looks first when the lock is let go takes it; the terminals
+        // that take turns (see WriterTurns) meet here only a writer outside
+        // them.  One that has waited longer looks more often.
         const qint64 pauseUs = attempt < 3 ? 1000 : waited < 20 ? 2000 : waited < 50 ? 1000 : waited < 100 ? 250 : 100;
         QThread::usleep(ulong(std::min<qint64>(pauseUs, left * 1000)));
         return 1;
@@ -541,31 +585,26 @@ private:
     {
         if (!m_waiting) return;
         m_waiting = false;
-        if (m_queue >= 0) flock(m_queue, LOCK_UN);
         notifyLockWait(false);
     }
 
-    // Terminals that wait for a lock say so on a file of the data folder (a
-    // shared lock each), so that a terminal saving back to back lets them
-    // have their turn before it starts its next transaction instead of
-    // taking the lock again at once.
-    int queue()
+    // A writer takes its turn among the terminals of the data folder, unless
+    // another connection of this program writes or holds a turn: this
+    // program's own cannot hand it on while this one waits.
+    void takeTurn()
     {
-        if (m_queue < 0)
-            m_queue = ::open(QDir(m_folder).filePath("waiting.lock").toLocal8Bit().constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        return m_queue;
+        if (!m_turns || heldByThisProgram()) return;
+        m_turns->take(m_busyTimeoutMs, [](bool waiting) { notifyLockWait(waiting); });
     }
-    void yieldToWaiters()
-    {
-        if (queue() < 0) return;
-        for (int k = 0; k < 20; ++k) {
-            if (flock(m_queue, LOCK_EX | LOCK_NB) == 0) {
-                flock(m_queue, LOCK_UN);
-                return;
-            }
-            QThread::msleep(1);
+    // The turn is handed on when the transaction it was taken for is over.
+    struct TurnEnd {
+        EmbeddedBackend* backend;
+        ~TurnEnd()
+        {
+            if (backend->m_turns && backend->m_turns->holding() && (!backend->m_db || sqlite3_get_autocommit(backend->m_db)))
+                backend->m_turns->release();
         }
-    }
+    };
 
     // Another connection of this program in a transaction that has written:
     // waiting on it would last the whole time-out, since this program cannot
@@ -575,7 +614,8 @@ private:
         QMutexLocker lock(&g_backendsMutex);
         for (const EmbeddedBackend* other : g_backends)
             if (other != this && other->m_folder == m_folder && other->m_db
-                && sqlite3_txn_state(other->m_db, nullptr) == SQLITE_TXN_WRITE)
+                && (sqlite3_txn_state(other->m_db, nullptr) == SQLITE_TXN_WRITE
+                    || (other->m_turns && other->m_turns->holding())))
                 return true;
         return false;
     }
@@ -637,10 +677,12 @@ private:
     {
         for (const QString& name : attached()) {
             runPlain(QString("ATTACH DATABASE '%1' AS \"%2\"").arg(QString(fileOf(name)).replace('\'', "''"), name));
-            runPlain(QString("PRAGMA \"%1\".journal_mode = DELETE").arg(name));
+            runPlain(QString("PRAGMA \"%1\".journal_mode = %2").arg(name, name == printBufferFile() ? "PERSIST" : "DELETE"));
         }
         // The buffer is a copy of stored receipts: its writes are not worth
-        // a disk flush.
+        // a disk flush, nor making and removing its journal file each time
+        // (kept, the journal is only marked spent, and a crash still finds
+        // what it must undo).
         runPlain(QString("PRAGMA \"%1\".synchronous = OFF").arg(printBufferFile()));
         m_schemas.clear();
         m_lockProbes.clear();
@@ -828,7 +870,7 @@ private:
             // Outside a transaction the savepoint is the transaction, and its
             // RELEASE the commit, which can meet a busy file like any commit.
             const bool outermost = sqlite3_get_autocommit(m_db) != 0;
-            if (outermost) yieldToWaiters();
+            if (outermost) takeTurn();
             runPlain("SAVEPOINT procedure_call");
             try {
                 lockWrittenTables(*proc);
@@ -933,13 +975,15 @@ private:
     QHash<QString, Translation> m_translations;
     QHash<QString, std::optional<ProcedureCall>> m_calls;  // by the name part of a call; none: not a call
     Translation m_callTranslation;  // the call last read
+    QHash<QString, std::optional<QString>> m_shapes;  // SQLite text by shape; none: translated text by text
+    Translation m_lifted;  // the statement last read by its shape
     std::optional<ColumnTypes> m_columns;
     Translation m_pending;  // a statement that changes the tables, not kept
     QHash<QString, QStringList> m_writtenTables;  // by procedure body
     QElapsedTimer m_waited;
     bool m_waiting = false;
     bool m_ended = false;  // a failed call rolled back the caller's open transaction
-    int m_queue = -1;  // the data folder's file of waiting terminals
+    std::unique_ptr<WriterTurns> m_turns;  // this connection's place among the data folder's writers
 };
 
 } // namespace

@@ -10,8 +10,8 @@
 // during commit never keeps half a receipt.  The price is that a connection's
 // open write transaction blocks other writers: another terminal waits its turn
 // for up to the busy time-out, with the hourglass shown (see LockWait.h);
-// waiting terminals mark themselves on the data folder's "waiting.lock" so that
-// one saving back to back lets them in.  A transaction takes its write locks
+// the terminals' transactions take their turns first come, first served (see
+// WriterTurns.h), so that one saving back to back lets the others in.  A transaction takes its write locks
 // when it begins, where it can wait for them; SQLite would refuse, without
 // waiting, a lock asked for by a transaction that has read already.  A wait
 // on another connection of this same program could only end by the

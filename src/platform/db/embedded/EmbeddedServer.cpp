@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QTimeZone>
 #include <QFile>
 #include <QRegularExpression>
 #include <mutex>
@@ -194,8 +195,24 @@ void setServerClock(std::function<QDateTime()> clock)
 
 QDateTime serverNow()
 {
-    std::lock_guard lock(g_clockMutex);
-    return g_clock ? g_clock() : QDateTime::currentDateTime();
+    {
+        std::lock_guard lock(g_clockMutex);
+        if (g_clock) return g_clock();
+    }
+    // The server's dates are wall-clock times held in UTC terms (see
+    // parseDateLiteral).  The local zone's offset is looked up once a
+    // minute: QDateTime::currentDateTime() reads the zone file at every
+    // call, and GETDATE() is called for every row a statement reads or
+    // writes.
+    static const QTimeZone zone = QTimeZone::systemTimeZone();
+    thread_local qint64 minute = -1;
+    thread_local qint64 offsetMs = 0;
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (now / 60000 != minute) {
+        minute = now / 60000;
+        offsetMs = qint64(zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(now, Qt::UTC))) * 1000;
+    }
+    return QDateTime::fromMSecsSinceEpoch(now + offsetMs, Qt::UTC);
 }
 
 } // namespace db::embedded

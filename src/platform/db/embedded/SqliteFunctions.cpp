@@ -13,7 +13,32 @@
 
 namespace db::embedded {
 
-QString storedDate(const QDateTime& value) { return value.toString("yyyy-MM-dd HH:mm:ss.zzz"); }
+QString storedDate(const QDateTime& value)
+{
+    // Written by hand: formatting through the locale costs more than the
+    // statement that stores the date.
+    const QDate d = value.date();
+    const QTime t = value.time();
+    if (!value.isValid() || d.year() < 1000 || d.year() > 9999) return value.toString("yyyy-MM-dd HH:mm:ss.zzz");
+    char text[24];
+    const auto put = [&text](int at, int number, int digits) {
+        for (int k = digits - 1; k >= 0; --k, number /= 10) text[at + k] = char('0' + number % 10);
+    };
+    put(0, d.year(), 4);
+    text[4] = '-';
+    put(5, d.month(), 2);
+    text[7] = '-';
+    put(8, d.day(), 2);
+    text[10] = ' ';
+    put(11, t.hour(), 2);
+    text[13] = ':';
+    put(14, t.minute(), 2);
+    text[16] = ':';
+    put(17, t.second(), 2);
+    text[19] = '.';
+    put(20, t.msec(), 3);
+    return QString::fromLatin1(text, 23);
+}
 
 namespace {
 

@@ -893,4 +893,117 @@ Translation translate(const QString& tsql, const ColumnTypes* columns)
     return out;
 }
 
+namespace {
+
+// Whether a text could be read as a date: such a text translates by what it
+// meets, so it is never lifted.
+bool looksLikeDate(const QString& text)
+{
+    qsizetype k = 0;
+    while (k < text.size() && text[k].isSpace()) ++k;
+    if (k >= text.size() || !text[k].isDigit()) return false;
+    if (!text.contains('/') && !text.contains('-')) return false;
+    return parseDateLiteral(text).has_value();
+}
+
+// A text literal after this token is a value; after a name, a closing
+// parenthesis or another literal it would be a column's alias, and after
+// FROM, INTO, BY and their kin a name.
+bool valueFollows(const Token& t)
+{
+    if (t.kind == Tok::Punct) return t.text != ")" && t.text != ".";
+    static const QStringList words = {"select", "where", "and", "or", "not", "when", "then", "else", "like", "in",
+                                      "between", "set", "values", "return", "distinct", "all", "any", "some",
+                                      "having", "escape", "case", "is", "on"};
+    return t.kind == Tok::Ident && words.contains(t.text.toLower());
+}
+
+// Whether the parenthesis enclosing token s opens the tuple of VALUES.
+bool inValuesTuple(const std::vector<Token>& t, size_t s)
+{
+    int depth = 0;
+    for (size_t k = s; k-- > 0;) {
+        if (isPunct(t[k], ")")) {
+            ++depth;
+        } else if (isPunct(t[k], "(")) {
+            if (depth-- > 0) continue;
+            const long before = prevSig(t, long(k) - 1);
+            return before >= 0 && is(t[size_t(before)], "values");
+        }
+    }
+    return false;
+}
+
+const QRegularExpression& placeholder()
+{
+    static const QRegularExpression p(R"(^@p(\d+)$)");
+    return p;
+}
+
+} // namespace
+
+std::optional<Shape> liftLiterals(const QString& tsql)
+{
+    std::vector<Token> t = tokenize(tsql);
+    const size_t first = nextSig(t, 0);
+    if (first >= t.size()
+        || !(is(t[first], "select") || is(t[first], "insert") || is(t[first], "update") || is(t[first], "delete")))
+        return std::nullopt;
+    Shape shape;
+    for (size_t k = first; k < t.size(); ++k) {
+        Token& token = t[k];
+        if (token.kind == Tok::Variable || isPunct(token, "?") || isPunct(token, ":")) return std::nullopt;
+        // One statement only: a script's later statement could depend on an
+        // earlier one.
+        if (isPunct(token, ";")) {
+            for (size_t j = k + 1; j < t.size(); ++j)
+                if (!isBlank(t[j]) && !isPunct(t[j], ";")) return std::nullopt;
+            continue;
+        }
+        if (token.kind != Tok::String && token.kind != Tok::Number) continue;
+        const long before = prevSig(t, long(k) - 1);
+        if (before < 0) continue;
+        QVariant value;
+        if (token.kind == Tok::String) {
+            if (!valueFollows(t[size_t(before)]) || token.text.contains('[') || looksLikeDate(token.text)) continue;
+            value = token.text;
+        } else {
+            // A number is lifted only where it is plainly a value: ORDER BY 1
+            // names a column, TOP 5 and decimal(10, 2) are no values.
+            const Token& b = t[size_t(before)];
+            const bool compared = isComparison(b);
+            if (!compared && !((isPunct(b, ",") || isPunct(b, "(")) && inValuesTuple(t, k))) continue;
+            bool whole = false;
+            const qlonglong n = token.text.toLongLong(&whole);
+            if (whole) value = n;
+            else value = token.text.toDouble();
+        }
+        shape.values.push_back(value);
+        shape.written << (token.kind == Tok::String ? quoteString(token.text) : token.text);
+        token = {Tok::Variable, "@p" + QString::number(shape.values.size())};
+    }
+    if (shape.values.empty()) return std::nullopt;
+    shape.text = joinText(t, 0, t.size());
+    return shape;
+}
+
+std::optional<QString> translateShape(const Shape& shape, const QString& instance, const ColumnTypes* columns)
+{
+    const Translation lifted = translate(shape.text, columns);
+    if (lifted.procedure) return std::nullopt;
+    std::vector<Token> restored = tokenize(lifted.sql);
+    std::vector<Token> bound = restored;
+    for (size_t k = 0; k < restored.size(); ++k) {
+        if (restored[k].kind != Tok::Variable) continue;
+        const auto m = placeholder().match(restored[k].text);
+        const qsizetype n = m.hasMatch() ? m.captured(1).toLongLong() : 0;
+        if (n < 1 || n > qsizetype(shape.values.size())) return std::nullopt;
+        restored[k] = {Tok::Punct, shape.written[n - 1]};
+        bound[k] = {Tok::Punct, "?" + QString::number(n)};
+    }
+    const Translation own = translate(instance, columns);
+    if (own.procedure || joinText(restored, 0, restored.size()) != own.sql) return std::nullopt;
+    return joinText(bound, 0, bound.size());
+}
+
 } // namespace db::embedded

@@ -43,6 +43,7 @@ struct ProcedureCall {
 struct Translation {
     std::optional<ProcedureCall> procedure;   // set when the text is a procedure call
     QString sql;                              // SQLite text otherwise
+    std::vector<QVariant> values;             // bound to its ?1, ?2 ... (see Shape)
 };
 
 // What the translation knows of the tables: the declared types of their
@@ -59,6 +60,29 @@ struct ColumnTypes {
 };
 
 Translation translate(const QString& tsql, const ColumnTypes* columns = nullptr);
+
+// A statement's shape: its text with the literals that stand as plain values
+// (compared with, assigned, inserted) replaced by the parameters @p1, @p2 ...,
+// and those values in order (text as QString, whole numbers as qlonglong,
+// other numbers as double).  Statements that differ only in such values share
+// one shape, which the embedded server translates and prepares once.
+// Date-looking texts and LIKE patterns with character classes stay in the
+// shape: how they translate depends on what they hold.
+struct Shape {
+    QString text;
+    std::vector<QVariant> values;
+    QStringList written;  // the lifted literals as the statement wrote them
+};
+
+// Nothing when the text is not one SELECT, INSERT, UPDATE or DELETE, holds
+// parameters of its own, or has no literal to lift.
+std::optional<Shape> liftLiterals(const QString& tsql);
+
+// The SQLite text of a shape with its values as ?1, ?2 ..., when putting the
+// values of `instance` (a statement the shape was lifted from) back into it
+// gives exactly the instance's own translation; nothing otherwise, and the
+// statement is then translated text by text.
+std::optional<QString> translateShape(const Shape& shape, const QString& instance, const ColumnTypes* columns);
 
 // The stored form of a date literal, or nothing when the text is not a date.
 std::optional<QString> normaliseDateLiteral(const QString& text);
