@@ -4,6 +4,7 @@
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/FormKit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -89,13 +90,11 @@ frmCalculator::frmCalculator(QWidget* parent)
     auto* area = new QWidget(this);
     setCentralWidget(area);
 
-    Image1 = new QLabel(area);
-    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1 = ui::named<QLabel>(area, QStringLiteral("Image1"));
     Image1->setGeometry(0, 0, px(3855), px(3255));
     Image1->setScaledContents(true);
 
-    Command1 = new QPushButton(QStringLiteral("Form Set focus"), area);
-    Command1->setObjectName(QStringLiteral("Command1"));
+    Command1 = ui::named<QPushButton>(area, QStringLiteral("Command1"), QStringLiteral("Form Set focus"));
     Command1->setGeometry(px(1320), px(120), px(1215), px(255));
     Command1->setAutoDefault(false);
     Command1->installEventFilter(this);
@@ -119,16 +118,14 @@ frmCalculator::frmCalculator(QWidget* parent)
             display->setText(QStringLiteral("0"));
     });
 
-    tmp = new QLineEdit(area);
-    tmp->setObjectName(QStringLiteral("tmp"));
+    tmp = ui::box(area, QStringLiteral("tmp"));
     tmp->setGeometry(px(240), px(120), px(495), px(345));
     tmp->setEnabled(false);
     tmp->setReadOnly(true);
     tmp->setToolTip(QStringLiteral("Memory stores here"));
     tmp->hide();
 
-    lbl_app = new QLineEdit(area);
-    lbl_app->setObjectName(QStringLiteral("lbl_app"));
+    lbl_app = ui::box(area, QStringLiteral("lbl_app"));
     lbl_app->setGeometry(px(240), px(600), px(450), px(375));
     lbl_app->setReadOnly(true);
     lbl_app->setAlignment(Qt::AlignCenter);
@@ -257,8 +254,7 @@ frmCalculator::frmCalculator(QWidget* parent)
     connect(item(view, "Default Look", "Default", "Ctrl+D"), &QAction::triggered, this,
             &frmCalculator::DefaultLook);
 
-    Timer1 = new QTimer(this);
-    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1 = ui::named<QTimer>(this, QStringLiteral("Timer1"));
     Timer1->setInterval(500);
     connect(Timer1, &QTimer::timeout, this, [this] {
         const QString title = windowTitle();

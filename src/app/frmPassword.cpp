@@ -8,6 +8,7 @@
 #include "platform/text/SqlText.h"
 #include "platform/ui/EntryBehaviour.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/FormKit.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -23,23 +24,19 @@ frmPassword::frmPassword(QWidget* parent) : QDialog(parent)
     setWindowTitle("Password");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    auto* frame = new QGroupBox(this);
-    frame->setObjectName("Frame1");
+    auto* frame = ui::named<QGroupBox>(this, "Frame1");
     QPalette red = frame->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     frame->setPalette(red);
     QFont frameFont("Tahoma", 9);
     frameFont.setBold(true);
     frame->setFont(frameFont);
-    auto* label = new QLabel("ID", frame);
-    label->setObjectName("Label1");
-    txtUserID_ = new QLineEdit(frame);
-    txtUserID_->setObjectName("txtUserID");
+    auto* label = ui::named<QLabel>(frame, "Label1", "ID");
+    txtUserID_ = ui::box(frame, "txtUserID");
     QFont idFont("Tahoma", 11);
     idFont.setBold(true);
     txtUserID_->setFont(idFont);
-    txtPassword_ = new QLineEdit(frame);
-    txtPassword_->setObjectName("txtPassword");
+    txtPassword_ = ui::box(frame, "txtPassword");
     txtPassword_->setEchoMode(QLineEdit::Password);
     txtPassword_->setProperty(ui::EntryBehaviour::KeepCaseProperty, true);
     auto* inFrame = new QHBoxLayout(frame);
@@ -47,8 +44,7 @@ frmPassword::frmPassword(QWidget* parent) : QDialog(parent)
     inFrame->addWidget(txtUserID_);
     inFrame->addWidget(txtPassword_);
 
-    auto* enter = new QPushButton("&Enter", this);
-    enter->setObjectName("cmdEnter");
+    auto* enter = ui::named<QPushButton>(this, "cmdEnter", "&Enter");
     QFont bold = enter->font();
     bold.setBold(true);
     enter->setFont(bold);

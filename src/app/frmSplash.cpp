@@ -1,6 +1,7 @@
 #include "frmSplash.h"
 
 #include "platform/ui/ProgramTitle.h"
+#include "platform/ui/FormKit.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -21,11 +22,9 @@ frmSplash::frmSplash(QWidget* parent)
     setPalette(white);
     setFixedSize(345, 206);  // 5175 x 3090 twips
 
-    auto* frame = new QFrame(this);
-    frame->setObjectName("Shape1");
+    auto* frame = ui::named<QFrame>(this, "Shape1");
     frame->setFrameShape(QFrame::Box);
-    auto* picture = new QLabel(ui::ProgramTitle(), frame);
-    picture->setObjectName("Image1");
+    auto* picture = ui::named<QLabel>(frame, "Image1", ui::ProgramTitle());
     picture->setAlignment(Qt::AlignCenter);
     QFont big = picture->font();
     big.setPointSize(18);

@@ -3,6 +3,7 @@
 #include "session/WorkingValues.h"
 
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/FormKit.h"
 
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -15,8 +16,7 @@ frmUserPassword::frmUserPassword(std::function<void()> openSettings, QWidget* pa
     setObjectName("frmUserPassword");
     setWindowTitle("User Settings Password");
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    txtPassword_ = new QLineEdit(this);
-    txtPassword_->setObjectName("txtPassword");
+    txtPassword_ = ui::box(this, "txtPassword");
     txtPassword_->setEchoMode(QLineEdit::Password);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(txtPassword_);

@@ -6,6 +6,7 @@
 
 #include "platform/text/SqlText.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/FormKit.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -146,17 +147,13 @@ frmUserSettings::frmUserSettings(ApplyRights applyRights, QWidget* parent)
     setWindowTitle("Financial User Settings");
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    auto* userInfo = new QGroupBox(" USER INFO ", this);
-    userInfo->setObjectName("fraUserInfo");
+    auto* userInfo = ui::named<QGroupBox>(this, "fraUserInfo", " USER INFO ");
     auto* idLabel = new QLabel(" User ID", userInfo);
-    txtUserID_ = new QLineEdit(userInfo);
-    txtUserID_->setObjectName("txtFileValue(0)");
-    auto* search = new QPushButton("...", userInfo);
-    search->setObjectName("cmdHeld");
+    txtUserID_ = ui::box(userInfo, "txtFileValue(0)");
+    auto* search = ui::named<QPushButton>(userInfo, "cmdHeld", "...");
     search->setAutoDefault(false);
     search->setFixedWidth(32);
-    txtName_ = new QLineEdit(userInfo);
-    txtName_->setObjectName("txtFileValue(1)");
+    txtName_ = ui::box(userInfo, "txtFileValue(1)");
     txtName_->setReadOnly(true);
     auto* userRow = new QHBoxLayout(userInfo);
     userRow->addWidget(idLabel);
@@ -164,11 +161,9 @@ frmUserSettings::frmUserSettings(ApplyRights applyRights, QWidget* parent)
     userRow->addWidget(search);
     userRow->addWidget(txtName_, 1);
 
-    tabSettings_ = new QTabWidget(this);
-    tabSettings_->setObjectName("tabSettings");
+    tabSettings_ = ui::named<QTabWidget>(this, "tabSettings");
     for (const Tab& t : tabs()) {
-        auto* page = new QWidget(tabSettings_);
-        page->setObjectName("tab" + formTypeName(t.index));
+        auto* page = ui::named<QWidget>(tabSettings_, "tab" + formTypeName(t.index));
         auto* grid = new QGridLayout;
         std::vector<int> onTab = {t.checkAll};
         onTab.insert(onTab.end(), t.boxes.begin(), t.boxes.end());

@@ -1,6 +1,8 @@
 #pragma once
 // What the receipt maintenance windows build their button rows from.
 
+#include "platform/ui/FormKit.h"
+
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,8 +14,7 @@ namespace corrections {
 // A named button that Enter in another field never presses.
 inline QPushButton* NewButton(QWidget* window, const char* name, const QString& caption)
 {
-    auto* button = new QPushButton(caption, window);
-    button->setObjectName(name);
+    auto* button = ui::named<QPushButton>(window, name, caption);
     button->setAutoDefault(false);
     return button;
 }

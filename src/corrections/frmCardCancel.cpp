@@ -11,6 +11,7 @@
 #include "services/Module1.h"
 #include "session/WorkingValues.h"
 #include "platform/ui/Hourglass.h"
+#include "platform/ui/FormKit.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -42,36 +43,28 @@ frmCardCancel::frmCardCancel(QWidget* parent) : QDialog(parent)
     setWindowFlags((windowFlags() | Qt::Tool | Qt::MSWindowsFixedSizeDialogHint)
                    & ~(Qt::WindowContextHelpButtonHint | Qt::WindowMinMaxButtonsHint));
 
-    auto* band = new QLabel("Card Transaction Cancellation / Adjustment", this);
-    band->setObjectName("lblTitle");
+    auto* band = ui::named<QLabel>(this, "lblTitle", "Card Transaction Cancellation / Adjustment");
     band->setAlignment(Qt::AlignCenter);
     band->setStyleSheet("QLabel { color: white; font: bold 12pt 'Arial'; "
                         "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #C0C0FF, stop:1 #000080); }");
 
-    txtSearch = payment::NewEntryBox(this, "txtSearch", false);
-    cmdSearch = new QPushButton("...", this);
-    cmdSearch->setObjectName("cmdSearch");
+    txtSearch = ui::box(this, "txtSearch");
+    cmdSearch = ui::named<QPushButton>(this, "cmdSearch", "...");
     cmdSearch->setFocusPolicy(Qt::NoFocus);
     cmdSearch->setAutoDefault(false);
-    txtCutOffDate = payment::NewEntryBox(this, "txtCutOffDate", true);
-    txtCardType = payment::NewEntryBox(this, "txtCardType", true);
-    txtReceivedFrom = payment::NewEntryBox(this, "txtReceivedFrom", true);
+    txtCutOffDate = ui::box(this, "txtCutOffDate", true);
+    txtCardType = ui::box(this, "txtCardType", true);
+    txtReceivedFrom = ui::box(this, "txtReceivedFrom", true);
     auto* header = new QGridLayout;
-    header->addWidget(new QLabel("Trans. #", this), 0, 0);
-    header->addWidget(txtSearch, 0, 1);
+    ui::addLabelled(header, 0, 0, "Trans. #", txtSearch);
     header->addWidget(cmdSearch, 0, 2);
-    header->addWidget(new QLabel("Trans. Date", this), 0, 3);
-    header->addWidget(txtCutOffDate, 0, 4);
-    header->addWidget(new QLabel("Card Type", this), 1, 0);
-    header->addWidget(txtCardType, 1, 1, 1, 2);
-    header->addWidget(new QLabel("Received From", this), 1, 3);
-    header->addWidget(txtReceivedFrom, 1, 4);
+    ui::addLabelled(header, 0, 3, "Trans. Date", txtCutOffDate);
+    ui::addLabelled(header, 1, 0, "Card Type", txtCardType, 2);
+    ui::addLabelled(header, 1, 3, "Received From", txtReceivedFrom);
 
-    fraReceiptDetails = new QGroupBox("Receipt Details", this);
-    fraReceiptDetails->setObjectName("fraReceiptDetails");
+    fraReceiptDetails = ui::named<QGroupBox>(this, "fraReceiptDetails", "Receipt Details");
     fraReceiptDetails->setStyleSheet("QGroupBox { color: blue; font-style: italic; }");
-    lvwDetails = new QTreeWidget(fraReceiptDetails);
-    lvwDetails->setObjectName("lvwDetails");
+    lvwDetails = ui::named<QTreeWidget>(fraReceiptDetails, "lvwDetails");
     lvwDetails->setHeaderLabels({"Code", "Description", "Amount"});
     lvwDetails->setRootIsDecorated(false);
     auto* inFrame = new QVBoxLayout(fraReceiptDetails);

@@ -8,6 +8,7 @@
 #include "platform/text/SqlText.h"
 #include "platform/ui/EntryBehaviour.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/FormKit.h"
 #include "services/LinePostings.h"
 #include "services/Module1.h"
 #include "session/WorkingValues.h"
@@ -29,18 +30,16 @@ frmMiscellaneousCancellation::frmMiscellaneousCancellation(QWidget* parent) : QD
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint)
                    & ~(Qt::WindowContextHelpButtonHint | Qt::WindowMinMaxButtonsHint));
 
-    txtCode = payment::NewEntryBox(this, "txtCode", false);
+    txtCode = ui::box(this, "txtCode");
     cmdCode = NewButton(this, "cmdCode", "...");
-    txtDescription = payment::NewEntryBox(this, "txtDescription", true);
+    txtDescription = ui::box(this, "txtDescription", true);
     txtDescription->setFocusPolicy(Qt::NoFocus);
-    txtAmount = payment::NewEntryBox(this, "txtAmount", false);
+    txtAmount = ui::box(this, "txtAmount");
     auto* fields = new QGridLayout;
-    fields->addWidget(new QLabel("Code", this), 0, 0);
-    fields->addWidget(txtCode, 0, 1);
+    ui::addLabelled(fields, 0, 0, "Code", txtCode);
     fields->addWidget(cmdCode, 0, 2);
     fields->addWidget(txtDescription, 0, 3);
-    fields->addWidget(new QLabel("Amount", this), 1, 0);
-    fields->addWidget(txtAmount, 1, 1);
+    ui::addLabelled(fields, 1, 0, "Amount", txtAmount);
 
     cmdSave = NewButton(this, "cmdSave", "&Save");
     cmdExit = NewButton(this, "cmdExit", "&Exit");

@@ -11,6 +11,7 @@
 #include "services/SqlValues.h"
 #include "session/WorkingValues.h"
 #include "platform/ui/Hourglass.h"
+#include "platform/ui/FormKit.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -75,16 +76,13 @@ frmORDetailedCancellation::frmORDetailedCancellation(QWidget* parent) : QDialog(
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint)
                    & ~(Qt::WindowContextHelpButtonHint | Qt::WindowMinMaxButtonsHint));
 
-    txtORNumber = payment::NewEntryBox(this, "txtORNumber", false);
-    txtReceivedFrom = payment::NewEntryBox(this, "txtReceivedFrom", true);
+    txtORNumber = ui::box(this, "txtORNumber");
+    txtReceivedFrom = ui::box(this, "txtReceivedFrom", true);
     auto* header = new QGridLayout;
-    header->addWidget(new QLabel("OR Number", this), 0, 0);
-    header->addWidget(txtORNumber, 0, 1);
-    header->addWidget(new QLabel("Received From", this), 1, 0);
-    header->addWidget(txtReceivedFrom, 1, 1);
+    ui::addLabelled(header, 0, 0, "OR Number", txtORNumber);
+    ui::addLabelled(header, 1, 0, "Received From", txtReceivedFrom);
 
-    grdDetails = new QTreeWidget(this);
-    grdDetails->setObjectName("grdDetails");
+    grdDetails = ui::named<QTreeWidget>(this, "grdDetails");
     grdDetails->setRootIsDecorated(false);
     grdDetails->setColumnCount(0);
     grdDetails->setHeaderLabels({});
@@ -92,15 +90,13 @@ frmORDetailedCancellation::frmORDetailedCancellation(QWidget* parent) : QDialog(
     grdDetails->header()->setSectionsClickable(true);
     connect(grdDetails->header(), &QHeaderView::sectionClicked, this, [this](int column) { headingClicked(column); });
 
-    chkSelectAll = new QCheckBox("Select All", this);
-    chkSelectAll->setObjectName("chkSelectAll");
+    chkSelectAll = ui::named<QCheckBox>(this, "chkSelectAll", "Select All");
     connect(chkSelectAll, &QCheckBox::clicked, this, [this] {
         const Qt::CheckState state = chkSelectAll->isChecked() ? Qt::Checked : Qt::Unchecked;
         for (int i = 0; i < grdDetails->topLevelItemCount(); ++i) grdDetails->topLevelItem(i)->setCheckState(0, state);
     });
 
-    Animation2 = new QProgressBar(this);
-    Animation2->setObjectName("Animation2");
+    Animation2 = ui::named<QProgressBar>(this, "Animation2");
     Animation2->setRange(0, 0);
     Animation2->setTextVisible(false);
     Animation2->setVisible(false);

@@ -10,6 +10,7 @@
 #include "services/Module1.h"
 #include "session/WorkingValues.h"
 #include "platform/ui/Hourglass.h"
+#include "platform/ui/FormKit.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -44,22 +45,17 @@ frmORDisplay::frmORDisplay(QWidget* parent) : QDialog(parent)
     QFont arial("Arial", 9);
     setFont(arial);
 
-    auto* Frame1 = new QGroupBox("OR with the same number", this);
-    Frame1->setObjectName("Frame1");
+    auto* Frame1 = ui::named<QGroupBox>(this, "Frame1", "OR with the same number");
     Frame1->setStyleSheet("QGroupBox { color: blue; font-style: italic; }");
-    txtORNumber = payment::NewEntryBox(Frame1, "txtORNumber", true);
-    txtCutOffDate = payment::NewEntryBox(Frame1, "txtCutOffDate", true);
-    txtReceivedFrom = payment::NewEntryBox(Frame1, "txtReceivedFrom", true);
+    txtORNumber = ui::box(Frame1, "txtORNumber", true);
+    txtCutOffDate = ui::box(Frame1, "txtCutOffDate", true);
+    txtReceivedFrom = ui::box(Frame1, "txtReceivedFrom", true);
     auto* header = new QGridLayout(Frame1);
-    header->addWidget(new QLabel("OR Number", Frame1), 0, 0);
-    header->addWidget(txtORNumber, 0, 1);
-    header->addWidget(new QLabel("Report date", Frame1), 0, 2);
-    header->addWidget(txtCutOffDate, 0, 3);
-    header->addWidget(new QLabel("Received From", Frame1), 1, 0);
-    header->addWidget(txtReceivedFrom, 1, 1, 1, 3);
+    ui::addLabelled(header, 0, 0, "OR Number", txtORNumber);
+    ui::addLabelled(header, 0, 2, "Report date", txtCutOffDate);
+    ui::addLabelled(header, 1, 0, "Received From", txtReceivedFrom, 3);
 
-    auto* Frame2 = new QGroupBox("Details", this);
-    Frame2->setObjectName("Frame2");
+    auto* Frame2 = ui::named<QGroupBox>(this, "Frame2", "Details");
     Frame2->setStyleSheet("QGroupBox { color: blue; font-style: italic; }");
     m_details = std::make_unique<payment::ReceiptDetailGrid>(Frame2);
     auto* details = new QVBoxLayout(Frame2);

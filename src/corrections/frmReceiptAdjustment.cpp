@@ -17,6 +17,7 @@
 #include "services/SqlValues.h"
 #include "session/WorkingValues.h"
 #include "platform/ui/Hourglass.h"
+#include "platform/ui/FormKit.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -92,30 +93,24 @@ frmReceiptAdjustment::frmReceiptAdjustment(QWidget* parent) : QDialog(parent)
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint)
                    & ~(Qt::WindowContextHelpButtonHint | Qt::WindowMinMaxButtonsHint));
 
-    txtRefNum = payment::NewEntryBox(this, "txtRefNum", false);
+    txtRefNum = ui::box(this, "txtRefNum");
     txtRefNum->setProperty(ui::EntryBehaviour::KeepCaseProperty, true);
-    txtPaymentFrom = payment::NewEntryBox(this, "txtPaymentFrom", false);
-    txtCutOffDate = payment::NewEntryBox(this, "txtCutOffDate", false);
-    txtTransDate = payment::NewEntryBox(this, "txtTransDate", false);
-    txtUserID = payment::NewEntryBox(this, "txtUserID", false);
-    txtCashierName = payment::NewEntryBox(this, "txtCashierName", false);
-    txtPrincipalOR = payment::NewEntryBox(this, "txtPrincipalOR", false);
-    txtAmount = payment::NewEntryBox(this, "txtAmount", false);
+    txtPaymentFrom = ui::box(this, "txtPaymentFrom");
+    txtCutOffDate = ui::box(this, "txtCutOffDate");
+    txtTransDate = ui::box(this, "txtTransDate");
+    txtUserID = ui::box(this, "txtUserID");
+    txtCashierName = ui::box(this, "txtCashierName");
+    txtPrincipalOR = ui::box(this, "txtPrincipalOR");
+    txtAmount = ui::box(this, "txtAmount");
     auto* header = new QGridLayout;
-    header->addWidget(new QLabel("Receipt #", this), 0, 0);
-    header->addWidget(txtRefNum, 0, 1);
+    ui::addLabelled(header, 0, 0, "Receipt #", txtRefNum);
     header->addWidget(txtPaymentFrom, 0, 2, 1, 3);
-    header->addWidget(new QLabel("Collection Date:", this), 1, 0);
-    header->addWidget(txtCutOffDate, 1, 1);
-    header->addWidget(new QLabel("Date Encoded:", this), 1, 2);
-    header->addWidget(txtTransDate, 1, 3);
-    header->addWidget(new QLabel("Cashier:", this), 2, 0);
-    header->addWidget(txtUserID, 2, 1);
+    ui::addLabelled(header, 1, 0, "Collection Date:", txtCutOffDate);
+    ui::addLabelled(header, 1, 2, "Date Encoded:", txtTransDate);
+    ui::addLabelled(header, 2, 0, "Cashier:", txtUserID);
     header->addWidget(txtCashierName, 2, 2, 1, 3);
-    header->addWidget(new QLabel("Principal OR:", this), 3, 0);
-    header->addWidget(txtPrincipalOR, 3, 1);
-    header->addWidget(new QLabel("Amount:", this), 3, 2);
-    header->addWidget(txtAmount, 3, 3);
+    ui::addLabelled(header, 3, 0, "Principal OR:", txtPrincipalOR);
+    ui::addLabelled(header, 3, 2, "Amount:", txtAmount);
 
     clearGrid();
     flexDetails = new controls::FlexGrid(&m_grid, this);
@@ -125,8 +120,7 @@ frmReceiptAdjustment::frmReceiptAdjustment(QWidget* parent) : QDialog(parent)
     connect(flexDetails, &QAbstractItemView::clicked, this, [this] { ShowCellEditor(); });
     setCurrentCell(1, ChargeSlip);
 
-    txtEntry = new QLineEdit(this);
-    txtEntry->setObjectName("txtEntry");
+    txtEntry = ui::box(this, "txtEntry");
     txtEntry->setFrame(false);
     txtEntry->setProperty(ui::EntryBehaviour::NoEntryBehaviourProperty, true);
     QPalette tip = txtEntry->palette();
@@ -136,10 +130,9 @@ frmReceiptAdjustment::frmReceiptAdjustment(QWidget* parent) : QDialog(parent)
     txtEntry->setVisible(false);
     txtEntry->installEventFilter(this);
 
-    lblReminder = new QLabel("Press F1 to show list of items.", this);
-    lblReminder->setObjectName("lblReminder");
+    lblReminder = ui::named<QLabel>(this, "lblReminder", "Press F1 to show list of items.");
     lblReminder->setVisible(false);
-    txtRefund = payment::NewEntryBox(this, "txtRefund", false);
+    txtRefund = ui::box(this, "txtRefund");
     txtRefund->setText("0.00");
     txtRefund->setAlignment(Qt::AlignRight);
     auto* totals = new QHBoxLayout;
@@ -148,12 +141,9 @@ frmReceiptAdjustment::frmReceiptAdjustment(QWidget* parent) : QDialog(parent)
     totals->addWidget(new QLabel("Amount Refunded: ", this));
     totals->addWidget(txtRefund);
 
-    cmdRemove = new QPushButton("&Remove Line", this);
-    cmdRemove->setObjectName("cmdRemove");
-    cmdSave = new QPushButton("&Save Changes", this);
-    cmdSave->setObjectName("cmdSave");
-    cmdIgnore = new QPushButton("&Ignore Changes", this);
-    cmdIgnore->setObjectName("cmdIgnore");
+    cmdRemove = ui::named<QPushButton>(this, "cmdRemove", "&Remove Line");
+    cmdSave = ui::named<QPushButton>(this, "cmdSave", "&Save Changes");
+    cmdIgnore = ui::named<QPushButton>(this, "cmdIgnore", "&Ignore Changes");
     auto* buttons = new QHBoxLayout;
     for (QPushButton* button : {cmdRemove, cmdSave, cmdIgnore}) {
         button->setAutoDefault(false);

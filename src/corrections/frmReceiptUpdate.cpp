@@ -11,6 +11,7 @@
 #include "services/Module1.h"
 #include "session/WorkingValues.h"
 #include "platform/ui/Hourglass.h"
+#include "platform/ui/FormKit.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -24,23 +25,6 @@
 namespace corrections {
 
 namespace {
-
-// A caption and its box in a row of the grid; both hidden when `hidden`.
-void addRow(QWidget* parent, QGridLayout* grid, int row, const QString& caption, QLineEdit* box, bool hidden = false)
-{
-    auto* label = new QLabel(caption, parent);
-    grid->addWidget(label, row, 0);
-    grid->addWidget(box, row, 1);
-    label->setVisible(!hidden);
-    box->setVisible(!hidden);
-}
-
-QGroupBox* frame(QWidget* parent, const char* name, const QString& title)
-{
-    auto* box = new QGroupBox(title, parent);
-    box->setObjectName(name);
-    return box;
-}
 
 // Selects the whole text of a box when it gets the focus.
 class SelectOnFocus : public QObject
@@ -65,43 +49,46 @@ frmReceiptUpdate::frmReceiptUpdate(QWidget* parent) : QDialog(parent)
     setWindowFlags((windowFlags() | Qt::Tool | Qt::MSWindowsFixedSizeDialogHint)
                    & ~(Qt::WindowContextHelpButtonHint | Qt::WindowMinMaxButtonsHint));
 
-    auto* band = new QLabel("Update Receipt Information", this);
-    band->setObjectName("lblTitle");
+    auto* band = ui::named<QLabel>(this, "lblTitle", "Update Receipt Information");
     band->setAlignment(Qt::AlignCenter);
     band->setStyleSheet("QLabel { color: white; font: bold 12pt 'Arial'; "
                         "background: qlineargradient(x1:0, y1:0, x2:1, y2:0, stop:0 #C0C0FF, stop:1 #000080); }");
 
-    txtRefNum = payment::NewEntryBox(this, "txtRefNum", false);
-    txtAmount = payment::NewEntryBox(this, "txtAmount", true);
-    txtPaymentFrom = payment::NewEntryBox(this, "txtPaymentFrom", true);
-    txtCashierName = payment::NewEntryBox(this, "txtCashierName", true);
+    txtRefNum = ui::box(this, "txtRefNum");
+    txtAmount = ui::box(this, "txtAmount", true);
+    txtPaymentFrom = ui::box(this, "txtPaymentFrom", true);
+    txtCashierName = ui::box(this, "txtCashierName", true);
     auto* header = new QGridLayout;
-    addRow(this, header, 0, "Receipt #", txtRefNum);
-    addRow(this, header, 1, "Amount:", txtAmount);
-    addRow(this, header, 2, "Received From:", txtPaymentFrom);
-    addRow(this, header, 3, "Encoder:", txtCashierName);
+    ui::addLabelled(header, 0, 0, "Receipt #", txtRefNum);
+    ui::addLabelled(header, 1, 0, "Amount:", txtAmount);
+    ui::addLabelled(header, 2, 0, "Received From:", txtPaymentFrom);
+    ui::addLabelled(header, 3, 0, "Encoder:", txtCashierName);
 
-    QGroupBox* original = frame(this, "fraOriginal", "Original Receipt Info");
-    txtPrincipalOR = payment::NewEntryBox(original, "txtPrincipalOR", true);
-    txtBatch = payment::NewEntryBox(original, "txtBatch", true);
-    txtCutOffDate = payment::NewEntryBox(original, "txtCutOffDate", true);
-    txtRemitDate = payment::NewEntryBox(original, "txtRemitDate", true);
+    auto* original = ui::named<QGroupBox>(this, "fraOriginal", "Original Receipt Info");
+    txtPrincipalOR = ui::box(original, "txtPrincipalOR", true);
+    txtBatch = ui::box(original, "txtBatch", true);
+    txtCutOffDate = ui::box(original, "txtCutOffDate", true);
+    txtRemitDate = ui::box(original, "txtRemitDate", true);
     auto* inOriginal = new QGridLayout(original);
-    addRow(original, inOriginal, 0, "Principal OR:", txtPrincipalOR, true);
-    addRow(original, inOriginal, 1, "Batch:", txtBatch, true);
-    addRow(original, inOriginal, 2, "Collection Date:", txtCutOffDate);
-    addRow(original, inOriginal, 3, "Remit Date:", txtRemitDate);
+    ui::addLabelled(inOriginal, 0, 0, "Principal OR:", txtPrincipalOR)->hide();
+    txtPrincipalOR->hide();
+    ui::addLabelled(inOriginal, 1, 0, "Batch:", txtBatch)->hide();
+    txtBatch->hide();
+    ui::addLabelled(inOriginal, 2, 0, "Collection Date:", txtCutOffDate);
+    ui::addLabelled(inOriginal, 3, 0, "Remit Date:", txtRemitDate);
 
-    QGroupBox* changed = frame(this, "fraNew", "New Receipt Info");
-    txtNewPrincipalOR = payment::NewEntryBox(changed, "txtNewPrincipalOR", false);
-    txtNewBatch = payment::NewEntryBox(changed, "txtNewBatch", false);
-    txtNewCollectionDate = payment::NewEntryBox(changed, "txtNewCollectionDate", true);
-    txtNewRemitDate = payment::NewEntryBox(changed, "txtNewRemitDate", true);
+    auto* changed = ui::named<QGroupBox>(this, "fraNew", "New Receipt Info");
+    txtNewPrincipalOR = ui::box(changed, "txtNewPrincipalOR");
+    txtNewBatch = ui::box(changed, "txtNewBatch");
+    txtNewCollectionDate = ui::box(changed, "txtNewCollectionDate", true);
+    txtNewRemitDate = ui::box(changed, "txtNewRemitDate", true);
     auto* inChanged = new QGridLayout(changed);
-    addRow(changed, inChanged, 0, "Principal OR:", txtNewPrincipalOR, true);
-    addRow(changed, inChanged, 1, "Batch:", txtNewBatch, true);
-    addRow(changed, inChanged, 2, "Collection Date:", txtNewCollectionDate);
-    addRow(changed, inChanged, 3, "Remit Date:", txtNewRemitDate);
+    ui::addLabelled(inChanged, 0, 0, "Principal OR:", txtNewPrincipalOR)->hide();
+    txtNewPrincipalOR->hide();
+    ui::addLabelled(inChanged, 1, 0, "Batch:", txtNewBatch)->hide();
+    txtNewBatch->hide();
+    ui::addLabelled(inChanged, 2, 0, "Collection Date:", txtNewCollectionDate);
+    ui::addLabelled(inChanged, 3, 0, "Remit Date:", txtNewRemitDate);
     auto* frames = new QHBoxLayout;
     frames->addWidget(original);
     frames->addWidget(changed);

@@ -12,6 +12,7 @@
 #include "platform/text/SqlText.h"
 #include "platform/ui/EntryBehaviour.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/FormKit.h"
 #include "services/CurrentUserValues.h"
 #include "services/Module1.h"
 #include "session/WorkingValues.h"
@@ -49,15 +50,15 @@ struct frmRefund::DoctorRow : QWidget
         const QString n = QString("(%1)").arg(index);
         auto* number = new QLabel(QString("%1.").arg(index + 1), this);
         number->setFixedWidth(24);
-        txtItemCode = box("txtItemCode" + n, false);
-        cmdItemCode = new QPushButton("...", this);
-        cmdItemCode->setObjectName("cmdItemCode" + n);
+        txtItemCode = ui::box(this, "txtItemCode" + n);
+        cmdItemCode = ui::named<QPushButton>(this, "cmdItemCode" + n, "...");
         cmdItemCode->setFocusPolicy(Qt::NoFocus);
         cmdItemCode->setAutoDefault(false);
         cmdItemCode->setFixedWidth(24);
-        txtItemName = box("txtItemName" + n, true);
-        txtPFAmount = box("txtPFAmount" + n, false);
-        txtWTax = box("txtWTax" + n, false);
+        txtItemName = ui::box(this, "txtItemName" + n, true);
+        txtItemName->setFocusPolicy(Qt::NoFocus);
+        txtPFAmount = ui::box(this, "txtPFAmount" + n);
+        txtWTax = ui::box(this, "txtWTax" + n);
         auto* layout = new QHBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->setSpacing(2);
@@ -69,15 +70,6 @@ struct frmRefund::DoctorRow : QWidget
         layout->addWidget(txtWTax, 1);
     }
 
-    QLineEdit* box(const QString& name, bool shows)
-    {
-        auto* edit = new QLineEdit(this);
-        edit->setObjectName(name);
-        edit->setReadOnly(shows);
-        if (shows) edit->setFocusPolicy(Qt::NoFocus);
-        return edit;
-    }
-
     void clear()
     {
         for (QLineEdit* edit : {txtItemCode, txtItemName, txtWTax, txtPFAmount}) edit->clear();
@@ -86,13 +78,6 @@ struct frmRefund::DoctorRow : QWidget
 };
 
 namespace {
-
-QLineEdit* shownBox(QWidget* parent, const char* name)
-{
-    QLineEdit* edit = payment::NewEntryBox(parent, name, true);
-    edit->setFocusPolicy(Qt::NoFocus);
-    return edit;
-}
 
 // An amount typed into the refund or a row: a number above 0; an empty
 // row amount is accepted.
@@ -176,11 +161,10 @@ frmRefund::frmRefund(QWidget* parent) : QDialog(parent)
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
     // The header frame.
-    auto* header = new QGroupBox(this);
-    header->setObjectName("fraHeader");
+    auto* header = ui::named<QGroupBox>(this, "fraHeader");
     auto* refLabel = new QLabel("OR Number", header);
     refLabel->setStyleSheet("QLabel { color: red; font-weight: bold; }");
-    txtRefNum = payment::NewEntryBox(header, "txtRefNum", false);
+    txtRefNum = ui::box(header, "txtRefNum");
     txtRefNum->setFont(QFont("Arial", 12, QFont::Bold));
     QPalette yellow = txtRefNum->palette();
     yellow.setColor(QPalette::Base, QColor(0xFF, 0xFF, 0xC0));
@@ -188,51 +172,38 @@ frmRefund::frmRefund(QWidget* parent) : QDialog(parent)
     txtRefNum->setPalette(yellow);
     // Ten characters typed at most; the completed number may be longer.
     txtRefNum->setValidator(new QRegularExpressionValidator(QRegularExpression(".{0,10}"), txtRefNum));
-    cboPaymentCode = new QComboBox(header);
-    cboPaymentCode->setObjectName("cboPaymentCode");
+    cboPaymentCode = ui::named<QComboBox>(header, "cboPaymentCode");
     cboPaymentCode->addItems({"IN PATIENT BILL", "OPD BILL"});
     cboPaymentCode->setCurrentIndex(-1);
-    lblAdmission = new QLabel("Admission No.", header);
-    lblAdmission->setObjectName("lblAdmission");
-    txtIDNum = payment::NewEntryBox(header, "txtIDNum", false);
-    txtPatientName = payment::NewEntryBox(header, "txtPatientName", false);
-    optBatch1 = new QRadioButton("1", header);
-    optBatch1->setObjectName("optBatch1");
-    optBatch2 = new QRadioButton("2", header);
-    optBatch2->setObjectName("optBatch2");
+    lblAdmission = ui::named<QLabel>(header, "lblAdmission", "Admission No.");
+    txtIDNum = ui::box(header, "txtIDNum");
+    txtPatientName = ui::box(header, "txtPatientName");
+    optBatch1 = ui::named<QRadioButton>(header, "optBatch1", "1");
+    optBatch2 = ui::named<QRadioButton>(header, "optBatch2", "2");
     optBatch1->setVisible(false);
     optBatch2->setVisible(false);
-    txtCollector = shownBox(header, "txtCollector");
-    txtTotalHospbill = shownBox(header, "txtTotalHospbill");
-    txtShift = shownBox(header, "txtShift");
-    txtCollectionDate = shownBox(header, "txtCollectionDate");
+    txtCollector = ui::box(header, "txtCollector", true);
+    txtTotalHospbill = ui::box(header, "txtTotalHospbill", true);
+    txtShift = ui::box(header, "txtShift", true);
+    txtCollectionDate = ui::box(header, "txtCollectionDate", true);
     auto* inHeader = new QGridLayout(header);
-    inHeader->addWidget(refLabel, 0, 0);
-    inHeader->addWidget(txtRefNum, 0, 1);
-    inHeader->addWidget(new QLabel("Encoder", header), 0, 2);
-    inHeader->addWidget(txtCollector, 0, 3);
-    inHeader->addWidget(new QLabel("Payment Code", header), 1, 0);
-    inHeader->addWidget(cboPaymentCode, 1, 1);
-    inHeader->addWidget(new QLabel("Shift", header), 1, 2);
-    inHeader->addWidget(txtShift, 1, 3);
-    inHeader->addWidget(lblAdmission, 2, 0);
-    inHeader->addWidget(txtIDNum, 2, 1);
-    inHeader->addWidget(new QLabel("Collection Date", header), 2, 2);
-    inHeader->addWidget(txtCollectionDate, 2, 3);
-    inHeader->addWidget(new QLabel("Patient Name", header), 3, 0);
-    inHeader->addWidget(txtPatientName, 3, 1);
-    inHeader->addWidget(new QLabel("Total Hospital Bills", header), 3, 2);
-    inHeader->addWidget(txtTotalHospbill, 3, 3);
+    ui::addLabelledRow(inHeader, 0, 0, {{refLabel, txtRefNum}, {"Encoder", txtCollector}});
+    ui::addLabelled(inHeader, 1, 0, "Payment Code", cboPaymentCode);
+    ui::addLabelled(inHeader, 1, 2, "Shift", txtShift);
+    ui::addLabelledRow(inHeader, 2, 0, {{lblAdmission, txtIDNum}, {"Collection Date", txtCollectionDate}});
+    ui::addLabelled(inHeader, 3, 0, "Patient Name", txtPatientName);
+    ui::addLabelled(inHeader, 3, 2, "Total Hospital Bills", txtTotalHospbill);
     inHeader->addWidget(optBatch1, 4, 0);
     inHeader->addWidget(optBatch2, 4, 1);
 
     // The amount frame: the refund, the fees' total and the doctor rows.
-    auto* amounts = new QGroupBox(this);
-    amounts->setObjectName("fraAmount");
-    txtGrossAmount = payment::NewEntryBox(amounts, "txtGrossAmount", false);
-    txtPFPayment = shownBox(amounts, "txtPFPayment");
-    auto* fees = new QGroupBox("PAYMENT TO PROFESSIONAL FEE", amounts);
-    fees->setObjectName("fraPF");
+    auto* amounts = ui::named<QGroupBox>(this, "fraAmount");
+    txtGrossAmount = ui::box(amounts, "txtGrossAmount");
+    txtPFPayment = ui::box(amounts, "txtPFPayment", true);
+    // The boxes it fills itself are read, not typed in: Tab passes them by.
+    for (QLineEdit* shown : {txtCollector, txtTotalHospbill, txtShift, txtCollectionDate, txtPFPayment})
+        shown->setFocusPolicy(Qt::NoFocus);
+    auto* fees = ui::named<QGroupBox>(amounts, "fraPF", "PAYMENT TO PROFESSIONAL FEE");
     fees->setStyleSheet("QGroupBox { color: red; }");
     auto* inFees = new QVBoxLayout(fees);
     inFees->setSpacing(1);
@@ -247,10 +218,8 @@ frmRefund::frmRefund(QWidget* parent) : QDialog(parent)
         inFees->addWidget(m_rows.back());
     }
     auto* inAmounts = new QGridLayout(amounts);
-    inAmounts->addWidget(new QLabel("Hospital Refund", amounts), 0, 0);
-    inAmounts->addWidget(txtGrossAmount, 0, 1);
-    inAmounts->addWidget(new QLabel("Total PF Payment", amounts), 0, 2);
-    inAmounts->addWidget(txtPFPayment, 0, 3);
+    ui::addLabelled(inAmounts, 0, 0, "Hospital Refund", txtGrossAmount);
+    ui::addLabelled(inAmounts, 0, 2, "Total PF Payment", txtPFPayment);
     inAmounts->addWidget(fees, 1, 0, 1, 4);
 
     cmdSaveExit = NewButton(this, "cmdSaveExit", "&Save/ Exit");

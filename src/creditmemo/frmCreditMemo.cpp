@@ -17,6 +17,7 @@
 #include "session/WorkingValues.h"
 #include "suite/clsMenthar.h"
 #include "platform/ui/Hourglass.h"
+#include "platform/ui/FormKit.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -36,13 +37,6 @@
 namespace creditmemo {
 
 namespace {
-
-QLabel* namedLabel(QWidget* parent, const char* name, const QString& caption)
-{
-    auto* label = new QLabel(caption, parent);
-    label->setObjectName(name);
-    return label;
-}
 
 // A credit advice's first row as the receipts' refusals read it: its
 // record status and its payee.
@@ -78,30 +72,26 @@ frmCreditMemo::frmCreditMemo(Variant variant, QWidget* parent) : QDialog(parent)
     setProperty("Caller", QString());
     for (const char* unused : {"ORNumber", "CutOffDate", "ReceivedFrom", "Query"}) setProperty(unused, QString());
 
-    auto* Frame1 = new QGroupBox("Credit Memo Advise", this);
-    Frame1->setObjectName("Frame1");
-    lblNumber = namedLabel(Frame1, "lblLabel(1)", QString());
-    txtORNumber = payment::NewEntryBox(Frame1, "txtORNumber", true);
+    auto* Frame1 = ui::named<QGroupBox>(this, "Frame1", "Credit Memo Advise");
+    lblNumber = ui::named<QLabel>(Frame1, "lblLabel(1)", QString());
+    txtORNumber = ui::box(Frame1, "txtORNumber", true);
     QFont big = txtORNumber->font();
     big.setPointSize(14);
     big.setBold(!deposit);
     txtORNumber->setFont(big);
-    optOR = new QRadioButton("OR Number", Frame1);
-    optOR->setObjectName("optOR");
+    optOR = ui::named<QRadioButton>(Frame1, "optOR", "OR Number");
     optOR->setChecked(true);
-    optCreditAdvise = new QRadioButton("Credit Advise", Frame1);
-    optCreditAdvise->setObjectName("optCreditAdvise");
-    txtReceivedFrom = payment::NewEntryBox(Frame1, "txtReceivedFrom", true);
+    optCreditAdvise = ui::named<QRadioButton>(Frame1, "optCreditAdvise", "Credit Advise");
+    txtReceivedFrom = ui::box(Frame1, "txtReceivedFrom", true);
     auto* header = new QGridLayout(Frame1);
     header->addWidget(lblNumber, 0, 0);
     header->addWidget(txtORNumber, 0, 1);
     header->addWidget(optOR, 0, 2);
     header->addWidget(optCreditAdvise, 0, 3);
-    header->addWidget(namedLabel(Frame1, "lblLabel(2)", "Received From"), 1, 0);
+    header->addWidget(ui::named<QLabel>(Frame1, "lblLabel(2)", "Received From"), 1, 0);
     header->addWidget(txtReceivedFrom, 1, 1, 1, 3);
 
-    chkPrint = new QCheckBox("Print Refund Voucher", this);
-    chkPrint->setObjectName("chkPrint");
+    chkPrint = ui::named<QCheckBox>(this, "chkPrint", "Print Refund Voucher");
     chkPrint->setVisible(!deposit);
 
     auto* top = new QHBoxLayout;
@@ -110,43 +100,38 @@ frmCreditMemo::frmCreditMemo(Variant variant, QWidget* parent) : QDialog(parent)
 
     QGroupBox* party = nullptr;
     if (!deposit) {
-        party = new QGroupBox(this);
-        party->setObjectName("fraCashier");
-        txtCollectorID = payment::NewEntryBox(party, "txtCollectorID", false);
-        cmdSearch = new QPushButton(party);
-        cmdSearch->setObjectName("cmdSearch");
+        party = ui::named<QGroupBox>(this, "fraCashier");
+        txtCollectorID = ui::box(party, "txtCollectorID");
+        cmdSearch = ui::named<QPushButton>(party, "cmdSearch");
         cmdSearch->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
         cmdSearch->setAutoDefault(false);
-        txtCollectorName = payment::NewEntryBox(party, "txtCollectorName", true);
-        cmbShift = new QComboBox(party);
-        cmbShift->setObjectName("cmbShift");
+        txtCollectorName = ui::box(party, "txtCollectorName", true);
+        cmbShift = ui::named<QComboBox>(party, "cmbShift");
         cmbShift->setEditable(false);
         auto* grid = new QGridLayout(party);
-        grid->addWidget(namedLabel(party, "lblLabel(0)", "Cashier "), 0, 0);
+        grid->addWidget(ui::named<QLabel>(party, "lblLabel(0)", "Cashier "), 0, 0);
         grid->addWidget(txtCollectorID, 0, 1);
         grid->addWidget(cmdSearch, 0, 2);
         grid->addWidget(txtCollectorName, 0, 3);
-        grid->addWidget(namedLabel(party, "lblLabel(3)", "Shift"), 1, 0);
+        grid->addWidget(ui::named<QLabel>(party, "lblLabel(3)", "Shift"), 1, 0);
         grid->addWidget(cmbShift, 1, 1, 1, 3);
         connect(cmdSearch, &QPushButton::clicked, this, [this] { SearchCashier(); });
     } else {
-        party = new QGroupBox("Apply to patient's bill", this);
-        party->setObjectName("fraPatient");
-        txtIDNum = payment::NewEntryBox(party, "txtIDNum", false);
-        txtPatientName = payment::NewEntryBox(party, "txtPatientName", true);
+        party = ui::named<QGroupBox>(this, "fraPatient", "Apply to patient's bill");
+        txtIDNum = ui::box(party, "txtIDNum");
+        txtPatientName = ui::box(party, "txtPatientName", true);
         auto* grid = new QGridLayout(party);
-        grid->addWidget(namedLabel(party, "lblAdmission", "Admission No."), 0, 0);
+        grid->addWidget(ui::named<QLabel>(party, "lblAdmission", "Admission No."), 0, 0);
         grid->addWidget(txtIDNum, 0, 1);
-        grid->addWidget(namedLabel(party, "lblPatient", "Patient's Name"), 1, 0);
+        grid->addWidget(ui::named<QLabel>(party, "lblPatient", "Patient's Name"), 1, 0);
         grid->addWidget(txtPatientName, 1, 1);
     }
 
-    auto* details = new QGroupBox(deposit ? "Details" : "DETAILS", this);
-    details->setObjectName("fraDetails");
+    auto* details = ui::named<QGroupBox>(this, "fraDetails", deposit ? "Details" : "DETAILS");
     auto* grdCreditMemo = new controls::ctlGrid(details);
     grdCreditMemo->setObjectName(deposit ? "grdDetails" : "grdCreditMemo");
     m_grid = new ReturnedItemGrid(grdCreditMemo, [this] { return txtORNumber->text(); });
-    lblItemHint = namedLabel(details, "lblItemHint",
+    lblItemHint = ui::named<QLabel>(details, "lblItemHint",
                              "Press the \"...\" button of the ITEMID cell, or leave the cell empty, to show the list "
                              "of the receipt's items.");
     lblItemHint->setWordWrap(true);
@@ -154,21 +139,17 @@ frmCreditMemo::frmCreditMemo(Variant variant, QWidget* parent) : QDialog(parent)
     inDetails->addWidget(grdCreditMemo);
     inDetails->addWidget(lblItemHint);
 
-    auto* hint = namedLabel(this, "Label3(2)",
+    auto* hint = ui::named<QLabel>(this, "Label3(2)",
                             "For Individual Posting of Items, Highlight the desired Item then Click 'PROCESS "
                             "INDIVIDUALLY' Button. Otherwise Click 'PROCESS ALL'.");
     hint->setWordWrap(true);
     hint->setStyleSheet("QLabel { background: #e8e8e8; border-radius: 6px; padding: 4px; }");
-    cmdClear = new QPushButton("Clear Grid", this);
-    cmdClear->setObjectName("cmdClear");
-    cmdProcessInv = new QPushButton("Process Individually", this);
-    cmdProcessInv->setObjectName("cmdProcessInv");
-    cmdProcessAll = new QPushButton("&Process All", this);
-    cmdProcessAll->setObjectName("cmdCancel(0)");
+    cmdClear = ui::named<QPushButton>(this, "cmdClear", "Clear Grid");
+    cmdProcessInv = ui::named<QPushButton>(this, "cmdProcessInv", "Process Individually");
+    cmdProcessAll = ui::named<QPushButton>(this, "cmdCancel(0)", "&Process All");
     cmdProcessAll->setVisible(false);
     cmdProcessAll->setEnabled(false);
-    cmdClose = new QPushButton("&Close", this);
-    cmdClose->setObjectName("cmdClose");
+    cmdClose = ui::named<QPushButton>(this, "cmdClose", "&Close");
     for (QPushButton* button : {cmdClear, cmdProcessInv, cmdProcessAll, cmdClose}) button->setAutoDefault(false);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(hint, 1);

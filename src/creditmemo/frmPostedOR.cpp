@@ -7,6 +7,7 @@
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/FormKit.h"
 #include "services/CurrentUserValues.h"
 
 #include <QDialog>
@@ -54,8 +55,7 @@ public:
         setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
 
         auto* frame = new QGroupBox("OR Details", this);
-        flexORDetails = new QTableWidget(frame);
-        flexORDetails->setObjectName("flexORDetails");
+        flexORDetails = ui::named<QTableWidget>(frame, "flexORDetails");
         flexORDetails->setEditTriggers(QAbstractItemView::NoEditTriggers);
         flexORDetails->setSelectionMode(QAbstractItemView::SingleSelection);
         flexORDetails->verticalHeader()->setVisible(false);
@@ -66,14 +66,11 @@ public:
         auto* inFrame = new QVBoxLayout(frame);
         inFrame->addWidget(flexORDetails);
 
-        lblTotal = new QLabel(this);
-        lblTotal->setObjectName("lblTotal");
-        cmdSelect = new QPushButton("&Select Item", this);
-        cmdSelect->setObjectName("cmdSelect");
+        lblTotal = ui::named<QLabel>(this, "lblTotal");
+        cmdSelect = ui::named<QPushButton>(this, "cmdSelect", "&Select Item");
         cmdSelect->setEnabled(false);
         cmdSelect->setAutoDefault(false);
-        cmdCancel = new QPushButton("&Close", this);
-        cmdCancel->setObjectName("cmdCancel");
+        cmdCancel = ui::named<QPushButton>(this, "cmdCancel", "&Close");
         cmdCancel->setAutoDefault(false);
         auto* bottom = new QHBoxLayout;
         bottom->addWidget(new QLabel("Total Charges:", this));

@@ -7,6 +7,7 @@
 #include "platform/text/Convert.h"
 #include "platform/ui/EntryBehaviour.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/FormKit.h"
 #include "selection/SelectionForm.h"
 #include "selection/SelectionParts.h"
 
@@ -36,8 +37,7 @@ QString optionName(const QString& array, int index) { return array + '(' + QStri
 
 QLineEdit* textBox(SelectionForm& form, const QString& name)
 {
-    auto* box = new QLineEdit(&form);
-    box->setObjectName(name);
+    auto* box = ui::box(&form, name);
     // Typed as the user types it: no capitals forced.
     box->setProperty(ui::EntryBehaviour::KeepCaseProperty, true);
     return box;
@@ -58,8 +58,7 @@ public:
         auto* grid = new QGridLayout;
         int line = 0;
         for (const Box& b : boxes_) {
-            grid->addWidget(new QLabel(b.label, &form), line, 0);
-            grid->addWidget(textBox(form, b.name), line++, 1);
+            ui::addLabelled(grid, line++, 0, b.label, textBox(form, b.name));
         }
         form.area(frame_).addLayout(grid);
     }
@@ -90,8 +89,7 @@ public:
     {
         auto* row = new QHBoxLayout;
         for (int i = 0; i < captions_.size(); ++i) {
-            auto* option = new QRadioButton(captions_[i], &form);
-            option->setObjectName(optionName(array_, first_ + i));
+            auto* option = ui::named<QRadioButton>(&form, optionName(array_, first_ + i), captions_[i]);
             row->addWidget(option);
         }
         row->addStretch();
@@ -126,10 +124,8 @@ class DirectPrintPart : public selection::Part
 public:
     void build(SelectionForm& form) const override
     {
-        auto* direct = new QCheckBox("Direct to &Printer", &form);
-        direct->setObjectName("chkDirectPrint");
-        auto* label = new QLabel("No. of Copies:", &form);
-        label->setObjectName("LblNoOfCopies");
+        auto* direct = ui::named<QCheckBox>(&form, "chkDirectPrint", "Direct to &Printer");
+        auto* label = ui::named<QLabel>(&form, "LblNoOfCopies", "No. of Copies:");
         QLineEdit* copies = textBox(form, "txtNoOfCopies");
         copies->setMaximumWidth(60);
         auto* row = new QHBoxLayout;
@@ -182,15 +178,11 @@ class DoctorPart : public selection::Part
 public:
     void build(SelectionForm& form) const override
     {
-        auto* all = new QRadioButton("All Doctors", &form);
-        all->setObjectName("optOptionDoctors(0)");
-        auto* one = new QRadioButton("Per Doctor", &form);
-        one->setObjectName("optOptionDoctors(1)");
-        auto* id = new QLineEdit(&form);
-        id->setObjectName("txtDoctorID");
+        auto* all = ui::named<QRadioButton>(&form, "optOptionDoctors(0)", "All Doctors");
+        auto* one = ui::named<QRadioButton>(&form, "optOptionDoctors(1)", "Per Doctor");
+        auto* id = ui::box(&form, "txtDoctorID");
         id->setMaximumWidth(90);
-        auto* name = new QLineEdit(&form);
-        name->setObjectName("txtDoctorName");
+        auto* name = ui::box(&form, "txtDoctorName");
         name->setReadOnly(true);
         name->setMinimumWidth(220);
         auto* options = new QHBoxLayout;

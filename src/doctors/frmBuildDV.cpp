@@ -6,6 +6,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/ui/EntryBehaviour.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/FormKit.h"
 #include "session/WorkingValues.h"
 
 #include <QGridLayout>
@@ -25,44 +26,23 @@
 
 namespace doctors {
 
-namespace {
-
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
-
-QLineEdit* box(QWidget* parent, const QString& name)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    return e;
-}
-
-} // namespace
-
 frmBuildDV::frmBuildDV(QWidget* parent) : QWidget(parent, Qt::Tool)
 {
     setObjectName("frmBuildDV");
     setWindowTitle("DOCTOR CODE");
 
-    auto* header = new QLabel("DOCTOR CODE", this);
-    header->setObjectName("lblHeader");
+    auto* header = ui::named<QLabel>(this, "lblHeader", "DOCTOR CODE");
     QFont bold = header->font();
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.5);
     header->setFont(bold);
 
-    m_tabs = new QTabWidget(this);
-    m_tabs->setObjectName("tabAcct");
+    m_tabs = ui::named<QTabWidget>(this, "tabAcct");
 
     auto* listPage = new QWidget;
-    m_txtSearch = box(listPage, "txtSearch");
+    m_txtSearch = ui::box(listPage, "txtSearch");
     m_txtSearch->installEventFilter(this);
-    m_list = new QTreeWidget(listPage);
-    m_list->setObjectName("lvwList");
+    m_list = ui::named<QTreeWidget>(listPage, "lvwList");
     m_list->setRootIsDecorated(false);
     m_list->setColumnCount(4);
     m_list->setHeaderLabels({"Description", "Code", "Doctor Code(Union Bank)", "WTax Rate"});
@@ -89,28 +69,24 @@ frmBuildDV::frmBuildDV(QWidget* parent) : QWidget(parent, Qt::Tool)
 
     auto* editPage = new QWidget;
     auto* frame = new QGroupBox(editPage);
-    m_txtCode = box(frame, "txtCode");
+    m_txtCode = ui::box(frame, "txtCode");
     m_txtCode->setText(" ");
     m_txtCode->setReadOnly(true);
     m_txtCode->setEnabled(false);
-    m_txtDescription = box(frame, "txtDescription");
+    m_txtDescription = ui::box(frame, "txtDescription");
     m_txtDescription->setEnabled(false);
-    m_txtDoctorCode = box(frame, "txtDoctorCode");
-    m_txtRate = box(frame, "txtRate");
+    m_txtDoctorCode = ui::box(frame, "txtDoctorCode");
+    m_txtRate = ui::box(frame, "txtRate");
     m_txtRate->setMaxLength(2);
     m_txtRate->setMaximumWidth(40);
     auto* grid = new QGridLayout(frame);
-    grid->addWidget(new QLabel("Code :", frame), 0, 0);
-    grid->addWidget(m_txtCode, 0, 1, 1, 2);
-    grid->addWidget(new QLabel("Description :", frame), 1, 0);
-    grid->addWidget(m_txtDescription, 1, 1, 1, 2);
-    grid->addWidget(new QLabel("Doctor Code :", frame), 2, 0);
-    grid->addWidget(m_txtDoctorCode, 2, 1, 1, 2);
-    grid->addWidget(new QLabel("VAT Rate:", frame), 3, 0);
-    grid->addWidget(m_txtRate, 3, 1);
+    ui::addLabelled(grid, 0, 0, "Code :", m_txtCode, 2);
+    ui::addLabelled(grid, 1, 0, "Description :", m_txtDescription, 2);
+    ui::addLabelled(grid, 2, 0, "Doctor Code :", m_txtDoctorCode, 2);
+    ui::addLabelled(grid, 3, 0, "VAT Rate:", m_txtRate);
     grid->addWidget(new QLabel("%", frame), 3, 2);
-    auto* cmdSave = button(editPage, "cmdOpt0", "&Save");
-    auto* cmdCancel = button(editPage, "cmdOpt1", "&Cancel");
+    auto* cmdSave = ui::named<QPushButton>(editPage, "cmdOpt0", "&Save");
+    auto* cmdCancel = ui::named<QPushButton>(editPage, "cmdOpt1", "&Cancel");
     auto* editButtons = new QHBoxLayout;
     editButtons->addStretch();
     editButtons->addWidget(cmdSave);
@@ -123,17 +99,13 @@ frmBuildDV::frmBuildDV(QWidget* parent) : QWidget(parent, Qt::Tool)
     m_tabs->addTab(listPage, "List");
     m_tabs->addTab(editPage, "Edit");
 
-    m_cmdClose = button(this, "cmdOption(0)", "&Close");
-    m_sorting = new QGroupBox("Sorting", this);
-    m_sorting->setObjectName("fraSorting");
-    m_sortDesc = new QRadioButton("Desc", m_sorting);
-    m_sortDesc->setObjectName("optSort(1)");
-    m_sortCode = new QRadioButton("Code", m_sorting);
-    m_sortCode->setObjectName("optSort(0)");
+    m_cmdClose = ui::named<QPushButton>(this, "cmdOption(0)", "&Close");
+    m_sorting = ui::named<QGroupBox>(this, "fraSorting", "Sorting");
+    const auto sortOptions =
+        ui::optionGroup(m_sorting, {{"optSort(1)", "Desc"}, {"optSort(0)", "Code"}}, new QVBoxLayout(m_sorting));
+    m_sortDesc = sortOptions[0];
+    m_sortCode = sortOptions[1];
     m_sortDesc->setChecked(true);
-    auto* sortLayout = new QVBoxLayout(m_sorting);
-    sortLayout->addWidget(m_sortDesc);
-    sortLayout->addWidget(m_sortCode);
     auto* side = new QVBoxLayout;
     side->addWidget(m_cmdClose);
     side->addWidget(m_sorting);

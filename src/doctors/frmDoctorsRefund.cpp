@@ -18,6 +18,7 @@
 #include "session/WorkingValues.h"
 #include "suite/clsMenthar.h"
 #include "platform/ui/Hourglass.h"
+#include "platform/ui/FormKit.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -63,37 +64,20 @@ QIcon tagPicture()
     return QIcon(check);
 }
 
-QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
-{
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
-
 QLabel* nameLabel(QWidget* parent, const QString& name)
 {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
+    auto* l = ui::named<QLabel>(parent, name);
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
     l->setMinimumWidth(220);
     return l;
 }
 
-QDateEdit* picker(QWidget* parent, const QString& name)
-{
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(name);
-    d->setCalendarPopup(true);
-    d->setDisplayFormat("MM/dd/yyyy");
-    return d;
-}
-
 // The browse buttons leave the typed box alone: they take no focus, so the
 // box is not validated when they are clicked.
 QPushButton* browseButton(QWidget* parent, const QString& name)
 {
-    auto* b = button(parent, name, "...");
+    auto* b = ui::named<QPushButton>(parent, name, "...");
     b->setFocusPolicy(Qt::NoFocus);
     b->setFixedWidth(28);
     return b;
@@ -133,15 +117,13 @@ void frmDoctorsRefund::buildWindow()
 {
     auto* layout = new QVBoxLayout(this);
     buildMenus();
-    auto* banner = new QLabel("REFUND TO DOCTORS", this);
-    banner->setObjectName("lblBanner");
+    auto* banner = ui::named<QLabel>(this, "lblBanner", "REFUND TO DOCTORS");
     QFont bannerFont("Arial Black", 16);
     bannerFont.setBold(true);
     banner->setFont(bannerFont);
     layout->addWidget(banner);
 
-    m_tabs = new QTabWidget(this);
-    m_tabs->setObjectName("SSTabRefunds");
+    m_tabs = ui::named<QTabWidget>(this, "SSTabRefunds");
     m_tabs->setFont(QFont("Arial"));
     m_tabs->addTab(buildPreparations(), "Refund Preparations");
     m_tabs->addTab(buildProcessed(), "Processed Refunds");
@@ -152,38 +134,29 @@ void frmDoctorsRefund::buildWindow()
 QWidget* frmDoctorsRefund::buildPreparations()
 {
     auto* tab = new QWidget;
-    auto* frame = new QGroupBox("Filter", tab);
-    frame->setObjectName("fraFilter");
-    m_txtDoctorID = new QLineEdit(frame);
-    m_txtDoctorID->setObjectName("txtDoctorID");
+    auto* frame = ui::named<QGroupBox>(tab, "fraFilter", "Filter");
+    m_txtDoctorID = ui::box(frame, "txtDoctorID");
     m_cmdDoctor = browseButton(frame, "cmdDoctor");
     m_lblDoctorName = nameLabel(frame, "lblDoctorName");
-    m_txtPatientID = new QLineEdit(frame);
-    m_txtPatientID->setObjectName("txtPatientID");
+    m_txtPatientID = ui::box(frame, "txtPatientID");
     m_txtDoctorID->setMaximumWidth(120);
     m_txtPatientID->setMaximumWidth(120);
     m_cmdPatient = browseButton(frame, "cmdPatient");
     m_lblPatientName = nameLabel(frame, "lblPatientName");
-    m_dtpStart = picker(frame, "DTPickerStart");
-    m_dtpEnd = picker(frame, "DTPickerEnd");
-    m_optIn = new QRadioButton("In Patient", frame);
-    m_optIn->setObjectName("OptionPatient(0)");
-    m_optOut = new QRadioButton("Out Patient", frame);
-    m_optOut->setObjectName("OptionPatient(1)");
+    m_dtpStart = ui::datePicker(frame, "DTPickerStart");
+    m_dtpEnd = ui::datePicker(frame, "DTPickerEnd");
+    m_optIn = ui::named<QRadioButton>(frame, "OptionPatient(0)", "In Patient");
+    m_optOut = ui::named<QRadioButton>(frame, "OptionPatient(1)", "Out Patient");
 
     auto* grid = new QGridLayout(frame);
-    grid->addWidget(new QLabel("Doctor:", frame), 0, 0);
-    grid->addWidget(m_txtDoctorID, 0, 1);
+    ui::addLabelled(grid, 0, 0, "Doctor:", m_txtDoctorID);
     grid->addWidget(m_cmdDoctor, 0, 2);
     grid->addWidget(m_lblDoctorName, 0, 3);
-    grid->addWidget(new QLabel("Start:", frame), 0, 4);
-    grid->addWidget(m_dtpStart, 0, 5);
-    grid->addWidget(new QLabel("Patient:", frame), 1, 0);
-    grid->addWidget(m_txtPatientID, 1, 1);
+    ui::addLabelled(grid, 0, 4, "Start:", m_dtpStart);
+    ui::addLabelled(grid, 1, 0, "Patient:", m_txtPatientID);
     grid->addWidget(m_cmdPatient, 1, 2);
     grid->addWidget(m_lblPatientName, 1, 3);
-    grid->addWidget(new QLabel("End:", frame), 1, 4);
-    grid->addWidget(m_dtpEnd, 1, 5);
+    ui::addLabelled(grid, 1, 4, "End:", m_dtpEnd);
     auto* searchBy = new QHBoxLayout;
     searchBy->addWidget(new QLabel("Search by:", frame));
     searchBy->addWidget(m_optIn);
@@ -195,19 +168,18 @@ QWidget* frmDoctorsRefund::buildPreparations()
     m_flexPending->setObjectName("flexDocRefundTrans");
     m_flexPending->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    m_cmdTag = button(tab, "cmdTag", "&Tag");
-    m_cmdUntag = button(tab, "cmdUntag", "&Untag");
-    m_cmdTagAll = button(tab, "cmdTagAll", "Tag &All");
-    m_cmdUntagAll = button(tab, "cmdUntagAll", "U&ntag All");
-    auto* cmdRetrieve = button(tab, "cmdRetrieve", "&Refresh");
-    m_cmdSave = button(tab, "cmdSave", "&Save");
-    auto* cmdClose = button(tab, "cmdClose", "&Quit");
-    button(tab, "cmdHelp", "&Help");
+    m_cmdTag = ui::named<QPushButton>(tab, "cmdTag", "&Tag");
+    m_cmdUntag = ui::named<QPushButton>(tab, "cmdUntag", "&Untag");
+    m_cmdTagAll = ui::named<QPushButton>(tab, "cmdTagAll", "Tag &All");
+    m_cmdUntagAll = ui::named<QPushButton>(tab, "cmdUntagAll", "U&ntag All");
+    auto* cmdRetrieve = ui::named<QPushButton>(tab, "cmdRetrieve", "&Refresh");
+    m_cmdSave = ui::named<QPushButton>(tab, "cmdSave", "&Save");
+    auto* cmdClose = ui::named<QPushButton>(tab, "cmdClose", "&Quit");
+    ui::named<QPushButton>(tab, "cmdHelp", "&Help");
 
     auto* bar = new QHBoxLayout;
     for (QPushButton* b : tab->findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) bar->addWidget(b);
-    auto* status = new QLabel(tab);
-    status->setObjectName("statusRefund");
+    auto* status = ui::named<QLabel>(tab, "statusRefund");
 
     auto* layout = new QVBoxLayout(tab);
     layout->addWidget(frame);
@@ -244,12 +216,11 @@ QWidget* frmDoctorsRefund::buildProcessed()
 {
     auto* tab = new QWidget;
     auto* frame = new QGroupBox("Filter", tab);
-    m_txtDoctorID2 = new QLineEdit(frame);
-    m_txtDoctorID2->setObjectName("TxtDoctorID2");
+    m_txtDoctorID2 = ui::box(frame, "TxtDoctorID2");
     auto* cmdDoctor2 = browseButton(frame, "cmdDoctor2");
     m_lblDoctorName2 = nameLabel(frame, "lblDoctorName2");
-    m_dtpStart2 = picker(frame, "DTPickerStart2");
-    m_dtpEnd2 = picker(frame, "DTPickerEnd2");
+    m_dtpStart2 = ui::datePicker(frame, "DTPickerStart2");
+    m_dtpEnd2 = ui::datePicker(frame, "DTPickerEnd2");
     auto* filter = new QHBoxLayout(frame);
     filter->addWidget(new QLabel("Doctor:", frame));
     filter->addWidget(m_txtDoctorID2);
@@ -264,11 +235,9 @@ QWidget* frmDoctorsRefund::buildProcessed()
     m_flexVouchers->setObjectName("flexProcessedTrans");
     m_flexVouchers->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    m_chkReleased = new QCheckBox("Include Released Vouchers", tab);
-    m_chkReleased->setObjectName("chkIncludeReleased");
+    m_chkReleased = ui::named<QCheckBox>(tab, "chkIncludeReleased", "Include Released Vouchers");
     m_legend = new QWidget(tab);
-    auto* swatch = new QLabel(m_legend);
-    swatch->setObjectName("ShapeRelVoucher");
+    auto* swatch = ui::named<QLabel>(m_legend, "ShapeRelVoucher");
     swatch->setFixedSize(16, 16);
     swatch->setAutoFillBackground(true);
     QPalette released = swatch->palette();
@@ -293,14 +262,14 @@ QWidget* frmDoctorsRefund::buildProcessed()
         {"cmdChangeDate", "Change Date"}, {"cmBankCopy", "Bank Copy"}, {"cmdRefresh2", "&Refresh"},
         {"cmdPrint", "&Print"},     {"cmdPrintAll", "Print &All"}};
     for (const auto& [name, caption] : voucherButtons) {
-        QPushButton* b = button(tab, name, caption);
+        QPushButton* b = ui::named<QPushButton>(tab, name, caption);
         if (QString(name) != "cmBankCopy" && QString(name) != "cmdRefresh2") m_voucherButtons.push_back(b);
         bar->addWidget(b);
     }
-    auto* cmdClose2 = button(tab, "cmdClose2", "&Quit");
+    auto* cmdClose2 = ui::named<QPushButton>(tab, "cmdClose2", "&Quit");
     connect(cmdClose2, &QPushButton::clicked, this, &QWidget::close);
     bar->addWidget(cmdClose2);
-    bar->addWidget(button(tab, "cmdHelp2", "&Help"));
+    bar->addWidget(ui::named<QPushButton>(tab, "cmdHelp2", "&Help"));
 
     m_details = buildDetails(tab);
 
@@ -348,11 +317,9 @@ QWidget* frmDoctorsRefund::buildProcessed()
 
 QWidget* frmDoctorsRefund::buildDetails(QWidget* parent)
 {
-    auto* details = new QGroupBox(parent);
-    details->setObjectName("PictureDetails");
+    auto* details = ui::named<QGroupBox>(parent, "PictureDetails");
     auto* grid = new QGridLayout(details);
-    auto* doctor = new QLabel(details);
-    doctor->setObjectName("labelDoctorName");
+    auto* doctor = ui::named<QLabel>(details, "labelDoctorName");
     grid->addWidget(doctor, 0, 0, 1, 4);
     const std::pair<const char*, const char*> amounts[] = {
         {"labelVoucherNo", "Refund No."},         {"labelProfFee", "Prof Fee"},   {"labelPHIC", "PHIC"},
@@ -362,14 +329,12 @@ QWidget* frmDoctorsRefund::buildDetails(QWidget* parent)
         {"labelNetAmount", "Net Amount"}};
     int i = 0;
     for (const auto& [name, caption] : amounts) {
-        auto* value = new QLabel(details);
-        value->setObjectName(name);
+        auto* value = ui::named<QLabel>(details, name);
         value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        grid->addWidget(new QLabel(caption, details), 1 + i / 2, (i % 2) * 2);
-        grid->addWidget(value, 1 + i / 2, (i % 2) * 2 + 1);
+        ui::addLabelled(grid, 1 + i / 2, (i % 2) * 2, caption, value);
         ++i;
     }
-    auto* ok = button(details, "cmdFrmDetailOk", "OK");
+    auto* ok = ui::named<QPushButton>(details, "cmdFrmDetailOk", "OK");
     connect(ok, &QPushButton::clicked, details, &QWidget::hide);
     grid->addWidget(ok, 1 + (i + 1) / 2, 3);
     details->hide();
@@ -378,8 +343,7 @@ QWidget* frmDoctorsRefund::buildDetails(QWidget* parent)
 
 void frmDoctorsRefund::buildMenus()
 {
-    auto* bar = new QMenuBar(this);
-    bar->setObjectName("menuBar");
+    auto* bar = ui::named<QMenuBar>(this, "menuBar");
     layout()->setMenuBar(bar);
     auto action = [](QMenu* menu, const QString& name, const QString& caption) {
         QAction* a = menu->addAction(caption);

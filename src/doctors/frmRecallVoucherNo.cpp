@@ -7,6 +7,7 @@
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/FormKit.h"
 #include "session/WorkingValues.h"
 
 #include <QDateEdit>
@@ -47,35 +48,23 @@ frmRecallVoucherNo::frmRecallVoucherNo(const QString& caption, const QString& ok
     QFont bold = font();
     bold.setPointSizeF(8.25);
     bold.setBold(true);
-    auto box = [&](const char* name) {
-        auto* e = new QLineEdit(startNumber, frame);
-        e->setObjectName(name);
+    m_txtStart = ui::box(frame, "txtStartVoucherNo");
+    m_txtEnd = ui::box(frame, "txtEndVoucherNo");
+    for (QLineEdit* e : {m_txtStart, m_txtEnd}) {
+        e->setText(startNumber);
         e->setFont(bold);
-        return e;
-    };
-    m_txtStart = box("txtStartVoucherNo");
-    m_txtEnd = box("txtEndVoucherNo");
-    m_lblRelease = new QLabel("Change Date To:", frame);
-    m_lblRelease->setObjectName("lblRelease");
+    }
+    m_lblRelease = ui::named<QLabel>(frame, "lblRelease", "Change Date To:");
     m_lblRelease->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_dtpRelease = new QDateEdit(frame);
-    m_dtpRelease->setObjectName("DTPickerRelease");
-    m_dtpRelease->setDisplayFormat("MM/dd/yyyy");
-    m_dtpRelease->setCalendarPopup(true);
+    m_dtpRelease = ui::datePicker(frame, "DTPickerRelease");
     auto* grid = new QGridLayout(frame);
-    grid->addWidget(new QLabel("Starting  Number:", frame), 0, 0);
-    grid->addWidget(m_txtStart, 0, 1);
-    grid->addWidget(new QLabel("Ending  Number:", frame), 1, 0);
-    grid->addWidget(m_txtEnd, 1, 1);
-    grid->addWidget(m_lblRelease, 2, 0);
-    grid->addWidget(m_dtpRelease, 2, 1);
+    ui::addLabelled(grid, 0, 0, "Starting  Number:", m_txtStart);
+    ui::addLabelled(grid, 1, 0, "Ending  Number:", m_txtEnd);
+    ui::addLabelledRow(grid, 2, 0, {{m_lblRelease, m_dtpRelease}});
 
-    m_cmdOK = new QPushButton(okCaption, this);
-    m_cmdOK->setObjectName("cmdOK");
-    auto* cmdCancel = new QPushButton("&Cancel", this);
-    cmdCancel->setObjectName("cmdCancel");
-    auto* cmdHelp = new QPushButton("&Help", this);
-    cmdHelp->setObjectName("cmdhelp");
+    m_cmdOK = ui::named<QPushButton>(this, "cmdOK", okCaption);
+    auto* cmdCancel = ui::named<QPushButton>(this, "cmdCancel", "&Cancel");
+    auto* cmdHelp = ui::named<QPushButton>(this, "cmdhelp", "&Help");
     connect(m_cmdOK, &QPushButton::clicked, this, &frmRecallVoucherNo::ok);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     auto* buttons = new QHBoxLayout;

@@ -9,6 +9,7 @@
 #include "platform/db/Error.h"
 #include "platform/ui/EntryBehaviour.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/FormKit.h"
 #include "printing/ReportExport.h"
 #include "printing/modReports.h"
 #include "services/CurrentUserValues.h"
@@ -44,10 +45,8 @@ const QString kDVNumberMissing = "Check values provided in DV Number(YEAR, MONTH
 
 QLineEdit* box(QWidget* parent, const QString& name, int maxLength = 0, bool locked = false)
 {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
+    auto* e = ui::box(parent, name, locked);
     if (maxLength > 0) e->setMaxLength(maxLength);
-    e->setReadOnly(locked);
     // Texts go on as typed; the two look-up boxes alone take capitals.
     e->setProperty(ui::EntryBehaviour::KeepCaseProperty, true);
     return e;
@@ -55,8 +54,7 @@ QLineEdit* box(QWidget* parent, const QString& name, int maxLength = 0, bool loc
 
 QPushButton* button(QWidget* parent, const QString& name, const QString& caption)
 {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
+    auto* b = ui::named<QPushButton>(parent, name, caption);
     b->setAutoDefault(false);
     return b;
 }
@@ -92,8 +90,7 @@ frmUnionBank::frmUnionBank(QWidget* parent) : QWidget(parent, Qt::Window)
     setWindowTitle("Update Report Period");
     setAttribute(Qt::WA_DeleteOnClose);
 
-    m_tabs = new QTabWidget(this);
-    m_tabs->setObjectName("SSTab1");
+    m_tabs = ui::named<QTabWidget>(this, "SSTab1");
 
     // Tab 0: the report of a period.
     auto* report = new QWidget;
@@ -113,8 +110,7 @@ frmUnionBank::frmUnionBank(QWidget* parent) : QWidget(parent, Qt::Window)
         dvLayout->addWidget(edit);
     }
 
-    m_chkVat = new QCheckBox("Include Vat in Report", report);
-    m_chkVat->setObjectName("chkVat");
+    m_chkVat = ui::named<QCheckBox>(report, "chkVat", "Include Vat in Report");
     m_chkVat->setChecked(true);
 
     auto* cmdView = button(report, "cmdView", "&View Report");
@@ -145,8 +141,7 @@ frmUnionBank::frmUnionBank(QWidget* parent) : QWidget(parent, Qt::Window)
     m_txtVoucherNum->setProperty(ui::EntryBehaviour::KeepCaseProperty, false);
     auto* cmdVoucherID = button(vouchers, "cmdVoucherID", "...");
     auto* details = new QGridLayout;
-    details->addWidget(new QLabel("Voucher Number :", vouchers), 0, 0);
-    details->addWidget(m_txtVoucherNum, 0, 1);
+    ui::addLabelled(details, 0, 0, "Voucher Number :", m_txtVoucherNum);
     details->addWidget(cmdVoucherID, 0, 2);
     m_voucherBoxes = {m_txtVoucherNum};
     const std::pair<const char*, const char*> detailBoxes[] = {
@@ -157,8 +152,7 @@ frmUnionBank::frmUnionBank(QWidget* parent) : QWidget(parent, Qt::Window)
     for (const auto& [name, label] : detailBoxes) {
         QLineEdit* e = box(vouchers, name, 0, true);
         m_voucherBoxes.push_back(e);
-        details->addWidget(new QLabel(label, vouchers), (at + 1) / 2, at % 2 ? 3 : 0);
-        details->addWidget(e, (at + 1) / 2, at % 2 ? 4 : 1);
+        ui::addLabelled(details, (at + 1) / 2, at % 2 ? 3 : 0, label, e);
         ++at;
     }
     auto* cmdAdd = button(vouchers, "cmdAdd", "Add Voucher");
@@ -214,16 +208,14 @@ frmUnionBank::frmUnionBank(QWidget* parent) : QWidget(parent, Qt::Window)
     m_txtORIDNum = box(tax, "txtORIDNum", 0, true);
     m_txtORDoctor = box(tax, "txtORDoctor", 0, true);
     m_txtORDate = box(tax, "txtORDate", 0, true);
-    m_chkWTax = new QCheckBox("EXCLUDE WITHHOLDING TAX FOR THE ENTERED TRANSACTION", tax);
-    m_chkWTax->setObjectName("chkWTax");
+    m_chkWTax = ui::named<QCheckBox>(tax, "chkWTax", "EXCLUDE WITHHOLDING TAX FOR THE ENTERED TRANSACTION");
     QFont bold = m_chkWTax->font();
     bold.setBold(true);
     m_chkWTax->setFont(bold);
     m_chkWTax->setStyleSheet("color: red");
     auto* cmdClear = button(tax, "cmdClear", "Tag New Entry");
     auto* taxGrid = new QGridLayout;
-    taxGrid->addWidget(new QLabel("OR Number :", tax), 0, 0);
-    taxGrid->addWidget(m_txtOR, 0, 1);
+    ui::addLabelled(taxGrid, 0, 0, "OR Number :", m_txtOR);
     taxGrid->addWidget(cmdOR, 0, 2);
     const std::pair<const char*, QLineEdit*> taxBoxes[] = {{"Doctor ID :", m_txtORDoctorID},
                                                           {"Amount :", m_txtORAmount},
@@ -232,8 +224,7 @@ frmUnionBank::frmUnionBank(QWidget* parent) : QWidget(parent, Qt::Window)
                                                           {"Date Issued :", m_txtORDate}};
     int line = 1;
     for (const auto& [label, edit] : taxBoxes) {
-        taxGrid->addWidget(new QLabel(label, tax), line, 0);
-        taxGrid->addWidget(edit, line++, 1, 1, 2);
+        ui::addLabelled(taxGrid, line++, 0, label, edit, 2);
     }
     auto* taxLayout = new QVBoxLayout(tax);
     taxLayout->addLayout(taxGrid);

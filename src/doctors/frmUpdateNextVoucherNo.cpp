@@ -4,6 +4,7 @@
 
 #include "platform/db/Error.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/FormKit.h"
 #include "session/WorkingValues.h"
 
 #include <QFont>
@@ -37,12 +38,9 @@ frmUpdateNextVoucherNo::frmUpdateNextVoucherNo(QWidget* parent) : QDialog(parent
     inFrame->addWidget(label);
     inFrame->addWidget(m_txtVoucherNo);
 
-    auto* cmdSave = new QPushButton("&Save", this);
-    cmdSave->setObjectName("cmdSave");
-    auto* cmdCancel = new QPushButton("&Cancel", this);
-    cmdCancel->setObjectName("cmdCancel");
-    auto* cmdHelp = new QPushButton("&Help", this);
-    cmdHelp->setObjectName("cmdHelp");
+    auto* cmdSave = ui::named<QPushButton>(this, "cmdSave", "&Save");
+    auto* cmdCancel = ui::named<QPushButton>(this, "cmdCancel", "&Cancel");
+    auto* cmdHelp = ui::named<QPushButton>(this, "cmdHelp", "&Help");
     connect(cmdSave, &QPushButton::clicked, this, &frmUpdateNextVoucherNo::save);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -8,6 +8,7 @@
 #include "platform/text/SqlText.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Hourglass.h"
+#include "platform/ui/FormKit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -74,8 +75,7 @@ PickListWindow::PickListWindow(PickListVariant variant, QWidget* parent)
     titleRow->addStretch(1);
     titleRow->addWidget(lblSTitle, 0, Qt::AlignRight | Qt::AlignVCenter);
 
-    txtSearchStr = new QLineEdit(this);
-    txtSearchStr->setObjectName(batch ? QStringLiteral("txtSearchStr1") : QStringLiteral("txtSearchStr"));
+    txtSearchStr = ui::box(this, batch ? QStringLiteral("txtSearchStr1") : QStringLiteral("txtSearchStr"));
     txtSearchStr->setFont(FormFont("Arial", 9, true));
     QPalette boxColours = txtSearchStr->palette();
     boxColours.setColor(QPalette::Text, batch ? QColor(128, 0, 0) : QColor(0, 0, 192));
@@ -83,21 +83,17 @@ PickListWindow::PickListWindow(PickListVariant variant, QWidget* parent)
     txtSearchStr->setPalette(boxColours);
     txtSearchStr->setReadOnly(m_variant.searchBox == PickListVariant::SearchBox::ReadOnly);
 
-    cmdSelect = new QPushButton(QStringLiteral("&Select"), this);
-    cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
-    auto* cmdCancel = new QPushButton(m_variant.cancelCaption, this);
-    cmdCancel->setObjectName(m_variant.cancelName);
+    cmdSelect = ui::named<QPushButton>(this, QStringLiteral("cmdSelect"), QStringLiteral("&Select"));
+    auto* cmdCancel = ui::named<QPushButton>(this, m_variant.cancelName, m_variant.cancelCaption);
     // Enter is the search box's and the list's; no button is pressed by it.
     for (QPushButton* b : {cmdSelect, cmdCancel}) {
         b->setAutoDefault(false);
         b->setDefault(false);
     }
 
-    auto* fraDispWinFrame = new QGroupBox(m_variant.frameCaption, this);
-    fraDispWinFrame->setObjectName(QStringLiteral("fraDispWinFrame"));
+    auto* fraDispWinFrame = ui::named<QGroupBox>(this, QStringLiteral("fraDispWinFrame"), m_variant.frameCaption);
     fraDispWinFrame->setFont(FormFont("Arial", 9, true, true));
-    list = new QTableWidget(fraDispWinFrame);
-    list->setObjectName(batch ? QStringLiteral("lvwDispWindow") : QStringLiteral("grdDispWindow"));
+    list = ui::named<QTableWidget>(fraDispWinFrame, batch ? QStringLiteral("lvwDispWindow") : QStringLiteral("grdDispWindow"));
     // The rows are plain, not in the frame's bold italic.
     QFont rows = QDialog::font();
     rows.setBold(false);
@@ -119,8 +115,7 @@ PickListWindow::PickListWindow(PickListVariant variant, QWidget* parent)
     frame->addWidget(list, 1);
     auto* total = new QHBoxLayout;
     if (m_variant.patientSearch) {
-        chkCurrent = new QCheckBox(QStringLiteral("Current Registration Only"), fraDispWinFrame);
-        chkCurrent->setObjectName(QStringLiteral("chkCurrent"));
+        chkCurrent = ui::named<QCheckBox>(fraDispWinFrame, QStringLiteral("chkCurrent"), QStringLiteral("Current Registration Only"));
         chkCurrent->setChecked(true);
         total->addWidget(chkCurrent);
     }
@@ -144,8 +139,7 @@ PickListWindow::PickListWindow(PickListVariant variant, QWidget* parent)
         bottom->addWidget(NamedLabel("lblERPatient", QStringLiteral("ER PATIENT"), this, QDialog::font()));
     }
     if (m_variant.autoSearchBox) {
-        auto* chkAutoSearch = new QCheckBox(QStringLiteral("AutoSearch"), this);
-        chkAutoSearch->setObjectName(QStringLiteral("chkAutoSearch"));
+        auto* chkAutoSearch = ui::named<QCheckBox>(this, QStringLiteral("chkAutoSearch"), QStringLiteral("AutoSearch"));
         chkAutoSearch->setChecked(true);
         bottom->addWidget(chkAutoSearch);
     }
@@ -156,8 +150,7 @@ PickListWindow::PickListWindow(PickListVariant variant, QWidget* parent)
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblTitle);
     if (m_variant.patientSearch) {
-        cboSearchType = new QComboBox(this);
-        cboSearchType->setObjectName(QStringLiteral("cboSearchType"));
+        cboSearchType = ui::named<QComboBox>(this, QStringLiteral("cboSearchType"));
         auto* searchRow = new QHBoxLayout;
         searchRow->addWidget(NamedLabel("lblSearch", QStringLiteral("Search"), this, FormFont("Arial", 9, true)));
         searchRow->addWidget(cboSearchType);

@@ -4,6 +4,7 @@
 #include "platform/db/Error.h"
 #include "platform/text/SqlText.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/FormKit.h"
 #include "services/CurrentUserValues.h"
 
 #include <QFrame>
@@ -36,8 +37,7 @@ frmCompanyViewing::frmCompanyViewing(QWidget* parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(Pixels(this, 10365), Pixels(this, 8925));
 
-    lblLabel = new QLabel(QStringLiteral("Company Name"), this);
-    lblLabel->setObjectName(QStringLiteral("lblLabel"));
+    lblLabel = ui::named<QLabel>(this, QStringLiteral("lblLabel"), QStringLiteral("Company Name"));
     QFont labelFont(QStringLiteral("Arial"), 9);
     labelFont.setBold(true);
     lblLabel->setFont(labelFont);
@@ -46,13 +46,11 @@ frmCompanyViewing::frmCompanyViewing(QWidget* parent)
     red.setColor(QPalette::WindowText, QColor(255, 0, 0));
     lblLabel->setPalette(red);
 
-    txtSearch = new QLineEdit(this);
-    txtSearch->setObjectName(QStringLiteral("txtSearch"));
+    txtSearch = ui::box(this, QStringLiteral("txtSearch"));
     txtSearch->setFont(QFont(QStringLiteral("Tahoma"), 8));
     txtSearch->installEventFilter(this);
 
-    cmdSearch = new QPushButton(this);
-    cmdSearch->setObjectName(QStringLiteral("cmdSearch"));
+    cmdSearch = ui::named<QPushButton>(this, QStringLiteral("cmdSearch"));
     cmdSearch->setIcon(QIcon::fromTheme(QStringLiteral("edit-find"), style()->standardIcon(QStyle::SP_FileDialogContentsView)));
     cmdSearch->setToolTip(QStringLiteral("Search"));
     // Enter in the name box searches once, by itself, not through a default button.
@@ -62,11 +60,9 @@ frmCompanyViewing::frmCompanyViewing(QWidget* parent)
     grdCompany = new controls::ctlGrid(this);
     grdCompany->setObjectName(QStringLiteral("grdCompany"));
 
-    auto* panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("fraNote"));
+    auto* panel = ui::named<QFrame>(this, QStringLiteral("fraNote"));
     panel->setStyleSheet(QStringLiteral("QFrame#fraNote { border: 1px solid #8090b0; border-radius: 8px; background: #e8eef8; }"));
-    auto* Image2 = new QLabel(panel);
-    Image2->setObjectName(QStringLiteral("Image2"));
+    auto* Image2 = ui::named<QLabel>(panel, QStringLiteral("Image2"));
     Image2->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     Label3 = new QLabel(QStringLiteral("Initial loading displays top 500 records. To view company account, type "
                                        "company name then press <ENTER>."),

@@ -7,6 +7,7 @@
 #include "platform/db/Error.h"
 #include "platform/text/Format.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/FormKit.h"
 #include "suite/clsMenthar.h"
 
 #include <QApplication>
@@ -31,16 +32,14 @@ namespace {
 
 QLineEdit* makeBox(const char* name, QWidget* parent)
 {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(QString::fromLatin1(name));
+    auto* box = ui::box(parent, QString::fromLatin1(name));
     box->setFont(FormFont("MS Sans Serif", 12, true));
     return box;
 }
 
 QPushButton* makeBrowse(const char* name, QWidget* parent)
 {
-    auto* b = new QPushButton(QStringLiteral("..."), parent);
-    b->setObjectName(QString::fromLatin1(name));
+    auto* b = ui::named<QPushButton>(parent, QString::fromLatin1(name), QStringLiteral("..."));
     b->setFont(FormFont("Tahoma", 8.25, true));
     // Not a stop of Tab, and a click leaves the focus to the window, which
     // hands it to the button's box.
@@ -70,8 +69,7 @@ frmPriceInquiry::frmPriceInquiry(QWidget* parent)
     const QColor darkBlue(0, 0, 192);
     const QColor red(255, 0, 0);
 
-    auto* Frame1 = new QGroupBox(this);
-    Frame1->setObjectName(QStringLiteral("Frame1"));
+    auto* Frame1 = ui::named<QGroupBox>(this, QStringLiteral("Frame1"));
     const QFont caption = FormFont("MS Sans Serif", 8.25, true);
     auto* Label1 = NamedLabel("Label1", QStringLiteral("DEPARTMENT"), Frame1, caption, darkBlue);
     txtTransCode = makeBox("txtTransCode", Frame1);
@@ -90,8 +88,7 @@ frmPriceInquiry::frmPriceInquiry(QWidget* parent)
     upper->addWidget(cmdItemCode, 1, 2);
     upper->setColumnStretch(3, 1);
 
-    auto* frameExam = new QGroupBox(this);
-    frameExam->setObjectName(QStringLiteral("frameExam"));
+    auto* frameExam = ui::named<QGroupBox>(this, QStringLiteral("frameExam"));
     lblItem = NamedLabel("lblItem", QString(), frameExam, FormFont("MS Sans Serif", 18, true), red);
     lblPrice = NamedLabel("lblPrice", QString(), frameExam, FormFont("MS Sans Serif", 24, true), red);
     lblPrice->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -99,8 +96,7 @@ frmPriceInquiry::frmPriceInquiry(QWidget* parent)
     lower->addWidget(lblItem);
     lower->addWidget(lblPrice);
 
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
-    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose = ui::named<QPushButton>(this, QStringLiteral("cmdClose"), QStringLiteral("&Close"));
     cmdClose->setFont(caption);
     cmdClose->setEnabled(false);
     cmdClose->hide();

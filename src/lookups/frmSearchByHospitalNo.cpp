@@ -2,6 +2,7 @@
 
 #include "session/WorkingValues.h"
 #include "platform/text/Format.h"
+#include "platform/ui/FormKit.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -27,8 +28,7 @@ int Pixels(const QWidget* widget, int twips)
 
 QLabel* MakeLabel(const QString& name, const QString& text, QWidget* parent)
 {
-    auto* label = new QLabel(text, parent);
-    label->setObjectName(name);
+    auto* label = ui::named<QLabel>(parent, name, text);
     label->setTextFormat(Qt::PlainText);
     return label;
 }
@@ -67,8 +67,7 @@ frmSearchByHospitalNo::frmSearchByHospitalNo(QWidget* parent)
     yellow.setColor(QPalette::WindowText, QColor(255, 255, 0));
     lblHospital->setPalette(yellow);
 
-    txtSearchStr = new QLineEdit(this);
-    txtSearchStr->setObjectName(QStringLiteral("txtSearchStr"));
+    txtSearchStr = ui::box(this, QStringLiteral("txtSearchStr"));
     QFont searchFont(QStringLiteral("Arial"), 9);
     searchFont.setBold(true);
     txtSearchStr->setFont(searchFont);
@@ -77,22 +76,18 @@ frmSearchByHospitalNo::frmSearchByHospitalNo(QWidget* parent)
     searchColours.setColor(QPalette::Base, searchColours.color(QPalette::Button));
     txtSearchStr->setPalette(searchColours);
 
-    auto* cmdSelect = new QPushButton(QStringLiteral("&Select"), this);
-    cmdSelect->setObjectName(QStringLiteral("cmdSelect"));
+    auto* cmdSelect = ui::named<QPushButton>(this, QStringLiteral("cmdSelect"), QStringLiteral("&Select"));
     cmdSelect->setAutoDefault(false);
-    auto* cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    auto* cmdCancel = ui::named<QPushButton>(this, QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
     cmdCancel->setAutoDefault(false);
 
-    auto* fraDispWinFrame = new QGroupBox(QStringLiteral("Records List"), this);
-    fraDispWinFrame->setObjectName(QStringLiteral("fraDispWinFrame"));
+    auto* fraDispWinFrame = ui::named<QGroupBox>(this, QStringLiteral("fraDispWinFrame"), QStringLiteral("Records List"));
     QFont frameFont(QStringLiteral("Arial"), 9);
     frameFont.setBold(true);
     frameFont.setItalic(true);
     fraDispWinFrame->setFont(frameFont);
 
-    grdDispWindow = new QTableWidget(fraDispWinFrame);
-    grdDispWindow->setObjectName(QStringLiteral("grdDispWindow"));
+    grdDispWindow = ui::named<QTableWidget>(fraDispWinFrame, QStringLiteral("grdDispWindow"));
     grdDispWindow->setFont(font());
     grdDispWindow->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdDispWindow->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -104,8 +99,7 @@ frmSearchByHospitalNo::frmSearchByHospitalNo(QWidget* parent)
 
     auto* lblTotalCap = MakeLabel(QStringLiteral("lblTotalCap"), QStringLiteral("Total Patients Listed:"), fraDispWinFrame);
     auto* lblTotal = MakeLabel(QStringLiteral("lblTotal"), QStringLiteral("0"), fraDispWinFrame);
-    auto* chkAutoSearch = new QCheckBox(QStringLiteral("AutoSearch"), this);
-    chkAutoSearch->setObjectName(QStringLiteral("chkAutoSearch"));
+    auto* chkAutoSearch = ui::named<QCheckBox>(this, QStringLiteral("chkAutoSearch"), QStringLiteral("AutoSearch"));
     chkAutoSearch->setChecked(true);
     auto* imgHelpTip = MakeLabel(QStringLiteral("imgHelpTip"), QString(), this);
     imgHelpTip->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(16, 16));

@@ -13,6 +13,7 @@
 #include "platform/ui/EntryBehaviour.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/Hourglass.h"
+#include "platform/ui/FormKit.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -386,7 +387,7 @@ void PaymentScreen::clearEntryFields()
 
 void PaymentScreen::buildEntryScreen(const QString& numberCaption, bool withholding, QGroupBox* besideModes)
 {
-    auto* left = Named<QGroupBox>("fraEntry");
+    auto* left = ui::named<QGroupBox>(nullptr, "fraEntry");
     {
         auto* v = new QVBoxLayout(left);
         v->addWidget(buildPayor(numberCaption));
@@ -445,7 +446,7 @@ void PaymentScreen::bindLineBoxes()
 
 QWidget* PaymentScreen::buildNumberBox()
 {
-    txtRefNum = Box("txtRefNum", true);
+    txtRefNum = ui::box(nullptr, "txtRefNum", true);
     txtRefNum->setStyleSheet("QLineEdit { color: red; background: #FFFFC0; }");
     QFont number("Arial", 12);
     number.setBold(true);
@@ -461,39 +462,34 @@ QWidget* PaymentScreen::buildPayor(const QString& numberCaption)
     auto* g = new QGridLayout(block);
     g->setContentsMargins(0, 0, 0, 0);
 
-    auto* caption = Caption(numberCaption);
+    auto* caption = new QLabel(numberCaption);
     caption->setStyleSheet("QLabel { color: red; font-weight: bold; }");
     buildNumberBox();
     txtRefNum->setMaxLength(10);
-    cboPaymentCode = Named<QComboBox>("cboPaymentCode");
-    lblAdmission = Named<QLabel>("lblAdmission");
-    lblAdmission->setText("Admission No.");
-    txtIDNum = Box("txtIDNum");
-    txtAccountNum = Box("txtAccountNum");
-    txtPatientName = Box("txtPatientName");
+    cboPaymentCode = ui::named<QComboBox>(nullptr, "cboPaymentCode");
+    lblAdmission = ui::named<QLabel>(nullptr, "lblAdmission", "Admission No.");
+    txtIDNum = ui::box(nullptr, "txtIDNum");
+    txtAccountNum = ui::box(nullptr, "txtAccountNum");
+    txtPatientName = ui::box(nullptr, "txtPatientName");
 
     g->addWidget(caption, 0, 0);
     g->addWidget(txtRefNum, 0, 1, 1, 3);
-    g->addWidget(Caption("Payment Code"), 1, 0);
-    g->addWidget(cboPaymentCode, 1, 1, 1, 3);
-    PlaceRow(g, 2, 0, {{lblAdmission, txtIDNum}, {Caption("Acct  No."), txtAccountNum}});
-    g->addWidget(Caption("PAYOR"), 3, 0);
-    g->addWidget(txtPatientName, 3, 1, 1, 3);
+    ui::addLabelled(g, 1, 0, "Payment Code", cboPaymentCode, 3);
+    ui::addLabelledRow(g, 2, 0, {{lblAdmission, txtIDNum}, {"Acct  No.", txtAccountNum}});
+    ui::addLabelled(g, 3, 0, "PAYOR", txtPatientName, 3);
     return block;
 }
 
 QWidget* PaymentScreen::buildHidden()
 {
-    auto* hidden = Named<QWidget>("fraHidden");
+    auto* hidden = ui::named<QWidget>(nullptr, "fraHidden");
     auto* h = new QHBoxLayout(hidden);
-    optBatch1 = Named<QRadioButton>("optBatch1");
-    optBatch1->setText("1");
-    optBatch2 = Named<QRadioButton>("optBatch2");
-    optBatch2->setText("2");
-    txtPrincipalOR = Box("txtPrincipalOR", true);
-    txtRemitDate = Box("txtRemitDate", true);
-    for (QWidget* w : std::initializer_list<QWidget*>{Caption("Batch"), optBatch1, optBatch2, Caption("Principal OR"),
-                                                      txtPrincipalOR, Caption("Remittance Date"), txtRemitDate})
+    optBatch1 = ui::named<QRadioButton>(nullptr, "optBatch1", "1");
+    optBatch2 = ui::named<QRadioButton>(nullptr, "optBatch2", "2");
+    txtPrincipalOR = ui::box(nullptr, "txtPrincipalOR", true);
+    txtRemitDate = ui::box(nullptr, "txtRemitDate", true);
+    for (QWidget* w : std::initializer_list<QWidget*>{new QLabel("Batch"), optBatch1, optBatch2, new QLabel("Principal OR"),
+                                                      txtPrincipalOR, new QLabel("Remittance Date"), txtRemitDate})
         h->addWidget(w);
     hidden->hide();
     connect(optBatch1, &QRadioButton::clicked, this, [] { session::Working().Batch = "1"; });
@@ -506,18 +502,18 @@ QWidget* PaymentScreen::buildInformation()
     auto* block = new QWidget;
     auto* g = new QGridLayout(block);
     g->setContentsMargins(0, 0, 0, 0);
-    txtTotalHospbill = Box("txtTotalHospbill", true);
-    txtCollector = Box("txtCollector", true);
-    txtCreditLimit = Box("txtCreditLimit", true);
-    txtAccountName = Box("txtAccountName", true);
-    txtCollectionDate = Box("txtCollectionDate", true);
-    txtShift = Box("txtShift", true);
+    txtTotalHospbill = ui::box(nullptr, "txtTotalHospbill", true);
+    txtCollector = ui::box(nullptr, "txtCollector", true);
+    txtCreditLimit = ui::box(nullptr, "txtCreditLimit", true);
+    txtAccountName = ui::box(nullptr, "txtAccountName", true);
+    txtCollectionDate = ui::box(nullptr, "txtCollectionDate", true);
+    txtShift = ui::box(nullptr, "txtShift", true);
     // Locked boxes are read, not typed in: Enter and Tab pass them by.
     for (QLineEdit* locked : {txtTotalHospbill, txtCollector, txtCreditLimit, txtAccountName, txtCollectionDate, txtShift})
         locked->setFocusPolicy(Qt::ClickFocus);
-    PlaceRow(g, 0, 0, {{Caption("Total Hospital Bills"), txtTotalHospbill}, {Caption("User"), txtCollector}});
-    PlaceRow(g, 1, 0, {{Caption("Credit Limit"), txtCreditLimit}, {Caption("Comp."), txtAccountName}});
-    PlaceRow(g, 2, 0, {{Caption("Collection Date"), txtCollectionDate}, {Caption("Shift"), txtShift}});
+    ui::addLabelledRow(g, 0, 0, {{"Total Hospital Bills", txtTotalHospbill}, {"User", txtCollector}});
+    ui::addLabelledRow(g, 1, 0, {{"Credit Limit", txtCreditLimit}, {"Comp.", txtAccountName}});
+    ui::addLabelledRow(g, 2, 0, {{"Collection Date", txtCollectionDate}, {"Shift", txtShift}});
     return block;
 }
 
@@ -527,81 +523,74 @@ QWidget* PaymentScreen::buildLineEntry(QLineEdit* quantity, bool withholding)
     auto* g = new QGridLayout(block);
     g->setContentsMargins(0, 0, 0, 0);
 
-    lblChargeSlip = Named<QLabel>("lblChargeSlip");
-    lblChargeSlip->setText("Charge Slip");
-    txtChargeSlip = Box("txtChargeSlip");
-    cmdChargeSlip = Button("cmdChargeSlip", "...");
-    txtTransCode = Box("txtTransCode");
-    cmdTransactionCode = Button("cmdTransactionCode", "...");
-    txtItemCode = Box("txtItemCode");
-    cmdItemCode = Button("cmdItemCode", "...");
-    txtParticulars = Named<QPlainTextEdit>("txtParticulars");
+    lblChargeSlip = ui::named<QLabel>(nullptr, "lblChargeSlip", "Charge Slip");
+    txtChargeSlip = ui::box(nullptr, "txtChargeSlip");
+    cmdChargeSlip = ui::named<QPushButton>(nullptr, "cmdChargeSlip", "...");
+    txtTransCode = ui::box(nullptr, "txtTransCode");
+    cmdTransactionCode = ui::named<QPushButton>(nullptr, "cmdTransactionCode", "...");
+    txtItemCode = ui::box(nullptr, "txtItemCode");
+    cmdItemCode = ui::named<QPushButton>(nullptr, "cmdItemCode", "...");
+    txtParticulars = ui::named<QPlainTextEdit>(nullptr, "txtParticulars");
     // A tab typed here would end up in the stored receipt line.
     txtParticulars->setTabChangesFocus(true);
     txtParticulars->setMaximumHeight(48);
     for (QPushButton* b : {cmdChargeSlip, cmdTransactionCode, cmdItemCode}) b->setMaximumWidth(28);
 
-    fraDiscounts = Named<QGroupBox>("fraDiscounts");
-    fraDiscounts->setTitle("Discounts");
+    fraDiscounts = ui::named<QGroupBox>(nullptr, "fraDiscounts", "Discounts");
     {
         auto* h = new QGridLayout(fraDiscounts);
-        cboClass = Named<QComboBox>("cboClass");
-        txtPercent = Box("txtPercent");
-        h->addWidget(Caption("Type"), 0, 0);
-        h->addWidget(cboClass, 0, 1);
-        auto* percent = Caption("&Percent");
+        cboClass = ui::named<QComboBox>(nullptr, "cboClass");
+        txtPercent = ui::box(nullptr, "txtPercent");
+        ui::addLabelled(h, 0, 0, "Type", cboClass);
+        auto* percent = new QLabel("&Percent");
         percent->setBuddy(txtPercent);
         h->addWidget(percent, 0, 2);
         h->addWidget(txtPercent, 0, 3);
         const struct { const char* name; const char* text; } options[] = {
             {"optNone", "&None"}, {"optGeneral", "&General"}, {"optSenior", "&Senior Citizen"}, {"optQFS", "&QFS"}};
         for (const auto& o : options) {
-            auto* opt = Named<QRadioButton>(o.name, fraDiscounts);
-            opt->setText(o.text);
+            auto* opt = ui::named<QRadioButton>(fraDiscounts, o.name, o.text);
             opt->hide();
             if (!optNone) optNone = opt;
         }
         optNone->setChecked(true);
     }
 
-    txtGrossAmount = Box("txtGrossAmount");
-    txtTotalDiscount = Box("txtTotalDiscount");
-    txtNetAmount = Box("txtNetAmount");
-    if (withholding) txtWTax = Box("txtWTax");
+    txtGrossAmount = ui::box(nullptr, "txtGrossAmount");
+    txtTotalDiscount = ui::box(nullptr, "txtTotalDiscount");
+    txtNetAmount = ui::box(nullptr, "txtNetAmount");
+    if (withholding) txtWTax = ui::box(nullptr, "txtWTax");
     // Wide enough for an amount, however narrow the line entry.
     for (QLineEdit* amount : {txtGrossAmount, txtTotalDiscount, txtNetAmount}) amount->setMinimumWidth(80);
-    txtAccountCode = Box("txtAccountCode");
+    txtAccountCode = ui::box(nullptr, "txtAccountCode");
     txtAccountCode->hide();
-    cmdAccountCode = Button("cmdAccountCode", "...");
+    cmdAccountCode = ui::named<QPushButton>(nullptr, "cmdAccountCode", "...");
     cmdAccountCode->hide();
 
     g->addWidget(lblChargeSlip, 0, 0);
     g->addWidget(txtChargeSlip, 0, 1);
     g->addWidget(cmdChargeSlip, 0, 2);
-    g->addWidget(Caption("Trans. Code"), 1, 0);
-    g->addWidget(txtTransCode, 1, 1);
+    ui::addLabelled(g, 1, 0, "Trans. Code", txtTransCode);
     g->addWidget(cmdTransactionCode, 1, 2);
     if (quantity) {
-        g->addWidget(Caption("Item Code/Qty"), 2, 0);
+        g->addWidget(new QLabel("Item Code/Qty"), 2, 0);
         auto* item = new QHBoxLayout;
         item->addWidget(txtItemCode, 3);
         item->addWidget(quantity, 1);
         g->addLayout(item, 2, 1);
     } else {
-        g->addWidget(Caption("Item Code"), 2, 0);
-        g->addWidget(txtItemCode, 2, 1);
+        ui::addLabelled(g, 2, 0, "Item Code", txtItemCode);
     }
     g->addWidget(cmdItemCode, 2, 2);
-    g->addWidget(Caption("Particulars"), 3, 0);
-    g->addWidget(txtParticulars, 3, 1, 1, 2);
+    ui::addLabelled(g, 3, 0, "Particulars", txtParticulars, 2);
     g->addWidget(fraDiscounts, 4, 0, 1, 3);
     g->addWidget(txtAccountCode, 5, 1);
     g->addWidget(cmdAccountCode, 5, 2);
 
-    PlaceRow(g, 0, 3, {{Caption("Item Amount"), txtGrossAmount}});
-    PlaceRow(g, 1, 3, {{Caption("Total Discount"), txtTotalDiscount}});
-    PlaceRow(g, 2, 3, {{Caption("Sub Total"), txtNetAmount}});
-    if (txtWTax) PlaceRow(g, 3, 3, {{Caption("Withholding Tax"), txtWTax}});
+    ui::addLabelled(g, 0, 3, "Item Amount", txtGrossAmount);
+    ui::addLabelled(g, 1, 3, "Total Discount", txtTotalDiscount);
+    ui::addLabelled(g, 2, 3, "Sub Total", txtNetAmount);
+    if (txtWTax) ui::addLabelled(g, 3, 3, "Withholding Tax", txtWTax);
     g->setColumnStretch(1, 3);
     g->setColumnStretch(4, 2);
     return block;
@@ -609,13 +598,13 @@ QWidget* PaymentScreen::buildLineEntry(QLineEdit* quantity, bool withholding)
 
 QTabWidget* PaymentScreen::buildTabs(const TabCaptions& captions, bool nextOnTab, const QFont& totalFont)
 {
-    SSTab1 = Named<QTabWidget>("SSTab1");
+    SSTab1 = ui::named<QTabWidget>(nullptr, "SSTab1");
 
     auto* slipsTab = new QWidget;
     auto* v = new QVBoxLayout(slipsTab);
-    auto* totalCaption = Caption("Total Amount Of Charges");
+    auto* totalCaption = new QLabel("Total Amount Of Charges");
     totalCaption->setAlignment(Qt::AlignCenter);
-    txtTotalAmount = Box("txtTotalAmount", true);
+    txtTotalAmount = ui::box(nullptr, "txtTotalAmount", true);
     txtTotalAmount->setEnabled(false);
     ReadableWhenDisabled(txtTotalAmount);
     txtTotalAmount->setAlignment(Qt::AlignCenter);
@@ -623,9 +612,9 @@ QTabWidget* PaymentScreen::buildTabs(const TabCaptions& captions, bool nextOnTab
     grdSlips = new FlexGrid(&m_slips);
     grdSlips->setObjectName("grdSlips");
     grdSlips->setMinimumHeight(60);
-    cmdNext = Button("cmdNext", "&Next >>");
-    cmdEdit = Button("cmdEdit", captions.edit);
-    cmdRemove = Button("cmdRemove", captions.remove);
+    cmdNext = ui::named<QPushButton>(nullptr, "cmdNext", "&Next >>");
+    cmdEdit = ui::named<QPushButton>(nullptr, "cmdEdit", captions.edit);
+    cmdRemove = ui::named<QPushButton>(nullptr, "cmdRemove", captions.remove);
     auto* totalRow = new QHBoxLayout;
     totalRow->addStretch();
     totalRow->addWidget(totalCaption);
@@ -645,7 +634,7 @@ QTabWidget* PaymentScreen::buildTabs(const TabCaptions& captions, bool nextOnTab
     grdPentry = new FlexGrid(&m_items);
     grdPentry->setObjectName("grdPentry");
     grdPentry->setMinimumHeight(60);
-    cmdRemoveDetail = Button("cmdRemoveDetail", captions.removeDetail);
+    cmdRemoveDetail = ui::named<QPushButton>(nullptr, "cmdRemoveDetail", captions.removeDetail);
     d->addWidget(grdPentry, 1);
     auto* detailButtons = new QHBoxLayout;
     detailButtons->addWidget(cmdRemoveDetail);
@@ -657,47 +646,39 @@ QTabWidget* PaymentScreen::buildTabs(const TabCaptions& captions, bool nextOnTab
 
 QGroupBox* PaymentScreen::buildModeOfPayment(QWidget* draweeList)
 {
-    auto* frame = Named<QGroupBox>("fraModeOfPayment");
-    frame->setTitle("Mode Of Payment");
+    auto* frame = ui::named<QGroupBox>(nullptr, "fraModeOfPayment", "Mode Of Payment");
     auto* v = new QVBoxLayout(frame);
 
-    auto* check = Named<QGroupBox>("fraCheck");
-    check->setTitle("Check");
+    auto* check = ui::named<QGroupBox>(nullptr, "fraCheck", "Check");
     {
         auto* g = new QGridLayout(check);
-        txtDraweeBank = Box("txtDraweeBank");
+        txtDraweeBank = ui::box(nullptr, "txtDraweeBank");
         if (draweeList) txtDraweeBank->hide();  // the list fills it; the list lies on top
-        txtCheckNum = Box("txtCheckNum");
-        dtpCheckDate = Named<QDateEdit>("dtpCheckDate");
-        dtpCheckDate->setCalendarPopup(true);
-        dtpCheckDate->setDisplayFormat("MM/dd/yyyy");
-        txtCheckAmount = Box("txtCheckAmount");
+        txtCheckNum = ui::box(nullptr, "txtCheckNum");
+        dtpCheckDate = ui::datePicker(nullptr, "dtpCheckDate");
+        txtCheckAmount = ui::box(nullptr, "txtCheckAmount");
         if (draweeList) g->addWidget(draweeList, 0, 1);
-        PlaceRow(g, 0, 0, {{Caption("Drawee Bank"), txtDraweeBank}, {Caption("Check No."), txtCheckNum}});
-        PlaceRow(g, 1, 0, {{Caption("Check Date"), dtpCheckDate}, {Caption("Check Amount"), txtCheckAmount}});
+        ui::addLabelledRow(g, 0, 0, {{"Drawee Bank", txtDraweeBank}, {"Check No.", txtCheckNum}});
+        ui::addLabelledRow(g, 1, 0, {{"Check Date", dtpCheckDate}, {"Check Amount", txtCheckAmount}});
     }
-    fraCard = Named<QGroupBox>("fraCard");
-    fraCard->setTitle("Credit Card");
+    fraCard = ui::named<QGroupBox>(nullptr, "fraCard", "Credit Card");
     {
         auto* g = new QGridLayout(fraCard);
-        cboCard = Named<QComboBox>("cboCard");
-        txtApproval = Box("txtApproval");
-        dtpCardDate = Named<QDateEdit>("dtpCardDate");
-        dtpCardDate->setCalendarPopup(true);
-        dtpCardDate->setDisplayFormat("MM/dd/yyyy");
-        txtCardAmount = Box("txtCardAmount");
-        PlaceRow(g, 0, 0, {{Caption(" Card"), cboCard}, {Caption(" Approval #"), txtApproval}});
-        PlaceRow(g, 1, 0, {{Caption(" Date"), dtpCardDate}, {Caption(" Card Amount"), txtCardAmount}});
+        cboCard = ui::named<QComboBox>(nullptr, "cboCard");
+        txtApproval = ui::box(nullptr, "txtApproval");
+        dtpCardDate = ui::datePicker(nullptr, "dtpCardDate");
+        txtCardAmount = ui::box(nullptr, "txtCardAmount");
+        ui::addLabelledRow(g, 0, 0, {{" Card", cboCard}, {" Approval #", txtApproval}});
+        ui::addLabelledRow(g, 1, 0, {{" Date", dtpCardDate}, {" Card Amount", txtCardAmount}});
     }
-    auto* cash = Named<QGroupBox>("fraCash");
-    cash->setTitle("Cash");
+    auto* cash = ui::named<QGroupBox>(nullptr, "fraCash", "Cash");
     {
         auto* g = new QGridLayout(cash);
-        txtCashAmount = Box("txtCashAmount");
-        txtCashTendered = Box("txtCashTendered");
-        txtChange = Box("txtChange", true);
-        PlaceRow(g, 0, 0, {{Caption("Cash Amount"), txtCashAmount}, {Caption("Cash Tendered"), txtCashTendered}});
-        PlaceRow(g, 1, 2, {{Caption("Change"), txtChange}});
+        txtCashAmount = ui::box(nullptr, "txtCashAmount");
+        txtCashTendered = ui::box(nullptr, "txtCashTendered");
+        txtChange = ui::box(nullptr, "txtChange", true);
+        ui::addLabelledRow(g, 0, 0, {{"Cash Amount", txtCashAmount}, {"Cash Tendered", txtCashTendered}});
+        ui::addLabelled(g, 1, 2, "Change", txtChange);
     }
     v->addWidget(check);
     v->addWidget(fraCard);
@@ -720,19 +701,18 @@ QGroupBox* PaymentScreen::buildModeOfPaymentInRow()
 
 QGroupBox* PaymentScreen::buildTemporaryReceipts()
 {
-    auto* frame = Named<QGroupBox>("fraTR");
-    frame->setTitle("TR #");
+    auto* frame = ui::named<QGroupBox>(nullptr, "fraTR", "TR #");
     auto* g = new QGridLayout(frame);
-    txtSearch = Box("txtSearch");
-    cmdSearch = Button("cmdSearch", "Add");
+    txtSearch = ui::box(nullptr, "txtSearch");
+    cmdSearch = ui::named<QPushButton>(nullptr, "cmdSearch", "Add");
     grdTR = new FlexGrid(&m_trList);
     grdTR->setObjectName("grdTR");
     grdTR->setMaximumHeight(64);
-    txtTRAmount = Box("txtTRAmount", true);
+    txtTRAmount = ui::box(nullptr, "txtTRAmount", true);
     g->addWidget(txtSearch, 0, 0);
     g->addWidget(cmdSearch, 0, 1);
     g->addWidget(grdTR, 1, 0, 1, 2);
-    g->addWidget(Caption("Total"), 2, 0, Qt::AlignRight);
+    g->addWidget(new QLabel("Total"), 2, 0, Qt::AlignRight);
     g->addWidget(txtTRAmount, 2, 1);
     return frame;
 }
@@ -740,9 +720,9 @@ QGroupBox* PaymentScreen::buildTemporaryReceipts()
 QLayout* PaymentScreen::buildTotals(double pointSize)
 {
     auto* totals = new QHBoxLayout;
-    auto* totalCaption = Caption("Total Payment");
+    auto* totalCaption = new QLabel("Total Payment");
     totalCaption->setStyleSheet("font-weight: bold;");
-    txtTotalPayment = Box("txtTotalPayment", true);
+    txtTotalPayment = ui::box(nullptr, "txtTotalPayment", true);
     txtTotalPayment->setEnabled(false);
     ReadableWhenDisabled(txtTotalPayment);
     txtTotalPayment->setAlignment(Qt::AlignCenter);
@@ -750,8 +730,8 @@ QLayout* PaymentScreen::buildTotals(double pointSize)
     large.setPointSizeF(pointSize);
     large.setBold(true);
     txtTotalPayment->setFont(large);
-    cmdSave = Button("cmdSave", "&Save");
-    cmdReset = Button("cmdReset", "&Reset");
+    cmdSave = ui::named<QPushButton>(nullptr, "cmdSave", "&Save");
+    cmdReset = ui::named<QPushButton>(nullptr, "cmdReset", "&Reset");
     cmdReset->setProperty(CausesValidation, false);
     totals->addWidget(totalCaption);
     totals->addWidget(txtTotalPayment, 1);
@@ -763,8 +743,8 @@ QLayout* PaymentScreen::buildTotals(double pointSize)
 
 void PaymentScreen::finishLayout(QLayout* body)
 {
-    sbarMessage = Named<QStatusBar>("sbarMessage");
-    sbarPanel1 = Named<QLabel>("sbarPanel1");
+    sbarMessage = ui::named<QStatusBar>(nullptr, "sbarMessage");
+    sbarPanel1 = ui::named<QLabel>(nullptr, "sbarPanel1");
     sbarMessage->addWidget(sbarPanel1, 1);
     sbarMessage->setSizeGripEnabled(false);
 

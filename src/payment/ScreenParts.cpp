@@ -6,15 +6,13 @@
 #include "platform/text/Convert.h"
 #include "platform/ui/EntryBehaviour.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/FormKit.h"
 
 #include <QApplication>
 #include <QFocusEvent>
-#include <QGridLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPalette>
-#include <QPushButton>
 
 namespace payment {
 
@@ -24,33 +22,6 @@ bool LeavingRunsChecks(const QFocusEvent& focusOut)
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
     QWidget* next = QApplication::focusWidget();
     return !(next && next->property(CausesValidation).isValid() && !next->property(CausesValidation).toBool());
-}
-
-QLineEdit* Box(const char* name, bool locked)
-{
-    auto* edit = Named<QLineEdit>(name);
-    edit->setReadOnly(locked);
-    return edit;
-}
-
-QPushButton* Button(const char* name, const QString& caption)
-{
-    auto* b = Named<QPushButton>(name);
-    b->setText(caption);
-    return b;
-}
-
-QLabel* Caption(const QString& text)
-{
-    return new QLabel(text);
-}
-
-void PlaceRow(QGridLayout* grid, int row, int col, std::initializer_list<Captioned> fields)
-{
-    for (const Captioned& f : fields) {
-        grid->addWidget(f.caption, row, col++);
-        grid->addWidget(f.field, row, col++);
-    }
 }
 
 void ReadableWhenDisabled(QLineEdit* edit)

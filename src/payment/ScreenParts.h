@@ -1,7 +1,6 @@
 #pragma once
-// Small builders and habits the payment screens share: fields created with
-// their object names, boxes the cashier reads but does not type in, the
-// focus colour, the hourglass.
+// Small habits the payment screens share: boxes the cashier reads but does
+// not type in, the focus colour, the screen's own connection.
 
 #include "platform/db/Connection.h"
 
@@ -10,13 +9,9 @@
 #include <QString>
 
 #include <functional>
-#include <initializer_list>
 
 class QFocusEvent;
-class QGridLayout;
-class QLabel;
 class QLineEdit;
-class QPushButton;
 class QWidget;
 
 namespace payment {
@@ -28,28 +23,6 @@ inline constexpr const char* CausesValidation = "causesValidation";
 // Whether a field that is being left runs its check: not when the window
 // loses the focus or a pop-up opens, nor for a button that runs no checks.
 bool LeavingRunsChecks(const QFocusEvent& focusOut);
-
-template <class T>
-T* Named(const char* name, QWidget* parent = nullptr)
-{
-    T* widget = new T(parent);
-    widget->setObjectName(QString::fromLatin1(name));
-    return widget;
-}
-
-// A box by name; a locked box takes no typing.
-QLineEdit* Box(const char* name, bool locked = false);
-QPushButton* Button(const char* name, const QString& caption);
-QLabel* Caption(const QString& text);
-
-// Captioned fields side by side in one row of a grid: each caption in its
-// column, its field in the next, from column `col` on.
-struct Captioned
-{
-    QWidget* caption;
-    QWidget* field;
-};
-void PlaceRow(QGridLayout* grid, int row, int col, std::initializer_list<Captioned> fields);
 
 // A total the cashier reads and never types in: disabled, yet drawn in the
 // colours of a box that is not, so that it can be read.

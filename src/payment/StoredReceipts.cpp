@@ -64,14 +64,6 @@ bool RefuseReceipt(const QString& number, const std::optional<StoredReceiptHeade
     return false;
 }
 
-QLineEdit* NewEntryBox(QWidget* parent, const char* name, bool locked)
-{
-    auto* edit = new QLineEdit(parent);
-    edit->setObjectName(name);
-    edit->setReadOnly(locked);
-    return edit;
-}
-
 std::vector<QPushButton*> AddActionButtons(QDialog* dialog, QBoxLayout* row, const QStringList& captions,
                                            const std::function<void(int)>& clicked)
 {

@@ -99,9 +99,6 @@ void ValidateOnLeave(QLineEdit* box, std::function<bool()> validate, std::vector
 // (what the check means has changed).
 void RecheckOnLeave(QLineEdit* box);
 
-// A box of a reversing window, named; `locked` when it only shows.
-QLineEdit* NewEntryBox(QWidget* parent, const char* name, bool locked);
-
 // The window's action buttons "cmdCancel(0)", "cmdCancel(1)" ... with these
 // captions, disabled, each calling `clicked` with its index, then "&Close"
 // (which Esc presses too), added to `row`.  The Close button is the last.

@@ -10,6 +10,7 @@
 #include "platform/text/SqlText.h"
 #include "platform/ui/EntryBehaviour.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/FormKit.h"
 
 #include <QApplication>
 #include <QDir>
@@ -43,8 +44,7 @@ db::Currency amountOf(const QLineEdit* box)
 
 QLineEdit* amountBox(QWidget* parent, const char* name)
 {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
+    auto* box = ui::box(parent, name);
     box->setAlignment(Qt::AlignRight);
     return box;
 }
@@ -87,41 +87,33 @@ frmCashPosition::frmCashPosition(QWidget* parent) : QDialog(parent)
     setWindowTitle("Cash Position Report");
 
     txtBalance = amountBox(this, "txtBalance");
-    txtReceiptSeries = new QLineEdit(this);
-    txtReceiptSeries->setObjectName("txtReceiptSeries");
+    txtReceiptSeries = ui::box(this, "txtReceiptSeries");
     txtReceiptAmount = amountBox(this, "txtReceiptAmount");
-    txtCheckSeries = new QLineEdit(this);
-    txtCheckSeries->setObjectName("txtCheckSeries");
+    txtCheckSeries = ui::box(this, "txtCheckSeries");
     txtCheckAmount = amountBox(this, "txtCheckAmount");
     txtNetCash = amountBox(this, "txtNetCash");
     txtNetCash->setEnabled(false);
 
     auto* receiptNotesFrame = new QGroupBox("Receipt Notes", this);
-    txtReceiptNotes = new QPlainTextEdit(receiptNotesFrame);
-    txtReceiptNotes->setObjectName("txtReceiptNotes");
+    txtReceiptNotes = ui::named<QPlainTextEdit>(receiptNotesFrame, "txtReceiptNotes");
     (new QVBoxLayout(receiptNotesFrame))->addWidget(txtReceiptNotes);
     auto* notesFrame = new QGroupBox("Note", this);
-    txtNotes = new QPlainTextEdit(notesFrame);
-    txtNotes->setObjectName("txtNotes");
+    txtNotes = ui::named<QPlainTextEdit>(notesFrame, "txtNotes");
     (new QVBoxLayout(notesFrame))->addWidget(txtNotes);
 
-    cmdSave = new QPushButton("&Save && Print", this);
-    cmdSave->setObjectName("cmdSave");
+    cmdSave = ui::named<QPushButton>(this, "cmdSave", "&Save && Print");
     cmdSave->setAutoDefault(false);
-    cmdClose = new QPushButton("Close", this);
-    cmdClose->setObjectName("cmdClose");
+    cmdClose = ui::named<QPushButton>(this, "cmdClose", "Close");
     cmdClose->setAutoDefault(false);
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel("Forwarded Balance", this), 0, 0);
     grid->addWidget(txtBalance, 0, 2);
-    grid->addWidget(new QLabel("ADD: RECEIPT", this), 1, 0);
-    grid->addWidget(txtReceiptSeries, 1, 1);
+    ui::addLabelled(grid, 1, 0, "ADD: RECEIPT", txtReceiptSeries);
     grid->addWidget(txtReceiptAmount, 1, 2);
     grid->addWidget(receiptNotesFrame, 2, 0, 1, 3);
     grid->addWidget(new QLabel("LESS: DISBURSEMENTS", this), 3, 0);
-    grid->addWidget(new QLabel("CHECK NOS.", this), 4, 0);
-    grid->addWidget(txtCheckSeries, 4, 1);
+    ui::addLabelled(grid, 4, 0, "CHECK NOS.", txtCheckSeries);
     grid->addWidget(txtCheckAmount, 4, 2);
     auto* rule = new QFrame(this);
     rule->setFrameShape(QFrame::HLine);

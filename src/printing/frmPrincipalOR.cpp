@@ -8,6 +8,7 @@
 #include "platform/text/SqlText.h"
 #include "platform/ui/EntryBehaviour.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/FormKit.h"
 #include "services/Module1.h"
 #include "suite/clsCurrentUser.h"
 
@@ -40,21 +41,17 @@ frmPrincipalOR::frmPrincipalOR(QWidget* parent) : QDialog(parent)
     setWindowTitle("Principal O.R.");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    auto* Label1 = new QLabel("Enter Principal O.R.", this);
-    Label1->setObjectName("Label1");
+    auto* Label1 = ui::named<QLabel>(this, "Label1", "Enter Principal O.R.");
     QFont bold = Label1->font();
     bold.setBold(true);
     Label1->setFont(bold);
     txtPrincipalOR = new QLineEdit(session::Working().PrincipalOR, this);
     txtPrincipalOR->setObjectName("txtPrincipalOR");
-    auto* Shape1 = new QFrame(this);
-    Shape1->setObjectName("Shape1");
+    auto* Shape1 = ui::named<QFrame>(this, "Shape1");
     Shape1->setFrameShape(QFrame::HLine);
-    cmdView = new QPushButton("&View", this);
-    cmdView->setObjectName("cmdView");
+    cmdView = ui::named<QPushButton>(this, "cmdView", "&View");
     cmdView->setDefault(true);
-    cmdClose = new QPushButton("&Close", this);
-    cmdClose->setObjectName("cmdClose");
+    cmdClose = ui::named<QPushButton>(this, "cmdClose", "&Close");
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -8,6 +8,7 @@
 #include "platform/text/SqlText.h"
 #include "platform/ui/EntryBehaviour.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/FormKit.h"
 #include "suite/clsCurrentUser.h"
 
 #include <QApplication>
@@ -49,18 +50,14 @@ frmReceiptEntry::frmReceiptEntry(QWidget* parent) : QDialog(parent)
     setObjectName("frmReceiptEntry");
     setWindowTitle("Select Receipt");
 
-    auto* Label1 = new QLabel("Enter Receipt #", this);
-    Label1->setObjectName("Label1");
+    auto* Label1 = ui::named<QLabel>(this, "Label1", "Enter Receipt #");
     txtReceipt = new QLineEdit("OR", this);
     txtReceipt->setObjectName("txtReceipt");
-    chkLogo = new QCheckBox("With LOGO", this);
-    chkLogo->setObjectName("chkLogo");
+    chkLogo = ui::named<QCheckBox>(this, "chkLogo", "With LOGO");
     chkLogo->setVisible(false);
-    cmdView = new QPushButton("&View", this);
-    cmdView->setObjectName("cmdView");
+    cmdView = ui::named<QPushButton>(this, "cmdView", "&View");
     cmdView->setAutoDefault(false);
-    cmdClose = new QPushButton("&Close", this);
-    cmdClose->setObjectName("cmdClose");
+    cmdClose = ui::named<QPushButton>(this, "cmdClose", "&Close");
     cmdClose->setAutoDefault(false);
 
     auto* buttons = new QHBoxLayout;

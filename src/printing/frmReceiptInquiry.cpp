@@ -8,6 +8,7 @@
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
 #include "platform/ui/EntryBehaviour.h"
+#include "platform/ui/FormKit.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -27,8 +28,7 @@ namespace {
 
 QTreeWidget* listView(QWidget* parent, const char* name, const QStringList& columns)
 {
-    auto* list = new QTreeWidget(parent);
-    list->setObjectName(name);
+    auto* list = ui::named<QTreeWidget>(parent, name);
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
     list->setAllColumnsShowFocus(true);
@@ -44,16 +44,12 @@ frmReceiptInquiry::frmReceiptInquiry(QWidget* parent) : QDialog(parent)
     setObjectName("frmReceiptInquiry");
     setWindowTitle("Receipt Inquiry");
 
-    auto* Label1 = new QLabel("Search", this);
-    Label1->setObjectName("Label1");
-    txtSearch = new QLineEdit(this);
-    txtSearch->setObjectName("txtSearch");
-    cmdSearch = new QPushButton(this);
-    cmdSearch->setObjectName("cmdSearch");
+    auto* Label1 = ui::named<QLabel>(this, "Label1", "Search");
+    txtSearch = ui::box(this, "txtSearch");
+    cmdSearch = ui::named<QPushButton>(this, "cmdSearch");
     cmdSearch->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
     cmdSearch->setAutoDefault(false);
-    chkPast = new QCheckBox("Include past issuances.", this);
-    chkPast->setObjectName("chkPast");
+    chkPast = ui::named<QCheckBox>(this, "chkPast", "Include past issuances.");
 
     auto* issuedFrame = new QGroupBox("Issued Official Receipts", this);
     lvwIssued = listView(issuedFrame, "lvwIssued", {"Receipt #", "Payment From", "Report Date", "Status", "Cashier", "Shift"});
@@ -61,14 +57,12 @@ frmReceiptInquiry::frmReceiptInquiry(QWidget* parent) : QDialog(parent)
     lvwIssued->setColumnWidth(1, 220);
     (new QVBoxLayout(issuedFrame))->addWidget(lvwIssued);
 
-    fraReceiptDetails = new QGroupBox("Receipt Details", this);
-    fraReceiptDetails->setObjectName("fraReceiptDetails");
+    fraReceiptDetails = ui::named<QGroupBox>(this, "fraReceiptDetails", "Receipt Details");
     lvwDetails = listView(fraReceiptDetails, "lvwDetails", {"Code", "Description", "Amount"});
     lvwDetails->setColumnWidth(1, 300);
     (new QVBoxLayout(fraReceiptDetails))->addWidget(lvwDetails);
 
-    cmdClose = new QPushButton("&Close", this);
-    cmdClose->setObjectName("cmdClose");
+    cmdClose = ui::named<QPushButton>(this, "cmdClose", "&Close");
     cmdClose->setAutoDefault(false);
 
     auto* search = new QHBoxLayout;

@@ -6,6 +6,7 @@
 #include "platform/ui/EntryBehaviour.h"
 #include "suite/clsCurrentUser.h"
 #include "platform/ui/Hourglass.h"
+#include "platform/ui/FormKit.h"
 
 #include <QDir>
 #include <QGridLayout>
@@ -23,18 +24,13 @@ frmReprintSlip::frmReprintSlip(QWidget* parent) : QDialog(parent)
     setObjectName("frmReprintSlip");
     setWindowTitle("Assessment Slip Reprinting");
 
-    auto* caption = new QLabel("Assessment #: ", this);
-    caption->setObjectName("Label3(0)");
-    txtRefNum = new QLineEdit(this);
-    txtRefNum->setObjectName("txtRefNum");
+    auto* caption = ui::named<QLabel>(this, "Label3(0)", "Assessment #: ");
+    txtRefNum = ui::box(this, "txtRefNum");
     txtRefNum->setMaxLength(10);
-    auto* hint = new QLabel("Enter Assessment Number  or <ESC>/Cancel to exit", this);
-    hint->setObjectName("Label3(2)");
-    cmdView = new QPushButton("&View", this);
-    cmdView->setObjectName("cmdView");
+    auto* hint = ui::named<QLabel>(this, "Label3(2)", "Enter Assessment Number  or <ESC>/Cancel to exit");
+    cmdView = ui::named<QPushButton>(this, "cmdView", "&View");
     cmdView->setDefault(true);
-    cmdClose = new QPushButton("&Close", this);
-    cmdClose->setObjectName("cmdClose");
+    cmdClose = ui::named<QPushButton>(this, "cmdClose", "&Close");
     cmdClose->setAutoDefault(false);
 
     auto* layout = new QGridLayout(this);

@@ -7,6 +7,7 @@
 #include "platform/db/Connection.h"
 #include "session/Screens.h"
 #include "session/WorkingValues.h"
+#include "platform/ui/FormKit.h"
 
 #include <QBoxLayout>
 #include <QLineEdit>
@@ -18,10 +19,7 @@ namespace reports {
 
 QLineEdit* ReadOnlyBox(QWidget* parent, const char* name)
 {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    return box;
+    return ui::box(parent, name, true);
 }
 
 ViewButtons AddViewButtons(QWidget* parent, QBoxLayout* layout)

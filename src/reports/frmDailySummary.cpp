@@ -10,6 +10,7 @@
 #include "services/Module1.h"
 #include "suite/clsCurrentUser.h"
 #include "platform/ui/Hourglass.h"
+#include "platform/ui/FormKit.h"
 
 #include <QDateEdit>
 #include <QDir>
@@ -34,8 +35,7 @@ frmDailySummary::frmDailySummary(QWidget* parent) : QDialog(parent)
 
     auto* layout = new QVBoxLayout(this);
     auto* dateFrame = new QGroupBox("Report Date", this);
-    dtReportDate_ = new QDateEdit(dateFrame);
-    dtReportDate_->setObjectName("dtReportDate");
+    dtReportDate_ = ui::named<QDateEdit>(dateFrame, "dtReportDate");
     dtReportDate_->setCalendarPopup(true);
     dtReportDate_->setDisplayFormat("MM/dd/yyyy");
     dtReportDate_->setDate(session::Working().CutOffDate.date());
@@ -71,8 +71,8 @@ frmDailySummary::frmDailySummary(QWidget* parent) : QDialog(parent)
         QStyle::StandardPixmap picture;
     } captions[] = {{"&Show", QStyle::SP_FileDialogContentsView}, {"E&xit", QStyle::SP_DialogCloseButton}};
     for (int i = 0; i < 2; ++i) {
-        auto* button = new QPushButton(style()->standardIcon(captions[i].picture), captions[i].caption, this);
-        button->setObjectName(QString("cmdReport(%1)").arg(i));
+        auto* button = ui::named<QPushButton>(this, QString("cmdReport(%1)").arg(i), captions[i].caption);
+        button->setIcon(style()->standardIcon(captions[i].picture));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, i] { cmdReport_Click(i); });
         buttons->addWidget(button);

@@ -4,6 +4,7 @@
 #include "ReportPeriods.h"
 #include "SelectionForm.h"
 #include "SelectionTexts.h"
+#include "platform/ui/FormKit.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -29,8 +30,7 @@ public:
         auto* row = new QHBoxLayout;
         row->addWidget(NewLabel(form, label_));
         if (period_ == Period::Quarter) {
-            auto* list = new QComboBox(&form);
-            list->setObjectName(QuarterList);
+            auto* list = ui::named<QComboBox>(&form, QuarterList);
             list->setEditable(false);
             for (const Quarter& q : Quarters()) list->addItem(q.item);
             row->addWidget(list);

@@ -4,6 +4,7 @@
 
 #include "services/environment/CollectorIDCheck.h"
 #include "platform/ui/EntryBehaviour.h"
+#include "platform/ui/FormKit.h"
 
 #include <QFrame>
 #include <QGroupBox>
@@ -30,8 +31,7 @@ SelectionForm::SelectionForm(const SelectionDesign& design, QWidget* parent)
     outer_ = new QVBoxLayout(this);
     fields_ = new QVBoxLayout;
     if (design.frame == SelectionDesign::Frame::Picture) {
-        auto* picture = new QLabel(this);
-        picture->setObjectName("Image1");
+        auto* picture = ui::named<QLabel>(this, "Image1");
         picture->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(48, 48));
         picture->setAlignment(Qt::AlignTop);
         auto* top = new QHBoxLayout;
@@ -63,10 +63,8 @@ void SelectionForm::finish(std::function<void()> view, std::function<void()> can
     auto* line = new QFrame(this);
     line->setFrameShape(QFrame::HLine);
     line->setFrameShadow(QFrame::Sunken);
-    cmdView_ = new QPushButton(design_.viewCaption, this);
-    cmdView_->setObjectName("cmdView");
-    cmdCancel_ = new QPushButton("&Cancel", this);
-    cmdCancel_->setObjectName("cmdCancel");
+    cmdView_ = ui::named<QPushButton>(this, "cmdView", design_.viewCaption);
+    cmdCancel_ = ui::named<QPushButton>(this, "cmdCancel", "&Cancel");
     // Enter on a button clicks it; elsewhere only a default View Report
     // answers it (keyPressEvent).
     for (QPushButton* button : {cmdView_, cmdCancel_}) button->setAutoDefault(false);

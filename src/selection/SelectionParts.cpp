@@ -10,6 +10,7 @@
 #include "session/WorkingValues.h"
 #include "platform/ui/EntryBehaviour.h"
 #include "platform/ui/FieldChecks.h"
+#include "platform/ui/FormKit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -41,11 +42,6 @@ protected:
         deselect();
     }
 };
-
-QLabel* label(SelectionForm& form, const QString& caption, const QString& name)
-{
-    return NewLabel(form, caption, name);
-}
 
 // Whether the option named by onlyWhen is chosen; no name: always.
 bool chosen(const SelectionForm& form, const QString& onlyWhen)
@@ -81,7 +77,7 @@ public:
             }
             picker->setObjectName(p.name);
             if (p.enterMovesOn) new ui::EnterMovesOn(picker);
-            QLabel* caption = p.label.isEmpty() ? nullptr : label(form, p.label, p.labelName);
+            QLabel* caption = p.label.isEmpty() ? nullptr : NewLabel(form, p.label, p.labelName);
             if (caption) grid->addWidget(caption, line, column++);
             grid->addWidget(picker, line, column++);
             if (p.hidden) {
@@ -151,8 +147,7 @@ public:
     {
         auto* row = new QHBoxLayout;
         for (int i = 0; i < captions_.size(); ++i) {
-            auto* option = new QRadioButton(captions_[i], &form);
-            option->setObjectName(optionName(array_, i));
+            auto* option = ui::named<QRadioButton>(&form, optionName(array_, i), captions_[i]);
             option->setChecked(i == chosen_);
             row->addWidget(option);
             QObject::connect(option, &QRadioButton::clicked, &form, [this, &form] { follow(form, false); });
@@ -190,16 +185,14 @@ public:
 
     void build(SelectionForm& form) const override
     {
-        auto* id = new TextBox(&form);
-        id->setObjectName("txtCollectorID");
+        auto* id = ui::named<TextBox>(&form, "txtCollectorID");
         id->setMaximumWidth(90);
-        auto* name = new TextBox(&form);
-        name->setObjectName("txtCollectorName");
+        auto* name = ui::named<TextBox>(&form, "txtCollectorName");
         name->setReadOnly(true);
         name->setFocusPolicy(Qt::NoFocus);
         name->setMinimumWidth(220);
         auto* row = new QHBoxLayout;
-        row->addWidget(label(form, "Collector:", {}));
+        row->addWidget(NewLabel(form, "Collector:", {}));
         row->addWidget(id);
         row->addWidget(name);
         form.area(frame_).addLayout(row);
@@ -235,8 +228,7 @@ public:
 
     void build(SelectionForm& form) const override
     {
-        auto* list = new QComboBox(&form);
-        list->setObjectName("cmbShift");
+        auto* list = ui::named<QComboBox>(&form, "cmbShift");
         list->setEditable(false);
         list->setMinimumContentsLength(22);
         form.area(frame_).addWidget(list);
@@ -277,8 +269,7 @@ public:
 
     void build(SelectionForm& form) const override
     {
-        auto* box = new QCheckBox(caption_, &form);
-        box->setObjectName(name_);
+        auto* box = ui::named<QCheckBox>(&form, name_, caption_);
         box->setChecked(checked_);
         box->setVisible(visible_);
         form.area().addWidget(box);
@@ -314,11 +305,9 @@ public:
         auto* grid = new QGridLayout;
         for (int i = 0; i < int(boxes().size()); ++i) {
             const Box& b = boxes()[size_t(i)];
-            auto* box = new TextBox(&form);
-            box->setObjectName(b.name);
+            auto* box = ui::named<TextBox>(&form, b.name);
             new ui::EnterMovesOn(box);
-            grid->addWidget(label(form, b.label, {}), i / 2, (i % 2) * 2);
-            grid->addWidget(box, i / 2, (i % 2) * 2 + 1);
+            ui::addLabelled(grid, i / 2, (i % 2) * 2, b.label, box);
         }
         form.area("OR Number Range").addLayout(grid);
     }
@@ -351,17 +340,12 @@ private:
 
 QLabel* NewLabel(SelectionForm& form, const QString& caption, const QString& name)
 {
-    auto* l = new QLabel(caption, &form);
-    if (!name.isEmpty()) l->setObjectName(name);
-    return l;
+    return ui::named<QLabel>(&form, name, caption);
 }
 
 QDateEdit* NewDatePicker(SelectionForm& form, const QString& name, const QString& format)
 {
-    auto* date = new QDateEdit(&form);
-    date->setObjectName(name);
-    date->setDisplayFormat(format);
-    date->setCalendarPopup(true);
+    auto* date = ui::datePicker(&form, name, format);
     date->setMinimumDate(QDate(1601, 1, 1));
     return date;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/EntryBehaviour.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/FormKit.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -21,22 +22,18 @@ frmLogIn::frmLogIn(const QString& hospital, const QString& serverName, Check che
     setWindowTitle("Log In");
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
 
-    auto* hospitalName = new QLabel(hospital, this);
-    hospitalName->setObjectName("lblHospital");
+    auto* hospitalName = ui::named<QLabel>(this, "lblHospital", hospital);
     QFont bold = hospitalName->font();
     bold.setBold(true);
     bold.setPointSize(bold.pointSize() + 2);
     hospitalName->setFont(bold);
     hospitalName->setVisible(!hospital.isEmpty());
-    auto* server = new QLabel(serverName.isEmpty() ? QString() : "Server: " + serverName, this);
-    server->setObjectName("lblServer");
+    auto* server = ui::named<QLabel>(this, "lblServer", serverName.isEmpty() ? QString() : "Server: " + serverName);
     server->setWordWrap(true);
 
-    txtUserID_ = new QLineEdit(this);
-    txtUserID_->setObjectName("txtUserID");
+    txtUserID_ = ui::box(this, "txtUserID");
     txtUserID_->setMaxLength(20);
-    txtPassword_ = new QLineEdit(this);
-    txtPassword_->setObjectName("txtPassword");
+    txtPassword_ = ui::box(this, "txtPassword");
     txtPassword_->setEchoMode(QLineEdit::Password);
     txtPassword_->setProperty(ui::EntryBehaviour::KeepCaseProperty, true);
 
@@ -44,10 +41,8 @@ frmLogIn::frmLogIn(const QString& hospital, const QString& serverName, Check che
     fields->addRow("Employee &ID:", txtUserID_);
     fields->addRow("&Password:", txtPassword_);
 
-    auto* ok = new QPushButton("&OK", this);
-    ok->setObjectName("cmdOK");
-    auto* cancel = new QPushButton("&Cancel", this);
-    cancel->setObjectName("cmdCancel");
+    auto* ok = ui::named<QPushButton>(this, "cmdOK", "&OK");
+    auto* cancel = ui::named<QPushButton>(this, "cmdCancel", "&Cancel");
     // Enter belongs to the entry fields (it moves on); the buttons are pressed
     // on purpose.
     ok->setAutoDefault(false);

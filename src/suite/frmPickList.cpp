@@ -1,4 +1,5 @@
 #include "frmPickList.h"
+#include "platform/ui/FormKit.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
@@ -31,11 +32,9 @@ frmPickList::frmPickList(const QString& caption, const QStringList& columns, con
     lvwList_->resizeColumnsToContents();
     if (!rows.empty()) lvwList_->selectRow(0);
 
-    auto* ok = new QPushButton("&OK", this);
-    ok->setObjectName("cmdOK");
+    auto* ok = ui::named<QPushButton>(this, "cmdOK", "&OK");
     ok->setDefault(true);
-    auto* cancel = new QPushButton("&Cancel", this);
-    cancel->setObjectName("cmdCancel");
+    auto* cancel = ui::named<QPushButton>(this, "cmdCancel", "&Cancel");
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(ok);

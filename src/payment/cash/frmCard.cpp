@@ -9,6 +9,7 @@
 #include "platform/text/Convert.h"
 #include "platform/text/SqlText.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/FormKit.h"
 #include "suite/clsCurrentUser.h"
 
 #include <QCheckBox>
@@ -50,29 +51,19 @@ frmCard::frmCard(QWidget* parent) : QDialog(parent)
 
     grdCard = new FlexGrid(&m_cards, this);
     grdCard->setObjectName("grdCard");
-    txtCardID = new QLineEdit(this);
-    txtCardID->setObjectName("txtCardID");
+    txtCardID = ui::box(this, "txtCardID");
     txtCardID->setReadOnly(true);
-    txtCardName = new QLineEdit(this);
-    txtCardName->setObjectName("txtCardName");
-    chkVat = new QCheckBox("WTax Exempted", this);
-    chkVat->setObjectName("chkVat");
-    auto* status = new QGroupBox("Status", this);
-    status->setObjectName("fraStatus");
-    optActive = new QRadioButton("Active", status);
-    optActive->setObjectName("optActive");
-    optInActive = new QRadioButton("InActive", status);
-    optInActive->setObjectName("optInActive");
-    auto* statusLayout = new QHBoxLayout(status);
-    statusLayout->addWidget(optActive);
-    statusLayout->addWidget(optInActive);
+    txtCardName = ui::box(this, "txtCardName");
+    chkVat = ui::named<QCheckBox>(this, "chkVat", "WTax Exempted");
+    auto* status = ui::named<QGroupBox>(this, "fraStatus", "Status");
+    const auto statuses =
+        ui::optionGroup(status, {{"optActive", "Active"}, {"optInActive", "InActive"}}, new QHBoxLayout(status));
+    optActive = statuses[0];
+    optInActive = statuses[1];
 
-    cmdAdd = new QPushButton("&ADD NEW", this);
-    cmdAdd->setObjectName("cmdAdd");
-    cmdSave = new QPushButton("&SAVE", this);
-    cmdSave->setObjectName("cmdSave");
-    cmdCancel = new QPushButton("&CANCEL", this);
-    cmdCancel->setObjectName("cmdCancel");
+    cmdAdd = ui::named<QPushButton>(this, "cmdAdd", "&ADD NEW");
+    cmdSave = ui::named<QPushButton>(this, "cmdSave", "&SAVE");
+    cmdCancel = ui::named<QPushButton>(this, "cmdCancel", "&CANCEL");
     for (QPushButton* button : {cmdAdd, cmdSave, cmdCancel}) button->setAutoDefault(false);
 
     auto* form = new QFormLayout;

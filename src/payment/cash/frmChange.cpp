@@ -2,6 +2,7 @@
 
 #include "platform/text/Format.h"
 #include "platform/ui/EntryBehaviour.h"
+#include "platform/ui/FormKit.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -19,15 +20,13 @@ frmChange::frmChange(QWidget* parent)
     setAutoFillBackground(true);
     setStyleSheet("QDialog#frmChange { background: #E0E0E0; }");
 
-    Label1 = new QLabel(this);
-    Label1->setObjectName("Label1");
+    Label1 = ui::named<QLabel>(this, "Label1");
     QFont heading("Verdana", 14);
     heading.setBold(true);
     Label1->setFont(heading);
     Label1->setStyleSheet("color: black;");
 
-    lblChange = new QLabel(this);
-    lblChange->setObjectName("lblChange");
+    lblChange = ui::named<QLabel>(this, "lblChange");
     lblChange->setAlignment(Qt::AlignCenter);
     lblChange->setFixedSize(9705 / 15, 2445 / 15);
     QFont amount("Verdana");
@@ -36,8 +35,7 @@ frmChange::frmChange(QWidget* parent)
     lblChange->setFont(amount);
     lblChange->setStyleSheet("color: #FF0000; background: white;");
 
-    cmdOK = new QPushButton("OK", this);
-    cmdOK->setObjectName("cmdOK");
+    cmdOK = ui::named<QPushButton>(this, "cmdOK", "OK");
     QFont button("Verdana", 10);
     button.setBold(true);
     cmdOK->setFont(button);

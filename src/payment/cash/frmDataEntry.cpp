@@ -27,6 +27,7 @@
 #include "platform/text/Format.h"
 #include "platform/ui/EntryBehaviour.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/FormKit.h"
 #include "services/Module1.h"
 #include "services/SqlValues.h"
 #include "suite/clsCodeSearch.h"
@@ -92,7 +93,7 @@ void frmDataEntry::buildLayout()
     top->addWidget(buildShortcuts(), 2);
 
     auto* left = new QVBoxLayout;
-    txtQty = Box("txtQty");
+    txtQty = ui::box(nullptr, "txtQty");
     txtQty->setEnabled(false);
     left->addWidget(buildLineEntry(txtQty));
     QFont totalFont = font();
@@ -105,20 +106,19 @@ void frmDataEntry::buildLayout()
     left->addLayout(nextRow);
 
     auto* right = new QVBoxLayout;
-    fraOverAllDiscounts = Named<QGroupBox>("fraOverAllDiscounts");
-    fraOverAllDiscounts->setTitle("Overall Discount");
+    fraOverAllDiscounts = ui::named<QGroupBox>(nullptr, "fraOverAllDiscounts", "Overall Discount");
     {
         auto* g = new QGridLayout(fraOverAllDiscounts);
-        cboDiscount = Named<QComboBox>("cboDiscount");
-        txtPercentDiscount = Box("txtPercentDiscount");
-        txtDiscount = Box("txtDiscount");
-        PlaceRow(g, 0, 0, {{Caption("Type"), cboDiscount}});
-        PlaceRow(g, 1, 0, {{Caption("Percent"), txtPercentDiscount}});
-        PlaceRow(g, 2, 0, {{Caption("Amount"), txtDiscount}});
+        cboDiscount = ui::named<QComboBox>(nullptr, "cboDiscount");
+        txtPercentDiscount = ui::box(nullptr, "txtPercentDiscount");
+        txtDiscount = ui::box(nullptr, "txtDiscount");
+        ui::addLabelled(g, 0, 0, "Type", cboDiscount);
+        ui::addLabelled(g, 1, 0, "Percent", txtPercentDiscount);
+        ui::addLabelled(g, 2, 0, "Amount", txtDiscount);
     }
     right->addWidget(fraOverAllDiscounts);
     // The bank list lies on the drawee box, which it fills.
-    cboBank = Named<QComboBox>("cboBank");
+    cboBank = ui::named<QComboBox>(nullptr, "cboBank");
     right->addWidget(buildModeOfPayment(cboBank));
     // No step of this screen takes a card payment.
     fraCard->setEnabled(false);
@@ -150,60 +150,47 @@ QWidget* frmDataEntry::buildHeader()
 
     buildNumberBox();
 
-    fraNV = Named<QGroupBox>("fraNV");
+    fraNV = ui::named<QGroupBox>(nullptr, "fraNV");
     {
         auto* h = new QHBoxLayout(fraNV);
         h->setContentsMargins(4, 0, 4, 0);
-        optNonVat = Named<QRadioButton>("optNonVat");
-        optNonVat->setText("Non-Vat");
+        const auto series = ui::optionGroup(fraNV, {{"optNonVat", "Non-Vat"}, {"optVat", "Vat"}}, h);
+        optNonVat = series[0];
+        optVat = series[1];
         optNonVat->setChecked(true);
-        optVat = Named<QRadioButton>("optVat");
-        optVat->setText("Vat");
-        h->addWidget(optNonVat);
-        h->addWidget(optVat);
     }
     fraNV->hide();
 
-    fraBatch = Named<QWidget>("fraBatch");
+    fraBatch = ui::named<QWidget>(nullptr, "fraBatch");
     {
         auto* h = new QHBoxLayout(fraBatch);
         h->setContentsMargins(0, 0, 0, 0);
-        optBatch1 = Named<QRadioButton>("optBatch1");
-        optBatch1->setText("1");
+        optBatch1 = ui::named<QRadioButton>(nullptr, "optBatch1", "1");
         optBatch1->setChecked(true);
-        optBatch2 = Named<QRadioButton>("optBatch2");
-        optBatch2->setText("2");
-        h->addWidget(Caption("Batch"));
+        optBatch2 = ui::named<QRadioButton>(nullptr, "optBatch2", "2");
+        h->addWidget(new QLabel("Batch"));
         h->addWidget(optBatch1);
         h->addWidget(optBatch2);
     }
     fraBatch->hide();
 
-    cboPaymentCode = Named<QComboBox>("cboPaymentCode");
-    lblIDNum = Named<QLabel>("lblIDNum");
-    lblIDNum->setText("Admission No.");
-    txtIDNum = Box("txtIDNum");
-    lblAccountNum = Named<QLabel>("lblAccountNum");
-    lblAccountNum->setText("Acct  No.");
-    txtAccountNum = Box("txtAccountNum");
-    txtPatientName = Box("txtPatientName");
-    txtPrincipalOR = Box("txtPrincipalOR", true);
+    cboPaymentCode = ui::named<QComboBox>(nullptr, "cboPaymentCode");
+    lblIDNum = ui::named<QLabel>(nullptr, "lblIDNum", "Admission No.");
+    txtIDNum = ui::box(nullptr, "txtIDNum");
+    lblAccountNum = ui::named<QLabel>(nullptr, "lblAccountNum", "Acct  No.");
+    txtAccountNum = ui::box(nullptr, "txtAccountNum");
+    txtPatientName = ui::box(nullptr, "txtPatientName");
+    txtPrincipalOR = ui::box(nullptr, "txtPrincipalOR", true);
     txtPrincipalOR->hide();
-    txtRemitDate = Box("txtRemitDate", true);
+    txtRemitDate = ui::box(nullptr, "txtRemitDate", true);
     txtRemitDate->hide();
 
-    g->addWidget(Caption("OR Number"), 0, 0);
-    g->addWidget(txtRefNum, 0, 1);
+    ui::addLabelled(g, 0, 0, "OR Number", txtRefNum);
     g->addWidget(fraNV, 0, 2, 1, 2);
     g->addWidget(fraBatch, 0, 4);
-    g->addWidget(Caption("Payment Code"), 1, 0);
-    g->addWidget(cboPaymentCode, 1, 1, 1, 3);
-    g->addWidget(lblIDNum, 2, 0);
-    g->addWidget(txtIDNum, 2, 1);
-    g->addWidget(lblAccountNum, 2, 2);
-    g->addWidget(txtAccountNum, 2, 3);
-    g->addWidget(Caption("PAYOR"), 3, 0);
-    g->addWidget(txtPatientName, 3, 1, 1, 3);
+    ui::addLabelled(g, 1, 0, "Payment Code", cboPaymentCode, 3);
+    ui::addLabelledRow(g, 2, 0, {{lblIDNum, txtIDNum}, {lblAccountNum, txtAccountNum}});
+    ui::addLabelled(g, 3, 0, "PAYOR", txtPatientName, 3);
     g->addWidget(txtPrincipalOR, 4, 0);
     g->addWidget(txtRemitDate, 4, 1);
 
@@ -217,8 +204,7 @@ QWidget* frmDataEntry::buildHeader()
 
 QWidget* frmDataEntry::buildShortcuts()
 {
-    auto* panel = Named<QGroupBox>("fraShortcuts");
-    panel->setTitle("Shortcut Keys");
+    auto* panel = ui::named<QGroupBox>(nullptr, "fraShortcuts", "Shortcut Keys");
     auto* g = new QGridLayout(panel);
     const struct { const char* name; const char* key; const char* label; } keys[] = {
         {"XPButton1", "F2", "SAVE"},
@@ -229,12 +215,11 @@ QWidget* frmDataEntry::buildShortcuts()
     };
     int row = 0;
     for (const auto& key : keys) {
-        auto* b = Button(key.name, key.key);
+        auto* b = ui::named<QPushButton>(nullptr, key.name, key.key);
         b->setFlat(true);
         b->setFocusPolicy(Qt::NoFocus);
         b->setMaximumWidth(48);
-        auto* label = Named<QLabel>(QString("lblShortcut%1").arg(row + 1).toLatin1().constData());
-        label->setText(key.label);
+        auto* label = ui::named<QLabel>(nullptr, QString("lblShortcut%1").arg(row + 1), key.label);
         g->addWidget(label, row / 2, (row % 2) * 2 + 1);
         g->addWidget(b, row / 2, (row % 2) * 2);
         if (row == 4) {
@@ -243,7 +228,7 @@ QWidget* frmDataEntry::buildShortcuts()
         }
         ++row;
     }
-    g->addWidget(Caption("Other Keys:   Press ALT + [the underlined letter]"), 3, 0, 1, 4);
+    g->addWidget(new QLabel("Other Keys:   Press ALT + [the underlined letter]"), 3, 0, 1, 4);
     // Display only.
     panel->setEnabled(false);
     return panel;

@@ -8,6 +8,7 @@
 #include "platform/text/SqlText.h"
 #include "platform/ui/EntryBehaviour.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/FormKit.h"
 #include "suite/clsCurrentUser.h"
 
 #include <QFont>
@@ -62,24 +63,19 @@ frmDiscount::frmDiscount(QWidget* parent) : QDialog(parent)
     setWindowTitle("Cash and Card Discount");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 
-    txtIDNum = new QLineEdit(this);
-    txtIDNum->setObjectName("txtIDNum");
+    txtIDNum = ui::box(this, "txtIDNum");
     txtIDNum->setReadOnly(true);
-    txtPxName = new QLineEdit(this);
-    txtPxName->setObjectName("txtPxName");
+    txtPxName = ui::box(this, "txtPxName");
     txtPxName->setReadOnly(true);
-    txtAmount = new QLineEdit(this);
-    txtAmount->setObjectName("txtAmount");
+    txtAmount = ui::box(this, "txtAmount");
     txtAmount->setAlignment(Qt::AlignCenter);
     QFont large = txtAmount->font();
     large.setPointSizeF(large.pointSizeF() * 2);
     large.setBold(true);
     txtAmount->setFont(large);
 
-    cmdSave = new QPushButton("&SAVE", this);
-    cmdSave->setObjectName("cmdSave");
-    cmdCancel = new QPushButton("&CANCEL", this);
-    cmdCancel->setObjectName("cmdCancel");
+    cmdSave = ui::named<QPushButton>(this, "cmdSave", "&SAVE");
+    cmdCancel = ui::named<QPushButton>(this, "cmdCancel", "&CANCEL");
     for (QPushButton* button : {cmdSave, cmdCancel}) button->setAutoDefault(false);
 
     auto* form = new QFormLayout;

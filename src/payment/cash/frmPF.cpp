@@ -9,6 +9,7 @@
 #include "platform/text/Format.h"
 #include "platform/ui/EntryBehaviour.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/FormKit.h"
 #include "services/Module1.h"
 
 #include <QGridLayout>
@@ -31,14 +32,6 @@ enum : int { DeptCode = 1, ItemCode, Description, Amount, TaxWithheld, TaxRate, 
 // Twips of the dialog's design, at 15 twips a pixel.
 constexpr int pixels(int twips) { return twips / 15; }
 
-QLineEdit* readOnlyBox(QWidget* parent, const char* name)
-{
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    return box;
-}
-
 } // namespace
 
 frmPF::frmPF(QWidget* parent) : QDialog(parent)
@@ -48,28 +41,22 @@ frmPF::frmPF(QWidget* parent) : QDialog(parent)
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(pixels(9765), pixels(6090));
 
-    auto* header = new QGroupBox(this);
-    header->setObjectName("fraHeader");
-    txtIDNum = readOnlyBox(header, "txtIDNum");
-    txtAccountNum = readOnlyBox(header, "txtAccountNum");
-    txtPatientName = readOnlyBox(header, "txtPatientName");
+    auto* header = ui::named<QGroupBox>(this, "fraHeader");
+    txtIDNum = ui::box(header, "txtIDNum", true);
+    txtAccountNum = ui::box(header, "txtAccountNum", true);
+    txtPatientName = ui::box(header, "txtPatientName", true);
     auto* headerLayout = new QGridLayout(header);
-    headerLayout->addWidget(new QLabel("Admission No.", header), 0, 0);
-    headerLayout->addWidget(txtIDNum, 0, 1);
-    headerLayout->addWidget(new QLabel("Acct  No.", header), 0, 2);
-    headerLayout->addWidget(txtAccountNum, 0, 3);
-    headerLayout->addWidget(new QLabel("PAYOR", header), 1, 0);
-    headerLayout->addWidget(txtPatientName, 1, 1, 1, 3);
+    ui::addLabelled(headerLayout, 0, 0, "Admission No.", txtIDNum);
+    ui::addLabelled(headerLayout, 0, 2, "Acct  No.", txtAccountNum);
+    ui::addLabelled(headerLayout, 1, 0, "PAYOR", txtPatientName, 3);
 
     grdEntry = new controls::ctlGrid(this);
     grdEntry->setObjectName("grdEntry");
 
-    txtTotal = readOnlyBox(this, "txtTotal");
+    txtTotal = ui::box(this, "txtTotal", true);
     txtTotal->setAlignment(Qt::AlignRight);
-    cmdAccept = new QPushButton("Accept", this);
-    cmdAccept->setObjectName("cmdAccept");
-    cmdCancel = new QPushButton("Cancel", this);
-    cmdCancel->setObjectName("cmdCancel");
+    cmdAccept = ui::named<QPushButton>(this, "cmdAccept", "Accept");
+    cmdCancel = ui::named<QPushButton>(this, "cmdCancel", "Cancel");
     cmdAccept->setAutoDefault(false);
     cmdCancel->setAutoDefault(false);
 

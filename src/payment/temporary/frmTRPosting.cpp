@@ -18,6 +18,7 @@
 #include "session/WorkingValues.h"
 #include "suite/clsCurrentUser.h"
 #include "platform/ui/Hourglass.h"
+#include "platform/ui/FormKit.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -69,25 +70,19 @@ frmTRPosting::frmTRPosting(QWidget* parent) : QDialog(parent)
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint)
                    & ~(Qt::WindowContextHelpButtonHint | Qt::WindowMinMaxButtonsHint));
 
-    auto* Frame1 = new QGroupBox("TR Infrormation", this);
-    Frame1->setObjectName("Frame1");
+    auto* Frame1 = ui::named<QGroupBox>(this, "Frame1", "TR Infrormation");
     Frame1->setStyleSheet("QGroupBox { color: red; }");
-    txtPRNumber = NewEntryBox(Frame1, "txtPRNumber", false);
-    txtReceivedFrom = NewEntryBox(Frame1, "txtReceivedFrom", true);
-    txtORNumber = NewEntryBox(Frame1, "txtORNumber", false);
-    txtCutOffDate = NewEntryBox(Frame1, "txtCutOffDate", true);
+    txtPRNumber = ui::box(Frame1, "txtPRNumber");
+    txtReceivedFrom = ui::box(Frame1, "txtReceivedFrom", true);
+    txtORNumber = ui::box(Frame1, "txtORNumber");
+    txtCutOffDate = ui::box(Frame1, "txtCutOffDate", true);
     auto* header = new QGridLayout(Frame1);
-    header->addWidget(new QLabel("TR Number", Frame1), 0, 0);
-    header->addWidget(txtPRNumber, 0, 1);
-    header->addWidget(new QLabel("Received From", Frame1), 0, 2);
-    header->addWidget(txtReceivedFrom, 0, 3);
-    header->addWidget(new QLabel("OR Number", Frame1), 1, 0);
-    header->addWidget(txtORNumber, 1, 1);
-    header->addWidget(new QLabel("Report date", Frame1), 1, 2);
-    header->addWidget(txtCutOffDate, 1, 3);
+    ui::addLabelled(header, 0, 0, "TR Number", txtPRNumber);
+    ui::addLabelled(header, 0, 2, "Received From", txtReceivedFrom);
+    ui::addLabelled(header, 1, 0, "OR Number", txtORNumber);
+    ui::addLabelled(header, 1, 2, "Report date", txtCutOffDate);
 
-    auto* Frame2 = new QGroupBox("Details", this);
-    Frame2->setObjectName("Frame2");
+    auto* Frame2 = ui::named<QGroupBox>(this, "Frame2", "Details");
     Frame2->setStyleSheet("QGroupBox { color: red; }");
     m_details = std::make_unique<ReceiptDetailGrid>(Frame2);
     auto* details = new QVBoxLayout(Frame2);

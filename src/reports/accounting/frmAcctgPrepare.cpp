@@ -10,6 +10,7 @@
 #include "printing/modReports.h"
 #include "session/WorkingValues.h"
 #include "platform/ui/Hourglass.h"
+#include "platform/ui/FormKit.h"
 
 #include <QDateEdit>
 #include <QGroupBox>
@@ -40,8 +41,7 @@ frmAcctgPrepare::frmAcctgPrepare(QWidget* parent) : QDialog(parent)
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;
     auto* dateFrame = new QGroupBox("Select Report Date", this);
-    dtpReportDate_ = new QDateEdit(dateFrame);
-    dtpReportDate_->setObjectName("dtpReportDate");
+    dtpReportDate_ = ui::named<QDateEdit>(dateFrame, "dtpReportDate");
     dtpReportDate_->setDisplayFormat("MM/dd/yyyy");
     dtpReportDate_->setCalendarPopup(true);
     (new QHBoxLayout(dateFrame))->addWidget(dtpReportDate_);
@@ -55,10 +55,8 @@ frmAcctgPrepare::frmAcctgPrepare(QWidget* parent) : QDialog(parent)
 
     auto* options = new QGroupBox("Options", this);
     auto* buttons = new QVBoxLayout(options);
-    cmdProcess_ = new QPushButton("&Process", options);
-    cmdProcess_->setObjectName("cmdProcess");
-    cmdExit_ = new QPushButton("E&xit", options);
-    cmdExit_->setObjectName("cmdExit");
+    cmdProcess_ = ui::named<QPushButton>(options, "cmdProcess", "&Process");
+    cmdExit_ = ui::named<QPushButton>(options, "cmdExit", "E&xit");
     for (QPushButton* b : {cmdProcess_, cmdExit_}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);

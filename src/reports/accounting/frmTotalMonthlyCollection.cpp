@@ -5,6 +5,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/ui/FieldChecks.h"
+#include "platform/ui/FormKit.h"
 #include "printing/modReports.h"
 #include "selection/ReportPeriods.h"
 #include "selection/SelectionTexts.h"
@@ -28,15 +29,13 @@ frmTotalMonthlyCollection::frmTotalMonthlyCollection(QWidget* parent) : QDialog(
 
     auto* layout = new QVBoxLayout(this);
     auto* fields = new QFormLayout;
-    dtpReportDate_ = new QDateEdit(this);
-    dtpReportDate_->setObjectName("dtpReportDate");
+    dtpReportDate_ = ui::named<QDateEdit>(this, "dtpReportDate");
     dtpReportDate_->setDisplayFormat("MMMM yyyy");
     dtpReportDate_->setCalendarPopup(true);
     fields->addRow("Report Date:", dtpReportDate_);
     txtCollectorName_ = ReadOnlyBox(this, "txtCollectorName");
     fields->addRow("Head Cashier:", txtCollectorName_);
-    txtReceipt_ = new QLineEdit(this);
-    txtReceipt_->setObjectName("txtReceipt");
+    txtReceipt_ = ui::box(this, "txtReceipt");
     fields->addRow("Receipts Used:", txtReceipt_);
     layout->addLayout(fields);
 

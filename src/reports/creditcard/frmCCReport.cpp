@@ -12,6 +12,7 @@
 #include "selection/ReportPeriods.h"
 #include "session/WorkingValues.h"
 #include "platform/ui/Hourglass.h"
+#include "platform/ui/FormKit.h"
 
 #include <QButtonGroup>
 #include <QDateEdit>
@@ -51,23 +52,15 @@ frmCCReport::frmCCReport(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     auto* modes = new QGroupBox(this);
     auto* modesLayout = new QGridLayout(modes);
-    const auto option = [modes](const char* name, const char* caption) {
-        auto* o = new QRadioButton(caption, modes);
-        o->setObjectName(name);
-        return o;
-    };
-    optDaily_ = option("optDaily", "&Daily Report");
-    optPreview_ = option("optPreview", "New Batch (&Preview)");
-    optFinal_ = option("optFinal", "New Batch (&Final)");
+    optDaily_ = ui::named<QRadioButton>(modes, "optDaily", "&Daily Report");
+    optPreview_ = ui::named<QRadioButton>(modes, "optPreview", "New Batch (&Preview)");
+    optFinal_ = ui::named<QRadioButton>(modes, "optFinal", "New Batch (&Final)");
     modesLayout->addWidget(optDaily_, 0, 0, 1, 4);
     auto* period = new QHBoxLayout;
     period->addWidget(new QLabel("Report Period:", modes));
     for (int i = 0; i < 2; ++i) {
         if (i == 1) period->addWidget(new QLabel("to", modes));
-        dtpReportDate_[i] = new QDateEdit(modes);
-        dtpReportDate_[i]->setObjectName(QString("dtpReportDate(%1)").arg(i));
-        dtpReportDate_[i]->setDisplayFormat("MM/dd/yyyy");
-        dtpReportDate_[i]->setCalendarPopup(true);
+        dtpReportDate_[i] = ui::datePicker(modes, QString("dtpReportDate(%1)").arg(i));
         dtpReportDate_[i]->installEventFilter(this);
         new ui::EnterMovesOn(dtpReportDate_[i]);
         period->addWidget(dtpReportDate_[i]);
@@ -81,15 +74,13 @@ frmCCReport::frmCCReport(QWidget* parent) : QDialog(parent)
     // The reprint option heads the batch frame; the four options are one group.
     auto* batchFrame = new QGroupBox(this);
     auto* batchLayout = new QGridLayout(batchFrame);
-    optBatch_ = option("optBatch", "&Reprint Batch");
+    optBatch_ = ui::named<QRadioButton>(modes, "optBatch", "&Reprint Batch");
     optBatch_->setParent(batchFrame);
     batchLayout->addWidget(optBatch_, 0, 0, 1, 3);
     batchLayout->addWidget(new QLabel(" Batch #", batchFrame), 1, 0);
-    txtBatch_ = new QLineEdit(batchFrame);
-    txtBatch_->setObjectName("txtBatch");
+    txtBatch_ = ui::box(batchFrame, "txtBatch");
     batchLayout->addWidget(txtBatch_, 1, 1);
-    cmdBatch_ = new QPushButton("...", batchFrame);
-    cmdBatch_->setObjectName("cmdBatch");
+    cmdBatch_ = ui::named<QPushButton>(batchFrame, "cmdBatch", "...");
     cmdBatch_->setAutoDefault(false);
     cmdBatch_->setFixedWidth(cmdBatch_->fontMetrics().horizontalAdvance("...") * 3);
     batchLayout->addWidget(cmdBatch_, 1, 2);

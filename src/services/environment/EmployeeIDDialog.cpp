@@ -4,6 +4,7 @@
 
 #include "platform/db/Error.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/FormKit.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -24,33 +25,25 @@ EmployeeIDDialog::EmployeeIDDialog(const QString& objectName, const QString& cap
     setObjectName(objectName);
     setWindowTitle(caption);
 
-    auto* picture = new QLabel(this);
-    picture->setObjectName("Image1");
+    auto* picture = ui::named<QLabel>(this, "Image1");
     picture->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(48, 48));
     picture->setAlignment(Qt::AlignTop);
 
-    auto* label1 = new QLabel(heading, this);
-    label1->setObjectName("Label1");
+    auto* label1 = ui::named<QLabel>(this, "Label1", heading);
     QFont bold = label1->font();
     bold.setBold(true);
     label1->setFont(bold);
-    auto* label2 = new QLabel(idLabel, this);
-    label2->setObjectName("Label2");
-    txtCollectorID_ = new QLineEdit(this);
-    txtCollectorID_->setObjectName("txtCollectorID");
-    auto* label3 = new QLabel(nameLabel, this);
-    label3->setObjectName("Label3");
-    txtCollectorName_ = new QLineEdit(this);
-    txtCollectorName_->setObjectName("txtCollectorName");
+    auto* label2 = ui::named<QLabel>(this, "Label2", idLabel);
+    txtCollectorID_ = ui::box(this, "txtCollectorID");
+    auto* label3 = ui::named<QLabel>(this, "Label3", nameLabel);
+    txtCollectorName_ = ui::box(this, "txtCollectorName");
     txtCollectorName_->setReadOnly(true);
     txtCollectorName_->setMinimumWidth(220);
 
-    cmdProceed_ = new QPushButton("&Proceed", this);
-    cmdProceed_->setObjectName("cmdProceed");
+    cmdProceed_ = ui::named<QPushButton>(this, "cmdProceed", "&Proceed");
     cmdProceed_->setEnabled(false);
     cmdProceed_->setAutoDefault(false);
-    cmdCancel_ = new QPushButton("&Cancel", this);
-    cmdCancel_->setObjectName("cmdCancel");
+    cmdCancel_ = ui::named<QPushButton>(this, "cmdCancel", "&Cancel");
     cmdCancel_->setAutoDefault(false);
     connect(cmdProceed_, &QPushButton::clicked, this, &EmployeeIDDialog::cmdProceed_Click);
     connect(cmdCancel_, &QPushButton::clicked, this, &QDialog::reject);

@@ -14,6 +14,7 @@
 #include "platform/text/SqlText.h"
 #include "platform/ui/EntryBehaviour.h"
 #include "platform/ui/MessageBox.h"
+#include "platform/ui/FormKit.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -97,36 +98,17 @@ struct EnvironmentValues
 
 QLineEdit* counterBox(QWidget* parent, const char* name)
 {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
+    auto* box = ui::box(parent, name);
     box->setMaxLength(CounterLength);
     return box;
 }
 
 QLineEdit* suffixBox(QWidget* parent, const char* name)
 {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
+    auto* box = ui::box(parent, name);
     box->setMaxLength(SuffixLength);
     box->setMaximumWidth(60);
     return box;
-}
-
-QDateEdit* datePicker(QWidget* parent, const char* name)
-{
-    auto* picker = new QDateEdit(parent);
-    picker->setObjectName(name);
-    picker->setDisplayFormat(DateFormat);
-    picker->setCalendarPopup(true);
-    picker->setMinimumDate(QDate(1601, 1, 1));
-    return picker;
-}
-
-QLabel* label(QWidget* parent, const QString& caption, const char* name)
-{
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(name);
-    return l;
 }
 
 } // namespace
@@ -159,8 +141,7 @@ void frmOptions::buildControls()
     heading->setFont(bold);
     heading->setMinimumHeight(QFontMetrics(bold).height() + 6);
 
-    txtCashier_ = new QLineEdit(this);
-    txtCashier_->setObjectName("txtCashier");
+    txtCashier_ = ui::box(this, "txtCashier");
     txtCashier_->setReadOnly(true);
     txtCashier_->setFocusPolicy(Qt::NoFocus);
     mskORNumber_ = counterBox(this, "mskORNumber");
@@ -174,62 +155,56 @@ void frmOptions::buildControls()
     mskPRNumber_ = counterBox(this, "mskPRNumber");
     mskManualORNumber_ = counterBox(this, "mskManualORNumber");
     mskManualSuffix_ = suffixBox(this, "mskManualSuffix");
-    dtpCutOff_ = datePicker(this, "dtpCutOff");
-    cmbShift_ = new QComboBox(this);
-    cmbShift_->setObjectName("cmbShift");
+    dtpCutOff_ = ui::datePicker(this, "dtpCutOff", DateFormat);
+    cmbShift_ = ui::named<QComboBox>(this, "cmbShift");
     cmbShift_->setMinimumContentsLength(22);
-    chkManualOR_ = new QCheckBox("Manual OR", this);
-    chkManualOR_->setObjectName("chkManualOR");
+    chkManualOR_ = ui::named<QCheckBox>(this, "chkManualOR", "Manual OR");
     connect(chkManualOR_, &QCheckBox::clicked, this, [](bool checked) { session::Working().ManualORMode = checked; });
-    cmdProceed_ = new QPushButton("Proceed>>", this);
-    cmdProceed_->setObjectName("cmdOR(1)");
+    cmdProceed_ = ui::named<QPushButton>(this, "cmdOR(1)", "Proceed>>");
     cmdProceed_->setDefault(true);
-    cmdCancel_ = new QPushButton("Cancel", this);
-    cmdCancel_->setObjectName("cmdOR(0)");
+    cmdCancel_ = ui::named<QPushButton>(this, "cmdOR(0)", "Cancel");
     connect(cmdProceed_, &QPushButton::clicked, this, [this] { cmdOR_Click(1); });
     connect(cmdCancel_, &QPushButton::clicked, this, [this] { cmdOR_Click(0); });
 
     // Kept from the terminal record and passed back on Proceed, never shown.
     mskDiagnosticNumber_ = counterBox(this, "MskDiagnosticNumber");
     mskPrincipalOR_ = counterBox(this, "mskPrincipalOR");
-    dtpRemittance_ = datePicker(this, "dtpRemittance");
-    cmbReceipt_ = new QComboBox(this);
-    cmbReceipt_->setObjectName("cmbReceipt");
-    optBatch1_ = new QRadioButton("Batch 1", this);
-    optBatch1_->setObjectName("optBatch1");
-    optBatch2_ = new QRadioButton("Batch 2", this);
-    optBatch2_->setObjectName("optBatch2");
+    dtpRemittance_ = ui::datePicker(this, "dtpRemittance", DateFormat);
+    for (QDateEdit* picker : {dtpCutOff_, dtpRemittance_}) picker->setMinimumDate(QDate(1601, 1, 1));
+    cmbReceipt_ = ui::named<QComboBox>(this, "cmbReceipt");
+    optBatch1_ = ui::named<QRadioButton>(this, "optBatch1", "Batch 1");
+    optBatch2_ = ui::named<QRadioButton>(this, "optBatch2", "Batch 2");
     optBatch1_->setChecked(true);
     for (QWidget* hidden : std::initializer_list<QWidget*>{mskDiagnosticNumber_, mskPrincipalOR_, dtpRemittance_,
                                                            cmbReceipt_, optBatch1_, optBatch2_})
         hidden->hide();
 
-    lblORNumber_ = label(this, "OR Number (NV)", "lblORNumber");
-    lblORNumberV_ = label(this, "OR Number (V)", "lblORNumberV");
-    lblSuffixV_ = label(this, "Suffix", "lblSuffixV");
+    lblORNumber_ = ui::named<QLabel>(this, "lblORNumber", "OR Number (NV)");
+    lblORNumberV_ = ui::named<QLabel>(this, "lblORNumberV", "OR Number (V)");
+    lblSuffixV_ = ui::named<QLabel>(this, "lblSuffixV", "Suffix");
 
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
     int row = 0;
-    grid->addWidget(label(this, "Cashier", "lblCashier"), row, 0);
+    grid->addWidget(ui::named<QLabel>(this, "lblCashier", "Cashier"), row, 0);
     grid->addWidget(txtCashier_, row++, 1, 1, 3);
     grid->addWidget(lblORNumber_, row, 0);
     grid->addWidget(mskORNumber_, row, 1);
-    grid->addWidget(label(this, "Suffix", "lblSuffix"), row, 2);
+    grid->addWidget(ui::named<QLabel>(this, "lblSuffix", "Suffix"), row, 2);
     grid->addWidget(mskSuffix_, row++, 3);
     grid->addWidget(lblORNumberV_, row, 0);
     grid->addWidget(mskORNumberV_, row, 1);
     grid->addWidget(lblSuffixV_, row, 2);
     grid->addWidget(mskSuffixV_, row++, 3);
-    grid->addWidget(label(this, "PR Number", "lblPRNumber"), row, 0);
+    grid->addWidget(ui::named<QLabel>(this, "lblPRNumber", "PR Number"), row, 0);
     grid->addWidget(mskPRNumber_, row++, 1);
-    grid->addWidget(label(this, "Manual OR #", "lblManualORNumber"), row, 0);
+    grid->addWidget(ui::named<QLabel>(this, "lblManualORNumber", "Manual OR #"), row, 0);
     grid->addWidget(mskManualORNumber_, row, 1);
-    grid->addWidget(label(this, "Suffix", "lblManualSuffix"), row, 2);
+    grid->addWidget(ui::named<QLabel>(this, "lblManualSuffix", "Suffix"), row, 2);
     grid->addWidget(mskManualSuffix_, row++, 3);
-    grid->addWidget(label(this, "Collection Date", "lblCutOff"), row, 0);
+    grid->addWidget(ui::named<QLabel>(this, "lblCutOff", "Collection Date"), row, 0);
     grid->addWidget(dtpCutOff_, row++, 1);
-    grid->addWidget(label(this, "Shift", "lblShift"), row, 0);
+    grid->addWidget(ui::named<QLabel>(this, "lblShift", "Shift"), row, 0);
     grid->addWidget(cmbShift_, row++, 1, 1, 3);
 
     auto* line = new QFrame(this);
