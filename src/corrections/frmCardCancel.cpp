@@ -1,5 +1,7 @@
 #include "frmCardCancel.h"
 
+#include "CancelOrAdjust.h"
+
 #include "payment/StoredReceipts.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Convert.h"
@@ -23,18 +25,6 @@
 #include <QVBoxLayout>
 
 namespace corrections {
-
-namespace {
-
-// Whether the transaction stands cancelled ("C") or adjusted ("A"), as `kind` says.
-bool cancelled(db::Connection& connection, const QString& number, const QString& kind)
-{
-    db::Recordset rs = connection.OpenRecordset("select Status, CancelKind from billing..tbCashCardMaster where RefNum = "
-                                                + text::SqlQuoted(number));
-    return !rs.Eof() && rs.Fields("Status").Text() == "C" && rs.Fields("CancelKind").Text() == kind;
-}
-
-} // namespace
 
 frmCardCancel::frmCardCancel(QWidget* parent) : QDialog(parent)
 {
@@ -161,17 +151,8 @@ void frmCardCancel::CancelOrAdjustCardTransaction(int index)
         "billing..spCash_CardCancelDetail '" + safe + "'",
         "billing..spCash_CardCancelStockItems '" + safe + "'",
     };
-    if (!payment::PostFromWindow(
-            this, number, cmdCancel[size_t(index)], [] {},
-            [&](db::Connection& connection) {
-                for (const QString& sql : statements) db::ExecuteChecked(connection, sql);
-            },
-            [&](db::Connection& connection) { return cancelled(connection, number, index == 0 ? "C" : "A"); },
-            index == 0 ? "cancelled" : "adjusted"))
-        return;
-    ui::MsgBox(index == 0 ? "OR has been CANCELLED." : "OR has been ADJUSTED.", ui::Buttons::OKOnly,
-               ui::Icon::Information);
-    accept();
+    PostCancelOrAdjust(this, cmdCancel[size_t(index)], number, index == 0, "billing..tbCashCardMaster", [] {},
+                       statements);
 }
 
 } // namespace corrections

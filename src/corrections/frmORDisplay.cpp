@@ -1,6 +1,7 @@
 #include "frmORDisplay.h"
 
-#include "platform/db/Transaction.h"
+#include "CancelOrAdjust.h"
+
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
 #include "platform/ui/EntryBehaviour.h"
@@ -21,18 +22,6 @@
 #include <QVBoxLayout>
 
 namespace corrections {
-
-namespace {
-
-// Whether the receipt is stored cancelled the way this posting cancels it.
-bool reversed(db::Connection& connection, const QString& number, const QString& kind)
-{
-    db::Recordset rs = connection.OpenRecordset("select Status, CancelKind from billing..tbCashORMaster where RefNum = "
-                                                + text::SqlQuoted(number));
-    return !rs.Eof() && rs.Fields("Status").Text() == "C" && rs.Fields("CancelKind").Text() == kind;
-}
-
-} // namespace
 
 frmORDisplay::frmORDisplay(QWidget* parent) : QDialog(parent)
 {
@@ -162,7 +151,6 @@ void frmORDisplay::cmdCancel_Click(int index)
 void frmORDisplay::CancelOrAdjustOR(int index)
 {
     const QString number = m_accepted;
-    const QString kind = index == 0 ? "C" : "A";
     QStringList statements;
     // The look-ups of every line are made before the transaction opens, so
     // nothing reads while it holds its locks.
@@ -182,17 +170,8 @@ void frmORDisplay::CancelOrAdjustOR(int index)
             statements << services::CancelDetailSQL(line, number, true);
         }
     };
-    if (!payment::PostFromWindow(
-            this, number, cmdCancel[size_t(index)], prepare,
-            [&](db::Connection& connection) {
-                for (const QString& sql : statements) db::ExecuteChecked(connection, sql);
-            },
-            [&](db::Connection& connection) { return reversed(connection, number, kind); },
-            index == 0 ? "cancelled" : "adjusted"))
-        return;
-    ui::MsgBox(index == 0 ? "OR has been CANCELLED." : "OR has been ADJUSTED.", ui::Buttons::OKOnly,
-               ui::Icon::Information);
-    accept();
+    PostCancelOrAdjust(this, cmdCancel[size_t(index)], number, index == 0, "billing..tbCashORMaster", prepare,
+                       statements);
 }
 
 } // namespace corrections

@@ -24,6 +24,12 @@ void CodeDescriptionLookup::Search(const QString& code)
     m_Found = FindWith(BuildSearchQuery(SearchMode, code));
 }
 
+QString CodeDescriptionLookup::PersonSelect(const QString& nameAs, const QString& columns)
+{
+    return "select isnull(LastName,'') + ', ' + isnull(FirstName,'') + ' ' + isnull(Middlename,'') as " + nameAs
+           + ", " + columns;
+}
+
 QString CodeDescriptionLookup::ListByLastName(const QString& select, const QString& table, const QString& text,
                                               const QString& orderBy)
 {

@@ -31,6 +31,9 @@ protected:
     virtual QString BuildSearchQuery(int mode, const QString& text) const = 0;
     void Fill(const db::Recordset& row) override;
 
+    // The select of people: "Last, First Middle" named `nameAs`, then
+    // `columns`.
+    static QString PersonSelect(const QString& nameAs, const QString& columns);
     // The list (mode 0) and the count (mode 2) of people by the beginning of
     // their last name.
     static QString ListByLastName(const QString& select, const QString& table, const QString& text,

@@ -11,9 +11,7 @@ clsCashier::clsCashier()
 
 QString clsCashier::BuildSearchQuery(int mode, const QString& text) const
 {
-    const QString select = QStringLiteral(
-        "select isnull(LastName,'') + ', ' + isnull(FirstName,'') + ' ' + isnull(Middlename,'') as UserName, "
-        "isnull(EmployeeID,'') as EmployeeID");
+    const QString select = PersonSelect(QStringLiteral("UserName"), QStringLiteral("isnull(EmployeeID,'') as EmployeeID"));
     const QString table = QStringLiteral("Password..tbPasswordMain");
     switch (mode) {
     case ListMode: return ListByLastName(select, table, text, QStringLiteral("LastName"));

@@ -11,9 +11,8 @@ clsDoctor::clsDoctor()
 
 QString clsDoctor::BuildSearchQuery(int mode, const QString& text) const
 {
-    const QString select = QStringLiteral(
-        "select isnull(LastName,'') + ', ' + isnull(FirstName,'') + ' ' + isnull(Middlename,'') as DoctorName, "
-        "isnull(DoctorID,'') as DoctorID, isnull(DoctorCode,'') as DoctorCode");
+    const QString select = PersonSelect(QStringLiteral("DoctorName"),
+                                        QStringLiteral("isnull(DoctorID,'') as DoctorID, isnull(DoctorCode,'') as DoctorCode"));
     const QString table = QStringLiteral("Build_File..tbCoDoctor");
     switch (mode) {
     case ListMode: return ListByLastName(select + ' ', table, text, QStringLiteral("Department"));

@@ -1,5 +1,7 @@
 #include "ViewerWindow.h"
 
+#include "modReports.h"
+
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
@@ -34,6 +36,22 @@ void Maximize(QWidget* window)
 {
     if (QScreen* screen = window->screen()) window->setGeometry(screen->availableGeometry());
     window->setWindowState(window->windowState() | Qt::WindowMaximized);
+}
+
+CurrentReportViewer::~CurrentReportViewer() { ReleaseCurrentReport(); }
+
+void CurrentReportViewer::BuildInto(QWidget* window, std::function<void()> close)
+{
+    m_viewer = BuildViewerWindow(window, "CRViewer1", std::move(close)).viewer;
+}
+
+void CurrentReportViewer::Load()
+{
+    m_viewer->SetReportSource(CurrentReport());
+    m_viewer->SetZoom(1);
+    m_viewer->SetDisplayGroupTree(ShowGroupTree);
+    m_viewer->SetEnableGroupTree(ShowGroupTree);
+    m_viewer->ViewReport();
 }
 
 } // namespace printing::detail

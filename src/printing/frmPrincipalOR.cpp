@@ -7,6 +7,7 @@
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
 #include "platform/ui/EntryBehaviour.h"
+#include "platform/ui/FieldChecks.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/FormKit.h"
 #include "services/Module1.h"
@@ -16,7 +17,6 @@
 #include <QFrame>
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -66,7 +66,8 @@ frmPrincipalOR::frmPrincipalOR(QWidget* parent) : QDialog(parent)
 
     // Typed letters become capitals; Esc closes through reject().
     ui::EntryBehaviour::install(this);
-    txtPrincipalOR->installEventFilter(this);
+    // Enter in the number box clicks the default button View.
+    new ui::EnterClicks(txtPrincipalOR, cmdView);
     connect(cmdView, &QPushButton::clicked, this, [this] { cmdView_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -98,19 +99,6 @@ void frmPrincipalOR::cmdView_Click()
         if (!printing.PrintPrincipal(reportDate, remittanceDate))
             ui::MsgBox("Principal O.R. # " + number + " is not found on file.", ui::Buttons::OKOnly, ui::Icon::Exclamation);
     });
-}
-
-bool frmPrincipalOR::eventFilter(QObject* watched, QEvent* event)
-{
-    // Installed after the shared entry behaviour, so it sees Enter first.
-    if (watched == txtPrincipalOR && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            cmdView->click();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace printing

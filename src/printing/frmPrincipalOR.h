@@ -18,10 +18,6 @@ public:
     // Errors of the database or the report runtime are shown to the cashier.
     void cmdView_Click();
 
-protected:
-    // Enter in the number box clicks the default button View.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     QLineEdit* txtPrincipalOR = nullptr;
     QPushButton* cmdView = nullptr;

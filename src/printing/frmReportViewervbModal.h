@@ -3,24 +3,16 @@
 // window): the caller waits until it is closed, which releases the current
 // report.
 
-#include "platform/report/ReportViewer.h"
+#include "ViewerWindow.h"
 
 #include <QDialog>
 
 namespace printing {
 
-class frmReportViewervbModal : public QDialog {
+class frmReportViewervbModal : public QDialog, public detail::CurrentReportViewer {
     Q_OBJECT
 public:
     explicit frmReportViewervbModal(QWidget* parent = nullptr);
-    ~frmReportViewervbModal() override;
-
-    bool ShowGroupTree = false;
-    void Load();
-    report::ReportViewer* CRViewer1() const { return m_viewer; }
-
-private:
-    report::ReportViewer* m_viewer = nullptr;
 };
 
 } // namespace printing

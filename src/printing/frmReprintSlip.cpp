@@ -4,6 +4,7 @@
 
 #include "session/WorkingValues.h"
 #include "platform/ui/EntryBehaviour.h"
+#include "platform/ui/FieldChecks.h"
 #include "suite/clsCurrentUser.h"
 #include "platform/ui/Hourglass.h"
 #include "platform/ui/FormKit.h"
@@ -12,7 +13,6 @@
 #include <QGridLayout>
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -44,7 +44,8 @@ frmReprintSlip::frmReprintSlip(QWidget* parent) : QDialog(parent)
     layout->addLayout(buttons, 2, 0, 1, 2);
 
     ui::EntryBehaviour::install(this);
-    txtRefNum->installEventFilter(this);
+    // Enter in the number box clicks the default button View.
+    new ui::EnterClicks(txtRefNum, cmdView);
     connect(cmdView, &QPushButton::clicked, this, [this] { cmdView_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -79,19 +80,6 @@ void frmReprintSlip::cmdView_Click()
     if (!opened) return;
     accept();
     RunReportLauncher([&] { ShowReport(false, title, false, false); });
-}
-
-bool frmReprintSlip::eventFilter(QObject* watched, QEvent* event)
-{
-    // Installed after the shared entry behaviour, so it sees Enter first.
-    if (watched == txtRefNum && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            cmdView->click();
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 } // namespace printing

@@ -28,10 +28,6 @@ public:
     // to the cashier.
     void cmdView_Click();
 
-protected:
-    // Enter in the number box clicks the default button View.
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     int m_reportType = 0;
     QLineEdit* txtRefNum = nullptr;

@@ -10,12 +10,21 @@
 #include "platform/ui/FormKit.h"
 
 #include <QBoxLayout>
+#include <QWidget>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <stdexcept>
 
 namespace reports {
+
+void SetUpReportDialog(QWidget* dialog, const char* name, const char* caption)
+{
+    dialog->setObjectName(name);
+    dialog->setWindowTitle(caption);
+    dialog->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                           | Qt::WindowCloseButtonHint);
+}
 
 QLineEdit* ReadOnlyBox(QWidget* parent, const char* name)
 {

@@ -12,6 +12,10 @@ class Connection;
 
 namespace reports {
 
+// A report window's name and caption, on a fixed-size dialog frame with
+// only a title and a close button.
+void SetUpReportDialog(QWidget* dialog, const char* name, const char* caption);
+
 // A text box the user cannot type in.
 QLineEdit* ReadOnlyBox(QWidget* parent, const char* name);
 

@@ -1,6 +1,7 @@
 #include "frmDailySummary.h"
 
 #include "ReportLaunch.h"
+#include "ReportWindows.h"
 
 #include "printing/frmReport.h"
 #include "printing/modReports.h"
@@ -29,9 +30,7 @@
 namespace reports {
 frmDailySummary::frmDailySummary(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("frmDailySummary");
-    setWindowTitle("Daily Summary");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetUpReportDialog(this, "frmDailySummary", "Daily Summary");
 
     auto* layout = new QVBoxLayout(this);
     auto* dateFrame = new QGroupBox("Report Date", this);

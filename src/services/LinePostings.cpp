@@ -57,40 +57,77 @@ QString GetStockCardRevenueID(const QString& code)
     return rs.Fields(QStringLiteral("RevenueID")).Text();
 }
 
-QString BuildDrugStockCardSQL(const QString& stockCardRevenueID, const QString& item,
-                              const QString& referenceNumber, double quantity, double amount,
-                              const QString& firstLineText, const QString& locationID,
-                              const QString& secondLineText, const QString& source,
-                              const QString& thirdLineText)
+namespace {
+
+// The first 25 values of a stock-card movement, the same for a drug's
+// movement and an item sold: who posts it, the card and the location it moves
+// at, and the three texts each caller fills in its own way.
+struct Movement {
+    QString stockCard;     // 1 and 6
+    QString mark;          // 2
+    QString source;        // 3
+    QString item;          // 4
+    QString reference;     // 7
+    double quantity = 0;   // 8, signed by the amount
+    double amount = 0;     // 10
+    QString firstText;     // 11
+    QString secondText;    // 13
+    QString locationID;    // 16
+    QString thirdText;     // 20
+};
+
+QStringList MovementValues(const Movement& m)
 {
-    const QString location = StockLocation(stockCardRevenueID);
-    const QStringList values = {
-        text::SqlSafe(location),                             // 1
-        QStringLiteral("CASH"),                              // 2
-        text::SqlSafe(source),                               // 3
-        text::SqlSafe(item),                                 // 4
+    return {
+        text::SqlSafe(m.stockCard),                          // 1
+        m.mark,                                              // 2
+        text::SqlSafe(m.source),                             // 3
+        text::SqlSafe(m.item),                               // 4
         StockCardTimeStamp(),                                // 5
-        text::SqlSafe(location),                             // 6
-        text::SqlSafe(referenceNumber),                      // 7
-        sql::Number(SignedQuantity(quantity, amount)),       // 8
+        text::SqlSafe(m.stockCard),                          // 6
+        text::SqlSafe(m.reference),                          // 7
+        sql::Number(SignedQuantity(m.quantity, m.amount)),   // 8
         QStringLiteral("0"),                                 // 9
-        sql::Number(amount),                                 // 10
-        text::SqlSafe(firstLineText),                        // 11
+        sql::Number(m.amount),                               // 10
+        text::SqlSafe(m.firstText),                          // 11
         QString(),                                           // 12
-        text::SqlSafe(secondLineText),                       // 13
+        text::SqlSafe(m.secondText),                         // 13
         QStringLiteral("D"),                                 // 14
         QString(),                                           // 15
-        text::SqlSafe(locationID),                           // 16
+        text::SqlSafe(m.locationID),                         // 16
         QString(),                                           // 17
         QStringLiteral("OPD"),                               // 18
         QString(),                                           // 19
-        text::SqlSafe(thirdLineText),                        // 20
+        text::SqlSafe(m.thirdText),                          // 20
         QStringLiteral("O"),                                 // 21
         QStringLiteral("0"),                                 // 22
         QStringLiteral("1"),                                 // 23
         QString(),                                           // 24
         QStringLiteral("0"),                                 // 25
     };
+}
+
+} // namespace
+
+QString BuildDrugStockCardSQL(const QString& stockCardRevenueID, const QString& item,
+                              const QString& referenceNumber, double quantity, double amount,
+                              const QString& firstLineText, const QString& locationID,
+                              const QString& secondLineText, const QString& source,
+                              const QString& thirdLineText)
+{
+    const QStringList values = MovementValues({
+        .stockCard = StockLocation(stockCardRevenueID),
+        .mark = QStringLiteral("CASH"),
+        .source = source,
+        .item = item,
+        .reference = referenceNumber,
+        .quantity = quantity,
+        .amount = amount,
+        .firstText = firstLineText,
+        .secondText = secondLineText,
+        .locationID = locationID,
+        .thirdText = thirdLineText,
+    });
     return QStringLiteral("INVENTORY..Drug_AppendStockCard ") + quotedList(values);
 }
 
@@ -100,36 +137,22 @@ QString BuildSaveToStockCardSQL(const QString& departmentCode, const QString& it
                                 const QString& source, bool flag, const QString& slipReference,
                                 double secondAmount)
 {
-    const QString revenue = GetStockCardRevenueID(departmentCode);
-    const QStringList values = {
-        text::SqlSafe(revenue),                              // 1
-        QString(),                                           // 2
-        text::SqlSafe(source),                               // 3
-        text::SqlSafe(itemID),                               // 4
-        StockCardTimeStamp(),                                // 5
-        text::SqlSafe(revenue),                              // 6
-        text::SqlSafe(receiptNumber),                        // 7
-        sql::Number(SignedQuantity(quantity, amount)),       // 8
-        QStringLiteral("0"),                                 // 9
-        sql::Number(amount),                                 // 10
-        text::SqlSafe(CurrentEmployeeCode()),                // 11
-        QString(),                                           // 12
-        text::SqlSafe(discountCode),                         // 13
-        QStringLiteral("D"),                                 // 14
-        QString(),                                           // 15
-        text::SqlSafe(locationID),                           // 16
-        QString(),                                           // 17
-        QStringLiteral("OPD"),                               // 18
-        QString(),                                           // 19
-        text::SqlSafe(slipReference),                        // 20
-        QStringLiteral("O"),                                 // 21
-        QStringLiteral("0"),                                 // 22
-        QStringLiteral("1"),                                 // 23
-        QString(),                                           // 24
-        QStringLiteral("0"),                                 // 25
-        flag ? QStringLiteral("1") : QStringLiteral("0"),    // 26
-        sql::Money(secondAmount),                            // 27
-    };
+    // The server is asked for the stock card before the time stamp is read.
+    QStringList values = MovementValues({
+        .stockCard = GetStockCardRevenueID(departmentCode),
+        .mark = QString(),
+        .source = source,
+        .item = itemID,
+        .reference = receiptNumber,
+        .quantity = quantity,
+        .amount = amount,
+        .firstText = CurrentEmployeeCode(),
+        .secondText = discountCode,
+        .locationID = locationID,
+        .thirdText = slipReference,
+    });
+    values << (flag ? QStringLiteral("1") : QStringLiteral("0"))  // 26
+           << sql::Money(secondAmount);                            // 27
     return QStringLiteral("BILLING..spCash_SaveToStockCard ") + quotedList(values);
 }
 

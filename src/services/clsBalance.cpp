@@ -29,8 +29,7 @@ bool clsBalance::ComputeDebitCreditAndBalance(const QString& strIDNum, bool blnK
 
     // Summed aside and assigned only after the last line, so a failure part
     // way leaves the former totals whole.
-    db::Currency creditWith, creditWithout, debitWith, debitWithout, feeDebit, feeCredit, payment, deposit,
-        creditOther, debitOther;
+    Totals t;
     bool found = false;
 
     // Every line is read, however many there are, and a Null amount counts
@@ -44,26 +43,26 @@ bool clsBalance::ComputeDebitCreditAndBalance(const QString& strIDNum, bool blnK
 
         if (kind == u"C") {
             if (revenue == u"PY")
-                payment += amount;
+                t.payment += amount;
             else if (revenue == u"PP")
-                deposit += amount;
+                t.deposit += amount;
             else
-                creditOther += amount;
-            creditWith += amount;
-            creditWithout += amount;
+                t.creditWithoutPaymentAndDeposit += amount;
+            t.creditWithMedicalFees += amount;
+            t.creditWithoutMedicalFees += amount;
         } else if (kind == u"D") {
-            debitOther += amount;
-            debitWith += amount;
-            debitWithout += amount;
+            t.debitWithoutPaymentAndDeposit += amount;
+            t.debitWithMedicalFees += amount;
+            t.debitWithoutMedicalFees += amount;
         } else if (kind == u"P") {
             if (revenue == u"MD") {
-                debitOther += amount;
-                debitWith += amount;
-                feeDebit += amount;
+                t.debitWithoutPaymentAndDeposit += amount;
+                t.debitWithMedicalFees += amount;
+                t.medicalFeeDebit += amount;
             } else {
-                creditOther += amount;
-                creditWith += amount;
-                feeCredit += amount;
+                t.creditWithoutPaymentAndDeposit += amount;
+                t.creditWithMedicalFees += amount;
+                t.medicalFeeCredit += amount;
             }
         }
     }
@@ -72,23 +71,10 @@ bool clsBalance::ComputeDebitCreditAndBalance(const QString& strIDNum, bool blnK
     if (!found)
         return false;
 
-    const db::Currency balanceWith = debitWith - creditWith;
-    const db::Currency balanceWithout = debitWithout - creditWithout;
-    const db::Currency feeTotal = feeDebit - feeCredit;
-
-    m_creditWithMedicalFees = creditWith;
-    m_creditWithoutMedicalFees = creditWithout;
-    m_debitWithMedicalFees = debitWith;
-    m_debitWithoutMedicalFees = debitWithout;
-    m_medicalFeeDebit = feeDebit;
-    m_medicalFeeCredit = feeCredit;
-    m_payment = payment;
-    m_deposit = deposit;
-    m_creditWithoutPaymentAndDeposit = creditOther;
-    m_debitWithoutPaymentAndDeposit = debitOther;
-    m_balanceWithMedicalFees = balanceWith;
-    m_balanceWithoutMedicalFees = balanceWithout;
-    m_medicalFeeTotal = feeTotal;
+    t.balanceWithMedicalFees = t.debitWithMedicalFees - t.creditWithMedicalFees;
+    t.balanceWithoutMedicalFees = t.debitWithoutMedicalFees - t.creditWithoutMedicalFees;
+    t.medicalFeeTotal = t.medicalFeeDebit - t.medicalFeeCredit;
+    m_totals = t;
     return true;
 }
 

@@ -32,59 +32,62 @@ public:
 
     // Credit lines that are neither payments nor deposits, plus fee lines
     // other than "MD".
-    db::Currency CreditWithoutPaymentAndDeposit() const { return m_creditWithoutPaymentAndDeposit; }
+    db::Currency CreditWithoutPaymentAndDeposit() const { return m_totals.creditWithoutPaymentAndDeposit; }
     // Debit lines plus "MD" fee lines.
-    db::Currency DebitWithoutPaymentAndDeposit() const { return m_debitWithoutPaymentAndDeposit; }
-    db::Currency Deposit() const { return m_deposit; }
-    db::Currency Payment() const { return m_payment; }
+    db::Currency DebitWithoutPaymentAndDeposit() const { return m_totals.debitWithoutPaymentAndDeposit; }
+    db::Currency Deposit() const { return m_totals.deposit; }
+    db::Currency Payment() const { return m_totals.payment; }
     // DebitWithoutMedicalFees - CreditWithoutMedicalFees.
-    db::Currency BalanceWithoutMedicalFees() const { return m_balanceWithoutMedicalFees; }
+    db::Currency BalanceWithoutMedicalFees() const { return m_totals.balanceWithoutMedicalFees; }
     // MedicalFeeDebit - MedicalFeeCredit.
-    db::Currency MedicalFeeTotal() const { return m_medicalFeeTotal; }
+    db::Currency MedicalFeeTotal() const { return m_totals.medicalFeeTotal; }
     // Fee lines other than "MD".
-    db::Currency MedicalFeeCredit() const { return m_medicalFeeCredit; }
+    db::Currency MedicalFeeCredit() const { return m_totals.medicalFeeCredit; }
     // "MD" fee lines.
-    db::Currency MedicalFeeDebit() const { return m_medicalFeeDebit; }
+    db::Currency MedicalFeeDebit() const { return m_totals.medicalFeeDebit; }
     // DebitWithMedicalFees - CreditWithMedicalFees.
-    db::Currency BalanceWithMedicalFees() const { return m_balanceWithMedicalFees; }
-    db::Currency DebitWithoutMedicalFees() const { return m_debitWithoutMedicalFees; }
-    db::Currency DebitWithMedicalFees() const { return m_debitWithMedicalFees; }
-    db::Currency CreditWithoutMedicalFees() const { return m_creditWithoutMedicalFees; }
-    db::Currency CreditWithMedicalFees() const { return m_creditWithMedicalFees; }
+    db::Currency BalanceWithMedicalFees() const { return m_totals.balanceWithMedicalFees; }
+    db::Currency DebitWithoutMedicalFees() const { return m_totals.debitWithoutMedicalFees; }
+    db::Currency DebitWithMedicalFees() const { return m_totals.debitWithMedicalFees; }
+    db::Currency CreditWithoutMedicalFees() const { return m_totals.creditWithoutMedicalFees; }
+    db::Currency CreditWithMedicalFees() const { return m_totals.creditWithMedicalFees; }
     // An ID number a caller may keep with the object; the computation does
     // not read it.
     QString IDNum() const { return m_idNum; }
 
-    void SetCreditWithoutPaymentAndDeposit(db::Currency v) { m_creditWithoutPaymentAndDeposit = v; }
-    void SetDebitWithoutPaymentAndDeposit(db::Currency v) { m_debitWithoutPaymentAndDeposit = v; }
-    void SetDeposit(db::Currency v) { m_deposit = v; }
-    void SetPayment(db::Currency v) { m_payment = v; }
-    void SetBalanceWithoutMedicalFees(db::Currency v) { m_balanceWithoutMedicalFees = v; }
-    void SetMedicalFeeTotal(db::Currency v) { m_medicalFeeTotal = v; }
-    void SetMedicalFeeCredit(db::Currency v) { m_medicalFeeCredit = v; }
-    void SetMedicalFeeDebit(db::Currency v) { m_medicalFeeDebit = v; }
-    void SetBalanceWithMedicalFees(db::Currency v) { m_balanceWithMedicalFees = v; }
-    void SetDebitWithoutMedicalFees(db::Currency v) { m_debitWithoutMedicalFees = v; }
-    void SetDebitWithMedicalFees(db::Currency v) { m_debitWithMedicalFees = v; }
-    void SetCreditWithoutMedicalFees(db::Currency v) { m_creditWithoutMedicalFees = v; }
-    void SetCreditWithMedicalFees(db::Currency v) { m_creditWithMedicalFees = v; }
+    void SetCreditWithoutPaymentAndDeposit(db::Currency v) { m_totals.creditWithoutPaymentAndDeposit = v; }
+    void SetDebitWithoutPaymentAndDeposit(db::Currency v) { m_totals.debitWithoutPaymentAndDeposit = v; }
+    void SetDeposit(db::Currency v) { m_totals.deposit = v; }
+    void SetPayment(db::Currency v) { m_totals.payment = v; }
+    void SetBalanceWithoutMedicalFees(db::Currency v) { m_totals.balanceWithoutMedicalFees = v; }
+    void SetMedicalFeeTotal(db::Currency v) { m_totals.medicalFeeTotal = v; }
+    void SetMedicalFeeCredit(db::Currency v) { m_totals.medicalFeeCredit = v; }
+    void SetMedicalFeeDebit(db::Currency v) { m_totals.medicalFeeDebit = v; }
+    void SetBalanceWithMedicalFees(db::Currency v) { m_totals.balanceWithMedicalFees = v; }
+    void SetDebitWithoutMedicalFees(db::Currency v) { m_totals.debitWithoutMedicalFees = v; }
+    void SetDebitWithMedicalFees(db::Currency v) { m_totals.debitWithMedicalFees = v; }
+    void SetCreditWithoutMedicalFees(db::Currency v) { m_totals.creditWithoutMedicalFees = v; }
+    void SetCreditWithMedicalFees(db::Currency v) { m_totals.creditWithMedicalFees = v; }
     void SetIDNum(const QString& v) { m_idNum = v; }
 
 private:
     db::ConnectionPtr m_connection;
-    db::Currency m_creditWithoutPaymentAndDeposit;
-    db::Currency m_debitWithoutPaymentAndDeposit;
-    db::Currency m_deposit;
-    db::Currency m_payment;
-    db::Currency m_balanceWithoutMedicalFees;
-    db::Currency m_medicalFeeTotal;
-    db::Currency m_medicalFeeCredit;
-    db::Currency m_medicalFeeDebit;
-    db::Currency m_balanceWithMedicalFees;
-    db::Currency m_debitWithoutMedicalFees;
-    db::Currency m_debitWithMedicalFees;
-    db::Currency m_creditWithoutMedicalFees;
-    db::Currency m_creditWithMedicalFees;
+    // Replaced as a whole once every line has been read.
+    struct Totals {
+        db::Currency creditWithoutPaymentAndDeposit;
+        db::Currency debitWithoutPaymentAndDeposit;
+        db::Currency deposit;
+        db::Currency payment;
+        db::Currency balanceWithoutMedicalFees;
+        db::Currency medicalFeeTotal;
+        db::Currency medicalFeeCredit;
+        db::Currency medicalFeeDebit;
+        db::Currency balanceWithMedicalFees;
+        db::Currency debitWithoutMedicalFees;
+        db::Currency debitWithMedicalFees;
+        db::Currency creditWithoutMedicalFees;
+        db::Currency creditWithMedicalFees;
+    } m_totals;
     QString m_idNum;
 };
 

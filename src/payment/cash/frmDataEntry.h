@@ -200,6 +200,11 @@ private:
     bool validateGrossAmount();
     bool validateAccountCode();
     bool validatePercent();
+    // A refused percent empties the line's percent and discount.
+    void clearPercentDiscount();
+    // The current line's discount at an accepted percent; a line in the grid
+    // takes the percent first.
+    db::Currency percentDiscount(const QString& percentText);
     bool validateCashTendered();
     // This screen's tender covers the cash amount.
     static TenderRules tenderRules() { return {}; }

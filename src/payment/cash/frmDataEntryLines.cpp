@@ -440,6 +440,27 @@ void frmDataEntry::syncItemDiscount()
     m_items.SetTextMatrix(m_currentLine, ItemCol::Discount, text::Format(ToDouble(txtTotalDiscount->text()), "0.00"));
 }
 
+void frmDataEntry::clearPercentDiscount()
+{
+    writeCurrentLine(SlipCol::DiscPercent, QString());
+    txtPercent->clear();
+    txtTotalDiscount->clear();
+    writeCurrentLine(SlipCol::DiscAmount, "0.00");
+}
+
+db::Currency frmDataEntry::percentDiscount(const QString& percentText)
+{
+    const int row = slipRowOfLine();
+    if (row == 0) {
+        // No line in the grid yet: the discount of a line made of the boxes.
+        TextGrid line, noItems;
+        fillStandInLine(line, txtGrossAmount->text(), percentText);
+        return payment::ComputeSlipDiscount(line, noItems, QString(), 1, {});
+    }
+    writeCurrentLine(SlipCol::DiscPercent, percentText);
+    return ComputeSlipDiscount(currentLineText(SlipCol::DiscCode), row);
+}
+
 bool frmDataEntry::validatePercent()
 {
     const PercentCheck check = CheckPercent(txtPercent->text(), false);
@@ -451,23 +472,11 @@ bool frmDataEntry::validatePercent()
         return false;
     case PercentCheck::Outcome::AboveHundred:
         showEntryMessage(*check.message);
-        writeCurrentLine(SlipCol::DiscPercent, QString());
-        txtPercent->clear();
-        txtTotalDiscount->clear();
-        writeCurrentLine(SlipCol::DiscAmount, "0.00");
+        clearPercentDiscount();
         syncItemDiscount();
         return false;
     case PercentCheck::Outcome::Accepted: {
-        db::Currency discount;
-        const int row = slipRowOfLine();
-        if (row == 0) {
-            TextGrid line, noItems;
-            fillStandInLine(line, txtGrossAmount->text(), check.percentText);
-            discount = payment::ComputeSlipDiscount(line, noItems, QString(), 1, {});
-        } else {
-            writeCurrentLine(SlipCol::DiscPercent, check.percentText);
-            discount = ComputeSlipDiscount(currentLineText(SlipCol::DiscCode), row);
-        }
+        const db::Currency discount = percentDiscount(check.percentText);
         txtPercent->setText(check.percentText);
         txtTotalDiscount->setText(text::FormatNumber(discount));
         writeCurrentLine(SlipCol::DiscAmount, txtTotalDiscount->text());
@@ -484,21 +493,9 @@ void frmDataEntry::AutoDiscount(const QString& percent)
     const PercentCheck check = CheckPercent(percent, true);
     if (check.message) showEntryMessage(*check.message);
     if (check.outcome == PercentCheck::Outcome::AboveHundred) {
-        writeCurrentLine(SlipCol::DiscPercent, QString());
-        txtPercent->clear();
-        txtTotalDiscount->clear();
-        writeCurrentLine(SlipCol::DiscAmount, "0.00");
+        clearPercentDiscount();
     } else if (check.outcome == PercentCheck::Outcome::Accepted) {
-        db::Currency discount;
-        const int row = slipRowOfLine();
-        if (row == 0) {
-            TextGrid line, noItems;
-            fillStandInLine(line, txtGrossAmount->text(), check.percentText);
-            discount = payment::ComputeSlipDiscount(line, noItems, QString(), 1, {});
-        } else {
-            writeCurrentLine(SlipCol::DiscPercent, check.percentText);
-            discount = ComputeSlipDiscount(currentLineText(SlipCol::DiscCode), row);
-        }
+        const db::Currency discount = percentDiscount(check.percentText);
         writeCurrentLine(SlipCol::DiscAmount, text::FormatNumber(discount));
         txtPercent->setText(check.percentText);
         txtTotalDiscount->setText(text::FormatNumber(discount));

@@ -1,5 +1,7 @@
 #include "Currency.h"
 
+#include "DoubleDigits.h"
+
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -57,7 +59,7 @@ Wide divideTiesToEven(Wide num, Wide den)
 }
 
 // A finite double as the shortest decimal that reads back as the same double:
-// value = mantissa x 10^exponent.
+// value = mantissa x 10^exponent, the shortest decimal form of a double.
 struct DoubleDecimal {
     std::int64_t mantissa = 0;
     int exponent = 0;
@@ -65,36 +67,13 @@ struct DoubleDecimal {
 
 DoubleDecimal shortestDecimal(double value)
 {
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific);
+    const DoubleDigits read = ReadDoubleDigits(value);
     DoubleDecimal d;
-    bool negative = false;
-    const char* p = buf;
-    if (p < res.ptr && *p == '-') {
-        negative = true;
-        ++p;
-    }
-    int fractionDigits = 0;
-    bool afterPoint = false;
-    for (; p < res.ptr && *p != 'e'; ++p) {
-        if (*p == '.') {
-            afterPoint = true;
-            continue;
-        }
-        d.mantissa = d.mantissa * 10 + (*p - '0');
-        if (afterPoint)
-            ++fractionDigits;
-    }
-    int exp = 0;
-    if (p < res.ptr && *p == 'e') {
-        ++p;
-        if (*p == '+')
-            ++p;
-        std::from_chars(p, res.ptr, exp);
-    }
-    d.exponent = exp - fractionDigits;
-    if (negative)
+    // At most 17 digits: they fit.
+    std::from_chars(read.digits.data(), read.digits.data() + read.digits.size(), d.mantissa);
+    if (read.negative)
         d.mantissa = -d.mantissa;
+    d.exponent = static_cast<int>(read.exponent);
     return d;
 }
 
@@ -154,10 +133,8 @@ std::optional<Currency> Currency::fromDecimal(bool negative, std::string_view di
 Currency Currency::fromDouble(double value)
 {
     rejectNonFinite(value);
-    const DoubleDecimal d = shortestDecimal(value);
-    const std::int64_t magnitude = d.mantissa < 0 ? -d.mantissa : d.mantissa;
-    const std::string digits = std::to_string(magnitude);
-    const auto result = fromDecimal(d.mantissa < 0, digits, d.exponent);
+    const DoubleDigits d = ReadDoubleDigits(value);
+    const auto result = fromDecimal(d.negative, d.digits, d.exponent);
     if (!result)
         throwOverflow();
     return *result;

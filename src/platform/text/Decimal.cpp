@@ -1,6 +1,7 @@
 #include "Decimal.h"
 
-#include <charconv>
+#include "platform/db/DoubleDigits.h"
+
 #include <cmath>
 
 namespace text::detail {
@@ -23,33 +24,11 @@ Decimal fromDouble15(double value)
     Decimal d;
     if (value == 0 || !std::isfinite(value))
         return d;
-    // "d.dddddddddddddde+XX": correctly rounded, and never a locale separator.
-    char buf[64];
-    const auto res = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::scientific, 14);
-    const char* p = buf;
-    if (*p == '-') {
-        d.negative = true;
-        ++p;
-    }
-    int fractionDigits = 0;
-    bool afterPoint = false;
-    for (; p < res.ptr && *p != 'e'; ++p) {
-        if (*p == '.') {
-            afterPoint = true;
-            continue;
-        }
-        d.digits.push_back(*p);
-        if (afterPoint)
-            ++fractionDigits;
-    }
-    int exp = 0;
-    if (p < res.ptr) {
-        ++p; // 'e'
-        if (*p == '+')
-            ++p;
-        std::from_chars(p, res.ptr, exp);
-    }
-    d.exponent = exp - fractionDigits;
+    // 15 significant digits, correctly rounded.
+    db::DoubleDigits read = db::ReadDoubleDigits(value, 14);
+    d.negative = read.negative;
+    d.digits = std::move(read.digits);
+    d.exponent = read.exponent;
     return normalized(std::move(d));
 }
 

@@ -1,6 +1,8 @@
 #pragma once
-// Two behaviours of a form's entry fields that the report windows share.
+// Behaviours of a form's entry fields that several windows share.
 //  - EnterMovesOn: Enter in the field moves to the next field, as Tab does.
+//  - EnterClicks: Enter in the field clicks a button (a dialog's default
+//    action); made after EntryBehaviour::install, it sees Enter first.
 //  - LeaveCheck: the field's check as the focus leaves it for another control
 //    of its window (not when the window itself loses the focus, nor for a
 //    control that skips the check, such as a Cancel button). A refused check
@@ -12,6 +14,7 @@
 
 #include <functional>
 
+class QAbstractButton;
 class QWidget;
 
 namespace ui {
@@ -23,6 +26,18 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+class EnterClicks : public QObject
+{
+public:
+    EnterClicks(QWidget* field, QAbstractButton* button);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QPointer<QAbstractButton> button_;
 };
 
 class LeaveCheck : public QObject

@@ -34,9 +34,7 @@ QString AcctgCashReceiptsStatement(QDate day)
 
 frmAcctgPrepare::frmAcctgPrepare(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("frmAcctgPrepare");
-    setWindowTitle("Prepare Data for Accounting");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetUpReportDialog(this, "frmAcctgPrepare", "Prepare Data for Accounting");
 
     auto* layout = new QHBoxLayout(this);
     auto* left = new QVBoxLayout;

@@ -23,9 +23,7 @@ namespace reports {
 
 frmTotalMonthlyCollection::frmTotalMonthlyCollection(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("frmTotalMonthlyCollection");
-    setWindowTitle("Total Monthly Collection");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetUpReportDialog(this, "frmTotalMonthlyCollection", "Total Monthly Collection");
 
     auto* layout = new QVBoxLayout(this);
     auto* fields = new QFormLayout;

@@ -45,9 +45,7 @@ QString CardReportStatement(CardReportMode mode, const QString& day, const QStri
 
 frmCCReport::frmCCReport(QWidget* parent) : QDialog(parent)
 {
-    setObjectName("frmCCReport");
-    setWindowTitle("Credit Card Report");
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    SetUpReportDialog(this, "frmCCReport", "Credit Card Report");
 
     auto* layout = new QVBoxLayout(this);
     auto* modes = new QGroupBox(this);

@@ -1,0 +1,25 @@
+#pragma once
+// The posting that cancels or adjusts a stored receipt or card transaction,
+// shared by the windows that offer both.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QDialog;
+class QPushButton;
+
+namespace corrections {
+
+// Cancels (`cancel`) or adjusts `number` from `window`: `prepare` fills
+// `statements` before the transaction opens, then they run in one
+// transaction.  After a commit error the row of `number` in `masterTable`
+// (Status "C", CancelKind "C" or "A") tells whether it was stored.  When
+// posted, the cashier is told "OR has been CANCELLED." (or ADJUSTED) and the
+// window closes; a failure has been told by the posting and the window stays.
+void PostCancelOrAdjust(QDialog* window, QPushButton* pressed, const QString& number, bool cancel,
+                        const QString& masterTable, const std::function<void()>& prepare,
+                        const QStringList& statements);
+
+} // namespace corrections
