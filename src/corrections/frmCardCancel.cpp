@@ -1,6 +1,6 @@
 #include "frmCardCancel.h"
 
-#include "payment/StoredReceipts.h"
+#include "reversal/StoredReceipts.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
