@@ -19,11 +19,12 @@
 #include "payment/save/AssessedItem.h"
 #include "payment/save/SaveTerminal.h"
 
-#include "payment/PaymentGrids.h"
-#include "payment/ReceiptEntry.h"
+#include "payment/entry/PaymentGrids.h"
+#include "payment/entry/ReceiptEntry.h"
 #include "payment/cash/CashGrids.h"
 #include "payment/cash/CashReceiptNumbering.h"
 #include "payment/save/ReceiptSave.h"
+#include "payment/save/screen/ReceiptPrinting.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
@@ -368,7 +369,7 @@ Figures run(const QString& engineFolder, const QString& rawFolder, int lines, in
         db::setStatementInterceptor(clock);
         clock->committedAt = -1;
         clock->clock.start();
-        const SaveResult result = save.SaveReceipt();
+        const SaveResult result = SaveAndPrintReceipts(save);
         const qint64 end = clock->clock.nsecsElapsed();
         db::setStatementInterceptor(nullptr);
         if (result.outcome != SaveOutcome::Saved || clock->committedAt < 0) {

@@ -1,6 +1,6 @@
 #include "CancelOrAdjust.h"
 
-#include "payment/StoredReceipts.h"
+#include "reversal/StoredReceipts.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/SqlText.h"
 #include "platform/ui/MessageBox.h"

@@ -1,6 +1,6 @@
 #include "frmORDetailedCancellation.h"
 
-#include "payment/StoredReceipts.h"
+#include "reversal/StoredReceipts.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"

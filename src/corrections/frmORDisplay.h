@@ -18,7 +18,7 @@
 // the window stays open with its button enabled; the posting reverses the
 // receipt that was looked up, whatever the box holds by then.
 
-#include "payment/StoredReceipts.h"
+#include "reversal/StoredReceipts.h"
 
 #include <QDialog>
 

@@ -2,7 +2,7 @@
 
 #include "WindowParts.h"
 
-#include "payment/StoredReceipts.h"
+#include "reversal/StoredReceipts.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"

@@ -5,7 +5,7 @@
 
 #include "lookups/clsMain.h"
 #include "lookups/clsOfficialReceipt.h"
-#include "payment/StoredReceipts.h"
+#include "reversal/StoredReceipts.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"

@@ -6,7 +6,7 @@
 
 #include "controls/ctlGrid.h"
 #include "lookups/clsCashier.h"
-#include "payment/StoredReceipts.h"
+#include "reversal/StoredReceipts.h"
 #include "platform/db/Recordset.h"
 #include "printing/modReports.h"
 #include "platform/text/SqlText.h"

@@ -5,7 +5,7 @@
 // code loads or empties the boxes the binding can be muted: they then write
 // nothing.
 
-#include "payment/Grids.h"
+#include "payment/entry/Grids.h"
 
 #include <QString>
 

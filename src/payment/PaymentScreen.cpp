@@ -1,7 +1,7 @@
 #include "PaymentScreen.h"
 
-#include "payment/Grids.h"
-#include "PaymentModes.h"
+#include "payment/entry/Grids.h"
+#include "payment/entry/PaymentModes.h"
 #include "ScreenParts.h"
 #include "ServerStep.h"
 

@@ -6,17 +6,17 @@
 // series, its slip-grid columns, its hint, its layout of the blocks.
 
 #include "FieldStates.h"
-#include "LineAmounts.h"
+#include "payment/entry/LineAmounts.h"
 #include "LineBoxBinding.h"
 #include "OtherSlipEntry.h"
-#include "PaymentGrids.h"
+#include "payment/entry/PaymentGrids.h"
 #include "PaymentLists.h"
-#include "PaymentModes.h"
-#include "ReceiptEntry.h"
+#include "payment/entry/PaymentModes.h"
+#include "payment/entry/ReceiptEntry.h"
 #include "ReceiptSeries.h"
 #include "SlipLoader.h"
 #include "TemporaryReceipts.h"
-#include "payment/Grids.h"
+#include "payment/entry/Grids.h"
 
 #include "platform/db/Connection.h"
 

@@ -4,7 +4,7 @@
 // where a screen differs it says so in its AmountRules.
 #include "PaymentScreen.h"
 
-#include "PaymentModes.h"
+#include "payment/entry/PaymentModes.h"
 #include "ScreenParts.h"
 
 #include "session/WorkingValues.h"

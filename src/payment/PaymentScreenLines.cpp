@@ -5,8 +5,8 @@
 
 #include "PaymentScreen.h"
 
-#include "payment/Grids.h"
-#include "PaymentGrids.h"
+#include "payment/entry/Grids.h"
+#include "payment/entry/PaymentGrids.h"
 #include "ScreenParts.h"
 #include "SlipItems.h"
 

@@ -1,6 +1,6 @@
 #include "SlipItems.h"
 
-#include "payment/PaymentGrids.h"
+#include "payment/entry/PaymentGrids.h"
 
 #include "platform/text/Format.h"
 #include "services/Module1.h"

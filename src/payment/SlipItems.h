@@ -3,7 +3,7 @@
 // the slip line whose Reference equals the item's SlipRef.  Removing a slip
 // removes its items; removing an item takes its amount off its slip line.
 
-#include "payment/Grids.h"
+#include "payment/entry/Grids.h"
 
 #include "platform/db/Currency.h"
 

@@ -2,7 +2,7 @@
 
 #include "SlipItems.h"
 
-#include "payment/PaymentGrids.h"
+#include "payment/entry/PaymentGrids.h"
 
 #include "platform/text/Format.h"
 #include "services/SqlValues.h"

@@ -6,7 +6,7 @@
 
 #include "SlipStatus.h"
 
-#include "payment/Grids.h"
+#include "payment/entry/Grids.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Currency.h"

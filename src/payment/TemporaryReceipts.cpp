@@ -1,6 +1,6 @@
 #include "TemporaryReceipts.h"
 
-#include "PaymentGrids.h"
+#include "payment/entry/PaymentGrids.h"
 
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"

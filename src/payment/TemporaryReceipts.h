@@ -5,7 +5,7 @@
 // the total.  The list is a TextGrid without heading row: column 0 the
 // number, column 1 the amount, both as the server returns them.
 
-#include "payment/Grids.h"
+#include "payment/entry/Grids.h"
 
 #include "platform/db/Connection.h"
 #include "platform/ui/MessageBox.h"

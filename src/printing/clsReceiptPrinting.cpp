@@ -28,12 +28,6 @@ db::Connection& require(const db::ConnectionPtr& connection)
     return *connection;
 }
 
-QString currentEmployeeCode()
-{
-    const auto& user = session::Working().CurrentUser;
-    return user ? user->EmployeeCode() : QString();
-}
-
 const std::array<const char*, 10> Units = {"", "ONE", "TWO", "THREE", "FOUR", "FIVE", "SIX", "SEVEN", "EIGHT", "NINE"};
 const std::array<const char*, 10> Teens = {"TEN", "ELEVEN", "TWELVE", "THIRTEEN", "FOURTEEN",
                                            "FIFTEEN", "SIXTEEN", "SEVENTEEN", "EIGHTEEN", "NINETEEN"};
@@ -50,12 +44,12 @@ void twoDigits(int n, QStringList& words)
 
 } // namespace
 
-clsReceiptPrinting::clsReceiptPrinting() : m_lines(1) {}
+clsReceiptPrinting::clsReceiptPrinting() = default;
 
 void clsReceiptPrinting::SetConnect(db::ConnectionPtr connection)
 {
     m_connect = std::move(connection);
-    require(m_connect).Execute("delete from BILLING..tbCashDumpOR where userid = '" + text::SqlSafe(currentEmployeeCode()) + "'");
+    services::EmptyPrintBuffer(m_connect, "clsReceiptPrinting");
 }
 
 void clsReceiptPrinting::SetPayor(const QString& v) { m_Payor = text::BackQuote(v); }
@@ -65,14 +59,8 @@ void clsReceiptPrinting::AddDetail(const QString& strAccountCode, const QString&
                                    double dblQty, db::Currency curDiscount, const QString& strDeptCode,
                                    db::Currency curManuDiscount, db::Currency curCashPrice, db::Currency curDiscPercent)
 {
-    for (ReceiptPrintLine& line : m_lines) {
-        if (line.AccountCode == strAccountCode && line.ChargeSlip == strChargeSlip && line.DeptCode == strDeptCode) {
-            line.Amount += curAmount;
-            return;
-        }
-    }
-    m_lines.push_back({strAccountCode, strChargeSlip, strDescription, curAmount, strReceiptNum, strTransactionType, dblQty,
-                       curDiscount, strDeptCode, curManuDiscount, curCashPrice, curDiscPercent});
+    m_lines.AddDetail(strAccountCode, strChargeSlip, strDescription, curAmount, strReceiptNum, strTransactionType, dblQty,
+                      curDiscount, strDeptCode, curManuDiscount, curCashPrice, curDiscPercent);
 }
 
 QString clsReceiptPrinting::BuildSaveDumpTableSQL(const QString& procedure, const QString& userID, int entryCount,
@@ -89,17 +77,17 @@ QString clsReceiptPrinting::BuildSaveDumpTableSQL(const QString& procedure, cons
 void clsReceiptPrinting::SaveBuffer()
 {
     db::Currency total;
-    for (const ReceiptPrintLine& line : m_lines) total += line.Amount;
+    for (const ReceiptPrintLine& line : m_lines.lines()) total += line.Amount;
     const QString words = AmountInWords(total);
 
     QString accountCode, particulars, receiptNum;
-    for (const ReceiptPrintLine& line : m_lines) {
+    for (const ReceiptPrintLine& line : m_lines.lines()) {
         if (line.Amount.isZero()) continue;
         accountCode = line.AccountCode;
         particulars = particulars.isEmpty() ? line.Description : particulars + ", " + line.Description;
         receiptNum = line.ReceiptNum;
     }
-    const int entryCount = int(m_lines.size());
+    const int entryCount = int(m_lines.lines().size());
 
     // The receipt number is made safe: it is typed text as far as SQL knows.
     const db::Recordset items = require(session::Working().DBConnection).OpenRecordset(

@@ -12,26 +12,14 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Currency.h"
+#include "services/ReceiptPrintLines.h"
 
 #include <QString>
 #include <vector>
 
 namespace printing {
 
-struct ReceiptPrintLine {
-    QString AccountCode;
-    QString ChargeSlip;
-    QString Description;
-    db::Currency Amount;
-    QString ReceiptNum;
-    QString TransactionType;
-    double Quantity = 0;
-    db::Currency Discount;
-    QString DeptCode;
-    db::Currency ManuDiscount;
-    db::Currency CashPrice;
-    db::Currency DiscPercent;
-};
+using services::ReceiptPrintLine;
 
 class clsReceiptPrinting {
 public:
@@ -39,6 +27,9 @@ public:
 
     // Keeps the caller's connection and deletes the current user's buffer rows on it.
     void SetConnect(db::ConnectionPtr connection);
+    // Keeps the caller's connection whose buffer rows were deleted already
+    // (by the save that gathered the lines, see SetLines).
+    void KeepConnect(db::ConnectionPtr connection) { m_connect = std::move(connection); }
     void SetUserID(const QString& v) { m_UserID = v; }
     void SetReceiptNum(const QString& v) { m_ReceiptNum = v; }
     // Each apostrophe becomes a back-quote.
@@ -113,12 +104,15 @@ public:
     // words of its absolute value after "Negative".
     static QString AmountInWords(db::Currency amount);
 
+    // The lines gathered elsewhere, in place of AddDetail.
+    void SetLines(services::ReceiptPrintLines lines) { m_lines = std::move(lines); }
+
     // The line list, entry 0 first (tests).
-    const std::vector<ReceiptPrintLine>& lines() const { return m_lines; }
+    const std::vector<ReceiptPrintLine>& lines() const { return m_lines.lines(); }
 
 private:
     db::ConnectionPtr m_connect;
-    std::vector<ReceiptPrintLine> m_lines;
+    services::ReceiptPrintLines m_lines;
 
     QString m_UserID, m_ReceiptNum, m_Payor;
     bool m_DirectPrint = false;

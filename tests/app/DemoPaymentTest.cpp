@@ -4,7 +4,7 @@
 // the assessment AS000201, tenders more than is due and saves with F2; the
 // receipt opens in "Receipt Viewing" and is printed from there, the change is
 // shown, the receipt is stored and the screen waits with the next number.
-#include "payment/Grids.h"
+#include "payment/entry/Grids.h"
 #include "payment/cash/CashGrids.h"
 #include "payment/cash/RegisterScreens.h"
 #include "payment/cash/frmDataEntry.h"

@@ -1,8 +1,8 @@
 // The amounts of a payment's lines without a window: discounts, nets and
 // totals, the checks of typed amounts, and the modes of payment with change.
-#include "payment/LineAmounts.h"
+#include "payment/entry/LineAmounts.h"
 #include "payment/cash/CashGrids.h"
-#include "payment/PaymentModes.h"
+#include "payment/entry/PaymentModes.h"
 
 #include "platform/text/Convert.h"
 #include "support/Recorder.h"

@@ -3,7 +3,7 @@
 // and active, its fields found by object name, events let through between
 // steps.
 
-#include "payment/PaymentGrids.h"
+#include "payment/entry/PaymentGrids.h"
 
 #include <QApplication>
 #include <QComboBox>

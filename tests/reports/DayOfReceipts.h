@@ -25,7 +25,7 @@
 
 #include "corrections/frmORDisplay.h"
 #include "payment/cash/CashGrids.h"
-#include "payment/LineAmounts.h"
+#include "payment/entry/LineAmounts.h"
 #include "payment/SlipLoader.h"
 #include "payment/temporary/frmTRPosting.h"
 

@@ -2,7 +2,7 @@
 // The cash-transaction screen's slip grid: the columns every payment screen
 // has and the cash screen's own behind them.
 
-#include "payment/PaymentGrids.h"
+#include "payment/entry/PaymentGrids.h"
 
 namespace payment::cash {
 

@@ -2,7 +2,7 @@
 
 #include "payment/ScreenParts.h"
 
-#include "payment/Grids.h"
+#include "payment/entry/Grids.h"
 
 #include "session/WorkingValues.h"
 #include "platform/db/Recordset.h"

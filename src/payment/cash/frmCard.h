@@ -3,7 +3,7 @@
 // its name, status and exemption from withholding tax; a card is picked from
 // the list to be changed, or entered new, and stored by the server.
 
-#include "payment/Grids.h"
+#include "payment/entry/Grids.h"
 
 #include <QDialog>
 

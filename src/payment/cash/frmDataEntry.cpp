@@ -5,11 +5,11 @@
 #include "PaymentCodes.h"
 #include "payment/PayorInfo.h"
 #include "payment/SlipCheck.h"
-#include "payment/save/PaymentScreenSave.h"
+#include "payment/save/screen/PaymentScreenSave.h"
 #include "payment/SlipItems.h"
 #include "frmChange.h"
 
-#include "payment/Grids.h"
+#include "payment/entry/Grids.h"
 #include "payment/PaymentLists.h"
 #include "payment/ScreenParts.h"
 #include "payment/ServerStep.h"

@@ -8,8 +8,8 @@
 
 #include "CashGrids.h"
 #include "EntryLists.h"
-#include "payment/LineAmounts.h"
-#include "payment/PaymentModes.h"
+#include "payment/entry/LineAmounts.h"
+#include "payment/entry/PaymentModes.h"
 #include "payment/SlipLoader.h"
 
 #include "payment/LineBoxBinding.h"

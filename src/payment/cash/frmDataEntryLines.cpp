@@ -5,12 +5,12 @@
 
 #include "frmDataEntry.h"
 
-#include "payment/PaymentModes.h"
+#include "payment/entry/PaymentModes.h"
 #include "ProfessionalFees.h"
 #include "payment/SlipItems.h"
 #include "frmChange.h"
 
-#include "payment/Grids.h"
+#include "payment/entry/Grids.h"
 #include "payment/ScreenParts.h"
 #include "payment/ServerStep.h"
 #include "session/WorkingValues.h"

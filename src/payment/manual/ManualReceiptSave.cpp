@@ -26,9 +26,4 @@ ManualPrintout ManualReceiptSave::Printout(db::Currency netTotal) const
     return p;
 }
 
-void ManualReceiptSave::FillPrintout(printing::clsReceiptPrinting& printer, const QString&, db::Currency netTotal)
-{
-    FillReceiptPrintout(printer, Printout(netTotal));
-}
-
 } // namespace payment::manual

@@ -39,8 +39,7 @@ protected:
     QString MasterPaymentLetter() const override;
     QString MasterInOut(bool closingSplit) const override;
     bool PrintsDirect(bool) const override { return false; }
-    void FillPrintout(printing::clsReceiptPrinting& printer, const QString& receiptNumber,
-                      db::Currency netTotal) override;
+    std::optional<ReceiptPrintout> PrintoutDetails(db::Currency netTotal) const override { return Printout(netTotal); }
 };
 
 } // namespace payment::manual

@@ -3,9 +3,9 @@
 // payment.
 #include "frmManualOREntry.h"
 
-#include "payment/Grids.h"
-#include "payment/LineAmounts.h"
-#include "payment/PaymentModes.h"
+#include "payment/entry/Grids.h"
+#include "payment/entry/LineAmounts.h"
+#include "payment/entry/PaymentModes.h"
 #include "payment/ScreenParts.h"
 #include "payment/SlipItems.h"
 

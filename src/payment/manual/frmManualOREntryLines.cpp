@@ -4,7 +4,7 @@
 // payment's transaction code and the rules given as data in the header.
 #include "frmManualOREntry.h"
 
-#include "payment/PaymentGrids.h"
+#include "payment/entry/PaymentGrids.h"
 #include "payment/ScreenParts.h"
 
 #include "lookups/clsAssess.h"

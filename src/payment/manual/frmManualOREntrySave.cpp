@@ -7,7 +7,7 @@
 #include "ManualReceiptNumbering.h"
 #include "ManualReceiptSave.h"
 
-#include "payment/save/PaymentScreenSave.h"
+#include "payment/save/screen/PaymentScreenSave.h"
 
 #include <QLineEdit>
 #include <QPushButton>

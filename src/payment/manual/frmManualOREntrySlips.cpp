@@ -5,7 +5,7 @@
 // "MD" line of one doctor's fee.
 #include "frmManualOREntry.h"
 
-#include "payment/Grids.h"
+#include "payment/entry/Grids.h"
 #include "payment/ScreenParts.h"
 
 #include "lookups/clsAssess.h"

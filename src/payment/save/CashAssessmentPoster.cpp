@@ -3,7 +3,7 @@
 #include "PosterValues.h"
 #include "SlipLinePosters.h"
 
-#include "payment/PaymentGrids.h"
+#include "payment/entry/PaymentGrids.h"
 
 #include "session/WorkingValues.h"
 #include "platform/text/Convert.h"

@@ -2,10 +2,8 @@
 // What the printout of a receipt that opens in the receipt viewer carries
 // beyond its print lines: the payor's details, the modes of payment, the
 // cashier and what the payment was for.  The manual OR and temporary
-// receipt saves each fill one by their own rules; one function hands it to
-// the print object.
-
-#include "printing/clsReceiptPrinting.h"
+// receipt saves each fill one by their own rules; the receipt printing hands
+// it to the print object.
 
 #include <QString>
 
@@ -25,9 +23,5 @@ struct ReceiptPrintout
     double cashAmount = 0, checkAmount = 0, cardAmount = 0, cashTendered = 0;
     double changeAmount = 0;
 };
-
-// The printout's values on the print object, with the printer the working
-// values name.
-void FillReceiptPrintout(printing::clsReceiptPrinting& printer, const ReceiptPrintout& p);
 
 } // namespace payment

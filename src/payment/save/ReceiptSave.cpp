@@ -1,9 +1,6 @@
 #include "ReceiptSave.h"
 
-#include "payment/PaymentModes.h"
-#include "payment/ReceiptSeries.h"
-
-#include "payment/PaymentGrids.h"
+#include "payment/entry/PaymentGrids.h"
 
 #include "session/WorkingValues.h"
 #include "platform/db/Error.h"
@@ -149,25 +146,18 @@ void ReceiptSave::buildReceiptParticulars()
     }
 }
 
-void ReceiptSave::beginReceipt(bool connectPrinter)
+void ReceiptSave::beginReceipt(bool emptyBuffer)
 {
-    m_printer = std::make_unique<printing::clsReceiptPrinting>();
+    m_lines = services::ReceiptPrintLines();
     // The print buffer lives on the program's connection.  Emptying it is a
     // write there, so it happens only where this transaction has written
-    // nothing yet; the receipts of a company payment connect when printed.
-    m_printerConnected = connectPrinter;
-    if (connectPrinter) m_printer->SetConnect(session::Working().DBConnection);
-    m_printer->SetUserID(services::CurrentEmployeeCode());
+    // nothing yet; the buffer of a company payment's later receipts is
+    // emptied when they print.
+    m_bufferEmptied = emptyBuffer;
+    if (emptyBuffer) services::EmptyPrintBuffer(session::Working().DBConnection, "ReceiptSave");
     m_totalNet = db::Currency();
     m_rowParticulars.clear();
     m_written = services::WrittenReceipt();
-}
-
-SaveResult ReceiptSave::SaveReceipt()
-{
-    SaveResult result = StoreReceipt();
-    PrintReceipts(result);
-    return result;
 }
 
 SaveResult ReceiptSave::StoreReceipt()
@@ -284,21 +274,6 @@ SaveResult ReceiptSave::StoreReceipt()
     return result;
 }
 
-void ReceiptSave::PrintReceipts(SaveResult& result)
-{
-    if (result.outcome != SaveOutcome::Saved) return;
-    for (PendingPrint& receipt : m_closed) {
-        try {
-            print(receipt);
-        } catch (const std::exception& e) {
-            result.unprinted << receipt.receiptNumber;
-            if (result.error.isEmpty()) result.error = QString::fromStdString(e.what());
-        }
-    }
-    m_closed.clear();
-    result.outcome = result.unprinted.isEmpty() ? SaveOutcome::Saved : SaveOutcome::SavedNotPrinted;
-}
-
 std::optional<bool> ReceiptSave::storedDespiteCommitError(const QString& receiptNumber)
 {
     try {
@@ -327,7 +302,7 @@ bool ReceiptSave::ReceiptStored(db::Connection& connection, const QString& recei
 
 void ReceiptSave::closeReceipt(const QString& receiptNumber, bool closingSplit)
 {
-    m_closed.push_back({std::move(m_printer), receiptNumber, m_totalNet, PrintsDirect(closingSplit), m_printerConnected});
+    m_closed.push_back({std::move(m_lines), receiptNumber, m_totalNet, PrintsDirect(closingSplit), m_bufferEmptied});
 }
 
 bool ReceiptSave::PrintsDirect(bool closingSplit) const
@@ -335,7 +310,10 @@ bool ReceiptSave::PrintsDirect(bool closingSplit) const
     return closingSplit || session::Working().DirectPrint;
 }
 
-void ReceiptSave::FillPrintout(printing::clsReceiptPrinting&, const QString&, db::Currency) {}
+std::optional<ReceiptPrintout> ReceiptSave::PrintoutDetails(db::Currency) const
+{
+    return std::nullopt;
+}
 
 ReceiptPrintout ReceiptSave::ViewerPrintout(db::Currency netTotal) const
 {
@@ -362,21 +340,6 @@ ReceiptPrintout ReceiptSave::ViewerPrintout(db::Currency netTotal) const
     p.changeAmount = m_tenderedExcess.toDouble();
     p.paymentOf = m_receiptParticulars;
     return p;
-}
-
-void ReceiptSave::print(PendingPrint& receipt)
-{
-    printing::clsReceiptPrinting& printer = *receipt.printer;
-    if (!receipt.connected) printer.SetConnect(session::Working().DBConnection);
-    printer.SetCashMode(PaymentModeMark(m_entry.cashAmount));
-    printer.SetCheckMode(PaymentModeMark(m_entry.checkAmount));
-    printer.SetCreditCardMode(PaymentModeMark(m_entry.cardAmount));
-    printer.SaveBuffer();
-    printer.SetReceiptNum(receipt.receiptNumber);
-    printer.SetPayor(m_payor);
-    FillPrintout(printer, receipt.receiptNumber, receipt.netTotal);
-    printer.SetDirectPrint(receipt.directPrint);
-    printer.PrintReceipt();
 }
 
 // ---------------------------------------------------------------- steps
@@ -436,7 +399,7 @@ void ReceiptSave::WriteOverallDiscount(const QString& receiptNumber)
         lastRow(SlipCol::DrCr), lastRow(SlipCol::Group), lastRow(SlipCol::FromCharge), lastRow(SlipCol::IDNum),
         lastRow(SlipCol::SourceID), db::Currency(), db::Currency(), db::Currency()));
 
-    m_printer->AddDetail(QString(), QString(), m_entry.slipDescription, negated, receiptNumber, paymentLetter, 1,
+    m_lines.AddDetail(QString(), QString(), m_entry.slipDescription, negated, receiptNumber, paymentLetter, 1,
                          db::Currency(), QString(), db::Currency(), db::Currency(), db::Currency());
 }
 

@@ -5,8 +5,9 @@
 // slip grid through the line poster of its kind, writes the receipt lines,
 // the overall discount, the terminal's counters, the receipt header, the
 // discharge notice, the closing of applied temporary receipts and the card
-// payment, all in one transaction on the screen's own connection, commits,
-// and prints.
+// payment, all in one transaction on the screen's own connection, and
+// commits.  It prints nothing: it gathers each receipt's print lines, and the
+// screen's side prints the receipts it stored (screen/ReceiptPrinting.h).
 //
 // What differs between the screens that save this way is handed in: the
 // number series (ReceiptNumbering), the posters (LinePosters), and the steps
@@ -33,14 +34,14 @@
 //     again at once, so the cashier can be told to save again (or that the
 //     server cannot be reached).
 
-#include "payment/Grids.h"
-#include "payment/ReceiptEntry.h"
+#include "payment/entry/Grids.h"
+#include "payment/entry/ReceiptEntry.h"
 #include "ReceiptPrintout.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Currency.h"
 #include "platform/db/Transaction.h"
-#include "printing/clsReceiptPrinting.h"
+#include "services/ReceiptPrintLines.h"
 #include "services/WrittenReceipt.h"
 
 #include <QDate>
@@ -158,13 +159,31 @@ public:
 
     // Stores the payment in one transaction, showing nothing: the admission
     // warning that refused it and the taken numbers met come back in the
-    // result for the caller to show, before it prints.
+    // result for the caller to show, before it prints the receipts stored
+    // (ReceiptsToPrint).
     SaveResult StoreReceipt();
-    // Prints the receipts that StoreReceipt stored; one that fails to print
-    // is kept in `unprinted` (SavedNotPrinted).
-    void PrintReceipts(SaveResult& result);
-    // Both, for a caller with nothing to show between them.
-    SaveResult SaveReceipt();
+
+    // A receipt this save stored, to be printed: its print lines, its
+    // number and net total, whether it goes straight to the printer (else
+    // into the receipt viewer), and whether the print buffer was emptied
+    // already, inside the transaction.
+    struct ReceiptToPrint
+    {
+        services::ReceiptPrintLines lines;
+        QString receiptNumber;
+        db::Currency netTotal;
+        bool directPrint = false;
+        bool bufferEmptied = false;
+    };
+    // The receipts the last StoreReceipt stored, in order; none when it
+    // stored nothing.
+    const std::vector<ReceiptToPrint>& ReceiptsToPrint() const { return m_closed; }
+    // The payor as the receipts print it.
+    const QString& Payor() const { return m_payor; }
+    // What a screen gives the printout of a stored receipt beyond the
+    // marks, the buffer row, the number and the payor; `netTotal` is the
+    // receipt's own.  Nothing by default.  Once the save has run.
+    virtual std::optional<ReceiptPrintout> PrintoutDetails(db::Currency netTotal) const;
 
     // ---- for the posters
     virtual PostingRules Rules() const { return PostingRules::Cash; }
@@ -172,7 +191,7 @@ public:
     const TextGrid& Slips() const { return *m_entry.slips; }
     const TextGrid& Items() const { return *m_entry.items; }
     db::Connection& Connection() const { return *m_connection; }
-    printing::clsReceiptPrinting& Printer() { return *m_printer; }
+    services::ReceiptPrintLines& Printer() { return m_lines; }
     // Executes on the save's connection; a message left on it fails the save.
     void Execute(const QString& sql);
     // Fails the save when the last statement left a message.
@@ -225,10 +244,6 @@ protected:
     // The printout of a stored receipt.  Whether it goes straight to the
     // printer (else into the receipt viewer): `closingSplit` as above.
     virtual bool PrintsDirect(bool closingSplit) const;
-    // What a screen gives the printout beyond the marks, the buffer row,
-    // the number and the payor; `netTotal` is the receipt's own.
-    virtual void FillPrintout(printing::clsReceiptPrinting& printer, const QString& receiptNumber,
-                              db::Currency netTotal);
     // The printout of a receipt opened in the viewer as the save holds it:
     // the payor with the details the look-ups kept and the account name,
     // the modes of payment as typed (0 for a blank box), the change as the
@@ -261,26 +276,17 @@ protected:
     QString lastRow(int column) const;
 
 private:
-    struct PendingPrint
-    {
-        std::unique_ptr<printing::clsReceiptPrinting> printer;
-        QString receiptNumber;
-        db::Currency netTotal;
-        bool directPrint = false;
-        bool connected = false;
-    };
-    void beginReceipt(bool connectPrinter);
+    void beginReceipt(bool emptyBuffer);
     void closeReceipt(const QString& receiptNumber, bool closingSplit);
     void buildReceiptParticulars();
-    void print(PendingPrint& receipt);
     std::optional<bool> storedDespiteCommitError(const QString& receiptNumber);
 
-    std::unique_ptr<printing::clsReceiptPrinting> m_printer;
+    services::ReceiptPrintLines m_lines;
     // What this save wrote under the receipt being closed: what tells its
     // own receipt from another terminal's under the same number.
     services::WrittenReceipt m_written;
-    bool m_printerConnected = false;
-    std::vector<PendingPrint> m_closed;
+    bool m_bufferEmptied = false;
+    std::vector<ReceiptToPrint> m_closed;
     QStringList m_notices;   // shown once the transaction has ended
 };
 

@@ -1,8 +1,8 @@
 #include "SaveChecks.h"
 
-#include "payment/PaymentModes.h"
+#include "payment/entry/PaymentModes.h"
 
-#include "payment/PaymentGrids.h"
+#include "payment/entry/PaymentGrids.h"
 
 #include "platform/text/Convert.h"
 

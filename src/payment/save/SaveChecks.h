@@ -7,7 +7,7 @@
 // amount.  The tender is checked with CheckCashTendered (PaymentModes.h),
 // by the rules of the screen.  Plain functions, shared by the payment screens.
 
-#include "payment/LineAmounts.h"
+#include "payment/entry/LineAmounts.h"
 #include "ReceiptSave.h"
 
 #include <optional>

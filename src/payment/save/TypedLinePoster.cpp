@@ -2,7 +2,7 @@
 
 #include "PosterValues.h"
 
-#include "payment/PaymentGrids.h"
+#include "payment/entry/PaymentGrids.h"
 
 #include "session/WorkingValues.h"
 #include "platform/text/Convert.h"

@@ -4,9 +4,9 @@
 // number series.
 
 #include "payment/FieldStates.h"
-#include "payment/LineAmounts.h"
-#include "payment/PaymentGrids.h"
-#include "payment/PaymentModes.h"
+#include "payment/entry/LineAmounts.h"
+#include "payment/entry/PaymentGrids.h"
+#include "payment/entry/PaymentModes.h"
 #include "payment/ReceiptSeries.h"
 
 #include <QString>

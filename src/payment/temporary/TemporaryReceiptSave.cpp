@@ -1,6 +1,6 @@
 #include "TemporaryReceiptSave.h"
 
-#include "payment/PaymentGrids.h"
+#include "payment/entry/PaymentGrids.h"
 
 #include "platform/text/Convert.h"
 #include "platform/text/SqlText.h"
@@ -52,11 +52,6 @@ ReceiptPrintout TemporaryReceiptSave::Printout(db::Currency netTotal) const
     p.cardAmount = lessFees(m_entry.cardAmount);
     if (ofAdmission) p.paymentOf += " of " + m_payor;
     return p;
-}
-
-void TemporaryReceiptSave::FillPrintout(printing::clsReceiptPrinting& printer, const QString&, db::Currency netTotal)
-{
-    FillReceiptPrintout(printer, Printout(netTotal));
 }
 
 } // namespace payment::temporary

@@ -43,8 +43,7 @@ protected:
     void WriteDischargeNotice() override {}
     void CloseTemporaryReceipts(const QString&) override {}
     bool PrintsDirect(bool) const override { return false; }
-    void FillPrintout(printing::clsReceiptPrinting& printer, const QString& receiptNumber,
-                      db::Currency netTotal) override;
+    std::optional<ReceiptPrintout> PrintoutDetails(db::Currency netTotal) const override { return Printout(netTotal); }
 
 private:
     // The net of the posted doctors' fee lines.

@@ -22,7 +22,7 @@
 //   - a failure rolls everything back and says so, the dialog stays open;
 //     a printing failure after the commit says posted but not printed.
 
-#include "payment/StoredReceipts.h"
+#include "reversal/StoredReceipts.h"
 
 #include <QDialog>
 

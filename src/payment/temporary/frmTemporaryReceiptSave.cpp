@@ -7,7 +7,7 @@
 #include "TemporaryReceiptNumbering.h"
 #include "TemporaryReceiptSave.h"
 
-#include "payment/save/PaymentScreenSave.h"
+#include "payment/save/screen/PaymentScreenSave.h"
 
 #include <QPushButton>
 

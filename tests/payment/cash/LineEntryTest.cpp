@@ -4,7 +4,7 @@
 // the message of every refused entry.
 #include "CashScreenFixture.h"
 
-#include "payment/Grids.h"
+#include "payment/entry/Grids.h"
 #include "payment/cash/frmChange.h"
 
 #include "platform/text/Convert.h"

@@ -1,6 +1,6 @@
 // The cash-transaction screen driven as the cashier drives it: real widgets
 // found by object name, keys and clicks, on a server of its own.
-#include "payment/Grids.h"
+#include "payment/entry/Grids.h"
 #include "payment/cash/CashGrids.h"
 #include "payment/cash/RegisterScreens.h"
 #include "payment/cash/frmDataEntry.h"

@@ -2,7 +2,7 @@
 // code, item code and particulars, the company payment's hospital-bill and
 // doctor's-fee codes, and Next, Edit Line and the Remove Line buttons, on the
 // demo hospital with the look-ups on the cashier's connection.
-#include "payment/Grids.h"
+#include "payment/entry/Grids.h"
 #include "payment/manual/frmManualOREntry.h"
 
 #include "platform/ui/ProgramTitle.h"

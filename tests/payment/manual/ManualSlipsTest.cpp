@@ -7,7 +7,7 @@
 #include "platform/ui/ProgramTitle.h"
 #include "support/Recorder.h"
 
-#include "payment/Grids.h"
+#include "payment/entry/Grids.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 #pragma once
 // An item-grid row of a loaded assessment as the save tests write one.
 
-#include "payment/PaymentGrids.h"
+#include "payment/entry/PaymentGrids.h"
 
 #include <QString>
 

@@ -10,6 +10,7 @@
 #include "payment/save/AssessedItem.h"
 #include "payment/save/PosterValues.h"
 #include "payment/save/SlipLinePosters.h"
+#include "payment/save/screen/ReceiptPrinting.h"
 #include "payment/SlipLoader.h"
 
 #include "services/SqlValues.h"
@@ -77,7 +78,7 @@ struct RulesWorld : PosterWorld
         const ReceiptEntry entry = screen().Entry();
         const std::unique_ptr<ReceiptNumbering> numbering = screen().Numbering(entry);
         RulesSave save(entry, screen().connection, *numbering, world.posters, rules);
-        return save.SaveReceipt();
+        return SaveAndPrintReceipts(save);
     }
 
     // The terminal's counters as stored and as the program holds them.
@@ -1011,7 +1012,7 @@ struct DemoWorld
         const ReceiptEntry entry = world.screen.Entry();
         const std::unique_ptr<ReceiptNumbering> numbering = world.screen.Numbering(entry);
         RulesSave save(entry, world.screen.connection, *numbering, world.posters, rules);
-        return save.SaveReceipt();
+        return SaveAndPrintReceipts(save);
     }
 
     // How many records of the receipt each table the departments, the stock

@@ -21,7 +21,7 @@ namespace postertest {
 using namespace savetest;
 
 // A print line as "account|slip|description|amount|type|qty|discount|dept|manual|cash price|percent".
-inline QString printLine(const printing::ReceiptPrintLine& l)
+inline QString printLine(const services::ReceiptPrintLine& l)
 {
     return QStringList({l.AccountCode, l.ChargeSlip, l.Description, l.Amount.toFixed(2), l.TransactionType,
                         QString::number(l.Quantity), l.Discount.toFixed(2), l.DeptCode, l.ManuDiscount.toFixed(2),

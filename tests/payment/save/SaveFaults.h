@@ -6,7 +6,7 @@
 // has `screen` (with `entry.receiptNumber`, `done` and `connection`),
 // `save()`, `server()`, `counter()` (the stored counter first) and `viewed`.
 
-#include "payment/save/SaveHandler.h"
+#include "payment/save/screen/SaveHandler.h"
 
 #include "services/SqlValues.h"
 #include "session/WorkingValues.h"

@@ -8,7 +8,7 @@
 #include "payment/cash/CashGrids.h"
 #include "payment/cash/CashReceiptNumbering.h"
 #include "payment/save/ReceiptSave.h"
-#include "payment/save/SaveHandler.h"
+#include "payment/save/screen/SaveHandler.h"
 #include "payment/save/SaveFaults.h"
 #include "payment/save/SaveTerminal.h"
 #include "payment/SlipLoader.h"

@@ -21,8 +21,8 @@
 //   CompletePayment(screen)    the complete payment of the series' tests.
 
 #include "payment/save/ReceiptPrintout.h"
-#include "payment/save/SaveHandler.h"
-#include "payment/PaymentGrids.h"
+#include "payment/save/screen/SaveHandler.h"
+#include "payment/entry/PaymentGrids.h"
 #include "payment/save/SaveTerminal.h"
 
 #include "session/WorkingValues.h"
@@ -53,12 +53,10 @@ public:
     {
     }
 
-protected:
-    void FillPrintout(printing::clsReceiptPrinting& printer, const QString& receiptNumber,
-                      db::Currency netTotal) override
+    std::optional<ReceiptPrintout> PrintoutDetails(db::Currency netTotal) const override
     {
         m_printed.push_back(this->Printout(netTotal));
-        Save::FillPrintout(printer, receiptNumber, netTotal);
+        return Save::PrintoutDetails(netTotal);
     }
 
 private:

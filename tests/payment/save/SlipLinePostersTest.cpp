@@ -85,7 +85,7 @@ LinePoster posterOf(LineKind kind)
 struct CaseWorld
 {
     SaveWorld world{slipRows};
-    std::vector<printing::ReceiptPrintLine> printed;
+    std::vector<services::ReceiptPrintLine> printed;
 
     explicit CaseWorld(const PosterCase& c)
     {
@@ -131,7 +131,7 @@ struct CaseWorld
     {
         QStringList out;
         for (size_t n = 1; n < printed.size(); ++n) {
-            const printing::ReceiptPrintLine& p = printed[n];
+            const services::ReceiptPrintLine& p = printed[n];
             out << QStringList({p.AccountCode, p.ChargeSlip, p.Description, services::sql::Money(p.Amount),
                                 services::sql::Number(p.Quantity)})
                        .join('|');

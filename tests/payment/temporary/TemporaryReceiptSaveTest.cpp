@@ -5,6 +5,7 @@
 #include "TemporarySaveWorld.h"
 
 #include "payment/save/SaveFaults.h"
+#include "payment/save/screen/ReceiptPrinting.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -160,7 +161,7 @@ TEST(TemporaryReceiptSave, TheReceiptsLinesCountersHeaderAndCardRecord)
         TemporaryReceiptNumbering numbering;
         TemporaryReceiptSave save(entry, other.screen.connection, numbering, other.posters);
         printingtest::ModalCloser closer;
-        ASSERT_EQ(save.SaveReceipt().outcome, SaveOutcome::Saved);
+        ASSERT_EQ(SaveAndPrintReceipts(save).outcome, SaveOutcome::Saved);
         const QStringList master = again.matching(QRegularExpression("spCash_SaveOR_Master"));
         ASSERT_EQ(master.size(), 1);
         EXPECT_TRUE(master[0].contains("'ANA O`NEIL', 'I', 'C',")) << master[0].toStdString();

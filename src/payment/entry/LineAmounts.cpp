@@ -1,6 +1,6 @@
 #include "LineAmounts.h"
 
-#include "payment/PaymentGrids.h"
+#include "payment/entry/PaymentGrids.h"
 
 #include "platform/db/Recordset.h"
 #include "platform/text/Convert.h"

@@ -6,9 +6,9 @@
 // handler runs against the real screen or a stand-in, and the screen hands
 // it its number series, its save and what it does differently.
 
-#include "payment/PaymentModes.h"
-#include "ReceiptSave.h"
-#include "SaveChecks.h"
+#include "payment/entry/PaymentModes.h"
+#include "payment/save/ReceiptSave.h"
+#include "payment/save/SaveChecks.h"
 
 #include <QString>
 

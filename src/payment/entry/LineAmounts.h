@@ -11,7 +11,7 @@
 // (totals, senior and classification discounts) also ties to the even
 // centavo; texts written with "0.00" or "#####0.00" round ties away from zero.
 
-#include "payment/Grids.h"
+#include "payment/entry/Grids.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Currency.h"

@@ -1,8 +1,8 @@
 #include "SaveHandler.h"
 
-#include "payment/PaymentGrids.h"
+#include "payment/entry/PaymentGrids.h"
 #include "payment/ReceiptSeries.h"
-#include "payment/StoredReceipts.h"
+#include "ReceiptPrinting.h"
 
 #include "session/WorkingValues.h"
 #include "platform/db/Error.h"
@@ -133,7 +133,7 @@ std::optional<SaveResult> SaveHandler::Run()
     }
     if (!result.refusal.isEmpty()) ui::MsgBox(result.refusal, ui::Buttons::OKOnly, ui::Icon::None);
     for (const QString& notice : result.notices) ShowTakenNumber(notice);
-    save->PrintReceipts(result);
+    PrintReceipts(*save, result);
 
     switch (result.outcome) {
     case SaveOutcome::NotSaved:

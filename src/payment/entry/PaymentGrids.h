@@ -4,7 +4,7 @@
 // everywhere (screens, save, later screens that take a payment the same way),
 // so a position is written once, here.
 
-#include "payment/Grids.h"
+#include "payment/entry/Grids.h"
 
 #include <vector>
 
