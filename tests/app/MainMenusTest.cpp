@@ -434,6 +434,17 @@ TEST_F(MainMenus, UpdateCashierSettingsReopensTheCashScreenWhenTheCashierProceed
 
 TEST_F(MainMenus, APaymentBeingEnteredIsDiscardedOnlyWhenTheCashierSaysSo)
 {
+    // Plain windows in place of the payment screens: what counts here is the
+    // main window's question, not what the screens hold.
+    for (const auto& [name, caption] : {std::pair{"frmDataEntry", "OR Data Entry"},
+                                        std::pair{"frmTemporaryReceipt", "Temporary Receipt Entry"}}) {
+        const QString title = caption;
+        Screens::registerFactory(name, [title] {
+            auto* screen = new QWidget;
+            screen->setWindowTitle(title);
+            return screen;
+        });
+    }
     start("2001", "super");
     struct Case
     {
