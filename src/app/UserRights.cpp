@@ -1,5 +1,6 @@
 #include "UserRights.h"
 
+#include "session/ReportItems.h"
 #include "session/WorkingValues.h"
 #include "frmMainCashier.h"
 
@@ -33,7 +34,7 @@ const std::vector<RightItem>& RightItems()
     static const std::vector<RightItem> items = {
         {"Reports", "mnuReports", 0},
         {"BuildFile", "mnuHeadCashier", 0},
-        {"ClearanceSlip", "mnuClearanceSlip", 9},
+        {"ClearanceSlip", session::items::mnuClearanceSlip, 9},
         {"ORCancellation", "mnuCancel", 6},
         {"Refund", "mnuOverDepositRefund", 0},
         {"ComputerizedOR", "mnuDataEntry", 1},

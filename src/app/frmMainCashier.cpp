@@ -1,5 +1,6 @@
 #include "frmMainCashier.h"
 
+#include "session/ReportItems.h"
 #include "session/Screens.h"
 #include "session/StartupSteps.h"
 #include "session/WorkingValues.h"
@@ -76,7 +77,6 @@ frmMainCashier::frmMainCashier(QString connectionString, QWidget* parent)
     mdiArea_->setBackground(palette().brush(QPalette::Dark));
     setCentralWidget(mdiArea_);
     session::Screens::setArea(mdiArea_);
-    registerStandInScreens();
     createMenus();
     createToolBar();
 }
@@ -313,8 +313,8 @@ void frmMainCashier::LoadCashOptions()
 void frmMainCashier::showSiteMenuItems()
 {
     if (!session::Working().SeparateVATOR) return;
-    for (const char* name : {"mnuDailyCollectionVat", "mnuDailyCollectionNonVat", "mnuDailyCollectionRangeOR",
-                             "mnuRefundtoDoctors"})
+    for (const char* name : {session::items::mnuDailyCollectionVat, session::items::mnuDailyCollectionNonVat,
+                             session::items::mnuDailyCollectionRangeOR, "mnuRefundtoDoctors"})
         menuItem(name)->setVisible(true);
 }
 

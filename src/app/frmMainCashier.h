@@ -82,6 +82,8 @@ private:
     void createMenus();
     void createToolBar();
     QAction* addItem(QMenu* menu, const char* name, const QString& caption, std::function<void()> action = {});
+    // A report item: it runs the launcher registered under its key.
+    QAction* addReportItem(QMenu* menu, const char* key, const QString& caption);
     QMenu* addMenu(QMenu* parent, const char* name, const QString& caption);
     void addSeparator(QMenu* menu, bool visible = true);
 
@@ -131,11 +133,6 @@ private:
 void SetEditionFlags();
 // Reads the database server's date and time into ServerDate.
 void GetServerDate();
-// The screens and report launchers app puts in place until their own folders
-// register them.
-void registerStandInScreens();
-// The report items that run launchers.
-QStringList reportLauncherItems();
 
 // The program's version, shown by About.
 struct ProgramVersion

@@ -1,6 +1,7 @@
 // The main window's menus and toolbar, and what each item opens.
 #include "session/Dialogs.h"
-#include "Launchers.h"
+#include "session/Launchers.h"
+#include "session/ReportItems.h"
 #include "session/Screens.h"
 #include "session/WorkingValues.h"
 #include "frmMainCashier.h"
@@ -33,6 +34,8 @@
 
 namespace app {
 namespace {
+
+namespace items = session::items;
 
 template <class T, class F>
 void withControl(QWidget& screen, const char* name, F apply)
@@ -87,6 +90,11 @@ QAction* frmMainCashier::addItem(QMenu* menu, const char* name, const QString& c
     return item;
 }
 
+QAction* frmMainCashier::addReportItem(QMenu* menu, const char* key, const QString& caption)
+{
+    return addItem(menu, key, caption, [this, key] { runLauncher(key); });
+}
+
 QMenu* frmMainCashier::addMenu(QMenu* parent, const char* name, const QString& caption)
 {
     QMenu* menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
@@ -103,7 +111,6 @@ void frmMainCashier::createMenus()
     menuBar()->setObjectName("mnuBar");
     const auto modal = [this](const char* screen) { return [this, screen] { showModal(screen); }; };
     const auto child = [this](const char* screen) { return [this, screen] { showChild(screen); }; };
-    const auto launcher = [this](const char* item) { return [this, item] { runLauncher(item); }; };
     const auto hide = [this](std::initializer_list<const char*> names) {
         for (const char* name : names) items_.value(name)->setVisible(false);
     };
@@ -124,7 +131,7 @@ void frmMainCashier::createMenus()
             withControl<QWidget>(screen, "chkLogo", [](QWidget& logo) { logo.setVisible(true); });
         }, this);
     });
-    addItem(file, "mnuClearanceSlip", "Clearance Slip", launcher("mnuClearanceSlip"));
+    addReportItem(file, items::mnuClearanceSlip, "Clearance Slip");
     addItem(file, "mnuItem", "Per Item &Adjustment", modal("frmReceiptAdjustment"));
     QMenu* creditMemo = addMenu(file, "mnuMainCM", "Credit Memo");
     addItem(creditMemo, "mnuCreditMemo", "Credit Memo ", [this] { ShowCreditMemo(); });
@@ -182,66 +189,59 @@ void frmMainCashier::createMenus()
     QMenu* reports = addMenu(nullptr, "mnuReports", "Re&ports");
     QMenu* daily = addMenu(reports, "mnuDailyReports", "Daily Reports");
     QMenu* collection = addMenu(daily, "mnuDailyCollection", "Daily Collection Report");
-    addItem(collection, "mnuDailyCollectionAll", "Summary", launcher("mnuDailyCollectionAll"));
-    addItem(collection, "mnuDetailed", "Detailed", launcher("mnuDetailed"));
-    addItem(collection, "mnuDailyCollectionVat", "With VAT ", launcher("mnuDailyCollectionVat"));
-    addItem(collection, "mnuDailyCollectionNonVat", "Non-VAT", launcher("mnuDailyCollectionNonVat"));
-    addItem(collection, "mnuDailyCollectionRangeOR", "With OR Range", launcher("mnuDailyCollectionRangeOR"));
-    addItem(daily, "mnuDailyCashReportSummary", "Daily Cash Report Summary", launcher("mnuDailyCashReportSummary"));
-    addItem(daily, "mnuListOfPayments", "List of Payments", launcher("mnuListOfPayments"));
-    addItem(daily, "mnuDailyCashReport", "Daily Cash Report", launcher("mnuDailyCashReport"));
+    addReportItem(collection, items::mnuDailyCollectionAll, "Summary");
+    addReportItem(collection, items::mnuDetailed, "Detailed");
+    addReportItem(collection, items::mnuDailyCollectionVat, "With VAT ");
+    addReportItem(collection, items::mnuDailyCollectionNonVat, "Non-VAT");
+    addReportItem(collection, items::mnuDailyCollectionRangeOR, "With OR Range");
+    addReportItem(daily, items::mnuDailyCashReportSummary, "Daily Cash Report Summary");
+    addReportItem(daily, items::mnuListOfPayments, "List of Payments");
+    addReportItem(daily, items::mnuDailyCashReport, "Daily Cash Report");
     addItem(daily, "mnuCreditCardReport", "Credit Card", modal("frmCCReport"));
-    addItem(daily, "mnuChecksReport", "Checks", launcher("mnuChecksReport"));
+    addReportItem(daily, items::mnuChecksReport, "Checks");
     addSeparator(daily);
-    addItem(daily, "mnuPerDept", "Daily Collection Summary Per Department", launcher("mnuPerDept"));
+    addReportItem(daily, items::mnuPerDept, "Daily Collection Summary Per Department");
     addSeparator(daily);
-    addItem(daily, "mnuReportsDailySummary", "Daily Summary Report", launcher("mnuReportsDailySummary"));
-    addItem(daily, "mnuBreakdown", "Official Receipt (Printed)", launcher("mnuBreakdown"));
-    addItem(daily, "mnuListOfPaymentsForVAT", "List of Payments for VAT", launcher("mnuListOfPaymentsForVAT"));
-    addItem(daily, "mnuCashierDailySummary", "Cashier's Daily Summary Report", launcher("mnuCashierDailySummary"));
-    hide({"mnuDailyCollectionVat", "mnuDailyCollectionNonVat", "mnuDailyCollectionRangeOR", "mnuDailyCashReportSummary"});
-    disable({"mnuDailyCashReportSummary", "mnuCreditCardReport", "mnuChecksReport", "mnuPerDept", "mnuBreakdown",
-             "mnuListOfPaymentsForVAT"});
+    addReportItem(daily, items::mnuReportsDailySummary, "Daily Summary Report");
+    addReportItem(daily, items::mnuBreakdown, "Official Receipt (Printed)");
+    addReportItem(daily, items::mnuListOfPaymentsForVAT, "List of Payments for VAT");
+    addReportItem(daily, items::mnuCashierDailySummary, "Cashier's Daily Summary Report");
+    hide({items::mnuDailyCollectionVat, items::mnuDailyCollectionNonVat, items::mnuDailyCollectionRangeOR, items::mnuDailyCashReportSummary});
+    disable({items::mnuDailyCashReportSummary, "mnuCreditCardReport", items::mnuChecksReport, items::mnuPerDept, items::mnuBreakdown,
+             items::mnuListOfPaymentsForVAT});
 
     QMenu* monthly = addMenu(reports, "mnuMonthlyReports", "Monthly Reports");
-    addItem(monthly, "mnuMonthlyCollection", "Monthly Collection Summary Per Department", launcher("mnuMonthlyCollection"));
+    addReportItem(monthly, items::mnuMonthlyCollection, "Monthly Collection Summary Per Department");
     addSeparator(monthly);
-    addItem(monthly, "mnuDoctorsPerformance", "Doctor's Performance", launcher("mnuDoctorsPerformance"));
-    addItem(monthly, "mnuDepartmentalIncomeSummary", "Departmental Income Summary", launcher("mnuDepartmentalIncomeSummary"));
-    addItem(monthly, "mnuDoctorsIncomeSummary", "Doctor's Income Summary", launcher("mnuDoctorsIncomeSummary"));
-    addItem(monthly, "mnuCashierMonthlySummary", "Cashier's Monthly Summary Report", launcher("mnuCashierMonthlySummary"));
+    addReportItem(monthly, items::mnuDoctorsPerformance, "Doctor's Performance");
+    addReportItem(monthly, items::mnuDepartmentalIncomeSummary, "Departmental Income Summary");
+    addReportItem(monthly, items::mnuDoctorsIncomeSummary, "Doctor's Income Summary");
+    addReportItem(monthly, items::mnuCashierMonthlySummary, "Cashier's Monthly Summary Report");
     QMenu* trReports = addMenu(reports, "mnuReportTemporaryReceipt", "Temporary Receipt Reports");
-    addItem(trReports, "mnuReportOutstandingTR", "Outstanding TR Request", launcher("mnuReportOutstandingTR"));
-    addItem(trReports, "mnuPostedTemporaryReceipts", "Posted Temporary Receipts", launcher("mnuPostedTemporaryReceipts"));
+    addReportItem(trReports, items::mnuReportOutstandingTR, "Outstanding TR Request");
+    addReportItem(trReports, items::mnuPostedTemporaryReceipts, "Posted Temporary Receipts");
     QMenu* doctors = addMenu(reports, "mnuDR", "Doctor's Report");
     QMenu* byPeriod = addMenu(doctors, "mnuDoctorsByPeriod", "By Period");
-    addItem(byPeriod, "mnuPerDoc", "Per Doctor / Per Range", modal("frmPerDoctorPerOR"));
-    addItem(byPeriod, "mnuByDoc", "Doctor's Copy", modal("frmDoctorsCopy"));
-    addItem(byPeriod, "mnuPO", "Sorted Per Official Receipt", [this] {
-        session::Screens::showModal("frmSortedPerOR", [](QWidget& s) { s.setProperty("FormType", "A"); }, this);
-    });
-    addItem(byPeriod, "mnuPOByDoctor", "Sorted Per Official Receipt - by Doctor", [this] {
-        session::Screens::showModal("frmSortedPerOR", [](QWidget& s) { s.setProperty("FormType", "B"); }, this);
-    });
-    addItem(byPeriod, "mnuMonthlyWT", "Withholding Tax on Professional Fees by Period", launcher("mnuMonthlyWT"));
-    addItem(byPeriod, "mnuDocVoucher", "Doctors Professional Fee Voucher", modal("frmReportProfVoucher"));
+    addReportItem(byPeriod, items::mnuPerDoc, "Per Doctor / Per Range");
+    addReportItem(byPeriod, items::mnuByDoc, "Doctor's Copy");
+    addReportItem(byPeriod, items::mnuPO, "Sorted Per Official Receipt");
+    addReportItem(byPeriod, items::mnuPOByDoctor, "Sorted Per Official Receipt - by Doctor");
+    addReportItem(byPeriod, items::mnuMonthlyWT, "Withholding Tax on Professional Fees by Period");
+    addReportItem(byPeriod, items::mnuDocVoucher, "Doctors Professional Fee Voucher");
     QMenu* quarterly = addMenu(doctors, "mnuDoctorsQuarterly", "Quarterly");
-    addItem(quarterly, "mnuQuarterlyList", "Quarterly List of Medical Practitioner", launcher("mnuQuarterlyList"));
-    addItem(quarterly, "mnuWithholdingTaxOnProfFee", "Withholding Tax on Professional Fees Per Quarter",
-            launcher("mnuWithholdingTaxOnProfFee"));
+    addReportItem(quarterly, items::mnuQuarterlyList, "Quarterly List of Medical Practitioner");
+    addReportItem(quarterly, items::mnuWithholdingTaxOnProfFee, "Withholding Tax on Professional Fees Per Quarter");
     QMenu* annual = addMenu(doctors, "mnuDoctorsAnnualReports", "Annual Reports");
-    addItem(annual, "mnuYearEndAlphalist", "Year End Alphalist of Physician on Professional Fees",
-            launcher("mnuYearEndAlphalist"));
-    addItem(annual, "mnuYearEndAlphalistQuarterly", "Year End Alphalist of Physician on Professional Fees (Quarterly)",
-            launcher("mnuYearEndAlphalistQuarterly"));
+    addReportItem(annual, items::mnuYearEndAlphalist, "Year End Alphalist of Physician on Professional Fees");
+    addReportItem(annual, items::mnuYearEndAlphalistQuarterly, "Year End Alphalist of Physician on Professional Fees (Quarterly)");
     addSeparator(doctors);
-    addItem(doctors, "mnuPerDoctor", "Per Doctor / Per Range", launcher("mnuPerDoctor"));
-    addItem(doctors, "mnuDoctorsCopy", "Doctor's Copy", launcher("mnuDoctorsCopy"));
-    addItem(doctors, "mnuSortedPerOfficialReceipt", "Sorted Per Official Receipt", launcher("mnuSortedPerOfficialReceipt"));
-    addItem(reports, "mnuRV", "Refund Voucher", launcher("mnuRV"));
-    addItem(reports, "mnuCM", "Credit Memo Report", launcher("mnuCM"));
+    addReportItem(doctors, items::mnuPerDoctor, "Per Doctor / Per Range");
+    addReportItem(doctors, items::mnuDoctorsCopy, "Doctor's Copy");
+    addReportItem(doctors, items::mnuSortedPerOfficialReceipt, "Sorted Per Official Receipt");
+    addReportItem(reports, items::mnuRV, "Refund Voucher");
+    addReportItem(reports, items::mnuCM, "Credit Memo Report");
     addSeparator(reports);
-    addItem(reports, "mnuListOfAssessments", "List of Assessments", launcher("mnuListOfAssessments"));
+    addReportItem(reports, items::mnuListOfAssessments, "List of Assessments");
     addSeparator(reports, false);
     addItem(reports, "mnuDV", "Build Doctor's Code", [this] { session::Screens::showFree("frmBuildDV", {}, this); });
     QMenu* unionBank = addMenu(reports, "mnuUB", "Doctors' Report for Union Bank");
@@ -251,15 +251,11 @@ void frmMainCashier::createMenus()
     addItem(unionBank, "mnuUBSummary", "Summary", [this] {
         session::Screens::showFree("frmUnionBank", [](QWidget& s) { s.setProperty("strReport", "2"); }, this);
     });
-    addItem(reports, "mnuUploadView", "View Uploaded Report", [this] {
-        session::Screens::showFree("frmDVNumber", [](QWidget& s) { s.setProperty("ReportVoucherType", 1); }, this);
-    });
-    addItem(reports, "mnuRefund", "Doctor's Refund Vouchers", [this] {
-        session::Screens::showFree("frmDVNumber", [](QWidget& s) { s.setProperty("ReportVoucherType", 2); }, this);
-    });
-    disable({"mnuMonthlyReports", "mnuReportTemporaryReceipt", "mnuDR", "mnuRV", "mnuCM", "mnuListOfAssessments", "mnuDV",
-             "mnuUB", "mnuUploadView", "mnuRefund"});
-    hide({"mnuDV", "mnuUB", "mnuUploadView", "mnuRefund"});
+    addReportItem(reports, items::mnuUploadView, "View Uploaded Report");
+    addReportItem(reports, items::mnuRefund, "Doctor's Refund Vouchers");
+    disable({"mnuMonthlyReports", "mnuReportTemporaryReceipt", "mnuDR", items::mnuRV, items::mnuCM, items::mnuListOfAssessments, "mnuDV",
+             "mnuUB", items::mnuUploadView, items::mnuRefund});
+    hide({"mnuDV", "mnuUB", items::mnuUploadView, items::mnuRefund});
 
     QMenu* accounting = addMenu(nullptr, "mnuAccounting", "&Accounting");
     addItem(accounting, "mnuAcctgPrepare", "Prepare Cash Receipts");
@@ -358,7 +354,7 @@ void frmMainCashier::tlbCashier_ButtonClick(const QString& key)
     else if (k == "TEMPORARY") showChild("frmTemporaryReceipt");
     else if (k == "TRPOSTING") trPosting();
     else if (k == "MANUALENTRY") showChild("frmManualOREntry");
-    else if (k == "KEYCLEARANCESLIP") runLauncher("mnuClearanceSlip");
+    else if (k == "KEYCLEARANCESLIP") runLauncher(items::mnuClearanceSlip);
     else if (k == "DISCOUNT") session::Screens::showFree("frmDiscount", {}, this);
 }
 
@@ -373,7 +369,7 @@ void frmMainCashier::showChild(const QString& name) { session::Screens::showChil
 
 void frmMainCashier::showModal(const QString& name) { session::Screens::showModal(name, {}, this); }
 
-void frmMainCashier::runLauncher(const QString& item) { Launchers::run(item); }
+void frmMainCashier::runLauncher(const QString& item) { session::Launchers::run(item); }
 
 void frmMainCashier::ShowORCancellation()
 {

@@ -2,21 +2,10 @@
 // (--connection) or in the settings (section "Server", key "ConnectionString");
 // with neither it runs on the embedded server in its data folder (--data),
 // building the demo hospital there when missing.
+#include "Registration.h"
 #include "ServerChoice.h"
 #include "UserRights.h"
 #include "frmMainCashier.h"
-#include "Launchers.h"
-
-#include "corrections/RegisterScreens.h"
-#include "creditmemo/RegisterScreens.h"
-#include "doctors/RegisterScreens.h"
-#include "payment/cash/RegisterScreens.h"
-#include "payment/manual/RegisterScreens.h"
-#include "payment/temporary/RegisterScreens.h"
-#include "printing/RegisterScreens.h"
-#include "reports/ReportLaunches.h"
-
-#include "services/environment/TerminalSettings.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
@@ -61,16 +50,7 @@ int main(int argc, char** argv)
         connection = db::ConnectionString::embedded(server.embeddedFolder);
     }
 
-    services::registerEnvironmentDialogs();
-    doctors::RegisterScreens();
-    payment::cash::RegisterScreens();
-    payment::manual::RegisterScreens();
-    payment::temporary::RegisterScreens();
-    corrections::RegisterScreens();
-    creditmemo::RegisterScreens();
-    printing::RegisterScreens();
-    reports::RegisterScreens();
-    for (const auto& [item, launcher] : reports::ReportLaunchers()) app::Launchers::registerLauncher(item, launcher);
+    app::RegisterProgram();
     app::frmMainCashier::setApplyUserRights(app::ApplyUserRights);
     app::frmMainCashier window(connection);
     if (!window.Load()) return window.Failed() ? 1 : 0;

@@ -8,7 +8,7 @@
 #include "platform/ui/EntryBehaviour.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/FormKit.h"
-#include "selection/SelectionForm.h"
+#include "selection/PartsPanel.h"
 #include "selection/SelectionParts.h"
 
 #include <QApplication>
@@ -29,13 +29,11 @@ namespace doctors {
 
 using selection::Picker;
 using selection::Results;
-using selection::SelectionForm;
+using selection::PartsPanel;
 
 namespace {
 
-QString optionName(const QString& array, int index) { return array + '(' + QString::number(index) + ')'; }
-
-QLineEdit* textBox(SelectionForm& form, const QString& name)
+QLineEdit* textBox(PartsPanel& form, const QString& name)
 {
     auto* box = ui::box(&form, name);
     // Typed as the user types it: no capitals forced.
@@ -43,86 +41,12 @@ QLineEdit* textBox(SelectionForm& form, const QString& name)
     return box;
 }
 
-// Labelled text boxes in a frame; each gives its text, as typed, as a result.
-class TextBoxesPart : public selection::Part
-{
-public:
-    struct Box
-    {
-        QString name, label, result;
-    };
-    TextBoxesPart(QString frame, std::vector<Box> boxes) : frame_(std::move(frame)), boxes_(std::move(boxes)) {}
-
-    void build(SelectionForm& form) const override
-    {
-        auto* grid = new QGridLayout;
-        int line = 0;
-        for (const Box& b : boxes_) {
-            ui::addLabelled(grid, line++, 0, b.label, textBox(form, b.name));
-        }
-        form.area(frame_).addLayout(grid);
-    }
-
-    void view(const SelectionForm& form, Results& results) const override
-    {
-        for (const Box& b : boxes_) results[b.result] = form.control<QLineEdit>(b.name)->text();
-    }
-
-private:
-    QString frame_;
-    std::vector<Box> boxes_;
-};
-
-// Option buttons "<array>(first)", "<array>(first + 1)" ... in a frame, the
-// chosen one's value given as a result.
-class ChoicePart : public selection::Part
-{
-public:
-    ChoicePart(QString frame, QString array, int first, QStringList captions, QStringList values, int chosen,
-               QString result)
-        : frame_(std::move(frame)), array_(std::move(array)), first_(first), captions_(std::move(captions)),
-          values_(std::move(values)), chosen_(chosen), result_(std::move(result))
-    {
-    }
-
-    void build(SelectionForm& form) const override
-    {
-        auto* row = new QHBoxLayout;
-        for (int i = 0; i < captions_.size(); ++i) {
-            auto* option = ui::named<QRadioButton>(&form, optionName(array_, first_ + i), captions_[i]);
-            row->addWidget(option);
-        }
-        row->addStretch();
-        form.area(frame_).addLayout(row);
-    }
-
-    void load(SelectionForm& form) const override
-    {
-        form.control<QRadioButton>(optionName(array_, first_ + chosen_))->setChecked(true);
-    }
-
-    void view(const SelectionForm& form, Results& results) const override
-    {
-        for (int i = 0; i < captions_.size(); ++i)
-            if (form.control<QRadioButton>(optionName(array_, first_ + i))->isChecked()) results[result_] = values_[i];
-    }
-
-private:
-    QString frame_;
-    QString array_;
-    int first_;
-    QStringList captions_;
-    QStringList values_;
-    int chosen_;
-    QString result_;
-};
-
 // "Direct to Printer" and its number of copies, which only direct printing
 // reads: the copies box is open exactly while the box is ticked.
 class DirectPrintPart : public selection::Part
 {
 public:
-    void build(SelectionForm& form) const override
+    void build(PartsPanel& form) const override
     {
         auto* direct = ui::named<QCheckBox>(&form, "chkDirectPrint", "Direct to &Printer");
         auto* label = ui::named<QLabel>(&form, "LblNoOfCopies", "No. of Copies:");
@@ -140,7 +64,7 @@ public:
         });
     }
 
-    void load(SelectionForm& form) const override
+    void load(PartsPanel& form) const override
     {
         form.control<QCheckBox>("chkDirectPrint")->setChecked(false);
         form.control<QLineEdit>("txtNoOfCopies")->setText("4");
@@ -148,7 +72,7 @@ public:
         form.control("txtNoOfCopies")->setEnabled(false);
     }
 
-    bool allowsView(SelectionForm& form) const override
+    bool allowsView(PartsPanel& form) const override
     {
         if (!form.control<QCheckBox>("chkDirectPrint")->isChecked()) return true;
         QLineEdit* copies = form.control<QLineEdit>("txtNoOfCopies");
@@ -156,13 +80,13 @@ public:
         if (text::Val(copies->text()) == 0) return false;
         if (CopiesNumber(copies->text())) return true;
         ui::MsgBox("The number of copies must be a whole number.", ui::Buttons::OKOnly, ui::Icon::Exclamation,
-                   form.windowTitle());
+                   form.window()->windowTitle());
         copies->setFocus();
         copies->selectAll();
         return false;
     }
 
-    void view(const SelectionForm& form, Results& results) const override
+    void view(const PartsPanel& form, Results& results) const override
     {
         results["PrintDirect"] = form.control<QCheckBox>("chkDirectPrint")->isChecked();
         const std::optional<short> copies = CopiesNumber(form.control<QLineEdit>("txtNoOfCopies")->text());
@@ -176,7 +100,7 @@ public:
 class DoctorPart : public selection::Part
 {
 public:
-    void build(SelectionForm& form) const override
+    void build(PartsPanel& form) const override
     {
         auto* all = ui::named<QRadioButton>(&form, "optOptionDoctors(0)", "All Doctors");
         auto* one = ui::named<QRadioButton>(&form, "optOptionDoctors(1)", "Per Doctor");
@@ -204,18 +128,18 @@ public:
         // The look-up runs once the focus has left the box for another field
         // of the dialog, Cancel aside; a doctor not found brings it back.
         new FocusLeaveCheck(
-            id, &form, [](QWidget* to) { return to->objectName() != "cmdCancel"; },
+            id, form.window(), [](QWidget* to) { return to->objectName() != "cmdCancel"; },
             [&form] { return confirm(form); });
     }
 
-    void load(SelectionForm& form) const override
+    void load(PartsPanel& form) const override
     {
         form.control<QRadioButton>("optOptionDoctors(0)")->setChecked(true);
         form.control("txtDoctorID")->setEnabled(false);
         form.control("txtDoctorName")->setEnabled(false);
     }
 
-    bool allowsView(SelectionForm& form) const override
+    bool allowsView(PartsPanel& form) const override
     {
         // A typed doctor not yet confirmed is looked up first.
         auto* id = form.control<QLineEdit>("txtDoctorID");
@@ -225,20 +149,20 @@ public:
         return false;
     }
 
-    void view(const SelectionForm& form, Results& results) const override
+    void view(const PartsPanel& form, Results& results) const override
     {
         results["SelectedDoctor"] =
             perDoctor(form) ? form.control<QLineEdit>("txtDoctorID")->text().trimmed() : QString();
     }
 
 private:
-    static bool perDoctor(const SelectionForm& form)
+    static bool perDoctor(const PartsPanel& form)
     {
         return form.control<QRadioButton>("optOptionDoctors(1)")->isChecked();
     }
 
     // An empty box empties the name; a doctor the look-up confirms fills both.
-    static bool confirm(SelectionForm& form)
+    static bool confirm(PartsPanel& form)
     {
         auto* id = form.control<QLineEdit>("txtDoctorID");
         auto* name = form.control<QLineEdit>("txtDoctorName");
@@ -251,7 +175,7 @@ private:
         try {
             found = revenue.ValidateDoctor(id->text());
         } catch (const db::DbException& e) {
-            ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical, form.windowTitle());
+            ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical, form.window()->windowTitle());
         }
         if (!found) return false;
         id->setText(revenue.Code());
@@ -286,11 +210,10 @@ std::unique_ptr<selection::SelectionDialog>& voucherRange()
     static std::unique_ptr<selection::SelectionDialog> dialog = [] {
         selection::SelectionDesign d = design("frmReportRefundByVoucherNo", "Print Doctors Refund Form");
         d.viewCaption = "&Print Report";
-        d.parts = {std::make_shared<TextBoxesPart>(
-                       "Voucher No. Range Options",
-                       std::vector<TextBoxesPart::Box>{{"txtStartNumber", "Start:", "StartNumber"},
-                                                       {"txtEndNumber", "End:", "EndNumber"}}),
-                   std::make_shared<ChoicePart>("Case Type", "OptionCase", 0,
+        d.parts = {selection::TextBoxes("Voucher No. Range Options",
+                                        {{"txtStartNumber", "Start:", "StartNumber"},
+                                         {"txtEndNumber", "End:", "EndNumber"}}),
+                   selection::Choice("Case Type", "OptionCase", 0,
                                                 QStringList{"Private Case", "House Case"}, QStringList{"P", "H"}, 0,
                                                 "CaseType"),
                    std::make_shared<DirectPrintPart>()};
@@ -308,7 +231,7 @@ std::unique_ptr<selection::SelectionDialog>& summaryDates()
                                     {picker("dtpReportDate(0)", "StartDate", "Refund Date:"),
                                      picker("dtpReportDate(1)", "EndDate", "to")},
                                     true),
-                   std::make_shared<ChoicePart>("Case Options", "optReportOption", 0,
+                   selection::Choice("Case Options", "optReportOption", 0,
                                                 QStringList{"All Case", "Private Case", "House Case"},
                                                 QStringList{"", "P", "H"}, 0, "CaseType")};
         d.clearedByCancel = {"StartDate"};
@@ -326,7 +249,7 @@ std::unique_ptr<selection::SelectionDialog>& summaryDoctor()
                                      picker("dtpReportDate(1)", "SelectedEndDate", "to")},
                                     true),
                    std::make_shared<DoctorPart>(),
-                   std::make_shared<ChoicePart>("Case Type", "optOptionCaseType", 1,
+                   selection::Choice("Case Type", "optOptionCaseType", 1,
                                                 QStringList{"House Case", "Private Case"}, QStringList{"H", "P"}, 0,
                                                 "SelectedCaseType")};
         d.clearedByCancel = {"SelectedStartDate"};

@@ -1,6 +1,5 @@
 #include "RegisterScreens.h"
 
-#include "DoctorReportForms.h"
 #include "frmBuildDV.h"
 #include "frmDoctorsRefund.h"
 #include "frmUnionBank.h"
@@ -16,11 +15,6 @@ void RegisterScreens()
     session::Screens::registerFactory("frmBuildDV", [] { return new frmBuildDV; });
     session::Screens::registerFactory("frmUpdateNextVoucherNo", [] { return new frmUpdateNextVoucherNo; });
     session::Screens::registerFactory("frmUnionBank", [] { return new frmUnionBank; });
-    session::Screens::registerFactory("frmSortedPerOR", NewSortedPerOR);
-    session::Screens::registerFactory("frmDoctorsCopy", NewDoctorsCopy);
-    session::Screens::registerFactory("frmPerDoctorPerOR", NewPerDoctorPerOR);
-    session::Screens::registerFactory("frmDVNumber", NewDVNumber);
-    session::Screens::registerFactory("frmReportProfVoucher", NewReportProfVoucher);
 }
 
 } // namespace doctors

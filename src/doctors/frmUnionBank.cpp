@@ -1,7 +1,6 @@
 #include "frmUnionBank.h"
 
 #include "FocusLeaveCheck.h"
-#include "PeriodEncoderPart.h"
 
 #include "controls/ctlGrid.h"
 #include "lookups/clsOR.h"
@@ -15,7 +14,9 @@
 #include "services/CurrentUserValues.h"
 #include "services/SqlValues.h"
 #include "services/environment/CollectorIDCheck.h"
-#include "session/Screens.h"
+#include "selection/PartsPanel.h"
+#include "session/Launchers.h"
+#include "session/ReportItems.h"
 #include "session/WorkingValues.h"
 #include "suite/clsCurrentUser.h"
 
@@ -94,10 +95,9 @@ frmUnionBank::frmUnionBank(QWidget* parent) : QWidget(parent, Qt::Window)
 
     // Tab 0: the report of a period.
     auto* report = new QWidget;
-    PeriodEncoderDesign period;
-    period.perEncoder = false;
-    period.criteriaShown = false;  // the tax option stays "With Tax"
-    m_period = new PeriodEncoderPart(period, report);
+    // The tax option stays "With Tax".
+    m_period = new selection::PartsPanel(
+        selection::PeriodAndEncoder({.perEncoder = false, .criteriaShown = false, .shiftList = false}), report);
 
     auto* dv = new QGroupBox("DV NUMBER", report);
     m_txtYear = box(dv, "txtYear", 4);
@@ -128,11 +128,13 @@ frmUnionBank::frmUnionBank(QWidget* parent) : QWidget(parent, Qt::Window)
     reportLayout->addStretch();
     reportLayout->addLayout(reportButtons);
 
-    m_period->CollectorCheck().skipCheckFor(cmdCancel);
+    m_period->collectorCheck()->skipCheckFor(cmdCancel);
     connect(cmdView, &QPushButton::clicked, this, &frmUnionBank::View);
     connect(cmdUpload, &QPushButton::clicked, this, &frmUnionBank::Upload);
     connect(cmdViewUpload, &QPushButton::clicked, this,
-            [this] { session::Screens::showFree("frmDVNumber", {}, parentWidget()); });
+            // The batch dialog as it comes with no report kind set: the
+            // refund vouchers' file.
+            [] { session::Launchers::run(session::items::mnuRefund); });
     connect(cmdCancel, &QPushButton::clicked, this, &QWidget::close);
 
     // Tab 1: the voucher batch.
@@ -298,11 +300,13 @@ void frmUnionBank::Initialize_Grid()
 
 BankReportChoice frmUnionBank::Choice() const
 {
+    selection::Results period;
+    m_period->View(period);
     BankReportChoice c;
-    c.start = QDate::fromString(m_period->StartDate(), "MM/dd/yyyy");
-    c.end = QDate::fromString(m_period->EndDate(), "MM/dd/yyyy");
-    c.encoder = m_period->Encoder();
-    c.taxOption = m_period->TaxFlag();
+    c.start = QDate::fromString(period.value("StartDate").toString(), "MM/dd/yyyy");
+    c.end = QDate::fromString(period.value("EndDate").toString(), "MM/dd/yyyy");
+    c.encoder = period.value("SelectedCollector").toString();
+    c.taxOption = period.value("TaxFlag").toString();
     c.year = m_txtYear->text();
     c.month = m_txtMonth->text();
     c.batch = m_txtBatch->text();

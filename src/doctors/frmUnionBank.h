@@ -19,9 +19,10 @@ class QTabWidget;
 namespace controls {
 class ctlGrid;
 }
+namespace selection {
+class PartsPanel;
+}
 namespace doctors {
-
-class PeriodEncoderPart;
 
 class frmUnionBank : public QWidget
 {
@@ -66,7 +67,7 @@ private:
     int m_lines = 0;
 
     QTabWidget* m_tabs = nullptr;
-    PeriodEncoderPart* m_period = nullptr;
+    selection::PartsPanel* m_period = nullptr;
     QLineEdit* m_txtYear = nullptr;
     QLineEdit* m_txtMonth = nullptr;
     QLineEdit* m_txtBatch = nullptr;

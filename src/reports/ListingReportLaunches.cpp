@@ -7,6 +7,7 @@
 #include "platform/ui/MessageBox.h"
 #include "printing/ReportExport.h"
 #include "services/ShiftLists.h"
+#include "session/ReportItems.h"
 #include "session/Screens.h"
 #include "session/WorkingValues.h"
 
@@ -16,6 +17,8 @@
 
 namespace reports {
 namespace {
+
+namespace items = session::items;
 
 const session::WorkingValues& w() { return session::Working(); }
 
@@ -55,7 +58,7 @@ bool isQavrot() { return w().ClientName == "QAVROT"; }
 Launch listOfPayments()
 {
     // QAVROT's list runs to an end date and time: the dialog shows both.
-    return {.item = "mnuListOfPayments",
+    return {.item = items::mnuListOfPayments,
             .choose = FromDialog("frmReportDate"),
             .values = [](const Choice& c) -> QVariantList {
                 if (isQavrot())
@@ -112,21 +115,21 @@ std::vector<Launch> ListingReportLaunches()
 {
     return {
         listOfPayments(),
-        {.item = "mnuChecksReport",
+        {.item = items::mnuChecksReport,
          .choose = FromRangeDialog("frmReportDateRangeShift"),
          .values = periodOfCollector,
          .file = InReportPath("WithChecksReports.rpt"),
          .caption = "Checks Report"},
-        memoList("mnuCM", "CreditMemoReport.rpt", "Credit Memo Report"),
-        memoList("mnuRV", "RefundVoucherReport.rpt", "Refund Voucher Report"),
-        temporaryReceiptList("mnuPostedTemporaryReceipts", "PostedTR.rpt"),
-        temporaryReceiptList("mnuReportOutstandingTR", "OutstandingTR.rpt"),
-        {.item = "mnuListOfAssessments",
+        memoList(items::mnuCM, "CreditMemoReport.rpt", "Credit Memo Report"),
+        memoList(items::mnuRV, "RefundVoucherReport.rpt", "Refund Voucher Report"),
+        temporaryReceiptList(items::mnuPostedTemporaryReceipts, "PostedTR.rpt"),
+        temporaryReceiptList(items::mnuReportOutstandingTR, "OutstandingTR.rpt"),
+        {.item = items::mnuListOfAssessments,
          .choose = FromRangeDialog("frmSelectDateRangeCollector"),
          .values = periodOfCollector,
          .file = InProgramFolder("CashAssessmentReport.rpt"),
          .caption = "List of Assessments"},
-        {.item = "mnuListOfPaymentsForVAT",
+        {.item = items::mnuListOfPaymentsForVAT,
          .choose = FromDialog("frmSelectDate"),
          .values = [](const Choice& c) -> QVariantList { return {c.Text("SelectedDate"), w().HospitalAddress}; },
          .file = InProgramFolder("ListOfPaymentsForVAT.rpt"),

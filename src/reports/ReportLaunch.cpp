@@ -26,11 +26,9 @@ QString& programFolderOverride()
     return folder;
 }
 
-void launchSteps(const Launch& launch)
+// Hourglass, values, open, subreports, pointer restored; the file opened.
+QString openSteps(const Launch& launch, const Choice& choice)
 {
-    if (launch.instead && launch.instead()) return;
-    Choice choice;
-    if (launch.choose && !launch.choose(choice)) return;
     std::optional<ui::Hourglass> busy;
     if (launch.hourglass) busy.emplace();
     QVariantList values = launch.values ? launch.values(choice) : QVariantList();
@@ -39,10 +37,50 @@ void launchSteps(const Launch& launch)
     run.OpenReport(launch.database, file, values);
     if (launch.subreports)
         for (const Subreport& sub : launch.subreports(choice)) run.SetSubreportParameters(sub.name, sub.values);
-    values.clear();
-    busy.reset();
-    run.ShowReport(false, launch.caption, false, launch.modal);
+    return file;
+}
+
+void showSteps(const Launch& launch, const QString& file)
+{
+    engine().ShowReport(launch.groupTree, launch.caption, false, launch.modal);
     if (launch.afterShow) launch.afterShow(file);
+}
+
+// Runs the steps under the row's error trap; false when they failed.
+bool trapped(const Launch& launch, const std::function<void()>& steps)
+{
+    if (!launch.trap) return printing::RunReportLauncher(steps);
+    bool done = false;
+    launch.trap([&] {
+        steps();
+        done = true;
+    });
+    return done;
+}
+
+void launchSteps(const Launch& launch)
+{
+    if (launch.instead && launch.instead()) return;
+    Choice choice;
+    if (launch.choose && !launch.choose(choice)) return;
+    showSteps(launch, openSteps(launch, choice));
+}
+
+void untilOpenedSteps(const Launch& launch)
+{
+    if (launch.instead && launch.instead()) return;
+    selection::SelectionDialog* dialog = selection::SelectionDialogNamed(launch.dialogUntilOpened);
+    if (!dialog) return;
+    const auto choice = [dialog] {
+        Choice c;
+        c.dialog = dialog;
+        return c;
+    };
+    // The row is copied: a modeless dialog outlives this call.
+    const auto opens = [launch, choice] { return trapped(launch, [&] { openSteps(launch, choice()); }); };
+    const auto viewed = [launch, choice] { trapped(launch, [&] { showSteps(launch, launch.file(choice())); }); };
+    if (launch.modeless) dialog->ShowModeless(nullptr, opens, viewed);
+    else if (dialog->Show(nullptr, opens)) viewed();
 }
 
 } // namespace
@@ -83,10 +121,8 @@ ReportEngine SetReportEngine(ReportEngine replacement)
 
 void RunLaunch(const Launch& launch)
 {
-    if (launch.trap)
-        launch.trap([&launch] { launchSteps(launch); });
-    else
-        printing::RunReportLauncher([&launch] { launchSteps(launch); });
+    if (launch.dialogUntilOpened.isEmpty()) trapped(launch, [&launch] { launchSteps(launch); });
+    else trapped(launch, [&launch] { untilOpenedSteps(launch); });
 }
 
 QString EmployeeName()

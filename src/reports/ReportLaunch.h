@@ -3,8 +3,8 @@
 // over a row per item. A row says how the cashier chooses (a selection
 // dialog prepared for the item, or the in-patient listing), when that choice
 // counts as cancelled, the values, database, file and subreports handed to
-// the report engine, the viewer's caption, and whether the hourglass shows
-// and the viewer is modal. A new report item is one more row.
+// the report engine, the viewer's caption and group tree, and whether the
+// hourglass shows and the viewer is modal. A new report item is one more row.
 
 #include "selection/SelectionDialog.h"
 
@@ -46,6 +46,13 @@ struct Launch
     // Lets the cashier choose and fills the choice; false when the cashier
     // cancelled (the report is then not run and nothing else happens).
     std::function<bool(Choice&)> choose = {};
+    // In place of choose: the selection dialog of that name stays up while
+    // the report opens, and closes once it has; a report that cannot open is
+    // told and leaves the dialog up for another try. Cancel runs nothing.
+    // A modeless dialog stays beside the main window and the item returns
+    // at once.
+    QString dialogUntilOpened = {};
+    bool modeless = false;
     // Runs in place of the report when it answers true (checked first).
     std::function<bool()> instead = {};
     std::function<QVariantList(const Choice&)> values = {};
@@ -53,6 +60,7 @@ struct Launch
     std::function<QString(const Choice&)> file = {};
     std::function<std::vector<Subreport>(const Choice&)> subreports = {};
     QString caption = {};
+    bool groupTree = false;
     bool hourglass = true;
     bool modal = false;
     // Runs once the viewer is shown, with the report file it shows.
@@ -84,6 +92,8 @@ ReportEngine SetReportEngine(ReportEngine engine);
 // open, subreports, pointer restored, show. Whatever ends the run (a
 // failure of the dialog, the engine or the database included) restores the
 // mouse pointer; a failure is shown to the cashier and the program goes on.
+// A row whose dialog stays until the report opens runs the steps from
+// hourglass to subreports at View Report, and the show once it closed.
 void RunLaunch(const Launch& launch);
 
 // The logged-in user's name; empty when nobody is logged in.

@@ -3,6 +3,8 @@
 #include "frmDailySummary.h"
 #include "ReportWindows.h"
 
+#include "session/Launchers.h"
+#include "session/ReportItems.h"
 #include "session/Screens.h"
 #include "session/WorkingValues.h"
 #include "platform/text/Format.h"
@@ -16,6 +18,8 @@
 
 namespace reports {
 namespace {
+
+namespace items = session::items;
 
 const session::WorkingValues& w() { return session::Working(); }
 
@@ -75,7 +79,7 @@ Launch collectionByORRange()
             if (c.Text(bound).isEmpty()) return false;
         return true;
     };
-    return {.item = "mnuDailyCollectionRangeOR",
+    return {.item = items::mnuDailyCollectionRangeOR,
             .choose = FromDialog("frmReportRangeORShift", propose, everyBound),
             .values = [](const Choice& c) -> QVariantList {
                 QVariantList v = {c.Text("SelectedCollector"), c.Text("Shift"), w().CollectorID};
@@ -88,7 +92,7 @@ Launch collectionByORRange()
 
 Launch dailyCashReportSummary()
 {
-    return {.item = "mnuDailyCashReportSummary",
+    return {.item = items::mnuDailyCashReportSummary,
             .choose = FromDialog("frmSelectDateCollector"),
             // Other hospitals keep the cashier's daily summary window here.
             .instead =
@@ -112,7 +116,7 @@ Launch dailyCashReport()
         setVisible(d, {"chkDetail"}, false);
         if (auto* detail = qobject_cast<QCheckBox*>(d.Control("chkDetail"))) detail->setText("SUMMARY");
     };
-    return {.item = "mnuDailyCashReport",
+    return {.item = items::mnuDailyCashReport,
             .choose = FromDialog("frmReportDateShift", endDateNoDetail),
             .values = [](const Choice& c) -> QVariantList {
                 return {w().HospitalName, w().HospitalAddress, c.ShiftNameOrAll(), c.Text("SelectedDate"),
@@ -125,7 +129,7 @@ Launch dailyCashReport()
 
 Launch collectionPerDepartment()
 {
-    return {.item = "mnuPerDept",
+    return {.item = items::mnuPerDept,
             .choose = FromDialog("frmReportDateShift",
                                  [](selection::SelectionDialog& d) { setVisible(d, {"chkCard", "chkDetail"}, true); }),
             .values = [](const Choice& c) -> QVariantList {
@@ -152,7 +156,7 @@ Launch collectionPerDepartment()
 
 Launch dailySummaryReport()
 {
-    return {.item = "mnuReportsDailySummary",
+    return {.item = items::mnuReportsDailySummary,
             .choose = FromDialog("frmSelectDateCollector"),
             .values = [](const Choice& c) -> QVariantList {
                 return {w().HospitalAddress, c.Text("SelectedDate"), c.Text("SelectedCollector")};
@@ -163,7 +167,7 @@ Launch dailySummaryReport()
 
 Launch breakdown()
 {
-    return {.item = "mnuBreakdown",
+    return {.item = items::mnuBreakdown,
             .choose = FromDialog("frmSelectDateCollector"),
             .values = [](const Choice& c) -> QVariantList {
                 return {c.Text("SelectedDate"), c.Text("SelectedCollector"), w().HospitalAddress};
@@ -175,7 +179,7 @@ Launch breakdown()
 Launch cashierDailySummary()
 {
     // "I" whatever the edition: this report always lists the in-house shifts.
-    return {.item = "mnuCashierDailySummary",
+    return {.item = items::mnuCashierDailySummary,
             .choose = FromDialog("frmSelectDate"),
             .values = [](const Choice& c) -> QVariantList {
                 return {w().HospitalAddress, EmployeeName(), c.Text("SelectedDate"), c.Text("SelectedDate"), "I"};
@@ -215,7 +219,7 @@ Launch monthlyCollection()
     const auto endDateAndDetail = [](selection::SelectionDialog& d) {
         setVisible(d, {"Label2", "dtpEndDate", "chkDetail"}, true);
     };
-    return {.item = "mnuMonthlyCollection",
+    return {.item = items::mnuMonthlyCollection,
             .choose = FromDialog("frmReportDateShift", endDateAndDetail),
             .instead =
                 [] {
@@ -256,7 +260,7 @@ QVariantList doctorsRange(const Choice& c)
 Launch perDoctor()
 {
     Launch l = periodReport(
-        "mnuPerDoctor", "frmSelectDateRangeCollector",
+        items::mnuPerDoctor, "frmSelectDateRangeCollector",
         [](const Choice& c) { return doctorsRange(c) << EmployeeName(); }, InProgramFolder("PerDoctorsReport.rpt"),
         "List of Payments - Per Doctor");
     l.subreports = [](const Choice& c) -> std::vector<Subreport> {
@@ -279,46 +283,46 @@ std::vector<Launch> MonthlyReportLaunches()
     const Values income = [](const Choice& c) { return period(c) << "C" << w().HospitalAddress; };
     return {
         periodReport(
-            "mnuCashierMonthlySummary", "frmSelectMonth",
+            items::mnuCashierMonthlySummary, "frmSelectMonth",
             [](const Choice& c) { return period(c) << w().HospitalAddress << EmployeeName(); },
             InProgramFolder("CashiersMonthlySummaryReport.rpt"), "Cashier's Monthly Summary Report"),
-        periodReport("mnuDepartmentalIncomeSummary", "frmSelectDateRange", income,
+        periodReport(items::mnuDepartmentalIncomeSummary, "frmSelectDateRange", income,
                      InProgramFolder("MonthlyIncomeSummary.rpt"), "Monthly Departmental Income Report"),
-        periodReport("mnuDoctorsIncomeSummary", "frmSelectDateRange", income,
+        periodReport(items::mnuDoctorsIncomeSummary, "frmSelectDateRange", income,
                      InProgramFolder("MonthlyDoctorSummary.rpt"), "Monthly Doctor's Income Report"),
         // The same caption as the doctor's income summary.
         periodReport(
-            "mnuDoctorsPerformance", "frmSelectDateRange",
+            items::mnuDoctorsPerformance, "frmSelectDateRange",
             [](const Choice& c) { return period(c) << "O" << w().HospitalName; },
             InProgramFolder("DoctorsPerformanceReport.rpt"), "Monthly Doctor's Income Report"),
         monthlyCollection(),
         // The tax reports leave the pointer alone.
-        periodReport("mnuMonthlyWT", "frmSelectDateRange", officer, InReportPath("MonthWithholdingTaxSummary.rpt"),
+        periodReport(items::mnuMonthlyWT, "frmSelectDateRange", officer, InReportPath("MonthWithholdingTaxSummary.rpt"),
                      "Withholding Tax on Professional Fees", false),
         periodReport(
-            "mnuQuarterlyList", "frmSelectQuarter",
+            items::mnuQuarterlyList, "frmSelectQuarter",
             [quarter](const Choice& c) { return quarter(c) << w().FinanceOfficer; },
             InReportPath("ListOfMedicalPractitioner.rpt"), "List of Medical Practitioner", false),
-        periodReport("mnuWithholdingTaxOnProfFee", "frmSelectQuarter", quarter,
+        periodReport(items::mnuWithholdingTaxOnProfFee, "frmSelectQuarter", quarter,
                      InReportPath("WithholdingTaxPerQuarter.rpt"), "Withholding Tax on Professional Fees", false),
-        periodReport("mnuYearEndAlphalist", "frmSelectYear", address, InReportPath("YearEndAlphalist.rpt"),
+        periodReport(items::mnuYearEndAlphalist, "frmSelectYear", address, InReportPath("YearEndAlphalist.rpt"),
                      "Alphalist of Physician on Professional Fees", false),
-        periodReport("mnuYearEndAlphalistQuarterly", "frmSelectYear", address,
+        periodReport(items::mnuYearEndAlphalistQuarterly, "frmSelectYear", address,
                      InReportPath("YearEndQuarterlyAlphalist.rpt"), "Alphalist of Physician on Professional Fees", false),
         perDoctor(),
-        periodReport("mnuDoctorsCopy", "frmSelectDateRangeCollector", doctorsRange,
+        periodReport(items::mnuDoctorsCopy, "frmSelectDateRangeCollector", doctorsRange,
                      InProgramFolder("DoctorsCopyReport.rpt"), "Doctor's Copy Report"),
-        periodReport("mnuSortedPerOfficialReceipt", "frmSelectDateRangeCollector", doctorsRange,
+        periodReport(items::mnuSortedPerOfficialReceipt, "frmSelectDateRangeCollector", doctorsRange,
                      InProgramFolder("PerORDoctorsReport.rpt"), "Doctors Report Per OR"),
     };
 }
 
 std::vector<Launch> DailyReportLaunches()
 {
-    return {dailyCollection("mnuDailyCollectionAll", "Restricted_DailyCollectionReport.rpt"),
-            dailyCollection("mnuDetailed", "Restricted_DailyCollectionReportDetailed.rpt"),
-            dailyCollectionVat("mnuDailyCollectionVat", "V"),
-            dailyCollectionVat("mnuDailyCollectionNonVat", QString()),
+    return {dailyCollection(items::mnuDailyCollectionAll, "Restricted_DailyCollectionReport.rpt"),
+            dailyCollection(items::mnuDetailed, "Restricted_DailyCollectionReportDetailed.rpt"),
+            dailyCollectionVat(items::mnuDailyCollectionVat, "V"),
+            dailyCollectionVat(items::mnuDailyCollectionNonVat, QString()),
             collectionByORRange(),
             dailyCashReportSummary(),
             dailyCashReport(),
@@ -340,7 +344,7 @@ Launch ClearanceSlipLaunch()
         c.picked = {{"IDNumber", p.IDNumber}, {"Name", p.LastName + ", " + p.FirstName}, {"RoomID", p.RoomID}};
         return true;
     };
-    return {.item = "mnuClearanceSlip",
+    return {.item = items::mnuClearanceSlip,
             .choose = inpatient,
             .values = [](const Choice& c) -> QVariantList {
                 return {c.Text("IDNumber"), c.Text("Name"), c.Text("RoomID"), EmployeeName(), w().HospitalAddress};
@@ -357,18 +361,17 @@ std::vector<Launch> AllLaunches()
     std::vector<Launch> all = DailyReportLaunches();
     for (Launch& l : MonthlyReportLaunches()) all.push_back(std::move(l));
     for (Launch& l : ListingReportLaunches()) all.push_back(std::move(l));
+    for (Launch& l : DoctorReportLaunches()) all.push_back(std::move(l));
     all.push_back(ClearanceSlipLaunch());
     return all;
 }
 
-std::vector<std::pair<QString, std::function<void()>>> ReportLaunchers()
+void RegisterLaunchers()
 {
-    std::vector<std::pair<QString, std::function<void()>>> out;
     for (Launch& l : AllLaunches()) {
         const QString item = l.item;
-        out.emplace_back(item, [launch = std::move(l)] { RunLaunch(launch); });
+        session::Launchers::registerLauncher(item, [launch = std::move(l)] { RunLaunch(launch); });
     }
-    return out;
 }
 
 void RegisterScreens()

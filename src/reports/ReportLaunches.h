@@ -4,8 +4,6 @@
 
 #include "ReportLaunch.h"
 
-#include <functional>
-#include <utility>
 #include <vector>
 
 namespace reports {
@@ -19,13 +17,17 @@ std::vector<Launch> MonthlyReportLaunches();
 // credit memos, refund vouchers, temporary receipts, assessments, and the
 // list of payments for VAT.
 std::vector<Launch> ListingReportLaunches();
+// The doctors' reports of a period, the professional fee voucher and the
+// batch reports of the doctors' bank uploads and refund vouchers.
+std::vector<Launch> DoctorReportLaunches();
 // The clearance slip of one in-patient (menu item and toolbar button).
 Launch ClearanceSlipLaunch();
 // Every row above.
 std::vector<Launch> AllLaunches();
 
-// Each item name with its runner, for the main window's launcher registry.
-std::vector<std::pair<QString, std::function<void()>>> ReportLaunchers();
+// Registers each row's runner under its item's key with the launcher
+// registry (session/Launchers.h).
+void RegisterLaunchers();
 
 // Registers the report windows of this folder ("frmDailySummary") with the
 // screen registry.

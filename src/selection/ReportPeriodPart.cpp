@@ -2,7 +2,7 @@
 
 #include "PartWidgets.h"
 #include "ReportPeriods.h"
-#include "SelectionForm.h"
+#include "PartsPanel.h"
 #include "SelectionTexts.h"
 #include "platform/ui/FormKit.h"
 
@@ -25,7 +25,7 @@ public:
     {
     }
 
-    void build(SelectionForm& form) const override
+    void build(PartsPanel& form) const override
     {
         auto* row = new QHBoxLayout;
         row->addWidget(NewLabel(form, label_));
@@ -40,7 +40,7 @@ public:
         form.area().addLayout(row);
     }
 
-    void load(SelectionForm& form) const override
+    void load(PartsPanel& form) const override
     {
         const QDate day = DefaultDay(DefaultDate::ServerDate);
         if (!day.isValid()) return;
@@ -48,7 +48,7 @@ public:
         if (period_ == Period::Quarter) form.control<QComboBox>(QuarterList)->setCurrentIndex(QuarterOf(day));
     }
 
-    void view(const SelectionForm& form, Results& results) const override
+    void view(const PartsPanel& form, Results& results) const override
     {
         const QDate day = form.control<QDateEdit>(PickerName)->date();
         const QString year = DateText(day).right(4);

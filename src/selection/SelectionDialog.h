@@ -15,6 +15,8 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
+
 class QDialog;
 class QWidget;
 
@@ -42,7 +44,18 @@ public:
     // Shows the window modally and unloads it when it closes; true when
     // View Report closed it. Cancel and the close box clear the results
     // that the design names.
-    bool Show(QWidget* owner = nullptr);
+    //
+    // When `opens` is given, View Report stores the results and then runs
+    // it; the window closes only when it answers true (a report that could
+    // not open leaves the window up for another try).
+    using Opens = std::function<bool()>;
+    bool Show(QWidget* owner = nullptr, Opens opens = {});
+    // Shows the window beside its owner without waiting for it: View Report
+    // stores the results and runs `opens`, and when that answers true the
+    // window closes and unloads and `viewed` runs. Cancel closes it, as the
+    // close box does. Shown again while it is up, it comes to the front and
+    // View Report runs what this call gives.
+    void ShowModeless(QWidget* owner, Opens opens, std::function<void()> viewed);
 
     // A result by name: text, or a Boolean.
     QString Text(const QString& result) const { return results_.value(result).toString(); }
@@ -73,6 +86,8 @@ private:
     SelectionDesign design_;
     QPointer<SelectionForm> form_;
     Results results_;
+    Opens opens_;
+    std::function<void()> viewed_;
 };
 
 } // namespace selection

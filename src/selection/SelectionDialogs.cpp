@@ -177,6 +177,31 @@ std::vector<SelectionDesign> designs()
         d.clearedByCancel = {"SelectedDate"};
         all.push_back(d);
     }
+    // The doctors' reports of a period: the picture at the left, no
+    // caption, no maximize button.
+    for (const char* name : {"frmSortedPerOR", "frmDoctorsCopy", "frmPerDoctorPerOR"}) {
+        SelectionDesign d = design(name, {}, Frame::Report);
+        d.picture = true;
+        d.maximizeButton = false;
+        d.parts = PeriodAndEncoder({.perEncoder = true, .criteriaShown = true, .shiftList = true});
+        all.push_back(d);
+    }
+    {
+        SelectionDesign d = design("frmDVNumber", "Enter Batch Number", Frame::Fixed);
+        d.parts = {TextBoxes({}, {{"txtBatch", "Batch Number:", "Batch", 10, true}})};
+        all.push_back(d);
+    }
+    {
+        // The DV date stands above the period.
+        SelectionDesign d = design("frmReportProfVoucher", "Doctors Professional Fees Voucher", Frame::Fixed);
+        d.parts = {TextBoxes({}, {{"txtBatchNumber", "DV No.(Batch)", "Batch"}}),
+                   Dates(DefaultDate::Today, {date("dtpDVDate", "DVDate", "DV Date ")}),
+                   Dates(DefaultDate::Today,
+                         {date("dtpReportDate(0)", "StartDate", "Report Date:"),
+                          date("dtpReportDate(1)", "EndDate", "to")},
+                         true)};
+        all.push_back(d);
+    }
     return all;
 }
 

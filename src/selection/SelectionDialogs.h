@@ -26,6 +26,13 @@ SelectionDialog& frmSelectQuarter();
 SelectionDialog& frmSelectYear();
 SelectionDialog& frmSelectMonthCollector();
 
+// The doctors' reports of a period, encoder and tax option (see
+// PeriodAndEncoder): frmSortedPerOR, frmDoctorsCopy, frmPerDoctorPerOR; the
+// batch number of the uploaded report and the refund vouchers, frmDVNumber
+// ("Enter Batch Number": Batch, as typed, at most 10 characters); the
+// professional fee voucher, frmReportProfVoucher: Batch (the DV batch as
+// typed), DVDate, StartDate and EndDate, all today at load. Reached by name.
+
 // The dialog of that name; nullptr when there is none.
 SelectionDialog* SelectionDialogNamed(const QString& name);
 

@@ -1,5 +1,6 @@
 #include "SelectionForm.h"
 
+#include "PartsPanel.h"
 #include "SelectionParts.h"
 
 #include "services/environment/CollectorIDCheck.h"
@@ -7,7 +8,6 @@
 #include "platform/ui/FormKit.h"
 
 #include <QFrame>
-#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -21,38 +21,27 @@ namespace selection {
 SelectionForm::SelectionForm(const SelectionDesign& design, QWidget* parent)
     : QDialog(parent), design_(design)
 {
+    using Frame = SelectionDesign::Frame;
     setObjectName(design.name);
     setWindowTitle(design.caption);
+    const bool fixed = design.frame != Frame::Report;
     Qt::WindowFlags flags = Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
-    if (design.frame == SelectionDesign::Frame::Picture) flags |= Qt::MSWindowsFixedSizeDialogHint;
+    if (fixed) flags |= Qt::MSWindowsFixedSizeDialogHint;
     else if (design.maximizeButton) flags |= Qt::WindowMaximizeButtonHint;
     setWindowFlags(flags);
 
     outer_ = new QVBoxLayout(this);
-    fields_ = new QVBoxLayout;
-    if (design.frame == SelectionDesign::Frame::Picture) {
+    panel_ = new PartsPanel(design.parts, this);
+    auto* top = new QHBoxLayout;
+    if (design.frame == Frame::Picture || design.picture) {
         auto* picture = ui::named<QLabel>(this, "Image1");
         picture->setPixmap(style()->standardIcon(QStyle::SP_FileDialogContentsView).pixmap(48, 48));
         picture->setAlignment(Qt::AlignTop);
-        auto* top = new QHBoxLayout;
         top->addWidget(picture);
-        top->addLayout(fields_);
-        outer_->addLayout(top);
-        outer_->setSizeConstraint(QLayout::SetFixedSize);
-    } else {
-        outer_->addLayout(fields_);
     }
-}
-
-QBoxLayout& SelectionForm::area(const QString& frame)
-{
-    if (frame.isEmpty()) return *fields_;
-    for (QGroupBox* box : findChildren<QGroupBox*>())
-        if (box->title() == frame) return *static_cast<QBoxLayout*>(box->layout());
-    auto* box = new QGroupBox(frame, this);
-    new QVBoxLayout(box);
-    fields_->addWidget(box);
-    return *static_cast<QBoxLayout*>(box->layout());
+    top->addWidget(panel_);
+    outer_->addLayout(top);
+    if (fixed) outer_->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 void SelectionForm::finish(std::function<void()> view, std::function<void()> cancel)
@@ -76,13 +65,13 @@ void SelectionForm::finish(std::function<void()> view, std::function<void()> can
     outer_->addWidget(line);
     outer_->addLayout(buttons);
 
-    if (collectorCheck_ && !design_.cancelChecksCollector) collectorCheck_->skipCheckFor(cmdCancel_);
-    connect(cmdView_, &QPushButton::clicked, this, [this] {
-        if (collectorCheck_ && !collectorCheck_->Allows()) return;
-        view_();
-    });
+    services::CollectorIDCheck* check = panel_->collectorCheck();
+    if (check && !design_.cancelChecksCollector) check->skipCheckFor(cmdCancel_);
+    // View Report runs the collector check with the parts' own (PartsPanel::Allows).
+    connect(cmdView_, &QPushButton::clicked, this, [this] { view_(); });
     connect(cmdCancel_, &QPushButton::clicked, this, [this] {
-        if (design_.cancelChecksCollector && collectorCheck_ && !collectorCheck_->Allows()) return;
+        services::CollectorIDCheck* check = panel_->collectorCheck();
+        if (design_.cancelChecksCollector && check && !check->Allows()) return;
         cancel_();
     });
 
@@ -111,7 +100,7 @@ void SelectionForm::keyPressEvent(QKeyEvent* event)
 void SelectionForm::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    if (design_.frame != SelectionDesign::Frame::Picture) return;
+    if (design_.frame == SelectionDesign::Frame::Report) return;
     if (const QScreen* screen = this->screen()) {
         QRect frame = frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());

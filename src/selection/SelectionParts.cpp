@@ -1,6 +1,6 @@
 #include "SelectionParts.h"
 
-#include "SelectionForm.h"
+#include "PartsPanel.h"
 #include "SelectionTexts.h"
 #include "PartWidgets.h"
 #include "ReportPeriods.h"
@@ -11,11 +11,15 @@
 #include "platform/ui/EntryBehaviour.h"
 #include "platform/ui/FieldChecks.h"
 #include "platform/ui/FormKit.h"
+#include "platform/ui/MessageBox.h"
+#include "platform/db/Error.h"
+#include "platform/text/Convert.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
 #include <QGridLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -24,6 +28,7 @@
 #include <QTimeEdit>
 
 #include <array>
+#include <cmath>
 
 namespace selection {
 namespace {
@@ -44,7 +49,7 @@ protected:
 };
 
 // Whether the option named by onlyWhen is chosen; no name: always.
-bool chosen(const SelectionForm& form, const QString& onlyWhen)
+bool chosen(const PartsPanel& form, const QString& onlyWhen)
 {
     if (onlyWhen.isEmpty()) return true;
     const auto* option = form.control<QRadioButton>(onlyWhen);
@@ -61,7 +66,7 @@ public:
     {
     }
 
-    void build(SelectionForm& form) const override
+    void build(PartsPanel& form) const override
     {
         auto* grid = new QGridLayout;
         int column = 0;
@@ -94,7 +99,7 @@ public:
         form.area().addLayout(grid);
     }
 
-    void load(SelectionForm& form) const override
+    void load(PartsPanel& form) const override
     {
         const QDate date = DefaultDay(from_);
         for (const Picker& p : pickers_) {
@@ -103,7 +108,7 @@ public:
         }
     }
 
-    void view(const SelectionForm& form, Results& results) const override
+    void view(const PartsPanel& form, Results& results) const override
     {
         for (const Picker& p : pickers_) {
             if (p.kind == Picker::Kind::EndTime) results[p.result] = EndTime(form.control<QTimeEdit>(p.name)->time());
@@ -122,8 +127,8 @@ class ShownForClientPart : public Part
 public:
     ShownForClientPart(QString client, QStringList controls) : client_(std::move(client)), controls_(std::move(controls)) {}
 
-    void build(SelectionForm&) const override {}
-    void load(SelectionForm& form) const override
+    void build(PartsPanel&) const override {}
+    void load(PartsPanel& form) const override
     {
         if (session::Working().ClientName != client_) return;
         for (const QString& name : controls_) form.control(name)->show();
@@ -143,7 +148,7 @@ public:
     {
     }
 
-    void build(SelectionForm& form) const override
+    void build(PartsPanel& form) const override
     {
         auto* row = new QHBoxLayout;
         for (int i = 0; i < captions_.size(); ++i) {
@@ -156,15 +161,22 @@ public:
         form.area(frame_).addLayout(row);
     }
 
-    void load(SelectionForm& form) const override { follow(form, true); }
+    // A load after the first (a panel started afresh) chooses the first
+    // option again; a control that follows only clicks opens again.
+    void load(PartsPanel& form) const override
+    {
+        if (QRadioButton* option = form.control<QRadioButton>(optionName(array_, chosen_))) option->setChecked(true);
+        follow(form, true);
+    }
 
 private:
-    void follow(SelectionForm& form, bool loading) const
+    void follow(PartsPanel& form, bool loading) const
     {
         for (const Follower& f : followers_) {
-            if (loading && !f.atLoad) continue;
-            if (QWidget* control = form.control(f.control))
-                control->setEnabled(form.control<QRadioButton>(optionName(array_, f.option))->isChecked());
+            QWidget* control = form.control(f.control);
+            if (!control) continue;
+            if (loading && !f.atLoad) control->setEnabled(true);
+            else control->setEnabled(form.control<QRadioButton>(optionName(array_, f.option))->isChecked());
         }
     }
 
@@ -183,7 +195,7 @@ public:
     {
     }
 
-    void build(SelectionForm& form) const override
+    void build(PartsPanel& form) const override
     {
         auto* id = ui::named<TextBox>(&form, "txtCollectorID");
         id->setMaximumWidth(90);
@@ -199,7 +211,7 @@ public:
         form.setCollectorCheck(new services::CollectorIDCheck(id, name, shape_));
     }
 
-    void load(SelectionForm& form) const override
+    void load(PartsPanel& form) const override
     {
         const session::WorkingValues& w = session::Working();
         // The ID first: in the report shape a new ID empties the name.
@@ -208,7 +220,7 @@ public:
         form.control<QLineEdit>("txtCollectorName")->setText(w.CashierName);
     }
 
-    void view(const SelectionForm& form, Results& results) const override
+    void view(const PartsPanel& form, Results& results) const override
     {
         results["SelectedCollector"] =
             chosen(form, onlyWhen_) ? form.control<QLineEdit>("txtCollectorID")->text().trimmed() : QString();
@@ -221,12 +233,25 @@ private:
     QString onlyWhen_;
 };
 
+// The list item of the shift number minus one; -1 (no item) for a shift
+// that is not a number or whose item the list does not have.
+int shiftItem(const QString& shift, int items)
+{
+    if (!text::IsNumeric(shift)) return -1;
+    const double item = text::Val(shift) - 1;
+    if (item != std::floor(item) || item < 0 || item >= items) return -1;
+    return int(item);
+}
+
 class ShiftChoicePart : public Part
 {
 public:
-    ShiftChoicePart(QString frame, QString onlyWhen) : frame_(std::move(frame)), onlyWhen_(std::move(onlyWhen)) {}
+    ShiftChoicePart(QString frame, QString onlyWhen, ShiftDefault from)
+        : frame_(std::move(frame)), onlyWhen_(std::move(onlyWhen)), from_(from)
+    {
+    }
 
-    void build(SelectionForm& form) const override
+    void build(PartsPanel& form) const override
     {
         auto* list = ui::named<QComboBox>(&form, "cmbShift");
         list->setEditable(false);
@@ -234,16 +259,31 @@ public:
         form.area(frame_).addWidget(list);
     }
 
-    void load(SelectionForm& form) const override
+    void load(PartsPanel& form) const override
     {
-        const services::ShiftList shifts = services::LoadShiftsSplitNight();
         auto* list = form.control<QComboBox>("cmbShift");
+        list->clear();
+        form.ShiftCodes.clear();
+        if (from_ == ShiftDefault::RunShift) {
+            // The window opens all the same, with an empty list.
+            services::ShiftList shifts;
+            try {
+                shifts = services::LoadShifts();
+            } catch (const db::DbException& e) {
+                ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical);
+            }
+            list->addItems(shifts.Items);
+            form.ShiftCodes = shifts.ShiftCodes;
+            list->setCurrentIndex(shiftItem(session::Working().Shift, list->count()));
+            return;
+        }
+        const services::ShiftList shifts = services::LoadShiftsSplitNight();
         list->addItems(shifts.Items);
         form.ShiftCodes = shifts.ShiftCodes;
         if (list->count() > 0) list->setCurrentIndex(0);
     }
 
-    void view(const SelectionForm& form, Results& results) const override
+    void view(const PartsPanel& form, Results& results) const override
     {
         // An empty list passes no shift on.
         const auto* list = form.control<QComboBox>("cmbShift");
@@ -256,6 +296,7 @@ public:
 private:
     QString frame_;
     QString onlyWhen_;
+    ShiftDefault from_;
 };
 
 class CheckBoxPart : public Part
@@ -267,7 +308,7 @@ public:
     {
     }
 
-    void build(SelectionForm& form) const override
+    void build(PartsPanel& form) const override
     {
         auto* box = ui::named<QCheckBox>(&form, name_, caption_);
         box->setChecked(checked_);
@@ -275,7 +316,7 @@ public:
         form.area().addWidget(box);
     }
 
-    void load(SelectionForm& form) const override
+    void load(PartsPanel& form) const override
     {
         if (checkedOnlyFor_.isEmpty() || session::Working().ClientName == checkedOnlyFor_) return;
         auto* box = form.control<QCheckBox>(name_);
@@ -283,7 +324,7 @@ public:
         box->hide();
     }
 
-    void view(const SelectionForm& form, Results& results) const override
+    void view(const PartsPanel& form, Results& results) const override
     {
         results[result_] = form.control<QCheckBox>(name_)->isChecked();
     }
@@ -300,7 +341,7 @@ private:
 class ORRangePart : public Part
 {
 public:
-    void build(SelectionForm& form) const override
+    void build(PartsPanel& form) const override
     {
         auto* grid = new QGridLayout;
         for (int i = 0; i < int(boxes().size()); ++i) {
@@ -312,7 +353,7 @@ public:
         form.area("OR Number Range").addLayout(grid);
     }
 
-    void view(const SelectionForm& form, Results& results) const override
+    void view(const PartsPanel& form, Results& results) const override
     {
         for (const Box& b : boxes()) results[b.result] = form.control<QLineEdit>(b.name)->text();
     }
@@ -336,14 +377,109 @@ private:
     }
 };
 
+class TextBoxesPart : public Part
+{
+public:
+    TextBoxesPart(QString frame, std::vector<TextEntry> boxes) : frame_(std::move(frame)), boxes_(std::move(boxes)) {}
+
+    void build(PartsPanel& form) const override
+    {
+        auto* grid = new QGridLayout;
+        int line = 0;
+        for (const TextEntry& b : boxes_) {
+            auto* box = ui::box(&form, b.name);
+            // Typed as the user types it: no capitals forced.
+            box->setProperty(ui::EntryBehaviour::KeepCaseProperty, true);
+            if (b.maxLength > 0) box->setMaxLength(b.maxLength);
+            if (b.enterMovesOn) new ui::EnterMovesOn(box);
+            grid->addWidget(NewLabel(form, b.label, {}), line, 0);
+            grid->addWidget(box, line++, 1);
+        }
+        form.area(frame_).addLayout(grid);
+    }
+
+    void view(const PartsPanel& form, Results& results) const override
+    {
+        for (const TextEntry& b : boxes_) results[b.result] = form.control<QLineEdit>(b.name)->text();
+    }
+
+private:
+    QString frame_;
+    std::vector<TextEntry> boxes_;
+};
+
+class ChoicePart : public Part
+{
+public:
+    ChoicePart(QString frame, QString array, int first, QStringList captions, QStringList values, int chosen,
+               QString result)
+        : frame_(std::move(frame)), array_(std::move(array)), first_(first), captions_(std::move(captions)),
+          values_(std::move(values)), chosen_(chosen), result_(std::move(result))
+    {
+    }
+
+    void build(PartsPanel& form) const override
+    {
+        auto* row = new QHBoxLayout;
+        for (int i = 0; i < captions_.size(); ++i) {
+            auto* option = ui::named<QRadioButton>(&form, optionName(array_, first_ + i), captions_[i]);
+            row->addWidget(option);
+        }
+        row->addStretch();
+        form.area(frame_).addLayout(row);
+    }
+
+    void load(PartsPanel& form) const override
+    {
+        form.control<QRadioButton>(optionName(array_, first_ + chosen_))->setChecked(true);
+    }
+
+    void view(const PartsPanel& form, Results& results) const override
+    {
+        for (int i = 0; i < captions_.size(); ++i)
+            if (form.control<QRadioButton>(optionName(array_, first_ + i))->isChecked()) results[result_] = values_[i];
+    }
+
+private:
+    QString frame_;
+    QString array_;
+    int first_;
+    QStringList captions_;
+    QStringList values_;
+    int chosen_;
+    QString result_;
+};
+
+class FrameStatePart : public Part
+{
+public:
+    FrameStatePart(QString frame, bool visible, bool enabled)
+        : frame_(std::move(frame)), visible_(visible), enabled_(enabled)
+    {
+    }
+
+    void build(PartsPanel& form) const override
+    {
+        QGroupBox* box = form.frame(frame_);
+        if (!box) return;
+        box->setVisible(visible_);
+        box->setEnabled(enabled_);
+    }
+
+private:
+    QString frame_;
+    bool visible_;
+    bool enabled_;
+};
+
 } // namespace
 
-QLabel* NewLabel(SelectionForm& form, const QString& caption, const QString& name)
+QLabel* NewLabel(PartsPanel& form, const QString& caption, const QString& name)
 {
     return ui::named<QLabel>(&form, name, caption);
 }
 
-QDateEdit* NewDatePicker(SelectionForm& form, const QString& name, const QString& format)
+QDateEdit* NewDatePicker(PartsPanel& form, const QString& name, const QString& format)
 {
     auto* date = ui::datePicker(&form, name, format);
     date->setMinimumDate(QDate(1601, 1, 1));
@@ -379,9 +515,56 @@ PartPtr Collector(services::CollectorIDCheck::Shape shape, DefaultCollector from
     return std::make_shared<CollectorPart>(shape, from, std::move(frame), std::move(onlyWhen));
 }
 
-PartPtr ShiftChoice(QString frame, QString onlyWhen)
+PartPtr ShiftChoice(QString frame, QString onlyWhen, ShiftDefault from)
 {
-    return std::make_shared<ShiftChoicePart>(std::move(frame), std::move(onlyWhen));
+    return std::make_shared<ShiftChoicePart>(std::move(frame), std::move(onlyWhen), from);
+}
+
+PartPtr TextBoxes(QString frame, std::vector<TextEntry> boxes)
+{
+    return std::make_shared<TextBoxesPart>(std::move(frame), std::move(boxes));
+}
+
+PartPtr Choice(QString frame, QString array, int first, QStringList captions, QStringList values, int chosen,
+               QString result)
+{
+    return std::make_shared<ChoicePart>(std::move(frame), std::move(array), first, std::move(captions),
+                                        std::move(values), chosen, std::move(result));
+}
+
+PartPtr FrameState(QString frame, bool visible, bool enabled)
+{
+    return std::make_shared<FrameStatePart>(std::move(frame), visible, enabled);
+}
+
+std::vector<PartPtr> PeriodAndEncoder(PeriodAndEncoderChoice choice)
+{
+    Picker from;
+    from.name = "dtpReportDate(0)";
+    from.result = "StartDate";
+    from.label = "Report Date:";
+    from.enterMovesOn = true;
+    Picker to = from;
+    to.name = "dtpReportDate(1)";
+    to.result = "EndDate";
+    to.label = "to";
+    std::vector<PartPtr> parts = {
+        Dates(DefaultDate::CutOffDate, {from, to}, true),
+        Options("Report Options", "optReportOption", {"All Encoders", "Per Encoder"}, choice.perEncoder ? 1 : 0,
+                {{"txtCollectorID", 1, false}}),
+        Collector(services::CollectorIDCheck::Shape::Report, DefaultCollector::EmployeeCode, "Report Options",
+                  "optReportOption(1)"),
+        // Nothing lets the user choose another tax option.
+        Choice("Report Criteria", "optOptions", 0, {"With Tax", "Without Tax"}, {"W", "O"}, 0, "TaxFlag"),
+        FrameState("Report Criteria", choice.criteriaShown, false),
+    };
+    if (choice.shiftList) {
+        // Laid out where the window never shows it: no choice is made in it.
+        parts.push_back(Options("Shift", "optShift", {"All Shifts", "Specific Shift"}, 0, {{"cmbShift", 1, true}}));
+        parts.push_back(ShiftChoice("Shift", "optShift(1)", ShiftDefault::RunShift));
+        parts.push_back(FrameState("Shift", false, true));
+    }
+    return parts;
 }
 
 PartPtr CheckBox(QString name, QString caption, bool visible, bool checked, QString result, QString checkedOnlyFor)

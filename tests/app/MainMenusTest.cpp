@@ -1,9 +1,6 @@
 #include "suite/ModalDriver.h"
 
-#include "corrections/RegisterScreens.h"
-#include "creditmemo/RegisterScreens.h"
-#include "doctors/RegisterScreens.h"
-#include "payment/temporary/frmTRPosting.h"
+#include "app/Registration.h"
 
 #include "session/Dialogs.h"
 #include "session/Screens.h"
@@ -57,15 +54,14 @@ protected:
     {
         ui::Settings::setStorageFolder(settingsDir.path());
         session::ResetWorkingValues();
+        // The program's own screens, dialogs and launchers; then the
+        // environment dialog's step replaced by the counter.
+        app::RegisterProgram();
         app::frmMainCashier::setLoadTerminalSettings([this](app::frmMainCashier&) {
             ++environmentShown;
             return proceed;
         });
         app::frmMainCashier::setApplyUserRights(app::ApplyUserRights);
-        doctors::RegisterScreens();
-        corrections::RegisterScreens();
-        creditmemo::RegisterScreens();
-        Screens::registerFactory("frmTRPosting", [] { return new payment::temporary::frmTRPosting; });
     }
     void TearDown() override
     {
@@ -186,7 +182,6 @@ QAction* buttonMenuEntry(app::frmMainCashier& window, const QString& key)
 TEST_F(MainMenus, EveryItemTheUserCanChooseOpensItsScreen)
 {
     start("2001", "super");
-    boxes.answerNext(ui::Answer::Cancel);  // the exit question: stay
     // No calculator to start here.
     const QByteArray path = qgetenv("PATH");
     QTemporaryDir emptyBin;
@@ -211,6 +206,7 @@ TEST_F(MainMenus, EveryItemTheUserCanChooseOpensItsScreen)
         EXPECT_EQ(action->text(), w.caption);
 
         const size_t shownBefore = boxes.shown().size();
+        if (name == "mnuFileExit") boxes.answerNext(ui::Answer::Cancel);  // the exit question: stay
         switch (w.opens) {
         case Opens::Modal: {
             QString caption;
@@ -438,6 +434,17 @@ TEST_F(MainMenus, UpdateCashierSettingsReopensTheCashScreenWhenTheCashierProceed
 
 TEST_F(MainMenus, APaymentBeingEnteredIsDiscardedOnlyWhenTheCashierSaysSo)
 {
+    // Plain windows in place of the payment screens: what counts here is the
+    // main window's question, not what the screens hold.
+    for (const auto& [name, caption] : {std::pair{"frmDataEntry", "OR Data Entry"},
+                                        std::pair{"frmTemporaryReceipt", "Temporary Receipt Entry"}}) {
+        const QString title = caption;
+        Screens::registerFactory(name, [title] {
+            auto* screen = new QWidget;
+            screen->setWindowTitle(title);
+            return screen;
+        });
+    }
     start("2001", "super");
     struct Case
     {
@@ -609,7 +616,8 @@ TEST_F(MainMenus, ADatabaseFailureBehindAnItemIsToldAndTheProgramGoesOn)
     rec.failMatching(QRegularExpression("tbPatient"), 11, "Connection lost.");
     window->toolbarButton("keyClearanceSlip")->trigger();
     item("mnuClearanceSlip")->trigger();
-    EXPECT_EQ(boxes.texts(), QStringList({"Connection lost.", "Connection lost."}));
+    // Told as the report launchers tell a failure of the database.
+    EXPECT_EQ(boxes.texts(), QStringList({"Error 11: Connection lost.", "Error 11: Connection lost."}));
     EXPECT_EQ(boxes.last().icon, ui::Icon::Critical);
     EXPECT_TRUE(window->isVisible());
 }

@@ -5,7 +5,6 @@
 // menu.
 #include "suite/ModalDriver.h"
 
-#include "app/Launchers.h"
 #include "app/UserRights.h"
 #include "app/frmMainCashier.h"
 #include "platform/report/RenderedReport.h"
@@ -45,7 +44,7 @@ protected:
         app::frmMainCashier::setLoadTerminalSettings([](app::frmMainCashier&) { return true; });
         app::frmMainCashier::setApplyUserRights(app::ApplyUserRights);
         reports::RegisterScreens();
-        for (const auto& [item, launcher] : reports::ReportLaunchers()) app::Launchers::registerLauncher(item, launcher);
+        reports::RegisterLaunchers();
 
         server = std::make_unique<testsupport::TestServer>(QStringList{}, true);
         window = std::make_unique<app::frmMainCashier>(server->connectionString());

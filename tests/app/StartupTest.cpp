@@ -2,6 +2,7 @@
 
 #include "session/Screens.h"
 #include "session/WorkingValues.h"
+#include "app/Registration.h"
 #include "app/frmMainCashier.h"
 
 #include "suite/ScrambleText.h"
@@ -58,6 +59,8 @@ protected:
     {
         ui::Settings::setStorageFolder(settingsDir.path());
         session::ResetWorkingValues();
+        // The program's screens; the environment dialog's step left out.
+        app::RegisterProgram();
         app::frmMainCashier::setLoadTerminalSettings({});
         app::frmMainCashier::setApplyUserRights({});
         db::embedded::setServerClock([] { return ServerNow; });

@@ -1,5 +1,6 @@
-// The doctors' report forms and the batch report dialogs: what each hands
-// the report engine for what the cashier chose, and what its window is.
+// The doctors' report items and the batch report items: what each hands
+// the report engine for what the cashier chose in its dialog, and what that
+// dialog is.
 #include "FormsFixture.h"
 
 #include "printing/ReportExport.h"
@@ -7,26 +8,16 @@
 #include <QDateEdit>
 
 using namespace formstest;
-using doctors::DoctorReportForm;
-using doctors::DoctorReportRun;
 
 namespace {
 
-using Subreports = std::vector<std::pair<QString, QVariantList>>;
-
-struct FormCase
+struct ItemCase
 {
-    const char* name;
-    QWidget* (*make)();
-    const char* property;  // set as the menu item sets it; nullptr: never set
-    QVariant value;
+    const char* item;
     const char* windowName;
     QString windowCaption;
-    QString file;
-    QVariantList values;
-    Subreports subreports;
-    QString caption;
-    bool groupTree;
+    bool modeless;
+    QStringList calls;  // as the engine recorder writes them
     bool exportText;
 };
 
@@ -45,81 +36,93 @@ void choose(QWidget& form)
 
 } // namespace
 
-TEST_F(FormsTest, EachFormsFileValuesSubreportsCaptionGroupTreeAndExport)
+TEST_F(FormsTest, EachItemsFileValuesSubreportsCaptionGroupTreeAndExport)
 {
+    reportstest::EngineRecorder engine;
     const QString user = session::Working().CurrentUser->EmployeeName();
     ASSERT_FALSE(user.isEmpty());
-    const QString m1 = "03/01/2026", m31 = "03/31/2026";
-    const QVariantList six = {m1, m31, "2001", Hospital, Address, "W"};
-    const QVariantList nine = {m1, m31, "2001", Hospital, Address, user, "", "", "W"};
-    const QVariantList batch = {Hospital, Address, user, "2026-03-01"};
-    const QString uploaded = "List of Payments - Per Doctor (UPLOADED)";
-    const FormCase cases[] = {
-        {"sorted per OR", doctors::NewSortedPerOR, "FormType", "A", "frmSortedPerOR", "", "PerORDoctorsReport.rpt",
-         six, {}, "Per OR Doctor's Report", false, false},
-        {"sorted per OR by doctor", doctors::NewSortedPerOR, "FormType", "B", "frmSortedPerOR", "",
-         "PerORDoctorsReport_ByDoctor.rpt", six, {}, "Per OR Doctor's Report", false, false},
-        {"any type but A", doctors::NewSortedPerOR, "FormType", "a", "frmSortedPerOR", "",
-         "PerORDoctorsReport_ByDoctor.rpt", six, {}, "Per OR Doctor's Report", false, false},
-        {"no type", doctors::NewSortedPerOR, nullptr, {}, "frmSortedPerOR", "", "PerORDoctorsReport_ByDoctor.rpt",
-         six, {}, "Per OR Doctor's Report", false, false},
-        {"doctor's copy", doctors::NewDoctorsCopy, nullptr, {}, "frmDoctorsCopy", "", "DoctorsCopyReport.rpt", six,
-         {}, "Doctor's Copy", true, false},
-        {"per doctor", doctors::NewPerDoctorPerOR, nullptr, {}, "frmPerDoctorPerOR", "", "PerDoctorsReport.rpt",
-         {m1, m31, "2001", Hospital, Address, user, "W"}, {{"WithoutBankAccount", nine}, {"WithBankAccount", nine}},
-         "List of Payments - Per Doctor", false, true},
-        {"uploaded report", doctors::NewDVNumber, "ReportVoucherType", 1, "frmDVNumber", "Enter Batch Number",
-         "PerDoctorsReportUploaded_UB.rpt", batch, {}, uploaded, false, true},
-        {"refund vouchers", doctors::NewDVNumber, "ReportVoucherType", 2, "frmDVNumber", "Enter Batch Number",
-         "rptPostedRefundVoucher.rpt", batch, {}, uploaded, false, true},
-        {"type never set", doctors::NewDVNumber, nullptr, {}, "frmDVNumber", "Enter Batch Number",
-         "rptPostedRefundVoucher.rpt", batch, {}, uploaded, false, true},
-        {"professional fee voucher", doctors::NewReportProfVoucher, nullptr, {}, "frmReportProfVoucher",
-         "Doctors Professional Fees Voucher", "ReportDoctorsProfessionalFeeVoucher.rpt",
-         {m1, m31, "2026-03-01", "04/02/2026"}, {}, "Doctors Professional Fee Voucher", false, false},
-    };
     const QString reports = session::Working().ReportPath;
-    for (const FormCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        std::unique_ptr<QWidget> window(c.make());
-        auto* form = qobject_cast<DoctorReportForm*>(window.get());
-        ASSERT_NE(form, nullptr);
-        EXPECT_EQ(form->objectName(), c.windowName);
-        EXPECT_EQ(form->windowTitle(), c.windowCaption);
-        if (c.property) form->setProperty(c.property, c.value);
-        choose(*form);
-        const DoctorReportRun run = form->Run();
-        EXPECT_EQ(run.file, QDir(reports).filePath(c.file));
-        EXPECT_EQ(run.values, c.values);
-        EXPECT_EQ(run.subreports, c.subreports);
-        EXPECT_EQ(run.caption, c.caption);
-        EXPECT_EQ(run.groupTree, c.groupTree);
-        EXPECT_EQ(run.exportText, c.exportText);
-        if (c.exportText) {
-            EXPECT_EQ(printing::ExportFileName(run.file, printing::ExportFormat::Text, QDate(2026, 4, 2)),
-                      QDir(reports).filePath(QString(c.file).chopped(4) + "04022026.txt"));
-        }
+    const auto open = [&reports](const QString& file, const QString& values) {
+        return "open Billing " + QDir(reports).filePath(file) + " [" + values + "] default";
+    };
+    const QString six = "'03/01/2026', '03/31/2026', '2001', '" + Hospital + "', '" + Address + "', 'W'";
+    const QString nine = "'03/01/2026', '03/31/2026', '2001', '" + Hospital + "', '" + Address + "', '" + user
+                         + "', '', '', 'W'";
+    const QString batch = "'" + Hospital + "', '" + Address + "', '" + user + "', '2026-03-01'";
+    const QString uploaded = "show tree=0 \"List of Payments - Per Doctor (UPLOADED)\" direct=0 modal=0 default";
+    const QString perOR = "show tree=0 \"Per OR Doctor's Report\" direct=0 modal=0 default";
+    const ItemCase cases[] = {
+        {items::mnuPO, "frmSortedPerOR", "", false, {open("PerORDoctorsReport.rpt", six), perOR}, false},
+        {items::mnuPOByDoctor, "frmSortedPerOR", "", false, {open("PerORDoctorsReport_ByDoctor.rpt", six), perOR},
+         false},
+        {items::mnuByDoc, "frmDoctorsCopy", "", false,
+         {open("DoctorsCopyReport.rpt", six), "show tree=1 \"Doctor's Copy\" direct=0 modal=0 default"}, false},
+        {items::mnuPerDoc, "frmPerDoctorPerOR", "", false,
+         {open("PerDoctorsReport.rpt",
+               "'03/01/2026', '03/31/2026', '2001', '" + Hospital + "', '" + Address + "', '" + user + "', 'W'"),
+          "sub WithoutBankAccount [" + nine + "] default", "sub WithBankAccount [" + nine + "] default",
+          "show tree=0 \"List of Payments - Per Doctor\" direct=0 modal=0 default"},
+         true},
+        {items::mnuUploadView, "frmDVNumber", "Enter Batch Number", true,
+         {open("PerDoctorsReportUploaded_UB.rpt", batch), uploaded}, true},
+        {items::mnuRefund, "frmDVNumber", "Enter Batch Number", true,
+         {open("rptPostedRefundVoucher.rpt", batch), uploaded}, true},
+        {items::mnuDocVoucher, "frmReportProfVoucher", "Doctors Professional Fees Voucher", false,
+         {open("ReportDoctorsProfessionalFeeVoucher.rpt", "'03/01/2026', '03/31/2026', '2026-03-01', '04/02/2026'"),
+          "show tree=0 \"Doctors Professional Fee Voucher\" direct=0 modal=0 default"},
+         false},
+    };
+    for (const ItemCase& c : cases) {
+        SCOPED_TRACE(c.item);
+        engine.calls.clear();
+        const qsizetype before = boxes.texts().size();
+        if (c.exportText) boxes.answerNext(ui::Answer::No);
+        EXPECT_EQ(reportstest::launchOf(c.item).modeless, c.modeless);
+        play(c.item, [&c](QWidget& form) {
+            EXPECT_EQ(form.objectName(), c.windowName);
+            EXPECT_EQ(form.windowTitle(), c.windowCaption);
+            choose(form);
+            ModalDriver::click(form, "cmdView");
+        });
+        EXPECT_FALSE(dialogUp(c.item));
+        EXPECT_EQ(engine.calls, c.calls) << engine.calls.join("\n").toStdString();
+        EXPECT_EQ(boxes.texts().mid(before),
+                  c.exportText ? QStringList{"Do you wish to export the report?"} : QStringList());
     }
+    // The text export of a report is named after its file and the day.
+    EXPECT_EQ(printing::ExportFileName(QDir(reports).filePath("PerDoctorsReport.rpt"), printing::ExportFormat::Text,
+                                       QDate(2026, 4, 2)),
+              QDir(reports).filePath("PerDoctorsReport04022026.txt"));
 }
 
 TEST_F(FormsTest, TheBatchDialogsTakeTheirBoxesAsTypedAndTheirDatesFromToday)
 {
-    std::unique_ptr<QWidget> dv(doctors::NewDVNumber());
-    auto* batch = control<QLineEdit>(*dv, "txtBatch");
-    EXPECT_EQ(batch->text(), "");
-    dv->show();
-    type(*dv, "txtBatch", "12345678901");
-    // Eleven characters cannot be typed; blanks and case stay as typed.
-    EXPECT_EQ(batch->text(), "1234567890");
-    type(*dv, "txtBatch", " ab 1");
-    EXPECT_EQ(static_cast<DoctorReportForm*>(dv.get())->Run().values.value(3), " ab 1");
-    QTest::keyClick(batch, Qt::Key_Return);
-    EXPECT_NE(QApplication::focusWidget(), batch);
+    reportstest::EngineRecorder engine;
+    boxes.answerNext(ui::Answer::No);
+    play(items::mnuUploadView, [this](QWidget& dv) {
+        auto* batch = control<QLineEdit>(dv, "txtBatch");
+        EXPECT_EQ(batch->text(), "");
+        type(dv, "txtBatch", "12345678901");
+        // Eleven characters cannot be typed; blanks and case stay as typed.
+        EXPECT_EQ(batch->text(), "1234567890");
+        type(dv, "txtBatch", " ab 1");
+        QTest::keyClick(batch, Qt::Key_Return);
+        EXPECT_NE(QApplication::focusWidget(), batch);
+        ModalDriver::click(dv, "cmdView");
+    });
+    ASSERT_FALSE(engine.calls.isEmpty());
+    EXPECT_TRUE(engine.calls[0].endsWith(", ' ab 1'] default")) << engine.calls[0].toStdString();
 
-    std::unique_ptr<QWidget> voucher(doctors::NewReportProfVoucher());
-    for (const char* picker : {"dtpDVDate", "dtpReportDate(0)", "dtpReportDate(1)"})
-        EXPECT_EQ(control<QDateEdit>(*voucher, picker)->date(), QDate::currentDate()) << picker;
+    engine.calls.clear();
     const QString long20 = "DV-2026-03-0001-ABCDE";
-    control<QLineEdit>(*voucher, "txtBatchNumber")->setText(long20);
-    EXPECT_EQ(static_cast<DoctorReportForm*>(voucher.get())->Run().values.value(2), long20);
+    play(items::mnuDocVoucher, [&long20](QWidget& voucher) {
+        for (const char* picker : {"dtpDVDate", "dtpReportDate(0)", "dtpReportDate(1)"})
+            EXPECT_EQ(control<QDateEdit>(voucher, picker)->date(), QDate::currentDate()) << picker;
+        control<QLineEdit>(voucher, "txtBatchNumber")->setText(long20);
+        ModalDriver::click(voucher, "cmdView");
+    });
+    ASSERT_FALSE(engine.calls.isEmpty());
+    const QString today = "'" + QDate::currentDate().toString("MM/dd/yyyy") + "'";
+    EXPECT_TRUE(engine.calls[0].endsWith("[" + today + ", " + today + ", '" + long20 + "', " + today + "] default"))
+        << engine.calls[0].toStdString();
 }

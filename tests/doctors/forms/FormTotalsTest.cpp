@@ -1,18 +1,17 @@
-// The forms' reports on fees and vouchers stored by the program's own saves:
+// The doctors' report items on fees and vouchers stored by the program's own saves:
 // a month of receipts saved through the cash and manual saves (their fees
 // come to, by doctor, Alba 5,000.00 gross, 500.00 withheld, 4,500.00 net;
 // Bravo 7,500.00, 250.00, 7,250.00; Cruz 3,700.00, 330.00, 3,370.00 in
 // March), uploaded under a DV batch key by the upload procedure; and the
 // demo hospital's March fees numbered as refund vouchers by the refund
-// window's save and put in a voucher batch. Each report, run from its form,
+// window's save and put in a voucher batch. Each report, run from its item,
 // totals the stored rows; the exported text has a line per doctor with the
 // doctor's code and net; and every file is viewed, printed to PDF and
 // exported to PDF and to a spreadsheet.
 #include "../../reports/monthly/MonthOfReceipts.h"
 #include "../RefundWindowFixture.h"
 
-#include "doctors/DoctorReportForm.h"
-#include "doctors/DoctorReportForms.h"
+#include "FormsFixture.h"
 #include "printing/frmReportViewer.h"
 #include "platform/report/ReportPrinter.h"
 #include "platform/report/ReportViewer.h"
@@ -64,24 +63,23 @@ private:
     QTemporaryDir dir_;
 };
 
-// The form made and driven as a cashier would: March, all encoders, the
-// batch typed, the DV date 04/02/2026; View Report pressed; the viewer it
-// leaves read and closed.
-refundtest::Viewer runForm(QWidget* (*make)(), const char* property, const QVariant& value, const QString& batch = {})
+// The item run and its dialog driven as a cashier would: March, all
+// encoders, the batch typed, the DV date 04/02/2026; View Report pressed;
+// the viewer it leaves read and closed.
+refundtest::Viewer runItem(const QString& item, const QString& batch = {})
 {
-    std::unique_ptr<QWidget> form(make());
-    if (property) form->setProperty(property, value);
-    form->show();
-    form->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(form.get()));
-    if (auto* from = form->findChild<QDateEdit*>("dtpReportDate(0)")) from->setDate(QDate(2026, 3, 1));
-    if (auto* to = form->findChild<QDateEdit*>("dtpReportDate(1)")) to->setDate(QDate(2026, 3, 31));
-    if (auto* all = form->findChild<QRadioButton*>("optReportOption(0)")) all->click();
-    for (const char* box : {"txtBatch", "txtBatchNumber"})
-        if (auto* b = form->findChild<QLineEdit*>(box)) b->setText(batch);
-    if (auto* dv = form->findChild<QDateEdit*>("dtpDVDate")) dv->setDate(QDate(2026, 4, 2));
-    QTest::mouseClick(form->findChild<QPushButton*>("cmdView"), Qt::LeftButton);
-    EXPECT_FALSE(form->isVisible());
+    formstest::play(item, [&batch](QWidget& form) {
+        form.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&form));
+        if (auto* from = form.findChild<QDateEdit*>("dtpReportDate(0)")) from->setDate(QDate(2026, 3, 1));
+        if (auto* to = form.findChild<QDateEdit*>("dtpReportDate(1)")) to->setDate(QDate(2026, 3, 31));
+        if (auto* all = form.findChild<QRadioButton*>("optReportOption(0)")) all->click();
+        for (const char* box : {"txtBatch", "txtBatchNumber"})
+            if (auto* b = form.findChild<QLineEdit*>(box)) b->setText(batch);
+        if (auto* dv = form.findChild<QDateEdit*>("dtpDVDate")) dv->setDate(QDate(2026, 4, 2));
+        QTest::mouseClick(form.findChild<QPushButton*>("cmdView"), Qt::LeftButton);
+        EXPECT_FALSE(form.isVisible());
+    });
     return refundtest::takeViewer();
 }
 
@@ -89,7 +87,18 @@ class FormTotals : public ::testing::Test
 {
 protected:
     MonthOfReceipts month;
-    void TearDown() override { printing::ReleaseCurrentReport(); }
+    void SetUp() override
+    {
+        // The receipt windows of the month's saves go before a dialog takes
+        // one of them for its owner.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        selection::ResetSelectionDialogs();
+    }
+    void TearDown() override
+    {
+        printing::ReleaseCurrentReport();
+        selection::ResetSelectionDialogs();
+    }
 };
 
 } // namespace
@@ -110,31 +119,28 @@ TEST_F(FormTotals, EachFeeReportTotalsTheStoredFeesOfTheMonth)
                                            {"GRAND TOTAL", {grand}}};
     struct Case
     {
-        const char* name;
-        QWidget* (*make)();
-        const char* property;
-        QVariant value;
+        const char* item;
         std::vector<Expect> expected;
     };
     const std::vector<Case> cases = {
-        {"sorted per OR", doctors::NewSortedPerOR, "FormType", "A",
+        {formstest::items::mnuPO,
          {{"Total for " + month.numbers[1], {{"3,500.00", "200.00", "3,300.00"}}},
           {"Total for " + month.numbers[7], {}},
           {"GRAND TOTAL", {grand}}}},
-        {"sorted per OR by doctor", doctors::NewSortedPerOR, "FormType", "B", perDoctor},
-        {"doctor's copy", doctors::NewDoctorsCopy, nullptr, {}, perDoctor},
-        {"per doctor", doctors::NewPerDoctorPerOR, nullptr, {},
+        {formstest::items::mnuPOByDoctor, perDoctor},
+        {formstest::items::mnuByDoc, perDoctor},
+        {formstest::items::mnuPerDoc,
          {perDoctor[0], {"GRAND TOTAL", {grand}}, {"TOTAL", {{"2", "7,250.00"}, {"5", "7,870.00"}}}}},
-        {"professional fee voucher", doctors::NewReportProfVoucher, nullptr, {},
+        {formstest::items::mnuDocVoucher,
          {{"D1", {{Alba, "0012-3456-78", "5,000.00", "500.00", "4,500.00"}}},
           {"D2", {{Bravo, "", "7,500.00", "250.00", "7,250.00"}}},
           {"D3", {{Cruz, "0055-1212-90", "3,700.00", "330.00", "3,370.00"}}},
           {"TOTAL", {grand}}}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        if (c.make == doctors::NewPerDoctorPerOR) boxes.answerNext(ui::Answer::Yes);
-        const refundtest::Viewer v = runForm(c.make, c.property, c.value, "DV-0001");
+        SCOPED_TRACE(c.item);
+        if (QString(c.item) == formstest::items::mnuPerDoc) boxes.answerNext(ui::Answer::Yes);
+        const refundtest::Viewer v = runItem(c.item, "DV-0001");
         ASSERT_TRUE(v.report);
         for (const Expect& e : c.expected)
             EXPECT_EQ(linesStarting(v.text, e.first), e.rows) << e.first.toStdString() << "\n" << v.text.toStdString();
@@ -163,7 +169,7 @@ TEST_F(FormTotals, TheUploadedReportListsTheBatchKeysRowsAndExportsALinePerDocto
         return text::Format(rs.Fields(0).Value().toDouble(), "#,##0.00");
     };
     boxes.answerNext(ui::Answer::Yes);
-    const refundtest::Viewer v = runForm(doctors::NewDVNumber, "ReportVoucherType", 1, "2026030001");
+    const refundtest::Viewer v = runItem(formstest::items::mnuUploadView, "2026030001");
     ASSERT_TRUE(v.report);
     EXPECT_EQ(v.title, "List of Payments - Per Doctor (UPLOADED)");
     EXPECT_EQ(linesStarting(v.text, "TOTAL"),
@@ -180,7 +186,7 @@ TEST_F(FormTotals, TheUploadedReportListsTheBatchKeysRowsAndExportsALinePerDocto
     refundtest::expectPrintedAndExported(*v.report);
 
     // A key with no upload lists no doctor; an apostrophe in it is text.
-    const refundtest::Viewer none = runForm(doctors::NewDVNumber, "ReportVoucherType", 1, "2026'0001");
+    const refundtest::Viewer none = runItem(formstest::items::mnuUploadView, "2026'0001");
     ASSERT_TRUE(none.report);
     EXPECT_TRUE(linesStarting(none.text, "UB2001").empty());
     EXPECT_EQ(linesStarting(none.text, "TOTAL"), std::vector<QStringList>({{"0.00", "0.00", "0.00"}}));
@@ -239,7 +245,7 @@ TEST_F(VoucherBatch, TheRefundVoucherReportTotalsTheBatchsStoredVouchersPerDocto
     batch(numbers, "2026030002");
     batch({"RF00000002"}, "2026030003");
     boxes.answerNext(ui::Answer::Yes);
-    const refundtest::Viewer v = runForm(doctors::NewDVNumber, "ReportVoucherType", 2, "2026030002");
+    const refundtest::Viewer v = runItem(formstest::items::mnuRefund, "2026030002");
     ASSERT_TRUE(v.report);
     // Each doctor's line: code, name, vouchers, tax and refund as stored.
     const QStringList doctors = server.rows(

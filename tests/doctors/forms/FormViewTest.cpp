@@ -1,17 +1,14 @@
-// The forms as a cashier uses them: View Report opens the report, closes
-// the form and leaves the report in a viewer with its caption and group
-// tree, then offers the text export where the form has it; Cancel, Esc and
-// a refused collector code run nothing.
+// The doctors' report dialogs as a cashier uses them: View Report opens the
+// report, closes the dialog and leaves the report in a viewer with its
+// caption and group tree, then offers the text export where the item has
+// it; Cancel, Esc and a refused collector code run nothing.
 #include "FormsFixture.h"
 
 #include "platform/report/Report.h"
 #include "platform/report/ReportViewer.h"
 #include "printing/frmReportViewer.h"
 #include "printing/modReports.h"
-#include "session/Screens.h"
-#include "suite/ModalDriver.h"
-
-#include "doctors/RegisterScreens.h"
+#include "session/Launchers.h"
 
 #include <QDateEdit>
 #include <QFile>
@@ -77,7 +74,6 @@ protected:
         for (const QString& file : shipped.entryList({"*.rpt"}, QDir::Files))
             ASSERT_TRUE(QFile::copy(shipped.filePath(file), QDir(reports.path()).filePath(file)));
         session::Working().ReportPath = reports.path();
-        doctors::RegisterScreens();
     }
     void TearDown() override
     {
@@ -88,16 +84,20 @@ protected:
 
     QStringList exports() const { return QDir(reports.path()).entryList({"*.txt"}, QDir::Files); }
 
-    // The form made as its menu item makes it, shown, March chosen.
-    std::unique_ptr<QWidget> open(QWidget* (*make)(), const char* property = nullptr, const QVariant& value = {})
+    // The item run as its menu item runs it, March chosen in its dialog,
+    // then `then` playing the cashier.
+    static void run(const QString& item, const std::function<void(QWidget&)>& then)
     {
-        std::unique_ptr<QWidget> form(make());
-        if (property) form->setProperty(property, value);
-        form->show();
-        envtest::activate(*form);
-        if (auto* from = form->findChild<QDateEdit*>("dtpReportDate(0)")) from->setDate(QDate(2026, 3, 1));
-        if (auto* to = form->findChild<QDateEdit*>("dtpReportDate(1)")) to->setDate(QDate(2026, 3, 31));
-        return form;
+        play(item, [&then](QWidget& form) {
+            envtest::activate(form);
+            if (auto* from = form.findChild<QDateEdit*>("dtpReportDate(0)")) from->setDate(QDate(2026, 3, 1));
+            if (auto* to = form.findChild<QDateEdit*>("dtpReportDate(1)")) to->setDate(QDate(2026, 3, 31));
+            then(form);
+        });
+    }
+    static void view(const QString& item)
+    {
+        run(item, [](QWidget& form) { click(form, "cmdView"); });
     }
 };
 
@@ -108,10 +108,7 @@ TEST_F(FormView, ViewOpensTheFileWithItsValuesClosesTheFormAndShowsTheViewer)
     const QString user = session::Working().CurrentUser->EmployeeName();
     struct Case
     {
-        const char* name;
-        QWidget* (*make)();
-        const char* property;
-        QVariant value;
+        const char* item;
         QString file;
         QStringList values;
         QString caption;
@@ -124,29 +121,25 @@ TEST_F(FormView, ViewOpensTheFileWithItsValuesClosesTheFormAndShowsTheViewer)
     const QStringList six = {m1, m31, "1001", Hospital, Address, "W"};
     const QStringList question = {"Do you wish to export the report?"};
     const Case cases[] = {
-        {"sorted per OR", doctors::NewSortedPerOR, "FormType", "A", "PerORDoctorsReport.rpt", six,
-         "Per OR Doctor's Report", false, {}},
-        {"by doctor", doctors::NewSortedPerOR, "FormType", "B", "PerORDoctorsReport_ByDoctor.rpt", six,
-         "Per OR Doctor's Report", false, {}},
-        {"doctor's copy", doctors::NewDoctorsCopy, nullptr, {}, "DoctorsCopyReport.rpt", six, "Doctor's Copy", true, {}},
-        {"per doctor", doctors::NewPerDoctorPerOR, nullptr, {}, "PerDoctorsReport.rpt",
-         {m1, m31, "1001", Hospital, Address, user, "W"},
+        {items::mnuPO, "PerORDoctorsReport.rpt", six, "Per OR Doctor's Report", false, {}},
+        {items::mnuPOByDoctor, "PerORDoctorsReport_ByDoctor.rpt", six, "Per OR Doctor's Report", false, {}},
+        {items::mnuByDoc, "DoctorsCopyReport.rpt", six, "Doctor's Copy", true, {}},
+        {items::mnuPerDoc, "PerDoctorsReport.rpt", {m1, m31, "1001", Hospital, Address, user, "W"},
          "List of Payments - Per Doctor", false, question, {{"WithoutBankAccount", nine}, {"WithBankAccount", nine}}},
-        {"uploaded", doctors::NewDVNumber, "ReportVoucherType", 1, "PerDoctorsReportUploaded_UB.rpt",
-         {Hospital, Address, user, ""}, "List of Payments - Per Doctor (UPLOADED)", false, question},
-        {"vouchers", doctors::NewDVNumber, "ReportVoucherType", 2, "rptPostedRefundVoucher.rpt",
-         {Hospital, Address, user, ""}, "List of Payments - Per Doctor (UPLOADED)", false, question},
-        {"fee voucher", doctors::NewReportProfVoucher, nullptr, {}, "ReportDoctorsProfessionalFeeVoucher.rpt",
+        {items::mnuUploadView, "PerDoctorsReportUploaded_UB.rpt", {Hospital, Address, user, ""},
+         "List of Payments - Per Doctor (UPLOADED)", false, question},
+        {items::mnuRefund, "rptPostedRefundVoucher.rpt", {Hospital, Address, user, ""},
+         "List of Payments - Per Doctor (UPLOADED)", false, question},
+        {items::mnuDocVoucher, "ReportDoctorsProfessionalFeeVoucher.rpt",
          {m1, m31, "", QDate::currentDate().toString("MM/dd/yyyy")}, "Doctors Professional Fee Voucher",
          false, {}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(c.item);
         const qsizetype before = boxes.texts().size();
         if (!c.boxes.isEmpty()) boxes.answerNext(ui::Answer::No);
-        std::unique_ptr<QWidget> form = open(c.make, c.property, c.value);
-        click(*form, "cmdView");
-        EXPECT_FALSE(form->isVisible());
+        view(c.item);
+        EXPECT_FALSE(dialogUp(c.item));
         const std::vector<Shown> shown = takeViewers();
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0].caption, c.caption);
@@ -164,15 +157,13 @@ TEST_F(FormView, YesWritesTheDaysTextFileBesideTheReportFileAndSaysSo)
 {
     struct Case
     {
-        QWidget* (*make)();
-        const char* property;
-        int type;
+        const char* item;
         QString base;
     };
     const Case cases[] = {
-        {doctors::NewPerDoctorPerOR, nullptr, 0, "PerDoctorsReport"},
-        {doctors::NewDVNumber, "ReportVoucherType", 1, "PerDoctorsReportUploaded_UB"},
-        {doctors::NewDVNumber, "ReportVoucherType", 2, "rptPostedRefundVoucher"},
+        {items::mnuPerDoc, "PerDoctorsReport"},
+        {items::mnuUploadView, "PerDoctorsReportUploaded_UB"},
+        {items::mnuRefund, "rptPostedRefundVoucher"},
     };
     const QString day = QDate::currentDate().toString("MMddyyyy");
     for (const Case& c : cases) {
@@ -181,8 +172,7 @@ TEST_F(FormView, YesWritesTheDaysTextFileBesideTheReportFileAndSaysSo)
         // Twice on one day: the same name, written again.
         for (int run = 0; run < 2; ++run) {
             boxes.answerNext(ui::Answer::Yes);
-            std::unique_ptr<QWidget> form = open(c.make, c.property, c.type);
-            click(*form, "cmdView");
+            view(c.item);
             ASSERT_EQ(takeViewers().size(), 1u);
             EXPECT_EQ(boxes.last().text, "Report was successfully exported to " + file);
             EXPECT_EQ(boxes.last().title, "Information");
@@ -202,8 +192,7 @@ TEST_F(FormView, AnExportThatFailsIsToldNotReportedAsDone)
     const QString day = QDate::currentDate().toString("MMddyyyy");
     ASSERT_TRUE(QDir(reports.path()).mkdir("PerDoctorsReport" + day + ".txt"));
     boxes.answerNext(ui::Answer::Yes);
-    std::unique_ptr<QWidget> form = open(doctors::NewPerDoctorPerOR);
-    click(*form, "cmdView");
+    view(items::mnuPerDoc);
     // The viewer stays; the question, then the failure, and no success.
     EXPECT_EQ(takeViewers().size(), 1u);
     ASSERT_EQ(boxes.texts().size(), 2);
@@ -216,68 +205,85 @@ TEST_F(FormView, CancelEscAndTheCloseBoxRunNothingAndCancelDoesNotCheckTheCode)
 {
     for (const char* how : {"cmdCancel", "Esc", "close box"}) {
         SCOPED_TRACE(how);
-        std::unique_ptr<QWidget> form = open(doctors::NewPerDoctorPerOR);
-        // An unknown code in the box: leaving it for Cancel checks nothing.
-        type(*form, "txtCollectorID", "9999");
-        if (QString(how) == "cmdCancel") click(*form, "cmdCancel");
-        else if (QString(how) == "Esc") QTest::keyClick(form.get(), Qt::Key_Escape);
-        else form->close();
-        EXPECT_FALSE(form->isVisible());
+        run(items::mnuPerDoc, [how](QWidget& form) {
+            // An unknown code in the box: leaving it for Cancel checks nothing.
+            type(form, "txtCollectorID", "9999");
+            if (QString(how) == "cmdCancel") click(form, "cmdCancel");
+            else if (QString(how) == "Esc") QTest::keyClick(&form, Qt::Key_Escape);
+            else form.close();
+            EXPECT_FALSE(form.isVisible());
+        });
+        EXPECT_FALSE(dialogUp(items::mnuPerDoc));
         EXPECT_TRUE(takeViewers().empty());
         EXPECT_FALSE(printing::HasCurrentReport());
     }
     EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
 }
 
-TEST_F(FormView, ACodeTheCheckRefusesKeepsTheFormOpenWithNoReport)
+TEST_F(FormView, ACodeTheCheckRefusesKeepsTheDialogOpenWithNoReport)
 {
-    std::unique_ptr<QWidget> form = open(doctors::NewDoctorsCopy);
-    type(*form, "txtCollectorID", "9999");
-    click(*form, "cmdView");
-    EXPECT_EQ(boxes.texts(), QStringList{NotFound});
-    EXPECT_TRUE(form->isVisible());
-    EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(*form, "txtCollectorID"));
-    EXPECT_TRUE(takeViewers().empty());
-    // Corrected, it runs.
-    type(*form, "txtCollectorID", "2001");
-    click(*form, "cmdView");
+    run(items::mnuByDoc, [this](QWidget& form) {
+        type(form, "txtCollectorID", "9999");
+        click(form, "cmdView");
+        EXPECT_EQ(boxes.texts(), QStringList{NotFound});
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_EQ(QApplication::focusWidget(), control<QWidget>(form, "txtCollectorID"));
+        EXPECT_TRUE(takeViewers().empty());
+        // Corrected, it runs.
+        type(form, "txtCollectorID", "2001");
+        click(form, "cmdView");
+    });
     const std::vector<Shown> shown = takeViewers();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].values.value(2), "2001");
 }
 
-TEST_F(FormView, AMissingReportFileIsToldAndTheFormStaysOpen)
+TEST_F(FormView, AMissingReportFileIsToldAndTheDialogStaysOpen)
 {
     QFile::remove(QDir(reports.path()).filePath("PerORDoctorsReport_ByDoctor.rpt"));
-    std::unique_ptr<QWidget> form = open(doctors::NewSortedPerOR, "FormType", "B");
-    click(*form, "cmdView");
-    ASSERT_EQ(boxes.texts().size(), 1);
-    EXPECT_TRUE(boxes.texts()[0].contains("PerORDoctorsReport_ByDoctor.rpt")) << boxes.texts()[0].toStdString();
-    EXPECT_TRUE(form->isVisible());
+    run(items::mnuPOByDoctor, [this](QWidget& form) {
+        click(form, "cmdView");
+        ASSERT_EQ(boxes.texts().size(), 1);
+        EXPECT_TRUE(boxes.texts()[0].contains("PerORDoctorsReport_ByDoctor.rpt")) << boxes.texts()[0].toStdString();
+        EXPECT_TRUE(form.isVisible());
+        EXPECT_TRUE(takeViewers().empty());
+        click(form, "cmdCancel");
+    });
     EXPECT_TRUE(takeViewers().empty());
+    EXPECT_EQ(boxes.texts().size(), 1);
 }
 
-// The main window's menu items show the forms through the screen registry.
-TEST_F(FormView, TheRegistryMakesEachFormAndTheBatchDialogIsModeless)
+// The main window's menu items run the rows through the launcher registry:
+// the per-receipt report by doctor through its modal dialog, the batch
+// dialog beside the window.
+TEST_F(FormView, TheRegistryRunsEachItemAndTheBatchDialogIsModeless)
 {
-    for (const char* name : {"frmSortedPerOR", "frmDoctorsCopy", "frmPerDoctorPerOR", "frmReportProfVoucher"}) {
-        std::unique_ptr<QWidget> form(session::Screens::create(name));
-        ASSERT_NE(qobject_cast<doctors::DoctorReportForm*>(form.get()), nullptr) << name;
-    }
-    // Shown modally as the menu item shows it, its type set first.
+    reports::RegisterLaunchers();
+    for (const char* item : {items::mnuPerDoc, items::mnuByDoc, items::mnuPO, items::mnuPOByDoctor,
+                             items::mnuDocVoucher, items::mnuUploadView, items::mnuRefund})
+        EXPECT_TRUE(session::Launchers::isRegistered(item)) << item;
     {
         ModalDriver driver;
         driver.on("frmSortedPerOR", [](QWidget& d) { ModalDriver::click(d, "cmdView"); });
-        EXPECT_TRUE(session::Screens::showModal("frmSortedPerOR", [](QWidget& s) { s.setProperty("FormType", "B"); }));
+        EXPECT_TRUE(session::Launchers::run(items::mnuPOByDoctor));
+        EXPECT_TRUE(driver.done());
     }
     const std::vector<Shown> shown = takeViewers();
     ASSERT_EQ(shown.size(), 1u);
     EXPECT_EQ(shown[0].file, "PerORDoctorsReport_ByDoctor.rpt");
 
-    QWidget* dv = session::Screens::showFree("frmDVNumber", [](QWidget& s) { s.setProperty("ReportVoucherType", 1); });
-    ASSERT_NE(dv, nullptr);
-    EXPECT_TRUE(dv->isVisible());
-    EXPECT_FALSE(dv->isModal());
-    EXPECT_EQ(dv->windowTitle(), "Enter Batch Number");
-    EXPECT_TRUE(session::Screens::closeFree("frmDVNumber"));
+    EXPECT_TRUE(session::Launchers::run(items::mnuUploadView));
+    selection::SelectionDialog& dv = *selection::SelectionDialogNamed("frmDVNumber");
+    ASSERT_TRUE(dv.IsLoaded());
+    QDialog& window = dv.Load();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.isModal());
+    EXPECT_EQ(window.windowTitle(), "Enter Batch Number");
+    // The other batch item brings the same dialog to the front.
+    EXPECT_TRUE(session::Launchers::run(items::mnuRefund));
+    EXPECT_EQ(&dv.Load(), &window);
+    click(window, "cmdCancel");
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(dv.IsLoaded());
+    EXPECT_TRUE(takeViewers().empty());
 }

@@ -2,7 +2,7 @@
 
 #include <QMap>
 
-namespace app {
+namespace session {
 namespace {
 
 QMap<QString, Launchers::Launcher>& registry()
@@ -15,11 +15,6 @@ QMap<QString, Launchers::Launcher>& registry()
 
 void Launchers::registerLauncher(const QString& item, Launcher launcher) { registry().insert(item, std::move(launcher)); }
 
-void Launchers::registerDefault(const QString& item, Launcher launcher)
-{
-    if (!isRegistered(item)) registerLauncher(item, std::move(launcher));
-}
-
 bool Launchers::isRegistered(const QString& item) { return registry().contains(item); }
 
 bool Launchers::run(const QString& item)
@@ -30,4 +25,4 @@ bool Launchers::run(const QString& item)
     return true;
 }
 
-} // namespace app
+} // namespace session

@@ -1,7 +1,9 @@
-// The period-and-encoder part as the doctors' report forms and the bank
-// window's first tab use it: its defaults, the encoder and tax values, the
-// report-shape collector check and the unseen shift list.
+// The period-and-encoder parts as the doctors' report dialogs and the bank
+// window's first tab use them: their defaults, the encoder and tax values,
+// the report-shape collector check and the unseen shift list.
 #include "FormsFixture.h"
+
+#include "selection/PartsPanel.h"
 
 #include <QComboBox>
 #include <QDateEdit>
@@ -9,18 +11,18 @@
 #include <QVBoxLayout>
 
 using namespace formstest;
-using doctors::PeriodEncoderDesign;
-using doctors::PeriodEncoderPart;
+using selection::PeriodAndEncoderChoice;
 
 namespace {
 
-// The part in a window of its own, as a tab holds it, with a button after it.
+// The parts in a window of their own, as a tab holds them, with a button
+// after them.
 struct Host
 {
-    explicit Host(PeriodEncoderDesign design)
+    explicit Host(PeriodAndEncoderChoice choice)
     {
         auto* layout = new QVBoxLayout(&window);
-        part = new PeriodEncoderPart(design, &window);
+        part = new selection::PartsPanel(selection::PeriodAndEncoder(choice), &window);
         layout->addWidget(part);
         next = new QPushButton("Next", &window);
         next->setObjectName("cmdNext");
@@ -28,8 +30,14 @@ struct Host
         part->Load();
         window.show();
     }
+    QString result(const char* name) const
+    {
+        selection::Results results;
+        part->View(results);
+        return results.value(name).toString();
+    }
     QWidget window;
-    PeriodEncoderPart* part = nullptr;
+    selection::PartsPanel* part = nullptr;
     QPushButton* next = nullptr;
 };
 
@@ -39,9 +47,7 @@ QString shown(QWidget& w, const char* picker) { return w.findChild<QDateEdit*>(p
 
 TEST_F(FormsTest, TheReportFormsLoadThePeriodTheUserAndTheCashierWithPerEncoderAndWithTax)
 {
-    PeriodEncoderDesign design;
-    design.shiftList = true;
-    Host host(design);
+    Host host({.perEncoder = true, .criteriaShown = true, .shiftList = true});
     QWidget& w = host.window;
     EXPECT_EQ(shown(w, "dtpReportDate(0)"), "03/10/2026");
     EXPECT_EQ(shown(w, "dtpReportDate(1)"), "03/10/2026");
@@ -57,25 +63,22 @@ TEST_F(FormsTest, TheReportFormsLoadThePeriodTheUserAndTheCashierWithPerEncoderA
     EXPECT_FALSE(control<QComboBox>(w, "cmbShift")->isVisible());
     EXPECT_TRUE(control<QRadioButton>(w, "optShift(0)")->isChecked());
     EXPECT_FALSE(control<QComboBox>(w, "cmbShift")->isEnabled());
-    EXPECT_EQ(host.part->StartDate(), "03/10/2026");
-    EXPECT_EQ(host.part->Encoder(), "1001");
-    EXPECT_EQ(host.part->TaxFlag(), "W");
+    EXPECT_EQ(host.result("StartDate"), "03/10/2026");
+    EXPECT_EQ(host.result("SelectedCollector"), "1001");
+    EXPECT_EQ(host.result("TaxFlag"), "W");
     EXPECT_TRUE(boxes.texts().isEmpty());
 }
 
 TEST_F(FormsTest, TheBankTabLoadsAllEncodersWithTheCodeBoxOpenAndNoCriteriaOrShifts)
 {
-    PeriodEncoderDesign design;
-    design.perEncoder = false;
-    design.criteriaShown = false;
-    Host host(design);
+    Host host({.perEncoder = false, .criteriaShown = false, .shiftList = false});
     QWidget& w = host.window;
     EXPECT_TRUE(control<QRadioButton>(w, "optReportOption(0)")->isChecked());
     EXPECT_TRUE(control<QLineEdit>(w, "txtCollectorID")->isEnabled());
     EXPECT_EQ(boxText(w, "txtCollectorID"), "1001");
-    EXPECT_EQ(host.part->Encoder(), "");
+    EXPECT_EQ(host.result("SelectedCollector"), "");
     EXPECT_FALSE(w.findChild<QRadioButton*>("optOptions(0)")->isVisible());
-    EXPECT_EQ(host.part->TaxFlag(), "W");
+    EXPECT_EQ(host.result("TaxFlag"), "W");
     EXPECT_EQ(w.findChild<QComboBox*>("cmbShift"), nullptr);
 }
 
@@ -95,11 +98,11 @@ TEST_F(FormsTest, TheEncoderIsTheTrimmedCodeUnderPerEncoderAndEmptyUnderAllEncod
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.option + (" '" + c.typed + "'").toStdString());
-        Host host(PeriodEncoderDesign{});
+        Host host(PeriodAndEncoderChoice{});
         control<QLineEdit>(host.window, "txtCollectorID")->setText(c.typed);
         click(host.window, c.option);
         EXPECT_EQ(control<QLineEdit>(host.window, "txtCollectorID")->isEnabled(), c.codeBoxOpen);
-        EXPECT_EQ(host.part->Encoder(), c.encoder);
+        EXPECT_EQ(host.result("SelectedCollector"), c.encoder);
     }
 }
 
@@ -124,7 +127,7 @@ TEST_F(FormsTest, TheCollectorCheckOfTheReportShape)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(("'" + c.typed + "'").toStdString());
-        Host host(PeriodEncoderDesign{});
+        Host host(PeriodAndEncoderChoice{});
         const qsizetype before = boxes.texts().size();
         type(host.window, "txtCollectorID", c.typed);
         // Typing empties the name at once.
@@ -142,7 +145,7 @@ TEST_F(FormsTest, TheCollectorCheckOfTheReportShape)
 
 TEST_F(FormsTest, EnterInTheCodeBoxOrADatePickerMovesToTheNextField)
 {
-    Host host(PeriodEncoderDesign{});
+    Host host(PeriodAndEncoderChoice{});
     envtest::activate(host.window);
     for (const char* field : {"dtpReportDate(0)", "dtpReportDate(1)"}) {
         SCOPED_TRACE(field);
@@ -159,7 +162,7 @@ TEST_F(FormsTest, EnterInTheCodeBoxOrADatePickerMovesToTheNextField)
 }
 
 // The run's shift number minus one chooses the list's item; a number whose
-// item the list does not have chooses none, and the form opens all the same.
+// item the list does not have chooses none, and the dialog opens all the same.
 TEST_F(FormsTest, TheShiftListChoosesTheShiftMinusOneOrNothing)
 {
     struct Case
@@ -168,17 +171,32 @@ TEST_F(FormsTest, TheShiftListChoosesTheShiftMinusOneOrNothing)
         int item;
     };
     const Case cases[] = {{"1", 0}, {"3", 2}, {"4", -1}, {"0", -1}, {"-2", -1}, {"2.5", -1}, {"X", -1}, {"", -1}};
+    selection::SelectionDialog& copy = *selection::SelectionDialogNamed("frmDoctorsCopy");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shift.toStdString());
         session::Working().Shift = c.shift;
-        std::unique_ptr<QWidget> form(doctors::NewDoctorsCopy());
-        form->show();
-        EXPECT_TRUE(form->isVisible());
-        auto* list = control<QComboBox>(*form, "cmbShift");
+        QDialog& form = copy.Load();
+        form.show();
+        EXPECT_TRUE(form.isVisible());
+        auto* list = control<QComboBox>(form, "cmbShift");
         // Under the build's edition only the in-patient shifts are listed.
         EXPECT_EQ(list->count(), 3);
         EXPECT_EQ(list->itemText(0), "MORNING");
         EXPECT_EQ(list->currentIndex(), c.item);
+        copy.Reset();
     }
     EXPECT_TRUE(boxes.texts().isEmpty());
+}
+
+// A window that loads the parts again starts afresh: the first encoder
+// option chosen and the code box open, whatever was clicked before.
+TEST_F(FormsTest, ALoadAgainChoosesTheFirstEncoderOptionAndOpensTheCodeBox)
+{
+    Host host(PeriodAndEncoderChoice{});
+    click(host.window, "optReportOption(0)");
+    EXPECT_FALSE(control<QLineEdit>(host.window, "txtCollectorID")->isEnabled());
+    host.part->Load();
+    EXPECT_TRUE(control<QRadioButton>(host.window, "optReportOption(1)")->isChecked());
+    EXPECT_TRUE(control<QLineEdit>(host.window, "txtCollectorID")->isEnabled());
+    EXPECT_EQ(host.result("SelectedCollector"), "1001");
 }
