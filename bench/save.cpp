@@ -148,7 +148,7 @@ struct Payment {
         entry.accountNum = "H000103";
         entry.payorHospnum = "H000103";
         entry.totalAmount = entry.totalPayment = entry.cashAmount = entry.cashTendered = amount;
-        entry.slipDescription = "LABORATORY";
+        entry.SlipDescription = "LABORATORY";
         entry.slips = &slips;
         entry.items = &items;
         entry.appliedReceipts = &applied;

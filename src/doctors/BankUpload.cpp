@@ -66,7 +66,7 @@ QString UploadSQL(const BankReportChoice& choice)
            + ", " + sql::Text(choice.month) + ", " + sql::Text(choice.batch);
 }
 
-services::PostingResult UploadBankReport(const BankReportChoice& choice, bool replace)
+services::PostingResult Upload_Data(const BankReportChoice& choice, bool replace)
 {
     const QString key = UploadKey(choice);
     const QString ofKey = "select * from tbDoctorsReportUB where Batch = " + sql::Text(key) + " and LineID ";

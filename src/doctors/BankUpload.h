@@ -50,7 +50,7 @@ QString UploadSQL(const BankReportChoice& choice);
 
 // Stores the report under its key in one transaction of its own, deleting
 // the key's earlier upload first when `replace` is set.
-services::PostingResult UploadBankReport(const BankReportChoice& choice, bool replace);
+services::PostingResult Upload_Data(const BankReportChoice& choice, bool replace);
 
 // Marks a doctor's fee lines of a receipt as excluded from withholding tax
 // ('1') or not ('0'): on the in-patients' lines when the patient's ID is

@@ -100,7 +100,7 @@ QString VoucherBatchProblem(const std::vector<BatchVoucher>& vouchers)
     return {};
 }
 
-services::PostingResult SaveVoucherBatch(const std::vector<BatchVoucher>& vouchers, const QString& batchNo)
+services::PostingResult SaveRefundVoucherBatch(const std::vector<BatchVoucher>& vouchers, const QString& batchNo)
 {
     QStringList numbers;
     for (const BatchVoucher& v : vouchers) numbers << sql::Text(leftTrimmed(v.cell(BatchVoucher::VoucherNum)));

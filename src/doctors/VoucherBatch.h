@@ -45,6 +45,6 @@ std::vector<BatchVoucher> StoredVouchers(const std::vector<BatchVoucher>& lines)
 QString VoucherBatchProblem(const std::vector<BatchVoucher>& vouchers);
 
 // Stores the vouchers under the batch number in one transaction of its own.
-services::PostingResult SaveVoucherBatch(const std::vector<BatchVoucher>& vouchers, const QString& batchNo);
+services::PostingResult SaveRefundVoucherBatch(const std::vector<BatchVoucher>& vouchers, const QString& batchNo);
 
 } // namespace doctors

@@ -235,7 +235,7 @@ QWidget* frmDoctorsRefund::buildProcessed()
     m_flexVouchers->setObjectName("flexProcessedTrans");
     m_flexVouchers->setContextMenuPolicy(Qt::CustomContextMenu);
 
-    m_chkReleased = ui::named<QCheckBox>(tab, "chkIncludeReleased", "Include Released Vouchers");
+    m_chkReleased = ui::named<QCheckBox>(tab, "ChkIncludeReleased", "Include Released Vouchers");
     m_legend = new QWidget(tab);
     auto* swatch = ui::named<QLabel>(m_legend, "ShapeRelVoucher");
     swatch->setFixedSize(16, 16);
@@ -355,7 +355,7 @@ void frmDoctorsRefund::buildMenus()
     connect(action(file, "mnuUpdateNextVoucher", "&Upadate Next Voucher Number"), &QAction::triggered, this,
             &frmDoctorsRefund::showUpdateNextVoucherNo);
     file->addSeparator();
-    connect(action(file, "mnuRecallVoucher", "&Recall Voucher Number"), &QAction::triggered, this, [this] {
+    connect(action(file, "menuRecallVoucherNumber", "&Recall Voucher Number"), &QAction::triggered, this, [this] {
         try {
             m_startNumber = GetNextVoucherNo(*session::Working().DBConnection);
         } catch (const db::DbException& e) {
@@ -393,9 +393,9 @@ void frmDoctorsRefund::buildMenus()
     connect(action(m_popMenu2, "mnuPop2PrintAll", "Print All"), &QAction::triggered, this,
             [this] { PrintSelectedVoucher(true); });
     m_popMenu2->addSeparator();
-    connect(action(m_popMenu2, "mnuPop2Release", "Release"), &QAction::triggered, this,
+    connect(action(m_popMenu2, "menuRelease", "Release"), &QAction::triggered, this,
             [this] { changeVoucherRange("Release Refund Voucher", "Release", true); });
-    connect(action(m_popMenu2, "mnuPop2Recall", "Recall"), &QAction::triggered, this,
+    connect(action(m_popMenu2, "menuRecall2", "Recall"), &QAction::triggered, this,
             [this] { changeVoucherRange("Recall Voucher Number", "Recall", true); });
     m_popMenu2->addSeparator();
     connect(action(m_popMenu2, "mnuPop2Details", "Details"), &QAction::triggered, this, &frmDoctorsRefund::ShowDetails);
@@ -802,7 +802,7 @@ void frmDoctorsRefund::BankCopy()
 
 void frmDoctorsRefund::PrintRefundForms()
 {
-    m_reportFolder = session::Working().ReportPath;
+    m_ReportFolder = session::Working().ReportPath;
     try {
         m_startNumber = m_endNumber = "RF" + GetNextVoucherNo(*session::Working().DBConnection);
     } catch (const db::DbException& e) {
@@ -817,7 +817,7 @@ void frmDoctorsRefund::PrintRefundForms()
 
 void frmDoctorsRefund::PrintSelectedVoucher(bool all)
 {
-    m_reportFolder = session::Working().ReportPath;
+    m_ReportFolder = session::Working().ReportPath;
     const int row = selectedVoucherRow();
     const bool dataRow = row >= 1 && row < m_vouchers.Rows();
     const QString number = dataRow ? m_vouchers.TextMatrix(row, VoucherCol::VoucherNo) : QString();
@@ -853,17 +853,17 @@ void frmDoctorsRefund::printForms(const QString& start, const QString& end, cons
     printing::RunReportLauncher([&] {
         if (direct) {
             ui::Hourglass busy;
-            PrintRefundFormsDirect(m_reportFolder, start, end, doctor, caseLetter, copies);
+            PrintRefundFormsDirect(m_ReportFolder, start, end, doctor, caseLetter, copies);
             return;
         }
-        ShowRefundForm(m_reportFolder, start, end, doctor, caseLetter);
+        ShowRefundForm(m_ReportFolder, start, end, doctor, caseLetter);
         printing::ShowReport(false, RefundFormCaption(caseLetter), false, true);
     });
 }
 
 void frmDoctorsRefund::PrintRefundSummary(const QString& reportFile, const QString& listing)
 {
-    m_reportFolder = session::Working().ReportPath;
+    m_ReportFolder = session::Working().ReportPath;
     selection::SelectionDialog& dialog = frmReportDateRefundSummary();
     dialog.Show(this);
     const QString start = dialog.StartDate();
@@ -874,7 +874,7 @@ void frmDoctorsRefund::PrintRefundSummary(const QString& reportFile, const QStri
     printing::RunReportLauncher([&] {
         {
             ui::Hourglass busy;
-            printing::OpenReport("Billing", QDir(m_reportFolder).filePath(reportFile), values);
+            printing::OpenReport("Billing", QDir(m_ReportFolder).filePath(reportFile), values);
         }
         printing::ShowReport(false, "Doctors Refund Summary", false, false);
     });

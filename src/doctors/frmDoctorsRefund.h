@@ -119,7 +119,7 @@ private:
     bool m_vouchersEmpty = true;
     QString m_processDate;
     QString m_startNumber, m_endNumber;
-    QString m_reportFolder;
+    QString m_ReportFolder;
     bool m_validating = false;
 
     QTabWidget* m_tabs = nullptr;

@@ -360,7 +360,7 @@ void frmUnionBank::Upload()
         showError(e.Description(), kMessage);
         return;
     }
-    const services::PostingResult result = UploadBankReport(choice, replace);
+    const services::PostingResult result = Upload_Data(choice, replace);
     if (result.posted()) {
         ui::MsgBox("Data Successfully Uploaded!", ui::Buttons::OKOnly, ui::Icon::Information, kMessage);
         close();
@@ -501,7 +501,7 @@ void frmUnionBank::SaveBatch()
         showError(problem + "\nEntries not saved.", kMessage);
         return;
     }
-    const services::PostingResult result = SaveVoucherBatch(vouchers, batchNo);
+    const services::PostingResult result = SaveRefundVoucherBatch(vouchers, batchNo);
     if (result.outcome == services::PostingResult::Outcome::InDoubt) {
         showError(services::PostingFailedMessage("the voucher batch " + batchNo, result), kMessage);
         return;

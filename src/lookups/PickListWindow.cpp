@@ -157,7 +157,7 @@ PickListWindow::PickListWindow(PickListVariant variant, QWidget* parent)
         searchRow->addWidget(txtSearchStr, 1);
         layout->addLayout(searchRow);
         // Changing the search type lists nothing; the check box lists again.
-        connect(chkCurrent, &QCheckBox::clicked, this, [this] { refreshList(false); });
+        connect(chkCurrent, &QCheckBox::clicked, this, [this] { RefreshList(false); });
     } else {
         layout->addWidget(txtSearchStr);
     }
@@ -228,7 +228,7 @@ void PickListWindow::load()
         const QSignalBlocker quiet(txtSearchStr);
         txtSearchStr->setText(m_variant.batchList ? QString() : m_criteria);
     }
-    refreshList(false);
+    RefreshList(false);
     applyWidths();
     if (m_hasRecords) makeCurrent(0, true);
     if (m_variant.searchBox != PickListVariant::SearchBox::Inert)
@@ -238,7 +238,7 @@ void PickListWindow::load()
         });
 }
 
-void PickListWindow::refreshList(bool keepSearchText)
+void PickListWindow::RefreshList(bool keepSearchText)
 {
     QStringList headings;
     std::vector<QStringList> rows;
@@ -359,7 +359,7 @@ void PickListWindow::searchTextChanged(const QString& text)
 {
     if (m_syncing || !m_typed) return;
     m_criteria = text;
-    refreshList(true);
+    RefreshList(true);
     m_typed = false;
 }
 
@@ -384,7 +384,7 @@ bool PickListWindow::searchBoxKey(QKeyEvent* key)
         }
         if (isEnter(key)) {
             m_criteria = txtSearchStr->text();
-            refreshList(false);
+            RefreshList(false);
             return true;
         }
         const QString typed = key->text();

@@ -146,7 +146,7 @@ protected:
 
 private:
     void load();
-    void refreshList(bool keepSearchText);
+    void RefreshList(bool keepSearchText);
     void fillGrid(const QStringList& headings, const std::vector<QStringList>& rows);
     void applyWidths();
     void makeCurrent(int row, bool syncBox);

@@ -27,11 +27,11 @@ bool clsRegularPatientSearch::ValidatePatient(const QString& admissionNumber, bo
     bool found = rs.RecordCount() == 1;
     if (!found && showList) {
         frmPatientList& list = frmPatientList::Instance();
-        list.SetListCaption(QStringLiteral("Regular Patients"));
-        list.SetCurrentCaption(QString());
-        list.SetPatientRecord(admissionNumber);
-        list.SetPatientQuery(QStringLiteral("BILLING..spGlobal_RegularPatients '#1','#2','#3'"));
-        list.SetEnableAddPatient(false);
+        list.ListCaption(QStringLiteral("Regular Patients"));
+        list.CurrentCaption(QString());
+        list.PatientRecord(admissionNumber);
+        list.PatientQuery(QStringLiteral("BILLING..spGlobal_RegularPatients '#1','#2','#3'"));
+        list.EnableAddPatient(false);
         if (list.ShowModal()) {
             rs = patients("BILLING..spGlobal_RegularPatients '0','1', '" + text::SqlSafe(list.ResultCode()) + "'");
             // A patient gone from the server since the list was shown is no

@@ -17,12 +17,12 @@ public:
     // The one window of this kind that the look-ups share.
     static frmPatientList& Instance() { return Shared<frmPatientList>(); }
 
-    void SetListCaption(const QString& value) { SetSearchCaption(value); }
-    void SetCurrentCaption(const QString& value) { PickListWindow::SetCurrentCaption(value); }
-    void SetPatientRecord(const QString& value) { SetCriteria(value); }
-    void SetPatientQuery(const QString& value) { SetQuery(value); }
+    void ListCaption(const QString& value) { SetSearchCaption(value); }
+    void CurrentCaption(const QString& value) { PickListWindow::SetCurrentCaption(value); }
+    void PatientRecord(const QString& value) { SetCriteria(value); }
+    void PatientQuery(const QString& value) { SetQuery(value); }
     // Kept for a caller that sets it; the window offers no way to add a patient.
-    void SetEnableAddPatient(bool value) { m_enableAddPatient = value; }
+    void EnableAddPatient(bool value) { m_enableAddPatient = value; }
     bool EnableAddPatient() const { return false; }
 
     // The query with "#1", "#2" and "#3" replaced, in that order; the search

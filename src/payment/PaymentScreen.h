@@ -224,7 +224,7 @@ protected:
     // The slip box under the bill, company and lump-sum codes.
     bool enterOtherSlip();
     QString hospitalBill(const QString& idNum, const QString& account) const;
-    lookups::clsAssess& assessSearch();
+    lookups::clsAssess& AssessSearch();
     void focusParticularsAtEnd();
     // Where a check that passed sends the focus once it is over (a pick list
     // it showed hands the focus back to the window first).
@@ -512,7 +512,7 @@ protected:
     void lineCodeFocusIn(QObject* watched);
     // Enter in the particulars moves on without a line break; true when taken.
     bool particularsKey(QObject* watched, QKeyEvent* key);
-    lookups::clsRevenue& revenueSearch();
+    lookups::clsRevenue& RevenueSearch();
     int gridCurrentRow(FlexGrid* grid) const;
     void setGridCurrentRow(FlexGrid* grid, int row);
     // A row for the next line, and the grid's current row moved onto it.

@@ -49,7 +49,7 @@ int PaymentScreen::slipRowOfLine() const
     return m_currentLine >= 1 && m_currentLine < m_slips.Rows() ? m_currentLine : 0;
 }
 
-lookups::clsRevenue& PaymentScreen::revenueSearch()
+lookups::clsRevenue& PaymentScreen::RevenueSearch()
 {
     if (!m_revenueSearch) m_revenueSearch = std::make_unique<lookups::clsRevenue>();
     return *m_revenueSearch;
@@ -129,7 +129,7 @@ void PaymentScreen::enterRevenue(int row)
     const QString code = paymentCode();
     const PaymentCodeRules rules = paymentCodeRules();
     if (IsCashPaymentCode(code, rules))
-        RevenueWithItems = revenueSearch().LoadRevenueInfo(txtTransCode->text()) ? revenueSearch().WithItems() : QString();
+        RevenueWithItems = RevenueSearch().LoadRevenueInfo(txtTransCode->text()) ? RevenueSearch().WithItems() : QString();
     set(SlipCol::Amount, LineAmountText(txtGrossAmount->text(), cell(SlipCol::DrCr) == "C", code, rules));
     ComputeLineTotals(m_currentLine);
 }
@@ -146,7 +146,7 @@ bool PaymentScreen::validateItemCode()
 {
     bool accepted = true;
     ItemRate = db::Currency();
-    lookups::clsRevenue& search = revenueSearch();
+    lookups::clsRevenue& search = RevenueSearch();
     QString typed = txtItemCode->text();
     auto invalid = [&] {
         ui::MsgBox("Invalid Code");

@@ -32,7 +32,7 @@ QString PaymentScreen::hospitalBill(const QString& idNum, const QString& account
     return BillText(lookups::MainFunctions().GetPatientHospitalBill(idNum, account));
 }
 
-lookups::clsAssess& PaymentScreen::assessSearch()
+lookups::clsAssess& PaymentScreen::AssessSearch()
 {
     if (!m_assessSearch) m_assessSearch = std::make_unique<lookups::clsAssess>();
     return *m_assessSearch;
@@ -280,7 +280,7 @@ void PaymentScreen::focusParticularsAtEnd()
 void PaymentScreen::payorF1()
 {
     txtPatientName->clear();
-    lookups::clsAssess& search = assessSearch();
+    lookups::clsAssess& search = AssessSearch();
     search.SetPatientName(txtPatientName->text().trimmed());
     serverStep([&] {
         if (!search.ShowForm()) return;

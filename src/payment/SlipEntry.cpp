@@ -45,7 +45,7 @@ void PaymentScreen::slipFocusIn()
 
 void PaymentScreen::slipF1()
 {
-    lookups::clsAssess& search = assessSearch();
+    lookups::clsAssess& search = AssessSearch();
     search.SetPatientName(txtPatientName->text().left(3).trimmed());
     serverStep([&] {
         if (!search.ShowForm()) return;
@@ -140,47 +140,47 @@ bool PaymentScreen::PostSlipToGrid()
     ui::Answer answer = ui::Answer::No;
     if (payor == ".") {
         answer = ui::Answer::Yes;
-    } else if (payor != m_slip.PayeeName) {
-        answer = ui::MsgBox("Change Payee Name from [" + payor + "] to [" + m_slip.PayeeName + "]?",
+    } else if (payor != m_slip.SlipPayeeName) {
+        answer = ui::MsgBox("Change Payee Name from [" + payor + "] to [" + m_slip.SlipPayeeName + "]?",
                             ui::Buttons::YesNoCancel, ui::Icon::Question);
     }
     QApplication::restoreOverrideCursor();
     if (answer == ui::Answer::Cancel) return false;
-    if (answer == ui::Answer::Yes) txtPatientName->setText(m_slip.PayeeName);
+    if (answer == ui::Answer::Yes) txtPatientName->setText(m_slip.SlipPayeeName);
 
     const int line = m_currentLine;
     if (line >= m_slips.Rows()) m_slips.SetRows(line + 1);
     auto set = [&](int col, const QString& value) { m_slips.SetTextMatrix(line, col, value); };
     set(SlipCol::Mark, "*");
-    set(SlipCol::Reference, m_slip.Ref);
+    set(SlipCol::Reference, m_slip.SlipRef);
     set(SlipCol::Code, QString());
     set(SlipCol::Description,
-        m_slip.Description + " " + (m_slip.CreditTrans == "Y" ? m_slip.OriginalSlip : m_slip.Ref));
-    set(SlipCol::Amount, text::FormatNumber(m_slip.Amount));
+        m_slip.SlipDescription + " " + (m_slip.SlipCreditTrans == "Y" ? m_slip.SlipOriginalSlip : m_slip.SlipRef));
+    set(SlipCol::Amount, text::FormatNumber(m_slip.SlipAmount));
     set(SlipCol::DiscAmount, "0.00");
-    set(SlipCol::AccountCode, m_slip.AccountCode);
-    set(SlipCol::FromCharge, m_slip.FromCharge);
-    set(SlipCol::IDNum, m_slip.IDNum);
-    set(SlipCol::SourceID, m_slip.DepartmentID);
-    set(SlipCol::CreditTrans, m_slip.CreditTrans);
-    set(SlipCol::OriginalSlip, m_slip.OriginalSlip);
-    set(SlipCol::PackageCode, m_slip.PackageCode);
+    set(SlipCol::AccountCode, m_slip.SlipAccountCode);
+    set(SlipCol::FromCharge, m_slip.SlipFromCharge);
+    set(SlipCol::IDNum, m_slip.SlipIDNum);
+    set(SlipCol::SourceID, m_slip.SlipDepartmentID);
+    set(SlipCol::CreditTrans, m_slip.SlipCreditTrans);
+    set(SlipCol::OriginalSlip, m_slip.SlipOriginalSlip);
+    set(SlipCol::PackageCode, m_slip.SlipPackageCode);
     postSlipExtras(line);
 
     txtParticulars->setPlainText(m_slips.TextMatrix(line, SlipCol::Description));
-    txtGrossAmount->setText(text::FormatNumber(m_slip.Amount));
-    txtNetAmount->setText(text::FormatNumber(m_slip.Amount));
-    txtIDNum->setText(m_slip.IDNum);
-    txtAccountCode->setText(m_slip.AccountCode);
+    txtGrossAmount->setText(text::FormatNumber(m_slip.SlipAmount));
+    txtNetAmount->setText(text::FormatNumber(m_slip.SlipAmount));
+    txtIDNum->setText(m_slip.SlipIDNum);
+    txtAccountCode->setText(m_slip.SlipAccountCode);
     txtTransCode->setEnabled(false);
     txtGrossAmount->setEnabled(false);
-    txtTotalDiscount->setText(services::sql::Number(m_slip.PharmaDiscount));
-    txtPercent->setText(services::sql::Number(m_slip.DiscountType));
+    txtTotalDiscount->setText(services::sql::Number(m_slip.SlipPharmaDiscount));
+    txtPercent->setText(services::sql::Number(m_slip.SlipDiscountType));
 
-    SelectDiscountClass(m_slip.DiscountName);
-    set(SlipCol::MSS, m_slip.DiscountName);
-    set(SlipCol::DiscPercent, services::sql::Number(m_slip.DiscountType));
-    set(SlipCol::DiscCode, m_slip.DiscountName.left(2));
+    SelectDiscountClass(m_slip.SlipDiscountName);
+    set(SlipCol::MSS, m_slip.SlipDiscountName);
+    set(SlipCol::DiscPercent, services::sql::Number(m_slip.SlipDiscountType));
+    set(SlipCol::DiscCode, m_slip.SlipDiscountName.left(2));
 
     set(SlipCol::DiscAmount, text::FormatNumber(ComputeSlipDiscount(m_slips.TextMatrix(line, SlipCol::DiscCode), line)));
     txtTotalDiscount->setText(text::FormatNumber(ComputeSlipDiscount(m_slips.TextMatrix(line, SlipCol::DiscCode), line)));

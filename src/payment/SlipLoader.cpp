@@ -13,11 +13,11 @@ using services::sql::Text;
 
 void LoadedSlip::ClearLoaded()
 {
-    const QString cardDiscPercent = CardDiscPercent;
-    const db::Currency cardPrice = CardPrice;
+    const QString cardDiscPercent = SlipCardDiscPercent;
+    const db::Currency cardPrice = SlipCardPrice;
     *this = LoadedSlip();
-    CardDiscPercent = cardDiscPercent;
-    CardPrice = cardPrice;
+    SlipCardDiscPercent = cardDiscPercent;
+    SlipCardPrice = cardPrice;
 }
 
 ItemFigures ComputeItemFigures(const QVariant& quantity, const QVariant& amount, bool hasLocation, bool zel,
@@ -59,8 +59,8 @@ QVariant numberOf(const db::Recordset& rs, const char* column)
 // first row to write.
 int SlipLoader::placeSlip(const QString& lineReference)
 {
-    if (lineReference != m_slip.Ref) RemoveSlipItems(m_items, lineReference);
-    RemoveSlipItems(m_items, m_slip.Ref);
+    if (lineReference != m_slip.SlipRef) RemoveSlipItems(m_items, lineReference);
+    RemoveSlipItems(m_items, m_slip.SlipRef);
     if (!m_items.TextMatrix(m_items.Rows() - 1, ItemCol::DeptCode).isEmpty()) m_items.AddRow();
     int first = 1;
     while (first < m_items.Rows() && !m_items.TextMatrix(first, ItemCol::DeptCode).isEmpty()) ++first;
@@ -99,7 +99,7 @@ void SlipLoader::writeRow(int row, const db::Recordset& line, bool assessment, d
     set(ItemCol::HasLocation, m_items.TextMatrix(row, ItemCol::Location).isEmpty() ? "0" : "1");
     set(ItemCol::DeptRequest, line.Fields("Communication").Boolean() ? "1" : "0");
     set(ItemCol::HospNum, text("Hospnum"));
-    set(ItemCol::SlipRef, m_slip.Ref);
+    set(ItemCol::SlipRef, m_slip.SlipRef);
     set(ItemCol::ItemAccountCode, text("AccountCode"));
     set(ItemCol::DrCrKind, text("DRCR"));
     set(ItemCol::QFSFlag, text("QFSProc"));
@@ -140,16 +140,16 @@ bool SlipLoader::LoadChargeSlip(const QString& slipNumber, const QString& lineRe
     db::Recordset lines = m_connection.OpenRecordset("BILLING..spCash_LoadChargeSlip " + Text(slipNumber));
     if (lines.Eof()) return false;
 
-    m_slip.PayeeName = lines.Fields("Name").Text();
-    m_slip.Description = lines.Fields("Description").Text();
-    m_slip.AccountCode = lines.Fields("AccountCode").Text();
-    m_slip.IDNum = lines.Fields("IDNum").Text();
-    m_slip.DepartmentID = lines.Fields("DepartmentID").Text();
-    m_slip.Amount = {};
-    m_slip.FromCharge = "Y";
-    m_slip.Ref = slipNumber.toUpper();
+    m_slip.SlipPayeeName = lines.Fields("Name").Text();
+    m_slip.SlipDescription = lines.Fields("Description").Text();
+    m_slip.SlipAccountCode = lines.Fields("AccountCode").Text();
+    m_slip.SlipIDNum = lines.Fields("IDNum").Text();
+    m_slip.SlipDepartmentID = lines.Fields("DepartmentID").Text();
+    m_slip.SlipAmount = {};
+    m_slip.SlipFromCharge = "Y";
+    m_slip.SlipRef = slipNumber.toUpper();
 
-    writeRows(placeSlip(lineReference), lines, false, [&] { m_slip.Amount += lines.Fields("Amount").Money(); });
+    writeRows(placeSlip(lineReference), lines, false, [&] { m_slip.SlipAmount += lines.Fields("Amount").Money(); });
     return true;
 }
 
@@ -163,46 +163,46 @@ bool SlipLoader::LoadAssessment(const QString& slipNumber, const QString& lineRe
     if (lines.RecordCount() < 1) return false;
 
     auto text = [&](const char* column) { return lines.Fields(column).Text(); };
-    m_slip.PayeeName = text("Name");
-    m_slip.Description = text("Description");
-    m_slip.AccountCode = text("AccountCode");
-    m_slip.IDNum = text("IDNum");
-    m_slip.DepartmentID = text("DepartmentID");
-    m_slip.CreditTrans = text("CreditTrans");
-    m_slip.OriginalSlip = text("OriginalSlip");
-    m_slip.PackageCode = text("PackageCode");
+    m_slip.SlipPayeeName = text("Name");
+    m_slip.SlipDescription = text("Description");
+    m_slip.SlipAccountCode = text("AccountCode");
+    m_slip.SlipIDNum = text("IDNum");
+    m_slip.SlipDepartmentID = text("DepartmentID");
+    m_slip.SlipCreditTrans = text("CreditTrans");
+    m_slip.SlipOriginalSlip = text("OriginalSlip");
+    m_slip.SlipPackageCode = text("PackageCode");
     if (m_rules.assessmentExtras) {
-        m_slip.CheckerID = text("CheckerID");
-        m_slip.AssessUserID = text("AssessUserID");
-        m_slip.CardNum = text("CardNum");
-        m_slip.CardTypeID = text("CardTypeID");
+        m_slip.SlipCheckerID = text("CheckerID");
+        m_slip.SlipAssessUserID = text("AssessUserID");
+        m_slip.SlipCardNum = text("CardNum");
+        m_slip.SlipCardTypeID = text("CardTypeID");
     }
-    m_slip.Amount = {};
-    m_slip.FromCharge.clear();
-    m_slip.Ref = slipNumber.toUpper();
+    m_slip.SlipAmount = {};
+    m_slip.SlipFromCharge.clear();
+    m_slip.SlipRef = slipNumber.toUpper();
     writeRows(placeSlip(lineReference), lines, true, [&] {
         if (!m_zel) {
-            m_slip.Amount += lines.Fields("Amount").Money();
+            m_slip.SlipAmount += lines.Fields("Amount").Money();
             if (m_rules.assessmentExtras) {
-                m_slip.ManuGross += lines.Fields("ManuGross").Money();
-                m_slip.ManuDiscount += lines.Fields("ManuDiscount").Money();
+                m_slip.SlipManuGross += lines.Fields("ManuGross").Money();
+                m_slip.SlipManuDiscount += lines.Fields("ManuDiscount").Money();
             }
         } else if (text("PackageCode").isEmpty() || !m_rules.zelPackageAmount) {
-            m_slip.Amount += lines.Fields("Amount").Money();
+            m_slip.SlipAmount += lines.Fields("Amount").Money();
         } else {
             // A package is paid at its package amount, not its items' sum.
-            m_slip.Amount = lines.Fields("PackageAmount").Money();
+            m_slip.SlipAmount = lines.Fields("PackageAmount").Money();
             m_packageLoaded = true;
         }
         if (!m_rules.pharmacyValues) return;
         if (text("RevenueID").left(2) == "PH") {
-            m_slip.PharmaDiscount = lines.Fields("Discount").Number();
-            m_slip.DiscountName = text("DiscountName");
-            m_slip.DiscountType = lines.Fields("DiscountType").Number();
+            m_slip.SlipPharmaDiscount = lines.Fields("Discount").Number();
+            m_slip.SlipDiscountName = text("DiscountName");
+            m_slip.SlipDiscountType = lines.Fields("DiscountType").Number();
         } else {
-            m_slip.PharmaDiscount = 0;
-            m_slip.DiscountName.clear();
-            m_slip.DiscountType = 0;
+            m_slip.SlipPharmaDiscount = 0;
+            m_slip.SlipDiscountName.clear();
+            m_slip.SlipDiscountType = 0;
         }
     });
     return true;
@@ -223,7 +223,7 @@ void SlipLoader::writeRows(int row, db::Recordset& lines, bool assessment, const
         }
     } catch (...) {
         // Half a slip on the item grid would be paid as if it were whole.
-        RemoveSlipItems(m_items, m_slip.Ref);
+        RemoveSlipItems(m_items, m_slip.SlipRef);
         throw;
     }
     lines.Close();

@@ -19,32 +19,32 @@
 namespace payment {
 
 // The values of the slip loaded last, read when its line is written and by
-// the save.  CardDiscPercent and CardPrice belong to the save (the card
+// the save.  SlipCardDiscPercent and SlipCardPrice belong to the save (the card
 // values of the row it posted last); the loaders leave them alone.
 struct LoadedSlip
 {
-    QString Ref;            // upper-cased
-    QString PayeeName;
-    QString Description;
-    QString AccountCode;
-    QString FromCharge;     // "Y" for a charge slip
-    QString IDNum;
-    QString DepartmentID;
-    QString CreditTrans = "N";
-    QString OriginalSlip;
-    QString PackageCode;
-    QString CheckerID;
-    QString AssessUserID;
-    QString CardNum;
-    QString CardTypeID;
-    QString CardDiscPercent;
-    QString DiscountName;
-    db::Currency Amount;
-    db::Currency CardPrice;
-    db::Currency ManuGross;
-    db::Currency ManuDiscount;
-    double PharmaDiscount = 0;
-    double DiscountType = 0;
+    QString SlipRef;            // upper-cased
+    QString SlipPayeeName;
+    QString SlipDescription;
+    QString SlipAccountCode;
+    QString SlipFromCharge;     // "Y" for a charge slip
+    QString SlipIDNum;
+    QString SlipDepartmentID;
+    QString SlipCreditTrans = "N";
+    QString SlipOriginalSlip;
+    QString SlipPackageCode;
+    QString SlipCheckerID;
+    QString SlipAssessUserID;
+    QString SlipCardNum;
+    QString SlipCardTypeID;
+    QString SlipCardDiscPercent;
+    QString SlipDiscountName;
+    db::Currency SlipAmount;
+    db::Currency SlipCardPrice;
+    db::Currency SlipManuGross;
+    db::Currency SlipManuDiscount;
+    double SlipPharmaDiscount = 0;
+    double SlipDiscountType = 0;
 
     // Forgets every value a loader sets, so nothing of an earlier slip (an
     // assessment's checker, card or manual amounts) rides along with the next.

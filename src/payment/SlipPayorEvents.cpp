@@ -165,7 +165,7 @@ bool PaymentScreen::LoadAssessment(const QString& slipNumber)
 
 FeeOutcome PaymentScreen::takeFee()
 {
-    lookups::clsAssess& fees = assessSearch();
+    lookups::clsAssess& fees = AssessSearch();
     fees.SetPatientName(txtIDNum->text().trimmed());
     fees.SetAccountNum(txtAccountNum->text().trimmed());
     if (!fees.ShowPFForm()) return FeeOutcome::NoneTaken;

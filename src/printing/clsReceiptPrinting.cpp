@@ -46,13 +46,13 @@ void twoDigits(int n, QStringList& words)
 
 clsReceiptPrinting::clsReceiptPrinting() = default;
 
-void clsReceiptPrinting::SetConnect(db::ConnectionPtr connection)
+void clsReceiptPrinting::Connect(db::ConnectionPtr connection)
 {
     m_connect = std::move(connection);
     services::EmptyPrintBuffer(m_connect, "clsReceiptPrinting");
 }
 
-void clsReceiptPrinting::SetPayor(const QString& v) { m_Payor = text::BackQuote(v); }
+void clsReceiptPrinting::Payor(const QString& v) { m_Payor = text::BackQuote(v); }
 
 void clsReceiptPrinting::AddDetail(const QString& strAccountCode, const QString& strChargeSlip, const QString& strDescription,
                                    db::Currency curAmount, const QString& strReceiptNum, const QString& strTransactionType,

@@ -4,8 +4,8 @@
 // (BILLING..tbCashDumpOR) and prints the receipt report OR.rpt, straight to
 // the printer or in the "Receipt Viewing" window.
 //
-// One object per receipt, used in this order: SetConnect (empties the user's
-// buffer), SetUserID, AddDetail per line, the three payment-mode marks,
+// One object per receipt, used in this order: Connect (empties the user's
+// buffer), UserID, AddDetail per line, the three payment-mode marks,
 // SaveBuffer, the other properties, PrintReceipt.  Properties can be set and
 // not read back.  Nothing is checked or caught: database and report errors
 // reach the caller, and nothing done before a failure is undone.
@@ -26,55 +26,55 @@ public:
     clsReceiptPrinting();
 
     // Keeps the caller's connection and deletes the current user's buffer rows on it.
-    void SetConnect(db::ConnectionPtr connection);
+    void Connect(db::ConnectionPtr connection);
     // Keeps the caller's connection whose buffer rows were deleted already
     // (by the save that gathered the lines, see SetLines).
     void KeepConnect(db::ConnectionPtr connection) { m_connect = std::move(connection); }
-    void SetUserID(const QString& v) { m_UserID = v; }
-    void SetReceiptNum(const QString& v) { m_ReceiptNum = v; }
+    void UserID(const QString& v) { m_UserID = v; }
+    void ReceiptNum(const QString& v) { m_ReceiptNum = v; }
     // Each apostrophe becomes a back-quote.
-    void SetPayor(const QString& v);
-    void SetDirectPrint(bool v) { m_DirectPrint = v; }
+    void Payor(const QString& v);
+    void DirectPrint(bool v) { m_DirectPrint = v; }
     // "*" when the receipt was paid (partly) that way, else empty.
-    void SetCashMode(const QString& v) { m_CashMode = v; }
-    void SetCheckMode(const QString& v) { m_CheckMode = v; }
-    void SetCreditCardMode(const QString& v) { m_CreditCardMode = v; }
+    void CashMode(const QString& v) { m_CashMode = v; }
+    void CheckMode(const QString& v) { m_CheckMode = v; }
+    void CreditCardMode(const QString& v) { m_CreditCardMode = v; }
 
     // Kept for the principal OR listing.
-    void SetHospnum(const QString& v) { m_Hospnum = v; }
-    void SetPayMode(const QString& v) { m_PayMode = v; }
-    void SetCheckNo(const QString& v) { m_CheckNo = v; }
-    void SetCheckDate(const QString& v) { m_CheckDate = v; }
-    void SetBank(const QString& v) { m_Bank = v; }
-    void SetCashier(const QString& v) { m_Cashier = v; }  // the receipt prints the logged-in user's name
+    void Hospnum(const QString& v) { m_Hospnum = v; }
+    void PayMode(const QString& v) { m_PayMode = v; }
+    void CheckNo(const QString& v) { m_CheckNo = v; }
+    void CheckDate(const QString& v) { m_CheckDate = v; }
+    void Bank(const QString& v) { m_Bank = v; }
+    void Cashier(const QString& v) { m_Cashier = v; }  // the receipt prints the logged-in user's name
 
     // Accepted and held only; nothing reads them back.  The printer choice
     // does not select the receipt's printer.
-    void SetRoomID(const QString& v) { m_stored.RoomID = v; }
-    void SetAddress(const QString& v) { m_stored.Address = v; }
-    void SetCompany(const QString& v) { m_stored.Company = v; }
-    void SetDcrDate(const QString& v) { m_stored.DcrDate = v; }
-    void SetApprovalNumber(const QString& v) { m_stored.ApprovalNumber = v; }
-    void SetCard(const QString& v) { m_stored.Card = v; }
-    void SetPaymentOf(const QString& v) { m_stored.PaymentOf = v; }
-    void SetRemarks(const QString& v) { m_stored.Remarks = v; }
-    void SetParticulars(const QString& v) { m_stored.Particulars = v; }
-    void SetPrinterName(const QString& v) { m_stored.PrinterName = v; }
-    void SetCheckerID(const QString& v) { m_stored.CheckerID = v; }
-    void SetAssessUserID(const QString& v) { m_stored.AssessUserID = v; }
-    void SetAssessNum(const QString& v) { m_stored.AssessNum = v; }
-    void SetDiscountCode(const QString& v) { m_stored.DiscountCode = v; }
-    void SetRevenueID(const QString& v) { m_stored.RevenueID = v; }
-    void SetPaymentType(const QString& v) { m_stored.PaymentType = v; }
-    void SetTransDate(const QString& v) { m_stored.TransDate = v; }
-    void SetTotalAmount(double v) { m_stored.TotalAmount = v; }
-    void SetCashAmount(double v) { m_stored.CashAmount = v; }
-    void SetCheckAmount(double v) { m_stored.CheckAmount = v; }
-    void SetCardAmount(double v) { m_stored.CardAmount = v; }
-    void SetCashTendered(double v) { m_stored.CashTendered = v; }
-    void SetChangeAmount(double v) { m_stored.ChangeAmount = v; }
-    void SetisPharma(bool v) { m_stored.isPharma = v; }
-    void SetReprint(bool v) { m_stored.Reprint = v; }
+    void RoomID(const QString& v) { m_stored.RoomID = v; }
+    void Address(const QString& v) { m_stored.Address = v; }
+    void Company(const QString& v) { m_stored.Company = v; }
+    void DcrDate(const QString& v) { m_stored.DcrDate = v; }
+    void ApprovalNumber(const QString& v) { m_stored.ApprovalNumber = v; }
+    void Card(const QString& v) { m_stored.Card = v; }
+    void PaymentOf(const QString& v) { m_stored.PaymentOf = v; }
+    void Remarks(const QString& v) { m_stored.Remarks = v; }
+    void Particulars(const QString& v) { m_stored.Particulars = v; }
+    void PrinterName(const QString& v) { m_stored.PrinterName = v; }
+    void CheckerID(const QString& v) { m_stored.CheckerID = v; }
+    void AssessUserID(const QString& v) { m_stored.AssessUserID = v; }
+    void AssessNum(const QString& v) { m_stored.AssessNum = v; }
+    void DiscountCode(const QString& v) { m_stored.DiscountCode = v; }
+    void RevenueID(const QString& v) { m_stored.RevenueID = v; }
+    void PaymentType(const QString& v) { m_stored.PaymentType = v; }
+    void TransDate(const QString& v) { m_stored.TransDate = v; }
+    void TotalAmount(double v) { m_stored.TotalAmount = v; }
+    void CashAmount(double v) { m_stored.CashAmount = v; }
+    void CheckAmount(double v) { m_stored.CheckAmount = v; }
+    void CardAmount(double v) { m_stored.CardAmount = v; }
+    void CashTendered(double v) { m_stored.CashTendered = v; }
+    void ChangeAmount(double v) { m_stored.ChangeAmount = v; }
+    void isPharma(bool v) { m_stored.isPharma = v; }
+    void Reprint(bool v) { m_stored.Reprint = v; }
 
     // Adds the line, or adds its amount to the first line with the same
     // account code, charge slip and department (entry 0, all empty, included).
@@ -105,7 +105,7 @@ public:
     static QString AmountInWords(db::Currency amount);
 
     // The lines gathered elsewhere, in place of AddDetail.
-    void SetLines(services::ReceiptPrintLines lines) { m_lines = std::move(lines); }
+    void Lines(services::ReceiptPrintLines lines) { m_lines = std::move(lines); }
 
     // The line list, entry 0 first (tests).
     const std::vector<ReceiptPrintLine>& lines() const { return m_lines.lines(); }

@@ -86,16 +86,16 @@ void frmPrincipalOR::cmdView_Click()
             }
         }
         clsReceiptPrinting printing;
-        printing.SetConnect(session::Working().DBConnection);
-        printing.SetReceiptNum(txtPrincipalOR->text());
-        printing.SetHospnum("");
-        printing.SetPayMode("CASH");
-        printing.SetCheckNo("");
-        printing.SetCheckDate("");
-        printing.SetBank("");
-        printing.SetCashier(services::GetEmployeeFullName(session::Working().HeadCashierID));
+        printing.Connect(session::Working().DBConnection);
+        printing.ReceiptNum(txtPrincipalOR->text());
+        printing.Hospnum("");
+        printing.PayMode("CASH");
+        printing.CheckNo("");
+        printing.CheckDate("");
+        printing.Bank("");
+        printing.Cashier(services::GetEmployeeFullName(session::Working().HeadCashierID));
         const auto& user = session::Working().CurrentUser;
-        printing.SetUserID(user ? user->EmployeeCode() : QString());
+        printing.UserID(user ? user->EmployeeCode() : QString());
         if (!printing.PrintPrincipal(reportDate, remittanceDate))
             ui::MsgBox("Principal O.R. # " + number + " is not found on file.", ui::Buttons::OKOnly, ui::Icon::Exclamation);
     });

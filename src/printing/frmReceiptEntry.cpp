@@ -133,8 +133,8 @@ void frmReceiptEntry::Reprint()
     const QString safeNumber = text::SqlSafe(number);
 
     clsReceiptPrinting printing;
-    printing.SetConnect(session::Working().DBConnection);
-    printing.SetUserID(employeeCode());
+    printing.Connect(session::Working().DBConnection);
+    printing.UserID(employeeCode());
 
     LoadORInfo(number);
     LoadOtherInfo(m_orInfo.IDNum);
@@ -162,35 +162,35 @@ void frmReceiptEntry::Reprint()
                                rs.Fields("NetAmount").Money(), number, rs.Fields("TransactionType").Text(), 1, {}, "",
                                {}, {}, {});
     }
-    printing.SetCashMode(m_orInfo.CashAmount != 0 ? "*" : "");
-    printing.SetCheckMode(m_orInfo.CheckAmount != 0 ? "*" : "");
-    printing.SetCreditCardMode(m_orInfo.CardAmount != 0 ? "*" : "");
+    printing.CashMode(m_orInfo.CashAmount != 0 ? "*" : "");
+    printing.CheckMode(m_orInfo.CheckAmount != 0 ? "*" : "");
+    printing.CreditCardMode(m_orInfo.CardAmount != 0 ? "*" : "");
     printing.SaveBuffer();
 
-    printing.SetRoomID(m_otherInfo.RoomID);
-    printing.SetHospnum(m_otherInfo.Hospnum);
-    printing.SetAddress(m_otherInfo.Address);
-    printing.SetCompany(m_otherInfo.Company);
-    printing.SetDcrDate(m_otherInfo.DcrDate);
-    printing.SetReceiptNum(number);
-    printing.SetPayor(m_payor);
-    printing.SetPayMode("CASH");
-    printing.SetCheckNo(m_orInfo.CheckNum);
-    printing.SetCheckDate("");
-    printing.SetBank(m_orInfo.Bank);
-    printing.SetCashAmount(m_orInfo.CashAmount);
-    printing.SetCheckAmount(m_orInfo.CheckAmount);
-    printing.SetCardAmount(m_orInfo.CardAmount);
-    printing.SetApprovalNumber(m_orInfo.ApprovalNum);
-    printing.SetCashier(employeeName());
-    printing.SetUserID(employeeCode());
-    printing.SetAssessNum(assessmentNumber);
-    printing.SetDirectPrint(false);
-    printing.SetPrinterName(session::Working().PrinterName);
-    printing.SetisPharma(isPharmacy);
-    printing.SetDiscountCode(discountRevenue);
-    printing.SetReprint(chkLogo->isChecked());
-    printing.SetTransDate(m_orInfo.TransDate);
+    printing.RoomID(m_otherInfo.RoomID);
+    printing.Hospnum(m_otherInfo.Hospnum);
+    printing.Address(m_otherInfo.Address);
+    printing.Company(m_otherInfo.Company);
+    printing.DcrDate(m_otherInfo.DcrDate);
+    printing.ReceiptNum(number);
+    printing.Payor(m_payor);
+    printing.PayMode("CASH");
+    printing.CheckNo(m_orInfo.CheckNum);
+    printing.CheckDate("");
+    printing.Bank(m_orInfo.Bank);
+    printing.CashAmount(m_orInfo.CashAmount);
+    printing.CheckAmount(m_orInfo.CheckAmount);
+    printing.CardAmount(m_orInfo.CardAmount);
+    printing.ApprovalNumber(m_orInfo.ApprovalNum);
+    printing.Cashier(employeeName());
+    printing.UserID(employeeCode());
+    printing.AssessNum(assessmentNumber);
+    printing.DirectPrint(false);
+    printing.PrinterName(session::Working().PrinterName);
+    printing.isPharma(isPharmacy);
+    printing.DiscountCode(discountRevenue);
+    printing.Reprint(chkLogo->isChecked());
+    printing.TransDate(m_orInfo.TransDate);
     printing.PrintReceipt();
 }
 

@@ -48,12 +48,12 @@ Launch dailyCollection(const QString& item, const QString& file)
 }
 
 // ShowDailyCollectionVatReport: "V" for the VAT receipts, empty for the others.
-Launch dailyCollectionVat(const QString& item, const QString& vatFlag)
+Launch dailyCollectionVat(const QString& item, const QString& VatFlag)
 {
     return {.item = item,
             .choose = FromDialog("frmReportDateShift"),
-            .values = [vatFlag](const Choice& c) -> QVariantList {
-                return {vatFlag, c.Text("SelectedDate"), c.Text("SelectedCollector"), c.Text("Shift"),
+            .values = [VatFlag](const Choice& c) -> QVariantList {
+                return {VatFlag, c.Text("SelectedDate"), c.Text("SelectedCollector"), c.Text("Shift"),
                         w().HospitalAddress, w().CollectorID};
             },
             .file = InReportPath("DailyCollectionReportVatNonVat.rpt"),

@@ -7,7 +7,7 @@ namespace services {
 
 namespace {
 
-QString normalized(const QString& text)
+QString NormalizeText(const QString& text)
 {
     return text.trimmed().toUpper();
 }
@@ -37,8 +37,8 @@ bool clsBalance::ComputeDebitCreditAndBalance(const QString& strIDNum, bool blnK
     // they are made of.
     for (; !rs.Eof(); rs.MoveNext()) {
         found = true;
-        const QString kind = normalized(rs.Fields(QStringLiteral("DRCR")).Text());
-        const QString revenue = normalized(rs.Fields(QStringLiteral("RevenueID")).Text());
+        const QString kind = NormalizeText(rs.Fields(QStringLiteral("DRCR")).Text());
+        const QString revenue = NormalizeText(rs.Fields(QStringLiteral("RevenueID")).Text());
         const db::Currency amount = rs.Fields(QStringLiteral("Amount")).Money();
 
         if (kind == u"C") {

@@ -328,7 +328,7 @@ TEST_F(ProcessedVouchers, ReleasedVouchersShowOnlyWhenAskedAtTheNextLoad)
     release("RF00000127", "03/20/2026");
     click("cmdRefresh2");
     EXPECT_EQ(column(vouchers(), VoucherCol::VoucherNo), QStringList({"RF00000126", "RF00000128", "RF00000001"}));
-    find<QCheckBox>("chkIncludeReleased")->click();
+    find<QCheckBox>("ChkIncludeReleased")->click();
     EXPECT_TRUE(find<QWidget>("ShapeRelVoucher")->isVisible());
     EXPECT_EQ(vouchers().Rows(), 4);      // ticking reloads nothing
     click("cmdRefresh2");
@@ -339,7 +339,7 @@ TEST_F(ProcessedVouchers, ReleasedVouchersShowOnlyWhenAskedAtTheNextLoad)
     EXPECT_EQ(vouchers().RowColor(1), GetColor(6));
 
     // Every voucher hidden: one blank row, the buttons on, yet nothing to act on.
-    find<QCheckBox>("chkIncludeReleased")->click();
+    find<QCheckBox>("ChkIncludeReleased")->click();
     release("RF00000126", "03/20/2026");
     release("RF00000128", "03/20/2026");
     release("RF00000001", "03/20/2026");
@@ -492,7 +492,7 @@ TEST_F(ProcessedVouchers, RecallReleaseAndChangeDateOfTheSelectedVoucher)
     click("cmdRefresh2");
     EXPECT_EQ(column(vouchers(), VoucherCol::VoucherNo), QStringList({"RF00000001", "RF00000002", "RF00000128"}));
     EXPECT_EQ(vouchers().TextMatrix(3, VoucherCol::VoucherDate), "03/20/2026");
-    find<QCheckBox>("chkIncludeReleased")->click();
+    find<QCheckBox>("ChkIncludeReleased")->click();
     click("cmdRefresh2");
     EXPECT_EQ(column(vouchers(), VoucherCol::Released), QStringList({"*", "", "", ""}));
     window->findChild<QTabWidget*>()->setCurrentIndex(0);
@@ -552,7 +552,7 @@ TEST_F(ProcessedVouchers, TheFileMenuStartsFromTheLastNumberAndAHiddenListOffers
             start = ModalDriver::field(d, "txtStartVoucherNo")->text();
             ModalDriver::click(d, "cmdCancel");
         });
-        window->findChild<QAction*>("mnuRecallVoucher")->trigger();
+        window->findChild<QAction*>("menuRecallVoucherNumber")->trigger();
     }
     EXPECT_EQ(start, "00000128");
 

@@ -272,10 +272,10 @@ TEST_F(Loader, AChargeSlipWritesOneRowPerItemWithItsFigures)
     // Not in the item master: its own description; Null quantity and flag.
     EXPECT_EQ(grid.RowTexts(2).mid(3, 5), QStringList({"SPECIAL PANEL", "1.00", "2500.01", "2500.01", "0.00"}));
     EXPECT_EQ(cell(2, ItemCol::DeptRequest), "0");
-    EXPECT_EQ(slip.Ref, "CS1");
-    EXPECT_EQ(slip.FromCharge, "Y");
-    EXPECT_EQ(slip.PayeeName, "DELA CRUZ, JUAN");
-    EXPECT_EQ(slip.Amount, money(5000.01));
+    EXPECT_EQ(slip.SlipRef, "CS1");
+    EXPECT_EQ(slip.SlipFromCharge, "Y");
+    EXPECT_EQ(slip.SlipPayeeName, "DELA CRUZ, JUAN");
+    EXPECT_EQ(slip.SlipAmount, money(5000.01));
     EXPECT_TRUE(shown.empty());
 }
 
@@ -311,17 +311,17 @@ TEST_F(Loader, AnAssessmentCarriesItsHeaderCardAndPharmacyValues)
     testsupport::Recorder rec;
     ASSERT_TRUE(assessment(" as1 "));
     EXPECT_EQ(rec.texts().first(), "BILLING..spCash_LoadAssessment 'as1'");
-    EXPECT_EQ(slip.Ref, " AS1 ");
-    EXPECT_EQ(slip.CheckerID, "CHK");
-    EXPECT_EQ(slip.AssessUserID, "USR");
-    EXPECT_EQ(slip.CardNum, "4000");
-    EXPECT_EQ(slip.FromCharge, "");
-    EXPECT_EQ(slip.Amount, money(200));
-    EXPECT_EQ(slip.ManuGross, money(100));
-    EXPECT_EQ(slip.ManuDiscount, money(5));
+    EXPECT_EQ(slip.SlipRef, " AS1 ");
+    EXPECT_EQ(slip.SlipCheckerID, "CHK");
+    EXPECT_EQ(slip.SlipAssessUserID, "USR");
+    EXPECT_EQ(slip.SlipCardNum, "4000");
+    EXPECT_EQ(slip.SlipFromCharge, "");
+    EXPECT_EQ(slip.SlipAmount, money(200));
+    EXPECT_EQ(slip.SlipManuGross, money(100));
+    EXPECT_EQ(slip.SlipManuDiscount, money(5));
     // The last line is no pharmacy item: the pharmacy values are reset.
-    EXPECT_EQ(slip.PharmaDiscount, 0);
-    EXPECT_EQ(slip.DiscountName, "");
+    EXPECT_EQ(slip.SlipPharmaDiscount, 0);
+    EXPECT_EQ(slip.SlipDiscountName, "");
     EXPECT_EQ(cell(1, ItemCol::HasLocation), "1");
     EXPECT_EQ(cell(1, ItemCol::Checker), "CHK");
     EXPECT_EQ(cell(1, ItemCol::CardDiscount), "5");
@@ -332,19 +332,19 @@ TEST_F(Loader, AnAssessmentCarriesItsHeaderCardAndPharmacyValues)
 
 TEST_F(Loader, AChargeSlipAfterAnAssessmentCarriesNoneOfItsValues)
 {
-    slip.CardDiscPercent = "10";  // the save's, not the loaders'
-    slip.CardPrice = money(90);
+    slip.SlipCardDiscPercent = "10";  // the save's, not the loaders'
+    slip.SlipCardPrice = money(90);
     ASSERT_TRUE(assessment("AS1"));
     ASSERT_TRUE(chargeSlip("CS1"));
-    EXPECT_EQ(slip.CheckerID, "");
-    EXPECT_EQ(slip.AssessUserID, "");
-    EXPECT_EQ(slip.CardNum, "");
-    EXPECT_EQ(slip.CardTypeID, "");
-    EXPECT_EQ(slip.ManuGross, Currency());
-    EXPECT_EQ(slip.ManuDiscount, Currency());
-    EXPECT_EQ(slip.CreditTrans, "N");
-    EXPECT_EQ(slip.CardDiscPercent, "10");
-    EXPECT_EQ(slip.CardPrice, money(90));
+    EXPECT_EQ(slip.SlipCheckerID, "");
+    EXPECT_EQ(slip.SlipAssessUserID, "");
+    EXPECT_EQ(slip.SlipCardNum, "");
+    EXPECT_EQ(slip.SlipCardTypeID, "");
+    EXPECT_EQ(slip.SlipManuGross, Currency());
+    EXPECT_EQ(slip.SlipManuDiscount, Currency());
+    EXPECT_EQ(slip.SlipCreditTrans, "N");
+    EXPECT_EQ(slip.SlipCardDiscPercent, "10");
+    EXPECT_EQ(slip.SlipCardPrice, money(90));
 }
 
 TEST_F(Loader, ZelPaysAPackageAtItsAmountWithTheFirstSeniorRate)
@@ -354,8 +354,8 @@ TEST_F(Loader, ZelPaysAPackageAtItsAmountWithTheFirstSeniorRate)
     ASSERT_TRUE(assessment("PK1", {}, "ZEL", &package));
     EXPECT_EQ(rec.texts().first(), "BILLING..spCash_LoadAssessment_ZEL 'PK1'");
     EXPECT_TRUE(package);
-    EXPECT_EQ(slip.Amount, money(1250));  // the last package amount, then the item without one
-    EXPECT_EQ(slip.ManuGross, Currency());
+    EXPECT_EQ(slip.SlipAmount, money(1250));  // the last package amount, then the item without one
+    EXPECT_EQ(slip.SlipManuGross, Currency());
     EXPECT_EQ(cell(1, ItemCol::SeniorDiscount), "30.00");
     EXPECT_EQ(cell(2, ItemCol::SeniorDiscount), "20.00");  // the first row's rate, not its own
     EXPECT_FALSE(assessment("NONE", {}, "ZEL", &package));

@@ -113,10 +113,10 @@ TEST(ReceiptBuffer, StatementOfEachKindOfReceipt)
     PrintingWorld world;
     for (const Case& c : cases) {
         clsReceiptPrinting p;
-        p.SetConnect(world.server.connect());
-        p.SetUserID("C01");
+        p.Connect(world.server.connect());
+        p.UserID("C01");
         c.fill(p);
-        p.SetCashMode("*");
+        p.CashMode("*");
         testsupport::Recorder rec;
         p.SaveBuffer();
         EXPECT_EQ(bufferStatement(rec), c.statement) << c.what;
@@ -131,7 +131,7 @@ TEST(ReceiptBuffer, ConnectingEmptiesOnlyTheUsersRows)
     world.server.exec("insert into billing..tbCashDumpOR (userid, RefNum) values ('C02', 'OTHER')");
     testsupport::Recorder rec;
     clsReceiptPrinting p;
-    p.SetConnect(world.server.connect());
+    p.Connect(world.server.connect());
     EXPECT_EQ(rec.texts(), QStringList({"delete from BILLING..tbCashDumpOR where userid = 'C01'"}));
     EXPECT_EQ(world.server.count("select * from billing..tbCashDumpOR"), 1);
     EXPECT_EQ(world.server.count("select * from billing..tbCashDumpOR where userid = 'C02'"), 1);
@@ -154,8 +154,8 @@ TEST(ReceiptBuffer, DiscountItemNameJoinsTheParticularsAndTheReceiptNumberIsMade
     };
     for (const Case& c : cases) {
         clsReceiptPrinting p;
-        p.SetConnect(world.server.connect());
-        p.SetUserID("C01");
+        p.Connect(world.server.connect());
+        p.UserID("C01");
         addLine(p, "4001", "CS1", "CBC", "250", "LB", c.receipt);
         testsupport::Recorder rec;
         p.SaveBuffer();
@@ -173,8 +173,8 @@ TEST(ReceiptBuffer, TheZelHospitalUsesItsOwnProcedure)
     PrintingWorld world;
     session::Working().ClientName = "ZEL";
     clsReceiptPrinting p;
-    p.SetConnect(world.server.connect());
-    p.SetUserID("C01");
+    p.Connect(world.server.connect());
+    p.UserID("C01");
     addLine(p, "4001", "CS1", "X", "100.00");
     testsupport::Recorder rec;
     p.SaveBuffer();
@@ -186,16 +186,16 @@ TEST(ReceiptBuffer, TheZelHospitalUsesItsOwnProcedure)
 void printReceipt(PrintingWorld& world, bool directPrint, bool saveBuffer = true)
 {
     clsReceiptPrinting p;
-    p.SetConnect(world.server.connect());
-    p.SetUserID("C01");
+    p.Connect(world.server.connect());
+    p.UserID("C01");
     addLine(p, "4001", "CS1", "CBC", "1250.00", "LB", "OR000123");
     addLine(p, "4002", "CS2", "X-RAY", "300.50", "XR", "OR000123");
-    p.SetCashMode("*");
+    p.CashMode("*");
     if (saveBuffer) p.SaveBuffer();
-    p.SetReceiptNum("OR000123");
-    p.SetPayor("JUAN DELA CRUZ");
-    p.SetDirectPrint(directPrint);
-    p.SetCashier("SOMEBODY ELSE");
+    p.ReceiptNum("OR000123");
+    p.Payor("JUAN DELA CRUZ");
+    p.DirectPrint(directPrint);
+    p.Cashier("SOMEBODY ELSE");
     p.PrintReceipt();
 }
 
@@ -264,20 +264,20 @@ TEST(ReceiptPrinting, TwoTerminalsOfOneUserEachPrintTheirOwnReceipt)
     Terminal a{{}, "OR000123", "in payment of\tCBC", "TOTAL\t₱ 1,250.00"};
     Terminal b{{}, "OR000124", "in payment of\tX-RAY", "TOTAL\t₱ 300.50"};
     for (Terminal* t : {&a, &b}) {
-        t->p.SetConnect(world.server.connect());
-        t->p.SetUserID("C01");
+        t->p.Connect(world.server.connect());
+        t->p.UserID("C01");
     }
     addLine(a.p, "4001", "CS1", "CBC", "1250.00", "LB", a.receipt);
     addLine(b.p, "4002", "CS2", "X-RAY", "300.50", "XR", b.receipt);
     for (Terminal* t : {&a, &b}) {
-        t->p.SetCashMode("*");
+        t->p.CashMode("*");
         t->p.SaveBuffer();
     }
     ASSERT_EQ(world.server.count("select * from billing..tbCashDumpOR where userid = 'C01'"), 2);
     for (Terminal* t : {&a, &b}) {
-        t->p.SetReceiptNum(t->receipt);
-        t->p.SetPayor("JUAN DELA CRUZ");
-        t->p.SetDirectPrint(true);
+        t->p.ReceiptNum(t->receipt);
+        t->p.Payor("JUAN DELA CRUZ");
+        t->p.DirectPrint(true);
         t->p.PrintReceipt();
     }
     ASSERT_EQ(world.jobs.size(), 2u);

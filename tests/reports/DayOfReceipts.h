@@ -205,11 +205,11 @@ public:
         SlipLoader loader(*session::Working().DBConnection, s.items, slip, session::Working().ClientName);
         ASSERT_TRUE(loader.LoadAssessment(number, "")) << number.toStdString();
         s.line(1, savetest::LoadedLine(slip));
-        s.entry.payor = slip.PayeeName;
+        s.entry.payor = slip.SlipPayeeName;
         s.entry.paymentCode = "CA - OUTPATIENT";
-        s.entry.idNum = slip.IDNum;
+        s.entry.idNum = slip.SlipIDNum;
         s.entry.accountNum = "H000103";
-        pay(s.entry, services::sql::Money(slip.Amount), Tender::Cash);
+        pay(s.entry, services::sql::Money(slip.SlipAmount), Tender::Cash);
     }
 
     static void pay(ReceiptEntry& e, const QString& amount, Tender tender)

@@ -95,7 +95,7 @@ void SaveAssessmentDiscounts(ReceiptSave& save, int row, const QString& receiptN
     a3.patientType = itemKind;
     save.Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(a3));
 
-    save.Printer().AddDetail(QString(), slipNumber, description, total, receiptNumber, QString(), 1,
+    save.ReceiptPrinter().AddDetail(QString(), slipNumber, description, total, receiptNumber, QString(), 1,
                              db::Currency(), QString(), db::Currency(), db::Currency(), db::Currency());
 }
 

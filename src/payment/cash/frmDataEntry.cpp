@@ -454,9 +454,9 @@ void frmDataEntry::cmdSave_Click()
             e.vatChosen = f.optVat->isChecked();
             e.nonVatChosen = f.optNonVat->isChecked();
             e.cashItemMode = f.m_isCashItemMode;
-            e.slipDescription = f.m_slip.Description;
-            e.slipManuGross = f.m_slip.ManuGross;
-            e.slipManuDiscount = f.m_slip.ManuDiscount;
+            e.SlipDescription = f.m_slip.SlipDescription;
+            e.SlipManuGross = f.m_slip.SlipManuGross;
+            e.SlipManuDiscount = f.m_slip.SlipManuDiscount;
             e.depositTypeCode = f.DepositTypeCode;
             return e;
         }
@@ -902,11 +902,11 @@ bool frmDataEntry::LoadAssessment(const QString& slip)
 void frmDataEntry::postSlipExtras(int line)
 {
     auto set = [&](int col, const QString& value) { m_slips.SetTextMatrix(line, col, value); };
-    set(SlipCol::Checker, m_slip.CheckerID);
-    set(SlipCol::CardNum, m_slip.CardNum);
-    set(SlipCol::CardType, m_slip.CardTypeID);
-    set(SlipCol::CardDiscPercent, m_slip.CardDiscPercent);
-    set(SlipCol::CardPrice, services::sql::Number(m_slip.CardPrice));
+    set(SlipCol::Checker, m_slip.SlipCheckerID);
+    set(SlipCol::CardNum, m_slip.SlipCardNum);
+    set(SlipCol::CardType, m_slip.SlipCardTypeID);
+    set(SlipCol::CardDiscPercent, m_slip.SlipCardDiscPercent);
+    set(SlipCol::CardPrice, services::sql::Number(m_slip.SlipCardPrice));
     lblIDNum->setText("Admission No.");
 }
 

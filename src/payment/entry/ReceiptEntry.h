@@ -56,9 +56,9 @@ struct ReceiptEntry
     // assessed (the first such line only; see Dispatch).
     bool cashItemMode = false;
     // The slip or assessment last loaded on the screen.
-    QString slipDescription;
-    db::Currency slipManuGross;
-    db::Currency slipManuDiscount;
+    QString SlipDescription;
+    db::Currency SlipManuGross;
+    db::Currency SlipManuDiscount;
 };
 
 // The box a refusal of the Save sends the cashier back to (None: the focus

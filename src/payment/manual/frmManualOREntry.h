@@ -69,7 +69,7 @@ public:
     QString& LineAccountCode = RevenueAccountCode;
     QString& LineWithItems = RevenueWithItems;
     bool& TaxAlreadyWithheld = FeeWithTax;
-    lookups::clsRevenue& RevenueLookup() { return revenueSearch(); }
+    lookups::clsRevenue& RevenueLookup() { return RevenueSearch(); }
 
 protected:
     PaymentCodeRules paymentCodeRules() const override { return ManualCodes; }

@@ -34,7 +34,7 @@ QString patientKind(const QString& id) { return text::IsNumeric(id) ? QStringLit
 void printLine(ReceiptSave& save, const QString& account, const QString& slip, const QString& description,
                db::Currency amount, const QString& receiptNumber)
 {
-    save.Printer().AddDetail(account, slip, description, amount, receiptNumber, QString(), 1, db::Currency(),
+    save.ReceiptPrinter().AddDetail(account, slip, description, amount, receiptNumber, QString(), 1, db::Currency(),
                              QString(), db::Currency(), db::Currency(), db::Currency());
 }
 

@@ -144,7 +144,7 @@ void SaveCashAssessmentLine(ReceiptSave& save, int row, const QString& receiptNu
             discountCode, receiptNumber, QString(), 0, "D", posting::RecordPayor(save), -lineDiscount.toDouble(),
             user, session::Working().CutOffDate, accountCode, 0, reference, paymentLetter,
             temporary ? QStringLiteral("Y") : QString(), "N", 0, QString()));
-        save.Printer().AddDetail("D", reference, posting::DiscountClassName(discountClass), -lineDiscount,
+        save.ReceiptPrinter().AddDetail("D", reference, posting::DiscountClassName(discountClass), -lineDiscount,
                                  receiptNumber, manual ? QString() : QStringLiteral("1"), manual ? 1 : 0,
                                  db::Currency(), QString(), db::Currency(), db::Currency(), db::Currency());
     }
@@ -198,22 +198,22 @@ void SaveCashAssessmentLine(ReceiptSave& save, int row, const QString& receiptNu
 
         const double printedQuantity = posting::PrintedQuantity(save, it.quantity);
         if (it.group == "F") {
-            save.Printer().AddDetail(ProfessionalFeeAccount, it.revenue + it.itemCode, it.description, gross,
+            save.ReceiptPrinter().AddDetail(ProfessionalFeeAccount, it.revenue + it.itemCode, it.description, gross,
                                      receiptNumber, QString(), printedQuantity, db::Currency(), QString(),
                                      db::Currency(), db::Currency(), db::Currency());
         } else if (manual) {
             // Without departments a long grid's items merge into one line.
-            save.Printer().AddDetail(itemized ? it.itemCode : QString(), reference,
+            save.ReceiptPrinter().AddDetail(itemized ? it.itemCode : QString(), reference,
                                      itemized ? it.description : lineDescription, gross, receiptNumber, QString(),
                                      printedQuantity, db::Currency(), QString(), db::Currency(), db::Currency(),
                                      db::Currency());
         } else if (itemized) {
-            save.Printer().AddDetail(it.itemCode, reference, it.description, gross, receiptNumber, QString(),
+            save.ReceiptPrinter().AddDetail(it.itemCode, reference, it.description, gross, receiptNumber, QString(),
                                      it.quantity, itemDiscount, it.revenue,
                                      db::Currency::fromDouble(perUnitDiscount) * it.quantity, it.cashPrice,
                                      db::Currency::fromDouble(services::ToDouble(it.cardDiscount)));
         } else {
-            save.Printer().AddDetail(QString(), reference, lineDescription, gross, receiptNumber, QString(),
+            save.ReceiptPrinter().AddDetail(QString(), reference, lineDescription, gross, receiptNumber, QString(),
                                      it.quantity, itemDiscount, it.revenue, db::Currency(), db::Currency(),
                                      db::Currency());
         }

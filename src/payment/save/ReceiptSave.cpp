@@ -129,7 +129,7 @@ LineKind ReceiptSave::DispatchLine(int row)
 void ReceiptSave::buildReceiptParticulars()
 {
     const TextGrid& slips = Slips();
-    m_slipCount = 0;
+    SlipCount = 0;
     m_receiptParticulars.clear();
     auto append = [this](const QString& text) {
         m_receiptParticulars = m_receiptParticulars.isEmpty() ? text : m_receiptParticulars + "; " + text;
@@ -137,7 +137,7 @@ void ReceiptSave::buildReceiptParticulars()
     for (int r = 1; r < slips.Rows(); ++r) {
         const QString reference = slips.TextMatrix(r, SlipCol::Reference);
         const QString description = slips.TextMatrix(r, SlipCol::Description);
-        if (!reference.trimmed().isEmpty()) ++m_slipCount;
+        if (!reference.trimmed().isEmpty()) ++SlipCount;
         if (isCompanyPayment()) m_receiptParticulars = "HOSPITAL BILLS";
         else if (reference.startsWith("MD") || reference == "HB") append(description);
         else if (reference.isEmpty()) {
@@ -196,7 +196,7 @@ SaveResult ReceiptSave::StoreReceipt()
         guard = std::make_unique<TransactionGuard>(*m_connection);
         beginReceipt(true);
         receiptNumber = m_entry.receiptNumber;
-        m_splitLineCount = 0;
+        SplitLineCount = 0;
 
         const TextGrid& slips = Slips();
         for (int r = 1; r < slips.Rows(); ++r) {
@@ -216,9 +216,9 @@ SaveResult ReceiptSave::StoreReceipt()
                 (*poster)(*this, r, receiptNumber);
                 WriteReceiptLine(r, receiptNumber);
             }
-            ++m_splitLineCount;
-            if (isCompanyPayment() && m_splitLineCount == 10 && r < m_slipCount) {
-                m_splitLineCount = 0;
+            ++SplitLineCount;
+            if (isCompanyPayment() && SplitLineCount == 10 && r < SlipCount) {
+                SplitLineCount = 0;
                 Execute(m_numbering.CounterStatement());
                 WriteMaster(receiptNumber, true);
                 closeReceipt(receiptNumber, true);
@@ -353,9 +353,9 @@ void ReceiptSave::WriteReceiptLine(int row, const QString& receiptNumber)
     db::Currency discount = money(cell(SlipCol::DiscAmount));
     db::Currency net = money(cell(SlipCol::Net));
     if (!cell(SlipCol::CardNum).isEmpty() && cardPercent != 0) {
-        gross = m_entry.slipManuGross;
-        discount = m_entry.slipManuDiscount;
-        net = m_entry.slipManuGross - m_entry.slipManuDiscount;
+        gross = m_entry.SlipManuGross;
+        discount = m_entry.SlipManuDiscount;
+        net = m_entry.SlipManuGross - m_entry.SlipManuDiscount;
     }
     m_written.AddLine(cell(SlipCol::Reference), net);
     Execute(services::BuildSaveChargeSlipsSQL(
@@ -399,7 +399,7 @@ void ReceiptSave::WriteOverallDiscount(const QString& receiptNumber)
         lastRow(SlipCol::DrCr), lastRow(SlipCol::Group), lastRow(SlipCol::FromCharge), lastRow(SlipCol::IDNum),
         lastRow(SlipCol::SourceID), db::Currency(), db::Currency(), db::Currency()));
 
-    m_lines.AddDetail(QString(), QString(), m_entry.slipDescription, negated, receiptNumber, paymentLetter, 1,
+    m_lines.AddDetail(QString(), QString(), m_entry.SlipDescription, negated, receiptNumber, paymentLetter, 1,
                          db::Currency(), QString(), db::Currency(), db::Currency(), db::Currency());
 }
 

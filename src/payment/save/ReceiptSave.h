@@ -74,7 +74,7 @@ class ReceiptSave;
 
 // Posts one line of the slip grid inside the open transaction: executes its
 // statements through ReceiptSave::Execute (which checks the connection's
-// messages), adds its print lines to ReceiptSave::Printer(), and throws on
+// messages), adds its print lines to ReceiptSave::ReceiptPrinter(), and throws on
 // any failure; it catches nothing.  `receiptNumber` is the receipt being
 // saved.
 using LinePoster = std::function<void(ReceiptSave& save, int row, const QString& receiptNumber)>;
@@ -191,7 +191,7 @@ public:
     const TextGrid& Slips() const { return *m_entry.slips; }
     const TextGrid& Items() const { return *m_entry.items; }
     db::Connection& Connection() const { return *m_connection; }
-    services::ReceiptPrintLines& Printer() { return m_lines; }
+    services::ReceiptPrintLines& ReceiptPrinter() { return m_lines; }
     // Executes on the save's connection; a message left on it fails the save.
     void Execute(const QString& sql);
     // Fails the save when the last statement left a message.
@@ -266,8 +266,8 @@ protected:
     QString m_receiptParticulars;
     QString m_rowParticulars;
     db::Currency m_totalNet;
-    int m_slipCount = 0;
-    int m_splitLineCount = 0;
+    int SlipCount = 0;
+    int SplitLineCount = 0;
     bool m_cashItemMode = false;
     QString m_slipCardDiscount;
     db::Currency m_slipCashPrice;

@@ -173,7 +173,7 @@ void post(ReceiptSave& save, const PaymentDiscountValues& v)
 // The print line of a slip's discount.
 void printDiscount(ReceiptSave& save, const SlipLine& l, const QString& receiptNumber)
 {
-    save.Printer().AddDetail("D", l.reference, discountClassName(l.discountClass), -l.discount, receiptNumber,
+    save.ReceiptPrinter().AddDetail("D", l.reference, discountClassName(l.discountClass), -l.discount, receiptNumber,
                              QString(), 1, db::Currency(), QString(), db::Currency(), db::Currency(), db::Currency());
 }
 
@@ -195,7 +195,7 @@ void printItem(ReceiptSave& save, const SlipLine& l, const SlipItem& i, bool ite
         slip = l.reference;
         description = l.description;
     }
-    save.Printer().AddDetail(account, slip, description, i.gross, receiptNumber, QString(),
+    save.ReceiptPrinter().AddDetail(account, slip, description, i.gross, receiptNumber, QString(),
                              posting::PrintedQuantity(save, i.quantity), db::Currency(), QString(), db::Currency(),
                              db::Currency(), db::Currency());
 }
@@ -235,9 +235,9 @@ RevenueTotals::RevenueTotals() { m_entries.push_back({"PY", QString(), db::Curre
 
 void RevenueTotals::AddRevenueAmount(const QString& first, const QString& second, db::Currency amount)
 {
-    for (Entry& e : m_entries)
-        if (e.first == first && e.second == second) {
-            e.amount += amount;
+    for (RevenueTotal& e : m_entries)
+        if (e.Code == first && e.SubCode == second) {
+            e.Amount += amount;
             return;
         }
     m_entries.push_back({first, second, amount});
@@ -302,16 +302,16 @@ void SaveChargeSlipLine(ReceiptSave& save, int row, const QString& receiptNumber
         printDiscount(save, l, receiptNumber);
     }
 
-    for (const RevenueTotals::Entry& e : totals.Entries()) {
-        if (e.amount == db::Currency()) continue;
+    for (const RevenueTotals::RevenueTotal& e : totals.Entries()) {
+        if (e.Amount == db::Currency()) continue;
         PaymentDiscountValues v = paymentLine(l, receiptNumber);
-        v.amount = e.amount.toDouble();
-        v.lineKind = e.first == "FP" ? "P" : "C";
+        v.amount = e.Amount.toDouble();
+        v.lineKind = e.Code == "FP" ? "P" : "C";
         v.checkNumber = l.checkNum;
         v.referenceNumber = l.accountCode;
         v.payorIDNum = l.idNum;
-        v.transactionCode = e.first;
-        v.itemID = e.second;
+        v.transactionCode = e.Code;
+        v.itemID = e.SubCode;
         v.lineType = l.department;
         v.patientIDNum = l.idNum;
         v.lineAttribute = l.withholdingTax;
@@ -452,7 +452,7 @@ void SavePackageLine(ReceiptSave& save, int row, const QString& receiptNumber)
         save.Execute(MarkAssessmentSQL(i.assessID, receiptNumber));
     }
 
-    save.Printer().AddDetail(QString(), l.reference, l.description, l.amount, receiptNumber, QString(),
+    save.ReceiptPrinter().AddDetail(QString(), l.reference, l.description, l.amount, receiptNumber, QString(),
                              packageQuantity, db::Currency(), QString(), db::Currency(), db::Currency(),
                              db::Currency());
 }

@@ -53,19 +53,19 @@ void SavePackageLine(ReceiptSave& save, int row, const QString& receiptNumber);
 class RevenueTotals
 {
 public:
-    struct Entry
+    struct RevenueTotal
     {
-        QString first;
-        QString second;
-        db::Currency amount;
+        QString Code;
+        QString SubCode;
+        db::Currency Amount;
     };
     // Starts with the slip's own total ("PY", empty) at 0.
     RevenueTotals();
     void AddRevenueAmount(const QString& first, const QString& second, db::Currency amount);
-    const std::vector<Entry>& Entries() const { return m_entries; }
+    const std::vector<RevenueTotal>& Entries() const { return m_entries; }
 
 private:
-    std::vector<Entry> m_entries;
+    std::vector<RevenueTotal> m_entries;
 };
 
 // The rows of the item grid that belong to the slip line with this

@@ -57,7 +57,7 @@ void SaveManualLine(ReceiptSave& save, int row, const QString& receiptNumber)
                                                           lineAmount.toDouble(), user, collectionDate, accountCode,
                                                           0, reference, paymentLetter, firstFlag, secondFlag,
                                                           net.toDouble(), QString()));
-    save.Printer().AddDetail(QString(), group == "F" ? code + item : reference, description, amount, receiptNumber,
+    save.ReceiptPrinter().AddDetail(QString(), group == "F" ? code + item : reference, description, amount, receiptNumber,
                              QString(), 1, db::Currency(), QString(), db::Currency(), db::Currency(),
                              db::Currency());
 
@@ -71,7 +71,7 @@ void SaveManualLine(ReceiptSave& save, int row, const QString& receiptNumber)
         discountCode, receiptNumber, !manual && discountCode == "FD" ? item.trimmed() : QString(), 0, "D", payor,
         -discount.toDouble(), user, collectionDate, discountReference, 0, reference, paymentLetter, "Y", "N", 0,
         QString()));
-    save.Printer().AddDetail("D", reference, posting::DiscountClassName(discountClass), -discount, receiptNumber,
+    save.ReceiptPrinter().AddDetail("D", reference, posting::DiscountClassName(discountClass), -discount, receiptNumber,
                              QString(), 1, db::Currency(), QString(), db::Currency(), db::Currency(),
                              db::Currency());
 }

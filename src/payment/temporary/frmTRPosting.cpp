@@ -280,8 +280,8 @@ void frmTRPosting::printReceipt(const QString& orNumber, double total, const QSt
     session::WorkingValues& w = session::Working();
     const QString user = services::CurrentEmployeeCode();
     printing::clsReceiptPrinting printer;
-    printer.SetConnect(w.DBConnection);
-    printer.SetUserID(user);
+    printer.Connect(w.DBConnection);
+    printer.UserID(user);
 
     printing::ORInfo info;
     info.Load(orNumber);
@@ -295,31 +295,31 @@ void frmTRPosting::printReceipt(const QString& orNumber, double total, const QSt
         if (line.Real())
             printer.AddDetail(QString(), line.Column(18), line.Column(15), db::Currency::fromDouble(line.Number(4)),
                               orNumber, line.Column(17), 1, {}, QString(), {}, {}, {});
-    printer.SetCashMode(info.CashAmount != 0 ? "*" : "");
-    printer.SetCheckMode(info.CheckAmount != 0 ? "*" : "");
-    printer.SetCreditCardMode(info.CardAmount != 0 ? "*" : "");
+    printer.CashMode(info.CashAmount != 0 ? "*" : "");
+    printer.CheckMode(info.CheckAmount != 0 ? "*" : "");
+    printer.CreditCardMode(info.CardAmount != 0 ? "*" : "");
     printer.SaveBuffer();
 
-    printer.SetRoomID(roomID);
-    printer.SetHospnum(hospnum);
-    printer.SetAddress(other.Address);
-    printer.SetCompany(other.Company);
-    printer.SetDcrDate(other.DcrDate);
-    printer.SetReceiptNum(orNumber);
-    printer.SetPayor(info.PaymentFrom);
-    printer.SetPayMode("CASH");
-    printer.SetCheckNo(info.CheckNum);
-    printer.SetBank(info.Bank);
-    printer.SetApprovalNumber(info.ApprovalNum);
-    printer.SetCheckDate(QString());
-    printer.SetTotalAmount(total);
-    printer.SetCashAmount(info.CashAmount);
-    printer.SetCheckAmount(info.CheckAmount);
-    printer.SetCardAmount(info.CardAmount);
-    printer.SetCashier(w.CurrentUser ? w.CurrentUser->EmployeeName() : QString());
-    printer.SetUserID(user);
-    printer.SetDirectPrint(w.DirectPrint);
-    printer.SetPrinterName(w.PrinterName);
+    printer.RoomID(roomID);
+    printer.Hospnum(hospnum);
+    printer.Address(other.Address);
+    printer.Company(other.Company);
+    printer.DcrDate(other.DcrDate);
+    printer.ReceiptNum(orNumber);
+    printer.Payor(info.PaymentFrom);
+    printer.PayMode("CASH");
+    printer.CheckNo(info.CheckNum);
+    printer.Bank(info.Bank);
+    printer.ApprovalNumber(info.ApprovalNum);
+    printer.CheckDate(QString());
+    printer.TotalAmount(total);
+    printer.CashAmount(info.CashAmount);
+    printer.CheckAmount(info.CheckAmount);
+    printer.CardAmount(info.CardAmount);
+    printer.Cashier(w.CurrentUser ? w.CurrentUser->EmployeeName() : QString());
+    printer.UserID(user);
+    printer.DirectPrint(w.DirectPrint);
+    printer.PrinterName(w.PrinterName);
     printer.PrintReceipt();
 }
 

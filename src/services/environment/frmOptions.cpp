@@ -252,12 +252,12 @@ void frmOptions::LoadForm()
 
 void frmOptions::loadShifts()
 {
-    shiftNumbers_.clear();
-    shiftBeginHours_.clear();
+    ShiftNumbers_.clear();
+    ShiftBeginHours_.clear();
     cmbShift_->clear();
     for (const ShiftRow& shift : ReadShifts()) {
-        shiftNumbers_.push_back(shift.ShiftNum);
-        shiftBeginHours_.push_back(shift.BeginHour.value_or(0));
+        ShiftNumbers_.push_back(shift.ShiftNum);
+        ShiftBeginHours_.push_back(shift.BeginHour.value_or(0));
         cmbShift_->addItem(shift.ShiftSched);
     }
 }
@@ -275,7 +275,7 @@ void frmOptions::chooseDefaultShift()
         }
     }
     now.Close();
-    cmbShift_->setCurrentIndex(DefaultShiftIndex(shiftBeginHours_, hour));
+    cmbShift_->setCurrentIndex(DefaultShiftIndex(ShiftBeginHours_, hour));
 }
 
 void frmOptions::Fill(const TerminalBoxes& terminal, const QDateTime& collectionDate, const QDate& remitDate)
@@ -356,7 +356,7 @@ bool frmOptions::save()
     chosen.RemitDate = QDateTime(dtpRemittance_->date(), QTime(0, 0));
     chosen.ReceiptType = session::ReceiptTypeCode(cmbReceipt_->currentIndex());
     chosen.Batch = optBatch1_->isChecked() ? "1" : "2";
-    chosen.Shift = shiftNumbers_[size_t(shift)];
+    chosen.Shift = ShiftNumbers_[size_t(shift)];
     chosen.ShiftName = cmbShift_->itemText(shift);
     chosen.CutOffDate = QDateTime(dtpCutOff_->date(), collectionTime_);
 

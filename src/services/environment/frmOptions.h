@@ -72,8 +72,8 @@ private:
     bool unloadAll_ = true;
     QString validationMessage_;
     // Shift number and begin hour of each item of the shift list.
-    std::vector<QString> shiftNumbers_;
-    std::vector<qint16> shiftBeginHours_;
+    std::vector<QString> ShiftNumbers_;
+    std::vector<qint16> ShiftBeginHours_;
     // The collection date's time of day, kept as the server gave it.
     QTime collectionTime_;
 

@@ -227,7 +227,7 @@ TEST_F(Upload, ACrashDuringTheCommitLeavesOneUploadWhole)
             server.exec(doctors::UploadSQL(day));
             before = stored();
         },
-        [&] { doctors::UploadBankReport(march, true); },
+        [&] { doctors::Upload_Data(march, true); },
         [&] {
             const QStringList now = stored();
             if (now == before) return QString("none");

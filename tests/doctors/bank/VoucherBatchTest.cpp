@@ -362,7 +362,7 @@ TEST_F(Batch, ACrashDuringTheCommitStoresTheBatchWholeOrNot)
                                      "03/14/2026"});
     const QStringList outcomes = faults::CrashOutcomes(
         [&] { server.exec("DELETE FROM billing..tbRefundVoucher"); },
-        [&] { doctors::SaveVoucherBatch(vouchers, "202630001"); },
+        [&] { doctors::SaveRefundVoucherBatch(vouchers, "202630001"); },
         [&] {
             const qsizetype n = stored().size();
             return n == 2 ? QString("whole") : n == 0 ? QString("none") : stored().join(" / ");

@@ -89,7 +89,7 @@ TEST_F(SlipEntry, AnAvailableAssessmentLoadsItsItemsAndItsLine)
     EXPECT_FALSE(box("txtItemCode")->isEnabled());
     EXPECT_FALSE(box("txtGrossAmount")->isEnabled());
     EXPECT_EQ(box("txtGrossAmount")->text(), "280.00");
-    EXPECT_EQ(screen->Slip().ManuGross, db::Currency::fromInt(280));
+    EXPECT_EQ(screen->Slip().SlipManuGross, db::Currency::fromInt(280));
 }
 
 TEST_F(SlipEntry, APharmacyAssessmentTakesTheDiscountsStoredWithItsItems)
@@ -208,8 +208,8 @@ TEST_F(SlipEntry, AChargeSlipAfterAnAssessmentCarriesNoAssessmentValues)
                     int(SlipCol::DiscCode), int(SlipCol::MSS)})
         EXPECT_EQ(slip(2, col), "") << col;
     EXPECT_EQ(slip(2, SlipCol::CreditTrans), "N");
-    EXPECT_EQ(screen->Slip().AssessUserID, "");
-    EXPECT_EQ(screen->Slip().ManuGross, db::Currency());
+    EXPECT_EQ(screen->Slip().SlipAssessUserID, "");
+    EXPECT_EQ(screen->Slip().SlipManuGross, db::Currency());
     QStringList refs;
     for (int r = 1; r < screen->Items().Rows(); ++r) refs << item(r, ItemCol::SlipRef);
     EXPECT_EQ(refs, QStringList({"AS000201", "AS000201", "CS000301", "CS000301"}));

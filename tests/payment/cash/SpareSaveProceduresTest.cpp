@@ -40,7 +40,7 @@ TEST(SaveAssessmentDiscounts, MarksTheItemsAndPaysTheLineLessItsDiscount)
         p.world.posters.Register(LineKind::Assessment, [&p](ReceiptSave& save, int row, const QString& number) {
             SaveAssessmentDiscounts(save, row, number);
             p.printed.clear();
-            const auto& lines = save.Printer().lines();
+            const auto& lines = save.ReceiptPrinter().lines();
             for (size_t i = 1; i < lines.size(); ++i) p.printed << printLine(lines[i]);
         });
         p.screen().entry.paymentCode = "CI - INPATIENT";

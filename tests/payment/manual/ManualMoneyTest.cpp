@@ -399,27 +399,27 @@ TEST_F(ManualMoney, SlipsLoadTheirItemsAndEachLoadStartsAfresh)
 
     ASSERT_TRUE(screen->LoadAssessment("as000201"));
     const LoadedSlip& slip = screen->LoadedValues();
-    EXPECT_EQ(slip.Ref, "AS000201");
-    EXPECT_EQ(slip.Amount, db::Currency::fromInt(280));
-    EXPECT_EQ(slip.FromCharge, "");
-    EXPECT_EQ(slip.DiscountName, "SC-SENIOR CITIZEN DISCOUNT");
-    EXPECT_EQ(slip.DiscountType, 20);
+    EXPECT_EQ(slip.SlipRef, "AS000201");
+    EXPECT_EQ(slip.SlipAmount, db::Currency::fromInt(280));
+    EXPECT_EQ(slip.SlipFromCharge, "");
+    EXPECT_EQ(slip.SlipDiscountName, "SC-SENIOR CITIZEN DISCOUNT");
+    EXPECT_EQ(slip.SlipDiscountType, 20);
     EXPECT_EQ(column(ItemCol::SeniorDiscount), QStringList({"36.00", "20.00"}));
     EXPECT_EQ(column(ItemCol::SlipRef), QStringList({"AS000201", "AS000201"}));
     // No checker or card comes with the items, no manual amounts with the slip.
     for (int col = ItemCol::Checker; col <= 30; ++col) EXPECT_EQ(column(col), QStringList({"", ""})) << col;
-    EXPECT_EQ(slip.CardNum, "");
-    EXPECT_EQ(slip.ManuGross, db::Currency());
+    EXPECT_EQ(slip.SlipCardNum, "");
+    EXPECT_EQ(slip.SlipManuGross, db::Currency());
 
     // A charge slip on the same line replaces the assessment's items and
     // keeps none of its discount class.
     screen->Slips().SetTextMatrix(1, SlipCol::Reference, "AS000201");
     ASSERT_EQ(screen->LoadChargeSlip("cs000301"), SlipLoad::Loaded);
-    EXPECT_EQ(slip.Ref, "CS000301");
-    EXPECT_EQ(slip.FromCharge, "Y");
-    EXPECT_EQ(slip.Amount, db::Currency::fromInt(370));
-    EXPECT_EQ(slip.DiscountName, "");
-    EXPECT_EQ(slip.PharmaDiscount, 0);
+    EXPECT_EQ(slip.SlipRef, "CS000301");
+    EXPECT_EQ(slip.SlipFromCharge, "Y");
+    EXPECT_EQ(slip.SlipAmount, db::Currency::fromInt(370));
+    EXPECT_EQ(slip.SlipDiscountName, "");
+    EXPECT_EQ(slip.SlipPharmaDiscount, 0);
     EXPECT_EQ(column(ItemCol::SlipRef), QStringList({"CS000301", "CS000301"}));
     EXPECT_EQ(column(ItemCol::SeniorDiscount), QStringList({"50.00", "24.00"}));
     EXPECT_TRUE(boxes.shown().empty());
@@ -436,8 +436,8 @@ TEST_F(ManualMoney, SlipsLoadTheirItemsAndEachLoadStartsAfresh)
         EXPECT_EQ(screen->LoadChargeSlip(r.slip), SlipLoad::Refused);
         EXPECT_EQ(boxes.last().text, r.text);
         EXPECT_EQ(boxes.last().icon, r.icon);
-        EXPECT_EQ(slip.Ref, "");
-        EXPECT_EQ(slip.Amount, db::Currency());
+        EXPECT_EQ(slip.SlipRef, "");
+        EXPECT_EQ(slip.SlipAmount, db::Currency());
     }
     EXPECT_FALSE(screen->LoadAssessment("AS999999"));
 
@@ -472,7 +472,7 @@ TEST_F(ManualMoney, ZelAssessmentsTakeTheRateAndPackagesTheirItemsSum)
     testsupport::Recorder rec;
     ASSERT_TRUE(screen->LoadAssessment("PK1"));
     EXPECT_EQ(rec.texts().first(), "BILLING..spCash_LoadAssessment_ZEL 'PK1'");
-    EXPECT_EQ(screen->LoadedValues().Amount, db::Currency::fromInt(3300));  // the items' sum
+    EXPECT_EQ(screen->LoadedValues().SlipAmount, db::Currency::fromInt(3300));  // the items' sum
     // The first row's rate on every item, above 2500.00 too.
     EXPECT_EQ(items.TextMatrix(1, ItemCol::SeniorDiscount), "30.00");
     EXPECT_EQ(items.TextMatrix(2, ItemCol::SeniorDiscount), "300.00");

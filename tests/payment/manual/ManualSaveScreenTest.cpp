@@ -126,11 +126,11 @@ protected:
         setCells(2, {});
         ASSERT_EQ(screen->LoadChargeSlip(number), SlipLoad::Loaded);
         const LoadedSlip& slip = screen->LoadedValues();
-        setCells(2, {{SlipCol::Mark, "*"}, {SlipCol::Reference, slip.Ref},
-                     {SlipCol::Description, slip.Description + " " + slip.Ref},
-                     {SlipCol::Amount, text::FormatNumber(slip.Amount)}, {SlipCol::DiscAmount, "0.00"},
-                     {SlipCol::AccountCode, slip.AccountCode}, {SlipCol::FromCharge, slip.FromCharge},
-                     {SlipCol::IDNum, slip.IDNum}, {SlipCol::SourceID, slip.DepartmentID}});
+        setCells(2, {{SlipCol::Mark, "*"}, {SlipCol::Reference, slip.SlipRef},
+                     {SlipCol::Description, slip.SlipDescription + " " + slip.SlipRef},
+                     {SlipCol::Amount, text::FormatNumber(slip.SlipAmount)}, {SlipCol::DiscAmount, "0.00"},
+                     {SlipCol::AccountCode, slip.SlipAccountCode}, {SlipCol::FromCharge, slip.SlipFromCharge},
+                     {SlipCol::IDNum, slip.SlipIDNum}, {SlipCol::SourceID, slip.SlipDepartmentID}});
         screen->ComputeLineTotals(2);
     }
     void applyTemporaryReceipt(const QString& number)

@@ -64,7 +64,7 @@ inline void StandInPoster(ReceiptSave& save, int row, const QString& receiptNumb
     line.receiptNumber = receiptNumber;
     line.slipReference = slips.TextMatrix(row, SlipCol::Reference);
     save.Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(line));
-    save.Printer().AddDetail(QString(), slips.TextMatrix(row, SlipCol::Reference), QString(),
+    save.ReceiptPrinter().AddDetail(QString(), slips.TextMatrix(row, SlipCol::Reference), QString(),
                              db::Currency::fromDouble(slips.TextMatrix(row, SlipCol::Amount).toDouble()),
                              receiptNumber, QString(), 1, db::Currency(), QString(), db::Currency(), db::Currency(),
                              db::Currency());

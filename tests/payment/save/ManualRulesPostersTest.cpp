@@ -68,7 +68,7 @@ struct RulesWorld : PosterWorld
             world.posters.Register(kind, [this, poster = poster](ReceiptSave& save, int row, const QString& number) {
                 poster(save, row, number);
                 printed.clear();
-                const auto& lines = save.Printer().lines();
+                const auto& lines = save.ReceiptPrinter().lines();
                 for (size_t i = 1; i < lines.size(); ++i) printed << printLine(lines[i]);
             });
     }
@@ -978,8 +978,8 @@ struct DemoWorld
         SlipLoader loader(*session::Working().DBConnection, s.items, slip, session::Working().ClientName);
         ASSERT_TRUE(loader.LoadAssessment(number, "")) << number.toStdString();
         s.line(1, LoadedLine(slip));
-        s.entry.idNum = slip.IDNum;
-        pay(services::sql::Money(slip.Amount));
+        s.entry.idNum = slip.SlipIDNum;
+        pay(services::sql::Money(slip.SlipAmount));
     }
     // A discount on the line, all of it the share of the item of this code.
     void discount(const QString& amount, const QString& itemCode)

@@ -39,7 +39,7 @@ struct PosterWorld
                 poster(save, row, number);
                 // The printer holds every line of the receipt so far.
                 printed.clear();
-                const auto& lines = save.Printer().lines();
+                const auto& lines = save.ReceiptPrinter().lines();
                 for (size_t i = 1; i < lines.size(); ++i) printed << printLine(lines[i]);
             };
         };

@@ -49,17 +49,17 @@ inline const QStringList hospitalRows = terminalRows + QStringList{
 // The slip line of a slip just loaded, as the payment screens fill it.
 inline std::vector<std::pair<int, QString>> LoadedLine(const LoadedSlip& slip)
 {
-    const QString amount = services::sql::Money(slip.Amount);
+    const QString amount = services::sql::Money(slip.SlipAmount);
     return {{SlipCol::Mark, "*"},
-            {SlipCol::Reference, slip.Ref},
-            {SlipCol::Description, slip.Description + " " + slip.Ref},
+            {SlipCol::Reference, slip.SlipRef},
+            {SlipCol::Description, slip.SlipDescription + " " + slip.SlipRef},
             {SlipCol::Net, amount},
             {SlipCol::Amount, amount},
-            {SlipCol::AccountCode, slip.AccountCode},
-            {SlipCol::FromCharge, slip.FromCharge},
-            {SlipCol::IDNum, slip.IDNum},
-            {SlipCol::SourceID, slip.DepartmentID},
-            {SlipCol::PackageCode, slip.PackageCode}};
+            {SlipCol::AccountCode, slip.SlipAccountCode},
+            {SlipCol::FromCharge, slip.SlipFromCharge},
+            {SlipCol::IDNum, slip.SlipIDNum},
+            {SlipCol::SourceID, slip.SlipDepartmentID},
+            {SlipCol::PackageCode, slip.SlipPackageCode}};
 }
 
 // The statements of a demo script of the embedded server, comments dropped.
@@ -129,7 +129,7 @@ inline void StandInPoster(ReceiptSave& save, int row, const QString& receiptNumb
     line.slipReference = slips.TextMatrix(row, SlipCol::Reference);
     line.quantity = 1;
     save.Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(line));
-    save.Printer().AddDetail(slips.TextMatrix(row, SlipCol::AccountCode), slips.TextMatrix(row, SlipCol::Reference),
+    save.ReceiptPrinter().AddDetail(slips.TextMatrix(row, SlipCol::AccountCode), slips.TextMatrix(row, SlipCol::Reference),
                              slips.TextMatrix(row, SlipCol::Description),
                              db::Currency::fromDouble(slips.TextMatrix(row, SlipCol::Net).toDouble()), receiptNumber,
                              "C", 1, db::Currency(), slips.TextMatrix(row, SlipCol::Code), db::Currency(),
@@ -218,7 +218,7 @@ public:
         entry.cardDate = QDate(2026, 3, 12);
         entry.discount = "50";
         entry.discountType = "SC - SENIOR CITIZEN";
-        entry.slipDescription = "LABORATORY";
+        entry.SlipDescription = "LABORATORY";
         line(1, {{SlipCol::Mark, "*"}, {SlipCol::Reference, "CS1001"}, {SlipCol::Code, "LB"},
                  {SlipCol::Description, "LABORATORY"}, {SlipCol::Net, "900.00"}, {SlipCol::Amount, "1000.00"},
                  {SlipCol::DiscCode, "SC"}, {SlipCol::DiscPercent, "10"}, {SlipCol::DiscAmount, "100.00"},

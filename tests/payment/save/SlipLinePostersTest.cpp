@@ -94,7 +94,7 @@ struct CaseWorld
         const LinePoster poster = posterOf(c.kind);
         world.posters.Register(c.kind, [this, poster](ReceiptSave& save, int row, const QString& number) {
             poster(save, row, number);
-            printed = save.Printer().lines();
+            printed = save.ReceiptPrinter().lines();
         });
         ReceiptEntry& e = world.screen.entry;
         e.payor = "ANA O'NEIL";
@@ -427,8 +427,8 @@ TEST(SlipLinePosters, RevenueTotalsKeepFirstOccurrenceOrder)
     totals.AddRevenueAmount("FP", "DR02", db::Currency::fromInt(5));
     totals.AddRevenueAmount("fp", "DR02", db::Currency::fromInt(1));
     QStringList got;
-    for (const RevenueTotals::Entry& e : totals.Entries())
-        got << e.first + "/" + e.second + "/" + services::sql::Money(e.amount);
+    for (const RevenueTotals::RevenueTotal& e : totals.Entries())
+        got << e.Code + "/" + e.SubCode + "/" + services::sql::Money(e.Amount);
     EXPECT_EQ(got, QStringList({"PY//50.00", "FP/DR02/105.00", "FP/DR01/30.00", "fp/DR02/1.00"}));
 }
 
@@ -494,12 +494,12 @@ protected:
         const bool loaded = chargeSlip ? loader.LoadChargeSlip(number, "", [](const SlipMessage&) {})
                                        : loader.LoadAssessment(number, "");
         ASSERT_TRUE(loaded) << number.toStdString();
-        const QString amount = services::sql::Money(slip.Amount);
+        const QString amount = services::sql::Money(slip.SlipAmount);
         s.line(1, LoadedLine(slip));
-        s.entry.payor = slip.PayeeName;
+        s.entry.payor = slip.SlipPayeeName;
         s.entry.receiptNumber = Receipt;
         s.entry.paymentCode = code;
-        s.entry.idNum = slip.IDNum;
+        s.entry.idNum = slip.SlipIDNum;
         s.entry.accountNum = "H000103";
         s.entry.totalAmount = s.entry.totalPayment = s.entry.cashAmount = s.entry.cashTendered = amount;
     }

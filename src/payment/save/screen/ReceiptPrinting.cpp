@@ -14,18 +14,18 @@ void print(const ReceiptSave& save, const ReceiptSave::ReceiptToPrint& receipt)
     const ReceiptEntry& entry = save.Entry();
     printing::clsReceiptPrinting printer;
     if (receipt.bufferEmptied) printer.KeepConnect(session::Working().DBConnection);
-    else printer.SetConnect(session::Working().DBConnection);
-    printer.SetUserID(services::CurrentEmployeeCode());
+    else printer.Connect(session::Working().DBConnection);
+    printer.UserID(services::CurrentEmployeeCode());
     printer.SetLines(receipt.lines);
-    printer.SetCashMode(PaymentModeMark(entry.cashAmount));
-    printer.SetCheckMode(PaymentModeMark(entry.checkAmount));
-    printer.SetCreditCardMode(PaymentModeMark(entry.cardAmount));
+    printer.CashMode(PaymentModeMark(entry.cashAmount));
+    printer.CheckMode(PaymentModeMark(entry.checkAmount));
+    printer.CreditCardMode(PaymentModeMark(entry.cardAmount));
     printer.SaveBuffer();
-    printer.SetReceiptNum(receipt.receiptNumber);
-    printer.SetPayor(save.Payor());
+    printer.ReceiptNum(receipt.receiptNumber);
+    printer.Payor(save.Payor());
     if (const std::optional<ReceiptPrintout> details = save.PrintoutDetails(receipt.netTotal))
         FillReceiptPrintout(printer, *details);
-    printer.SetDirectPrint(receipt.directPrint);
+    printer.DirectPrint(receipt.directPrint);
     printer.PrintReceipt();
 }
 
@@ -54,27 +54,27 @@ SaveResult SaveAndPrintReceipts(ReceiptSave& save)
 
 void FillReceiptPrintout(printing::clsReceiptPrinting& printer, const ReceiptPrintout& p)
 {
-    printer.SetRoomID(p.roomID);
-    printer.SetHospnum(p.hospnum);
-    printer.SetAddress(p.address);
-    printer.SetCompany(p.company);
-    printer.SetDcrDate(p.dcrDate);
-    printer.SetPayor(p.payor);
-    printer.SetPayMode(p.payMode);
-    printer.SetCheckNo(p.checkNo);
-    printer.SetBank(p.bank);
-    printer.SetTotalAmount(p.totalAmount);
-    printer.SetCashAmount(p.cashAmount);
-    printer.SetCheckAmount(p.checkAmount);
-    printer.SetCardAmount(p.cardAmount);
-    printer.SetCashTendered(p.cashTendered);
-    printer.SetChangeAmount(p.changeAmount);
-    printer.SetCard(p.card);
-    printer.SetApprovalNumber(p.approvalNumber);
-    printer.SetCashier(p.cashier);
-    printer.SetUserID(p.userID);
-    printer.SetPaymentOf(p.paymentOf);
-    printer.SetPrinterName(session::Working().PrinterName);
+    printer.RoomID(p.roomID);
+    printer.Hospnum(p.hospnum);
+    printer.Address(p.address);
+    printer.Company(p.company);
+    printer.DcrDate(p.dcrDate);
+    printer.Payor(p.payor);
+    printer.PayMode(p.payMode);
+    printer.CheckNo(p.checkNo);
+    printer.Bank(p.bank);
+    printer.TotalAmount(p.totalAmount);
+    printer.CashAmount(p.cashAmount);
+    printer.CheckAmount(p.checkAmount);
+    printer.CardAmount(p.cardAmount);
+    printer.CashTendered(p.cashTendered);
+    printer.ChangeAmount(p.changeAmount);
+    printer.Card(p.card);
+    printer.ApprovalNumber(p.approvalNumber);
+    printer.Cashier(p.cashier);
+    printer.UserID(p.userID);
+    printer.PaymentOf(p.paymentOf);
+    printer.PrinterName(session::Working().PrinterName);
 }
 
 } // namespace payment
