@@ -84,6 +84,8 @@ public:
     QString FindNextReceiptNumber();
 
     bool IsResetting() const { return m_isResetting; }
+    // The screen's own connection, which its save's transaction holds: the
+    // manual and temporary receipt screens call it ScreenConnection.
     db::ConnectionPtr EntryConnection() const { return m_entryConnection; }
     // The text of the status bar's first panel.
     QString StatusText() const;
@@ -153,6 +155,8 @@ public:
     // the current doctor's line carries withholding tax; the rate of the
     // exam or item found for the line.  The company class of the payor ("Q"
     // makes a company's line "PB").
+    // The temporary receipt screen calls the account code RevenueDrCr (and
+    // the manual OR screen LineAccountCode).
     QString RevenueWithItems;
     QString RevenueAccountCode = "D";
     bool FeeWithTax = false;
@@ -166,7 +170,9 @@ public:
 
     // The payor's other details (LoadOtherInfo), kept for the save.
     QString PayorRoomID, PayorHospNum, PayorAddress, PayorCompany, PayorDcrDate;
-    // The payor-box text kept as a slip number when it was loaded as one.
+    // The payor-box text kept as a slip number when it was loaded as one:
+    // PayorSlipNumber on the manual OR screen, PayorSlip (LookedUpSlip where
+    // its payor check looks a name up) on the temporary receipt screen.
     QString PayorBoxSlip;
 
     // What the slip box does with its text, by the payment code; true lets
@@ -224,6 +230,8 @@ protected:
     // The slip box under the bill, company and lump-sum codes.
     bool enterOtherSlip();
     QString hospitalBill(const QString& idNum, const QString& account) const;
+    // The pending-assessment look-up, created on first use: AssessLookup on
+    // the manual OR screen.
     lookups::clsAssess& AssessSearch();
     void focusParticularsAtEnd();
     // Where a check that passed sends the focus once it is over (a pick list

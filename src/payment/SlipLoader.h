@@ -19,8 +19,13 @@
 namespace payment {
 
 // The values of the slip loaded last, read when its line is written and by
-// the save.  SlipCardDiscPercent and SlipCardPrice belong to the save (the card
-// values of the row it posted last); the loaders leave them alone.
+// the save.  SlipCardDiscPercent and SlipCardPrice belong to the save (the
+// card values of the row it posted last); the loaders leave them alone.  The
+// manual OR screen names four of them otherwise: SlipReference (SlipRef),
+// SlipSourceID (SlipDepartmentID), SlipDiscount (SlipPharmaDiscount) and
+// SlipDiscountPercent (SlipDiscountType); the temporary receipt screen names
+// them without the prefix, with SlipNumber for SlipRef and Name for
+// SlipPayeeName.
 struct LoadedSlip
 {
     QString SlipRef;            // upper-cased
