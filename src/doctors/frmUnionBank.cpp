@@ -347,19 +347,7 @@ void frmUnionBank::Upload()
     const BankReportChoice choice = Choice();
     const QString key = UploadKey(choice);
     bool replace = false;
-    try {
-        if (!services::CurrentUserConnection().OpenRecordset(ExistingUploadSQL(key)).Eof()) {
-            if (ui::MsgBox("There is an existing Record for Batch " + key
-                               + ". Do you want to overwrite the existing record(s)?",
-                           ui::Buttons::OKCancel, ui::Icon::None, kMessage)
-                != ui::Answer::OK)
-                return;
-            replace = true;
-        }
-    } catch (const db::DbException& e) {
-        showError(e.Description(), kMessage);
-        return;
-    }
+    if (!Check_Upload(key, replace)) return;
     const services::PostingResult result = Upload_Data(choice, replace);
     if (result.posted()) {
         ui::MsgBox("Data Successfully Uploaded!", ui::Buttons::OKOnly, ui::Icon::Information, kMessage);
@@ -370,6 +358,26 @@ void frmUnionBank::Upload()
         ui::MsgBox("There is an error encountered while uploading. Please try again.", ui::Buttons::OKOnly,
                    ui::Icon::Information, kMessage);
     }
+}
+
+bool frmUnionBank::Check_Upload(const QString& key, bool& replace)
+{
+    // The earlier rows are deleted by the upload itself, in its transaction,
+    // so that a failed upload keeps them: here the cashier only agrees.
+    replace = false;
+    try {
+        if (services::CurrentUserConnection().OpenRecordset(ExistingUploadSQL(key)).Eof()) return true;
+    } catch (const db::DbException& e) {
+        showError(e.Description(), kMessage);
+        return false;
+    }
+    if (ui::MsgBox("There is an existing Record for Batch " + key
+                       + ". Do you want to overwrite the existing record(s)?",
+                   ui::Buttons::OKCancel, ui::Icon::None, kMessage)
+        != ui::Answer::OK)
+        return false;
+    replace = true;
+    return true;
 }
 
 bool frmUnionBank::LookUpVoucher()
@@ -425,32 +433,52 @@ void frmUnionBank::AddVoucher()
         ui::MsgBox("There is no selected voucher to add!", ui::Buttons::OKOnly, ui::Icon::None, kMessage);
         return;
     }
-    for (int r = 1; r < m_grid->Rows(); ++r) {
-        if (m_grid->GetText(r, ColVoucherNum) == number) {
-            ui::MsgBox("The entered Voucher is already added in the list!", ui::Buttons::OKOnly, ui::Icon::None,
-                       kMessage);
-            m_txtVoucherNum->setFocus();
-            return;
-        }
+    if (IsVoucherListed(number)) {
+        ui::MsgBox("The entered Voucher is already added in the list!", ui::Buttons::OKOnly, ui::Icon::None,
+                   kMessage);
+        m_txtVoucherNum->setFocus();
+        return;
     }
+    if (!Validate_Voucher(number)) return;
+    AddGridRow();
+    for (int c = ColVoucherNum; c < GridCols; ++c) m_grid->SetText(m_lines, c, m_voucherBoxes[size_t(c - 1)]->text());
+    Clear_Refund();
+}
+
+bool frmUnionBank::IsVoucherListed(const QString& number) const
+{
+    for (int r = 1; r < m_grid->Rows(); ++r)
+        if (m_grid->GetText(r, ColVoucherNum) == number) return true;
+    return false;
+}
+
+bool frmUnionBank::Validate_Voucher(const QString& number)
+{
     try {
         if (!session::Working().DBConnection->OpenRecordset(ProcessedVoucherSQL(number)).Eof()) {
             ui::MsgBox("The entered Voucher has already been processed!", ui::Buttons::OKOnly, ui::Icon::None,
                        kMessage);
-            return;
+            return false;
         }
     } catch (const db::DbException& e) {
         showError(e.Description(), kMessage);
-        return;
+        return false;
     }
+    return true;
+}
+
+void frmUnionBank::AddGridRow()
+{
     // The vouchers fill rows 1 to the line count, with one empty row below
     // them that is the current row: each voucher goes into the row after the
     // last one, wherever the user has clicked in the grid meanwhile.
     ++m_lines;
     if (m_grid->Rows() < m_lines + 2) m_grid->SetRows(m_lines + 2);
     m_grid->SetRow(m_lines + 1);
-    for (int c = ColVoucherNum; c < GridCols; ++c) m_grid->SetText(m_lines, c, m_voucherBoxes[size_t(c - 1)]->text());
-    // Clear_Refund
+}
+
+void frmUnionBank::Clear_Refund()
+{
     for (QLineEdit* e : m_voucherBoxes) e->clear();
     m_voucherFound.clear();
 }
@@ -463,6 +491,8 @@ void frmUnionBank::RemoveGridRow()
     --m_lines;
     m_grid->SetRow(std::min(row, m_grid->Rows() - 1));
 }
+
+bool frmUnionBank::HasVouchers() const { return !StoredVouchers(GridVouchers()).empty(); }
 
 std::vector<BatchVoucher> frmUnionBank::GridVouchers() const
 {
@@ -477,8 +507,7 @@ std::vector<BatchVoucher> frmUnionBank::GridVouchers() const
 
 void frmUnionBank::SaveBatch()
 {
-    const std::vector<BatchVoucher> vouchers = StoredVouchers(GridVouchers());
-    if (vouchers.empty()) {
+    if (!HasVouchers()) {
         ui::MsgBox("You have not entered any vouchers yet.", ui::Buttons::OKOnly, ui::Icon::Information, kMessage);
         m_txtVoucherNum->setFocus();
         return;
@@ -491,6 +520,7 @@ void frmUnionBank::SaveBatch()
         m_txtRefundYear->setFocus();
         return;
     }
+    const std::vector<BatchVoucher> vouchers = StoredVouchers(GridVouchers());
     QString problem;
     try {
         problem = VoucherBatchProblem(vouchers);

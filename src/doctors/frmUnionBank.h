@@ -58,6 +58,15 @@ private:
     void Clear_All();
     void Initialize_Grid();
     BankReportChoice Choice() const;
+    // The upload's question about an earlier upload under the key: false
+    // stops the upload; `replace` tells the upload to take the earlier rows out.
+    bool Check_Upload(const QString& key, bool& replace);
+    // The steps of adding a voucher.
+    bool IsVoucherListed(const QString& number) const;
+    bool Validate_Voucher(const QString& number);
+    void AddGridRow();
+    void Clear_Refund();
+    bool HasVouchers() const;
     bool LookUpVoucher();
     bool LookUpReceipt();
     void UpdateWTaxExclusion(bool excluded);

@@ -29,9 +29,12 @@ CollectorIDCheck::CollectorIDCheck(QLineEdit* idBox, QLineEdit* nameBox, Shape s
     new ui::EnterMovesOn(idBox);
     leave_ = new ui::LeaveCheck(idBox, [this] { return checkShowingErrors(); });
     if (shape == Shape::Report)
-        connect(idBox, &QLineEdit::textChanged, this, [this] {
-            if (nameBox_) nameBox_->clear();
-        });
+        connect(idBox, &QLineEdit::textChanged, this, &CollectorIDCheck::txtCollectorID_Change);
+}
+
+void CollectorIDCheck::txtCollectorID_Change()
+{
+    if (nameBox_) nameBox_->clear();
 }
 
 void CollectorIDCheck::skipCheckFor(QWidget* widget) { leave_->skipCheckFor(widget); }

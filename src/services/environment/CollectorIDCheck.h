@@ -57,6 +57,8 @@ public:
     bool Allows();
 
 private:
+    // The report shape: every change of the ID box's text empties the name.
+    void txtCollectorID_Change();
     // Validate with a database error shown as a message, counted as refused.
     bool checkShowingErrors();
 
