@@ -105,7 +105,7 @@ public:
     static QString AmountInWords(db::Currency amount);
 
     // The lines gathered elsewhere, in place of AddDetail.
-    void Lines(services::ReceiptPrintLines lines) { m_lines = std::move(lines); }
+    void SetLines(services::ReceiptPrintLines lines) { m_lines = std::move(lines); }
 
     // The line list, entry 0 first (tests).
     const std::vector<ReceiptPrintLine>& lines() const { return m_lines.lines(); }
