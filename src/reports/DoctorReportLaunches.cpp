@@ -50,10 +50,14 @@ Launch perDoctorPerRange()
             .afterShow = offerTextExport};
 }
 
-// The batch dialog beside the main window: the uploaded list and the refund
-// vouchers of a batch differ only in their file.
-Launch batchReport(const QString& item, const QString& file)
+// What the batch dialog beside the main window shows: the uploaded list or
+// the refund vouchers of a batch; the two differ only in their file.
+enum class ReportVoucherType { UploadedReport = 1, RefundVouchers = 2 };
+
+Launch batchReport(const QString& item, ReportVoucherType type)
 {
+    const QString file = type == ReportVoucherType::UploadedReport ? "PerDoctorsReportUploaded_UB.rpt"
+                                                                   : "rptPostedRefundVoucher.rpt";
     return {.item = item,
             .dialogUntilOpened = "frmDVNumber",
             .modeless = true,
@@ -91,8 +95,8 @@ std::vector<Launch> DoctorReportLaunches()
             byPeriod(items::mnuPOByDoctor, "frmSortedPerOR", "PerORDoctorsReport_ByDoctor.rpt",
                      "Per OR Doctor's Report"),
             professionalFeeVoucher(),
-            batchReport(items::mnuUploadView, "PerDoctorsReportUploaded_UB.rpt"),
-            batchReport(items::mnuRefund, "rptPostedRefundVoucher.rpt")};
+            batchReport(items::mnuUploadView, ReportVoucherType::UploadedReport),
+            batchReport(items::mnuRefund, ReportVoucherType::RefundVouchers)};
 }
 
 } // namespace reports
