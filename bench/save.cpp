@@ -369,7 +369,7 @@ Figures run(const QString& engineFolder, const QString& rawFolder, int lines, in
         db::setStatementInterceptor(clock);
         clock->committedAt = -1;
         clock->clock.start();
-        const SaveResult result = SaveAndPrintReceipts(save);
+        const SaveResult result = SaveReceipt(save);
         const qint64 end = clock->clock.nsecsElapsed();
         db::setStatementInterceptor(nullptr);
         if (result.outcome != SaveOutcome::Saved || clock->committedAt < 0) {

@@ -78,7 +78,7 @@ struct RulesWorld : PosterWorld
         const ReceiptEntry entry = screen().Entry();
         const std::unique_ptr<ReceiptNumbering> numbering = screen().Numbering(entry);
         RulesSave save(entry, screen().connection, *numbering, world.posters, rules);
-        return SaveAndPrintReceipts(save);
+        return SaveReceipt(save);
     }
 
     // The terminal's counters as stored and as the program holds them.
@@ -1012,7 +1012,7 @@ struct DemoWorld
         const ReceiptEntry entry = world.screen.Entry();
         const std::unique_ptr<ReceiptNumbering> numbering = world.screen.Numbering(entry);
         RulesSave save(entry, world.screen.connection, *numbering, world.posters, rules);
-        return SaveAndPrintReceipts(save);
+        return SaveReceipt(save);
     }
 
     // How many records of the receipt each table the departments, the stock

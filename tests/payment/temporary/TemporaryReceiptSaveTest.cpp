@@ -161,7 +161,7 @@ TEST(TemporaryReceiptSave, TheReceiptsLinesCountersHeaderAndCardRecord)
         TemporaryReceiptNumbering numbering;
         TemporaryReceiptSave save(entry, other.screen.connection, numbering, other.posters);
         printingtest::ModalCloser closer;
-        ASSERT_EQ(SaveAndPrintReceipts(save).outcome, SaveOutcome::Saved);
+        ASSERT_EQ(SaveReceipt(save).outcome, SaveOutcome::Saved);
         const QStringList master = again.matching(QRegularExpression("spCash_SaveOR_Master"));
         ASSERT_EQ(master.size(), 1);
         EXPECT_TRUE(master[0].contains("'ANA O`NEIL', 'I', 'C',")) << master[0].toStdString();

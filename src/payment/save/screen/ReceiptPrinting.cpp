@@ -45,7 +45,7 @@ void PrintReceipts(ReceiptSave& save, SaveResult& result)
     result.outcome = result.unprinted.isEmpty() ? SaveOutcome::Saved : SaveOutcome::SavedNotPrinted;
 }
 
-SaveResult SaveAndPrintReceipts(ReceiptSave& save)
+SaveResult SaveReceipt(ReceiptSave& save)
 {
     SaveResult result = save.StoreReceipt();
     PrintReceipts(save, result);

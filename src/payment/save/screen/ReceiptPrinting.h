@@ -17,7 +17,7 @@ void PrintReceipts(ReceiptSave& save, SaveResult& result);
 
 // StoreReceipt, then PrintReceipts, for a caller with nothing to show
 // between them.
-SaveResult SaveAndPrintReceipts(ReceiptSave& save);
+SaveResult SaveReceipt(ReceiptSave& save);
 
 // The printout's values on the print object, with the printer the working
 // values name.
