@@ -9,6 +9,8 @@
 // cashier is told; and the receipt, with the payor's details, always opens in
 // the receipt viewer.
 
+#include "ManualPostingRules.h"
+
 #include "payment/save/ReceiptPrintout.h"
 #include "payment/save/ReceiptSave.h"
 
@@ -27,7 +29,7 @@ class ManualReceiptSave : public ReceiptSave
 public:
     using ReceiptSave::ReceiptSave;
 
-    PostingRules Rules() const override { return PostingRules::Manual; }
+    const PostingRules& Posting() const override { return ManualPostingRules(); }
 
     // The printout of a receipt whose net total is `netTotal`, after the
     // particulars were built (that is, once the save has run).

@@ -59,12 +59,10 @@ void SaveDepositLine(ReceiptSave& save, int row, const QString& receiptNumber)
     d.paymentLetter = entry.paymentCode.left(1);
     d.patientIDNum = id;
     d.firstMark = d.secondMark = "N";
-    // The deposit type goes with a cash receipt's deposit only.
-    if (save.Rules() == PostingRules::Cash) d.spare29 = entry.depositTypeCode;
+    if (save.Posting().depositType) d.spare29 = entry.depositTypeCode;
     save.Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(d));
 
-    // A temporary receipt prints every deposit and partial payment as one.
-    const bool deposit = entry.transCode == "DE" || posting::TemporaryRules(save);
+    const bool deposit = entry.transCode == "DE" || save.Posting().partialPaymentPrintsAsDeposit;
     printLine(save, "3", deposit ? "DEPOSIT" : "PARTIAL PAYMENT", description, amount, receiptNumber);
 }
 
@@ -81,9 +79,8 @@ void SaveBillPaymentLine(ReceiptSave& save, int row, const QString& receiptNumbe
     const QString item = line(SlipCol::ItemID);
     const QString firstFlag = line(SlipCol::FeeWithTax);
     const QString secondFlag = line(SlipCol::FeeSecondFlag);
-    // A temporary receipt's bill records carry no withholding value.
-    const bool temporary = posting::TemporaryRules(save);
-    const QString withholding = temporary ? QString() : line(SlipCol::WithholdingTax);
+    const PostingRules& rules = save.Posting();
+    const QString withholding = rules.withholdingOnRecords ? line(SlipCol::WithholdingTax) : QString();
     const QString discountCode = line(SlipCol::DiscCode);
     db::Currency discount = Money(line(SlipCol::DiscAmount));
     const QString lineType = code == "FP" ? QStringLiteral("P") : QStringLiteral("C");
@@ -112,10 +109,10 @@ void SaveBillPaymentLine(ReceiptSave& save, int row, const QString& receiptNumbe
         return v;
     };
 
-    // An admission's bill, and every bill of a temporary receipt, is paid
-    // at its full amount: no discount, no receivable.
+    // An admission's bill, and every bill where the rules post no bill's
+    // discount, is paid at its full amount: no discount, no receivable.
     const bool admission = text::IsNumeric(id);
-    if (admission || temporary) discount = db::Currency();
+    if (admission || !rules.billDiscount) discount = db::Currency();
     if (!admission && discount > db::Currency()) {
         Values b1 = base;
         b1.amount = -discount.toDouble();
@@ -127,8 +124,7 @@ void SaveBillPaymentLine(ReceiptSave& save, int row, const QString& receiptNumbe
         b1.quantity = 1;
         b1.paymentLetter = "O";
         b1.firstMark = b1.secondMark = "N";
-        // A manual receipt names the payor's room on the reversal as well.
-        if (posting::ManualRules(save)) b1.spare2 = entry.payorRoomID;
+        if (rules.billDiscountNamesRoom) b1.spare2 = entry.payorRoomID;
         save.Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(b1));
 
         Values b2 = b1;
@@ -167,10 +163,9 @@ void SaveCompanyPaymentLine(ReceiptSave& save, int row, const QString& receiptNu
     const QString discountCode = line(SlipCol::DiscCode);
     db::Currency discount = Money(line(SlipCol::DiscAmount));
     const QString lineType = code == "FP" ? QStringLiteral("P") : QStringLiteral("C");
-    // The withholding tax's code: a cash receipt books a fee's under "66" and
-    // any other's under "WT", a manual receipt the other way round.
     const bool fee = lineType == "P";
-    const QString withholdingCode = fee != posting::ManualRules(save) ? QStringLiteral("66") : QStringLiteral("WT");
+    const QString withholdingCode =
+        fee ? save.Posting().feeWithholdingCode : save.Posting().otherWithholdingCode;
     const QString kind = patientKind(reference);
 
     // The pairs: a line paid in cash, then its counterpart on the account.

@@ -12,12 +12,11 @@
 // adds none.  Every statement is checked at once; the first failure throws
 // and the save rolls the whole receipt back.
 //
-// Under the manual receipt's rules a deposit carries no deposit type, a
-// bill's discount reversal names the payor's room, a company's withholding
-// codes are swapped, and every record spells the payor as the receipt's
-// header does.  Under the temporary receipt's rules the payor is spelled so
-// too, a deposit carries no deposit type and always prints as "DEPOSIT",
-// and a bill is one record at its full amount with no withholding value.
+// The rules decide how every record spells the payor, whether a deposit
+// carries its deposit type and a partial payment prints as "DEPOSIT",
+// whether a bill's discount is posted (and its record names the payor's
+// room) or the bill is one record at its full amount, whether a bill's
+// records carry the withholding value, and a company's withholding codes.
 
 #include "ReceiptSave.h"
 

@@ -126,26 +126,24 @@ void SaveCashAssessmentLine(ReceiptSave& save, int row, const QString& receiptNu
     const db::Currency lineDiscount = Money(line(SlipCol::DiscAmount));
     const QString accountCode = line(SlipCol::AccountCode);
     const QString discountClass = line(SlipCol::MSS);
-    const bool temporary = posting::TemporaryRules(save);
-    // The temporary receipt's walk-in records carry no withholding value.
-    const QString withheldTax = temporary ? QString() : line(SlipCol::WithholdingTax);
+    const PostingRules& rules = save.Posting();
+    const QString withheldTax = rules.withholdingOnRecords ? line(SlipCol::WithholdingTax) : QString();
     const QString payor = entry.payor;
     const QString paymentLetter = entry.paymentCode.left(1);
-    // The manual and temporary receipts take only loaded walk-in
-    // assessments: they assess no typed item, sell nothing on a pharmacy
-    // card and print their items without their discounts, departments and
-    // card values.
-    const bool manual = posting::ManualOrTemporaryRules(save);
-    const bool cashItemMode = !manual && line(SlipCol::Mark) != "*";
+    // Rules without cash-item mode take only loaded walk-in assessments, and
+    // without sales they sell nothing on a pharmacy card and print the items
+    // without their discounts, departments and card values.
+    const bool sales = rules.walkInSales;
+    const bool cashItemMode = rules.cashItemMode && line(SlipCol::Mark) != "*";
     const QString user = posting::User();
 
     if (lineDiscount != db::Currency()) {
         save.Execute(services::StockCard::BuildSaveOPDSlipSQL(
             discountCode, receiptNumber, QString(), 0, "D", posting::RecordPayor(save), -lineDiscount.toDouble(),
             user, session::Working().CutOffDate, accountCode, 0, reference, paymentLetter,
-            temporary ? QStringLiteral("Y") : QString(), "N", 0, QString()));
+            rules.walkInDiscountMark, "N", 0, QString()));
         save.ReceiptPrinter().AddDetail("D", reference, posting::DiscountClassName(discountClass), -lineDiscount,
-                                 receiptNumber, manual ? QString() : QStringLiteral("1"), manual ? 1 : 0,
+                                 receiptNumber, sales ? QStringLiteral("1") : QString(), sales ? 0 : 1,
                                  db::Currency(), QString(), db::Currency(), db::Currency(), db::Currency());
     }
 
@@ -184,7 +182,7 @@ void SaveCashAssessmentLine(ReceiptSave& save, int row, const QString& receiptNu
             save.Execute(services::StockCard::BuildSaveToStockCardSQL(
                 it.revenue, it.itemCode, receiptNumber, it.quantity, net.toDouble(), it.location, discountCode,
                 "CASH", false, reference, itemDiscount.toDouble()));
-            if (!manual && !it.cardNum.isEmpty()) save.Execute(pharmaCardSQL(receiptNumber, it, perUnitDiscount));
+            if (sales && !it.cardNum.isEmpty()) save.Execute(pharmaCardSQL(receiptNumber, it, perUnitDiscount));
         }
 
         const QString department =
@@ -192,16 +190,14 @@ void SaveCashAssessmentLine(ReceiptSave& save, int row, const QString& receiptNu
         const QString master = services::StoredProcs::GetDepartmentMasterSQL(department, it.assessID);
         if (!master.isEmpty()) save.Execute(master);
 
-        if (manual) save.Execute(MarkAssessmentSQL(it.assessID, receiptNumber));
-        else save.Execute("Billing..spCash_MarkAssessment '" + text::SqlSafe(it.assessID) + "','"
-                          + text::SqlSafe(receiptNumber) + "'");
+        save.Execute(MarkAssessmentSQL(it.assessID, receiptNumber, sales ? "Billing" : "billing"));
 
         const double printedQuantity = posting::PrintedQuantity(save, it.quantity);
         if (it.group == "F") {
             save.ReceiptPrinter().AddDetail(ProfessionalFeeAccount, it.revenue + it.itemCode, it.description, gross,
                                      receiptNumber, QString(), printedQuantity, db::Currency(), QString(),
                                      db::Currency(), db::Currency(), db::Currency());
-        } else if (manual) {
+        } else if (!sales) {
             // Without departments a long grid's items merge into one line.
             save.ReceiptPrinter().AddDetail(itemized ? it.itemCode : QString(), reference,
                                      itemized ? it.description : lineDescription, gross, receiptNumber, QString(),

@@ -14,13 +14,12 @@
 // one per item on a short item grid, one per revenue code on a long one, and
 // professional fees (group "F") under their own account.
 //
-// Under the manual receipt's rules there is no cash-item mode and no pharmacy
-// card line, the discount's print line is an ordinary one, the items print
-// without discount, department or card values (so a long grid prints one
-// line for all items but fees), and the discount record spells the payor as
-// the receipt's header does.  The temporary receipt posts by those rules,
-// but its discount record is marked "Y", its cash-transaction records carry
-// no withholding value, and every item prints with quantity 1.
+// Rules without cash-item mode and sales have no pharmacy card line, an
+// ordinary print line for the discount, and items printed without discount,
+// department or card values (so a long grid prints one line for all items
+// but fees).  The rules decide too how the discount record spells the payor
+// and marks itself, whether the cash-transaction records carry the
+// withholding value, and whether every item prints with quantity 1.
 //
 // Every statement is checked at once; the first failure throws and the save
 // rolls the whole receipt back.

@@ -1,9 +1,9 @@
-// The line posters each screen's save posts by, by line kind.  Every
-// screen posts every kind with the same posters (which follow the rules the
-// save posts by); each screen has a register of its own so that tests may
-// stand a poster in for one screen without touching the other.  A kind not
-// registered fails the save cleanly (nothing stored, the cashier told to
-// save again).
+// The line posters of the engine, by line kind, and the cash-transaction
+// screen's register of them.  Every screen posts every kind with the same
+// posters (which follow the rules the save posts by); each screen has a
+// register of its own so that tests may stand a poster in for one screen
+// without touching another.  A kind not registered fails the save cleanly
+// (nothing stored, the cashier told to save again).
 #include "ReceiptSave.h"
 #include "SlipLinePosters.h"
 #include "AccountPaymentPosters.h"
@@ -12,9 +12,7 @@
 
 namespace payment {
 
-namespace {
-
-LinePosters everyKind()
+LinePosters EveryKindPosters()
 {
     LinePosters posters;
     posters.Register(LineKind::ChargeSlip, SaveChargeSlipLine);
@@ -28,23 +26,9 @@ LinePosters everyKind()
     return posters;
 }
 
-} // namespace
-
 LinePosters& CashLinePosters()
 {
-    static LinePosters posters = everyKind();
-    return posters;
-}
-
-LinePosters& ManualLinePosters()
-{
-    static LinePosters posters = everyKind();
-    return posters;
-}
-
-LinePosters& TemporaryLinePosters()
-{
-    static LinePosters posters = everyKind();
+    static LinePosters posters = EveryKindPosters();
     return posters;
 }
 

@@ -14,7 +14,7 @@ QString CollectionDate() { return text::Format(session::Working().CutOffDate, "M
 
 QString RecordPayor(const ReceiptSave& save)
 {
-    return ManualOrTemporaryRules(save) ? text::BackQuote(save.Entry().payor) : save.Entry().payor;
+    return save.Posting().payorBackQuoted ? text::BackQuote(save.Entry().payor) : save.Entry().payor;
 }
 
 QString PlainNumber(double value) { return services::sql::Number(value); }

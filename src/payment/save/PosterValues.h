@@ -27,22 +27,16 @@ QString User();
 // The collection date, "MM/dd/yyyy".
 QString CollectionDate();
 
-// The payor as a line's records carry it.  A manual or temporary receipt
-// spells the payor one way in every record, as its header does: apostrophes
-// as back-quotes.  The cash receipt's account and walk-in discount records
-// keep the name as typed (the builders double its apostrophes).
+// The payor as a line's records carry it: as typed, or spelled as the
+// receipt's header does where the rules say so.
 QString RecordPayor(const ReceiptSave& save);
 
-// Whether the save posts by the manual receipt's rules (the temporary
-// receipt's own rules are asked for apart).
-inline bool ManualRules(const ReceiptSave& save) { return save.Rules() == PostingRules::Manual; }
-inline bool TemporaryRules(const ReceiptSave& save) { return save.Rules() == PostingRules::Temporary; }
-// The manual receipt's rules where the temporary receipt follows them.
-inline bool ManualOrTemporaryRules(const ReceiptSave& save) { return save.Rules() != PostingRules::Cash; }
-
-// The quantity an item's print line carries: the temporary receipt prints
-// every item once, whatever its statements record.
-inline double PrintedQuantity(const ReceiptSave& save, double quantity) { return TemporaryRules(save) ? 1 : quantity; }
+// The quantity an item's print line carries: 1 where the rules print every
+// item once, whatever its statements record.
+inline double PrintedQuantity(const ReceiptSave& save, double quantity)
+{
+    return save.Posting().itemsPrintOnce ? 1 : quantity;
+}
 
 // The plain number text of a value (no grouping, '.' as decimal point).
 QString PlainNumber(double value);

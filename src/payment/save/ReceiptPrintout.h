@@ -1,9 +1,9 @@
 #pragma once
 // What the printout of a receipt that opens in the receipt viewer carries
 // beyond its print lines: the payor's details, the modes of payment, the
-// cashier and what the payment was for.  The manual OR and temporary
-// receipt saves each fill one by their own rules; the receipt printing hands
-// it to the print object.
+// cashier and what the payment was for.  A screen's save whose receipts open
+// there fills one by its own rules; the receipt printing hands it to the
+// print object.
 
 #include <QString>
 

@@ -87,7 +87,7 @@ void ReceiptSave::CheckStatement() const
 
 bool ReceiptSave::ItemizedReceipt() const
 {
-    return Rules() != PostingRules::Temporary && m_entry.items && m_entry.items->Rows() - 1 <= 10;
+    return Posting().itemizedPrint && m_entry.items && m_entry.items->Rows() - 1 <= 10;
 }
 
 QString ReceiptSave::lastRow(int column) const
@@ -98,14 +98,13 @@ QString ReceiptSave::lastRow(int column) const
 }
 
 LineKind ReceiptSave::Dispatch(const QString& code, const TextGrid& slips, int row, bool& cashItemMode,
-                              PostingRules rules)
+                              const PostingRules& rules)
 {
-    const bool cash = rules == PostingRules::Cash;
-    if ((cash && code.startsWith("OT")) || code.startsWith('P') || code.startsWith('D')) return LineKind::Deposit;
+    if ((rules.otCodeIsDeposit && code.startsWith("OT")) || code.startsWith('P') || code.startsWith('D')) return LineKind::Deposit;
     if (code.startsWith('I') || code.startsWith('O') || code.startsWith('L')) return LineKind::BillPayment;
     if (code.startsWith("CO")) return LineKind::CompanyPayment;
     if (slips.TextMatrix(row, SlipCol::Mark) != "*") {
-        if (cash && cashItemMode) {
+        if (rules.cashItemMode && cashItemMode) {
             cashItemMode = false;
             return LineKind::CashAssessment;
         }
@@ -115,7 +114,7 @@ LineKind ReceiptSave::Dispatch(const QString& code, const TextGrid& slips, int r
     const bool fromCharge = slips.TextMatrix(row, SlipCol::FromCharge) == "Y";
     if (!fromCharge
         && (slips.TextMatrix(row, SlipCol::IDNum) == "CASH"
-            || (cash && slips.TextMatrix(row, SlipCol::SourceID) == "PH")))
+            || (rules.pharmacyIsWalkIn && slips.TextMatrix(row, SlipCol::SourceID) == "PH")))
         return LineKind::CashAssessment;
     if (!fromCharge) return LineKind::Assessment;
     return LineKind::ChargeSlip;
@@ -123,7 +122,7 @@ LineKind ReceiptSave::Dispatch(const QString& code, const TextGrid& slips, int r
 
 LineKind ReceiptSave::DispatchLine(int row)
 {
-    return Dispatch(m_entry.paymentCode, Slips(), row, m_cashItemMode, Rules());
+    return Dispatch(m_entry.paymentCode, Slips(), row, m_cashItemMode, Posting());
 }
 
 void ReceiptSave::buildReceiptParticulars()

@@ -10,8 +10,9 @@
 // screen's side prints the receipts it stored (screen/ReceiptPrinting.h).
 //
 // What differs between the screens that save this way is handed in: the
-// number series (ReceiptNumbering), the posters (LinePosters), and the steps
-// a screen does differently, which are virtual.
+// number series (ReceiptNumbering), the posters (LinePosters), the values
+// the posters post by (PostingRules), and the steps a screen does
+// differently, which are virtual.
 //
 // Guarantees the screens rely on:
 //   - nothing of a payment is stored unless all of it is: a company payment
@@ -36,6 +37,7 @@
 
 #include "payment/entry/Grids.h"
 #include "payment/entry/ReceiptEntry.h"
+#include "PostingRules.h"
 #include "ReceiptPrintout.h"
 
 #include "platform/db/Connection.h"
@@ -55,13 +57,6 @@
 #include <vector>
 
 namespace payment {
-
-// Whose rules a line poster follows.  One poster of each kind serves every
-// kind of receipt saved this way; where they differ (a few values of a
-// record, a statement more or less) the poster asks the save which rules it
-// posts by, so a mend to a poster reaches every receipt.  The temporary
-// receipt posts by the manual receipt's rules but where it has its own.
-enum class PostingRules { Cash, Manual, Temporary };
 
 // The kinds of payment line, one poster each.
 enum class LineKind { Deposit, BillPayment, CompanyPayment, CashAssessment, Manual, Package, Assessment, ChargeSlip };
@@ -186,7 +181,9 @@ public:
     virtual std::optional<ReceiptPrintout> PrintoutDetails(db::Currency netTotal) const;
 
     // ---- for the posters
-    virtual PostingRules Rules() const { return PostingRules::Cash; }
+    // The rules the posters post by: the cash receipt's unless a screen's
+    // save hands its own.
+    virtual const PostingRules& Posting() const { return CashPostingRules(); }
     const ReceiptEntry& Entry() const { return m_entry; }
     const TextGrid& Slips() const { return *m_entry.slips; }
     const TextGrid& Items() const { return *m_entry.items; }
@@ -197,7 +194,7 @@ public:
     // Fails the save when the last statement left a message.
     void CheckStatement() const;
     // Each item prints on a line of its own: at most 10 item rows in all,
-    // and never on a temporary receipt.
+    // and only where the rules print items so.
     bool ItemizedReceipt() const;
     // The line being posted: its card discount percent (column 28) and cash
     // price (column 29).
@@ -206,11 +203,11 @@ public:
 
     // The poster kind of a posted line.  A typed line of cash-item mode is a
     // cash assessment, and the mode is then off for the rest of the save.
-    // The manual rules know no "OT" code, no cash-item mode and no pharmacy
-    // rule: a loaded line not from a charge slip is a cash assessment only
-    // for a walk-in payor.
+    // Rules without the "OT" code, the cash-item mode or the pharmacy rule
+    // leave a loaded line not from a charge slip a cash assessment only for
+    // a walk-in payor.
     static LineKind Dispatch(const QString& paymentCode, const TextGrid& slips, int row, bool& cashItemMode,
-                             PostingRules rules = PostingRules::Cash);
+                             const PostingRules& rules = CashPostingRules());
 
 protected:
     // The steps a screen may do differently.
@@ -307,10 +304,8 @@ SaveLink RestoreLink(db::Connection& connection);
 // built; tests may register stand-ins while they run).
 LinePosters& CashLinePosters();
 
-// The posters of the manual OR screen.
-LinePosters& ManualLinePosters();
-
-// The posters of the temporary receipt screen.
-LinePosters& TemporaryLinePosters();
+// A register with the engine's poster of every line kind: what each screen's
+// register starts from.
+LinePosters EveryKindPosters();
 
 } // namespace payment

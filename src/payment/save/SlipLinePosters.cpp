@@ -73,8 +73,7 @@ SlipLine readLine(const ReceiptSave& save, int row)
     l.department = cell(SlipCol::SourceID);
     l.discountClass = cell(SlipCol::MSS);
     l.packageCode = cell(SlipCol::PackageCode);
-    // The temporary receipt's records carry no withholding value.
-    if (!posting::TemporaryRules(save)) l.withholdingTax = cell(SlipCol::WithholdingTax);
+    if (save.Posting().withholdingOnRecords) l.withholdingTax = cell(SlipCol::WithholdingTax);
     l.payor = text::BackQuote(entry.payor);
     l.checkNum = entry.checkNum;
     l.accountNum = entry.accountNum;
@@ -215,13 +214,13 @@ void postMaster(ReceiptSave& save, const QString& department, const QString& ass
     if (!sql.isEmpty()) save.Execute(sql);
 }
 
-// The stock card of a stock item: the cash receipt books the item at its net
-// amount, the manual and temporary receipts at its amount before the
-// discount (the flag tells the discount).
+// The stock card of a stock item: the item at its net amount, or at its
+// amount before the discount where the rules book it so (the flag tells the
+// discount).
 void postStockCard(ReceiptSave& save, const SlipLine& l, const SlipItem& i, bool discounted,
                    const QString& receiptNumber)
 {
-    const db::Currency amount = posting::ManualOrTemporaryRules(save) ? i.gross : i.net;
+    const db::Currency amount = save.Posting().stockCardAtNet ? i.net : i.gross;
     save.Execute(services::StockCard::BuildSaveToStockCardSQL(i.revenue, i.itemCode, receiptNumber, i.quantity,
                                                               amount.toDouble(), i.location, l.discountCode, "CASH",
                                                               discounted, l.reference, 0));
@@ -252,9 +251,10 @@ std::vector<int> SlipItemRows(const TextGrid& items, const QString& reference)
     return rows;
 }
 
-QString MarkAssessmentSQL(const QString& assessID, const QString& receiptNumber)
+QString MarkAssessmentSQL(const QString& assessID, const QString& receiptNumber, const QString& database)
 {
-    return "billing..spCash_MarkAssessment " + services::sql::Text(assessID) + "," + services::sql::Text(receiptNumber);
+    return database + "..spCash_MarkAssessment " + services::sql::Text(assessID) + ","
+           + services::sql::Text(receiptNumber);
 }
 
 QString MarkChargeSlipSQL(const QString& slipNumber, const QString& receiptNumber)
@@ -327,11 +327,9 @@ void SaveAssessmentLine(ReceiptSave& save, int row, const QString& receiptNumber
 {
     const SlipLine l = readLine(save, row);
     const bool discounted = l.discount != db::Currency();
-    // The temporary receipt follows the manual rules here, but for the
-    // client whose "FD" discount the cash receipt posts item by item.
-    const bool manual = posting::ManualOrTemporaryRules(save);
+    const PostingRules& rules = save.Posting();
     const bool perItemDiscount =
-        !posting::ManualRules(save) && session::Working().ClientName == "FOLQ" && l.discountCode == "FD";
+        rules.clientItemDiscount && session::Working().ClientName == "FOLQ" && l.discountCode == "FD";
 
     bool discountPosted = false;
     if (discounted && !perItemDiscount) {
@@ -349,19 +347,15 @@ void SaveAssessmentLine(ReceiptSave& save, int row, const QString& receiptNumber
     }
 
     const bool itemized = save.ItemizedReceipt();
-    // The departments whose items go first to their revenue's master: the
-    // wards and service areas on a cash receipt, the in-patient one on a
-    // manual or temporary receipt.
-    static const QStringList cashMasterFromRevenue = {"IN", "NS", "NU", "IC", "ER", "DR", "OR", "PA"};
-    static const QStringList manualMasterFromRevenue = {"IN"};
-    const QStringList& masterFromRevenue = manual ? manualMasterFromRevenue : cashMasterFromRevenue;
+    // The departments whose items go first to their revenue's master.
+    const QStringList& masterFromRevenue = rules.masterFromRevenue;
 
     for (int r : SlipItemRows(save.Items(), l.reference)) {
         const SlipItem i = readItem(save.Items(), r, discounted);
         postCommunication(save, l, i, receiptNumber);
 
         PaymentDiscountValues payment = itemPaymentLine(l, i, receiptNumber);
-        if (!manual) payment.source = i.hospNum;
+        if (rules.assessmentHospitalNumber) payment.source = i.hospNum;
         post(save, payment);
 
         // Each statement is checked on its own: a message the payment line
@@ -432,13 +426,13 @@ void SavePackageLine(ReceiptSave& save, int row, const QString& receiptNumber)
         printDiscount(save, l, receiptNumber);
     }
 
-    // The manual receipt prints the package with the quantity of its last
-    // item (0 without items), the cash and temporary receipts with 1.
-    const bool manual = posting::ManualRules(save);
-    double packageQuantity = manual ? 0 : 1;
+    // The package prints with 1, or with the quantity of its last item (0
+    // without items) where the rules say so.
+    const bool lastItemQuantity = save.Posting().packagePrintsLastItemQuantity;
+    double packageQuantity = lastItemQuantity ? 0 : 1;
     for (int r : SlipItemRows(save.Items(), l.reference)) {
         const SlipItem i = readItem(save.Items(), r, discounted);
-        if (manual) packageQuantity = i.quantity;
+        if (lastItemQuantity) packageQuantity = i.quantity;
         postCommunication(save, l, i, receiptNumber);
 
         if (i.gross != db::Currency()) {

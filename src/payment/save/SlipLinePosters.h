@@ -24,28 +24,25 @@ namespace payment {
 // A charge slip: its discount as two discount lines, one payment line per
 // revenue total, the slip marked paid.  Its items reach only the printout.
 //
-// Under the temporary receipt's rules no record of these posters carries a
-// withholding value, and every item prints with quantity 1 (the statements
-// keep the real quantities).
+// The rules decide whether the records carry the line's withholding value,
+// and whether every item prints with quantity 1 (the statements keep the
+// real quantities).
 void SaveChargeSlipLine(ReceiptSave& save, int row, const QString& receiptNumber);
 
 // An assessment: its discount line, then per item the department request,
 // the payment line, the department's master entry, the stock card of a stock
-// item and the item marked paid.  Under the manual receipt's rules the
-// discount is always one line (no per-item discount of a client), the
-// payment lines name no hospital number, only the in-patient department
-// sends an item to its revenue's master first, and the stock card books the
-// item's amount before its discount.  The temporary receipt posts by those
-// rules but keeps the cash receipt's per-item discount of the one client.
+// item and the item marked paid.  The rules decide whether one client's
+// discount posts item by item, whether the payment lines name the hospital
+// number, which departments send an item to its revenue's master first, and
+// whether the stock card books the item's net amount or its amount before
+// the discount.
 void SaveAssessmentLine(ReceiptSave& save, int row, const QString& receiptNumber);
 
 // A package: its payment line and discount line, then per item the
 // department request, the payment line, the department's master entry, the
-// stock card of a stock item and the item marked paid.  Under the manual
-// receipt's rules the stock card books the item's amount before its
-// discount, and the package prints with its last item's quantity; under the
-// temporary receipt's the stock card books the amount so too, the package
-// prints with quantity 1.
+// stock card of a stock item and the item marked paid.  The rules decide
+// the stock card's amount as for an assessment, and whether the package
+// prints with its last item's quantity or with 1.
 void SavePackageLine(ReceiptSave& save, int row, const QString& receiptNumber);
 
 // The revenue totals of one charge slip: amounts summed per key pair, kept
@@ -72,8 +69,10 @@ private:
 // reference (exact match), in grid order.
 std::vector<int> SlipItemRows(const TextGrid& items, const QString& reference);
 
-// "billing..spCash_MarkAssessment" for one assessment item.
-QString MarkAssessmentSQL(const QString& assessID, const QString& receiptNumber);
+// "billing..spCash_MarkAssessment" for one assessment item, the database
+// spelled as `database`.
+QString MarkAssessmentSQL(const QString& assessID, const QString& receiptNumber,
+                          const QString& database = QStringLiteral("billing"));
 // "billing..spCash_MarkChargeSlip" for one charge slip.
 QString MarkChargeSlipSQL(const QString& slipNumber, const QString& receiptNumber);
 

@@ -20,11 +20,11 @@ void SaveManualLine(ReceiptSave& save, int row, const QString& receiptNumber)
     const QString reference = line(SlipCol::Reference);
     const QString code = line(SlipCol::Code);
     const QString description = line(SlipCol::Description);
-    // A manual receipt's line record carries no net (0), so its net is not
-    // read; a cash receipt's must be a number.
-    const bool manual = save.Rules() == PostingRules::Manual;
+    // A line record without a net carries 0, and the net is not read; one
+    // with it must have a number there.
+    const PostingRules& rules = save.Posting();
     db::Currency net;
-    if (!manual) {
+    if (rules.typedLineNet) {
         const QString netText = line(SlipCol::Net);
         if (!text::IsNumeric(netText))
             throw std::runtime_error(QString("The net amount \"%1\" of line %2 is not a number")
@@ -68,7 +68,7 @@ void SaveManualLine(ReceiptSave& save, int row, const QString& receiptNumber)
                                                               discountReference, 0, reference, paymentLetter, "Y",
                                                               "N", 0, QString()));
     save.Execute(services::StockCard::BuildSaveOPDSlipSQL(
-        discountCode, receiptNumber, !manual && discountCode == "FD" ? item.trimmed() : QString(), 0, "D", payor,
+        discountCode, receiptNumber, rules.typedDiscountItem && discountCode == "FD" ? item.trimmed() : QString(), 0, "D", payor,
         -discount.toDouble(), user, collectionDate, discountReference, 0, reference, paymentLetter, "Y", "N", 0,
         QString()));
     save.ReceiptPrinter().AddDetail("D", reference, posting::DiscountClassName(discountClass), -discount, receiptNumber,

@@ -6,11 +6,10 @@
 // Two print lines: the line at its full amount, and the discount.
 //
 // Every statement is checked at once; the first failure throws and the save
-// rolls the whole receipt back.  A net amount that is not a number fails a
-// cash receipt's save rather than be stored as some other amount.
-//
-// A manual receipt's line (the save's rules Manual) carries 0 for the net and
-// its discount no item, whatever the discount code.
+// rolls the whole receipt back.  A net amount that is not a number fails the
+// save rather than be stored as some other amount, where the rules record the
+// net; rules that do not carry 0 for it.  The "FD" discount names the item
+// where the rules say so.
 
 #include "ReceiptSave.h"
 

@@ -14,6 +14,8 @@
 // was handed for a receipt paid partly by check or card, and the negative
 // total for a blank tender.
 
+#include "TemporaryPostingRules.h"
+
 #include "payment/save/ReceiptPrintout.h"
 #include "payment/save/ReceiptSave.h"
 
@@ -24,7 +26,7 @@ class TemporaryReceiptSave : public ReceiptSave
 public:
     using ReceiptSave::ReceiptSave;
 
-    PostingRules Rules() const override { return PostingRules::Temporary; }
+    const PostingRules& Posting() const override { return TemporaryPostingRules(); }
 
     // The printout of the receipt whose net total is `netTotal`, once the
     // save has run: the account name or the payor, with the admission for a

@@ -8,6 +8,8 @@
 #include "PosterWorld.h"
 
 #include "payment/save/AssessedItem.h"
+#include "payment/manual/ManualPostingRules.h"
+#include "payment/temporary/TemporaryPostingRules.h"
 #include "payment/save/PosterValues.h"
 #include "payment/save/SlipLinePosters.h"
 #include "payment/save/screen/ReceiptPrinting.h"
@@ -25,23 +27,32 @@ using Cells = std::vector<std::pair<int, QString>>;
 
 // A save that posts by the rules it is given; the screens' saves each post
 // by their own.
+enum class RulesOf { Cash, Manual, Temporary };
+
+const PostingRules& postingRules(RulesOf rules)
+{
+    return rules == RulesOf::Manual      ? payment::manual::ManualPostingRules()
+           : rules == RulesOf::Temporary ? payment::temporary::TemporaryPostingRules()
+                                         : CashPostingRules();
+}
+
 class RulesSave : public ReceiptSave
 {
 public:
     RulesSave(const ReceiptEntry& entry, db::ConnectionPtr connection, ReceiptNumbering& numbering,
-              const LinePosters& posters, PostingRules rules)
+              const LinePosters& posters, RulesOf rules)
         : ReceiptSave(entry, std::move(connection), numbering, posters), m_rules(rules)
     {
     }
-    PostingRules Rules() const override { return m_rules; }
+    const PostingRules& Posting() const override { return postingRules(m_rules); }
 
 private:
-    PostingRules m_rules;
+    RulesOf m_rules;
 };
 
-const char* rulesName(PostingRules rules)
+const char* rulesName(RulesOf rules)
 {
-    return rules == PostingRules::Manual ? "manual" : rules == PostingRules::Temporary ? "temporary" : "cash";
+    return rules == RulesOf::Manual ? "manual" : rules == RulesOf::Temporary ? "temporary" : "cash";
 }
 
 // The assessment items the posters mark paid, and the pharmacy's stock card.
@@ -73,7 +84,7 @@ struct RulesWorld : PosterWorld
             });
     }
 
-    SaveResult saveBy(PostingRules rules)
+    SaveResult saveBy(RulesOf rules)
     {
         const ReceiptEntry entry = screen().Entry();
         const std::unique_ptr<ReceiptNumbering> numbering = screen().Numbering(entry);
@@ -634,9 +645,9 @@ const std::vector<RulesCase>& cases()
 TEST(ManualRulesPosters, GoldenStatementsAndPrintLinesUnderBothRules)
 {
     for (const RulesCase& c : cases()) {
-        for (PostingRules rules : {PostingRules::Cash, PostingRules::Manual}) {
+        for (RulesOf rules : {RulesOf::Cash, RulesOf::Manual}) {
             SCOPED_TRACE(QString("%1 (%2)").arg(c.name, rulesName(rules)).toStdString());
-            const Golden& golden = rules == PostingRules::Manual ? c.manual : c.cash;
+            const Golden& golden = rules == RulesOf::Manual ? c.manual : c.cash;
             RulesWorld w;
             enter(w, c);
             MessageBoxScript boxes;
@@ -649,7 +660,7 @@ TEST(ManualRulesPosters, GoldenStatementsAndPrintLinesUnderBothRules)
             EXPECT_TRUE(boxes.texts().isEmpty());
             // A manual receipt spells the payor one way in every record, as
             // its header does.
-            if (rules == PostingRules::Manual && c.kind != LineKind::CashAssessment) {
+            if (rules == RulesOf::Manual && c.kind != LineKind::CashAssessment) {
                 EXPECT_FALSE(sent.join('\n').contains("ANA D''CRUZ"));
             }
         }
@@ -811,7 +822,7 @@ TEST(ManualRulesPosters, GoldenStatementsAndPrintLinesUnderTheTemporaryRules)
         enter(w, *c);
         MessageBoxScript boxes;
         testsupport::Recorder rec;
-        const SaveResult result = w.saveBy(PostingRules::Temporary);
+        const SaveResult result = w.saveBy(RulesOf::Temporary);
         ASSERT_EQ(result.outcome, SaveOutcome::Saved) << result.error.toStdString();
         const QStringList sent = firstPosterStatements(rec, w.screen().connection->id());
         EXPECT_EQ(sent, t.golden.statements) << "\"" << sent.join("\",\n\"").toStdString() << "\"";
@@ -847,7 +858,7 @@ void expectEachFailureLeavesNothing(LineKind kind)
         countersBefore = w.counters();
         MessageBoxScript boxes;
         testsupport::Recorder rec;
-        ASSERT_EQ(w.saveBy(PostingRules::Manual).outcome, SaveOutcome::Saved);
+        ASSERT_EQ(w.saveBy(RulesOf::Manual).outcome, SaveOutcome::Saved);
         positions = posterPositions(rec, w.screen().connection->id());
         texts = rec.texts();
         ASSERT_GE(positions.size(), size_t(c.manual.statements.size()));
@@ -872,7 +883,7 @@ void expectEachFailureLeavesNothing(LineKind kind)
             // fails first, which fails the save all the same).
             if (fault == Fault::AfterItRan)
                 rec.failAfter(QRegularExpression("^" + QRegularExpression::escape(texts[n - 1]) + "$"));
-            const SaveResult result = w.saveBy(PostingRules::Manual);
+            const SaveResult result = w.saveBy(RulesOf::Manual);
             const bool onEntry = rec.statements().size() >= size_t(n)
                                  && rec.statements()[size_t(n) - 1].connectionId == entryId;
             // A message left on a look-up's connection is no failure of the save.
@@ -902,7 +913,7 @@ TEST(ManualRulesFaults, AWalkInsCommitIsAllOrNothingAcrossTheFiles)
         MessageBoxScript boxes;
         testsupport::Recorder rec;
         rec.failAfter(QRegularExpression("^COMMIT TRANSACTION$"));
-        const SaveResult result = w.saveBy(PostingRules::Manual);
+        const SaveResult result = w.saveBy(RulesOf::Manual);
         EXPECT_EQ(result.outcome, SaveOutcome::Saved) << result.error.toStdString();
         whole = w.stored();
         EXPECT_EQ(w.server().count("select * from billing..tbCashORMaster where RefNum = 'OR001201I'"), 1);
@@ -918,7 +929,7 @@ TEST(ManualRulesFaults, AWalkInsCommitIsAllOrNothingAcrossTheFiles)
             return CrashRun{[w] {
                                 w->screen().connection = w->server().connect();
                                 session::Working().DBConnection = w->server().connect();
-                                w->saveBy(PostingRules::Manual);
+                                w->saveBy(RulesOf::Manual);
                             },
                             [w] { return w->stored(); }};
         },
@@ -941,7 +952,7 @@ const QString DemoReceipt = "OR001201I";
 struct DemoWorld
 {
     SaveWorld world{demoRows()};
-    PostingRules rules;
+    RulesOf rules;
 
     static QStringList demoRows()
     {
@@ -953,9 +964,9 @@ struct DemoWorld
                                               QRegularExpression::CaseInsensitiveOption));
     }
 
-    explicit DemoWorld(PostingRules r) : rules(r)
+    explicit DemoWorld(RulesOf r) : rules(r)
     {
-        world.posters = rules == PostingRules::Manual ? ManualLinePosters() : CashLinePosters();
+        world.posters = rules == RulesOf::Manual ? ManualLinePosters() : CashLinePosters();
         session::Working().ClientName.clear();
         db::embedded::setServerClock([] { return QDateTime(QDate(2026, 3, 12), QTime(14, 5)); });
         ReceiptEntry& e = world.screen.entry;
@@ -1096,7 +1107,7 @@ const std::vector<DemoPayment>& demoPayments()
 TEST(ManualRulesDemo, RecordsLandWhereTheCashReceiptsDo)
 {
     for (const DemoPayment& p : demoPayments()) {
-        for (PostingRules rules : {PostingRules::Cash, PostingRules::Manual}) {
+        for (RulesOf rules : {RulesOf::Cash, RulesOf::Manual}) {
             SCOPED_TRACE(QString("%1 (%2)").arg(p.name, rulesName(rules)).toStdString());
             DemoWorld d(rules);
             p.enter(d);
@@ -1114,7 +1125,7 @@ TEST(ManualRulesDemo, RecordsLandWhereTheCashReceiptsDo)
 // at its amount, the laboratory's master, both items paid.
 TEST(ManualRulesDemo, AWalkInsAssessmentIsReadBackWhereTheReportsReadIt)
 {
-    DemoWorld d(PostingRules::Manual);
+    DemoWorld d(RulesOf::Manual);
     d.bringIn("AS000206");
     d.discount("24.00", "LB002");
     MessageBoxScript boxes;

@@ -84,7 +84,7 @@ struct ManualOR
     }
 
     static const std::vector<GridColumn>& Columns() { return manualsave::ManualSeriesTraits::Columns(); }
-    static constexpr PostingRules Rules = PostingRules::Manual;
+    static const PostingRules& Rules() { return payment::manual::ManualPostingRules(); }
     static std::vector<DispatchCase> Dispatches()
     {
         return {
@@ -157,7 +157,7 @@ struct TemporaryPR
     static void ExpectSeriesDigits() {}
 
     static const std::vector<GridColumn>& Columns() { return temporarysave::TemporarySeriesTraits::Columns(); }
-    static constexpr PostingRules Rules = PostingRules::Temporary;
+    static const PostingRules& Rules() { return payment::temporary::TemporaryPostingRules(); }
     static std::vector<DispatchCase> Dispatches()
     {
         return {
@@ -292,7 +292,7 @@ TYPED_TEST(SeriesReceiptSave, DispatchByTheScreensRules)
         slips.SetTextMatrix(1, SlipCol::IDNum, c.idNum);
         slips.SetTextMatrix(1, SlipCol::SourceID, c.source);
         bool itemMode = true;   // no cash-item mode under these rules
-        EXPECT_EQ(ReceiptSave::Dispatch(c.code, slips, 1, itemMode, TypeParam::Rules), c.kind)
+        EXPECT_EQ(ReceiptSave::Dispatch(c.code, slips, 1, itemMode, TypeParam::Rules()), c.kind)
             << c.code.toStdString() << " " << c.mark.toStdString() << c.source.toStdString();
     }
 }
