@@ -1,36 +1,30 @@
-#include "ManualPostingRules.h"
+// The values a manual official receipt posts by, and its screen's posters.
+#include "ManualReceiptSave.h"
 
 namespace payment::manual {
 
-namespace {
-
-PostingRules manualRules()
-{
-    PostingRules rules;
-    rules.otCodeIsDeposit = false;
-    rules.cashItemMode = false;
-    rules.pharmacyIsWalkIn = false;
-    rules.payorBackQuoted = true;
-    rules.typedLineNet = false;
-    rules.typedDiscountItem = false;
-    rules.stockCardAtNet = false;
-    rules.assessmentHospitalNumber = false;
-    rules.clientItemDiscount = false;
-    rules.masterFromRevenue = {"IN"};
-    rules.walkInSales = false;
-    rules.depositType = false;
-    rules.billDiscountNamesRoom = true;
-    rules.feeWithholdingCode = "WT";
-    rules.otherWithholdingCode = "66";
-    rules.packagePrintsLastItemQuantity = true;
-    return rules;
-}
-
-} // namespace
-
 const PostingRules& ManualPostingRules()
 {
-    static const PostingRules rules = manualRules();
+    static const PostingRules rules = [] {
+        PostingRules r;
+        r.otCodeIsDeposit = false;
+        r.cashItemMode = false;
+        r.pharmacyIsWalkIn = false;
+        r.payorBackQuoted = true;
+        r.typedLineNet = false;
+        r.typedDiscountItem = false;
+        r.stockCardAtNet = false;
+        r.assessmentHospitalNumber = false;
+        r.clientItemDiscount = false;
+        r.masterFromRevenue = {"IN"};
+        r.walkInSales = false;
+        r.depositType = false;
+        r.billDiscountNamesRoom = true;
+        r.feeWithholdingCode = "WT";
+        r.otherWithholdingCode = "66";
+        r.packagePrintsLastItemQuantity = true;
+        return r;
+    }();
     return rules;
 }
 

@@ -9,12 +9,24 @@
 // cashier is told; and the receipt, with the payor's details, always opens in
 // the receipt viewer.
 
-#include "ManualPostingRules.h"
-
 #include "payment/save/ReceiptPrintout.h"
 #include "payment/save/ReceiptSave.h"
 
 namespace payment::manual {
+
+// The rules a manual receipt's lines post by, where they differ from the
+// cash receipt's.  No "OT" code, no cash-item mode and no pharmacy rule: a
+// loaded line not from a charge slip is a cash assessment only for a
+// walk-in payor, and the walk-in line sells nothing on a pharmacy card.  Every record spells the
+// payor as the receipt's header does.  A typed line records no net and its
+// discount no item; an assessment's discount is always one line (no
+// per-item discount of a client), its payment lines name no hospital
+// number, and only the in-patient department sends an item to its revenue's
+// master first; the stock card books an item's amount before its discount.
+// A deposit carries no deposit type, a bill's discount record names the
+// payor's room, a company's withholding codes are the other way round, and a
+// package prints with its last item's quantity.
+const PostingRules& ManualPostingRules();
 
 // What the printout of one manual receipt carries beyond the print lines.
 // The room is the payor's (none for a company payment), the hospital number
@@ -45,3 +57,11 @@ protected:
 };
 
 } // namespace payment::manual
+
+namespace payment {
+
+// The posters of the manual OR screen (tests may register stand-ins while
+// they run).
+LinePosters& ManualLinePosters();
+
+} // namespace payment

@@ -1,35 +1,29 @@
-#include "TemporaryPostingRules.h"
+// The values a temporary receipt posts by, and its screen's posters.
+#include "TemporaryReceiptSave.h"
 
 namespace payment::temporary {
 
-namespace {
-
-PostingRules temporaryRules()
-{
-    PostingRules rules;
-    rules.otCodeIsDeposit = false;
-    rules.cashItemMode = false;
-    rules.pharmacyIsWalkIn = false;
-    rules.payorBackQuoted = true;
-    rules.withholdingOnRecords = false;
-    rules.stockCardAtNet = false;
-    rules.assessmentHospitalNumber = false;
-    rules.masterFromRevenue = {"IN"};
-    rules.walkInDiscountMark = "Y";
-    rules.walkInSales = false;
-    rules.depositType = false;
-    rules.billDiscount = false;
-    rules.itemizedPrint = false;
-    rules.itemsPrintOnce = true;
-    rules.partialPaymentPrintsAsDeposit = true;
-    return rules;
-}
-
-} // namespace
-
 const PostingRules& TemporaryPostingRules()
 {
-    static const PostingRules rules = temporaryRules();
+    static const PostingRules rules = [] {
+        PostingRules r;
+        r.otCodeIsDeposit = false;
+        r.cashItemMode = false;
+        r.pharmacyIsWalkIn = false;
+        r.payorBackQuoted = true;
+        r.withholdingOnRecords = false;
+        r.stockCardAtNet = false;
+        r.assessmentHospitalNumber = false;
+        r.masterFromRevenue = {"IN"};
+        r.walkInDiscountMark = "Y";
+        r.walkInSales = false;
+        r.depositType = false;
+        r.billDiscount = false;
+        r.itemizedPrint = false;
+        r.itemsPrintOnce = true;
+        r.partialPaymentPrintsAsDeposit = true;
+        return r;
+    }();
     return rules;
 }
 

@@ -8,8 +8,8 @@
 #include "PosterWorld.h"
 
 #include "payment/save/AssessedItem.h"
-#include "payment/manual/ManualPostingRules.h"
-#include "payment/temporary/TemporaryPostingRules.h"
+#include "payment/manual/ManualReceiptSave.h"
+#include "payment/temporary/TemporaryReceiptSave.h"
 #include "payment/save/PosterValues.h"
 #include "payment/save/SlipLinePosters.h"
 #include "payment/save/screen/ReceiptPrinting.h"
