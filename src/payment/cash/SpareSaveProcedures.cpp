@@ -1,6 +1,7 @@
 #include "SpareSaveProcedures.h"
 
 #include "payment/save/PosterValues.h"
+#include "payment/save/SlipLinePosters.h"
 
 #include "payment/entry/PaymentGrids.h"
 
@@ -31,26 +32,18 @@ void SaveAssessmentDiscounts(ReceiptSave& save, int row, const QString& receiptN
     const TextGrid& slips = save.Slips();
     const TextGrid& items = save.Items();
     const ReceiptEntry& entry = save.Entry();
-    auto line = [&](int column) { return slips.TextMatrix(row, column); };
-    const QString slipNumber = line(SlipCol::Reference);
-    const QString referenceNumber = line(SlipCol::AccountCode);
-    const QString description = line(SlipCol::Description);
-    const QString originalSlip = line(SlipCol::OriginalSlip);
-    const QString withholding = line(SlipCol::WithholdingTax);
-    const QString discountCode = line(SlipCol::DiscCode);
-    const db::Currency discount = posting::Money(line(SlipCol::DiscAmount));
+    const posting::SlipLineCells l = posting::ReadSlipLine(slips, row);
 
     db::Currency total;
     QString assessID, departmentID, itemIDNum;
     const int rows = items.Rows();
     for (int r = 1; r < rows; ++r) {
-        if (items.TextMatrix(r, ItemCol::SlipRef) != slipNumber) continue;
+        if (items.TextMatrix(r, ItemCol::SlipRef) != l.reference) continue;
         total += posting::Money(items.TextMatrix(r, ItemCol::GrossAmount));
         assessID = items.TextMatrix(r, ItemCol::AssessLineID);
         departmentID = items.TextMatrix(r, ItemCol::Department);
         itemIDNum = items.TextMatrix(r, ItemCol::AssessIDNum);
-        save.Execute("billing..spCash_MarkAssessment '" + text::SqlSafe(assessID) + "','"
-                     + text::SqlSafe(receiptNumber) + "'");
+        save.Execute(MarkAssessmentSQL(assessID, receiptNumber));
     }
     const QString itemKind = text::IsNumeric(itemIDNum) ? QStringLiteral("I") : QStringLiteral("O");
 
@@ -61,41 +54,41 @@ void SaveAssessmentDiscounts(ReceiptSave& save, int row, const QString& receiptN
     base.collectionDate = posting::CollectionDate();
     base.receiptNumber = receiptNumber;
     base.lineType = departmentID;
-    base.slipReference = originalSlip;
+    base.slipReference = l.originalSlip;
     base.paymentLetter = entry.paymentCode.left(1);
     base.patientIDNum = itemIDNum;
     base.firstMark = base.secondMark = "N";
-    base.lineAttribute = withholding;
+    base.lineAttribute = l.withholdingTax;
     base.accountNumber = entry.accountNum;
 
-    if (discount != db::Currency()) {
-        const QString discountReference = departmentID == "DI" ? QStringLiteral("0") : referenceNumber;
+    if (l.discount != db::Currency()) {
+        const QString discountReference = departmentID == "DI" ? QStringLiteral("0") : l.accountCode;
         auto a1 = base;
-        a1.amount = -discount.toDouble();
+        a1.amount = -l.discount.toDouble();
         a1.lineKind = "D";
         a1.referenceNumber = discountReference;
         a1.payorIDNum = itemIDNum;
-        a1.transactionCode = discountCode;
+        a1.transactionCode = l.discountCode;
         a1.patientType = itemKind;
         save.Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(a1));
         auto a2 = a1;
-        a2.amount = discount.toDouble();
+        a2.amount = l.discount.toDouble();
         a2.payorIDNum = "CASH";
         a2.transactionCode = "IN";
         a2.patientType = "O";
         save.Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(a2));
-        total -= discount;
+        total -= l.discount;
     }
     auto a3 = base;
     a3.amount = total.toDouble();
     a3.lineKind = "C";
-    a3.referenceNumber = referenceNumber;
+    a3.referenceNumber = l.accountCode;
     a3.payorIDNum = "CASH";
     a3.transactionCode = "PY";
     a3.patientType = itemKind;
     save.Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(a3));
 
-    save.ReceiptPrinter().AddDetail(QString(), slipNumber, description, total, receiptNumber, QString(), 1,
+    save.ReceiptPrinter().AddDetail(QString(), l.reference, l.description, total, receiptNumber, QString(), 1,
                              db::Currency(), QString(), db::Currency(), db::Currency(), db::Currency());
 }
 

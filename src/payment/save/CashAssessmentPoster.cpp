@@ -16,40 +16,21 @@ namespace payment {
 
 namespace {
 
-using posting::Money;
-
 // A number as the assessment call takes it: a leading blank when it is not
 // negative, then its plain text.
 QString signedNumber(double value) { return (value >= 0 ? QStringLiteral(" ") : QString()) + posting::PlainNumber(value); }
 
-struct Item
+struct Item : posting::ItemRow
 {
-    QString revenue, itemCode, description;
-    double quantity = 1, gross = 0;
-    QString group, assessID, departmentID, requestDocID, location, hospNum, idNum;
-    bool stock = false;
     QString cardNum, cardType, cardDiscount;
     db::Currency cashPrice;
 };
 
-Item readItem(const TextGrid& items, int r)
+Item readItem(const TextGrid& items, int r, bool discounted)
 {
     auto cell = [&](int column) { return items.TextMatrix(r, column); };
     Item it;
-    it.revenue = cell(ItemCol::DeptCode);
-    it.itemCode = cell(ItemCol::ItemCode);
-    it.description = text::BackQuote(cell(ItemCol::Description)).trimmed();
-    it.quantity = services::ToDouble(cell(ItemCol::Quantity));
-    if (it.quantity == 0) it.quantity = 1;
-    it.gross = services::ToDouble(cell(ItemCol::GrossAmount));
-    it.group = cell(ItemCol::LedgerGroup);
-    it.assessID = cell(ItemCol::AssessLineID);
-    it.departmentID = cell(ItemCol::Department);
-    it.requestDocID = cell(ItemCol::RequestDocID);
-    it.stock = cell(ItemCol::HasLocation) == "1";
-    it.location = cell(ItemCol::Location);
-    it.hospNum = cell(ItemCol::HospNum);
-    it.idNum = cell(ItemCol::AssessIDNum);
+    static_cast<posting::ItemRow&>(it) = posting::ReadItemRow(items, r, discounted);
     it.cardNum = cell(ItemCol::CardNum);
     it.cardType = cell(ItemCol::CardType);
     it.cardDiscount = cell(ItemCol::CardDiscount);
@@ -118,39 +99,32 @@ void SaveCashAssessmentLine(ReceiptSave& save, int row, const QString& receiptNu
     const TextGrid& slips = save.Slips();
     const TextGrid& items = save.Items();
     const ReceiptEntry& entry = save.Entry();
-    auto line = [&](int column) { return slips.TextMatrix(row, column); };
-
-    const QString reference = line(SlipCol::Reference);
-    const QString lineDescription = line(SlipCol::Description);
-    const QString discountCode = line(SlipCol::DiscCode);
-    const db::Currency lineDiscount = Money(line(SlipCol::DiscAmount));
-    const QString accountCode = line(SlipCol::AccountCode);
-    const QString discountClass = line(SlipCol::MSS);
+    const posting::SlipLineCells l = posting::ReadSlipLine(slips, row);
     const PostingRules& rules = save.Posting();
-    const QString withheldTax = rules.withholdingOnRecords ? line(SlipCol::WithholdingTax) : QString();
+    const QString withheldTax = rules.withholdingOnRecords ? l.withholdingTax : QString();
     const QString payor = entry.payor;
     const QString paymentLetter = entry.paymentCode.left(1);
     // Rules without cash-item mode take only loaded walk-in assessments, and
     // without sales they sell nothing on a pharmacy card and print the items
     // without their discounts, departments and card values.
     const bool sales = rules.walkInSales;
-    const bool cashItemMode = rules.cashItemMode && line(SlipCol::Mark) != "*";
+    const bool cashItemMode = rules.cashItemMode && slips.TextMatrix(row, SlipCol::Mark) != "*";
     const QString user = posting::User();
 
-    if (lineDiscount != db::Currency()) {
+    if (l.discount != db::Currency()) {
         save.Execute(services::StockCard::BuildSaveOPDSlipSQL(
-            discountCode, receiptNumber, QString(), 0, "D", posting::RecordPayor(save), -lineDiscount.toDouble(),
-            user, session::Working().CutOffDate, accountCode, 0, reference, paymentLetter,
+            l.discountCode, receiptNumber, QString(), 0, "D", posting::RecordPayor(save), -l.discount.toDouble(),
+            user, session::Working().CutOffDate, l.accountCode, 0, l.reference, paymentLetter,
             rules.walkInDiscountMark, "N", 0, QString()));
-        save.ReceiptPrinter().AddDetail("D", reference, posting::DiscountClassName(discountClass), -lineDiscount,
+        save.ReceiptPrinter().AddDetail("D", l.reference, posting::DiscountClassName(l.discountClass), -l.discount,
                                  receiptNumber, sales ? QStringLiteral("1") : QString(), sales ? 0 : 1,
                                  db::Currency(), QString(), db::Currency(), db::Currency(), db::Currency());
     }
 
     const bool itemized = save.ItemizedReceipt();
     for (int r = 1; r < items.Rows(); ++r) {
-        if (items.TextMatrix(r, ItemCol::SlipRef) != reference) continue;
-        Item it = readItem(items, r);
+        if (items.TextMatrix(r, ItemCol::SlipRef) != l.reference) continue;
+        Item it = readItem(items, r, l.discount != db::Currency());
 
         if (cashItemMode) {
             save.Execute(assessmentSQL(receiptNumber, payor, it, entry.idNum));
@@ -161,18 +135,17 @@ void SaveCashAssessmentLine(ReceiptSave& save, int row, const QString& receiptNu
             if (!found.Eof()) it.assessID = found.Fields("AssessID").Text();
         }
 
-        const db::Currency gross = db::Currency::fromDouble(it.gross);
-        const db::Currency itemDiscount =
-            lineDiscount != db::Currency() ? Money(items.TextMatrix(r, ItemCol::Discount)) : db::Currency();
-        const db::Currency net = gross - itemDiscount;
+        const db::Currency gross = it.grossAmount();
+        const db::Currency itemDiscount = it.discount;
+        const db::Currency net = it.net();
         const float quantity = float(it.quantity);
 
         save.Execute(services::StoredProcs::BuildSaveCommunicationSQL(
             it.revenue, receiptNumber, text::BackQuote(payor), gross, quantity, user, it.itemCode, it.departmentID,
-            it.requestDocID, it.assessID, it.hospNum, discountCode, net));
+            it.requestDocID, it.assessID, it.hospNum, l.discountCode, net));
         save.Execute(services::StoredProcs::BuildSaveCashTransSQL(
             it.revenue, receiptNumber, gross, quantity, user, it.itemCode, it.departmentID, it.requestDocID,
-            it.assessID, accountCode, discountCode, net, it.idNum, withheldTax));
+            it.assessID, l.accountCode, l.discountCode, net, it.idNum, withheldTax));
 
         const double perUnitDiscount = cardDiscountPerUnit(it);
         if (it.stock) {
@@ -180,8 +153,8 @@ void SaveCashAssessmentLine(ReceiptSave& save, int row, const QString& receiptNu
             // the messages of its last statement, so one check after the card
             // line would miss a message of the stock card.
             save.Execute(services::StockCard::BuildSaveToStockCardSQL(
-                it.revenue, it.itemCode, receiptNumber, it.quantity, net.toDouble(), it.location, discountCode,
-                "CASH", false, reference, itemDiscount.toDouble()));
+                it.revenue, it.itemCode, receiptNumber, it.quantity, net.toDouble(), it.location, l.discountCode,
+                "CASH", false, l.reference, itemDiscount.toDouble()));
             if (sales && !it.cardNum.isEmpty()) save.Execute(pharmaCardSQL(receiptNumber, it, perUnitDiscount));
         }
 
@@ -199,17 +172,17 @@ void SaveCashAssessmentLine(ReceiptSave& save, int row, const QString& receiptNu
                                      db::Currency(), db::Currency(), db::Currency());
         } else if (!sales) {
             // Without departments a long grid's items merge into one line.
-            save.ReceiptPrinter().AddDetail(itemized ? it.itemCode : QString(), reference,
-                                     itemized ? it.description : lineDescription, gross, receiptNumber, QString(),
+            save.ReceiptPrinter().AddDetail(itemized ? it.itemCode : QString(), l.reference,
+                                     itemized ? it.description : l.description, gross, receiptNumber, QString(),
                                      printedQuantity, db::Currency(), QString(), db::Currency(), db::Currency(),
                                      db::Currency());
         } else if (itemized) {
-            save.ReceiptPrinter().AddDetail(it.itemCode, reference, it.description, gross, receiptNumber, QString(),
+            save.ReceiptPrinter().AddDetail(it.itemCode, l.reference, it.description, gross, receiptNumber, QString(),
                                      it.quantity, itemDiscount, it.revenue,
                                      db::Currency::fromDouble(perUnitDiscount) * it.quantity, it.cashPrice,
                                      db::Currency::fromDouble(services::ToDouble(it.cardDiscount)));
         } else {
-            save.ReceiptPrinter().AddDetail(QString(), reference, lineDescription, gross, receiptNumber, QString(),
+            save.ReceiptPrinter().AddDetail(QString(), l.reference, l.description, gross, receiptNumber, QString(),
                                      it.quantity, itemDiscount, it.revenue, db::Currency(), db::Currency(),
                                      db::Currency());
         }

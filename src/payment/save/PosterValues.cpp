@@ -1,5 +1,7 @@
 #include "PosterValues.h"
 
+#include "payment/entry/PaymentGrids.h"
+
 #include "session/WorkingValues.h"
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
@@ -18,5 +20,53 @@ QString RecordPayor(const ReceiptSave& save)
 }
 
 QString PlainNumber(double value) { return services::sql::Number(value); }
+
+SlipLineCells ReadSlipLine(const TextGrid& slips, int row)
+{
+    auto cell = [&](int column) { return slips.TextMatrix(row, column); };
+    SlipLineCells l;
+    l.reference = cell(SlipCol::Reference);
+    l.code = cell(SlipCol::Code);
+    l.itemID = cell(SlipCol::ItemID);
+    l.description = cell(SlipCol::Description);
+    l.amount = Money(cell(SlipCol::Amount));
+    l.discountCode = cell(SlipCol::DiscCode);
+    l.discount = Money(cell(SlipCol::DiscAmount));
+    l.accountCode = cell(SlipCol::AccountCode);
+    l.idNum = cell(SlipCol::IDNum);
+    l.department = cell(SlipCol::SourceID);
+    l.discountClass = cell(SlipCol::MSS);
+    l.packageCode = cell(SlipCol::PackageCode);
+    l.originalSlip = cell(SlipCol::OriginalSlip);
+    l.withholdingTax = cell(SlipCol::WithholdingTax);
+    l.drCr = cell(SlipCol::DrCr);
+    l.group = cell(SlipCol::Group);
+    l.firstFlag = cell(SlipCol::FeeWithTax);
+    l.secondFlag = cell(SlipCol::FeeSecondFlag);
+    return l;
+}
+
+ItemRow ReadItemRow(const TextGrid& items, int row, bool discounted)
+{
+    auto cell = [&](int column) { return items.TextMatrix(row, column); };
+    ItemRow i;
+    i.revenue = cell(ItemCol::DeptCode);
+    i.itemCode = cell(ItemCol::ItemCode);
+    i.description = text::BackQuote(cell(ItemCol::Description)).trimmed();
+    i.group = cell(ItemCol::LedgerGroup);
+    i.assessID = cell(ItemCol::AssessLineID);
+    i.departmentID = cell(ItemCol::Department);
+    i.requestDocID = cell(ItemCol::RequestDocID);
+    i.location = cell(ItemCol::Location);
+    i.hospNum = cell(ItemCol::HospNum);
+    i.idNum = cell(ItemCol::AssessIDNum);
+    i.assessUser = cell(ItemCol::AssessUser);
+    i.stock = cell(ItemCol::HasLocation) == "1";
+    i.quantity = services::ToDouble(cell(ItemCol::Quantity));
+    if (i.quantity == 0) i.quantity = 1;
+    i.gross = services::ToDouble(cell(ItemCol::GrossAmount));
+    if (discounted) i.discount = Money(cell(ItemCol::Discount));
+    return i;
+}
 
 } // namespace payment::posting

@@ -1,8 +1,9 @@
 #pragma once
 // Small readings that the line posters share: amounts typed in the grids as
 // currency, the user and the collection date of the moment, the discount
-// class's name as the receipt prints it, and the payor as the records carry
-// it.
+// class's name as the receipt prints it, the payor as the records carry it,
+// and a line of the slip grid and a row of the item grid as the posters read
+// them.
 
 #include "ReceiptSave.h"
 
@@ -40,5 +41,63 @@ inline double PrintedQuantity(const ReceiptSave& save, double quantity)
 
 // The plain number text of a value (no grouping, '.' as decimal point).
 QString PlainNumber(double value);
+
+// A line of the slip grid as the posters read it: its texts as typed, its
+// amounts as currency.
+struct SlipLineCells
+{
+    QString reference;        // slip or assessment number
+    QString code;
+    QString itemID;
+    QString description;
+    db::Currency amount;
+    QString discountCode;
+    db::Currency discount;
+    QString accountCode;      // "Ref. No." of the slip
+    QString idNum;
+    QString department;       // the slip's department
+    QString discountClass;    // "SC-SENIOR CITIZEN"
+    QString packageCode;
+    QString originalSlip;
+    QString withholdingTax;
+    QString drCr;
+    QString group;
+    QString firstFlag;        // the fee's "with tax" flag
+    QString secondFlag;
+
+    // Where a discount line points: the diagnostic department's discounts
+    // go to no account.
+    QString discountReference() const { return department == "DI" ? QStringLiteral("0") : accountCode; }
+};
+
+SlipLineCells ReadSlipLine(const TextGrid& slips, int row);
+
+// A row of the item grid as the posters read it.
+struct ItemRow
+{
+    QString revenue;
+    QString itemCode;
+    QString description;      // apostrophes as back-quotes, trimmed
+    QString group;
+    QString assessID;
+    QString departmentID;     // the department that assessed the item
+    QString requestDocID;
+    QString location;
+    QString hospNum;
+    QString idNum;            // the ID the item was assessed under
+    QString assessUser;
+    bool stock = false;       // a stock item (it has a location)
+    double quantity = 1;      // no quantity reads as 1
+    double gross = 0;         // as typed, to the last digit
+    db::Currency discount;    // the item's share of the line's discount
+
+    bool isFee() const { return group == "F"; }
+    db::Currency grossAmount() const { return db::Currency::fromDouble(gross); }
+    db::Currency net() const { return grossAmount() - discount; }
+};
+
+// `discounted`: the line carries a discount; otherwise the item's share is
+// ignored, whatever the grid holds.
+ItemRow ReadItemRow(const TextGrid& items, int row, bool discounted);
 
 } // namespace payment::posting

@@ -19,31 +19,9 @@ namespace {
 
 using services::StoredProcs::PaymentDiscountValues;
 
-db::Currency money(const QString& text) { return db::Currency::fromDouble(services::ToDouble(text)); }
-
-// The description of a slip's discount print line: the class as listed
-// ("SC-SENIOR CITIZEN") after its code and separator.  A class too short to
-// have a name prints none rather than failing the whole save.
-QString discountClassName(const QString& discountClass)
-{
-    return discountClass.size() > 3 ? discountClass.mid(3) : QString();
-}
-
 // The slip line being posted, with what the posters read of the screen.
-struct SlipLine
+struct SlipLine : posting::SlipLineCells
 {
-    QString reference;        // slip or assessment number
-    QString description;
-    db::Currency amount;
-    QString discountCode;
-    db::Currency discount;
-    QString accountCode;      // "Ref. No." of the slip
-    QString idNum;
-    QString department;       // the slip's department
-    QString discountClass;    // "SC-SENIOR CITIZEN"
-    QString packageCode;
-    QString withholdingTax;
-
     QString payor;
     QString checkNum;
     QString accountNum;
@@ -51,29 +29,14 @@ struct SlipLine
     QString user;
     QString collectionDate;
     QString patientKind;      // "I" for an admission number, else "O"
-
-    // Where a discount line points: the diagnostic department's discounts
-    // go to no account.
-    QString discountReference() const { return department == "DI" ? QStringLiteral("0") : accountCode; }
 };
 
 SlipLine readLine(const ReceiptSave& save, int row)
 {
-    const TextGrid& slips = save.Slips();
-    auto cell = [&](int column) { return slips.TextMatrix(row, column); };
     const ReceiptEntry& entry = save.Entry();
     SlipLine l;
-    l.reference = cell(SlipCol::Reference);
-    l.description = cell(SlipCol::Description);
-    l.amount = money(cell(SlipCol::Amount));
-    l.discountCode = cell(SlipCol::DiscCode);
-    l.discount = money(cell(SlipCol::DiscAmount));
-    l.accountCode = cell(SlipCol::AccountCode);
-    l.idNum = cell(SlipCol::IDNum);
-    l.department = cell(SlipCol::SourceID);
-    l.discountClass = cell(SlipCol::MSS);
-    l.packageCode = cell(SlipCol::PackageCode);
-    if (save.Posting().withholdingOnRecords) l.withholdingTax = cell(SlipCol::WithholdingTax);
+    static_cast<posting::SlipLineCells&>(l) = posting::ReadSlipLine(save.Slips(), row);
+    if (!save.Posting().withholdingOnRecords) l.withholdingTax.clear();
     l.payor = text::BackQuote(entry.payor);
     l.checkNum = entry.checkNum;
     l.accountNum = entry.accountNum;
@@ -84,50 +47,7 @@ SlipLine readLine(const ReceiptSave& save, int row)
     return l;
 }
 
-// One item row of the slip.
-struct SlipItem
-{
-    QString revenue;
-    QString itemCode;
-    QString description;      // apostrophes as back-quotes, trimmed
-    QString group;
-    QString assessID;
-    QString requestDoc;
-    QString stockFlag;        // "1" for a stock item
-    QString location;
-    QString hospNum;
-    QString assessUser;
-    double quantity = 1;
-    db::Currency gross;
-    db::Currency discount;    // the item's share of the line's discount
-    db::Currency net;
-
-    bool isFee() const { return group == "F"; }
-};
-
-// `discounted`: the line carries a discount; otherwise the items' shares are
-// ignored, whatever the grid holds.
-SlipItem readItem(const TextGrid& items, int row, bool discounted)
-{
-    auto cell = [&](int column) { return items.TextMatrix(row, column); };
-    SlipItem i;
-    i.revenue = cell(ItemCol::DeptCode);
-    i.itemCode = cell(ItemCol::ItemCode);
-    i.description = text::BackQuote(cell(ItemCol::Description)).trimmed();
-    i.group = cell(ItemCol::LedgerGroup);
-    i.assessID = cell(ItemCol::AssessLineID);
-    i.requestDoc = cell(ItemCol::RequestDocID);
-    i.stockFlag = cell(ItemCol::HasLocation);
-    i.location = cell(ItemCol::Location);
-    i.hospNum = cell(ItemCol::HospNum);
-    i.assessUser = cell(ItemCol::AssessUser);
-    i.quantity = services::ToDouble(cell(ItemCol::Quantity));
-    if (i.quantity == 0) i.quantity = 1;
-    i.gross = money(cell(ItemCol::GrossAmount));
-    i.discount = discounted ? money(cell(ItemCol::Discount)) : db::Currency();
-    i.net = i.gross - i.discount;
-    return i;
-}
+using SlipItem = posting::ItemRow;
 
 // The values every payment and discount line of a slip shares.
 PaymentDiscountValues paymentLine(const SlipLine& l, const QString& receiptNumber)
@@ -151,16 +71,30 @@ PaymentDiscountValues paymentLine(const SlipLine& l, const QString& receiptNumbe
 PaymentDiscountValues itemPaymentLine(const SlipLine& l, const SlipItem& i, const QString& receiptNumber)
 {
     PaymentDiscountValues v = paymentLine(l, receiptNumber);
-    v.amount = i.gross.toDouble();
+    v.amount = i.grossAmount().toDouble();
     v.lineKind = i.isFee() ? "P" : "D";
     v.payorIDNum = "CASH";
     v.transactionCode = i.revenue;
     v.itemID = i.itemCode;
     v.quantity = i.quantity;
     v.discountCode = l.discountCode;
-    v.discount = i.net;
+    v.discount = i.net();
     v.patientIDNum = l.idNum;
     v.lineAttribute = l.withholdingTax;
+    return v;
+}
+
+// A discount line of the slip paid from cash: `discount` off under the
+// line's discount code.
+PaymentDiscountValues discountLine(const SlipLine& l, db::Currency discount, const QString& receiptNumber)
+{
+    PaymentDiscountValues v = paymentLine(l, receiptNumber);
+    v.amount = (-discount).toDouble();
+    v.lineKind = "D";
+    v.checkNumber = l.checkNum;
+    v.payorIDNum = "CASH";
+    v.transactionCode = l.discountCode;
+    v.patientIDNum = l.idNum;
     return v;
 }
 
@@ -172,8 +106,9 @@ void post(ReceiptSave& save, const PaymentDiscountValues& v)
 // The print line of a slip's discount.
 void printDiscount(ReceiptSave& save, const SlipLine& l, const QString& receiptNumber)
 {
-    save.ReceiptPrinter().AddDetail("D", l.reference, discountClassName(l.discountClass), -l.discount, receiptNumber,
-                             QString(), 1, db::Currency(), QString(), db::Currency(), db::Currency(), db::Currency());
+    save.ReceiptPrinter().AddDetail("D", l.reference, posting::DiscountClassName(l.discountClass), -l.discount,
+                                    receiptNumber, QString(), 1, db::Currency(), QString(), db::Currency(),
+                                    db::Currency(), db::Currency());
 }
 
 // The print line of an item: a fee on the fee account, else the item on a
@@ -194,7 +129,7 @@ void printItem(ReceiptSave& save, const SlipLine& l, const SlipItem& i, bool ite
         slip = l.reference;
         description = l.description;
     }
-    save.ReceiptPrinter().AddDetail(account, slip, description, i.gross, receiptNumber, QString(),
+    save.ReceiptPrinter().AddDetail(account, slip, description, i.grossAmount(), receiptNumber, QString(),
                              posting::PrintedQuantity(save, i.quantity), db::Currency(), QString(), db::Currency(),
                              db::Currency(), db::Currency());
 }
@@ -203,8 +138,8 @@ void printItem(ReceiptSave& save, const SlipLine& l, const SlipItem& i, bool ite
 void postCommunication(ReceiptSave& save, const SlipLine& l, const SlipItem& i, const QString& receiptNumber)
 {
     save.Execute(services::StoredProcs::BuildSaveCommunicationSQL(
-        i.revenue, receiptNumber, l.payor, i.gross, float(i.quantity), i.assessUser, i.itemCode, l.department,
-        i.requestDoc, i.assessID, i.hospNum, l.discountCode, i.net));
+        i.revenue, receiptNumber, l.payor, i.grossAmount(), float(i.quantity), i.assessUser, i.itemCode, l.department,
+        i.requestDocID, i.assessID, i.hospNum, l.discountCode, i.net()));
 }
 
 // The department's master entry of an item, when the department keeps one.
@@ -220,7 +155,7 @@ void postMaster(ReceiptSave& save, const QString& department, const QString& ass
 void postStockCard(ReceiptSave& save, const SlipLine& l, const SlipItem& i, bool discounted,
                    const QString& receiptNumber)
 {
-    const db::Currency amount = save.Posting().stockCardAtNet ? i.net : i.gross;
+    const db::Currency amount = save.Posting().stockCardAtNet ? i.net() : i.grossAmount();
     save.Execute(services::StockCard::BuildSaveToStockCardSQL(i.revenue, i.itemCode, receiptNumber, i.quantity,
                                                               amount.toDouble(), i.location, l.discountCode, "CASH",
                                                               discounted, l.reference, 0));
@@ -272,22 +207,16 @@ void SaveChargeSlipLine(ReceiptSave& save, int row, const QString& receiptNumber
     const bool itemized = save.ItemizedReceipt();
 
     for (int r : SlipItemRows(save.Items(), l.reference)) {
-        const SlipItem i = readItem(save.Items(), r, false);
+        const SlipItem i = posting::ReadItemRow(save.Items(), r, false);
         printItem(save, l, i, itemized, receiptNumber);
-        if (i.isFee()) totals.AddRevenueAmount("FP", i.itemCode, i.gross);
-        else totals.AddRevenueAmount("PY", QString(), i.gross);
+        if (i.isFee()) totals.AddRevenueAmount("FP", i.itemCode, i.grossAmount());
+        else totals.AddRevenueAmount("PY", QString(), i.grossAmount());
     }
 
     if (l.discount != db::Currency()) {
-        PaymentDiscountValues first = paymentLine(l, receiptNumber);
-        first.amount = (-l.discount).toDouble();
-        first.lineKind = "D";
-        first.checkNumber = l.checkNum;
+        PaymentDiscountValues first = discountLine(l, l.discount, receiptNumber);
         first.referenceNumber = l.discountReference();
-        first.payorIDNum = "CASH";
-        first.transactionCode = l.discountCode;
         first.lineType = l.department;
-        first.patientIDNum = l.idNum;
         first.lineAttribute = l.withholdingTax;
         post(save, first);
 
@@ -334,14 +263,8 @@ void SaveAssessmentLine(ReceiptSave& save, int row, const QString& receiptNumber
     bool discountPosted = false;
     if (discounted && !perItemDiscount) {
         discountPosted = true;
-        PaymentDiscountValues v = paymentLine(l, receiptNumber);
-        v.amount = (-l.discount).toDouble();
-        v.lineKind = "D";
-        v.checkNumber = l.checkNum;
+        PaymentDiscountValues v = discountLine(l, l.discount, receiptNumber);
         v.referenceNumber = l.discountReference();
-        v.payorIDNum = "CASH";
-        v.transactionCode = l.discountCode;
-        v.patientIDNum = l.idNum;
         post(save, v);
         printDiscount(save, l, receiptNumber);
     }
@@ -351,7 +274,7 @@ void SaveAssessmentLine(ReceiptSave& save, int row, const QString& receiptNumber
     const QStringList& masterFromRevenue = rules.masterFromRevenue;
 
     for (int r : SlipItemRows(save.Items(), l.reference)) {
-        const SlipItem i = readItem(save.Items(), r, discounted);
+        const SlipItem i = posting::ReadItemRow(save.Items(), r, discounted);
         postCommunication(save, l, i, receiptNumber);
 
         PaymentDiscountValues payment = itemPaymentLine(l, i, receiptNumber);
@@ -361,14 +284,8 @@ void SaveAssessmentLine(ReceiptSave& save, int row, const QString& receiptNumber
         // Each statement is checked on its own: a message the payment line
         // left would be gone once the next statement ran.
         if (perItemDiscount && i.discount != db::Currency()) {
-            PaymentDiscountValues v = paymentLine(l, receiptNumber);
-            v.amount = (-i.discount).toDouble();
-            v.lineKind = "D";
-            v.checkNumber = l.checkNum;
-            v.payorIDNum = "CASH";
-            v.transactionCode = l.discountCode;
+            PaymentDiscountValues v = discountLine(l, i.discount, receiptNumber);
             v.itemID = i.itemCode;
-            v.patientIDNum = l.idNum;
             post(save, v);
         }
 
@@ -376,7 +293,7 @@ void SaveAssessmentLine(ReceiptSave& save, int row, const QString& receiptNumber
             l.department.isEmpty() || masterFromRevenue.contains(l.department) ? i.revenue : l.department;
         postMaster(save, firstMaster, i.assessID);
 
-        if (i.stockFlag == "1") {
+        if (i.stock) {
             postStockCard(save, l, i, discountPosted, receiptNumber);
             if (i.itemCode.endsWith('P'))
                 save.Execute(services::StockCard::BuildPackageStockCardSQL(i.itemCode, receiptNumber, l.idNum,
@@ -431,18 +348,18 @@ void SavePackageLine(ReceiptSave& save, int row, const QString& receiptNumber)
     const bool lastItemQuantity = save.Posting().packagePrintsLastItemQuantity;
     double packageQuantity = lastItemQuantity ? 0 : 1;
     for (int r : SlipItemRows(save.Items(), l.reference)) {
-        const SlipItem i = readItem(save.Items(), r, discounted);
+        const SlipItem i = posting::ReadItemRow(save.Items(), r, discounted);
         if (lastItemQuantity) packageQuantity = i.quantity;
         postCommunication(save, l, i, receiptNumber);
 
-        if (i.gross != db::Currency()) {
+        if (i.grossAmount() != db::Currency()) {
             PaymentDiscountValues v = itemPaymentLine(l, i, receiptNumber);
             v.spare23 = l.packageCode;
             post(save, v);
         }
 
         postMaster(save, l.department.isEmpty() ? i.revenue : l.department, i.assessID);
-        if (i.stockFlag == "1") postStockCard(save, l, i, discounted, receiptNumber);
+        if (i.stock) postStockCard(save, l, i, discounted, receiptNumber);
         save.Execute(MarkAssessmentSQL(i.assessID, receiptNumber));
     }
 
