@@ -42,17 +42,14 @@ void printLine(ReceiptSave& save, const QString& account, const QString& slip, c
 
 void SaveDepositLine(ReceiptSave& save, int row, const QString& receiptNumber)
 {
-    const TextGrid& slips = save.Slips();
+    const posting::SlipLineCells l = posting::ReadSlipLine(save.Slips(), row);
     const ReceiptEntry& entry = save.Entry();
-    const db::Currency amount = Money(slips.TextMatrix(row, SlipCol::Amount));
-    const QString referenceNumber = slips.TextMatrix(row, SlipCol::AccountCode);
     const QString id = entry.idNum.trimmed();
-    const QString description = slips.TextMatrix(row, SlipCol::Description);
 
     Values d = common(save, receiptNumber);
-    d.amount = amount.toDouble();
+    d.amount = l.amount.toDouble();
     d.lineKind = "C";
-    d.referenceNumber = referenceNumber;
+    d.referenceNumber = l.accountCode;
     d.payorIDNum = id;
     d.transactionCode = entry.transCode;
     d.patientType = patientKind(id);
@@ -63,32 +60,23 @@ void SaveDepositLine(ReceiptSave& save, int row, const QString& receiptNumber)
     save.Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(d));
 
     const bool deposit = entry.transCode == "DE" || save.Posting().partialPaymentPrintsAsDeposit;
-    printLine(save, "3", deposit ? "DEPOSIT" : "PARTIAL PAYMENT", description, amount, receiptNumber);
+    printLine(save, "3", deposit ? "DEPOSIT" : "PARTIAL PAYMENT", l.description, l.amount, receiptNumber);
 }
 
 void SaveBillPaymentLine(ReceiptSave& save, int row, const QString& receiptNumber)
 {
-    const TextGrid& slips = save.Slips();
+    const posting::SlipLineCells l = posting::ReadSlipLine(save.Slips(), row);
     const ReceiptEntry& entry = save.Entry();
-    auto line = [&](int column) { return slips.TextMatrix(row, column); };
-    const db::Currency amount = Money(line(SlipCol::Amount));
-    const QString referenceNumber = line(SlipCol::AccountCode);
     const QString id = entry.idNum.trimmed();
-    const QString description = line(SlipCol::Description);
-    const QString code = line(SlipCol::Code);
-    const QString item = line(SlipCol::ItemID);
-    const QString firstFlag = line(SlipCol::FeeWithTax);
-    const QString secondFlag = line(SlipCol::FeeSecondFlag);
     const PostingRules& rules = save.Posting();
-    const QString withholding = rules.withholdingOnRecords ? line(SlipCol::WithholdingTax) : QString();
-    const QString discountCode = line(SlipCol::DiscCode);
-    db::Currency discount = Money(line(SlipCol::DiscAmount));
-    const QString lineType = code == "FP" ? QStringLiteral("P") : QStringLiteral("C");
+    const QString withholding = rules.withholdingOnRecords ? l.withholdingTax : QString();
+    db::Currency discount = l.discount;
+    const QString lineType = l.code == "FP" ? QStringLiteral("P") : QStringLiteral("C");
     const QString kind = patientKind(id);
 
     Values base = common(save, receiptNumber);
     base.lineKind = lineType;
-    base.itemID = item;
+    base.itemID = l.itemID;
     base.patientIDNum = id;
 
     // The payment itself (B3, B4 and N differ only in these values).
@@ -98,13 +86,13 @@ void SaveBillPaymentLine(ReceiptSave& save, int row, const QString& receiptNumbe
         v.amount = value;
         v.lineMark = mark;
         v.source = source;
-        v.referenceNumber = referenceNumber;
+        v.referenceNumber = l.accountCode;
         v.payorIDNum = payorID;
-        v.transactionCode = code;
+        v.transactionCode = l.code;
         v.patientType = patientType;
         v.paymentLetter = entry.paymentCode.left(1);
-        v.firstMark = firstFlag;
-        v.secondMark = secondFlag;
+        v.firstMark = l.firstFlag;
+        v.secondMark = l.secondFlag;
         v.lineAttribute = withholding;
         return v;
     };
@@ -118,9 +106,9 @@ void SaveBillPaymentLine(ReceiptSave& save, int row, const QString& receiptNumbe
         b1.amount = -discount.toDouble();
         b1.source = "CASH";
         b1.payorIDNum = "CASH";
-        b1.transactionCode = discountCode;
+        b1.transactionCode = l.discountCode;
         b1.patientType = "O";
-        b1.lineType = code;
+        b1.lineType = l.code;
         b1.quantity = 1;
         b1.paymentLetter = "O";
         b1.firstMark = b1.secondMark = "N";
@@ -137,36 +125,30 @@ void SaveBillPaymentLine(ReceiptSave& save, int row, const QString& receiptNumbe
         save.Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(b2));
 
         save.Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(
-            payment(amount.toDouble(), QString(), "CASH", "CASH", "O")));
+            payment(l.amount.toDouble(), QString(), "CASH", "CASH", "O")));
         save.Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(
-            payment((amount - discount).toDouble(), "AR", QString(), id, kind)));
+            payment((l.amount - discount).toDouble(), "AR", QString(), id, kind)));
     } else {
         save.Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(
-            payment(amount.toDouble(), QString(), QString(), id, kind)));
+            payment(l.amount.toDouble(), QString(), QString(), id, kind)));
     }
 
-    if (code == "FP") printLine(save, "8", code + item, description, amount - discount, receiptNumber);
-    else printLine(save, "2", "HB", description, amount - discount, receiptNumber);
+    if (l.code == "FP") printLine(save, "8", l.code + l.itemID, l.description, l.amount - discount, receiptNumber);
+    else printLine(save, "2", "HB", l.description, l.amount - discount, receiptNumber);
 }
 
 void SaveCompanyPaymentLine(ReceiptSave& save, int row, const QString& receiptNumber)
 {
-    const TextGrid& slips = save.Slips();
+    const posting::SlipLineCells l = posting::ReadSlipLine(save.Slips(), row);
     const ReceiptEntry& entry = save.Entry();
-    auto line = [&](int column) { return slips.TextMatrix(row, column); };
-    db::Currency amount = Money(line(SlipCol::Amount));
-    const QString reference = line(SlipCol::Reference);
-    const QString description = line(SlipCol::Description);
-    const QString code = line(SlipCol::Code);
-    const QString item = line(SlipCol::ItemID);
-    QString withholding = line(SlipCol::WithholdingTax);
-    const QString discountCode = line(SlipCol::DiscCode);
-    db::Currency discount = Money(line(SlipCol::DiscAmount));
-    const QString lineType = code == "FP" ? QStringLiteral("P") : QStringLiteral("C");
+    db::Currency amount = l.amount;
+    QString withholding = l.withholdingTax;
+    db::Currency discount = l.discount;
+    const QString lineType = l.code == "FP" ? QStringLiteral("P") : QStringLiteral("C");
     const bool fee = lineType == "P";
     const QString withholdingCode =
         fee ? save.Posting().feeWithholdingCode : save.Posting().otherWithholdingCode;
-    const QString kind = patientKind(reference);
+    const QString kind = patientKind(l.reference);
 
     // The pairs: a line paid in cash, then its counterpart on the account.
     auto cashSide = [&](double value, const QString& transactionCode, const QString& discountField) {
@@ -177,12 +159,12 @@ void SaveCompanyPaymentLine(ReceiptSave& save, int row, const QString& receiptNu
         v.source = "CASH";
         v.payorIDNum = "CASH";
         v.transactionCode = transactionCode;
-        v.itemID = item;
+        v.itemID = l.itemID;
         v.patientType = "O";
         v.quantity = 1;
         v.discountCode = discountField;
         v.paymentLetter = "V";
-        v.patientIDNum = reference;
+        v.patientIDNum = l.reference;
         v.firstMark = "Y";
         v.secondMark = "N";
         v.accountNumber = entry.idNum;
@@ -193,15 +175,15 @@ void SaveCompanyPaymentLine(ReceiptSave& save, int row, const QString& receiptNu
         Values v = cashSide(value, transactionCode, discountField);
         v.lineMark = mark;
         v.source = entry.payorHospnum;
-        v.payorIDNum = reference;
+        v.payorIDNum = l.reference;
         v.patientType = kind;
         return v;
     };
     using services::StoredProcs::BuildSavePaymentDiscountSQL;
 
     if (discount > db::Currency()) {
-        save.Execute(BuildSavePaymentDiscountSQL(cashSide(-discount.toDouble(), discountCode, QString())));
-        save.Execute(BuildSavePaymentDiscountSQL(accountSide(discount.toDouble(), "DS", discountCode, QString())));
+        save.Execute(BuildSavePaymentDiscountSQL(cashSide(-discount.toDouble(), l.discountCode, QString())));
+        save.Execute(BuildSavePaymentDiscountSQL(accountSide(discount.toDouble(), "DS", l.discountCode, QString())));
     } else {
         discount = db::Currency();
     }
@@ -213,10 +195,10 @@ void SaveCompanyPaymentLine(ReceiptSave& save, int row, const QString& receiptNu
         withholding = "0";
     }
     if (amount > db::Currency()) {
-        save.Execute(BuildSavePaymentDiscountSQL(cashSide(amount.toDouble(), code, discountCode)));
+        save.Execute(BuildSavePaymentDiscountSQL(cashSide(amount.toDouble(), l.code, l.discountCode)));
         amount = amount - (discount + Money(withholding));
-        save.Execute(BuildSavePaymentDiscountSQL(accountSide(amount.toDouble(), "AR", code, discountCode)));
-        printLine(save, reference, code + item, description, amount, receiptNumber);
+        save.Execute(BuildSavePaymentDiscountSQL(accountSide(amount.toDouble(), "AR", l.code, l.discountCode)));
+        printLine(save, l.reference, l.code + l.itemID, l.description, amount, receiptNumber);
     }
 }
 

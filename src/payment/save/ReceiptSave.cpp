@@ -100,7 +100,8 @@ QString ReceiptSave::lastRow(int column) const
 LineKind ReceiptSave::Dispatch(const QString& code, const TextGrid& slips, int row, bool& cashItemMode,
                               const PostingRules& rules)
 {
-    if ((rules.otCodeIsDeposit && code.startsWith("OT")) || code.startsWith('P') || code.startsWith('D')) return LineKind::Deposit;
+    if ((rules.otCodeIsDeposit && code.startsWith("OT")) || code.startsWith('P') || code.startsWith('D'))
+        return LineKind::Deposit;
     if (code.startsWith('I') || code.startsWith('O') || code.startsWith('L')) return LineKind::BillPayment;
     if (code.startsWith("CO")) return LineKind::CompanyPayment;
     if (slips.TextMatrix(row, SlipCol::Mark) != "*") {
