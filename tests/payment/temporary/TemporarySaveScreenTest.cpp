@@ -8,7 +8,6 @@
 
 #include "payment/cash/frmDataEntry.h"
 
-
 #include <QDir>
 
 using namespace temporarytest;
