@@ -4,6 +4,7 @@
 // One suite over both screens; each screen's own cases are in its folder.
 #include "manual/ManualEntry.h"
 #include "temporary/TemporaryEntry.h"
+#include "ScreenNames.h"
 
 #include "payment/manual/RegisterScreens.h"
 #include "payment/temporary/RegisterScreens.h"
@@ -16,8 +17,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <string>
-#include <type_traits>
 
 namespace {
 
@@ -111,17 +110,8 @@ protected:
     }
 };
 
-struct ScreenName
-{
-    template <class T>
-    static std::string GetName(int)
-    {
-        return std::is_same_v<T, ManualEntryScreen> ? "ManualOR" : "TemporaryReceipt";
-    }
-};
-
 using Screens = ::testing::Types<ManualEntryScreen, TemporaryEntryScreen>;
-TYPED_TEST_SUITE(EntryScreen, Screens, ScreenName);
+TYPED_TEST_SUITE(EntryScreen, Screens, paymenttest::ScreenNames<ManualEntryScreen>);
 
 TYPED_TEST(EntryScreen, NextFreeNumberAnnouncesEachUsedOneWithItsCashier)
 {

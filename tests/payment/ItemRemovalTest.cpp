@@ -4,6 +4,7 @@
 // the grids' states afterwards.  One suite over both screens.
 #include "manual/ManualSlipFixture.h"
 #include "temporary/TemporarySlipFixture.h"
+#include "ScreenNames.h"
 
 #include "controls/FlexGrid.h"
 
@@ -11,8 +12,6 @@
 #include <QTabWidget>
 #include <gtest/gtest.h>
 
-#include <string>
-#include <type_traits>
 #include <vector>
 
 namespace {
@@ -48,37 +47,10 @@ protected:
         auto* view = this->template field<FlexGrid>(grid);
         view->setCurrentIndex(view->model()->index(row - 1, 1));
     }
-    // Line 1 as a loaded slip of two items.
-    void loadedSlip()
-    {
-        TextGrid& slips = this->screen->Slips();
-        slips.SetTextMatrix(1, SlipCol::Mark, "*");
-        slips.SetTextMatrix(1, SlipCol::Reference, "CS0001");
-        slips.SetTextMatrix(1, SlipCol::Amount, "1,000.00");
-        slips.SetTextMatrix(1, SlipCol::DiscAmount, "100.00");
-        TextGrid& items = this->screen->Items();
-        items.SetRows(3);
-        const char* amounts[][2] = {{"600", "60"}, {"400", "40"}};
-        for (int row = 1; row <= 2; ++row) {
-            items.SetTextMatrix(row, ItemCol::GrossAmount, amounts[row - 1][0]);
-            items.SetTextMatrix(row, ItemCol::Discount, amounts[row - 1][1]);
-            items.SetTextMatrix(row, ItemCol::SlipRef, "CS0001");
-        }
-        this->screen->ComputeLineTotals(1);
-    }
-};
-
-struct ScreenName
-{
-    template <class T>
-    static std::string GetName(int)
-    {
-        return std::is_same_v<T, ManualItemRemoval> ? "ManualOR" : "TemporaryReceipt";
-    }
 };
 
 using Screens = ::testing::Types<ManualItemRemoval, TemporaryItemRemoval>;
-TYPED_TEST_SUITE(ItemRemoval, Screens, ScreenName);
+TYPED_TEST_SUITE(ItemRemoval, Screens, paymenttest::ScreenNames<ManualItemRemoval>);
 
 TYPED_TEST(ItemRemoval, RemovingAnItemLowersItsLineOnlyWhenALineCarriesIt)
 {

@@ -4,11 +4,10 @@
 // screen does alone with the money is in its own folder.
 #include "manual/ManualMoney.h"
 #include "temporary/TemporaryMoney.h"
+#include "ScreenNames.h"
 
 #include <gtest/gtest.h>
 
-#include <string>
-#include <type_traits>
 #include <vector>
 
 namespace {
@@ -70,17 +69,8 @@ class LineMoney : public Screen
 {
 };
 
-struct ScreenName
-{
-    template <class T>
-    static std::string GetName(int)
-    {
-        return std::is_same_v<T, ManualLineMoney> ? "ManualOR" : "TemporaryReceipt";
-    }
-};
-
 using Screens = ::testing::Types<ManualLineMoney, TemporaryLineMoney>;
-TYPED_TEST_SUITE(LineMoney, Screens, ScreenName);
+TYPED_TEST_SUITE(LineMoney, Screens, paymenttest::ScreenNames<ManualLineMoney>);
 
 TYPED_TEST(LineMoney, PercentOfATypedLineIsWholeAndAtMostAHundred)
 {

@@ -5,6 +5,7 @@
 // screen has are the data of its series struct.
 #include "manual/ManualSaveWorld.h"
 #include "temporary/TemporarySaveWorld.h"
+#include "ScreenNames.h"
 
 #include "payment/save/SaveFaults.h"
 
@@ -17,8 +18,6 @@
 
 #include <functional>
 #include <optional>
-#include <string>
-#include <type_traits>
 #include <vector>
 
 namespace {
@@ -177,17 +176,8 @@ class SaveButtonChecks : public ::testing::Test
 {
 };
 
-struct SeriesName
-{
-    template <class T>
-    static std::string GetName(int)
-    {
-        return std::is_same_v<T, ManualOR> ? "ManualOR" : "TemporaryReceipt";
-    }
-};
-
 using AllSeries = ::testing::Types<ManualOR, TemporaryReceipt>;
-TYPED_TEST_SUITE(SaveButtonChecks, AllSeries, SeriesName);
+TYPED_TEST_SUITE(SaveButtonChecks, AllSeries, paymenttest::ScreenNames<ManualOR>);
 
 TYPED_TEST(SaveButtonChecks, TheSaveButtonsChecksAndQuestions)
 {

@@ -3,6 +3,7 @@
 // each screen's saves read back are in its own folder.
 #include "manual/ManualSaveScreen.h"
 #include "temporary/TemporarySaveScreen.h"
+#include "ScreenNames.h"
 
 #include "support/Recorder.h"
 
@@ -10,8 +11,6 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-#include <string>
-#include <type_traits>
 
 namespace {
 
@@ -61,17 +60,8 @@ class ScreenSave : public Screen
 {
 };
 
-struct ScreenName
-{
-    template <class T>
-    static std::string GetName(int)
-    {
-        return std::is_same_v<T, ManualScreenSave> ? "ManualOR" : "TemporaryReceipt";
-    }
-};
-
 using Screens = ::testing::Types<ManualScreenSave, TemporaryScreenSave>;
-TYPED_TEST_SUITE(ScreenSave, Screens, ScreenName);
+TYPED_TEST_SUITE(ScreenSave, Screens, paymenttest::ScreenNames<ManualScreenSave>);
 
 // A tired cashier types a tender the box refuses and clicks Save without
 // leaving it: the box's check runs first, nothing is sent, the number and

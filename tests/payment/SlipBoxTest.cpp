@@ -6,6 +6,7 @@
 // its own folder.
 #include "manual/ManualSlipFixture.h"
 #include "temporary/TemporarySlipFixture.h"
+#include "ScreenNames.h"
 
 #include "platform/ui/ProgramTitle.h"
 #include "support/Recorder.h"
@@ -13,8 +14,6 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-#include <string>
-#include <type_traits>
 
 namespace {
 
@@ -59,17 +58,8 @@ protected:
     }
 };
 
-struct ScreenName
-{
-    template <class T>
-    static std::string GetName(int)
-    {
-        return std::is_same_v<T, ManualSlipBox> ? "ManualOR" : "TemporaryReceipt";
-    }
-};
-
 using Screens = ::testing::Types<ManualSlipBox, TemporarySlipBox>;
-TYPED_TEST_SUITE(SlipBox, Screens, ScreenName);
+TYPED_TEST_SUITE(SlipBox, Screens, paymenttest::ScreenNames<ManualSlipBox>);
 
 TYPED_TEST(SlipBox, RefusedSlipsGiveTheirMessageAndAreNeverOfferedAsManualSlips)
 {

@@ -107,24 +107,6 @@ protected:
             ModalDriver::click(w, "cmdSelect");
         };
     }
-    // Line 1 as a loaded slip of two items.
-    void loadedSlip()
-    {
-        TextGrid& slips = screen->Slips();
-        slips.SetTextMatrix(1, SlipCol::Mark, "*");
-        slips.SetTextMatrix(1, SlipCol::Reference, "CS0001");
-        slips.SetTextMatrix(1, SlipCol::Amount, "1,000.00");
-        slips.SetTextMatrix(1, SlipCol::DiscAmount, "100.00");
-        TextGrid& items = screen->Items();
-        items.SetRows(3);
-        const char* amounts[][2] = {{"600", "60"}, {"400", "40"}};
-        for (int row = 1; row <= 2; ++row) {
-            items.SetTextMatrix(row, ItemCol::GrossAmount, amounts[row - 1][0]);
-            items.SetTextMatrix(row, ItemCol::Discount, amounts[row - 1][1]);
-            items.SetTextMatrix(row, ItemCol::SlipRef, "CS0001");
-        }
-        screen->ComputeLineTotals(1);
-    }
 };
 
 } // namespace
