@@ -148,6 +148,26 @@ protected:
             grid.SetTextMatrix(row, ItemCol::SlipRef, reference);
         }
     }
+    // Line 1 as the loaded slip CS0001 of two items, 600 and 400 with a
+    // tenth off each, worked out.
+    void loadedSlip()
+    {
+        using namespace payment;
+        TextGrid& slips = screen->Slips();
+        slips.SetTextMatrix(1, SlipCol::Mark, "*");
+        slips.SetTextMatrix(1, SlipCol::Reference, "CS0001");
+        slips.SetTextMatrix(1, SlipCol::Amount, "1,000.00");
+        slips.SetTextMatrix(1, SlipCol::DiscAmount, "100.00");
+        TextGrid& items = screen->Items();
+        items.SetRows(3);
+        const char* amounts[][2] = {{"600", "60"}, {"400", "40"}};
+        for (int row = 1; row <= 2; ++row) {
+            items.SetTextMatrix(row, ItemCol::GrossAmount, amounts[row - 1][0]);
+            items.SetTextMatrix(row, ItemCol::Discount, amounts[row - 1][1]);
+            items.SetTextMatrix(row, ItemCol::SlipRef, "CS0001");
+        }
+        screen->ComputeLineTotals(1);
+    }
     QStringList itemDiscounts() const
     {
         QStringList d;

@@ -5,14 +5,13 @@
 // holds how it is opened and what differs of it as data.
 #include "manual/ManualSlipFixture.h"
 #include "temporary/TemporarySlipFixture.h"
+#include "ScreenNames.h"
 
 #include "support/Recorder.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-#include <string>
-#include <type_traits>
 #include <vector>
 
 namespace {
@@ -84,17 +83,8 @@ class PayorBox : public Screen
 {
 };
 
-struct ScreenName
-{
-    template <class T>
-    static std::string GetName(int)
-    {
-        return std::is_same_v<T, ManualPayorBox> ? "ManualOR" : "TemporaryReceipt";
-    }
-};
-
 using Screens = ::testing::Types<ManualPayorBox, TemporaryPayorBox>;
-TYPED_TEST_SUITE(PayorBox, Screens, ScreenName);
+TYPED_TEST_SUITE(PayorBox, Screens, paymenttest::ScreenNames<ManualPayorBox>);
 
 TYPED_TEST(PayorBox, TheAccountBoxGivesTheOwnBillOrLooksACompanyUp)
 {

@@ -1,7 +1,8 @@
 // The typed lines of a manual receipt as the cashier keys them: transaction
 // code, item code and particulars, the company payment's hospital-bill and
 // doctor's-fee codes, and Next, Edit Line and the Remove Line buttons, on the
-// demo hospital with the look-ups on the cashier's connection.
+// demo hospital with the look-ups on the cashier's connection.  Removing an
+// item, alike on the temporary receipt screen, is in ItemRemovalTest.
 #include "payment/entry/Grids.h"
 #include "payment/manual/frmManualOREntry.h"
 
@@ -22,7 +23,6 @@
 #include <QComboBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -106,24 +106,6 @@ protected:
                     if (list->item(r, col) && list->item(r, col)->text() == doctor) list->setCurrentCell(r, 1);
             ModalDriver::click(w, "cmdSelect");
         };
-    }
-    // Line 1 as a loaded slip of two items.
-    void loadedSlip()
-    {
-        TextGrid& slips = screen->Slips();
-        slips.SetTextMatrix(1, SlipCol::Mark, "*");
-        slips.SetTextMatrix(1, SlipCol::Reference, "CS0001");
-        slips.SetTextMatrix(1, SlipCol::Amount, "1,000.00");
-        slips.SetTextMatrix(1, SlipCol::DiscAmount, "100.00");
-        TextGrid& items = screen->Items();
-        items.SetRows(3);
-        const char* amounts[][2] = {{"600", "60"}, {"400", "40"}};
-        for (int row = 1; row <= 2; ++row) {
-            items.SetTextMatrix(row, ItemCol::GrossAmount, amounts[row - 1][0]);
-            items.SetTextMatrix(row, ItemCol::Discount, amounts[row - 1][1]);
-            items.SetTextMatrix(row, ItemCol::SlipRef, "CS0001");
-        }
-        screen->ComputeLineTotals(1);
     }
 };
 
@@ -403,50 +385,6 @@ TEST_F(ManualLines, RemovingTheOnlyLineEmptiesItSlipMarkIncluded)
     ASSERT_TRUE(typeAndLeave("txtTransCode", "LB"));
     EXPECT_EQ(cell(1, SlipCol::Mark), "");
     EXPECT_EQ(cell(1, SlipCol::Reference), "MS100");
-}
-
-TEST_F(ManualLines, RemovingAnItemLowersItsLineOnlyWhenALineCarriesIt)
-{
-    ASSERT_NO_FATAL_FAILURE(open());
-    loadedSlip();
-    selectRow("grdPentry", 2);
-    field<QTabWidget>("SSTab1")->setCurrentIndex(1);
-    click("cmdRemoveDetail");
-    EXPECT_EQ(field<QTabWidget>("SSTab1")->currentIndex(), 0);
-    ASSERT_EQ(screen->Items().Rows(), 2);
-    EXPECT_EQ(screen->Items().TextMatrix(1, ItemCol::GrossAmount), "600");
-    EXPECT_EQ(cell(1, SlipCol::Amount), "600");  // plain number text, no grouping
-    EXPECT_EQ(cell(1, SlipCol::DiscAmount), "60");
-    EXPECT_EQ(cell(1, SlipCol::Net), "540.00");
-    EXPECT_EQ(total(), "540.00");
-    EXPECT_EQ(screen->CurrentLine(), 1);
-
-    // An item of no line (its slip retyped), then the last item row, which
-    // is emptied whole and whose empty reference searches nothing.
-    for (const char* reference : {"CS9999", "CS0001"}) {
-        screen->Items().SetTextMatrix(1, ItemCol::SlipRef, reference);
-        const QString amountBefore = cell(1, SlipCol::Amount);
-        selectRow("grdPentry", 1);
-        click("cmdRemoveDetail");
-        ASSERT_EQ(screen->Items().Rows(), 2);
-        for (int col = 0; col < screen->Items().Cols(); ++col)
-            EXPECT_EQ(screen->Items().TextMatrix(1, col), "") << col;
-        if (QString(reference) == "CS9999") {
-            EXPECT_EQ(cell(1, SlipCol::Amount), amountBefore);
-            screen->Items().SetTextMatrix(1, ItemCol::GrossAmount, "600");
-            screen->Items().SetTextMatrix(1, ItemCol::Discount, "60");
-        }
-    }
-    EXPECT_EQ(cell(1, SlipCol::Amount), "0");
-    EXPECT_EQ(cell(1, SlipCol::DiscAmount), "0");
-    EXPECT_EQ(total(), "0.00");
-    // The emptied row removed once more: nothing is deducted, no header
-    // cell is written.
-    selectRow("grdPentry", 1);
-    click("cmdRemoveDetail");
-    EXPECT_EQ(cell(1, SlipCol::Amount), "0");
-    EXPECT_EQ(screen->CurrentLine(), 1);
-    EXPECT_EQ(screen->Slips().TextMatrix(0, SlipCol::Net), "Net");
 }
 
 TEST_F(ManualLines, ACompanyPaymentTakesAHospitalBillOrADoctorsFee)

@@ -1,19 +1,14 @@
 // The money of a manual receipt on the real screen: line discounts, the
 // withholding tax, the nets and the total of charges, the modes of payment
 // and the applied temporary receipts, with the lines placed in the screen's
-// grids as a loaded slip or a typed line leaves them.
+// grids as a loaded slip or a typed line leaves them.  The percent box and a
+// class that cannot be read, alike on the temporary receipt screen, are in
+// LineMoneyTest.
+#include "ManualMoney.h"
+
 #include "payment/SlipLoader.h"
-#include "payment/manual/frmManualOREntry.h"
 
-#include "platform/ui/ProgramTitle.h"
-#include "session/WorkingValues.h"
-#include "support/MessageBoxScript.h"
 #include "support/Recorder.h"
-#include "support/TestServer.h"
-
-#include "../../services/CurrentUserFixture.h"
-#include "../PaymentScreenDriver.h"
-#include "ManualTerminal.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -30,75 +25,7 @@ using namespace payment::manual;
 namespace {
 
 using Item = paymenttest::SlipItem;
-
-class ManualMoney : public ::testing::Test, protected paymenttest::PaymentScreenDriver<frmManualOREntry>
-{
-protected:
-    testsupport::TestServer server{{
-        "INSERT INTO billing..tbCashORMaster (RefNum, Amount, UserID, Status) VALUES ('PR0000901I', 300, '1001', '')",
-        "INSERT INTO billing..tbCashORMaster (RefNum, Amount, UserID, Status) VALUES ('PR0000902I', 200.50, '1001', '')",
-    }, true};
-    testsupport::CurrentUserFixture user{"1001", server};
-    MessageBoxScript boxes;
-
-    void SetUp() override { manualtest::useDemoTerminal(); }
-    void TearDown() override
-    {
-        screen.reset();
-        session::ResetWorkingValues();
-    }
-
-    // A refusal: its message, icon and no title, the focus kept in the box.
-    void expectRefused(const char* name, const QString& text, ui::Icon icon, size_t before)
-    {
-        ASSERT_EQ(boxes.shown().size(), before + 1) << name;
-        EXPECT_EQ(boxes.last().text, text);
-        EXPECT_EQ(boxes.last().icon, icon);
-        EXPECT_EQ(boxes.last().title, ui::ProgramTitle());
-        EXPECT_TRUE(focusIn(name)) << name;
-    }
-};
-
-TEST_F(ManualMoney, PercentOfATypedLineGivesItsDiscountNetAndTotal)
-{
-    ASSERT_NO_FATAL_FAILURE(open());
-    typedLine("1000");
-    const struct
-    {
-        const char* typed;
-        const char* message;   // refused: the message, the focus kept
-        const char* percent;   // column 7 and the box
-        const char* discount;  // column 8 and the box
-        const char* net;
-    } cases[] = {
-        {"15", nullptr, "15", "150.00", "850.00"},
-        {"12.5", nullptr, "12", "120.00", "880.00"},  // whole, a half to the even number
-        {"-10", nullptr, "-10", "-100.00", "1,100.00"},
-        {"abc", "Invalid entry.", "abc", "-100.00", "1,100.00"},
-        {"40000", "Invalid entry.", "40000", "-100.00", "1,100.00"},  // beyond a 16-bit percent
-        {"150", "Discount must not be greater than 100 percent.", "", "0.00", "1,100.00"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        const size_t before = boxes.shown().size();
-        type("txtPercent", c.typed);
-        if (c.message) expectRefused("txtPercent", c.message, ui::Icon::Information, before);
-        else EXPECT_EQ(boxes.shown().size(), before);
-        EXPECT_EQ(cell(SlipCol::DiscPercent), c.percent);
-        EXPECT_EQ(cell(SlipCol::DiscAmount), c.discount);
-        EXPECT_EQ(box("txtTotalDiscount")->text(), c.message && c.percent[0] == 0 ? "" : c.discount);
-        EXPECT_EQ(cell(SlipCol::Net), c.net);
-        EXPECT_EQ(box("txtTotalAmount")->text(), c.net);
-    }
-    // The over-100 percent emptied the discount; the next check counts it 0.
-    type("txtPercent", "");
-    EXPECT_EQ(box("txtTotalAmount")->text(), "1,000.00");
-
-    // The same percent given by a caller.
-    screen->AutoDiscount("15");
-    EXPECT_EQ(cell(SlipCol::DiscAmount), "150.00");
-    EXPECT_EQ(box("txtTotalAmount")->text(), "850.00");
-}
+using manualtest::ManualMoney;
 
 TEST_F(ManualMoney, SlipDiscountsGiveDoctorsItemsNothingForAnyClient)
 {
@@ -157,18 +84,6 @@ TEST_F(ManualMoney, SlipDiscountsGiveDoctorsItemsNothingForAnyClient)
     EXPECT_EQ(field<QComboBox>("cboClass")->currentText(), "C1-MSS CLASS C1");
     screen->SelectDiscountClass("C2-MSS CLASS C2");
     EXPECT_EQ(box("txtTotalDiscount")->text(), "375.00");
-}
-
-TEST_F(ManualMoney, AFailingClassReadIsReportedAndTheScreenGoesOn)
-{
-    ASSERT_NO_FATAL_FAILURE(open());
-    typedLine("1000");
-    server.exec("DROP TABLE billing..tbMSSClassification");
-    chooseClass("C1-MSS CLASS C1");
-    ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_TRUE(boxes.last().text.startsWith("The server could not answer:\n"));
-    type("txtPercent", "10");
-    EXPECT_EQ(cell(SlipCol::DiscAmount), "100.00");
 }
 
 TEST_F(ManualMoney, AmountDiscountAndTaxBoxesRefuseBadEntries)

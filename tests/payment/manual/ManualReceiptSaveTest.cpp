@@ -1,13 +1,11 @@
 // The save of a manual official receipt behind the screen, as only the
-// manual rules have it: the Save button's checks and questions, the
-// admission warnings, the header's payment letter, the company split, a
+// manual rules have it: the header's payment letter, the company split, a
 // typed line's records and the printout.  What both series share is in
-// tests/payment/save.
+// tests/payment/save; the Save button's checks, questions and admission
+// warnings are in SaveButtonChecksTest.
 #include "ManualSaveWorld.h"
 
 #include "payment/save/SaveFaults.h"
-
-#include "platform/ui/ProgramTitle.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -15,101 +13,6 @@
 using namespace manualsave;
 
 namespace {
-
-const QStringList savedDone = {"disable total", "number OR00301M", "reset"};
-
-// ---------------------------------------------------------------- the Save button
-
-TEST(ManualReceiptSave, TheSaveButtonsChecksQuestionsAndAdmissionWarnings)
-{
-    struct Case
-    {
-        const char* name;
-        std::function<void(FakeManualScreen&)> change;
-        QStringList messages;
-        QStringList done;
-        bool saved;
-    };
-    auto oneLineWithoutSlip = [](const QString& code) {
-        return [code](FakeManualScreen& s) {
-            s.entry.paymentCode = code;
-            s.slips.SetRows(2);
-            s.slips.SetTextMatrix(1, SlipCol::Reference, " ");
-            s.slips.SetTextMatrix(1, SlipCol::Mark, "*");
-            s.entry.totalAmount = s.entry.totalPayment = s.entry.cashAmount = "400.00";
-            s.entry.cashTendered.clear();
-            s.entry.cardAmount.clear();
-        };
-    };
-    const std::vector<Case> cases = {
-        {"payor of blanks", [](FakeManualScreen& s) { s.entry.payor = "  "; },
-         {"Please type the payor's name."}, {"disable total", "focus payor"}, false},
-        {"totals differ as numbers", [](FakeManualScreen& s) { s.entry.totalPayment = "1050.01"; },
-         {"Total Payment should not be greater or lesser than Total Amount Of Charges"}, {"disable total"}, false},
-        {"totals written differently are equal", [](FakeManualScreen& s) { s.entry.totalPayment = "1050"; },
-         {}, savedDone, true},
-        {"no mode of payment",
-         [](FakeManualScreen& s) { s.entry.cashAmount = s.entry.checkAmount = s.entry.cardAmount = ""; },
-         {"Please Input Any Of The Mode Of Payment."}, {"disable total"}, false},
-        {"one line without its slip", oneLineWithoutSlip("CA - CASH TRANS/OPD"),
-         {"Please enter the charge slip to be paid."}, {"disable total", "focus slip"}, false},
-        {"a partial payment's one line needs no slip", oneLineWithoutSlip("PARTIAL PAYMENT"), {}, savedDone, true},
-        {"a deposit's one line needs no slip", oneLineWithoutSlip("DEPOSIT"), {}, savedDone, true},
-        {"number taken, No", [](FakeManualScreen& s) { s.entry.receiptNumber = "OR00299M"; },
-         {"OR00299M was already used by Pedro Reyes\r\nDo you want to proceed to the next OR?"},
-         {"disable total"}, false},
-        {"number taken, Yes", [](FakeManualScreen& s) { s.entry.receiptNumber = "OR00299M"; },
-         {"OR00299M was already used by Pedro Reyes\r\nDo you want to proceed to the next OR?"},
-         {"disable total", "number OR00300M", "number OR00301M", "reset"}, true},
-        {"in-patient code, walk-in payor", [](FakeManualScreen& s) { s.entry.paymentCode = "CI - CASH TRANS/INPATIENT"; },
-         {}, savedDone, true},
-        {"in-patient code, out-patient ID",
-         [](FakeManualScreen& s) {
-             s.entry.paymentCode = "CI - CASH TRANS/INPATIENT";
-             s.entry.idNum = "O260001";
-         },
-         {"Warning, Admission number is for outpatient."}, {"disable total"}, false},
-        {"out-patient code, numeric ID", [](FakeManualScreen& s) { s.entry.idNum = "260001"; },
-         {"Warning, Admission number is for inpatient."}, {"disable total"}, false},
-        // The in-patient code keeps a credit line's amount as typed.
-        {"an in-patient's credit line",
-         [](FakeManualScreen& s) {
-             s.entry.paymentCode = "CI - CASH TRANS/INPATIENT";
-             s.line(1, {{SlipCol::DrCr, "C"}});
-         },
-         {}, savedDone, true},
-        {"a line kind without a poster", [](FakeManualScreen& s) { s.slips.SetTextMatrix(2, SlipCol::FromCharge, ""); },
-         {NotSavedMessage}, {"disable total"}, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        ManualSaveWorld world({"INSERT INTO billing..tbCashORMaster (RefNum, Amount, UserID, Status) "
-                               "VALUES ('OR00299M', 10, 'C02', '')"});
-        world.screen.completePayment();
-        c.change(world.screen);
-        // Every kind has its poster now: the slip kinds are taken away for
-        // the case that meets a kind without one.
-        if (QString(c.name) == "a line kind without a poster")
-            for (LineKind kind : {LineKind::Assessment, LineKind::Package, LineKind::CashAssessment})
-                world.posters.Unregister(kind);
-        MessageBoxScript boxes;
-        if (QString(c.name).startsWith("number taken"))
-            boxes.answerNext(QString(c.name).endsWith("Yes") ? ui::Answer::Yes : ui::Answer::No);
-        const auto result = world.save();
-        QStringList shown = boxes.texts();
-        EXPECT_EQ(shown, c.messages);
-        EXPECT_EQ(world.screen.done, c.done);
-        EXPECT_EQ(world.server().count("select * from billing..tbCashORMaster where RefNum like 'OR%' "
-                                       "and UserID = 'C01'"),
-                  c.saved ? 1 : 0);
-        if (c.messages.value(0).startsWith("Warning")) {
-            EXPECT_EQ(result->outcome, SaveOutcome::Refused);
-            EXPECT_EQ(boxes.last().icon, ui::Icon::None);
-            EXPECT_EQ(boxes.last().title, ui::ProgramTitle());
-            EXPECT_EQ(storedCounts(world.server(), "OR00300M"), storedNothing);
-        }
-    }
-}
 
 // The header of a receipt under the in-patient code: in-patient, payment
 // letter "C"; under a company payment, "V".

@@ -6,146 +6,20 @@
 // manual number.  The lines go into the grids the way the slip box and the
 // line boxes leave them (each through one step below, to become keystrokes
 // once those boxes are built).
-#include "payment/manual/frmManualOREntry.h"
+#include "ManualSaveScreen.h"
 
-#include "platform/report/ReportPrinter.h"
-#include "platform/text/Format.h"
-#include "session/WorkingValues.h"
-#include "printing/PrintingTestSupport.h"
-#include "support/MessageBoxScript.h"
 #include "support/Recorder.h"
-#include "support/TestServer.h"
 
-#include "../../services/CurrentUserFixture.h"
 #include "../../services/PrintQString.h"
-#include "../PaymentScreenDriver.h"
-#include "ManualTerminal.h"
 
 #include <QComboBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTest>
-#include <gtest/gtest.h>
 
+using manualtest::ManualSaveScreen;
 using namespace payment;
-using namespace payment::manual;
 
 namespace {
-
-class ManualSaveScreen : public ::testing::Test, protected paymenttest::PaymentScreenDriver<frmManualOREntry>
-{
-protected:
-    testsupport::TestServer server{{
-        "INSERT INTO billing..tbCashORMaster (RefNum, Amount, UserID, Status) VALUES ('PR0000901I', 300, '1001', '')",
-        "INSERT INTO billing..tbCashChargeSlipMaster (SlipNum, SlipDate, Name, IDNum, HospNum, DepartmentID, "
-        "AccountCode, Status) VALUES ('CS000305', '03/11/2026', 'NAVARRO, PEDRO', 'O260001', 'H000103', 'XR', 'D', '')",
-        "INSERT INTO billing..tbCashChargeSlipDetail (SlipNum, RevenueID, ItemID, Description, Quantity, Amount, "
-        "RequestDocID, Communication, QFSProc) VALUES ('CS000305', 'XR', 'XR001', 'CHEST PA', 1, 450, 'D002', 1, 'N')",
-        "INSERT INTO billing..tbCashChargeSlipDetail (SlipNum, RevenueID, ItemID, Description, Quantity, Amount, "
-        "RequestDocID, Communication, QFSProc) VALUES ('CS000305', 'XR', 'XR002', 'SKULL AP', 1, 200, 'D002', 1, 'N')",
-        "INSERT INTO station..tbNurseDischargeNotice (IDNum, NoticeDate) VALUES ('O260001', '03/11/2026')",
-    }, true};
-    testsupport::CurrentUserFixture user{"1001", server};
-    MessageBoxScript boxes;
-    QTemporaryDir pdfs;
-
-    void SetUp() override
-    {
-        manualtest::useDemoTerminal();
-        // The rest of the demo terminal's record, as start-up reads it.
-        session::WorkingValues& w = session::Working();
-        w.ORFrom = 0;
-        w.ORTo = 99999999;
-        w.ORNumber = 1201;
-        w.ORSuffix = "I";
-        w.PrincipalOR = "0001200";
-        w.ReceiptType = "A";
-        w.PRNumber = 301;
-        w.DiagnosticNumber = 0;
-        w.ORNumberV = 0;
-        w.SuffixV = "V";
-        w.Shift = "1";
-        w.DirectPrint = true;   // a manual receipt opens in the viewer all the same
-        w.SeparateVATOR = true; // the manual screen asks for no VAT printer
-        w.ReportPath = printingtest::shippedReports();
-        report::SaveReportPrinterSetting("PDF:" + pdfs.path() + "/");
-    }
-    void TearDown() override
-    {
-        screen.reset();
-        report::SaveReportPrinterSetting("");
-        session::ResetWorkingValues();
-    }
-
-    TextGrid& slips() { return screen->Slips(); }
-    void setCells(int row, const std::vector<std::pair<int, QString>>& cells)
-    {
-        if (slips().Rows() <= row) slips().SetRows(row + 1);
-        for (const auto& [column, text] : cells) slips().SetTextMatrix(row, column, text);
-    }
-    // Types into a box and leaves it for a field that runs no check.
-    void type(const char* name, const QString& text)
-    {
-        QLineEdit* b = box(name);
-        b->setFocus();
-        settle();
-        b->clear();
-        QTest::keyClicks(b, text);
-        field<QPlainTextEdit>("txtParticulars")->setFocus();
-        settle();
-    }
-
-    // The payor as the payor look-ups leave a walk-in payor, with the
-    // details they keep.
-    void enterPayor(const QString& name)
-    {
-        box("txtPatientName")->setText(name);
-        box("txtIDNum")->setText("CASH");
-        screen->PayorAddress = "3 Quay Street";
-    }
-    // Line 1, keyed by transaction code: what the line boxes write, then
-    // the class chosen from the list and 20 percent typed.
-    void enterTypedLine()
-    {
-        setCells(1, {{SlipCol::Reference, "ER-17"}, {SlipCol::Code, "ER"},
-                     {SlipCol::Description, "EMERGENCY ROOM FEE"}, {SlipCol::Amount, "500.00"},
-                     {SlipCol::AccountCode, "4-01-100"}, {SlipCol::ItemID, "ER001"}, {SlipCol::DrCr, "D"},
-                     {SlipCol::Group, "ER"}, {SlipCol::SourceID, "ER"}, {SlipCol::FeeWithTax, "N"},
-                     {SlipCol::FeeSecondFlag, "N"}});
-        // The boxes hold what the line holds, as the line-code checks leave
-        // them (the particulars' check writes its box back into the line).
-        field<QPlainTextEdit>("txtParticulars")->setPlainText("EMERGENCY ROOM FEE");
-        box("txtAccountCode")->setText("4-01-100");
-        screen->SelectDiscountClass("C1-MSS CLASS C1");
-        type("txtPercent", "20");
-    }
-    // Line 2, the charge slip as the slip box loads it and writes its line.
-    void enterChargeSlip(const QString& number)
-    {
-        setCells(2, {});
-        ASSERT_EQ(screen->LoadChargeSlip(number), SlipLoad::Loaded);
-        const LoadedSlip& slip = screen->LoadedValues();
-        setCells(2, {{SlipCol::Mark, "*"}, {SlipCol::Reference, slip.SlipRef},
-                     {SlipCol::Description, slip.SlipDescription + " " + slip.SlipRef},
-                     {SlipCol::Amount, text::FormatNumber(slip.SlipAmount)}, {SlipCol::DiscAmount, "0.00"},
-                     {SlipCol::AccountCode, slip.SlipAccountCode}, {SlipCol::FromCharge, slip.SlipFromCharge},
-                     {SlipCol::IDNum, slip.SlipIDNum}, {SlipCol::SourceID, slip.SlipDepartmentID}});
-        screen->ComputeLineTotals(2);
-    }
-    void applyTemporaryReceipt(const QString& number)
-    {
-        QLineEdit* search = box("txtSearch");
-        search->setFocus();
-        search->setText(number);
-        QTest::keyClick(search, Qt::Key_Return);
-        settle();
-    }
-    QStringList rows(const QString& sql, const QStringList& columns) const
-    {
-        return server.rows(sql, columns);
-    }
-};
 
 const QStringList goldenSave = {
     "BEGIN TRANSACTION",
@@ -282,31 +156,3 @@ TEST_F(ManualSaveScreen, AnAdmissionWarningKeepsTheEntryAndStoresNothing)
 }
 
 } // namespace
-
-// A tired cashier types a tender the box refuses and clicks Save without
-// leaving it: the box's check runs first, nothing is sent, the counter stays.
-TEST_F(ManualSaveScreen, SaveWithARefusedTenderStillInItsBoxStoresNothing)
-{
-    ASSERT_NO_FATAL_FAILURE(open());
-    enterPayor("O'NEIL, ANA");
-    enterTypedLine();
-    type("txtCashAmount", "400");
-    QLineEdit* tender = box("txtCashTendered");
-    tender->setFocus();
-    settle();
-    tender->clear();
-    QTest::keyClicks(tender, "4OO");
-    testsupport::Recorder rec;
-    {
-        printingtest::ModalCloser closer;
-        QTest::mouseClick(field<QPushButton>("cmdSave"), Qt::LeftButton);
-        settle();
-        EXPECT_EQ(closer.closed, 0);
-    }
-    EXPECT_TRUE(rec.matching(QRegularExpression("^BEGIN TRANSACTION$")).isEmpty());
-    EXPECT_FALSE(boxes.texts().isEmpty());
-    EXPECT_EQ(boxes.texts().first(), "Invalid entry for Cash Tendered.") << boxes.texts().join("|").toStdString();
-    EXPECT_EQ(server.count("select * from billing..tbCashORMaster where RefNum = 'OR00801I'"), 0);
-    EXPECT_EQ(session::Working().ManualORNumber, 801);
-    EXPECT_EQ(box("txtRefNum")->text(), "OR00801I");
-}

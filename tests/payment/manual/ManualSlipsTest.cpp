@@ -1,10 +1,10 @@
-// A cashier bringing slips onto a manual receipt on the demo hospital: the
-// slip box and the payor box checking a number through the payment screens'
-// slip check, refused slips, manual slips, duplicates, "." and the payee
-// question; and the bill, company and doctors' entries of the long list.
+// A cashier bringing slips onto a manual receipt on the demo hospital, as
+// the manual OR screen alone has it: an assessment and a charge slip posting
+// their lines, "." on a row, the payor box trying its text as a slip; and
+// the bill, company and doctors' entries of the long list.  What the
+// temporary receipt screen's slip box does alike is in SlipBoxTest.
 #include "ManualSlipFixture.h"
 
-#include "platform/ui/ProgramTitle.h"
 #include "support/Recorder.h"
 
 #include "payment/entry/Grids.h"
@@ -15,10 +15,6 @@
 using namespace manualtest;
 
 namespace {
-
-const QString Revoked = "This slip was revoked by the cost center. Please instruct the patient to secure a new slip.";
-const QString Expired = "This slip is already expired. Please instruct the patient to secure a new slip.";
-const QString Manual = "Charge Slip not found on computer records. Is this a manual charge slip?";
 
 class ManualSlipBox : public ManualSlipFixture
 {
@@ -86,121 +82,13 @@ TEST_F(ManualSlipBox, AnAssessmentAndAChargeSlipLoadAndPostTheirLines)
     EXPECT_EQ(slip(1, SlipCol::Description), "FASTING BLOOD SUGAR AS000201");
 }
 
-TEST_F(ManualSlipBox, RefusedSlipsGiveTheirMessageAndAreNeverOfferedAsManualSlips)
-{
-    chooseCode("CA - CASH TRANS/OPD");
-    // A refused slip typed in the payor box keeps the cashier there, without
-    // the question either.
-    size_t before = shownCount();
-    EXPECT_FALSE(typeAndLeave("txtPatientName", "CS000304"));
-    EXPECT_EQ(shownSince(before), QStringList({"This charge slip is already marked as paid. Please type another slip."}));
-    EXPECT_EQ(box("txtChargeSlip")->text(), "");
-    EXPECT_TRUE(typeAndLeave("txtPatientName", "CASH"));
-
-    const struct
-    {
-        const char* number;
-        QString text;
-        ui::Icon icon;
-    } cases[] = {
-        {"AS000202", Revoked, ui::Icon::Exclamation},
-        {"AS000203", Expired, ui::Icon::Exclamation},
-        {"AS000204", "This slip is already marked as paid. Please type another slip.", ui::Icon::Information},
-        {"CS000302", Revoked, ui::Icon::Exclamation},
-        {"CS000303", Expired, ui::Icon::Exclamation},
-        {"CS000304", "This charge slip is already marked as paid. Please type another slip.", ui::Icon::Information},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.number);
-        before = shownCount();
-        EXPECT_FALSE(slipBox(c.number));
-        EXPECT_EQ(shownSince(before), QStringList({c.text}));
-        EXPECT_EQ(boxes.last().icon, c.icon);
-        EXPECT_EQ(boxes.last().title, ui::ProgramTitle());
-        EXPECT_TRUE(focusIn("txtChargeSlip"));
-        EXPECT_EQ(slip(1, SlipCol::Mark), "");
-        EXPECT_EQ(item(1, ItemCol::SlipRef), "");
-    }
-}
-
-TEST_F(ManualSlipBox, AStatusFittingNoCaseIsRefusedAndNullsReadAsNothing)
-{
-    chooseCode("CA - CASH TRANS/OPD");
-    const QStringList columns{"Amount", "Available", "Revoked", "Expired", "Paid"};
-    // First a slip that posts, so that a line was loaded before.
-    boxes.answerNext(ui::Answer::Yes);
-    ASSERT_TRUE(slipBox("AS000201"));
-    const QStringList lineBefore = screen->Slips().RowTexts(1);
-
-    // An assessment with an amount and no state: refused with a word, and
-    // the slip loaded before is not posted again under this number.
-    {
-        testsupport::Recorder rec;
-        rec.answer(QRegularExpression("spCash_AssessStatus 'AS000299'"), columns,
-                   {{QVariant(150), QVariant(0), QVariant(0), QVariant(0), QVariant(0)}});
-        const size_t before = shownCount();
-        EXPECT_FALSE(slipBox("AS000299"));
-        EXPECT_EQ(shownSince(before),
-                  QStringList({"The status of this slip cannot be read. Please have the cost center check the slip."}));
-        EXPECT_TRUE(rec.matching(QRegularExpression("LoadAssessment|LoadChargeSlip")).isEmpty());
-    }
-    EXPECT_EQ(screen->Slips().TextMatrix(1, SlipCol::Mark), "*");
-    EXPECT_EQ(screen->Slips().TextMatrix(1, SlipCol::Amount), lineBefore.at(SlipCol::Amount));
-    // Nulls in the status row read as 0: no assessment, so a charge slip.
-    {
-        testsupport::Recorder rec;
-        rec.answer(QRegularExpression("spCash_AssessStatus 'CS000301'"), columns,
-                   {{QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}});
-        boxes.answerNext(ui::Answer::Yes);
-        EXPECT_TRUE(slipBox("CS000301"));
-        EXPECT_FALSE(rec.matching(QRegularExpression("spCash_LoadChargeSlip")).isEmpty());
-        EXPECT_EQ(slip(1, SlipCol::Reference), "CS000301");
-    }
-}
-
-TEST_F(ManualSlipBox, AnUnknownNumberIsAskedAsAManualSlip)
-{
-    chooseCode("CA - CASH TRANS/OPD");
-    boxes.answerNext(ui::Answer::No);
-    size_t before = shownCount();
-    EXPECT_FALSE(slipBox("MS123"));
-    EXPECT_EQ(shownSince(before), QStringList({Manual}));
-    EXPECT_EQ(boxes.last().buttons, ui::Buttons::YesNo);
-    EXPECT_EQ(boxes.last().icon, ui::Icon::Question);
-    EXPECT_FALSE(box("txtItemCode")->isEnabled());
-
-    boxes.answerNext(ui::Answer::Yes);
-    before = shownCount();
-    EXPECT_TRUE(slipBox("MS123"));
-    EXPECT_EQ(shownSince(before), QStringList({Manual}));
-    EXPECT_EQ(slip(1, SlipCol::Reference), "MS123");
-    EXPECT_EQ(slip(1, SlipCol::Mark), "");
-    EXPECT_EQ(slip(1, SlipCol::FromCharge), "");
-    EXPECT_EQ(slip(1, SlipCol::IDNum), "");
-    for (const char* name : {"txtItemCode", "txtTransCode", "txtGrossAmount"}) EXPECT_TRUE(box(name)->isEnabled()) << name;
-    EXPECT_TRUE(focusIn("txtTransCode"));  // the line is typed next
-}
-
-TEST_F(ManualSlipBox, ADuplicateNamesItsLineAndAPointTakesItsRowNumber)
+// "." on the grid's third row: no slip check at all.
+TEST_F(ManualSlipBox, APointTakesItsRowNumber)
 {
     chooseCode("CA - CASH TRANS/OPD");
     boxes.answerNext(ui::Answer::Yes);
     ASSERT_TRUE(slipBox("AS000201"));
     screen->Slips().SetRows(4);
-    screen->SetCurrentLine(2);
-    const int itemRows = screen->Items().Rows();
-    const size_t before = shownCount();
-    EXPECT_FALSE(slipBox("AS000201"));
-    EXPECT_EQ(shownSince(before), QStringList({"Charge Slip is already entered at line number 1."}));
-    EXPECT_EQ(boxes.last().icon, ui::Icon::Information);
-    EXPECT_TRUE(focusIn("txtChargeSlip"));
-    EXPECT_EQ(screen->Items().Rows(), itemRows);  // loaded once
-    // Another case is another slip: not on file, so asked as a manual one.
-    boxes.answerNext(ui::Answer::No);
-    EXPECT_FALSE(slipBox("as000201x"));
-    EXPECT_EQ(boxes.last().text, Manual);
-
-    // "." on the grid's third row: no slip check at all.
     auto* grid = field<FlexGrid>("grdSlips");
     grid->setCurrentIndex(grid->model()->index(2, 1));
     screen->SetCurrentLine(3);
@@ -213,34 +101,6 @@ TEST_F(ManualSlipBox, ADuplicateNamesItsLineAndAPointTakesItsRowNumber)
     EXPECT_TRUE(rec.texts().isEmpty());
     EXPECT_TRUE(box("txtTransCode")->isEnabled());
     EXPECT_TRUE(box("txtItemCode")->isEnabled());
-}
-
-TEST_F(ManualSlipBox, ThePayeeQuestionDecidesThePayorAndCancelWritesNothing)
-{
-    chooseCode("CA - CASH TRANS/OPD");
-    boxes.answerNext(ui::Answer::Cancel);
-    EXPECT_FALSE(slipBox("CS000301"));
-    EXPECT_EQ(boxes.last().text, "Change Payee Name from [CASH] to [DELA CRUZ, JUAN]?");
-    EXPECT_EQ(boxes.last().buttons, ui::Buttons::YesNoCancel);
-    EXPECT_EQ(slip(1, SlipCol::Mark), "");
-    EXPECT_EQ(slip(1, SlipCol::Amount), "");
-    EXPECT_EQ(box("txtPatientName")->text(), "CASH");
-
-    // No: the line is written, the payor kept.
-    boxes.answerNext(ui::Answer::No);
-    EXPECT_TRUE(slipBox("CS000301"));
-    EXPECT_EQ(box("txtPatientName")->text(), "CASH");
-    EXPECT_EQ(slip(1, SlipCol::Mark), "*");
-    EXPECT_EQ(slip(1, SlipCol::Amount), "370.00");
-
-    // "." takes the payee silently; the payee's own name asks nothing.
-    for (const char* payor : {".", "DELA CRUZ, JUAN"}) {
-        box("txtPatientName")->setText(payor);
-        const size_t before = shownCount();
-        EXPECT_TRUE(slipBox("CS000301")) << payor;
-        EXPECT_EQ(shownCount(), before) << payor;
-        EXPECT_EQ(box("txtPatientName")->text(), "DELA CRUZ, JUAN");
-    }
 }
 
 TEST_F(ManualSlipBox, OnlyCashTransactionsTryThePayorBoxAsASlip)
@@ -277,47 +137,6 @@ TEST_F(ManualSlipBox, OnlyCashTransactionsTryThePayorBoxAsASlip)
     EXPECT_TRUE(typeAndLeave("txtPatientName", "CS000301"));
     EXPECT_TRUE(rec.matching(QRegularExpression("Status")).isEmpty());
     EXPECT_EQ(screen->PayorBoxSlip, "CS000301");
-}
-
-TEST_F(ManualSlipBox, AnEmptySlipBoxOnTheFirstLineIsAskedFor)
-{
-    chooseCode("CA - CASH TRANS/OPD");
-    const size_t before = shownCount();
-    EXPECT_FALSE(slipBox(""));
-    EXPECT_EQ(shownSince(before), QStringList({"Please enter the charge slip to be paid."}));
-    EXPECT_EQ(boxes.last().icon, ui::Icon::Information);
-
-    // After a line and the empty row below it, the lines are done.
-    screen->Slips().SetTextMatrix(1, SlipCol::Reference, "T1");
-    screen->Slips().SetRows(3);
-    screen->SetCurrentLine(2);
-    EXPECT_TRUE(slipBox(""));
-    for (const char* name : {"txtGrossAmount", "txtTotalDiscount", "txtTransCode", "txtItemCode", "txtPercent"})
-        EXPECT_FALSE(box(name)->isEnabled()) << name;
-    EXPECT_TRUE(focusIn("txtCashAmount"));
-}
-
-TEST_F(ManualSlipBox, F1ListsThePendingAssessmentsOfThePayorsFirstLetters)
-{
-    chooseCode("CA - CASH TRANS/OPD");
-    box("txtPatientName")->setText("NAVARRO");
-    box("txtChargeSlip")->setFocus();
-    settle();
-    EXPECT_EQ(screen->StatusText(), "Press F1 to Load Cash Assessments.");
-    ModalDriver driver;
-    driver.on("frmAssess", pick("AS000201"));
-    boxes.answerNext(ui::Answer::Yes);
-    testsupport::Recorder rec;
-    QTest::keyClick(box("txtChargeSlip"), Qt::Key_F1);
-    settle();
-    EXPECT_TRUE(driver.done());
-    backFromList();
-    EXPECT_EQ(rec.matching(QRegularExpression("spCash_SearchAssess '2'")),
-              QStringList({"billing..spCash_SearchAssess '2','NAV'"}));
-    EXPECT_EQ(boxes.last().text, "Change Payee Name from [NAVARRO] to [NAVARRO, PEDRO]?");
-    EXPECT_EQ(box("txtChargeSlip")->text(), "AS000201");
-    EXPECT_EQ(slip(1, SlipCol::Mark), "*");
-    EXPECT_TRUE(focusIn("txtParticulars"));
 }
 
 // ---------------------------------------------------------------- the long list

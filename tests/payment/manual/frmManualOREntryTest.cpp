@@ -1,16 +1,11 @@
 // The manual OR screen driven as the cashier drives it: real widgets found by
-// object name, keys and clicks, on a server of its own.
+// object name, keys and clicks, on a server of its own.  What the temporary
+// receipt screen does alike is in EntryScreenTest.
+#include "ManualEntry.h"
+
 #include "payment/manual/RegisterScreens.h"
-#include "payment/manual/frmManualOREntry.h"
 
 #include "session/Screens.h"
-#include "session/WorkingValues.h"
-#include "support/MessageBoxScript.h"
-#include "support/TestServer.h"
-
-#include "../../services/CurrentUserFixture.h"
-#include "../PaymentScreenDriver.h"
-#include "ManualTerminal.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -32,38 +27,9 @@
 using namespace payment;
 using namespace payment::manual;
 using manualtest::useDemoTerminal;
+using manualtest::ManualEntry;
 
 namespace {
-
-class ManualEntry : public ::testing::Test, protected paymenttest::PaymentScreenDriver<frmManualOREntry>
-{
-protected:
-    testsupport::TestServer server{{
-        "INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, LGRP, CashierActive, VAT) VALUES ('SC', 'SENIOR CITIZEN DISCOUNT', 'D', 'Y', 0)",
-        "INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, LGRP, CashierActive, VAT) VALUES ('EM', 'EMPLOYEE DISCOUNT', 'D', 'Y', 0)",
-        "INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, LGRP, CashierActive, VAT) VALUES ('OD', 'OLD DISCOUNT', 'D', 'N', 0)",
-        "INSERT INTO BUILD_FILE..tbCoCard (CardID, Card, Status) VALUES ('02', 'MASTERCARD', 'A')",
-        "INSERT INTO BUILD_FILE..tbCoCard (CardID, Card, Status) VALUES ('01', 'VISA', 'A')",
-        "INSERT INTO BUILD_FILE..tbCoCard (CardID, Card, Status) VALUES ('03', 'DINERS CLUB', 'I')",
-        // Manual numbers another cashier wrote and stored before.
-        "INSERT INTO PASSWORD..tbPasswordMain (EmployeeID, LastName, FirstName, MiddleName) VALUES ('1002', 'RIZAL', 'JOSE', 'PONCE')",
-        "INSERT INTO billing..tbCashORMaster (RefNum, Amount, UserID, Status) VALUES ('OR00007I', 100, '1002', '')",
-        "INSERT INTO billing..tbCashORMaster (RefNum, Amount, UserID, Status) VALUES ('OR00008I', 250, '1002', '')",
-    }};
-    testsupport::CurrentUserFixture user{"1001", server};
-    MessageBoxScript boxes;
-
-    void SetUp() override { useDemoTerminal(); }
-
-    void TearDown() override
-    {
-        screen.reset();
-        session::ResetWorkingValues();
-    }
-
-    QComboBox* codes() const { return field<QComboBox>("cboPaymentCode"); }
-    QString refNum() const { return box("txtRefNum")->text(); }
-};
 
 TEST_F(ManualEntry, OpensWithItsFieldsListsAndGrids)
 {
@@ -253,21 +219,6 @@ TEST_F(ManualEntry, ListHintShowsWhileTheListHasTheFocus)
     EXPECT_TRUE(screen->StatusText().isEmpty());
 }
 
-TEST_F(ManualEntry, NextFreeNumberAnnouncesEachUsedOneWithItsCashier)
-{
-    session::Working().ManualORNumber = 7;
-    ASSERT_NO_FATAL_FAILURE(open());
-    EXPECT_EQ(boxes.texts(), QStringList({"OR00007I was already used by Jose P. Rizal",
-                                          "OR00008I was already used by Jose P. Rizal"}));
-    for (const auto& shown : boxes.shown()) EXPECT_EQ(shown.icon, ui::Icon::Information);
-    EXPECT_EQ(refNum(), "OR00009I");
-    EXPECT_EQ(session::Working().ManualORNumber, 9);
-
-    // A counter beyond five digits is written whole.
-    session::Working().ManualORNumber = 123456;
-    EXPECT_EQ(screen->FindNextReceiptNumber(), "OR123456I");
-}
-
 TEST_F(ManualEntry, NumberBoxRefusesUsedAndInvalidNumbersAndFollowsTheCounter)
 {
     ASSERT_NO_FATAL_FAILURE(open());
@@ -295,59 +246,6 @@ TEST_F(ManualEntry, NumberBoxRefusesUsedAndInvalidNumbersAndFollowsTheCounter)
     }
 }
 
-TEST_F(ManualEntry, ResetAsksOnlyWithAPayorAndNoKeepsEverything)
-{
-    const QString question = "Do you want to ignore the data entry made on the screen? if YES, data entered will be "
-                             "cleared and will not be saved. if NO, you may continue with this option.";
-    ASSERT_NO_FATAL_FAILURE(open());
-    keyInList(Qt::Key_P);  // the lump sum, its particulars on the line
-    session::Working().ManualORNumber = 805;
-
-    // Without a payor nothing is asked.
-    box("txtPatientName")->clear();
-    QTest::mouseClick(field<QPushButton>("cmdReset"), Qt::LeftButton);
-    settle();
-    EXPECT_TRUE(boxes.shown().empty());
-    EXPECT_EQ(refNum(), "OR00805I");
-    EXPECT_EQ(codes()->currentIndex(), 0);
-    EXPECT_TRUE(codes()->hasFocus());
-    EXPECT_TRUE(field<QPlainTextEdit>("txtParticulars")->toPlainText().isEmpty());
-    EXPECT_TRUE(screen->Slips().TextMatrix(1, SlipCol::Description).isEmpty());
-    EXPECT_EQ(box("txtCreditLimit")->text(), "OPEN");
-    EXPECT_TRUE(box("txtIDNum")->isEnabled());  // no code's states while clearing
-    EXPECT_FALSE(screen->IsResetting());
-
-    // With a payor it asks; No keeps all.
-    keyInList(Qt::Key_Return);
-    box("txtPatientName")->setText("JUAN DELA CRUZ");
-    box("txtChargeSlip")->setText("CS1001");
-    box("txtTotalHospbill")->setText("1,500.00");
-    boxes.answerNext(ui::Answer::No);
-    QTest::mouseClick(field<QPushButton>("cmdReset"), Qt::LeftButton);
-    settle();
-    ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.last().text, question);
-    EXPECT_EQ(boxes.last().buttons, ui::Buttons::YesNo);
-    EXPECT_EQ(boxes.last().icon, ui::Icon::Question);
-    EXPECT_EQ(boxes.last().defaultButton, ui::DefaultButton::Second);
-    EXPECT_EQ(box("txtPatientName")->text(), "JUAN DELA CRUZ");
-    EXPECT_EQ(screen->Slips().TextMatrix(1, SlipCol::Reference), "CS1001");
-    EXPECT_EQ(box("txtTotalHospbill")->text(), "1,500.00");
-    EXPECT_EQ(refNum(), "OR00805I");
-    EXPECT_TRUE(screen->HoldsPayment());
-
-    // Yes clears, with the next free number.
-    boxes.answerNext(ui::Answer::Yes);
-    QTest::mouseClick(field<QPushButton>("cmdReset"), Qt::LeftButton);
-    settle();
-    EXPECT_TRUE(box("txtPatientName")->text().isEmpty());
-    EXPECT_TRUE(box("txtTotalHospbill")->text().isEmpty());
-    EXPECT_TRUE(screen->Slips().TextMatrix(1, SlipCol::Reference).isEmpty());
-    EXPECT_TRUE(box("txtGrossAmount")->isEnabled());
-    EXPECT_EQ(refNum(), "OR00805I");
-    EXPECT_FALSE(screen->HoldsPayment());
-}
-
 TEST_F(ManualEntry, AScreenThatCannotReadItsListsIsReportedAndNotOpened)
 {
     server.exec("DROP TABLE BUILD_FILE..tbCoCard");
@@ -362,24 +260,6 @@ TEST_F(ManualEntry, AScreenThatCannotReadItsListsIsReportedAndNotOpened)
     screen = std::make_unique<frmManualOREntry>();
     EXPECT_FALSE(screen->Load());
     EXPECT_TRUE(boxes.last().text.startsWith("The manual OR screen could not connect to the server:\n"));
-}
-
-TEST_F(ManualEntry, AServerErrorInAHandlerIsReportedAndTheScreenGoesOn)
-{
-    ASSERT_NO_FATAL_FAILURE(open());
-    server.exec("DROP TABLE billing..tbCashORMaster");
-    leaveNumberBox("OR00020I");
-    ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_TRUE(boxes.last().text.startsWith("The server could not answer:\n"));
-    EXPECT_EQ(boxes.last().icon, ui::Icon::Critical);
-
-    // Reset runs no checks and still clears; the list still answers.
-    QTest::mouseClick(field<QPushButton>("cmdReset"), Qt::LeftButton);
-    settle();
-    EXPECT_EQ(boxes.shown().size(), 2u);  // the number could not be looked up
-    EXPECT_FALSE(screen->IsResetting());
-    keyInList(Qt::Key_D);
-    EXPECT_EQ(box("txtIDNum")->text(), "CASH");
 }
 
 TEST_F(ManualEntry, OpensAsAChildWindowOfTheMainWindowsArea)
@@ -399,18 +279,6 @@ TEST_F(ManualEntry, OpensAsAChildWindowOfTheMainWindowsArea)
     EXPECT_EQ(session::Screens::showChild("frmManualOREntry"), child);
     EXPECT_TRUE(session::Screens::close("frmManualOREntry"));
     session::Screens::setArea(nullptr);
-}
-
-TEST_F(ManualEntry, IsRegisteredUnderItsName)
-{
-    RegisterScreens();
-    std::unique_ptr<QWidget> opened(session::Screens::create("frmManualOREntry"));
-    ASSERT_TRUE(opened);
-    EXPECT_TRUE(qobject_cast<frmManualOREntry*>(opened.get()));
-    EXPECT_EQ(opened->windowTitle(), "Manual OR Data Entry");
-    EXPECT_FALSE(opened->property(session::Screens::PendingEntryProperty).toBool());
-    opened->findChild<QLineEdit*>("txtPatientName")->setText("JUAN DELA CRUZ");
-    EXPECT_TRUE(opened->property(session::Screens::PendingEntryProperty).toBool());
 }
 
 // Shows the screen on the demo hospital and waits until it is closed: for

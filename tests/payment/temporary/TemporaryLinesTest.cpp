@@ -1,15 +1,12 @@
 // A cashier entering the lines of a temporary receipt on the demo hospital:
-// the hospital bill and doctors' fees of the bill and lump-sum codes, typed
-// lines by transaction and item code, and the removal of a slip's items.
+// the hospital bill and doctors' fees of the bill and lump-sum codes, and
+// typed lines by transaction and item code.  Removing a slip's items, alike
+// on the manual OR screen, is in ItemRemovalTest.
 #include "TemporarySlipFixture.h"
-
-#include "controls/FlexGrid.h"
 
 #include "support/Recorder.h"
 
-#include <QPushButton>
 #include <QRegularExpression>
-#include <QTabWidget>
 
 using namespace temporarytest;
 
@@ -151,62 +148,4 @@ TEST_F(TemporaryLines, ACreditLineUnderCashTransIsNegated)
     EXPECT_EQ(slip(1, SlipCol::DrCr), "C");
     EXPECT_EQ(slip(1, SlipCol::Amount), "-250");
     EXPECT_EQ(box("txtTotalAmount")->text(), "-250.00");
-}
-
-TEST_F(TemporaryLines, RemovingAnItemOverTheGridsStates)
-{
-    code(Cash);
-    const struct
-    {
-        const char* name;
-        std::vector<std::vector<QString>> items;  // reference, gross, discount
-        std::vector<QString> lines;               // line references, amount 1000 and discount 100 each
-        int selected;                             // item row removed
-        int itemRowsAfter;
-        const char* amount;  // line 1's amount afterwards
-        const char* discount;
-        const char* total;
-    } cases[] = {
-        {"the only item", {{"S1", "250", "25"}}, {"S1"}, 1, 2, "750", "75", "675.00"},
-        {"one of two", {{"S1", "250", "25"}, {"S1", "750.5", "0"}}, {"S1"}, 2, 2, "249.5", "100", "149.50"},
-        {"a slip no line carries", {{"S9", "250", "25"}, {"S1", "750", "0"}}, {"S1"}, 1, 2, "1000", "100", "900.00"},
-        {"an empty grid", {}, {"S1"}, 1, 2, "1000", "100", "900.00"},
-        {"another line's item", {{"S1", "100", "0"}, {"S2", "300", "30"}}, {"S1", "S2"}, 2, 2, "1000", "100",
-         "1,530.00"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TextGrid& slips = screen->Slips();
-        slips.SetRows(int(c.lines.size()) + 1);
-        for (size_t i = 0; i < c.lines.size(); ++i) {
-            const int line = int(i) + 1;
-            slips.SetTextMatrix(line, SlipCol::Reference, c.lines[i]);
-            slips.SetTextMatrix(line, SlipCol::Amount, "1000");
-            slips.SetTextMatrix(line, SlipCol::DiscAmount, "100");
-            screen->ComputeLineTotals(line);
-        }
-        TextGrid& items = screen->Items();
-        items.SetRows(std::max<int>(2, int(c.items.size()) + 1));
-        for (int col = 0; col < items.Cols(); ++col) items.SetTextMatrix(1, col, QString());
-        for (size_t i = 0; i < c.items.size(); ++i) {
-            const int row = int(i) + 1;
-            items.SetTextMatrix(row, ItemCol::DeptCode, "LB");
-            items.SetTextMatrix(row, ItemCol::SlipRef, c.items[i][0]);
-            items.SetTextMatrix(row, ItemCol::GrossAmount, c.items[i][1]);
-            items.SetTextMatrix(row, ItemCol::Discount, c.items[i][2]);
-        }
-        auto* grid = field<FlexGrid>("grdPentry");
-        field<QTabWidget>("SSTab1")->setCurrentIndex(1);
-        settle();
-        grid->setCurrentIndex(grid->model()->index(c.selected - 1, 1));
-        field<QPushButton>("cmdRemoveDetail")->click();
-        settle();
-        EXPECT_EQ(items.Rows(), c.itemRowsAfter);
-        EXPECT_EQ(slip(1, SlipCol::Amount), c.amount);
-        EXPECT_EQ(slip(1, SlipCol::DiscAmount), c.discount);
-        EXPECT_EQ(box("txtTotalAmount")->text(), c.total);
-        EXPECT_EQ(field<QTabWidget>("SSTab1")->currentIndex(), 0);
-        // The heading row is never worked out as a line.
-        EXPECT_EQ(slips.TextMatrix(0, SlipCol::Net), "Net");
-    }
 }

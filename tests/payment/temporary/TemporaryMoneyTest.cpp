@@ -1,18 +1,11 @@
 // The money of a temporary receipt on the real screen: line amounts, the
 // percent, class and typed discounts, the nets and the total of charges, and
 // the modes of payment, with the lines placed in the screen's grids as a
-// loaded slip or a typed line leaves them.
-#include "payment/temporary/frmTemporaryReceipt.h"
+// loaded slip or a typed line leaves them.  The percent box and a class
+// that cannot be read, alike on the manual OR screen, are in LineMoneyTest.
+#include "TemporaryMoney.h"
 
-#include "platform/ui/ProgramTitle.h"
-#include "session/WorkingValues.h"
-#include "support/MessageBoxScript.h"
 #include "support/Recorder.h"
-#include "support/TestServer.h"
-
-#include "../../services/CurrentUserFixture.h"
-#include "../PaymentScreenDriver.h"
-#include "TemporaryTerminal.h"
 
 #include <QComboBox>
 #include <QPlainTextEdit>
@@ -27,103 +20,8 @@ using namespace payment::temporary;
 
 namespace {
 
-// Department, gross amount, senior discount, stock location, procedure flag.
-struct Item
-{
-    QString dept, gross, senior = {}, location = {}, qfs = {};
-    operator paymenttest::SlipItem() const { return {dept, "", gross, senior, location, qfs}; }
-};
-
-class TemporaryMoney : public ::testing::Test, protected paymenttest::PaymentScreenDriver<frmTemporaryReceipt>
-{
-protected:
-    testsupport::TestServer server{{
-        "INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, LGRP, CashierActive, VAT) VALUES ('SM', 'SENIOR (ITEMIZED)', 'D', 'Y', 0)",
-        "INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, LGRP, CashierActive, VAT) VALUES ('C2', 'MSS CLASS C2', 'D', 'Y', 0)",
-        "INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, LGRP, CashierActive, VAT) VALUES ('MO', 'MOTHER''S CLASS', 'D', 'Y', 0)",
-        "INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, LGRP, CashierActive, VAT) VALUES ('NR', 'NO RATES', 'D', 'Y', 0)",
-        "INSERT INTO billing..tbMSSClassification (Type, Procedures2, Supplies2) VALUES ('C2-MSS CLASS C2', 0.25, 0.10)",
-        "INSERT INTO billing..tbMSSClassification (Type, Procedures2, Supplies2) VALUES ('MO-MOTHER''S CLASS', 0.5, 0.5)",
-    }};
-    testsupport::CurrentUserFixture user{"1001", server};
-    MessageBoxScript boxes;
-
-    void SetUp() override { temporarytest::useTerminal(); }
-    void TearDown() override
-    {
-        screen.reset();
-        session::ResetWorkingValues();
-    }
-
-    // Opened with the payment code of this list entry chosen; the focus
-    // stays in the list, so no payor look-up runs.
-    void openWithCode(int entry)
-    {
-        ASSERT_NO_FATAL_FAILURE(open());
-        pickCode(entry);
-    }
-    // Line 1 as a loaded slip "AS1" of this amount with these items.
-    void loadedLine(const QString& amount, const std::vector<Item>& items)
-    {
-        slipLine("AS1", std::vector<paymenttest::SlipItem>(items.begin(), items.end()));
-        screen->Slips().SetTextMatrix(1, SlipCol::Amount, amount);
-    }
-    // What a refusal shows: its message with its icon and no title of its
-    // own, the focus kept in the box; an acceptance shows nothing.
-    void expectOutcome(const char* name, const char* message, ui::Icon icon, size_t before)
-    {
-        if (!message) {
-            EXPECT_EQ(boxes.shown().size(), before) << name;
-            return;
-        }
-        ASSERT_EQ(boxes.shown().size(), before + 1) << name;
-        EXPECT_EQ(boxes.last().text, message);
-        EXPECT_EQ(boxes.last().icon, icon);
-        EXPECT_EQ(boxes.last().title, ui::ProgramTitle());
-        EXPECT_TRUE(focusIn(name)) << name;
-    }
-};
-
-TEST_F(TemporaryMoney, PercentOfATypedLineIsWholeAndAtMostAHundred)
-{
-    ASSERT_NO_FATAL_FAILURE(openWithCode(0));
-    typedLine("1000");
-    const struct
-    {
-        const char* typed;
-        const char* message;   // refused: the message, the focus kept
-        const char* percent;   // column 7 and the box
-        const char* discount;  // column 8
-        const char* net;
-    } cases[] = {
-        {"12", nullptr, "12", "120.00", "880.00"},
-        {"12.5", nullptr, "12", "120.00", "880.00"},  // whole, a half to the even number
-        {"13.5", nullptr, "14", "140.00", "860.00"},
-        {"100", nullptr, "100", "1,000.00", "0.00"},
-        {"-10", nullptr, "-10", "-100.00", "1,100.00"},  // no lower bound
-        {"abc", "Invalid entry.", "abc", "-100.00", "1,100.00"},
-        {"101", "Discount must not be greater than 100 percent.", "", "0.00", "1,100.00"},
-        // Too large to hold: above 100 as well.
-        {"99999", "Discount must not be greater than 100 percent.", "", "0.00", "1,100.00"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.typed);
-        const size_t before = boxes.shown().size();
-        type("txtPercent", c.typed);
-        expectOutcome("txtPercent", c.message, ui::Icon::Information, before);
-        EXPECT_EQ(cell(SlipCol::DiscPercent), c.percent);
-        EXPECT_EQ(box("txtPercent")->text(), c.percent);
-        EXPECT_EQ(cell(SlipCol::DiscAmount), c.discount);
-        EXPECT_EQ(cell(SlipCol::Net), c.net);
-        EXPECT_EQ(box("txtTotalAmount")->text(), c.net);
-    }
-    // Leaving an emptied box works the totals out again, keeping the line's
-    // discount as it stands.
-    screen->Slips().SetTextMatrix(1, SlipCol::DiscAmount, "50.00");
-    type("txtPercent", "");
-    EXPECT_EQ(cell(SlipCol::DiscAmount), "50.00");
-    EXPECT_EQ(box("txtTotalAmount")->text(), "950.00");
-}
+using temporarytest::Item;
+using temporarytest::TemporaryMoney;
 
 TEST_F(TemporaryMoney, SlipDiscountsByClientCodeAndCentavo)
 {
@@ -458,20 +356,6 @@ TEST_F(TemporaryMoney, AutoDiscountChecksThePercentAndAlwaysWorksTheTotalsOut)
         EXPECT_EQ(cell(SlipCol::DiscAmount), c.discount);
         EXPECT_EQ(box("txtTotalAmount")->text(), c.total);
     }
-}
-
-TEST_F(TemporaryMoney, ServerErrorOfAClassDiscountIsShownAndTheScreenGoesOn)
-{
-    ASSERT_NO_FATAL_FAILURE(openWithCode(0));
-    typedLine("1000");
-    server.exec("DROP TABLE billing..tbMSSClassification");
-    chooseClass("C2-MSS CLASS C2");
-    ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_TRUE(boxes.last().text.startsWith("The server could not answer:\n"));
-    EXPECT_EQ(boxes.last().icon, ui::Icon::Critical);
-    type("txtPercent", "10");
-    EXPECT_EQ(cell(SlipCol::DiscAmount), "100.00");
-    EXPECT_EQ(box("txtTotalAmount")->text(), "900.00");
 }
 
 } // namespace

@@ -1,7 +1,8 @@
 // The save of a temporary receipt behind the screen, as only its rules have
-// it: the Save button's checks and question, the statements of the
-// receipt and the printout.  What both series share is in
-// tests/payment/save.
+// it: how the Save button's checks show their messages, the statements of
+// the receipt and the printout.  What both series share is in
+// tests/payment/save; the Save button's checks and question are in
+// SaveButtonChecksTest.
 #include "TemporarySaveWorld.h"
 
 #include "payment/save/SaveFaults.h"
@@ -14,88 +15,11 @@ using namespace temporarysave;
 
 namespace {
 
-const QStringList savedDone = {"disable total", "number PR0000016I", "reset"};
-
 // ---------------------------------------------------------------- the Save button
 
-TEST(TemporaryReceiptSave, TheSaveButtonsChecksAndQuestion)
+// The messages of the checks: an information icon; the totals' with its title.
+TEST(TemporaryReceiptSave, TheChecksMessagesAreInformation)
 {
-    struct Case
-    {
-        const char* name;
-        std::function<void(FakeTemporaryScreen&)> change;
-        QStringList messages;
-        QStringList done;
-        bool saved;
-        QString change29 = QString();   // the header's change, when saved
-    };
-    auto oneBlankLine = [](const QString& code) {
-        return [code](FakeTemporaryScreen& s) {
-            s.entry.paymentCode = code;
-            InitSlipGrid(s.slips, SlipColumns());
-            s.items.SetRows(1);
-            s.entry.totalAmount = s.entry.totalPayment = s.entry.cashAmount = "0";
-            s.entry.cashTendered = s.entry.cardAmount = "";
-        };
-    };
-    const std::vector<Case> cases = {
-        {"payor of blanks", [](FakeTemporaryScreen& s) { s.entry.payor = "  "; },
-         {"Please type the payor's name."}, {"disable total", "focus payor"}, false},
-        {"totals differ as numbers", [](FakeTemporaryScreen& s) { s.entry.totalPayment = "1746.01"; },
-         {"Total Payment should not be greater or lesser than Total Amount Of Charges"}, {"disable total"}, false},
-        {"totals written differently are equal", [](FakeTemporaryScreen& s) { s.entry.totalPayment = "1746"; },
-         {}, savedDone, true, "54"},
-        {"no mode of payment",
-         [](FakeTemporaryScreen& s) { s.entry.cashAmount = s.entry.checkAmount = s.entry.cardAmount = ""; },
-         {"Please Input Any Of The Mode Of Payment."}, {"disable total"}, false},
-        {"cash transaction of one blank line", oneBlankLine("CASH TRANS"),
-         {"Please enter the charge slip to be paid."}, {"disable total", "focus slip"}, false},
-        {"deposit of one blank line: the counters and header alone", oneBlankLine("DEPOSIT/PARTIAL PAYMENT"),
-         {}, savedDone, true, "0"},
-        {"number taken, No", [](FakeTemporaryScreen& s) { s.entry.receiptNumber = "PR0000014I"; },
-         {"PR0000014I was already used by Pedro Reyes\r\nDo you want to proceed to the next OR?"},
-         {"disable total"}, false},
-        {"number taken, Yes: the next free number is announced and taken",
-         [](FakeTemporaryScreen& s) { s.entry.receiptNumber = "PR0000014I"; },
-         {"PR0000014I was already used by Pedro Reyes\r\nDo you want to proceed to the next OR?",
-          "PR0000015I was already used by Pedro Reyes"},
-         {"disable total", "number PR0000016I", "number PR0000017I", "reset"}, true, "54"},
-        {"a tender below the cash amount", [](FakeTemporaryScreen& s) { s.entry.cashTendered = "1,000.00"; },
-         {}, savedDone, true, "-546"},
-        {"no tender", [](FakeTemporaryScreen& s) { s.entry.cashTendered = ""; }, {}, savedDone, true, "-1546"},
-        {"a tender that is no number", [](FakeTemporaryScreen& s) { s.entry.cashTendered = "1,6OO"; },
-         {"Invalid entry for Cash Tendered."}, {"disable total"}, false},
-        {"a line kind without a poster",
-         [](FakeTemporaryScreen& s) { s.slips.SetTextMatrix(2, SlipCol::FromCharge, ""); },
-         {NotSavedMessage}, {"disable total"}, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const bool taken = QString(c.name).startsWith("number taken");
-        QStringList rows = {"INSERT INTO billing..tbCashORMaster (RefNum, Amount, UserID, Status) "
-                            "VALUES ('PR0000014I', 10, 'C02', '')"};
-        if (QString(c.name).endsWith("taken"))
-            rows << "INSERT INTO billing..tbCashORMaster (RefNum, Amount, UserID, Status) "
-                    "VALUES ('PR0000015I', 10, 'C02', '')";
-        TemporarySaveWorld world(rows);
-        world.screen.completePayment();
-        c.change(world.screen);
-        if (QString(c.name) == "a line kind without a poster")
-            for (LineKind kind : {LineKind::Assessment, LineKind::Package, LineKind::CashAssessment})
-                world.posters.Unregister(kind);
-        MessageBoxScript boxes;
-        if (taken) boxes.answerNext(QString(c.name).contains("Yes") ? ui::Answer::Yes : ui::Answer::No);
-        testsupport::Recorder rec;
-        world.save();
-        EXPECT_EQ(boxes.texts(), c.messages);
-        EXPECT_EQ(world.screen.done, c.done);
-        EXPECT_EQ(world.server().count("select * from billing..tbCashORMaster where UserID = 'C01'"), c.saved ? 1 : 0);
-        if (!c.saved) continue;
-        const QStringList master = rec.matching(QRegularExpression("spCash_SaveOR_Master"));
-        ASSERT_EQ(master.size(), 1);
-        EXPECT_TRUE(master[0].contains("'" + c.change29 + "', 'I'")) << master[0].toStdString();
-    }
-    // The messages of the checks: an information icon; the totals' with its title.
     TemporarySaveWorld world;
     world.screen.completePayment();
     world.screen.entry.totalPayment = "1";

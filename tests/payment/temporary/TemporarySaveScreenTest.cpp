@@ -8,10 +8,7 @@
 
 #include "payment/cash/frmDataEntry.h"
 
-#include "support/Recorder.h"
-
 #include <QDir>
-#include <QRegularExpression>
 
 using namespace temporarytest;
 
@@ -137,30 +134,3 @@ TEST_F(TemporarySaveScreen, FivePaymentsSavedReadBackPrintedAndTheLastAppliedOnT
     EXPECT_EQ(cash->AppliedReceipts().TextMatrix(0, TRCol::RefNum), "PR0000127I");
     EXPECT_EQ(cash->findChild<QLineEdit*>("txtTRAmount")->text(), "850");
 }
-
-namespace {
-
-// A tired cashier types a tender the box refuses and clicks Save without
-// leaving it: the box's check runs first, nothing is sent, the PR stays.
-TEST_F(TemporarySaveScreen, SaveWithARefusedTenderStillInItsBoxStoresNothing)
-{
-    enterTypedLine();
-    type("txtCashAmount", "500");
-    QLineEdit* tender = box("txtCashTendered");
-    tender->setFocus();
-    settle();
-    tender->clear();
-    QTest::keyClicks(tender, "5OO");
-    const size_t shown = shownCount();
-    testsupport::Recorder rec;
-    EXPECT_EQ(save(), 0);
-    EXPECT_TRUE(rec.matching(QRegularExpression("^BEGIN TRANSACTION$")).isEmpty());
-    const QStringList messages = shownSince(shown);
-    ASSERT_FALSE(messages.isEmpty());
-    EXPECT_EQ(messages.first(), "Invalid entry for Cash Tendered.") << messages.join("|").toStdString();
-    EXPECT_EQ(master("PR0000123I"), "");
-    EXPECT_EQ(session::Working().PRNumber, 123);
-    EXPECT_EQ(box("txtRefNum")->text(), "PR0000123I");
-}
-
-} // namespace

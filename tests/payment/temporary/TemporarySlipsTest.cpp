@@ -1,11 +1,10 @@
-// A cashier bringing slips onto a temporary receipt on the demo hospital:
-// the slip box by payment code (slips under CASH TRANS and DEPOSIT, the
-// hospital bill and doctors' fees under the bill and lump-sum codes), the
-// status check with its refusals, manual slips and the payee question, the
-// items loaded once with their senior discounts, and F1.
+// A cashier bringing slips onto a temporary receipt on the demo hospital, as
+// the temporary receipt screen alone has it: the items loaded once with
+// their senior discounts, a duplicate under DEPOSIT, a load failing part
+// way, pasted numbers and the slip box's hint by payment code.  What the
+// manual OR screen's slip box does alike is in SlipBoxTest.
 #include "TemporarySlipFixture.h"
 
-#include "platform/ui/ProgramTitle.h"
 #include "support/Recorder.h"
 
 #include <QRegularExpression>
@@ -13,10 +12,6 @@
 using namespace temporarytest;
 
 namespace {
-
-const QString Revoked = "This slip was revoked by the cost center. Please instruct the patient to secure a new slip.";
-const QString Expired = "This slip is already expired. Please instruct the patient to secure a new slip.";
-const QString Manual = "Charge Slip not found on computer records. Is this a manual charge slip?";
 
 // AS000901: three laboratory and pharmacy items on the senior rule's edges.
 class TemporarySlips : public TemporarySlipFixture
@@ -84,149 +79,24 @@ TEST_F(TemporarySlips, AnAssessmentLoadsOnceWithItsSeniorDiscountsAndNoPharmacyV
     EXPECT_EQ(slip(1, SlipCol::Amount), "370.00");
 }
 
-TEST_F(TemporarySlips, RefusedAndUnknownSlips)
+// Under cash transactions as on the manual OR screen (SlipBoxTest).
+TEST_F(TemporarySlips, ADuplicateNamesItsLineUnderDeposit)
 {
-    code(Cash);
-    const struct
-    {
-        const char* number;
-        QString text;
-        ui::Icon icon;
-    } refused[] = {
-        {"AS000202", Revoked, ui::Icon::Exclamation},
-        {"AS000203", Expired, ui::Icon::Exclamation},
-        {"AS000204", "This slip is already marked as paid. Please type another slip.", ui::Icon::Information},
-        {"CS000302", Revoked, ui::Icon::Exclamation},
-        {"CS000303", Expired, ui::Icon::Exclamation},
-        {"CS000304", "This charge slip is already marked as paid. Please type another slip.", ui::Icon::Information},
-    };
-    for (const auto& c : refused) {
-        SCOPED_TRACE(c.number);
-        const size_t before = shownCount();
-        EXPECT_FALSE(slipBox(c.number));
-        // Its message only: never offered as a manual slip.
-        EXPECT_EQ(shownSince(before), QStringList({c.text}));
-        EXPECT_EQ(boxes.last().icon, c.icon);
-        EXPECT_EQ(boxes.last().title, ui::ProgramTitle());
-        EXPECT_TRUE(focusIn("txtChargeSlip"));
-        EXPECT_EQ(slip(1, SlipCol::Reference), c.number);
-        EXPECT_EQ(slip(1, SlipCol::Mark), "");
-        EXPECT_EQ(item(1, ItemCol::SlipRef), "");
-    }
-
-    // An assessment with an amount and no state, or a negative amount.
-    const QStringList columns{"Amount", "Available", "Revoked", "Expired", "Paid"};
-    for (int amount : {150, -5}) {
-        SCOPED_TRACE(amount);
-        testsupport::Recorder rec;
-        rec.answer(QRegularExpression("spCash_AssessStatus 'AS000299'"), columns,
-                   {{QVariant(amount), QVariant(0), QVariant(0), QVariant(0), QVariant(0)}});
-        const size_t before = shownCount();
-        EXPECT_FALSE(slipBox("AS000299"));
-        EXPECT_EQ(shownSince(before),
-                  QStringList({"The status of this slip cannot be read. Please have the cost center check the slip."}));
-        EXPECT_TRUE(rec.matching(QRegularExpression("Load")).isEmpty());
-    }
-
-    // Unknown: No keeps the cashier in the box, Yes opens the line for typing.
-    boxes.answerNext(ui::Answer::No);
-    size_t before = shownCount();
-    EXPECT_FALSE(slipBox("MS123"));
-    EXPECT_EQ(shownSince(before), QStringList({Manual}));
-    EXPECT_EQ(boxes.last().buttons, ui::Buttons::YesNo);
-    EXPECT_FALSE(box("txtItemCode")->isEnabled());
-    EXPECT_TRUE(focusIn("txtChargeSlip"));
-    boxes.answerNext(ui::Answer::Yes);
-    before = shownCount();
-    EXPECT_TRUE(slipBox("MS123"));
-    EXPECT_EQ(shownSince(before), QStringList({Manual}));
-    EXPECT_EQ(slip(1, SlipCol::Reference), "MS123");
-    EXPECT_EQ(slip(1, SlipCol::Mark), "");
-    for (const char* name : {"txtItemCode", "txtTransCode", "txtGrossAmount"}) EXPECT_TRUE(box(name)->isEnabled()) << name;
-    EXPECT_TRUE(focusIn("txtTransCode"));
-}
-
-TEST_F(TemporarySlips, ThePayeeQuestionsThreeAnswers)
-{
-    code(Cash);
-    boxes.answerNext(ui::Answer::Cancel);
-    EXPECT_FALSE(slipBox("CS000301"));
-    EXPECT_EQ(boxes.last().text, "Change Payee Name from [CASH] to [DELA CRUZ, JUAN]?");
-    EXPECT_EQ(boxes.last().buttons, ui::Buttons::YesNoCancel);
-    EXPECT_EQ(slip(1, SlipCol::Reference), "CS000301");
-    EXPECT_EQ(slip(1, SlipCol::Mark), "");
-    EXPECT_EQ(box("txtPatientName")->text(), "CASH");
-    EXPECT_TRUE(focusIn("txtChargeSlip"));
-
-    boxes.answerNext(ui::Answer::No);
-    EXPECT_TRUE(slipBox("CS000301"));
-    EXPECT_EQ(box("txtPatientName")->text(), "CASH");
-    EXPECT_EQ(slip(1, SlipCol::Mark), "*");
-
-    boxes.answerNext(ui::Answer::Yes);
-    EXPECT_TRUE(slipBox("CS000301"));
-    EXPECT_EQ(box("txtPatientName")->text(), "DELA CRUZ, JUAN");
-    EXPECT_EQ(itemsOf("CS000301"), 2);
-}
-
-TEST_F(TemporarySlips, ADuplicateNamesItsLineUnderCashAndDeposit)
-{
-    for (Code c : {Cash, Deposit}) {
-        SCOPED_TRACE(int(c));
-        code(c);
-        screen->Slips().SetRows(4);
-        screen->Slips().SetTextMatrix(1, SlipCol::Reference, "CS000301");
-        screen->SetCurrentLine(3);
-        testsupport::Recorder rec;
-        const size_t before = shownCount();
-        EXPECT_FALSE(slipBox("CS000301"));
-        EXPECT_EQ(shownSince(before), QStringList({"Charge Slip is already entered at line number 1."}));
-        EXPECT_EQ(boxes.last().icon, ui::Icon::Information);
-        EXPECT_TRUE(rec.matching(QRegularExpression("Status")).isEmpty());
-        // The line being entered itself is no duplicate.
-        screen->Slips().SetTextMatrix(3, SlipCol::Reference, "");
-        screen->SetCurrentLine(1);
-        boxes.answerNext(ui::Answer::No);
-        EXPECT_TRUE(slipBox("CS000301"));
-        screen.reset();
-        ASSERT_NO_FATAL_FAILURE(openScreen());
-    }
-}
-
-TEST_F(TemporarySlips, AnEmptySlipBoxAndF1)
-{
-    code(Cash);
-    size_t before = shownCount();
-    EXPECT_FALSE(slipBox(""));
-    EXPECT_EQ(shownSince(before), QStringList({"Please enter the charge slip to be paid."}));
-    EXPECT_EQ(boxes.last().icon, ui::Icon::Information);
-
-    // F1 with the payor's first three letters.
-    box("txtPatientName")->setText("NAVARRO");
-    box("txtChargeSlip")->setFocus();
-    settle();
-    ModalDriver driver;
-    driver.on("frmAssess", pick("AS000201"));
-    boxes.answerNext(ui::Answer::Yes);
+    code(Deposit);
+    screen->Slips().SetRows(4);
+    screen->Slips().SetTextMatrix(1, SlipCol::Reference, "CS000301");
+    screen->SetCurrentLine(3);
     testsupport::Recorder rec;
-    QTest::keyClick(box("txtChargeSlip"), Qt::Key_F1);
-    settle();
-    EXPECT_TRUE(driver.done());
-    backFromList();
-    EXPECT_EQ(rec.matching(QRegularExpression("spCash_SearchAssess '2'")),
-              QStringList({"billing..spCash_SearchAssess '2','NAV'"}));
-    EXPECT_EQ(box("txtChargeSlip")->text(), "AS000201");
-    EXPECT_EQ(slip(1, SlipCol::Mark), "*");
-    EXPECT_TRUE(focusIn("txtParticulars"));
-
-    // Lines entered: an empty box ends them and goes on to the payment.
-    screen->Slips().SetRows(3);
-    screen->SetCurrentLine(2);
-    EXPECT_TRUE(slipBox(""));
-    for (const char* name : {"txtGrossAmount", "txtTotalDiscount", "txtTransCode", "txtPercent"})
-        EXPECT_FALSE(box(name)->isEnabled()) << name;
-    EXPECT_FALSE(field("cboClass")->isEnabled());
-    EXPECT_TRUE(focusIn("txtCashAmount"));
+    const size_t before = shownCount();
+    EXPECT_FALSE(slipBox("CS000301"));
+    EXPECT_EQ(shownSince(before), QStringList({"Charge Slip is already entered at line number 1."}));
+    EXPECT_EQ(boxes.last().icon, ui::Icon::Information);
+    EXPECT_TRUE(rec.matching(QRegularExpression("Status")).isEmpty());
+    // The line being entered itself is no duplicate.
+    screen->Slips().SetTextMatrix(3, SlipCol::Reference, "");
+    screen->SetCurrentLine(1);
+    boxes.answerNext(ui::Answer::No);
+    EXPECT_TRUE(slipBox("CS000301"));
 }
 
 TEST_F(TemporarySlips, ALoadFailingPartWayTakesOutItsItemsAndIsReported)

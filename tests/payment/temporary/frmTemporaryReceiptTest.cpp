@@ -1,18 +1,12 @@
 // The temporary receipt screen driven as the cashier drives it: real widgets
-// found by object name, keys and clicks, on a server of its own.
+// found by object name, keys and clicks, on a server of its own.  What the
+// manual OR screen does alike is in EntryScreenTest.
+#include "TemporaryEntry.h"
+
 #include "payment/temporary/RegisterScreens.h"
-#include "payment/temporary/frmTemporaryReceipt.h"
 
-#include "platform/ui/ProgramTitle.h"
 #include "session/Screens.h"
-#include "session/WorkingValues.h"
-#include "support/MessageBoxScript.h"
 #include "support/Recorder.h"
-#include "support/TestServer.h"
-
-#include "../../services/CurrentUserFixture.h"
-#include "../PaymentScreenDriver.h"
-#include "TemporaryTerminal.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -36,64 +30,9 @@
 using namespace payment;
 using namespace payment::temporary;
 using temporarytest::useTerminal;
+using temporarytest::TemporaryEntry;
 
 namespace {
-
-class TemporaryEntry : public ::testing::Test, protected paymenttest::PaymentScreenDriver<frmTemporaryReceipt>
-{
-protected:
-    testsupport::TestServer server{{
-        "INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, LGRP, CashierActive, VAT) VALUES ('SC', 'SENIOR CITIZEN DISCOUNT', 'D', 'Y', 0)",
-        "INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, LGRP, CashierActive, VAT) VALUES ('SM', 'SENIOR (ITEMIZED)', 'D', 'Y', 0)",
-        "INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, LGRP, CashierActive, VAT) VALUES ('OD', 'OLD DISCOUNT', 'D', 'N', 0)",
-        "INSERT INTO BUILD_FILE..tbCoCard (CardID, Card, Status) VALUES ('02', 'MASTERCARD', 'A')",
-        "INSERT INTO BUILD_FILE..tbCoCard (CardID, Card, Status) VALUES ('01', 'VISA', 'A')",
-        "INSERT INTO BUILD_FILE..tbCoCard (CardID, Card, Status) VALUES ('03', 'DINERS CLUB', 'I')",
-        // Temporary receipts another cashier issued before.
-        "INSERT INTO PASSWORD..tbPasswordMain (EmployeeID, LastName, FirstName, MiddleName) VALUES ('1002', 'RIZAL', 'JOSE', 'PONCE')",
-        "INSERT INTO billing..tbCashORMaster (RefNum, Amount, UserID, Status) VALUES ('PR0000042I', 100, '1002', '')",
-        "INSERT INTO billing..tbCashORMaster (RefNum, Amount, UserID, Status) VALUES ('PR0000043I', 250, '1002', '')",
-    }};
-    testsupport::CurrentUserFixture user{"1001", server};
-    MessageBoxScript boxes;
-
-    void SetUp() override { useTerminal(); }
-
-    void TearDown() override
-    {
-        screen.reset();
-        session::ResetWorkingValues();
-    }
-
-    QComboBox* codes() const { return field<QComboBox>("cboPaymentCode"); }
-    QString refNum() const { return box("txtRefNum")->text(); }
-    QString cell(int row, int col) const { return screen->Slips().TextMatrix(row, col); }
-    QString particulars() const { return field<QPlainTextEdit>("txtParticulars")->toPlainText(); }
-
-    // A line as the cashier leaves it in the boxes: the slip number, then
-    // the amount, accepted.
-    void enterLine(const QString& slip, const QString& amount)
-    {
-        box("txtChargeSlip")->setText(slip);
-        QLineEdit* gross = box("txtGrossAmount");
-        gross->setEnabled(true);
-        gross->setFocus();
-        settle();
-        gross->setText(amount);
-        box("txtCheckNum")->setFocus();
-        settle();
-    }
-    void click(const char* name)
-    {
-        QTest::mouseClick(field<QPushButton>(name), Qt::LeftButton);
-        settle();
-    }
-    void selectSlipRow(int row)
-    {
-        auto* grid = field<QTableView>("grdSlips");
-        grid->setCurrentIndex(grid->model()->index(row - 1, 1));
-    }
-};
 
 TEST_F(TemporaryEntry, OpensWithItsFieldsListsAndGrids)
 {
@@ -296,24 +235,6 @@ TEST_F(TemporaryEntry, OpensWithCashTransWithoutItsStatesAndKeysAreTheCashiers)
     EXPECT_TRUE(next->hasFocus());
 }
 
-TEST_F(TemporaryEntry, NextFreePRNumberAnnouncesEachUsedOne)
-{
-    session::Working().PRNumber = 42;
-    ASSERT_NO_FATAL_FAILURE(open());
-    EXPECT_EQ(boxes.texts(), QStringList({"PR0000042I was already used by Jose P. Rizal",
-                                          "PR0000043I was already used by Jose P. Rizal"}));
-    for (const auto& shown : boxes.shown()) {
-        EXPECT_EQ(shown.icon, ui::Icon::Information);
-        EXPECT_EQ(shown.title, ui::ProgramTitle());
-    }
-    EXPECT_EQ(refNum(), "PR0000044I");
-    EXPECT_EQ(session::Working().PRNumber, 44);
-
-    // A counter beyond seven digits is written whole.
-    session::Working().PRNumber = 12345678;
-    EXPECT_EQ(screen->FindNextReceiptNumber(), "PR12345678I");
-}
-
 TEST_F(TemporaryEntry, LeavingThePRBoxSetsTheCounterAndRefusesAUsedNumber)
 {
     ASSERT_NO_FATAL_FAILURE(open());
@@ -409,52 +330,6 @@ TEST_F(TemporaryEntry, NextEditAndRemoveMoveOverTheLines)
     EXPECT_TRUE(box("txtChargeSlip")->hasFocus());
 }
 
-TEST_F(TemporaryEntry, ResetAsksOnlyWithAPayorAndNoKeepsEverything)
-{
-    const QString question = "Do you want to ignore the data entry made on the screen? if YES, data entered will be "
-                             "cleared and will not be saved. if NO, you may continue with this option.";
-    ASSERT_NO_FATAL_FAILURE(open());
-    keyInList(Qt::Key_L);  // the lump sum, its particulars on the line
-    session::Working().PRNumber = 130;
-
-    // Without a payor nothing is asked.
-    click("cmdReset");
-    EXPECT_TRUE(boxes.shown().empty());
-    EXPECT_EQ(refNum(), "PR0000130I");
-    EXPECT_EQ(codes()->currentIndex(), 0);
-    EXPECT_TRUE(codes()->hasFocus());
-    EXPECT_TRUE(particulars().isEmpty());
-    EXPECT_TRUE(cell(1, SlipCol::Description).isEmpty());
-    EXPECT_EQ(field<QLabel>("lblAdmission")->text(), "Company Code");  // no code's states while clearing
-    EXPECT_FALSE(screen->IsResetting());
-
-    // With a payor it asks; No keeps all.
-    keyInList(Qt::Key_Return);
-    enterLine("CS1001", "100");
-    box("txtTotalHospbill")->setText("1,500.00");
-    boxes.answerNext(ui::Answer::No);
-    click("cmdReset");
-    ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_EQ(boxes.last().text, question);
-    EXPECT_EQ(boxes.last().buttons, ui::Buttons::YesNo);
-    EXPECT_EQ(boxes.last().icon, ui::Icon::Question);
-    EXPECT_EQ(boxes.last().defaultButton, ui::DefaultButton::Second);
-    EXPECT_EQ(box("txtPatientName")->text(), "CASH");
-    EXPECT_EQ(cell(1, SlipCol::Reference), "CS1001");
-    EXPECT_EQ(box("txtTotalHospbill")->text(), "1,500.00");
-    EXPECT_TRUE(screen->HoldsPayment());
-
-    // Yes clears, with the next free number.
-    boxes.answerNext(ui::Answer::Yes);
-    click("cmdReset");
-    EXPECT_TRUE(box("txtPatientName")->text().isEmpty());
-    EXPECT_TRUE(box("txtTotalHospbill")->text().isEmpty());
-    EXPECT_TRUE(cell(1, SlipCol::Reference).isEmpty());
-    EXPECT_TRUE(box("txtGrossAmount")->isEnabled());
-    EXPECT_EQ(refNum(), "PR0000130I");
-    EXPECT_FALSE(screen->HoldsPayment());
-}
-
 TEST_F(TemporaryEntry, ActivationFillsAnEmptyNumberAndResetsBothDates)
 {
     RegisterScreens();
@@ -512,37 +387,6 @@ TEST_F(TemporaryEntry, AScreenThatCannotOpenItsConnectionOrListsIsReportedAndNot
     EXPECT_EQ(session::Screens::create("frmTemporaryReceipt"), nullptr);
     EXPECT_TRUE(boxes.last().text.startsWith("The temporary receipt screen could not connect to the server:\n"));
     EXPECT_EQ(boxes.last().title, "Temporary Receipt Entry");
-}
-
-TEST_F(TemporaryEntry, AServerErrorInAHandlerIsReportedAndTheScreenGoesOn)
-{
-    ASSERT_NO_FATAL_FAILURE(open());
-    server.exec("DROP TABLE billing..tbCashORMaster");
-    leaveNumberBox("PR0000200I");
-    ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_TRUE(boxes.last().text.startsWith("The server could not answer:\n"));
-    EXPECT_EQ(boxes.last().icon, ui::Icon::Critical);
-    EXPECT_EQ(boxes.last().title, "Temporary Receipt Entry");
-
-    // Reset runs no checks and still clears; the list still answers.
-    click("cmdReset");
-    EXPECT_EQ(boxes.shown().size(), 2u);  // the number could not be looked up
-    EXPECT_FALSE(screen->IsResetting());
-    keyInList(Qt::Key_D);
-    EXPECT_EQ(session::Working().PaymentTypeCode, "D");
-    EXPECT_FALSE(box("txtPatientName")->isEnabled());
-}
-
-TEST_F(TemporaryEntry, IsRegisteredUnderItsName)
-{
-    RegisterScreens();
-    std::unique_ptr<QWidget> opened(session::Screens::create("frmTemporaryReceipt"));
-    ASSERT_TRUE(opened);
-    EXPECT_TRUE(qobject_cast<frmTemporaryReceipt*>(opened.get()));
-    EXPECT_EQ(opened->windowTitle(), "Temporary Receipt Entry");
-    EXPECT_FALSE(opened->property(session::Screens::PendingEntryProperty).toBool());
-    opened->findChild<QLineEdit*>("txtPatientName")->setText("JUAN DELA CRUZ");
-    EXPECT_TRUE(opened->property(session::Screens::PendingEntryProperty).toBool());
 }
 
 // Shows the screen on the demo hospital and waits until it is closed: for

@@ -1,7 +1,7 @@
 // The amounts of a payment's lines without a window: discounts, nets and
 // totals, the checks of typed amounts, and the modes of payment with change.
 #include "payment/entry/LineAmounts.h"
-#include "payment/cash/CashGrids.h"
+#include "payment/entry/PaymentGrids.h"
 #include "payment/entry/PaymentModes.h"
 
 #include "platform/text/Convert.h"
@@ -11,9 +11,14 @@
 #include <gtest/gtest.h>
 
 using namespace payment;
-using namespace payment::cash;
 
 namespace {
+
+// A slip grid with the columns every payment screen has.
+void InitSlipGrid(TextGrid& slips)
+{
+    payment::InitSlipGrid(slips, SharedSlipColumns(SlipCol::Count));
+}
 
 db::Currency money(const char* text)
 {
