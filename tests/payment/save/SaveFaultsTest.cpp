@@ -30,13 +30,6 @@ void secondPayment(CashStoreWorld& world)
     world.nextNumber();
 }
 
-QString payorOf(const testsupport::TestServer& server, const QString& receipt)
-{
-    db::Recordset rs = server.connect()->OpenRecordset(
-        "select PaymentFrom from billing..tbCashORMaster where RefNum = '" + receipt + "'");
-    return rs.Eof() ? QString() : rs.Fields("PaymentFrom").Text();
-}
-
 } // namespace
 
 // The commit takes effect and then reports an error: through the recorder,
@@ -45,20 +38,13 @@ QString payorOf(const testsupport::TestServer& server, const QString& receipt)
 // save reads the receipt back, finds it stored and goes on as saved, once.
 TEST(SaveFaults, ACommitThatTakesEffectButFailsIsFoundStoredAndCountedOnce)
 {
-    enum class Fault { RecorderAfterCommit, SuperJournalDeletedThenIoError };
-    for (Fault fault : {Fault::RecorderAfterCommit, Fault::SuperJournalDeletedThenIoError}) {
-        SCOPED_TRACE(fault == Fault::RecorderAfterCommit ? "recorder" : "I/O error");
+    for (CommitFault fault : CommitFaults) {
+        SCOPED_TRACE(NameOf(fault));
         CashStoreWorld world;
         world.payment.completePayment();
         MessageBoxScript boxes;
         testsupport::Recorder rec;
-        std::unique_ptr<testsupport::JournalFault> io;
-        if (fault == Fault::RecorderAfterCommit) {
-            rec.failAfter(QRegularExpression("^COMMIT TRANSACTION$"));
-        } else {
-            io = std::make_unique<testsupport::JournalFault>(1, testsupport::JournalFault::Mode::FailAfterDeleting);
-            world.payment.connection = world.server().connect();
-        }
+        auto io = FailTheCommitAfterItTakesEffect(fault, rec, world.payment.connection, world.server());
 
         const SaveResult result = world.store();
         EXPECT_EQ(result.outcome, SaveOutcome::Saved) << result.error.toStdString();
@@ -86,8 +72,8 @@ TEST(SaveFaults, ACommitThatTakesEffectButFailsIsFoundStoredAndCountedOnce)
         EXPECT_EQ(world.payment.entry.receiptNumber, "OR001202I");
         ASSERT_EQ(world.store().outcome, SaveOutcome::Saved);
         EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
-        EXPECT_EQ(payorOf(world.server(), "OR001201I"), "JUAN O`BRIEN");
-        EXPECT_EQ(payorOf(world.server(), "OR001202I"), "ANA CRUZ");
+        EXPECT_EQ(PayorOf(world.server(), "OR001201I"), "JUAN O`BRIEN");
+        EXPECT_EQ(PayorOf(world.server(), "OR001202I"), "ANA CRUZ");
         EXPECT_EQ(world.server().count("select * from billing..tbCashORMaster where RefNum like 'OR%'"), 2);
         EXPECT_EQ(world.counters(), "1203/50 memory 1203/50");
     }
@@ -243,7 +229,7 @@ TEST(SaveFaults, ALostLinkIsOpenedAgainAndTheResultSaysWhatBecameOfTheSave)
         }
         // Saving again stores the receipt once, on a link opened again.
         ASSERT_EQ(world.store().outcome, SaveOutcome::Saved);
-        EXPECT_EQ(payorOf(world.server(), "OR001202I"), "ANA CRUZ");
+        EXPECT_EQ(PayorOf(world.server(), "OR001202I"), "ANA CRUZ");
         EXPECT_EQ(world.counters(), "1203/50 memory 1203/50");
     }
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The faults every save meets, as the engine's tests and the screens' share
-// them: a crash at each journal deletion of the commit, in a child process,
-// and another terminal storing its own receipt under the number while this
-// save's commit never reached the server.
+// them: a commit that takes effect but reports an error, a crash at each
+// journal deletion of the commit, in a child process, and another terminal
+// storing its own receipt under the number while this save's commit never
+// reached the server.
 
 #include "platform/db/Connection.h"
 #include "services/SqlValues.h"
@@ -17,11 +18,39 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace savetest {
+
+// A commit that takes effect and then reports an error: through the
+// recorder, or for real with the super-journal (the commit point of a save
+// that writes two files) deleted before the I/O error is reported.
+enum class CommitFault { RecorderAfterCommit, SuperJournalDeletedThenIoError };
+inline constexpr CommitFault CommitFaults[] = {CommitFault::RecorderAfterCommit,
+                                               CommitFault::SuperJournalDeletedThenIoError};
+
+inline const char* NameOf(CommitFault fault)
+{
+    return fault == CommitFault::RecorderAfterCommit ? "recorder" : "I/O error";
+}
+
+// Arms the fault for a save on `connection`.  The real one watches the files
+// of connections opened after it, so `connection` is opened again; it holds
+// until what this returns is dropped.
+inline std::unique_ptr<testsupport::JournalFault> FailTheCommitAfterItTakesEffect(
+    CommitFault fault, testsupport::Recorder& rec, db::ConnectionPtr& connection, const testsupport::TestServer& server)
+{
+    if (fault == CommitFault::RecorderAfterCommit) {
+        rec.failAfter(QRegularExpression("^COMMIT TRANSACTION$"));
+        return nullptr;
+    }
+    auto io = std::make_unique<testsupport::JournalFault>(1, testsupport::JournalFault::Mode::FailAfterDeleting);
+    connection = server.connect();
+    return io;
+}
 
 // One payment ready to save, for the crash tests: `save` runs in a child
 // process (on connections it opens itself), `stored` reads in the parent

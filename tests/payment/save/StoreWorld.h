@@ -105,6 +105,14 @@ inline QString storedCounts(const testsupport::TestServer& server, const QString
         .arg(server.count("select * from station..tbNurseDischargeNotice where PaidDate is not null"));
 }
 
+// The payor a receipt is stored under; empty when none is.
+inline QString PayorOf(const testsupport::TestServer& server, const QString& receipt)
+{
+    db::Recordset rs = server.connect()->OpenRecordset(
+        "select PaymentFrom from billing..tbCashORMaster where RefNum = '" + receipt + "'");
+    return rs.Eof() ? QString() : rs.Fields("PaymentFrom").Text();
+}
+
 // A receipt line posted as the charge-slip poster posts one: the payment line
 // on the patient's account and one print line.
 inline void StandInPoster(ReceiptSave& save, int row, const QString& receiptNumber)

@@ -145,20 +145,13 @@ void ExpectACommitThatTakesEffectButFailsIsFoundStored(const std::function<void(
                                                        const QString& whole, const QString& counterAfter,
                                                        const QStringList& done)
 {
-    enum class Fault { RecorderAfterCommit, SuperJournalDeletedThenIoError };
-    for (Fault fault : {Fault::RecorderAfterCommit, Fault::SuperJournalDeletedThenIoError}) {
-        SCOPED_TRACE(fault == Fault::RecorderAfterCommit ? "recorder" : "I/O error");
+    for (CommitFault fault : CommitFaults) {
+        SCOPED_TRACE(NameOf(fault));
         World world;
         enter(world);
         MessageBoxScript boxes;
         testsupport::Recorder rec;
-        std::unique_ptr<testsupport::JournalFault> io;
-        if (fault == Fault::RecorderAfterCommit) {
-            rec.failAfter(QRegularExpression("^COMMIT TRANSACTION$"));
-        } else {
-            io = std::make_unique<testsupport::JournalFault>(1, testsupport::JournalFault::Mode::FailAfterDeleting);
-            world.screen.connection = world.server().connect();
-        }
+        auto io = FailTheCommitAfterItTakesEffect(fault, rec, world.screen.connection, world.server());
         const auto result = world.save();
         ASSERT_TRUE(result);
         EXPECT_EQ(result->outcome, SaveOutcome::Saved) << result->error.toStdString();

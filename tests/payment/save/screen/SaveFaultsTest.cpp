@@ -27,13 +27,6 @@ void secondPayment(FakeScreen& screen)
     screen.applied.SetRows(0);
 }
 
-QString payorOf(const testsupport::TestServer& server, const QString& receipt)
-{
-    db::Recordset rs = server.connect()->OpenRecordset(
-        "select PaymentFrom from billing..tbCashORMaster where RefNum = '" + receipt + "'");
-    return rs.Eof() ? QString() : rs.Fields("PaymentFrom").Text();
-}
-
 } // namespace
 
 // The commit takes effect and then reports an error: the save finds the
@@ -134,7 +127,7 @@ TEST(SaveFaults, ALostLinkIsOpenedAgainAndTheCashierToldWhatBecameOfTheSave)
         }
         // Saving again stores the receipt once, on a link opened again.
         ASSERT_EQ(world.save()->outcome, SaveOutcome::Saved);
-        EXPECT_EQ(payorOf(world.server(), "OR001202I"), "ANA CRUZ");
+        EXPECT_EQ(PayorOf(world.server(), "OR001202I"), "ANA CRUZ");
         EXPECT_EQ(world.counters(), "1203/50 memory 1203/50");
     }
 }
