@@ -14,8 +14,9 @@
 //                           options when it takes them);
 //   Columns()               the slip grid's columns;
 //   Posters()               the register of line posters it saves with;
-//   CounterColumns,         the counters' columns in the terminal record,
-//   Counters()              and their values in the working values;
+//   CounterColumns,         the counters' columns in the terminal record
+//   Counters()              (joined by ", "), and their values in the
+//                           working values;
 //   CompletePayment(p)      the complete payment of the series' tests;
 //   UseTerminal()           (optional) what the series' screen sets in the
 //                           working values beyond the terminal.
