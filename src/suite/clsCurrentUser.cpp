@@ -76,6 +76,15 @@ void clsCurrentUser::disconnect()
     employeeName_.clear();
 }
 
+clsCurrentUser::Check clsCurrentUser::LogInWithoutDialog(const QString& employeeId, const QString& password)
+{
+    disconnect();
+    connection_ = db::Connection::Open(ConnectionString);
+    const Check check = TryLogIn(employeeId, password);
+    if (check != Check::Accepted) disconnect();
+    return check;
+}
+
 clsCurrentUser::Check clsCurrentUser::TryLogIn(const QString& employeeId, const QString& password)
 {
     if (!connection_) throw db::DbException(db::ErrorNumber::ObjectClosed, "clsCurrentUser", "Not connected to the server.");

@@ -46,6 +46,11 @@ public:
     // the employee master cannot be read.
     enum class Check { Accepted, Refused };
     Check TryLogIn(const QString& employeeId, const QString& password);
+    // Connects and makes one try, without the dialog: for a program that has
+    // no screen to show it on (the save engine's tests).  Throws
+    // db::DbException when the server cannot be reached or the employee
+    // master read; refused, it stays not connected.
+    Check LogInWithoutDialog(const QString& employeeId, const QString& password);
 
     // Texts of the log-in's own messages.
     static QString RefusedMessage();

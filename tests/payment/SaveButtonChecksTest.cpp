@@ -7,7 +7,7 @@
 #include "temporary/TemporarySaveWorld.h"
 #include "ScreenNames.h"
 
-#include "payment/save/SaveFaults.h"
+#include "payment/save/screen/SaveFaults.h"
 
 #include "platform/ui/ProgramTitle.h"
 #include "support/MessageBoxScript.h"

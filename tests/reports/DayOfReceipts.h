@@ -19,7 +19,7 @@
 // Each receipt is one entry of `Day`, so that another kind of receipt is
 // one line more.
 
-#include "../payment/save/SaveWorld.h"
+#include "../payment/save/screen/SaveWorld.h"
 #include "../payment/manual/ManualSaveWorld.h"
 #include "../payment/temporary/TemporarySaveWorld.h"
 

@@ -3,9 +3,9 @@
 // gives the employee a known password on the server, runs the log-in with
 // it, and makes the result the program's CurrentUser.
 
+#include "LoggedInUser.h"
+
 #include "session/WorkingValues.h"
-#include "platform/text/SqlText.h"
-#include "suite/ScrambleText.h"
 #include "suite/clsCurrentUser.h"
 #include "support/TestServer.h"
 
@@ -37,15 +37,7 @@ public:
 private:
     void logIn(const QString& code, const TestServer& server)
     {
-        const QString password = QStringLiteral("PW");
-        const QString scrambled = text::SqlQuoted(suite::ScramblePassword(password));
-        if (server.count("select * from PASSWORD..tbPasswordMain where EmployeeID = " + text::SqlQuoted(code)) == 0)
-            server.exec("insert into PASSWORD..tbPasswordMain (EmployeeID, Password) values ("
-                        + text::SqlQuoted(code) + ", " + scrambled + ")");
-        else
-            server.exec("update PASSWORD..tbPasswordMain set Password = " + scrambled
-                        + " where EmployeeID = " + text::SqlQuoted(code));
-
+        const QString password = GiveTestPassword(code, server);
         auto user = std::make_shared<suite::clsCurrentUser>();
         user->ConnectionString = server.connectionString();
         QTimer::singleShot(0, [code, password] {

@@ -1,7 +1,7 @@
 // The Save of the cash-transaction screen itself: F2 on a payment entered on
 // the screen stores and prints the receipt, shows the change and clears the
 // screen with the next number; a failed save keeps everything on it.
-#include "payment/save/SaveWorld.h"
+#include "payment/save/screen/SaveWorld.h"
 
 #include "payment/cash/frmChange.h"
 #include "payment/cash/frmDataEntry.h"

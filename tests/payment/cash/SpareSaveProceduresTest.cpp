@@ -1,6 +1,6 @@
 // The save procedures that no screen calls yet: an assessment line paid with
 // its discount, the charge-slip question and the server's receipt print.
-#include "payment/save/PosterWorld.h"
+#include "payment/save/screen/PosterWorld.h"
 
 #include "payment/cash/SpareSaveProcedures.h"
 

@@ -5,7 +5,7 @@
 // warnings are in SaveButtonChecksTest.
 #include "ManualSaveWorld.h"
 
-#include "payment/save/SaveFaults.h"
+#include "payment/save/screen/SaveFaults.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>

@@ -1,5 +1,5 @@
 #pragma once
-// What the manual save tests share: the series save world (cashier C01, her
+// What the manual save tests share: the save world (cashier C01, her
 // terminal's manual counter 300, suffix "M", receipts printed to PDF in the
 // viewer) over the manual OR screen's series, save and posters, with a
 // charge slip of an out-patient, a temporary receipt open for applying and a
@@ -7,7 +7,7 @@
 // discount and the charge slip, an applied temporary receipt, cash and a
 // card.
 
-#include "payment/save/SeriesSaveWorld.h"
+#include "payment/save/screen/SaveWorld.h"
 
 #include "payment/manual/ManualEntryData.h"
 #include "payment/manual/ManualReceiptNumbering.h"
@@ -22,7 +22,7 @@ namespace manualsave {
 using namespace payment;
 using namespace payment::manual;
 
-inline const QStringList hospitalRows = seriessave::terminalRows + QStringList{
+inline const QStringList hospitalRows = savetest::terminalRows + QStringList{
     "INSERT INTO billing..tbCashORMaster (RefNum, Amount, UserID, Status) VALUES ('PR0000290I', 200.00, 'C01', '')",
     "INSERT INTO billing..tbCashChargeSlipMaster (SlipNum, SlipDate, Name, IDNum, HospNum, DepartmentID, AccountCode, "
     "Status) VALUES ('CS000305', '03/11/2026', 'NAVARRO, PEDRO', 'O260001', 'H000103', 'XR', '1-01-200', '')",
@@ -77,18 +77,19 @@ struct ManualSeriesTraits
     using Numbering = ManualReceiptNumbering;
     static const std::vector<GridColumn>& Columns() { return SlipColumns(); }
     static LinePosters& Posters() { return ManualLinePosters(); }
-    static ReceiptSeries Series() { return ManualSeries(); }
+    static void UseTerminal() { session::Working().UVAKEdition = true; }
+    static QString FindNextNumber(const ReceiptEntry&) { return FindNextFreeNumber(ManualSeries()); }
     static bool OneLineNeedsNoSlip(const QString& code) { return code.startsWith('P') || code.startsWith('D'); }
     static constexpr PaymentCodeRules Codes = ManualCodes;
     static constexpr TenderRules Tender = ManualTender;
-    static constexpr const char* CounterColumn = "ManualORNumber";
-    static double Counter() { return session::Working().ManualORNumber; }
+    static constexpr const char* CounterColumns = "ManualORNumber";
+    static std::vector<double> Counters() { return {session::Working().ManualORNumber}; }
 
     // A walk-in payor's manual receipt: a typed emergency-room fee of 500.00
     // less a senior discount of 100.00, and an out-patient's X-ray charge
     // slip of 650.00; 1,050.00 paid by 200.00 of a temporary receipt and
     // 650.00 more in cash (900.00 tendered) and 200.00 by card.
-    static void CompletePayment(seriessave::FakeSeriesScreen<ManualSeriesTraits>& s)
+    static void CompletePayment(savetest::Payment<ManualSeriesTraits>& s)
     {
         s.entry.payor = "ANA O'NEIL";
         s.entry.receiptNumber = "OR00300M";
@@ -123,13 +124,13 @@ struct ManualSeriesTraits
     }
 };
 
-using FakeManualScreen = seriessave::FakeSeriesScreen<ManualSeriesTraits>;
+using FakeManualScreen = savetest::FakeSeriesScreen<ManualSeriesTraits>;
 
 // The manual world: its deposit and company lines posted by the stand-in.
-struct ManualSaveWorld : seriessave::SeriesSaveWorld<ManualSeriesTraits>
+struct ManualSaveWorld : savetest::SeriesSaveWorld<ManualSeriesTraits>
 {
     explicit ManualSaveWorld(const QStringList& extraRows = {})
-        : seriessave::SeriesSaveWorld<ManualSeriesTraits>(hospitalRows + extraRows)
+        : savetest::SeriesSaveWorld<ManualSeriesTraits>(hospitalRows + extraRows)
     {
         posters.Register(LineKind::Deposit, StandInPoster);
         posters.Register(LineKind::CompanyPayment, StandInPoster);

@@ -1,7 +1,7 @@
 // The posters of deposits, bill payments and company payments: the exact
 // statements and print lines for a table of lines, a lump-sum payment saved
 // and read back, and every statement of it failing in turn.
-#include "PosterWorld.h"
+#include "PosterStore.h"
 
 using namespace postertest;
 
@@ -22,19 +22,18 @@ void runAccountCases(const std::vector<AccountCase>& cases)
 {
     for (const AccountCase& c : cases) {
         SCOPED_TRACE(c.name);
-        PosterWorld p;
-        p.screen().entry.paymentCode = c.paymentCode;
-        p.screen().entry.idNum = c.idNum;
-        p.screen().entry.transCode = c.transCode;
-        p.screen().entry.depositTypeCode = "DT1";
+        PosterStore p;
+        p.payment().entry.paymentCode = c.paymentCode;
+        p.payment().entry.idNum = c.idNum;
+        p.payment().entry.transCode = c.transCode;
+        p.payment().entry.depositTypeCode = "DT1";
         for (size_t i = 0; i < c.lines.size(); ++i) p.line(int(i) + 1, c.lines[i]);
         p.payInCash();
         MessageBoxScript boxes;
         testsupport::Recorder rec;
-        const auto result = p.save();
-        ASSERT_TRUE(result);
-        EXPECT_EQ(result->outcome, SaveOutcome::Saved) << result->error.toStdString();
-        const QStringList sent = firstPosterStatements(rec, p.screen().connection->id());
+        const SaveResult result = p.store();
+        EXPECT_EQ(result.outcome, SaveOutcome::Saved) << result.error.toStdString();
+        const QStringList sent = firstPosterStatements(rec, p.payment().connection->id());
         EXPECT_EQ(sent, c.statements) << "\"" << sent.join("\",\n\"").toStdString() << "\"";
         EXPECT_EQ(p.printed, c.printed) << "\"" << p.printed.join("\",\n\"").toStdString() << "\"";
     }
@@ -204,10 +203,10 @@ TEST(DepositLine, StatementsAndPrintLinesForATableOfLines)
 
 // ---------------------------------------------------------------- a whole lump-sum payment
 
-void enterLumpSum(PosterWorld& p)
+void enterLumpSum(PosterStore& p)
 {
-    p.screen().entry.paymentCode = "LUMP SUM (COMPANY)";
-    p.screen().entry.idNum = "ACME-01";
+    p.payment().entry.paymentCode = "LUMP SUM (COMPANY)";
+    p.payment().entry.idNum = "ACME-01";
     p.line(1, hospitalBill);
     p.line(2, with(hospitalBill, {{SlipCol::Reference, "MD015"}, {SlipCol::Code, "FP"}, {SlipCol::ItemID, "DR015"},
                                   {SlipCol::Description, "PROFESSIONAL FEE"}, {SlipCol::DiscAmount, ""},
@@ -217,12 +216,11 @@ void enterLumpSum(PosterWorld& p)
 
 TEST(LumpSumPayment, IsSavedAndReadBack)
 {
-    PosterWorld p;
+    PosterStore p;
     enterLumpSum(p);
     MessageBoxScript boxes;
-    const auto result = p.save();
-    ASSERT_TRUE(result);
-    ASSERT_EQ(result->outcome, SaveOutcome::Saved) << result->error.toStdString();
+    const SaveResult result = p.store();
+    ASSERT_EQ(result.outcome, SaveOutcome::Saved) << result.error.toStdString();
     EXPECT_EQ(p.printed, QStringList({"2|HB|HOSPITAL BILL|850.00||1|0.00||0.00|0.00|0.00",
                                      "8|FPDR015|PROFESSIONAL FEE|300.00||1|0.00||0.00|0.00|0.00"}));
 
@@ -251,9 +249,9 @@ TEST(LumpSumPayment, EachStatementFailingLeavesNothingBehind)
 
 TEST(CompanyPayment, EachStatementFailingLeavesNothingBehind)
 {
-    expectEachFailureLeavesNothing([](PosterWorld& p) {
-        p.screen().entry.paymentCode = "COMPANY PAYMENT";
-        p.screen().entry.idNum = "ACME-01";
+    expectEachFailureLeavesNothing([](PosterStore& p) {
+        p.payment().entry.paymentCode = "COMPANY PAYMENT";
+        p.payment().entry.idNum = "ACME-01";
         p.line(1, {{SlipCol::Mark, "*"}, {SlipCol::Reference, "2600123"}, {SlipCol::Code, "HB"},
                    {SlipCol::Net, "500.00"}, {SlipCol::Amount, "500.00"}, {SlipCol::DiscCode, "CD"},
                    {SlipCol::DiscAmount, "20"}, {SlipCol::WithholdingTax, "30"}});

@@ -1,7 +1,7 @@
 // The posters of walk-in assessments, cash items and typed lines: the exact
 // statements and print lines for a table of lines, a cash payment for typed
 // items saved and read back, and every statement of it failing in turn.
-#include "PosterWorld.h"
+#include "PosterStore.h"
 
 #include <QRegularExpression>
 
@@ -54,17 +54,16 @@ void runLineCases(const std::vector<LineCase>& cases)
 {
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.name);
-        PosterWorld p({xrayAssessmentRow});
+        PosterStore p({xrayAssessmentRow});
         session::Working().ClientName = c.client;
         p.line(1, c.line);
         for (const Cells& item : c.items) p.item(item);
         p.payInCash();
         MessageBoxScript boxes;
         testsupport::Recorder rec;
-        const auto result = p.save();
-        ASSERT_TRUE(result);
-        EXPECT_EQ(result->outcome, SaveOutcome::Saved) << result->error.toStdString();
-        const QStringList sent = firstPosterStatements(rec, p.screen().connection->id());
+        const SaveResult result = p.store();
+        EXPECT_EQ(result.outcome, SaveOutcome::Saved) << result.error.toStdString();
+        const QStringList sent = firstPosterStatements(rec, p.payment().connection->id());
         EXPECT_EQ(sent, c.statements) << "\"" << sent.join("\",\n\"").toStdString() << "\"";
         EXPECT_EQ(p.printed, c.printed) << "\"" << p.printed.join("\",\n\"").toStdString() << "\"";
     }
@@ -261,16 +260,16 @@ TEST(ManualLine, StatementsAndPrintLinesForATableOfLines)
 
 TEST(ManualLine, ANetThatIsNoNumberFailsTheSaveRatherThanStoreAnotherAmount)
 {
-    PosterWorld p;
+    PosterStore p;
     p.line(1, {{SlipCol::Reference, "TYPED2"}, {SlipCol::Code, "US"}, {SlipCol::Net, ""},
                {SlipCol::Amount, "500.00"}});
     p.payInCash();
     const QString before = p.stored();
     MessageBoxScript boxes;
-    const auto result = p.save();
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->outcome, SaveOutcome::NotSaved);
-    EXPECT_EQ(boxes.texts(), QStringList({NotSavedMessage}));
+    const SaveResult result = p.store();
+    EXPECT_EQ(result.outcome, SaveOutcome::NotSaved);
+    EXPECT_TRUE(PlainlyNotSaved(result)) << result.error.toStdString();
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
     EXPECT_EQ(p.stored(), before);
 }
 
@@ -279,10 +278,10 @@ TEST(ManualLine, ANetThatIsNoNumberFailsTheSaveRatherThanStoreAnotherAmount)
 // A cash payor with a hospital number pays for two typed items (a test and a
 // drug sold with a discount card), a typed ultrasound with a discount, and a
 // walk-in X-ray assessment with a discount.
-void enterCashItemPayment(PosterWorld& p)
+void enterCashItemPayment(PosterStore& p)
 {
-    p.world.printing.server.exec(xrayAssessmentRow);
-    p.screen().cashItemMode = true;
+    p.world.server().exec(xrayAssessmentRow);
+    p.payment().cashItemMode = true;
     p.line(1, {{SlipCol::Reference, "TYPED1"}, {SlipCol::Code, "LB"}, {SlipCol::Description, "LABORATORY"},
                {SlipCol::Net, "650.00"}, {SlipCol::Amount, "650.00"}, {SlipCol::AccountCode, "1-01-100"},
                {SlipCol::ItemID, "CBC01"}});
@@ -308,18 +307,17 @@ void enterCashItemPayment(PosterWorld& p)
 
 TEST(CashItemPayment, IsSavedWithItsAssessmentsAndReadBack)
 {
-    PosterWorld p;
+    PosterStore p;
     enterCashItemPayment(p);
     MessageBoxScript boxes;
     testsupport::Recorder rec;
-    const auto result = p.save();
-    ASSERT_TRUE(result);
-    ASSERT_EQ(result->outcome, SaveOutcome::Saved) << result->error.toStdString();
-    EXPECT_FALSE(p.screen().cashItemMode);
+    const SaveResult result = p.store();
+    ASSERT_EQ(result.outcome, SaveOutcome::Saved) << result.error.toStdString();
+    EXPECT_FALSE(result.cashItemMode);   // the mode the screen takes after the save
 
     QStringList sent;
     for (const testsupport::RecordedStatement& s : rec.statements())
-        if (s.connectionId == p.screen().connection->id()) sent << s.sql;
+        if (s.connectionId == p.payment().connection->id()) sent << s.sql;
     const QStringList golden = {
         "BEGIN TRANSACTION",
         "Patient_Data..spPatient_data_Assessment 'OR001201I', 'ANA D''CRUZ', 'CBC01', 'LB', ' 1', ' 350', "

@@ -1,11 +1,10 @@
-// The save of one payment as an official receipt: the exact statements of a
-// complete save, every one of them failing in turn, the handler's checks and
-// questions, the numbering and the company split.
-#include "SaveWorld.h"
+// The engine's save of one payment as official receipts: the exact
+// statements of a complete save and the print lines it hands over, every
+// statement failing in turn, the admission warning, and the company split
+// over several receipts in one transaction.
+#include "PosterStore.h"
+#include "StoreWorld.h"
 
-#include "lookups/clsOfficialReceipt.h"
-
-#include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -54,59 +53,54 @@ const QStringList goldenSave = {
     "COMMIT TRANSACTION",
 };
 
-TEST(ReceiptSave, CompleteSaveSendsTheGoldenStatementsPrintsAndResets)
+TEST(ReceiptSave, CompleteSaveSendsTheGoldenStatementsAndHandsOverItsPrintLines)
 {
-    SaveWorld world;
-    world.screen.completePayment();
+    CashStoreWorld world;
+    world.payment.completePayment();
     MessageBoxScript boxes;
     testsupport::Recorder rec;
 
-    const auto result = world.save();
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->outcome, SaveOutcome::Saved) << result->error.toStdString();
-    EXPECT_EQ(entryStatements(rec, world.screen.connection->id()), goldenSave);
+    const SaveResult result = world.store();
+    EXPECT_EQ(result.outcome, SaveOutcome::Saved) << result.error.toStdString();
+    EXPECT_EQ(entryStatements(rec, world.payment.connection->id()), goldenSave);
     EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
+    EXPECT_TRUE(result.refusal.isEmpty());
+    EXPECT_TRUE(result.notices.isEmpty());
+    EXPECT_EQ(result.receipts, QStringList({"OR001201I"}));
+    // Nothing is printed inside the save: the print buffer is the printing's.
+    EXPECT_TRUE(rec.matching(QRegularExpression("spCash_SaveDumpTableVESK")).isEmpty());
 
-    // The print buffer row, written after the commit on the program's
-    // connection, and the receipt printed.  The overall discount's line has
-    // no account, slip or department, so it joins the buffer's first line.
-    const QStringList buffer = rec.matching(QRegularExpression("spCash_SaveDumpTableVESK"));
-    ASSERT_EQ(buffer.size(), 1);
-    EXPECT_EQ(buffer[0],
-              "billing..spCash_SaveDumpTableVESK 'C01', '3', '1-01-200', 'LABORATORY, X-RAY', '0.00', "
-              "'1350.00','OR001201I','One Thousand Three Hundred Fifty Pesos', '*', '*', '*','','','1350', 0, 0, 0 ");
-    ASSERT_EQ(world.printing.jobs.size(), 1u);
-    EXPECT_TRUE(QFile::exists(world.printing.jobs[0].destination));
-    EXPECT_TRUE(world.printing.jobs[0].text.contains("OR001201I"));
-    EXPECT_TRUE(world.printing.jobs[0].text.contains("JUAN O`BRIEN"));
+    // The receipt handed over for printing: the stand-in's line of each
+    // slip, and the nets of the lines, as the header's amount.
+    ASSERT_EQ(world.toPrint.size(), 1u);
+    const ReceiptSave::ReceiptToPrint& receipt = world.toPrint[0];
+    EXPECT_EQ(receipt.receiptNumber, "OR001201I");
+    EXPECT_EQ(receipt.netTotal, db::Currency::fromInt(1400));
+    EXPECT_TRUE(receipt.directPrint);
+    QStringList lines;
+    for (size_t i = 1; i < receipt.lines.lines().size(); ++i) lines << postertest::printLine(receipt.lines.lines()[i]);
+    EXPECT_EQ(lines, QStringList({"1-01-100|CS1001|LABORATORY|900.00|C|1|0.00|LB|0.00|0.00|0.00",
+                                  "1-01-200|CS1002|X-RAY|500.00|C|1|0.00|XR|0.00|0.00|0.00"})) << "\"" << lines.join("\",\n\"").toStdString() << "\"";
 
-    // The change, then the screen cleared with the next number.
-    EXPECT_EQ(world.screen.done, QStringList({"disable total", "change", "number OR001202I", "reset"}));
     EXPECT_EQ(world.counters(), "1202/50 memory 1202/50");
-
-    // What inquiry and reprint read back.
     EXPECT_EQ(storedCounts(world.server(), "OR001201I"), "master 1 lines 3 payments 3 card 1 pr-open 0 notice-paid 1");
-    lookups::clsOfficialReceipt stored;
-    stored.RetrieveReceipt("OR001201I");
-    EXPECT_EQ(stored.UserID(), "C01");
-    EXPECT_EQ(stored.PaymentFrom(), "JUAN O`BRIEN");
-    EXPECT_EQ(stored.Amount(), db::Currency::fromInt(1400));
 }
 
-// Every statement from the handler's look-up to the commit fails in turn,
-// outright, and every checked statement of the screen's connection leaves a
-// message in turn: nothing is stored, the counters stay, the cashier is told
-// to save again, and saving again issues the same number.
+// Every statement of the save fails in turn, outright, and every checked
+// statement of the screen's connection leaves a message in turn: the save
+// comes back plainly not saved and shows nothing, nothing is stored or
+// handed over for printing, the counters stay, and saving again issues the
+// same number.
 TEST(ReceiptSave, EachStatementFailingLeavesNothingAndTheRetryKeepsTheNumber)
 {
     std::vector<std::pair<int, bool>> positions;   // statement number, by message
     {
-        SaveWorld world;
-        world.screen.completePayment();
+        CashStoreWorld world;
+        world.payment.completePayment();
         MessageBoxScript boxes;
         testsupport::Recorder rec;
-        ASSERT_EQ(world.save()->outcome, SaveOutcome::Saved);
-        const int entry = world.screen.connection->id();
+        ASSERT_EQ(world.store().outcome, SaveOutcome::Saved);
+        const int entry = world.payment.connection->id();
         const auto& all = rec.statements();
         for (size_t i = 0; i < all.size(); ++i) {
             positions.push_back({int(i) + 1, false});
@@ -120,224 +114,70 @@ TEST(ReceiptSave, EachStatementFailingLeavesNothingAndTheRetryKeepsTheNumber)
 
     for (const auto& [n, byMessage] : positions) {
         SCOPED_TRACE(QString("statement %1%2").arg(n).arg(byMessage ? " by message" : "").toStdString());
-        SaveWorld world;
-        world.screen.completePayment();
+        CashStoreWorld world;
+        world.payment.completePayment();
         MessageBoxScript boxes;
         testsupport::Recorder rec;
         if (byMessage) rec.messageAt(n, "Simulated message");
         else rec.failAt(n);
 
-        const auto failed = world.save();
-        EXPECT_FALSE(failed && failed->outcome == SaveOutcome::Saved);
-        EXPECT_EQ(boxes.texts(), QStringList({NotSavedMessage}));
+        const SaveResult failed = world.store();
+        EXPECT_TRUE(PlainlyNotSaved(failed)) << int(failed.outcome) << " " << failed.error.toStdString();
+        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
         EXPECT_EQ(storedCounts(world.server(), "OR001201I"),
                   "master 0 lines 0 payments 0 card 0 pr-open 1 notice-paid 0");
         EXPECT_EQ(world.counters(), "1201/50 memory 1201/50");
-        EXPECT_EQ(world.screen.entry.receiptNumber, "OR001201I");
-        EXPECT_EQ(world.printing.jobs.size(), 0u);
+        EXPECT_TRUE(world.toPrint.empty());
 
         rec.clear();
-        const auto retry = world.save();
-        ASSERT_TRUE(retry);
-        EXPECT_EQ(retry->outcome, SaveOutcome::Saved);
-        EXPECT_EQ(retry->receipts, QStringList({"OR001201I"}));
+        const SaveResult retry = world.store();
+        EXPECT_EQ(retry.outcome, SaveOutcome::Saved) << retry.error.toStdString();
+        EXPECT_EQ(retry.receipts, QStringList({"OR001201I"}));
         EXPECT_EQ(world.counters(), "1202/50 memory 1202/50");
     }
 }
 
-TEST(ReceiptSave, PrintFailureAfterCommitSaysSavedClearsTheScreenAndKeepsTheCounter)
+// The admission warning refuses the save before its transaction opens: it
+// comes back with the result, for the screen to show, and nothing is sent
+// on the screen's connection.
+TEST(ReceiptSave, TheAdmissionWarningComesBackWithTheResult)
 {
-    SaveWorld world;
-    world.screen.completePayment();
-    MessageBoxScript boxes;
-    testsupport::Recorder rec;
-    rec.failMatching(QRegularExpression("spCash_SaveDumpTableVESK"));
-
-    const auto result = world.save();
-    ASSERT_TRUE(result);
-    EXPECT_EQ(result->outcome, SaveOutcome::SavedNotPrinted);
-    EXPECT_EQ(boxes.texts(), QStringList({"Receipt OR001201I was saved but could not be printed. Please reprint it "
-                                          "with Receipt Reprinting; do not save the payment again."}));
-    EXPECT_EQ(boxes.last().icon, ui::Icon::Exclamation);
-    EXPECT_EQ(storedCounts(world.server(), "OR001201I"), "master 1 lines 3 payments 3 card 1 pr-open 0 notice-paid 1");
-    EXPECT_EQ(world.counters(), "1202/50 memory 1202/50");
-    EXPECT_EQ(world.screen.done, QStringList({"disable total", "change", "number OR001202I", "reset"}));
-}
-
-// ---------------------------------------------------------------- handler checks
-
-struct HandlerCase
-{
-    const char* name;
-    std::function<void(FakeScreen&)> change;
-    QStringList messages;
-    QStringList done;            // what was done to the screen
-    QString savedAs;             // the receipt stored, empty: none
-};
-
-TEST(ReceiptSave, HandlerChecksQuestionsAndAdmissionWarnings)
-{
-    const QStringList savedDone = {"disable total", "change", "number OR001202I", "reset"};
-    const std::vector<HandlerCase> cases = {
-        {"payor of blanks", [](FakeScreen& s) { s.entry.payor = "   "; },
-         {"Please type the payor's name."}, {"disable total", "focus payor"}, ""},
-        {"totals differ by 0.01", [](FakeScreen& s) { s.entry.totalPayment = "1349.99"; },
-         {"Total Payment should not be greater or lesser than Total Amount Of Charges"}, {"disable total"}, ""},
-        {"no mode of payment", [](FakeScreen& s) { s.entry.cashAmount = s.entry.checkAmount = s.entry.cardAmount = " "; },
-         {"Please Input Any Of The Mode Of Payment."}, {"disable total"}, ""},
-        {"a card amount alone is a mode",
-         [](FakeScreen& s) {
-             s.entry.cashAmount = s.entry.checkAmount = "";
-             s.entry.cardAmount = "1,350.00";
-         },
-         {}, savedDone, "OR001201I"},
-        {"one line without its slip",
-         [](FakeScreen& s) { s.slips.SetRows(2); s.slips.SetTextMatrix(1, SlipCol::Reference, " "); },
-         {"Please enter the charge slip to be paid."}, {"disable total", "focus slip"}, ""},
-        {"number taken, No",
-         [](FakeScreen& s) { s.entry.receiptNumber = "OR001200I"; },
-         {"OR001200I was already used by Pedro Reyes\r\nDo you want to proceed to the next OR?"}, {"disable total"}, ""},
-        {"number taken, Yes",
-         [](FakeScreen& s) { s.entry.receiptNumber = "OR001200I"; },
-         {"OR001200I was already used by Pedro Reyes\r\nDo you want to proceed to the next OR?"},
-         {"disable total", "number OR001201I", "change", "number OR001202I", "reset"}, "OR001201I"},
-        {"in-patient code, out-patient ID",
-         [](FakeScreen& s) { s.entry.idNum = "O260001"; },
-         {"Warning, Admission number is for outpatient.", NotSavedMessage}, {"disable total"}, ""},
-        {"in-patient code, walk-in payor", [](FakeScreen& s) { s.entry.idNum = "CASH"; }, {}, savedDone, "OR001201I"},
-        {"out-patient code, numeric ID", [](FakeScreen& s) { s.entry.paymentCode = "CA - OUTPATIENT"; },
-         {"Warning, Admission number is for inpatient.", NotSavedMessage}, {"disable total"}, ""},
-        {"a line whose poster is missing",
-         [](FakeScreen& s) { s.slips.SetTextMatrix(2, SlipCol::Mark, ""); },
-         {NotSavedMessage}, {"disable total"}, ""},
-        {"a typed line of amount 0 is refused",
-         [](FakeScreen& s) { s.slips.SetTextMatrix(2, SlipCol::Mark, ""); s.slips.SetTextMatrix(2, SlipCol::Amount, "0"); },
-         {"Line 2: Amount must not be equal or less than zero."}, {"disable total"}, ""},
-        // A package has no poster here: posted, it would fail the save.
-        {"a loaded slip of amount 0 is not posted",
-         [](FakeScreen& s) {
-             s.line(2, {{SlipCol::PackageCode, "PK1"}, {SlipCol::Amount, "0"}, {SlipCol::Net, "0.00"}});
-             s.entry.totalAmount = s.entry.totalPayment = "850.00";
-             s.entry.cardAmount.clear();
-         },
-         {}, savedDone, "OR001201I"},
-    };
-    for (const HandlerCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        SaveWorld world({"INSERT INTO billing..tbCashORMaster (RefNum, Amount, UserID, Status) "
-                         "VALUES ('OR001200I', 10, 'C02', '')"});
-        world.screen.completePayment();
-        c.change(world.screen);
-        MessageBoxScript boxes;
-        if (QString(c.name).startsWith("number taken"))
-            boxes.answerNext(QString(c.name).endsWith("Yes") ? ui::Answer::Yes : ui::Answer::No);
-        world.save();
-        QStringList shown = boxes.texts();
-        // The series announces the taken number it steps over.
-        shown.removeAll("OR001200I was already used by Pedro Reyes");
-        EXPECT_EQ(shown, c.messages);
-        EXPECT_EQ(world.screen.done, c.done);
-        EXPECT_EQ(world.server().count("select * from billing..tbCashORMaster where RefNum like 'OR0012%' "
-                                       "and UserID = 'C01'"),
-                  c.savedAs.isEmpty() ? 0 : 1);
-        if (!c.savedAs.isEmpty()) {
-            EXPECT_EQ(world.server().count("select * from billing..tbCashORMaster where RefNum = '" + c.savedAs + "'"), 1);
-        }
-    }
-}
-
-TEST(ReceiptSave, MessageIconsAndTitles)
-{
-    SaveWorld world;
-    world.screen.completePayment();
-    world.screen.entry.totalPayment = "1";
-    MessageBoxScript boxes;
-    world.save();
-    EXPECT_EQ(boxes.last().icon, ui::Icon::Information);
-    EXPECT_EQ(boxes.last().title, "Information");
-
-    world.screen.entry.totalPayment = world.screen.entry.totalAmount;
-    world.screen.entry.idNum = "O260001";
-    world.save();
-    ASSERT_EQ(boxes.shown().size(), 3u);
-    EXPECT_EQ(boxes.shown()[1].icon, ui::Icon::None);
-    EXPECT_EQ(boxes.shown()[1].buttons, ui::Buttons::OKOnly);
-    EXPECT_EQ(boxes.shown()[2].icon, ui::Icon::Exclamation);
-}
-
-// ---------------------------------------------------------------- series, modes, split
-
-TEST(ReceiptSave, SeparateVatReceiptsPromptThePrinterAndMoveTheVatCounter)
-{
-    SaveWorld world;
-    session::Working().SeparateVATOR = true;
-    world.screen.completePayment();
-    world.screen.entry.receiptNumber = "OR000050V";
-    world.screen.entry.vatChosen = true;
-    world.screen.entry.nonVatChosen = false;
-    MessageBoxScript boxes;
-    ASSERT_EQ(world.save()->outcome, SaveOutcome::Saved);
-    EXPECT_EQ(world.screen.done.first(2), QStringList({"disable total", "printer VAT"}));
-    EXPECT_EQ(world.counters(), "1201/51 memory 1201/51");
-    EXPECT_EQ(world.server().count("select * from billing..tbCashORMaster where RefNum = 'OR000050V'"), 1);
-}
-
-TEST(ReceiptSave, CashItemModeSurvivesAFailedSave)
-{
-    SaveWorld world;
-    std::vector<LineKind> posted;
-    auto record = [&posted](LineKind kind) {
-        return [&posted, kind](ReceiptSave& save, int row, const QString& number) {
-            posted.push_back(kind);
-            StandInPoster(save, row, number);
-        };
-    };
-    world.posters.Register(LineKind::CashAssessment, record(LineKind::CashAssessment));
-    world.posters.Register(LineKind::Manual, record(LineKind::Manual));
-    world.screen.completePayment();
-    world.screen.entry.idNum = "CASH";
-    world.screen.slips.SetTextMatrix(1, SlipCol::Mark, "");
-    world.screen.slips.SetTextMatrix(2, SlipCol::Mark, "");
-    world.screen.cashItemMode = true;
-    // The walk-in payor's items make the charges: 1,400.00 less the overall discount.
-    for (const auto& [gross, discount] : {std::pair{"1000.00", "100.00"}, std::pair{"500.00", ""}}) {
-        const int r = world.screen.items.AddRow();
-        world.screen.items.SetTextMatrix(r, ItemCol::Mark, "*");
-        world.screen.items.SetTextMatrix(r, ItemCol::GrossAmount, gross);
-        world.screen.items.SetTextMatrix(r, ItemCol::Discount, discount);
-    }
-    MessageBoxScript boxes;
+    struct Case
     {
+        const char* paymentCode;
+        const char* idNum;
+        const char* refusal;
+    };
+    for (const Case& c : {Case{"CI - INPATIENT", "O260001", "Warning, Admission number is for outpatient."},
+                          Case{"CA - OUTPATIENT", "2600123", "Warning, Admission number is for inpatient."}}) {
+        SCOPED_TRACE(c.refusal);
+        CashStoreWorld world;
+        world.payment.completePayment();
+        world.payment.entry.paymentCode = c.paymentCode;
+        world.payment.entry.idNum = c.idNum;
+        MessageBoxScript boxes;
         testsupport::Recorder rec;
-        rec.failMatching(QRegularExpression("spCash_SaveOR_Master"));
-        EXPECT_EQ(world.save()->outcome, SaveOutcome::NotSaved);
+        const SaveResult result = world.store();
+        EXPECT_EQ(result.outcome, SaveOutcome::NotSaved);
+        EXPECT_EQ(result.refusal, c.refusal);
+        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
+        EXPECT_TRUE(entryStatements(rec, world.payment.connection->id()).isEmpty());
+        EXPECT_EQ(storedCounts(world.server(), "OR001201I"),
+                  "master 0 lines 0 payments 0 card 0 pr-open 1 notice-paid 0");
+        EXPECT_EQ(world.counters(), "1201/50 memory 1201/50");
     }
-    EXPECT_TRUE(world.screen.cashItemMode);
-    posted.clear();
-    EXPECT_EQ(world.save()->outcome, SaveOutcome::Saved);
-    EXPECT_EQ(posted, std::vector<LineKind>({LineKind::CashAssessment, LineKind::Manual}));
-    EXPECT_FALSE(world.screen.cashItemMode);
 }
+
+// ---------------------------------------------------------------- company split
 
 class CompanySplit : public ::testing::Test
 {
 protected:
-    SaveWorld world;
+    CashStoreWorld world;
     void SetUp() override
     {
         world.posters.Register(LineKind::CompanyPayment, StandInPoster);
-        world.screen.completePayment();
-        world.screen.entry.paymentCode = "COMPANY PAYMENT";
-        world.screen.entry.idNum = "CASH";
-        world.screen.entry.discount.clear();
-        world.screen.entry.cardAmount.clear();
-        world.screen.entry.checkAmount.clear();
-        world.screen.entry.totalAmount = world.screen.entry.totalPayment = world.screen.entry.cashAmount = "250.00";
-        world.screen.applied.SetRows(0);
-        InitSlipGrid(world.screen.slips);
-        for (int r = 1; r <= 25; ++r)
-            world.screen.line(r, {{SlipCol::Mark, "*"}, {SlipCol::Reference, QString("HB%1").arg(r, 3, 10, QChar('0'))},
-                                  {SlipCol::Net, "10.00"}, {SlipCol::Amount, "10.00"}});
+        EnterCompanySplit(world.payment);
     }
 };
 
@@ -345,15 +185,20 @@ TEST_F(CompanySplit, TwentyFiveLinesGiveThreeReceiptsInOneTransaction)
 {
     MessageBoxScript boxes;
     testsupport::Recorder rec;
-    const auto result = world.save();
-    ASSERT_EQ(result->outcome, SaveOutcome::Saved) << result->error.toStdString();
-    EXPECT_EQ(result->receipts, QStringList({"OR001201I", "OR001202I", "OR001203I"}));
+    const SaveResult result = world.store();
+    ASSERT_EQ(result.outcome, SaveOutcome::Saved) << result.error.toStdString();
+    EXPECT_EQ(result.receipts, QStringList({"OR001201I", "OR001202I", "OR001203I"}));
     EXPECT_EQ(world.counters(), "1204/50 memory 1204/50");
     EXPECT_EQ(world.server().count("select * from billing..tbCashChargeSlips where RefNum = 'OR001202I'"), 10);
     EXPECT_EQ(world.server().count("select * from billing..tbCashChargeSlips where RefNum = 'OR001203I'"), 5);
     EXPECT_EQ(rec.matching(QRegularExpression("^(BEGIN|COMMIT) TRANSACTION")),
               QStringList({"BEGIN TRANSACTION", "COMMIT TRANSACTION"}));
-    EXPECT_EQ(world.printing.jobs.size(), 3u);
+    // Each receipt handed over for printing with its own lines and total.
+    ASSERT_EQ(world.toPrint.size(), 3u);
+    QStringList handed;
+    for (const ReceiptSave::ReceiptToPrint& r : world.toPrint)
+        handed << r.receiptNumber + " " + r.netTotal.toFixed(2) + " " + QString::number(r.lines.lines().size() - 1);
+    EXPECT_EQ(handed, QStringList({"OR001201I 100.00 10", "OR001202I 100.00 10", "OR001203I 50.00 5"}));
 }
 
 TEST_F(CompanySplit, AFailureInTheLastReceiptKeepsNoneOfThem)
@@ -361,49 +206,28 @@ TEST_F(CompanySplit, AFailureInTheLastReceiptKeepsNoneOfThem)
     MessageBoxScript boxes;
     testsupport::Recorder rec;
     rec.failMatching(QRegularExpression("spCash_SaveChargeSlips4 'OR001203I', 'HB025'"));
-    EXPECT_EQ(world.save()->outcome, SaveOutcome::NotSaved);
+    const SaveResult result = world.store();
+    EXPECT_EQ(result.outcome, SaveOutcome::NotSaved);
+    EXPECT_TRUE(PlainlyNotSaved(result)) << result.error.toStdString();
+    EXPECT_TRUE(world.toPrint.empty());
     EXPECT_EQ(world.server().count("select * from billing..tbCashORMaster where RefNum like 'OR%'"), 0);
     EXPECT_EQ(world.server().count("select * from billing..tbCashChargeSlips"), 0);
     EXPECT_EQ(world.counters(), "1201/50 memory 1201/50");
 }
 
 // A number of the series taken by another cashier is stepped over inside the
-// transaction, and announced only once it has ended: the notice holds no lock.
-TEST_F(CompanySplit, ATakenNumberInsideTheTransactionIsAnnouncedAfterIt)
+// transaction and handed back with the result, not shown while the
+// transaction holds its locks.
+TEST_F(CompanySplit, ATakenNumberInsideTheTransactionIsHandedBackWithTheResult)
 {
     world.server().exec("INSERT INTO billing..tbCashORMaster (RefNum, UserID) VALUES ('OR001202I', 'C02')");
-    OtherTerminal other(world.server(), "OR001202I was already used");
-    const auto result = world.save();
-    ASSERT_EQ(result->outcome, SaveOutcome::Saved) << result->error.toStdString();
-    EXPECT_EQ(result->receipts, QStringList({"OR001201I", "OR001203I", "OR001204I"}));
-    EXPECT_EQ(other.texts, QStringList({"OR001202I was already used by Pedro Reyes"}));
-    EXPECT_TRUE(other.writeFailed.isEmpty()) << other.writeFailed.toStdString();
-    EXPECT_EQ(world.server().count("select * from billing..tbCashReceiptTerminal where TerminalID = 'C02'"), 1);
-}
-
-// ---------------------------------------------------------------- pure parts
-
-TEST(ReceiptSave, FindNextReceiptNumberAnnouncesEachTakenNumber)
-{
-    SaveWorld world({"INSERT INTO billing..tbCashORMaster (RefNum, UserID) VALUES ('OR001201I', 'C02')",
-                     "INSERT INTO billing..tbCashORMaster (RefNum, UserID) VALUES ('OR001202I', 'C02')",
-                     "INSERT INTO billing..tbCashORMaster (RefNum, UserID) VALUES ('OR001203I', 'C01')",
-                     "INSERT INTO billing..tbCashORMaster (RefNum, UserID) VALUES ('OR000050V', 'C02')"});
-    QStringList notices;
-    auto notice = [&notices](const QString& m) { notices << m; };
-    // Without separate VAT receipts the VAT option is not looked at.
-    EXPECT_EQ(FindNextReceiptNumber(true, notice), "OR001204I");
-    EXPECT_EQ(notices, QStringList({"OR001201I was already used by Pedro Reyes",
-                                    "OR001202I was already used by Pedro Reyes",
-                                    "OR001203I was already used by Maria L. Santos"}));
-    EXPECT_EQ(session::Working().ORNumber, 1204);
-    notices.clear();
-    EXPECT_EQ(FindNextReceiptNumber(false, notice), "OR001204I");
-    EXPECT_TRUE(notices.isEmpty());
-
-    session::Working().SeparateVATOR = true;
-    EXPECT_EQ(FindNextReceiptNumber(true, notice), "OR000051V");
-    EXPECT_EQ(notices, QStringList({"OR000050V was already used by Pedro Reyes"}));
+    MessageBoxScript boxes;
+    const SaveResult result = world.store();
+    ASSERT_EQ(result.outcome, SaveOutcome::Saved) << result.error.toStdString();
+    EXPECT_EQ(result.receipts, QStringList({"OR001201I", "OR001203I", "OR001204I"}));
+    EXPECT_EQ(result.notices, QStringList({"OR001202I was already used by Pedro Reyes"}));
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
+    EXPECT_EQ(world.counters(), "1205/50 memory 1205/50");
 }
 
 } // namespace

@@ -1,12 +1,13 @@
 // The posters of charge slips, assessments and packages: the exact statements
 // each sends for a table of lines (every client and discount variant), the
-// receipt's print lines, every one of its statements failing in turn with
-// nothing left behind, and demo slips saved and read back where the reports
-// read them.
-#include "SaveWorld.h"
+// receipt's print lines, and every one of its statements failing in turn
+// with nothing left behind.
+#include "StoreWorld.h"
 
+#include "payment/entry/LineAmounts.h"
 #include "payment/save/SlipLinePosters.h"
-#include "payment/SlipLoader.h"
+
+#include "support/MessageBoxScript.h"
 
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "services/SqlValues.h"
@@ -84,7 +85,7 @@ LinePoster posterOf(LineKind kind)
 // (capturing the print lines it made).
 struct CaseWorld
 {
-    SaveWorld world{slipRows};
+    CashStoreWorld world{slipRows};
     std::vector<services::ReceiptPrintLine> printed;
 
     explicit CaseWorld(const PosterCase& c)
@@ -96,18 +97,18 @@ struct CaseWorld
             poster(save, row, number);
             printed = save.ReceiptPrinter().lines();
         });
-        ReceiptEntry& e = world.screen.entry;
+        ReceiptEntry& e = world.payment.entry;
         e.payor = "ANA O'NEIL";
         e.receiptNumber = Receipt;
         e.paymentCode = c.paymentCode;
         e.idNum = c.idNum;
         e.accountNum = "H000103";
         e.checkNum = "CK-1";
-        world.screen.line(1, {{SlipCol::Mark, "*"}, {SlipCol::Reference, c.line.front().second},
+        world.payment.line(1, {{SlipCol::Mark, "*"}, {SlipCol::Reference, c.line.front().second},
                               {SlipCol::AccountCode, "1-01-100"}, {SlipCol::IDNum, c.idNum},
                               {SlipCol::FromCharge, c.kind == LineKind::ChargeSlip ? "Y" : ""}});
-        world.screen.line(1, c.line);
-        TextGrid& items = world.screen.items;
+        world.payment.line(1, c.line);
+        TextGrid& items = world.payment.items;
         items.SetRows(1);
         auto add = [&items](const QString& slip, const Item& i) {
             const int r = items.AddRow();
@@ -124,7 +125,7 @@ struct CaseWorld
         for (int n = 0; n < c.otherSlipItems; ++n) add("CS9999", {"LB", "LB009", "OTHER", "1", "10.00", "", "R", "", "", ""});
         // Paid in cash, exactly what the line comes to.
         e.totalAmount = e.totalPayment = e.cashAmount = e.cashTendered =
-            LinesTotal(world.screen.slips, items, false, e.paymentCode).value_or(db::Currency()).toFixed(2);
+            LinesTotal(world.payment.slips, items, false, e.paymentCode).value_or(db::Currency()).toFixed(2);
     }
 
     QStringList printLines() const
@@ -366,10 +367,9 @@ TEST(SlipLinePosters, GoldenStatementsAndPrintLines)
         CaseWorld w(c);
         MessageBoxScript boxes;
         testsupport::Recorder rec;
-        const auto result = w.world.save();
-        ASSERT_TRUE(result);
-        ASSERT_EQ(result->outcome, SaveOutcome::Saved) << result->error.toStdString();
-        const QStringList sent = posterStatements(rec, w.world.screen.connection->id());
+        const SaveResult result = w.world.store();
+        ASSERT_EQ(result.outcome, SaveOutcome::Saved) << result.error.toStdString();
+        const QStringList sent = posterStatements(rec, w.world.payment.connection->id());
         EXPECT_EQ(sent, c.statements);
         for (int n = 0; n < std::min(sent.size(), c.statements.size()); ++n)
             EXPECT_EQ(sent[n], c.statements[n]) << "statement " << n + 1;
@@ -391,8 +391,8 @@ TEST(SlipLinePosters, EachStatementFailingLeavesNothingBehind)
             CaseWorld w(c);
             MessageBoxScript boxes;
             testsupport::Recorder rec;
-            ASSERT_EQ(w.world.save()->outcome, SaveOutcome::Saved);
-            entryId = w.world.screen.connection->id();
+            ASSERT_EQ(w.world.store().outcome, SaveOutcome::Saved);
+            entryId = w.world.payment.connection->id();
             positions = posterPositions(rec, entryId);
             ASSERT_GE(positions.size(), size_t(c.statements.size()));
         }
@@ -404,14 +404,15 @@ TEST(SlipLinePosters, EachStatementFailingLeavesNothingBehind)
                 testsupport::Recorder rec;
                 if (byMessage) rec.messageAt(n, "Simulated message");
                 else rec.failAt(n);
-                const auto result = w.world.save();
+                const SaveResult result = w.world.store();
                 const bool onEntry = rec.statements().size() >= size_t(n)
-                                     && rec.statements()[n - 1].connectionId == w.world.screen.connection->id();
+                                     && rec.statements()[n - 1].connectionId == w.world.payment.connection->id();
                 // A message left on a look-up's connection is no failure of the save.
                 if (byMessage && !onEntry) continue;
-                ASSERT_TRUE(result);
-                EXPECT_EQ(result->outcome, SaveOutcome::NotSaved);
-                EXPECT_EQ(boxes.texts(), QStringList({NotSavedMessage}));
+                EXPECT_EQ(result.outcome, SaveOutcome::NotSaved);
+                EXPECT_TRUE(PlainlyNotSaved(result)) << result.error.toStdString();
+                EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
+                EXPECT_TRUE(w.world.toPrint.empty());
                 EXPECT_EQ(stored(w.world.server()), nothingStored);
             }
         }
@@ -450,145 +451,12 @@ TEST(SlipLinePosters, AnAlreadyPaidSlipOrItemFailsTheSave)
         w.world.server().exec(c.kind == LineKind::ChargeSlip ? "UPDATE billing..tbCashChargeSlipMaster SET Status = 'P' WHERE SlipNum = 'CS1001'"
                                      : "UPDATE billing..tbCashAssessment SET Status = 'P' WHERE LineID = 11");
         MessageBoxScript boxes;
-        EXPECT_EQ(w.world.save()->outcome, SaveOutcome::NotSaved);
-        EXPECT_EQ(boxes.texts(), QStringList({NotSavedMessage}));
+        const SaveResult result = w.world.store();
+        EXPECT_EQ(result.outcome, SaveOutcome::NotSaved);
+        EXPECT_TRUE(PlainlyNotSaved(result)) << result.error.toStdString();
+        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
         EXPECT_EQ(w.world.server().count("select * from billing..tbCashChargeSlips"), 0);
     }
-}
-
-// ---------------------------------------------------------------- demo slips
-
-// The demo slips brought in as the screen brings them in (the loader fills
-// the item grid, the slip line takes the loaded values), saved through the
-// engine with the screen's posters, and read back where the reports read.
-class DemoSlips : public ::testing::Test
-{
-protected:
-    std::unique_ptr<SaveWorld> world;
-    LoadedSlip slip;
-
-    void SetUp() override
-    {
-        QStringList rows;
-        for (const char* file : {"02-startup.sql", "40-stock-card-revenues.sql", "55-slips.sql", "57-packages.sql"})
-            rows += demoStatements(file);
-        rows = rows.filter(QRegularExpression("^INSERT INTO (BUILD_FILE|billing)\\.\\.tb(CoRevenueCode|CashStockCard"
-                                              "Revenue|CashAssessment|CashChargeSlip)",
-                                              QRegularExpression::CaseInsensitiveOption));
-        ASSERT_GT(rows.size(), 20);
-        world = std::make_unique<SaveWorld>(rows);
-        world->posters = LinePosters();
-        for (LineKind kind : {LineKind::ChargeSlip, LineKind::Assessment, LineKind::Package}) {
-            const LinePoster* poster = CashLinePosters().Find(kind);
-            ASSERT_NE(poster, nullptr) << LinePosterName(kind).toStdString();
-            world->posters.Register(kind, *poster);
-        }
-        db::embedded::setServerClock([] { return QDateTime(QDate(2026, 3, 12), QTime(14, 5)); });
-    }
-
-    // Loads the slip onto line 1 of a fresh payment under this code and ID.
-    void bringIn(const QString& number, bool chargeSlip, const QString& code)
-    {
-        FakeScreen& s = world->screen;
-        SlipLoader loader(*session::Working().DBConnection, s.items, slip, session::Working().ClientName);
-        const bool loaded = chargeSlip ? loader.LoadChargeSlip(number, "", [](const SlipMessage&) {})
-                                       : loader.LoadAssessment(number, "");
-        ASSERT_TRUE(loaded) << number.toStdString();
-        const QString amount = services::sql::Money(slip.SlipAmount);
-        s.line(1, LoadedLine(slip));
-        s.entry.payor = slip.SlipPayeeName;
-        s.entry.receiptNumber = Receipt;
-        s.entry.paymentCode = code;
-        s.entry.idNum = slip.SlipIDNum;
-        s.entry.accountNum = "H000103";
-        s.entry.totalAmount = s.entry.totalPayment = s.entry.cashAmount = s.entry.cashTendered = amount;
-    }
-
-    QStringList read(const QString& sql, const QStringList& columns) const
-    {
-        QStringList out;
-        db::Recordset rs = world->server().connect()->OpenRecordset(sql);
-        for (; !rs.Eof(); rs.MoveNext()) {
-            QStringList row;
-            for (const QString& c : columns) row << rs.Fields(c).Text();
-            out << row.join('|');
-        }
-        return out;
-    }
-};
-
-TEST_F(DemoSlips, ChargeSlipIsCollectedOnItsRevenueTotalAndMarkedPaid)
-{
-    bringIn("CS000301", true, "CI - INPATIENT");
-    MessageBoxScript boxes;
-    const auto result = world->save();
-    ASSERT_EQ(result->outcome, SaveOutcome::Saved) << result->error.toStdString();
-
-    // The in-patient's collection line and the receipt line.
-    EXPECT_EQ(read("select TransCode, Amount, LineKind, RefNum, ChargeSlip from billing..tbBillDailyBill",
-                   {"TransCode", "Amount", "LineKind", "RefNum", "ChargeSlip"}),
-              QStringList({"PY|370|C|OR001201I|CS000301"}));
-    EXPECT_EQ(read("select ChargeSlip, Amount, NetAmount from billing..tbCashChargeSlips where RefNum = 'OR001201I'",
-                   {"ChargeSlip", "Amount", "NetAmount"}),
-              QStringList({"CS000301|370|370"}));
-    EXPECT_EQ(read("select Status, RefNum from billing..tbCashChargeSlipMaster where SlipNum = 'CS000301'",
-                   {"Status", "RefNum"}),
-              QStringList({"P|OR001201I"}));
-    // A charge slip's items reach neither the departments nor the stock card.
-    EXPECT_EQ(world->server().count("select * from billing..tbCashCommunication"), 0);
-    EXPECT_EQ(world->server().count("select * from INVENTORY..tbStockCard"), 0);
-    EXPECT_EQ(world->printing.jobs.size(), 1u);
-}
-
-TEST_F(DemoSlips, AssessmentReachesDepartmentsStockCardAndCollections)
-{
-    bringIn("AS000201", false, "CA - OUTPATIENT");
-    MessageBoxScript boxes;
-    const auto result = world->save();
-    ASSERT_EQ(result->outcome, SaveOutcome::Saved) << result->error.toStdString();
-
-    EXPECT_EQ(read("select TransCode, ItemID, Amount, Quantity from billing..tbBillOpDailyOut where RefNum = "
-                   "'OR001201I' order by LineID",
-                   {"TransCode", "ItemID", "Amount", "Quantity"}),
-              QStringList({"LB|LB003|180|1", "PH|PH0101|100|20"}));
-    EXPECT_EQ(read("select RevenueID, ItemID, SourceID, NetAmount from billing..tbCashCommunication order by "
-                   "CommunicationID",
-                   {"RevenueID", "ItemID", "SourceID", "NetAmount"}),
-              QStringList({"LB|LB003|LB|180", "PH|PH0101|LB|100"}));
-    // The laboratory's master, once per item although the stock item asks twice.
-    EXPECT_EQ(world->server().count("select * from billing..tbCashDepartmentMaster where Master = 'LAB'"), 2);
-    EXPECT_EQ(read("select LocationCode, ItemID, RefNum, Quantity, Amount, LocationID, ChargeSlip from "
-                   "INVENTORY..tbStockCard",
-                   {"LocationCode", "ItemID", "RefNum", "Quantity", "Amount", "LocationID", "ChargeSlip"}),
-              QStringList({"PH|PH0101|OR001201I|20|100|PH1|AS000201"}));
-    EXPECT_EQ(read("select ReceiptNum from billing..tbCashAssessment where RefNum = 'AS000201' and Status = 'P'",
-                   {"ReceiptNum"}),
-              QStringList({"OR001201I", "OR001201I"}));
-    EXPECT_EQ(world->server().count("select * from billing..tbCashChargeSlips where RefNum = 'OR001201I'"), 1);
-}
-
-TEST_F(DemoSlips, PackageIsCollectedWithItsItemsPosted)
-{
-    bringIn("AS000205", false, "CA - OUTPATIENT");
-    MessageBoxScript boxes;
-    const auto result = world->save();
-    ASSERT_EQ(result->outcome, SaveOutcome::Saved) << result->error.toStdString();
-
-    EXPECT_EQ(read("select TransCode, ItemID, Amount from billing..tbBillOpDailyOut where RefNum = 'OR001201I' "
-                   "order by LineID",
-                   {"TransCode", "ItemID", "Amount"}),
-              QStringList({"||760", "LB|LB001|250", "XR|XR001|450", "PH|PH0101|60"}));
-    EXPECT_EQ(read("select Master from billing..tbCashDepartmentMaster order by Master", {"Master"}),
-              QStringList({"LAB", "RADIO"}));
-    EXPECT_EQ(read("select ItemID, Quantity, Amount from INVENTORY..tbStockCard", {"ItemID", "Quantity", "Amount"}),
-              QStringList({"PH0101|12|60"}));
-    EXPECT_EQ(world->server().count("select * from billing..tbCashCommunication where RefNum = 'OR001201I'"), 3);
-    EXPECT_EQ(world->server().count("select * from billing..tbCashAssessment where RefNum = 'AS000205' "
-                                    "and Status = 'P' and ReceiptNum = 'OR001201I'"),
-              3);
-    EXPECT_EQ(read("select ChargeSlip, Amount from billing..tbCashChargeSlips where RefNum = 'OR001201I'",
-                   {"ChargeSlip", "Amount"}),
-              QStringList({"AS000205|760"}));
 }
 
 } // namespace

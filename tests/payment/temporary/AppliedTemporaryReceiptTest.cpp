@@ -13,7 +13,7 @@
 #include "support/JournalFault.h"
 #include "support/Recorder.h"
 
-#include "../save/SaveFaults.h"
+#include "payment/save/screen/SaveFaults.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,7 +5,7 @@
 // SaveButtonChecksTest.
 #include "TemporarySaveWorld.h"
 
-#include "payment/save/SaveFaults.h"
+#include "payment/save/screen/SaveFaults.h"
 #include "payment/save/screen/ReceiptPrinting.h"
 
 #include <QRegularExpression>

@@ -1,12 +1,12 @@
 #pragma once
-// What the temporary receipt's save tests share: the series save world
+// What the temporary receipt's save tests share: the save world
 // (cashier C01, her terminal's PR counter 15, suffix "I", receipts printed
 // to PDF in the viewer) over the temporary receipt screen's series, save and
 // posters, with the slips its payments pay; the payments, one for each way a
 // line is posted; and a fingerprint of every table the save writes.
 
 #include "payment/save/AssessedItem.h"
-#include "payment/save/SeriesSaveWorld.h"
+#include "payment/save/screen/SaveWorld.h"
 
 #include "payment/temporary/TemporaryEntryData.h"
 #include "payment/temporary/TemporaryReceiptNumbering.h"
@@ -23,7 +23,7 @@ using namespace payment::temporary;
 
 using Cells = std::vector<std::pair<int, QString>>;
 
-inline const QStringList hospitalRows = seriessave::terminalRows + QStringList{
+inline const QStringList hospitalRows = savetest::terminalRows + QStringList{
     "INSERT INTO billing..tbCashChargeSlipMaster (SlipNum, SlipDate, Name, IDNum, HospNum, DepartmentID, AccountCode, "
     "Status) VALUES ('CS000305', '03/11/2026', 'NAVARRO, PEDRO', 'O260001', 'H000103', 'XR', '1-01-200', '')",
     "INSERT INTO billing..tbCashStockCardRevenue (RevenueID, StockCardRevenueID) VALUES ('PH', 'PH')",
@@ -37,16 +37,17 @@ struct TemporarySeriesTraits
     using Numbering = TemporaryReceiptNumbering;
     static const std::vector<GridColumn>& Columns() { return SlipColumns(); }
     static LinePosters& Posters() { return TemporaryLinePosters(); }
-    static ReceiptSeries Series() { return TemporarySeries(); }
+    static void UseTerminal() { session::Working().UVAKEdition = true; }
+    static QString FindNextNumber(const ReceiptEntry&) { return FindNextFreeNumber(TemporarySeries()); }
     static bool OneLineNeedsNoSlip(const QString& code) { return code.startsWith('D'); }
     static constexpr PaymentCodeRules Codes = TemporaryCodes;
     static constexpr TenderRules Tender = TemporarySaveTender;
-    static constexpr const char* CounterColumn = "PRNumber";
-    static double Counter() { return session::Working().PRNumber; }
-    static void CompletePayment(seriessave::FakeSeriesScreen<TemporarySeriesTraits>& s);
+    static constexpr const char* CounterColumns = "PRNumber";
+    static std::vector<double> Counters() { return {session::Working().PRNumber}; }
+    static void CompletePayment(savetest::Payment<TemporarySeriesTraits>& s);
 };
 
-using FakeTemporaryScreen = seriessave::FakeSeriesScreen<TemporarySeriesTraits>;
+using FakeTemporaryScreen = savetest::FakeSeriesScreen<TemporarySeriesTraits>;
 
 using savetest::AssessedItem;
 
@@ -62,7 +63,7 @@ inline void PayInCash(FakeTemporaryScreen& s, const QString& amount)
 // item; a registered patient's laboratory assessment of 250.00; a package
 // of 300.00 with a stock item.  1,746.00 paid by 1,546.00 in cash (1,600.00
 // tendered) and 200.00 by card.
-inline void TemporarySeriesTraits::CompletePayment(FakeTemporaryScreen& s)
+inline void TemporarySeriesTraits::CompletePayment(savetest::Payment<TemporarySeriesTraits>& s)
 {
     s.entry.payor = "ANA O'NEIL";
     s.entry.receiptNumber = "PR0000015I";
@@ -163,10 +164,10 @@ inline const std::vector<Payment>& Payments()
 }
 
 // The temporary receipt world.
-struct TemporarySaveWorld : seriessave::SeriesSaveWorld<TemporarySeriesTraits>
+struct TemporarySaveWorld : savetest::SeriesSaveWorld<TemporarySeriesTraits>
 {
     explicit TemporarySaveWorld(const QStringList& extraRows = {})
-        : seriessave::SeriesSaveWorld<TemporarySeriesTraits>(hospitalRows + extraRows)
+        : savetest::SeriesSaveWorld<TemporarySeriesTraits>(hospitalRows + extraRows)
     {
         db::embedded::setServerClock([] { return QDateTime(QDate(2026, 3, 12), QTime(9, 30)); });
         session::Working().ClientName.clear();

@@ -1,6 +1,6 @@
 // The fee lines the doctors' reports read, straight from the server: each
 // fee once, with the tax the receipt withheld from that fee and no other.
-#include "../../payment/save/PosterWorld.h"
+#include "../../payment/save/screen/PosterWorld.h"
 
 using namespace postertest;
 

@@ -27,7 +27,7 @@
 //
 // Dr. Alba and Dr. Cruz are paid to a bank account, Dr. Bravo is not.
 
-#include "../../payment/save/PosterWorld.h"
+#include "../../payment/save/screen/PosterWorld.h"
 #include "../../payment/manual/ManualSaveWorld.h"
 
 #include "printing/modReports.h"

@@ -5,8 +5,8 @@
 // database files' commits, a print failure after the commit, the numbering
 // and the dispatch of each screen's rules.  One suite over both series; each
 // series' differences are the data of its case struct.
-#include "../manual/ManualSaveWorld.h"
-#include "../temporary/TemporarySaveWorld.h"
+#include "payment/manual/ManualSaveWorld.h"
+#include "payment/temporary/TemporarySaveWorld.h"
 
 #include "payment/save/SaveFaults.h"
 

@@ -1,11 +1,14 @@
 #pragma once
 // The fault tests every save path takes, written once for the payment
-// screens' saves: every statement failing in turn (outright, after it ran,
-// and by a message it leaves), a commit that takes effect but reports an
-// error, and a crash at each journal deletion of the commit.  A world type
-// has `screen` (with `entry.receiptNumber`, `done` and `connection`),
-// `save()`, `server()`, `counter()` (the stored counter first) and `viewed`.
+// screens' saves through the Save handler: every statement failing in turn
+// (outright, after it ran, and by a message it leaves), a commit that takes
+// effect but reports an error, another terminal's receipt under the number,
+// a print failure after the commit, and a crash at each journal deletion of
+// the commit.  A world type (a SeriesSaveWorld) has `screen` (with
+// `entry.receiptNumber`, `done` and `connection`), `save()`, `server()`,
+// `counter()` (the stored counter first) and `viewed`.
 
+#include "payment/save/StoreFaults.h"
 #include "payment/save/screen/SaveHandler.h"
 
 #include "services/SqlValues.h"
@@ -23,56 +26,10 @@
 #include <memory>
 #include <vector>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 namespace savetest {
 
 using payment::NotSavedMessage;
 using payment::SaveOutcome;
-
-// One payment ready to save, for the crash tests: `save` runs in a child
-// process (on connections it opens itself), `stored` reads in the parent
-// what the server kept.
-struct CrashRun
-{
-    std::function<void()> save;
-    std::function<QString()> stored;
-};
-
-// A child process saves and dies at the nth journal deletion of its commit,
-// for every n the commit makes (`prepare` gives a fresh payment each time):
-// on reopening, the payment is in every file (`whole`) or in none
-// (`nothing`); before the commit point nothing is kept, after it everything.
-// `crashes`: how many deletions the commit makes at the least.
-inline void ExpectEachCrashKeepsAllOrNothing(const std::function<CrashRun()>& prepare, const QString& whole,
-                                             const QString& nothing, int crashes = 3)
-{
-    QStringList outcomes;
-    for (int n = 1; n < 20; ++n) {
-        SCOPED_TRACE(n);
-        const CrashRun run = prepare();
-        const pid_t child = fork();
-        ASSERT_NE(child, -1);
-        if (child == 0) {
-            MessageBoxScript boxes;
-            testsupport::JournalFault crash(n, testsupport::JournalFault::Mode::ExitBefore);
-            run.save();
-            _exit(0);
-        }
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        const QString stored = run.stored();
-        EXPECT_TRUE(stored == whole || stored == nothing) << stored.toStdString();
-        if (WEXITSTATUS(status) == 0) break;   // the save met fewer deletions than n
-        ASSERT_EQ(WEXITSTATUS(status), testsupport::JournalFault::ExitCode);
-        outcomes << (stored == whole ? "whole" : "none");
-    }
-    ASSERT_GE(outcomes.size(), crashes);
-    EXPECT_EQ(outcomes[0], "none");
-    EXPECT_EQ(outcomes[1], "whole");
-}
 
 // The crash test of a world's save: the child saves on connections it
 // opens itself; what the server kept is `stored` and the counter stored.
@@ -188,20 +145,13 @@ void ExpectACommitThatTakesEffectButFailsIsFoundStored(const std::function<void(
                                                        const QString& whole, const QString& counterAfter,
                                                        const QStringList& done)
 {
-    enum class Fault { RecorderAfterCommit, SuperJournalDeletedThenIoError };
-    for (Fault fault : {Fault::RecorderAfterCommit, Fault::SuperJournalDeletedThenIoError}) {
-        SCOPED_TRACE(fault == Fault::RecorderAfterCommit ? "recorder" : "I/O error");
+    for (CommitFault fault : CommitFaults) {
+        SCOPED_TRACE(NameOf(fault));
         World world;
         enter(world);
         MessageBoxScript boxes;
         testsupport::Recorder rec;
-        std::unique_ptr<testsupport::JournalFault> io;
-        if (fault == Fault::RecorderAfterCommit) {
-            rec.failAfter(QRegularExpression("^COMMIT TRANSACTION$"));
-        } else {
-            io = std::make_unique<testsupport::JournalFault>(1, testsupport::JournalFault::Mode::FailAfterDeleting);
-            world.screen.connection = world.server().connect();
-        }
+        auto io = FailTheCommitAfterItTakesEffect(fault, rec, world.screen.connection, world.server());
         const auto result = world.save();
         ASSERT_TRUE(result);
         EXPECT_EQ(result->outcome, SaveOutcome::Saved) << result->error.toStdString();
@@ -227,38 +177,16 @@ void ExpectAnotherTerminalsReceiptUnderTheNumberIsNotTakenForOurs(
     const std::function<void(World&)>& enter, const std::function<QString(const World&)>& counter,
     const QString& counterBefore, const QString& counterAfter)
 {
-    enum class Other { SameHeaderOtherSlip, SameLinesOtherPayor };
-    for (Other other : {Other::SameHeaderOtherSlip, Other::SameLinesOtherPayor}) {
-        SCOPED_TRACE(other == Other::SameHeaderOtherSlip ? "same header" : "same lines");
+    for (OtherReceipt other : {OtherReceipt::SameHeaderOtherSlip, OtherReceipt::SameLinesOtherPayor}) {
+        SCOPED_TRACE(NameOf(other));
         World world;
         enter(world);
         const QString number = world.screen.entry.receiptNumber;
         const QString payor = world.screen.entry.payor;
         MessageBoxScript boxes;
         testsupport::Recorder rec;
-        const int terminal = world.screen.connection->id();
-        rec.failOnce(QRegularExpression("^COMMIT TRANSACTION$"), terminal);
         QStringList theirs;
-        rec.afterRunning(QRegularExpression("^ROLLBACK TRANSACTION$"), terminal, [&] {
-            // What the failed save sent, stored by the other terminal with one
-            // thing changed, in a transaction of its own.
-            for (const testsupport::RecordedStatement& s : rec.statements()) {
-                if (s.connectionId != terminal || !s.inTransaction) continue;
-                const bool header = s.sql.contains("spCash_SaveOR_Master");
-                const bool line = s.sql.contains("spCash_SaveChargeSlips4");
-                if (!header && !line) continue;
-                QString sql = s.sql;
-                if (other == Other::SameHeaderOtherSlip && line)
-                    sql.replace(QRegularExpression("^([^,]*, )'[^']*'"), "\\1'CS9999'");
-                if (other == Other::SameLinesOtherPayor && header)
-                    sql.replace(services::sql::FreeText(payor), "'SOMEONE ELSE'");
-                theirs << sql;
-            }
-            db::ConnectionPtr second = world.server().connect();
-            second->BeginTrans();
-            for (const QString& sql : theirs) second->Execute(sql);
-            second->CommitTrans();
-        });
+        AnotherTerminalStoresUnderTheNumber(rec, world.screen.connection->id(), world.server(), other, payor, theirs);
 
         const size_t jobs = world.printing.jobs.size();
         const auto failed = world.save();

@@ -1,11 +1,14 @@
 #pragma once
-// What the tests of the line posters share: the save world with the real
-// posters registered, the print lines each poster adds, the statements a
-// save sends on the screen's own connection, and a fingerprint of every table
-// the posters write, to show that a failed save leaves nothing behind.
+// What the tests of the line posters share: a save world with the real
+// posters of the cash receipt registered, the print lines each poster adds,
+// the statements a save sends on the screen's own connection, and a
+// fingerprint of every table the posters write, to show that a failed save
+// leaves nothing behind.  PosterStore is it on the engine alone; the
+// screens' PosterWorld (screen/PosterWorld.h) is it over the Save handler.
 
-#include "SaveWorld.h"
+#include "StoreWorld.h"
 
+#include "payment/entry/LineAmounts.h"
 #include "payment/save/AccountPaymentPosters.h"
 #include "payment/save/CashAssessmentPoster.h"
 #include "payment/save/TypedLinePoster.h"
@@ -15,6 +18,8 @@
 #include "support/MessageBoxScript.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace postertest {
 
@@ -29,9 +34,12 @@ inline QString printLine(const services::ReceiptPrintLine& l)
         .join('|');
 }
 
-struct PosterWorld
+// `World` is a world of the cash receipt (a StoreWorld, with `payment`)
+// built on the hospital and `extraRows`.
+template <class World>
+struct PosterWorldOf
 {
-    explicit PosterWorld(const QStringList& extraRows = {}) : world(extraRows)
+    explicit PosterWorldOf(const QStringList& extraRows = {}) : world(extraRows)
     {
         db::embedded::setServerClock([] { return QDateTime(QDate(2026, 3, 12), QTime(9, 30)); });
         auto capture = [this](LinePoster poster) {
@@ -48,30 +56,30 @@ struct PosterWorld
         world.posters.Register(LineKind::Deposit, capture(SaveDepositLine));
         world.posters.Register(LineKind::BillPayment, capture(SaveBillPaymentLine));
         world.posters.Register(LineKind::CompanyPayment, capture(SaveCompanyPaymentLine));
-        FakeScreen& s = world.screen;
-        s.entry = ReceiptEntry();
-        s.entry.payor = "ANA D'CRUZ";
-        s.entry.receiptNumber = "OR001201I";
-        s.entry.paymentCode = "CA - OUTPATIENT";
-        s.entry.idNum = "CASH";
-        s.entry.checkNum = "CK-9";
-        s.entry.accountNum = "H000451";
-        s.entry.payorRoomID = "R-204";
-        s.entry.payorHospnum = "H000451";
+        ReceiptEntry& e = world.payment.entry;
+        e = ReceiptEntry();
+        e.payor = "ANA D'CRUZ";
+        e.receiptNumber = "OR001201I";
+        e.paymentCode = "CA - OUTPATIENT";
+        e.idNum = "CASH";
+        e.checkNum = "CK-9";
+        e.accountNum = "H000451";
+        e.payorRoomID = "R-204";
+        e.payorHospnum = "H000451";
     }
-    ~PosterWorld() { db::embedded::setServerClock({}); }
+    ~PosterWorldOf() { db::embedded::setServerClock({}); }
+    PosterWorldOf(const PosterWorldOf&) = delete;
+    PosterWorldOf& operator=(const PosterWorldOf&) = delete;
 
-    SaveWorld world;
+    World world;
     QStringList printed;   // the print lines after the last poster
 
-    FakeScreen& screen() { return world.screen; }
-
     // A slip-grid line by column.
-    void line(int row, const std::vector<std::pair<int, QString>>& cells) { world.screen.line(row, cells); }
+    void line(int row, const std::vector<std::pair<int, QString>>& cells) { world.payment.line(row, cells); }
     // An item-grid row by column, appended.
     void item(const std::vector<std::pair<int, QString>>& cells)
     {
-        TextGrid& items = world.screen.items;
+        TextGrid& items = world.payment.items;
         const int r = items.AddRow();
         for (const auto& [column, text] : cells) items.SetTextMatrix(r, column, text);
     }
@@ -79,14 +87,12 @@ struct PosterWorld
     // tendered.
     void payInCash()
     {
-        const FakeScreen& s = world.screen;
+        auto& p = world.payment;
         const QString text =
-            LinesTotal(s.slips, s.items, s.cashItemMode, s.entry.paymentCode).value_or(db::Currency()).toFixed(2);
-        world.screen.entry.totalAmount = world.screen.entry.totalPayment = world.screen.entry.cashAmount = text;
-        world.screen.entry.cashTendered = text;
+            LinesTotal(p.slips, p.items, p.cashItemMode, p.entry.paymentCode).value_or(db::Currency()).toFixed(2);
+        p.entry.totalAmount = p.entry.totalPayment = p.entry.cashAmount = p.entry.cashTendered = text;
     }
 
-    std::optional<SaveResult> save() { return world.save(); }
     const testsupport::TestServer& server() const { return world.server(); }
 
     // Every table the posters and the save write, counted.
@@ -103,6 +109,14 @@ struct PosterWorld
             server().count("select * from billing..tbCashAssessment where ifnull(Status, '') <> ''"));
         return counts.join(' ');
     }
+};
+
+// The posters' world on the engine alone.
+struct PosterStore : PosterWorldOf<CashStoreWorld>
+{
+    using PosterWorldOf::PosterWorldOf;
+    Payment<CashSeries>& payment() { return world.payment; }
+    SaveResult store() { return world.store(); }
 };
 
 // The statements of the screen's own connection after the transaction
@@ -124,20 +138,21 @@ inline QStringList firstPosterStatements(const testsupport::Recorder& rec, int c
 
 // Every statement of a save failing in turn, outright and (on the screen's
 // connection inside the transaction) by a message left behind: each time the
-// cashier is told to save again and nothing of the payment stays stored.
-inline void expectEachFailureLeavesNothing(const std::function<void(PosterWorld&)>& enter)
+// save comes back plainly not saved, showing nothing and handing nothing
+// over for printing, and nothing of the payment stays stored.
+inline void expectEachFailureLeavesNothing(const std::function<void(PosterStore&)>& enter)
 {
     std::vector<std::pair<int, bool>> positions;
     QString before;
     {
-        PosterWorld p;
+        PosterStore p;
         enter(p);
         before = p.stored();
         MessageBoxScript boxes;
         testsupport::Recorder rec;
-        const auto result = p.save();
-        ASSERT_TRUE(result && result->outcome == SaveOutcome::Saved) << (result ? result->error.toStdString() : "");
-        const int entry = p.screen().connection->id();
+        const SaveResult result = p.store();
+        ASSERT_EQ(result.outcome, SaveOutcome::Saved) << result.error.toStdString();
+        const int entry = p.payment().connection->id();
         const auto& all = rec.statements();
         for (size_t i = 0; i < all.size(); ++i) {
             if (all[i].sql == "COMMIT TRANSACTION") break;
@@ -148,17 +163,17 @@ inline void expectEachFailureLeavesNothing(const std::function<void(PosterWorld&
     }
     for (const auto& [n, byMessage] : positions) {
         SCOPED_TRACE(QString("statement %1%2").arg(n).arg(byMessage ? " by message" : "").toStdString());
-        PosterWorld p;
+        PosterStore p;
         enter(p);
         MessageBoxScript boxes;
         testsupport::Recorder rec;
         if (byMessage) rec.messageAt(n, "Simulated message");
         else rec.failAt(n);
-        const auto result = p.save();
-        EXPECT_FALSE(result && result->outcome == SaveOutcome::Saved);
-        EXPECT_EQ(boxes.texts(), QStringList({NotSavedMessage}));
+        const SaveResult result = p.store();
+        EXPECT_TRUE(PlainlyNotSaved(result)) << int(result.outcome) << " " << result.error.toStdString();
+        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
         EXPECT_EQ(p.stored(), before);
-        EXPECT_EQ(p.world.printing.jobs.size(), 0u);
+        EXPECT_TRUE(p.world.toPrint.empty());
     }
 }
 

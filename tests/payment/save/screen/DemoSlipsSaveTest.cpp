@@ -1,0 +1,154 @@
+// The demo slips brought in as the payment screens bring them in and saved
+// with the cash-transaction screen's posters, read back where the reports
+// read them.
+#include "SaveWorld.h"
+
+#include "payment/save/SlipLinePosters.h"
+#include "payment/SlipLoader.h"
+
+#include "platform/db/embedded/EmbeddedServer.h"
+#include "services/SqlValues.h"
+
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+using namespace savetest;
+
+namespace {
+
+const QString Receipt = "OR001201I";
+
+// The demo slips brought in as the screen brings them in (the loader fills
+// the item grid, the slip line takes the loaded values), saved through the
+// engine with the screen's posters, and read back where the reports read.
+class DemoSlips : public ::testing::Test
+{
+protected:
+    std::unique_ptr<SaveWorld> world;
+    LoadedSlip slip;
+
+    void SetUp() override
+    {
+        QStringList rows;
+        for (const char* file : {"02-startup.sql", "40-stock-card-revenues.sql", "55-slips.sql", "57-packages.sql"})
+            rows += demoStatements(file);
+        rows = rows.filter(QRegularExpression("^INSERT INTO (BUILD_FILE|billing)\\.\\.tb(CoRevenueCode|CashStockCard"
+                                              "Revenue|CashAssessment|CashChargeSlip)",
+                                              QRegularExpression::CaseInsensitiveOption));
+        ASSERT_GT(rows.size(), 20);
+        world = std::make_unique<SaveWorld>(rows);
+        world->posters = LinePosters();
+        for (LineKind kind : {LineKind::ChargeSlip, LineKind::Assessment, LineKind::Package}) {
+            const LinePoster* poster = CashLinePosters().Find(kind);
+            ASSERT_NE(poster, nullptr) << LinePosterName(kind).toStdString();
+            world->posters.Register(kind, *poster);
+        }
+        db::embedded::setServerClock([] { return QDateTime(QDate(2026, 3, 12), QTime(14, 5)); });
+    }
+
+    // Loads the slip onto line 1 of a fresh payment under this code and ID.
+    void bringIn(const QString& number, bool chargeSlip, const QString& code)
+    {
+        FakeScreen& s = world->screen;
+        SlipLoader loader(*session::Working().DBConnection, s.items, slip, session::Working().ClientName);
+        const bool loaded = chargeSlip ? loader.LoadChargeSlip(number, "", [](const SlipMessage&) {})
+                                       : loader.LoadAssessment(number, "");
+        ASSERT_TRUE(loaded) << number.toStdString();
+        const QString amount = services::sql::Money(slip.SlipAmount);
+        s.line(1, LoadedLine(slip));
+        s.entry.payor = slip.SlipPayeeName;
+        s.entry.receiptNumber = Receipt;
+        s.entry.paymentCode = code;
+        s.entry.idNum = slip.SlipIDNum;
+        s.entry.accountNum = "H000103";
+        s.entry.totalAmount = s.entry.totalPayment = s.entry.cashAmount = s.entry.cashTendered = amount;
+    }
+
+    QStringList read(const QString& sql, const QStringList& columns) const
+    {
+        QStringList out;
+        db::Recordset rs = world->server().connect()->OpenRecordset(sql);
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QStringList row;
+            for (const QString& c : columns) row << rs.Fields(c).Text();
+            out << row.join('|');
+        }
+        return out;
+    }
+};
+
+TEST_F(DemoSlips, ChargeSlipIsCollectedOnItsRevenueTotalAndMarkedPaid)
+{
+    bringIn("CS000301", true, "CI - INPATIENT");
+    MessageBoxScript boxes;
+    const auto result = world->save();
+    ASSERT_EQ(result->outcome, SaveOutcome::Saved) << result->error.toStdString();
+
+    // The in-patient's collection line and the receipt line.
+    EXPECT_EQ(read("select TransCode, Amount, LineKind, RefNum, ChargeSlip from billing..tbBillDailyBill",
+                   {"TransCode", "Amount", "LineKind", "RefNum", "ChargeSlip"}),
+              QStringList({"PY|370|C|OR001201I|CS000301"}));
+    EXPECT_EQ(read("select ChargeSlip, Amount, NetAmount from billing..tbCashChargeSlips where RefNum = 'OR001201I'",
+                   {"ChargeSlip", "Amount", "NetAmount"}),
+              QStringList({"CS000301|370|370"}));
+    EXPECT_EQ(read("select Status, RefNum from billing..tbCashChargeSlipMaster where SlipNum = 'CS000301'",
+                   {"Status", "RefNum"}),
+              QStringList({"P|OR001201I"}));
+    // A charge slip's items reach neither the departments nor the stock card.
+    EXPECT_EQ(world->server().count("select * from billing..tbCashCommunication"), 0);
+    EXPECT_EQ(world->server().count("select * from INVENTORY..tbStockCard"), 0);
+    EXPECT_EQ(world->printing.jobs.size(), 1u);
+}
+
+TEST_F(DemoSlips, AssessmentReachesDepartmentsStockCardAndCollections)
+{
+    bringIn("AS000201", false, "CA - OUTPATIENT");
+    MessageBoxScript boxes;
+    const auto result = world->save();
+    ASSERT_EQ(result->outcome, SaveOutcome::Saved) << result->error.toStdString();
+
+    EXPECT_EQ(read("select TransCode, ItemID, Amount, Quantity from billing..tbBillOpDailyOut where RefNum = "
+                   "'OR001201I' order by LineID",
+                   {"TransCode", "ItemID", "Amount", "Quantity"}),
+              QStringList({"LB|LB003|180|1", "PH|PH0101|100|20"}));
+    EXPECT_EQ(read("select RevenueID, ItemID, SourceID, NetAmount from billing..tbCashCommunication order by "
+                   "CommunicationID",
+                   {"RevenueID", "ItemID", "SourceID", "NetAmount"}),
+              QStringList({"LB|LB003|LB|180", "PH|PH0101|LB|100"}));
+    // The laboratory's master, once per item although the stock item asks twice.
+    EXPECT_EQ(world->server().count("select * from billing..tbCashDepartmentMaster where Master = 'LAB'"), 2);
+    EXPECT_EQ(read("select LocationCode, ItemID, RefNum, Quantity, Amount, LocationID, ChargeSlip from "
+                   "INVENTORY..tbStockCard",
+                   {"LocationCode", "ItemID", "RefNum", "Quantity", "Amount", "LocationID", "ChargeSlip"}),
+              QStringList({"PH|PH0101|OR001201I|20|100|PH1|AS000201"}));
+    EXPECT_EQ(read("select ReceiptNum from billing..tbCashAssessment where RefNum = 'AS000201' and Status = 'P'",
+                   {"ReceiptNum"}),
+              QStringList({"OR001201I", "OR001201I"}));
+    EXPECT_EQ(world->server().count("select * from billing..tbCashChargeSlips where RefNum = 'OR001201I'"), 1);
+}
+
+TEST_F(DemoSlips, PackageIsCollectedWithItsItemsPosted)
+{
+    bringIn("AS000205", false, "CA - OUTPATIENT");
+    MessageBoxScript boxes;
+    const auto result = world->save();
+    ASSERT_EQ(result->outcome, SaveOutcome::Saved) << result->error.toStdString();
+
+    EXPECT_EQ(read("select TransCode, ItemID, Amount from billing..tbBillOpDailyOut where RefNum = 'OR001201I' "
+                   "order by LineID",
+                   {"TransCode", "ItemID", "Amount"}),
+              QStringList({"||760", "LB|LB001|250", "XR|XR001|450", "PH|PH0101|60"}));
+    EXPECT_EQ(read("select Master from billing..tbCashDepartmentMaster order by Master", {"Master"}),
+              QStringList({"LAB", "RADIO"}));
+    EXPECT_EQ(read("select ItemID, Quantity, Amount from INVENTORY..tbStockCard", {"ItemID", "Quantity", "Amount"}),
+              QStringList({"PH0101|12|60"}));
+    EXPECT_EQ(world->server().count("select * from billing..tbCashCommunication where RefNum = 'OR001201I'"), 3);
+    EXPECT_EQ(world->server().count("select * from billing..tbCashAssessment where RefNum = 'AS000205' "
+                                    "and Status = 'P' and ReceiptNum = 'OR001201I'"),
+              3);
+    EXPECT_EQ(read("select ChargeSlip, Amount from billing..tbCashChargeSlips where RefNum = 'OR001201I'",
+                   {"ChargeSlip", "Amount"}),
+              QStringList({"AS000205|760"}));
+}
+
+} // namespace
