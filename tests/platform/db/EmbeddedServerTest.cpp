@@ -79,6 +79,47 @@ TEST_F(EmbeddedServer, NullDiffersFromEmptyText)
     EXPECT_EQ(rs.Fields("Remarks").Text(), "");
 }
 
+// A list repeats its values from row to row; each value still reads back as
+// its own type and text, whatever the row before it held.
+TEST(EmbeddedServerValues, RepeatedValuesReadBackAsTheirOwnTypes)
+{
+    const TestServer server({
+        "CREATE TABLE billing..tbRepeat (Seq int, Payor varchar(30), Paid datetime, Amount money, Stamp varchar(30))",
+        "INSERT INTO billing..tbRepeat VALUES (1, 'PEÑA, ANA', '12/01/2026', 10.5, '2026-12-01 08:00:00.000')",
+        "INSERT INTO billing..tbRepeat VALUES (2, 'PEÑA, ANA', '12/01/2026', 10.5, '2026-12-01 08:00:00.000')",
+        "INSERT INTO billing..tbRepeat VALUES (3, 'CRUZ', '12/01/2026', 10.5, NULL)",
+        "INSERT INTO billing..tbRepeat VALUES (4, 'CRUZ', NULL, NULL, '')",
+        "INSERT INTO billing..tbRepeat VALUES (5, 'cruz', '12/01/2026', 10.5, '')",
+        "INSERT INTO billing..tbRepeat VALUES (6, 'CRUZ ', '12/02/2026', 7, 'X')",
+    });
+    auto conn = server.connect();
+    // The texts of a date, undeclared: read back as dates, the first time
+    // and when repeated; the stamp column is declared text and stays text.
+    auto rs = conn->OpenRecordset("select Payor, Paid, Amount, Stamp, convert(varchar(23), Paid, 121) + '' as PaidText, "
+                                  "Stamp + '' as StampText from billing..tbRepeat order by Seq");
+    QStringList seen;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        QStringList row;
+        for (int f = 0; f < rs.FieldCount(); ++f) {
+            const QVariant v = rs.Fields(f).Value();
+            const QString type = v.isNull() ? "null"
+                                 : v.userType() == qMetaTypeId<db::Currency>() ? "money"
+                                 : v.typeId() == QMetaType::QDateTime            ? "date"
+                                                                                 : "text";
+            row << type + ":" + rs.Fields(f).Text();
+        }
+        seen << row.join(" ");
+    }
+    EXPECT_EQ(seen, QStringList({
+        "text:PEÑA, ANA date:12/1/2026 money:10.5 text:2026-12-01 08:00:00.000 date:12/1/2026 date:12/1/2026 8:00:00 AM",
+        "text:PEÑA, ANA date:12/1/2026 money:10.5 text:2026-12-01 08:00:00.000 date:12/1/2026 date:12/1/2026 8:00:00 AM",
+        "text:CRUZ date:12/1/2026 money:10.5 null: date:12/1/2026 null:",
+        "text:CRUZ null: null: text: null: text:",
+        "text:cruz date:12/1/2026 money:10.5 text: date:12/1/2026 text:",
+        "text:CRUZ  date:12/2/2026 money:7 text:X date:12/2/2026 text:X",
+    }));
+}
+
 TEST_F(EmbeddedServer, NoCurrentRecordRaises3021AndUnknownFieldRaises3265)
 {
     auto empty = conn->OpenRecordset("select * from billing..tbPayment where 1 = 0");

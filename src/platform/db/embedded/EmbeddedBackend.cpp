@@ -56,7 +56,24 @@ ColumnKind kindOfColumn(sqlite3_stmt* st, int col)
     return kind;
 }
 
-QVariant columnValue(sqlite3_stmt* st, int col, const ColumnKind& kind)
+// Whether the text already read in a column is the value's UTF-8 bytes,
+// compared without converting them: plain ASCII unit by unit, anything else
+// is taken as different.
+bool sameText(const QString& known, const char* bytes, int size)
+{
+    if (known.size() != size) return false;
+    const char16_t* units = reinterpret_cast<const char16_t*>(known.constData());
+    for (int i = 0; i < size; ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b >= 0x80 || units[i] != b) return false;
+    }
+    return true;
+}
+
+// `previous`: the text last read in this column.  A list repeats its texts
+// from row to row (a last name, a code, a section), and a repeated one
+// shares the text already read instead of a copy of its own.
+QVariant columnValue(sqlite3_stmt* st, int col, const ColumnKind& kind, QString& previous)
 {
     const int type = sqlite3_column_type(st, col);
     if (type == SQLITE_NULL) return {};
@@ -72,8 +89,14 @@ QVariant columnValue(sqlite3_stmt* st, int col, const ColumnKind& kind)
     case SQLITE_BLOB:
         return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, col)), sqlite3_column_bytes(st, col)));
     default: {
-        const QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, col)),
-                                               sqlite3_column_bytes(st, col));
+        const char* bytes = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+        const int size = sqlite3_column_bytes(st, col);
+        if (!previous.isNull() && sameText(previous, bytes, size)) {
+            if (!isDate && !money && (kind.declared || size != 23)) return QVariant(previous);
+        } else {
+            previous = QString::fromUtf8(bytes, size);
+        }
+        const QString& text = previous;
         // Dates are stored as text; a date column, or an expression whose
         // text is exactly the stored date form, reads back as a date.
         static const QRegularExpression stored(R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{3}$)");
@@ -678,6 +701,13 @@ private:
         for (const QString& name : attached()) {
             runPlain(QString("ATTACH DATABASE '%1' AS \"%2\"").arg(QString(fileOf(name)).replace('\'', "''"), name));
             runPlain(QString("PRAGMA \"%1\".journal_mode = %2").arg(name, name == printBufferFile() ? "PERSIST" : "DELETE"));
+            // The pages a look-up reads stay with the connection until another
+            // connection writes their file: a hospital's patients are more
+            // than SQLite's default cache of 2 MB holds, and the search of a
+            // common last name would read most of its pages from the file
+            // again at every key the cashier types.  The cache grows only as
+            // pages are read.
+            runPlain(QString("PRAGMA \"%1\".cache_size = -65536").arg(name));
         }
         // The buffer is a copy of stored receipts: its writes are not worth
         // a disk flush, nor making and removing its journal file each time
@@ -787,19 +817,22 @@ private:
             const int columns = sqlite3_column_count(st);
             ResultSet rs;
             std::vector<ColumnKind> kinds;
+            std::vector<QString> previous;
             if (p.isResult) {
                 rs.hasColumns = true;
                 for (int c = 0; c < columns; ++c) {
                     rs.columns << QString::fromUtf8(sqlite3_column_name(st, c));
                     kinds.push_back(kindOfColumn(st, c));
                 }
+                previous.resize(size_t(columns));
             }
             int rc;
             while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
                 if (!p.isResult) continue;
                 Row row;
                 row.reserve(size_t(columns));
-                for (int c = 0; c < columns; ++c) row.push_back(columnValue(st, c, kinds[size_t(c)]));
+                for (int c = 0; c < columns; ++c)
+                    row.push_back(columnValue(st, c, kinds[size_t(c)], previous[size_t(c)]));
                 rs.rows.push_back(std::move(row));
             }
             const bool counts = !sqlite3_stmt_readonly(st) && columns == 0;
