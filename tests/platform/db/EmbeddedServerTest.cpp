@@ -242,6 +242,11 @@ TEST_F(EmbeddedServer, ProcedureCallArgumentsInEveryFormTheProgramWrites)
         {"spTest_Echo 'only'", "only", "null:null", nullptr},
         {"billing..spTest_Echo 'a' -- a comment\n, 'b', 'c'", "a", "text:b", "c"},
         {"billing..spTest_Echo '', '', ''", "", "text:", ""},
+        // quotes at either end and doubled inside; numbers in every form
+        {"billing..spTest_Echo '''A''', 1e3, 'a''b''''c'", "'A'", "real:1000.0", "a'b''c"},
+        {"billing..spTest_Echo 'x', 99999999999999999999, 'y'", "x", "real:1.0e+20", "y"},
+        {"billing..spTest_Echo 'x', .5, -0", "x", "real:0.5", "0"},
+        {"billing..spTest_Echo 'x', +12, 9223372036854775807", "x", "integer:12", "9223372036854775807"},
     };
     conn->SetDefaultDatabase("BILLING");
     for (const auto& c : cases) {
