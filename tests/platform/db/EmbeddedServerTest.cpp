@@ -7,6 +7,7 @@
 #include "platform/db/ProgramKey.h"
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/db/embedded/Procedures.h"
+#include "platform/db/embedded/WriterTurns.h"
 #include "support/Recorder.h"
 #include "support/TestServer.h"
 
@@ -564,6 +565,33 @@ TEST_F(EmbeddedServer, AnotherTerminalsSaveIsWaitedOutWithTheHourglassAndOnlyALo
         }
     }
     EXPECT_EQ(waits, QStringList({"waiting", "done"}));
+    db::setLockWaitObserver({});
+}
+
+// A look-up whose procedure only reads waits for no writer's turn: it is not
+// queued behind the saves of the other terminals.  A procedure that writes
+// still waits its turn.
+TEST_F(EmbeddedServer, AProcedureThatOnlyReadsWaitsForNoWritersTurn)
+{
+    QStringList waits;
+    db::embedded::WriterTurns other(server.folder());  // another terminal's place among the writers
+    db::setLockWaitObserver([&](bool waiting) {
+        waits << (waiting ? "waiting" : "done");
+        if (waiting) other.release();
+    });
+    db::embedded::defineProcedure("billing", "spTest_TwoReads",
+                                  "SELECT count(*) AS n FROM tbPayment;\n"
+                                  "SELECT Payor FROM tbPayment WHERE ORNumber = ?1;");
+    auto terminal = db::Connection::Open(db::ConnectionString::embedded(server.folder()) + ";Busy Timeout=3");
+    terminal->SetDefaultDatabase("BILLING");
+    other.take(1000, [](bool) {});
+    ASSERT_TRUE(other.holding());
+    EXPECT_EQ(terminal->OpenRecordset("billing..spTest_TwoReads 'OR0000002'").Fields("Payor").Text(), "O'BRIEN");
+    EXPECT_TRUE(waits.isEmpty()) << waits.join(", ").toStdString();
+
+    terminal->Execute("billing..spTest_SavePayment 'OR0000009', 'LATER', 5, '12/03/2026'");
+    EXPECT_EQ(waits, QStringList({"waiting", "done"}));
+    EXPECT_EQ(server.count("select * from billing..tbPayment where Payor = 'LATER'"), 1);
     db::setLockWaitObserver({});
 }
 

@@ -673,10 +673,7 @@ private:
     // waiting its turn, before it reads.
     void lockWrittenTables(const Procedure& proc)
     {
-        auto found = m_writtenTables.constFind(proc.body);
-        if (found == m_writtenTables.constEnd())
-            found = m_writtenTables.insert(proc.body, writtenTables(proc.body));
-        for (const QString& table : found.value()) {
+        for (const QString& table : tablesWrittenBy(proc)) {
             try {
                 runScript("DELETE FROM " + table + " WHERE 0", {}, m_cache);
             } catch (const DbException& e) {
@@ -684,6 +681,14 @@ private:
                 // a table the body creates itself: its own statement tells
             }
         }
+    }
+
+    const QStringList& tablesWrittenBy(const Procedure& proc)
+    {
+        auto found = m_writtenTables.constFind(proc.body);
+        if (found == m_writtenTables.constEnd())
+            found = m_writtenTables.insert(proc.body, writtenTables(proc.body));
+        return found.value();
     }
 
     // Whether the open transaction holds the write lock of every database's
@@ -942,8 +947,11 @@ private:
         } else {
             // Outside a transaction the savepoint is the transaction, and its
             // RELEASE the commit, which can meet a busy file like any commit.
+            // A body that only reads takes no write lock and waits for no
+            // writer: a look-up is not queued behind the other terminals'
+            // saves.
             const bool outermost = sqlite3_get_autocommit(m_db) != 0;
-            if (outermost) takeTurn();
+            if (outermost && !tablesWrittenBy(*proc).isEmpty()) takeTurn();
             runPlain("SAVEPOINT procedure_call");
             try {
                 lockWrittenTables(*proc);
