@@ -116,13 +116,18 @@ void Recordset::MovePrevious()
     m_editing = m_adding = false;
 }
 
-QString Recordset::FieldName(int index) const
+namespace {
+// The column's name at `index`; throws 3265 when there is no such column.
+const QString& columnAt(const QStringList& columns, int index)
 {
-    if (index < 0 || index >= m_data.columns.size())
+    if (index < 0 || index >= columns.size())
         throw DbException(ErrorNumber::ItemNotFound, kSource,
                           "Item cannot be found in the collection corresponding to the requested name or ordinal.");
-    return m_data.columns[index];
+    return columns[index];
 }
+} // namespace
+
+QString Recordset::FieldName(int index) const { return columnAt(m_data.columns, index); }
 
 int Recordset::columnIndex(const QString& name) const
 {
@@ -149,7 +154,7 @@ Field Recordset::Fields(const QString& name) const
 
 Field Recordset::Fields(int index) const
 {
-    const QString name = FieldName(index);
+    const QString& name = columnAt(m_data.columns, index);
     requireRecord();
     if (m_editing || m_adding) return Field(name, m_pending[size_t(index)]);
     return Field(name, m_data.rows[size_t(m_position)][size_t(index)]);

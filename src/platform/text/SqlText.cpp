@@ -15,8 +15,10 @@ QString BackQuote(const QString& text)
 
 QString SqlSafe(const QString& text)
 {
+    // Most texts have no apostrophe: they are shared as they are.
+    if (!text.contains(u'\'')) return text;
     QString out = text;
-    return out.replace(QStringLiteral("'"), QStringLiteral("''"));
+    return out.replace(u'\'', QStringLiteral("''"));
 }
 
 QString SqlQuoted(const QString& text)

@@ -7,6 +7,7 @@
 #include "platform/db/ProgramKey.h"
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/db/embedded/Procedures.h"
+#include "platform/db/embedded/WriterTurns.h"
 #include "support/Recorder.h"
 #include "support/TestServer.h"
 
@@ -77,6 +78,47 @@ TEST_F(EmbeddedServer, NullDiffersFromEmptyText)
     rs.MoveNext();
     EXPECT_TRUE(rs.Fields("Remarks").IsNull());
     EXPECT_EQ(rs.Fields("Remarks").Text(), "");
+}
+
+// A list repeats its values from row to row; each value still reads back as
+// its own type and text, whatever the row before it held.
+TEST(EmbeddedServerValues, RepeatedValuesReadBackAsTheirOwnTypes)
+{
+    const TestServer server({
+        "CREATE TABLE billing..tbRepeat (Seq int, Payor varchar(30), Paid datetime, Amount money, Stamp varchar(30))",
+        "INSERT INTO billing..tbRepeat VALUES (1, 'PEÑA, ANA', '12/01/2026', 10.5, '2026-12-01 08:00:00.000')",
+        "INSERT INTO billing..tbRepeat VALUES (2, 'PEÑA, ANA', '12/01/2026', 10.5, '2026-12-01 08:00:00.000')",
+        "INSERT INTO billing..tbRepeat VALUES (3, 'CRUZ', '12/01/2026', 10.5, NULL)",
+        "INSERT INTO billing..tbRepeat VALUES (4, 'CRUZ', NULL, NULL, '')",
+        "INSERT INTO billing..tbRepeat VALUES (5, 'cruz', '12/01/2026', 10.5, '')",
+        "INSERT INTO billing..tbRepeat VALUES (6, 'CRUZ ', '12/02/2026', 7, 'X')",
+    });
+    auto conn = server.connect();
+    // The texts of a date, undeclared: read back as dates, the first time
+    // and when repeated; the stamp column is declared text and stays text.
+    auto rs = conn->OpenRecordset("select Payor, Paid, Amount, Stamp, convert(varchar(23), Paid, 121) + '' as PaidText, "
+                                  "Stamp + '' as StampText from billing..tbRepeat order by Seq");
+    QStringList seen;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        QStringList row;
+        for (int f = 0; f < rs.FieldCount(); ++f) {
+            const QVariant v = rs.Fields(f).Value();
+            const QString type = v.isNull() ? "null"
+                                 : v.userType() == qMetaTypeId<db::Currency>() ? "money"
+                                 : v.typeId() == QMetaType::QDateTime            ? "date"
+                                                                                 : "text";
+            row << type + ":" + rs.Fields(f).Text();
+        }
+        seen << row.join(" ");
+    }
+    EXPECT_EQ(seen, QStringList({
+        "text:PEÑA, ANA date:12/1/2026 money:10.5 text:2026-12-01 08:00:00.000 date:12/1/2026 date:12/1/2026 8:00:00 AM",
+        "text:PEÑA, ANA date:12/1/2026 money:10.5 text:2026-12-01 08:00:00.000 date:12/1/2026 date:12/1/2026 8:00:00 AM",
+        "text:CRUZ date:12/1/2026 money:10.5 null: date:12/1/2026 null:",
+        "text:CRUZ null: null: text: null: text:",
+        "text:cruz date:12/1/2026 money:10.5 text: date:12/1/2026 text:",
+        "text:CRUZ  date:12/2/2026 money:7 text:X date:12/2/2026 text:X",
+    }));
 }
 
 TEST_F(EmbeddedServer, NoCurrentRecordRaises3021AndUnknownFieldRaises3265)
@@ -201,6 +243,11 @@ TEST_F(EmbeddedServer, ProcedureCallArgumentsInEveryFormTheProgramWrites)
         {"spTest_Echo 'only'", "only", "null:null", nullptr},
         {"billing..spTest_Echo 'a' -- a comment\n, 'b', 'c'", "a", "text:b", "c"},
         {"billing..spTest_Echo '', '', ''", "", "text:", ""},
+        // quotes at either end and doubled inside; numbers in every form
+        {"billing..spTest_Echo '''A''', 1e3, 'a''b''''c'", "'A'", "real:1000.0", "a'b''c"},
+        {"billing..spTest_Echo 'x', 99999999999999999999, 'y'", "x", "real:1.0e+20", "y"},
+        {"billing..spTest_Echo 'x', .5, -0", "x", "real:0.5", "0"},
+        {"billing..spTest_Echo 'x', +12, 9223372036854775807", "x", "integer:12", "9223372036854775807"},
     };
     conn->SetDefaultDatabase("BILLING");
     for (const auto& c : cases) {
@@ -518,6 +565,33 @@ TEST_F(EmbeddedServer, AnotherTerminalsSaveIsWaitedOutWithTheHourglassAndOnlyALo
         }
     }
     EXPECT_EQ(waits, QStringList({"waiting", "done"}));
+    db::setLockWaitObserver({});
+}
+
+// A look-up whose procedure only reads waits for no writer's turn: it is not
+// queued behind the saves of the other terminals.  A procedure that writes
+// still waits its turn.
+TEST_F(EmbeddedServer, AProcedureThatOnlyReadsWaitsForNoWritersTurn)
+{
+    QStringList waits;
+    db::embedded::WriterTurns other(server.folder());  // another terminal's place among the writers
+    db::setLockWaitObserver([&](bool waiting) {
+        waits << (waiting ? "waiting" : "done");
+        if (waiting) other.release();
+    });
+    db::embedded::defineProcedure("billing", "spTest_TwoReads",
+                                  "SELECT count(*) AS n FROM tbPayment;\n"
+                                  "SELECT Payor FROM tbPayment WHERE ORNumber = ?1;");
+    auto terminal = db::Connection::Open(db::ConnectionString::embedded(server.folder()) + ";Busy Timeout=3");
+    terminal->SetDefaultDatabase("BILLING");
+    other.take(1000, [](bool) {});
+    ASSERT_TRUE(other.holding());
+    EXPECT_EQ(terminal->OpenRecordset("billing..spTest_TwoReads 'OR0000002'").Fields("Payor").Text(), "O'BRIEN");
+    EXPECT_TRUE(waits.isEmpty()) << waits.join(", ").toStdString();
+
+    terminal->Execute("billing..spTest_SavePayment 'OR0000009', 'LATER', 5, '12/03/2026'");
+    EXPECT_EQ(waits, QStringList({"waiting", "done"}));
+    EXPECT_EQ(server.count("select * from billing..tbPayment where Payor = 'LATER'"), 1);
     db::setLockWaitObserver({});
 }
 

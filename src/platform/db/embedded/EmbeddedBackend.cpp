@@ -20,6 +20,8 @@
 #include <sqlite3.h>
 #include <strings.h>
 
+#include <charconv>
+
 namespace db::embedded {
 namespace {
 
@@ -56,7 +58,24 @@ ColumnKind kindOfColumn(sqlite3_stmt* st, int col)
     return kind;
 }
 
-QVariant columnValue(sqlite3_stmt* st, int col, const ColumnKind& kind)
+// Whether the text already read in a column is the value's UTF-8 bytes,
+// compared without converting them: plain ASCII unit by unit, anything else
+// is taken as different.
+bool sameText(const QString& known, const char* bytes, int size)
+{
+    if (known.size() != size) return false;
+    const char16_t* units = reinterpret_cast<const char16_t*>(known.constData());
+    for (int i = 0; i < size; ++i) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b >= 0x80 || units[i] != b) return false;
+    }
+    return true;
+}
+
+// `previous`: the text last read in this column.  A list repeats its texts
+// from row to row (a last name, a code, a section), and a repeated one
+// shares the text already read instead of a copy of its own.
+QVariant columnValue(sqlite3_stmt* st, int col, const ColumnKind& kind, QString& previous)
 {
     const int type = sqlite3_column_type(st, col);
     if (type == SQLITE_NULL) return {};
@@ -72,8 +91,14 @@ QVariant columnValue(sqlite3_stmt* st, int col, const ColumnKind& kind)
     case SQLITE_BLOB:
         return QVariant(QByteArray(static_cast<const char*>(sqlite3_column_blob(st, col)), sqlite3_column_bytes(st, col)));
     default: {
-        const QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, col)),
-                                               sqlite3_column_bytes(st, col));
+        const char* bytes = reinterpret_cast<const char*>(sqlite3_column_text(st, col));
+        const int size = sqlite3_column_bytes(st, col);
+        if (!previous.isNull() && sameText(previous, bytes, size)) {
+            if (!isDate && !money && (kind.declared || size != 23)) return QVariant(previous);
+        } else {
+            previous = QString::fromUtf8(bytes, size);
+        }
+        const QString& text = previous;
         // Dates are stored as text; a date column, or an expression whose
         // text is exactly the stored date form, reads back as a date.
         static const QRegularExpression stored(R"(^\d{4}-\d{2}-\d{2} \d{2}:\d{2}:\d{2}\.\d{3}$)");
@@ -144,6 +169,30 @@ qsizetype callNameEnd(const QString& text)
     return i;
 }
 
+// A number argument: whole ones as integers, the others as doubles (read
+// the one way, whatever the locale).
+QVariant callNumber(QStringView digits, bool negative)
+{
+    char text[64];
+    if (digits.size() >= qsizetype(sizeof text) - 1) {
+        const QString number = (negative ? QStringLiteral("-") : QString()) + digits.toString();
+        bool ok = false;
+        const qlonglong whole = number.toLongLong(&ok);
+        return ok ? QVariant(whole) : QVariant(number.toDouble());
+    }
+    qsizetype k = 0;
+    if (negative) text[k++] = '-';
+    for (const QChar c : digits) text[k++] = char(c.unicode());  // digits, '.', 'e', sign: plain ASCII
+    text[k] = '\0';
+    qlonglong whole = 0;
+    const auto [wholeEnd, wholeError] = std::from_chars(text, text + k, whole);
+    if (wholeError == std::errc() && wholeEnd == text + k) return QVariant(whole);
+    double number = 0;
+    const auto [end, error] = std::from_chars(text, text + k, number);
+    if (error == std::errc() && end == text + k) return QVariant(number);
+    return QVariant(QString::fromLatin1(text, k).toDouble());
+}
+
 // The arguments of a call after its name part, as the translation reads
 // them: quoted text, numbers (whole ones as integers), NULL, bare words as
 // text, "@name =" before a value ignored, OUTPUT after one.  False when the
@@ -198,20 +247,21 @@ bool readCallArguments(QStringView text, std::vector<QVariant>& arguments)
         if (!signed_ && (v == '\'' || ((v == 'N' || v == 'n') && i + 1 < n && text[i + 1] == '\''))) {
             if (v != '\'') ++i;
             ++i;
+            // Taken whole up to each apostrophe: most texts have none inside.
             QString value;
             bool closed = false;
             while (i < n) {
-                if (text[i] == '\'') {
-                    if (i + 1 < n && text[i + 1] == '\'') {
-                        value += '\'';
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    closed = true;
-                    break;
+                const qsizetype quote = text.indexOf(u'\'', i);
+                if (quote < 0) break;
+                value += text.mid(i, quote - i);
+                if (quote + 1 < n && text[quote + 1] == '\'') {
+                    value += '\'';
+                    i = quote + 2;
+                    continue;
                 }
-                value += text[i++];
+                i = quote + 1;
+                closed = true;
+                break;
             }
             if (!closed) return false;
             arguments.push_back(value);
@@ -226,11 +276,7 @@ bool readCallArguments(QStringView text, std::vector<QVariant>& arguments)
                     while (i < n && text[i].isDigit()) ++i;
                 }
             }
-            const QString number = (negative ? QStringLiteral("-") : QString()) + text.mid(from, i - from).toString();
-            bool ok = false;
-            const qlonglong whole = number.toLongLong(&ok);
-            if (ok) arguments.push_back(whole);
-            else arguments.push_back(number.toDouble());
+            arguments.push_back(callNumber(text.mid(from, i - from), negative));
         } else if (!signed_ && isNameStart(v)) {
             const QStringView w = word();
             if (w.compare(u"null", Qt::CaseInsensitive) == 0) arguments.push_back(QVariant());
@@ -522,6 +568,7 @@ private:
         }
         if (!found.value()) return nullptr;
         std::vector<QVariant> arguments;
+        arguments.reserve(32);
         if (!readCallArguments(QStringView(tsql).mid(end), arguments)) return nullptr;
         m_callTranslation.procedure = ProcedureCall{found.value()->database, found.value()->name, std::move(arguments)};
         return &m_callTranslation;
@@ -626,10 +673,7 @@ private:
     // waiting its turn, before it reads.
     void lockWrittenTables(const Procedure& proc)
     {
-        auto found = m_writtenTables.constFind(proc.body);
-        if (found == m_writtenTables.constEnd())
-            found = m_writtenTables.insert(proc.body, writtenTables(proc.body));
-        for (const QString& table : found.value()) {
+        for (const QString& table : tablesWrittenBy(proc)) {
             try {
                 runScript("DELETE FROM " + table + " WHERE 0", {}, m_cache);
             } catch (const DbException& e) {
@@ -637,6 +681,14 @@ private:
                 // a table the body creates itself: its own statement tells
             }
         }
+    }
+
+    const QStringList& tablesWrittenBy(const Procedure& proc)
+    {
+        auto found = m_writtenTables.constFind(proc.body);
+        if (found == m_writtenTables.constEnd())
+            found = m_writtenTables.insert(proc.body, writtenTables(proc.body));
+        return found.value();
     }
 
     // Whether the open transaction holds the write lock of every database's
@@ -678,6 +730,13 @@ private:
         for (const QString& name : attached()) {
             runPlain(QString("ATTACH DATABASE '%1' AS \"%2\"").arg(QString(fileOf(name)).replace('\'', "''"), name));
             runPlain(QString("PRAGMA \"%1\".journal_mode = %2").arg(name, name == printBufferFile() ? "PERSIST" : "DELETE"));
+            // The pages a look-up reads stay with the connection until another
+            // connection writes their file: a hospital's patients are more
+            // than SQLite's default cache of 2 MB holds, and the search of a
+            // common last name would read most of its pages from the file
+            // again at every key the cashier types.  The cache grows only as
+            // pages are read.
+            runPlain(QString("PRAGMA \"%1\".cache_size = -65536").arg(name));
         }
         // The buffer is a copy of stored receipts: its writes are not worth
         // a disk flush, nor making and removing its journal file each time
@@ -748,12 +807,19 @@ private:
     // call to call and which are dropped together when they grow many.
     ExecResult runScript(const QString& sql, const std::vector<QVariant>& args, QHash<QByteArray, PreparedScript>& cache)
     {
+        return runScript(sql.toUtf8(), args, cache);
+    }
+    ExecResult runScript(const QByteArray& utf8, const std::vector<QVariant>& args,
+                         QHash<QByteArray, PreparedScript>& cache)
+    {
         ExecResult out;
-        const QByteArray utf8 = sql.toUtf8();
         if (cache.size() > 512) clearCache(cache);
         PreparedScript& script = cache[utf8];
         long affected = 0;
         bool wrote = false;
+        // The arguments' texts, made once for every statement of the script
+        // and kept until it ends, so that SQLite reads them where they are.
+        BoundTexts texts(args.size());
         m_call.hasRaised = false;
         int offset = 0;
         for (size_t k = 0;; ++k) {
@@ -783,23 +849,26 @@ private:
             // the statement would be stored on its own.
             if (m_ended && !sqlite3_stmt_readonly(st) && sqlite3_get_autocommit(m_db))
                 throw DbException(ErrorNumber::GeneralError, kSource, endedTransaction());
-            bind(st, args);
+            bind(st, args, texts);
             const int columns = sqlite3_column_count(st);
             ResultSet rs;
             std::vector<ColumnKind> kinds;
+            std::vector<QString> previous;
             if (p.isResult) {
                 rs.hasColumns = true;
                 for (int c = 0; c < columns; ++c) {
                     rs.columns << QString::fromUtf8(sqlite3_column_name(st, c));
                     kinds.push_back(kindOfColumn(st, c));
                 }
+                previous.resize(size_t(columns));
             }
             int rc;
             while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
                 if (!p.isResult) continue;
                 Row row;
                 row.reserve(size_t(columns));
-                for (int c = 0; c < columns; ++c) row.push_back(columnValue(st, c, kinds[size_t(c)]));
+                for (int c = 0; c < columns; ++c)
+                    row.push_back(columnValue(st, c, kinds[size_t(c)], previous[size_t(c)]));
                 rs.rows.push_back(std::move(row));
             }
             const bool counts = !sqlite3_stmt_readonly(st) && columns == 0;
@@ -819,7 +888,12 @@ private:
         return out;
     }
 
-    static void bind(sqlite3_stmt* st, const std::vector<QVariant>& args)
+    using BoundTexts = std::vector<std::optional<QByteArray>>;
+
+    // Binds the arguments by position, a missing one as Null.  Texts are
+    // bound without a copy: `texts` keeps them until the script has run, and
+    // every statement is cleared of its bindings once it has.
+    static void bind(sqlite3_stmt* st, const std::vector<QVariant>& args, BoundTexts& texts)
     {
         const int count = sqlite3_bind_parameter_count(st);
         for (int i = 1; i <= count; ++i) {
@@ -839,12 +913,15 @@ private:
                 sqlite3_bind_int(st, i, v.toBool() ? 1 : 0);
             } else if (v.typeId() == QMetaType::Double) {
                 sqlite3_bind_double(st, i, v.toDouble());
-            } else if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate) {
-                const QByteArray s = storedDate(v.toDateTime()).toUtf8();
-                sqlite3_bind_text(st, i, s.constData(), int(s.size()), SQLITE_TRANSIENT);
             } else {
-                const QByteArray s = v.toString().toUtf8();
-                sqlite3_bind_text(st, i, s.constData(), int(s.size()), SQLITE_TRANSIENT);
+                std::optional<QByteArray>& s = texts[size_t(i - 1)];
+                if (!s) {
+                    if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate)
+                        s = storedDate(v.toDateTime()).toUtf8();
+                    else
+                        s = v.toString().toUtf8();
+                }
+                sqlite3_bind_text(st, i, s->constData(), int(s->size()), SQLITE_STATIC);
             }
         }
     }
@@ -860,21 +937,25 @@ private:
         }
         // A procedure either does all its work or none of it; a body of one
         // statement is that already.
-        const bool guard = proc->body.count(';') > 1 || !proc->body.trimmed().endsWith(';');
+        const bool guard = proc->severalStatements;
+        const QByteArray body = proc->utf8;
         ExecResult r;
         if (!guard) {
-            r = runScript(proc->body, args, m_cache);
+            r = runScript(body, args, m_cache);
         } else if (holdsEveryWriteLock()) {
             r = runInHeldTransaction(*proc, args);
         } else {
             // Outside a transaction the savepoint is the transaction, and its
             // RELEASE the commit, which can meet a busy file like any commit.
+            // A body that only reads takes no write lock and waits for no
+            // writer: a look-up is not queued behind the other terminals'
+            // saves.
             const bool outermost = sqlite3_get_autocommit(m_db) != 0;
-            if (outermost) takeTurn();
+            if (outermost && !tablesWrittenBy(*proc).isEmpty()) takeTurn();
             runPlain("SAVEPOINT procedure_call");
             try {
                 lockWrittenTables(*proc);
-                r = runScript(proc->body, args, m_cache);
+                r = runScript(body, args, m_cache);
                 runPlain("RELEASE procedure_call");
             } catch (...) {
                 std::vector<Error> keep = std::move(m_call.messages);
@@ -901,7 +982,7 @@ private:
     ExecResult runInHeldTransaction(const Procedure& proc, const std::vector<QVariant>& args)
     {
         try {
-            return runScript(proc.body, args, m_cache);
+            return runScript(proc.utf8, args, m_cache);
         } catch (...) {
             std::vector<Error> keep = std::move(m_call.messages);
             const bool raised = m_call.hasRaised;

@@ -41,6 +41,12 @@ void load()
 
 } // namespace
 
+Procedure::Procedure(QString database_, QString name_, QString body_)
+    : database(std::move(database_)), name(std::move(name_)), body(std::move(body_)), utf8(body.toUtf8()),
+      severalStatements(body.count(';') > 1 || !body.trimmed().endsWith(';'))
+{
+}
+
 const Procedure* findProcedure(const QString& database, const QString& name, const QString& defaultDatabase)
 {
     std::lock_guard lock(g_mutex);

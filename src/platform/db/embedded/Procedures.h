@@ -8,14 +8,22 @@
 // Output parameters of a command are read from the last row of the result,
 // by column name (without the @) or else by position.
 
+#include <QByteArray>
 #include <QString>
 
 namespace db::embedded {
 
 struct Procedure {
+    Procedure() = default;
+    Procedure(QString database, QString name, QString body);
     QString database;  // canonical database name
     QString name;
     QString body;
+    // Worked out once, as a body is run again and again: its text as SQLite
+    // reads it, and whether it is more than one statement, which a call then
+    // runs all or nothing.
+    QByteArray utf8;
+    bool severalStatements = false;
 };
 
 // Finds a procedure by database and name in any case.  A call that names no

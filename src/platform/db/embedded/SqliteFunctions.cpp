@@ -597,7 +597,7 @@ void fnUserFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         return sqlite3_result_error(ctx, message.constData(), -1);
     }
     sqlite3* db = sqlite3_context_db_handle(ctx);
-    const QByteArray body = function->body.toUtf8();
+    const QByteArray body = function->utf8;
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(db, body.constData(), int(body.size()), &st, nullptr) != SQLITE_OK || !st) {
         sqlite3_finalize(st);
