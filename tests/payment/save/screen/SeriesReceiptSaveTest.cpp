@@ -8,7 +8,7 @@
 #include "payment/manual/ManualSaveWorld.h"
 #include "payment/temporary/TemporarySaveWorld.h"
 
-#include "payment/save/SaveFaults.h"
+#include "payment/save/screen/SaveFaults.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
