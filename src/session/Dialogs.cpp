@@ -1,30 +1,20 @@
 #include "Dialogs.h"
 
-#include <QMap>
+#include "ByName.h"
 
 namespace session {
-namespace {
-
-QMap<QString, Dialogs::Show>& registry()
-{
-    static QMap<QString, Dialogs::Show> dialogs;
-    return dialogs;
-}
-
-} // namespace
 
 void Dialogs::registerDialog(const QString& name, Show show)
 {
-    if (show) registry().insert(name, std::move(show));
-    else registry().remove(name);
+    if (show) ByName<Show>::put(name, std::move(show));
+    else ByName<Show>::remove(name);
 }
 
-bool Dialogs::isRegistered(const QString& name) { return registry().contains(name); }
+bool Dialogs::isRegistered(const QString& name) { return ByName<Show>::has(name); }
 
 bool Dialogs::show(const QString& name)
 {
-    // A copy: the dialog may register or replace entries while it is open.
-    const Show show = registry().value(name);
+    const Show show = ByName<Show>::get(name);
     return show ? show() : false;
 }
 

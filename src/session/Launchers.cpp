@@ -1,25 +1,19 @@
 #include "Launchers.h"
 
-#include <QMap>
+#include "ByName.h"
 
 namespace session {
-namespace {
 
-QMap<QString, Launchers::Launcher>& registry()
+void Launchers::registerLauncher(const QString& item, Launcher launcher)
 {
-    static QMap<QString, Launchers::Launcher> launchers;
-    return launchers;
+    ByName<Launcher>::put(item, std::move(launcher));
 }
 
-} // namespace
-
-void Launchers::registerLauncher(const QString& item, Launcher launcher) { registry().insert(item, std::move(launcher)); }
-
-bool Launchers::isRegistered(const QString& item) { return registry().contains(item); }
+bool Launchers::isRegistered(const QString& item) { return ByName<Launcher>::has(item); }
 
 bool Launchers::run(const QString& item)
 {
-    const Launcher launcher = registry().value(item);
+    const Launcher launcher = ByName<Launcher>::get(item);
     if (!launcher) return false;
     launcher();
     return true;

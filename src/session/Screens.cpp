@@ -1,5 +1,7 @@
 #include "Screens.h"
 
+#include "ByName.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
@@ -16,12 +18,6 @@ struct Entry
     Screens::Factory factory;
     Screens::Open open = Screens::Open::Normal;
 };
-
-QMap<QString, Entry>& registry()
-{
-    static QMap<QString, Entry> entries;
-    return entries;
-}
 
 QPointer<QMdiArea>& currentArea()
 {
@@ -53,7 +49,7 @@ void runModal(QWidget* screen)
 
 void Screens::registerFactory(const QString& name, Factory factory, Open open)
 {
-    registry().insert(name, {std::move(factory), open});
+    ByName<Entry>::put(name, {std::move(factory), open});
 }
 
 void Screens::registerDefault(const QString& name, Factory factory, Open open)
@@ -61,7 +57,7 @@ void Screens::registerDefault(const QString& name, Factory factory, Open open)
     if (!isRegistered(name)) registerFactory(name, std::move(factory), open);
 }
 
-bool Screens::isRegistered(const QString& name) { return registry().contains(name); }
+bool Screens::isRegistered(const QString& name) { return ByName<Entry>::has(name); }
 
 void Screens::setArea(QMdiArea* area) { currentArea() = area; }
 
@@ -80,13 +76,13 @@ QMdiSubWindow* Screens::showChild(const QString& name)
 {
     if (QMdiSubWindow* open = find(name)) {
         open->showNormal();
-        if (registry().value(name).open == Open::Maximized) open->showMaximized();
+        if (ByName<Entry>::get(name).open == Open::Maximized) open->showMaximized();
         area()->setActiveSubWindow(open);
         open->raise();
         return open;
     }
     if (!area() || !isRegistered(name)) return nullptr;
-    const Entry entry = registry().value(name);
+    const Entry entry = ByName<Entry>::get(name);
     QWidget* screen = entry.factory ? entry.factory() : nullptr;
     if (!screen) return nullptr;
     screen->setObjectName(name);
@@ -117,7 +113,7 @@ bool Screens::holdsPendingEntry(const QString& name)
 QWidget* Screens::create(const QString& name, QWidget* owner)
 {
     if (!isRegistered(name)) return nullptr;
-    const Entry entry = registry().value(name);
+    const Entry entry = ByName<Entry>::get(name);
     QWidget* screen = entry.factory ? entry.factory() : nullptr;
     if (!screen) return nullptr;
     screen->setObjectName(name);
