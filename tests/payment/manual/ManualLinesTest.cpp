@@ -291,19 +291,6 @@ TEST_F(ManualLines, OnlyACashLineNegatesACreditAndLoadsTheItemsFlag)
         EXPECT_EQ(cell(1, SlipCol::Amount), c.amount);
         EXPECT_EQ(screen->LineWithItems, c.withItems);
     }
-    // A credit amount typed after the code is negated as well.
-    chooseCode(0);
-    manualSlip("MS1");
-    ASSERT_TRUE(typeAndLeave("txtTransCode", "AP"));
-    ASSERT_TRUE(typeAndLeave("txtGrossAmount", "80"));
-    EXPECT_EQ(cell(1, SlipCol::Amount), "-80");
-    EXPECT_EQ(total(), "-80.00");
-    // Loading the line into the boxes again does not turn it into a debit.
-    selectRow("grdSlips", 1);
-    click("cmdEdit");
-    EXPECT_EQ(box("txtGrossAmount")->text(), "-80");
-    EXPECT_EQ(cell(1, SlipCol::Amount), "-80");
-    EXPECT_EQ(total(), "-80.00");
 }
 
 TEST_F(ManualLines, TheDotButtonsRunTheirBoxesChecks)

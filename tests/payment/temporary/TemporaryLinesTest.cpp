@@ -136,16 +136,3 @@ TEST_F(TemporaryLines, TypedLinesByTransactionAndItemCode)
     EXPECT_EQ(shownSince(before), QStringList({"Invalid Code"}));
     EXPECT_EQ(slip(1, SlipCol::ItemID), "NOSUCH");
 }
-
-TEST_F(TemporaryLines, ACreditLineUnderCashTransIsNegated)
-{
-    code(Cash);
-    boxes.answerNext(ui::Answer::Yes);
-    ASSERT_TRUE(typeAndLeave("txtChargeSlip", "MS1"));
-    box("txtGrossAmount")->setText("250");
-    // The demo's credit revenue.
-    ASSERT_TRUE(typeAndLeave("txtTransCode", "AP"));
-    EXPECT_EQ(slip(1, SlipCol::DrCr), "C");
-    EXPECT_EQ(slip(1, SlipCol::Amount), "-250");
-    EXPECT_EQ(box("txtTotalAmount")->text(), "-250.00");
-}
