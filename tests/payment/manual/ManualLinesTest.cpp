@@ -1,8 +1,10 @@
 // The typed lines of a manual receipt as the cashier keys them: transaction
 // code, item code and particulars, the company payment's hospital-bill and
 // doctor's-fee codes, and Next, Edit Line and the Remove Line buttons, on the
-// demo hospital with the look-ups on the cashier's connection.  Removing an
-// item, alike on the temporary receipt screen, is in ItemRemovalTest.
+// demo hospital with the look-ups on the cashier's connection.  What the
+// temporary receipt screen does alike is in ItemRemovalTest (removing an
+// item), CreditLineTest (a credit line negated) and LineButtonsTest (Next
+// and removing the only line).
 #include "payment/entry/Grids.h"
 #include "payment/manual/frmManualOREntry.h"
 
@@ -306,72 +308,6 @@ TEST_F(ManualLines, TheDotButtonsRunTheirBoxesChecks)
     EXPECT_EQ(cell(1, SlipCol::ItemID), "LB003");
     EXPECT_EQ(box("txtGrossAmount")->text(), "180");
     EXPECT_EQ(particulars(), "FASTING BLOOD SUGAR");
-}
-
-TEST_F(ManualLines, NextAddsOneEmptyLineOrEditsTheOneThatIsThere)
-{
-    ASSERT_NO_FATAL_FAILURE(open());
-    manualSlip("MS100");
-    ASSERT_TRUE(typeAndLeave("txtTransCode", "LB"));
-    ASSERT_TRUE(typeAndLeave("txtItemCode", "LB001"));
-    screen->CompanyClass = "Q";
-    click("cmdNext");
-    EXPECT_EQ(screen->CurrentLine(), 2);
-    ASSERT_EQ(screen->Slips().Rows(), 3);
-    EXPECT_EQ(screen->CompanyClass, "");
-    for (const char* name : {"txtChargeSlip", "txtAccountCode", "txtTransCode", "txtItemCode", "txtWTax",
-                             "txtGrossAmount", "txtPercent", "txtTotalDiscount", "txtNetAmount"})
-        EXPECT_EQ(box(name)->text(), "") << name;
-    EXPECT_EQ(particulars(), "");
-    EXPECT_FALSE(box("txtTransCode")->isEnabled());
-    EXPECT_FALSE(box("txtGrossAmount")->isEnabled());
-    EXPECT_TRUE(box("txtChargeSlip")->hasFocus());
-    for (int col = 0; col < screen->Slips().Cols(); ++col) EXPECT_EQ(cell(2, col), "") << col;
-    // Emptying the boxes left line 1 alone.
-    EXPECT_EQ(cell(1, SlipCol::Reference), "MS100");
-    EXPECT_EQ(cell(1, SlipCol::Description), "COMPLETE BLOOD COUNT");
-    EXPECT_EQ(cell(1, SlipCol::Amount), "250");
-
-    manualSlip("MS200");
-    ASSERT_TRUE(typeAndLeave("txtTransCode", "XR"));
-    ASSERT_TRUE(typeAndLeave("txtItemCode", "XR001"));
-    EXPECT_EQ(total(), "700.00");
-
-    // Back on line 1 and Next onto line 2, which is loaded unchanged.
-    selectRow("grdSlips", 1);
-    click("cmdEdit");
-    EXPECT_EQ(box("txtChargeSlip")->text(), "MS100");
-    click("cmdNext");
-    EXPECT_EQ(screen->CurrentLine(), 2);
-    EXPECT_EQ(screen->Slips().Rows(), 3);
-    EXPECT_EQ(box("txtChargeSlip")->text(), "MS200");
-    EXPECT_EQ(box("txtTransCode")->text(), "XR");
-    EXPECT_EQ(particulars(), "CHEST PA");
-    EXPECT_EQ(box("txtGrossAmount")->text(), "450");
-    EXPECT_EQ(cell(2, SlipCol::Reference), "MS200");
-    EXPECT_EQ(cell(2, SlipCol::ItemID), "XR001");
-    EXPECT_EQ(total(), "700.00");
-}
-
-TEST_F(ManualLines, RemovingTheOnlyLineEmptiesItSlipMarkIncluded)
-{
-    ASSERT_NO_FATAL_FAILURE(open());
-    loadedSlip();
-    ASSERT_EQ(total(), "900.00");
-    selectRow("grdSlips", 1);
-    click("cmdRemove");
-    ASSERT_EQ(screen->Slips().Rows(), 2);
-    for (int col = 0; col < screen->Slips().Cols(); ++col) EXPECT_EQ(cell(1, col), "") << col;
-    EXPECT_EQ(screen->Items().Rows(), 2);  // its items left with it, the last row emptied
-    EXPECT_EQ(screen->Items().TextMatrix(1, ItemCol::SlipRef), "");
-    EXPECT_EQ(total(), "0.00");
-    EXPECT_EQ(box("txtChargeSlip")->text(), "");
-
-    // A line typed there afterwards is no loaded slip.
-    manualSlip("MS100");
-    ASSERT_TRUE(typeAndLeave("txtTransCode", "LB"));
-    EXPECT_EQ(cell(1, SlipCol::Mark), "");
-    EXPECT_EQ(cell(1, SlipCol::Reference), "MS100");
 }
 
 TEST_F(ManualLines, ACompanyPaymentTakesAHospitalBillOrADoctorsFee)

@@ -1,7 +1,8 @@
 // A cashier entering the lines of a temporary receipt on the demo hospital:
 // the hospital bill and doctors' fees of the bill and lump-sum codes, and
-// typed lines by transaction and item code.  Removing a slip's items, alike
-// on the manual OR screen, is in ItemRemovalTest.
+// typed lines by transaction and item code.  What the manual OR screen
+// does alike is in ItemRemovalTest (removing a slip's items) and
+// CreditLineTest (a credit line negated).
 #include "TemporarySlipFixture.h"
 
 #include "support/Recorder.h"
