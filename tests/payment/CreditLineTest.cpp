@@ -8,9 +8,7 @@
 #include "temporary/TemporarySlipFixture.h"
 #include "ScreenNames.h"
 
-#include "controls/FlexGrid.h"
 
-#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -34,26 +32,6 @@ protected:
 template <class Screen>
 class CreditLine : public Screen
 {
-protected:
-    QString total() const { return this->box("txtTotalAmount")->text(); }
-    // A slip number not on file, taken as a manual slip as the cashier
-    // answers the slip box's question.
-    void manualSlip(const QString& number)
-    {
-        this->boxes.answerNext(ui::Answer::Yes);
-        ASSERT_TRUE(this->typeAndLeave("txtChargeSlip", number));
-        EXPECT_EQ(this->boxes.last().text, "Charge Slip not found on computer records. Is this a manual charge slip?");
-    }
-    void click(const char* name)
-    {
-        QTest::mouseClick(this->template field<QPushButton>(name), Qt::LeftButton);
-        this->settle();
-    }
-    void selectRow(const char* grid, int row)
-    {
-        auto* view = this->template field<FlexGrid>(grid);
-        view->setCurrentIndex(view->model()->index(row - 1, 1));
-    }
 };
 
 using Screens = ::testing::Types<ManualCreditLine, TemporaryCreditLine>;

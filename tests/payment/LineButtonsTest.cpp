@@ -8,9 +8,7 @@
 #include "temporary/TemporarySlipFixture.h"
 #include "ScreenNames.h"
 
-#include "controls/FlexGrid.h"
 
-#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,27 +47,6 @@ protected:
 template <class Screen>
 class LineButtons : public Screen
 {
-protected:
-    QString cell(int line, int col) const { return this->screen->Slips().TextMatrix(line, col); }
-    QString total() const { return this->box("txtTotalAmount")->text(); }
-    // A slip number not on file, taken as a manual slip as the cashier
-    // answers the slip box's question.
-    void manualSlip(const QString& number)
-    {
-        this->boxes.answerNext(ui::Answer::Yes);
-        ASSERT_TRUE(this->typeAndLeave("txtChargeSlip", number));
-        EXPECT_EQ(this->boxes.last().text, "Charge Slip not found on computer records. Is this a manual charge slip?");
-    }
-    void click(const char* name)
-    {
-        QTest::mouseClick(this->template field<QPushButton>(name), Qt::LeftButton);
-        this->settle();
-    }
-    void selectRow(const char* grid, int row)
-    {
-        auto* view = this->template field<FlexGrid>(grid);
-        view->setCurrentIndex(view->model()->index(row - 1, 1));
-    }
 };
 
 using Screens = ::testing::Types<ManualLineButtons, TemporaryLineButtons>;
@@ -92,11 +69,11 @@ TYPED_TEST(LineButtons, NextAddsOneEmptyLineOrEditsTheOneThatIsThere)
     EXPECT_FALSE(this->box("txtTransCode")->isEnabled());
     EXPECT_FALSE(this->box("txtGrossAmount")->isEnabled());
     EXPECT_TRUE(this->box("txtChargeSlip")->hasFocus());
-    for (int col = 0; col < this->screen->Slips().Cols(); ++col) EXPECT_EQ(this->cell(2, col), "") << col;
+    for (int col = 0; col < this->screen->Slips().Cols(); ++col) EXPECT_EQ(this->slip(2, col), "") << col;
     // Emptying the boxes left line 1 alone.
-    EXPECT_EQ(this->cell(1, SlipCol::Reference), "MS100");
-    EXPECT_EQ(this->cell(1, SlipCol::Description), "COMPLETE BLOOD COUNT");
-    EXPECT_EQ(this->cell(1, SlipCol::Amount), "250");
+    EXPECT_EQ(this->slip(1, SlipCol::Reference), "MS100");
+    EXPECT_EQ(this->slip(1, SlipCol::Description), "COMPLETE BLOOD COUNT");
+    EXPECT_EQ(this->slip(1, SlipCol::Amount), "250");
 
     ASSERT_NO_FATAL_FAILURE(this->manualSlip("MS200"));
     ASSERT_TRUE(this->typeAndLeave("txtTransCode", "XR"));
@@ -114,8 +91,8 @@ TYPED_TEST(LineButtons, NextAddsOneEmptyLineOrEditsTheOneThatIsThere)
     EXPECT_EQ(this->box("txtTransCode")->text(), "XR");
     EXPECT_EQ(this->particulars(), "CHEST PA");
     EXPECT_EQ(this->box("txtGrossAmount")->text(), "450");
-    EXPECT_EQ(this->cell(2, SlipCol::Reference), "MS200");
-    EXPECT_EQ(this->cell(2, SlipCol::ItemID), "XR001");
+    EXPECT_EQ(this->slip(2, SlipCol::Reference), "MS200");
+    EXPECT_EQ(this->slip(2, SlipCol::ItemID), "XR001");
     EXPECT_EQ(this->total(), "700.00");
 }
 
@@ -127,7 +104,7 @@ TYPED_TEST(LineButtons, RemovingTheOnlyLineEmptiesItSlipMarkIncluded)
     this->selectRow("grdSlips", 1);
     this->click("cmdRemove");
     ASSERT_EQ(this->screen->Slips().Rows(), 2);
-    for (int col = 0; col < this->screen->Slips().Cols(); ++col) EXPECT_EQ(this->cell(1, col), "") << col;
+    for (int col = 0; col < this->screen->Slips().Cols(); ++col) EXPECT_EQ(this->slip(1, col), "") << col;
     EXPECT_EQ(this->screen->Items().Rows(), 2);  // its items left with it, the last row emptied
     EXPECT_EQ(this->screen->Items().TextMatrix(1, ItemCol::SlipRef), "");
     EXPECT_EQ(this->total(), "0.00");
@@ -136,8 +113,8 @@ TYPED_TEST(LineButtons, RemovingTheOnlyLineEmptiesItSlipMarkIncluded)
     // A line typed there afterwards is no loaded slip.
     ASSERT_NO_FATAL_FAILURE(this->manualSlip("MS100"));
     ASSERT_TRUE(this->typeAndLeave("txtTransCode", "LB"));
-    EXPECT_EQ(this->cell(1, SlipCol::Mark), "");
-    EXPECT_EQ(this->cell(1, SlipCol::Reference), "MS100");
+    EXPECT_EQ(this->slip(1, SlipCol::Mark), "");
+    EXPECT_EQ(this->slip(1, SlipCol::Reference), "MS100");
 }
 
 } // namespace
