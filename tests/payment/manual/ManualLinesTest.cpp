@@ -3,8 +3,9 @@
 // doctor's-fee codes, and Next, Edit Line and the Remove Line buttons, on the
 // demo hospital with the look-ups on the cashier's connection.  What the
 // temporary receipt screen does alike is in ItemRemovalTest (removing an
-// item), CreditLineTest (a credit line negated) and LineButtonsTest (Next
-// and removing the only line).
+// item), CreditLineTest (a credit line negated), LineButtonsTest (Next
+// and removing the only line) and TypedLineTest (the item code and "BN "
+// particulars).
 #include "payment/entry/Grids.h"
 #include "payment/manual/frmManualOREntry.h"
 
@@ -194,77 +195,6 @@ TEST_F(ManualLines, ACashierKeysThreeLinesEditsTheSecondAndRemovesTheThird)
     EXPECT_EQ(box("txtChargeSlip")->text(), "MS200");
     EXPECT_EQ(box("txtGrossAmount")->text(), "800");
     EXPECT_EQ(total(), "1,050.00");
-}
-
-TEST_F(ManualLines, TheItemCodeTakesADoctorAnExamOrNothing)
-{
-    const struct
-    {
-        const char* trans;
-        const char* item;
-        const char* itemAfter;    // the box and column 10
-        const char* gross;        // the amount box, typed "777" first
-        const char* particulars;
-        const char* wtax;
-        const char* message;      // refused: the focus stays
-    } cases[] = {
-        {"PF", "D002", "D002", "777", "DR. LIM, ANGELA", "10", nullptr},
-        {"PF", "D009", "D009", "777", "DR. OCAMPO, LUZ", "0", nullptr},  // no withholding rate
-        {"LB", "LB002", "LB002", "120", "URINALYSIS", "", nullptr},      // items "Y": the exam's name
-        {"AU", "AU001", "AU001", "500", "AUDIOMETRY MS1", "", nullptr},  // exam revenue: particulars kept
-        {"SC", "X1", "", "777", "SENIOR CITIZEN DISCOUNT MS1", "", nullptr},  // other revenue: emptied
-        {"LB", "ZZZ", "ZZZ", "777", "LABORATORY MS1", "", "Invalid Code"},
-        {"PF", "ZZZ", "ZZZ", "777", "PROFESSIONAL FEE MS1", "", "Invalid Code"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.trans) + " " + c.item);
-        ASSERT_NO_FATAL_FAILURE(open());
-        manualSlip("MS1");
-        ASSERT_TRUE(typeAndLeave("txtTransCode", c.trans));
-        ASSERT_TRUE(typeAndLeave("txtGrossAmount", "777"));
-        const size_t before = boxes.shown().size();
-        EXPECT_EQ(typeAndLeave("txtItemCode", c.item), c.message == nullptr);
-        EXPECT_EQ(box("txtItemCode")->text(), c.itemAfter);
-        EXPECT_EQ(cell(1, SlipCol::ItemID), c.itemAfter);
-        EXPECT_EQ(box("txtGrossAmount")->text(), c.gross);
-        EXPECT_EQ(cell(1, SlipCol::Amount), c.gross);
-        EXPECT_EQ(particulars(), c.particulars);
-        EXPECT_EQ(box("txtWTax")->text(), c.wtax);
-        if (c.message) {
-            ASSERT_EQ(boxes.shown().size(), before + 1);
-            EXPECT_EQ(boxes.last().text, c.message);
-            EXPECT_EQ(boxes.last().icon, ui::Icon::None);
-            EXPECT_EQ(boxes.last().title, ui::ProgramTitle());
-        } else {
-            EXPECT_EQ(boxes.shown().size(), before);
-        }
-        screen.reset();
-    }
-}
-
-TEST_F(ManualLines, ParticularsBecomeBNForBankNoteAccountsOutsideDietary)
-{
-    const struct
-    {
-        const char* trans;
-        const char* account;
-        const char* particulars;
-        const char* drcr;
-    } cases[] = {
-        {"LB", "2", "BN ", "D"},  {"LB", "4", "BN ", "D"}, {"LB", "5", "BN ", "D"},
-        {"LB", "6", "BN ", "D"},  {"LB", "7", "BN ", "D"}, {"LB", "3", "LABORATORY MS1", "D"},
-        {"LB", "", "LABORATORY MS1", "D"}, {"DI", "2", "DIETARY MS1", "D"},  // no account code: "D"
-    };
-    ASSERT_NO_FATAL_FAILURE(open());
-    manualSlip("MS1");
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.trans) + " " + c.account);
-        box("txtAccountCode")->setText(c.account);
-        ASSERT_TRUE(typeAndLeave("txtTransCode", c.trans));
-        EXPECT_EQ(particulars(), c.particulars);
-        EXPECT_EQ(cell(1, SlipCol::Description), c.particulars);
-        EXPECT_EQ(cell(1, SlipCol::DrCr), c.drcr);
-    }
 }
 
 TEST_F(ManualLines, OnlyACashLineNegatesACreditAndLoadsTheItemsFlag)
