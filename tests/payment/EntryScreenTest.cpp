@@ -1,6 +1,7 @@
 // The manual OR and the temporary receipt screens driven as the cashier
 // drives them where both answer alike: the next free number, Reset, a
-// server error in a handler and the registration under the screen's name.
+// server error in a handler, a screen that cannot read its lists or has no
+// connection, and the registration under the screen's name.
 // One suite over both screens; each screen's own cases are in its folder.
 #include "manual/ManualEntry.h"
 #include "temporary/TemporaryEntry.h"
@@ -10,10 +11,12 @@
 #include "payment/temporary/RegisterScreens.h"
 #include "platform/ui/ProgramTitle.h"
 #include "session/Screens.h"
+#include "support/Recorder.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -61,6 +64,11 @@ protected:
     static constexpr const char* KeyDCode = "CI";
     static constexpr const char* KeyDIDNum = "CASH";
     static constexpr bool KeyDPayorOpen = true;
+
+    // How its messages name the screen.
+    static constexpr const char* Called = "manual OR screen";
+    // It reads on the program's connection and opens none of its own.
+    static void expectOwnConnectionClosed(const Form&) {}
 };
 
 class TemporaryEntryScreen : public temporarytest::TemporaryEntry
@@ -97,6 +105,14 @@ protected:
     static constexpr const char* KeyDCode = "D";
     static constexpr const char* KeyDIDNum = "";
     static constexpr bool KeyDPayorOpen = false;
+
+    static constexpr const char* Called = "temporary receipt screen";
+    // Its own connection is not left open.
+    static void expectOwnConnectionClosed(const Form& form)
+    {
+        ASSERT_TRUE(form.EntryConnection());
+        EXPECT_NE(form.EntryConnection()->State(), db::ObjectState::Open);
+    }
 };
 
 template <class Screen>
@@ -197,6 +213,53 @@ TYPED_TEST(EntryScreen, AServerErrorInAHandlerIsReportedAndTheScreenGoesOn)
     EXPECT_EQ(session::Working().PaymentTypeCode, TestFixture::KeyDCode);
     EXPECT_EQ(this->box("txtIDNum")->text(), TestFixture::KeyDIDNum);
     EXPECT_EQ(this->box("txtPatientName")->isEnabled(), TestFixture::KeyDPayorOpen);
+}
+
+TYPED_TEST(EntryScreen, AScreenThatCannotReadItsListsOrConnectIsReportedAndNotOpened)
+{
+    using Form = typename TestFixture::Form;
+    const QString unread = QString("The lists of the %1 could not be read:\n").arg(TestFixture::Called);
+    const auto expectListsUnread = [&](size_t before) {
+        EXPECT_FALSE(this->screen->Load());
+        ASSERT_EQ(this->boxes.shown().size(), before + 1);
+        EXPECT_TRUE(this->boxes.last().text.startsWith(unread)) << this->boxes.last().text.toStdString();
+        EXPECT_EQ(this->boxes.last().icon, ui::Icon::Critical);
+        EXPECT_EQ(this->boxes.last().title, TestFixture::Title);
+        TestFixture::expectOwnConnectionClosed(*this->screen);
+    };
+    // The card list, then the discount classes, refused by the server.
+    for (const char* list : {"tbCoCard", "tbcorevenuecode"}) {
+        SCOPED_TRACE(list);
+        testsupport::Recorder rec;
+        rec.failMatching(QRegularExpression(list));
+        const size_t before = this->boxes.shown().size();
+        this->screen = std::make_unique<Form>();
+        expectListsUnread(before);
+        this->screen.reset();
+    }
+    // The card table gone.
+    {
+        SCOPED_TRACE("no card table");
+        this->server.exec("DROP TABLE BUILD_FILE..tbCoCard");
+        const size_t before = this->boxes.shown().size();
+        this->screen = std::make_unique<Form>();
+        expectListsUnread(before);
+        this->screen.reset();
+    }
+
+    // Nor without a connection of the program's: the screen does not load,
+    // and the main window is given no screen.
+    const QString unconnected = QString("The %1 could not connect to the server:\n").arg(TestFixture::Called);
+    session::Working().DBConnection.reset();
+    this->screen = std::make_unique<Form>();
+    EXPECT_FALSE(this->screen->Load());
+    EXPECT_TRUE(this->boxes.last().text.startsWith(unconnected)) << this->boxes.last().text.toStdString();
+    EXPECT_EQ(this->boxes.last().title, TestFixture::Title);
+    this->screen.reset();
+    TestFixture::Register();
+    EXPECT_EQ(session::Screens::create(TestFixture::Name), nullptr);
+    EXPECT_TRUE(this->boxes.last().text.startsWith(unconnected)) << this->boxes.last().text.toStdString();
+    EXPECT_EQ(this->boxes.last().title, TestFixture::Title);
 }
 
 TYPED_TEST(EntryScreen, IsRegisteredUnderItsName)

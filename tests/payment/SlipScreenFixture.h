@@ -20,8 +20,11 @@
 #include "../suite/ModalDriver.h"
 #include "PaymentScreenDriver.h"
 
+#include "controls/FlexGrid.h"
+
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -84,6 +87,26 @@ protected:
         TypeAndLeave(edit, text, this->box("txtCheckNum"));
         return !QTest::qWaitFor([edit] { return edit->hasFocus(); }, 100);
     }
+    // A slip number not on file, taken as a manual slip as the cashier
+    // answers the slip box's question.
+    void manualSlip(const QString& number)
+    {
+        boxes.answerNext(ui::Answer::Yes);
+        ASSERT_TRUE(typeAndLeave("txtChargeSlip", number));
+        EXPECT_EQ(boxes.last().text, "Charge Slip not found on computer records. Is this a manual charge slip?");
+    }
+    void click(const char* name)
+    {
+        QTest::mouseClick(this->template field<QPushButton>(name), Qt::LeftButton);
+        this->settle();
+    }
+    // A row of a grid chosen, as a click on it does.
+    void selectRow(const char* grid, int row)
+    {
+        auto* view = this->template field<controls::FlexGrid>(grid);
+        view->setCurrentIndex(view->model()->index(row - 1, 1));
+    }
+    QString total() const { return this->box("txtTotalAmount")->text(); }
     size_t shownCount() const { return boxes.shown().size(); }
     QStringList shownSince(size_t before) const { return boxes.texts().mid(int(before)); }
 

@@ -1,8 +1,11 @@
 // The typed lines of a manual receipt as the cashier keys them: transaction
 // code, item code and particulars, the company payment's hospital-bill and
 // doctor's-fee codes, and Next, Edit Line and the Remove Line buttons, on the
-// demo hospital with the look-ups on the cashier's connection.  Removing an
-// item, alike on the temporary receipt screen, is in ItemRemovalTest.
+// demo hospital with the look-ups on the cashier's connection.  What the
+// temporary receipt screen does alike is in ItemRemovalTest (removing an
+// item), CreditLineTest (a credit line negated), LineButtonsTest (Next
+// and removing the only line) and TypedLineTest (the item code and "BN "
+// particulars).
 #include "payment/entry/Grids.h"
 #include "payment/manual/frmManualOREntry.h"
 
@@ -194,77 +197,6 @@ TEST_F(ManualLines, ACashierKeysThreeLinesEditsTheSecondAndRemovesTheThird)
     EXPECT_EQ(total(), "1,050.00");
 }
 
-TEST_F(ManualLines, TheItemCodeTakesADoctorAnExamOrNothing)
-{
-    const struct
-    {
-        const char* trans;
-        const char* item;
-        const char* itemAfter;    // the box and column 10
-        const char* gross;        // the amount box, typed "777" first
-        const char* particulars;
-        const char* wtax;
-        const char* message;      // refused: the focus stays
-    } cases[] = {
-        {"PF", "D002", "D002", "777", "DR. LIM, ANGELA", "10", nullptr},
-        {"PF", "D009", "D009", "777", "DR. OCAMPO, LUZ", "0", nullptr},  // no withholding rate
-        {"LB", "LB002", "LB002", "120", "URINALYSIS", "", nullptr},      // items "Y": the exam's name
-        {"AU", "AU001", "AU001", "500", "AUDIOMETRY MS1", "", nullptr},  // exam revenue: particulars kept
-        {"SC", "X1", "", "777", "SENIOR CITIZEN DISCOUNT MS1", "", nullptr},  // other revenue: emptied
-        {"LB", "ZZZ", "ZZZ", "777", "LABORATORY MS1", "", "Invalid Code"},
-        {"PF", "ZZZ", "ZZZ", "777", "PROFESSIONAL FEE MS1", "", "Invalid Code"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.trans) + " " + c.item);
-        ASSERT_NO_FATAL_FAILURE(open());
-        manualSlip("MS1");
-        ASSERT_TRUE(typeAndLeave("txtTransCode", c.trans));
-        ASSERT_TRUE(typeAndLeave("txtGrossAmount", "777"));
-        const size_t before = boxes.shown().size();
-        EXPECT_EQ(typeAndLeave("txtItemCode", c.item), c.message == nullptr);
-        EXPECT_EQ(box("txtItemCode")->text(), c.itemAfter);
-        EXPECT_EQ(cell(1, SlipCol::ItemID), c.itemAfter);
-        EXPECT_EQ(box("txtGrossAmount")->text(), c.gross);
-        EXPECT_EQ(cell(1, SlipCol::Amount), c.gross);
-        EXPECT_EQ(particulars(), c.particulars);
-        EXPECT_EQ(box("txtWTax")->text(), c.wtax);
-        if (c.message) {
-            ASSERT_EQ(boxes.shown().size(), before + 1);
-            EXPECT_EQ(boxes.last().text, c.message);
-            EXPECT_EQ(boxes.last().icon, ui::Icon::None);
-            EXPECT_EQ(boxes.last().title, ui::ProgramTitle());
-        } else {
-            EXPECT_EQ(boxes.shown().size(), before);
-        }
-        screen.reset();
-    }
-}
-
-TEST_F(ManualLines, ParticularsBecomeBNForBankNoteAccountsOutsideDietary)
-{
-    const struct
-    {
-        const char* trans;
-        const char* account;
-        const char* particulars;
-        const char* drcr;
-    } cases[] = {
-        {"LB", "2", "BN ", "D"},  {"LB", "4", "BN ", "D"}, {"LB", "5", "BN ", "D"},
-        {"LB", "6", "BN ", "D"},  {"LB", "7", "BN ", "D"}, {"LB", "3", "LABORATORY MS1", "D"},
-        {"LB", "", "LABORATORY MS1", "D"}, {"DI", "2", "DIETARY MS1", "D"},  // no account code: "D"
-    };
-    ASSERT_NO_FATAL_FAILURE(open());
-    manualSlip("MS1");
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.trans) + " " + c.account);
-        box("txtAccountCode")->setText(c.account);
-        ASSERT_TRUE(typeAndLeave("txtTransCode", c.trans));
-        EXPECT_EQ(particulars(), c.particulars);
-        EXPECT_EQ(cell(1, SlipCol::Description), c.particulars);
-        EXPECT_EQ(cell(1, SlipCol::DrCr), c.drcr);
-    }
-}
-
 TEST_F(ManualLines, OnlyACashLineNegatesACreditAndLoadsTheItemsFlag)
 {
     ASSERT_NO_FATAL_FAILURE(open());
@@ -291,19 +223,6 @@ TEST_F(ManualLines, OnlyACashLineNegatesACreditAndLoadsTheItemsFlag)
         EXPECT_EQ(cell(1, SlipCol::Amount), c.amount);
         EXPECT_EQ(screen->LineWithItems, c.withItems);
     }
-    // A credit amount typed after the code is negated as well.
-    chooseCode(0);
-    manualSlip("MS1");
-    ASSERT_TRUE(typeAndLeave("txtTransCode", "AP"));
-    ASSERT_TRUE(typeAndLeave("txtGrossAmount", "80"));
-    EXPECT_EQ(cell(1, SlipCol::Amount), "-80");
-    EXPECT_EQ(total(), "-80.00");
-    // Loading the line into the boxes again does not turn it into a debit.
-    selectRow("grdSlips", 1);
-    click("cmdEdit");
-    EXPECT_EQ(box("txtGrossAmount")->text(), "-80");
-    EXPECT_EQ(cell(1, SlipCol::Amount), "-80");
-    EXPECT_EQ(total(), "-80.00");
 }
 
 TEST_F(ManualLines, TheDotButtonsRunTheirBoxesChecks)
@@ -319,72 +238,6 @@ TEST_F(ManualLines, TheDotButtonsRunTheirBoxesChecks)
     EXPECT_EQ(cell(1, SlipCol::ItemID), "LB003");
     EXPECT_EQ(box("txtGrossAmount")->text(), "180");
     EXPECT_EQ(particulars(), "FASTING BLOOD SUGAR");
-}
-
-TEST_F(ManualLines, NextAddsOneEmptyLineOrEditsTheOneThatIsThere)
-{
-    ASSERT_NO_FATAL_FAILURE(open());
-    manualSlip("MS100");
-    ASSERT_TRUE(typeAndLeave("txtTransCode", "LB"));
-    ASSERT_TRUE(typeAndLeave("txtItemCode", "LB001"));
-    screen->CompanyClass = "Q";
-    click("cmdNext");
-    EXPECT_EQ(screen->CurrentLine(), 2);
-    ASSERT_EQ(screen->Slips().Rows(), 3);
-    EXPECT_EQ(screen->CompanyClass, "");
-    for (const char* name : {"txtChargeSlip", "txtAccountCode", "txtTransCode", "txtItemCode", "txtWTax",
-                             "txtGrossAmount", "txtPercent", "txtTotalDiscount", "txtNetAmount"})
-        EXPECT_EQ(box(name)->text(), "") << name;
-    EXPECT_EQ(particulars(), "");
-    EXPECT_FALSE(box("txtTransCode")->isEnabled());
-    EXPECT_FALSE(box("txtGrossAmount")->isEnabled());
-    EXPECT_TRUE(box("txtChargeSlip")->hasFocus());
-    for (int col = 0; col < screen->Slips().Cols(); ++col) EXPECT_EQ(cell(2, col), "") << col;
-    // Emptying the boxes left line 1 alone.
-    EXPECT_EQ(cell(1, SlipCol::Reference), "MS100");
-    EXPECT_EQ(cell(1, SlipCol::Description), "COMPLETE BLOOD COUNT");
-    EXPECT_EQ(cell(1, SlipCol::Amount), "250");
-
-    manualSlip("MS200");
-    ASSERT_TRUE(typeAndLeave("txtTransCode", "XR"));
-    ASSERT_TRUE(typeAndLeave("txtItemCode", "XR001"));
-    EXPECT_EQ(total(), "700.00");
-
-    // Back on line 1 and Next onto line 2, which is loaded unchanged.
-    selectRow("grdSlips", 1);
-    click("cmdEdit");
-    EXPECT_EQ(box("txtChargeSlip")->text(), "MS100");
-    click("cmdNext");
-    EXPECT_EQ(screen->CurrentLine(), 2);
-    EXPECT_EQ(screen->Slips().Rows(), 3);
-    EXPECT_EQ(box("txtChargeSlip")->text(), "MS200");
-    EXPECT_EQ(box("txtTransCode")->text(), "XR");
-    EXPECT_EQ(particulars(), "CHEST PA");
-    EXPECT_EQ(box("txtGrossAmount")->text(), "450");
-    EXPECT_EQ(cell(2, SlipCol::Reference), "MS200");
-    EXPECT_EQ(cell(2, SlipCol::ItemID), "XR001");
-    EXPECT_EQ(total(), "700.00");
-}
-
-TEST_F(ManualLines, RemovingTheOnlyLineEmptiesItSlipMarkIncluded)
-{
-    ASSERT_NO_FATAL_FAILURE(open());
-    loadedSlip();
-    ASSERT_EQ(total(), "900.00");
-    selectRow("grdSlips", 1);
-    click("cmdRemove");
-    ASSERT_EQ(screen->Slips().Rows(), 2);
-    for (int col = 0; col < screen->Slips().Cols(); ++col) EXPECT_EQ(cell(1, col), "") << col;
-    EXPECT_EQ(screen->Items().Rows(), 2);  // its items left with it, the last row emptied
-    EXPECT_EQ(screen->Items().TextMatrix(1, ItemCol::SlipRef), "");
-    EXPECT_EQ(total(), "0.00");
-    EXPECT_EQ(box("txtChargeSlip")->text(), "");
-
-    // A line typed there afterwards is no loaded slip.
-    manualSlip("MS100");
-    ASSERT_TRUE(typeAndLeave("txtTransCode", "LB"));
-    EXPECT_EQ(cell(1, SlipCol::Mark), "");
-    EXPECT_EQ(cell(1, SlipCol::Reference), "MS100");
 }
 
 TEST_F(ManualLines, ACompanyPaymentTakesAHospitalBillOrADoctorsFee)

@@ -246,22 +246,6 @@ TEST_F(ManualEntry, NumberBoxRefusesUsedAndInvalidNumbersAndFollowsTheCounter)
     }
 }
 
-TEST_F(ManualEntry, AScreenThatCannotReadItsListsIsReportedAndNotOpened)
-{
-    server.exec("DROP TABLE BUILD_FILE..tbCoCard");
-    screen = std::make_unique<frmManualOREntry>();
-    EXPECT_FALSE(screen->Load());
-    ASSERT_EQ(boxes.shown().size(), 1u);
-    EXPECT_TRUE(boxes.last().text.startsWith("The lists of the manual OR screen could not be read:\n"));
-    EXPECT_EQ(boxes.last().title, "Manual OR Data Entry");
-
-    // Nor without a connection of the program's.
-    session::Working().DBConnection.reset();
-    screen = std::make_unique<frmManualOREntry>();
-    EXPECT_FALSE(screen->Load());
-    EXPECT_TRUE(boxes.last().text.startsWith("The manual OR screen could not connect to the server:\n"));
-}
-
 TEST_F(ManualEntry, OpensAsAChildWindowOfTheMainWindowsArea)
 {
     RegisterScreens();

@@ -1,7 +1,8 @@
 // A cashier entering the lines of a temporary receipt on the demo hospital:
-// the hospital bill and doctors' fees of the bill and lump-sum codes, and
-// typed lines by transaction and item code.  Removing a slip's items, alike
-// on the manual OR screen, is in ItemRemovalTest.
+// the hospital bill and doctors' fees of the bill and lump-sum codes.  What
+// the manual OR screen does alike is in ItemRemovalTest (removing a slip's
+// items), CreditLineTest (a credit line negated) and TypedLineTest (typed
+// lines by transaction and item code).
 #include "TemporarySlipFixture.h"
 
 #include "support/Recorder.h"
@@ -100,52 +101,4 @@ TEST_F(TemporaryLines, ADoctorsFeeOfThePatientWithTheTaxQuestion)
     EXPECT_EQ(boxes.last().text, "No professional fees found.");
     EXPECT_FALSE(box("txtTransCode")->isEnabled());
     EXPECT_TRUE(focusIn("txtChargeSlip"));
-}
-
-TEST_F(TemporaryLines, TypedLinesByTransactionAndItemCode)
-{
-    code(Cash);
-    // A manual slip opens the line for typing.
-    boxes.answerNext(ui::Answer::Yes);
-    ASSERT_TRUE(typeAndLeave("txtChargeSlip", "MS1"));
-
-    // An exam: its rate becomes the amount.
-    ASSERT_TRUE(typeAndLeave("txtTransCode", "XR"));
-    EXPECT_EQ(slip(1, SlipCol::Code), "XR");
-    ASSERT_TRUE(typeAndLeave("txtItemCode", "XR001"));
-    EXPECT_EQ(slip(1, SlipCol::ItemID), "XR001");
-    EXPECT_EQ(box("txtGrossAmount")->text(), "450");
-
-    // A doctor's line never takes the exam's rate.
-    ASSERT_TRUE(typeAndLeave("txtTransCode", "PF"));
-    box("txtGrossAmount")->clear();
-    ASSERT_TRUE(typeAndLeave("txtItemCode", "D001"));
-    EXPECT_EQ(particulars(), "DR. REYES, JOSE");
-    EXPECT_EQ(box("txtGrossAmount")->text(), "");
-    EXPECT_EQ(slip(1, SlipCol::FeeWithTax), "N");
-    EXPECT_EQ(slip(1, SlipCol::FeeSecondFlag), "N");
-
-    // "BN " with a bank-note account code outside "DI".
-    box("txtAccountCode")->setText("5");
-    ASSERT_TRUE(typeAndLeave("txtTransCode", "XR"));
-    EXPECT_EQ(particulars(), "BN ");
-
-    // Not found: "Invalid Code", the focus kept, the typed code on the line.
-    const size_t before = shownCount();
-    EXPECT_FALSE(typeAndLeave("txtItemCode", "NOSUCH"));
-    EXPECT_EQ(shownSince(before), QStringList({"Invalid Code"}));
-    EXPECT_EQ(slip(1, SlipCol::ItemID), "NOSUCH");
-}
-
-TEST_F(TemporaryLines, ACreditLineUnderCashTransIsNegated)
-{
-    code(Cash);
-    boxes.answerNext(ui::Answer::Yes);
-    ASSERT_TRUE(typeAndLeave("txtChargeSlip", "MS1"));
-    box("txtGrossAmount")->setText("250");
-    // The demo's credit revenue.
-    ASSERT_TRUE(typeAndLeave("txtTransCode", "AP"));
-    EXPECT_EQ(slip(1, SlipCol::DrCr), "C");
-    EXPECT_EQ(slip(1, SlipCol::Amount), "-250");
-    EXPECT_EQ(box("txtTotalAmount")->text(), "-250.00");
 }

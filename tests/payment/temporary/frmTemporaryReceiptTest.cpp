@@ -6,7 +6,6 @@
 #include "payment/temporary/RegisterScreens.h"
 
 #include "session/Screens.h"
-#include "support/Recorder.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -18,7 +17,6 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QRadioButton>
 #include <QTableView>
 #include <QTest>
@@ -357,36 +355,6 @@ TEST_F(TemporaryEntry, ActivationFillsAnEmptyNumberAndResetsBothDates)
     EXPECT_EQ(opened->findChild<QLineEdit*>("txtRefNum")->text(), "PR0000124I");
     EXPECT_TRUE(session::Screens::close("frmTemporaryReceipt"));
     session::Screens::setArea(nullptr);
-}
-
-TEST_F(TemporaryEntry, AScreenThatCannotOpenItsConnectionOrListsIsReportedAndNotOpened)
-{
-    // The card list, then the discount classes, refused by the server.
-    for (const char* list : {"tbCoCard", "tbcorevenuecode"}) {
-        SCOPED_TRACE(list);
-        testsupport::Recorder rec;
-        rec.failMatching(QRegularExpression(list));
-        const size_t before = boxes.shown().size();
-        screen = std::make_unique<frmTemporaryReceipt>();
-        EXPECT_FALSE(screen->Load());
-        ASSERT_EQ(boxes.shown().size(), before + 1);
-        EXPECT_TRUE(boxes.last().text.startsWith("The lists of the temporary receipt screen could not be read:\n"))
-            << boxes.last().text.toStdString();
-        EXPECT_EQ(boxes.last().icon, ui::Icon::Critical);
-        EXPECT_EQ(boxes.last().title, "Temporary Receipt Entry");
-        // Its own connection is not left open.
-        ASSERT_TRUE(screen->EntryConnection());
-        EXPECT_NE(screen->EntryConnection()->State(), db::ObjectState::Open);
-        screen.reset();
-    }
-
-    // Nor without a connection of the program's to open its own from; the
-    // main window is then given no screen.
-    session::Working().DBConnection.reset();
-    RegisterScreens();
-    EXPECT_EQ(session::Screens::create("frmTemporaryReceipt"), nullptr);
-    EXPECT_TRUE(boxes.last().text.startsWith("The temporary receipt screen could not connect to the server:\n"));
-    EXPECT_EQ(boxes.last().title, "Temporary Receipt Entry");
 }
 
 // Shows the screen on the demo hospital and waits until it is closed: for
