@@ -49,11 +49,10 @@ struct PostingRules
     // The first mark of a walk-in's discount record.
     QString walkInDiscountMark;
     // The walk-in line sells: a stock item sold on a pharmacy card gets the
-    // card's stock-card line, its
-    // items print with their discounts, departments and card values (a long
-    // grid a line per item), its discount's print line is marked "1" with
-    // quantity 0, and its items are marked paid in "Billing" (as the cash
-    // screen has always spelled it).
+    // card's stock-card line, its items print with their discounts,
+    // departments and card values (a long grid a line per item), its
+    // discount's print line is marked "1" with quantity 0, and its items are
+    // marked paid in "Billing" (as the cash screen has always spelled it).
     bool walkInSales = true;
     // A deposit carries its deposit type.
     bool depositType = true;

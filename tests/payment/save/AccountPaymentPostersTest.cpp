@@ -7,7 +7,6 @@ using namespace postertest;
 
 namespace {
 
-using Cells = std::vector<std::pair<int, QString>>;
 
 struct AccountCase
 {
@@ -46,16 +45,6 @@ const Cells hospitalBill = {
     {SlipCol::ItemID, "ROOM"}, {SlipCol::FeeWithTax, "N"}, {SlipCol::FeeSecondFlag, "Y"},
     {SlipCol::WithholdingTax, "0"}};
 
-Cells with(Cells cells, const Cells& changes)
-{
-    for (const auto& change : changes) {
-        bool found = false;
-        for (auto& cell : cells)
-            if (cell.first == change.first) { cell.second = change.second; found = true; }
-        if (!found) cells.push_back(change);
-    }
-    return cells;
-}
 
 TEST(BillPaymentLine, StatementsAndPrintLinesForATableOfLines)
 {

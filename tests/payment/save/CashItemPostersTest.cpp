@@ -10,7 +10,6 @@ using namespace postertest;
 namespace {
 
 // A line's cells, column by column.
-using Cells = std::vector<std::pair<int, QString>>;
 
 const Cells xrayAssessment = {
     {SlipCol::Mark, "*"}, {SlipCol::Reference, "AS5001"}, {SlipCol::Code, "XR"}, {SlipCol::Description, "X-RAY"},
@@ -29,16 +28,6 @@ const QString xrayAssessmentRow =
     "Status) VALUES ('AS5001', 'ANA D''CRUZ', 'CASH', 'XR', 'CHEST01', 1, 800, ''), "
     "('AS5001', 'ANA D''CRUZ', 'CASH', 'XR', 'CHEST02', 1, 800, '')";
 
-Cells with(Cells cells, const Cells& changes)
-{
-    for (const auto& change : changes) {
-        bool found = false;
-        for (auto& cell : cells)
-            if (cell.first == change.first) { cell.second = change.second; found = true; }
-        if (!found) cells.push_back(change);
-    }
-    return cells;
-}
 
 struct LineCase
 {

@@ -51,7 +51,6 @@ QString stored(const testsupport::TestServer& server)
 
 const QString nothingStored = "payments 0 requests 0 masters 0 stock 0 lines 0 receipt 0 slips-paid 0 items-paid 0";
 
-using Cells = std::vector<std::pair<int, QString>>;
 
 struct Item
 {

@@ -49,6 +49,24 @@
 
 namespace savetest {
 
+// The cells of a grid row, by column, as a test fills them.
+using Cells = std::vector<std::pair<int, QString>>;
+
+// `cells` with each of `changes` put in place of its column's cell, or added.
+inline Cells with(Cells cells, const Cells& changes)
+{
+    for (const auto& change : changes) {
+        bool found = false;
+        for (auto& cell : cells)
+            if (cell.first == change.first) {
+                cell.second = change.second;
+                found = true;
+            }
+        if (!found) cells.push_back(change);
+    }
+    return cells;
+}
+
 using namespace payment;
 
 // A temporary receipt open for applying, and a discharge notice of the

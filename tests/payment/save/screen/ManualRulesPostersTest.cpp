@@ -23,7 +23,6 @@ using namespace postertest;
 
 namespace {
 
-using Cells = std::vector<std::pair<int, QString>>;
 
 // A save that posts by the rules it is given; the screens' saves each post
 // by their own.
@@ -135,19 +134,6 @@ void enter(RulesWorld& w, const RulesCase& c)
     w.payInCash();
 }
 
-Cells with(Cells cells, const Cells& changes)
-{
-    for (const auto& change : changes) {
-        bool found = false;
-        for (auto& cell : cells)
-            if (cell.first == change.first) {
-                cell.second = change.second;
-                found = true;
-            }
-        if (!found) cells.push_back(change);
-    }
-    return cells;
-}
 
 // An assessment item (savetest::AssessedItem).
 const auto assessed = savetest::AssessedItem;
