@@ -4,6 +4,7 @@
 // dialog of the File menu.
 #include "RefundWindowFixture.h"
 #include "platform/text/Format.h"
+#include "support/DatePickerKeys.h"
 
 using namespace doctors;
 using namespace refundtest;
@@ -570,6 +571,50 @@ TEST_F(ProcessedVouchers, TheFileMenuStartsFromTheLastNumberAndAHiddenListOffers
 
 // ---------------------------------------------------------------- bank copy
 
+
+// The window's date boxes keyed as the cashier keys them (the end first, so
+// that each range typed stays in order), and the bank copy's range typed as
+// start, Tab, end: each date lands in its own box and reaches the listing.
+TEST_F(ProcessedVouchers, EachDateTypedLandsInItsOwnBox)
+{
+    const struct
+    {
+        int tab;
+        testsupport::PickerKeys end, start;
+    } tabs[] = {
+        {1, {"DTPickerEnd2", "DTPickerStart2", "flexProcessedTrans"}, {"DTPickerStart2", "TxtDoctorID2", "DTPickerEnd2"}},
+        {0, {"DTPickerEnd", "DTPickerStart", "OptionPatient(0)"}, {"DTPickerStart", "txtPatientID", "DTPickerEnd"}},
+    };
+    for (const auto& t : tabs) {
+        window->findChild<QTabWidget*>()->setCurrentIndex(t.tab);
+        testsupport::ExpectPickerKeys(*window, t.end);
+        testsupport::ExpectPickerKeys(*window, t.start);
+    }
+    EXPECT_EQ(newBoxes(), QStringList());
+
+    window->findChild<QTabWidget*>()->setCurrentIndex(1);
+    session::Working().ReportPath = QDir(QString(CASHIER_SERVER_DIR) + "/../Reports").absolutePath();
+    testsupport::Recorder rec;
+    {
+        ModalDriver driver;
+        driver.on("frmSelectDateRange", [](QWidget& d) {
+            auto* start = d.findChild<QDateEdit*>("dtpStartDate");
+            QTest::mouseClick(start->findChild<QLineEdit*>(), Qt::LeftButton, {}, QPoint(4, 4));
+            QTest::keyClicks(start, "03132026");
+            QTest::keyClick(start, Qt::Key_Tab);
+            QTest::keyClicks(QApplication::focusWidget(), "03202026");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(start->date(), QDate(2026, 3, 13));
+            EXPECT_EQ(d.findChild<QDateEdit*>("dtpEndDate")->date(), QDate(2026, 3, 20));
+            ModalDriver::click(d, "cmdView");
+        });
+        click("cmBankCopy");
+    }
+    EXPECT_EQ(rec.matching(QRegularExpression("RefundByOrder")),
+              QStringList({"billing..sp_Bill_DoctorsRefundByOrder '03/13/2026','03/20/2026','','','D'"}));
+    EXPECT_EQ(takeViewer().title, "Payroll for Doctors Report");
+    EXPECT_EQ(newBoxes(), QStringList());
+}
 
 TEST_F(ProcessedVouchers, BankCopyStoresEachDoctorsTotalAndShowsThePayroll)
 {

@@ -75,17 +75,18 @@ QColor FocusColour()
     return QColor(0, 255, 255);
 }
 
-bool FocusNextField(QWidget* from)
+bool FocusNextField(QWidget* from, bool forward)
 {
     if (!from)
         return false;
     QWidget* scope = FocusScope(from);
-    for (QWidget* next = from->nextInFocusChain(); next && next != from; next = next->nextInFocusChain()) {
+    auto step = [forward](QWidget* w) { return forward ? w->nextInFocusChain() : w->previousInFocusChain(); };
+    for (QWidget* next = step(from); next && next != from; next = step(next)) {
         const bool takesTab = (next->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
         if (takesTab && !next->focusProxy() && next->window() == from->window()
             && (next == scope || scope->isAncestorOf(next)) && next->isVisibleTo(scope)
             && next->isEnabled()) {
-            next->setFocus(Qt::TabFocusReason);
+            next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }
     }

@@ -14,10 +14,11 @@ namespace ui {
 // platform's BGR notation, which is cyan.
 QColor FocusColour();
 
-// Moves the focus from `from` to the next field in tab order, as Tab does,
-// staying inside `from`'s window (or MDI sub-window). False when there is
-// no other field to go to.
-bool FocusNextField(QWidget* from);
+// Moves the focus from `from` to the next field in tab order, as Tab does
+// (to the previous one, as Shift+Tab does, when `forward` is false), staying
+// inside `from`'s window (or MDI sub-window). False when there is no other
+// field to go to.
+bool FocusNextField(QWidget* from, bool forward = true);
 
 // The key handling every entry screen shares, installed once per form:
 //  - Enter or Return moves to the next field in tab order, except on a push
