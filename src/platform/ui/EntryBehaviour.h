@@ -27,7 +27,8 @@ bool FocusNextField(QWidget* from, bool forward = true);
 //  - the apostrophe key is ignored;
 //  - typed letters become capitals;
 //  - the field with the focus is painted in FocusColour(), and gets its own
-//    colours back when it loses the focus.
+//    colours back when it loses the focus; a read-only box keeps its look,
+//    as it takes no typing, unless LockedFocusColourProperty says otherwise.
 // Line edits, combo boxes, spin boxes and date edits, multi-line text boxes,
 // check boxes, radio buttons and push buttons take part; widgets added to the
 // form later too. Grid cells (anything inside an item view) keep their own
@@ -37,6 +38,8 @@ bool FocusNextField(QWidget* from, bool forward = true);
 // Per widget, a true property turns off:
 //  - KeepCaseProperty: the upper-casing (passwords and other case-sensitive text);
 //  - NoEntryBehaviourProperty: all of it, for the widget and what it contains.
+// A true LockedFocusColourProperty paints a read-only box in the focus colour
+// all the same (a screen whose locked boxes show where the focus is).
 class EntryBehaviour : public QObject
 {
     Q_OBJECT
@@ -44,6 +47,7 @@ public:
     static constexpr const char* KeepCaseProperty = "keepCase";
     static constexpr const char* NoEntryBehaviourProperty = "noEntryBehaviour";
     static constexpr const char* KeysOnlyProperty = "entryKeysOnly";
+    static constexpr const char* LockedFocusColourProperty = "focusColourWhenLocked";
 
     // Installs the behaviour on `form` and everything in it; installing it a
     // second time returns the first installation.
