@@ -464,6 +464,8 @@ TEST_F(ProcessedVouchers, RecallReleaseAndChangeDateOfTheSelectedVoucher)
     EXPECT_EQ(recall.end, "RF00000126");
     EXPECT_FALSE(recall.dateShown);
     EXPECT_FALSE(recall.dateEnabled);
+    // The date it takes none of still shows a day of its own, today.
+    EXPECT_EQ(recall.date, QDate::currentDate());
 
     RangeDialog rel = run("cmdRelease", 2, ok);
     EXPECT_EQ(rel.title, "Release Refund Voucher");
