@@ -4,6 +4,7 @@
 // dialog of the File menu.
 #include "RefundWindowFixture.h"
 #include "platform/text/Format.h"
+#include "support/CellText.h"
 #include "support/DatePickerKeys.h"
 
 using namespace doctors;
@@ -27,6 +28,8 @@ TEST_F(RefundWindow, OpensWithTheListOfPendingFeesAndItsExactHeaders)
                            "Out Patient", "DR. BAUTISTA, CARLOS", "D003"}));
     for (int c : {PendingCol::WTax, PendingCol::NetAmount, PendingCol::ItemID, PendingCol::Mark})
         EXPECT_TRUE(grid()->isColumnHidden(c)) << c;
+    // At the columns' widths every text shows whole, the dates among them.
+    EXPECT_EQ(testsupport::CutCells(*grid()), QStringList());
     EXPECT_FALSE(window->PendingEmpty());
     for (const char* b : {"cmdTag", "cmdUntag", "cmdTagAll", "cmdUntagAll"}) EXPECT_TRUE(enabled(b)) << b;
     EXPECT_FALSE(enabled("cmdSave"));
@@ -302,6 +305,7 @@ TEST_F(ProcessedVouchers, ListsTheVouchersWithTheirAmountsAndDetails)
               QStringList({"1,428.00", "504.00", "1,009.80", "1,785.00", "4,500.00"}));
     EXPECT_NEAR(window->NetTotal(), 1428 + 504 + 1009.8 + 1785 + 4500, 1e-6);
     for (int r = 1; r <= 5; ++r) EXPECT_EQ(vouchers().RowColor(r), GetColor(6)) << r;
+    EXPECT_EQ(testsupport::CutCells(*list()), QStringList());
     for (const char* b : sixButtons) EXPECT_TRUE(enabled(b)) << b;
 
     // The details of the selected voucher; a left click on the list hides them.
