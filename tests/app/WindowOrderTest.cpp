@@ -8,6 +8,7 @@
 #include "payment/cash/RegisterScreens.h"
 #include "printing/RegisterScreens.h"
 #include "reports/ReportLaunches.h"
+#include "services/PrintQString.h"
 #include "services/environment/TerminalSettings.h"
 #include "session/Screens.h"
 #include "session/WorkingValues.h"
@@ -24,6 +25,8 @@
 #include <QTabWidget>
 #include <QTest>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -70,32 +73,39 @@ TEST(WindowOrder, AClosedReportGivesTheFocusBackToTheWindowItWasOpenedFrom)
         const QString refundWindow = refund->widget()->windowTitle();
         EXPECT_EQ(shown(area), refundWindow);
 
-        // The bank copy's payroll, from the processed refunds.
-        refund->widget()->findChild<QTabWidget*>()->setCurrentIndex(1);
+        // Each report viewed from its dialog, then closed: the refund window
+        // is in front again.
+        const struct
         {
-            ModalDriver driver;
-            driver.on("frmSelectDateRange", [](QWidget& d) { ModalDriver::click(d, "cmdView"); });
-            refund->widget()->findChild<QPushButton*>("cmBankCopy")->click();
-            EXPECT_TRUE(driver.done());
+            const char* dialog;
+            std::function<void()> view;
+            const char* report;
+        } reports[] = {
+            // The bank copy's payroll, from the processed refunds.
+            {"frmSelectDateRange",
+             [&] {
+                 refund->widget()->findChild<QTabWidget*>()->setCurrentIndex(1);
+                 refund->widget()->findChild<QPushButton*>("cmBankCopy")->click();
+             },
+             "Payroll for Doctors Report"},
+            // A daily report from the main window's menu, its dialog gone first.
+            {"frmReportDateShift", [&] { window.menuItem("mnuDailyCollectionAll")->trigger(); },
+             "Daily Collection Report"},
+        };
+        for (const auto& r : reports) {
+            SCOPED_TRACE(r.report);
+            {
+                ModalDriver driver;
+                driver.on(r.dialog, [](QWidget& d) { ModalDriver::click(d, "cmdView"); });
+                r.view();
+                EXPECT_TRUE(driver.done());
+            }
+            settle();
+            EXPECT_EQ(shown(area), r.report);
+            area->activeSubWindow()->close();
+            settle();
+            EXPECT_EQ(shown(area), refundWindow);
         }
-        settle();
-        EXPECT_EQ(shown(area), "Payroll for Doctors Report");
-        area->activeSubWindow()->close();
-        settle();
-        EXPECT_EQ(shown(area), refundWindow);
-
-        // A daily report from the main window's menu, its dialog gone first.
-        {
-            ModalDriver driver;
-            driver.on("frmReportDateShift", [](QWidget& d) { ModalDriver::click(d, "cmdView"); });
-            window.menuItem("mnuDailyCollectionAll")->trigger();
-            EXPECT_TRUE(driver.done());
-        }
-        settle();
-        EXPECT_EQ(shown(area), "Daily Collection Report");
-        area->activeSubWindow()->close();
-        settle();
-        EXPECT_EQ(shown(area), refundWindow);
     }
     app::frmMainCashier::setApplyUserRights({});
     session::ResetWorkingValues();
