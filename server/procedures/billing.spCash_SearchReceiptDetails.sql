@@ -2,8 +2,8 @@
 -- Mode '2': one row whose RecCount counts the receipt's items; '0': the
 -- items ('0' as the third value lists them all, else those whose item code
 -- or name begins with it), the item's code first; '1': the item whose code
--- is the third value.  One shape for every mode: RecCount, last, is filled
--- by the count only.
+-- is the third value.  Modes '1' and '2' answer in one shape: RecCount,
+-- last, is filled by the count only.
 --
 -- An item is what can be refunded on its own and opened again: a line that
 -- names its item is one item (code: the line's LineID); a line of an
@@ -15,7 +15,9 @@
 --
 -- The list (mode '0') is shown as it comes, its column names as headings:
 -- it answers with readable names, the other modes with the names their
--- readers take the fields by.
+-- readers take the fields by.  With no IF to choose a shape, each shape is
+-- a statement of its own over the same items; the one that returns rows is
+-- the answer.
 WITH l AS (
     SELECT cs.LineID, cs.RefNum, cs.ChargeSlip, IFNULL(cs.ItemID, '') AS ItemID, cs.Amount, cs.DiscountCode,
            cs.DiscountAmount, cs.NetAmount, cs.IDNum, cs.SourceID, cs.RefNo, cs.Particulars,
