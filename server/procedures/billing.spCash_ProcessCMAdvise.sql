@@ -10,9 +10,9 @@
 -- memo is dated by the collection date it is processed on; the report date
 -- is the returned receipt's and stays on the line as the receipt's date.
 INSERT INTO tbCashCreditMemo (CMNumber, RefNum, ReportDate, CutOffDate, IDNum, HospNum, PatientName, RevenueID,
-    ItemID, Description, Quantity, Amount, UserID, Status)
+    ItemID, Description, Quantity, Amount, UserID, CashIDNum, Status)
 VALUES (?2, ?26, todate(?12), todate(?24), ?3, ?4,
     (SELECT PaymentFrom FROM tbCashORMaster WHERE RefNum = ?26),
     ?1, ?14,
     (SELECT Particulars FROM tbCashChargeSlips WHERE RefNum = ?26 AND ItemID = ?14 LIMIT 1),
-    CAST(?23 AS REAL), CAST(?5 AS REAL), ?6, '');
+    CAST(?23 AS REAL), CAST(?5 AS REAL), ?6, NULLIF(?27, ''), '');

@@ -17,6 +17,7 @@ CREATE TABLE tbCashCreditMemo (
     Quantity float,
     Amount money,
     UserID varchar(20),
+    CashIDNum varchar(20),          -- the cashier on duty, who signs the memo
     Status varchar(2) DEFAULT ''
 );
 CREATE INDEX ixCashCreditMemoNumber ON tbCashCreditMemo (CMNumber);

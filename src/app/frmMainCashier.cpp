@@ -75,6 +75,10 @@ frmMainCashier::frmMainCashier(QString connectionString, QWidget* parent)
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setObjectName("mdiArea");
     mdiArea_->setBackground(palette().brush(QPalette::Dark));
+    // A child window that closes hands the focus back to the one used before
+    // it (a report viewer to the window it was opened from), not to the
+    // oldest child.
+    mdiArea_->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     setCentralWidget(mdiArea_);
     session::Screens::setArea(mdiArea_);
     createMenus();

@@ -1,5 +1,6 @@
 #include "FlexGrid.h"
 
+#include "CellFit.h"
 #include "TextGrid.h"
 
 #include <QHeaderView>
@@ -16,6 +17,7 @@ FlexGrid::FlexGrid(TextGrid* grid, QWidget* parent)
     // Nothing is typed in the cells, so Tab leaves the grid for the next field
     // instead of walking its cells: the keyboard would otherwise never get past it.
     setTabKeyNavigation(false);
+    FitCells(this);
     verticalHeader()->hide();
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
     horizontalHeader()->setVisible(grid->FixedRows() > 0);

@@ -1,5 +1,7 @@
 #include "controls/ctlGrid.h"
 
+#include "controls/CellFit.h"
+
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
 #include "platform/ui/EntryBehaviour.h"
@@ -386,6 +388,7 @@ ctlGrid::ctlGrid(QWidget* parent)
     m_grid->verticalHeader()->setSectionsClickable(false);
     m_grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     m_grid->verticalHeader()->setHighlightSections(false);
+    FitCells(m_grid);
     m_grid->verticalHeader()->setDefaultSectionSize(m_grid->fontMetrics().height() + 6);
     setFocusProxy(m_grid);
 

@@ -54,9 +54,7 @@ frmCardCancel::frmCardCancel(QWidget* parent) : QDialog(parent)
 
     fraReceiptDetails = ui::named<QGroupBox>(this, "fraReceiptDetails", "Receipt Details");
     fraReceiptDetails->setStyleSheet("QGroupBox { color: blue; font-style: italic; }");
-    lvwDetails = ui::named<QTreeWidget>(fraReceiptDetails, "lvwDetails");
-    lvwDetails->setHeaderLabels({"Code", "Description", "Amount"});
-    lvwDetails->setRootIsDecorated(false);
+    lvwDetails = printing::ReceiptDetailsList(fraReceiptDetails);
     auto* inFrame = new QVBoxLayout(fraReceiptDetails);
     inFrame->addWidget(lvwDetails);
 

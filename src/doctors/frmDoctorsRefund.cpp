@@ -39,6 +39,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -561,22 +562,29 @@ void frmDoctorsRefund::leaving(QWidget* field)
 {
     // A field is checked only when the focus went to another field of the
     // window: not when the window itself lost it.
-    QWidget* now = QApplication::focusWidget();
+    QPointer<QWidget> now = QApplication::focusWidget();
     if (!now || !isAncestorOf(now) || now == field) return;
     m_validating = true;
     bool ok = true;
+    bool vouchersLoaded = false;
     try {
         if (field == m_txtDoctorID) ok = validateDoctor();
         else if (field == m_txtPatientID) ok = validatePatient();
         else if (field == m_dtpStart && CheckStartDate()) LoadPendingTransactions();
         else if (field == m_dtpEnd && CheckEndDate()) LoadPendingTransactions();
-        else if (field == m_txtDoctorID2) ok = validateDoctor2();
-        else if (field == m_dtpStart2 && CheckStartDate2()) LoadVouchers();
-        else if (field == m_dtpEnd2 && CheckEndDate2()) LoadVouchers();
+        else if (field == m_txtDoctorID2) vouchersLoaded = ok = validateDoctor2();
+        else if ((field == m_dtpStart2 && CheckStartDate2()) || (field == m_dtpEnd2 && CheckEndDate2())) {
+            LoadVouchers();
+            vouchersLoaded = true;
+        }
     } catch (const db::DbException& e) {
         ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical, "Warning");
     }
     if (!ok) field->setFocus();
+    // The voucher list takes the focus as it loads; the cashier goes on where
+    // she went, so that what she types next (the end of a range after its
+    // start) lands in the field she chose.
+    if (vouchersLoaded && now && now->isVisible() && now->isEnabled()) now->setFocus();
     m_validating = false;
 }
 

@@ -79,11 +79,12 @@ frmRecallVoucherNo::frmRecallVoucherNo(const QString& caption, const QString& ok
 
 void frmRecallVoucherNo::showEvent(QShowEvent* event)
 {
-    // A date only for a release or a date change; the picker stays in view.
+    // A date only for a release or a date change; the picker stays in view,
+    // on today's date also where it takes none.
     const bool dated = m_cmdOK->text() == "Change" || m_cmdOK->text() == "Release";
     m_lblRelease->setVisible(dated);
     m_dtpRelease->setEnabled(dated);
-    if (dated) m_dtpRelease->setDate(QDate::currentDate());
+    m_dtpRelease->setDate(QDate::currentDate());
     QDialog::showEvent(event);
 }
 

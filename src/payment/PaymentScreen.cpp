@@ -56,6 +56,9 @@ QColor PaymentScreen::FocusColor(int flag)
 
 void PaymentScreen::takeKeysFirst()
 {
+    // The screen's locked boxes that still show where the focus is.
+    for (QLineEdit* locked : {txtCollectionDate, txtShift, txtCollector, txtTotalAmount, txtChange})
+        if (locked) locked->setProperty(ui::EntryBehaviour::LockedFocusColourProperty, true);
     ui::EntryBehaviour::install(this);
     qApp->installEventFilter(this);
 }

@@ -1,13 +1,29 @@
 #include "ReceiptDetails.h"
 
+#include "controls/CellFit.h"
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
+#include "platform/ui/FormKit.h"
 #include "session/WorkingValues.h"
 
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QTreeWidget>
 
 namespace printing {
+
+QTreeWidget* ReceiptDetailsList(QWidget* parent)
+{
+    auto* list = ui::named<QTreeWidget>(parent, "lvwDetails");
+    list->setRootIsDecorated(false);
+    list->setUniformRowHeights(true);
+    list->setAllColumnsShowFocus(true);
+    list->setHeaderLabels({"Code", "Description", "Amount"});
+    list->header()->setStretchLastSection(true);
+    controls::FitCells(list);
+    list->setColumnWidth(1, 300);
+    return list;
+}
 
 void ShowReceiptDetails(QTreeWidget& list, QGroupBox& frame, const QString& number)
 {

@@ -7,8 +7,13 @@
 
 class QGroupBox;
 class QTreeWidget;
+class QWidget;
 
 namespace printing {
+
+// The list itself, "lvwDetails" in `parent`: its three columns, the
+// description wide enough for an item's name.
+QTreeWidget* ReceiptDetailsList(QWidget* parent);
 
 // Reads BILLING..spCash_InquiryDetail for the number on the program's
 // connection (the number made safe) and fills the list and the frame's

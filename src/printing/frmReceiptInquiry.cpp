@@ -58,8 +58,7 @@ frmReceiptInquiry::frmReceiptInquiry(QWidget* parent) : QDialog(parent)
     (new QVBoxLayout(issuedFrame))->addWidget(lvwIssued);
 
     fraReceiptDetails = ui::named<QGroupBox>(this, "fraReceiptDetails", "Receipt Details");
-    lvwDetails = listView(fraReceiptDetails, "lvwDetails", {"Code", "Description", "Amount"});
-    lvwDetails->setColumnWidth(1, 300);
+    lvwDetails = ReceiptDetailsList(fraReceiptDetails);
     (new QVBoxLayout(fraReceiptDetails))->addWidget(lvwDetails);
 
     cmdClose = ui::named<QPushButton>(this, "cmdClose", "&Close");

@@ -6,6 +6,7 @@
 
 #include "corrections/frmCardCancel.h"
 
+#include "support/CellText.h"
 #include "support/JournalFault.h"
 
 #include <QGroupBox>
@@ -56,6 +57,9 @@ TEST(CardCancel, ALookUpShowsTheTransactionOrRefusesIt)
     auto* list = window.dialog.findChild<QTreeWidget*>("lvwDetails");
     ASSERT_EQ(list->topLevelItemCount(), 2);
     EXPECT_EQ(list->topLevelItem(0)->text(2), "90.00");
+    // An item's whole name shows.
+    EXPECT_EQ(list->topLevelItem(0)->text(1), "PARACETAMOL 500MG TABLET");
+    EXPECT_EQ(testsupport::CutCells(*list), QStringList());
     EXPECT_TRUE(window.button("cmdCancel(0)")->isEnabled());
     EXPECT_TRUE(window.button("cmdCancel(1)")->isEnabled());
     EXPECT_TRUE(boxes.shown().empty());

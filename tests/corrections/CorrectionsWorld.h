@@ -66,7 +66,7 @@ inline const QStringList rows = {
     "INSERT INTO billing..tbCashORMaster (RefNum, CutOffDate, Amount, UserID, Status) VALUES ('OR0000202I', '03/11/2026', 1, 'C01', '')",
     "INSERT INTO billing..tbCashCardMaster (RefNum, Card, TransDate, Amount, UserID, Payor, Status) VALUES ('CC000101', "
     "'VISA', '03/12/2026 10:15', 340, 'C01', 'GARCIA, ELENA', '')",
-    line("CC000101", "PH", "PH0001", "90", "0", "0", "90", "PARACETAMOL"),
+    line("CC000101", "PH", "PH0001", "90", "0", "0", "90", "PARACETAMOL 500MG TABLET"),
     line("CC000101", "LB", "LB001", "250", "0", "0", "250", "CBC"),
     "INSERT INTO INVENTORY..tbStockCard (LocationCode, ItemID, RefNum, Quantity, Amount, PostedBy) VALUES ('PH', "
     "'PH0001', 'CC000101', 2, 90, 'spCash_SaveToStockCard')",

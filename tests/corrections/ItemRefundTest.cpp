@@ -212,6 +212,31 @@ TEST(ItemRefund, ItemsArePickedOnceRemovedAndTotalled)
     EXPECT_FALSE(window.button("cmdSave")->isEnabled());
 }
 
+// The receipt's items listed under readable headings, the count as ever; the
+// line picked from them still fills the grid.
+TEST(ItemRefund, TheItemListReadsWell)
+{
+    RefundWorld world;
+    Window window;
+    MessageBoxScript boxes;
+    ASSERT_TRUE(window.lookUp("OR0000210I"));
+    QStringList headings;
+    QString count;
+    window.pickWith(1, [&](QWidget& w) {
+        auto* list = w.findChild<QTableWidget*>("grdDispWindow");
+        for (int c = 2; c < list->columnCount(); ++c) headings << list->horizontalHeaderItem(c)->text();
+        count = w.findChild<QLabel*>("lblTotalCap")->text();
+        list->setCurrentCell(1, 1);
+        ModalDriver::click(w, "cmdSelect");
+    });
+    EXPECT_EQ(headings, QStringList({"Item Code", "Description", "Amount", "Discount", "Net Amount", "Quantity",
+                                     "Assessment Line", "Charge Slip", "Revenue"}));
+    EXPECT_EQ(count, "Total Patients Listed:");
+    EXPECT_EQ(QStringList({window.cell(1, 1), window.cell(1, 2), window.cell(1, 3), window.cell(1, 6)}),
+              QStringList({"CS-200", "CBC", "150", "2"}));
+    EXPECT_TRUE(boxes.shown().empty());
+}
+
 // The patient's refund of all three items, statement by statement: two
 // lines of one slip give one deduction, each slip its three slip lines.
 TEST(ItemRefund, APatientsRefundPostsEachItemEachSlipAndTheReceipt)

@@ -5,6 +5,7 @@
 #include "MaintenanceWorld.h"
 
 #include "corrections/frmReceiptUpdate.h"
+#include "platform/ui/EntryBehaviour.h"
 #include "platform/ui/ProgramTitle.h"
 
 #include <optional>
@@ -93,6 +94,31 @@ TEST(ReceiptUpdate, AReceiptOfTheCollectorIsShownAndOthersAreRefused)
     session::Working().CollectorID = "C02";
     ASSERT_TRUE(window.lookUp("124"));
     EXPECT_EQ(window.box("txtCashierName")->text(), "Ramon D. Cruz");
+}
+
+// A box the cashier cannot type in looks so with the focus too; the number
+// box she types in takes the focus colour.
+TEST(ReceiptUpdate, OnlyTheBoxesTypedInTakeTheFocusColour)
+{
+    MaintenanceWorld world;
+    Window window;
+    showActive(window.dialog);
+    MessageBoxScript boxes;
+    type(window.box(), "123");
+    QTest::keyClick(window.box(), Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(window.box("txtAmount")->text(), "1,500.00");
+    const QColor readOnly = window.box("txtAmount")->palette().color(QPalette::Base);
+    for (const char* name : {"txtAmount", "txtPaymentFrom", "txtCutOffDate", "txtNewRemitDate"}) {
+        QTest::mouseClick(window.box(name), Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(window.box(name)->hasFocus()) << name;
+        EXPECT_EQ(window.box(name)->palette().color(QPalette::Base), readOnly) << name;
+    }
+    QTest::mouseClick(window.box(), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(window.box()->palette().color(QPalette::Base), ui::FocusColour());
+    EXPECT_TRUE(boxes.shown().empty());
 }
 
 TEST(ReceiptUpdate, SaveSendsTheReceiptsOwnPrincipalORAndBatchAndEmptiesTheWindow)

@@ -275,7 +275,8 @@ TEST(CreditMemoProcessing, AReceiptsItemsReturnedArePrintedReprintedAndNoLongerR
         EXPECT_TRUE(driver.done());
     }
     ASSERT_EQ(s.grid()->GetText(1, col::ItemID), "PH0003");
-    s.box("txtCollectorID")->setText("1001");
+    // Another cashier on duty than the user logged in: the memo is hers to sign.
+    s.box("txtCollectorID")->setText("2001");
     QTest::keyClick(s.box("txtCollectorID"), Qt::Key_Return);
     s.shifts()->setCurrentIndex(0);
     const QString qty = s.grid()->GetText(1, col::QtyRet);
@@ -285,6 +286,7 @@ TEST(CreditMemoProcessing, AReceiptsItemsReturnedArePrintedReprintedAndNoLongerR
     EXPECT_EQ(seen.values.value(1), "2");
     EXPECT_TRUE(seen.text.contains("AGAINST OFFICIAL RECEIPT")) << seen.text.toStdString();
     EXPECT_TRUE(seen.text.contains("CEFUROXIME 750MG VIAL"));
+    EXPECT_TRUE(seen.text.contains("RAMON CRUZ")) << seen.text.toStdString();
 
     // Reprinted from its number in the dialog as "Reprinting" opens it, the
     // viewer beside the main window showing the reprint, then printed to a

@@ -4,6 +4,8 @@
 // dialog of the File menu.
 #include "RefundWindowFixture.h"
 #include "platform/text/Format.h"
+#include "support/CellText.h"
+#include "support/DatePickerKeys.h"
 
 using namespace doctors;
 using namespace refundtest;
@@ -26,6 +28,8 @@ TEST_F(RefundWindow, OpensWithTheListOfPendingFeesAndItsExactHeaders)
                            "Out Patient", "DR. BAUTISTA, CARLOS", "D003"}));
     for (int c : {PendingCol::WTax, PendingCol::NetAmount, PendingCol::ItemID, PendingCol::Mark})
         EXPECT_TRUE(grid()->isColumnHidden(c)) << c;
+    // At the columns' widths every text shows whole, the dates among them.
+    EXPECT_EQ(testsupport::CutCells(*grid()), QStringList());
     EXPECT_FALSE(window->PendingEmpty());
     for (const char* b : {"cmdTag", "cmdUntag", "cmdTagAll", "cmdUntagAll"}) EXPECT_TRUE(enabled(b)) << b;
     EXPECT_FALSE(enabled("cmdSave"));
@@ -301,6 +305,7 @@ TEST_F(ProcessedVouchers, ListsTheVouchersWithTheirAmountsAndDetails)
               QStringList({"1,428.00", "504.00", "1,009.80", "1,785.00", "4,500.00"}));
     EXPECT_NEAR(window->NetTotal(), 1428 + 504 + 1009.8 + 1785 + 4500, 1e-6);
     for (int r = 1; r <= 5; ++r) EXPECT_EQ(vouchers().RowColor(r), GetColor(6)) << r;
+    EXPECT_EQ(testsupport::CutCells(*list()), QStringList());
     for (const char* b : sixButtons) EXPECT_TRUE(enabled(b)) << b;
 
     // The details of the selected voucher; a left click on the list hides them.
@@ -463,6 +468,8 @@ TEST_F(ProcessedVouchers, RecallReleaseAndChangeDateOfTheSelectedVoucher)
     EXPECT_EQ(recall.end, "RF00000126");
     EXPECT_FALSE(recall.dateShown);
     EXPECT_FALSE(recall.dateEnabled);
+    // The date it takes none of still shows a day of its own, today.
+    EXPECT_EQ(recall.date, QDate::currentDate());
 
     RangeDialog rel = run("cmdRelease", 2, ok);
     EXPECT_EQ(rel.title, "Release Refund Voucher");
@@ -570,6 +577,50 @@ TEST_F(ProcessedVouchers, TheFileMenuStartsFromTheLastNumberAndAHiddenListOffers
 
 // ---------------------------------------------------------------- bank copy
 
+
+// The window's date boxes keyed as the cashier keys them (the end first, so
+// that each range typed stays in order), and the bank copy's range typed as
+// start, Tab, end: each date lands in its own box and reaches the listing.
+TEST_F(ProcessedVouchers, EachDateTypedLandsInItsOwnBox)
+{
+    const struct
+    {
+        int tab;
+        testsupport::PickerKeys end, start;
+    } tabs[] = {
+        {1, {"DTPickerEnd2", "DTPickerStart2", "flexProcessedTrans"}, {"DTPickerStart2", "TxtDoctorID2", "DTPickerEnd2"}},
+        {0, {"DTPickerEnd", "DTPickerStart", "OptionPatient(0)"}, {"DTPickerStart", "txtPatientID", "DTPickerEnd"}},
+    };
+    for (const auto& t : tabs) {
+        window->findChild<QTabWidget*>()->setCurrentIndex(t.tab);
+        testsupport::ExpectPickerKeys(*window, t.end);
+        testsupport::ExpectPickerKeys(*window, t.start);
+    }
+    EXPECT_EQ(newBoxes(), QStringList());
+
+    window->findChild<QTabWidget*>()->setCurrentIndex(1);
+    session::Working().ReportPath = QDir(QString(CASHIER_SERVER_DIR) + "/../Reports").absolutePath();
+    testsupport::Recorder rec;
+    {
+        ModalDriver driver;
+        driver.on("frmSelectDateRange", [](QWidget& d) {
+            auto* start = d.findChild<QDateEdit*>("dtpStartDate");
+            QTest::mouseClick(start->findChild<QLineEdit*>(), Qt::LeftButton, {}, QPoint(4, 4));
+            QTest::keyClicks(start, "03132026");
+            QTest::keyClick(start, Qt::Key_Tab);
+            QTest::keyClicks(QApplication::focusWidget(), "03202026");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            EXPECT_EQ(start->date(), QDate(2026, 3, 13));
+            EXPECT_EQ(d.findChild<QDateEdit*>("dtpEndDate")->date(), QDate(2026, 3, 20));
+            ModalDriver::click(d, "cmdView");
+        });
+        click("cmBankCopy");
+    }
+    EXPECT_EQ(rec.matching(QRegularExpression("RefundByOrder")),
+              QStringList({"billing..sp_Bill_DoctorsRefundByOrder '03/13/2026','03/20/2026','','','D'"}));
+    EXPECT_EQ(takeViewer().title, "Payroll for Doctors Report");
+    EXPECT_EQ(newBoxes(), QStringList());
+}
 
 TEST_F(ProcessedVouchers, BankCopyStoresEachDoctorsTotalAndShowsThePayroll)
 {

@@ -152,9 +152,9 @@ TEST_F(ItemRefundTrail, RefundingOneExamOpensThatExamOnlyAndASecondRefundOfItIsR
     db::Recordset rs = day->server.connect()->OpenRecordset("billing..spCash_SearchReceiptDetails '0','" + exams + "','0'");
     for (; !rs.Eof(); rs.MoveNext()) {
         QStringList cells;
-        for (const char* c : {"ChargeSlip", "ItemID", "ExamName", "RevenueID", "Quantity", "NetAmount"})
+        for (const char* c : {"Charge Slip", "Item Code", "Description", "Revenue", "Quantity", "Net Amount"})
             cells << rs.Fields(c).Text();
-        listed << cells.join('|') + (rs.Fields("AssessID").Text().isEmpty() ? "|no assessment line" : "");
+        listed << cells.join('|') + (rs.Fields("Assessment Line").Text().isEmpty() ? "|no assessment line" : "");
     }
     EXPECT_EQ(listed, QStringList({"AS000101|LB001|COMPLETE BLOOD COUNT|LB|1|250", "AS000101|LB002|URINALYSIS|LB|1|120"})) << listed.join(" ; ").toStdString();
     EXPECT_EQ(items("AS000101"), "LB001|P|" + exams + " LB002||");

@@ -2,6 +2,7 @@
 // proposes, what View Report stores, what Cancel, Escape and the close box
 // clear, and that the results outlive the window.
 #include "SelectionFixture.h"
+#include "support/DatePickerKeys.h"
 
 #include <functional>
 
@@ -207,3 +208,26 @@ TEST_F(SelectionTest, RangesPassTheirDatesInTheOrderChosen)
         EXPECT_EQ(dialog.EndDate(), "03/01/2026");
     }
 }
+
+// A date typed into a dialog's picker is kept however the cashier leaves it,
+// and Tab (or Enter, where the dialog turns it into Tab) takes her on to the
+// next field at once.
+TEST_F(SelectionTest, ADateTypedIsKeptAndTabGoesOnToTheNextField)
+{
+    open();
+    const std::pair<const char*, testsupport::PickerKeys> cases[] = {
+        // Enter is no key of the range dialog's own.
+        {"frmSelectDateRange", {"dtpStartDate", "cmdCancel", "dtpEndDate", false}},
+        {"frmSelectDateRange", {"dtpEndDate", "dtpStartDate", "cmdView", false}},
+        {"frmReportDateShift", {"dtpReportDate", "cmdCancel", "optReportOption(0)"}},
+    };
+    for (const auto& [name, keys] : cases) {
+        SCOPED_TRACE(name);
+        SelectionDialog& dialog = *selection::SelectionDialogNamed(name);
+        use(dialog, [&](QWidget& d) {
+            testsupport::ExpectPickerKeys(d, keys);
+            click(d, "cmdCancel");
+        });
+    }
+}
+

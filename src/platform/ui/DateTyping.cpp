@@ -1,11 +1,16 @@
 #include "platform/ui/DateTyping.h"
 
+#include "platform/ui/EntryBehaviour.h"
+
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QDateTimeEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QRegularExpression>
+
+#include <algorithm>
 
 #include <vector>
 
@@ -36,6 +41,14 @@ std::vector<Section> NumericSections(const QString& format)
         sections.push_back({letter, letter == 'y' ? 4 : 2});
     }
     return sections;
+}
+
+// A picker that edits a cell of a list or grid, whose keys are the cell's.
+bool InCell(const QWidget* picker)
+{
+    for (const QWidget* w = picker->parentWidget(); w; w = w->parentWidget())
+        if (qobject_cast<const QAbstractItemView*>(w)) return true;
+    return false;
 }
 
 enum class Typed { Unfinished, Whole, NoDate };
@@ -87,20 +100,22 @@ protected:
         if (event->type() == QEvent::FocusOut && watched == m_picker && !m_typed.isEmpty()) dropTyped(m_picker);
         if (event->type() != QEvent::KeyPress) return false;
         auto* picker = qobject_cast<QDateTimeEdit*>(watched);
-        if (!picker || picker->isReadOnly() || !picker->isEnabled()) return false;
-        const std::vector<Section> sections = NumericSections(picker->displayFormat());
-        if (sections.empty()) return false;
+        if (!picker || !picker->isEnabled() || InCell(picker)) return false;
         if (picker != m_picker) {
             m_picker = picker;
             m_typed.clear();
         }
-        return key(picker, sections, *static_cast<QKeyEvent*>(event));
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        const bool command = key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+        if (!command && moves(picker, key)) return true;
+        const std::vector<Section> sections = NumericSections(picker->displayFormat());
+        if (sections.empty() || picker->isReadOnly()) return false;
+        return typing(picker, sections, key, command);
     }
 
 private:
-    bool key(QDateTimeEdit* picker, const std::vector<Section>& sections, const QKeyEvent& key)
+    bool typing(QDateTimeEdit* picker, const std::vector<Section>& sections, const QKeyEvent& key, bool command)
     {
-        const bool command = key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
         const QString text = key.text();
         const bool dateChar = !command && text.size() == 1 && !text[0].isLetter() && text[0].isPrint()
                               && !text[0].isSpace() && (text[0].isDigit() || !m_typed.isEmpty());
@@ -135,6 +150,39 @@ private:
             break;
         }
         return true;
+    }
+
+    // The keys that move, not type.  Tab and Shift+Tab leave the picker for
+    // the next or previous field, as they leave any box: left to itself the
+    // picker walks its month, day and year first, and a date typed after one
+    // Tab lands in the picker just left.  Left and Right step between the
+    // sections, and a separator typed before any digit steps to the next.
+    // Each drops what is half typed; a whole date is already the picker's.
+    bool moves(QDateTimeEdit* picker, const QKeyEvent& key)
+    {
+        const bool tab = key.key() == Qt::Key_Tab || key.key() == Qt::Key_Backtab;
+        if (tab) {
+            if (!m_typed.isEmpty()) dropTyped(picker);
+            FocusNextField(picker, key.key() == Qt::Key_Tab && !(key.modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+        const bool shift = key.modifiers() & Qt::ShiftModifier;
+        int step = 0;
+        if (key.key() == Qt::Key_Left && !shift) step = -1;
+        else if (key.key() == Qt::Key_Right && !shift) step = 1;
+        else if (m_typed.isEmpty() && isSeparator(picker, key.text())) step = 1;
+        if (step == 0) return false;
+        if (!m_typed.isEmpty()) dropTyped(picker);
+        const int section = std::clamp(picker->currentSectionIndex() + step, 0, picker->sectionCount() - 1);
+        picker->setCurrentSectionIndex(section);
+        picker->setSelectedSection(picker->sectionAt(section));
+        return true;
+    }
+
+    static bool isSeparator(const QDateTimeEdit* picker, const QString& text)
+    {
+        return text.size() == 1 && !text[0].isLetterOrNumber() && !text[0].isSpace()
+               && picker->displayFormat().contains(text[0]);
     }
 
     // The typed text stands in the picker's box without the picker reading

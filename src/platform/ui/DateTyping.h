@@ -11,6 +11,9 @@
 // key, or leaving the picker, drops an unfinished date and the picker keeps
 // the date it had.  A whole date that is no date, or lies outside the
 // picker's range, is dropped the same way.
+// Tab and Shift+Tab leave the picker for the next or previous field, as from
+// any box (the picker would otherwise walk its sections first); Left, Right
+// and a separator typed before any digit move between its sections.
 
 class QCoreApplication;
 

@@ -43,6 +43,22 @@ FieldKind KindOf(QWidget* widget)
     return FieldKind::None;
 }
 
+// A box that shows a value and takes no typing.
+bool IsReadOnly(QWidget* field)
+{
+    if (auto* box = qobject_cast<QLineEdit*>(field))
+        return box->isReadOnly();
+    if (auto* spin = qobject_cast<QAbstractSpinBox*>(field))
+        return spin->isReadOnly();
+    if (auto* combo = qobject_cast<QComboBox*>(field))
+        return combo->lineEdit() && combo->lineEdit()->isReadOnly();
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(field))
+        return plain->isReadOnly();
+    if (auto* rich = qobject_cast<QTextEdit*>(field))
+        return rich->isReadOnly();
+    return false;
+}
+
 bool IsEnter(const QKeyEvent* event)
 {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -75,17 +91,18 @@ QColor FocusColour()
     return QColor(0, 255, 255);
 }
 
-bool FocusNextField(QWidget* from)
+bool FocusNextField(QWidget* from, bool forward)
 {
     if (!from)
         return false;
     QWidget* scope = FocusScope(from);
-    for (QWidget* next = from->nextInFocusChain(); next && next != from; next = next->nextInFocusChain()) {
+    auto step = [forward](QWidget* w) { return forward ? w->nextInFocusChain() : w->previousInFocusChain(); };
+    for (QWidget* next = step(from); next && next != from; next = step(next)) {
         const bool takesTab = (next->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
         if (takesTab && !next->focusProxy() && next->window() == from->window()
             && (next == scope || scope->isAncestorOf(next)) && next->isVisibleTo(scope)
             && next->isEnabled()) {
-            next->setFocus(Qt::TabFocusReason);
+            next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
             return true;
         }
     }
@@ -209,8 +226,11 @@ void EntryBehaviour::focusIn(QObject* watched)
         return;  // the field itself again, or its own popup
     QWidget* field = fieldOf(watched);
     restore();
-    if (field && paintsFocus_ && KindOf(field) != FieldKind::Button)
-        paint(field);
+    if (!field || !paintsFocus_ || KindOf(field) == FieldKind::Button)
+        return;
+    if (IsReadOnly(field) && !field->property(LockedFocusColourProperty).toBool())
+        return;
+    paint(field);
 }
 
 void EntryBehaviour::focusOut(QObject* watched, Qt::FocusReason reason)

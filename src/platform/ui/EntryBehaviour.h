@@ -14,10 +14,11 @@ namespace ui {
 // platform's BGR notation, which is cyan.
 QColor FocusColour();
 
-// Moves the focus from `from` to the next field in tab order, as Tab does,
-// staying inside `from`'s window (or MDI sub-window). False when there is
-// no other field to go to.
-bool FocusNextField(QWidget* from);
+// Moves the focus from `from` to the next field in tab order, as Tab does
+// (to the previous one, as Shift+Tab does, when `forward` is false), staying
+// inside `from`'s window (or MDI sub-window). False when there is no other
+// field to go to.
+bool FocusNextField(QWidget* from, bool forward = true);
 
 // The key handling every entry screen shares, installed once per form:
 //  - Enter or Return moves to the next field in tab order, except on a push
@@ -26,7 +27,8 @@ bool FocusNextField(QWidget* from);
 //  - the apostrophe key is ignored;
 //  - typed letters become capitals;
 //  - the field with the focus is painted in FocusColour(), and gets its own
-//    colours back when it loses the focus.
+//    colours back when it loses the focus; a read-only box keeps its look,
+//    as it takes no typing, unless LockedFocusColourProperty says otherwise.
 // Line edits, combo boxes, spin boxes and date edits, multi-line text boxes,
 // check boxes, radio buttons and push buttons take part; widgets added to the
 // form later too. Grid cells (anything inside an item view) keep their own
@@ -36,6 +38,8 @@ bool FocusNextField(QWidget* from);
 // Per widget, a true property turns off:
 //  - KeepCaseProperty: the upper-casing (passwords and other case-sensitive text);
 //  - NoEntryBehaviourProperty: all of it, for the widget and what it contains.
+// A true LockedFocusColourProperty paints a read-only box in the focus colour
+// all the same (a screen whose locked boxes show where the focus is).
 class EntryBehaviour : public QObject
 {
     Q_OBJECT
@@ -43,6 +47,7 @@ public:
     static constexpr const char* KeepCaseProperty = "keepCase";
     static constexpr const char* NoEntryBehaviourProperty = "noEntryBehaviour";
     static constexpr const char* KeysOnlyProperty = "entryKeysOnly";
+    static constexpr const char* LockedFocusColourProperty = "focusColourWhenLocked";
 
     // Installs the behaviour on `form` and everything in it; installing it a
     // second time returns the first installation.

@@ -4,6 +4,7 @@
 #include "CashScreenFixture.h"
 
 #include "../../suite/ModalDriver.h"
+#include "support/CellText.h"
 #include "support/Recorder.h"
 
 #include <QComboBox>
@@ -67,6 +68,9 @@ TEST_F(SlipEntry, AnAvailableAssessmentLoadsItsItemsAndItsLine)
     EXPECT_EQ(slip(1, SlipCol::Reference), "AS000201");
     EXPECT_EQ(slip(1, SlipCol::Description), "FASTING BLOOD SUGAR AS000201");
     EXPECT_EQ(slip(1, SlipCol::Amount), "280.00");
+    // The slip's number shows whole in its column.
+    auto* slips = screen->findChild<QAbstractItemView*>("grdSlips");
+    EXPECT_TRUE(testsupport::ShowsWhole(*slips, slips->model()->index(0, SlipCol::Reference)));
     EXPECT_EQ(slip(1, SlipCol::FromCharge), "");
     EXPECT_EQ(slip(1, SlipCol::IDNum), "O260001");
     EXPECT_EQ(slip(1, SlipCol::Checker), "1002");

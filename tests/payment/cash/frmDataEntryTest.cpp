@@ -7,6 +7,7 @@
 
 #include "session/Screens.h"
 #include "session/WorkingValues.h"
+#include "platform/ui/EntryBehaviour.h"
 #include "platform/ui/ProgramTitle.h"
 #include "services/Module1.h"
 #include "support/MessageBoxScript.h"
@@ -185,6 +186,20 @@ TEST_F(DataEntry, LoadFillsListsGridsAndTheFirstFreeNumber)
     EXPECT_EQ(field<QLabel>("lblShortcut5")->text(), "Pharmacy Discount");
     EXPECT_FALSE(field<QGroupBox>("fraOverAllDiscounts")->isVisible());
     EXPECT_FALSE(field<QGroupBox>("fraCard")->isEnabled());
+}
+
+// The locked collection date, shift and collector show where the focus is,
+// as the screen's other fields do; a locked box outside them keeps its look.
+TEST_F(DataEntry, TheLockedCollectionDateShiftAndCollectorTakeTheFocusColour)
+{
+    open();
+    for (const char* name : {"txtCollectionDate", "txtShift", "txtCollector", "txtCreditLimit"}) {
+        QTest::mouseClick(box(name), Qt::LeftButton);
+        QApplication::processEvents();
+        ASSERT_TRUE(box(name)->hasFocus()) << name;
+        EXPECT_EQ(box(name)->palette().color(QPalette::Base) == ui::FocusColour(),
+                  QString(name) != "txtCreditLimit") << name;
+    }
 }
 
 TEST_F(DataEntry, EachPaymentCodeSetsItsFieldStates)

@@ -761,3 +761,31 @@ TEST(EmbeddedServerDialect, AnswersAsTheHospitalsServerDoes)
     EXPECT_EQ(conn->Execute("DELETE billing..tbDialect WHERE LastName = 'X'"), 1);
     db::embedded::setServerClock({});
 }
+
+// A body answers each of its modes in a shape of its own: of its SELECTs the
+// last that returned rows is the answer, the last of all when none did.
+TEST_F(EmbeddedServer, ABodyAnswersEachModeInAShapeOfItsOwn)
+{
+    db::embedded::defineProcedure("billing", "spTest_Modes",
+        "SELECT ORNumber AS \"Receipt #\", Payor AS \"Paid By\" FROM tbPayment WHERE ?1 = 'list';\n"
+        "SELECT ORNumber, Payor, Amount FROM tbPayment WHERE ?1 = 'one' AND ORNumber = ?2;");
+    const struct
+    {
+        const char* call;
+        const char* columns;
+        int rows;
+    } cases[] = {
+        {"billing..spTest_Modes 'list', ''", "Receipt #|Paid By", 2},
+        {"billing..spTest_Modes 'one', 'OR0000002'", "ORNumber|Payor|Amount", 1},
+        {"billing..spTest_Modes 'one', 'OR0000009'", "ORNumber|Payor|Amount", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        db::Recordset rs = conn->OpenRecordset(c.call);
+        QStringList columns;
+        for (int i = 0; i < rs.FieldCount(); ++i) columns << rs.FieldName(i);
+        EXPECT_EQ(columns.join('|').toStdString(), c.columns);
+        EXPECT_EQ(rs.RecordCount(), c.rows);
+    }
+}
+

@@ -3,6 +3,8 @@
 // entered; anything that is no whole date leaves the date it had.
 #include "platform/ui/DateTyping.h"
 
+#include "support/DatePickerKeys.h"
+
 #include <QApplication>
 #include <QDateEdit>
 #include <QLineEdit>
@@ -27,6 +29,9 @@ struct Form
     explicit Form(const QString& format)
     {
         ui::InstallDateTyping(qApp);
+        before->setObjectName("txtBefore");
+        picker->setObjectName("dtpDate");
+        after->setObjectName("txtAfter");
         auto* layout = new QVBoxLayout(&window);
         picker->setDisplayFormat(format);
         picker->setCalendarPopup(true);
@@ -100,6 +105,30 @@ TEST(DateTyping, ThePickerShowsWhatIsTypedAndBackspaceTakesItBack)
     // The arrow keys still step the section they are in.
     QTest::keyClick(form.picker, Qt::Key_Up);
     EXPECT_NE(form.picker->date(), QDate(2026, 3, 2));
+}
+
+// Tab leaves the picker at once, with what was typed kept, rather than
+// walking its month, day and year first; the arrows and separators walk them.
+TEST(DateTyping, TabLeavesThePickerAndTheArrowsMoveBetweenItsSections)
+{
+    for (const char* format : {"MM/dd/yyyy", "MMMM d, yyyy"}) {
+        SCOPED_TRACE(format);
+        Form form(format);
+        form.picker->setDate(QDate(2026, 12, 13));
+        form.before->setFocus();
+        QTest::keyClick(form.before, Qt::Key_Tab);
+        QTest::keyClick(form.picker, Qt::Key_Tab);
+        settle();
+        EXPECT_TRUE(form.after->hasFocus());
+        QTest::keyClick(form.after, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTest::keyClick(form.picker, Qt::Key_Backtab, Qt::ShiftModifier);
+        settle();
+        EXPECT_TRUE(form.before->hasFocus());
+        EXPECT_EQ(form.picker->date(), QDate(2026, 12, 13));
+    }
+    Form form("MM/dd/yyyy");
+    // Enter, which entry screens turn into Tab, is the window's own here.
+    testsupport::ExpectPickerKeys(form.window, {"dtpDate", "txtBefore", "txtAfter", false});
 }
 
 TEST(DateTyping, TheDayFirstOrderOfAPickerIsItsOwn)

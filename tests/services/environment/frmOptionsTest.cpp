@@ -8,6 +8,7 @@
 #include "services/environment/frmOptions.h"
 
 #include "services/PrintQString.h"
+#include "support/DatePickerKeys.h"
 #include "support/Recorder.h"
 
 #include <QCheckBox>
@@ -169,6 +170,22 @@ TEST_F(EnvironmentTest, WithoutATerminalRecordProceedWantsAnORNumberAndStoresZer
                             "and PRNumber = 0 and Shift = '1'"),
               1);
     EXPECT_EQ(server->count("select * from BILLING..tbCashPrincipalOR where PrincipalOR = '' and UserID = '1001'"), 1);
+}
+
+// The collection date typed is the one kept, however the cashier leaves the
+// picker, and Tab takes her on to the shift list at once.  Enter there is
+// Proceed, the dialog's default button.
+TEST_F(EnvironmentTest, TheCollectionDateTypedIsKeptAndTabGoesOnToTheShift)
+{
+    serve({StoredTerminal});
+    ModalDriver driver;
+    driver.on("frmOptions", [&](QWidget& d) {
+        testsupport::ExpectPickerKeys(d, {"dtpCutOff", "mskManualSuffix", "cmbShift", false});
+        QTest::mouseClick(control<QPushButton>(d, Proceed), Qt::LeftButton);
+        closeIfOpen(d);
+    });
+    EXPECT_TRUE(LoadTerminalSettings());
+    EXPECT_EQ(Working().CutOffDate.date(), QDate(2026, 3, 11));
 }
 
 TEST_F(EnvironmentTest, ProceedRefusesAnORNumberThatIsNoNumber)

@@ -933,7 +933,9 @@ private:
     }
 
     // Runs every statement of the text; the answer holds the rows of the last
-    // statement that returned columns.
+    // statement that returned columns, or of the last that returned rows
+    // where several did: a body answers in the shape of its mode, as a
+    // server's procedure does with IF ... SELECT.
     // `cache` keeps the prepared statements: procedure bodies (a set that
     // stays small) apart from statement texts, whose literals change from
     // call to call and which are dropped together when they grow many.
@@ -949,6 +951,7 @@ private:
         PreparedScript& script = cache[utf8];
         long affected = 0;
         bool wrote = false;
+        bool resultHasRows = false;
         // The arguments' texts, made once for every statement of the script
         // and kept until it ends, so that SQLite reads them where they are.
         BoundTexts texts(args.size());
@@ -1013,7 +1016,10 @@ private:
             sqlite3_reset(st);
             sqlite3_clear_bindings(st);
             if (rc != SQLITE_DONE) fail(rc);
-            if (p.isResult) out.result = std::move(rs);
+            if (p.isResult && (!rs.rows.empty() || !resultHasRows)) {
+                resultHasRows = !rs.rows.empty();
+                out.result = std::move(rs);
+            }
             if (counts) {
                 affected += sqlite3_changes(m_db);
                 wrote = true;

@@ -3,7 +3,8 @@
 // server/procedures/, named "<database>.<procedure>.sql", holding SQLite
 // statements with positional parameters ?1, ?2 ... in the order of the call's
 // arguments (a missing argument is Null).  The result of a call is the last
-// SELECT that returns columns; "SELECT raise_error(number, text) WHERE ..."
+// SELECT that returns columns (where several return rows, the last of them:
+// a body may answer each of its modes in a shape of its own); "SELECT raise_error(number, text) WHERE ..."
 // fails the call, "SELECT print_message(text)" adds an informational message.
 // Output parameters of a command are read from the last row of the result,
 // by column name (without the @) or else by position.
