@@ -11,7 +11,7 @@
 -- the drawer, the columns add up to the total, and a handback made on a
 -- later day leaves the receipt's own day as it was.  The handbacks of a
 -- cancelled receipt count 0 with it.  Receipts is 1 for a receipt, 0 for a
--- handback, for counting.
+-- handback, for counting; a receipt's check and card details follow.
 CREATE VIEW vwReportReceipts AS
 SELECT m.RefNum, NULL AS HandbackID, m.CutOffDate, m.UserID, m.Shift, m.PaymentFrom, m.PaymentType,
         strftime('%m/%d/%Y', m.CutOffDate) AS CollectionDate,
@@ -25,7 +25,7 @@ SELECT m.RefNum, NULL AS HandbackID, m.CutOffDate, m.UserID, m.Shift, m.PaymentF
         CASE WHEN IFNULL(m.Status, '') = 'C' THEN 0.0 ELSE CAST(IFNULL(m.CheckAmount, 0) AS REAL) END AS "Check",
         CASE WHEN IFNULL(m.Status, '') = 'C' THEN 0.0 ELSE CAST(IFNULL(m.CardAmount, 0) AS REAL) END AS Card,
         CASE WHEN IFNULL(m.Status, '') = 'C' THEN 0.0 ELSE r.Received END AS Total,
-        1 AS Receipts
+        1 AS Receipts, m.CheckNum, m.Bank, m.CheckDate, m.Card AS CardName, m.ApprovalNum
     FROM tbCashORMaster m
     JOIN vwReceiptsReceived r ON r.RefNum = m.RefNum
     WHERE m.RefNum LIKE 'OR%'
@@ -40,7 +40,7 @@ SELECT h.RefNum, h.RefundID, h.CutOffDate, h.UserID, h.Shift, m.PaymentFrom, m.P
         CASE WHEN IFNULL(m.Status, '') = 'C' THEN 0.0 ELSE -CAST(IFNULL(h.Amount, 0) AS REAL) END,
         0.0, 0.0,
         CASE WHEN IFNULL(m.Status, '') = 'C' THEN 0.0 ELSE -CAST(IFNULL(h.Amount, 0) AS REAL) END,
-        0
+        0, NULL, NULL, NULL, NULL, NULL
     FROM tbCashRefunds h
     JOIN tbCashORMaster m ON m.RefNum = h.RefNum
     WHERE h.RefNum LIKE 'OR%';

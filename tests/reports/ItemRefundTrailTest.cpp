@@ -285,6 +285,14 @@ TEST_F(ItemRefundTrail, APackagePaidByCheckAndCardKeepsWhatItReceivedThroughTwoR
         << text.toStdString();
     EXPECT_EQ(text::Format(amount(cash) + 500 + 260, "#,##0.00"), total);
 
+    // The principal OR's cash is the cash its receipts received less the
+    // cash handed back of them, so that with the check and the card it makes
+    // what they hold.
+    const QStringList principal = read("BILLING..spCash_PrincipalOR 'P1001'").split('|');
+    ASSERT_EQ(principal.size(), 10);
+    EXPECT_EQ(principal[2], "500");
+    EXPECT_DOUBLE_EQ(principal[1].toDouble() + principal[2].toDouble() + 260, principal[7].toDouble());
+
     // The books receive the receipt as received and each refund as cash
     // handed back.
     day->server.connect()->Execute("Billing..spAcctg_CashReceipts '03/12/2026'");
