@@ -102,7 +102,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(processDoctorsVouchers());
         layOutProgramFolder(program);
         ASSERT_NO_FATAL_FAILURE(handBack());
-        // Further combinations of reversals on one day go here.
+        // Further combinations of reversals on the day go here, before the
+        // reports are read; the tables below take every stored row in.
         day->logIn(Santos);
         selection::ResetSelectionDialogs();
     }
