@@ -1,10 +1,9 @@
 -- A receipt lowered by the net amount refunded of it, and the refund kept:
 -- 1 receipt number, 2 the net amount refunded.  A receipt not on file or
 -- cancelled is refused, and so is a refund beyond what the receipt still
--- holds.  The tenders go down with the total, cash first, then check, then
--- card, none below 0, so that the total stays cash + check + card and the
--- collection reports' columns keep adding up to their total.  A tender the
--- receipt never had (Null) stays Null.
+-- holds.  The receipt's Amount goes down; its tenders stay what was
+-- received, and the refund is a handback of its own (tbCashRefunds), which
+-- the day's reports show as cash handed back.
 SELECT raise_error(50033, 'Receipt ' || ?1 || ' is not on file.')
     WHERE NOT EXISTS (SELECT 1 FROM tbCashORMaster WHERE RefNum = ?1);
 SELECT raise_error(50034, ?1 || ' is already cancelled.')
@@ -12,15 +11,14 @@ SELECT raise_error(50034, ?1 || ' is already cancelled.')
 SELECT raise_error(50035, 'The refund of ' || ?1 || ' is more than the receipt holds.')
     WHERE EXISTS (SELECT 1 FROM tbCashORMaster
                   WHERE RefNum = ?1 AND round(CAST(?2 AS REAL), 2) > round(IFNULL(Amount, 0), 2));
--- Every right-hand side reads the row as it was before the update.
-UPDATE tbCashORMaster SET
-    Amount = IFNULL(Amount, 0) - CAST(?2 AS REAL),
-    CashAmount = CASE WHEN CashAmount IS NULL THEN NULL
-                      ELSE max(CashAmount - CAST(?2 AS REAL), 0) END,
-    CheckAmount = CASE WHEN CheckAmount IS NULL THEN NULL
-                       ELSE max(CheckAmount - max(CAST(?2 AS REAL) - IFNULL(CashAmount, 0), 0), 0) END,
-    CardAmount = CASE WHEN CardAmount IS NULL THEN NULL
-                      ELSE max(CardAmount - max(CAST(?2 AS REAL) - IFNULL(CashAmount, 0) - IFNULL(CheckAmount, 0), 0), 0) END
-    WHERE RefNum = ?1;
-INSERT INTO tbCashRefunds (RefNum, Amount, UserID, RefundDate)
-SELECT ?1, CAST(?2 AS REAL), UserID, tsql_getdate() FROM tbCashORMaster WHERE RefNum = ?1;
+UPDATE tbCashORMaster SET Amount = IFNULL(Amount, 0) - CAST(?2 AS REAL) WHERE RefNum = ?1;
+-- The handback: a refund is of the cashier's own receipt of the day, so it
+-- is made by the receipt's cashier on the receipt's collection date, in the
+-- shift the cashier's terminal is in (the receipt's own when it has none).
+INSERT INTO tbCashRefunds (RefNum, Amount, UserID, RefundDate, Kind, CutOffDate, Shift)
+SELECT ?1, CAST(?2 AS REAL), m.UserID, tsql_getdate(), 'R', m.CutOffDate,
+       COALESCE((SELECT NULLIF(t.Shift, '') FROM tbCashReceiptTerminal t WHERE t.TerminalID = m.UserID), m.Shift)
+    FROM tbCashORMaster m WHERE m.RefNum = ?1;
+-- The refund lines the slips' deductions just wrote are this handback's.
+UPDATE tbCashChargeSlips SET HandbackID = (SELECT max(RefundID) FROM tbCashRefunds WHERE RefNum = ?1)
+    WHERE RefNum = ?1 AND TransactionType = 'REFUND' AND HandbackID IS NULL;

@@ -8,7 +8,12 @@
 -- A receipt that holds no line of its own (an over-deposit refund keeps its
 -- lines on the patient's account) stands as one line of its amount under
 -- its transaction code, so that the departments add up to the collection.
-SELECT m.RefNum, m.UserID, m.Shift, m.PaymentFrom,
+-- A line that a handback wrote (a refund's or an adjustment's) belongs to
+-- the day, cashier and shift of its handback, not to the receipt's: the day
+-- of the receipt keeps what was received, the day of the handback shows what
+-- was handed back (vwReportReceipts).
+SELECT * FROM (
+SELECT m.RefNum, NULL AS HandbackID, m.UserID, m.Shift, m.PaymentFrom,
         CASE WHEN l.RefNum IS NULL THEN IFNULL(NULLIF(m.TransactionCode, ''), '--')
              ELSE IFNULL(NULLIF(l.RevenueID, ''), '--') END AS RevenueID,
         CASE WHEN l.RefNum IS NULL THEN IFNULL(NULLIF(m.PaymentFor, ''), IFNULL(NULLIF(m.TransactionCode, ''), '--'))
@@ -16,14 +21,34 @@ SELECT m.RefNum, m.UserID, m.Shift, m.PaymentFrom,
         CASE WHEN l.RefNum IS NULL THEN IFNULL(NULLIF(m.TransactionCode, ''), '--')
              ELSE IFNULL(NULLIF(l.RevenueID, ''), IFNULL(NULLIF(l.SourceID, ''), '--')) END AS Department,
         CASE WHEN IFNULL(m.Status, '') = 'C' THEN 'CANCELLED' ELSE '' END AS Mark,
-        CASE WHEN l.RefNum IS NULL THEN m.Amount ELSE l.NetAmount END AS ShownAmount,
-        CASE WHEN IFNULL(m.Status, '') = 'C' THEN 0.0 WHEN l.RefNum IS NULL THEN m.Amount ELSE l.NetAmount END AS Amount
+        CASE WHEN l.RefNum IS NULL THEN v.Received ELSE l.NetAmount END AS ShownAmount,
+        CASE WHEN IFNULL(m.Status, '') = 'C' THEN 0.0 WHEN l.RefNum IS NULL THEN v.Received ELSE l.NetAmount END AS Amount,
+        l.LineID, l.CommunicationID
     FROM tbCashORMaster m
-    LEFT JOIN vwReceiptLineItems l ON l.RefNum = m.RefNum
+    JOIN vwReceiptsReceived v ON v.RefNum = m.RefNum
+    LEFT JOIN vwReceiptLineItems l ON l.RefNum = m.RefNum AND l.HandbackID IS NULL
     LEFT JOIN BUILD_FILE.tbCoRevenueCode r ON r.RevenueID = l.RevenueID
     WHERE m.CutOffDate >= substr(todate(NULLIF(?1, '')), 1, 10)
       AND m.CutOffDate < substr(tsql_dateadd('day', 1, NULLIF(?1, '')), 1, 10)
       AND m.RefNum LIKE 'OR%'
       AND (IFNULL(?2, '') = '' OR m.UserID = ?2)
       AND (IFNULL(?3, '') = '' OR m.Shift = ?3)
-    ORDER BY Department, RevenueID, m.RefNum, l.LineID, l.CommunicationID;
+UNION ALL
+SELECT m.RefNum, h.RefundID, h.UserID, h.Shift, m.PaymentFrom,
+        IFNULL(NULLIF(l.RevenueID, ''), '--'),
+        IFNULL(r.ItemName, IFNULL(NULLIF(l.Particulars, ''), l.RevenueID)),
+        IFNULL(NULLIF(l.RevenueID, ''), IFNULL(NULLIF(l.SourceID, ''), '--')),
+        CASE WHEN IFNULL(m.Status, '') = 'C' THEN 'CANCELLED' ELSE '' END,
+        l.NetAmount,
+        CASE WHEN IFNULL(m.Status, '') = 'C' THEN 0.0 ELSE l.NetAmount END,
+        l.LineID, l.CommunicationID
+    FROM tbCashRefunds h
+    JOIN tbCashORMaster m ON m.RefNum = h.RefNum
+    JOIN vwReceiptLineItems l ON l.HandbackID = h.RefundID
+    LEFT JOIN BUILD_FILE.tbCoRevenueCode r ON r.RevenueID = l.RevenueID
+    WHERE h.CutOffDate >= substr(todate(NULLIF(?1, '')), 1, 10)
+      AND h.CutOffDate < substr(tsql_dateadd('day', 1, NULLIF(?1, '')), 1, 10)
+      AND h.RefNum LIKE 'OR%'
+      AND (IFNULL(?2, '') = '' OR h.UserID = ?2)
+      AND (IFNULL(?3, '') = '' OR h.Shift = ?3))
+    ORDER BY Department, RevenueID, RefNum, LineID, CommunicationID;

@@ -2,29 +2,50 @@
 -- (both days included, by collection date), by department: 3 collector and
 -- 4 shift ('' or Null for all).  Cancelled and temporary receipts are left
 -- out.  One row per receipt line: the department (the line's revenue code
--- and its name), the receipt, its payor and how it was paid (CASH, CHECK,
--- CARD or MIXED), the line's amount after its discount; ordered by
--- department, day and receipt.  An assessment's or package's line stands
--- for its items, each under its own revenue (vwReceiptLineItems).  A
--- receipt that holds no line of its own (an over-deposit refund keeps its
--- lines on the patient's account) stands as one line of its amount under
--- its transaction code, so that the departments add up to the collection.
+-- and its name), the receipt, its payor and how it was paid as received
+-- (CASH, CHECK, CARD or MIXED), the line's amount after its discount;
+-- ordered by department, day and receipt.  An assessment's or package's
+-- line stands for its items, each under its own revenue
+-- (vwReceiptLineItems).  A receipt that holds no line of its own (an
+-- over-deposit refund keeps its lines on the patient's account) stands as
+-- one line of its amount under its transaction code, so that the
+-- departments add up to the collection.  A line that a handback wrote
+-- stands on the day, under the cashier and in the shift of its handback,
+-- marked REFUND or ADJUSTED in place of the mode (vwReportReceipts).
+SELECT * FROM (
 SELECT CASE WHEN l.RefNum IS NULL THEN ifnull(r.TransactionCode, '')
             ELSE coalesce(nullif(l.RevenueID, ''), l.TransactionType, '') END AS RevenueID,
        CASE WHEN l.RefNum IS NULL THEN coalesce(nullif(r.PaymentFor, ''), r.TransactionCode, '')
             ELSE coalesce(c.ItemName, nullif(l.RevenueID, ''), l.TransactionType, '') END AS Department,
-       r.CutOffDate, r.RefNum, r.UserID, r.Shift, r.PaymentFrom,
+       r.CutOffDate, r.RefNum, NULL AS HandbackID, r.UserID, r.Shift, r.PaymentFrom,
        CASE (ifnull(r.CashAmount, 0) <> 0) + (ifnull(r.CheckAmount, 0) <> 0) + (ifnull(r.CardAmount, 0) <> 0)
             WHEN 0 THEN 'CASH'
             WHEN 1 THEN CASE WHEN ifnull(r.CheckAmount, 0) <> 0 THEN 'CHECK'
                              WHEN ifnull(r.CardAmount, 0) <> 0 THEN 'CARD' ELSE 'CASH' END
             ELSE 'MIXED' END AS PaymentMode,
-       l.ItemID, CASE WHEN l.RefNum IS NULL THEN ifnull(r.Amount, 0) ELSE ifnull(l.NetAmount, 0) END AS NetAmount
+       l.ItemID, CASE WHEN l.RefNum IS NULL THEN v.Received ELSE ifnull(l.NetAmount, 0) END AS NetAmount,
+       l.LineID, l.CommunicationID
 FROM tbCashORMaster r
-LEFT JOIN vwReceiptLineItems l ON l.RefNum = r.RefNum
+JOIN vwReceiptsReceived v ON v.RefNum = r.RefNum
+LEFT JOIN vwReceiptLineItems l ON l.RefNum = r.RefNum AND l.HandbackID IS NULL
 LEFT JOIN BUILD_FILE.tbCoRevenueCode c ON c.RevenueID = coalesce(nullif(l.RevenueID, ''), l.TransactionType)
 WHERE r.CutOffDate >= substr(todate(?1), 1, 10) AND r.CutOffDate < date(todate(?2), '+1 day')
   AND ifnull(r.Status, '') <> 'C' AND substr(r.RefNum, 1, 2) <> 'PR'
   AND (ifnull(?3, '') = '' OR r.UserID = ?3)
   AND (ifnull(?4, '') = '' OR r.Shift = ?4)
-ORDER BY Department, RevenueID, r.CutOffDate, r.RefNum, l.LineID, l.CommunicationID;
+UNION ALL
+SELECT coalesce(nullif(l.RevenueID, ''), l.TransactionType, ''),
+       coalesce(c.ItemName, nullif(l.RevenueID, ''), l.TransactionType, ''),
+       h.CutOffDate, r.RefNum, h.RefundID, h.UserID, h.Shift, r.PaymentFrom,
+       CASE WHEN h.Kind = 'A' THEN 'ADJUSTED' ELSE 'REFUND' END,
+       l.ItemID, ifnull(l.NetAmount, 0),
+       l.LineID, l.CommunicationID
+FROM tbCashRefunds h
+JOIN tbCashORMaster r ON r.RefNum = h.RefNum
+JOIN vwReceiptLineItems l ON l.HandbackID = h.RefundID
+LEFT JOIN BUILD_FILE.tbCoRevenueCode c ON c.RevenueID = coalesce(nullif(l.RevenueID, ''), l.TransactionType)
+WHERE h.CutOffDate >= substr(todate(?1), 1, 10) AND h.CutOffDate < date(todate(?2), '+1 day')
+  AND ifnull(r.Status, '') <> 'C' AND substr(r.RefNum, 1, 2) <> 'PR'
+  AND (ifnull(?3, '') = '' OR h.UserID = ?3)
+  AND (ifnull(?4, '') = '' OR h.Shift = ?4))
+ORDER BY Department, RevenueID, CutOffDate, RefNum, LineID, CommunicationID;

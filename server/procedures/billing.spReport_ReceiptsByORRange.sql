@@ -5,15 +5,16 @@
 -- and, for the VAT range, the series' suffix; the numbers are compared as
 -- numbers, so "OR01201" and "OR001201I" are the same receipt number.  Each
 -- width a number may be written in is one range of the receipts' index.
+-- A receipt's handbacks follow it as rows of cash handed back.
 WITH bounds AS (
     SELECT 0 AS Vat, CAST(substr(?3, 3) AS INTEGER) AS First, CAST(substr(?4, 3) AS INTEGER) AS Last,
            '' AS Suffix
     UNION ALL
     SELECT 1, CAST(substr(?5, 3) AS INTEGER), CAST(substr(?6, 3) AS INTEGER), ltrim(substr(?5, 3), '0123456789')),
 widths(Width) AS (VALUES (5), (6), (7), (8))
-SELECT DISTINCT r.RefNum, r.CollectionDate, r.UserID, r.Shift, r.PaymentFrom,
+SELECT DISTINCT r.RefNum, r.HandbackID, r.CollectionDate, r.UserID, r.Shift, r.PaymentFrom,
         CASE WHEN r.IsVat THEN 'VAT' ELSE 'NON-VAT' END AS Series,
-        r.Mark, r.ShownCash, r.ShownCheck, r.ShownCard, r.ShownTotal, r.Cash, r."Check", r.Card, r.Total
+        r.Mark, r.ShownCash, r.ShownCheck, r.ShownCard, r.ShownTotal, r.Cash, r."Check", r.Card, r.Total, r.Receipts
     FROM bounds b CROSS JOIN widths w
     JOIN vwReportReceipts r
       ON r.RefNum >= 'OR' || printf('%0' || w.Width || 'd', b.First)
@@ -25,4 +26,4 @@ SELECT DISTINCT r.RefNum, r.CollectionDate, r.UserID, r.Shift, r.PaymentFrom,
       AND (b.Suffix = '' OR substr(r.RefNum, -length(b.Suffix)) = b.Suffix)
       AND (IFNULL(?1, '') = '' OR r.UserID = ?1)
       AND (IFNULL(?2, '') = '' OR r.Shift = ?2)
-    ORDER BY Series, r.RefNum;
+    ORDER BY Series, r.RefNum, r.HandbackID;

@@ -5,11 +5,11 @@
 -- them, with the time it was saved.
 SELECT r.RefNum, r.CollectionDate, strftime('%H:%M', m.TransDate) AS SavedAt, r.UserID, r.Shift, r.PaymentFrom,
         CASE WHEN r.IsVat THEN 'VAT' ELSE 'NON-VAT' END AS Series,
-        r.Mark, r.ShownCash, r.ShownCheck, r.ShownCard, r.ShownTotal, r.Cash, r."Check", r.Card, r.Total
+        r.Mark, r.ShownCash, r.ShownCheck, r.ShownCard, r.ShownTotal, r.Cash, r."Check", r.Card, r.Total, r.Receipts
     FROM vwReportReceipts r
     JOIN tbCashORMaster m ON m.RefNum = r.RefNum
     WHERE r.CutOffDate >= substr(todate(NULLIF(?1, '')), 1, 10)
       AND r.CutOffDate < substr(tsql_dateadd('day', 1, NULLIF(?2, '')), 1, 10)
       AND m.TransDate <= todate(?2)
       AND (IFNULL(?3, '') = '' OR r.UserID = ?3)
-    ORDER BY r.UserID, r.RefNum;
+    ORDER BY r.UserID, r.RefNum, r.HandbackID;

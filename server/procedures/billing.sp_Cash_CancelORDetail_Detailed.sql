@@ -1,6 +1,8 @@
 -- Adjusts one line of a receipt: an adjustment line of the amount given (the
--- line's amount negated) under the receipt, the receipt's amount and its
--- tenders lowered by it, and the assessment item the line paid open again.
+-- line's amount negated) under the receipt, the receipt's amount lowered by
+-- it (its tenders stay what was received), the handback kept as a row of its
+-- own on the collection date it was made (value 12), and the assessment item
+-- the line paid open again.
 -- Values: 1 revenue code, 2 receipt number, 3 ID number, 4 hospital number,
 -- 5 amount, 6 user,
 -- 7 DR/CR, 8 transaction type, 9 (empty), 10 room, 11 discount type,
@@ -24,18 +26,15 @@ INSERT INTO tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, Di
 SELECT ?2, ?19, ?1, ?13, CAST(?5 AS REAL), ?11, 0, 0, CAST(?5 AS REAL), c.RefNo, c.PrincipalOR, ?6, c.Particulars,
     c.MSS, NULLIF(?7, ''), ?16, ?20, ?3, c.SourceID, 0, 0, 0, '', todate(NULLIF(?12, '')), 'ADJUSTMENT'
     FROM tbCashChargeSlips c WHERE c.LineID = CAST(?20 AS INTEGER);
--- The receipt's tenders go down with its amount as a refund lowers them
--- (billing.spCash_DeductORMaster): cash first, then check, then card, none
--- below 0, a tender never given staying Null, so that cash + check + card
--- stay the receipt's amount and the collection reports' columns add up.
--- Every right-hand side reads the row as it was before the update.
-UPDATE tbCashORMaster SET
-    Amount = IFNULL(Amount, 0) + CAST(?5 AS REAL),
-    CashAmount = CASE WHEN CashAmount IS NULL THEN NULL
-                      ELSE max(CashAmount + CAST(?5 AS REAL), 0) END,
-    CheckAmount = CASE WHEN CheckAmount IS NULL THEN NULL
-                       ELSE max(CheckAmount - max(-CAST(?5 AS REAL) - IFNULL(CashAmount, 0), 0), 0) END,
-    CardAmount = CASE WHEN CardAmount IS NULL THEN NULL
-                      ELSE max(CardAmount - max(-CAST(?5 AS REAL) - IFNULL(CashAmount, 0) - IFNULL(CheckAmount, 0), 0), 0) END
-    WHERE RefNum = ?2;
+UPDATE tbCashORMaster SET Amount = IFNULL(Amount, 0) + CAST(?5 AS REAL) WHERE RefNum = ?2;
+-- The handback: made by the user who adjusts, on the collection date given,
+-- in the shift of that user's terminal (the receipt's own when the user has
+-- none), for the adjustment line just written.
+INSERT INTO tbCashRefunds (RefNum, Amount, UserID, RefundDate, Kind, CutOffDate, Shift, LineID)
+SELECT ?2, -CAST(?5 AS REAL), ?6, tsql_getdate(), 'A', COALESCE(todate(NULLIF(?12, '')), todate(substr(tsql_getdate(), 1, 10))),
+       COALESCE((SELECT NULLIF(t.Shift, '') FROM tbCashReceiptTerminal t WHERE t.TerminalID = ?6), m.Shift),
+       (SELECT max(LineID) FROM tbCashChargeSlips WHERE RefNum = ?2 AND TransactionType = 'ADJUSTMENT' AND FromCharge = ?20)
+    FROM tbCashORMaster m WHERE m.RefNum = ?2;
+UPDATE tbCashChargeSlips SET HandbackID = (SELECT max(RefundID) FROM tbCashRefunds WHERE RefNum = ?2)
+    WHERE RefNum = ?2 AND TransactionType = 'ADJUSTMENT' AND HandbackID IS NULL;
 UPDATE tbCashAssessment SET Status = '', ReceiptNum = NULL WHERE ReceiptNum = ?2 AND ItemID = ?13 AND Status = 'P';

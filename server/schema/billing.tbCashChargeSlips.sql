@@ -25,6 +25,11 @@ CREATE TABLE tbCashChargeSlips (
     CardDiscountPercent money,
     Edition varchar(5),
     TransDate datetime,
-    TransactionType varchar(10)
+    TransactionType varchar(10),
+    -- The handback (tbCashRefunds) that wrote this line, Null for the
+    -- receipt's own lines: a refund's or adjustment's line belongs to the
+    -- day, cashier and shift of its handback.
+    HandbackID integer
 );
 CREATE INDEX ixCashChargeSlipsRefNum ON tbCashChargeSlips (RefNum, ItemID);
+CREATE INDEX ixCashChargeSlipsHandback ON tbCashChargeSlips (HandbackID);

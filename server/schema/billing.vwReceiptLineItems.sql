@@ -7,7 +7,8 @@
 -- assessment line belongs to the line's assessment; a line is split only
 -- when its items add up to its net amount (or to its negation), so that the
 -- totals never move.  Every other line stands as it is.  CommunicationID is
--- the item's request, Null for a line standing as it is.
+-- the item's request, Null for a line standing as it is; HandbackID the
+-- handback that wrote the line (tbCashRefunds), Null for the receipt's own.
 CREATE VIEW vwReceiptLineItems AS
 SELECT l.LineID, l.RefNum, l.ChargeSlip, l.TransactionType, l.Particulars, l.SourceID,
        CASE WHEN c.CommunicationID IS NULL THEN l.RevenueID ELSE c.RevenueID END AS RevenueID,
@@ -15,7 +16,7 @@ SELECT l.LineID, l.RefNum, l.ChargeSlip, l.TransactionType, l.Particulars, l.Sou
        CASE WHEN c.CommunicationID IS NULL THEN CAST(IFNULL(l.NetAmount, 0) AS REAL)
             WHEN l.NetAmount < 0 THEN -CAST(IFNULL(c.NetAmount, 0) AS REAL)
             ELSE CAST(IFNULL(c.NetAmount, 0) AS REAL) END AS NetAmount,
-       c.CommunicationID
+       c.CommunicationID, l.HandbackID
 FROM tbCashChargeSlips l
 LEFT JOIN tbCashCommunication c
     ON IFNULL(l.RevenueID, '') = '' AND IFNULL(l.ItemID, '') = '' AND c.RefNum = l.RefNum

@@ -75,12 +75,13 @@ struct SlipTotals
 };
 
 // The refunds of this amount kept of the receipt: what tells a refund's own
-// record from another terminal's refund of the same receipt.
+// record from another terminal's refund of the same receipt.  The line
+// adjustments kept beside them (Kind 'A') are no refunds of this window.
 int refundsOf(db::Connection& connection, const QString& number, db::Currency amount)
 {
     db::Recordset rs = connection.OpenRecordset(
         "select count(*) as Refunds from billing..tbCashRefunds where RefNum = " + text::SqlQuoted(number)
-        + " and round(Amount, 2) = " + services::sql::Money(amount));
+        + " and isnull(Kind, 'R') = 'R' and round(Amount, 2) = " + services::sql::Money(amount));
     return rs.Eof() ? 0 : int(rs.Fields("Refunds").Number());
 }
 

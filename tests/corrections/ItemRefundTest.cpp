@@ -428,49 +428,58 @@ TEST(ItemRefund, ACrashBetweenTheFilesCommitsKeepsAllOrNothing)
 
 namespace {
 
-// The receipt lowered by a refund: its tenders go down with its total, cash
-// first, then check, then card, none below 0, a tender it never had stays
-// empty; a refund beyond what it holds is refused and moves nothing.
-TEST(ItemRefund, TheReceiptsTendersGoDownWithItsTotalCashFirst)
+// The receipt lowered by a refund: its Amount goes down, its tenders stay
+// what was received, and the refund is a handback of its own: the amount,
+// the receipt's cashier, the shift the cashier's terminal is in (the
+// receipt's own when the cashier has none) and the receipt's collection
+// date.  A refund beyond what the receipt holds is refused and moves nothing.
+TEST(ItemRefund, TheTendersStayAsReceivedAndTheRefundIsAHandbackOfItsOwn)
 {
     struct Case
     {
         const char* tenders;  // Amount, CashAmount, CheckAmount, CardAmount as inserted
+        const char* cashier;
         const char* refund;
-        const char* after;    // Amount|Cash|Check|Card; unchanged when refused
-        bool refused;
+        const char* after;     // Amount|Cash|Check|Card; unchanged when refused
+        const char* handback;  // Kind|Amount|UserID|Shift|CutOffDate; empty when refused
+        const char* mode;      // spCash_GetPayMode after it
     };
     const Case cases[] = {
-        {"180, 100, 50, 30", "60.00", "120|40|50|30", false},
-        {"180, 100, 50, 30", "130.00", "50|0|20|30", false},
-        {"180, 100, 50, 30", "170.00", "10|0|0|10", false},
-        {"180, 100, 50, 30", "180.00", "0|0|0|0", false},
-        {"180, 100, 50, 30", "180.01", "180|100|50|30", true},
-        {"80, 80, NULL, NULL", "30.00", "50|50||", false},
-        {"80, NULL, NULL, 80", "80.00", "0|||0", false},
+        {"180, 100, 50, 30", "C01", "60.00", "120|100|50|30", "R|60|C01|1|3/12/2026", "MIXED"},
+        {"180, 100, 50, 30", "C01", "170.00", "10|100|50|30", "R|170|C01|1|3/12/2026", "MIXED"},
+        {"180, 100, 50, 30", "C01", "180.00", "0|100|50|30", "R|180|C01|1|3/12/2026", "MIXED"},
+        {"180, 100, 50, 30", "C01", "180.01", "180|100|50|30", "", "MIXED"},
+        {"80, 80, NULL, NULL", "C02", "30.00", "50|80||", "R|30|C02|3|3/12/2026", "CASH"},
+        {"760, NULL, 500, 260", "C02", "510.00", "250||500|260", "R|510|C02|3|3/12/2026", "MIXED"},
     };
     RefundWorld world;
+    // C02's terminal is in the third shift; C01 has none, so its receipts'
+    // own first shift stands.
+    world.server.exec("INSERT INTO billing..tbCashReceiptTerminal (TerminalID, Shift) VALUES ('C02', '3')");
     int n = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(QString("%1 less %2").arg(c.tenders, c.refund).toStdString());
         const QString number = QString("OR09%1I").arg(++n, 5, 10, QChar('0'));
         const db::ConnectionPtr connection = world.server.connect();
         connection->Execute("INSERT INTO billing..tbCashORMaster (RefNum, CutOffDate, Amount, CashAmount, CheckAmount, "
-                            "CardAmount, UserID, Status) VALUES ('" + number + "', '03/12/2026', " + c.tenders
-                            + ", 'C01', '')");
-        bool failed = false;
+                            "CardAmount, UserID, Shift, Status) VALUES ('" + number + "', '03/12/2026', " + c.tenders
+                            + ", '" + c.cashier + "', '1', '')");
+        const bool refused = QString(c.handback).isEmpty();
         try {
             connection->Execute("BILLING..spCash_DeductORMaster '" + number + "','" + c.refund + "'");
+            EXPECT_FALSE(refused);
         } catch (const std::exception& e) {
-            failed = true;
+            EXPECT_TRUE(refused) << e.what();
             EXPECT_TRUE(QString(e.what()).contains("is more than the receipt holds.")) << e.what();
         }
-        EXPECT_EQ(failed, c.refused);
         EXPECT_EQ(first(world.server, "select Amount, CashAmount, CheckAmount, CardAmount from billing..tbCashORMaster "
                                       "where RefNum = '" + number + "'").replace('>', '|'),
                   c.after);
-        EXPECT_EQ(world.server.count("select * from billing..tbCashRefunds where RefNum = '" + number + "'"),
-                  c.refused ? 0 : 1);
+        EXPECT_EQ(first(world.server, "select Kind, Amount, UserID, Shift, CutOffDate from billing..tbCashRefunds "
+                                      "where RefNum = '" + number + "'").replace('>', '|'),
+                  refused ? QString("-") : QString(c.handback));
+        // How the receipt was paid is read from what was received.
+        EXPECT_EQ(first(world.server, "billing..spCash_GetPayMode '" + number + "'"), QString(c.mode));
     }
 }
 

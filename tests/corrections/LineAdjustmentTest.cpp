@@ -236,20 +236,28 @@ TEST(LineAdjustment, TwoTaggedLinesAreAdjustedOnceInOneTransactionOnItsOwnConnec
     EXPECT_EQ(storedAdjustment(world.server), bothAdjusted);
 }
 
-TEST(LineAdjustment, TheTendersGoDownWithTheAmountCashFirst)
+TEST(LineAdjustment, TheTendersStayAsReceivedAndEachLineIsAHandbackOfItsOwn)
 {
     // The receipt's 295.00 paid 200.00 in cash and 95.00 by check; no card.
-    // Each row: the line tagged (of those still listed: the pharmacy's,
-    // then the laboratory's) and the total, cash, check and card left.
+    // The adjusting user's terminal is in the third shift.  Each row: the
+    // line tagged (of those still listed: the pharmacy's, then the
+    // laboratory's), the receipt's total, cash, check and card, and the
+    // handbacks kept: kind, amount, user, shift, collection date, whether it
+    // names the adjustment line it wrote and that line names it back.
     struct Case
     {
         int row;
-        const char* left;
+        const char* receipt;
+        const char* handbacks;
     };
-    const Case cases[] = {{1, "45>0>45>"}, {0, "0>0>0>"}};
+    const Case cases[] = {
+        {1, "45>200>95>", "A>250>C01>3>3/12/2026>1"},
+        {0, "0>200>95>", "A>250>C01>3>3/12/2026>1 A>45>C01>3>3/12/2026>1"},
+    };
     LineWorld world;
     world.server.exec("UPDATE billing..tbCashORMaster SET CashAmount = 200, CheckAmount = 95, CardAmount = NULL "
                       "WHERE RefNum = 'OR0000200I'");
+    world.server.exec("INSERT INTO billing..tbCashReceiptTerminal (TerminalID, Shift) VALUES ('C01', '3')");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);
         Window window;
@@ -262,7 +270,19 @@ TEST(LineAdjustment, TheTendersGoDownWithTheAmountCashFirst)
         EXPECT_EQ(boxes.texts().value(1), "OR has been Adjusted.");
         EXPECT_EQ(first(world.server, "select Amount, CashAmount, CheckAmount, CardAmount from billing..tbCashORMaster "
                                       "where RefNum = 'OR0000200I'"),
-                  c.left);
+                  c.receipt);
+        QStringList handbacks;
+        db::Recordset rs = world.server.connect()->OpenRecordset(
+            "select h.Kind, h.Amount, h.UserID, h.Shift, h.CutOffDate, count(l.LineID) as Written "
+            "from billing..tbCashRefunds h left join billing..tbCashChargeSlips l on l.LineID = h.LineID "
+            "and l.HandbackID = h.RefundID and l.TransactionType = 'ADJUSTMENT' and l.NetAmount = -h.Amount "
+            "where h.RefNum = 'OR0000200I' group by h.RefundID order by h.RefundID");
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QStringList cells;
+            for (int i = 0; i < rs.FieldCount(); ++i) cells << rs.Fields(i).Text();
+            handbacks << cells.join('>');
+        }
+        EXPECT_EQ(handbacks.join(' '), QString(c.handbacks));
     }
 }
 

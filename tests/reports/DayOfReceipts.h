@@ -31,6 +31,7 @@
 
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/report/ReportPrinter.h"
+#include "platform/text/Format.h"
 #include "printing/PrintingTestSupport.h"
 #include "reports/ReportLaunch.h"
 #include "services/CurrentUserFixture.h"
@@ -233,6 +234,18 @@ public:
         }
     }
 
+    // An entry's tender made a check and a card payment in place of cash.
+    static void payByCheckAndCard(ReceiptEntry& e, const QString& check, const QString& card)
+    {
+        e.cashAmount = e.cashTendered = QString();
+        e.checkAmount = check;
+        e.checkNum = "CK-" + check.left(2);
+        e.draweeBank = "HARBOUR COMMERCIAL BANK";
+        e.cardAmount = card;
+        e.card = "VISA";
+        e.approval = "AP-" + card.left(2);
+    }
+
     // A company's lump sum: the hospital bill of 1,000.00 (its discount
     // posted beside it) and a doctor's fee of 300.00, paid in cash.
     static void companyWithDoctorsFee(savetest::FakeScreen& s)
@@ -343,6 +356,36 @@ public:
         ASSERT_EQ(boxes.texts(),
                   QStringList({"This will CANCEL the receipt. Do you want to proceed?", "OR has been CANCELLED."}));
         cancelled << number;
+    }
+
+    // A figure of the collection reports over the collection dates of
+    // `period` (a condition on m.CutOffDate), of one collector or of all,
+    // from the stored rows: the standing official receipts' `column` as
+    // received (m.Amount their totals before anything was handed back,
+    // m.CashAmount, m.CheckAmount or m.CardAmount their tenders), and for the
+    // total and the cash, less what the collector handed back of them on
+    // those dates.
+    QString collected(const QString& period, const QString& column, const QString& collector = {}) const
+    {
+        const QString standing = " from billing..tbCashORMaster m where m.RefNum like 'OR%' and "
+                                 "isnull(m.Status, '') <> 'C' and ";
+        const QString received = column != "m.Amount" ? column
+                                                      : "m.Amount + (select isnull(sum(h.Amount), 0) from "
+                                                        "billing..tbCashRefunds h where h.RefNum = m.RefNum)";
+        const auto of = [&collector](const char* table) {
+            return collector.isEmpty() ? QString() : QString(" and %1.UserID = '%2'").arg(table, collector);
+        };
+        double figure = number("select sum(" + received + ")" + standing + period + of("m"));
+        if (column == "m.Amount" || column == "m.CashAmount")
+            figure -= number("select sum(h.Amount) from billing..tbCashRefunds h join billing..tbCashORMaster m on "
+                             "m.RefNum = h.RefNum where m.RefNum like 'OR%' and isnull(m.Status, '') <> 'C' and "
+                             + QString(period).replace("m.CutOffDate", "h.CutOffDate") + of("h"));
+        return text::Format(figure, "#,##0.00");
+    }
+    double number(const QString& sql) const
+    {
+        db::Recordset rs = server.connect()->OpenRecordset(sql);
+        return rs.Eof() || rs.Fields(0).IsNull() ? 0.0 : rs.Fields(0).Number();
     }
 
 private:

@@ -4,11 +4,17 @@
 // of one exam of an assessment, the adjustment of a receipt's line, a
 // miscellaneous cancellation, a credit memo, an over-deposit refund and the
 // doctors' refund vouchers, each through the program's own saves and
-// windows. Every figure of the day's collection reports, the list of
-// payments, the credit memo lists and the month's reports, run from their
-// menu items, is then held against the sum that the stored rows give: the
-// modes of payment add up to the collection, so do the departments and the
-// collectors, and each document stands on its own day.
+// windows; then handbacks in combination: a package paid by check and card
+// with two refunds in two windows, a refund then a line adjustment on one
+// receipt and the reverse order on another, and the adjustment of a line of
+// a receipt of the day before. Every figure of the day's collection
+// reports, the list of payments, the Checks Report, the card report, the
+// credit memo lists and the month's reports, run from their menu items and
+// windows, is then held against the sum that the stored rows give: the
+// receipts stand as received and each handback as cash handed back on its
+// own day, the modes of payment add up to the collection, so do the
+// departments and the collectors, every check and card payment received is
+// listed, and each document stands on its own day, the day before unchanged.
 #include "DayOfReceipts.h"
 #include "LaunchRecorder.h"
 #include "ShownReports.h"
@@ -33,7 +39,11 @@
 #include <QCheckBox>
 #include <QDateEdit>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTreeWidget>
+
+#include <algorithm>
+#include <functional>
 
 using namespace reportstest;
 
@@ -44,6 +54,7 @@ const QString InMarch = "m.CutOffDate >= '2026-03-01' and m.CutOffDate < '2026-0
 // The official receipts that stand.
 const QString Standing = " from billing..tbCashORMaster m where m.RefNum like 'OR%' and isnull(m.Status, '') <> 'C' and ";
 const QDate TheDay(2026, 3, 12);
+const QDate DayBefore(2026, 3, 11);
 
 double amountOf(const QString& shown) { return QString(shown).remove(',').toDouble(); }
 QString money(double value) { return text::Format(value, "#,##0.00"); }
@@ -62,6 +73,11 @@ protected:
     QString applied;    // the temporary receipt applied on the cash screen
     QString appliedTo;  // the official receipt it was applied to
     QString memo;       // the credit memo's number
+    QString package;    // the package paid by check and card, two items refunded
+    QString refundedThenAdjusted, adjustedThenRefunded;  // two typed lines each
+    QString earlier;    // a receipt of the day before, a line adjusted on the day
+    // The day before's reports as they stood before the adjustment on the day.
+    std::vector<std::pair<const char*, QString>> dayBefore;
     QTemporaryDir program;
 
     void SetUp() override
@@ -76,14 +92,7 @@ protected:
         day->cashReceipt([](savetest::FakeScreen& s) { DayOfReceipts::assessment(s, "AS000101"); });
         if (HasFatalFailure()) return;
         refunded = day->saved.last();
-        {
-            MessageBoxScript told;
-            correctionstest::RefundWindow window;
-            ASSERT_TRUE(window.lookUp(refunded)) << told.texts().join(" | ").toStdString();
-            window.pickHolding(1, "LB002", nullptr);
-            window.save();
-            ASSERT_EQ(told.texts(), QStringList({"Refund has been posted and receipt has been updated."}));
-        }
+        ASSERT_EQ(refundItems(refunded, "LB002"), QStringList({"Refund has been posted and receipt has been updated."}));
         lookUps();
         ASSERT_NO_FATAL_FAILURE(applyTemporaryReceipt("AS000201", "224.00"));
         ASSERT_NO_FATAL_FAILURE(adjustLine("OR001501I", "PROFESSIONAL FEE"));
@@ -91,9 +100,12 @@ protected:
         ASSERT_NO_FATAL_FAILURE(processCreditMemo());
         ASSERT_NO_FATAL_FAILURE(refundOverDeposit());
         ASSERT_NO_FATAL_FAILURE(processDoctorsVouchers());
+        layOutProgramFolder(program);
+        ASSERT_NO_FATAL_FAILURE(handBack());
+        // Further combinations of reversals on the day go here, before the
+        // reports are read; the tables below take every stored row in.
         day->logIn(Santos);
         selection::ResetSelectionDialogs();
-        layOutProgramFolder(program);
     }
     void TearDown() override
     {
@@ -202,6 +214,93 @@ protected:
         told.answerNext(ui::Answer::OK);
         window.cmdCancel_Click(1);
         ASSERT_EQ(told.texts(), QStringList({"Are you sure you want to adjust these item(s)?", "OR has been Adjusted."}));
+    }
+
+    // The handbacks of the day in combination, by the collector on duty
+    // (2001, second shift), each in its window:
+    // - the package AS000205 paid by a check of 500.00 and a card payment of
+    //   260.00, its x-ray refunded in one refund window and its pharmacy item
+    //   in a second;
+    // - a walk-in's two typed fees: one refunded, then the other's line
+    //   adjusted; on another receipt the reverse order;
+    // - a walk-in's typed fee paid in cash and by check on 03/11/2026, its
+    //   line adjusted on the day by 1001 in the first shift; the day
+    //   before's reports kept as they stood before it.
+    void handBack()
+    {
+        const QStringList posted = {"Refund has been posted and receipt has been updated."};
+        day->cashReceipt([](savetest::FakeScreen& s) {
+            DayOfReceipts::assessment(s, "AS000205");
+            DayOfReceipts::payByCheckAndCard(s.entry, "500.00", "260.00");
+        });
+        if (HasFatalFailure()) return;
+        package = day->saved.last();
+        ASSERT_EQ(refundItems(package, "XR001"), posted);
+        ASSERT_EQ(refundItems(package, "PH0101"), posted);
+
+        day->manualReceipt([](manualsave::FakeManualScreen& s) { twoTypedFees(s, "ELSA GO"); });
+        if (HasFatalFailure()) return;
+        refundedThenAdjusted = day->saved.last();
+        ASSERT_EQ(refundItems(refundedThenAdjusted, "ER002"), posted);
+        ASSERT_NO_FATAL_FAILURE(adjustLine(refundedThenAdjusted, "ER001"));
+
+        day->manualReceipt([](manualsave::FakeManualScreen& s) { twoTypedFees(s, "FIDEL ONG"); });
+        if (HasFatalFailure()) return;
+        adjustedThenRefunded = day->saved.last();
+        ASSERT_NO_FATAL_FAILURE(adjustLine(adjustedThenRefunded, "ER001"));
+        ASSERT_EQ(refundItems(adjustedThenRefunded, "ER002"), posted);
+
+        session::WorkingValues& w = session::Working();
+        w.CutOffDate = QDateTime(QDate(2026, 3, 11), QTime());
+        db::embedded::setServerClock([] { return QDateTime(QDate(2026, 3, 11), QTime(16, 0)); });
+        day->manualReceipt(DayOfReceipts::typedFee);
+        w.CutOffDate = QDateTime(TheDay, QTime());
+        db::embedded::setServerClock([] { return QDateTime(QDate(2026, 3, 12), QTime(10, 0)); });
+        if (HasFatalFailure()) return;
+        earlier = day->saved.takeLast();
+        // The supervisor on duty in the first shift adjusts it.
+        day->logIn(Santos);
+        selection::ResetSelectionDialogs();
+        for (const auto& [item, dialog, caption, detailed] : dayBeforeReports())
+            dayBefore.emplace_back(item, run(item, dialog, caption, "", DayBefore, {}, detailed));
+        ASSERT_NO_FATAL_FAILURE(adjustLine(earlier, "ER001"));
+    }
+    static std::vector<std::tuple<const char*, const char*, const char*, bool>> dayBeforeReports()
+    {
+        return {{"mnuDailyCollectionAll", "frmReportDateShift", "Daily Collection Report", false},
+                {"mnuDetailed", "frmReportDateShift", "Daily Collection Report", false},
+                {"mnuPerDept", "frmReportDateShift", "Daily Collection Report", true},
+                {"mnuChecksReport", "frmReportDateRangeShift", "Checks Report", false}};
+    }
+
+    // A walk-in's manual OR of two typed fees of the emergency room, 500.00
+    // (ER001) and 300.00 (ER002), in cash.
+    static void twoTypedFees(manualsave::FakeManualScreen& s, const QString& payor)
+    {
+        s.entry.payor = payor;
+        s.entry.paymentCode = "CA - CASH TRANS/OPD";
+        s.entry.idNum = "CASH";
+        const auto fee = [&s](int row, const char* slip, const char* item, const char* name, const char* amount) {
+            s.line(row, {{SlipCol::Reference, slip}, {SlipCol::Code, "er"}, {SlipCol::Description, name},
+                         {SlipCol::Net, amount}, {SlipCol::Amount, amount}, {SlipCol::AccountCode, "4-01-100"},
+                         {SlipCol::ItemID, item}, {SlipCol::DrCr, "D"}, {SlipCol::Group, "ER"},
+                         {SlipCol::SourceID, "ER"}, {SlipCol::FeeWithTax, "N"}, {SlipCol::FeeSecondFlag, "N"}});
+        };
+        fee(1, "ER-21", "ER001", "EMERGENCY ROOM FEE", "500.00");
+        fee(2, "ER-22", "ER002", "SUTURE KIT", "300.00");
+        DayOfReceipts::pay(s.entry, "800.00", DayOfReceipts::Tender::Cash);
+    }
+
+    // The item of a receipt holding `item` refunded in a refund window of
+    // its own; the messages it showed.
+    static QStringList refundItems(const QString& receipt, const QString& item)
+    {
+        MessageBoxScript told;
+        correctionstest::RefundWindow window;
+        EXPECT_TRUE(window.lookUp(receipt)) << told.texts().join(" | ").toStdString();
+        window.pickHolding(1, item, nullptr);
+        window.save();
+        return told.texts();
     }
 
     // A miscellaneous cancellation of an amount of a revenue code.
@@ -386,18 +485,22 @@ protected:
 
 TEST_F(DayReconciles, EveryReportFigureIsTheSumOfTheStoredRows)
 {
-    // The standing receipts' sums over a period: in all, of one tender, of
-    // one collector.
+    // The collection over a period from the stored rows: the standing
+    // receipts as received, less the cash handed back on those days; in
+    // all, of one tender, of one collector.
     const auto sum = [&](const QString& column, const QString& period, const QString& collector = "") {
-        return stored("select sum(m." + column + ")" + Standing + period
-                      + (collector.isEmpty() ? QString() : " and m.UserID = '" + collector + "'"));
+        return day->collected(period, "m." + column, collector);
     };
-    // The departments' share: the receipts' lines, and the amount of a
-    // receipt that holds none of its own (the over-deposit refund).
+    // The departments' share: the lines of the period's receipts that no
+    // handback wrote, the lines of the period's handbacks, and the amount of
+    // a receipt that holds none of its own (the over-deposit refund).
     const auto linesOf = [&](const QString& period) {
-        return money(amountOf(stored("select sum(l.NetAmount) from billing..tbCashChargeSlips l join "
-                                     "billing..tbCashORMaster m on m.RefNum = l.RefNum where m.RefNum like 'OR%' and "
-                                     "isnull(m.Status, '') <> 'C' and " + period))
+        const QString standingLines = " from billing..tbCashChargeSlips l join billing..tbCashORMaster m on m.RefNum "
+                                      "= l.RefNum where m.RefNum like 'OR%' and isnull(m.Status, '') <> 'C' and ";
+        return money(amountOf(stored("select sum(l.NetAmount)" + standingLines + "l.HandbackID is null and " + period))
+                     + amountOf(stored("select sum(l.NetAmount)" + standingLines + "l.HandbackID in (select "
+                                       "h.RefundID from billing..tbCashRefunds h where "
+                                       + QString(period).replace("m.CutOffDate", "h.CutOffDate") + ")"))
                      + amountOf(stored("select sum(m.Amount)" + Standing + period + " and not exists (select 1 from "
                                        "billing..tbCashChargeSlips l where l.RefNum = m.RefNum)")));
     };
@@ -437,9 +540,11 @@ TEST_F(DayReconciles, EveryReportFigureIsTheSumOfTheStoredRows)
         run("mnuMonthlyCollection", "frmReportDateShift", "Monthly Collection Report", "", first, last, true);
     const QString departmental =
         run("mnuDepartmentalIncomeSummary", "frmSelectDateRange", "Monthly Departmental Income Report", "", first, last);
+    const QString checks = run("mnuChecksReport", "frmReportDateRangeShift", "Checks Report");
+    const QString cards = dailyCardReport(TheDay);
     for (const QString* text : {&summary, &santos, &cruz, &detailed, &perDepartment, &cashSantos, &cashCruz, &cashiers,
                                 &summarySantos, &summaryCruz, &memos, &memosOfMonth, &payments, &monthly,
-                                &monthCollection, &departmental})
+                                &monthCollection, &departmental, &checks, &cards})
         ASSERT_FALSE(text->isEmpty());
 
     struct Row
@@ -505,15 +610,56 @@ TEST_F(DayReconciles, EveryReportFigureIsTheSumOfTheStoredRows)
         {"monthly collection: total", figure(monthCollection, "TOTAL COLLECTIONS"), sum("Amount", InMarch),
          &monthCollection},
         {"monthly departmental income: total", figure(departmental, "TOTAL"), linesOf(InMarch), &departmental},
+        {"checks report: total", figure(checks, "TOTAL"), ofMode("CheckAmount"), &checks},
+        {"card report: total", figure(cards, "TOTAL"),
+         stored("select sum(c.Amount) from billing..tbCashCardMaster c where isnull(c.Status, '') <> 'C' and "
+                + QString(OnTheDay).replace("m.CutOffDate", "c.TransDate")),
+         &cards},
     };
     for (const Row& row : rows)
         EXPECT_EQ(row.shown.toStdString(), row.expected.toStdString()) << row.figure << "\n" << row.text->toStdString();
 
-    // The refunded receipt: its cash went down with its total.
+    // Each handback of the day stands in the collection report as a line of
+    // cash handed back under its receipt; each check and each card payment
+    // received on the day is listed at what was received.
+    const auto listed = [](const QString& text, const std::function<bool(const QString&)>& kept) {
+        QStringList out;
+        for (const QString& line : text.split('\n'))
+            if (line.contains(QRegularExpression("^(OR|PR|CC)[0-9]")) && kept(line))
+                out << line.section('\t', 0, 0) + " " + line.section('\t', -1);
+        out.sort();
+        return out;
+    };
+    const auto storedList = [&](const QString& sql) {
+        QStringList out;
+        for (db::Recordset rs = day->server.connect()->OpenRecordset(sql); !rs.Eof(); rs.MoveNext())
+            out << rs.Fields(0).Text() + " " + money(rs.Fields(1).Number());
+        out.sort();
+        return out;
+    };
+    const QStringList handbacks = storedList(
+        "select h.RefNum, -h.Amount from billing..tbCashRefunds h join billing..tbCashORMaster m on m.RefNum = "
+        "h.RefNum where isnull(m.Status, '') <> 'C' and " + QString(OnTheDay).replace("m.CutOffDate", "h.CutOffDate"));
+    EXPECT_EQ(handbacks.size(), 9);
+    EXPECT_EQ(listed(summary, [](const QString& l) { return l.contains("\tREFUND\t") || l.contains("\tADJUSTED\t"); }),
+              handbacks)
+        << summary.toStdString();
+    const QStringList checksReceived =
+        storedList("select m.RefNum, m.CheckAmount from billing..tbCashORMaster m where m.RefNum like 'OR%' and "
+                   "isnull(m.CheckAmount, 0) <> 0 and " + OnTheDay);
+    EXPECT_TRUE(checksReceived.contains(package + " 500.00")) << checksReceived.join(", ").toStdString();
+    EXPECT_EQ(listed(checks, [](const QString&) { return true; }), checksReceived) << checks.toStdString();
+    const QStringList cardsReceived =
+        storedList("select c.RefNum, c.Amount from billing..tbCashCardMaster c where isnull(c.Status, '') <> 'C' and "
+                   + QString(OnTheDay).replace("m.CutOffDate", "c.TransDate"));
+    EXPECT_TRUE(cardsReceived.contains(package + " 260.00")) << cardsReceived.join(", ").toStdString();
+    EXPECT_EQ(listed(cards, [](const QString&) { return true; }), cardsReceived) << cards.toStdString();
+
+    // The refunded receipt holds what is left; its cash is what it received.
     EXPECT_EQ(stored("select m.Amount from billing..tbCashORMaster m where m.RefNum = '" + refunded + "'").toStdString(),
               "250.00");
     EXPECT_EQ(stored("select m.CashAmount from billing..tbCashORMaster m where m.RefNum = '" + refunded + "'").toStdString(),
-              "250.00");
+              "370.00");
 }
 
 TEST_F(DayReconciles, EachDocumentStandsOnItsOwnDay)
@@ -544,6 +690,24 @@ TEST_F(DayReconciles, EachDocumentStandsOnItsOwnDay)
     EXPECT_EQ(stored("select count(*) from billing..tbBillRefundVoucher where VoucherNum not in ('RF00000001', "
                      "'RF00000002') and not (IssuedDate >= '2026-03-12' and IssuedDate < '2026-03-13')"),
               "0.00");
+    // The receipt of the day before stands on its own day as it was before
+    // its line was adjusted on the day: every report of that day unchanged;
+    // the adjustment stands on the day, as cash handed back.
+    for (const auto& [item, dialog, caption, detailed] : dayBeforeReports()) {
+        const auto before = std::find_if(dayBefore.begin(), dayBefore.end(), [item](const auto& r) { return r.first == item; });
+        ASSERT_NE(before, dayBefore.end());
+        EXPECT_TRUE(before->second.contains(earlier + "\t")) << item;
+        EXPECT_EQ(run(item, dialog, caption, "", DayBefore, {}, detailed).toStdString(), before->second.toStdString()) << item;
+    }
+    EXPECT_EQ(stored("select count(*) from billing..tbCashRefunds h where h.RefNum = '" + earlier
+                     + "' and h.Kind = 'A' and " + QString(OnTheDay).replace("m.CutOffDate", "h.CutOffDate")),
+              "1.00");
+    const QString summary = run("mnuDailyCollectionAll", "frmReportDateShift", "Daily Collection Report");
+    QStringList shown;
+    for (const QString& line : summary.split('\n'))
+        if (line.startsWith(earlier + "\t")) shown << line.section('\t', -5);
+    EXPECT_EQ(shown, QStringList({"ADJUSTED\t-400.00\t0.00\t0.00\t-400.00"})) << summary.toStdString();
+
     all << memo;
     // The reports of the days either side, and of the day of the memo's
     // receipt, show none of them.

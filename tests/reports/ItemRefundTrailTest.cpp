@@ -1,10 +1,13 @@
 // Items refunded one by one from receipts that the cash save stored for
 // three assessments of the demo hospital (two laboratory exams; a laboratory
 // exam with a pharmacy item, discounted; a package of an exam, an x-ray and
-// a pharmacy item), followed to what the cashier and the auditors see: the
-// refund window lists each item of a receipt, refunding one exam opens that
-// exam only, a second refund of it is refused; the receipt's tenders go down
-// with its total; the daily reports add up per mode of payment, and the
+// a pharmacy item paid by a check and a card), followed to what the cashier
+// and the auditors see: the refund window lists each item of a receipt,
+// refunding one exam opens that exam only, a second refund of it is
+// refused; the receipt's total goes down while its tenders stay what was
+// received, each refund a handback of its own; the daily reports show the
+// receipts as received and the handbacks as cash handed back, add up per
+// mode of payment, list every check and card payment received, and the
 // detailed and per-department reports credit each item still paid to its
 // own revenue's department.
 #include "DayOfReceipts.h"
@@ -40,10 +43,15 @@ protected:
         selection::ResetSelectionDialogs();
         day = std::make_unique<DayOfReceipts>();
         day->logIn(Santos);
-        for (const char* number : {"AS000101", "AS000201", "AS000205"}) {
+        for (const char* number : {"AS000101", "AS000201"}) {
             day->cashReceipt([number](savetest::FakeScreen& s) { DayOfReceipts::assessment(s, number); });
             if (HasFatalFailure()) return;
         }
+        day->cashReceipt([](savetest::FakeScreen& s) {
+            DayOfReceipts::assessment(s, "AS000205");
+            DayOfReceipts::payByCheckAndCard(s.entry, "500.00", "260.00");
+        });
+        if (HasFatalFailure()) return;
         ASSERT_EQ(day->saved.size(), 3);
         exams = day->saved[0];
         mixed = day->saved[1];
@@ -67,12 +75,14 @@ protected:
         }
         return rows.join(' ');
     }
-    // The receipt's total and tenders, and whether the tenders add up to it.
+    // The receipt's total and tenders, and whether the tenders add up to
+    // what it received: its total and what was handed back of it since.
     QString tenders(const QString& receipt) const
     {
         return read("select Amount, CashAmount, CheckAmount, CardAmount, "
-                    "round(Amount - isnull(CashAmount, 0) - isnull(CheckAmount, 0) - isnull(CardAmount, 0), 2) "
-                    "from billing..tbCashORMaster where RefNum = '" + receipt + "'");
+                    "round(Amount + (select isnull(sum(h.Amount), 0) from billing..tbCashRefunds h where h.RefNum = "
+                    "m.RefNum) - isnull(CashAmount, 0) - isnull(CheckAmount, 0) - isnull(CardAmount, 0), 2) "
+                    "from billing..tbCashORMaster m where RefNum = '" + receipt + "'");
     }
     // The assessment's items: item, status, the receipt holding it paid.
     QString items(const QString& assessment) const
@@ -92,24 +102,26 @@ protected:
     }
 
     // A daily report of the whole day for every collector, from its menu item.
-    QString run(const QString& item, bool detailed = false)
+    QString run(const QString& item, bool detailed = false, const QString& dialog = "frmReportDateShift",
+                const QString& caption = "Daily Collection Report")
     {
         ModalDriver driver;
-        driver.on("frmReportDateShift", [detailed](QWidget& d) {
+        driver.on(dialog, [detailed](QWidget& d) {
             if (auto* detail = d.findChild<QCheckBox*>("chkDetail")) detail->setChecked(detailed);
             if (auto* card = d.findChild<QCheckBox*>("chkCard")) card->setChecked(false);
             for (auto* date : d.findChildren<QDateEdit*>())
                 if (date->isVisible()) date->setDate(QDate(2026, 3, 12));
-            d.findChild<QRadioButton*>("optReportOption(0)")->click();
+            if (auto* all = d.findChild<QRadioButton*>("optReportOption(0)")) all->click();
             if (auto* shifts = d.findChild<QRadioButton*>("optShift(0)")) shifts->click();
             QTest::mouseClick(d.findChild<QAbstractButton*>("cmdView"), Qt::LeftButton);
         });
         reports::RunLaunch(launchOf(item));
         EXPECT_TRUE(driver.done());
-        const QString text = shown("Daily Collection Report");
+        const QString text = shown(caption);
         closeViewers();
         return text;
     }
+    static double amount(const QString& shown) { return QString(shown).remove(',').toDouble(); }
     QString sum(const QString& sql) const
     {
         db::Recordset rs = day->server.connect()->OpenRecordset(sql);
@@ -158,19 +170,20 @@ TEST_F(ItemRefundTrail, RefundingOneExamOpensThatExamOnlyAndASecondRefundOfItIsR
     }
     EXPECT_EQ(listed, QStringList({"AS000101|LB001|COMPLETE BLOOD COUNT|LB|1|250", "AS000101|LB002|URINALYSIS|LB|1|120"})) << listed.join(" ; ").toStdString();
     EXPECT_EQ(items("AS000101"), "LB001|P|" + exams + " LB002||");
-    EXPECT_EQ(tenders(exams), "250|250|0|0|0");
+    EXPECT_EQ(tenders(exams), "250|370|0|0|0");
 
     // Refunded again: refused by the server, nothing moves.
     const QStringList again = refund(exams, {"LB002"});
     ASSERT_EQ(again.size(), 1);
     EXPECT_TRUE(again[0].contains("is already refunded.")) << again[0].toStdString();
     EXPECT_EQ(items("AS000101"), "LB001|P|" + exams + " LB002||");
-    EXPECT_EQ(tenders(exams), "250|250|0|0|0");
+    EXPECT_EQ(tenders(exams), "250|370|0|0|0");
 
-    // The other exam: the receipt holds nothing, its tenders neither.
+    // The other exam: the receipt holds nothing; its tenders are what it
+    // received.
     EXPECT_EQ(refund(exams, {"LB001"}), QStringList({"Refund has been posted and receipt has been updated."}));
     EXPECT_EQ(items("AS000101"), "LB001|| LB002||");
-    EXPECT_EQ(tenders(exams), "0|0|0|0|0");
+    EXPECT_EQ(tenders(exams), "0|370|0|0|0");
     EXPECT_EQ(read("select sum(NetAmount) from billing..tbCashChargeSlips where RefNum = '" + exams + "'"), "0");
 }
 
@@ -179,17 +192,21 @@ TEST_F(ItemRefundTrail, TheDailyReportsAddUpAndCreditEachItemToItsRevenue)
     // All of the two exams; the pharmacy item of the mixed assessment.
     ASSERT_EQ(refund(exams, {"LB001", "LB002"}), QStringList({"Refund has been posted and receipt has been updated."}));
     ASSERT_EQ(refund(mixed, {"PH0101"}), QStringList({"Refund has been posted and receipt has been updated."}));
-    EXPECT_EQ(tenders(mixed), "180|180|0|0|0");
+    EXPECT_EQ(tenders(mixed).section('|', 0, 0), "180");
+    EXPECT_EQ(tenders(mixed).section('|', 2), "0|0|0");
     EXPECT_EQ(items("AS000201"), "LB003|P|" + mixed + " PH0101||");
 
-    // Per mode of payment and in all, the stored receipts of the day.
-    const QString receipts = " from billing..tbCashORMaster m where m.RefNum like 'OR%' and isnull(m.Status, '') <> 'C' and "
-                             + OnTheDay;
-    const QString cash = sum("select sum(CashAmount)" + receipts), total = sum("select sum(Amount)" + receipts);
-    EXPECT_EQ(cash, total);
+    // Per mode of payment and in all: the day's receipts as received, less
+    // the cash handed back on the day.
     QString text = run("mnuDailyCollectionAll");
-    EXPECT_EQ(linesStarting(text, "TOTAL\t"), QStringList({"TOTAL\t" + cash + "\t0.00\t0.00\t" + total})) << text.toStdString();
-    EXPECT_EQ(linesStarting(text, exams + "\t").value(0).section('\t', -4), "0.00\t0.00\t0.00\t0.00") << text.toStdString();
+    const QString cash = day->collected(OnTheDay, "m.CashAmount"), total = day->collected(OnTheDay, "m.Amount");
+    EXPECT_EQ(linesStarting(text, "TOTAL\t"), QStringList({"TOTAL\t" + cash + "\t500.00\t260.00\t" + total}))
+        << text.toStdString();
+    // The receipt given back whole stands as received, its refund after it.
+    QStringList shown;
+    for (const QString& line : linesStarting(text, exams + "\t")) shown << line.section('\t', -5);
+    EXPECT_EQ(shown, QStringList({"\t370.00\t0.00\t0.00\t370.00", "REFUND\t-370.00\t0.00\t0.00\t-370.00"}))
+        << text.toStdString();
     EXPECT_EQ(linesStarting(text, "Cash\t"), QStringList({"Cash\t" + cash})) << text.toStdString();
     EXPECT_EQ(linesStarting(text, "Total collection\t"), QStringList({"Total collection\t" + total})) << text.toStdString();
 
@@ -220,6 +237,74 @@ TEST_F(ItemRefundTrail, TheDailyReportsAddUpAndCreditEachItemToItsRevenue)
         // The pharmacy item refunded: its payment and its refund, both under PH.
         EXPECT_EQ(linesStarting(text, "PH\t").filter(mixed).size(), 2) << text.toStdString();
     }
+}
+
+// A package of 760.00 paid with a check of 500.00 and a card payment of
+// 260.00, two of its items refunded in two windows.  The receipt keeps the
+// check and the card payment it received and holds 250.00; each refund is a
+// handback of the day; the day's collection report shows the receipt as
+// received and each handback as cash handed back, its columns adding up to
+// its total; the Checks Report lists the check and the card report the card
+// payment as received.
+TEST_F(ItemRefundTrail, APackagePaidByCheckAndCardKeepsWhatItReceivedThroughTwoRefunds)
+{
+    const QStringList posted = {"Refund has been posted and receipt has been updated."};
+    EXPECT_EQ(tenders(package), "760|0|500|260|0");
+    ASSERT_EQ(refund(package, {"XR001"}), posted);
+    ASSERT_EQ(refund(package, {"PH0101"}), posted);
+    EXPECT_EQ(tenders(package), "250|0|500|260|0");
+    EXPECT_EQ(read("select Kind, Amount, UserID, Shift, CutOffDate from billing..tbCashRefunds where RefNum = '"
+                   + package + "' order by RefundID"),
+              "R|450|1001|1|3/12/2026 R|60|1001|1|3/12/2026");
+    EXPECT_EQ(items("AS000205"), "LB001|P|" + package + " XR001|| PH0101||");
+    // Whatever reads how it was paid reads what was received: the payment
+    // mode, the reprint's tenders (and so its marks), the department
+    // report's mode label (its refund lines marked as such).
+    EXPECT_EQ(read("billing..spCash_GetPayMode '" + package + "'"), "MIXED");
+    EXPECT_EQ(read("select CashAmount, CheckAmount, CardAmount from billing..tbCashORMaster where RefNum = '" + package
+                   + "'"),
+              read("Billing..spCash_GetORInfo '" + package + "'").section('|', 1, 3));
+    QStringList modes;
+    db::Recordset rs = day->server.connect()->OpenRecordset("billing..spReport_DepartmentLines '03/12/2026', "
+                                                            "'03/12/2026', '', ''");
+    for (; !rs.Eof(); rs.MoveNext())
+        if (rs.Fields("RefNum").Text() == package)
+            modes << rs.Fields("ItemID").Text() + " " + rs.Fields("PaymentMode").Text() + " " + rs.Fields("NetAmount").Text();
+    modes.sort();
+    EXPECT_EQ(modes, QStringList({"LB001 MIXED 250", "PH0101 MIXED 60", "PH0101 REFUND -60", "XR001 MIXED 450",
+                                  "XR001 REFUND -450"}));
+
+    const QString text = run("mnuDailyCollectionAll");
+    QStringList shown;
+    for (const QString& line : linesStarting(text, package + "\t")) shown << line.section('\t', -5);
+    EXPECT_EQ(shown, QStringList({"\t0.00\t500.00\t260.00\t760.00", "REFUND\t-450.00\t0.00\t0.00\t-450.00",
+                                  "REFUND\t-60.00\t0.00\t0.00\t-60.00"}))
+        << text.toStdString();
+    const QString cash = day->collected(OnTheDay, "m.CashAmount"), total = day->collected(OnTheDay, "m.Amount");
+    EXPECT_EQ(linesStarting(text, "TOTAL\t"), QStringList({"TOTAL\t" + cash + "\t500.00\t260.00\t" + total}))
+        << text.toStdString();
+    EXPECT_EQ(text::Format(amount(cash) + 500 + 260, "#,##0.00"), total);
+
+    // The principal OR's cash is the cash its receipts received less the
+    // cash handed back of them, so that with the check and the card it makes
+    // what they hold.
+    const QStringList principal = read("BILLING..spCash_PrincipalOR 'P1001'").split('|');
+    ASSERT_EQ(principal.size(), 10);
+    EXPECT_EQ(principal[2], "500");
+    EXPECT_DOUBLE_EQ(principal[1].toDouble() + principal[2].toDouble() + 260, principal[7].toDouble());
+
+    // The books receive the receipt as received and each refund as cash
+    // handed back.
+    day->server.connect()->Execute("Billing..spAcctg_CashReceipts '03/12/2026'");
+    EXPECT_EQ(read("select Amount, CashAmount, CheckAmount, CardAmount from accounting..tbAcctgCashReceipts where "
+                   "RefNum = '" + package + "' order by Amount desc"),
+              "760|0|500|260 -60|-60|0|0 -450|-450|0|0");
+
+    const QString checks = run("mnuChecksReport", false, "frmReportDateRangeShift", "Checks Report");
+    EXPECT_EQ(linesStarting(checks, package + "\t").value(0).section('\t', -1), "500.00") << checks.toStdString();
+    EXPECT_EQ(linesStarting(checks, "TOTAL\t"), QStringList({"TOTAL\t500.00"})) << checks.toStdString();
+    const QString cards = dailyCardReport(QDate(2026, 3, 12));
+    EXPECT_EQ(linesStarting(cards, package + "\t").value(0).section('\t', -1), "260.00") << cards.toStdString();
 }
 
 } // namespace

@@ -10,12 +10,16 @@
 #include "printing/frmReportViewer.h"
 #include "printing/modReports.h"
 #include "reports/ReportLaunch.h"
+#include "reports/creditcard/frmCCReport.h"
 #include "session/WorkingValues.h"
 
 #include <QApplication>
+#include <QDateEdit>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -35,6 +39,22 @@ inline QString shown(const QString& caption)
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qobject_cast<printing::frmReportViewer*>(w) && w->isVisible() && w->windowTitle() == caption)
             if (auto* v = w->findChild<report::ReportViewer*>(); v && v->Rendered()) text = v->Rendered()->Text();
+    return text;
+}
+
+// The credit card report of one day as the cashier runs it: "&Daily
+// Report" for the day, "&View Report"; the text its viewer shows.
+inline QString dailyCardReport(const QDate& day)
+{
+    {
+        reports::frmCCReport window;
+        window.show();
+        window.findChild<QRadioButton*>("optDaily")->setChecked(true);
+        window.findChild<QDateEdit*>("dtpReportDate(0)")->setDate(day);
+        window.findChild<QPushButton*>("cmdView")->click();
+    }
+    const QString text = shown("Credit Card Transactions");
+    closeViewers();
     return text;
 }
 

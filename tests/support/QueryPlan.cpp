@@ -82,7 +82,7 @@ const QStringList& growingTables()
         // receipts and their lines
         "tbCashORMaster", "tbCashChargeSlips", "tbCashTrans", "tbCashOPDTrans", "tbCashCommunication",
         "tbCashCardMaster", "tbCashDepartmentMaster", "tbCashDumpOR", "tbCashReceiptPrint", "tbCashCreditMemo",
-        "tbCashPrincipalOR",
+        "tbCashPrincipalOR", "tbCashRefunds",
         // assessments, charge slips, accounts
         "tbCashAssessment", "tbCashChargeSlipMaster", "tbCashChargeSlipDetail", "tbBillDailyBill",
         "tbBillOpDailyOut", "tbBillDiscountDetails", "tbBillProfCharges", "tbBillRefundVoucher",
