@@ -5,52 +5,43 @@
 -- is the third value.  One shape for every mode: RecCount, last, is filled
 -- by the count only.
 --
--- An item is what can be refunded on its own and opened again: a line that
--- names its item is one item (code: the line's LineID); a line of an
--- assessment or a package names no item, and its items are the exams and
--- goods the receipt paid of that assessment, each with its own assessment
--- line (AssessID), revenue, quantity and amounts (code: LineID "." the
--- request's CommunicationID).  A line whose items cannot be found is one
--- item.  The lines that reverse, adjust or refund others are no items.
-WITH l AS (
-    SELECT cs.LineID, cs.RefNum, cs.ChargeSlip, IFNULL(cs.ItemID, '') AS ItemID, cs.Amount, cs.DiscountCode,
-           cs.DiscountAmount, cs.NetAmount, cs.IDNum, cs.SourceID, cs.RefNo, cs.Particulars,
-           coalesce(nullif(cs.RevenueID, ''), cs.TransactionType) AS RevenueID
-    FROM tbCashChargeSlips cs
-    WHERE cs.RefNum = ?2 AND IFNULL(cs.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND')),
--- The requests of the items that an assessment or package line paid.
-paid AS (
-    SELECT l.LineID, c.CommunicationID, c.RevenueID, c.ItemID, c.Amount, c.NetAmount, c.Quantity, c.AssessID,
-           c.SourceID, c.RequestDocID, c.DiscountCode, a.Description
-    FROM l
-    JOIN tbCashCommunication c ON c.RefNum = l.RefNum
-    JOIN tbCashAssessment a ON a.LineID = CAST(c.AssessID AS INTEGER) AND a.RefNum = l.ChargeSlip
-    WHERE l.ItemID = ''),
-items AS (
-    SELECT CAST(l.LineID AS text) AS Code, l.LineID AS LineOrder, 0 AS ItemOrder, l.ChargeSlip, l.ItemID,
-           l.RevenueID, l.Particulars AS Description, l.Amount, l.DiscountAmount, l.NetAmount, l.DiscountCode,
-           l.IDNum, l.SourceID, l.RefNo,
-           (SELECT c.AssessID FROM tbCashCommunication c WHERE c.RefNum = l.RefNum AND c.ItemID = l.ItemID LIMIT 1)
-               AS AssessID,
-           coalesce((SELECT c.Quantity FROM tbCashCommunication c WHERE c.RefNum = l.RefNum AND c.ItemID = l.ItemID LIMIT 1),
-                    (SELECT t.Quantity FROM tbCashTrans t WHERE t.RefNum = l.RefNum AND t.ItemID = l.ItemID LIMIT 1))
-               AS Quantity,
-           (SELECT c.RequestDocID FROM tbCashCommunication c WHERE c.RefNum = l.RefNum AND c.ItemID = l.ItemID LIMIT 1)
-               AS RequestDocID
-        FROM l
-        WHERE NOT EXISTS (SELECT 1 FROM paid p WHERE p.LineID = l.LineID)
-    UNION ALL
-    SELECT CAST(l.LineID AS text) || '.' || CAST(p.CommunicationID AS text), l.LineID, p.CommunicationID, l.ChargeSlip,
-           p.ItemID, p.RevenueID, p.Description, p.Amount, IFNULL(p.Amount, 0) - IFNULL(p.NetAmount, 0), p.NetAmount,
-           coalesce(nullif(p.DiscountCode, ''), l.DiscountCode), l.IDNum, p.SourceID, l.RefNo, p.AssessID, p.Quantity,
-           p.RequestDocID
-        FROM l JOIN paid p ON p.LineID = l.LineID),
+-- An item is what can be refunded on its own and opened again, and only
+-- what the receipt still holds is listed, at what it holds (vwHeldItems):
+-- a line that names its item is one item (code: the line's LineID); a line
+-- of an assessment or a package names no item, and its items are the exams
+-- and goods the receipt paid of that assessment, each with its own
+-- assessment line, revenue, quantity and its worth of the line (code:
+-- LineID "." the request's CommunicationID).  A line whose items cannot be
+-- found is one item.  AssessID is the item's key for the refund
+-- (spCash_RevokePaidItem): its assessment line, or "L" and the receipt line
+-- for a line paid without one.  An item given back in part (a credit memo)
+-- is offered at what is left, without a discount.
+WITH items AS (
+    SELECT CASE WHEN h.CommunicationID IS NULL THEN CAST(h.LineID AS text)
+                ELSE CAST(h.LineID AS text) || '.' || CAST(h.CommunicationID AS text) END AS Code,
+           h.LineID AS LineOrder, IFNULL(h.CommunicationID, 0) AS ItemOrder, h.ChargeSlip, IFNULL(h.ItemID, '') AS ItemID,
+           h.RevenueID, l.Particulars, a.Description AS ItemDescription,
+           CASE WHEN h.Held = h.NetAmount THEN h.Amount ELSE h.Held END AS Amount,
+           CASE WHEN h.Held = h.NetAmount THEN h.Amount - h.NetAmount ELSE 0 END AS DiscountAmount,
+           h.Held AS NetAmount,
+           coalesce(nullif(c.DiscountCode, ''), l.DiscountCode) AS DiscountCode, l.IDNum,
+           coalesce(c.SourceID, l.SourceID) AS SourceID, l.RefNo, h.ItemKey AS AssessID,
+           coalesce(h.Quantity, (SELECT t.Quantity FROM tbCashTrans t WHERE t.RefNum = l.RefNum AND t.ItemID = l.ItemID
+                                  AND IFNULL(l.ItemID, '') <> '' LIMIT 1)) AS Quantity,
+           coalesce(c.RequestDocID, (SELECT x.RequestDocID FROM tbCashCommunication x
+                                     WHERE x.RefNum = l.RefNum AND x.ItemID = l.ItemID AND IFNULL(l.ItemID, '') <> ''
+                                     LIMIT 1)) AS RequestDocID
+    FROM vwHeldItems h
+    JOIN tbCashChargeSlips l ON l.LineID = h.LineID
+    LEFT JOIN tbCashCommunication c ON c.CommunicationID = h.CommunicationID
+    LEFT JOIN tbCashAssessment a ON a.LineID = CAST(c.AssessID AS INTEGER)
+    WHERE h.RefNum = ?2 AND h.Held > 0),
 named AS (
     SELECT i.*,
            coalesce((SELECT ExamName FROM BUILD_FILE.tbCoExam e WHERE e.SectionID = i.RevenueID AND e.ExamID = i.ItemID),
                     (SELECT OtherRevenue FROM BUILD_FILE.tbCoOtherRevenue o
                          WHERE o.RevenueID = i.RevenueID AND o.ItemID = i.ItemID),
-                    i.Description) AS ExamName
+                    i.ItemDescription, i.Particulars) AS ExamName
     FROM items i),
 m AS (
     SELECT * FROM named
