@@ -14,34 +14,40 @@
 -- charged at; their worth is read from here.
 CREATE VIEW vwReceiptShares AS
 SELECT RefNum, LineID, ChargeSlip, CommunicationID, AssessID, RevenueID, ItemID, SourceID, Quantity,
-       CASE WHEN Whole THEN ItemGross
-            WHEN Seq < Items THEN GrossCents
-            ELSE LineGross - sum(CASE WHEN Seq < Items THEN GrossCents ELSE 0 END)
-                                 OVER (PARTITION BY RefNum, LineID) END / 100.0 AS Amount,
-       CASE WHEN Whole THEN Weight
-            WHEN Seq < Items THEN NetCents
-            ELSE LineNet - sum(CASE WHEN Seq < Items THEN NetCents ELSE 0 END)
-                               OVER (PARTITION BY RefNum, LineID) END / 100.0 AS NetAmount
+       CASE WHEN Weights = LineNet THEN ItemGross
+            WHEN NOT Last THEN CASE WHEN Weights = 0 THEN 0 ELSE round(LineGross * Weight * 1.0 / Weights) END
+            WHEN Weights = 0 THEN LineGross
+            ELSE LineGross - IFNULL((SELECT sum(round(LineGross * round(IFNULL(o.NetAmount, 0) * 100) * 1.0 / Weights))
+                                     FROM tbCashCommunication o
+                                     JOIN tbCashAssessment oa ON oa.LineID = CAST(o.AssessID AS INTEGER)
+                                                             AND oa.RefNum = x.ChargeSlip
+                                     WHERE o.RefNum = x.RefNum AND o.CommunicationID < x.CommunicationID), 0)
+            END / 100.0 AS Amount,
+       CASE WHEN Weights = LineNet THEN Weight
+            WHEN NOT Last THEN CASE WHEN Weights = 0 THEN 0 ELSE round(LineNet * Weight * 1.0 / Weights) END
+            WHEN Weights = 0 THEN LineNet
+            ELSE LineNet - IFNULL((SELECT sum(round(LineNet * round(IFNULL(o.NetAmount, 0) * 100) * 1.0 / Weights))
+                                   FROM tbCashCommunication o
+                                   JOIN tbCashAssessment oa ON oa.LineID = CAST(o.AssessID AS INTEGER)
+                                                           AND oa.RefNum = x.ChargeSlip
+                                   WHERE o.RefNum = x.RefNum AND o.CommunicationID < x.CommunicationID), 0)
+            END / 100.0 AS NetAmount
 FROM (
-  SELECT *, Weights = LineNet AS Whole,
-         CASE WHEN Weights = 0 THEN 0 ELSE CAST(round(LineNet * Weight * 1.0 / Weights) AS INTEGER) END AS NetCents,
-         CASE WHEN Weights = 0 THEN 0 ELSE CAST(round(LineGross * Weight * 1.0 / Weights) AS INTEGER) END AS GrossCents
-  FROM (
-    SELECT l.RefNum, l.LineID, l.ChargeSlip, c.CommunicationID, c.AssessID, c.RevenueID, c.ItemID, c.SourceID,
-           c.Quantity,
-           CAST(round(IFNULL(l.NetAmount, 0) * 100) AS INTEGER) AS LineNet,
-           CAST(round(IFNULL(l.Amount, 0) * 100) AS INTEGER) AS LineGross,
-           CAST(round(IFNULL(c.NetAmount, 0) * 100) AS INTEGER) AS Weight,
-           CAST(round(IFNULL(c.Amount, 0) * 100) AS INTEGER) AS ItemGross,
-           sum(CAST(round(IFNULL(c.NetAmount, 0) * 100) AS INTEGER)) OVER (PARTITION BY l.RefNum, l.LineID) AS Weights,
-           row_number() OVER (PARTITION BY l.RefNum, l.LineID ORDER BY c.CommunicationID) AS Seq,
-           count(*) OVER (PARTITION BY l.RefNum, l.LineID) AS Items
-    FROM tbCashChargeSlips l
-    JOIN tbCashCommunication c ON c.RefNum = l.RefNum
-    JOIN tbCashAssessment a ON a.LineID = CAST(c.AssessID AS INTEGER) AND a.RefNum = l.ChargeSlip
-    WHERE IFNULL(l.ItemID, '') = '' AND IFNULL(l.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND')
-  )
-);
+  SELECT l.RefNum, l.LineID, l.ChargeSlip, c.CommunicationID, c.AssessID, c.RevenueID, c.ItemID, c.SourceID,
+         c.Quantity,
+         round(IFNULL(l.NetAmount, 0) * 100) AS LineNet, round(IFNULL(l.Amount, 0) * 100) AS LineGross,
+         round(IFNULL(c.NetAmount, 0) * 100) AS Weight, round(IFNULL(c.Amount, 0) * 100) AS ItemGross,
+         IFNULL((SELECT sum(round(IFNULL(o.NetAmount, 0) * 100)) FROM tbCashCommunication o
+                 JOIN tbCashAssessment oa ON oa.LineID = CAST(o.AssessID AS INTEGER) AND oa.RefNum = l.ChargeSlip
+                 WHERE o.RefNum = l.RefNum), 0) AS Weights,
+         NOT EXISTS (SELECT 1 FROM tbCashCommunication o
+                     JOIN tbCashAssessment oa ON oa.LineID = CAST(o.AssessID AS INTEGER) AND oa.RefNum = l.ChargeSlip
+                     WHERE o.RefNum = l.RefNum AND o.CommunicationID > c.CommunicationID) AS Last
+  FROM tbCashChargeSlips l
+  JOIN tbCashCommunication c ON c.RefNum = l.RefNum
+  JOIN tbCashAssessment a ON a.LineID = CAST(c.AssessID AS INTEGER) AND a.RefNum = l.ChargeSlip
+  WHERE IFNULL(l.ItemID, '') = '' AND IFNULL(l.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND')
+) x;
 
 -- What each line of a receipt still holds: its net amount less what was
 -- given back of it (its refund and adjustment lines, which name it in
@@ -56,7 +62,7 @@ FROM (
   SELECT l.RefNum, l.LineID, l.ChargeSlip, l.RevenueID, l.ItemID, l.TransactionType, l.Amount, l.DiscountAmount,
          l.NetAmount,
          -IFNULL((SELECT sum(IFNULL(r.NetAmount, 0)) FROM tbCashChargeSlips r
-                  WHERE r.RefNum = l.RefNum AND r.FromCharge = CAST(l.LineID AS TEXT)
+                  WHERE r.RefNum = l.RefNum AND r.FromCharge = ('' || l.LineID)
                     AND r.TransactionType IN ('REFUND', 'ADJUSTMENT')), 0)
          + CASE WHEN IFNULL(l.ItemID, '') = '' THEN 0
                 ELSE IFNULL((SELECT sum(IFNULL(cm.Amount, 0)) FROM tbCashCreditMemo cm
@@ -87,7 +93,7 @@ SELECT s.RefNum, s.LineID, s.CommunicationID, s.AssessID AS ItemKey, s.ChargeSli
                            AND r.ChargeSlip IS NOT NULL)
               OR EXISTS (SELECT 1 FROM tbCashChargeSlips a
                          WHERE a.RefNum = s.RefNum AND a.TransactionType = 'ADJUSTMENT'
-                           AND a.FromCharge = CAST(s.LineID AS TEXT))
+                           AND a.FromCharge = ('' || s.LineID))
             THEN 0.0 ELSE s.NetAmount END AS Held
 FROM vwReceiptShares s
 JOIN vwHeldLines h ON h.RefNum = s.RefNum AND h.LineID = s.LineID
@@ -109,8 +115,10 @@ WHERE NOT EXISTS (SELECT 1 FROM vwReceiptShares s WHERE s.RefNum = h.RefNum AND 
 CREATE VIEW vwRefundItemsPending AS
 SELECT r.RefundItemID, r.RefNum, h.ChargeSlip, h.LineID, h.CommunicationID, h.RevenueID, h.ItemID, h.SourceID,
        h.Amount, h.NetAmount, h.Held,
-       IFNULL(sum(h.Held) OVER (PARTITION BY r.RefNum, h.ChargeSlip ORDER BY r.RefundItemID
-                                ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0) AS HeldBefore
+       IFNULL((SELECT sum(b.Held) FROM tbCashRefundItems p
+               JOIN vwHeldItems b ON b.RefNum = p.RefNum AND b.LineID = p.LineID AND b.CommunicationID IS p.CommunicationID
+               WHERE p.RefNum = r.RefNum AND p.ChargeSlip IS NULL AND b.ChargeSlip = h.ChargeSlip
+                 AND p.RefundItemID < r.RefundItemID), 0) AS HeldBefore
 FROM tbCashRefundItems r
 JOIN vwHeldItems h ON h.RefNum = r.RefNum AND h.LineID = r.LineID AND h.CommunicationID IS r.CommunicationID
 WHERE r.ChargeSlip IS NULL;
