@@ -17,14 +17,14 @@ SELECT raise_error(50036, ?2 || ' is already applied to ' || IFNULL(NULLIF(Appli
 SELECT raise_error(50031, 'Nothing of item ' || ?1 || ' of ' || ?2 || ' is left to give back.')
     WHERE IFNULL(?1, '') <> ''
       AND NOT EXISTS (SELECT 1 FROM vwHeldItems h
-                      WHERE h.RefNum = ?2 AND h.ItemKey = ?1 AND h.Held > 0
+                      WHERE h.RefNum = ?2 AND h.ItemKey = ?1 AND h.Open
                         AND NOT EXISTS (SELECT 1 FROM tbCashRefundItems r
                                         WHERE r.RefNum = ?2 AND r.ChargeSlip IS NULL AND r.LineID = h.LineID
                                           AND r.CommunicationID IS h.CommunicationID));
 INSERT INTO tbCashRefundItems (RefNum, AssessID, CommunicationID, LineID, RefundDate)
 SELECT ?2, ?1, h.CommunicationID, h.LineID, tsql_getdate()
     FROM vwHeldItems h
-    WHERE IFNULL(?1, '') <> '' AND h.RefNum = ?2 AND h.ItemKey = ?1 AND h.Held > 0
+    WHERE IFNULL(?1, '') <> '' AND h.RefNum = ?2 AND h.ItemKey = ?1 AND h.Open
       AND NOT EXISTS (SELECT 1 FROM tbCashRefundItems r
                       WHERE r.RefNum = ?2 AND r.ChargeSlip IS NULL AND r.LineID = h.LineID
                         AND r.CommunicationID IS h.CommunicationID)

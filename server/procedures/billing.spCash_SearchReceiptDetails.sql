@@ -35,7 +35,7 @@ WITH items AS (
     JOIN tbCashChargeSlips l ON l.LineID = h.LineID
     LEFT JOIN tbCashCommunication c ON c.CommunicationID = h.CommunicationID
     LEFT JOIN tbCashAssessment a ON a.LineID = CAST(c.AssessID AS INTEGER)
-    WHERE h.RefNum = ?2 AND h.Held > 0),
+    WHERE h.RefNum = ?2 AND h.Open),
 named AS (
     SELECT i.*,
            coalesce((SELECT ExamName FROM BUILD_FILE.tbCoExam e WHERE e.SectionID = i.RevenueID AND e.ExamID = i.ItemID),

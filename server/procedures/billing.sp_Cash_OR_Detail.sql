@@ -4,7 +4,8 @@
 -- credit memos), without the reversal, adjustment and refund lines.
 -- CashIDNum names the line; VTax is the VAT inside what the line holds when
 -- its revenue code carries VAT, else Null.
-SELECT c.IDNum, c.RevenueID, c.ItemID, c.Particulars AS Description, h.Held AS Amount, c.UserID,
+SELECT c.IDNum, c.RevenueID, c.ItemID, c.Particulars AS Description,
+    CASE WHEN c.NetAmount IS NULL THEN NULL ELSE h.Held END AS Amount, c.UserID,
     '' AS RoomID, c.TransactionType AS TransType, m.Hospnum, c.DiscountCode AS DiscountType, c.GroupCode,
     IFNULL((SELECT ABS(SUM(s.Quantity)) FROM INVENTORY.tbStockCard s WHERE s.RefNum = c.RefNum AND s.ItemID = c.ItemID),
         1) AS Quantity,
@@ -14,5 +15,5 @@ SELECT c.IDNum, c.RevenueID, c.ItemID, c.Particulars AS Description, h.Held AS A
     JOIN tbCashChargeSlips c ON c.LineID = h.LineID
     LEFT JOIN tbCashORMaster m ON m.RefNum = c.RefNum
     LEFT JOIN BUILD_FILE.tbCoRevenueCode r ON r.RevenueID = c.RevenueID
-    WHERE h.RefNum = ?1 AND h.Held > 0
+    WHERE h.RefNum = ?1 AND (h.Held > 0 OR (c.NetAmount IS NULL AND NOT h.Closed))
     ORDER BY c.LineID;

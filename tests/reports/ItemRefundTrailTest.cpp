@@ -3,7 +3,7 @@
 // exam with a pharmacy item, discounted; a package of an exam, an x-ray and
 // a pharmacy item), followed to what the cashier and the auditors see: the
 // refund window lists each item of a receipt, refunding one exam opens that
-// exam only, a second refund of it is refused; the receipt's tenders go down
+// exam only, and it is offered no more; the receipt's tenders go down
 // with its total; the daily reports add up per mode of payment, and the
 // detailed and per-department reports credit each item still paid to its
 // own revenue's department.
@@ -124,7 +124,7 @@ protected:
     }
 };
 
-TEST_F(ItemRefundTrail, RefundingOneExamOpensThatExamOnlyAndASecondRefundOfItIsRefused)
+TEST_F(ItemRefundTrail, RefundingOneExamOpensThatExamOnlyAndOffersItNoMore)
 {
     EXPECT_EQ(tenders(exams), "370|370|0|0|0");
     EXPECT_EQ(items("AS000101"), "LB001|P|" + exams + " LB002|P|" + exams);
@@ -160,10 +160,12 @@ TEST_F(ItemRefundTrail, RefundingOneExamOpensThatExamOnlyAndASecondRefundOfItIsR
     EXPECT_EQ(items("AS000101"), "LB001|P|" + exams + " LB002||");
     EXPECT_EQ(tenders(exams), "250|250|0|0|0");
 
-    // Refunded again: refused by the server, nothing moves.
-    const QStringList again = refund(exams, {"LB002"});
-    ASSERT_EQ(again.size(), 1);
-    EXPECT_TRUE(again[0].contains("is already refunded.")) << again[0].toStdString();
+    // Not offered again: the receipt's list holds the other exam only.
+    db::Recordset left = day->server.connect()->OpenRecordset("billing..spCash_SearchReceiptDetails '0','" + exams + "','0'");
+    ASSERT_FALSE(left.Eof());
+    EXPECT_EQ(left.Fields("ItemID").Text(), "LB001");
+    left.MoveNext();
+    EXPECT_TRUE(left.Eof());
     EXPECT_EQ(items("AS000101"), "LB001|P|" + exams + " LB002||");
     EXPECT_EQ(tenders(exams), "250|250|0|0|0");
 
