@@ -156,16 +156,11 @@ TEST_F(ItemRefundTrail, RefundingOneExamOpensThatExamOnlyAndOffersItNoMore)
             cells << rs.Fields(c).Text();
         listed << cells.join('|') + (rs.Fields("AssessID").Text().isEmpty() ? "|no assessment line" : "");
     }
-    EXPECT_EQ(listed, QStringList({"AS000101|LB001|COMPLETE BLOOD COUNT|LB|1|250", "AS000101|LB002|URINALYSIS|LB|1|120"})) << listed.join(" ; ").toStdString();
+    // What the receipt still holds: the other exam, each with its own line.
+    EXPECT_EQ(listed, QStringList({"AS000101|LB001|COMPLETE BLOOD COUNT|LB|1|250"})) << listed.join(" ; ").toStdString();
     EXPECT_EQ(items("AS000101"), "LB001|P|" + exams + " LB002||");
     EXPECT_EQ(tenders(exams), "250|250|0|0|0");
 
-    // Not offered again: the receipt's list holds the other exam only.
-    db::Recordset left = day->server.connect()->OpenRecordset("billing..spCash_SearchReceiptDetails '0','" + exams + "','0'");
-    ASSERT_FALSE(left.Eof());
-    EXPECT_EQ(left.Fields("ItemID").Text(), "LB001");
-    left.MoveNext();
-    EXPECT_TRUE(left.Eof());
     EXPECT_EQ(items("AS000101"), "LB001|P|" + exams + " LB002||");
     EXPECT_EQ(tenders(exams), "250|250|0|0|0");
 
