@@ -4,31 +4,37 @@
 --
 -- The PR's money is the tender of the OR it is applied to and settles that
 -- OR's charges only, so whatever the PR itself posted is reversed here, in
--- the OR's transaction, the way a cancelled receipt is reversed: each of its
--- lines by a reversing line (its amounts negated, kept beside the original),
--- its stock movements by their opposites, the charge slips and assessment
--- items it marked paid open again, and its deposit, bill or fee payments on
--- the patient's account by reversing entries (memo "REVERSAL").  The OR's
+-- the OR's transaction, the way a cancelled receipt is reversed, but only
+-- what the PR still holds, so that nothing a refund or an adjustment gave
+-- back before is given back again: each of its lines by a reversing line of
+-- what the line still holds (vwHeldLines; kept beside the original), the
+-- stock movements of the items it still holds out by their opposites, the
+-- charge slips and assessment items it marked paid open again, and its
+-- deposit, bill or fee payments on the patient's account by reversing
+-- entries (memo "REVERSAL").  The OR's
 -- own postings, made under the OR's number, are not touched.
 SELECT raise_error(50002, 'Temporary receipt ' || ?1 || ' is not open.')
     WHERE NOT EXISTS (SELECT 1 FROM tbCashORMaster WHERE RefNum = ?1 AND IFNULL(Status, '') NOT IN ('C', 'P'));
 INSERT INTO tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, DiscountCode, DiscountPercent,
     DiscountAmount, NetAmount, RefNo, PrincipalOR, UserID, Particulars, MSS, DrCr, GroupCode, FromCharge, IDNum,
     SourceID, CardDiscountAmount, CashPrice, CardDiscountPercent, Edition, TransDate, TransactionType)
-SELECT RefNum, ChargeSlip, RevenueID, ItemID, -IFNULL(Amount, 0), DiscountCode, DiscountPercent,
-    -IFNULL(DiscountAmount, 0), -IFNULL(NetAmount, 0), RefNum, PrincipalOR, UserID, Particulars, MSS, DrCr,
-    GroupCode, '', IDNum, SourceID, -IFNULL(CardDiscountAmount, 0), CashPrice, CardDiscountPercent, '', TransDate,
-    'REVERSAL'
-    FROM tbCashChargeSlips
-    WHERE RefNum = ?1 AND IFNULL(TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND')
-    ORDER BY LineID;
+SELECT c.RefNum, c.ChargeSlip, c.RevenueID, c.ItemID,
+    -CASE WHEN h.Held = h.NetAmount THEN IFNULL(c.Amount, 0) ELSE h.Held END, c.DiscountCode, c.DiscountPercent,
+    -CASE WHEN h.Held = h.NetAmount THEN IFNULL(c.DiscountAmount, 0) ELSE 0 END, -h.Held, c.RefNum, c.PrincipalOR,
+    c.UserID, c.Particulars, c.MSS, c.DrCr, c.GroupCode, '', c.IDNum, c.SourceID,
+    -CASE WHEN h.Held = h.NetAmount THEN IFNULL(c.CardDiscountAmount, 0) ELSE 0 END, c.CashPrice,
+    c.CardDiscountPercent, '', c.TransDate, 'REVERSAL'
+    FROM vwHeldLines h JOIN tbCashChargeSlips c ON c.LineID = h.LineID
+    WHERE h.RefNum = ?1 AND h.Held > 0
+    ORDER BY c.LineID;
 INSERT INTO INVENTORY.tbStockCard (LocationCode, TransType, Source, ItemID, TransDate, RevenueID, RefNum,
     Quantity, UnitCost, Amount, UserID, DiscountCode, DrCr, LocationID, PatientClass, ChargeSlip, Status,
     Discounted, DiscountAmount, IDNum, AccountCode, PostedBy)
 SELECT LocationCode, TransType, Source, ItemID, tsql_getdate(), RevenueID, RefNum,
     -IFNULL(Quantity, 0), UnitCost, -IFNULL(Amount, 0), ?2, DiscountCode, DrCr, LocationID, PatientClass,
     ChargeSlip, Status, Discounted, -IFNULL(DiscountAmount, 0), IDNum, AccountCode, 'spCash_CancelPR'
-    FROM INVENTORY.tbStockCard WHERE RefNum = ?1
+    FROM INVENTORY.tbStockCard s WHERE s.RefNum = ?1
+      AND (SELECT sum(IFNULL(t.Quantity, 0)) FROM INVENTORY.tbStockCard t WHERE t.RefNum = ?1 AND t.ItemID = s.ItemID) <> 0
     ORDER BY StockCardID;
 UPDATE tbCashChargeSlipMaster SET Status = '', RefNum = NULL WHERE RefNum = ?1 AND Status = 'P';
 UPDATE tbCashAssessment SET Status = '', ReceiptNum = NULL WHERE ReceiptNum = ?1 AND Status = 'P';

@@ -3,14 +3,16 @@
 -- cancelled is refused, and so is a refund beyond what the receipt still
 -- holds.  The receipt's Amount goes down; its tenders stay what was
 -- received, and the refund is a handback of its own (tbCashRefunds), which
--- the day's reports show as cash handed back.
+-- the day's reports show as cash handed back.  A temporary receipt applied
+-- to an official receipt (Status "P") is refused as a cancelled one is: its
+-- money is that receipt's tender.
 SELECT raise_error(50033, 'Receipt ' || ?1 || ' is not on file.')
     WHERE NOT EXISTS (SELECT 1 FROM tbCashORMaster WHERE RefNum = ?1);
 SELECT raise_error(50034, ?1 || ' is already cancelled.')
-    WHERE EXISTS (SELECT 1 FROM tbCashORMaster WHERE RefNum = ?1 AND Status = 'C');
-SELECT raise_error(50035, 'The refund of ' || ?1 || ' is more than the receipt holds.')
-    WHERE EXISTS (SELECT 1 FROM tbCashORMaster
-                  WHERE RefNum = ?1 AND round(CAST(?2 AS REAL), 2) > round(IFNULL(Amount, 0), 2));
+    WHERE EXISTS (SELECT 1 FROM tbCashORMaster WHERE RefNum = ?1 AND Status IN ('C', 'P'));
+SELECT raise_error(50035, CASE WHEN round(IFNULL(Amount, 0), 2) <= 0 THEN 'Nothing'
+                               ELSE 'Only ' || printf('%.2f', Amount) END || ' of ' || ?1 || ' is left to give back.')
+    FROM tbCashORMaster WHERE RefNum = ?1 AND round(CAST(?2 AS REAL), 2) > round(IFNULL(Amount, 0), 2);
 UPDATE tbCashORMaster SET Amount = IFNULL(Amount, 0) - CAST(?2 AS REAL) WHERE RefNum = ?1;
 -- The handback: a refund is of the cashier's own receipt of the day, so it
 -- is made by the receipt's cashier on the receipt's collection date, in the

@@ -9,6 +9,13 @@
 -- what lowers the quantity still returnable on the receipt's line.  The
 -- memo is dated by the collection date it is processed on; the report date
 -- is the returned receipt's and stays on the line as the receipt's date.
+-- A net amount beyond what the receipt's lines of the item still hold after
+-- earlier memos, refunds and adjustments (vwHeldLines) is refused.
+SELECT raise_error(50060, CASE WHEN round(sum(Held), 2) <= 0 THEN 'Nothing'
+                               ELSE 'Only ' || printf('%.2f', sum(Held)) END
+                          || ' of item ' || ?14 || ' of ' || ?26 || ' is left to give back.')
+    FROM vwHeldLines WHERE RefNum = ?26 AND ItemID = ?14 AND IFNULL(?14, '') <> ''
+    HAVING count(*) > 0 AND round(CAST(?5 AS REAL), 2) > round(sum(Held), 2);
 INSERT INTO tbCashCreditMemo (CMNumber, RefNum, ReportDate, CutOffDate, IDNum, HospNum, PatientName, RevenueID,
     ItemID, Description, Quantity, Amount, UserID, CashIDNum, Status)
 VALUES (?2, ?26, todate(?12), todate(?24), ?3, ?4,

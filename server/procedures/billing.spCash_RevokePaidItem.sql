@@ -1,26 +1,33 @@
--- The assessment item a refunded line paid is open again: 1 the item's
--- identifier (its LineID; empty for a line paid without an assessment),
--- 2 receipt number.  An item the receipt no longer holds paid (refunded
--- already) is refused, so that no item is refunded twice.  An item of an
--- assessment or package line (a line naming no item of its own) is kept
--- as refunded, for its slip's refund to be written under the item's own
--- revenue (spCash_DeductChargeSlips).
+-- An item of a receipt refunded: 1 the item's key as the receipt's item list
+-- gives it (AssessID: its assessment line, or "L" and the receipt line for
+-- a line paid without an assessment), 2 receipt number.  The item is kept
+-- as refunded (tbCashRefundItems), for its slip's refund
+-- (spCash_DeductChargeSlips) to write its refund line under its own revenue
+-- and naming its line, and its assessment item is open again.  A receipt
+-- cancelled or applied to another receipt is refused, and so is an item the
+-- receipt no longer holds (vwHeldItems: refunded, adjusted or returned
+-- already, or picked twice in one refund), so that nothing is given back
+-- twice.  An empty key names no item: only the slip's bound applies.
 SELECT raise_error(50030, 'Receipt ' || ?2 || ' is not on file.')
     WHERE NOT EXISTS (SELECT 1 FROM tbCashORMaster WHERE RefNum = ?2);
-SELECT raise_error(50031, 'Item ' || ?1 || ' of ' || ?2 || ' is already refunded.')
+SELECT raise_error(50034, ?2 || ' is already cancelled.')
+    WHERE EXISTS (SELECT 1 FROM tbCashORMaster WHERE RefNum = ?2 AND Status = 'C');
+SELECT raise_error(50036, ?2 || ' is already applied to ' || IFNULL(NULLIF(AppliedOR, ''), 'an official receipt') || '.')
+    FROM tbCashORMaster WHERE RefNum = ?2 AND Status = 'P';
+SELECT raise_error(50031, 'Nothing of item ' || ?1 || ' of ' || ?2 || ' is left to give back.')
     WHERE IFNULL(?1, '') <> ''
-      AND NOT EXISTS (SELECT 1 FROM tbCashAssessment
-                      WHERE LineID = CAST(?1 AS INTEGER) AND ReceiptNum = ?2 AND Status = 'P');
-INSERT INTO tbCashRefundItems (RefNum, AssessID, CommunicationID, RefundDate)
-SELECT ?2, ?1, c.CommunicationID, tsql_getdate()
-    FROM tbCashCommunication c
-    JOIN tbCashAssessment a ON a.LineID = CAST(c.AssessID AS INTEGER)
-    WHERE IFNULL(?1, '') <> '' AND c.RefNum = ?2 AND c.AssessID = ?1
-      AND a.LineID = CAST(?1 AS INTEGER) AND a.ReceiptNum = ?2 AND a.Status = 'P'
-      AND EXISTS (SELECT 1 FROM tbCashChargeSlips l
-                  WHERE l.RefNum = ?2 AND l.ChargeSlip = a.RefNum AND IFNULL(l.ItemID, '') = ''
-                    AND IFNULL(l.RevenueID, '') = ''
-                    AND IFNULL(l.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND'))
-    ORDER BY c.CommunicationID LIMIT 1;
+      AND NOT EXISTS (SELECT 1 FROM vwHeldItems h
+                      WHERE h.RefNum = ?2 AND h.ItemKey = ?1 AND h.Open
+                        AND NOT EXISTS (SELECT 1 FROM tbCashRefundItems r
+                                        WHERE r.RefNum = ?2 AND r.ChargeSlip IS NULL AND r.LineID = h.LineID
+                                          AND r.CommunicationID IS h.CommunicationID));
+INSERT INTO tbCashRefundItems (RefNum, AssessID, CommunicationID, LineID, RefundDate)
+SELECT ?2, ?1, h.CommunicationID, h.LineID, tsql_getdate()
+    FROM vwHeldItems h
+    WHERE IFNULL(?1, '') <> '' AND h.RefNum = ?2 AND h.ItemKey = ?1 AND h.Open
+      AND NOT EXISTS (SELECT 1 FROM tbCashRefundItems r
+                      WHERE r.RefNum = ?2 AND r.ChargeSlip IS NULL AND r.LineID = h.LineID
+                        AND r.CommunicationID IS h.CommunicationID)
+    ORDER BY h.LineID, h.CommunicationID LIMIT 1;
 UPDATE tbCashAssessment SET Status = '', ReceiptNum = NULL
     WHERE LineID = CAST(?1 AS INTEGER) AND ReceiptNum = ?2 AND Status = 'P';

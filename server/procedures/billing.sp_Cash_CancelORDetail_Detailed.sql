@@ -9,17 +9,24 @@
 -- 12 collection date, 13 item, 14 doctor, 15 (empty), 16 group, 17 (empty),
 -- 18 quantity, 19 charge slip, 20 the line (CashIDNum), 21 tax withheld,
 -- 22 PF taken, 23 VAT.  A line not of the receipt, or adjusted already, is
--- refused, so that no line is adjusted twice.
+-- refused, so that no line is adjusted twice, and so is an amount beyond
+-- what the line still holds after its refunds and credit memos
+-- (vwHeldLines), or a line of a temporary receipt applied to an official
+-- receipt.  The exams and goods the line paid and still held are open
+-- again: an assessment's or package's line opens its items.
 SELECT raise_error(50020, 'Receipt ' || ?2 || ' is not on file.')
     WHERE NOT EXISTS (SELECT 1 FROM tbCashORMaster WHERE RefNum = ?2);
 SELECT raise_error(50021, ?2 || ' is already cancelled.')
-    WHERE EXISTS (SELECT 1 FROM tbCashORMaster WHERE RefNum = ?2 AND Status = 'C');
+    WHERE EXISTS (SELECT 1 FROM tbCashORMaster WHERE RefNum = ?2 AND Status IN ('C', 'P'));
 SELECT raise_error(50022, 'Line ' || ?20 || ' of ' || ?2 || ' is not on file.')
     WHERE NOT EXISTS (SELECT 1 FROM tbCashChargeSlips WHERE LineID = CAST(?20 AS INTEGER) AND RefNum = ?2
                           AND IFNULL(TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND'));
 SELECT raise_error(50023, 'Line ' || ?20 || ' of ' || ?2 || ' is already adjusted.')
     WHERE EXISTS (SELECT 1 FROM tbCashChargeSlips WHERE RefNum = ?2 AND TransactionType = 'ADJUSTMENT'
                       AND FromCharge = ?20);
+SELECT raise_error(50024, CASE WHEN Held <= 0 THEN 'Nothing' ELSE 'Only ' || printf('%.2f', Held) END
+                          || ' of line ' || ?20 || ' of ' || ?2 || ' is left to give back.')
+    FROM vwHeldLines WHERE RefNum = ?2 AND LineID = CAST(?20 AS INTEGER) AND round(-CAST(?5 AS REAL), 2) > Held;
 INSERT INTO tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, DiscountCode, DiscountPercent,
     DiscountAmount, NetAmount, RefNo, PrincipalOR, UserID, Particulars, MSS, DrCr, GroupCode, FromCharge, IDNum,
     SourceID, CardDiscountAmount, CashPrice, CardDiscountPercent, Edition, TransDate, TransactionType)
@@ -37,4 +44,8 @@ SELECT ?2, -CAST(?5 AS REAL), ?6, tsql_getdate(), 'A', COALESCE(todate(NULLIF(?1
     FROM tbCashORMaster m WHERE m.RefNum = ?2;
 UPDATE tbCashChargeSlips SET HandbackID = (SELECT max(RefundID) FROM tbCashRefunds WHERE RefNum = ?2)
     WHERE RefNum = ?2 AND TransactionType = 'ADJUSTMENT' AND HandbackID IS NULL;
-UPDATE tbCashAssessment SET Status = '', ReceiptNum = NULL WHERE ReceiptNum = ?2 AND ItemID = ?13 AND Status = 'P';
+UPDATE tbCashAssessment SET Status = '', ReceiptNum = NULL
+    WHERE ReceiptNum = ?2 AND Status = 'P'
+      AND ((IFNULL(?13, '') <> '' AND ItemID = ?13)
+           OR LineID IN (SELECT CAST(s.AssessID AS INTEGER) FROM vwReceiptShares s
+                         WHERE s.RefNum = ?2 AND s.LineID = CAST(?20 AS INTEGER)));

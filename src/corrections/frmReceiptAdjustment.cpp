@@ -191,6 +191,13 @@ bool frmReceiptAdjustment::ValidateRefNum()
             return false;
         };
         if (!receipt.ReceiptFound()) return refuse("The receipt is not on file.", ui::Icon::Exclamation);
+        // An applied temporary receipt's money is the tender of the official
+        // receipt it went to: nothing of it can be given back here.
+        if (receipt.Status() == "P")
+            return refuse(receipt.RefNum() + " is already applied to "
+                              + (receipt.AppliedOR().isEmpty() ? QString("an official receipt") : receipt.AppliedOR())
+                              + ".",
+                          ui::Icon::Exclamation);
         if (receipt.UserID() != services::CurrentEmployeeCode())
             return refuse("You are only allowed to adjust your own receipts.", ui::Icon::Information);
         const auto date = text::ParseDate(receipt.CutOffDate());

@@ -43,6 +43,7 @@ void clsOfficialReceipt::RetrieveReceipt(const QString& receiptNumber)
     m_PaymentCode = rs.Fields("PrintType").Text();
     m_PaymentFor = rs.Fields("PaymentFor").Text();
     m_Status = rs.Fields("Status").Text();
+    if (rs.HasField("AppliedOR")) m_AppliedOR = rs.Fields("AppliedOR").Text();
     m_CancelDate = rs.Fields("CancelDate").Text();
     m_Shift = rs.Fields("Shift").Text();
     m_PrincipalOR = rs.Fields("PrincipalOR").Text();

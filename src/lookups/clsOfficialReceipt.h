@@ -38,6 +38,8 @@ public:
     void SetCancelDate(const QString& v) { m_CancelDate = v; }
     // "C" marks a cancelled receipt.
     const QString& Status() const { return m_Status; }
+    // The official receipt a temporary receipt was applied to (Status "P").
+    const QString& AppliedOR() const { return m_AppliedOR; }
     void SetStatus(const QString& v) { m_Status = v; }
     const QString& PaymentFor() const { return m_PaymentFor; }
     void SetPaymentFor(const QString& v) { m_PaymentFor = v; }
@@ -88,6 +90,7 @@ private:
     QString m_Shift;
     QString m_CancelDate;
     QString m_Status;
+    QString m_AppliedOR;
     QString m_PaymentFor;
     QString m_PaymentCode;
     QString m_PaymentType;

@@ -285,7 +285,7 @@ TEST(ItemRefund, APatientsRefundPostsEachItemEachSlipAndTheReceipt)
     EXPECT_EQ(texts[15], pay + "'-5', 'C01', 'D', '', '', '', 'REF-CS-100', '03/12/2026', 'CASH', 'IN', '', 'O', "
                                "'OR0000210I', '', 'CS-100',  0.00, '', 0.00, 'CASH', '', 'CASH', " + ends);
     EXPECT_EQ(texts[16], "BILLING..spCash_DeductORMaster 'OR0000210I','395.00'");
-    EXPECT_EQ(refunded(world.server, "OR0000210I"), "amount 0 refund-lines 2>0 stock 0 paid 0 refunds 1 ledger 9 cash 0");
+    EXPECT_EQ(refunded(world.server, "OR0000210I"), "amount 0 refund-lines 3>0 stock 0 paid 0 refunds 1 ledger 9 cash 0");
 }
 
 // The walk-in's refund: the cash line, the stock return, the discount
@@ -370,8 +370,8 @@ TEST(ItemRefund, EachStatementFailingLeavesTheReceiptWholeAndTheWindowUsable)
     }
 }
 
-// The commit takes effect and reports an error: told posted; the same items
-// refunded again are refused by the server, and nothing moves twice.
+// The commit takes effect and reports an error: told posted; the same item
+// refunded again is refused by the server, and nothing moves twice.
 TEST(ItemRefund, ACommitThatTakesEffectButFailsIsToldPostedAndNoItemIsRefundedTwice)
 {
     for (bool real : {false, true}) {
@@ -390,12 +390,17 @@ TEST(ItemRefund, ACommitThatTakesEffectButFailsIsToldPostedAndNoItemIsRefundedTw
             after = refunded(world.server, "OR0000211I");
             EXPECT_EQ(after, "amount 0 refund-lines 1>0 stock 0 paid 0 refunds 1 ledger 0 cash 3");
         }
-        Window again;
-        MessageBoxScript boxes;
-        pickAll(again, refunds[1]);
-        again.save();
-        ASSERT_EQ(boxes.shown().size(), 1u);
-        EXPECT_TRUE(boxes.last().text.contains("Item 4 of OR0000211I is already refunded.")) << boxes.last().text.toStdString();
+        // Refunded again: the item is no more on the receipt's list, and the
+        // server refuses it named.
+        db::ConnectionPtr terminal = world.server.connect();
+        terminal->BeginTrans();
+        try {
+            terminal->Execute("BILLING..spCash_RevokePaidItem '4','OR0000211I'");
+            ADD_FAILURE() << "not refused";
+        } catch (const std::exception& e) {
+            EXPECT_TRUE(QString(e.what()).contains("Nothing of item 4 of OR0000211I is left to give back.")) << e.what();
+        }
+        terminal->RollbackTrans();
         EXPECT_EQ(refunded(world.server, "OR0000211I"), after);
     }
 }
@@ -470,7 +475,7 @@ TEST(ItemRefund, TheTendersStayAsReceivedAndTheRefundIsAHandbackOfItsOwn)
             EXPECT_FALSE(refused);
         } catch (const std::exception& e) {
             EXPECT_TRUE(refused) << e.what();
-            EXPECT_TRUE(QString(e.what()).contains("is more than the receipt holds.")) << e.what();
+            EXPECT_TRUE(QString(e.what()).contains("is left to give back.")) << e.what();
         }
         EXPECT_EQ(first(world.server, "select Amount, CashAmount, CheckAmount, CardAmount from billing..tbCashORMaster "
                                       "where RefNum = '" + number + "'").replace('>', '|'),

@@ -129,11 +129,11 @@ inline void typeRow(Screen& s, int r, const QString& receipt, const QString& rev
 }
 
 // Two lines of receipts typed into the grid, each returned whole: a
-// laboratory test of 1,250.50 and a vial of 99.50 from OR0012345.
+// laboratory test of 250.00 and a vial of 99.50 from OR0012345.
 inline void typeReceiptLines(Screen& s)
 {
     s.dialog.Clear_Grid();
-    typeRow(s, 1, "OR0000650I", "LB", "CS-LB-0282", "LB001", "1,250.50");
+    typeRow(s, 1, "OR0000650I", "LB", "CS-LB-0282", "LB001", "250.00");
     typeRow(s, 2, "OR0012345", "PH", "CS-PH-0281", "PH0003", "99.50");
 }
 
@@ -143,7 +143,7 @@ inline QStringList typedStatements(const QString& memo, const QString& database,
 {
     const QString line = database + "..spCash_ProcessCMAdvise '%1', '" + memo + "', '', '', '%2', '1001', '', '', '', '', "
                          "'', '3/6/2026', '','%3','','%4', '', '', 0, '','','', 1, '03/10/2026', '1', '%5'" + tail;
-    return {line.arg("LB", "1250.5", "LB001", "CS-LB-0282", "OR0000650I"),
+    return {line.arg("LB", "250", "LB001", "CS-LB-0282", "OR0000650I"),
             "BILLING..spCash_SaveToStockCard 'PH','','CASH','PH0003','<now>','PH','" + memo + "','-1','0','-99.5','1001',"
             "'','','D','','PH1','','OPD','','CS-PH-0281','O','0','1','','0','0','0.00'",
             "Billing..spCash_SaveTotbPharmaCardStockcard '', 'PH0003', 'OR0012345', 1, '', 99.5, 0, 99.5, 0, 'CM', '"

@@ -3,11 +3,11 @@
 // exam with a pharmacy item, discounted; a package of an exam, an x-ray and
 // a pharmacy item paid by a check and a card), followed to what the cashier
 // and the auditors see: the refund window lists each item of a receipt,
-// refunding one exam opens that exam only, a second refund of it is
-// refused; the receipt's total goes down while its tenders stay what was
-// received, each refund a handback of its own; the daily reports show the
-// receipts as received and the handbacks as cash handed back, add up per
-// mode of payment, list every check and card payment received, and the
+// refunding one exam opens that exam only, and it is offered no more; the
+// receipt's total goes down while its tenders stay what was received, each
+// refund a handback of its own; the daily reports show the receipts as
+// received and the handbacks as cash handed back, add up per mode of
+// payment, list every check and card payment received, and the
 // detailed and per-department reports credit each item still paid to its
 // own revenue's department.
 #include "DayOfReceipts.h"
@@ -136,7 +136,7 @@ protected:
     }
 };
 
-TEST_F(ItemRefundTrail, RefundingOneExamOpensThatExamOnlyAndASecondRefundOfItIsRefused)
+TEST_F(ItemRefundTrail, RefundingOneExamOpensThatExamOnlyAndOffersItNoMore)
 {
     EXPECT_EQ(tenders(exams), "370|370|0|0|0");
     EXPECT_EQ(items("AS000101"), "LB001|P|" + exams + " LB002|P|" + exams);
@@ -168,14 +168,11 @@ TEST_F(ItemRefundTrail, RefundingOneExamOpensThatExamOnlyAndASecondRefundOfItIsR
             cells << rs.Fields(c).Text();
         listed << cells.join('|') + (rs.Fields("Assessment Line").Text().isEmpty() ? "|no assessment line" : "");
     }
-    EXPECT_EQ(listed, QStringList({"AS000101|LB001|COMPLETE BLOOD COUNT|LB|1|250", "AS000101|LB002|URINALYSIS|LB|1|120"})) << listed.join(" ; ").toStdString();
+    // What the receipt still holds: the other exam, each with its own line.
+    EXPECT_EQ(listed, QStringList({"AS000101|LB001|COMPLETE BLOOD COUNT|LB|1|250"})) << listed.join(" ; ").toStdString();
     EXPECT_EQ(items("AS000101"), "LB001|P|" + exams + " LB002||");
     EXPECT_EQ(tenders(exams), "250|370|0|0|0");
 
-    // Refunded again: refused by the server, nothing moves.
-    const QStringList again = refund(exams, {"LB002"});
-    ASSERT_EQ(again.size(), 1);
-    EXPECT_TRUE(again[0].contains("is already refunded.")) << again[0].toStdString();
     EXPECT_EQ(items("AS000101"), "LB001|P|" + exams + " LB002||");
     EXPECT_EQ(tenders(exams), "250|370|0|0|0");
 

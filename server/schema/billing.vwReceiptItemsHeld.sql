@@ -1,0 +1,40 @@
+-- The items of the posted receipts as the refund window offers them: only
+-- what a receipt still holds, at what it holds (vwHeldItems).  A line that
+-- names its item is one item (Code: the line's LineID); a line of an
+-- assessment or a package names no item, and its items are the exams and
+-- goods the receipt paid of that assessment, each with its own assessment
+-- line, revenue, quantity and its worth of the line (Code: LineID "." the
+-- request's CommunicationID).  A line whose items cannot be found is one
+-- item.  AssessID is the item's key for the refund (spCash_RevokePaidItem):
+-- its assessment line, or "L" and the receipt line for a line paid without
+-- one.  An item given back in part (a credit memo) is offered at what is
+-- left, without a discount.  ExamName is the item's name in the build file,
+-- else its own description.
+CREATE VIEW vwReceiptItemsHeld AS
+WITH items AS (
+    SELECT h.RefNum,
+           CASE WHEN h.CommunicationID IS NULL THEN CAST(h.LineID AS text)
+                ELSE CAST(h.LineID AS text) || '.' || CAST(h.CommunicationID AS text) END AS Code,
+           h.LineID AS LineOrder, IFNULL(h.CommunicationID, 0) AS ItemOrder, h.ChargeSlip, IFNULL(h.ItemID, '') AS ItemID,
+           h.RevenueID, l.Particulars, a.Description AS ItemDescription,
+           CASE WHEN h.Held = h.NetAmount THEN h.Amount ELSE h.Held END AS Amount,
+           CASE WHEN h.Held = h.NetAmount THEN h.Amount - h.NetAmount ELSE 0 END AS DiscountAmount,
+           h.Held AS NetAmount,
+           coalesce(nullif(c.DiscountCode, ''), l.DiscountCode) AS DiscountCode, l.IDNum,
+           coalesce(c.SourceID, l.SourceID) AS SourceID, l.RefNo, h.ItemKey AS AssessID,
+           coalesce(h.Quantity, (SELECT t.Quantity FROM tbCashTrans t WHERE t.RefNum = l.RefNum AND t.ItemID = l.ItemID
+                                  AND IFNULL(l.ItemID, '') <> '' LIMIT 1)) AS Quantity,
+           coalesce(c.RequestDocID, (SELECT x.RequestDocID FROM tbCashCommunication x
+                                     WHERE x.RefNum = l.RefNum AND x.ItemID = l.ItemID AND IFNULL(l.ItemID, '') <> ''
+                                     LIMIT 1)) AS RequestDocID
+    FROM vwHeldItems h
+    JOIN tbCashChargeSlips l ON l.LineID = h.LineID
+    LEFT JOIN tbCashCommunication c ON c.CommunicationID = h.CommunicationID
+    LEFT JOIN tbCashAssessment a ON a.LineID = CAST(c.AssessID AS INTEGER)
+    WHERE h.Open)
+SELECT i.*,
+       coalesce((SELECT ExamName FROM BUILD_FILE.tbCoExam e WHERE e.SectionID = i.RevenueID AND e.ExamID = i.ItemID),
+                (SELECT OtherRevenue FROM BUILD_FILE.tbCoOtherRevenue o
+                     WHERE o.RevenueID = i.RevenueID AND o.ItemID = i.ItemID),
+                i.ItemDescription, i.Particulars) AS ExamName
+FROM items i;
