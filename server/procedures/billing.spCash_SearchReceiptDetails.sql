@@ -1,5 +1,5 @@
 -- The items of a posted receipt (1 mode, 2 receipt number, 3 item code), as
--- vwReceiptItemsHeld offers them.  Mode '2': one row whose RecCount counts
+-- vwReceiptItemsHeld offers them, named as the build file names them.  Mode '2': one row whose RecCount counts
 -- the receipt's items; '0': the items ('0' as the third value lists them
 -- all, else those whose item code or name begins with it), the item's code
 -- first; '1': the item whose code is the third value.  Modes '1' and '2'
@@ -10,10 +10,16 @@
 -- readers take the fields by.  With no IF to choose a shape, each shape is
 -- a statement of its own over the same items; the one that returns rows is
 -- the answer, and an empty list reads as the list (the last statement).
-WITH m AS (
-    SELECT * FROM vwReceiptItemsHeld
-    WHERE RefNum = ?2
-      AND ((?1 = '1' AND Code = ?3)
+WITH named AS (
+    SELECT i.*,
+           coalesce((SELECT ExamName FROM BUILD_FILE.tbCoExam e WHERE e.SectionID = i.RevenueID AND e.ExamID = i.ItemID),
+                    (SELECT OtherRevenue FROM BUILD_FILE.tbCoOtherRevenue o
+                         WHERE o.RevenueID = i.RevenueID AND o.ItemID = i.ItemID),
+                    i.ItemDescription, i.Particulars) AS ExamName
+    FROM vwReceiptItemsHeld i WHERE i.RefNum = ?2),
+m AS (
+    SELECT * FROM named
+    WHERE ((?1 = '1' AND Code = ?3)
            OR (?1 <> '1' AND (ifnull(?3, '0') IN ('0', '') OR ItemID LIKE ?3 || '%' OR ExamName LIKE ?3 || '%'))))
 SELECT Code, ItemID, ExamName, Amount, DiscountAmount, NetAmount, AssessID, ChargeSlip, RevenueID, DiscountType, IDNum,
        Quantity, SourceID, RequestDocID, ReferenceCode, LocationID, RecCount
@@ -28,9 +34,16 @@ FROM (
     SELECT NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
            (SELECT count(*) FROM m), NULL, NULL WHERE ?1 = '2')
 ORDER BY LineOrder, ItemOrder;
-WITH m AS (
-    SELECT * FROM vwReceiptItemsHeld
-    WHERE RefNum = ?2 AND ?1 = '0' AND (ifnull(?3, '0') IN ('0', '') OR ItemID LIKE ?3 || '%' OR ExamName LIKE ?3 || '%'))
+WITH named AS (
+    SELECT i.*,
+           coalesce((SELECT ExamName FROM BUILD_FILE.tbCoExam e WHERE e.SectionID = i.RevenueID AND e.ExamID = i.ItemID),
+                    (SELECT OtherRevenue FROM BUILD_FILE.tbCoOtherRevenue o
+                         WHERE o.RevenueID = i.RevenueID AND o.ItemID = i.ItemID),
+                    i.ItemDescription, i.Particulars) AS ExamName
+    FROM vwReceiptItemsHeld i WHERE i.RefNum = ?2),
+m AS (
+    SELECT * FROM named
+    WHERE ?1 = '0' AND (ifnull(?3, '0') IN ('0', '') OR ItemID LIKE ?3 || '%' OR ExamName LIKE ?3 || '%'))
 SELECT Code, ItemID AS "Item Code", ExamName AS "Description", Amount, DiscountAmount AS "Discount",
        NetAmount AS "Net Amount", Quantity, AssessID AS "Assessment Line", ChargeSlip AS "Charge Slip",
        RevenueID AS "Revenue"

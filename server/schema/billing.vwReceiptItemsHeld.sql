@@ -8,13 +8,12 @@
 -- item.  AssessID is the item's key for the refund (spCash_RevokePaidItem):
 -- its assessment line, or "L" and the receipt line for a line paid without
 -- one.  An item given back in part (a credit memo) is offered at what is
--- left, without a discount.  ExamName is the item's name in the build file,
--- else its own description.
+-- left, without a discount.  The item's name in the build file (another
+-- database, which a view cannot read) is the procedures' to add.
 CREATE VIEW vwReceiptItemsHeld AS
-WITH items AS (
     SELECT h.RefNum,
-           CASE WHEN h.CommunicationID IS NULL THEN CAST(h.LineID AS text)
-                ELSE CAST(h.LineID AS text) || '.' || CAST(h.CommunicationID AS text) END AS Code,
+           CASE WHEN h.CommunicationID IS NULL THEN (h.LineID || '')
+                ELSE (h.LineID || '') || '.' || (h.CommunicationID || '') END AS Code,
            h.LineID AS LineOrder, IFNULL(h.CommunicationID, 0) AS ItemOrder, h.ChargeSlip, IFNULL(h.ItemID, '') AS ItemID,
            h.RevenueID, l.Particulars, a.Description AS ItemDescription,
            CASE WHEN h.Held = h.NetAmount THEN h.Amount ELSE h.Held END AS Amount,
@@ -31,10 +30,4 @@ WITH items AS (
     JOIN tbCashChargeSlips l ON l.LineID = h.LineID
     LEFT JOIN tbCashCommunication c ON c.CommunicationID = h.CommunicationID
     LEFT JOIN tbCashAssessment a ON a.LineID = CAST(c.AssessID AS INTEGER)
-    WHERE h.Open)
-SELECT i.*,
-       coalesce((SELECT ExamName FROM BUILD_FILE.tbCoExam e WHERE e.SectionID = i.RevenueID AND e.ExamID = i.ItemID),
-                (SELECT OtherRevenue FROM BUILD_FILE.tbCoOtherRevenue o
-                     WHERE o.RevenueID = i.RevenueID AND o.ItemID = i.ItemID),
-                i.ItemDescription, i.Particulars) AS ExamName
-FROM items i;
+    WHERE h.Open;
