@@ -4,6 +4,7 @@
 #include "app/UserRights.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
+#include "platform/db/Error.h"
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/report/ReportPrinter.h"
 #include "platform/ui/DateTyping.h"
@@ -16,6 +17,7 @@
 #include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
@@ -105,9 +107,42 @@ void Settle()
 
 // ------------------------------------------------------------ boxes
 
-Boxes::Boxes() : m_previous(ui::SetMessageHook(this)) {}
+namespace {
 
-Boxes::~Boxes() { ui::SetMessageHook(m_previous); }
+class Causes : public db::StatementInterceptor
+{
+public:
+    explicit Causes(const bool& working) : m_working(working) {}
+    db::ExecResult intercept(const db::StatementInfo& s, const std::function<db::ExecResult()>& proceed) override
+    {
+        try {
+            return proceed();
+        } catch (const db::DbException& e) {
+            if (m_working) {
+                QString sql = s.sql.simplified();
+                sql.replace(QRegularExpression("'[^']*'"), "'?'");
+                Report("cause", sql.left(80) + " -> " + e.Description());
+            }
+            throw;
+        }
+    }
+
+private:
+    const bool& m_working;
+};
+
+} // namespace
+
+Boxes::Boxes() : m_previous(ui::SetMessageHook(this)), m_causes(std::make_shared<Causes>(working))
+{
+    db::setStatementInterceptor(m_causes);
+}
+
+Boxes::~Boxes()
+{
+    db::setStatementInterceptor(nullptr);
+    ui::SetMessageHook(m_previous);
+}
 
 void Boxes::report(const QString& text)
 {

@@ -4,6 +4,7 @@
 // and the hand that answers its message boxes and modal windows.
 
 #include "app/frmMainCashier.h"
+#include "platform/db/Interceptor.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QElapsedTimer>
@@ -54,7 +55,9 @@ void Settle();
 // notice, Cancel to an input box) and reports it: a box shown while
 // `working` is a failure the user saw ("shown") unless its text starts with
 // one of `expected` (the questions and confirmations of the work itself);
-// any other is a note ("note").
+// any other is a note ("note").  While `working`, each statement that fails
+// is reported too ("cause": the statement, its values left out, and the
+// server's message), which the user is not shown.
 class Boxes : public ui::MessageHook
 {
 public:
@@ -72,6 +75,7 @@ public:
 private:
     void report(const QString& text);
     ui::MessageHook* m_previous;
+    std::shared_ptr<db::StatementInterceptor> m_causes;
 };
 
 // Plays the user in front of the program's modal windows as soon as each

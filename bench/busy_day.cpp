@@ -63,7 +63,7 @@ struct Day
     std::vector<double> saves;        // each save clicked, ms
     QStringList receipts;             // the numbers the screens showed
     QSet<QString> printed;            // the receipts printed
-    QMap<QString, int> shown, notes, windows, others, corrections, reports;
+    QMap<QString, int> shown, causes, notes, windows, others, corrections, reports;
     std::vector<double> correctionTimes, reportTimes;
     QStringList crashed;
     double seconds = 0;
@@ -86,6 +86,7 @@ Day run(const QString& program, const QString& dir, const std::vector<QStringLis
         else if (tag == "printed") day.printed.insert(text);
         else if (tag == "shown") day.shown[text] += 1;
         else if (tag == "note") day.notes[text] += 1;
+        else if (tag == "cause") day.causes[text] += 1;
         else if (tag == "window") day.windows[text] += 1;
         else if (tag == "correction") {
             day.corrections[text.section(' ', 0, 0)] += 1;
@@ -200,6 +201,7 @@ void printStored(const QString& folder, const Day& day, int expected)
                 unprinted ? qPrintable(" (" + unprintedNumbers.join(", ") + " ...)") : "");
     std::printf("  failures shown:            %d\n", failed);
     printCounts("  shown", day.shown);
+    printCounts("  cause", day.causes);
     printCounts("  note ", day.notes);
     printCounts("  window", day.windows);
     printCounts("  other", day.others);
