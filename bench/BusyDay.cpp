@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
@@ -191,6 +192,10 @@ void Dialogs::act(QWidget* window)
 {
     if (!window->isVisible()) return;
     const QString name = window->objectName();
+    // Its fields take the keyboard, and check what they hold when left,
+    // once it is the active window.
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window, 2000)) Report("note", name + " did not become the active window");
     auto click = [window](const char* button) {
         if (auto* b = window->findChild<QPushButton*>(button)) b->click();
     };

@@ -21,8 +21,11 @@
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QPushButton>
+#include <QMap>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTableWidget>
 #include <QTest>
 
@@ -69,13 +72,15 @@ int Supervisor(const Role& role)
             auto* box = w.findChild<QLineEdit*>("txtORNumber");
             box->setFocus();
             box->setText(number);
+            QTest::keyClick(box, Qt::Key_Tab);   // leaving the number checks it
+            Settle();
             if (auto* b = w.findChild<QPushButton*>(work == Work::Cancel ? "cmdCancel(0)" : "cmdCancel(1)")) b->click();
         } else if (name == "frmReceiptAdjustment") {
             auto* box = w.findChild<QLineEdit*>("txtRefNum");
             auto* grid = w.findChild<QAbstractItemView*>("flexDetails");
             box->setFocus();
             box->setText(number);
-            grid->setFocus();   // leaving the number checks it
+            QTest::keyClick(box, Qt::Key_Tab);   // leaving the number checks it
             Settle();
             const QModelIndex cell = grid->model()->index(0, 1);
             grid->setCurrentIndex(cell);
@@ -88,7 +93,7 @@ int Supervisor(const Role& role)
             return false;
         }
         if (w.isVisible()) {
-            Report("shown", name + " stayed open for " + number);
+            Report("window", name + " stayed open for " + number);
             w.close();
         }
         return true;
@@ -141,32 +146,79 @@ int Supervisor(const Role& role)
 
 namespace {
 
-// "TOTAL" and the cash, check, card and grand totals of the official
-// receipts of the day that stand, as the report's total line shows them.
+const QString kTheDay = "RefNum like 'OR%' and CutOffDate >= '2026-03-12' and CutOffDate < '2026-03-13'";
+
+// The official receipts of the day by number, each as the collection report
+// lists it: its mark and its total.
+using Receipts = QMap<QString, QString>;
+
+Receipts storedReceipts(db::Connection& c)
+{
+    Receipts out;
+    for (db::Recordset rs = c.OpenRecordset("select RefNum, Status, Amount from billing..tbCashORMaster where "
+                                            + kTheDay);
+         !rs.Eof(); rs.MoveNext())
+        out[rs.Fields("RefNum").Text()] = (rs.Fields("Status").Text() == "C" ? "CANCELLED|" : "|")
+                                          + text::Format(rs.Fields("Amount").Number(), "#,##0.00");
+    return out;
+}
+
+// "TOTAL" and the cash, check, card and grand totals of the receipts that
+// stand, as the report's total line shows them.
 QString storedTotals(db::Connection& c)
 {
-    db::Recordset rs = c.OpenRecordset(
-        "select sum(CashAmount) as Cash, sum(CheckAmount) as Chk, sum(CardAmount) as Card, sum(Amount) as Total "
-        "from billing..tbCashORMaster where RefNum like 'OR%' and isnull(Status, '') <> 'C' and "
-        "CutOffDate >= '2026-03-12' and CutOffDate < '2026-03-13'");
+    db::Recordset rs = c.OpenRecordset("select sum(CashAmount) as Cash, sum(CheckAmount) as Chk, sum(CardAmount) "
+                                       "as Card, sum(Amount) as Total from billing..tbCashORMaster where isnull(Status, "
+                                       "'') <> 'C' and " + kTheDay);
     QStringList cells = {"TOTAL"};
     for (const char* f : {"Cash", "Chk", "Card", "Total"})
         cells << text::Format(rs.Fields(f).IsNull() ? 0.0 : rs.Fields(f).Number(), "#,##0.00");
     return cells.join('\t');
 }
 
-// The total line of the report the newest viewer shows, which is closed.
-QString shownTotal(const QString& caption)
+// What the viewer of that caption shows: its receipts (number, mark, total)
+// and its total line; the viewers are closed.
+struct Shown
 {
+    Receipts receipts;
     QString total;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
+};
+
+Shown shownReport(const QString& caption)
+{
+    static const QRegularExpression number("^OR\\d+");
+    Shown shown;
+    for (QWidget* w : QApplication::allWidgets()) {
         if (!qobject_cast<printing::frmReportViewer*>(w)) continue;
         if (auto* v = w->findChild<report::ReportViewer*>(); v && v->Rendered() && w->windowTitle() == caption)
-            for (const QString& line : v->Rendered()->Text().split('\n'))
-                if (line.startsWith("TOTAL\t")) total = line;
-        w->close();
+            for (const QString& line : v->Rendered()->Text().split('\n')) {
+                const QStringList cells = line.split('\t');
+                if (line.startsWith("TOTAL\t")) shown.total = line;
+                else if (cells.size() >= 9 && number.match(cells[0]).hasMatch())
+                    shown.receipts[cells[0]] = cells[4] + "|" + cells[8];
+            }
+        // The viewer is a window of the main window's.
+        auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+        (sub ? static_cast<QWidget*>(sub) : w)->close();
     }
-    return total;
+    return shown;
+}
+
+// What is wrong with a report that ran between `before` and `after`: each
+// receipt stored before it ran is listed, each listed one was stored by the
+// time it ended, as it stood before or after; with nothing stored meanwhile,
+// its totals are those of the stored receipts.  Empty when nothing is.
+QString compare(const Shown& shown, const Receipts& before, const Receipts& after, const QString& totals)
+{
+    for (auto it = before.constBegin(); it != before.constEnd(); ++it)
+        if (!shown.receipts.contains(it.key())) return it.key() + " is stored but not listed";
+    for (auto it = shown.receipts.constBegin(); it != shown.receipts.constEnd(); ++it) {
+        if (!after.contains(it.key())) return it.key() + " is listed but not stored";
+        if (it.value() != before.value(it.key(), after[it.key()]) && it.value() != after[it.key()])
+            return it.key() + " is listed as " + it.value() + ", stored as " + after[it.key()];
+    }
+    if (before == after && shown.total != totals) return "its " + shown.total + ", stored " + totals;
+    return {};
 }
 
 } // namespace
@@ -193,20 +245,19 @@ int Reports(const Role& role)
     while (!stopped(role)) {
         QElapsedTimer pause;
         pause.start();
-        const QString before = storedTotals(*c);
+        const Receipts before = storedReceipts(*c);
+        const QString totals = storedTotals(*c);
         boxes.working = true;
         program->menuItem("mnuDailyCollectionAll")->trigger();
         Settle();
         boxes.working = false;
-        const QString shown = shownTotal("Daily Collection Report");
-        const QString after = storedTotals(*c);
+        const Shown shown = shownReport("Daily Collection Report");
+        const Receipts after = storedReceipts(*c);
         const qint64 ms = pause.elapsed();
-        if (before != after)
-            Report("report", QString("ran while receipts were stored: %1").arg(shown == before || shown == after ? "equal to before or after" : "DIFFERS"));
-        else if (shown == before)
-            Report("report", "equal to the stored receipts");
-        else
-            Report("report", "DIFFERS: shown " + shown + " stored " + before);
+        const QString wrong = compare(shown, before, after, totals);
+        if (!wrong.isEmpty()) Report("report", "DIFFERS: " + wrong);
+        else if (before == after) Report("report", "lists the receipts stored and their totals");
+        else Report("report", "lists the receipts stored (some were stored while it ran)");
         Report("reportms", QString::number(ms));
         WaitUntil(pause, 2000);
     }
