@@ -77,10 +77,13 @@ Day run(const QString& program, const QString& dir, const std::vector<QStringLis
     Day day;
     std::vector<std::unique_ptr<QProcess>> running;
     std::vector<QByteArray> pending(processes.size());
-    auto take = [&day](const QByteArray& line) {
+    // A box shown to the supervisor or the reports' clerk is named so.
+    auto take = [&day, &processes](size_t from, const QByteArray& line) {
         const int space = line.indexOf(' ');
         const QByteArray tag = line.left(space);
-        const QString text = QString::fromUtf8(line.mid(space + 1));
+        const QString role = processes[from].value(1);
+        QString text = QString::fromUtf8(line.mid(space + 1));
+        if ((tag == "shown" || tag == "cause") && role != "cashier") text = role + ": " + text;
         if (tag == "save") day.saves.push_back(text.toDouble());
         else if (tag == "receipt") day.receipts << text;
         else if (tag == "printed") day.printed.insert(text);
@@ -115,7 +118,7 @@ Day run(const QString& program, const QString& dir, const std::vector<QStringLis
             const QByteArray line = pending[i].left(nl);
             pending[i].remove(0, nl + 1);
             if (line.startsWith("ready ")) ready = true;
-            take(line);
+            take(i, line);
         }
         return ready || (onlyReady && running[i]->state() == QProcess::NotRunning);
     };
@@ -139,7 +142,7 @@ Day run(const QString& program, const QString& dir, const std::vector<QStringLis
     }
     day.seconds = double(clock.nsecsElapsed()) / 1e9;
     for (size_t i = 0; i < running.size(); ++i) {
-        if (!pending[i].isEmpty()) take(pending[i]);
+        if (!pending[i].isEmpty()) take(i, pending[i]);
         if (running[i]->exitStatus() != QProcess::NormalExit || running[i]->exitCode() != 0)
             day.crashed << QString("process %1 (%2) ended with %3; see %4/stderr%1.txt")
                                .arg(i)
