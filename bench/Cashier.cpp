@@ -143,8 +143,10 @@ int Cashier(const Role& role)
     WaitForStart();
     QElapsedTimer day;
     day.start();
+    // Paced, the cashiers' receipts come evenly spread over each period.
+    const qint64 offset = role.pace * 1000 * role.index / std::max(1, role.cashiers);
     for (int n = 1; n <= role.receipts; ++n) {
-        if (role.pace > 0) WaitUntil(day, qint64(n - 1) * role.pace * 1000);
+        if (role.pace > 0) WaitUntil(day, offset + qint64(n - 1) * role.pace * 1000);
         if (!till.Take(AssessmentNumber(role.index, n), boxes, true)) return 1;
     }
     Report("done", QString::number(double(day.nsecsElapsed()) / 1e9, 'f', 1));

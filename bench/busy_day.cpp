@@ -143,21 +143,26 @@ Day run(const QString& program, const QString& dir, const std::vector<QStringLis
     day.seconds = double(clock.nsecsElapsed()) / 1e9;
     for (size_t i = 0; i < running.size(); ++i) {
         if (!pending[i].isEmpty()) take(i, pending[i]);
-        if (running[i]->exitStatus() != QProcess::NormalExit || running[i]->exitCode() != 0)
-            day.crashed << QString("process %1 (%2) ended with %3; see %4/stderr%1.txt")
+        if (running[i]->exitStatus() != QProcess::NormalExit || running[i]->exitCode() != 0) {
+            QFile err(QDir(dir).filePath(QString("stderr%1.txt").arg(i)));
+            const QStringList said = err.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(err.readAll()).split('\n')
+                                                                   : QStringList();
+            day.crashed << QString("process %1 (%2) ended with %3: %4")
                                .arg(i)
                                .arg(processes[i].value(1))
                                .arg(running[i]->exitCode())
-                               .arg(dir);
+                               .arg(said.mid(std::max(0, int(said.size()) - 6)).join(" / "));
+        }
     }
     return day;
 }
 
-QStringList cashierArgs(const QString& folder, const QString& pdfs, int k, int receipts, int pace,
+QStringList cashierArgs(const QString& folder, const QString& pdfs, int k, int cashiers, int receipts, int pace,
                         const QString& screen)
 {
-    return {"--role", "cashier", "--folder", folder, "--pdfs", pdfs, "--index", QString::number(k), "--receipts",
-            QString::number(receipts), "--pace", QString::number(pace), "--screen", screen};
+    return {"--role", "cashier", "--folder", folder, "--pdfs", pdfs, "--index", QString::number(k), "--cashiers",
+            QString::number(cashiers), "--receipts", QString::number(receipts), "--pace", QString::number(pace),
+            "--screen", screen};
 }
 
 void printTimes(const char* label, const std::vector<double>& t)
@@ -268,9 +273,9 @@ int main(int argc, char** argv)
     if (mixed) MakeSupervisor(busy, processes);
     const QString stop = StopFile(pdfs);
 
-    const Day one = run(program, dir.path(), {cashierArgs(alone, pdfs, 0, receipts, role.pace, role.screen)}, stop);
+    const Day one = run(program, dir.path(), {cashierArgs(alone, pdfs, 0, 1, receipts, role.pace, role.screen)}, stop);
     std::vector<QStringList> day;
-    for (int k = 0; k < processes; ++k) day.push_back(cashierArgs(busy, pdfs, k, receipts, role.pace, role.screen));
+    for (int k = 0; k < processes; ++k) day.push_back(cashierArgs(busy, pdfs, k, processes, receipts, role.pace, role.screen));
     if (mixed) {
         const QStringList common = {"--folder", busy, "--pdfs", pdfs, "--cashiers", QString::number(processes),
                                     "--screen", role.screen};
