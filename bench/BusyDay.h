@@ -23,10 +23,8 @@ namespace busyday {
 // her n-th receipt (from 1).
 QString EmployeeOf(int k);
 QString AssessmentNumber(int k, int n);
+// Every cashier's password, the demo cashier's.
 inline constexpr const char* kCashierPassword = "cashier";
-// The supervisor of the mixed day: the demo's, with every right.
-inline constexpr const char* kSupervisor = "2001";
-inline constexpr const char* kSupervisorPassword = "super";
 
 // The demo hospital in `folder` with `cashiers` cashiers of their own, each
 // with `receipts` walk-in assessments waiting; the hospital prints receipts
@@ -131,7 +129,7 @@ struct Role
     int receipts = 0;    // receipts to save
     int pace = 0;        // seconds between receipts; 0: back to back
     QString screen;      // cash, manual or temporary
-    int cashiers = 0;    // the cashiers of the day (for the supervisor)
+    int cashiers = 0;    // the cashiers of the day
 };
 int Cashier(const Role& role);
 int Supervisor(const Role& role);
