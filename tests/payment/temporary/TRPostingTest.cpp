@@ -8,6 +8,7 @@
 #include "printing/ReceiptInfo.h"
 #include "session/Screens.h"
 #include "support/JournalFault.h"
+#include "support/LockHolder.h"
 #include "support/PostingFaults.h"
 
 #include <QMdiArea>
@@ -212,6 +213,28 @@ TEST(TRPosting, ACommitThatTakesEffectButFailsIsFoundPostedOnce)
         EXPECT_EQ(stored(world.server()), storedWhole);
         EXPECT_EQ(session::Working().ORNumber, 103);
         EXPECT_EQ(world.dialog.result(), QDialog::Accepted);
+    }
+}
+
+// Another terminal's lock met as the posting empties the print buffer, as
+// it prints and as it commits: waited for, posted and printed once, nothing
+// shown.
+TEST(TRPosting, AnotherTerminalsLocksAreWaitedFor)
+{
+    for (const testsupport::LockMet& lock : testsupport::LocksASaveMeets()) {
+        SCOPED_TRACE(lock.name);
+        World world;
+        MessageBoxScript boxes;
+        ASSERT_TRUE(world.lookUp());
+        testsupport::Recorder rec;
+        testsupport::MeetsLock other(rec, world.server().folder(), lock);
+        world.dialog.PostTemporaryReceipt(0);
+        EXPECT_EQ(other.taken(), 1);
+        EXPECT_EQ(other.waits, QStringList({"waiting", "done"}));
+        EXPECT_TRUE(boxes.shown().empty()) << boxes.texts().join("|").toStdString();
+        EXPECT_EQ(stored(world.server()), storedWhole);
+        EXPECT_EQ(world.dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(world.printing.jobs.size(), 1u);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/db/embedded/Procedures.h"
 #include "platform/db/embedded/WriterTurns.h"
+#include "support/LockHolder.h"
 #include "support/Recorder.h"
 #include "support/TestServer.h"
 
@@ -16,6 +17,7 @@
 #include <sqlite3.h>
 #include <chrono>
 #include <atomic>
+#include <functional>
 #include <thread>
 
 using db::DbException;
@@ -304,7 +306,10 @@ TEST_F(EmbeddedServer, OpenTransactionIsInvisibleToASecondConnectionAndItsWrites
         other->Execute("update billing..tbPayment set Payor = 'OTHER' where ORNumber = 'OR0000002'");
         FAIL() << "a second writer did not wait and fail";
     } catch (const DbException& e) {
-        EXPECT_TRUE(e.Description().startsWith("Timeout expired")) << e.Description().toStdString();
+        EXPECT_EQ(e.Number(), db::ErrorNumber::Timeout);
+        EXPECT_TRUE(e.Description().startsWith("The data is locked by another connection of this program: its open "
+                                               "transaction holds database 'billing'"))
+            << e.Description().toStdString();
     }
     conn->CommitTrans();
     EXPECT_EQ(other->OpenRecordset("select Payor from billing..tbPayment where ORNumber = 'OR0000001'")
@@ -565,6 +570,82 @@ TEST_F(EmbeddedServer, AnotherTerminalsSaveIsWaitedOutWithTheHourglassAndOnlyALo
         }
     }
     EXPECT_EQ(waits, QStringList({"waiting", "done"}));
+    db::setLockWaitObserver({});
+}
+
+// Another terminal's lock is waited for whichever connection of this program
+// meets it, whatever this program's other connection holds on other files
+// or whatever turn it holds: the print buffer emptied and written on the
+// program's connection while the screen's save is open, the save's commit
+// meeting a reader of a file it wrote.  Only a lock of this program's own is
+// refused at once, saying what is held; reading what it writes is not
+// refused.
+TEST_F(EmbeddedServer, AnotherTerminalsLockIsWaitedForAndOnlyThisProgramsOwnIsRefused)
+{
+    using Lock = testsupport::LockHolder::Lock;
+    testsupport::LockHolder other;  // another terminal's program
+    QStringList waits;
+    db::setLockWaitObserver([&](bool waiting) {
+        waits << (waiting ? "waiting" : "done");
+        if (waiting) other.release();
+    });
+    auto screen = server.connect();  // a payment screen's own connection
+    const struct {
+        const char* name;
+        const char* database;  // the file the other terminal locks
+        Lock lock;
+        std::function<void()> meet;  // done while the screen's save is open
+        bool commits;  // the screen's commit meets the lock instead
+    } cases[] = {
+        {"the print buffer emptied", "print_buffer", Lock::Write,
+         [&] { conn->Execute("delete from BILLING..tbCashDumpOR where userid = 'C01'"); }, false},
+        {"the print buffer written by a procedure", "print_buffer", Lock::Write,
+         [&] { conn->Execute("billing..spTest_Buffer 'C01'"); }, false},
+        {"the save's commit", "billing", Lock::Read, [] {}, true},
+    };
+    db::embedded::defineProcedure("billing", "spTest_Buffer",
+                                  "DELETE FROM tbCashDumpOR WHERE userid = ?1;\n"
+                                  "INSERT INTO tbCashDumpOR (userid, RefNum) VALUES (?1, 'OR0000003');");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        waits.clear();
+        screen->BeginTrans();
+        screen->Execute("update billing..tbPayment set Remarks = 'SAVING' where ORNumber = 'OR0000001'");
+        other.hold(server.folder(), c.database, c.lock);
+        if (!c.commits) {
+            EXPECT_NO_THROW(c.meet());
+            EXPECT_EQ(waits, QStringList({"waiting", "done"}));
+            waits.clear();
+        }
+        EXPECT_NO_THROW(screen->CommitTrans());
+        EXPECT_EQ(waits, c.commits ? QStringList({"waiting", "done"}) : QStringList());
+        other.release();
+    }
+    EXPECT_EQ(server.count("select * from billing..tbCashDumpOR where userid = 'C01'"), 1);
+    EXPECT_EQ(server.count("select * from billing..tbPayment where Remarks = 'SAVING'"), 1);
+
+    // What this program holds itself: the screen's save holds billing.
+    waits.clear();
+    screen->BeginTrans();
+    screen->Execute("update billing..tbPayment set Remarks = 'HELD' where ORNumber = 'OR0000001'");
+    EXPECT_EQ(conn->OpenRecordset("select Remarks from billing..tbPayment where ORNumber = 'OR0000001'")
+                  .Fields("Remarks").Text(), "SAVING");
+    for (const char* write : {"update billing..tbPayment set Remarks = 'MINE' where ORNumber = 'OR0000002'",
+                              "billing..spTest_SavePayment 'OR0000009', 'MINE', 5, '12/03/2026'"}) {
+        SCOPED_TRACE(write);
+        try {
+            conn->Execute(write);
+            ADD_FAILURE() << "a write on this program's own lock was not refused";
+        } catch (const DbException& e) {
+            EXPECT_EQ(e.Number(), db::ErrorNumber::Timeout);
+            EXPECT_TRUE(e.Description().contains("another connection of this program: its open transaction holds "
+                                                 "database 'billing'"))
+                << e.Description().toStdString();
+        }
+    }
+    EXPECT_TRUE(waits.isEmpty()) << waits.join(", ").toStdString();
+    screen->CommitTrans();
+    EXPECT_EQ(server.count("select * from billing..tbPayment where Remarks = 'MINE' or Payor = 'MINE'"), 0);
     db::setLockWaitObserver({});
 }
 

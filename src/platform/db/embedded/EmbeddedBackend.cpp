@@ -124,6 +124,14 @@ bool isSideEffectSelect(const char* sql)
     return strncasecmp(sql, "raise_error", 11) == 0 || strncasecmp(sql, "print_message", 13) == 0;
 }
 
+// COMMIT, END or RELEASE: a statement that can end a transaction, and then
+// needs the write lock of every file the transaction wrote.
+bool isEndOfTransaction(const char* sql)
+{
+    while (*sql == ' ' || *sql == '\t' || *sql == '\n' || *sql == '\r') ++sql;
+    return strncasecmp(sql, "commit", 6) == 0 || strncasecmp(sql, "end", 3) == 0 || strncasecmp(sql, "release", 7) == 0;
+}
+
 class EmbeddedBackend;
 
 bool isNameStart(QChar c) { return c.isLetter() || c == '_' || c == '#'; }
@@ -300,6 +308,37 @@ bool readCallArguments(QStringView text, std::vector<QVariant>& arguments)
 QMutex g_backendsMutex;
 QList<EmbeddedBackend*> g_backends;
 
+// The database files a statement takes locks on, one bit per file, as
+// SQLite names them in the statement ("main" is the catalogue file).  They
+// are read from the statement itself as it is prepared (see authorize): a
+// lock SQLite cannot get does not say which file it was.
+using FileMask = uint32_t;
+
+const QList<QByteArray>& fileNames()
+{
+    static const QList<QByteArray> names = [] {
+        QList<QByteArray> list{"main", printBufferFile().toUtf8()};
+        for (const QString& name : databaseNames()) list << name.toUtf8();
+        return list;
+    }();
+    return names;
+}
+
+FileMask fileBit(const char* schema)
+{
+    if (!schema) return 0;
+    const QList<QByteArray>& names = fileNames();
+    for (int k = 0; k < names.size(); ++k)
+        if (strcasecmp(names[k].constData(), schema) == 0) return FileMask(1) << k;
+    return 0;  // "temp": this connection's own
+}
+
+struct StatementFiles {
+    FileMask writes = 0;
+    FileMask reads = 0;
+    bool commits = false;  // COMMIT, or the RELEASE that ends a transaction
+};
+
 // The tables a procedure body writes, for taking their files' write locks
 // before the body reads anything.
 QStringList writtenTables(const QString& body)
@@ -340,6 +379,7 @@ public:
             throw DbException(ErrorNumber::GeneralError, kSource, why);
         }
         sqlite3_busy_handler(m_db, &EmbeddedBackend::busyWait, this);
+        sqlite3_set_authorizer(m_db, &EmbeddedBackend::authorize, this);
         sqlite3_extended_result_codes(m_db, 1);
         registerFunctions(m_db, &m_call);
         registerApplicationName(m_db, programKey);
@@ -443,13 +483,22 @@ public:
             m_ended = false;
             throw DbException(ErrorNumber::GeneralError, kSource, endedTransaction());
         }
-        runPlain("COMMIT");
+        try {
+            runPlain("COMMIT");
+        } catch (...) {
+            // A commit refused for a busy file keeps its transaction, and may
+            // keep the lock that stops readers until it is rolled back.
+            m_commitKept = !sqlite3_get_autocommit(m_db);
+            throw;
+        }
+        m_commitKept = false;
     }
     void rollback() override
     {
         requireOpen();
         const TurnEnd turnEnd{this};
         m_ended = false;
+        m_commitKept = false;
         // A failed statement can have ended the transaction already.
         if (!sqlite3_get_autocommit(m_db)) runPlain("ROLLBACK");
     }
@@ -608,12 +657,16 @@ private:
     }
 
     // SQLite calls this while a lock another connection holds keeps a
-    // statement from going on; answering 0 gives up.
+    // statement from going on; answering 0 gives up.  Another terminal's
+    // lock is waited for, up to the time-out.  A lock of this program's own
+    // is not: this program cannot end its other transaction while this one
+    // waits, so the wait would last the whole time-out for nothing.
     static int busyWait(void* self, int attempt)
     {
         auto* backend = static_cast<EmbeddedBackend*>(self);
         if (attempt == 0) {
-            if (backend->heldByThisProgram()) return 0;
+            backend->m_heldHere = backend->heldByThisProgram();
+            if (!backend->m_heldHere.isEmpty()) return 0;
             backend->m_waited.start();
             backend->m_waiting = true;
             notifyLockWait(true);
@@ -635,12 +688,80 @@ private:
         notifyLockWait(false);
     }
 
+    // Collects, while a statement of runScript is prepared, the files it
+    // reads and writes.  Statements prepared elsewhere (a function's body,
+    // a statement prepared again after a change of the tables) are not
+    // collected: the statement that runs them keeps what it collected.
+    static int authorize(void* self, int action, const char*, const char*, const char* schema, const char*)
+    {
+        StatementFiles* files = static_cast<EmbeddedBackend*>(self)->m_collecting;
+        if (!files) return SQLITE_OK;
+        switch (action) {
+        case SQLITE_INSERT:
+        case SQLITE_UPDATE:
+        case SQLITE_DELETE:
+            files->writes |= fileBit(schema);
+            break;
+        case SQLITE_READ:
+            files->reads |= fileBit(schema);
+            break;
+        default:
+            break;
+        }
+        return SQLITE_OK;
+    }
+
+    // The statement running on this connection, for busyWait; kept as it
+    // was around a nested run.
+    struct Running {
+        Running(EmbeddedBackend* b, StatementFiles files) : backend(b), saved(b->m_running) { b->m_running = files; }
+        ~Running() { backend->m_running = saved; }
+        EmbeddedBackend* backend;
+        StatementFiles saved;
+    };
+
+    // The files the running statement needs locks on that another connection
+    // of this program could hold: a write needs its file unread by them (its
+    // commit needs every reader gone), a commit every file its transaction
+    // wrote.  A read meets only a lock that keeps readers out, which this
+    // program holds only while a commit of its own is refused and kept open
+    // (cache spills, the other way, are turned off: see attachAll).
+    FileMask writtenNow() const
+    {
+        FileMask writes = m_running.writes;
+        if (m_running.commits)
+            for (int k = 0; k < fileNames().size(); ++k)
+                if (sqlite3_txn_state(m_db, fileNames()[k].constData()) == SQLITE_TXN_WRITE) writes |= FileMask(1) << k;
+        return writes;
+    }
+
+    // The file of the running statement that another connection of this
+    // program holds, as "database 'billing'"; empty when none does, and the
+    // lock met is another terminal's.
+    QString heldByThisProgram() const
+    {
+        const FileMask writes = writtenNow();
+        const FileMask reads = m_running.reads & ~writes;
+        QMutexLocker lock(&g_backendsMutex);
+        for (const EmbeddedBackend* other : g_backends) {
+            if (other == this || other->m_folder != m_folder || !other->m_db) continue;
+            for (int k = 0; k < fileNames().size(); ++k) {
+                const FileMask bit = FileMask(1) << k;
+                if (!((writes | reads) & bit)) continue;
+                const int state = sqlite3_txn_state(other->m_db, fileNames()[k].constData());
+                if ((writes & bit) ? state != SQLITE_TXN_NONE : (state == SQLITE_TXN_WRITE && other->m_commitKept))
+                    return QString("database '%1'").arg(QString::fromUtf8(fileNames()[k]));
+            }
+        }
+        return {};
+    }
+
     // A writer takes its turn among the terminals of the data folder, unless
     // another connection of this program writes or holds a turn: this
     // program's own cannot hand it on while this one waits.
     void takeTurn()
     {
-        if (!m_turns || heldByThisProgram()) return;
+        if (!m_turns || anotherConnectionWrites()) return;
         m_turns->take(m_busyTimeoutMs, [](bool waiting) { notifyLockWait(waiting); });
     }
     // The turn is handed on when the transaction it was taken for is over.
@@ -653,10 +774,9 @@ private:
         }
     };
 
-    // Another connection of this program in a transaction that has written:
-    // waiting on it would last the whole time-out, since this program cannot
-    // end it while it waits.
-    bool heldByThisProgram() const
+    // Another connection of this program in a transaction that has written,
+    // or holding its turn among the writers.
+    bool anotherConnectionWrites() const
     {
         QMutexLocker lock(&g_backendsMutex);
         for (const EmbeddedBackend* other : g_backends)
@@ -743,6 +863,10 @@ private:
         // (kept, the journal is only marked spent, and a crash still finds
         // what it must undo).
         runPlain(QString("PRAGMA \"%1\".synchronous = OFF").arg(printBufferFile()));
+        // A transaction keeps its changes in memory to its commit: spilled to
+        // the file halfway, they would take the lock that keeps readers out,
+        // and this program's other connection could then wait on it.
+        runPlain("PRAGMA cache_spill = OFF");
         m_schemas.clear();
         m_lockProbes.clear();
     }
@@ -763,6 +887,13 @@ private:
         }
         const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
         const int primary = rc & 0xff;
+        if (primary == SQLITE_BUSY && !m_heldHere.isEmpty()) {
+            const QString held = std::exchange(m_heldHere, QString());
+            throw DbException(ErrorNumber::Timeout, kSource,
+                              "The data is locked by another connection of this program: its open transaction holds "
+                              + held + ", which this statement needs, and cannot end while this one waits. ("
+                              + message + ")");
+        }
         if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
             throw DbException(ErrorNumber::Timeout, kSource,
                               "Timeout expired: the data is locked by another connection that has not finished its "
@@ -782,6 +913,7 @@ private:
         sqlite3_stmt* statement;
         bool isResult;   // its rows are the script's answer
         int nextOffset;  // where the following statement starts in the text
+        StatementFiles files;
     };
     struct PreparedScript {
         std::vector<PreparedStatement> statements;
@@ -828,7 +960,10 @@ private:
                 const char* start = utf8.constData() + offset;
                 const char* next = nullptr;
                 sqlite3_stmt* st = nullptr;
+                StatementFiles files;
+                m_collecting = &files;
                 const int rc = sqlite3_prepare_v2(m_db, start, int(utf8.size() - offset), &st, &next);
+                m_collecting = nullptr;
                 if (rc != SQLITE_OK) {
                     sqlite3_finalize(st);
                     cache.remove(utf8);
@@ -839,7 +974,9 @@ private:
                     script.complete = true;
                     break;
                 }
-                script.statements.push_back({st, sqlite3_column_count(st) > 0 && !isSideEffectSelect(start), nextOffset});
+                files.commits = isEndOfTransaction(start);
+                script.statements.push_back(
+                    {st, sqlite3_column_count(st) > 0 && !isSideEffectSelect(start), nextOffset, files});
                 if (nextOffset >= utf8.size()) script.complete = true;
             }
             const PreparedStatement& p = script.statements[k];
@@ -863,6 +1000,7 @@ private:
                 previous.resize(size_t(columns));
             }
             int rc;
+            const Running running(this, p.files);
             while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
                 if (!p.isResult) continue;
                 Row row;
@@ -1064,6 +1202,10 @@ private:
     QElapsedTimer m_waited;
     bool m_waiting = false;
     bool m_ended = false;  // a failed call rolled back the caller's open transaction
+    bool m_commitKept = false;  // a refused commit left its transaction open
+    StatementFiles* m_collecting = nullptr;  // see authorize
+    StatementFiles m_running;  // the statement stepping now, see busyWait
+    QString m_heldHere;  // what this program holds that the last refused wait needed
     std::unique_ptr<WriterTurns> m_turns;  // this connection's place among the data folder's writers
 };
 

@@ -15,6 +15,7 @@
 #include "session/WorkingValues.h"
 
 #include "support/JournalFault.h"
+#include "support/LockHolder.h"
 #include "support/MessageBoxScript.h"
 #include "support/Recorder.h"
 
@@ -245,6 +246,33 @@ void ExpectAPrintFailureAfterTheCommitSaysSaved(const std::function<void(World&)
     EXPECT_EQ(stored(world), whole);
     EXPECT_EQ(world.counter(), counterAfter);
     EXPECT_EQ(world.screen.done, done);
+}
+
+// Another terminal's program holds a lock the save meets (see
+// LocksASaveMeets): each time the save waits for it and goes on, stored once
+// (`stored` gives `whole`), printed once, nothing shown to the cashier.
+template <class World>
+void ExpectAnotherTerminalsLocksAreWaitedFor(const std::function<void(World&)>& enter,
+                                             const std::function<QString(const World&)>& stored,
+                                             const QString& whole)
+{
+    for (const testsupport::LockMet& lock : testsupport::LocksASaveMeets()) {
+        SCOPED_TRACE(lock.name);
+        World world;
+        enter(world);
+        MessageBoxScript boxes;
+        testsupport::Recorder rec;
+        testsupport::MeetsLock other(rec, world.server().folder(), lock);
+        const auto result = world.save();
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->outcome, SaveOutcome::Saved) << result->error.toStdString();
+        EXPECT_EQ(other.taken(), 1);
+        EXPECT_EQ(other.waits, QStringList({"waiting", "done"}));
+        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
+        EXPECT_EQ(stored(world), whole);
+        // Printed once: straight to the printer, or opened in the viewer.
+        EXPECT_EQ(world.printing.jobs.size() + size_t(world.viewed), 1u);
+    }
 }
 
 } // namespace savetest

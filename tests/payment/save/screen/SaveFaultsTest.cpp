@@ -50,6 +50,16 @@ TEST(SaveFaults, ACommitThatTakesEffectButFailsPrintsOnceAndClearsTheScreen)
     EXPECT_EQ(world.printing.jobs.size(), 1u);
 }
 
+// Another terminal's lock met as the save empties the print buffer, as it
+// prints and as it commits: waited for, stored and printed once, nothing
+// shown.
+TEST(SaveFaults, AnotherTerminalsLocksAreWaitedFor)
+{
+    ExpectAnotherTerminalsLocksAreWaitedFor<SaveWorld>(
+        [](SaveWorld& w) { w.screen.completePayment(); },
+        [](const SaveWorld& w) { return storedCounts(w.server(), "OR001201I"); }, storedWhole);
+}
+
 // While the admission warning is on screen another cashier's terminal saves:
 // the warning holds no lock.
 TEST(SaveFaults, TheAdmissionWarningHoldsNoLock)

@@ -263,6 +263,15 @@ TYPED_TEST(SeriesReceiptSave, APrintFailureAfterTheCommitSaysSavedAndClearsTheSc
         TestFixture::counter(1), TestFixture::savedDone());
 }
 
+// Another terminal's lock met as the save empties the print buffer, as it
+// prints and as it commits: waited for, stored and printed once, nothing
+// shown.
+TYPED_TEST(SeriesReceiptSave, AnotherTerminalsLocksAreWaitedFor)
+{
+    savetest::ExpectAnotherTerminalsLocksAreWaitedFor<typename TestFixture::World>(
+        TestFixture::first().enter, TestFixture::storedOf, TypeParam::Whole(TestFixture::first()));
+}
+
 // The numbering steps over the numbers already taken, naming who took them,
 // stores the counter after the free one, and moves the counter in memory
 // only when the save commits.
