@@ -2,9 +2,9 @@
 // a supervisor who cancels and adjusts the cashiers' receipts (Receipt
 // Cancellation) and refunds items of receipts of her own (Per Item
 // Adjustment), one after another; and a clerk who runs the day's collection
-// report again and again, each time comparing its totals with the receipts
-// stored just before and just after it ran.  Both go on until the cashiers
-// are done (the parent's stop file).
+// report again and again, each time comparing the receipts it lists and its
+// totals with those stored just before and just after it ran.  Both go on
+// until the cashiers are done (the parent's stop file).
 #include "BusyDay.h"
 
 #include "platform/db/Connection.h"
@@ -22,8 +22,8 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiSubWindow>
-#include <QPushButton>
 #include <QMap>
+#include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTableWidget>
@@ -64,7 +64,7 @@ int Supervisor(const Role& role)
     QString number;
     Boxes boxes;
     boxes.expected = {"This will CANCEL the receipt.", "This will ADJUST the receipt.", "OR has been CANCELLED.",
-                      "OR has been ADJUSTED.", "Refund has been posted", "Do you want to save"};
+                      "OR has been ADJUSTED.", "Refund has been posted"};
     // The correction windows as she works them; each closes itself once posted.
     Dialogs dialogs(EmployeeOf(role.cashiers), kCashierPassword, [&](QWidget& w) {
         const QString name = w.objectName();
