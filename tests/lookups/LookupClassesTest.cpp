@@ -277,7 +277,7 @@ TEST_F(LookupClasses, NullColumnsReadAsEmptyOrZero)
         Pick pick("frmReceiptDetails", 0);
         code = "OR9";
         EXPECT_TRUE(kReceiptDetails(code, properties));
-        EXPECT_EQ(properties, "|||X1||0||0|0||0||||");
+        EXPECT_EQ(properties, "L27|||X1||0||0|0||0||||");  // the item key of a line paid without an assessment
     }
     code = "B0009";
     EXPECT_TRUE(kCardBatch(code, properties));

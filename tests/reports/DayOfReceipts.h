@@ -108,6 +108,20 @@ public:
     }
 
     testsupport::TestServer server;
+
+    // The rows a query answers, each its cells joined with "|", the rows
+    // with a blank.
+    QString read(const QString& sql) const
+    {
+        db::Recordset rs = server.connect()->OpenRecordset(sql);
+        QStringList rows;
+        for (; !rs.Eof(); rs.MoveNext()) {
+            QStringList cells;
+            for (int i = 0; i < rs.FieldCount(); ++i) cells << rs.Fields(i).Text();
+            rows << cells.join('|');
+        }
+        return rows.join(' ');
+    }
     QTemporaryDir pdfs;
     std::unique_ptr<testsupport::CurrentUserFixture> user;
     QStringList saved;      // the receipt numbers, in the order saved

@@ -64,17 +64,7 @@ protected:
         day.reset();
     }
 
-    QString read(const QString& sql) const
-    {
-        db::Recordset rs = day->server.connect()->OpenRecordset(sql);
-        QStringList rows;
-        for (; !rs.Eof(); rs.MoveNext()) {
-            QStringList cells;
-            for (int i = 0; i < rs.FieldCount(); ++i) cells << rs.Fields(i).Text();
-            rows << cells.join('|');
-        }
-        return rows.join(' ');
-    }
+    QString read(const QString& sql) const { return day->read(sql); }
     // The receipt's total and tenders, and whether the tenders add up to
     // what it received: its total and what was handed back of it since.
     QString tenders(const QString& receipt) const

@@ -51,17 +51,7 @@ protected:
         return cash([number](savetest::FakeScreen& s) { DayOfReceipts::assessment(s, number); });
     }
 
-    QString read(const QString& sql) const
-    {
-        db::Recordset rs = day->server.connect()->OpenRecordset(sql);
-        QStringList rows;
-        for (; !rs.Eof(); rs.MoveNext()) {
-            QStringList cells;
-            for (int i = 0; i < rs.FieldCount(); ++i) cells << rs.Fields(i).Text();
-            rows << cells.join('|');
-        }
-        return rows.join(' ');
-    }
+    QString read(const QString& sql) const { return day->read(sql); }
     // The receipt's amount and the sum of its lines.
     QString amounts(const QString& receipt) const
     {
@@ -90,7 +80,7 @@ protected:
     QString offered(const QString& receipt) const
     {
         return columns("billing..spCash_SearchReceiptDetails '0','" + receipt + "','0'",
-                       {"ItemID", "Amount", "DiscountAmount", "NetAmount"});
+                       {"Item Code", "Amount", "Discount", "Net Amount"});
     }
     // Rows of a procedure's answer, the columns named, each row "a|b|c".
     QString columns(const QString& call, const QStringList& names) const
@@ -247,7 +237,9 @@ TEST_F(StillHeld, TwoWindowsGivingBackTheSameItemGiveItBackOnce)
     ASSERT_FALSE(told.texts().isEmpty());
     EXPECT_TRUE(told.texts().last().contains("left to give back.")) << told.texts().join(" | ").toStdString();
     EXPECT_EQ(amounts(exams), "0|0");
-    EXPECT_EQ(read("select count(*) from billing..tbCashRefunds where RefNum = '" + exams + "'"), "1");
+    // One refund and the adjustment's handback of what was left.
+    EXPECT_EQ(read("select Kind, Amount from billing..tbCashRefunds where RefNum = '" + exams + "' order by RefundID"),
+              "R|120 A|250");
 }
 
 // Finding 4: a temporary receipt applied to an official receipt is closed
