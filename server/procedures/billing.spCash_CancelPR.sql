@@ -30,6 +30,9 @@ SELECT LocationCode, TransType, Source, ItemID, tsql_getdate(), RevenueID, RefNu
     ChargeSlip, Status, Discounted, -IFNULL(DiscountAmount, 0), IDNum, AccountCode, 'spCash_CancelPR'
     FROM INVENTORY.tbStockCard WHERE RefNum = ?1
     ORDER BY StockCardID;
+-- The departments' requests of what the PR paid are withdrawn (kept, and
+-- marked), as the items open again: paying them again sends new requests.
+UPDATE tbCashCommunication SET Withdrawn = tsql_getdate() WHERE RefNum = ?1 AND Withdrawn IS NULL;
 UPDATE tbCashChargeSlipMaster SET Status = '', RefNum = NULL WHERE RefNum = ?1 AND Status = 'P';
 UPDATE tbCashAssessment SET Status = '', ReceiptNum = NULL WHERE ReceiptNum = ?1 AND Status = 'P';
 INSERT INTO tbBillDailyBill (IDNum, Payor, Amount, UserID, LineKind, CheckNum, LineMark, Source, ReferenceNo,

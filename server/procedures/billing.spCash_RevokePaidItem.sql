@@ -1,7 +1,8 @@
 -- The assessment item a refunded line paid is open again: 1 the item's
 -- identifier (its LineID; empty for a line paid without an assessment),
 -- 2 receipt number.  An item the receipt no longer holds paid (refunded
--- already) is refused, so that no item is refunded twice.  An item of an
+-- already) is refused, so that no item is refunded twice.  The item's
+-- requests to its department are marked withdrawn.  An item of an
 -- assessment or package line (a line naming no item of its own) is kept
 -- as refunded, for its slip's refund to be written under the item's own
 -- revenue (spCash_DeductChargeSlips).
@@ -22,5 +23,7 @@ SELECT ?2, ?1, c.CommunicationID, tsql_getdate()
                     AND IFNULL(l.RevenueID, '') = ''
                     AND IFNULL(l.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND'))
     ORDER BY c.CommunicationID LIMIT 1;
+UPDATE tbCashCommunication SET Withdrawn = tsql_getdate()
+    WHERE IFNULL(?1, '') <> '' AND RefNum = ?2 AND AssessID = ?1 AND Withdrawn IS NULL;
 UPDATE tbCashAssessment SET Status = '', ReceiptNum = NULL
     WHERE LineID = CAST(?1 AS INTEGER) AND ReceiptNum = ?2 AND Status = 'P';
