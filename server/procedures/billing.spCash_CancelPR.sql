@@ -36,6 +36,9 @@ SELECT LocationCode, TransType, Source, ItemID, tsql_getdate(), RevenueID, RefNu
     FROM INVENTORY.tbStockCard s WHERE s.RefNum = ?1
       AND (SELECT sum(IFNULL(t.Quantity, 0)) FROM INVENTORY.tbStockCard t WHERE t.RefNum = ?1 AND t.ItemID = s.ItemID) <> 0
     ORDER BY StockCardID;
+-- The departments' requests of what the PR paid are withdrawn (kept, and
+-- marked), as the items open again: paying them again sends new requests.
+UPDATE tbCashCommunication SET Withdrawn = tsql_getdate() WHERE RefNum = ?1 AND Withdrawn IS NULL;
 UPDATE tbCashChargeSlipMaster SET Status = '', RefNum = NULL WHERE RefNum = ?1 AND Status = 'P';
 UPDATE tbCashAssessment SET Status = '', ReceiptNum = NULL WHERE ReceiptNum = ?1 AND Status = 'P';
 INSERT INTO tbBillDailyBill (IDNum, Payor, Amount, UserID, LineKind, CheckNum, LineMark, Source, ReferenceNo,

@@ -35,7 +35,8 @@ WITH line AS (
     UNION ALL
     SELECT l.*, a.Quantity, a.LineID FROM tbCashCreditAdvice a
         JOIN line l ON l.RefNum = a.RefNum AND l.ItemID = a.ItemID AND IFNULL(l.ChargeSlip, '') = IFNULL(a.ChargeSlip, '')
-    WHERE a.CANumber = ?1
+    -- An advice line already processed (on its own) is not offered again.
+    WHERE a.CANumber = ?1 AND IFNULL(a.RecordStatus, '') <> 'P'
 )
 SELECT RefNum AS ORNumber, RevenueID, ChargeSlip, ItemID, Particulars AS "Item Description",
     CAST(Coming AS INTEGER) AS Quantity,

@@ -8,9 +8,26 @@
 -- 28 shift of the memo.  The line is what the memo's printout lists and
 -- what lowers the quantity still returnable on the receipt's line.  The
 -- memo is dated by the collection date it is processed on; the report date
--- is the returned receipt's and stays on the line as the receipt's date.
--- A net amount beyond what the receipt's lines of the item still hold after
--- earlier memos, refunds and adjustments (vwHeldLines) is refused.
+-- is the returned receipt's and stays on the line as the receipt's date, a
+-- day without its time of day, as every memo line holds it.
+--
+-- The item must be a posted line of the receipt (its charge slip and item
+-- code): an item code typed into the memo's grid that names no such line is
+-- refused, and nothing of the memo is stored.  So is a net amount beyond
+-- what the receipt's lines of the item still hold after earlier memos,
+-- refunds and adjustments (vwHeldLines).
+--
+-- A credit advice announces items to come back from a receipt line; the
+-- memo line settles the advice line that names its receipt line (the one
+-- returning the same quantity first, then the oldest), which is marked
+-- processed ('P') here, in the memo's transaction.  An advice whose lines
+-- are all processed is processed: it cannot be loaded again, and a line
+-- processed on its own is no longer offered with the rest of its advice.
+SELECT raise_error(50040, 'Item ' || ifnull(?14, '') || ' of charge slip ' || ifnull(?16, '') || ' is not on receipt '
+                          || ifnull(?26, '') || '.')
+    WHERE NOT EXISTS (SELECT 1 FROM tbCashChargeSlips
+                      WHERE RefNum = ?26 AND ItemID = ?14 AND IFNULL(ChargeSlip, '') = IFNULL(?16, '')
+                        AND IFNULL(TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND'));
 SELECT raise_error(50060, CASE WHEN round(sum(Held), 2) <= 0 THEN 'Nothing'
                                ELSE 'Only ' || printf('%.2f', sum(Held)) END
                           || ' of item ' || ?14 || ' of ' || ?26 || ' is left to give back.')
@@ -18,8 +35,14 @@ SELECT raise_error(50060, CASE WHEN round(sum(Held), 2) <= 0 THEN 'Nothing'
     HAVING count(*) > 0 AND round(CAST(?5 AS REAL), 2) > round(sum(Held), 2);
 INSERT INTO tbCashCreditMemo (CMNumber, RefNum, ReportDate, CutOffDate, IDNum, HospNum, PatientName, RevenueID,
     ItemID, Description, Quantity, Amount, UserID, CashIDNum, Status)
-VALUES (?2, ?26, todate(?12), todate(?24), ?3, ?4,
+VALUES (?2, ?26, todate(substr(todate(?12), 1, 10)), todate(?24), ?3, ?4,
     (SELECT PaymentFrom FROM tbCashORMaster WHERE RefNum = ?26),
     ?1, ?14,
     (SELECT Particulars FROM tbCashChargeSlips WHERE RefNum = ?26 AND ItemID = ?14 LIMIT 1),
     CAST(?23 AS REAL), CAST(?5 AS REAL), ?6, NULLIF(?27, ''), '');
+UPDATE tbCashCreditAdvice SET RecordStatus = 'P'
+    WHERE LineID = (SELECT a.LineID FROM tbCashCreditAdvice a
+                    WHERE a.RefNum = ?26 AND a.ItemID = ?14 AND IFNULL(a.ChargeSlip, '') = IFNULL(?16, '')
+                      AND IFNULL(a.RecordStatus, '') <> 'P'
+                    ORDER BY CASE WHEN a.Quantity = CAST(?23 AS REAL) THEN 0 ELSE 1 END, a.LineID
+                    LIMIT 1);

@@ -7,7 +7,8 @@
 -- cancelled or applied to another receipt is refused, and so is an item the
 -- receipt no longer holds (vwHeldItems: refunded, adjusted or returned
 -- already, or picked twice in one refund), so that nothing is given back
--- twice.  An empty key names no item: only the slip's bound applies.
+-- twice.  The item's requests to its department are marked withdrawn.  An
+-- empty key names no item: only the slip's bound applies.
 SELECT raise_error(50030, 'Receipt ' || ?2 || ' is not on file.')
     WHERE NOT EXISTS (SELECT 1 FROM tbCashORMaster WHERE RefNum = ?2);
 SELECT raise_error(50034, ?2 || ' is already cancelled.')
@@ -29,5 +30,7 @@ SELECT ?2, ?1, h.CommunicationID, h.LineID, tsql_getdate()
                       WHERE r.RefNum = ?2 AND r.ChargeSlip IS NULL AND r.LineID = h.LineID
                         AND r.CommunicationID IS h.CommunicationID)
     ORDER BY h.LineID, h.CommunicationID LIMIT 1;
+UPDATE tbCashCommunication SET Withdrawn = tsql_getdate()
+    WHERE IFNULL(?1, '') <> '' AND RefNum = ?2 AND AssessID = ?1 AND Withdrawn IS NULL;
 UPDATE tbCashAssessment SET Status = '', ReceiptNum = NULL
     WHERE LineID = CAST(?1 AS INTEGER) AND ReceiptNum = ?2 AND Status = 'P';

@@ -28,7 +28,7 @@ SELECT ?1, ItemID, IDNum, BankAccount, Fee, PHIC, CaseType, WRate, VatRate, Capi
 FROM (SELECT f.ItemID, f.IDNum, d.BankAccount, f.Amount AS Fee, ifnull(ip.PHICPF, 0) AS PHIC, ip.CaseType,
              ifnull(d.WRate, 0) AS WRate, ifnull(d.VatRate, 0) AS VatRate, ifnull(d.CapitalStock, 0) AS CapitalRate,
              f.FeeLine, f.TransDate
-      FROM vwDoctorFees f
+      FROM vwDoctorFeeLines f
       LEFT JOIN BUILD_FILE.tbCoDoctor d ON d.DoctorID = f.ItemID
       LEFT JOIN patient_Data.tbPatient ip ON f.Part = 0 AND ip.IDNum = f.IDNum
       WHERE f.TransDate >= substr(todate(?2), 1, 10) AND f.TransDate < date(todate(?3), '+1 day')

@@ -8,11 +8,11 @@ SELECT f.TransDate, f.IDNum,
        f.Amount,
        round(f.Amount * ifnull(d.WRate, 0) / 100, 2) AS WithHoldingTax,
        f.Amount - round(f.Amount * ifnull(d.WRate, 0) / 100, 2) AS NetAmount,
-       f.PatientClass,
+       CASE WHEN f.Part = 0 THEN 'In Patient' ELSE 'Out Patient' END AS PatientClass,
        CASE WHEN d.DoctorID IS NULL THEN NULL
             ELSE 'DR. ' || ifnull(d.LastName, '') || ', ' || ifnull(d.FirstName, '') END AS DoctorName,
        f.ItemID
-FROM vwDoctorFees f
+FROM vwDoctorFeeLines f
 LEFT JOIN BUILD_FILE.tbCoDoctor d ON d.DoctorID = f.ItemID
 LEFT JOIN patient_Data.tbPatient ip ON f.Part = 0 AND ip.IDNum = f.IDNum
 LEFT JOIN patient_Data.tbOutPatient op ON f.Part = 1 AND op.IDNum = f.IDNum

@@ -2,7 +2,8 @@
 -- (CANumber), one row per returned line of a posted receipt (RefNum,
 -- ChargeSlip, ItemID name the line; Quantity is the quantity coming back).
 -- Every row of an advice carries its payee and revenue; RecordStatus is 'P'
--- once a credit memo has processed the advice.
+-- once a credit memo has processed the line (spCash_ProcessCMAdvise), and
+-- the advice is processed when all its lines are.
 CREATE TABLE tbCashCreditAdvice (
     LineID integer PRIMARY KEY AUTOINCREMENT,
     CANumber varchar(20) NOT NULL,
@@ -15,3 +16,4 @@ CREATE TABLE tbCashCreditAdvice (
     RecordStatus varchar(2) DEFAULT ''
 );
 CREATE INDEX ixCashCreditAdviceNumber ON tbCashCreditAdvice (CANumber);
+CREATE INDEX ixCashCreditAdviceLine ON tbCashCreditAdvice (RefNum, ItemID);

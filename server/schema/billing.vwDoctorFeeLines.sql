@@ -13,8 +13,15 @@
 --                withholds anything.
 --   Withholding  the company's tax line, else the fee times the marked rate.
 --   Net          what the doctor is owed after the tax.
+--   Amount       the fee line's own amount (for a company, net of its tax).
+-- The one definition of a doctor's fee: the pending list and the voucher
+-- numbering (a fee no voucher refunds yet), the doctors' reports and the
+-- bank reports all read it, so they never disagree on which fees there are.
+-- FeeLine names the line as the vouchers keep it.
+CREATE INDEX ixtbBillDailyBillFee ON tbBillDailyBill (TransCode, TransDate);
+CREATE INDEX ixtbBillOpDailyOutFee ON tbBillOpDailyOut (TransCode, TransDate);
 CREATE VIEW vwDoctorFeeLines AS
-SELECT FeeLine, Part, Seq, RefNum, UserID, TransDate, IDNum, Payor, ItemID,
+SELECT FeeLine, Part, Seq, RefNum, UserID, TransDate, IDNum, Payor, ItemID, Amount,
        Amount + Withheld AS Gross, Withheld + Marked AS Withholding, Amount - Marked AS Net
 FROM (
   SELECT *, CASE WHEN Withheld = 0 AND FirstMark = 'Y' AND CAST(ifnull(WTaxYN, '') AS REAL) > 1

@@ -197,7 +197,8 @@ bool RunReportLauncher(const std::function<void()>& launcher)
     } catch (const report::ReportError& e) {
         ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical);
     } catch (const db::DbException& e) {
-        ui::MsgBox(QString("Error %1: %2").arg(e.Number()).arg(e.Description()), ui::Buttons::OKOnly, ui::Icon::Critical);
+        // The server's own text; its internal number means nothing to the cashier.
+        ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical);
     }
     return false;
 }

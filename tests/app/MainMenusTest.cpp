@@ -616,8 +616,9 @@ TEST_F(MainMenus, ADatabaseFailureBehindAnItemIsToldAndTheProgramGoesOn)
     rec.failMatching(QRegularExpression("tbPatient"), 11, "Connection lost.");
     window->toolbarButton("keyClearanceSlip")->trigger();
     item("mnuClearanceSlip")->trigger();
-    // Told as the report launchers tell a failure of the database.
-    EXPECT_EQ(boxes.texts(), QStringList({"Error 11: Connection lost.", "Error 11: Connection lost."}));
+    // Told as the report launchers tell a failure of the database: the
+    // error's own text, without its number.
+    EXPECT_EQ(boxes.texts(), QStringList({"Connection lost.", "Connection lost."}));
     EXPECT_EQ(boxes.last().icon, ui::Icon::Critical);
     EXPECT_TRUE(window->isVisible());
 }

@@ -286,6 +286,10 @@ TEST(ItemRefund, APatientsRefundPostsEachItemEachSlipAndTheReceipt)
                                "'OR0000210I', '', 'CS-100',  0.00, '', 0.00, 'CASH', '', 'CASH', " + ends);
     EXPECT_EQ(texts[16], "BILLING..spCash_DeductORMaster 'OR0000210I','395.00'");
     EXPECT_EQ(refunded(world.server, "OR0000210I"), "amount 0 refund-lines 3>0 stock 0 paid 0 refunds 1 ledger 9 cash 0");
+    // The departments' requests of the items given back are kept, withdrawn.
+    EXPECT_EQ(world.server.count("select * from billing..tbCashCommunication where RefNum = 'OR0000210I' "
+                                 "and Withdrawn is not null"),
+              3);
 }
 
 // The walk-in's refund: the cash line, the stock return, the discount

@@ -47,7 +47,7 @@ TEST(CreditMemoDeposit, EachButtonSendsTheMemoAndItsDepositInOneTransaction)
     };
     const Case cases[] = {
         {"typed lines of a receipt, 250.00 and 99.50, all", true, "cmdCancel(0)", 0,
-         typedStatements(cm, "billing", "") << depositLine("349.5", "RP0012345", cm), "1 of 349.5"},
+         typedStatements(cm, "billing", "") << depositLine("349.5", "RP0000650I", cm), "1 of 349.5"},
         {"advice rows, all", false, "cmdCancel(0)", 0,
          {stockPH0001.arg(cm), cardPH0001.arg(cm), advicePH0001, stockPH0003.arg(cm), cardPH0003.arg(cm), advicePH0003,
           depositLine("680", "RP0000650I", cm)},

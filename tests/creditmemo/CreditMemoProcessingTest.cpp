@@ -331,3 +331,102 @@ TEST(CreditMemoProcessing, AReceiptsItemsReturnedArePrintedReprintedAndNoLongerR
         }
 }
 
+
+// A credit advice is processed once: its lines are marked processed with the
+// memo, in its transaction, so the advice typed again is refused as posted,
+// and a line processed on its own is no longer offered with the rest of its
+// advice.  Every memo line holds the returned receipt's date as a day, as
+// the demo's memo CM41 holds it, so a selection of that day finds them all.
+TEST(CreditMemoProcessing, AnAdviceIsProcessedOnceAndItsLinesHoldTheReceiptsDay)
+{
+    Processing p;
+    const auto refusedAsPosted = [](const QString& advice) {
+        Screen s;
+        MessageBoxScript boxes;
+        s.lookUp(advice, true);
+        EXPECT_EQ(boxes.texts(), QStringList({advice + " is already Posted."}));
+        EXPECT_EQ(boxes.last().icon, ui::Icon::Exclamation);
+        EXPECT_EQ(s.row(1), QString(col::Count - 2, '|'));
+    };
+    const auto lineStates = [](const QString& advice) {
+        QStringList states;
+        db::Recordset rs = services::CurrentUserConnection().OpenRecordset(
+            "SELECT ItemID || ':' || IFNULL(RecordStatus, '') AS S FROM billing..tbCashCreditAdvice WHERE CANumber = '"
+            + advice + "' ORDER BY LineID");
+        for (; !rs.Eof(); rs.MoveNext()) states << rs.Fields("S").Text();
+        return states;
+    };
+    {
+        Screen s;
+        ready(s, "CA0000101", true);
+        MessageBoxScript boxes;
+        processWith(s, "cmdCancel(0)", boxes);
+        ASSERT_EQ(boxes.texts().value(1), "Credit Memo Advise has been processed.");
+    }
+    EXPECT_EQ(lineStates("CA0000101"), QStringList({"PH0003:P"}));
+    refusedAsPosted("CA0000101");
+
+    // The second line of the two-line advice on its own; the advice then
+    // offers only its first line, and is posted once that one is processed.
+    {
+        Screen s;
+        ready(s, "CA0000104", true);
+        s.clickCell(2, col::Description);
+        MessageBoxScript boxes;
+        processWith(s, "cmdProcessInv", boxes);
+        ASSERT_EQ(boxes.texts().value(1), "Credit Memo Advise has been processed.");
+    }
+    EXPECT_EQ(lineStates("CA0000104"), QStringList({"PH0001:", "PH0003:P"}));
+    {
+        Screen s;
+        ready(s, "CA0000104", true);
+        EXPECT_EQ(s.grid()->GetText(1, col::ItemID), "PH0001");
+        EXPECT_EQ(s.grid()->Rows(), 2);
+        MessageBoxScript boxes;
+        processWith(s, "cmdCancel(0)", boxes);
+        ASSERT_EQ(boxes.texts().value(1), "Credit Memo Advise has been processed.");
+    }
+    EXPECT_EQ(lineStates("CA0000104"), QStringList({"PH0001:P", "PH0003:P"}));
+    refusedAsPosted("CA0000104");
+
+    // The grid sent the receipt's date with its time of day; every line of
+    // the receipt, the demo's and the new, holds the day.
+    EXPECT_EQ(scalar("SELECT COUNT(*) || ' of ' || (SELECT COUNT(*) FROM Billing..tbCashCreditMemo "
+                     "WHERE RefNum = 'OR0000650I') FROM Billing..tbCashCreditMemo WHERE ReportDate = '03/06/2026'"),
+              "4 of 4");
+}
+
+// An item code typed by hand into a picked row stays as typed (the grid
+// looks nothing up), and processing refuses it when the receipt has no such
+// posted line: nothing of the memo is stored and the cashier is told which
+// item.  The number taken for it is used up.
+TEST(CreditMemoProcessing, ATypedItemCodeNotPostedOnTheReceiptIsRefused)
+{
+    Processing p;
+    Screen s;
+    ready(s, "OR0000650I", false);
+    {
+        ModalDriver driver;
+        driver.on("frmPostedOR", answerPicker("PH0003"));
+        s.clickCell(1, col::ItemID);
+        s.grid()->findChild<QPushButton*>("cmdEntry")->click();
+        ASSERT_TRUE(driver.done());
+    }
+    ASSERT_EQ(s.grid()->GetText(1, col::ItemID), "PH0003");
+    s.typeInto(1, col::ItemID, "PH0999");
+    EXPECT_EQ(s.grid()->GetText(1, col::ItemID), "PH0999");
+    EXPECT_EQ(s.grid()->GetText(1, col::OR), "OR0000650I");
+
+    MessageBoxScript boxes;
+    boxes.answerNext(ui::Answer::Yes);
+    QTest::mouseClick(s.button("cmdCancel(0)"), Qt::LeftButton);
+    ASSERT_EQ(boxes.texts().size(), 2) << boxes.texts().join(" | ").toStdString();
+    EXPECT_TRUE(boxes.texts()[1].startsWith("Posting of CM42 was not successful and nothing was stored."))
+        << boxes.texts()[1].toStdString();
+    EXPECT_TRUE(boxes.texts()[1].endsWith("Item PH0999 of charge slip CS-PH-0281 is not on receipt OR0000650I."))
+        << boxes.texts()[1].toStdString();
+    EXPECT_EQ(boxes.last().icon, ui::Icon::Critical);
+    EXPECT_EQ(memoLines(), "0 lines, 0 stock, 0 pharmacy");
+    EXPECT_EQ(counters(), "43/12");
+    EXPECT_TRUE(s.dialog.isVisible());
+}

@@ -128,13 +128,13 @@ inline void typeRow(Screen& s, int r, const QString& receipt, const QString& rev
     for (const auto& [c, text] : cells) s.grid()->SetText(r, c, text);
 }
 
-// Two lines of receipts typed into the grid, each returned whole: a
-// laboratory test of 250.00 and a vial of 99.50 from OR0012345.
+// Two lines of the receipt OR0000650I typed into the grid, each returned
+// whole: its laboratory test at 250.00 and a vial at 99.50.
 inline void typeReceiptLines(Screen& s)
 {
     s.dialog.Clear_Grid();
     typeRow(s, 1, "OR0000650I", "LB", "CS-LB-0282", "LB001", "250.00");
-    typeRow(s, 2, "OR0012345", "PH", "CS-PH-0281", "PH0003", "99.50");
+    typeRow(s, 2, "OR0000650I", "PH", "CS-PH-0281", "PH0003", "99.50");
 }
 
 // Their statements under `memo`: the memo lines named in `database` and
@@ -146,9 +146,9 @@ inline QStringList typedStatements(const QString& memo, const QString& database,
     return {line.arg("LB", "250", "LB001", "CS-LB-0282", "OR0000650I"),
             "BILLING..spCash_SaveToStockCard 'PH','','CASH','PH0003','<now>','PH','" + memo + "','-1','0','-99.5','1001',"
             "'','','D','','PH1','','OPD','','CS-PH-0281','O','0','1','','0','0','0.00'",
-            "Billing..spCash_SaveTotbPharmaCardStockcard '', 'PH0003', 'OR0012345', 1, '', 99.5, 0, 99.5, 0, 'CM', '"
+            "Billing..spCash_SaveTotbPharmaCardStockcard '', 'PH0003', 'OR0000650I', 1, '', 99.5, 0, 99.5, 0, 'CM', '"
                 + memo + "'",
-            line.arg("PH", "99.5", "PH0003", "CS-PH-0281", "OR0012345")};
+            line.arg("PH", "99.5", "PH0003", "CS-PH-0281", "OR0000650I")};
 }
 
 // The viewer the processing ends with, closed: its file, caption and values.

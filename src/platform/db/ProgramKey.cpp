@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
+#include <QStringList>
 #include <QSysInfo>
 
 namespace db {
@@ -15,7 +16,7 @@ constexpr int MaxKeyLength = 128;
 QString namedKey(const ConnectionString& cs)
 {
     for (const char* key : {"Application Name", "APP"})
-        if (cs.has(key)) return cs.value(key).left(MaxKeyLength);
+        if (cs.has(key)) return cs.value(key);
     return {};
 }
 } // namespace
@@ -32,15 +33,23 @@ QString RunKey()
 QString ProgramKey(const ConnectionString& connectionString)
 {
     const QString named = namedKey(connectionString);
-    return named.isEmpty() ? RunKey() : named;
+    if (named.isEmpty()) return RunKey();
+    // Terminals usually share one connection string, so a configured name
+    // alone would let them wipe each other's rows: it only leads the key.
+    return named.left(MaxKeyLength - 1 - RunKey().size()) + ' ' + RunKey();
 }
 
 QString WithProgramKey(const QString& connectionString)
 {
-    if (!namedKey(ConnectionString::parse(connectionString)).isEmpty()) return connectionString;
-    QString out = connectionString.trimmed();
-    if (!out.isEmpty() && !out.endsWith(';')) out += ';';
-    return out + "APP=" + RunKey();
+    const QString key = ProgramKey(ConnectionString::parse(connectionString));
+    QStringList parts;
+    for (const QString& part : connectionString.split(';', Qt::SkipEmptyParts)) {
+        const QString name = part.left(part.indexOf('=')).trimmed();
+        if (name.compare("Application Name", Qt::CaseInsensitive) == 0 || name.compare("APP", Qt::CaseInsensitive) == 0)
+            continue;
+        if (!part.trimmed().isEmpty()) parts << part;
+    }
+    return (parts + QStringList{"APP=" + key}).join(';');
 }
 
 } // namespace db

@@ -3,10 +3,12 @@
 // procedure empties and fills before the report reads it holds rows keyed by
 // it, so that two terminals preparing the same report at once each print
 // their own rows.  The key is the connection's application name, which the
-// server answers as APP_NAME(): a connection string may name it
-// ("Application Name=..." or "APP=..."); otherwise every connection the
-// program opens carries the program's own key, made once per run, so the
-// report reads what its preparation left on any connection of the program.
+// server answers as APP_NAME(): the program's own key, made once per run,
+// which every connection the program opens carries, so the report reads what
+// its preparation left on any connection of the program.  A name that the
+// connection string configures ("Application Name=..." or "APP=...") leads
+// the key; it never replaces the run's own part, since terminals usually
+// share one connection string.
 
 #include <QString>
 
@@ -21,8 +23,8 @@ QString RunKey();
 // The key that a connection opened with this connection string carries.
 QString ProgramKey(const ConnectionString& connectionString);
 
-// An ODBC connection string that names the key as its application name
-// (unchanged when it already names one).
+// An ODBC connection string that names the key as its application name, in
+// place of any name it configured.
 QString WithProgramKey(const QString& connectionString);
 
 } // namespace db

@@ -2,13 +2,15 @@
 // added in the cash-transaction screen's TR # box as the tender of another
 // payment: the PR's money settles the charges of the OR it is applied to and
 // nothing else, so what the PR itself posted (its lines, the slip it marked
-// paid, a deposit on the patient's account) is reversed in the OR's save, in
-// its transaction: nothing of it when the save fails, once when the commit
-// reports an error it did not have, all or nothing when the machine stops
-// between the database files' commits.
+// paid, a deposit on the patient's account, its requests to the departments)
+// is reversed or withdrawn in the OR's save, in its transaction: nothing of
+// it when the save fails, once when the commit reports an error it did not
+// have, all or nothing when the machine stops between the database files'
+// commits.
 #include "TemporarySaveScreen.h"
 
 #include "payment/cash/frmDataEntry.h"
+#include "services/PrintQString.h"
 #include "platform/db/ConnectionString.h"
 #include "support/JournalFault.h"
 #include "support/Recorder.h"
@@ -91,6 +93,21 @@ protected:
         settle();
         search->setFocus();
         QTest::keyClick(search, Qt::Key_Return);
+        settle();
+    }
+    // On the cash screen: the slip brought in with its payee and paid in
+    // cash, the amount due taken and `tendered` handed over.
+    void enterCashPaymentFor(const QString& slip, const QString& tendered)
+    {
+        boxes.answerNext(ui::Answer::Yes);   // "Change Payee Name ...?"
+        paymenttest::TypeAndLeave(cashBox("txtChargeSlip"), slip, cashBox("txtCheckNum"));
+        settle();
+        QTest::mouseClick(cashBox("txtCashAmount"), Qt::LeftButton);
+        settle();
+        QTest::keyClick(cashBox("txtCashAmount"), Qt::Key_Return);
+        settle();
+        QTest::keyClicks(cashBox("txtCashTendered"), tendered);
+        QTest::keyClick(cashBox("txtCashTendered"), Qt::Key_Return);
         settle();
     }
     // F2, the change shown and closed; the messages shown meanwhile.
@@ -290,6 +307,52 @@ TEST_F(AppliedTemporaryReceipt, ACrashWhileClosingThePRKeepsItsReversalWholeOrNo
                                       [folder, storedIn] { return storedIn(folder); }};
         },
         "P 2 2 0", before, 2);
+}
+
+// A PR that paid an assessment sent its exams to the laboratory; applied
+// as the tender of another charge, the exams are open again and their
+// requests withdrawn (kept, marked with when), so that paying the
+// assessment again leaves the laboratory one request to perform per exam.
+TEST_F(AppliedTemporaryReceipt, TheRequestsOfWhatAnAppliedPRPaidAreWithdrawnAndPayingAgainSendsOneEach)
+{
+    code(Cash);
+    ASSERT_NO_FATAL_FAILURE(bringIn("AS000101"));
+    pay("370", "370");
+    ASSERT_EQ(save(), 1);
+    screen.reset();
+    const auto requests = [this] {
+        return rows("select RefNum, ItemID, case when Withdrawn is null then 'standing' else 'withdrawn' end as State "
+                    "from billing..tbCashCommunication where RefNum in ('PR0000123I', 'OR001201I', 'OR001202I') "
+                    "order by RefNum, ItemID",
+                    {"RefNum", "ItemID", "State"});
+    };
+    ASSERT_EQ(requests(), QStringList({"PR0000123I|LB001|standing", "PR0000123I|LB002|standing"}));
+
+    // The PR as the tender of the laboratory's charge slip of an in-patient.
+    session::Working().ORNumber = 1201;
+    ASSERT_NO_FATAL_FAILURE(openCashScreen());
+    chooseCashCode(1);
+    ASSERT_NO_FATAL_FAILURE(enterPaymentWith("CS000301", "PR0000123I"));
+    const QStringList shown = saveCash();
+    EXPECT_TRUE(shown.isEmpty()) << shown.join("|").toStdString();
+    EXPECT_EQ(rows("select Status, ReceiptNum from billing..tbCashAssessment where RefNum = 'AS000101'",
+                   {"Status", "ReceiptNum"}),
+              QStringList({"|", "|"}));
+    EXPECT_EQ(requests(), QStringList({"PR0000123I|LB001|withdrawn", "PR0000123I|LB002|withdrawn"}));
+
+    // The assessment paid again, in cash.
+    ASSERT_EQ(cashBox("txtRefNum")->text(), "OR001202I");
+    chooseCashCode(0);
+    ASSERT_NO_FATAL_FAILURE(enterCashPaymentFor("AS000101", "370"));
+    const QStringList again = saveCash();
+    EXPECT_TRUE(again.isEmpty()) << again.join("|").toStdString();
+    EXPECT_EQ(requests(), QStringList({"OR001202I|LB001|standing", "OR001202I|LB002|standing",
+                                       "PR0000123I|LB001|withdrawn", "PR0000123I|LB002|withdrawn"}));
+    // The withdrawn requests are kept as they were sent.
+    EXPECT_EQ(rows("select count(*) as n from billing..tbCashCommunication where RefNum = 'PR0000123I' "
+                   "and Withdrawn >= TransDate and AssessID <> ''",
+                   {"n"}),
+              QStringList({"2"}));
 }
 
 } // namespace

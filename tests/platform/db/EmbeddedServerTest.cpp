@@ -12,6 +12,7 @@
 #include "support/Recorder.h"
 #include "support/TestServer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -414,24 +415,33 @@ TEST_F(EmbeddedServer, ServerClockAndDateFunctions)
 }
 
 // APP_NAME() is the key of the program that opened the connection: the
-// same on every connection of one running program, the connection string's
-// application name when it names one; an ODBC connection string is given
-// the program's key unless it names its own.
+// same on every connection of one running program and never the same in two
+// (its process and a random part), whatever the connection string names.
+// Terminals usually share one connection string, so a configured
+// application name only leads the key, cut so that the key stays within the
+// server's 128 characters; an ODBC connection string is sent with the key
+// in place of the name it configured.
 TEST_F(EmbeddedServer, AppNameIsTheKeyOfTheProgramThatConnected)
 {
     const auto appName = [](const db::ConnectionPtr& c) { return c->OpenRecordset("SELECT APP_NAME() AS A").Fields("A").Text(); };
-    EXPECT_FALSE(db::RunKey().isEmpty());
-    EXPECT_LE(db::RunKey().size(), 128);
-    EXPECT_EQ(appName(conn), db::RunKey());
-    EXPECT_EQ(appName(server.connect()), db::RunKey());
-    EXPECT_EQ(appName(server.connectAsProgram("TERMINAL-2")), "TERMINAL-2");
-    EXPECT_EQ(appName(db::Connection::Open(server.connectionString() + ";APP=TERMINAL-3")), "TERMINAL-3");
+    const QString run = db::RunKey();
+    EXPECT_FALSE(run.isEmpty());
+    EXPECT_LE(run.size(), 100);
+    EXPECT_TRUE(run.contains(" " + QString::number(QCoreApplication::applicationPid()) + " ")) << run.toStdString();
+    EXPECT_EQ(appName(conn), run);
+    EXPECT_EQ(appName(server.connect()), run);
+    EXPECT_EQ(appName(server.connectAsProgram("TERMINAL-2")), "TERMINAL-2 " + run);
+    EXPECT_EQ(appName(db::Connection::Open(server.connectionString() + ";APP=TERMINAL-3")), "TERMINAL-3 " + run);
+    const QString longName(200, 'N');
+    const QString cut = appName(db::Connection::Open(server.connectionString() + ";Application Name=" + longName));
+    EXPECT_EQ(cut.size(), 128);
+    EXPECT_EQ(cut, longName.left(127 - run.size()) + " " + run);
 
     const std::vector<std::pair<QString, QString>> odbc = {
-        {"DSN=hospital;UID=sa", "DSN=hospital;UID=sa;APP=" + db::RunKey()},
-        {"DSN=hospital;", "DSN=hospital;APP=" + db::RunKey()},
-        {"Driver=FreeTDS;Server=h;APP=Front desk", "Driver=FreeTDS;Server=h;APP=Front desk"},
-        {"Driver=FreeTDS;Application Name=Front desk", "Driver=FreeTDS;Application Name=Front desk"},
+        {"DSN=hospital;UID=sa", "DSN=hospital;UID=sa;APP=" + run},
+        {"DSN=hospital;", "DSN=hospital;APP=" + run},
+        {"Driver=FreeTDS;Server=h;APP=Front desk", "Driver=FreeTDS;Server=h;APP=Front desk " + run},
+        {"Driver=FreeTDS;Application Name=Front desk;Server=h", "Driver=FreeTDS;Server=h;APP=Front desk " + run},
     };
     for (const auto& [given, sent] : odbc) EXPECT_EQ(db::WithProgramKey(given), sent) << given.toStdString();
 }

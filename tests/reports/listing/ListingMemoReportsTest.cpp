@@ -103,10 +103,10 @@ TEST(ListingMemoReports, EachListTotalsTheStoredLinesOfItsKindOverWholeDaysOfThe
         const QString printed = processAdvice(voucher);
         if (::testing::Test::HasFailure()) return;
         const QString number = voucher ? "RV12" : "CM42";
-        // The line keeps the receipt's date and time, 03/06/2026 10:20, and
-        // takes the memo's own.
+        // The line keeps the receipt's day, 03/06/2026 (collected at 10:20,
+        // held as a day like every memo line), and takes the memo's own.
         EXPECT_EQ(scalar("SELECT MIN(ReportDate) FROM Billing..tbCashCreditMemo WHERE CMNumber = '" + number + "'"),
-                  "3/6/2026 10:20:00 AM");
+                  "3/6/2026");
         EXPECT_EQ(scalar("SELECT COUNT(*) FROM Billing..tbCashCreditMemo WHERE CMNumber = '" + number
                          + "' AND CutOffDate = '2026-04-02'"),
                   scalar("SELECT COUNT(*) FROM Billing..tbCashCreditMemo WHERE CMNumber = '" + number + "'"));
