@@ -30,7 +30,12 @@ SELECT ?2, ?1, h.CommunicationID, h.LineID, tsql_getdate()
                       WHERE r.RefNum = ?2 AND r.ChargeSlip IS NULL AND r.LineID = h.LineID
                         AND r.CommunicationID IS h.CommunicationID)
     ORDER BY h.LineID, h.CommunicationID LIMIT 1;
+-- The item's request: by its assessment line, or the request of the item
+-- just recorded (an item of a line paid without an assessment).
 UPDATE tbCashCommunication SET Withdrawn = tsql_getdate()
-    WHERE IFNULL(?1, '') <> '' AND RefNum = ?2 AND AssessID = ?1 AND Withdrawn IS NULL;
+    WHERE IFNULL(?1, '') <> '' AND RefNum = ?2 AND Withdrawn IS NULL
+      AND (AssessID = ?1
+           OR CommunicationID = (SELECT r.CommunicationID FROM tbCashRefundItems r
+                                 WHERE r.RefNum = ?2 AND r.ChargeSlip IS NULL ORDER BY r.rowid DESC LIMIT 1));
 UPDATE tbCashAssessment SET Status = '', ReceiptNum = NULL
     WHERE LineID = CAST(?1 AS INTEGER) AND ReceiptNum = ?2 AND Status = 'P';
