@@ -286,6 +286,33 @@ public:
         pay(s.entry, total, Tender::Cash);
     }
 
+    // A temporary receipt for Dr. Uy's fee of 45.00 on the in-patient
+    // 2600123, paid in cash.
+    static void feeOnTemporaryReceipt(temporarysave::FakeTemporaryScreen& s)
+    {
+        s.entry.payor = "EVA TAN";
+        s.entry.paymentCode = "INPATIENT-BILL";
+        s.entry.idNum = "2600123";
+        s.entry.accountNum = "H000451";
+        s.entry.payorHospnum = "H000451";
+        s.line(1, {{SlipCol::Reference, "MD015"}, {SlipCol::Code, "FP"}, {SlipCol::Description, "PROFESSIONAL FEE"},
+                   {SlipCol::Net, "45.00"}, {SlipCol::Amount, "45.00"}, {SlipCol::DiscAmount, "0.00"},
+                   {SlipCol::AccountCode, "2600123"}, {SlipCol::ItemID, "DR015"}, {SlipCol::FeeWithTax, "N"},
+                   {SlipCol::FeeSecondFlag, "N"}});
+        pay(s.entry, "45.00", Tender::Cash);
+    }
+
+    // A deposit of 45.00 on that patient's account, the temporary receipt
+    // `pr` applied as its tender (its amount in the cash box, as the cash
+    // screen puts it there).
+    static void depositByTemporaryReceipt(savetest::FakeScreen& s, const QString& pr)
+    {
+        deposit(s, "EVA TAN", "45.00", Tender::Cash);
+        const int row = s.applied.AddRow();
+        s.applied.SetTextMatrix(row, payment::TRCol::RefNum, pr);
+        s.applied.SetTextMatrix(row, payment::TRCol::Amount, "45");
+    }
+
     // A walk-in's manual OR: an emergency-room fee of 500.00 less a senior
     // discount of 100.00, paid 250.00 in cash and 150.00 by check.
     static void typedFee(manualsave::FakeManualScreen& s)

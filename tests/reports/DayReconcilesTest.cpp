@@ -1,8 +1,9 @@
 // The demo hospital's day reconciled: two collectors in two shifts store
 // cash, check and card receipts, a manual OR, a temporary receipt posted as
-// an OR and another applied on the cash screen, a cancellation, the refund
-// of one exam of an assessment, the adjustment of a receipt's line, a
-// miscellaneous cancellation, a credit memo, an over-deposit refund and the
+// an OR, another applied on the cash screen and a doctor's fee on one
+// applied to a deposit, a cancellation, the refund of one exam of an
+// assessment, the adjustment of a receipt's line, a miscellaneous
+// cancellation, a credit memo, an over-deposit refund and the
 // doctors' refund vouchers, each through the program's own saves and
 // windows; then handbacks in combination: a package paid by check and card
 // with two refunds in two windows, a refund then a line adjustment on one
@@ -72,6 +73,7 @@ protected:
     QString refunded;   // the receipt of the assessment whose urinalysis was refunded
     QString applied;    // the temporary receipt applied on the cash screen
     QString appliedTo;  // the official receipt it was applied to
+    QString fee, feeAppliedTo;  // a temporary receipt of a doctor's fee applied to a deposit
     QString memo;       // the credit memo's number
     QString package;    // the package paid by check and card, two items refunded
     QString refundedThenAdjusted, adjustedThenRefunded;  // two typed lines each
@@ -95,6 +97,14 @@ protected:
         ASSERT_EQ(refundItems(refunded, "LB002"), QStringList({"Refund has been posted and receipt has been updated."}));
         lookUps();
         ASSERT_NO_FATAL_FAILURE(applyTemporaryReceipt("AS000201", "224.00"));
+        // A doctor's fee paid on a temporary receipt, applied as the tender of
+        // a deposit: before the doctors' vouchers are numbered.
+        day->temporaryReceipt(DayOfReceipts::feeOnTemporaryReceipt);
+        if (HasFatalFailure()) return;
+        fee = day->saved.last();
+        day->cashReceipt([this](savetest::FakeScreen& s) { DayOfReceipts::depositByTemporaryReceipt(s, fee); });
+        if (HasFatalFailure()) return;
+        feeAppliedTo = day->saved.last();
         ASSERT_NO_FATAL_FAILURE(adjustLine("OR001501I", "PROFESSIONAL FEE"));
         ASSERT_NO_FATAL_FAILURE(cancelMiscellaneous("LB", "150"));
         ASSERT_NO_FATAL_FAILURE(processCreditMemo());
@@ -679,10 +689,17 @@ TEST_F(DayReconciles, EachDocumentStandsOnItsOwnDay)
     EXPECT_EQ(stored("select count(*) from billing..tbCashOPDTrans where RevenueID = 'LB' and Amount = -150 and "
                      "UserID = '2001' and TransDate >= '2026-03-12' and TransDate < '2026-03-13'"),
               "1.00");
-    // The applied temporary receipt is closed by the OR it was applied to.
-    EXPECT_EQ(stored("select count(*) from billing..tbCashORMaster m where m.RefNum = '" + applied
-                     + "' and m.Status = 'P' and m.AppliedOR = '" + appliedTo + "' and " + OnTheDay),
-              "1.00");
+    // Each applied temporary receipt is closed by the OR it was applied to.
+    for (const auto& [pr, official] : {std::pair{applied, appliedTo}, std::pair{fee, feeAppliedTo}})
+        EXPECT_EQ(stored("select count(*) from billing..tbCashORMaster m where m.RefNum = '" + pr
+                         + "' and m.Status = 'P' and m.AppliedOR = '" + official + "' and " + OnTheDay),
+                  "1.00")
+            << pr.toStdString();
+    // The fee of the temporary receipt applied to the deposit is a fee
+    // nowhere: the doctors' vouchers of the day numbered none for it.
+    EXPECT_EQ(stored("select count(*) from billing..tbBillRefundVoucher where DoctorID = 'DR015' and IDNum = "
+                     "'2600123' and FeeAmount = 45"),
+              "0.00");
     // The refund vouchers numbered on the day carry the day as their date.
     EXPECT_NE(stored("select count(*) from billing..tbBillRefundVoucher where IssuedDate >= '2026-03-12' and "
                      "IssuedDate < '2026-03-13'"),

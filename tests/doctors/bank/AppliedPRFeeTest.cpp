@@ -9,25 +9,8 @@
 #include "platform/db/Error.h"
 
 using namespace banktest;
-namespace SlipCol = payment::SlipCol;
-namespace TRCol = payment::TRCol;
 
 namespace {
-
-// A PR for Dr. Uy's fee of 45.00 on the in-patient 2600123, paid in cash.
-void feeOnPR(temporarysave::FakeTemporaryScreen& s)
-{
-    s.entry.payor = "EVA TAN";
-    s.entry.paymentCode = "INPATIENT-BILL";
-    s.entry.idNum = "2600123";
-    s.entry.accountNum = "H000451";
-    s.entry.payorHospnum = "H000451";
-    s.line(1, {{SlipCol::Reference, "MD015"}, {SlipCol::Code, "FP"}, {SlipCol::Description, "PROFESSIONAL FEE"},
-               {SlipCol::Net, "45.00"}, {SlipCol::Amount, "45.00"}, {SlipCol::DiscAmount, "0.00"},
-               {SlipCol::AccountCode, "2600123"}, {SlipCol::ItemID, "DR015"}, {SlipCol::FeeWithTax, "N"},
-               {SlipCol::FeeSecondFlag, "N"}});
-    reportstest::DayOfReceipts::pay(s.entry, "45.00", reportstest::DayOfReceipts::Tender::Cash);
-}
 
 // The pending rows of the refund window for the day, as it lists them:
 // doctor and fee.
@@ -53,19 +36,14 @@ TEST(AppliedPRFee, AFeeOfAPRAppliedToAnORIsPendingNowhereAndCannotBeVouchered)
     day.server.exec("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, BankAccount) "
                     "VALUES ('DR015', 'UY', 'PAZ', '0077-0000-15')");
     day.logIn(reportstest::Santos);
-    day.temporaryReceipt(feeOnPR);
+    day.temporaryReceipt(reportstest::DayOfReceipts::feeOnTemporaryReceipt);
     const QString pr = day.saved.last();
     const QString feeLines = "select count(*) as n from billing..vwDoctorFeeLines where ItemID = 'DR015'";
     ASSERT_EQ(day.server.rows(feeLines, {"n"}), QStringList({"1"}));
     ASSERT_EQ(pendingOfTheDay().filter("UY"), QStringList({"DR. UY, PAZ 45.00"}));
 
     // The PR as the tender of a deposit of 45.00 on the patient's account.
-    day.cashReceipt([&pr](savetest::FakeScreen& s) {
-        reportstest::DayOfReceipts::deposit(s, "EVA TAN", "45.00", reportstest::DayOfReceipts::Tender::Cash);
-        const int row = s.applied.AddRow();
-        s.applied.SetTextMatrix(row, TRCol::RefNum, pr);
-        s.applied.SetTextMatrix(row, TRCol::Amount, "45");
-    });
+    day.cashReceipt([&pr](savetest::FakeScreen& s) { reportstest::DayOfReceipts::depositByTemporaryReceipt(s, pr); });
     ASSERT_EQ(day.server.rows("select Status from billing..tbCashORMaster where RefNum = '" + pr + "'", {"Status"}),
               QStringList({"P"}));
     // The fee and its reversal stand on the account, adding up to nothing.
