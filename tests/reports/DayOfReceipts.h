@@ -23,6 +23,7 @@
 #include "../payment/manual/ManualSaveWorld.h"
 #include "../payment/temporary/TemporarySaveWorld.h"
 
+#include "corrections/frmORDetailedCancellation.h"
 #include "corrections/frmORDisplay.h"
 #include "payment/cash/CashGrids.h"
 #include "payment/entry/LineAmounts.h"
@@ -42,6 +43,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -441,5 +443,32 @@ private:
         saved << number;
     }
 };
+
+// The line adjustment window (OR Detailed Cancellation) on a receipt: each
+// line it lists as "description|amount" into `listed` when given; when `tag`
+// is given, the lines it picks tagged and "&Adjust tagged items" confirmed.
+// The boxes shown.
+inline QStringList AdjustLines(const QString& receipt, const std::function<bool(const QTreeWidgetItem&)>& tag,
+                               QStringList* listed = nullptr)
+{
+    corrections::frmORDetailedCancellation window;
+    window.show();
+    MessageBoxScript told;
+    auto* box = window.findChild<QLineEdit*>("txtORNumber");
+    box->clear();
+    QTest::keyClicks(box, receipt);
+    EXPECT_TRUE(window.ValidateORNumber()) << told.texts().join(" | ").toStdString();
+    auto* list = window.findChild<QTreeWidget*>("grdDetails");
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = list->topLevelItem(i);
+        if (listed) *listed << row->text(3) + "|" + row->text(4);
+        if (tag && tag(*row)) row->setCheckState(0, Qt::Checked);
+    }
+    if (tag) {
+        told.answerNext(ui::Answer::OK);
+        window.cmdCancel_Click(1);
+    }
+    return told.texts();
+}
 
 } // namespace reportstest

@@ -202,28 +202,17 @@ protected:
         QWidget mainWindow;
         mainWindow.setObjectName("frmMainCashier");
         mainWindow.setProperty("CurrentUserRights", "AS");
-        corrections::frmORDetailedCancellation window;
-        window.show();
-        MessageBoxScript told;
-        auto* box = window.findChild<QLineEdit*>("txtORNumber");
-        box->clear();
-        QTest::keyClicks(box, receipt);
-        ASSERT_TRUE(window.ValidateORNumber()) << told.texts().join(" | ").toStdString();
-        auto* list = window.findChild<QTreeWidget*>("grdDetails");
         int tagged = 0;
-        for (int i = 0; i < list->topLevelItemCount(); ++i) {
-            QTreeWidgetItem* row = list->topLevelItem(i);
-            for (int c = 0; c < row->columnCount(); ++c)
-                if (row->text(c) == line) {
-                    row->setCheckState(0, Qt::Checked);
+        const QStringList told = AdjustLines(receipt, [&](const QTreeWidgetItem& row) {
+            for (int c = 0; c < row.columnCount(); ++c)
+                if (row.text(c) == line) {
                     ++tagged;
-                    break;
+                    return true;
                 }
-        }
+            return false;
+        });
         ASSERT_EQ(tagged, 1);
-        told.answerNext(ui::Answer::OK);
-        window.cmdCancel_Click(1);
-        ASSERT_EQ(told.texts(), QStringList({"Are you sure you want to adjust these item(s)?", "OR has been Adjusted."}));
+        ASSERT_EQ(told, QStringList({"Are you sure you want to adjust these item(s)?", "OR has been Adjusted."}));
     }
 
     // The handbacks of the day in combination, by the collector on duty

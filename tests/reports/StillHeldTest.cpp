@@ -99,24 +99,8 @@ protected:
     // and amount), and, when `tag` is given, the line holding it adjusted.
     QStringList adjust(const QString& receipt, const QString& tag, QStringList* listed = nullptr)
     {
-        corrections::frmORDetailedCancellation window;
-        window.show();
-        MessageBoxScript told;
-        auto* box = window.findChild<QLineEdit*>("txtORNumber");
-        box->clear();
-        QTest::keyClicks(box, receipt);
-        EXPECT_TRUE(window.ValidateORNumber());
-        auto* list = window.findChild<QTreeWidget*>("grdDetails");
-        for (int i = 0; i < list->topLevelItemCount(); ++i) {
-            QTreeWidgetItem* row = list->topLevelItem(i);
-            if (listed) *listed << row->text(3) + "|" + row->text(4);
-            if (!tag.isEmpty() && row->text(3) == tag) row->setCheckState(0, Qt::Checked);
-        }
-        if (!tag.isEmpty()) {
-            told.answerNext(ui::Answer::OK);
-            window.cmdCancel_Click(1);
-        }
-        return told.texts();
+        if (tag.isEmpty()) return AdjustLines(receipt, {}, listed);
+        return AdjustLines(receipt, [&](const QTreeWidgetItem& row) { return row.text(3) == tag; }, listed);
     }
 };
 
