@@ -1,0 +1,25 @@
+-- What each line of a receipt still holds: its net amount less what was
+-- given back of it (its refund and adjustment lines, which name it in
+-- FromCharge, and the credit memos returning its item); nothing of a
+-- receipt cancelled, of a temporary receipt applied to an official receipt
+-- (its money is that receipt's tender) or of a cancelled card transaction.
+-- Only the receipt's own lines, not the lines that reverse them.
+CREATE VIEW vwHeldLines AS
+SELECT RefNum, LineID, ChargeSlip, RevenueID, ItemID, TransactionType, Amount, DiscountAmount, NetAmount, GivenBack,
+       Closed, CASE WHEN Closed THEN 0.0 ELSE max(round(IFNULL(NetAmount, 0) - GivenBack, 2), 0.0) END AS Held
+FROM (
+  SELECT l.RefNum, l.LineID, l.ChargeSlip, l.RevenueID, l.ItemID, l.TransactionType, l.Amount, l.DiscountAmount,
+         l.NetAmount,
+         -IFNULL((SELECT sum(IFNULL(r.NetAmount, 0)) FROM tbCashChargeSlips r
+                  WHERE r.RefNum = l.RefNum AND r.FromCharge = ('' || l.LineID)
+                    AND r.TransactionType IN ('REFUND', 'ADJUSTMENT')), 0)
+         + CASE WHEN IFNULL(l.ItemID, '') = '' THEN 0
+                ELSE IFNULL((SELECT sum(IFNULL(cm.Amount, 0)) FROM tbCashCreditMemo cm
+                             WHERE cm.RefNum = l.RefNum AND cm.ItemID = l.ItemID AND IFNULL(cm.Status, '') <> 'C'), 0)
+                END AS GivenBack,
+         EXISTS (SELECT 1 FROM tbCashORMaster m WHERE m.RefNum = l.RefNum AND IFNULL(m.Status, '') IN ('C', 'P'))
+         OR EXISTS (SELECT 1 FROM tbCashCardMaster k WHERE k.RefNum = l.RefNum AND IFNULL(k.Status, '') = 'C')
+             AS Closed
+  FROM tbCashChargeSlips l
+  WHERE IFNULL(l.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND')
+);
