@@ -25,8 +25,6 @@ QString FailureCause(const QString& errorText)
                + " is missing tables (emptied or cut short). Ask the administrator to restore it from a backup.";
     if (has("database disk image is malformed") || has("file is not a database") || has("no such table"))
         return "Cause: a database file is damaged. Ask the administrator to restore it from a backup.";
-    if (has("disk I/O error"))
-        return "Cause: the disk holding the data could not be read or written. Ask the administrator to check it.";
     return {};
 }
 

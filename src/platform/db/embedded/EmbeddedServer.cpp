@@ -317,44 +317,47 @@ void copyDatabase(const QString& from, const QString& to)
 
 // Why a database file cannot be used (empty when it can): cheap enough for
 // every start, so no page-by-page check.  A file cut short (a copy stopped
-// halfway, a truncation) is told by its header's page count.
+// halfway, a truncation) is told by its header's page count.  The file is
+// read through SQLite only: closing a file of its own would let go of the
+// locks that this program's connections hold on it (POSIX locks are the
+// process's, per file).
 QString unreadable(const QString& file, const QString& needTable = {})
 {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return "it cannot be read (" + f.errorString() + ")";
-    const qint64 size = f.size();
-    const QByteArray header = f.read(100);
-    f.close();
-    if (size == 0) return "it is empty";
-    if (header.size() < 100 || !header.startsWith(QByteArrayView("SQLite format 3\0", 16)))
-        return "it is not a database file";
-    auto be32 = [&](int at) {
-        return quint32(uchar(header[at])) << 24 | quint32(uchar(header[at + 1])) << 16
-               | quint32(uchar(header[at + 2])) << 8 | quint32(uchar(header[at + 3]));
-    };
-    const quint32 pageSize = (quint32(uchar(header[16])) << 8 | uchar(header[17])) == 1
-                                 ? 65536
-                                 : quint32(uchar(header[16])) << 8 | uchar(header[17]);
-    // A hot journal's rollback may still change the size; SQLite undoes it
-    // when the file is opened.
-    if (be32(24) == be32(92) && !QFile::exists(file + "-journal") && qint64(pageSize) * be32(28) > size)
-        return "it is shorter than it should be (cut short or damaged)";
+    const QFileInfo info(file);
+    if (!info.isFile()) return "it is not a file";
+    if (info.size() == 0) return "it is empty";
     sqlite3* db = nullptr;
     QString why;
     if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         why = QString::fromUtf8(sqlite3_errmsg(db));
     } else {
         sqlite3_busy_timeout(db, 30000);
-        sqlite3_stmt* st = nullptr;
-        const QString sql = needTable.isEmpty()
-                                ? QStringLiteral("SELECT count(*) FROM sqlite_master")
-                                : QString("SELECT count(*) FROM (SELECT 1 FROM \"%1\" LIMIT 1)").arg(needTable);
-        if (sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK
-            || sqlite3_step(st) != SQLITE_ROW)
-            why = QString::fromUtf8(sqlite3_errmsg(db));
-        sqlite3_finalize(st);
+        auto number = [&](const char* sql) -> qint64 {
+            sqlite3_stmt* st = nullptr;
+            qint64 value = -1;
+            if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+                value = sqlite3_column_int64(st, 0);
+            else
+                why = QString::fromUtf8(sqlite3_errmsg(db));
+            sqlite3_finalize(st);
+            return value;
+        };
+        const QString probe = needTable.isEmpty()
+                                  ? QStringLiteral("SELECT count(*) FROM sqlite_master")
+                                  : QString("SELECT count(*) FROM (SELECT 1 FROM \"%1\" LIMIT 1)").arg(needTable);
+        number(probe.toUtf8().constData());
+        if (why.isEmpty()) {
+            // The header's page count once any hot journal was rolled back.
+            const qint64 pages = number("PRAGMA page_count");
+            const qint64 pageSize = number("PRAGMA page_size");
+            if (why.isEmpty() && pages * pageSize > QFileInfo(file).size()) {
+                sqlite3_close(db);
+                return "it is shorter than it should be (cut short or damaged)";
+            }
+        }
     }
     sqlite3_close(db);
+    if (why.contains("not a database")) return "it is not a database file";
     return why.isEmpty() ? QString() : "it cannot be read (" + why + ")";
 }
 
@@ -380,7 +383,8 @@ void moveDemoIntoPlace(const QString& dataFolder)
         build.removeRecursively();
         return;
     }
-    QStringList files = QStringList{printBufferFile() + ".db"} + dataFiles().mid(1) + dataFiles().mid(0, 1);
+    const QStringList files =
+        QStringList{printBufferFile() + ".db", "server.stamp"} + dataFiles().mid(1) + dataFiles().mid(0, 1);
     for (const QString& file : files) {
         const QString target = QDir(dataFolder).filePath(file);
         if (build.exists(file) && !QFile::exists(target) && !QFile::rename(build.filePath(file), target))
@@ -399,6 +403,12 @@ void buildDemo(const QString& dataFolder)
     for (const QFileInfo& f : scripts("demo")) demo << f.filePath();
     try {
         createServer(build.path(), demo);
+        // The stamp the version-1 program reads: a program of that version
+        // started on this folder opens it instead of building its demo over it.
+        QFile stamp(build.filePath("server.stamp"));
+        if (!stamp.open(QIODevice::WriteOnly) || stamp.write(versionOneStamp()) != versionOneStamp().size())
+            throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server", "Cannot write " + stamp.fileName());
+        stamp.close();
         QFile ready(build.filePath(kDemoReady));
         if (!ready.open(QIODevice::WriteOnly))
             throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server", "Cannot write " + ready.fileName());
