@@ -232,6 +232,24 @@ TEST(DataFolderUpgrade, AStepFailingHalfwayLeavesEveryFileAsItWas)
     EXPECT_EQ(db::embedded::folderSchemaVersion(dir.path()), 1);
 }
 
+// A later step's test starts from a folder of the version before it: the
+// helper brings the version-1 fixture through the steps up to that version,
+// and the start takes it through the rest.
+TEST(DataFolderUpgrade, AFolderOfTheVersionBeforeAStepIsUpgradedByIt)
+{
+    ScriptsWithSteps scripts({{"0002-add-columns.sql", kAddColumns},
+                              {"0003-fill-review-note.sql", "UPDATE billing.tbCashORMaster SET ReviewNote = 'v3';\n"}});
+    QTemporaryDir dir;
+    testsupport::MakeFolderOfVersion(dir.path(), 2);
+    EXPECT_EQ(db::embedded::folderSchemaVersion(dir.path()), 2);
+    EXPECT_EQ(rows(dir.path(), "SELECT count(*) AS n FROM billing..tbCashORMaster WHERE ReviewNote IS NULL", {"n"}),
+              rows(dir.path(), "SELECT count(*) AS n FROM billing..tbCashORMaster", {"n"}));
+    EXPECT_EQ(start(dir.path()), "upgraded");
+    EXPECT_EQ(db::embedded::folderSchemaVersion(dir.path()), 3);
+    EXPECT_EQ(rows(dir.path(), "SELECT count(*) AS n FROM billing..tbCashORMaster WHERE ReviewNote = 'v3'", {"n"}),
+              rows(dir.path(), "SELECT count(*) AS n FROM billing..tbCashORMaster", {"n"}));
+}
+
 // A changed view is made again at the next start, with no version.
 TEST(DataFolder, AChangedViewIsMadeAgainWithoutAVersion)
 {

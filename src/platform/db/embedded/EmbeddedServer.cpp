@@ -113,6 +113,10 @@ QStringList statementsOf(const QString& script)
         if (statement != ";" && !statement.isEmpty()) out << statement;
         from = at + 1;
     }
+    // A last statement without its semicolon.
+    QString rest = QString::fromUtf8(utf8.mid(from));
+    rest.remove(lead);
+    if (!rest.trimmed().isEmpty()) out << rest;
     return out;
 }
 
@@ -242,19 +246,27 @@ private:
     CallContext m_call;
 };
 
-// Drops every view of every file and makes the scripts' views again, then
-// records their stamp; inside the caller's transaction.
-void replaceViews(FolderConnection& c, const std::vector<ViewStatement>& views)
+const char* const kSchemaTable = "CREATE TABLE IF NOT EXISTS server_schema (version INTEGER NOT NULL, views TEXT NOT NULL)";
+
+void dropViews(FolderConnection& c)
 {
     for (const QString& name : databaseNames() + QStringList{printBufferFile()})
         for (const QString& view :
              c.column(QString("SELECT name FROM \"%1\".sqlite_master WHERE type = 'view'").arg(name)))
             c.exec(QString("DROP VIEW \"%1\".\"%2\"").arg(name, view));
-    for (const ViewStatement& v : views) c.exec(v.sql, v.database + " view");
-    c.exec(QString("UPDATE main.server_schema SET views = '%1'").arg(QString::fromLatin1(viewsStamp(views))));
 }
 
-const char* const kSchemaTable = "CREATE TABLE IF NOT EXISTS server_schema (version INTEGER NOT NULL, views TEXT NOT NULL)";
+// Makes the scripts' views again (after dropViews) and records the folder's
+// version with their stamp; inside the caller's transaction.
+void createViewsAndRecord(FolderConnection& c, const std::vector<ViewStatement>& views, int version)
+{
+    for (const ViewStatement& v : views) c.exec(v.sql, v.database + " view");
+    c.exec(kSchemaTable);
+    c.exec("DELETE FROM main.server_schema");
+    c.exec(QString("INSERT INTO main.server_schema VALUES (%1, '%2')")
+               .arg(version)
+               .arg(QString::fromLatin1(viewsStamp(views))));
+}
 
 struct Recorded {
     int version = 0;  // 0: none recorded
@@ -472,14 +484,9 @@ QString upgradeDataFolder(const QString& dataFolder, int toVersion)
             throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server", "Cannot create " + copy);
         for (const QString& file : dataFiles() + QStringList{printBufferFile() + ".db"})
             copyDatabase(QDir(dataFolder).filePath(file), QDir(copy).filePath(file));
-        c.exec(kSchemaTable);
-        for (const QString& name : databaseNames() + QStringList{printBufferFile()})
-            for (const QString& view :
-                 c.column(QString("SELECT name FROM \"%1\".sqlite_master WHERE type = 'view'").arg(name)))
-                c.exec(QString("DROP VIEW \"%1\".\"%2\"").arg(name, view));
+        dropViews(c);
         for (const Step& s : steps) c.exec(withServerCollation(readFile(s.file)), QFileInfo(s.file).fileName());
-        replaceViews(c, views);
-        c.exec(QString("UPDATE main.server_schema SET version = %1").arg(toVersion));
+        createViewsAndRecord(c, views, toVersion);
         c.exec("COMMIT");
     } catch (const DbException& e) {
         c.rollback();
@@ -661,7 +668,8 @@ FolderStart ensureDemoServer(const QString& dataFolder)
     FolderConnection c(dataFolder);
     try {
         c.exec("BEGIN IMMEDIATE");
-        replaceViews(c, views);
+        dropViews(c);
+        createViewsAndRecord(c, views, recorded.version);
         c.exec("COMMIT");
     } catch (const DbException& e) {
         c.rollback();
