@@ -96,13 +96,13 @@ TEST(DataFolder, AVersionOneFolderIsRecordedAndKeptRowForRow)
 {
     QTemporaryDir dir;
     testsupport::LoadVersionOneFolder(dir.path());
+    const auto columns = testsupport::FolderColumns(dir.path());
     const auto before = FolderRows(dir.path());
     const QString did = start(dir.path());
     EXPECT_TRUE(did == "views" || did == "upgraded") << did.toStdString();
     EXPECT_EQ(db::embedded::folderSchemaVersion(dir.path()), db::embedded::scriptsSchemaVersion());
-    const auto after = FolderRows(dir.path(), testsupport::FolderColumns(dir.path()));
-    for (auto it = before.begin(); it != before.end(); ++it)
-        EXPECT_EQ(after.value(it.key()).size(), it.value().size()) << it.key().toStdString();
+    // Receipts, log-ins and counters as they were, value for value.
+    EXPECT_EQ(FolderRows(dir.path(), columns), before);
     EXPECT_EQ(start(dir.path()), "current");
 }
 
