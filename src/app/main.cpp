@@ -1,7 +1,8 @@
 // The cashier program. It connects to the server named on the command line
 // (--connection) or in the settings (section "Server", key "ConnectionString");
 // with neither it runs on the embedded server in its data folder (--data),
-// building the demo hospital there when missing.
+// building the demo hospital there when the folder holds no data yet and
+// upgrading a folder of an earlier schema version in place.
 #include "Registration.h"
 #include "ServerChoice.h"
 #include "UserRights.h"
@@ -43,6 +44,10 @@ int main(int argc, char** argv)
     if (connection.isEmpty()) {
         try {
             db::embedded::ensureDemoServer(server.embeddedFolder);
+        } catch (const db::embedded::DataFolderRefused& e) {
+            // Which file or what, and what to do: the folder was left as it was.
+            ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical);
+            return 1;
         } catch (const db::DbException& e) {
             ui::MsgBox("The demo server could not be created: " + e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical);
             return 1;

@@ -1,5 +1,7 @@
 #include "frmUnionBank.h"
 
+#include "platform/db/FailureCause.h"
+
 #include "FocusLeaveCheck.h"
 
 #include "controls/ctlGrid.h"
@@ -355,7 +357,8 @@ void frmUnionBank::Upload()
     } else if (result.outcome == services::PostingResult::Outcome::InDoubt) {
         showError(services::PostingFailedMessage("the upload of batch " + key, result), kMessage);
     } else {
-        ui::MsgBox("There is an error encountered while uploading. Please try again.", ui::Buttons::OKOnly,
+        ui::MsgBox(db::WithFailureCause("There is an error encountered while uploading. Please try again.", result.error),
+                   ui::Buttons::OKOnly,
                    ui::Icon::Information, kMessage);
     }
 }

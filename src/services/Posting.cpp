@@ -1,5 +1,7 @@
 #include "Posting.h"
 
+#include "platform/db/FailureCause.h"
+
 #include "CountersOnFile.h"
 
 #include "platform/db/Error.h"
@@ -83,7 +85,9 @@ QString PostingFailedMessage(const QString& what, const PostingResult& result, c
     case PostingResult::Outcome::Posted:
     case PostingResult::Outcome::NotPosted: break;
     }
-    return "Posting of " + what + " was not successful and nothing was stored. Please try again.\n\n" + result.error;
+    return db::WithFailureCause("Posting of " + what + " was not successful and nothing was stored. Please try again.",
+                                result.error)
+           + "\n\n" + result.error;
 }
 
 } // namespace services

@@ -6,6 +6,7 @@
 
 #include "session/WorkingValues.h"
 #include "platform/db/Error.h"
+#include "platform/db/FailureCause.h"
 #include "platform/ui/MessageBox.h"
 #include "services/Module1.h"
 #include "platform/ui/Hourglass.h"
@@ -36,7 +37,8 @@ QString NotSavedMessageFor(const SaveResult& result)
     case SaveLink::Unreachable: return ServerUnreachableMessage;
     case SaveLink::Kept: break;
     }
-    return NotSavedMessage;
+    // A cause the cashier or the administrator can act on, on a line of its own.
+    return db::WithFailureCause(NotSavedMessage, result.error);
 }
 
 std::unique_ptr<ReceiptSave> ReceiptSaveScreen::Save(const ReceiptEntry& entry, db::ConnectionPtr connection,
@@ -109,10 +111,11 @@ std::optional<SaveResult> SaveHandler::Run()
     try {
         if (!checksPass(m_screen.Entry())) return std::nullopt;
         if (!numberStillFree(m_screen.Entry())) return std::nullopt;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // The number could not be looked up on the program's connection:
         // nothing was written.
         SaveResult failed;
+        failed.error = QString::fromStdString(e.what());
         if (session::Working().DBConnection) failed.link = RestoreLink(*session::Working().DBConnection);
         ui::MsgBox(NotSavedMessageFor(failed), ui::Buttons::OKOnly, ui::Icon::Exclamation);
         return std::nullopt;

@@ -79,7 +79,8 @@ inline const char* const ServerUnreachableMessage =
 QString InDoubtMessage(const QString& receipt);
 
 // What the cashier is told of a save that stored nothing (or, in doubt,
-// perhaps did).
+// perhaps did): with the cause of its error on a line of its own when the
+// cashier or the administrator can act on it (see db::FailureCause).
 QString NotSavedMessageFor(const SaveResult& result);
 
 // The message for receipts stored but not printed.

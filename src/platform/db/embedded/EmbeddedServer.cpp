@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QTimeZone>
 #include <QFile>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <mutex>
 #include <sqlite3.h>
@@ -75,21 +76,459 @@ QString databaseOfScript(const QFileInfo& f)
                       "Schema script " + base + " does not start with a database name");
 }
 
-QByteArray scriptsStamp()
+QString nativePath(const QString& path) { return QDir::toNativeSeparators(path); }
+
+[[noreturn]] void refuse(const QString& message) { throw DataFolderRefused(message); }
+
+// The files that hold a folder's data: the catalogue and the databases.
+// The print buffer's file holds only copies for printing and is not one.
+QStringList dataFiles()
+{
+    QStringList files{QStringLiteral("catalogue.db")};
+    for (const QString& name : databaseNames()) files << name.toLower() + ".db";
+    return files;
+}
+
+QString fileOfAttached(const QString& dataFolder, const QString& name)
+{
+    return QDir(dataFolder).filePath(name.toLower() + ".db");
+}
+
+// --- statements of a script ---------------------------------------------
+
+// The statements of a script, each with its leading comments and blanks
+// taken off.
+QStringList statementsOf(const QString& script)
+{
+    static const QRegularExpression lead(R"(^(?:\s+|--[^\n]*(?:\n|$)|/\*.*?\*/)*)",
+                                         QRegularExpression::DotMatchesEverythingOption);
+    QStringList out;
+    const QByteArray utf8 = script.toUtf8();
+    qsizetype from = 0;
+    for (qsizetype at = utf8.indexOf(';'); at >= 0; at = utf8.indexOf(';', at + 1)) {
+        const QByteArray candidate = utf8.mid(from, at + 1 - from);
+        if (!sqlite3_complete(candidate.constData())) continue;
+        QString statement = QString::fromUtf8(candidate);
+        statement.remove(lead);
+        if (statement != ";" && !statement.isEmpty()) out << statement;
+        from = at + 1;
+    }
+    // A last statement without its semicolon.
+    QString rest = QString::fromUtf8(utf8.mid(from));
+    rest.remove(lead);
+    if (!rest.trimmed().isEmpty()) out << rest;
+    return out;
+}
+
+// A schema script's CREATE VIEW statements are the views: made again at any
+// start whose scripts' views differ from the folder's, never a version of
+// their own.  Everything else of the schema scripts (tables, indexes) is the
+// schema that upgrade steps change.
+struct ViewStatement {
+    QString database;
+    QString sql;  // the name qualified by its database, with the server's collation
+};
+
+const QRegularExpression& createView()
+{
+    static const QRegularExpression re(R"(^CREATE\s+VIEW\s+(?:IF\s+NOT\s+EXISTS\s+)?)",
+                                       QRegularExpression::CaseInsensitiveOption);
+    return re;
+}
+
+std::vector<ViewStatement> viewStatements()
+{
+    std::vector<ViewStatement> views;
+    for (const QFileInfo& f : scripts("schema")) {
+        const QString database = databaseOfScript(f);
+        for (const QString& statement : statementsOf(readFile(f.filePath()))) {
+            const QRegularExpressionMatch m = createView().match(statement);
+            if (!m.hasMatch()) continue;
+            QString sql = statement;
+            sql.insert(m.capturedEnd(), "\"" + database + "\".");
+            views.push_back({database, withServerCollation(sql)});
+        }
+    }
+    return views;
+}
+
+QByteArray viewsStamp(const std::vector<ViewStatement>& views)
 {
     QCryptographicHash hash(QCryptographicHash::Sha1);
-    for (const char* sub : {"schema", "demo"}) {
-        for (const QFileInfo& f : scripts(sub)) {
-            hash.addData(f.fileName().toUtf8());
-            QFile file(f.filePath());
-            if (file.open(QIODevice::ReadOnly)) hash.addData(file.readAll());
-        }
+    for (const ViewStatement& v : views) {
+        hash.addData(v.database.toUtf8());
+        hash.addData(QByteArrayView("\n"));
+        hash.addData(v.sql.toUtf8());
     }
     return hash.result().toHex();
 }
 
+// --- upgrade steps --------------------------------------------------------
+
+struct Step {
+    int version;
+    QString file;
+};
+
+std::vector<Step> upgradeSteps()
+{
+    static const QRegularExpression name(R"(^(\d{4})-[^/]*\.sql$)");
+    std::vector<Step> steps;
+    for (const QFileInfo& f : scripts("upgrade")) {
+        const QRegularExpressionMatch m = name.match(f.fileName());
+        if (!m.hasMatch())
+            throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server",
+                              "Upgrade step " + f.fileName() + " is not named NNNN-<words>.sql");
+        const int version = m.captured(1).toInt();
+        if (version < 2 || (!steps.empty() && steps.back().version == version))
+            throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server",
+                              "Upgrade step " + f.fileName() + " repeats a version or starts below 0002");
+        steps.push_back({version, f.filePath()});
+    }
+    return steps;
+}
+
+// --- one connection on the whole folder -----------------------------------
+
+// The catalogue as main database and every file attached under its name, in
+// the rollback-journal mode: a transaction across the files commits through
+// SQLite's super-journal, all or nothing.
+class FolderConnection {
+public:
+    explicit FolderConnection(const QString& dataFolder)
+    {
+        if (sqlite3_open_v2(catalogueFile(dataFolder).toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr)
+            != SQLITE_OK)
+            fail(catalogueFile(dataFolder));
+        sqlite3_busy_timeout(m_db, 30000);
+        registerFunctions(m_db, &m_call);
+        for (const QString& name : QStringList{printBufferFile()} + databaseNames()) {
+            exec(QString("ATTACH DATABASE '%1' AS \"%2\"")
+                     .arg(QString(fileOfAttached(dataFolder, name)).replace('\'', "''"), name));
+            exec(QString("PRAGMA \"%1\".journal_mode = DELETE").arg(name));
+        }
+    }
+    ~FolderConnection() { sqlite3_close_v2(m_db); }
+    FolderConnection(const FolderConnection&) = delete;
+    FolderConnection& operator=(const FolderConnection&) = delete;
+
+    void exec(const QString& sql, const QString& where = {})
+    {
+        char* error = nullptr;
+        const int rc = sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &error);
+        const QString why = error ? QString::fromUtf8(error) : QString::fromUtf8(sqlite3_errmsg(m_db));
+        sqlite3_free(error);
+        if (rc != SQLITE_OK)
+            throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server",
+                              where.isEmpty() ? why : why + " (in " + where + ")");
+    }
+    QStringList column(const QString& sql)
+    {
+        QStringList out;
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) fail(sql);
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW)
+            out << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE) fail(sql);
+        return out;
+    }
+    void rollback() { sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr); }
+
+private:
+    [[noreturn]] void fail(const QString& where)
+    {
+        throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server",
+                          QString::fromUtf8(sqlite3_errmsg(m_db)) + " (in " + where + ")");
+    }
+    sqlite3* m_db = nullptr;
+    CallContext m_call;
+};
+
+const char* const kSchemaTable = "CREATE TABLE IF NOT EXISTS server_schema (version INTEGER NOT NULL, views TEXT NOT NULL)";
+
+void dropViews(FolderConnection& c)
+{
+    for (const QString& name : databaseNames() + QStringList{printBufferFile()})
+        for (const QString& view :
+             c.column(QString("SELECT name FROM \"%1\".sqlite_master WHERE type = 'view'").arg(name)))
+            c.exec(QString("DROP VIEW \"%1\".\"%2\"").arg(name, view));
+}
+
+// Makes the scripts' views again (after dropViews) and records the folder's
+// version with their stamp; inside the caller's transaction.
+void createViewsAndRecord(FolderConnection& c, const std::vector<ViewStatement>& views, int version)
+{
+    for (const ViewStatement& v : views) c.exec(v.sql, v.database + " view");
+    c.exec(kSchemaTable);
+    c.exec("DELETE FROM main.server_schema");
+    c.exec(QString("INSERT INTO main.server_schema VALUES (%1, '%2')")
+               .arg(version)
+               .arg(QString::fromLatin1(viewsStamp(views))));
+}
+
+struct Recorded {
+    int version = 0;  // 0: none recorded
+    QByteArray views;
+};
+
+Recorded recordedSchema(const QString& dataFolder)
+{
+    sqlite3* db = nullptr;
+    Recorded r;
+    if (sqlite3_open_v2(catalogueFile(dataFolder).toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 30000);
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT version, views FROM server_schema", -1, &st, nullptr) == SQLITE_OK
+            && sqlite3_step(st) == SQLITE_ROW) {
+            r.version = sqlite3_column_int(st, 0);
+            r.views = reinterpret_cast<const char*>(sqlite3_column_text(st, 1));
+        }
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return r;
+}
+
+void recordSchema(const QString& dataFolder, int version, const QByteArray& views)
+{
+    runDirect(catalogueFile(dataFolder), QString("BEGIN; %1; DELETE FROM server_schema; "
+                                                 "INSERT INTO server_schema VALUES (%2, '%3'); COMMIT;")
+                                             .arg(kSchemaTable)
+                                             .arg(version)
+                                             .arg(QString::fromLatin1(views)));
+}
+
+// Copies a file through SQLite's backup, on a connection of its own: the
+// caller's transaction holds every file's write lock, so what is copied is
+// what the files hold between two saves.
+void copyDatabase(const QString& from, const QString& to)
+{
+    sqlite3* src = nullptr;
+    sqlite3* dst = nullptr;
+    QString why;
+    if (sqlite3_open_v2(from.toUtf8().constData(), &src, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+        why = QString::fromUtf8(sqlite3_errmsg(src));
+    else if (sqlite3_open_v2(to.toUtf8().constData(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+             != SQLITE_OK)
+        why = QString::fromUtf8(sqlite3_errmsg(dst));
+    else {
+        sqlite3_busy_timeout(src, 30000);
+        sqlite3_backup* b = sqlite3_backup_init(dst, "main", src, "main");
+        if (!b || sqlite3_backup_step(b, -1) != SQLITE_DONE) why = QString::fromUtf8(sqlite3_errmsg(dst));
+        if (b && sqlite3_backup_finish(b) != SQLITE_OK && why.isEmpty()) why = QString::fromUtf8(sqlite3_errmsg(dst));
+    }
+    sqlite3_close(src);
+    sqlite3_close(dst);
+    if (!why.isEmpty())
+        throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server", why + " (copying " + from + ")");
+}
+
+// --- what a folder's files are ----------------------------------------------
+
+// Why a database file cannot be used (empty when it can): cheap enough for
+// every start, so no page-by-page check.  A file cut short (a copy stopped
+// halfway, a truncation) is told by its header's page count.  The file is
+// read through SQLite only: closing a file of its own would let go of the
+// locks that this program's connections hold on it (POSIX locks are the
+// process's, per file).
+QString unreadable(const QString& file, const QString& needTable = {})
+{
+    const QFileInfo info(file);
+    if (!info.isFile()) return "it is not a file";
+    if (info.size() == 0) return "it is empty";
+    sqlite3* db = nullptr;
+    QString why;
+    if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+        why = QString::fromUtf8(sqlite3_errmsg(db));
+    } else {
+        sqlite3_busy_timeout(db, 30000);
+        auto number = [&](const char* sql) -> qint64 {
+            sqlite3_stmt* st = nullptr;
+            qint64 value = -1;
+            if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+                value = sqlite3_column_int64(st, 0);
+            else
+                why = QString::fromUtf8(sqlite3_errmsg(db));
+            sqlite3_finalize(st);
+            return value;
+        };
+        const QString probe = needTable.isEmpty()
+                                  ? QStringLiteral("SELECT count(*) FROM sqlite_master")
+                                  : QString("SELECT count(*) FROM (SELECT 1 FROM \"%1\" LIMIT 1)").arg(needTable);
+        number(probe.toUtf8().constData());
+        if (why.isEmpty()) {
+            // The header's page count once any hot journal was rolled back.
+            const qint64 pages = number("PRAGMA page_count");
+            const qint64 pageSize = number("PRAGMA page_size");
+            if (why.isEmpty() && pages * pageSize > QFileInfo(file).size()) {
+                sqlite3_close(db);
+                return "it is shorter than it should be (cut short or damaged)";
+            }
+        }
+    }
+    sqlite3_close(db);
+    if (why.contains("not a database")) return "it is not a database file";
+    return why.isEmpty() ? QString() : "it cannot be read (" + why + ")";
+}
+
+bool damage(const QString& why)
+{
+    // Busy or locked files are in use, not damaged.
+    return !why.isEmpty() && !why.contains("locked", Qt::CaseInsensitive);
+}
+
+// --- the demo, built aside ------------------------------------------------
+
+const char* const kDemoBuild = ".demo-build";
+const char* const kDemoReady = "ready";
+
+// Moves a whole demo build into the folder: each file that the folder does
+// not hold yet, the catalogue last.  Also finishes a move that a stop
+// interrupted; a build that was not whole is only the demo's, and goes.
+void moveDemoIntoPlace(const QString& dataFolder)
+{
+    QDir build(QDir(dataFolder).filePath(kDemoBuild));
+    if (!build.exists()) return;
+    if (!build.exists(kDemoReady)) {
+        build.removeRecursively();
+        return;
+    }
+    const QStringList files =
+        QStringList{printBufferFile() + ".db", "server.stamp"} + dataFiles().mid(1) + dataFiles().mid(0, 1);
+    for (const QString& file : files) {
+        const QString target = QDir(dataFolder).filePath(file);
+        if (build.exists(file) && !QFile::exists(target) && !QFile::rename(build.filePath(file), target))
+            refuse(QString("The demo hospital could not be moved into the data folder %1: %2 cannot be written there. "
+                           "Make the folder writable for the program's user and start the program again.")
+                       .arg(nativePath(dataFolder), file));
+    }
+    build.removeRecursively();
+}
+
+void buildDemo(const QString& dataFolder)
+{
+    QDir build(QDir(dataFolder).filePath(kDemoBuild));
+    build.removeRecursively();
+    QStringList demo;
+    for (const QFileInfo& f : scripts("demo")) demo << f.filePath();
+    try {
+        createServer(build.path(), demo);
+        // The stamp the version-1 program reads: a program of that version
+        // started on this folder opens it instead of building its demo over it.
+        QFile stamp(build.filePath("server.stamp"));
+        if (!stamp.open(QIODevice::WriteOnly) || stamp.write(versionOneStamp()) != versionOneStamp().size())
+            throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server", "Cannot write " + stamp.fileName());
+        stamp.close();
+        QFile ready(build.filePath(kDemoReady));
+        if (!ready.open(QIODevice::WriteOnly))
+            throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server", "Cannot write " + ready.fileName());
+    } catch (...) {
+        build.removeRecursively();
+        throw;
+    }
+    moveDemoIntoPlace(dataFolder);
+}
+
+void requireScripts()
+{
+    const QString folder = serverScriptsFolder();
+    if (scripts("schema").isEmpty() || !QDir(folder).exists("procedures"))
+        refuse(QString("The server's scripts are missing: %1 holds no schema or procedures folder. "
+                       "Install the program again with its server folder; the data folder was left as it was.")
+                   .arg(nativePath(folder)));
+}
+
 } // namespace
 
+DataFolderRefused::DataFolderRefused(const QString& message)
+    : DbException(ErrorNumber::GeneralError, "Embedded SQL Server", message)
+{
+}
+
+const QByteArray& versionOneStamp()
+{
+    // What the version-1 scripts (schema and demo) stamped their folders
+    // with, computed once from those scripts: the scripts change, a
+    // version-1 folder's stamp does not.
+    static const QByteArray stamp = "ec1dc07cdc6a5787fd925fa5fffcabad7e9ed71e";
+    return stamp;
+}
+
+int scriptsSchemaVersion()
+{
+    const std::vector<Step> steps = upgradeSteps();
+    return steps.empty() ? 1 : steps.back().version;
+}
+
+int folderSchemaVersion(const QString& dataFolder) { return recordedSchema(dataFolder).version; }
+
+QString upgradeDataFolder(const QString& dataFolder, int toVersion)
+{
+    if (toVersion < 0) toVersion = scriptsSchemaVersion();
+    const int from = folderSchemaVersion(dataFolder);
+    std::vector<Step> steps;
+    for (const Step& s : upgradeSteps())
+        if (s.version > from && s.version <= toVersion) steps.push_back(s);
+    const std::vector<ViewStatement> views = viewStatements();
+
+    FolderConnection c(dataFolder);
+    // Every file's write lock before anything is read or copied: another
+    // terminal's save waits, and the copy is of the files between saves.
+    const QString copy = QDir(dataFolder).filePath(
+        QString("before-upgrade-%1-%2").arg(from).arg(QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-zzz")));
+    try {
+        c.exec("BEGIN IMMEDIATE");
+        if (!QDir().mkpath(copy))
+            throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server", "Cannot create " + copy);
+        for (const QString& file : dataFiles() + QStringList{printBufferFile() + ".db"})
+            copyDatabase(QDir(dataFolder).filePath(file), QDir(copy).filePath(file));
+        dropViews(c);
+        for (const Step& s : steps) c.exec(withServerCollation(readFile(s.file)), QFileInfo(s.file).fileName());
+        createViewsAndRecord(c, views, toVersion);
+        c.exec("COMMIT");
+    } catch (const DbException& e) {
+        c.rollback();
+        QDir(copy).removeRecursively();
+        refuse(QString("The data folder %1 could not be brought from schema version %2 to %3: %4. "
+                       "Every file was left as it was. Make room on its disk or correct the cause, then start the "
+                       "program again.")
+                   .arg(nativePath(dataFolder))
+                   .arg(from)
+                   .arg(toVersion)
+                   .arg(e.Description()));
+    }
+    return copy;
+}
+
+void ensurePrintBuffer(const QString& dataFolder)
+{
+    const QString file = fileOfAttached(dataFolder, printBufferFile());
+    if (QFile::exists(file)) {
+        const QString why = unreadable(file, "tbCashDumpOR");
+        if (!damage(why)) return;
+        // Only copies for printing: set aside, never deleted, and made again.
+        const QString aside = file + ".damaged-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-zzz");
+        if (!QFile::rename(file, aside) && QFile::exists(file))
+            throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server",
+                              "The print buffer " + nativePath(file) + " is damaged (" + why
+                                  + ") and cannot be set aside: make the data folder writable.");
+        QFile::rename(file + "-journal", aside + "-journal");
+    }
+    // A data folder made before the buffer had a file of its own, or whose
+    // buffer was set aside.  Made under a name of this program's own, so
+    // that two programs doing the same do not write one file.
+    const QString partial = file + QString(".new-%1").arg(QCoreApplication::applicationPid());
+    QFile::remove(partial);
+    QString ddl;
+    for (const QFileInfo& f : scripts("schema"))
+        if (databaseOfScript(f) == printBufferFile()) ddl += withServerCollation(readFile(f.filePath())) + "\n";
+    runDirect(partial, ddl + "PRAGMA user_version = 1;");
+    if (!QFile::rename(partial, file) && !QFile::exists(file))
+        throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server", "Cannot create " + file);
+    QFile::remove(partial);
+}
 const QStringList& databaseNames()
 {
     static const QStringList names = {"billing", "BUILD_FILE", "PASSWORD", "patient_Data", "station", "INVENTORY", "accounting"};
@@ -109,22 +548,6 @@ QString attachedNameOf(const QString& database, const QString& table)
     return database;
 }
 
-void ensurePrintBuffer(const QString& dataFolder)
-{
-    const QString file = QDir(dataFolder).filePath(printBufferFile() + ".db");
-    if (QFile::exists(file)) return;
-    // A data folder made before the buffer had a file of its own.
-    const QString partial = file + ".new";
-    QFile::remove(partial);
-    QString ddl;
-    for (const QFileInfo& f : scripts("schema"))
-        if (databaseOfScript(f) == printBufferFile()) ddl += withServerCollation(readFile(f.filePath())) + "\n";
-    runDirect(partial, ddl + "PRAGMA user_version = 1;");
-    if (!QFile::rename(partial, file) && !QFile::exists(file))
-        throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server", "Cannot create " + file);
-    QFile::remove(partial);
-}
-
 QString serverScriptsFolder()
 {
     const QString env = qEnvironmentVariable("CASHIER_SERVER_DIR");
@@ -140,20 +563,23 @@ void createServer(const QString& dataFolder, const QStringList& dataScripts)
 {
     QDir dir(dataFolder);
     if (!dir.mkpath(".")) throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server", "Cannot create " + dataFolder);
-    for (const QString& name : databaseNames() + QStringList{printBufferFile()}) {
-        const QString file = dir.filePath(name.toLower() + ".db");
-        QFile::remove(file);
-        QFile::remove(file + "-journal");
-    }
+    for (const QString& file : dataFiles() + QStringList{printBufferFile() + ".db"})
+        if (dir.exists(file))
+            throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server",
+                              "The data folder " + nativePath(dataFolder) + " already holds " + file
+                                  + ": a server is created only in a folder with no database files.");
     // The catalogue: the main database of every connection, naming the
-    // databases attached to it.
-    QFile::remove(catalogueFile(dataFolder));
-    QFile::remove(catalogueFile(dataFolder) + "-journal");
+    // databases attached to it, and the schema version of the folder with
+    // the stamp of its views.
     QStringList rows;
     for (const QString& name : databaseNames())
         rows << QString("('%1', '%2')").arg(name, name.toLower() + ".db");
-    runDirect(catalogueFile(dataFolder), "CREATE TABLE server_databases (name TEXT PRIMARY KEY, file TEXT NOT NULL); "
-                                         "INSERT INTO server_databases VALUES " + rows.join(", ") + ";");
+    runDirect(catalogueFile(dataFolder),
+              QString("CREATE TABLE server_databases (name TEXT PRIMARY KEY, file TEXT NOT NULL); "
+                      "INSERT INTO server_databases VALUES %1; %2; INSERT INTO server_schema VALUES (%3, '%4');")
+                  .arg(rows.join(", "), kSchemaTable)
+                  .arg(scriptsSchemaVersion())
+                  .arg(QString::fromLatin1(viewsStamp(viewStatements()))));
     for (const QFileInfo& f : scripts("schema"))
         runDirect(dir.filePath(databaseOfScript(f).toLower() + ".db"), withServerCollation(readFile(f.filePath())));
     // Databases with no tables yet still exist, as on the server.
@@ -171,20 +597,86 @@ void createServer(const QString& dataFolder, const QStringList& dataScripts)
     }
 }
 
-bool ensureDemoServer(const QString& dataFolder)
+FolderStart ensureDemoServer(const QString& dataFolder)
 {
-    const QByteArray stamp = scriptsStamp();
-    QFile stampFile(QDir(dataFolder).filePath("server.stamp"));
-    bool current = stampFile.open(QIODevice::ReadOnly) && stampFile.readAll() == stamp;
-    stampFile.close();
-    for (const QString& name : databaseNames())
-        current = current && QFile::exists(QDir(dataFolder).filePath(name.toLower() + ".db"));
-    if (current) return false;
-    QStringList demo;
-    for (const QFileInfo& f : scripts("demo")) demo << f.filePath();
-    createServer(dataFolder, demo);
-    if (stampFile.open(QIODevice::WriteOnly | QIODevice::Truncate)) stampFile.write(stamp);
-    return true;
+    requireScripts();
+    const QDir dir(dataFolder);
+    const QString where = nativePath(dataFolder);
+    if (!dir.mkpath("."))
+        refuse(QString("The data folder %1 cannot be created. Make its parent folder writable for the program's "
+                       "user, or name another folder with --data.")
+                   .arg(where));
+    // One program at a time builds, checks or upgrades the folder; a second
+    // one starting now waits here and then finds the work done.  A lock
+    // whose program has ended is taken over.
+    const QFileInfo lockPath(dir.filePath("server.lock"));
+    QLockFile lock(lockPath.filePath());
+    lock.setStaleLockTime(0);
+    // Something else in the lock's place would be waited for without end.
+    if ((lockPath.exists() && !lockPath.isFile()) || !lock.lock())
+        refuse(QString("The data folder %1 cannot be written: its start lock server.lock cannot be made. Make the "
+                       "folder writable for the program's user. Nothing in it was changed.")
+                   .arg(where));
+    moveDemoIntoPlace(dataFolder);
+
+    QStringList missing;
+    for (const QString& file : dataFiles())
+        if (!dir.exists(file)) missing << file;
+    if (missing.size() == dataFiles().size()) {
+        buildDemo(dataFolder);
+        return FolderStart::Built;
+    }
+    if (!missing.isEmpty())
+        refuse(QString("The data folder %1 is incomplete: %2 %3 missing. Nothing in it was changed. Put the "
+                       "missing file back from a backup of the folder; for a new demo hospital, start the program "
+                       "on an empty folder.")
+                   .arg(where, missing.join(", "), missing.size() == 1 ? "is" : "are"));
+    for (const QString& file : dataFiles()) {
+        const QString why = unreadable(dir.filePath(file));
+        if (!why.isEmpty())
+            refuse(QString("The data folder %1 cannot be used: its file %2 is damaged or unreadable: %3. Nothing in "
+                           "it was changed. Put the file back from a backup of the folder.")
+                       .arg(where, file, why));
+    }
+    ensurePrintBuffer(dataFolder);
+
+    Recorded recorded = recordedSchema(dataFolder);
+    if (recorded.version == 0) {
+        QFile stamp(dir.filePath("server.stamp"));
+        if (!(stamp.open(QIODevice::ReadOnly) && stamp.readAll() == versionOneStamp()))
+            refuse(QString("The data folder %1 was made by an earlier program whose schema version cannot be told, "
+                           "so it cannot be brought up to date. It was left as it was: open it with the program "
+                           "that made it, or start this program on an empty folder.")
+                       .arg(where));
+        // Version 1: its views are made again below, whatever they were.
+        recordSchema(dataFolder, 1, {});
+        recorded = {1, {}};
+    }
+    const int current = scriptsSchemaVersion();
+    if (recorded.version > current)
+        refuse(QString("The data folder %1 was made by a newer program: its schema is version %2, and this "
+                       "program's is version %3. It was left as it was: open it with the newer program.")
+                   .arg(where)
+                   .arg(recorded.version)
+                   .arg(current));
+    if (recorded.version < current) {
+        upgradeDataFolder(dataFolder, current);
+        return FolderStart::Upgraded;
+    }
+    const std::vector<ViewStatement> views = viewStatements();
+    if (recorded.views == viewsStamp(views)) return FolderStart::Current;
+    FolderConnection c(dataFolder);
+    try {
+        c.exec("BEGIN IMMEDIATE");
+        dropViews(c);
+        createViewsAndRecord(c, views, recorded.version);
+        c.exec("COMMIT");
+    } catch (const DbException& e) {
+        c.rollback();
+        refuse(QString("The views of the data folder %1 could not be made again: %2. Nothing in it was changed.")
+                   .arg(where, e.Description()));
+    }
+    return FolderStart::ViewsReplaced;
 }
 
 void setServerClock(std::function<QDateTime()> clock)

@@ -4,6 +4,8 @@
 // what the rest of the program may know of it: where its scripts live, how a
 // data folder is created, and the clock tests may set.
 
+#include "../Error.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -31,18 +33,59 @@ QString attachedNameOf(const QString& database, const QString& table);
 // "server" beside the program, else the source tree's server folder.
 QString serverScriptsFolder();
 
-// Creates the databases of a data folder from the schema scripts, then runs
-// the given data scripts (T-SQL through a connection, so "billing..tbX" and
-// "12/31/2026" read as the program writes them).  Existing files are replaced.
+// Creates the databases of a data folder that holds none yet from the
+// schema scripts, records the scripts' schema version, then runs the given
+// data scripts (T-SQL through a connection, so "billing..tbX" and
+// "12/31/2026" read as the program writes them).  A folder that already
+// holds a database file is refused: nothing here removes a file.
 void createServer(const QString& dataFolder, const QStringList& dataScripts = {});
 
-// Creates the print buffer's file of a data folder that has none yet.
+// Creates the print buffer's file of a data folder that has none yet.  A
+// buffer file that cannot be read (damaged, emptied, not a database) holds
+// only copies for printing: it is set aside under a name of its own
+// ("print_buffer.db.damaged-<date>") and made again.
 void ensurePrintBuffer(const QString& dataFolder);
 
-// Makes sure the data folder holds the demo hospital built from the current
-// scripts; rebuilds it when the schema or demo scripts changed since.
-// Answers true when it (re)built the folder.
-bool ensureDemoServer(const QString& dataFolder);
+// Why a data folder is not opened as it is: which file or what, and what to
+// do.  Nothing of the folder was changed.  The text is whole, for the person
+// at the terminal.
+class DataFolderRefused : public DbException {
+public:
+    explicit DataFolderRefused(const QString& message);
+};
+
+// The schema version the scripts make: the highest step of server/upgrade
+// ("NNNN-<words>.sql"), 1 when there is none.
+int scriptsSchemaVersion();
+// The version a data folder's databases record, 0 when they record none
+// (a folder made before versions were recorded).
+int folderSchemaVersion(const QString& dataFolder);
+// The stamp the version-1 scripts wrote beside the databases of a folder
+// they made ("server.stamp"): what tells a version-1 folder apart from an
+// earlier one.
+const QByteArray& versionOneStamp();
+
+// Brings a data folder of an earlier version to `toVersion` (the scripts'
+// version when -1) through the steps of server/upgrade, in one transaction
+// across its files, after a copy of the files is taken
+// ("before-upgrade-<version>-<date>/"); its views are then made again.
+// All or nothing: a step that fails leaves every file as it was, and the
+// copy is removed.  Answers the copy's folder.
+QString upgradeDataFolder(const QString& dataFolder, int toVersion = -1);
+
+// What the start did to a data folder.
+enum class FolderStart { Built, Upgraded, ViewsReplaced, Current };
+
+// Makes a data folder ready for the program, deleting nothing:
+// - a folder with no database file yet is given the demo hospital, built
+//   in a folder of its own and moved into place when whole;
+// - a folder of an earlier schema version is upgraded (upgradeDataFolder);
+// - a folder whose views differ from the scripts' has them made again.
+// A second program starting at the same moment waits for the first
+// (the folder's "server.lock") and then finds its work done.  A folder with
+// a file missing or unreadable, of an earlier schema that cannot be told,
+// or made by a newer program is refused (DataFolderRefused).
+FolderStart ensureDemoServer(const QString& dataFolder);
 
 // The server clock behind GETDATE(); tests replace it.  Passing an empty
 // function restores the system clock.

@@ -5,10 +5,14 @@
 // engine stores in each fault is ../SaveFaultsTest.cpp.
 #include "SaveWorld.h"
 
+#include "support/DiskFull.h"
+
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace savetest;
 
@@ -139,5 +143,45 @@ TEST(SaveFaults, ALostLinkIsOpenedAgainAndTheCashierToldWhatBecameOfTheSave)
         ASSERT_EQ(world.save()->outcome, SaveOutcome::Saved);
         EXPECT_EQ(PayorOf(world.server(), "OR001202I"), "ANA CRUZ");
         EXPECT_EQ(world.counters(), "1203/50 memory 1203/50");
+    }
+}
+
+// A save that fails for a cause the cashier or the administrator can act on
+// (the disk full as the save writes, a database file emptied under the
+// running program): the message keeps its text and says the cause on a
+// line of its own, and nothing of the receipt is stored.
+TEST(SaveFaults, AFullDiskOrAnEmptiedFileIsToldAsTheCauseAndNothingIsStored)
+{
+    struct Case {
+        const char* name;
+        bool diskFull;
+        const char* cause;
+    };
+    const std::vector<Case> cases = {
+        {"the disk full", true, "Cause: the disk holding the data is full."},
+        {"station.db emptied", false, "Cause: the database file of station is missing tables"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::DiskFull disk;
+        SaveWorld world;
+        world.screen.completePayment();
+        MessageBoxScript boxes;
+        if (c.diskFull) disk.fill();
+        else QFile(world.server().folder() + "/station.db").resize(0);
+        const std::optional<SaveResult> result = world.save();
+        ASSERT_TRUE(result);
+        EXPECT_NE(result->outcome, SaveOutcome::Saved) << result->error.toStdString();
+        ASSERT_EQ(boxes.texts().size(), 1) << boxes.texts().join("|").toStdString();
+        const QStringList lines = boxes.texts()[0].split('\n');
+        EXPECT_EQ(lines.value(0), NotSavedMessage);
+        EXPECT_TRUE(lines.value(1).startsWith(c.cause)) << boxes.texts()[0].toStdString() << " / "
+                                                         << result->error.toStdString();
+        EXPECT_TRUE(world.printing.jobs.empty());
+        if (c.diskFull) {
+            EXPECT_EQ(storedCounts(world.server(), "OR001201I"), storedNothing);
+        }
+        EXPECT_EQ(world.server().count("select * from billing..tbCashORMaster where RefNum = 'OR001201I'"), 0);
+        EXPECT_EQ(world.server().count("select * from billing..tbCashChargeSlips where RefNum = 'OR001201I'"), 0);
     }
 }
