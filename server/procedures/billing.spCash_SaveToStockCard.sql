@@ -9,8 +9,8 @@
 -- A return of an item that a receipt sold (a negative quantity, or none
 -- with a negative amount) comes back at what the sale took, whatever
 -- amount the caller priced it at: the sale's stock rows of the item and
--- slip under the receipt are the reference (a row naming no slip is of
--- every slip of its item).  The receipt is the number given (a
+-- slip under the receipt are the reference (a row or a call naming no slip
+-- is of every slip of its item).  The receipt is the number given (a
 -- cancellation, a walk-in's refund) or, for a patient's refund filed under
 -- the "AS" number, the receipt it stands for.  What the receipt still has
 -- out of the item is the sale less every return already on the stock
@@ -30,13 +30,13 @@ WITH asked AS (
 receipt AS (
     SELECT n.RefNum FROM (SELECT ?7 AS RefNum, 0 AS Choice UNION ALL SELECT replace(?7, 'AS', 'OR'), 1) n
     WHERE EXISTS (SELECT 1 FROM INVENTORY.tbStockCard s
-                  WHERE s.RefNum = n.RefNum AND s.ItemID = ?4 AND IFNULL(s.ChargeSlip, '') IN ('', IFNULL(?20, ''))
+                  WHERE s.RefNum = n.RefNum AND s.ItemID = ?4 AND (IFNULL(?20, '') = '' OR IFNULL(s.ChargeSlip, '') IN ('', ?20))
                     AND s.Quantity > 0)
     ORDER BY n.Choice LIMIT 1),
 sale AS (
     SELECT sum(s.Quantity) AS Quantity, sum(IFNULL(s.Amount, 0)) AS Amount
     FROM receipt r JOIN INVENTORY.tbStockCard s ON s.RefNum = r.RefNum
-    WHERE s.ItemID = ?4 AND IFNULL(s.ChargeSlip, '') IN ('', IFNULL(?20, '')) AND s.Quantity > 0),
+    WHERE s.ItemID = ?4 AND (IFNULL(?20, '') = '' OR IFNULL(s.ChargeSlip, '') IN ('', ?20)) AND s.Quantity > 0),
 movedUnder AS (
     SELECT r.RefNum FROM receipt r
     UNION SELECT replace(r.RefNum, 'OR', 'AS') FROM receipt r
@@ -44,7 +44,7 @@ movedUnder AS (
 stillOut AS (
     SELECT round(sum(s.Quantity), 4) AS Quantity, round(sum(IFNULL(s.Amount, 0)), 2) AS Amount
     FROM movedUnder u JOIN INVENTORY.tbStockCard s ON s.RefNum = u.RefNum
-    WHERE s.ItemID = ?4 AND IFNULL(s.ChargeSlip, '') IN ('', IFNULL(?20, ''))),
+    WHERE s.ItemID = ?4 AND (IFNULL(?20, '') = '' OR IFNULL(s.ChargeSlip, '') IN ('', ?20))),
 back AS (
     SELECT CASE WHEN a.Quantity = 0 THEN o.Quantity ELSE min(abs(a.Quantity), o.Quantity) END AS Quantity,
            o.Quantity AS OutQuantity, o.Amount AS OutAmount, sl.Quantity AS SaleQuantity, sl.Amount AS SaleAmount

@@ -22,9 +22,9 @@ WITH named AS (
                     i.ItemDescription, i.Particulars) AS ExamName,
            CASE WHEN EXISTS (SELECT 1 FROM INVENTORY.tbStockCard s
                              WHERE s.RefNum = ?2 AND s.ItemID = i.ItemID AND i.ItemID <> ''
-                               AND IFNULL(s.ChargeSlip, '') IN ('', IFNULL(i.ChargeSlip, '')) AND s.Quantity > 0)
+                               AND (IFNULL(i.ChargeSlip, '') = '' OR IFNULL(s.ChargeSlip, '') IN ('', i.ChargeSlip)) AND s.Quantity > 0)
                 THEN (SELECT round(sum(s.Quantity), 4) FROM INVENTORY.tbStockCard s
-                      WHERE s.ItemID = i.ItemID AND IFNULL(s.ChargeSlip, '') IN ('', IFNULL(i.ChargeSlip, ''))
+                      WHERE s.ItemID = i.ItemID AND (IFNULL(i.ChargeSlip, '') = '' OR IFNULL(s.ChargeSlip, '') IN ('', i.ChargeSlip))
                         AND s.RefNum IN (SELECT ?2 UNION SELECT replace(?2, 'OR', 'AS')
                                          UNION SELECT c.CMNumber FROM tbCashCreditMemo c
                                          WHERE c.RefNum = ?2 AND c.ItemID = i.ItemID))
@@ -55,9 +55,9 @@ WITH named AS (
                     i.ItemDescription, i.Particulars) AS ExamName,
            CASE WHEN EXISTS (SELECT 1 FROM INVENTORY.tbStockCard s
                              WHERE s.RefNum = ?2 AND s.ItemID = i.ItemID AND i.ItemID <> ''
-                               AND IFNULL(s.ChargeSlip, '') IN ('', IFNULL(i.ChargeSlip, '')) AND s.Quantity > 0)
+                               AND (IFNULL(i.ChargeSlip, '') = '' OR IFNULL(s.ChargeSlip, '') IN ('', i.ChargeSlip)) AND s.Quantity > 0)
                 THEN (SELECT round(sum(s.Quantity), 4) FROM INVENTORY.tbStockCard s
-                      WHERE s.ItemID = i.ItemID AND IFNULL(s.ChargeSlip, '') IN ('', IFNULL(i.ChargeSlip, ''))
+                      WHERE s.ItemID = i.ItemID AND (IFNULL(i.ChargeSlip, '') = '' OR IFNULL(s.ChargeSlip, '') IN ('', i.ChargeSlip))
                         AND s.RefNum IN (SELECT ?2 UNION SELECT replace(?2, 'OR', 'AS')
                                          UNION SELECT c.CMNumber FROM tbCashCreditMemo c
                                          WHERE c.RefNum = ?2 AND c.ItemID = i.ItemID))
