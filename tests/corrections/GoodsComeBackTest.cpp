@@ -8,9 +8,8 @@
 // next card batch.
 #include "CorrectionsWorld.h"
 
+#include "CancellationWindow.h"
 #include "RefundWindow.h"
-
-#include "corrections/frmORDisplay.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
@@ -81,24 +80,6 @@ struct DemoDay
         if (posted) *posted = true;
         return shown;
     }
-
-    // The receipt reversed in the cancellation window with the button of
-    // `index` (0 Cancel OR, 1 Adjust, 2 Correction): the messages shown.
-    QStringList cancel(const QString& receipt, int index)
-    {
-        corrections::frmORDisplay window;
-        window.setProperty("CancelMode", true);
-        window.setWindowTitle("OR Cancellation");
-        auto* box = window.findChild<QLineEdit*>("txtORNumber");
-        box->setReadOnly(false);
-        box->clear();
-        QTest::keyClicks(box, receipt);
-        MessageBoxScript told;
-        if (!window.ValidateORNumber()) return told.texts();
-        told.answerNext(ui::Answer::Yes);
-        window.cmdCancel_Click(index);
-        return told.texts().mid(1);
-    }
 };
 
 const QDate March6(2026, 3, 6), March12(2026, 3, 12);
@@ -155,7 +136,7 @@ TEST(GoodsComeBack, ARefundThenACancellationLeavesEachItemsStockWhereItStoodBefo
         bool posted = false;
         EXPECT_EQ(demo.refund(c.receipt, c.refunded, &posted), "3");
         ASSERT_TRUE(posted);
-        EXPECT_EQ(demo.cancel(c.receipt, c.button), QStringList({c.told}));
+        EXPECT_EQ(CancelInWindow(c.receipt, c.button).mid(1), QStringList({c.told}));
         for (const QString& item : c.items) EXPECT_EQ(demo.stock(c.receipt, item), "0>0") << item.toStdString();
     }
 }
@@ -189,7 +170,7 @@ TEST(GoodsComeBack, ACardReceiptRefundedThenCancelledLeavesTheCardReports)
         demo.refund("OR0001199I", "PH0002", &posted);
         ASSERT_TRUE(posted);
         ASSERT_EQ(cards(), 1);  // a refund hands back cash: the card payment stands as received
-        ASSERT_EQ(demo.cancel("OR0001199I", button).size(), 1);
+        ASSERT_EQ(CancelInWindow("OR0001199I", button).size(), 2);
 
         EXPECT_EQ(first(demo.server, "select Status, CancelKind from billing..tbCashCardMaster where RefNum = "
                                      "'OR0001199I'"),
