@@ -30,8 +30,8 @@ WITH asked AS (
 receipt AS (
     SELECT n.RefNum FROM (SELECT ?7 AS RefNum, 0 AS Choice UNION ALL SELECT replace(?7, 'AS', 'OR'), 1) n
     WHERE EXISTS (SELECT 1 FROM INVENTORY.tbStockCard s
-                  WHERE s.RefNum = n.RefNum AND s.ItemID = ?4 AND (IFNULL(?20, '') = '' OR IFNULL(s.ChargeSlip, '') IN ('', ?20))
-                    AND s.Quantity > 0)
+                  WHERE s.RefNum = n.RefNum AND s.ItemID = ?4
+                    AND (IFNULL(?20, '') = '' OR IFNULL(s.ChargeSlip, '') IN ('', ?20)) AND s.Quantity > 0)
     ORDER BY n.Choice LIMIT 1),
 sale AS (
     SELECT sum(s.Quantity) AS Quantity, sum(IFNULL(s.Amount, 0)) AS Amount

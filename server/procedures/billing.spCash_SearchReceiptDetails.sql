@@ -21,10 +21,11 @@ WITH named AS (
                          WHERE o.RevenueID = i.RevenueID AND o.ItemID = i.ItemID),
                     i.ItemDescription, i.Particulars) AS ExamName,
            CASE WHEN EXISTS (SELECT 1 FROM INVENTORY.tbStockCard s
-                             WHERE s.RefNum = ?2 AND s.ItemID = i.ItemID AND i.ItemID <> ''
-                               AND (IFNULL(i.ChargeSlip, '') = '' OR IFNULL(s.ChargeSlip, '') IN ('', i.ChargeSlip)) AND s.Quantity > 0)
+                             WHERE s.RefNum = ?2 AND s.ItemID = i.ItemID AND i.ItemID <> '' AND s.Quantity > 0
+                               AND (IFNULL(i.ChargeSlip, '') = '' OR IFNULL(s.ChargeSlip, '') IN ('', i.ChargeSlip)))
                 THEN (SELECT round(sum(s.Quantity), 4) FROM INVENTORY.tbStockCard s
-                      WHERE s.ItemID = i.ItemID AND (IFNULL(i.ChargeSlip, '') = '' OR IFNULL(s.ChargeSlip, '') IN ('', i.ChargeSlip))
+                      WHERE s.ItemID = i.ItemID
+                        AND (IFNULL(i.ChargeSlip, '') = '' OR IFNULL(s.ChargeSlip, '') IN ('', i.ChargeSlip))
                         AND s.RefNum IN (SELECT ?2 UNION SELECT replace(?2, 'OR', 'AS')
                                          UNION SELECT c.CMNumber FROM tbCashCreditMemo c
                                          WHERE c.RefNum = ?2 AND c.ItemID = i.ItemID))
@@ -38,8 +39,8 @@ SELECT Code, ItemID, ExamName, Amount, DiscountAmount, NetAmount, AssessID, Char
        Quantity, SourceID, RequestDocID, ReferenceCode, LocationID, RecCount
 FROM (
     SELECT m.Code, m.ItemID, m.ExamName, m.Amount, m.DiscountAmount, m.NetAmount, m.AssessID, m.ChargeSlip,
-           m.RevenueID, m.DiscountCode AS DiscountType, m.IDNum, m.StockQuantity AS Quantity, m.SourceID, m.RequestDocID,
-           m.RefNo AS ReferenceCode,
+           m.RevenueID, m.DiscountCode AS DiscountType, m.IDNum, m.StockQuantity AS Quantity, m.SourceID,
+           m.RequestDocID, m.RefNo AS ReferenceCode,
            (SELECT r.LocationID FROM BUILD_FILE.tbCoRevenueCode r WHERE r.RevenueID = m.RevenueID) AS LocationID,
            NULL AS RecCount, m.LineOrder, m.ItemOrder
         FROM m WHERE ?1 = '1'
@@ -54,10 +55,11 @@ WITH named AS (
                          WHERE o.RevenueID = i.RevenueID AND o.ItemID = i.ItemID),
                     i.ItemDescription, i.Particulars) AS ExamName,
            CASE WHEN EXISTS (SELECT 1 FROM INVENTORY.tbStockCard s
-                             WHERE s.RefNum = ?2 AND s.ItemID = i.ItemID AND i.ItemID <> ''
-                               AND (IFNULL(i.ChargeSlip, '') = '' OR IFNULL(s.ChargeSlip, '') IN ('', i.ChargeSlip)) AND s.Quantity > 0)
+                             WHERE s.RefNum = ?2 AND s.ItemID = i.ItemID AND i.ItemID <> '' AND s.Quantity > 0
+                               AND (IFNULL(i.ChargeSlip, '') = '' OR IFNULL(s.ChargeSlip, '') IN ('', i.ChargeSlip)))
                 THEN (SELECT round(sum(s.Quantity), 4) FROM INVENTORY.tbStockCard s
-                      WHERE s.ItemID = i.ItemID AND (IFNULL(i.ChargeSlip, '') = '' OR IFNULL(s.ChargeSlip, '') IN ('', i.ChargeSlip))
+                      WHERE s.ItemID = i.ItemID
+                        AND (IFNULL(i.ChargeSlip, '') = '' OR IFNULL(s.ChargeSlip, '') IN ('', i.ChargeSlip))
                         AND s.RefNum IN (SELECT ?2 UNION SELECT replace(?2, 'OR', 'AS')
                                          UNION SELECT c.CMNumber FROM tbCashCreditMemo c
                                          WHERE c.RefNum = ?2 AND c.ItemID = i.ItemID))
@@ -67,7 +69,7 @@ m AS (
     SELECT * FROM named
     WHERE ?1 = '0' AND (ifnull(?3, '0') IN ('0', '') OR ItemID LIKE ?3 || '%' OR ExamName LIKE ?3 || '%'))
 SELECT Code, ItemID AS "Item Code", ExamName AS "Description", Amount, DiscountAmount AS "Discount",
-       NetAmount AS "Net Amount", StockQuantity AS Quantity, AssessID AS "Assessment Line", ChargeSlip AS "Charge Slip",
-       RevenueID AS "Revenue"
+       NetAmount AS "Net Amount", StockQuantity AS Quantity, AssessID AS "Assessment Line",
+       ChargeSlip AS "Charge Slip", RevenueID AS "Revenue"
     FROM m
     ORDER BY LineOrder, ItemOrder;

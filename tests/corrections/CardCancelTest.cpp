@@ -133,11 +133,12 @@ TEST(CardCancel, AfterACreditMemoOnlyTheRestIsGivenBack)
 {
     World world;
     db::ConnectionPtr connection = world.server.connect();
-    connection->Execute("BILLING..spCash_SaveToStockCard 'PH','','CASH','PH0001','03/12/2026 11:00AM','PH','CM900',"
-                        "'-1','0','-45','C01','','','D','','PH1','','OPD','','CS-PH0001','O','0','1','','0','0','0.00'");
-    connection->Execute("billing..spCash_ProcessCMAdvise 'PH', 'CM900', '260001', '', '45', 'C01', 'CR', 'PH', '', '', "
-                        "'', '3/12/2026', 'I','PH0001','','CS-PH0001', 'N', '', 0, '','260001','', 1, '03/12/2026', "
-                        "'1', 'CC000101', 'C01', '1'");
+    connection->Execute("BILLING..spCash_SaveToStockCard 'PH','','CASH','PH0001','03/12/2026 11:00AM','PH',"
+                        "'CM900','-1','0','-45','C01','','','D','','PH1','','OPD','','CS-PH0001','O','0','1','',"
+                        "'0','0','0.00'");
+    connection->Execute("billing..spCash_ProcessCMAdvise 'PH', 'CM900', '260001', '', '45', 'C01', 'CR', 'PH', '', "
+                        "'', '', '3/12/2026', 'I','PH0001','','CS-PH0001', 'N', '', 0, '','260001','', 1, "
+                        "'03/12/2026', '1', 'CC000101', 'C01', '1'");
     Window window;
     MessageBoxScript boxes;
     ASSERT_TRUE(window.lookUp("101"));
