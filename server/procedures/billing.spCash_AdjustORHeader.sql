@@ -7,3 +7,8 @@ SELECT raise_error(50011, ?1 || ' is already cancelled.')
     WHERE EXISTS (SELECT 1 FROM tbCashORMaster WHERE RefNum = ?1 AND Status IN ('C', 'P'));
 UPDATE tbCashORMaster SET Status = 'C', CancelKind = 'A', CancelledBy = ?2, CancelDate = tsql_getdate()
     WHERE RefNum = ?1;
+-- A receipt paid by card takes its card payment with it: the card
+-- transaction is marked as the card transaction cancellation marks it, so
+-- that neither the card reports nor the next card batch count it.
+UPDATE tbCashCardMaster SET Status = 'C', CancelKind = 'A', CancelDate = tsql_getdate()
+    WHERE RefNum = ?1 AND IFNULL(Status, '') <> 'C';

@@ -4,6 +4,10 @@
 -- all, else those whose item code or name begins with it), the item's code
 -- first; '1': the item whose code is the third value.  Modes '1' and '2'
 -- answer in one shape: RecCount, last, is filled by the count only.
+-- An item the receipt sold from stock has the quantity it still has out on
+-- the stock card (the sale less what came back under the receipt, its "AS"
+-- number or the item's credit memos), also when the line was paid without
+-- a request to its department, which alone would know no quantity.
 --
 -- The list (mode '0') is shown as it comes, its column names as headings:
 -- it answers with readable names, the other modes with the names their
@@ -15,7 +19,17 @@ WITH named AS (
            coalesce((SELECT ExamName FROM BUILD_FILE.tbCoExam e WHERE e.SectionID = i.RevenueID AND e.ExamID = i.ItemID),
                     (SELECT OtherRevenue FROM BUILD_FILE.tbCoOtherRevenue o
                          WHERE o.RevenueID = i.RevenueID AND o.ItemID = i.ItemID),
-                    i.ItemDescription, i.Particulars) AS ExamName
+                    i.ItemDescription, i.Particulars) AS ExamName,
+           CASE WHEN EXISTS (SELECT 1 FROM INVENTORY.tbStockCard s
+                             WHERE s.RefNum = ?2 AND s.ItemID = i.ItemID AND i.ItemID <> '' AND s.Quantity > 0
+                               AND (IFNULL(i.ChargeSlip, '') = '' OR IFNULL(s.ChargeSlip, '') IN ('', i.ChargeSlip)))
+                THEN (SELECT round(sum(s.Quantity), 4) FROM INVENTORY.tbStockCard s
+                      WHERE s.ItemID = i.ItemID
+                        AND (IFNULL(i.ChargeSlip, '') = '' OR IFNULL(s.ChargeSlip, '') IN ('', i.ChargeSlip))
+                        AND s.RefNum IN (SELECT ?2 UNION SELECT replace(?2, 'OR', 'AS')
+                                         UNION SELECT c.CMNumber FROM tbCashCreditMemo c
+                                         WHERE c.RefNum = ?2 AND c.ItemID = i.ItemID))
+                ELSE i.Quantity END AS StockQuantity
     FROM vwReceiptItemsHeld i WHERE i.RefNum = ?2),
 m AS (
     SELECT * FROM named
@@ -25,8 +39,8 @@ SELECT Code, ItemID, ExamName, Amount, DiscountAmount, NetAmount, AssessID, Char
        Quantity, SourceID, RequestDocID, ReferenceCode, LocationID, RecCount
 FROM (
     SELECT m.Code, m.ItemID, m.ExamName, m.Amount, m.DiscountAmount, m.NetAmount, m.AssessID, m.ChargeSlip,
-           m.RevenueID, m.DiscountCode AS DiscountType, m.IDNum, m.Quantity, m.SourceID, m.RequestDocID,
-           m.RefNo AS ReferenceCode,
+           m.RevenueID, m.DiscountCode AS DiscountType, m.IDNum, m.StockQuantity AS Quantity, m.SourceID,
+           m.RequestDocID, m.RefNo AS ReferenceCode,
            (SELECT r.LocationID FROM BUILD_FILE.tbCoRevenueCode r WHERE r.RevenueID = m.RevenueID) AS LocationID,
            NULL AS RecCount, m.LineOrder, m.ItemOrder
         FROM m WHERE ?1 = '1'
@@ -39,13 +53,23 @@ WITH named AS (
            coalesce((SELECT ExamName FROM BUILD_FILE.tbCoExam e WHERE e.SectionID = i.RevenueID AND e.ExamID = i.ItemID),
                     (SELECT OtherRevenue FROM BUILD_FILE.tbCoOtherRevenue o
                          WHERE o.RevenueID = i.RevenueID AND o.ItemID = i.ItemID),
-                    i.ItemDescription, i.Particulars) AS ExamName
+                    i.ItemDescription, i.Particulars) AS ExamName,
+           CASE WHEN EXISTS (SELECT 1 FROM INVENTORY.tbStockCard s
+                             WHERE s.RefNum = ?2 AND s.ItemID = i.ItemID AND i.ItemID <> '' AND s.Quantity > 0
+                               AND (IFNULL(i.ChargeSlip, '') = '' OR IFNULL(s.ChargeSlip, '') IN ('', i.ChargeSlip)))
+                THEN (SELECT round(sum(s.Quantity), 4) FROM INVENTORY.tbStockCard s
+                      WHERE s.ItemID = i.ItemID
+                        AND (IFNULL(i.ChargeSlip, '') = '' OR IFNULL(s.ChargeSlip, '') IN ('', i.ChargeSlip))
+                        AND s.RefNum IN (SELECT ?2 UNION SELECT replace(?2, 'OR', 'AS')
+                                         UNION SELECT c.CMNumber FROM tbCashCreditMemo c
+                                         WHERE c.RefNum = ?2 AND c.ItemID = i.ItemID))
+                ELSE i.Quantity END AS StockQuantity
     FROM vwReceiptItemsHeld i WHERE i.RefNum = ?2),
 m AS (
     SELECT * FROM named
     WHERE ?1 = '0' AND (ifnull(?3, '0') IN ('0', '') OR ItemID LIKE ?3 || '%' OR ExamName LIKE ?3 || '%'))
 SELECT Code, ItemID AS "Item Code", ExamName AS "Description", Amount, DiscountAmount AS "Discount",
-       NetAmount AS "Net Amount", Quantity, AssessID AS "Assessment Line", ChargeSlip AS "Charge Slip",
-       RevenueID AS "Revenue"
+       NetAmount AS "Net Amount", StockQuantity AS Quantity, AssessID AS "Assessment Line",
+       ChargeSlip AS "Charge Slip", RevenueID AS "Revenue"
     FROM m
     ORDER BY LineOrder, ItemOrder;

@@ -124,6 +124,35 @@ TEST(CardCancel, CancelAndAdjustReverseTheTransactionOnce)
     }
 }
 
+// A credit memo took one of CC000101's two tablets back (45.00 of its
+// 90.00 line), as the memo posts it: the cancellation gives back only the
+// rest of the transaction (295.00) and the one tablet still out, at what
+// the sale took for it, so that the tablets' stock card stands where it
+// stood before the sale.
+TEST(CardCancel, AfterACreditMemoOnlyTheRestIsGivenBack)
+{
+    World world;
+    db::ConnectionPtr connection = world.server.connect();
+    connection->Execute("BILLING..spCash_SaveToStockCard 'PH','','CASH','PH0001','03/12/2026 11:00AM','PH',"
+                        "'CM900','-1','0','-45','C01','','','D','','PH1','','OPD','','CS-PH0001','O','0','1','',"
+                        "'0','0','0.00'");
+    connection->Execute("billing..spCash_ProcessCMAdvise 'PH', 'CM900', '260001', '', '45', 'C01', 'CR', 'PH', '', "
+                        "'', '', '3/12/2026', 'I','PH0001','','CS-PH0001', 'N', '', 0, '','260001','', 1, "
+                        "'03/12/2026', '1', 'CC000101', 'C01', '1'");
+    Window window;
+    MessageBoxScript boxes;
+    ASSERT_TRUE(window.lookUp("101"));
+    boxes.answerNext(ui::Answer::Yes);
+    window.dialog.cmdCancel_Click(0);
+    ASSERT_EQ(boxes.texts().last(), "OR has been CANCELLED.");
+    EXPECT_EQ(first(world.server, "select sum(NetAmount) from billing..tbCashChargeSlips where RefNum = 'CC000101' "
+                                  "and TransactionType = 'REVERSAL'"),
+              "-295");
+    EXPECT_EQ(first(world.server, "select sum(Quantity), sum(Amount) from INVENTORY..tbStockCard where ItemID = "
+                                  "'PH0001' and RefNum in ('CC000101', 'CM900')"),
+              "0>0");
+}
+
 const ReversalFaults<Window> cancel101{"CC000101",
                                       [](Window& w) { w.dialog.CancelOrAdjustCardTransaction(0); },
                                       open101,

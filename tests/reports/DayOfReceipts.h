@@ -22,6 +22,7 @@
 #include "../payment/save/screen/SaveWorld.h"
 #include "../payment/manual/ManualSaveWorld.h"
 #include "../payment/temporary/TemporarySaveWorld.h"
+#include "../corrections/CancellationWindow.h"
 
 #include "corrections/frmORDetailedCancellation.h"
 #include "corrections/frmORDisplay.h"
@@ -383,20 +384,7 @@ public:
         QWidget mainWindow;
         mainWindow.setObjectName("frmMainCashier");
         mainWindow.setProperty("CurrentUserRights", "AS");
-        corrections::frmORDisplay window;
-        window.setProperty("CancelMode", true);
-        window.setWindowTitle("OR Cancellation");
-        auto* box = window.findChild<QLineEdit*>("txtORNumber");
-        box->setReadOnly(false);
-        box->clear();
-        QTest::keyClicks(box, number);
-        MessageBoxScript boxes;
-        ASSERT_TRUE(window.ValidateORNumber()) << boxes.texts().join(" | ").toStdString();
-        boxes.answerNext(ui::Answer::Yes);
-        auto* cancel = window.findChild<QPushButton*>("cmdCancel(0)");
-        cancel->setVisible(true);
-        cancel->click();
-        ASSERT_EQ(boxes.texts(),
+        ASSERT_EQ(correctionstest::CancelInWindow(number, 0),
                   QStringList({"This will CANCEL the receipt. Do you want to proceed?", "OR has been CANCELLED."}));
         cancelled << number;
     }

@@ -112,6 +112,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(processDoctorsVouchers());
         layOutProgramFolder(program);
         ASSERT_NO_FATAL_FAILURE(handBack());
+        ASSERT_NO_FATAL_FAILURE(cardReceiptRefundedThenCancelled());
         // Further combinations of reversals on the day go here, before the
         // reports are read; the tables below take every stored row in.
         day->logIn(Santos);
@@ -270,6 +271,35 @@ protected:
                 {"mnuDetailed", "frmReportDateShift", "Daily Collection Report", false},
                 {"mnuPerDept", "frmReportDateShift", "Daily Collection Report", true},
                 {"mnuChecksReport", "frmReportDateRangeShift", "Checks Report", false}};
+    }
+
+    // A walk-in's assessment AS000206 (a urinalysis and ten tablets of
+    // PH0101) paid by card by the collector on duty in the first shift, its
+    // tablets refunded in the refund window, then the receipt cancelled in
+    // the cancellation window.
+    QString cardCancelled;
+    void cardReceiptRefundedThenCancelled()
+    {
+        day->cashReceipt([](savetest::FakeScreen& s) {
+            DayOfReceipts::assessment(s, "AS000206");
+            s.entry.cashAmount = s.entry.cashTendered = QString();
+            s.entry.cardAmount = s.entry.totalAmount;
+            s.entry.card = "VISA";
+            s.entry.approval = "AP-06";
+        });
+        if (HasFatalFailure()) return;
+        cardCancelled = day->saved.last();
+        ASSERT_EQ(refundItems(cardCancelled, "PH0101"),
+                  QStringList({"Refund has been posted and receipt has been updated."}));
+        day->cancelReceipt(cardCancelled);
+    }
+    // The item's movements on the stock card for a receipt (under its
+    // number and its "AS" number) as "quantity>value".
+    QString stockOf(const QString& receipt, const QString& item) const
+    {
+        return day->read("select round(sum(Quantity), 2) || '>' || round(sum(Amount), 2) from INVENTORY..tbStockCard "
+                         "where ItemID = '" + item + "' and RefNum in ('" + receipt + "', '"
+                         + QString(receipt).replace("OR", "AS") + "')");
     }
 
     // A walk-in's manual OR of two typed fees of the emergency room, 500.00
@@ -731,6 +761,39 @@ TEST_F(DayReconciles, EachDocumentStandsOnItsOwnDay)
             for (const QString& number : all) EXPECT_FALSE(text.contains(number + "\t")) << item << " " << number.toStdString();
         }
     }
+}
+
+// The card receipt refunded and then cancelled leaves the day's credit
+// card transactions and the batch to come, and stands cancelled at nothing
+// on the daily card report; its tablets stand on the stock card as before
+// the sale.
+TEST_F(DayReconciles, ACardReceiptRefundedAndCancelledLeavesTheCardReportsAndItsGoodsAreBack)
+{
+    ASSERT_FALSE(cardCancelled.isEmpty());
+    EXPECT_EQ(day->read("select Status || CancelKind from billing..tbCashCardMaster where RefNum = '" + cardCancelled
+                        + "'").toStdString(),
+              "CC");
+    const QString cards = dailyCardReport(TheDay);
+    EXPECT_TRUE(cards.contains(package + "\t")) << cards.toStdString();
+    EXPECT_FALSE(cards.contains(cardCancelled)) << cards.toStdString();
+    {
+        reports::frmCCReport window;
+        window.show();
+        window.findChild<QRadioButton*>("optPreview")->setChecked(true);
+        window.findChild<QPushButton*>("cmdView")->click();
+    }
+    const QString batch = shown("Credit Card Transactions");
+    closeViewers();
+    EXPECT_TRUE(batch.contains(package + "\t")) << batch.toStdString();
+    EXPECT_FALSE(batch.contains(cardCancelled)) << batch.toStdString();
+    QStringList daily;
+    for (db::Recordset rs = day->server.connect()->OpenRecordset("billing..spReport_DailyCards '03/12/2026', '', ''");
+         !rs.Eof(); rs.MoveNext())
+        if (rs.Fields("RefNum").Text() == cardCancelled)
+            daily << rs.Fields("Mark").Text() + " " + money(rs.Fields("ShownAmount").Number()) + " "
+                         + money(rs.Fields("Amount").Number());
+    EXPECT_EQ(daily.join(" | ").toStdString(), "CANCELLED 170.00 0.00");
+    EXPECT_EQ(stockOf(cardCancelled, "PH0101").toStdString(), "0.0>0.0");
 }
 
 } // namespace
