@@ -6,7 +6,8 @@
 -- the quantity coming back, QuantityRec the line's quantity on the receipt
 -- (what its stock card moved, 1 when nothing), Status what is still
 -- returnable (QuantityRec less the quantities of the credit memos against
--- the line that are not cancelled); Amount, Discount and Net Amount are of
+-- the line that are not cancelled: a memo returns from its own line, one
+-- kept without it from its item's first); Amount, Discount and Net Amount are of
 -- the quantity coming back, the ...Orig columns of the whole line.
 WITH line AS (
     SELECT c.LineID, c.RefNum, c.RevenueID, c.ChargeSlip, c.ItemID, c.Particulars, c.Amount, c.DiscountAmount,
@@ -15,7 +16,11 @@ WITH line AS (
         IFNULL((SELECT SUM(s.Quantity) FROM INVENTORY.tbStockCard s
                 WHERE s.RefNum = c.RefNum AND s.ItemID = c.ItemID AND s.Quantity > 0), 1) AS Received,
         IFNULL((SELECT SUM(r.Quantity) FROM tbCashCreditMemo r
-                WHERE r.RefNum = c.RefNum AND r.ItemID = c.ItemID AND IFNULL(r.Status, '') <> 'C'), 0) AS Returned
+                WHERE r.RefNum = c.RefNum AND r.ItemID = c.ItemID AND IFNULL(r.Status, '') <> 'C'
+                  AND coalesce(r.ReceiptLine, (SELECT min(o.LineID) FROM tbCashChargeSlips o
+                                               WHERE o.RefNum = c.RefNum AND o.ItemID = c.ItemID
+                                                 AND IFNULL(o.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT',
+                                                                                           'REFUND'))) = c.LineID), 0) AS Returned
     FROM tbCashChargeSlips c LEFT JOIN tbCashORMaster m ON m.RefNum = c.RefNum
     WHERE c.RefNum = ?1
     UNION ALL
@@ -25,7 +30,11 @@ WITH line AS (
         IFNULL((SELECT SUM(s.Quantity) FROM INVENTORY.tbStockCard s
                 WHERE s.RefNum = c.RefNum AND s.ItemID = c.ItemID AND s.Quantity > 0), 1),
         IFNULL((SELECT SUM(r.Quantity) FROM tbCashCreditMemo r
-                WHERE r.RefNum = c.RefNum AND r.ItemID = c.ItemID AND IFNULL(r.Status, '') <> 'C'), 0)
+                WHERE r.RefNum = c.RefNum AND r.ItemID = c.ItemID AND IFNULL(r.Status, '') <> 'C'
+                  AND coalesce(r.ReceiptLine, (SELECT min(o.LineID) FROM tbCashChargeSlips o
+                                               WHERE o.RefNum = c.RefNum AND o.ItemID = c.ItemID
+                                                 AND IFNULL(o.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT',
+                                                                                           'REFUND'))) = c.LineID), 0)
     FROM tbCashCreditAdvice a JOIN tbCashChargeSlips c ON c.RefNum = a.RefNum AND c.ItemID = a.ItemID
         AND IFNULL(c.ChargeSlip, '') = IFNULL(a.ChargeSlip, '')
         LEFT JOIN tbCashORMaster m ON m.RefNum = c.RefNum
