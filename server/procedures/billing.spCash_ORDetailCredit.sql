@@ -1,5 +1,6 @@
--- The lines that can be credited: 1 an official receipt's number (its
--- lines, each returning its whole quantity) or a credit advice's number
+-- The lines that can be credited: 1 an official receipt's number (its own
+-- lines, not those that refunded, adjusted or reversed them, each returning
+-- its whole quantity) or a credit advice's number
 -- (the receipt lines it names, each returning the advice's quantity),
 -- 2 not used.  The first thirty columns by position are what the posted-item
 -- picker lists; the credit-advice loading reads columns by name.  Quantity is
@@ -22,7 +23,7 @@ WITH line AS (
                                                  AND IFNULL(o.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT',
                                                                                            'REFUND'))) = c.LineID), 0) AS Returned
     FROM tbCashChargeSlips c LEFT JOIN tbCashORMaster m ON m.RefNum = c.RefNum
-    WHERE c.RefNum = ?1
+    WHERE c.RefNum = ?1 AND IFNULL(c.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND')
     UNION ALL
     SELECT c.LineID, c.RefNum, c.RevenueID, c.ChargeSlip, c.ItemID, c.Particulars, c.Amount, c.DiscountAmount,
         c.NetAmount, c.IDNum, m.Hospnum, c.DrCr, c.TransactionType, c.DiscountCode, c.TransDate, c.GroupCode,
@@ -38,14 +39,19 @@ WITH line AS (
     FROM tbCashCreditAdvice a JOIN tbCashChargeSlips c ON c.RefNum = a.RefNum AND c.ItemID = a.ItemID
         AND IFNULL(c.ChargeSlip, '') = IFNULL(a.ChargeSlip, '')
         LEFT JOIN tbCashORMaster m ON m.RefNum = c.RefNum
-    WHERE a.CANumber = ?1
+    WHERE a.CANumber = ?1 AND IFNULL(c.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND')
 ), credited AS (
     SELECT l.*, l.Received AS Coming, l.LineID AS Ord FROM line l WHERE l.RefNum = ?1
     UNION ALL
     SELECT l.*, a.Quantity, a.LineID FROM tbCashCreditAdvice a
         JOIN line l ON l.RefNum = a.RefNum AND l.ItemID = a.ItemID AND IFNULL(l.ChargeSlip, '') = IFNULL(a.ChargeSlip, '')
-    -- An advice line already processed (on its own) is not offered again.
+    -- An advice line already processed (on its own) is not offered again,
+    -- nor one whose receipt line was given back whole since (refunded or
+    -- adjusted): nothing of it is left to return.
     WHERE a.CANumber = ?1 AND IFNULL(a.RecordStatus, '') <> 'P'
+      AND NOT EXISTS (SELECT 1 FROM vwHeldLines h
+                      WHERE h.LineID = l.LineID AND h.RefNum = l.RefNum AND round(h.Held, 2) <= 0
+                        AND round(IFNULL(l.NetAmount, 0), 2) > 0)
 )
 SELECT RefNum AS ORNumber, RevenueID, ChargeSlip, ItemID, Particulars AS "Item Description",
     CAST(Coming AS INTEGER) AS Quantity,

@@ -438,6 +438,36 @@ TEST_F(StillHeld, ATemporaryReceiptRefundedInPartIsPostedHoldingWhatIsLeft)
     EXPECT_EQ(listed, QStringList());
 }
 
+// The same temporary receipt posted from a detail that lists only what it
+// still holds (its 250.00 line, not the refunded line nor its refund): the
+// OR still takes the refund over as its handback, beside a line of what it
+// gave back, so it holds 250.00 and stands received as 370.00.
+TEST_F(StillHeld, ATemporaryReceiptListedAtWhatItHoldsIsPostedHoldingWhatIsLeft)
+{
+    const QString pr = day->temporaryReceipt(DayOfReceipts::twoDeposits);
+    ASSERT_EQ(refund(pr, {"PY2"}), QStringList({Refunded}));
+    const QString official = "OR0009001I";
+    db::ConnectionPtr posting = day->server.connect();
+    posting->BeginTrans();
+    posting->Execute("billing..spCash_CancelORDetail_Slip 'DE', '" + pr + "', '" + pr + "', '', '-250', '', '', '', "
+                     "'2600123', '', '', '3/12/2026', 'DEPOSIT','','','PY'");
+    posting->Execute("billing..spCash_PostTR_Slip 'DE', '" + official + "', '" + pr + "', '', '250', '', '', '', "
+                     "'2600123', '', '', '3/12/2026', 'DEPOSIT','','','PY'");
+    posting->Execute("Billing..spCash_SaveChargeSlipPRtoOR '" + pr + "', '" + official + "', '1001'");
+    posting->CommitTrans();
+
+    EXPECT_EQ(amounts(official), "250|250");
+    EXPECT_EQ(read("select RefNum, Kind, Amount from billing..tbCashRefunds where RefNum in ('" + pr + "', '" + official
+                   + "')"),
+              official + "|R|120");
+    EXPECT_EQ(read("select sum(Cash), sum(Total), sum(ShownTotal) from billing..vwReportReceipts where RefNum = '"
+                   + official + "' and Receipts = 1"),
+              "370|370|370");
+    QStringList listed;
+    adjust(official, QString(), &listed);
+    EXPECT_EQ(listed, QStringList({"DEPOSIT|250"}));
+}
+
 // Finding 7: on a site that charges a package at its package price, the
 // package's items are offered and given back at their shares of the 700.00
 // (by their own prices, in cents, the remainder on the last); the
@@ -499,6 +529,19 @@ TEST_F(StillHeld, ACreditMemoBeyondWhatTheReceiptHoldsOfTheItemIsRefused)
     ASSERT_EQ(refund(lump, {"DR015"}), QStringList({Refunded}));
     EXPECT_EQ(amounts(lump), "1200|1200");
     EXPECT_EQ(memo("CM903", "1"), "Nothing of DR015 PROFESSIONAL FEE of " + lump + " is left to give back.");
+}
+
+// A credit advice whose receipt line was given back whole since (the
+// demo's advice of PH0003 from OR0000650I, the line adjusted) loads no line
+// into the memo window: it is not offered, and refused, again each time.
+TEST_F(StillHeld, AnAdviceOfALineGivenBackWholeLoadsNoMore)
+{
+    ASSERT_EQ(AdjustLines("OR0000650I", [](const QTreeWidgetItem& row) { return row.text(2) == "PH0003"; }),
+              QStringList({"Are you sure you want to adjust these item(s)?", "OR has been Adjusted."}));
+    creditmemotest::Screen s;
+    s.lookUp("CA0000101", true);
+    EXPECT_EQ(s.box("txtReceivedFrom")->text().isEmpty(), false);
+    EXPECT_EQ(s.grid()->GetText(1, creditmemo::col::OR), "");
 }
 
 // A credit memo lowers the line its item came back from, not the other
