@@ -6,6 +6,14 @@
 -- The first line makes the OR's header from the PR's and marks the PR
 -- posted ("P", applied to the OR); a PR cancelled, or posted as another OR,
 -- and an OR number that another receipt holds are refused.
+--
+-- A PR given back in part before it is posted (a refund, a line adjustment)
+-- lists its handback lines among its lines, after the lines they name.  The
+-- OR is the PR under its new number, holding what the PR still held: such a
+-- line is not posted as a line of the OR's own but moves to the OR with its
+-- handback (tbCashRefunds), naming the OR's line that took over the line it
+-- gave back, so that the OR holds what the PR held and the day's reports
+-- show the OR as received and the handback as cash handed back.
 SELECT raise_error(50006, 'Temporary receipt ' || ?3 || ' is not on file.')
     WHERE NOT EXISTS (SELECT 1 FROM tbCashORMaster WHERE RefNum = ?3);
 SELECT raise_error(50007, ?3 || ' is already cancelled.')
@@ -25,9 +33,48 @@ SELECT ?2, tsql_getdate(), CutOffDate, Amount, CashAmount, CheckNum, Bank, Check
     ChangeAmount, Edition, '', NULL
     FROM tbCashORMaster WHERE RefNum = ?3 AND NOT EXISTS (SELECT 1 FROM tbCashORMaster WHERE RefNum = ?2);
 UPDATE tbCashORMaster SET Status = 'P', AppliedOR = ?2, AppliedDate = tsql_getdate() WHERE RefNum = ?3;
+-- A line of the PR's own is posted as the OR's; the PR's handback line
+-- this row is (the first of its slip, item, revenue and amount not moved
+-- yet) is moved instead, below.
 INSERT INTO tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, DiscountCode, DiscountPercent,
     DiscountAmount, NetAmount, RefNo, PrincipalOR, UserID, Particulars, MSS, DrCr, GroupCode, FromCharge, IDNum,
     SourceID, CardDiscountAmount, CashPrice, CardDiscountPercent, Edition, TransDate, TransactionType)
 SELECT ?2, ?16, ?1, ?14, CAST(?5 AS REAL), ?6, 0, 0, CAST(?5 AS REAL), ?3, m.PrincipalOR, m.UserID, ?13, ?11, ?7,
     ?8, '', ?9, ?15, 0, 0, 0, '', todate(NULLIF(?12, '')), ?15
-    FROM tbCashORMaster m WHERE m.RefNum = ?2;
+    FROM tbCashORMaster m WHERE m.RefNum = ?2
+      AND NOT EXISTS (SELECT h.LineID FROM tbCashChargeSlips h
+           WHERE h.RefNum = ?3 AND h.TransactionType IN ('REFUND', 'ADJUSTMENT') AND round(CAST(?5 AS REAL), 2) < 0
+             AND IFNULL(h.ChargeSlip, '') = IFNULL(?16, '') AND IFNULL(h.ItemID, '') = IFNULL(?14, '')
+             AND IFNULL(h.RevenueID, '') = IFNULL(?1, '') AND round(IFNULL(h.NetAmount, 0), 2) = round(CAST(?5 AS REAL), 2)
+           ORDER BY h.LineID LIMIT 1);
+UPDATE tbCashRefunds SET RefNum = ?2
+    WHERE RefNum = ?3
+      AND RefundID = (SELECT HandbackID FROM tbCashChargeSlips WHERE LineID = (SELECT h.LineID FROM tbCashChargeSlips h
+           WHERE h.RefNum = ?3 AND h.TransactionType IN ('REFUND', 'ADJUSTMENT') AND round(CAST(?5 AS REAL), 2) < 0
+             AND IFNULL(h.ChargeSlip, '') = IFNULL(?16, '') AND IFNULL(h.ItemID, '') = IFNULL(?14, '')
+             AND IFNULL(h.RevenueID, '') = IFNULL(?1, '') AND round(IFNULL(h.NetAmount, 0), 2) = round(CAST(?5 AS REAL), 2)
+           ORDER BY h.LineID LIMIT 1));
+-- It names the OR's line that took over the PR's line it gave back: of the
+-- same slip, the first of its own item and revenue, else the first of the
+-- named line's item.
+UPDATE tbCashChargeSlips SET RefNum = ?2,
+    FromCharge = coalesce(
+        (SELECT CAST(o.LineID AS TEXT) FROM tbCashChargeSlips o
+                JOIN tbCashChargeSlips x ON x.LineID = CAST(tbCashChargeSlips.FromCharge AS INTEGER)
+         WHERE o.RefNum = ?2 AND IFNULL(o.ChargeSlip, '') = IFNULL(x.ChargeSlip, '')
+           AND IFNULL(o.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND')
+           AND IFNULL(o.ItemID, '') = IFNULL(tbCashChargeSlips.ItemID, '')
+           AND IFNULL(o.RevenueID, '') = IFNULL(tbCashChargeSlips.RevenueID, '')
+         ORDER BY o.LineID LIMIT 1),
+        (SELECT CAST(o.LineID AS TEXT) FROM tbCashChargeSlips o
+                JOIN tbCashChargeSlips x ON x.LineID = CAST(tbCashChargeSlips.FromCharge AS INTEGER)
+         WHERE o.RefNum = ?2 AND IFNULL(o.ChargeSlip, '') = IFNULL(x.ChargeSlip, '')
+           AND IFNULL(o.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND')
+           AND IFNULL(o.ItemID, '') = IFNULL(x.ItemID, '')
+         ORDER BY o.LineID LIMIT 1),
+        FromCharge)
+    WHERE LineID = (SELECT h.LineID FROM tbCashChargeSlips h
+         WHERE h.RefNum = ?3 AND h.TransactionType IN ('REFUND', 'ADJUSTMENT') AND round(CAST(?5 AS REAL), 2) < 0
+           AND IFNULL(h.ChargeSlip, '') = IFNULL(?16, '') AND IFNULL(h.ItemID, '') = IFNULL(?14, '')
+           AND IFNULL(h.RevenueID, '') = IFNULL(?1, '') AND round(IFNULL(h.NetAmount, 0), 2) = round(CAST(?5 AS REAL), 2)
+         ORDER BY h.LineID LIMIT 1);

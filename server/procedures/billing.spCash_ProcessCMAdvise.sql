@@ -13,9 +13,7 @@
 --
 -- The item must be a posted line of the receipt (its charge slip and item
 -- code): an item code typed into the memo's grid that names no such line is
--- refused, and nothing of the memo is stored.  So is a net amount beyond
--- what the receipt's lines of the item still hold after earlier memos,
--- refunds and adjustments (vwHeldLines).
+-- refused, and nothing of the memo is stored.
 --
 -- A credit advice announces items to come back from a receipt line; the
 -- memo line settles the advice line that names its receipt line (the one
@@ -28,18 +26,34 @@ SELECT raise_error(50040, 'Item ' || ifnull(?14, '') || ' of charge slip ' || if
     WHERE NOT EXISTS (SELECT 1 FROM tbCashChargeSlips
                       WHERE RefNum = ?26 AND ItemID = ?14 AND IFNULL(ChargeSlip, '') = IFNULL(?16, '')
                         AND IFNULL(TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND'));
-SELECT raise_error(50060, CASE WHEN round(sum(Held), 2) <= 0 THEN 'Nothing'
-                               ELSE 'Only ' || printf('%.2f', sum(Held)) END
-                          || ' of item ' || ?14 || ' of ' || ?26 || ' is left to give back.')
-    FROM vwHeldLines WHERE RefNum = ?26 AND ItemID = ?14 AND IFNULL(?14, '') <> ''
-    HAVING count(*) > 0 AND round(CAST(?5 AS REAL), 2) > round(sum(Held), 2);
+-- The memo returns the item from one line of the receipt, of its slip and
+-- item (the first that still holds the amount, else the first), and counts
+-- against that line only: beyond what it still holds after earlier memos,
+-- refunds and adjustments (vwHeldLines) it is refused.
+WITH line AS (
+    SELECT h.LineID, h.Held FROM vwHeldLines h
+    WHERE h.RefNum = ?26 AND h.ItemID = ?14 AND IFNULL(h.ChargeSlip, '') = IFNULL(?16, '') AND IFNULL(?14, '') <> ''
+    ORDER BY CASE WHEN round(h.Held, 2) >= round(CAST(?5 AS REAL), 2) THEN 0 ELSE 1 END, h.LineID
+    LIMIT 1)
+SELECT raise_error(50060, CASE WHEN round(l.Held, 2) <= 0 THEN 'Nothing'
+                               ELSE 'Only ' || printf('%.2f', l.Held) END
+                          || ' of ' || trim(?14 || ' ' || IFNULL(c.Particulars, '')) || ' of ' || ?26
+                          || ' is left to give back.')
+    FROM line l JOIN tbCashChargeSlips c ON c.LineID = l.LineID
+    WHERE round(CAST(?5 AS REAL), 2) > round(l.Held, 2);
+WITH line AS (
+    SELECT h.LineID FROM vwHeldLines h
+    WHERE h.RefNum = ?26 AND h.ItemID = ?14 AND IFNULL(h.ChargeSlip, '') = IFNULL(?16, '') AND IFNULL(?14, '') <> ''
+    ORDER BY CASE WHEN round(h.Held, 2) >= round(CAST(?5 AS REAL), 2) THEN 0 ELSE 1 END, h.LineID
+    LIMIT 1)
 INSERT INTO tbCashCreditMemo (CMNumber, RefNum, ReportDate, CutOffDate, IDNum, HospNum, PatientName, RevenueID,
-    ItemID, Description, Quantity, Amount, UserID, CashIDNum, Status)
+    ItemID, Description, Quantity, Amount, UserID, CashIDNum, Status, ReceiptLine)
 VALUES (?2, ?26, todate(substr(todate(?12), 1, 10)), todate(?24), ?3, ?4,
     (SELECT PaymentFrom FROM tbCashORMaster WHERE RefNum = ?26),
     ?1, ?14,
-    (SELECT Particulars FROM tbCashChargeSlips WHERE RefNum = ?26 AND ItemID = ?14 LIMIT 1),
-    CAST(?23 AS REAL), CAST(?5 AS REAL), ?6, NULLIF(?27, ''), '');
+    coalesce((SELECT c.Particulars FROM line JOIN tbCashChargeSlips c ON c.LineID = line.LineID),
+             (SELECT Particulars FROM tbCashChargeSlips WHERE RefNum = ?26 AND ItemID = ?14 LIMIT 1)),
+    CAST(?23 AS REAL), CAST(?5 AS REAL), ?6, NULLIF(?27, ''), '', (SELECT LineID FROM line));
 UPDATE tbCashCreditAdvice SET RecordStatus = 'P'
     WHERE LineID = (SELECT a.LineID FROM tbCashCreditAdvice a
                     WHERE a.RefNum = ?26 AND a.ItemID = ?14 AND IFNULL(a.ChargeSlip, '') = IFNULL(?16, '')

@@ -15,7 +15,28 @@ SELECT raise_error(50034, ?2 || ' is already cancelled.')
     WHERE EXISTS (SELECT 1 FROM tbCashORMaster WHERE RefNum = ?2 AND Status = 'C');
 SELECT raise_error(50036, ?2 || ' is already applied to ' || IFNULL(NULLIF(AppliedOR, ''), 'an official receipt') || '.')
     FROM tbCashORMaster WHERE RefNum = ?2 AND Status = 'P';
-SELECT raise_error(50031, 'Nothing of item ' || ?1 || ' of ' || ?2 || ' is left to give back.')
+-- The refusal names the item as the refund's list does: its code and its
+-- name in the build file (else the assessment's or the line's).
+WITH item AS (
+    SELECT l.RevenueID, l.ItemID, NULL AS Description, l.Particulars FROM tbCashChargeSlips l
+        WHERE ?1 LIKE 'L%' AND l.LineID = CAST(substr(?1, 2) AS INTEGER) AND l.RefNum = ?2
+    UNION ALL
+    SELECT a.RevenueID, a.ItemID, a.Description,
+           coalesce((SELECT l.Particulars FROM tbCashChargeSlips l WHERE l.RefNum = ?2 AND l.ItemID = a.ItemID LIMIT 1),
+                    (SELECT l.Particulars FROM tbCashChargeSlips l WHERE l.RefNum = ?2 AND l.ChargeSlip = a.RefNum
+                     LIMIT 1))
+        FROM tbCashAssessment a
+        WHERE ?1 NOT LIKE 'L%' AND a.LineID = CAST(?1 AS INTEGER)),
+named AS (
+    SELECT trim(IFNULL(i.ItemID, '') || ' '
+                || IFNULL(coalesce((SELECT e.ExamName FROM BUILD_FILE.tbCoExam e
+                                    WHERE e.SectionID = i.RevenueID AND e.ExamID = i.ItemID),
+                                   (SELECT o.OtherRevenue FROM BUILD_FILE.tbCoOtherRevenue o
+                                    WHERE o.RevenueID = i.RevenueID AND o.ItemID = i.ItemID),
+                                   i.Description, i.Particulars), '')) AS Name
+    FROM item i LIMIT 1)
+SELECT raise_error(50031, 'Nothing of ' || IFNULL((SELECT NULLIF(Name, '') FROM named), 'item ' || ?1) || ' of ' || ?2
+                          || ' is left to give back.')
     WHERE IFNULL(?1, '') <> ''
       AND NOT EXISTS (SELECT 1 FROM vwHeldItems h
                       WHERE h.RefNum = ?2 AND h.ItemKey = ?1 AND h.Open

@@ -21,12 +21,19 @@ SELECT raise_error(50021, ?2 || ' is already cancelled.')
 SELECT raise_error(50022, 'Line ' || ?20 || ' of ' || ?2 || ' is not on file.')
     WHERE NOT EXISTS (SELECT 1 FROM tbCashChargeSlips WHERE LineID = CAST(?20 AS INTEGER) AND RefNum = ?2
                           AND IFNULL(TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND'));
-SELECT raise_error(50023, 'Line ' || ?20 || ' of ' || ?2 || ' is already adjusted.')
-    WHERE EXISTS (SELECT 1 FROM tbCashChargeSlips WHERE RefNum = ?2 AND TransactionType = 'ADJUSTMENT'
+SELECT raise_error(50023, trim(IFNULL(c.ItemID, '') || ' ' || IFNULL(c.Particulars, '')) || ' of ' || ?2
+                          || ' is already adjusted.')
+    FROM tbCashChargeSlips c
+    WHERE c.LineID = CAST(?20 AS INTEGER)
+      AND EXISTS (SELECT 1 FROM tbCashChargeSlips WHERE RefNum = ?2 AND TransactionType = 'ADJUSTMENT'
                       AND FromCharge = ?20);
-SELECT raise_error(50024, CASE WHEN Held <= 0 THEN 'Nothing' ELSE 'Only ' || printf('%.2f', Held) END
-                          || ' of line ' || ?20 || ' of ' || ?2 || ' is left to give back.')
-    FROM vwHeldLines WHERE RefNum = ?2 AND LineID = CAST(?20 AS INTEGER) AND round(-CAST(?5 AS REAL), 2) > Held;
+-- The refusals name the line as the window lists it: its code and
+-- description.
+SELECT raise_error(50024, CASE WHEN h.Held <= 0 THEN 'Nothing' ELSE 'Only ' || printf('%.2f', h.Held) END
+                          || ' of ' || trim(IFNULL(c.ItemID, '') || ' ' || IFNULL(c.Particulars, '')) || ' of ' || ?2
+                          || ' is left to give back.')
+    FROM vwHeldLines h JOIN tbCashChargeSlips c ON c.LineID = h.LineID
+    WHERE h.RefNum = ?2 AND h.LineID = CAST(?20 AS INTEGER) AND round(-CAST(?5 AS REAL), 2) > h.Held;
 INSERT INTO tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, DiscountCode, DiscountPercent,
     DiscountAmount, NetAmount, RefNo, PrincipalOR, UserID, Particulars, MSS, DrCr, GroupCode, FromCharge, IDNum,
     SourceID, CardDiscountAmount, CashPrice, CardDiscountPercent, Edition, TransDate, TransactionType)

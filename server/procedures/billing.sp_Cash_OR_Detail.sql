@@ -1,7 +1,8 @@
 -- The lines of a receipt that can still be adjusted one by one (1 receipt
--- number): its own lines that still hold something, each at what it still
--- holds (vwHeldLines: its net amount less its refunds, adjustments and
--- credit memos), without the reversal, adjustment and refund lines.
+-- number): its own lines that still hold something, and those of no amount
+-- not adjusted yet, each at what it still holds (vwHeldLines: its net
+-- amount less its refunds, adjustments and credit memos), without the
+-- reversal, adjustment and refund lines.
 -- CashIDNum names the line; VTax is the VAT inside what the line holds when
 -- its revenue code carries VAT, else Null.
 SELECT c.IDNum, c.RevenueID, c.ItemID, c.Particulars AS Description,
@@ -15,5 +16,12 @@ SELECT c.IDNum, c.RevenueID, c.ItemID, c.Particulars AS Description,
     JOIN tbCashChargeSlips c ON c.LineID = h.LineID
     LEFT JOIN tbCashORMaster m ON m.RefNum = c.RefNum
     LEFT JOIN BUILD_FILE.tbCoRevenueCode r ON r.RevenueID = c.RevenueID
-    WHERE h.RefNum = ?1 AND (h.Held > 0 OR (c.NetAmount IS NULL AND NOT h.Closed))
+    WHERE h.RefNum = ?1
+      AND (h.Held > 0
+           -- A line of no amount holds nothing yet is adjusted like any
+           -- other, once: until it is adjusted.
+           OR (NOT h.Closed AND round(IFNULL(c.NetAmount, 0), 2) = 0
+               AND NOT EXISTS (SELECT 1 FROM tbCashChargeSlips a
+                               WHERE a.RefNum = ?1 AND a.TransactionType = 'ADJUSTMENT'
+                                 AND a.FromCharge = CAST(c.LineID AS TEXT))))
     ORDER BY c.LineID;

@@ -18,7 +18,11 @@ CREATE TABLE tbCashCreditMemo (
     Amount money,
     UserID varchar(20),
     CashIDNum varchar(20),          -- the cashier on duty, who signs the memo
-    Status varchar(2) DEFAULT ''
+    Status varchar(2) DEFAULT '',
+    -- The receipt's line the item came back from (tbCashChargeSlips.LineID),
+    -- which the memo lowers: only that one of the receipt's lines of the
+    -- item.  Null on memos stored before it was kept: their item's first line.
+    ReceiptLine integer
 );
 CREATE INDEX ixCashCreditMemoNumber ON tbCashCreditMemo (CMNumber);
 CREATE INDEX ixCashCreditMemoRefNum ON tbCashCreditMemo (RefNum, ItemID);

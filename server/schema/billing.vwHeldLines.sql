@@ -1,6 +1,7 @@
 -- What each line of a receipt still holds: its net amount less what was
 -- given back of it (its refund and adjustment lines, which name it in
--- FromCharge, and the credit memos returning its item); nothing of a
+-- FromCharge, and the credit memos returning its item from it: a memo
+-- kept without its line counts against the item's first line); nothing of a
 -- receipt cancelled, of a temporary receipt applied to an official receipt
 -- (its money is that receipt's tender) or of a cancelled card transaction.
 -- Only the receipt's own lines, not the lines that reverse them.
@@ -15,7 +16,12 @@ FROM (
                     AND r.TransactionType IN ('REFUND', 'ADJUSTMENT')), 0)
          + CASE WHEN IFNULL(l.ItemID, '') = '' THEN 0
                 ELSE IFNULL((SELECT sum(IFNULL(cm.Amount, 0)) FROM tbCashCreditMemo cm
-                             WHERE cm.RefNum = l.RefNum AND cm.ItemID = l.ItemID AND IFNULL(cm.Status, '') <> 'C'), 0)
+                             WHERE cm.RefNum = l.RefNum AND cm.ItemID = l.ItemID AND IFNULL(cm.Status, '') <> 'C'
+                               AND coalesce(cm.ReceiptLine,
+                                            (SELECT min(o.LineID) FROM tbCashChargeSlips o
+                                             WHERE o.RefNum = l.RefNum AND o.ItemID = l.ItemID
+                                               AND IFNULL(o.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT',
+                                                                                         'REFUND'))) = l.LineID), 0)
                 END AS GivenBack,
          EXISTS (SELECT 1 FROM tbCashORMaster m WHERE m.RefNum = l.RefNum AND IFNULL(m.Status, '') IN ('C', 'P'))
          OR EXISTS (SELECT 1 FROM tbCashCardMaster k WHERE k.RefNum = l.RefNum AND IFNULL(k.Status, '') = 'C')

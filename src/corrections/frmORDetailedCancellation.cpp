@@ -311,7 +311,7 @@ void frmORDetailedCancellation::cmdCancel_Click(int)
             for (const QString& sql : statements) db::ExecuteChecked(connection, sql);
         },
         [&](db::Connection& connection) { return adjustedCount(connection, number, lines) == int(lines.size()); },
-        "adjusted");
+        "adjusted", [this] { LoadDetails(); });
     Animation2->setVisible(false);
     if (!posted) return;
     ui::MsgBox("OR has been Adjusted.", ui::Buttons::OKOnly, ui::Icon::Information, windowTitle());

@@ -29,6 +29,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <map>
+
 namespace corrections {
 
 namespace {
@@ -372,6 +374,41 @@ void frmReceiptAdjustment::cmdRemove_Click()
     updateSave();
 }
 
+void frmReceiptAdjustment::reloadHeld()
+{
+    hideEditor();
+    lookups::clsOfficialReceipt receipt;
+    receipt.RetrieveReceipt(m_accepted);
+    if (receipt.ReceiptFound()) txtAmount->setText(text::FormatNumber(receipt.Amount()));
+    // Each picked item at what it still holds; one given back meanwhile goes.
+    struct Held
+    {
+        QString amount, discount, net;
+    };
+    std::map<QString, Held> held;
+    db::Recordset rs = session::Working().DBConnection->OpenRecordset(
+        "billing..spCash_SearchReceiptDetails '0','" + text::SqlSafe(m_accepted) + "','0'");
+    for (; !rs.Eof(); rs.MoveNext())
+        held[rs.Fields("Assessment Line").Text()] = {services::sql::Number(rs.Fields("Amount").Number()),
+                                                     services::sql::Number(rs.Fields("Discount").Number()),
+                                                     services::sql::Number(rs.Fields("Net Amount").Number())};
+    for (int r = m_grid.Rows() - 1; r >= 1; --r) {
+        if (m_grid.TextMatrix(r, ChargeSlip).isEmpty()) continue;
+        const auto item = held.find(m_grid.TextMatrix(r, AssessID));
+        if (item == held.end()) {
+            if (r == m_grid.Rows() - 1)
+                for (int c = ChargeSlip; c < ColCount; ++c) m_grid.SetTextMatrix(r, c, QString());
+            else m_grid.RemoveRow(r);
+            continue;
+        }
+        m_grid.SetTextMatrix(r, Amount, item->second.amount);
+        m_grid.SetTextMatrix(r, Discount, item->second.discount);
+        m_grid.SetTextMatrix(r, NetAmount, item->second.net);
+    }
+    ComputeRefundTotal();
+    updateSave();
+}
+
 std::vector<QStringList> frmReceiptAdjustment::filledLines() const
 {
     std::vector<QStringList> lines;
@@ -502,7 +539,8 @@ void frmReceiptAdjustment::cmdSave_Click()
             [&](db::Connection& connection) {
                 for (const QString& sql : statements) db::ExecuteChecked(connection, sql);
             },
-            [&](db::Connection& connection) { return refundsOf(connection, number, refunded) > refundsBefore; }))
+            [&](db::Connection& connection) { return refundsOf(connection, number, refunded) > refundsBefore; },
+            "posted", [this] { reloadHeld(); }))
         return;
     ui::MsgBox("Refund has been posted and receipt has been updated.", ui::Buttons::OKOnly, ui::Icon::Information);
     accept();

@@ -73,6 +73,9 @@ private:
     void clearGrid();
     std::vector<QStringList> filledLines() const;
     void updateSave();
+    // After a refusal of what the receipt no longer holds: the receipt's
+    // amount and each picked item as the server now holds them.
+    void reloadHeld();
 
     QLineEdit* txtRefNum = nullptr;
     QLineEdit* txtPaymentFrom = nullptr;

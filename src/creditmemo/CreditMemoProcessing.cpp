@@ -131,6 +131,28 @@ QString PostCreditAsDepositSQL(const DepositTarget& target, const QString& refer
     return services::StoredProcs::BuildSavePaymentDiscountSQL(v);
 }
 
+std::optional<double> HeldOfRow(db::Connection& connection, const MemoRow& row)
+{
+    db::Recordset rs = connection.OpenRecordset(
+        "SELECT MAX(Held) AS Held FROM Billing..vwHeldLines WHERE RefNum = '" + cell(row, col::OR) + "' AND ItemID = '"
+        + cell(row, col::ItemID) + "' AND ISNULL(ChargeSlip, '') = '" + cell(row, col::ChargeSlip) + "'");
+    if (rs.Eof() || rs.Fields("Held").IsNull()) return std::nullopt;
+    return rs.Fields("Held").Number();
+}
+
+QString HeldRefusal(db::Connection& connection, const std::vector<MemoRow>& rows)
+{
+    for (const MemoRow& row : rows) {
+        if (row.cells[col::ItemID].isEmpty()) continue;
+        const std::optional<double> held = HeldOfRow(connection, row);
+        if (!held || std::round(row.net * 100) <= std::round(*held * 100)) continue;
+        const QString item = (row.cells[col::ItemID].trimmed() + " " + row.cells[col::Description].trimmed()).trimmed();
+        return (std::round(*held * 100) <= 0 ? QString("Nothing") : "Only " + text::Format(*held, "0.00")) + " of "
+               + item + " of " + row.cells[col::OR] + " is left to give back.";
+    }
+    return QString();
+}
+
 services::PostingResult PostCreditMemo(const std::vector<MemoRow>& rows, const MemoHeader& header,
                                        QString& memoNumber)
 {

@@ -81,6 +81,15 @@ QString DepositReference(const QString& receiptNumber);
 QString PostCreditAsDepositSQL(const DepositTarget& target, const QString& reference, db::Currency total,
                                const QString& memoNumber);
 
+// What the receipt's line of a row (its slip and item) still holds, the
+// most of such lines when several; none when the receipt has no such line.
+std::optional<double> HeldOfRow(db::Connection& connection, const MemoRow& row);
+// The refusal of a memo some row of which asks more than its line still
+// holds (another window or terminal gave it back first), known before a
+// memo number is taken: what is left of the first such row, naming it as
+// the grid shows it.  Empty when every row is held.
+QString HeldRefusal(db::Connection& connection, const std::vector<MemoRow>& rows);
+
 // Takes the number, then posts the rows in one transaction.  `memoNumber`
 // receives the number once taken (also when the posting then fails).
 services::PostingResult PostCreditMemo(const std::vector<MemoRow>& rows, const MemoHeader& header,

@@ -9,6 +9,8 @@
 #include "platform/text/Format.h"
 #include "platform/ui/MessageBox.h"
 
+#include <cmath>
+
 namespace creditmemo {
 
 namespace {
@@ -131,6 +133,28 @@ void ReturnedItemGrid::AddAdviceLines(db::Recordset& detail)
         }
         m_grid->SetRow(row);
     }
+}
+
+void ReturnedItemGrid::KeepHeld(const std::function<std::optional<double>(int row)>& held)
+{
+    for (int row = m_grid->Rows() - 1; row >= 1; --row) {
+        if (m_grid->GetText(row, col::OR).isEmpty()) continue;
+        const std::optional<double> left = held(row);
+        if (!left || std::round(CellNumber(m_grid->GetText(row, col::NetAmount)) * 100) <= std::round(*left * 100))
+            continue;
+        if (std::round(*left * 100) <= 0) {
+            if (m_grid->Rows() > 2) m_grid->RemoveRow(row);
+            else
+                for (int c = 1; c < m_grid->Cols(); ++c) m_grid->SetText(row, c, QString());
+            continue;
+        }
+        // What is left of a line given back in part, without a discount, as
+        // the refund's list offers it.
+        m_grid->SetText(row, col::Amount, GridAmount(*left));
+        m_grid->SetText(row, col::Discount, GridAmount(0));
+        m_grid->SetText(row, col::NetAmount, GridAmount(*left));
+    }
+    m_grid->SetRow(1);
 }
 
 void ReturnedItemGrid::Browse()

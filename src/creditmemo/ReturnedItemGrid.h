@@ -11,6 +11,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -58,6 +59,10 @@ public:
     // while it is empty, else into a new last row.  A line the grid already
     // holds (the same receipt, charge slip and item) is not written again.
     void AddAdviceLines(db::Recordset& detail);
+    // After a refusal of what the receipts no longer hold: each row at what
+    // its line still holds (`held` of the row, none when unknown), a row
+    // holding nothing taken out, one holding less lowered to it.
+    void KeepHeld(const std::function<std::optional<double>(int row)>& held);
 
     // The grid's events.
     void Browse();

@@ -447,16 +447,26 @@ bool frmCreditMemo::process(const std::vector<int>& rows, bool individually)
     }
     QString memoNumber;
     services::PostingResult result;
+    QString refusal;
     {
         ui::Hourglass busy;
         try {
             std::vector<MemoRow> memoRows;
             for (int r : rows) memoRows.push_back(ReadMemoRow(grid, r));
-            result = PostCreditMemo(memoRows, header, memoNumber);
+            // A row its line no longer holds is refused before a memo number
+            // is taken, so a refused memo uses none up.
+            refusal = HeldRefusal(services::CurrentUserConnection(), memoRows);
+            if (refusal.isEmpty()) result = PostCreditMemo(memoRows, header, memoNumber);
         } catch (const std::exception& e) {
             failed(e);
             return false;
         }
+    }
+    if (!refusal.isEmpty() || result.outcome == services::PostingResult::Outcome::Refused) {
+        ui::MsgBox(refusal.isEmpty() ? result.error : refusal, ui::Buttons::OKOnly, ui::Icon::Exclamation,
+                   windowTitle());
+        keepHeld();
+        return false;
     }
     if (!result.posted()) {
         const QString what = memoNumber.isEmpty() ? QString("the credit memo") : memoNumber;
@@ -469,6 +479,22 @@ bool frmCreditMemo::process(const std::vector<int>& rows, bool individually)
     printMemo(memoNumber);
     accept();
     return true;
+}
+
+void frmCreditMemo::keepHeld()
+{
+    try {
+        ui::Hourglass busy;
+        db::Connection& connection = services::CurrentUserConnection();
+        const controls::ctlGrid& grid = *m_grid->Grid();
+        m_grid->KeepHeld([&](int row) -> std::optional<double> {
+            MemoRow memo;
+            for (int c = 0; c < col::Count; ++c) memo.cells << (c == 0 ? QString() : grid.GetText(row, c));
+            return HeldOfRow(connection, memo);
+        });
+    } catch (const std::exception& e) {
+        failed(e);
+    }
 }
 
 void frmCreditMemo::printMemo(const QString& memoNumber)

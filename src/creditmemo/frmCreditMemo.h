@@ -74,6 +74,8 @@ private:
     // cashier, prints and closes; a failure is told and the screen stays.
     bool process(const std::vector<int>& rows, bool individually);
     void printMemo(const QString& memoNumber);
+    // After a refusal: each row at what its line of the receipt still holds.
+    void keepHeld();
     bool lookUpReceipt(const QString& number);
     bool lookUpAdvice(const QString& number);
     void showLabel();

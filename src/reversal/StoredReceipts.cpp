@@ -89,7 +89,8 @@ std::vector<QPushButton*> AddActionButtons(QDialog* dialog, QBoxLayout* row, con
 
 bool PostFromWindow(QWidget* window, const QString& what, QPushButton* pressed, const std::function<void()>& prepare,
                     const std::function<void(db::Connection&)>& statements,
-                    const std::function<bool(db::Connection&)>& posted, const QString& done)
+                    const std::function<bool(db::Connection&)>& posted, const QString& done,
+                    const std::function<void()>& refused)
 {
     pressed->setEnabled(false);
     services::PostingResult result;
@@ -103,9 +104,18 @@ bool PostFromWindow(QWidget* window, const QString& what, QPushButton* pressed, 
         }
     }
     if (result.posted()) return true;
-    ui::MsgBox(services::PostingFailedMessage(what, result, done), ui::Buttons::OKOnly, ui::Icon::Critical,
-               window->windowTitle());
+    const bool final = result.outcome == services::PostingResult::Outcome::Refused;
+    ui::MsgBox(services::PostingFailedMessage(what, result, done), ui::Buttons::OKOnly,
+               final ? ui::Icon::Exclamation : ui::Icon::Critical, window->windowTitle());
     pressed->setEnabled(true);
+    if (final && refused) {
+        try {
+            ui::Hourglass busy;
+            refused();
+        } catch (const std::exception& e) {
+            ui::MsgBox(QString::fromStdString(e.what()), ui::Buttons::OKOnly, ui::Icon::Critical, window->windowTitle());
+        }
+    }
     return false;
 }
 

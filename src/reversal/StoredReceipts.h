@@ -110,9 +110,13 @@ std::vector<QPushButton*> AddActionButtons(QDialog* dialog, QBoxLayout* row, con
 // then the statements in one transaction (services::RunPosting).  A failure
 // of either is told the cashier (naming `what` and what the posting does to
 // it, `done`: "cancelled", "posted" ..., titled with the window's caption)
-// and the button is enabled again.  True when posted.
+// and the button is enabled again.  A refusal of what the receipt no
+// longer holds is final: the cashier is told what is left, without an
+// invitation to try again, and `refused` reloads what the window shows from
+// what is still held.  True when posted.
 bool PostFromWindow(QWidget* window, const QString& what, QPushButton* pressed, const std::function<void()>& prepare,
                     const std::function<void(db::Connection&)>& statements,
-                    const std::function<bool(db::Connection&)>& posted, const QString& done = "posted");
+                    const std::function<bool(db::Connection&)>& posted, const QString& done = "posted",
+                    const std::function<void()>& refused = {});
 
 } // namespace payment

@@ -22,6 +22,12 @@ QString describe(const std::exception& e)
     return QString::fromStdString(e.what());
 }
 
+bool heldRefusal(const std::exception& e)
+{
+    const auto* db = dynamic_cast<const db::DbException*>(&e);
+    return db && IsHeldRefusal(db->Number());
+}
+
 db::ConnectionPtr openLike(const db::Connection& program)
 {
     return db::Connection::Open(program.ConnectionString(), program.ConnectionTimeout());
@@ -40,6 +46,7 @@ PostingResult RunPosting(const std::function<void(db::Connection&)>& statements,
     }
     bool committing = false;
     bool opened = false;
+    bool refused = false;
     try {
         db::ConnectionPtr connection = openLike(*program);
         opened = true;
@@ -52,6 +59,7 @@ PostingResult RunPosting(const std::function<void(db::Connection&)>& statements,
     } catch (const std::exception& e) {
         // The guard has rolled back whatever the server still held.
         result.error = describe(e);
+        refused = !committing && heldRefusal(e);
     }
     if (!opened) return result;
     // Whether the posting is stored, asked on a fresh connection: after a
@@ -69,10 +77,27 @@ PostingResult RunPosting(const std::function<void(db::Connection&)>& statements,
                                    : PostingResult::Outcome::NotPosted;
     } else if (stored == true) {
         result.outcome = PostingResult::Outcome::AlreadyDone;
+    } else if (refused) {
+        result.outcome = PostingResult::Outcome::Refused;
     }
     if (result.outcome == PostingResult::Outcome::InDoubt || result.outcome == PostingResult::Outcome::AlreadyDone)
         MarkCountersUnknown();
     return result;
+}
+
+bool IsHeldRefusal(long number)
+{
+    // A line adjusted already or holding less than asked, an item, a slip or
+    // a receipt holding less than asked, a memo beyond what its line holds.
+    switch (number) {
+    case 50023:
+    case 50024:
+    case 50031:
+    case 50035:
+    case 50037:
+    case 50060: return true;
+    default: return false;
+    }
 }
 
 QString PostingFailedMessage(const QString& what, const PostingResult& result, const QString& done)
@@ -82,6 +107,7 @@ QString PostingFailedMessage(const QString& what, const PostingResult& result, c
         return "The server cannot be reached, so it is not known whether " + what + " was " + done
                + ". Please look it up once the server can be reached, before trying again.";
     case PostingResult::Outcome::AlreadyDone: return what + " is already " + done + ".";
+    case PostingResult::Outcome::Refused: return result.error;
     case PostingResult::Outcome::Posted:
     case PostingResult::Outcome::NotPosted: break;
     }

@@ -36,6 +36,7 @@ struct PostingResult
         NotPosted,   // rolled back: nothing stored
         InDoubt,     // the commit reported an error and the check could not be made
         AlreadyDone, // refused, and the document already stands as the posting leaves it
+        Refused,     // refused by the server for what the receipt no longer holds: final, nothing stored
     };
     Outcome outcome = Outcome::NotPosted;
     QString error;   // the server's (or the program's) message of the failure
@@ -47,6 +48,11 @@ struct PostingResult
 // stored; it is asked only when the commit reported an error.
 PostingResult RunPosting(const std::function<void(db::Connection&)>& statements,
                          const std::function<bool(db::Connection&)>& posted);
+
+// Whether a server error is its refusal of what a receipt no longer holds
+// (another window or terminal gave it back first): the answer is final, its
+// text says what is left, and trying again cannot change it.
+bool IsHeldRefusal(long number);
 
 // What the cashier is told of a posting that stored nothing, that may have
 // been stored, or that was done already: `what` names the document

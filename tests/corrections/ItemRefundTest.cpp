@@ -402,7 +402,7 @@ TEST(ItemRefund, ACommitThatTakesEffectButFailsIsToldPostedAndNoItemIsRefundedTw
             terminal->Execute("BILLING..spCash_RevokePaidItem '4','OR0000211I'");
             ADD_FAILURE() << "not refused";
         } catch (const std::exception& e) {
-            EXPECT_TRUE(QString(e.what()).contains("Nothing of item 4 of OR0000211I is left to give back.")) << e.what();
+            EXPECT_TRUE(QString(e.what()).contains("Nothing of PH0001 PARACETAMOL of OR0000211I is left to give back.")) << e.what();
         }
         terminal->RollbackTrans();
         EXPECT_EQ(refunded(world.server, "OR0000211I"), after);

@@ -50,6 +50,7 @@
 
 #include <functional>
 #include <memory>
+#include <tuple>
 
 namespace reportstest {
 
@@ -174,9 +175,10 @@ public:
         receipt(enter, ManualLinePosters());
     }
     // A receipt of the temporary receipt screen.
-    void temporaryReceipt(const std::function<void(temporarysave::FakeTemporaryScreen&)>& enter)
+    QString temporaryReceipt(const std::function<void(temporarysave::FakeTemporaryScreen&)>& enter)
     {
         receipt(enter, TemporaryLinePosters());
+        return saved.value(saved.size() - 1);
     }
 
     // The whole day, in the order it happened.
@@ -289,6 +291,23 @@ public:
         pay(s.entry, total, Tender::Cash);
     }
 
+    // A temporary receipt of an in-patient's two deposits, 250.00 (PY) and
+    // 120.00 (PY2), paid in cash.
+    static void twoDeposits(temporarysave::FakeTemporaryScreen& s)
+    {
+        s.entry.payor = "FE LIM";
+        s.entry.paymentCode = "DE - INPATIENT DEPOSIT";
+        s.entry.idNum = "2600123";
+        s.entry.accountNum = "H000451";
+        s.entry.payorHospnum = "H000451";
+        for (const auto& [row, reference, amount] :
+             {std::tuple{1, "PY", "250.00"}, std::tuple{2, "PY2", "120.00"}})
+            s.line(row, {{SlipCol::Reference, reference}, {SlipCol::Code, "DE"}, {SlipCol::Description, "DEPOSIT"},
+                         {SlipCol::Net, amount}, {SlipCol::Amount, amount}, {SlipCol::DiscAmount, "0.00"},
+                         {SlipCol::AccountCode, "2600123"}});
+        pay(s.entry, "370.00", Tender::Cash);
+    }
+
     // A temporary receipt for Dr. Uy's fee of 45.00 on the in-patient
     // 2600123, paid in cash.
     static void feeOnTemporaryReceipt(temporarysave::FakeTemporaryScreen& s)
@@ -372,7 +391,8 @@ public:
         boxes.answerNext(ui::Answer::Yes);
         printingtest::ModalCloser closer;
         window.findChild<QPushButton*>("cmdCancel(0)")->click();
-        ASSERT_EQ(boxes.texts(), QStringList({"This will CANCEL the receipt. Do you want to proceed?"}));
+        ASSERT_EQ(boxes.texts(), QStringList({"This will CANCEL the receipt. Do you want to proceed?"}))
+            << boxes.texts().join(" | ").toStdString();
         posted << official;
     }
 

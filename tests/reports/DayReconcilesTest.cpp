@@ -7,8 +7,9 @@
 // doctors' refund vouchers, each through the program's own saves and
 // windows; then handbacks in combination: a package paid by check and card
 // with two refunds in two windows, a refund then a line adjustment on one
-// receipt and the reverse order on another, and the adjustment of a line of
-// a receipt of the day before. Every figure of the day's collection
+// receipt and the reverse order on another, the adjustment of a line of a
+// receipt of the day before, and a temporary receipt refunded in part and
+// then posted as an OR. Every figure of the day's collection
 // reports, the list of payments, the Checks Report, the card report, the
 // credit memo lists and the month's reports, run from their menu items and
 // windows, is then held against the sum that the stored rows give: the
@@ -113,6 +114,7 @@ protected:
         layOutProgramFolder(program);
         ASSERT_NO_FATAL_FAILURE(handBack());
         ASSERT_NO_FATAL_FAILURE(cardReceiptRefundedThenCancelled());
+        ASSERT_NO_FATAL_FAILURE(refundedThenPosted());
         // Further combinations of reversals on the day go here, before the
         // reports are read; the tables below take every stored row in.
         day->logIn(Santos);
@@ -264,6 +266,16 @@ protected:
         for (const auto& [item, dialog, caption, detailed] : dayBeforeReports())
             dayBefore.emplace_back(item, run(item, dialog, caption, "", DayBefore, {}, detailed));
         ASSERT_NO_FATAL_FAILURE(adjustLine(earlier, "ER001"));
+    }
+    // A temporary receipt of two deposits (250.00 and 120.00) by the
+    // collector on duty in the first shift, its 120.00 refunded in the
+    // refund window, then posted as an OR in TR posting.
+    void refundedThenPosted()
+    {
+        const QString pr = day->temporaryReceipt(DayOfReceipts::twoDeposits);
+        if (HasFatalFailure()) return;
+        ASSERT_EQ(refundItems(pr, "PY2"), QStringList({"Refund has been posted and receipt has been updated."}));
+        ASSERT_NO_FATAL_FAILURE(day->postTemporaryReceipt(pr));
     }
     static std::vector<std::tuple<const char*, const char*, const char*, bool>> dayBeforeReports()
     {
@@ -669,7 +681,7 @@ TEST_F(DayReconciles, EveryReportFigureIsTheSumOfTheStoredRows)
     const QStringList handbacks = storedList(
         "select h.RefNum, -h.Amount from billing..tbCashRefunds h join billing..tbCashORMaster m on m.RefNum = "
         "h.RefNum where isnull(m.Status, '') <> 'C' and " + QString(OnTheDay).replace("m.CutOffDate", "h.CutOffDate"));
-    EXPECT_EQ(handbacks.size(), 9);
+    EXPECT_EQ(handbacks.size(), 10);
     EXPECT_EQ(listed(summary, [](const QString& l) { return l.contains("\tREFUND\t") || l.contains("\tADJUSTED\t"); }),
               handbacks)
         << summary.toStdString();

@@ -9,6 +9,7 @@
 #include "DayOfReceipts.h"
 
 #include "../corrections/RefundWindow.h"
+#include "../creditmemo/CreditMemoWorld.h"
 
 #include "controls/TextGrid.h"
 #include "corrections/frmORDetailedCancellation.h"
@@ -97,6 +98,53 @@ protected:
 
     // The line adjustment window on the receipt: what it lists (description
     // and amount), and, when `tag` is given, the line holding it adjusted.
+    // A credit memo line of the receipt's item posted by its procedure, as
+    // the memo window sends it: revenue, patient, item, slip, cashier and
+    // shift as given, the net amount returned.  The server's refusal, empty
+    // when the line was stored.
+    struct MemoItem
+    {
+        QString revenue, idNum, item, slip, cashier, shift;
+    };
+    QString memoLine(const QString& receipt, const QString& number, const MemoItem& m, const QString& net)
+    {
+        try {
+            day->server.connect()->Execute("Billing..spCash_ProcessCMAdvise '" + m.revenue + "', '" + number + "', '"
+                                           + m.idNum + "', '', '" + net + "', '" + m.cashier
+                                           + "', '', '', '', '', '', '03/12/2026', 'O', '" + m.item + "','','" + m.slip
+                                           + "', '', '', 0, '','','', 1, '03/12/2026', '" + m.shift + "', '" + receipt
+                                           + "', '" + m.cashier + "', '" + m.shift + "'");
+            return QString();
+        } catch (const std::exception& e) {
+            return QString(e.what()).section("Embedded SQL Server: ", 1);
+        }
+    }
+
+    // A walk-in's manual OR of emergency-room fees of one item (ER001), each
+    // on its slip with its name and amount, in cash.
+    struct Fee
+    {
+        const char* slip;
+        const char* name;
+        const char* amount;
+    };
+    static void twoFees(manualsave::FakeManualScreen& s, const std::vector<Fee>& fees)
+    {
+        s.entry.payor = "ELSA GO";
+        s.entry.paymentCode = "CA - CASH TRANS/OPD";
+        s.entry.idNum = "CASH";
+        double total = 0;
+        int row = 0;
+        for (const Fee& f : fees) {
+            s.line(++row, {{SlipCol::Reference, f.slip}, {SlipCol::Code, "er"}, {SlipCol::Description, f.name},
+                           {SlipCol::Net, f.amount}, {SlipCol::Amount, f.amount}, {SlipCol::AccountCode, "4-01-100"},
+                           {SlipCol::ItemID, "ER001"}, {SlipCol::DrCr, "D"}, {SlipCol::Group, "ER"},
+                           {SlipCol::SourceID, "ER"}, {SlipCol::FeeWithTax, "N"}, {SlipCol::FeeSecondFlag, "N"}});
+            total += QString(f.amount).toDouble();
+        }
+        DayOfReceipts::pay(s.entry, text::Format(total, "0.00"), DayOfReceipts::Tender::Cash);
+    }
+
     QStringList adjust(const QString& receipt, const QString& tag, QStringList* listed = nullptr)
     {
         if (tag.isEmpty()) return AdjustLines(receipt, {}, listed);
@@ -149,7 +197,9 @@ TEST_F(StillHeld, ALineAdjustmentBeyondWhatTheLineHoldsIsRefusedAndSaysWhatIsLef
                           "'', '', '', '', '', '03/12/2026', '', '', '','','', '1', 'AS000101', '" + line + "', '', '', NULL");
         ADD_FAILURE() << "not refused";
     } catch (const std::exception& e) {
-        EXPECT_TRUE(QString(e.what()).contains("Only 250.00 of line " + line + " of " + exams + " is left to give back."))
+        // Named as the adjustment window lists the line: its description.
+        const QString shown = read("select Particulars from billing..tbCashChargeSlips where LineID = " + line);
+        EXPECT_TRUE(QString(e.what()).contains("Only 250.00 of " + shown + " of " + exams + " is left to give back."))
             << e.what();
     }
     EXPECT_EQ(read("select count(*) from billing..tbCashChargeSlips"), before);
@@ -176,7 +226,7 @@ TEST_F(StillHeld, ALineRefundedOnceIsNeitherOfferedNorRefundedAgain)
         terminal->Execute("BILLING..spCash_RevokePaidItem 'L" + fee + "','" + lump + "'");
         ADD_FAILURE() << "not refused";
     } catch (const std::exception& e) {
-        EXPECT_TRUE(QString(e.what()).contains("Nothing of item L" + fee + " of " + lump + " is left to give back."))
+        EXPECT_TRUE(QString(e.what()).contains("Nothing of DR015 PROFESSIONAL FEE of " + lump + " is left to give back."))
             << e.what();
     }
     terminal->RollbackTrans();
@@ -201,9 +251,15 @@ TEST_F(StillHeld, TwoWindowsGivingBackTheSameItemGiveItBackOnce)
         second.pickHolding(1, "LB002");
         second.save();
         first.save();
-        ASSERT_EQ(told.texts().size(), 2);
-        EXPECT_EQ(told.texts()[0], Refunded);
-        EXPECT_TRUE(told.texts()[1].contains("left to give back.")) << told.texts()[1].toStdString();
+        // Told what is left, named as the grid shows it, without an
+        // invitation to try again; the window shows what is still held.
+        EXPECT_EQ(told.texts(),
+                  QStringList({Refunded, "Nothing of LB002 URINALYSIS of " + exams + " is left to give back."}));
+        EXPECT_TRUE(first.dialog.isVisible());
+        EXPECT_EQ(first.cell(1, 1), "");
+        EXPECT_EQ(first.box("txtRefund")->text(), text::FormatNumber(0.0));
+        EXPECT_EQ(first.box("txtAmount")->text(), text::FormatNumber(250.0));
+        EXPECT_FALSE(first.button("cmdSave")->isEnabled());
     }
     EXPECT_EQ(amounts(exams), "250|250");
     EXPECT_EQ(read("select count(*), sum(Amount) from billing..tbCashRefunds where RefNum = '" + exams + "'"), "1|120");
@@ -226,26 +282,76 @@ TEST_F(StillHeld, TwoWindowsGivingBackTheSameItemGiveItBackOnce)
               "R|120 A|250");
 }
 
+// Refusals are final: the line adjustment window lists the assessment's
+// line, its other exam is refunded meanwhile; the adjustment is told what
+// is left of the line, named as the window lists it, without an invitation
+// to try again, and lists what is still held: nothing.
+TEST_F(StillHeld, ARefusedLineAdjustmentSaysWhatIsLeftOfTheLineAndListsWhatIsStillHeld)
+{
+    const QString exams = assessmentPaid("AS000101");
+    ASSERT_EQ(refund(exams, {"LB002"}), QStringList({Refunded}));
+    corrections::frmORDetailedCancellation window;
+    window.show();
+    MessageBoxScript told;
+    auto* box = window.findChild<QLineEdit*>("txtORNumber");
+    QTest::keyClicks(box, exams);
+    ASSERT_TRUE(window.ValidateORNumber()) << told.texts().join(" | ").toStdString();
+    auto* list = window.findChild<QTreeWidget*>("grdDetails");
+    ASSERT_EQ(list->topLevelItemCount(), 1);
+    QTreeWidgetItem* line = list->topLevelItem(0);
+    const QString shown = (line->text(2) + " " + line->text(3)).trimmed();
+    line->setCheckState(0, Qt::Checked);
+    ASSERT_EQ(refund(exams, {"LB001"}), QStringList({Refunded}));
+    told.answerNext(ui::Answer::OK);
+    window.cmdCancel_Click(1);
+    EXPECT_EQ(told.texts(), QStringList({"Are you sure you want to adjust these item(s)?",
+                                         "Nothing of " + shown + " of " + exams + " is left to give back."}));
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(list->topLevelItemCount(), 0);
+    EXPECT_EQ(amounts(exams), "0|0");
+}
+
+// The credit memo window: the fee picked into its grid is refunded meanwhile;
+// processing it is refused before a memo number is taken, and the row the
+// receipt no longer holds leaves the grid.
+TEST_F(StillHeld, ACreditMemoRefusedBeforeItsNumberTakesNone)
+{
+    day->logIn(Cruz);
+    const QString lump = cash(DayOfReceipts::companyWithDoctorsFee);
+    const QString counter = read("select CMNumber from billing..tbAssessmentNum");
+    creditmemotest::Screen s;
+    s.lookUp(lump);
+    {
+        ModalDriver driver;
+        driver.on("frmPostedOR", creditmemotest::answerPicker("DR015"));
+        s.clickCell(1, creditmemo::col::ItemID);
+        s.grid()->findChild<QPushButton*>("cmdEntry")->click();
+        ASSERT_TRUE(driver.done());
+    }
+    ASSERT_EQ(s.grid()->GetText(1, creditmemo::col::ItemID), "DR015");
+    s.box("txtCollectorID")->setText("2001");
+    QTest::keyClick(s.box("txtCollectorID"), Qt::Key_Return);
+    s.shifts()->setCurrentIndex(0);
+    ASSERT_EQ(refund(lump, {"DR015"}), QStringList({Refunded}));
+
+    MessageBoxScript told;
+    told.answerNext(ui::Answer::Yes);
+    QTest::mouseClick(s.button("cmdCancel(0)"), Qt::LeftButton);
+    EXPECT_EQ(told.texts(), QStringList({"Are you sure you want to process the Credit Memo Advise?",
+                                         "Nothing of DR015 PROFESSIONAL FEE of " + lump + " is left to give back."}));
+    EXPECT_EQ(read("select CMNumber from billing..tbAssessmentNum"), counter);
+    EXPECT_EQ(read("select count(*) from billing..tbCashCreditMemo where RefNum = '" + lump + "'"), "0");
+    EXPECT_EQ(s.grid()->GetText(1, creditmemo::col::OR), "");
+    EXPECT_TRUE(s.dialog.isVisible());
+}
+
 // Finding 4: a temporary receipt applied to an official receipt is closed
 // to the refund (which names that receipt), to the line adjustment and to
 // the server's own checks; one that had a refund before is applied at what
 // it still holds, and its application reverses only that.
 TEST_F(StillHeld, AnAppliedTemporaryReceiptIsClosedToReversalsAndAppliedAtWhatItHolds)
 {
-    day->temporaryReceipt([](temporarysave::FakeTemporaryScreen& s) {
-        s.entry.payor = "FE LIM";
-        s.entry.paymentCode = "DE - INPATIENT DEPOSIT";
-        s.entry.idNum = "2600123";
-        s.entry.accountNum = "H000451";
-        s.entry.payorHospnum = "H000451";
-        for (const auto& [row, reference, amount] :
-             {std::tuple{1, "PY", "250.00"}, std::tuple{2, "PY2", "120.00"}})
-            s.line(row, {{SlipCol::Reference, reference}, {SlipCol::Code, "DE"}, {SlipCol::Description, "DEPOSIT"},
-                         {SlipCol::Net, amount}, {SlipCol::Amount, amount}, {SlipCol::DiscAmount, "0.00"},
-                         {SlipCol::AccountCode, "2600123"}});
-        DayOfReceipts::pay(s.entry, "370.00", DayOfReceipts::Tender::Cash);
-    });
-    const QString pr = day->saved.last();
+    const QString pr = day->temporaryReceipt(DayOfReceipts::twoDeposits);
     ASSERT_TRUE(pr.startsWith("PR"));
     ASSERT_EQ(amounts(pr), "370|370");
     QStringList list;
@@ -285,6 +391,81 @@ TEST_F(StillHeld, AnAppliedTemporaryReceiptIsClosedToReversalsAndAppliedAtWhatIt
         }
     }
     EXPECT_EQ(amounts(pr), "250|0");
+}
+
+// A temporary receipt of 370.00 in two lines, 120.00 of it refunded, then
+// posted as an official receipt in TR posting: the OR holds the 250.00 left
+// and carries the refund as its handback, so the day's reports show it
+// received in cash and 120.00 handed back, its lines and its total agree,
+// and a later line adjustment gives back the 250.00 and no more.
+TEST_F(StillHeld, ATemporaryReceiptRefundedInPartIsPostedHoldingWhatIsLeft)
+{
+    const QString pr = day->temporaryReceipt(DayOfReceipts::twoDeposits);
+    ASSERT_EQ(refund(pr, {"PY2"}), QStringList({Refunded}));
+    ASSERT_NO_FATAL_FAILURE(day->postTemporaryReceipt(pr));
+    const QString official = day->posted.last();
+
+    EXPECT_EQ(amounts(official), "250|250");
+    EXPECT_EQ(read("select Kind, Amount from billing..tbCashRefunds where RefNum in ('" + pr + "', '" + official
+                   + "') order by RefundID"),
+              "R|120");
+    EXPECT_EQ(read("select count(*) from billing..tbCashRefunds where RefNum = '" + official + "'"), "1");
+    // The day as the reports read it: received 370.00 in cash, 120.00 handed
+    // back; the lines the same.
+    EXPECT_EQ(read("select sum(Cash), sum(Total), sum(Receipts) from billing..vwReportReceipts where RefNum = '"
+                   + official + "'"),
+              "250|250|1");
+    EXPECT_EQ(columns("billing..spReport_DailyReceipts '03/12/2026', '', '', '', '', ''", {"RefNum", "Cash", "Total"})
+                  .split(' ')
+                  .filter(official)
+                  .join(' '),
+              official + "|370|370 " + official + "|-120|-120");
+    double lines = 0;
+    for (db::Recordset rs = day->server.connect()->OpenRecordset("billing..spReport_DailyReceiptLines '03/12/2026', '', ''");
+         !rs.Eof(); rs.MoveNext())
+        if (rs.Fields("RefNum").Text() == official) lines += rs.Fields("Amount").Number();
+    EXPECT_EQ(text::Format(lines, "0.00"), "250.00");
+
+    QStringList listed;
+    EXPECT_EQ(adjust(official, QString(), &listed), QStringList());
+    EXPECT_EQ(listed, QStringList({"DEPOSIT|250"}));
+    EXPECT_EQ(adjust(official, "DEPOSIT"), QStringList({"Are you sure you want to adjust these item(s)?",
+                                                       "OR has been Adjusted."}));
+    EXPECT_EQ(amounts(official), "0|0");
+    EXPECT_EQ(read("select sum(Amount) from billing..tbCashRefunds where RefNum = '" + official + "'"), "370");
+    listed.clear();
+    adjust(official, QString(), &listed);
+    EXPECT_EQ(listed, QStringList());
+}
+
+// The same temporary receipt posted from a detail that lists only what it
+// still holds (its 250.00 line, not the refunded line nor its refund): the
+// OR still takes the refund over as its handback, beside a line of what it
+// gave back, so it holds 250.00 and stands received as 370.00.
+TEST_F(StillHeld, ATemporaryReceiptListedAtWhatItHoldsIsPostedHoldingWhatIsLeft)
+{
+    const QString pr = day->temporaryReceipt(DayOfReceipts::twoDeposits);
+    ASSERT_EQ(refund(pr, {"PY2"}), QStringList({Refunded}));
+    const QString official = "OR0009001I";
+    db::ConnectionPtr posting = day->server.connect();
+    posting->BeginTrans();
+    posting->Execute("billing..spCash_CancelORDetail_Slip 'DE', '" + pr + "', '" + pr + "', '', '-250', '', '', '', "
+                     "'2600123', '', '', '3/12/2026', 'DEPOSIT','','','PY'");
+    posting->Execute("billing..spCash_PostTR_Slip 'DE', '" + official + "', '" + pr + "', '', '250', '', '', '', "
+                     "'2600123', '', '', '3/12/2026', 'DEPOSIT','','','PY'");
+    posting->Execute("Billing..spCash_SaveChargeSlipPRtoOR '" + pr + "', '" + official + "', '1001'");
+    posting->CommitTrans();
+
+    EXPECT_EQ(amounts(official), "250|250");
+    EXPECT_EQ(read("select RefNum, Kind, Amount from billing..tbCashRefunds where RefNum in ('" + pr + "', '" + official
+                   + "')"),
+              official + "|R|120");
+    EXPECT_EQ(read("select sum(Cash), sum(Total), sum(ShownTotal) from billing..vwReportReceipts where RefNum = '"
+                   + official + "' and Receipts = 1"),
+              "370|370|370");
+    QStringList listed;
+    adjust(official, QString(), &listed);
+    EXPECT_EQ(listed, QStringList({"DEPOSIT|250"}));
 }
 
 // Finding 7: on a site that charges a package at its package price, the
@@ -339,29 +520,78 @@ TEST_F(StillHeld, ACreditMemoBeyondWhatTheReceiptHoldsOfTheItemIsRefused)
     day->logIn(Cruz);
     const QString lump = cash(DayOfReceipts::companyWithDoctorsFee);
     const auto memo = [&](const QString& number, const QString& net) {
-        day->server.connect()->Execute("Billing..spCash_ProcessCMAdvise 'FP', '" + number + "', 'ACME-01', '', '" + net
-                                       + "', '2001', '', '', '', '', '', '03/12/2026', 'O', 'DR015','','MD015', '', "
-                                         "'', 0, '','','', 1, '03/12/2026', '2', '" + lump + "', '2001', '2'");
+        return memoLine(lump, number, {"FP", "ACME-01", "DR015", "MD015", "2001", "2"}, net);
     };
-    memo("CM901", "200");
+    EXPECT_EQ(memo("CM901", "200"), "");
     EXPECT_EQ(offered(lump), "ROOM|1000|0|1000 DR015|100|0|100");
-    try {
-        memo("CM902", "200");
-        ADD_FAILURE() << "not refused";
-    } catch (const std::exception& e) {
-        EXPECT_TRUE(QString(e.what()).contains("Only 100.00 of item DR015 of " + lump + " is left to give back."))
-            << e.what();
-    }
+    EXPECT_EQ(memo("CM902", "200"), "Only 100.00 of DR015 PROFESSIONAL FEE of " + lump + " is left to give back.");
     EXPECT_EQ(read("select count(*) from billing..tbCashCreditMemo where CMNumber = 'CM902'"), "0");
     ASSERT_EQ(refund(lump, {"DR015"}), QStringList({Refunded}));
     EXPECT_EQ(amounts(lump), "1200|1200");
-    try {
-        memo("CM903", "1");
-        ADD_FAILURE() << "not refused";
-    } catch (const std::exception& e) {
-        EXPECT_TRUE(QString(e.what()).contains("Nothing of item DR015 of " + lump + " is left to give back."))
-            << e.what();
-    }
+    EXPECT_EQ(memo("CM903", "1"), "Nothing of DR015 PROFESSIONAL FEE of " + lump + " is left to give back.");
+}
+
+// A credit advice whose receipt line was given back whole since (the
+// demo's advice of PH0003 from OR0000650I, the line adjusted) loads no line
+// into the memo window: it is not offered, and refused, again each time.
+TEST_F(StillHeld, AnAdviceOfALineGivenBackWholeLoadsNoMore)
+{
+    ASSERT_EQ(AdjustLines("OR0000650I", [](const QTreeWidgetItem& row) { return row.text(2) == "PH0003"; }),
+              QStringList({"Are you sure you want to adjust these item(s)?", "OR has been Adjusted."}));
+    creditmemotest::Screen s;
+    s.lookUp("CA0000101", true);
+    EXPECT_EQ(s.box("txtReceivedFrom")->text().isEmpty(), false);
+    EXPECT_EQ(s.grid()->GetText(1, creditmemo::col::OR), "");
+}
+
+// A credit memo lowers the line its item came back from, not the other
+// lines of the same item: a walk-in's two emergency-room fees on two slips,
+// a memo of the first leaves the second whole in the adjustment window and
+// for a memo of its own; the first, given back, refuses more.
+TEST_F(StillHeld, ACreditMemoCountsAgainstItsOwnLineOnly)
+{
+    day->manualReceipt([](manualsave::FakeManualScreen& s) {
+        twoFees(s, {{"ER-21", "ER FEE DAY", "500.00"}, {"ER-22", "ER FEE NIGHT", "300.00"}});
+    });
+    const QString fees = day->saved.last();
+    const auto memo = [&](const QString& number, const QString& slip, const QString& net) {
+        return memoLine(fees, number, {"ER", "CASH", "ER001", slip, "1001", "1"}, net);
+    };
+    EXPECT_EQ(memo("CM911", "ER-21", "500"), "");
+    QStringList listed;
+    adjust(fees, QString(), &listed);
+    EXPECT_EQ(listed, QStringList({"ER FEE NIGHT|300"}));
+    EXPECT_EQ(memo("CM912", "ER-22", "300"), "");
+    EXPECT_EQ(read("select ReceiptLine from billing..tbCashCreditMemo where CMNumber in ('CM911', 'CM912') "
+                   "order by LineID"),
+              read("select LineID from billing..tbCashChargeSlips where RefNum = '" + fees + "' order by LineID"));
+    EXPECT_EQ(memo("CM913", "ER-21", "1"), "Nothing of ER001 ER FEE DAY of " + fees + " is left to give back.");
+}
+
+// A line of no amount is listed by the line adjustment and adjusted like
+// any other, once; the line beside it is never given back beyond what it
+// holds.
+TEST_F(StillHeld, ALineOfNoAmountIsAdjustedOnce)
+{
+    day->manualReceipt([](manualsave::FakeManualScreen& s) {
+        twoFees(s, {{"ER-21", "ER FEE DAY", "500.00"}, {"ER-23", "FREE CHECK-UP", "300.00"}});
+    });
+    const QString fees = day->saved.last();
+    // The check-up given free: its line stored at 0.00 (a screen refuses to
+    // save a line of no amount).
+    day->server.connect()->Execute("UPDATE billing..tbCashChargeSlips SET Amount = 0, NetAmount = 0 WHERE RefNum = '"
+                                   + fees + "' AND ChargeSlip = 'ER-23'");
+    day->server.connect()->Execute("UPDATE billing..tbCashORMaster SET Amount = 500, CashAmount = 500 WHERE RefNum = '"
+                                   + fees + "'");
+    QStringList listed;
+    adjust(fees, QString(), &listed);
+    EXPECT_EQ(listed, QStringList({"ER FEE DAY|500", "FREE CHECK-UP|0"}));
+    EXPECT_EQ(adjust(fees, "FREE CHECK-UP"),
+              QStringList({"Are you sure you want to adjust these item(s)?", "OR has been Adjusted."}));
+    listed.clear();
+    adjust(fees, QString(), &listed);
+    EXPECT_EQ(listed, QStringList({"ER FEE DAY|500"}));
+    EXPECT_EQ(amounts(fees), "500|500");
 }
 
 } // namespace
