@@ -72,6 +72,15 @@ void writeBytes(const QString& path, const QByteArray& bytes)
 const QString kAddColumns = "ALTER TABLE billing.tbCashORMaster ADD COLUMN ReviewNote varchar(30);\n"
                             "ALTER TABLE INVENTORY.tbStockCard ADD COLUMN Lot varchar(20) DEFAULT '';\n";
 
+// The scripts' own schema version: a test's own steps come after the real ones.
+int scriptsVersion() { return db::embedded::scriptsSchemaVersion(); }
+
+// The file name of a test's step `after` versions past the scripts' own.
+QString testStep(int after, const QString& words)
+{
+    return QString("%1-%2.sql").arg(scriptsVersion() + after, 4, 10, QChar('0')).arg(words);
+}
+
 } // namespace
 
 // A folder with no data is given the demo, built aside and moved in whole;
@@ -162,13 +171,14 @@ TEST(DataFolder, MissingScriptsAndANewerFolderAreRefusedUntouched)
     }
     // A folder upgraded by a program that has a step this one lacks.
     {
-        ScriptsWithSteps newer({{"0002-add-columns.sql", kAddColumns}});
+        ScriptsWithSteps newer({{testStep(1, "add-columns"), kAddColumns}});
         ASSERT_EQ(start(server.folder()), "upgraded");
     }
     const auto upgraded = FolderFiles(server.folder());
     const QString said = start(server.folder());
-    EXPECT_TRUE(said.contains(QString("made by a newer program: its schema is version 2, and this program's is version %1")
-                                  .arg(db::embedded::scriptsSchemaVersion())))
+    EXPECT_TRUE(said.contains(QString("made by a newer program: its schema is version %1, and this program's is version %2")
+                                  .arg(scriptsVersion() + 1)
+                                  .arg(scriptsVersion())))
         << said.toStdString();
     EXPECT_EQ(FolderFiles(server.folder()), upgraded);
 }
@@ -183,10 +193,11 @@ TEST(DataFolderUpgrade, AStepAddingColumnsKeepsEveryRowAndTakesACopyFirst)
     const auto columns = testsupport::FolderColumns(dir.path());
     const auto before = FolderRows(dir.path());
 
-    ScriptsWithSteps scripts({{"0002-add-columns.sql", kAddColumns}});
-    ASSERT_EQ(db::embedded::scriptsSchemaVersion(), 2);
+    const int version = scriptsVersion() + 1;
+    ScriptsWithSteps scripts({{testStep(1, "add-columns"), kAddColumns}});
+    ASSERT_EQ(db::embedded::scriptsSchemaVersion(), version);
     ASSERT_EQ(start(dir.path()), "upgraded");
-    EXPECT_EQ(db::embedded::folderSchemaVersion(dir.path()), 2);
+    EXPECT_EQ(db::embedded::folderSchemaVersion(dir.path()), version);
 
     EXPECT_EQ(FolderRows(dir.path(), columns), before);
     const auto now = testsupport::FolderColumns(dir.path());
@@ -215,21 +226,26 @@ TEST(DataFolderUpgrade, AStepFailingHalfwayLeavesEveryFileAsItWas)
 {
     QTemporaryDir dir;
     testsupport::LoadVersionOneFolder(dir.path());
-    ASSERT_EQ(start(dir.path()), "views");  // version 1 recorded
+    const QString did = start(dir.path());  // brought to the scripts' version
+    ASSERT_TRUE(did == "views" || did == "upgraded") << did.toStdString();
+    const int version = scriptsVersion();
     const auto files = FolderFiles(dir.path());
+    const QStringList copies = copiesIn(dir.path());  // of the upgrade just made, if any
 
-    ScriptsWithSteps scripts({{"0002-add-columns.sql", kAddColumns},
-                              {"0003-fails-halfway.sql",
+    const QString failing = testStep(2, "fails-halfway");
+    ScriptsWithSteps scripts({{testStep(1, "add-columns"), kAddColumns},
+                              {failing,
                                "UPDATE billing.tbCashORMaster SET ReviewNote = 'x';\n"
                                "DELETE FROM PASSWORD.tbPasswordMain;\n"
                                "INSERT INTO station.tbNoSuchTable VALUES (1);\n"}});
     const QString said = start(dir.path());
-    EXPECT_TRUE(said.contains("could not be brought from schema version 1 to 3")) << said.toStdString();
-    EXPECT_TRUE(said.contains("no such table: station.tbNoSuchTable (in 0003-fails-halfway.sql)")) << said.toStdString();
+    EXPECT_TRUE(said.contains(QString("could not be brought from schema version %1 to %2").arg(version).arg(version + 2)))
+        << said.toStdString();
+    EXPECT_TRUE(said.contains("no such table: station.tbNoSuchTable (in " + failing + ")")) << said.toStdString();
     EXPECT_TRUE(said.contains("Every file was left as it was")) << said.toStdString();
     EXPECT_EQ(FolderFiles(dir.path()), files);
-    EXPECT_TRUE(copiesIn(dir.path()).isEmpty());
-    EXPECT_EQ(db::embedded::folderSchemaVersion(dir.path()), 1);
+    EXPECT_EQ(copiesIn(dir.path()), copies);
+    EXPECT_EQ(db::embedded::folderSchemaVersion(dir.path()), version);
 }
 
 // A later step's test starts from a folder of the version before it: the
@@ -237,17 +253,43 @@ TEST(DataFolderUpgrade, AStepFailingHalfwayLeavesEveryFileAsItWas)
 // and the start takes it through the rest.
 TEST(DataFolderUpgrade, AFolderOfTheVersionBeforeAStepIsUpgradedByIt)
 {
-    ScriptsWithSteps scripts({{"0002-add-columns.sql", kAddColumns},
-                              {"0003-fill-review-note.sql", "UPDATE billing.tbCashORMaster SET ReviewNote = 'v3';\n"}});
+    const int before = scriptsVersion() + 1;
+    ScriptsWithSteps scripts({{testStep(1, "add-columns"), kAddColumns},
+                              {testStep(2, "fill-review-note"), "UPDATE billing.tbCashORMaster SET ReviewNote = 'v3';\n"}});
     QTemporaryDir dir;
-    testsupport::MakeFolderOfVersion(dir.path(), 2);
-    EXPECT_EQ(db::embedded::folderSchemaVersion(dir.path()), 2);
+    testsupport::MakeFolderOfVersion(dir.path(), before);
+    EXPECT_EQ(db::embedded::folderSchemaVersion(dir.path()), before);
     EXPECT_EQ(rows(dir.path(), "SELECT count(*) AS n FROM billing..tbCashORMaster WHERE ReviewNote IS NULL", {"n"}),
               rows(dir.path(), "SELECT count(*) AS n FROM billing..tbCashORMaster", {"n"}));
     EXPECT_EQ(start(dir.path()), "upgraded");
-    EXPECT_EQ(db::embedded::folderSchemaVersion(dir.path()), 3);
+    EXPECT_EQ(db::embedded::folderSchemaVersion(dir.path()), before + 1);
     EXPECT_EQ(rows(dir.path(), "SELECT count(*) AS n FROM billing..tbCashORMaster WHERE ReviewNote = 'v3'", {"n"}),
               rows(dir.path(), "SELECT count(*) AS n FROM billing..tbCashORMaster", {"n"}));
+}
+
+// Step 0002: a credit memo keeps the receipt line it lowers.  The memos
+// stored before are given the line they lowered then (their item's first
+// line), so what each line of their receipts holds reads as it did.
+TEST(DataFolderUpgrade, StoredCreditMemosKeepLoweringTheLineTheyLowered)
+{
+    QTemporaryDir dir;
+    testsupport::MakeFolderOfVersion(dir.path(), 1);
+    const QString held = "SELECT RefNum, LineID, ItemID, GivenBack, Held FROM billing..vwHeldLines "
+                         "WHERE RefNum IN ('OR0000650I', 'OR0001195I') ORDER BY RefNum, LineID";
+    const QStringList columns{"RefNum", "LineID", "ItemID", "GivenBack", "Held"};
+    const QStringList before = rows(dir.path(), held, columns);
+    ASSERT_TRUE(before.join("\n").contains("|PH0001|540|")) << before.join("\n").toStdString();
+
+    ASSERT_EQ(start(dir.path()), "upgraded");
+    ASSERT_GE(db::embedded::folderSchemaVersion(dir.path()), 2);
+    EXPECT_EQ(rows(dir.path(), held, columns), before);
+    EXPECT_EQ(rows(dir.path(),
+                   "SELECT m.CMNumber, m.ReceiptLine, l.ItemID FROM billing..tbCashCreditMemo m "
+                   "LEFT JOIN billing..tbCashChargeSlips l ON l.RefNum = m.RefNum AND l.LineID = m.ReceiptLine "
+                   "ORDER BY m.CMNumber, m.ItemID",
+                   {"CMNumber", "ItemID"}),
+              rows(dir.path(), "SELECT CMNumber, ItemID FROM billing..tbCashCreditMemo ORDER BY CMNumber, ItemID",
+                   {"CMNumber", "ItemID"}));
 }
 
 // A changed view is made again at the next start, with no version.
@@ -262,7 +304,7 @@ TEST(DataFolder, AChangedViewIsMadeAgainWithoutAVersion)
     {
         ScriptsWithSteps scripts({}, {{"billing.vwReceiptsReceived.sql", changed}});
         EXPECT_EQ(start(server.folder()), "views");
-        EXPECT_EQ(db::embedded::folderSchemaVersion(server.folder()), 1);
+        EXPECT_EQ(db::embedded::folderSchemaVersion(server.folder()), scriptsVersion());
         EXPECT_EQ(server.count("SELECT * FROM billing..vwTestOnlyReceipts"), server.count("SELECT * FROM billing..tbCashORMaster"));
         EXPECT_EQ(start(server.folder()), "current");
     }
@@ -330,7 +372,8 @@ TEST(DataFolderStart, TwoProgramsStartingAtOnceOnAFolderToUpgradeOneUpgradesTheO
     QTemporaryDir dir;
     testsupport::LoadVersionOneFolder(dir.path());
     // A step slow enough that the second program starts while it runs.
-    ScriptsWithSteps scripts({{"0002-slow-step.sql",
+    const int version = scriptsVersion() + 1;
+    ScriptsWithSteps scripts({{testStep(1, "slow-step"),
                                "CREATE TABLE billing.tbSlowStep AS WITH RECURSIVE n(k) AS (SELECT 1 UNION ALL "
                                "SELECT k + 1 FROM n WHERE k < 2000000) SELECT count(*) AS c FROM n;\n"
                                "DROP TABLE billing.tbSlowStep;\n" + kAddColumns}});
@@ -343,7 +386,7 @@ TEST(DataFolderStart, TwoProgramsStartingAtOnceOnAFolderToUpgradeOneUpgradesTheO
     said.sort();
     EXPECT_EQ(said, QStringList({"current\nlogin 1", "upgraded\nlogin 1"}));
     EXPECT_EQ(copiesIn(dir.path()).size(), 1);
-    EXPECT_EQ(db::embedded::folderSchemaVersion(dir.path()), 2);
+    EXPECT_EQ(db::embedded::folderSchemaVersion(dir.path()), version);
 }
 
 // A damaged print buffer holds only copies for printing: set aside (never
