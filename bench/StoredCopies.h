@@ -17,8 +17,11 @@ namespace bench {
 // them) match one of the LIKE patterns `marks` and hold no "-": a marked
 // text gets "-" and the copy's number, a date goes back `daysBack` (an SQL
 // expression of the copy's number k) days; integer keys are numbered anew.
+// A column of `unlinked` (a number pointing at another table's numbered
+// row, which its copy does not know) is left empty in the copies, so that
+// no copy hangs on to the row it was copied from.
 inline void storeCopies(const db::ConnectionPtr& c, int first, int last, const QStringList& marks,
-                        const QString& daysBack)
+                        const QString& daysBack, const QStringList& unlinked = {})
 {
     const QStringList databases = {"billing", "INVENTORY", "station"};
     for (const QString& database : databases) {
@@ -38,7 +41,9 @@ inline void storeCopies(const db::ConnectionPtr& c, int first, int last, const Q
                 const QString type = rs.Fields("type").Text().toLower();
                 if (rs.Fields("pk").Text() != "0" && type.startsWith("int")) continue;  // numbered anew
                 columns << "\"" + name + "\"";
-                if (type.contains("char") || type.contains("text")) {
+                if (unlinked.contains(name, Qt::CaseInsensitive)) {
+                    values << "NULL";
+                } else if (type.contains("char") || type.contains("text")) {
                     QStringList likes;
                     for (const QString& m : marks) likes << QString("\"%1\" LIKE '%2'").arg(name, m);
                     const QString mark = QString("((%1) AND \"%2\" NOT LIKE '%-%')").arg(likes.join(" OR "), name);

@@ -16,8 +16,9 @@
 //     the number, and the click on Cancel OR);
 //   - the credit memo of a returned tablet in Credit Memo (a credit advice of
 //     the pharmacy for the demo's receipt OR0000650I, processed whole);
-//   - the day's reports (the day, every collector and shift), each as the
-//     report's procedure is called.
+//   - first, before the size's own work adds to the day, the day's reports
+//     (the day, every collector and shift), each as its report file calls
+//     its procedure, once untimed and then timed.
 // Prints each figure's median (of `times` at each size) beside its figure at
 // 300 and their ratio, with the machine's load average when it was taken.
 //
@@ -240,7 +241,7 @@ int main(int argc, char** argv)
         if (copies > copied) {
             QElapsedTimer t;
             t.start();
-            bench::storeCopies(c, copied + 1, copies, {"OR01%", "AS01%"}, "k");
+            bench::storeCopies(c, copied + 1, copies, {"OR01%", "AS01%"}, "k", {"HandbackID"});
             std::printf("  %d days of copies stored in %.1f s\n", copies - copied, msSince(t) / 1000);
             copied = copies;
         }
@@ -249,6 +250,16 @@ int main(int argc, char** argv)
         std::printf("at %ld stored receipts (load %s)\n", stored, qPrintable(loadAverage()));
         std::fflush(stdout);
         const QStringList mine = day.mid(int(s) * perSize, perSize);
+
+        // The day's reports first, before this size's own work adds to the day.
+        for (const QString& call : kReports) {
+            std::vector<double> v;
+            long rows = 0;
+            timeReport(c, call, &rows);   // its pages read once, as by the report before
+            for (int i = 0; i < times; ++i) v.push_back(timeReport(c, call, &rows));
+            note("report " + call.section("..", 1).section(' ', 0, 0), size, v);
+            std::printf("  %s: %ld rows\n", qPrintable(call.section("..", 1).section(' ', 0, 0)), rows);
+        }
 
         std::vector<double> save, list, refund, adjustLookUp, adjust, cancelLookUp, cancel, memo;
         for (int i = 0; i < times; ++i, ++next) {
@@ -319,13 +330,6 @@ int main(int argc, char** argv)
         note("whole cancellation: look-up", size, cancelLookUp);
         note("whole cancellation: Cancel OR", size, cancel);
         if (!memo.empty()) note("credit memo: processed", size, memo);
-        for (const QString& call : kReports) {
-            std::vector<double> v;
-            long rows = 0;
-            for (int i = 0; i < times; ++i) v.push_back(timeReport(c, call, &rows));
-            note("report " + call.section("..", 1).section(' ', 0, 0), size, v);
-            std::printf("  %s: %ld rows\n", qPrintable(call.section("..", 1).section(' ', 0, 0)), rows);
-        }
     }
 
     std::printf("\nmedian of %d at each size, ms (load average 1/5/15 min when taken); ratio to %d\n", times, kDay);
