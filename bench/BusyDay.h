@@ -111,8 +111,9 @@ public:
     Till(app::frmMainCashier& program, const QString& screen);
     // False (reported) when the screen did not open.
     bool Open() const { return m_screen != nullptr; }
-    // False (reported) when the cashier gave up on the payment.
-    bool Take(const QString& assessment, Boxes& boxes, bool report);
+    // False (reported) when the cashier gave up on the payment; `savedIn`,
+    // when given, receives the time of the save that stored it, in ms.
+    bool Take(const QString& assessment, Boxes& boxes, bool report, double* savedIn = nullptr);
 
 private:
     const Kind* m_kind = nullptr;

@@ -83,7 +83,7 @@ Till::Till(app::frmMainCashier& program, const QString& screen) : m_kind(kindNam
     report::SetPrintObserver([this](const report::PrintJob& job) { m_printed << job.text; });
 }
 
-bool Till::Take(const QString& assessment, Boxes& boxes, bool report)
+bool Till::Take(const QString& assessment, Boxes& boxes, bool report, double* savedIn)
 {
     // Back on the screen, which the receipt viewer or the change took the
     // keyboard from.
@@ -124,6 +124,7 @@ bool Till::Take(const QString& assessment, Boxes& boxes, bool report)
                 Report("printed", text.contains(number) ? number : "? " + text.left(60));
         }
         Settle();
+        if (savedIn) *savedIn = ms;
         if (!boxes.seen.contains(payment::NotSavedMessage)) return true;
     }
     Report("abandoned", number);

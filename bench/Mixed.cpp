@@ -146,33 +146,60 @@ int Supervisor(const Role& role)
 
 namespace {
 
-const QString kTheDay = "RefNum like 'OR%' and CutOffDate >= '2026-03-12' and CutOffDate < '2026-03-13'";
+// The day's rows of table `a`: of official receipts, on 12 March 2026.
+QString theDay(const QString& a)
+{
+    return QString("%1.RefNum like 'OR%' and %1.CutOffDate >= '2026-03-12' and %1.CutOffDate < '2026-03-13'").arg(a);
+}
 
-// The official receipts of the day by number, each as the collection report
-// lists it: its mark and its total.
-using Receipts = QMap<QString, QString>;
+// The day as the collection report shows it, by receipt number: each
+// official receipt of the day as it was received (its amount now and every
+// handback made on it since), marked when cancelled, and each handback made
+// on the day as a row of its own (its amount handed back, negated, marked
+// REFUND or ADJUSTED, or CANCELLED with its cancelled receipt); a number's
+// rows "mark|total", sorted.
+using Receipts = QMap<QString, QStringList>;
+
+QString money(const db::Field& f) { return text::Format(f.IsNull() ? 0.0 : f.Number(), "#,##0.00"); }
 
 Receipts storedReceipts(db::Connection& c)
 {
     Receipts out;
-    for (db::Recordset rs = c.OpenRecordset("select RefNum, Status, Amount from billing..tbCashORMaster where "
-                                            + kTheDay);
+    for (db::Recordset rs = c.OpenRecordset(
+             "select m.RefNum, m.Status, isnull(m.Amount, 0) + isnull((select sum(h.Amount) from "
+             "billing..tbCashRefunds h where h.RefNum = m.RefNum), 0) as Received from billing..tbCashORMaster m "
+             "where " + theDay("m"));
          !rs.Eof(); rs.MoveNext())
-        out[rs.Fields("RefNum").Text()] = (rs.Fields("Status").Text() == "C" ? "CANCELLED|" : "|")
-                                          + text::Format(rs.Fields("Amount").Number(), "#,##0.00");
+        out[rs.Fields("RefNum").Text()] << (rs.Fields("Status").Text() == "C" ? "CANCELLED|" : "|")
+                                               + money(rs.Fields("Received"));
+    for (db::Recordset rs = c.OpenRecordset(
+             "select h.RefNum, h.Kind, -h.Amount as Shown, m.Status from billing..tbCashRefunds h join "
+             "billing..tbCashORMaster m on m.RefNum = h.RefNum where " + theDay("h"));
+         !rs.Eof(); rs.MoveNext())
+        out[rs.Fields("RefNum").Text()] << (rs.Fields("Status").Text() == "C" ? "CANCELLED|"
+                                            : rs.Fields("Kind").Text() == "A" ? "ADJUSTED|" : "REFUND|")
+                                               + money(rs.Fields("Shown"));
+    for (QStringList& rows : out) rows.sort();
     return out;
 }
 
-// "TOTAL" and the cash, check, card and grand totals of the receipts that
-// stand, as the report's total line shows them.
+// "TOTAL" and the cash, check, card and grand totals of the day's rows that
+// count (not of a cancelled receipt), as the report's total line shows them.
 QString storedTotals(db::Connection& c)
 {
-    db::Recordset rs = c.OpenRecordset("select sum(CashAmount) as Cash, sum(CheckAmount) as Chk, sum(CardAmount) "
-                                       "as Card, sum(Amount) as Total from billing..tbCashORMaster where isnull(Status, "
-                                       "'') <> 'C' and " + kTheDay);
+    db::Recordset rs = c.OpenRecordset(
+        "select sum(m.CashAmount) as Cash, sum(m.CheckAmount) as Chk, sum(m.CardAmount) as Card, sum(isnull(m.Amount, "
+        "0) + isnull((select sum(h.Amount) from billing..tbCashRefunds h where h.RefNum = m.RefNum), 0)) as Total, "
+        "(select sum(h.Amount) from billing..tbCashRefunds h join billing..tbCashORMaster r on r.RefNum = h.RefNum "
+        "where isnull(r.Status, '') <> 'C' and " + theDay("h") + ") as Handed from billing..tbCashORMaster m where "
+        "isnull(m.Status, '') <> 'C' and " + theDay("m"));
+    const double handed = rs.Fields("Handed").IsNull() ? 0.0 : rs.Fields("Handed").Number();
     QStringList cells = {"TOTAL"};
-    for (const char* f : {"Cash", "Chk", "Card", "Total"})
-        cells << text::Format(rs.Fields(f).IsNull() ? 0.0 : rs.Fields(f).Number(), "#,##0.00");
+    for (const char* f : {"Cash", "Chk", "Card", "Total"}) {
+        double v = rs.Fields(f).IsNull() ? 0.0 : rs.Fields(f).Number();
+        if (QByteArray(f) == "Cash" || QByteArray(f) == "Total") v -= handed;
+        cells << text::Format(v, "#,##0.00");
+    }
     return cells.join('\t');
 }
 
@@ -195,12 +222,13 @@ Shown shownReport(const QString& caption)
                 const QStringList cells = line.split('\t');
                 if (line.startsWith("TOTAL\t")) shown.total = line;
                 else if (cells.size() >= 9 && number.match(cells[0]).hasMatch())
-                    shown.receipts[cells[0]] = cells[4] + "|" + cells[8];
+                    shown.receipts[cells[0]] << cells[4] + "|" + cells[8];
             }
         // The viewer is a window of the main window's.
         auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
         (sub ? static_cast<QWidget*>(sub) : w)->close();
     }
+    for (QStringList& rows : shown.receipts) rows.sort();
     return shown;
 }
 
@@ -215,7 +243,7 @@ QString compare(const Shown& shown, const Receipts& before, const Receipts& afte
     for (auto it = shown.receipts.constBegin(); it != shown.receipts.constEnd(); ++it) {
         if (!after.contains(it.key())) return it.key() + " is listed but not stored";
         if (it.value() != before.value(it.key(), after[it.key()]) && it.value() != after[it.key()])
-            return it.key() + " is listed as " + it.value() + ", stored as " + after[it.key()];
+            return it.key() + " is listed as " + it.value().join(", ") + ", stored as " + after[it.key()].join(", ");
     }
     if (before == after && shown.total != totals) return "its " + shown.total + ", stored " + totals;
     return {};

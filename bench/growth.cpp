@@ -8,6 +8,7 @@
 //
 //   bench_growth [stored receipts]
 #include "ReceiptStatements.h"
+#include "StoredCopies.h"
 
 #include "platform/db/ConnectionString.h"
 #include "platform/db/embedded/EmbeddedServer.h"
@@ -48,54 +49,6 @@ double saveReceipts(const db::ConnectionPtr& c, long from, long to)
     return median(times);
 }
 
-// Copies of the receipts stored so far (every row of every table that names
-// one of them), `copies` times, each with its own receipt numbers and a date
-// a little further back.
-void storeCopies(const db::ConnectionPtr& c, int copies)
-{
-    const QStringList databases = {"billing", "INVENTORY", "station"};
-    for (const QString& database : databases) {
-        db::embedded::defineProcedure("billing", "spBench_Tables",
-                                      QString("SELECT name FROM %1.sqlite_master WHERE type = 'table' "
-                                              "AND name NOT LIKE 'sqlite%'").arg(database));
-        QStringList names;
-        for (db::Recordset rs = c->OpenRecordset("billing..spBench_Tables"); !rs.Eof(); rs.MoveNext())
-            names << rs.Fields("name").Text();
-        for (const QString& table : names) {
-            db::embedded::defineProcedure("billing", "spBench_Columns",
-                                          QString("SELECT name, type, pk FROM pragma_table_info('%1', '%2')")
-                                              .arg(table, database));
-            QStringList columns, values, marks;
-            for (db::Recordset rs = c->OpenRecordset("billing..spBench_Columns"); !rs.Eof(); rs.MoveNext()) {
-                const QString name = rs.Fields("name").Text();
-                const QString type = rs.Fields("type").Text().toLower();
-                if (rs.Fields("pk").Text() != "0" && type.startsWith("int")) continue;  // numbered anew
-                columns << "\"" + name + "\"";
-                if (type.contains("char") || type.contains("text")) {
-                    values << QString("CASE WHEN \"%1\" LIKE 'BG%' THEN \"%1\" || '-' || k ELSE \"%1\" END").arg(name);
-                    marks << QString("\"%1\" LIKE 'BG%'").arg(name);
-                } else if (type.startsWith("datetime")) {
-                    values << QString("strftime('%Y-%m-%d %H:%M:%f', \"%1\", '-' || (k * 42 / %2) || ' days')")
-                                  .arg(name)
-                                  .arg(copies);
-                } else {
-                    values << "\"" + name + "\"";
-                }
-            }
-            if (marks.isEmpty()) continue;
-            db::embedded::defineProcedure(
-                "billing", "spBench_Copy",
-                QString("WITH RECURSIVE copies(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM copies WHERE k < %1) "
-                        "INSERT INTO %2.\"%3\" (%4) SELECT %5 FROM %2.\"%3\", copies WHERE %6;")
-                    .arg(copies)
-                    .arg(database, table, columns.join(", "), values.join(", "), marks.join(" OR ")));
-            c->BeginTrans();
-            c->Execute("billing..spBench_Copy");
-            c->CommitTrans();
-        }
-    }
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -109,7 +62,8 @@ int main(int argc, char** argv)
     for (const QString& row : bench::terminalRows(kCashier)) c->Execute(row);
 
     const double early = saveReceipts(c, 1, 100);
-    storeCopies(c, int(stored / 100) - 1);
+    const int copies = int(stored / 100) - 1;
+    bench::storeCopies(c, 1, copies, {"BG%"}, QString("k * 42 / %1").arg(copies));
     const double late = saveReceipts(c, stored + 1, stored + kMeasured);
     const long receipts = c->OpenRecordset("select count(*) as n from billing..tbCashORMaster").Fields("n").Value().toLongLong();
 

@@ -14,7 +14,9 @@
 -- the department it was collected for and the line's measure counts it;
 -- what the totals hold beyond those items (all of it for a slip without
 -- such items) is one refund line as the slip's first line names it.  The
--- slip's refund lines add up to the totals given.
+-- slip's refund lines add up to the totals given.  The items are read once,
+-- by the receipt number written on the view's side; each takes its part
+-- after what the items recorded before it hold.
 SELECT raise_error(50032, 'Charge slip ' || ?2 || ' is not on receipt ' || ?1 || '.')
     WHERE NOT EXISTS (SELECT 1 FROM tbCashChargeSlips WHERE RefNum = ?1 AND ChargeSlip = ?2
                           AND IFNULL(TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND'));
@@ -27,11 +29,14 @@ SELECT raise_error(50037, CASE WHEN round(Held, 2) <= 0 THEN 'Nothing' ELSE 'Onl
     FROM held WHERE round(CAST(?5 AS REAL), 2) > round(Held, 2);
 -- What the totals hold beyond the items, before the items' lines are
 -- written (their lines change what the items hold).
-WITH items AS (
+WITH pending AS MATERIALIZED (SELECT * FROM vwRefundItemsPending WHERE RefNum = ?1 AND ChargeSlip = ?2),
+items AS (
     SELECT sum(Gross) AS Amount, sum(Gross - Part) AS Discount, sum(Part) AS Net
     FROM (SELECT CASE WHEN Part = NetAmount THEN Amount ELSE Part END AS Gross, Part
           FROM (SELECT *, max(min(Held, CAST(?5 AS REAL) - HeldBefore), 0) AS Part
-                FROM vwRefundItemsPending WHERE RefNum = ?1 AND ChargeSlip = ?2))),
+                FROM (SELECT a.*, IFNULL((SELECT sum(b.Held) FROM pending b WHERE b.RefundItemID < a.RefundItemID), 0)
+                                      AS HeldBefore
+                      FROM pending a)))),
 rest AS (
     SELECT CAST(?3 AS REAL) - IFNULL(Amount, 0) AS Amount, CAST(?4 AS REAL) - IFNULL(Discount, 0) AS Discount,
            CAST(?5 AS REAL) - IFNULL(Net, 0) AS Net
@@ -46,10 +51,13 @@ SELECT ?1, ?2, c.RevenueID, '', -rest.Amount, c.DiscountCode, 0, -rest.Discount,
     WHERE c.RefNum = ?1 AND c.ChargeSlip = ?2 AND IFNULL(c.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND')
       AND (round(rest.Amount, 2) <> 0 OR round(rest.Discount, 2) <> 0 OR round(rest.Net, 2) <> 0)
     ORDER BY c.LineID LIMIT 1;
-WITH given AS (
+WITH pending AS MATERIALIZED (SELECT * FROM vwRefundItemsPending WHERE RefNum = ?1 AND ChargeSlip = ?2),
+given AS (
     SELECT p.*, CASE WHEN Part = NetAmount THEN Amount ELSE Part END AS Gross
     FROM (SELECT *, max(min(Held, CAST(?5 AS REAL) - HeldBefore), 0) AS Part
-          FROM vwRefundItemsPending WHERE RefNum = ?1 AND ChargeSlip = ?2) p)
+          FROM (SELECT a.*, IFNULL((SELECT sum(b.Held) FROM pending b WHERE b.RefundItemID < a.RefundItemID), 0)
+                                AS HeldBefore
+                FROM pending a)) p)
 INSERT INTO tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, DiscountCode, DiscountPercent,
     DiscountAmount, NetAmount, RefNo, PrincipalOR, UserID, Particulars, MSS, DrCr, GroupCode, FromCharge, IDNum,
     SourceID, CardDiscountAmount, CashPrice, CardDiscountPercent, Edition, TransDate, TransactionType)

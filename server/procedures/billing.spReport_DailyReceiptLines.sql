@@ -11,7 +11,10 @@
 -- A line that a handback wrote (a refund's or an adjustment's) belongs to
 -- the day, cashier and shift of its handback, not to the receipt's: the day
 -- of the receipt keeps what was received, the day of the handback shows what
--- was handed back (vwReportReceipts).
+-- was handed back (vwReportReceipts).  The lines are joined to the day's
+-- receipts, not left-joined (a view on the right of a LEFT JOIN is built
+-- whole, every receipt ever stored), and the receipts without a line of
+-- their own are a part of their own.
 SELECT * FROM (
 SELECT m.RefNum, NULL AS HandbackID, m.UserID, m.Shift, m.PaymentFrom,
         CASE WHEN l.RefNum IS NULL THEN IFNULL(NULLIF(m.TransactionCode, ''), '--')
@@ -26,13 +29,30 @@ SELECT m.RefNum, NULL AS HandbackID, m.UserID, m.Shift, m.PaymentFrom,
         l.LineID, l.CommunicationID
     FROM tbCashORMaster m
     JOIN vwReceiptsReceived v ON v.RefNum = m.RefNum
-    LEFT JOIN vwReceiptLineItems l ON l.RefNum = m.RefNum AND l.HandbackID IS NULL
+    JOIN vwReceiptLineItems l ON l.RefNum = m.RefNum AND +l.HandbackID IS NULL
     LEFT JOIN BUILD_FILE.tbCoRevenueCode r ON r.RevenueID = l.RevenueID
     WHERE m.CutOffDate >= substr(todate(NULLIF(?1, '')), 1, 10)
       AND m.CutOffDate < substr(tsql_dateadd('day', 1, NULLIF(?1, '')), 1, 10)
       AND m.RefNum LIKE 'OR%'
       AND (IFNULL(?2, '') = '' OR m.UserID = ?2)
       AND (IFNULL(?3, '') = '' OR m.Shift = ?3)
+UNION ALL
+SELECT m.RefNum, NULL, m.UserID, m.Shift, m.PaymentFrom,
+        IFNULL(NULLIF(m.TransactionCode, ''), '--'),
+        IFNULL(NULLIF(m.PaymentFor, ''), IFNULL(NULLIF(m.TransactionCode, ''), '--')),
+        IFNULL(NULLIF(m.TransactionCode, ''), '--'),
+        CASE WHEN IFNULL(m.Status, '') = 'C' THEN 'CANCELLED' ELSE '' END,
+        v.Received,
+        CASE WHEN IFNULL(m.Status, '') = 'C' THEN 0.0 ELSE v.Received END,
+        NULL, NULL
+    FROM tbCashORMaster m
+    JOIN vwReceiptsReceived v ON v.RefNum = m.RefNum
+    WHERE m.CutOffDate >= substr(todate(NULLIF(?1, '')), 1, 10)
+      AND m.CutOffDate < substr(tsql_dateadd('day', 1, NULLIF(?1, '')), 1, 10)
+      AND m.RefNum LIKE 'OR%'
+      AND (IFNULL(?2, '') = '' OR m.UserID = ?2)
+      AND (IFNULL(?3, '') = '' OR m.Shift = ?3)
+      AND NOT EXISTS (SELECT 1 FROM tbCashChargeSlips x WHERE x.RefNum = m.RefNum AND x.HandbackID IS NULL)
 UNION ALL
 SELECT m.RefNum, h.RefundID, h.UserID, h.Shift, m.PaymentFrom,
         IFNULL(NULLIF(l.RevenueID, ''), '--'),

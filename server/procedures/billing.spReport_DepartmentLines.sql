@@ -11,7 +11,10 @@
 -- one line of its amount under its transaction code, so that the
 -- departments add up to the collection.  A line that a handback wrote
 -- stands on the day, under the cashier and in the shift of its handback,
--- marked REFUND or ADJUSTED in place of the mode (vwReportReceipts).
+-- marked REFUND or ADJUSTED in place of the mode (vwReportReceipts).  The
+-- lines are joined to the day's receipts, not left-joined (a view on the
+-- right of a LEFT JOIN is built whole, every receipt ever stored), and the
+-- receipts without a line of their own are a part of their own.
 SELECT * FROM (
 SELECT CASE WHEN l.RefNum IS NULL THEN ifnull(r.TransactionCode, '')
             ELSE coalesce(nullif(l.RevenueID, ''), l.TransactionType, '') END AS RevenueID,
@@ -27,12 +30,28 @@ SELECT CASE WHEN l.RefNum IS NULL THEN ifnull(r.TransactionCode, '')
        l.LineID, l.CommunicationID
 FROM tbCashORMaster r
 JOIN vwReceiptsReceived v ON v.RefNum = r.RefNum
-LEFT JOIN vwReceiptLineItems l ON l.RefNum = r.RefNum AND l.HandbackID IS NULL
+JOIN vwReceiptLineItems l ON l.RefNum = r.RefNum AND +l.HandbackID IS NULL
 LEFT JOIN BUILD_FILE.tbCoRevenueCode c ON c.RevenueID = coalesce(nullif(l.RevenueID, ''), l.TransactionType)
 WHERE r.CutOffDate >= substr(todate(?1), 1, 10) AND r.CutOffDate < date(todate(?2), '+1 day')
   AND ifnull(r.Status, '') <> 'C' AND substr(r.RefNum, 1, 2) <> 'PR'
   AND (ifnull(?3, '') = '' OR r.UserID = ?3)
   AND (ifnull(?4, '') = '' OR r.Shift = ?4)
+UNION ALL
+SELECT ifnull(r.TransactionCode, ''), coalesce(nullif(r.PaymentFor, ''), r.TransactionCode, ''),
+       r.CutOffDate, r.RefNum, NULL, r.UserID, r.Shift, r.PaymentFrom,
+       CASE (ifnull(r.CashAmount, 0) <> 0) + (ifnull(r.CheckAmount, 0) <> 0) + (ifnull(r.CardAmount, 0) <> 0)
+            WHEN 0 THEN 'CASH'
+            WHEN 1 THEN CASE WHEN ifnull(r.CheckAmount, 0) <> 0 THEN 'CHECK'
+                             WHEN ifnull(r.CardAmount, 0) <> 0 THEN 'CARD' ELSE 'CASH' END
+            ELSE 'MIXED' END,
+       NULL, v.Received, NULL, NULL
+FROM tbCashORMaster r
+JOIN vwReceiptsReceived v ON v.RefNum = r.RefNum
+WHERE r.CutOffDate >= substr(todate(?1), 1, 10) AND r.CutOffDate < date(todate(?2), '+1 day')
+  AND ifnull(r.Status, '') <> 'C' AND substr(r.RefNum, 1, 2) <> 'PR'
+  AND (ifnull(?3, '') = '' OR r.UserID = ?3)
+  AND (ifnull(?4, '') = '' OR r.Shift = ?4)
+  AND NOT EXISTS (SELECT 1 FROM tbCashChargeSlips x WHERE x.RefNum = r.RefNum AND x.HandbackID IS NULL)
 UNION ALL
 SELECT coalesce(nullif(l.RevenueID, ''), l.TransactionType, ''),
        coalesce(c.ItemName, nullif(l.RevenueID, ''), l.TransactionType, ''),

@@ -26,4 +26,24 @@ SELECT DISTINCT r.RefNum, r.HandbackID, r.CollectionDate, r.UserID, r.Shift, r.P
       AND (b.Suffix = '' OR substr(r.RefNum, -length(b.Suffix)) = b.Suffix)
       AND (IFNULL(?1, '') = '' OR r.UserID = ?1)
       AND (IFNULL(?2, '') = '' OR r.Shift = ?2)
+      -- The same ranges again, written with the values alone: these reach
+      -- inside the view and read the receipts' and handbacks' indexes by
+      -- number (a range that names the bounds' rows is read after the view
+      -- is built whole).
+      AND ((r.RefNum >= 'OR' || printf('%05d', CAST(substr(?3, 3) AS INTEGER))
+           AND r.RefNum < 'OR' || printf('%05d', CAST(substr(?4, 3) AS INTEGER)) || char(65535))
+        OR (r.RefNum >= 'OR' || printf('%06d', CAST(substr(?3, 3) AS INTEGER))
+           AND r.RefNum < 'OR' || printf('%06d', CAST(substr(?4, 3) AS INTEGER)) || char(65535))
+        OR (r.RefNum >= 'OR' || printf('%07d', CAST(substr(?3, 3) AS INTEGER))
+           AND r.RefNum < 'OR' || printf('%07d', CAST(substr(?4, 3) AS INTEGER)) || char(65535))
+        OR (r.RefNum >= 'OR' || printf('%08d', CAST(substr(?3, 3) AS INTEGER))
+           AND r.RefNum < 'OR' || printf('%08d', CAST(substr(?4, 3) AS INTEGER)) || char(65535))
+        OR (r.RefNum >= 'OR' || printf('%05d', CAST(substr(?5, 3) AS INTEGER))
+           AND r.RefNum < 'OR' || printf('%05d', CAST(substr(?6, 3) AS INTEGER)) || char(65535))
+        OR (r.RefNum >= 'OR' || printf('%06d', CAST(substr(?5, 3) AS INTEGER))
+           AND r.RefNum < 'OR' || printf('%06d', CAST(substr(?6, 3) AS INTEGER)) || char(65535))
+        OR (r.RefNum >= 'OR' || printf('%07d', CAST(substr(?5, 3) AS INTEGER))
+           AND r.RefNum < 'OR' || printf('%07d', CAST(substr(?6, 3) AS INTEGER)) || char(65535))
+        OR (r.RefNum >= 'OR' || printf('%08d', CAST(substr(?5, 3) AS INTEGER))
+           AND r.RefNum < 'OR' || printf('%08d', CAST(substr(?6, 3) AS INTEGER)) || char(65535)))
     ORDER BY Series, r.RefNum, r.HandbackID;

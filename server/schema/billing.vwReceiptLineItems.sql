@@ -10,26 +10,38 @@
 -- themselves.  Every other line stands as it is.  CommunicationID is the
 -- item's request, Null for a line standing as it is; HandbackID the
 -- handback that wrote the line (tbCashRefunds), Null for the receipt's own.
+-- Each item is one row of its line's requests (tbCashCommunication) that
+-- vwReceiptShares counts as a share of the line's original (o), at that
+-- share's worth: plain tables joined to the line, so that a reader that
+-- joins the view to the day's receipts (or writes a receipt number on its
+-- side) reaches every table through an index; a view joined in place of
+-- the requests would be built whole for every read.
 CREATE VIEW vwReceiptLineItems AS
 SELECT l.LineID, l.RefNum, l.ChargeSlip, l.TransactionType, l.Particulars, l.SourceID,
-       CASE WHEN s.CommunicationID IS NULL THEN l.RevenueID ELSE s.RevenueID END AS RevenueID,
-       CASE WHEN s.CommunicationID IS NULL THEN l.ItemID ELSE s.ItemID END AS ItemID,
-       CASE WHEN s.CommunicationID IS NULL THEN CAST(IFNULL(l.NetAmount, 0) AS REAL)
-            WHEN l.TransactionType IN ('REVERSAL', 'ADJUSTMENT') THEN -s.NetAmount
-            ELSE s.NetAmount END AS NetAmount,
-       s.CommunicationID, l.HandbackID
+       CASE WHEN c.CommunicationID IS NULL THEN l.RevenueID ELSE c.RevenueID END AS RevenueID,
+       CASE WHEN c.CommunicationID IS NULL THEN l.ItemID ELSE c.ItemID END AS ItemID,
+       CASE WHEN c.CommunicationID IS NULL THEN CAST(IFNULL(l.NetAmount, 0) AS REAL)
+            ELSE (SELECT CASE WHEN l.TransactionType IN ('REVERSAL', 'ADJUSTMENT') THEN -s.NetAmount ELSE s.NetAmount END
+                  FROM vwReceiptShares s
+                  WHERE s.RefNum = l.RefNum AND s.LineID = o.LineID AND s.CommunicationID = c.CommunicationID) END
+           AS NetAmount,
+       c.CommunicationID, l.HandbackID
 FROM tbCashChargeSlips l
-LEFT JOIN vwReceiptShares s
-    ON s.RefNum = l.RefNum AND IFNULL(l.ItemID, '') = ''
-   AND s.LineID = CASE
+LEFT JOIN tbCashChargeSlips o
+    ON IFNULL(l.ItemID, '') = ''
+   AND o.LineID = CASE
          WHEN IFNULL(l.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND') THEN l.LineID
          WHEN l.TransactionType = 'ADJUSTMENT' THEN CAST(l.FromCharge AS INTEGER)
          WHEN l.TransactionType = 'REVERSAL' THEN
-              (SELECT o.LineID FROM tbCashChargeSlips o
-               WHERE o.RefNum = l.RefNum AND o.ChargeSlip = l.ChargeSlip AND IFNULL(o.ItemID, '') = ''
-                 AND IFNULL(o.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND')
-                 AND round(IFNULL(o.NetAmount, 0), 2) = round(-IFNULL(l.NetAmount, 0), 2)
-               ORDER BY o.LineID LIMIT 1) END
+              (SELECT r.LineID FROM tbCashChargeSlips r
+               WHERE r.RefNum = l.RefNum AND r.ChargeSlip = l.ChargeSlip AND IFNULL(r.ItemID, '') = ''
+                 AND IFNULL(r.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND')
+                 AND round(IFNULL(r.NetAmount, 0), 2) = round(-IFNULL(l.NetAmount, 0), 2)
+               ORDER BY r.LineID LIMIT 1) END
+LEFT JOIN tbCashCommunication c
+    ON o.LineID IS NOT NULL AND c.RefNum = l.RefNum
+   AND EXISTS (SELECT 1 FROM vwReceiptShares s
+               WHERE s.RefNum = l.RefNum AND s.LineID = o.LineID AND s.CommunicationID = c.CommunicationID)
    AND (l.TransactionType IS NOT 'ADJUSTMENT'
         OR NOT EXISTS (SELECT 1 FROM tbCashRefundItems r
-                       WHERE r.RefNum = l.RefNum AND r.CommunicationID = s.CommunicationID));
+                       WHERE r.RefNum = l.RefNum AND r.CommunicationID = c.CommunicationID));

@@ -1,13 +1,12 @@
 -- The items a refund has recorded (spCash_RevokePaidItem) and whose slip's
--- refund lines are still to be written, with what each holds and what the
--- items recorded before it on the same slip hold.
+-- refund lines are still to be written, with what each holds.  The receipt
+-- number is the held item's, so that a read of one receipt's items
+-- (WHERE RefNum = ?) reaches vwHeldItems as a constant and builds that
+-- receipt's items alone; what the items recorded before an item hold is
+-- the reader's to add up, over the rows it has read (by RefundItemID).
 CREATE VIEW vwRefundItemsPending AS
-SELECT r.RefundItemID, r.RefNum, h.ChargeSlip, h.LineID, h.CommunicationID, h.RevenueID, h.ItemID, h.SourceID,
-       h.Amount, h.NetAmount, h.Held,
-       IFNULL((SELECT sum(b.Held) FROM tbCashRefundItems p
-               JOIN vwHeldItems b ON b.RefNum = p.RefNum AND b.LineID = p.LineID AND b.CommunicationID IS p.CommunicationID
-               WHERE p.RefNum = r.RefNum AND p.ChargeSlip IS NULL AND b.ChargeSlip = h.ChargeSlip
-                 AND p.RefundItemID < r.RefundItemID), 0) AS HeldBefore
-FROM tbCashRefundItems r
-JOIN vwHeldItems h ON h.RefNum = r.RefNum AND h.LineID = r.LineID AND h.CommunicationID IS r.CommunicationID
+SELECT r.RefundItemID, h.RefNum, h.ChargeSlip, h.LineID, h.CommunicationID, h.RevenueID, h.ItemID, h.SourceID,
+       h.Amount, h.NetAmount, h.Held
+FROM vwHeldItems h
+JOIN tbCashRefundItems r ON r.RefNum = h.RefNum AND r.LineID = h.LineID AND r.CommunicationID IS h.CommunicationID
 WHERE r.ChargeSlip IS NULL;

@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QHash>
+#include <QPair>
+#include <QSet>
 #include <QRegularExpression>
 #include <sqlite3.h>
 
@@ -20,6 +22,55 @@ QString withoutComments(const QString& sql)
 {
     static const QRegularExpression comment(R"(--[^\n]*)");
     return QString(sql).remove(comment).simplified();
+}
+
+// The tables a statement's program reads from end to end, by their own
+// names: a loop that starts at a table's (or one of its indexes') first or
+// last row.  The plan's steps name a table by its alias, and the aliases of
+// a view's body (or of a subquery) are nowhere in the statement's text, so a
+// scan inside a view is found here, in the program SQLite runs.
+QSet<QString> tablesScanned(sqlite3* db, const QString& statement)
+{
+    QHash<int, QString> databaseOf;
+    QHash<QPair<int, int>, QString> tableOfRoot;  // (database, root page) -> table
+    sqlite3_stmt* list = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA database_list", -1, &list, nullptr) == SQLITE_OK)
+        while (sqlite3_step(list) == SQLITE_ROW)
+            databaseOf.insert(sqlite3_column_int(list, 0),
+                              QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(list, 1))));
+    sqlite3_finalize(list);
+    for (auto it = databaseOf.cbegin(); it != databaseOf.cend(); ++it) {
+        sqlite3_stmt* schema = nullptr;
+        const QByteArray sql =
+            QString("SELECT rootpage, tbl_name FROM \"%1\".sqlite_schema WHERE rootpage > 0").arg(it.value()).toUtf8();
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &schema, nullptr) == SQLITE_OK)
+            while (sqlite3_step(schema) == SQLITE_ROW)
+                tableOfRoot.insert({it.key(), sqlite3_column_int(schema, 0)},
+                                   QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(schema, 1))));
+        sqlite3_finalize(schema);
+    }
+
+    QSet<QString> scanned;
+    sqlite3_stmt* program = nullptr;
+    const QByteArray explain = ("EXPLAIN " + statement).toUtf8();
+    if (sqlite3_prepare_v2(db, explain.constData(), -1, &program, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(program);
+        return scanned;
+    }
+    QHash<int, QString> tableOfCursor;
+    // EXPLAIN's columns: addr, opcode, p1, p2, p3, p4, p5, comment.
+    while (sqlite3_step(program) == SQLITE_ROW) {
+        const QByteArray opcode(reinterpret_cast<const char*>(sqlite3_column_text(program, 1)));
+        const int p1 = sqlite3_column_int(program, 2);
+        if (opcode == "OpenRead" || opcode == "OpenWrite") {
+            const auto table = tableOfRoot.constFind({sqlite3_column_int(program, 4), sqlite3_column_int(program, 3)});
+            if (table != tableOfRoot.cend()) tableOfCursor.insert(p1, *table);
+        } else if (opcode == "Rewind" || opcode == "Last") {
+            if (tableOfCursor.contains(p1)) scanned.insert(tableOfCursor.value(p1));
+        }
+    }
+    sqlite3_finalize(program);
+    return scanned;
 }
 
 // The plan of every statement of an SQLite text; `origin` names it in reports.
@@ -61,16 +112,25 @@ void explainScript(sqlite3* db, const QString& sqlite, const QString& origin, QS
             if (!keywords.contains(a.captured(2), Qt::CaseInsensitive))
                 tableOf.insert(a.captured(2).toLower(), a.captured(1).remove('[').remove(']').remove('"'));
         }
+        QSet<QString> seen;  // the growing tables whose scan a step of the plan names
         while (sqlite3_step(plan) == SQLITE_ROW) {
             const QString detail = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(plan, 3)));
             if (qEnvironmentVariableIsSet("QUERYPLAN_DEBUG")) qInfo("%s: %s", qPrintable(origin), qPrintable(detail));
             if (steps) *steps << origin + " -> " + detail;
             const auto m = scan.match(detail);
             const QString table = tableOf.value(m.captured(1).toLower(), m.captured(1));
-            if (m.hasMatch() && growingTables().contains(table, Qt::CaseInsensitive))
+            if (m.hasMatch() && growingTables().contains(table, Qt::CaseInsensitive)) {
                 out << origin + " -> " + detail + "  [" + withoutComments(one).left(160) + "]";
+                seen.insert(table.toLower());
+            }
         }
         sqlite3_finalize(plan);
+        // A scan the steps name by an alias the statement does not give: one
+        // inside a view's body or a subquery's.
+        for (const QString& table : tablesScanned(db, one))
+            if (growingTables().contains(table, Qt::CaseInsensitive) && !seen.contains(table.toLower()))
+                out << origin + " -> SCAN " + table + " (inside a view or subquery)  [" +
+                           withoutComments(one).left(160) + "]";
     }
 }
 

@@ -121,3 +121,27 @@ TEST(QueryPlan, TheCreditMemoLookUpReadsEachLinesRowsByReceiptAndItem)
     for (const QString& step : perLine)
         EXPECT_TRUE(step.contains("(RefNum=? AND ItemID=?)")) << step.toStdString();
 }
+
+// A view's tables are read inside the statement that names the view, under
+// the aliases of the view's own text: the report follows the view into its
+// body.  A receipt's number written on the view's side reaches its tables;
+// one joined from another table's column of the same collation does not.
+TEST(QueryPlan, AScanInsideAViewIsSeen)
+{
+    const TestServer server;
+    const struct {
+        const char* statement;
+        bool scans;
+    } cases[] = {
+        {"select sum(Held) from billing..vwHeldItems", true},
+        {"select sum(Held) from billing..vwHeldItems where RefNum = 'OR001201I'", false},
+        {"select sum(h.Held) from billing..tbCashORMaster r join billing..vwHeldItems h on h.RefNum = r.RefNum "
+         "where r.RefNum = 'OR001201I'",
+         true},
+        {"select * from billing..vwReceiptLineItems where RefNum = 'OR001201I'", false},
+    };
+    for (const auto& c : cases) {
+        const QStringList scans = fullScans(server, {c.statement});
+        EXPECT_EQ(!scans.isEmpty(), c.scans) << c.statement << "\n" << scans.join('\n').toStdString();
+    }
+}
