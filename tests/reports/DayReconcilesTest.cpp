@@ -321,6 +321,9 @@ protected:
         day->cashReceipt(DayOfReceipts::companyWithDoctorsFee);
         if (HasFatalFailure()) return;
         cancelledAfterMemo = day->saved.last();
+        QWidget mainWindow;
+        mainWindow.setObjectName("frmMainCashier");
+        mainWindow.setProperty("CurrentUserRights", "S");
         ASSERT_EQ(creditmemotest::ProcessReceiptMemo(cancelledAfterMemo, "DR015", "1001").value(1),
                   "Credit Memo Advise has been processed.");
         day->cancelReceipt(cancelledAfterMemo);
