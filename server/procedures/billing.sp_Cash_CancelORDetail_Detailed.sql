@@ -13,7 +13,8 @@
 -- what the line still holds after its refunds and credit memos
 -- (vwHeldLines), or a line of a temporary receipt applied to an official
 -- receipt.  The exams and goods the line paid and still held are open
--- again: an assessment's or package's line opens its items.
+-- again: an assessment's or package's line opens its items; its goods
+-- still out come back to the stock card.
 SELECT raise_error(50020, 'Receipt ' || ?2 || ' is not on file.')
     WHERE NOT EXISTS (SELECT 1 FROM tbCashORMaster WHERE RefNum = ?2);
 SELECT raise_error(50021, ?2 || ' is already cancelled.')
@@ -40,6 +41,36 @@ INSERT INTO tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, Di
 SELECT ?2, ?19, ?1, ?13, CAST(?5 AS REAL), ?11, 0, 0, CAST(?5 AS REAL), c.RefNo, c.PrincipalOR, ?6, c.Particulars,
     c.MSS, NULLIF(?7, ''), ?16, ?20, ?3, c.SourceID, 0, 0, 0, '', todate(NULLIF(?12, '')), 'ADJUSTMENT'
     FROM tbCashChargeSlips c WHERE c.LineID = CAST(?20 AS INTEGER);
+-- The goods the line paid come back to the stock card with it, as a refund
+-- of the line's items would bring them: of each stock item of the line (the
+-- item it names, or the items of its slip that no line of their own names,
+-- on the slip's first line, as the receipt's detail lists them) what the
+-- receipt still has out (fn_StockOut),
+-- at the value the sale took, under the receipt number, so that a later
+-- reversal of the receipt finds them back already.
+INSERT INTO INVENTORY.tbStockCard (LocationCode, TransType, Source, ItemID, TransDate, RevenueID, RefNum, Quantity,
+    UnitCost, Amount, UserID, DiscountCode, DrCr, LocationID, PatientClass, ChargeSlip, Status, Discounted,
+    DiscountAmount, PostedBy)
+SELECT f.LocationCode, f.TransType, f.Source, g.ItemID, tsql_getdate(), f.RevenueID, ?2, -g.Out, f.UnitCost,
+    -round(g.Amount * g.Out / g.Sold, 2), ?6, f.DiscountCode, f.DrCr, f.LocationID, f.PatientClass, f.ChargeSlip,
+    f.Status, f.Discounted, 0, 'sp_Cash_CancelORDetail_Detailed'
+FROM (SELECT d.*, max(tsql_udf('billing', 'fn_StockOut', ?2, d.ItemID), 0) AS Out
+      FROM (SELECT s.ItemID, MIN(s.StockCardID) AS FirstID, SUM(s.Quantity) AS Sold, SUM(s.Amount) AS Amount
+            FROM INVENTORY.tbStockCard s WHERE s.RefNum = ?2 AND s.Quantity > 0 GROUP BY s.ItemID) d) g
+JOIN INVENTORY.tbStockCard f ON f.StockCardID = g.FirstID
+JOIN tbCashChargeSlips l ON l.LineID = CAST(?20 AS INTEGER)
+WHERE g.Out > 0
+  AND CASE WHEN IFNULL(l.ItemID, '') <> ''
+           THEN g.ItemID = l.ItemID
+                AND l.LineID = (SELECT min(o.LineID) FROM tbCashChargeSlips o WHERE o.RefNum = ?2 AND o.ItemID = l.ItemID
+                                  AND IFNULL(o.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND'))
+           ELSE f.ChargeSlip = l.ChargeSlip
+                AND NOT EXISTS (SELECT 1 FROM tbCashChargeSlips n WHERE n.RefNum = ?2 AND n.ItemID = g.ItemID
+                                  AND IFNULL(n.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND'))
+                AND l.LineID = (SELECT min(o.LineID) FROM tbCashChargeSlips o
+                                WHERE o.RefNum = ?2 AND IFNULL(o.ItemID, '') = '' AND o.ChargeSlip = l.ChargeSlip
+                                  AND IFNULL(o.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND'))
+      END;
 UPDATE tbCashORMaster SET Amount = IFNULL(Amount, 0) + CAST(?5 AS REAL) WHERE RefNum = ?2;
 -- The handback: made by the user who adjusts, on the collection date given,
 -- in the shift of that user's terminal (the receipt's own when the user has

@@ -25,12 +25,18 @@ void PostCancelOrAdjust(QDialog* window, QPushButton* pressed, const QString& nu
                         const QString& masterTable, const std::function<void()>& prepare,
                         const QStringList& statements)
 {
+    PostCancelOrAdjust(window, pressed, number, cancel, masterTable, prepare, [&](db::Connection& connection) {
+        for (const QString& sql : statements) db::ExecuteChecked(connection, sql);
+    });
+}
+
+void PostCancelOrAdjust(QDialog* window, QPushButton* pressed, const QString& number, bool cancel,
+                        const QString& masterTable, const std::function<void()>& prepare,
+                        const std::function<void(db::Connection&)>& post)
+{
     const QString kind = cancel ? "C" : "A";
     if (!payment::PostFromWindow(
-            window, number, pressed, prepare,
-            [&](db::Connection& connection) {
-                for (const QString& sql : statements) db::ExecuteChecked(connection, sql);
-            },
+            window, number, pressed, prepare, post,
             [&](db::Connection& connection) { return stored(connection, masterTable, number, kind); },
             cancel ? "cancelled" : "adjusted"))
         return;

@@ -8,6 +8,9 @@
 #include <functional>
 
 class QDialog;
+namespace db {
+class Connection;
+}
 class QPushButton;
 
 namespace corrections {
@@ -21,5 +24,10 @@ namespace corrections {
 void PostCancelOrAdjust(QDialog* window, QPushButton* pressed, const QString& number, bool cancel,
                         const QString& masterTable, const std::function<void()>& prepare,
                         const QStringList& statements);
+// The same, the transaction's statements sent by `post` on the posting's
+// connection (which may read there what it is to give back).
+void PostCancelOrAdjust(QDialog* window, QPushButton* pressed, const QString& number, bool cancel,
+                        const QString& masterTable, const std::function<void()>& prepare,
+                        const std::function<void(db::Connection&)>& post);
 
 } // namespace corrections

@@ -2,6 +2,10 @@
 
 #include "CancelOrAdjust.h"
 
+#include "platform/db/Connection.h"
+#include "platform/db/Error.h"
+#include "platform/db/Transaction.h"
+
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
 #include "platform/ui/EntryBehaviour.h"
@@ -20,6 +24,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+
+#include <map>
 
 namespace corrections {
 
@@ -151,27 +157,52 @@ void frmORDisplay::cmdCancel_Click(int index)
 void frmORDisplay::CancelOrAdjustOR(int index)
 {
     const QString number = m_accepted;
-    QStringList statements;
-    // The look-ups of every line are made before the transaction opens, so
-    // nothing reads while it holds its locks.
+    const QString safe = text::SqlSafe(number);
+    // Where each revenue code keeps its goods, looked up for the lines
+    // listed before the transaction opens; a code the receipt holds by the
+    // time it posts and the list did not show is looked up then.
+    struct Stock
+    {
+        QString location, revenue;
+    };
+    std::map<QString, Stock> stock;
+    const auto stockOf = [&stock](const QString& code) -> const Stock& {
+        auto it = stock.find(code);
+        if (it == stock.end())
+            it = stock.emplace(code, Stock{services::GetRevenueLocation(code),
+                                           services::StockCard::GetStockCardRevenueID(code)})
+                     .first;
+        return it->second;
+    };
     auto prepare = [&] {
-        const QString safe = text::SqlSafe(number);
-        if (index != 2) statements << "billing..spCash_CancelAssessReceipt '" + safe + "'";
-        statements << (index == 0 ? "billing..spCash_CancelORHeader '" : "billing..spCash_AdjustORHeader '") + safe
-                          + "', '" + text::SqlSafe(services::CurrentEmployeeCode()) + "'";
-        for (const services::DetailLine& line : m_details->Lines()) {
-            if (!line.Real()) continue;
-            const QString location = services::GetRevenueLocation(line.Column(2));
-            const QString stockRevenue = services::StockCard::GetStockCardRevenueID(line.Column(2));
-            if (!location.isEmpty())
-                statements << services::StockCard::BuildSaveToStockCardSQL(
-                    stockRevenue, line.Column(13), number, -line.Number(14), -line.Number(25), location, QString(),
-                    "CASH", false, line.Column(18), 0);
-            statements << services::CancelDetailSQL(line, number, true);
+        for (const services::DetailLine& line : m_details->Lines())
+            if (line.Real()) stockOf(line.Column(2));
+    };
+    // What is given back is what the receipt still holds when the
+    // transaction has it to itself, read on the posting's own connection:
+    // a refund, adjustment or memo posted since the look-up (here or at
+    // another terminal) is not given back a second time.
+    auto post = [&](db::Connection& connection) {
+        std::vector<services::DetailLine> lines = payment::ReadDetailLines(connection, number, m_patientType);
+        std::erase_if(lines, [](const services::DetailLine& line) { return !line.Real(); });
+        if (lines.empty())
+            throw db::DbException(50030, "billing..spCash_ORDetail", "Nothing of " + number + " is left to give back.");
+        if (index != 2) db::ExecuteChecked(connection, "billing..spCash_CancelAssessReceipt '" + safe + "'");
+        db::ExecuteChecked(connection, (index == 0 ? "billing..spCash_CancelORHeader '"
+                                                   : "billing..spCash_AdjustORHeader '")
+                                           + safe + "', '" + text::SqlSafe(services::CurrentEmployeeCode()) + "'");
+        for (const services::DetailLine& line : lines) {
+            const Stock& goods = stockOf(line.Column(2));
+            // Only an item still out comes back to the stock card.
+            if (!goods.location.isEmpty() && !line.Column(13).isEmpty() && line.Number(14) != 0)
+                db::ExecuteChecked(connection, services::StockCard::BuildSaveToStockCardSQL(
+                                                   goods.revenue, line.Column(13), number, -line.Number(14),
+                                                   -line.Number(25), goods.location, QString(), "CASH", false,
+                                                   line.Column(18), 0));
+            db::ExecuteChecked(connection, services::CancelDetailSQL(line, number, true));
         }
     };
-    PostCancelOrAdjust(this, cmdCancel[size_t(index)], number, index == 0, "billing..tbCashORMaster", prepare,
-                       statements);
+    PostCancelOrAdjust(this, cmdCancel[size_t(index)], number, index == 0, "billing..tbCashORMaster", prepare, post);
 }
 
 } // namespace corrections

@@ -16,7 +16,11 @@
 //
 // Beyond the bare posting: a failure rolls everything back and says so,
 // the window stays open with its button enabled; the posting reverses the
-// receipt that was looked up, whatever the box holds by then.
+// receipt that was looked up, whatever the box holds by then, and gives
+// back what that receipt still holds when its transaction posts (read
+// there, not the lines listed at the look-up): a refund, line adjustment
+// or credit memo since is not given back again; a receipt that holds
+// nothing any more is refused.
 
 #include "reversal/StoredReceipts.h"
 

@@ -1,5 +1,6 @@
 #include "StoredReceipts.h"
 
+#include "platform/db/Transaction.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
@@ -138,9 +139,29 @@ ReceiptDetailGrid::ReceiptDetailGrid(QWidget* parent) : m_view(new controls::Fle
     for (int c = 6; c <= 12; ++c) m_grid.SetColWidth(c, 0);
 }
 
+QString ReceiptDetailGrid::DetailSQL(const QString& number, const QString& patientType)
+{
+    return "billing..spCash_ORDetail '" + text::SqlSafe(number) + "', '" + text::SqlSafe(patientType) + "'";
+}
+
 void ReceiptDetailGrid::Bind(const QString& number, const QString& patientType)
 {
-    BindQuery("billing..spCash_ORDetail '" + text::SqlSafe(number) + "', '" + text::SqlSafe(patientType) + "'");
+    BindQuery(DetailSQL(number, patientType));
+}
+
+std::vector<services::DetailLine> ReadDetailLines(db::Connection& connection, const QString& number,
+                                                  const QString& patientType)
+{
+    std::vector<services::DetailLine> lines;
+    db::Recordset rs = connection.OpenRecordset(ReceiptDetailGrid::DetailSQL(number, patientType));
+    // A posting reads what it gives back as it checks what it writes.
+    db::CheckStatement(connection);
+    for (; !rs.Eof(); rs.MoveNext()) {
+        QStringList columns;
+        for (int c = 0; c < rs.FieldCount(); ++c) columns << rs.Fields(c).Text();
+        lines.emplace_back(columns);
+    }
+    return lines;
 }
 
 void ReceiptDetailGrid::BindQuery(const QString& sql)

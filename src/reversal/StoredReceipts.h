@@ -85,11 +85,19 @@ public:
     void BindQuery(const QString& sql);
     // The data rows, as the postings read them (row count taken once).
     std::vector<services::DetailLine> Lines() const;
+    // The statement that lists the receipt's lines for the patient type.
+    static QString DetailSQL(const QString& number, const QString& patientType);
 
 private:
     controls::TextGrid m_grid;
     controls::FlexGrid* m_view;
 };
+
+// The receipt's lines as they stand now, read on `connection` (the
+// posting's, inside its transaction): what the receipt still holds, in the
+// rows the grid would show.
+std::vector<services::DetailLine> ReadDetailLines(db::Connection& connection, const QString& number,
+                                                  const QString& patientType);
 
 // Checks `box` when the focus leaves it for another control of its window
 // that validates (every one but those in `skip`), unless it holds the text

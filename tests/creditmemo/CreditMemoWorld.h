@@ -19,6 +19,7 @@
 #include "support/Recorder.h"
 #include "support/TestServer.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -166,6 +167,33 @@ inline ModalDriver::Step answerPicker(const QString& item, QStringList* listed =
         list->setCurrentCell(chosen, 1);
         ModalDriver::click(w, "cmdSelect");
     };
+}
+
+// A memo of a posted receipt's item processed whole in the memo window, as
+// the cashier on duty (`collector`, first shift) does it: the receipt looked
+// up, the item picked from its posted items, "Process All" confirmed, the
+// memo's viewer closed.  The boxes shown.
+inline QStringList ProcessReceiptMemo(const QString& receipt, const QString& item, const QString& collector)
+{
+    Screen s;
+    s.lookUp(receipt);
+    {
+        ModalDriver driver;
+        driver.on("frmPostedOR", answerPicker(item));
+        s.clickCell(1, col::ItemID);
+        s.grid()->findChild<QPushButton*>("cmdEntry")->click();
+        EXPECT_TRUE(driver.done());
+    }
+    s.box("txtCollectorID")->setText(collector);
+    QTest::keyClick(s.box("txtCollectorID"), Qt::Key_Return);
+    s.shifts()->setCurrentIndex(0);
+    s.dialog.findChild<QCheckBox*>("chkPrint")->setChecked(false);
+    MessageBoxScript told;
+    told.answerNext(ui::Answer::Yes);
+    ModalDriver viewer;
+    viewer.on("frmReportViewervbModal", [](QWidget& w) { static_cast<QDialog&>(w).reject(); });
+    QTest::mouseClick(s.button("cmdCancel(0)"), Qt::LeftButton);
+    return told.texts();
 }
 
 } // namespace creditmemotest

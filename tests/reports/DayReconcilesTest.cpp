@@ -79,6 +79,19 @@ protected:
     QString package;    // the package paid by check and card, two items refunded
     QString refundedThenAdjusted, adjustedThenRefunded;  // two typed lines each
     QString earlier;    // a receipt of the day before, a line adjusted on the day
+    // Receipts wholly given back after part of them was: after a refund, a
+    // line adjustment and a credit memo.
+    QString cancelledAfterRefund, cancelledAfterAdjustment, cancelledAfterMemo;
+    // Each stock item's card before the day, and what the day's receipts
+    // that stand keep out of it (the assessment the temporary receipt was
+    // applied to: 20 tablets) or the memo brought back (2 vials).
+    struct Card
+    {
+        const char* item;
+        double before;
+        double standing;
+    };
+    std::vector<Card> cards = {{"PH0101", 0, 20}, {"PH0003", 0, -2}};
     // The day before's reports as they stood before the adjustment on the day.
     std::vector<std::pair<const char*, QString>> dayBefore;
     QTemporaryDir program;
@@ -88,6 +101,7 @@ protected:
         session::ResetWorkingValues();
         selection::ResetSelectionDialogs();
         day = std::make_unique<DayOfReceipts>();
+        for (Card& c : cards) c.before = card(c.item);
         day->Day();
         if (HasFatalFailure()) return;
         // The second collector takes an assessment of two exams in cash and
@@ -115,6 +129,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(handBack());
         ASSERT_NO_FATAL_FAILURE(cardReceiptRefundedThenCancelled());
         ASSERT_NO_FATAL_FAILURE(refundedThenPosted());
+        ASSERT_NO_FATAL_FAILURE(giveBackWhole());
         // Further combinations of reversals on the day go here, before the
         // reports are read; the tables below take every stored row in.
         day->logIn(Santos);
@@ -312,6 +327,53 @@ protected:
         return day->read("select round(sum(Quantity), 2) || '>' || round(sum(Amount), 2) from INVENTORY..tbStockCard "
                          "where ItemID = '" + item + "' and RefNum in ('" + receipt + "', '"
                          + QString(receipt).replace("OR", "AS") + "')");
+    }
+    // Whole cancellations after part of a receipt was given back, by the
+    // collector on duty (1001, first shift), in the OR Cancellation window:
+    // - a walk-in's assessment (a urinalysis and 10 tablets) whose tablets
+    //   were refunded;
+    // - the same assessment paid again with a typed fee, its assessment
+    //   line adjusted (its tablets come back with it);
+    // - a company's lump sum whose doctor's fee a credit memo returned.
+    void giveBackWhole()
+    {
+        const QStringList posted = {"Refund has been posted and receipt has been updated."};
+        day->cashReceipt([](savetest::FakeScreen& s) { DayOfReceipts::assessment(s, "AS000206"); });
+        if (HasFatalFailure()) return;
+        cancelledAfterRefund = day->saved.last();
+        ASSERT_EQ(refundItems(cancelledAfterRefund, "PH0101"), posted);
+        day->cancelReceipt(cancelledAfterRefund);
+        if (HasFatalFailure()) return;
+
+        day->cashReceipt([](savetest::FakeScreen& s) {
+            DayOfReceipts::assessment(s, "AS000206");
+            s.line(2, {{SlipCol::Reference, "ER-23"}, {SlipCol::Code, "er"}, {SlipCol::Description, "SUTURE KIT"},
+                       {SlipCol::Net, "300.00"}, {SlipCol::Amount, "300.00"}, {SlipCol::AccountCode, "4-01-100"},
+                       {SlipCol::ItemID, "ER002"}, {SlipCol::DrCr, "D"}, {SlipCol::Group, "ER"},
+                       {SlipCol::SourceID, "ER"}, {SlipCol::FeeWithTax, "N"}, {SlipCol::FeeSecondFlag, "N"}});
+            DayOfReceipts::pay(s.entry, "470.00", DayOfReceipts::Tender::Cash);
+        });
+        if (HasFatalFailure()) return;
+        cancelledAfterAdjustment = day->saved.last();
+        ASSERT_NO_FATAL_FAILURE(adjustLine(cancelledAfterAdjustment, "AS000206"));
+        day->cancelReceipt(cancelledAfterAdjustment);
+        if (HasFatalFailure()) return;
+
+        day->cashReceipt(DayOfReceipts::companyWithDoctorsFee);
+        if (HasFatalFailure()) return;
+        cancelledAfterMemo = day->saved.last();
+        QWidget mainWindow;
+        mainWindow.setObjectName("frmMainCashier");
+        mainWindow.setProperty("CurrentUserRights", "S");
+        ASSERT_EQ(creditmemotest::ProcessReceiptMemo(cancelledAfterMemo, "DR015", "1001").value(1),
+                  "Credit Memo Advise has been processed.");
+        day->cancelReceipt(cancelledAfterMemo);
+    }
+    double card(const QString& item) const
+    {
+        db::Recordset rs = day->server.connect()->OpenRecordset(
+            "select sum(Quantity) from INVENTORY..tbStockCard where ItemID = '" + item + "'");
+        return rs.Eof() ? 0 : rs.Fields(0).Number();
     }
 
     // A walk-in's manual OR of two typed fees of the emergency room, 500.00
@@ -701,6 +763,30 @@ TEST_F(DayReconciles, EveryReportFigureIsTheSumOfTheStoredRows)
               "250.00");
     EXPECT_EQ(stored("select m.CashAmount from billing..tbCashORMaster m where m.RefNum = '" + refunded + "'").toStdString(),
               "370.00");
+}
+
+// Each receipt wholly given back after a refund, a line adjustment or a
+// memo gave back only what it still held, and each item's stock card stands
+// where it stood before the day but for what the standing receipts keep out.
+TEST_F(DayReconciles, AWholeCancellationAfterAHandbackGivesBackOnlyTheRest)
+{
+    struct Row
+    {
+        QString receipt;
+        const char* given;  // the cancellation's reversal lines
+    };
+    const Row rows[] = {{cancelledAfterRefund, "-120.00"}, {cancelledAfterAdjustment, "-300.00"},
+                        {cancelledAfterMemo, "-1,000.00"}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.receipt.toStdString());
+        EXPECT_EQ(stored("select sum(NetAmount) from billing..tbCashChargeSlips where RefNum = '" + row.receipt
+                         + "' and TransactionType = 'REVERSAL'"),
+                  row.given);
+        EXPECT_EQ(stored("select count(*) from billing..tbCashORMaster where Status = 'C' and RefNum = '" + row.receipt
+                         + "'"),
+                  "1.00");
+    }
+    for (const Card& c : cards) EXPECT_EQ(card(c.item), c.before + c.standing) << c.item;
 }
 
 TEST_F(DayReconciles, EachDocumentStandsOnItsOwnDay)

@@ -1,0 +1,377 @@
+// A whole receipt given back after part of it was given back, each step
+// through the program's own saves and windows on the demo hospital: OR
+// Cancellation's three buttons give back only what the receipt still holds
+// after a per-item refund, a line adjustment or a credit memo, read inside
+// their own transaction (a window looked up before a refund, another
+// terminal refunding at the same moment), and every item's stock card ends
+// where it stood before the sale, whatever the order.
+#include "DayOfReceipts.h"
+
+#include "../corrections/RefundWindow.h"
+#include "../creditmemo/CreditMemoWorld.h"
+
+#include "platform/db/ConnectionString.h"
+#include "suite/ModalDriver.h"
+
+#include <QProcess>
+#include <QThread>
+
+#include <iostream>
+#include <string>
+
+using namespace reportstest;
+
+namespace {
+
+const QString Refunded = "Refund has been posted and receipt has been updated.";
+const QString Adjusted = "OR has been Adjusted.";
+const QStringList Buttons = {"This will CANCEL the receipt. Do you want to proceed?", "OR has been CANCELLED."};
+
+// The OR Cancellation window as the main window opens it, the receipt typed
+// and looked up.
+struct Cancellation
+{
+    corrections::frmORDisplay dialog;
+    explicit Cancellation(const QString& receipt)
+    {
+        dialog.setProperty("CancelMode", true);
+        dialog.setWindowTitle("OR Cancellation");
+        for (const char* name : {"cmdCancel(0)", "cmdCancel(1)"}) dialog.findChild<QPushButton*>(name)->setVisible(true);
+        auto* box = dialog.findChild<QLineEdit*>("txtORNumber");
+        box->setReadOnly(false);
+        box->clear();
+        QTest::keyClicks(box, receipt);
+        MessageBoxScript told;
+        EXPECT_TRUE(dialog.ValidateORNumber()) << told.texts().join(" | ").toStdString();
+    }
+    // The button pressed and confirmed; the boxes shown.
+    QStringList press(int button)
+    {
+        MessageBoxScript told;
+        told.answerNext(ui::Answer::Yes);
+        dialog.cmdCancel_Click(button);
+        return told.texts();
+    }
+    QStringList questionAndDone(int button) const
+    {
+        return {QString("This will ") + (button == 0 ? "CANCEL" : "ADJUST") + " the receipt. Do you want to proceed?",
+                button == 0 ? "OR has been CANCELLED." : "OR has been ADJUSTED."};
+    }
+};
+
+// What a receipt and an item stand at, read from the stored rows.
+struct Books
+{
+    const testsupport::TestServer& server;
+    QString read(const QString& sql) const
+    {
+        db::Recordset rs = server.connect()->OpenRecordset(sql);
+        return rs.Eof() || rs.Fields(0).IsNull() ? QString("0") : QString::number(rs.Fields(0).Number(), 'f', 2);
+    }
+    // The item's stock card: how many are out of stock in all.
+    double card(const QString& item) const
+    {
+        return read("select sum(Quantity) from INVENTORY..tbStockCard where ItemID = '" + item + "'").toDouble();
+    }
+    // What the reversal of the receipt gave back, and what its lines come
+    // to after every handback (0: the receipt wholly given back once).
+    QString reversed(const QString& receipt) const
+    {
+        return read("select sum(NetAmount) from billing..tbCashChargeSlips where RefNum = '" + receipt
+                    + "' and TransactionType = 'REVERSAL'");
+    }
+    QString lines(const QString& receipt) const
+    {
+        return read("select round(sum(NetAmount), 2) from billing..tbCashChargeSlips where RefNum = '" + receipt + "'");
+    }
+    QString status(const QString& receipt) const
+    {
+        db::Recordset rs = server.connect()->OpenRecordset("select isnull(Status, '') from billing..tbCashORMaster "
+                                                           "where RefNum = '" + receipt + "'");
+        return rs.Eof() ? QString("none") : rs.Fields(0).Text();
+    }
+};
+
+class WholeReversal : public ::testing::Test
+{
+protected:
+    std::unique_ptr<DayOfReceipts> day;
+    QWidget mainWindow;
+
+    void SetUp() override
+    {
+        mainWindow.setObjectName("frmMainCashier");
+        mainWindow.setProperty("CurrentUserRights", "AS");
+        fresh();
+    }
+    void TearDown() override { day.reset(); }
+    void fresh()
+    {
+        day.reset();
+        day = std::make_unique<DayOfReceipts>();
+        day->logIn(Santos);
+    }
+    Books books() const { return {day->server}; }
+    QString assessmentPaid(const QString& number)
+    {
+        day->cashReceipt([number](savetest::FakeScreen& s) { DayOfReceipts::assessment(s, number); });
+        return day->saved.value(day->saved.size() - 1);
+    }
+    static QStringList refund(const QString& receipt, const QString& item)
+    {
+        MessageBoxScript told;
+        correctionstest::RefundWindow window;
+        EXPECT_TRUE(window.lookUp(receipt)) << told.texts().join(" | ").toStdString();
+        window.pickHolding(1, item, nullptr);
+        window.save();
+        return told.texts();
+    }
+};
+
+// Finding 1: an assessment of an exam (180.00) and 20 tablets of PH0101
+// (95.00), paid by an out-patient, and a walk-in's of a urinalysis (120.00)
+// and 10 tablets (50.00); the tablets refunded, then each button: the rest
+// of the money comes back, the tablets do not come back a second time.
+TEST_F(WholeReversal, AfterARefundEachButtonGivesBackOnlyTheRest)
+{
+    struct Case
+    {
+        const char* assessment;
+        int button;
+        const char* rest;  // what the reversal gives back
+    };
+    const Case cases[] = {
+        {"AS000201", 0, "-180.00"}, {"AS000201", 1, "-180.00"}, {"AS000201", 2, "-180.00"},
+        {"AS000206", 0, "-120.00"}, {"AS000206", 2, "-120.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.assessment) + " button " + std::to_string(c.button));
+        fresh();
+        const double before = books().card("PH0101");
+        const QString receipt = assessmentPaid(c.assessment);
+        ASSERT_FALSE(receipt.isEmpty());
+        ASSERT_GT(books().card("PH0101"), before);
+        ASSERT_EQ(refund(receipt, "PH0101"), QStringList({Refunded}));
+        EXPECT_EQ(books().card("PH0101"), before);
+        Cancellation window(receipt);
+        EXPECT_EQ(window.press(c.button), window.questionAndDone(c.button));
+        EXPECT_EQ(books().reversed(receipt), c.rest);
+        EXPECT_EQ(books().lines(receipt), "0.00");
+        EXPECT_EQ(books().card("PH0101"), before);
+        EXPECT_EQ(books().status(receipt), "C");
+    }
+}
+
+// Finding 2: the line adjustment gives the goods of its line back with its
+// money, as a refund of the line's items would; a later cancellation gives
+// back only what is left, and refuses when nothing is.
+TEST_F(WholeReversal, AfterALineAdjustmentTheCancellationGivesBackOnlyWhatIsLeft)
+{
+    const double before = books().card("PH0101");
+    const QString receipt = assessmentPaid("AS000201");
+    ASSERT_EQ(AdjustLines(receipt, [](const QTreeWidgetItem&) { return true; }),
+              QStringList({"Are you sure you want to adjust these item(s)?", Adjusted}));
+    EXPECT_EQ(books().card("PH0101"), before);
+    EXPECT_EQ(books().lines(receipt), "0.00");
+    Cancellation window(receipt);
+    EXPECT_EQ(window.press(0), QStringList({Buttons[0], "Posting of " + receipt
+                                                            + " was not successful and nothing was stored. Please try "
+                                                              "again.\n\nNothing of " + receipt + " is left to give back."}));
+    EXPECT_EQ(books().status(receipt), "");
+    EXPECT_EQ(books().card("PH0101"), before);
+    EXPECT_EQ(books().reversed(receipt), "0");
+}
+
+// Finding 3: the cancellation window looked the walk-in's receipt up before
+// another window refunded its tablets: the cancellation gives back what the
+// receipt holds when it posts, not what it listed.
+TEST_F(WholeReversal, AWindowLookedUpBeforeARefundGivesBackOnlyWhatIsLeftWhenItPosts)
+{
+    const double before = books().card("PH0101");
+    const QString receipt = assessmentPaid("AS000206");
+    Cancellation window(receipt);
+    auto* grid = window.dialog.findChild<QAbstractItemView*>("grdDetails");
+    const int listed = grid->model()->rowCount();
+    ASSERT_EQ(refund(receipt, "PH0101"), QStringList({Refunded}));
+    EXPECT_EQ(grid->model()->rowCount(), listed);
+    EXPECT_EQ(window.press(0), Buttons);
+    EXPECT_EQ(books().reversed(receipt), "-120.00");
+    EXPECT_EQ(books().lines(receipt), "0.00");
+    EXPECT_EQ(books().card("PH0101"), before);
+}
+
+// Finding 4: a company's lump sum of 1,300.00 with a memo of 200.00 on the
+// doctor's fee: the cancellation gives back 1,100.00.
+TEST_F(WholeReversal, ACreditMemoCountsAgainstTheCancellation)
+{
+    day->logIn(Cruz);
+    day->cashReceipt(DayOfReceipts::companyWithDoctorsFee);
+    const QString lump = day->saved.last();
+    day->server.connect()->Execute("Billing..spCash_ProcessCMAdvise 'FP', 'CM90', 'ACME-01', 'H000451', '200', "
+                                   "'2001', '', 'FP', '', '', '', '3/12/2026', 'O','DR015','','MD015', 'N', '', 0, "
+                                   "'','ACME-01','', 1, '03/12/2026', '2', '" + lump + "', '2001', '2'");
+    Cancellation window(lump);
+    EXPECT_EQ(window.press(0), Buttons);
+    EXPECT_EQ(books().reversed(lump), "-1100.00");
+}
+
+// The demo's receipts of finding 9, in the demo run's own folder: a memo
+// or a line adjustment of AMOXICILLIN on OR0001185I and the memo CM41 of
+// six of ten tablets on OR0000650I (of 03/06/2026), then Cancel OR: the
+// goods come back once, the lines' money once.
+struct Demo
+{
+    testsupport::TestServer server{{}, true};
+    testsupport::CurrentUserFixture user{"1001", server};
+    QWidget mainWindow;
+    explicit Demo(QDate day)
+    {
+        session::WorkingValues& w = session::Working();
+        w.DBConnection = w.CurrentUser->SQLConnection();
+        w.CutOffDate = QDateTime(day, QTime());
+        w.ServerDate = day.toString("MM/dd/yyyy") + " 09:00:00";
+        w.ReportPath = printingtest::shippedReports();
+        mainWindow.setObjectName("frmMainCashier");
+        mainWindow.setProperty("CurrentUserRights", "AS");
+    }
+    ~Demo() { session::ResetWorkingValues(); }
+    Books books() const { return {server}; }
+};
+
+TEST(DemoWholeReversal, TheDemoReceiptsGiveBackTheirGoodsAndMoneyOnce)
+{
+    {
+        SCOPED_TRACE("memo of AMOXICILLIN on OR0001185I");
+        Demo demo(QDate(2026, 3, 12));
+        const double sold = demo.books().card("PH0002");
+        ASSERT_EQ(creditmemotest::ProcessReceiptMemo("OR0001185I", "PH0002", "1001"),
+                  QStringList({"Are you sure you want to process the Credit Memo Advise?",
+                               "Credit Memo Advise has been processed."}));
+        EXPECT_EQ(demo.books().card("PH0002"), sold - 3);
+        Cancellation window("OR0001185I");
+        EXPECT_EQ(window.press(0), Buttons);
+        EXPECT_EQ(demo.books().card("PH0002"), sold - 3);
+        EXPECT_EQ(demo.books().reversed("OR0001185I"), "-370.00");
+    }
+    {
+        SCOPED_TRACE("line adjustment of AMOXICILLIN on OR0001185I");
+        Demo demo(QDate(2026, 3, 12));
+        const double sold = demo.books().card("PH0002");
+        ASSERT_EQ(AdjustLines("OR0001185I", [](const QTreeWidgetItem& row) { return row.text(2) == "PH0002"; }),
+                  QStringList({"Are you sure you want to adjust these item(s)?", Adjusted}));
+        EXPECT_EQ(demo.books().card("PH0002"), sold - 3);
+        Cancellation window("OR0001185I");
+        EXPECT_EQ(window.press(0), Buttons);
+        EXPECT_EQ(demo.books().card("PH0002"), sold - 3);
+        EXPECT_EQ(demo.books().reversed("OR0001185I"), "-370.00");
+        EXPECT_EQ(demo.books().lines("OR0001185I"), "0.00");
+    }
+    {
+        SCOPED_TRACE("OR0000650I, six of ten tablets credited on CM41");
+        Demo demo(QDate(2026, 3, 6));
+        const double tablets = demo.books().card("PH0001"), vials = demo.books().card("PH0003");
+        Cancellation window("OR0000650I");
+        EXPECT_EQ(window.press(0), Buttons);
+        // 360.00 of the paracetamol line, 1,500.00 and 250.00 of the others.
+        EXPECT_EQ(demo.books().reversed("OR0000650I"), "-2110.00");
+        EXPECT_EQ(demo.books().card("PH0001"), tablets - 4);
+        EXPECT_EQ(demo.books().card("PH0003"), vials - 3);
+    }
+}
+
+// Two terminals, each a process of its own (this program run again as the
+// race's terminal), on one walk-in's receipt: one refunds its tablets, the
+// other cancels it, both windows looked up before either posts, both pressed
+// at once.  Whichever posts first, the receipt is given back once: its lines
+// come to nothing and the tablets are back on the stock card once.
+TEST_F(WholeReversal, ARefundAndACancellationAtTheSameMomentGiveBackOnce)
+{
+    for (int round = 1; round <= 8; ++round) {
+        SCOPED_TRACE(round);
+        fresh();
+        const double before = books().card("PH0101");
+        const QString receipt = assessmentPaid("AS000206");
+        ASSERT_FALSE(receipt.isEmpty());
+        std::vector<std::unique_ptr<QProcess>> terminals;
+        for (const char* role : {"refund", "cancel"}) {
+            auto p = std::make_unique<QProcess>();
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("QT_QPA_PLATFORM", "offscreen");
+            env.insert("CASHIER_RACE_FOLDER", day->server.folder());
+            env.insert("CASHIER_RACE_ROLE", role);
+            env.insert("CASHIER_RACE_RECEIPT", receipt);
+            // One terminal or the other presses a few milliseconds later,
+            // round by round, so that either is first in some rounds.
+            const bool late = (QString(role) == "refund") == (round % 2 == 0);
+            env.insert("CASHIER_RACE_DELAY", QString::number(late ? (round / 2) * 20 : 0));
+            p->setProcessEnvironment(env);
+            p->start(QCoreApplication::applicationFilePath(),
+                     {"--gtest_also_run_disabled_tests", "--gtest_filter=WholeReversalRace.DISABLED_Terminal"});
+            terminals.push_back(std::move(p));
+        }
+        std::vector<QByteArray> out(terminals.size());
+        const auto until = [&](size_t i, const QByteArray& mark) {
+            while (!out[i].contains(mark) && terminals[i]->state() != QProcess::NotRunning)
+                if (terminals[i]->waitForReadyRead(200)) out[i] += terminals[i]->readAllStandardOutput();
+            out[i] += terminals[i]->readAllStandardOutput();
+            return out[i].contains(mark);
+        };
+        for (size_t i = 0; i < terminals.size(); ++i) ASSERT_TRUE(until(i, "race: ready")) << out[i].toStdString();
+        for (auto& p : terminals) p->write("go\n");
+        for (auto& p : terminals) p->waitForBytesWritten(5000);
+        for (size_t i = 0; i < terminals.size(); ++i) {
+            EXPECT_TRUE(until(i, "race: done")) << out[i].toStdString();
+            terminals[i]->waitForFinished(30000);
+        }
+        EXPECT_TRUE(out[1].contains("OR has been CANCELLED.")) << out[1].toStdString();
+        EXPECT_EQ(books().status(receipt), "C");
+        EXPECT_EQ(books().lines(receipt), "0.00") << out[0].toStdString() << out[1].toStdString();
+        EXPECT_EQ(books().card("PH0101"), before) << out[0].toStdString() << out[1].toStdString();
+    }
+}
+
+// One terminal of the race, run by the test above in a process of its own:
+// logs in to the race's folder, looks the receipt up in its window, says it
+// is ready, posts when told to go and says what it was told.
+TEST(WholeReversalRace, DISABLED_Terminal)
+{
+    const QString folder = qEnvironmentVariable("CASHIER_RACE_FOLDER");
+    if (folder.isEmpty()) GTEST_SKIP();
+    const QString role = qEnvironmentVariable("CASHIER_RACE_ROLE");
+    const QString receipt = qEnvironmentVariable("CASHIER_RACE_RECEIPT");
+    auto user = std::make_shared<suite::clsCurrentUser>();
+    // Each terminal waits its turn behind the other's posting.
+    user->ConnectionString = db::ConnectionString::embedded(folder) + ";Busy Timeout=30";
+    ASSERT_EQ(user->LogInWithoutDialog("1001", "PW"), suite::clsCurrentUser::Check::Accepted);
+    session::WorkingValues& w = session::Working();
+    w.CurrentUser = user;
+    w.DBConnection = user->SQLConnection();
+    w.CutOffDate = QDateTime(QDate(2026, 3, 12), QTime());
+    w.ServerDate = "03/12/2026 10:00:00";
+    QWidget mainWindow;
+    mainWindow.setObjectName("frmMainCashier");
+    mainWindow.setProperty("CurrentUserRights", "AS");
+    MessageBoxScript told;
+    const auto go = [] {
+        std::cout << "race: ready" << std::endl;
+        std::string line;
+        std::getline(std::cin, line);
+        QThread::msleep(qEnvironmentVariableIntValue("CASHIER_RACE_DELAY"));
+    };
+    if (role == "refund") {
+        correctionstest::RefundWindow window;
+        ASSERT_TRUE(window.lookUp(receipt));
+        window.pickHolding(1, "PH0101", nullptr);
+        go();
+        window.save();
+    } else {
+        Cancellation window(receipt);
+        go();
+        told.answerNext(ui::Answer::Yes);
+        window.dialog.cmdCancel_Click(0);
+    }
+    std::cout << "race: told " << told.texts().join(" | ").toStdString() << std::endl << "race: done" << std::endl;
+    session::ResetWorkingValues();
+}
+
+} // namespace
