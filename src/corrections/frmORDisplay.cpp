@@ -186,7 +186,7 @@ void frmORDisplay::CancelOrAdjustOR(int index)
         std::vector<services::DetailLine> lines = payment::ReadDetailLines(connection, number, m_patientType);
         std::erase_if(lines, [](const services::DetailLine& line) { return !line.Real(); });
         if (lines.empty())
-            throw db::DbException(50030, "billing..spCash_ORDetail", "Nothing of " + number + " is left to give back.");
+            throw db::DbException(50061, "billing..spCash_ORDetail", "Nothing of " + number + " is left to give back.");
         if (index != 2) db::ExecuteChecked(connection, "billing..spCash_CancelAssessReceipt '" + safe + "'");
         db::ExecuteChecked(connection, (index == 0 ? "billing..spCash_CancelORHeader '"
                                                    : "billing..spCash_AdjustORHeader '")

@@ -88,14 +88,16 @@ PostingResult RunPosting(const std::function<void(db::Connection&)>& statements,
 bool IsHeldRefusal(long number)
 {
     // A line adjusted already or holding less than asked, an item, a slip or
-    // a receipt holding less than asked, a memo beyond what its line holds.
+    // a receipt holding less than asked, a memo beyond what its line holds,
+    // a whole receipt with nothing left.
     switch (number) {
     case 50023:
     case 50024:
     case 50031:
     case 50035:
     case 50037:
-    case 50060: return true;
+    case 50060:
+    case 50061: return true;
     default: return false;
     }
 }

@@ -174,9 +174,7 @@ TEST_F(WholeReversal, AfterALineAdjustmentTheCancellationGivesBackOnlyWhatIsLeft
     EXPECT_EQ(books().card("PH0101"), before);
     EXPECT_EQ(books().lines(receipt), "0.00");
     Cancellation window(receipt);
-    EXPECT_EQ(window.press(0), QStringList({Buttons[0], "Posting of " + receipt
-                                                            + " was not successful and nothing was stored. Please try "
-                                                              "again.\n\nNothing of " + receipt + " is left to give back."}));
+    EXPECT_EQ(window.press(0), QStringList({Buttons[0], "Nothing of " + receipt + " is left to give back."}));
     EXPECT_EQ(books().status(receipt), "");
     EXPECT_EQ(books().card("PH0101"), before);
     EXPECT_EQ(books().reversed(receipt), "0");
