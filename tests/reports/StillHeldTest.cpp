@@ -152,7 +152,7 @@ protected:
     }
 };
 
-// Finding 1 and 2: a refund of one exam, then the whole assessment line
+// A refund of one exam, then the whole assessment line
 // adjusted: the adjustment lists and gives back only the 250.00 left, and
 // the other exam is open again; the other way round, the refund window has
 // nothing left to offer.
@@ -207,7 +207,7 @@ TEST_F(StillHeld, ALineAdjustmentBeyondWhatTheLineHoldsIsRefusedAndSaysWhatIsLef
     EXPECT_EQ(items("AS000101"), "LB001|P LB002|");
 }
 
-// Finding 3: a company's lump sum whose doctor's fee was refunded offers the
+// A company's lump sum whose doctor's fee was refunded offers the
 // fee no more, and the server refuses it named again; the hospital bill is
 // still offered and refunded once.
 TEST_F(StillHeld, ALineRefundedOnceIsNeitherOfferedNorRefundedAgain)
@@ -345,7 +345,7 @@ TEST_F(StillHeld, ACreditMemoRefusedBeforeItsNumberTakesNone)
     EXPECT_TRUE(s.dialog.isVisible());
 }
 
-// Finding 4: a temporary receipt applied to an official receipt is closed
+// A temporary receipt applied to an official receipt is closed
 // to the refund (which names that receipt), to the line adjustment and to
 // the server's own checks; one that had a refund before is applied at what
 // it still holds, and its application reverses only that.
@@ -468,7 +468,7 @@ TEST_F(StillHeld, ATemporaryReceiptListedAtWhatItHoldsIsPostedHoldingWhatIsLeft)
     EXPECT_EQ(listed, QStringList({"DEPOSIT|250"}));
 }
 
-// Finding 7: on a site that charges a package at its package price, the
+// On a site that charges a package at its package price, the
 // package's items are offered and given back at their shares of the 700.00
 // (by their own prices, in cents, the remainder on the last); the
 // department reports split the receipt by those shares; with every item

@@ -128,7 +128,7 @@ protected:
     }
 };
 
-// Finding 1: an assessment of an exam (180.00) and 20 tablets of PH0101
+// An assessment of an exam (180.00) and 20 tablets of PH0101
 // (95.00), paid by an out-patient, and a walk-in's of a urinalysis (120.00)
 // and 10 tablets (50.00); the tablets refunded, then each button: the rest
 // of the money comes back, the tablets do not come back a second time.
@@ -162,7 +162,7 @@ TEST_F(WholeReversal, AfterARefundEachButtonGivesBackOnlyTheRest)
     }
 }
 
-// Finding 2: the line adjustment gives the goods of its line back with its
+// The line adjustment gives the goods of its line back with its
 // money, as a refund of the line's items would; a later cancellation gives
 // back only what is left, and refuses when nothing is.
 TEST_F(WholeReversal, AfterALineAdjustmentTheCancellationGivesBackOnlyWhatIsLeft)
@@ -180,7 +180,7 @@ TEST_F(WholeReversal, AfterALineAdjustmentTheCancellationGivesBackOnlyWhatIsLeft
     EXPECT_EQ(books().reversed(receipt), "0");
 }
 
-// Finding 3: the cancellation window looked the walk-in's receipt up before
+// The cancellation window looked the walk-in's receipt up before
 // another window refunded its tablets: the cancellation gives back what the
 // receipt holds when it posts, not what it listed.
 TEST_F(WholeReversal, AWindowLookedUpBeforeARefundGivesBackOnlyWhatIsLeftWhenItPosts)
@@ -198,7 +198,7 @@ TEST_F(WholeReversal, AWindowLookedUpBeforeARefundGivesBackOnlyWhatIsLeftWhenItP
     EXPECT_EQ(books().card("PH0101"), before);
 }
 
-// Finding 4: a company's lump sum of 1,300.00 with a memo of 200.00 on the
+// A company's lump sum of 1,300.00 with a memo of 200.00 on the
 // doctor's fee: the cancellation gives back 1,100.00.
 TEST_F(WholeReversal, ACreditMemoCountsAgainstTheCancellation)
 {
@@ -213,7 +213,7 @@ TEST_F(WholeReversal, ACreditMemoCountsAgainstTheCancellation)
     EXPECT_EQ(books().reversed(lump), "-1100.00");
 }
 
-// The demo's receipts of finding 9, in the demo run's own folder: a memo
+// The demo's receipts, in the demo run's own folder: a memo
 // or a line adjustment of AMOXICILLIN on OR0001185I and the memo CM41 of
 // six of ten tablets on OR0000650I (of 03/06/2026), then Cancel OR: the
 // goods come back once, the lines' money once.
