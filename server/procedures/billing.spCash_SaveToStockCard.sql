@@ -18,15 +18,11 @@
 -- memos of the item.  A return gives back at most that (all of it when no
 -- quantity was given), the last of it at exactly the value still out, so
 -- that the item's stock card stands where it stood before the sale once
--- everything is back; nothing is written when nothing is out.  Every
--- movement of a receipt being cancelled or adjusted whole (its header
--- already marked) is such a return, whatever its sign: the reversal of a
--- line that gave the item back already never issues it again.  A movement
+-- everything is back; nothing is written when nothing is out.  A movement
 -- the receipt's sale does not know is written as given.
 WITH asked AS (
     SELECT CAST(?8 AS REAL) AS Quantity, CAST(?10 AS REAL) AS Amount,
-           CAST(?8 AS REAL) < 0 OR (CAST(?8 AS REAL) = 0 AND CAST(?10 AS REAL) < 0)
-           OR EXISTS (SELECT 1 FROM tbCashORMaster m WHERE m.RefNum = ?7 AND m.Status = 'C') AS IsReturn),
+           CAST(?8 AS REAL) < 0 OR (CAST(?8 AS REAL) = 0 AND CAST(?10 AS REAL) < 0) AS IsReturn),
 receipt AS (
     SELECT n.RefNum FROM (SELECT ?7 AS RefNum, 0 AS Choice UNION ALL SELECT replace(?7, 'AS', 'OR'), 1) n
     WHERE EXISTS (SELECT 1 FROM INVENTORY.tbStockCard s

@@ -41,10 +41,16 @@ QString bareNumber(const QString& cellText)
 
 } // namespace
 
-MemoRow ReadMemoRow(const controls::ctlGrid& grid, int r)
+MemoRow ReadMemoCells(const controls::ctlGrid& grid, int r)
 {
     MemoRow row;
     for (int c = 0; c < col::Count; ++c) row.cells << (c == 0 ? QString() : grid.GetText(r, c));
+    return row;
+}
+
+MemoRow ReadMemoRow(const controls::ctlGrid& grid, int r)
+{
+    MemoRow row = ReadMemoCells(grid, r);
     row.quantity = CellNumber(row.cells[col::QtyRet]);
     row.discount = CellNumber(row.cells[col::Discount]);
     row.net = CellNumber(row.cells[col::NetAmount]);

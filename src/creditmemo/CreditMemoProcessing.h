@@ -64,6 +64,9 @@ struct MemoHeader
 
 // The row's values; the look-ups are made on the program's connections.
 MemoRow ReadMemoRow(const controls::ctlGrid& grid, int row);
+// Only the row's cells, as ReadMemoRow reads them, without the look-ups of
+// its revenue: enough to ask what its line still holds.
+MemoRow ReadMemoCells(const controls::ctlGrid& grid, int row);
 
 // Raises the CM or RV counter and returns the number it stood at,
 // "CM57", committed at once on `connection`.  Fails when the counter's row

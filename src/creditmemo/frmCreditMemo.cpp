@@ -487,11 +487,7 @@ void frmCreditMemo::keepHeld()
         ui::Hourglass busy;
         db::Connection& connection = services::CurrentUserConnection();
         const controls::ctlGrid& grid = *m_grid->Grid();
-        m_grid->KeepHeld([&](int row) -> std::optional<double> {
-            MemoRow memo;
-            for (int c = 0; c < col::Count; ++c) memo.cells << (c == 0 ? QString() : grid.GetText(row, c));
-            return HeldOfRow(connection, memo);
-        });
+        m_grid->KeepHeld([&](int row) { return HeldOfRow(connection, ReadMemoCells(grid, row)); });
     } catch (const std::exception& e) {
         failed(e);
     }
