@@ -1,6 +1,19 @@
 -- Marks one assessment item paid by a receipt.  Values: 1 the item's
--- identifier (its LineID), 2 receipt number.  An item that another receipt
--- has already paid is refused, so that it cannot be collected twice.
-SELECT raise_error(50004, 'Assessment item ' || ?1 || ' is already paid.')
-    WHERE EXISTS (SELECT 1 FROM billing.tbCashAssessment WHERE LineID = CAST(?1 AS INTEGER) AND Status = 'P');
+-- identifier (its LineID), 2 receipt number.  Only an item still unpaid on
+-- file is marked, as the cashier's load found it: one that another receipt
+-- paid in the meantime, that the cost centre revoked or that expired is
+-- refused, so that it cannot be collected twice or after it was withdrawn;
+-- so is an identifier that names no item.  An empty identifier names no
+-- item (an item typed without an assessment): nothing to mark.
+SELECT raise_error(50004, 'Assessment item ' || ?1 || ' is not on file. Please load the slip again.')
+    WHERE IFNULL(?1, '') <> ''
+      AND NOT EXISTS (SELECT 1 FROM billing.tbCashAssessment WHERE LineID = CAST(?1 AS INTEGER));
+SELECT raise_error(50004, 'Item ' || trim(IFNULL(ItemID, '') || ' ' || IFNULL(Description, ''))
+                          || ' of ' || RefNum || CASE Status
+                              WHEN 'P' THEN ' is already paid by ' || IFNULL(NULLIF(ReceiptNum, ''), 'another receipt')
+                              WHEN 'R' THEN ' was revoked by the cost center'
+                              WHEN 'E' THEN ' is already expired'
+                              ELSE ' is not open for payment' END
+                          || '. Please remove it from this receipt.')
+    FROM billing.tbCashAssessment WHERE LineID = CAST(?1 AS INTEGER) AND IFNULL(Status, '') <> '';
 UPDATE billing.tbCashAssessment SET Status = 'P', ReceiptNum = ?2 WHERE LineID = CAST(?1 AS INTEGER);

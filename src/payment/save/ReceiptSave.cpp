@@ -248,6 +248,19 @@ SaveResult ReceiptSave::StoreReceipt()
         // (an acknowledgement lost on the way, an I/O error after the
         // commit point): the server is asked before the cashier is told.
         if (committing) stored = storedDespiteCommitError(receiptNumber);
+        if (!committing && isSlipRefusal(e)) {
+            // A slip or item no longer unpaid on file (another terminal paid
+            // it since the screen loaded it, or it was withdrawn): saving
+            // again would be refused again, so the cashier is told which one
+            // and the entry stays to be put right.
+            result.outcome = SaveOutcome::Refused;
+            result.refusal = static_cast<const db::DbException&>(e).Description();
+            result.attempted = receiptNumber;
+            result.receipts.clear();
+            m_closed.clear();
+            result.notices = m_notices;
+            return result;
+        }
         if (stored != true) {
             result.outcome = opened ? SaveOutcome::NotSaved : SaveOutcome::Failed;
             result.inDoubt = !stored.has_value();
@@ -272,6 +285,14 @@ SaveResult ReceiptSave::StoreReceipt()
     result.slipCashPrice = m_slipCashPrice;
     result.outcome = SaveOutcome::Saved;
     return result;
+}
+
+bool ReceiptSave::isSlipRefusal(const std::exception& e)
+{
+    // The marks of a charge slip and of an assessment item refuse what is
+    // not unpaid on file.
+    const auto* db = dynamic_cast<const db::DbException*>(&e);
+    return db && (db->Number() == 50003 || db->Number() == 50004);
 }
 
 std::optional<bool> ReceiptSave::storedDespiteCommitError(const QString& receiptNumber)

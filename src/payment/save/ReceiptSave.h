@@ -138,7 +138,7 @@ struct SaveResult
     QString slipCardDiscount;    // of the last posted line
     db::Currency slipCashPrice;
     QString error;            // what failed (not shown to the cashier)
-    QString refusal;          // the admission warning that refused the save
+    QString refusal;          // the admission warning, or the slip the server refused
     QStringList notices;      // taken numbers met, to show once it has ended
 };
 
@@ -277,6 +277,7 @@ private:
     void closeReceipt(const QString& receiptNumber, bool closingSplit);
     void buildReceiptParticulars();
     std::optional<bool> storedDespiteCommitError(const QString& receiptNumber);
+    static bool isSlipRefusal(const std::exception& e);
 
     services::ReceiptPrintLines m_lines;
     // What this save wrote under the receipt being closed: what tells its

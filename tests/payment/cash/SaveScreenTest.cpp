@@ -20,7 +20,8 @@ namespace {
 class SaveScreen : public ::testing::Test
 {
 protected:
-    SaveWorld world;
+    // The laboratory's slip the screen holds, unpaid on file.
+    SaveWorld world{{"INSERT INTO billing..tbCashChargeSlipMaster (SlipNum, Status) VALUES ('CS2001', '')"}};
     std::unique_ptr<frmDataEntry> screen;
 
     void SetUp() override

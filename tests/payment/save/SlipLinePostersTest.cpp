@@ -451,8 +451,9 @@ TEST(SlipLinePosters, AnAlreadyPaidSlipOrItemFailsTheSave)
                                      : "UPDATE billing..tbCashAssessment SET Status = 'P' WHERE LineID = 11");
         MessageBoxScript boxes;
         const SaveResult result = w.world.store();
-        EXPECT_EQ(result.outcome, SaveOutcome::NotSaved);
-        EXPECT_TRUE(PlainlyNotSaved(result)) << result.error.toStdString();
+        // Saving again would be refused again: the refusal is final and says why.
+        EXPECT_EQ(result.outcome, SaveOutcome::Refused);
+        EXPECT_TRUE(result.refusal.contains("is already paid")) << result.refusal.toStdString();
         EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
         EXPECT_EQ(w.world.server().count("select * from billing..tbCashChargeSlips"), 0);
     }

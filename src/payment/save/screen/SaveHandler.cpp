@@ -146,7 +146,7 @@ std::optional<SaveResult> SaveHandler::Run()
         ui::MsgBox(NotSavedMessageFor(result), ui::Buttons::OKOnly, ui::Icon::Exclamation);
         break;
     case SaveOutcome::Refused:
-        // The admission warning said it all; the entry stays to be put right.
+        // The refusal said it all; the entry stays to be put right.
         break;
     case SaveOutcome::SavedNotPrinted:
         // Stored: the payment must not be saved a second time.

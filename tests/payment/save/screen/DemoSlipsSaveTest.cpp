@@ -151,4 +151,74 @@ TEST_F(DemoSlips, PackageIsCollectedWithItsItemsPosted)
               QStringList({"AS000205|760"}));
 }
 
+// A slip the screen loaded unpaid but that is no longer unpaid when the
+// receipt is stored (another terminal collected it first, the cost centre
+// withdrew it, or it left the file) is refused inside the transaction: the
+// cashier is told which slip and what to do, and nothing is stored, printed
+// or counted.
+TEST_F(DemoSlips, ASlipNoLongerUnpaidWhenStoredIsRefusedAndNothingMoves)
+{
+    struct Case
+    {
+        const char* slip;
+        bool chargeSlip;
+        const char* code;
+        const char* meanwhile;
+        const char* refusal;   // the box starts with it
+        const char* ending;    // and ends with it
+    };
+    const Case cases[] = {
+        {"CS000301", true, "CI - INPATIENT",
+         "UPDATE billing..tbCashChargeSlipMaster SET Status = 'P', RefNum = 'OR000999I' WHERE SlipNum = 'CS000301'",
+         "Charge slip CS000301 is already paid by OR000999I.", "Please remove it from this receipt."},
+        {"CS000301", true, "CI - INPATIENT",
+         "UPDATE billing..tbCashChargeSlipMaster SET Status = 'R' WHERE SlipNum = 'CS000301'",
+         "Charge slip CS000301 was revoked by the cost center.", "Please remove it from this receipt."},
+        {"CS000301", true, "CI - INPATIENT", "DELETE FROM billing..tbCashChargeSlipMaster WHERE SlipNum = 'CS000301'",
+         "Charge slip CS000301 is not on file.", "Please load the slip again."},
+        {"AS000201", false, "CA - OUTPATIENT",
+         "UPDATE billing..tbCashAssessment SET Status = 'P', ReceiptNum = 'OR000999I' WHERE RefNum = 'AS000201' "
+         "AND ItemID = 'PH0101'",
+         "Item PH0101 ", "of AS000201 is already paid by OR000999I. Please remove it from this receipt."},
+        {"AS000201", false, "CA - OUTPATIENT",
+         "UPDATE billing..tbCashAssessment SET Status = 'E' WHERE RefNum = 'AS000201' AND ItemID = 'LB003'",
+         "Item LB003 ", "of AS000201 is already expired. Please remove it from this receipt."},
+    };
+    // Everything a save stores.
+    const char* const tables[] = {"billing..tbCashORMaster",      "billing..tbCashChargeSlips",
+                                  "billing..tbBillDailyBill",     "billing..tbBillOpDailyOut",
+                                  "billing..tbCashCommunication", "INVENTORY..tbStockCard",
+                                  "billing..tbCashDepartmentMaster"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.meanwhile);
+        world.reset();   // one hospital at a time
+        SetUp();
+        bringIn(c.slip, c.chargeSlip, c.code);
+        const QString status = c.chargeSlip ? "select SlipNum, Status, RefNum from billing..tbCashChargeSlipMaster"
+                                            : "select LineID, Status, ReceiptNum from billing..tbCashAssessment";
+        const QStringList columns = c.chargeSlip ? QStringList{"SlipNum", "Status", "RefNum"}
+                                                 : QStringList{"LineID", "Status", "ReceiptNum"};
+        const QString counter = "select ORNumber from billing..tbCashReceiptTerminal";
+        const QStringList counterBefore = read(counter, {"ORNumber"});
+        std::vector<int> rowsBefore;
+        for (const char* table : tables) rowsBefore.push_back(world->server().count(QString("select * from ") + table));
+        world->server().exec(c.meanwhile);
+        const QStringList statusBefore = read(status, columns);
+
+        MessageBoxScript boxes;
+        const auto result = world->save();
+        ASSERT_TRUE(result);
+        EXPECT_EQ(result->outcome, SaveOutcome::Refused) << result->error.toStdString();
+        ASSERT_EQ(boxes.texts().size(), 1) << boxes.texts().join("|").toStdString();
+        EXPECT_TRUE(boxes.texts().front().startsWith(c.refusal)) << boxes.texts().front().toStdString();
+        EXPECT_TRUE(boxes.texts().front().endsWith(c.ending)) << boxes.texts().front().toStdString();
+
+        EXPECT_EQ(read(status, columns), statusBefore);
+        EXPECT_EQ(read(counter, {"ORNumber"}), counterBefore);
+        for (size_t t = 0; t < std::size(tables); ++t)
+            EXPECT_EQ(world->server().count(QString("select * from ") + tables[t]), rowsBefore[t]) << tables[t];
+        EXPECT_TRUE(world->printing.jobs.empty());
+    }
+}
+
 } // namespace

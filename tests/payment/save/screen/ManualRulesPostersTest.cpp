@@ -54,8 +54,10 @@ const char* rulesName(RulesOf rules)
     return rules == RulesOf::Manual ? "manual" : rules == RulesOf::Temporary ? "temporary" : "cash";
 }
 
-// The assessment items the posters mark paid, and the pharmacy's stock card.
+// The slip and assessment items the posters mark paid, and the pharmacy's
+// stock card.
 const QStringList assessmentRows = {
+    "INSERT INTO billing..tbCashChargeSlipMaster (SlipNum, Status) VALUES ('CS000305', '')",
     "INSERT INTO billing..tbCashStockCardRevenue (RevenueID, StockCardRevenueID) VALUES ('PH', 'PH')",
     "INSERT INTO billing..tbCashAssessment (LineID, RefNum, Status) VALUES (1, 'AS5001', ''), (2, 'AS5001', ''), "
     "(3, 'AS5001', ''), (31, 'AS0003', ''), (32, 'AS0003', ''), (41, 'AS0004', ''), (42, 'AS0004', ''), "
