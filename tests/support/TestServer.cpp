@@ -23,11 +23,13 @@ TestServer::TestServer(const QStringList& fixture, bool withDemo)
     }
 }
 
+TestServer::TestServer(const Existing& existing) : m_existing(existing.folder) {}
+
 // A short busy time-out: a test that makes one connection wait on another
 // learns it at once.
 QString TestServer::connectionString() const
 {
-    return db::ConnectionString::embedded(m_dir.path()) + ";Busy Timeout=0.2";
+    return db::ConnectionString::embedded(folder()) + (m_existing.isEmpty() ? ";Busy Timeout=0.2" : ";Busy Timeout=30");
 }
 
 db::ConnectionPtr TestServer::connect(const QString& defaultDatabase) const

@@ -13,8 +13,15 @@ class TestServer {
 public:
     // withDemo adds the demo hospital of server/demo before the fixture.
     explicit TestServer(const QStringList& fixture = {}, bool withDemo = false);
+    // The server of another terminal: a folder another test made, whose
+    // connections wait their turn behind that terminal's as a cashier's do.
+    struct Existing
+    {
+        QString folder;
+    };
+    explicit TestServer(const Existing& existing);
 
-    QString folder() const { return m_dir.path(); }
+    QString folder() const { return m_existing.isEmpty() ? m_dir.path() : m_existing; }
     QString connectionString() const;
     // A new connection with the given default database.
     db::ConnectionPtr connect(const QString& defaultDatabase = "BILLING") const;
@@ -32,6 +39,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    QString m_existing;
 };
 
 } // namespace testsupport

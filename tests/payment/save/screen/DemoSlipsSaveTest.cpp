@@ -9,14 +9,33 @@
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "services/SqlValues.h"
 
+#include <QCoreApplication>
+#include <QProcess>
 #include <QRegularExpression>
+#include <QThread>
 #include <gtest/gtest.h>
+
+#include <iostream>
 
 using namespace savetest;
 
 namespace {
 
 const QString Receipt = "OR001201I";
+
+// Fills the entry of `p` for the slip loaded into `slip`, under `receipt`.
+template <class P>
+void payFor(P& p, const LoadedSlip& slip, const QString& receipt, const QString& code)
+{
+    const QString amount = services::sql::Money(slip.SlipAmount);
+    p.line(1, LoadedLine(slip));
+    p.entry.payor = slip.SlipPayeeName;
+    p.entry.receiptNumber = receipt;
+    p.entry.paymentCode = code;
+    p.entry.idNum = slip.SlipIDNum;
+    p.entry.accountNum = "H000103";
+    p.entry.totalAmount = p.entry.totalPayment = p.entry.cashAmount = p.entry.cashTendered = amount;
+}
 
 // The demo slips brought in as the screen brings them in (the loader fills
 // the item grid, the slip line takes the loaded values), saved through the
@@ -54,14 +73,7 @@ protected:
         const bool loaded = chargeSlip ? loader.LoadChargeSlip(number, "", [](const SlipMessage&) {})
                                        : loader.LoadAssessment(number, "");
         ASSERT_TRUE(loaded) << number.toStdString();
-        const QString amount = services::sql::Money(slip.SlipAmount);
-        s.line(1, LoadedLine(slip));
-        s.entry.payor = slip.SlipPayeeName;
-        s.entry.receiptNumber = Receipt;
-        s.entry.paymentCode = code;
-        s.entry.idNum = slip.SlipIDNum;
-        s.entry.accountNum = "H000103";
-        s.entry.totalAmount = s.entry.totalPayment = s.entry.cashAmount = s.entry.cashTendered = amount;
+        payFor(s, slip, Receipt, code);
     }
 
     QStringList read(const QString& sql, const QStringList& columns) const
@@ -219,6 +231,122 @@ TEST_F(DemoSlips, ASlipNoLongerUnpaidWhenStoredIsRefusedAndNothingMoves)
             EXPECT_EQ(world->server().count(QString("select * from ") + tables[t]), rowsBefore[t]) << tables[t];
         EXPECT_TRUE(world->printing.jobs.empty());
     }
+}
+
+// Two cashiers, each a terminal in a process of its own (this test program
+// run again as the race's terminal), load the same assessment unpaid and save
+// at the same moment.  Whichever is first collects it; the other is refused
+// and stores nothing: the slip is paid once, by one receipt.
+TEST_F(DemoSlips, TwoTerminalsSavingOneSlipAtOnceCollectItOnce)
+{
+    for (int round = 1; round <= 6; ++round) {
+        SCOPED_TRACE(round);
+        world.reset();
+        SetUp();
+        world->server().exec(
+            "INSERT INTO billing..tbCashReceiptTerminal (TerminalID, ORFrom, ORTo, ORNumber, Suffix, PrinORNumber, "
+            "Batch, CashierName, ReceiptType, PRNumber, DiagnosticNumber, ManualORNumber, ManualSuffix, ORNumberV, "
+            "SuffixV, Shift) VALUES ('C02', 1000, 2000, 1301, 'I', 'P0008', '1', 'Pedro Reyes', 'O', 16, 0, 400, 'M', "
+            "60, 'V', '1')");
+        std::vector<std::unique_ptr<QProcess>> terminals;
+        for (const char* terminal : {"C01", "C02"}) {
+            auto p = std::make_unique<QProcess>();
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("QT_QPA_PLATFORM", "offscreen");
+            env.insert("CASHIER_RACE_FOLDER", world->server().folder());
+            env.insert("CASHIER_RACE_TERMINAL", terminal);
+            // One or the other saves a few milliseconds later, round by
+            // round, so that either is first in some rounds.
+            const bool late = (QString(terminal) == "C01") == (round % 2 == 0);
+            env.insert("CASHIER_RACE_DELAY", QString::number(late ? (round / 2) * 15 : 0));
+            p->setProcessEnvironment(env);
+            p->start(QCoreApplication::applicationFilePath(),
+                     {"--gtest_also_run_disabled_tests", "--gtest_filter=DemoSlipsRace.DISABLED_Terminal"});
+            terminals.push_back(std::move(p));
+        }
+        std::vector<QByteArray> out(terminals.size());
+        const auto until = [&](size_t i, const QByteArray& mark) {
+            while (!out[i].contains(mark) && terminals[i]->state() != QProcess::NotRunning)
+                if (terminals[i]->waitForReadyRead(200)) out[i] += terminals[i]->readAllStandardOutput();
+            out[i] += terminals[i]->readAllStandardOutput();
+            return out[i].contains(mark);
+        };
+        for (size_t i = 0; i < terminals.size(); ++i) ASSERT_TRUE(until(i, "race: ready")) << out[i].toStdString();
+        for (auto& p : terminals) p->write("go\n");
+        for (auto& p : terminals) p->waitForBytesWritten(5000);
+        for (size_t i = 0; i < terminals.size(); ++i) {
+            EXPECT_TRUE(until(i, "race: done")) << out[i].toStdString();
+            terminals[i]->waitForFinished(30000);
+        }
+        const QString told = QString::fromUtf8(out[0] + out[1]);
+
+        // One receipt stored, holding the slip at its amount (no discount here); its items paid
+        // by it alone; the other terminal refused, naming what was paid.
+        const QStringList receipts = read("select RefNum, Amount from billing..tbCashORMaster where RefNum in "
+                                          "('OR001201I', 'OR001301I')",
+                                          {"RefNum", "Amount"});
+        ASSERT_EQ(receipts.size(), 1) << told.toStdString();
+        const QString winner = receipts.front().section('|', 0, 0);
+        EXPECT_EQ(receipts.front().section('|', 1), "280") << told.toStdString();
+        EXPECT_EQ(read("select distinct ReceiptNum from billing..tbCashAssessment where RefNum = 'AS000201'",
+                       {"ReceiptNum"}),
+                  QStringList{winner});
+        EXPECT_EQ(read("select distinct RefNum from billing..tbCashChargeSlips where ChargeSlip = 'AS000201'",
+                       {"RefNum"}),
+                  QStringList{winner});
+        EXPECT_EQ(told.count("race: outcome saved"), 1) << told.toStdString();
+        EXPECT_EQ(told.count("race: outcome refused"), 1) << told.toStdString();
+        EXPECT_TRUE(told.contains("is already paid by " + winner + ". Please remove it from this receipt."))
+            << told.toStdString();
+    }
+}
+
+// One terminal of the race, run by the test above in a process of its own:
+// logs in to the race's folder as its cashier, loads AS000201 as the screen
+// loads it, says it is ready, saves when told to go and says what became of
+// the save.
+TEST(DemoSlipsRace, DISABLED_Terminal)
+{
+    const QString folder = qEnvironmentVariable("CASHIER_RACE_FOLDER");
+    if (folder.isEmpty()) GTEST_SKIP();
+    const QString terminal = qEnvironmentVariable("CASHIER_RACE_TERMINAL");
+    testsupport::TestServer server(testsupport::TestServer::Existing{folder});
+    testsupport::LoggedInUser user(terminal, server);
+    session::WorkingValues& w = session::Working();
+    w.DBConnection = server.connect();
+    UseSaveTerminal();
+    if (terminal == "C02") {
+        w.ORNumber = 1301;
+        w.PRNumber = 16;
+        w.ManualORNumber = 400;
+        w.ORNumberV = 60;
+        w.PrincipalOR = "P0008";
+        w.CashierName = "Pedro Reyes";
+        w.CollectorID = "C02";
+    }
+    Payment<CashScreenSeries> payment;
+    payment.connection = server.connect();
+    LoadedSlip slip;
+    SlipLoader loader(*w.DBConnection, payment.items, slip, w.ClientName);
+    ASSERT_TRUE(loader.LoadAssessment("AS000201", ""));
+    payFor(payment, slip, "OR00" + QString::number(qint64(w.ORNumber)) + "I", "CA - OUTPATIENT");
+
+    std::cout << "race: ready" << std::endl;
+    std::string line;
+    std::getline(std::cin, line);
+    QThread::msleep(qEnvironmentVariableIntValue("CASHIER_RACE_DELAY"));
+
+    const ReceiptEntry entry = payment.Entry();
+    const std::unique_ptr<ReceiptNumbering> numbering = MakeNumbering<CashScreenSeries::Numbering>(entry);
+    ReceiptSave save(entry, payment.connection, *numbering, CashLinePosters());
+    const SaveResult result = save.StoreReceipt();
+    const char* outcome = result.outcome == SaveOutcome::Saved     ? "saved"
+                          : result.outcome == SaveOutcome::Refused ? "refused"
+                                                                   : "not saved";
+    std::cout << "race: outcome " << outcome << " " << result.refusal.toStdString() << " "
+              << result.error.toStdString() << std::endl
+              << "race: done" << std::endl;
+    session::ResetWorkingValues();
 }
 
 } // namespace
