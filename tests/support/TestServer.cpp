@@ -23,7 +23,7 @@ TestServer::TestServer(const QStringList& fixture, bool withDemo)
     }
 }
 
-TestServer::TestServer(const Existing& existing) : m_existing(existing.folder) {}
+TestServer::TestServer(Existing, const QString& folder) : m_existing(folder) {}
 
 // A short busy time-out: a test that makes one connection wait on another
 // learns it at once.

@@ -17,9 +17,8 @@ public:
     // connections wait their turn behind that terminal's as a cashier's do.
     struct Existing
     {
-        QString folder;
     };
-    explicit TestServer(const Existing& existing);
+    TestServer(Existing, const QString& folder);
 
     QString folder() const { return m_existing.isEmpty() ? m_dir.path() : m_existing; }
     QString connectionString() const;

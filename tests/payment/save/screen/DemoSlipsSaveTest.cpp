@@ -310,7 +310,7 @@ TEST(DemoSlipsRace, DISABLED_Terminal)
     const QString folder = qEnvironmentVariable("CASHIER_RACE_FOLDER");
     if (folder.isEmpty()) GTEST_SKIP();
     const QString terminal = qEnvironmentVariable("CASHIER_RACE_TERMINAL");
-    testsupport::TestServer server(testsupport::TestServer::Existing{folder});
+    testsupport::TestServer server(testsupport::TestServer::Existing{}, folder);
     testsupport::LoggedInUser user(terminal, server);
     session::WorkingValues& w = session::Working();
     w.DBConnection = server.connect();
