@@ -1,6 +1,7 @@
 #include "FlexGrid.h"
 
 #include "CellFit.h"
+#include "ColumnFit.h"
 #include "TextGrid.h"
 
 #include <QHeaderView>
@@ -38,6 +39,8 @@ void FlexGrid::applyWidths()
         if (twips > 0) setColumnWidth(c, int(twips * pixelsPerTwip + 0.5));
         else if (twips < 0) setColumnWidth(c, horizontalHeader()->defaultSectionSize());
     }
+    // The widths just given may cut a code or a heading again.
+    FitColumns(this);
 }
 
 } // namespace controls

@@ -4,7 +4,8 @@
 // colours and the cells' pictures (stretched to the cell).  The slip, item
 // and temporary-receipt grids of the payment screens and the doctors' refund
 // lists are these; typing happens in the screen's own boxes, never in the
-// cells.
+// cells.  Its columns follow the rule of ColumnFit.h: the widths given are
+// widened to show each heading and code whole.
 
 #include <QTableView>
 

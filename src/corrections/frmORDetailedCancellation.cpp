@@ -1,5 +1,6 @@
 #include "frmORDetailedCancellation.h"
 
+#include "controls/ColumnFit.h"
 #include "reversal/StoredReceipts.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Format.h"
@@ -88,6 +89,7 @@ frmORDetailedCancellation::frmORDetailedCancellation(QWidget* parent) : QDialog(
     grdDetails->setHeaderLabels({});
     grdDetails->setEnabled(false);
     grdDetails->header()->setSectionsClickable(true);
+    controls::FitColumns(grdDetails);
     connect(grdDetails->header(), &QHeaderView::sectionClicked, this, [this](int column) { headingClicked(column); });
 
     chkSelectAll = ui::named<QCheckBox>(this, "chkSelectAll", "Select All");

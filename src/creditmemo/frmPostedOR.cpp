@@ -2,6 +2,7 @@
 
 #include "ReturnedQuantity.h"
 
+#include "controls/ColumnFit.h"
 #include "controls/GridCells.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/Format.h"
@@ -63,6 +64,7 @@ public:
         // The flex grid's narrow fixed column.
         flexORDetails->horizontalHeader()->setMinimumSectionSize(1);
         flexORDetails->setColumnWidth(0, Widths[0] / 15);
+        controls::FitColumns(flexORDetails);
         auto* inFrame = new QVBoxLayout(frame);
         inFrame->addWidget(flexORDetails);
 

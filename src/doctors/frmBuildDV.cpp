@@ -2,6 +2,7 @@
 
 #include "DoctorCodes.h"
 
+#include "controls/ColumnFit.h"
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
 #include "platform/ui/EntryBehaviour.h"
@@ -48,6 +49,7 @@ frmBuildDV::frmBuildDV(QWidget* parent) : QWidget(parent, Qt::Tool)
     m_list->setHeaderLabels({"Description", "Code", "Doctor Code(Union Bank)", "WTax Rate"});
     const int widths[] = {3600, 1000, 3500, 1000};
     for (int c = 0; c < 4; ++c) m_list->setColumnWidth(c, widths[c] / 15);
+    controls::FitColumns(m_list);
     m_list->header()->setSectionsClickable(true);
     auto* legend = new QGroupBox("LEGEND", listPage);
     auto* legendRow = new QHBoxLayout(legend);

@@ -1,6 +1,8 @@
 #include "lookups/PickListWindow.h"
 #include "lookups/FormParts.h"
 
+#include "controls/ColumnFit.h"
+
 #include "session/WorkingValues.h"
 #include "platform/db/Variant.h"
 #include "platform/text/Convert.h"
@@ -175,6 +177,7 @@ PickListWindow::PickListWindow(PickListVariant variant, QWidget* parent)
     connect(txtSearchStr, &QLineEdit::textChanged, this, &PickListWindow::searchTextChanged);
     txtSearchStr->installEventFilter(this);
     list->installEventFilter(this);
+    controls::FitColumns(list);
 }
 
 bool PickListWindow::ShowModal()

@@ -1,5 +1,7 @@
 #include "lookups/frmSearchByHospitalNo.h"
 
+#include "controls/ColumnFit.h"
+
 #include "session/WorkingValues.h"
 #include "platform/text/Format.h"
 #include "platform/ui/FormKit.h"
@@ -88,6 +90,7 @@ frmSearchByHospitalNo::frmSearchByHospitalNo(QWidget* parent)
     fraDispWinFrame->setFont(frameFont);
 
     grdDispWindow = ui::named<QTableWidget>(fraDispWinFrame, QStringLiteral("grdDispWindow"));
+    controls::FitColumns(grdDispWindow);
     grdDispWindow->setFont(font());
     grdDispWindow->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grdDispWindow->setSelectionMode(QAbstractItemView::SingleSelection);

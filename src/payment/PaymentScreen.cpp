@@ -372,6 +372,7 @@ void PaymentScreen::clearEntryFields()
     }
     for (QLineEdit* e : {txtTotalDiscount, txtNetAmount, txtTotalAmount, txtCashTendered, txtDraweeBank, txtCheckNum})
         e->clear();
+    if (resetEmptiesChange()) txtChange->clear();
     cboClass->setEnabled(true);
     cboClass->setCurrentIndex(0);
     txtCheckAmount->clear();

@@ -431,6 +431,9 @@ protected:
     void reset();
     // The part of ResetEntry both screens clear alike.
     void clearEntryFields();
+    // Whether the reset empties the change box too; the OR screens leave
+    // the last change shown for the cashier handing it over.
+    virtual bool resetEmptiesChange() const { return false; }
     bool belongsHere(QObject* watched) const;
     // The focus work both screens do: the list's hint while it has the focus,
     // the number box filled from the counter when it is entered empty.

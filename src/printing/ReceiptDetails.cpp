@@ -1,6 +1,7 @@
 #include "ReceiptDetails.h"
 
 #include "controls/CellFit.h"
+#include "controls/ColumnFit.h"
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
 #include "platform/ui/FormKit.h"
@@ -22,6 +23,7 @@ QTreeWidget* ReceiptDetailsList(QWidget* parent)
     list->header()->setStretchLastSection(true);
     controls::FitCells(list);
     list->setColumnWidth(1, 300);
+    controls::FitColumns(list);
     return list;
 }
 

@@ -4,6 +4,8 @@
 
 #include "modReports.h"
 
+#include "controls/ColumnFit.h"
+
 #include "session/WorkingValues.h"
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
@@ -34,6 +36,7 @@ QTreeWidget* listView(QWidget* parent, const char* name, const QStringList& colu
     list->setAllColumnsShowFocus(true);
     list->setHeaderLabels(columns);
     list->header()->setStretchLastSection(true);
+    controls::FitColumns(list);
     return list;
 }
 

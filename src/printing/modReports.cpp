@@ -16,6 +16,7 @@
 #include <QDateTime>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 
 namespace printing {
 
@@ -165,8 +166,23 @@ void ShowReport(bool showGroupTree, const QString& caption, bool directPrint, bo
         throw;
     }
     if (QMdiArea* area = session::Screens::area()) {
+        // The window the report was asked from, and its field with the focus
+        // (the button that asked for it): once the report is closed and that
+        // window is in front again, the focus is back on that field, as after
+        // a report's dialog was cancelled, so that the next Enter does what
+        // the cashier did last rather than what the window's focus chain
+        // happened to land on.
+        QPointer<QMdiSubWindow> from = area->activeSubWindow();
+        QPointer<QWidget> field = from && from->widget() ? from->widget()->focusWidget() : nullptr;
         QMdiSubWindow* sub = area->addSubWindow(window);
         sub->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(
+            sub, &QObject::destroyed, area,
+            [area, from, field] {
+                if (from && field && area->activeSubWindow() == from && field->isVisible() && field->isEnabled())
+                    field->setFocus(Qt::OtherFocusReason);
+            },
+            Qt::QueuedConnection);
         sub->showMaximized();
     } else {
         window->setAttribute(Qt::WA_DeleteOnClose);

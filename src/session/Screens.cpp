@@ -89,6 +89,11 @@ QMdiSubWindow* Screens::showChild(const QString& name)
     screen->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow* sub = area()->addSubWindow(screen);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    // A screen that closes itself (its Quit button) takes its frame with it:
+    // an empty frame would stay behind, maximized over the main window and
+    // naming the screen in its caption.  Queued, so that a frame being
+    // closed itself is not closed again.
+    QObject::connect(screen, &QObject::destroyed, sub, &QWidget::close, Qt::QueuedConnection);
     if (entry.open == Open::Maximized) sub->showMaximized();
     else sub->show();
     area()->setActiveSubWindow(sub);

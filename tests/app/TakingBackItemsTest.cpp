@@ -1,7 +1,8 @@
 // Taking back part of a demo receipt of the day from the main window: the
 // supervisor's line adjustment from the toolbar, through the supervisor
 // password, and the cashier's per-item refund from the menu, each read back
-// from what the server stores.
+// from what the server stores.  And the lists the cashier picks the lines
+// from show every code and heading whole.
 #include "suite/ModalDriver.h"
 
 #include "app/UserRights.h"
@@ -9,16 +10,21 @@
 #include "corrections/RegisterScreens.h"
 #include "corrections/frmORDetailedCancellation.h"
 #include "corrections/frmReceiptAdjustment.h"
+#include "creditmemo/frmPostedOR.h"
+#include "lookups/clsReceiptDetails.h"
 #include "session/Screens.h"
 #include "session/WorkingValues.h"
 
 #include "platform/ui/Settings.h"
+#include "services/PrintQString.h"
+#include "support/CellText.h"
 #include "support/MessageBoxScript.h"
 #include "support/TestServer.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeWidget>
@@ -153,6 +159,73 @@ TEST_F(TakingBackItems, ACashierRefundsItemsOfTheirReceiptOfTheDay)
                    "and Status = ''"),
               "9101,9103");
     EXPECT_EQ(read("select Amount from billing..tbCashRefunds where RefNum = 'OR0001185I'"), "165");
+}
+
+TEST_F(TakingBackItems, TheListsOfAReceiptsLinesShowEveryCodeAndHeadingWhole)
+{
+    start("2001", "super");
+    // Each list as the cashier opens it, and the columns whose codes tell
+    // its rows apart.
+    const auto expectWhole = [](QAbstractItemView* list, const QStringList& codes) {
+        ASSERT_NE(list, nullptr);
+        ASSERT_GT(list->model()->rowCount(), 1);
+        EXPECT_EQ(testsupport::CutHeadings(*list), QStringList());
+        EXPECT_EQ(testsupport::CutCodes(*list, codes), QStringList());
+    };
+
+    // The credit memo's picker of the receipt's medicines: PH0001 and PH0003.
+    {
+        ModalDriver driver;
+        driver.on("frmPostedOR", [&](QWidget& picker) {
+            expectWhole(picker.findChild<QTableWidget*>("flexORDetails"),
+                        {"RefNum", "RevenueID", "ChargeSlip", "ItemID", "Quantity", "Amount", "Net Amount", "IDNum",
+                         "HospNum", "RoomID", "UserID"});
+            ModalDriver::click(picker, "cmdCancel");
+        });
+        creditmemo::frmPostedOR::Instance().ORNum = "OR0000650I";
+        creditmemo::frmPostedOR::Instance().Show(window.get());
+        EXPECT_TRUE(driver.done());
+    }
+
+    // The line adjustment's lines: the admission number beside its check box.
+    {
+        ModalDriver driver;
+        driver.on("frmPassword", [](QWidget& d) {
+            ModalDriver::field(d, "txtUserID")->setText("2001");
+            ModalDriver::field(d, "txtPassword")->setText("super");
+            ModalDriver::click(d, "cmdEnter");
+        });
+        window->tlbCashier_ButtonMenuClick("IndividualAdjustment");
+        EXPECT_TRUE(driver.done());
+    }
+    QWidget* adjustment = session::Screens::findFree("frmORDetailedCancellation");
+    ASSERT_NE(adjustment, nullptr);
+    QApplication::setActiveWindow(adjustment);
+    auto* box = adjustment->findChild<QLineEdit*>("txtORNumber");
+    box->setFocus();
+    QTest::keyClicks(box, "OR0001185I");
+    QTest::keyClick(box, Qt::Key_Return);
+    QApplication::processEvents();
+    expectWhole(adjustment->findChild<QTreeWidget*>("grdDetails"),
+                {"Adm #", "Revenue Code", "Code", "Amount", "User", "Trans. Type", "Hosp #", "Quantity", "ChargeSlip"});
+    adjustment->close();
+
+    // The per-item refund's list of the receipt's items.
+    {
+        ModalDriver driver;
+        driver.on("frmReceiptDetails", [&](QWidget& items) {
+            auto* list = items.findChild<QTableWidget*>("grdDispWindow");
+            QStringList shown;
+            for (int c = 0; c < list->columnCount(); ++c)
+                if (!list->isColumnHidden(c)) shown << list->horizontalHeaderItem(c)->text();
+            EXPECT_TRUE(shown.contains("Net Amount")) << shown.join('|').toStdString();
+            expectWhole(list, {"Item Code", "Amount", "Discount", "Net Amount", "Quantity", "Assessment Line", "Charge Slip",
+                               "Revenue"});
+            ModalDriver::click(items, "cmdCancel");
+        });
+        EXPECT_FALSE(lookups::clsReceiptDetails().Validate("OR0001185I"));
+        EXPECT_TRUE(driver.done());
+    }
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 // opened from, on the demo hospital: the payroll of the doctors' refund
 // window's bank copy hands it back to that window, not to the cash screen
 // opened first; so does a report whose own dialog closed before it showed.
+// Within that window the focus is back on the button that asked for the
+// report, and a window closed by its own Quit leaves nothing behind.
 #include "app/UserRights.h"
 #include "app/frmMainCashier.h"
 #include "doctors/RegisterScreens.h"
@@ -106,6 +108,91 @@ TEST(WindowOrder, AClosedReportGivesTheFocusBackToTheWindowItWasOpenedFrom)
             settle();
             EXPECT_EQ(shown(area), refundWindow);
         }
+    }
+    app::frmMainCashier::setApplyUserRights({});
+    session::ResetWorkingValues();
+}
+
+TEST(WindowOrder, AfterTheBankCopysReportEnterIsBankCopyAgainAndQuitLeavesNoEmptyWindowBehind)
+{
+    testsupport::TestServer server{{}, /*withDemo=*/true};
+    MessageBoxScript boxes;
+    services::registerEnvironmentDialogs();
+    payment::cash::RegisterScreens();
+    doctors::RegisterScreens();
+    printing::RegisterScreens();
+    app::frmMainCashier::setApplyUserRights(app::ApplyUserRights);
+    {
+        app::frmMainCashier window(server.connectionString());
+        {
+            ModalDriver driver;
+            driver.logIn("1001", "cashier").on("frmOptions", [](QWidget& d) { ModalDriver::click(d, "cmdOR(1)"); });
+            boxes.answerNext(ui::Answer::Yes);  // the shift double-checked
+            ASSERT_TRUE(window.Load());
+        }
+        // The window manager hands the main window the keyboard whenever a
+        // dialog over it has closed.
+        const auto active = [&] {
+            window.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+            settle();
+        };
+        window.show();
+        active();
+        session::Working().ReportPath = QDir(QString(CASHIER_SERVER_DIR) + "/../Reports").absolutePath();
+        QMdiArea* area = window.mdiArea();
+        const QString caption = QString(window.windowTitle()).remove(" - [OR Data Entry]");
+        area->closeAllSubWindows();
+        settle();
+        window.menuItem("mnuRefundtoDoctors")->trigger();
+        settle();
+        QMdiSubWindow* refund = area->activeSubWindow();
+        ASSERT_TRUE(refund);
+        refund->widget()->findChild<QTabWidget*>()->setCurrentIndex(1);
+        auto* bankCopy = refund->widget()->findChild<QPushButton*>("cmBankCopy");
+        bankCopy->setFocus();
+
+        // Bank Copy, a range, Enter: the payroll shows; closed with Ctrl+X.
+        {
+            ModalDriver driver;
+            driver.on("frmSelectDateRange", [](QWidget& d) {
+                auto* view = d.findChild<QPushButton*>("cmdView");
+                view->setFocus();
+                QTest::keyClick(view, Qt::Key_Return);
+            });
+            QTest::keyClick(bankCopy, Qt::Key_Return);
+            EXPECT_TRUE(driver.done());
+        }
+        active();
+        ASSERT_EQ(shown(area), "Payroll for Doctors Report");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_X, Qt::ControlModifier);
+        settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        settle();
+        EXPECT_EQ(shown(area), refund->widget()->windowTitle());
+        EXPECT_EQ(QApplication::focusWidget(), bankCopy);
+
+        // The next Enter is Bank Copy again, not Quit; cancelled, it stays there.
+        {
+            ModalDriver driver;
+            driver.on("frmSelectDateRange", [](QWidget& d) { ModalDriver::click(d, "cmdCancel"); });
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            EXPECT_TRUE(driver.done());
+        }
+        active();
+        EXPECT_EQ(area->subWindowList().size(), 1);
+        EXPECT_EQ(QApplication::focusWidget(), bankCopy);
+
+        // Quit closes the window whole: nothing is left open, and the caption
+        // names no window.
+        auto* quit = refund->widget()->findChild<QPushButton*>("cmdClose2");
+        quit->setFocus();
+        QTest::keyClick(quit, Qt::Key_Return);
+        settle();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        settle();
+        EXPECT_TRUE(area->subWindowList().isEmpty());
+        EXPECT_EQ(window.windowTitle(), caption);
     }
     app::frmMainCashier::setApplyUserRights({});
     session::ResetWorkingValues();

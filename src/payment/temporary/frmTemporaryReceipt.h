@@ -62,6 +62,8 @@ protected:
     bool payorBoxTriesSlip() override;
     bool billAfterEveryIDLookup() const override { return true; }
     bool nullCreditLimitEmpty() const override { return true; }
+    // A saved or reset screen shows no change of the payment before.
+    bool resetEmptiesChange() const override { return true; }
     LoaderRules loaderRules() const override;
 
 private:

@@ -102,6 +102,8 @@ protected:
     {
         EXPECT_EQ(box("txtRefNum")->text(), next);
         EXPECT_EQ(box("txtTotalAmount")->text(), "");
+        // No change of the payment before is left for the next payor.
+        EXPECT_EQ(box("txtChange")->text(), "");
         EXPECT_EQ(screen->Slips().TextMatrix(1, SlipCol::Reference), "");
         EXPECT_TRUE(field<QComboBox>("cboPaymentCode")->isEnabled());
         EXPECT_FALSE(screen->IsResetting());

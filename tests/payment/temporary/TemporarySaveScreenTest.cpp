@@ -21,6 +21,7 @@ TEST_F(TemporarySaveScreen, FivePaymentsSavedReadBackPrintedAndTheLastAppliedOnT
     ASSERT_NO_FATAL_FAILURE(bringIn("AS000206"));
     pay("170", "200");
     ASSERT_EQ(box("txtTotalAmount")->text(), "170.00");
+    ASSERT_EQ(box("txtChange")->text(), "30.00");
     size_t shown = shownCount();
     EXPECT_EQ(save(), 1);
     EXPECT_EQ(shownSince(shown).join("|").toStdString(), "");
