@@ -61,8 +61,9 @@ const QString InMarch = "m.CutOffDate >= '2026-03-01' and m.CutOffDate < '2026-0
 const QString Standing = " from billing..tbCashORMaster m where m.RefNum like 'OR%' and isnull(m.Status, '') <> 'C' and ";
 const QDate TheDay(2026, 3, 12);
 const QDate DayBefore(2026, 3, 11);
-// The day after: no receipts, a handback of a receipt of 03/10/2026.
+// The day after: no receipts, a handback of a receipt of the tenth.
 const QDate DayAfter(2026, 3, 13);
+const QDate Tenth(2026, 3, 10);
 
 double amountOf(const QString& shown) { return QString(shown).remove(',').toDouble(); }
 QString money(double value) { return text::Format(value, "#,##0.00"); }
@@ -384,6 +385,14 @@ protected:
     // cash position as they stood before each later action.
     QString handedBackLater;
     QString principalAsRemitted, principalAfterHandback, dayAfterSummary, dayAfterPosition;
+    std::map<QString, QString> receiptDayTotals;  // the receipt's day's reports: their totals
+    static std::vector<std::tuple<QString, const char*, bool>> tenthReports()
+    {
+        return {{"mnuDailyCollectionAll", "Daily Collection Report", false},
+                {"mnuDetailed", "Daily Collection Report", false},
+                {"mnuPerDept", "Daily Collection Report", true},
+                {"mnuDailyCashReport", "Daily Cash Report", false}};
+    }
     void handBackOnALaterDay()
     {
         session::WorkingValues& w = session::Working();
@@ -392,14 +401,16 @@ protected:
             db::embedded::setServerClock([d] { return QDateTime(d, QTime(10, 0)); });
         };
         const QString principal = w.PrincipalOR;
-        const QDate received(2026, 3, 10);
-        onDay(received);
+        onDay(Tenth);
         w.PrincipalOR = "P0310";
         day->manualReceipt([](manualsave::FakeManualScreen& s) { twoTypedFees(s, "GINA SY"); });
         w.PrincipalOR = principal;
         if (!HasFatalFailure()) {
             handedBackLater = day->saved.takeLast();
             principalAsRemitted = principalListing("P0310");
+            selection::ResetSelectionDialogs();
+            for (const auto& [item, caption, detailed] : tenthReports())
+                receiptDayTotals[item] = figure(run(item, "frmReportDateShift", caption, "", Tenth, {}, detailed), "TOTAL");
             onDay(DayAfter);
             adjustLine(handedBackLater, "ER001");
         }
@@ -408,7 +419,7 @@ protected:
             selection::ResetSelectionDialogs();
             dayAfterSummary = run("mnuDailyCollectionAll", "frmReportDateShift", "Daily Collection Report", "", DayAfter);
             dayAfterPosition = cashPosition(DayAfter);
-            onDay(DayAfter.addDays(1), received);
+            onDay(DayAfter.addDays(1), Tenth);
             day->cancelReceipt(handedBackLater);
         }
         onDay(TheDay);
@@ -958,6 +969,13 @@ TEST_F(DayReconciles, AHandbackOnALaterDayStaysOnItsDayAndOffTheEarlierRemittanc
     EXPECT_EQ(cashPosition(DayAfter).toStdString(), dayAfterPosition.toStdString());
     EXPECT_EQ(run("mnuDailyCollectionAll", "frmReportDateShift", "Daily Collection Report", "", DayAfter).toStdString(),
               dayAfterSummary.toStdString());
+    // Its own day, on which it was cancelled, keeps of it the cash that the
+    // handback paid out: every report of the day went down by the 300.00
+    // the cancellation voided, and no more.
+    for (const auto& [item, caption, detailed] : tenthReports()) {
+        const QString now = figure(run(item, "frmReportDateShift", caption, "", Tenth, {}, detailed), "TOTAL");
+        EXPECT_EQ(money(amountOf(receiptDayTotals[item]) - amountOf(now)).toStdString(), "300.00") << item.toStdString();
+    }
 }
 
 // The card receipt refunded and then cancelled leaves the day's credit
