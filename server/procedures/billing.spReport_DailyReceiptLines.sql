@@ -14,10 +14,9 @@
 -- was handed back (vwReportReceipts).  A cancelled receipt keeps on its own
 -- day the lines that its handbacks of later days wrote, negated: the cash
 -- they paid out was received that day, and stays handed back on theirs.
--- The lines are joined to the day's
--- receipts, not left-joined (a view on the right of a LEFT JOIN is built
--- whole, every receipt ever stored), and the receipts without a line of
--- their own are a part of their own.
+-- The lines are joined to the day's receipts, not left-joined (a view on
+-- the right of a LEFT JOIN is built whole, every receipt ever stored), and
+-- the receipts without a line of their own are a part of their own.
 SELECT * FROM (
 SELECT m.RefNum, NULL AS HandbackID, m.UserID, m.Shift, m.PaymentFrom,
         CASE WHEN l.RefNum IS NULL THEN IFNULL(NULLIF(m.TransactionCode, ''), '--')
@@ -61,9 +60,11 @@ SELECT m.RefNum, h.RefundID, h.UserID, h.Shift, m.PaymentFrom,
         IFNULL(NULLIF(l.RevenueID, ''), '--'),
         IFNULL(r.ItemName, IFNULL(NULLIF(l.Particulars, ''), l.RevenueID)),
         IFNULL(NULLIF(l.RevenueID, ''), IFNULL(NULLIF(l.SourceID, ''), '--')),
-        CASE WHEN IFNULL(m.Status, '') = 'C' AND h.CutOffDate < date(m.CutOffDate, '+1 day') THEN 'CANCELLED' ELSE '' END,
+        CASE WHEN IFNULL(m.Status, '') = 'C' AND h.CutOffDate < date(m.CutOffDate, '+1 day')
+             THEN 'CANCELLED' ELSE '' END,
         l.NetAmount,
-        CASE WHEN IFNULL(m.Status, '') = 'C' AND h.CutOffDate < date(m.CutOffDate, '+1 day') THEN 0.0 ELSE l.NetAmount END,
+        CASE WHEN IFNULL(m.Status, '') = 'C' AND h.CutOffDate < date(m.CutOffDate, '+1 day')
+             THEN 0.0 ELSE l.NetAmount END,
         l.LineID, l.CommunicationID
     FROM tbCashRefunds h
     JOIN tbCashORMaster m ON m.RefNum = h.RefNum

@@ -66,7 +66,8 @@ JOIN tbCashORMaster r ON r.RefNum = h.RefNum
 JOIN vwReceiptLineItems l ON l.HandbackID = h.RefundID
 LEFT JOIN BUILD_FILE.tbCoRevenueCode c ON c.RevenueID = coalesce(nullif(l.RevenueID, ''), l.TransactionType)
 WHERE h.CutOffDate >= substr(todate(?1), 1, 10) AND h.CutOffDate < date(todate(?2), '+1 day')
-  AND NOT (ifnull(r.Status, '') = 'C' AND h.CutOffDate < date(r.CutOffDate, '+1 day')) AND substr(r.RefNum, 1, 2) <> 'PR'
+  AND NOT (ifnull(r.Status, '') = 'C' AND h.CutOffDate < date(r.CutOffDate, '+1 day'))
+  AND substr(r.RefNum, 1, 2) <> 'PR'
   AND (ifnull(?3, '') = '' OR h.UserID = ?3)
   AND (ifnull(?4, '') = '' OR h.Shift = ?4)
 UNION ALL

@@ -10,13 +10,14 @@
 -- negated in Cash and Total.  So a day's cash column is the cash left in
 -- the drawer, the columns add up to the total, and a handback made on a
 -- later day leaves the receipt's own day as it was.
--- A cancellation voids the receipt on its own day together with what was
--- handed back of it that day (they count 0).  What was handed back of it on
--- a later day left that day's drawer and stays there, whenever the receipt
--- is cancelled; the cash it paid out was received on the receipt's day, so
--- the cancelled receipt counts that much there, as cash: every period still
--- adds up to what its drawers hold, and no later cancellation changes the
--- day of a handback.  Receipts is 1 for a receipt, 0 for a handback, for
+-- A receipt is cancelled under its own collection date (the cancellation
+-- takes no receipt of another), so the cancellation voids it on that day
+-- together with what was handed back of it that day (they count 0).  What
+-- was handed back of it on a later day left that day's drawer and stays
+-- there, whenever the receipt is cancelled; the cash it paid out was
+-- received on the receipt's day, so the cancelled receipt counts that much
+-- there, as cash: every period still adds up to what its drawers hold, and
+-- no cancellation changes the day of a handback.  Receipts is 1 for a receipt, 0 for a handback, for
 -- counting; a receipt's check and card details follow.
 CREATE VIEW vwReportReceipts AS
 SELECT m.RefNum, NULL AS HandbackID, m.CutOffDate, m.UserID, m.Shift, m.PaymentFrom, m.PaymentType,
