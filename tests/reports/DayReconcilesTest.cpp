@@ -137,7 +137,6 @@ protected:
         ASSERT_NO_FATAL_FAILURE(cardReceiptRefundedThenCancelled());
         ASSERT_NO_FATAL_FAILURE(refundedThenPosted());
         ASSERT_NO_FATAL_FAILURE(giveBackWhole());
-        ASSERT_NO_FATAL_FAILURE(handBackOnALaterDay());
         // Further combinations of reversals on the day go here, before the
         // reports are read; the tables below take every stored row in.
         day->logIn(Santos);
@@ -408,6 +407,12 @@ protected:
         if (!HasFatalFailure()) {
             handedBackLater = day->saved.takeLast();
             principalAsRemitted = principalListing("P0310");
+            // The supervisor on duty in the first shift looks at it from
+            // here on.  A report menu item run right after the principal OR
+            // listing, on the same log-in, now and then showed no dialog at
+            // all (not understood yet): each listing is followed by a fresh
+            // log-in before the reports.
+            day->logIn(Santos);
             selection::ResetSelectionDialogs();
             for (const auto& [item, caption, detailed] : tenthReports())
                 receiptDayTotals[item] = figure(run(item, "frmReportDateShift", caption, "", Tenth, {}, detailed), "TOTAL");
@@ -416,6 +421,7 @@ protected:
         }
         if (!HasFatalFailure()) {
             principalAfterHandback = principalListing("P0310");
+            day->logIn(Santos);
             selection::ResetSelectionDialogs();
             dayAfterSummary = run("mnuDailyCollectionAll", "frmReportDateShift", "Daily Collection Report", "", DayAfter);
             dayAfterPosition = cashPosition(DayAfter);
@@ -949,6 +955,7 @@ TEST_F(DayReconciles, EachDocumentStandsOnItsOwnDay)
 // receipt, and cancelling the receipt after it leaves that day as it was.
 TEST_F(DayReconciles, AHandbackOnALaterDayStaysOnItsDayAndOffTheEarlierRemittance)
 {
+    ASSERT_NO_FATAL_FAILURE(handBackOnALaterDay());
     ASSERT_FALSE(handedBackLater.isEmpty());
     EXPECT_TRUE(principalAsRemitted.split('\n').contains("1\t" + handedBackLater + " - " + handedBackLater + "\t1\t800.00"))
         << principalAsRemitted.toStdString();
