@@ -1,6 +1,7 @@
 -- Hands the cash receipts of one collection date (1) to the accounting
 -- books: one line per official receipt of the day in the cash receipts book
--- (cancelled and temporary receipts left out), as it was received, and one
+-- (cancelled and temporary receipts left out, but for the cash a cancelled
+-- receipt paid out in handbacks on later days), as it was received, and one
 -- line per handback made on the day, as cash handed back (its amount
 -- negated, vwReportReceipts), so that a handback made on a later day reaches
 -- the books on that day and the day handed over earlier stays as it was.
@@ -17,7 +18,7 @@ SELECT todate(?1), RefNum, UserID, PaymentFrom, Total, Cash, "Check", Card
     FROM vwReportReceipts
     WHERE CutOffDate >= substr(todate(NULLIF(?1, '')), 1, 10)
       AND CutOffDate < substr(tsql_dateadd('day', 1, NULLIF(?1, '')), 1, 10)
-      AND Mark <> 'CANCELLED'
+      AND (Mark <> 'CANCELLED' OR Total <> 0)
     ORDER BY RefNum, HandbackID;
 UPDATE accounting.tbAcctgLink SET Status = 'T', PostedAt = tsql_getdate()
     WHERE BatchDate = todate(?1) AND BatchType = 'CR';

@@ -11,10 +11,12 @@
 -- A line that a handback wrote (a refund's or an adjustment's) belongs to
 -- the day, cashier and shift of its handback, not to the receipt's: the day
 -- of the receipt keeps what was received, the day of the handback shows what
--- was handed back (vwReportReceipts).  The lines are joined to the day's
--- receipts, not left-joined (a view on the right of a LEFT JOIN is built
--- whole, every receipt ever stored), and the receipts without a line of
--- their own are a part of their own.
+-- was handed back (vwReportReceipts).  A cancelled receipt keeps on its own
+-- day the lines that its handbacks of later days wrote, negated: the cash
+-- they paid out was received that day, and stays handed back on theirs.
+-- The lines are joined to the day's receipts, not left-joined (a view on
+-- the right of a LEFT JOIN is built whole, every receipt ever stored), and
+-- the receipts without a line of their own are a part of their own.
 SELECT * FROM (
 SELECT m.RefNum, NULL AS HandbackID, m.UserID, m.Shift, m.PaymentFrom,
         CASE WHEN l.RefNum IS NULL THEN IFNULL(NULLIF(m.TransactionCode, ''), '--')
@@ -58,9 +60,11 @@ SELECT m.RefNum, h.RefundID, h.UserID, h.Shift, m.PaymentFrom,
         IFNULL(NULLIF(l.RevenueID, ''), '--'),
         IFNULL(r.ItemName, IFNULL(NULLIF(l.Particulars, ''), l.RevenueID)),
         IFNULL(NULLIF(l.RevenueID, ''), IFNULL(NULLIF(l.SourceID, ''), '--')),
-        CASE WHEN IFNULL(m.Status, '') = 'C' THEN 'CANCELLED' ELSE '' END,
+        CASE WHEN IFNULL(m.Status, '') = 'C' AND h.CutOffDate < date(m.CutOffDate, '+1 day')
+             THEN 'CANCELLED' ELSE '' END,
         l.NetAmount,
-        CASE WHEN IFNULL(m.Status, '') = 'C' THEN 0.0 ELSE l.NetAmount END,
+        CASE WHEN IFNULL(m.Status, '') = 'C' AND h.CutOffDate < date(m.CutOffDate, '+1 day')
+             THEN 0.0 ELSE l.NetAmount END,
         l.LineID, l.CommunicationID
     FROM tbCashRefunds h
     JOIN tbCashORMaster m ON m.RefNum = h.RefNum
@@ -70,5 +74,20 @@ SELECT m.RefNum, h.RefundID, h.UserID, h.Shift, m.PaymentFrom,
       AND h.CutOffDate < substr(tsql_dateadd('day', 1, NULLIF(?1, '')), 1, 10)
       AND h.RefNum LIKE 'OR%'
       AND (IFNULL(?2, '') = '' OR h.UserID = ?2)
-      AND (IFNULL(?3, '') = '' OR h.Shift = ?3))
+      AND (IFNULL(?3, '') = '' OR h.Shift = ?3)
+UNION ALL
+SELECT m.RefNum, NULL, m.UserID, m.Shift, m.PaymentFrom,
+        IFNULL(NULLIF(l.RevenueID, ''), '--'),
+        IFNULL(r.ItemName, IFNULL(NULLIF(l.Particulars, ''), l.RevenueID)),
+        IFNULL(NULLIF(l.RevenueID, ''), IFNULL(NULLIF(l.SourceID, ''), '--')),
+        'CANCELLED', -l.NetAmount, -l.NetAmount, l.LineID, l.CommunicationID
+    FROM tbCashORMaster m
+    JOIN tbCashRefunds h ON h.RefNum = m.RefNum AND h.CutOffDate >= date(m.CutOffDate, '+1 day')
+    JOIN vwReceiptLineItems l ON l.HandbackID = h.RefundID
+    LEFT JOIN BUILD_FILE.tbCoRevenueCode r ON r.RevenueID = l.RevenueID
+    WHERE m.CutOffDate >= substr(todate(NULLIF(?1, '')), 1, 10)
+      AND m.CutOffDate < substr(tsql_dateadd('day', 1, NULLIF(?1, '')), 1, 10)
+      AND m.RefNum LIKE 'OR%' AND m.Status = 'C'
+      AND (IFNULL(?2, '') = '' OR m.UserID = ?2)
+      AND (IFNULL(?3, '') = '' OR m.Shift = ?3))
     ORDER BY Department, RevenueID, RefNum, LineID, CommunicationID;

@@ -1,7 +1,9 @@
 -- The lines of the official receipts collected from 1 start to 2 end date
 -- (both days included, by collection date), by department: 3 collector and
 -- 4 shift ('' or Null for all).  Cancelled and temporary receipts are left
--- out.  One row per receipt line: the department (the line's revenue code
+-- out, but for the lines that a cancelled receipt's handbacks of later days
+-- wrote, which it keeps on its own day negated (marked CANCELLED), as the
+-- daily lines do.  One row per receipt line: the department (the line's revenue code
 -- and its name), the receipt, its payor and how it was paid as received
 -- (CASH, CHECK, CARD or MIXED), the line's amount after its discount;
 -- ordered by department, day and receipt.  An assessment's or package's
@@ -64,7 +66,22 @@ JOIN tbCashORMaster r ON r.RefNum = h.RefNum
 JOIN vwReceiptLineItems l ON l.HandbackID = h.RefundID
 LEFT JOIN BUILD_FILE.tbCoRevenueCode c ON c.RevenueID = coalesce(nullif(l.RevenueID, ''), l.TransactionType)
 WHERE h.CutOffDate >= substr(todate(?1), 1, 10) AND h.CutOffDate < date(todate(?2), '+1 day')
-  AND ifnull(r.Status, '') <> 'C' AND substr(r.RefNum, 1, 2) <> 'PR'
+  AND NOT (ifnull(r.Status, '') = 'C' AND h.CutOffDate < date(r.CutOffDate, '+1 day'))
+  AND substr(r.RefNum, 1, 2) <> 'PR'
   AND (ifnull(?3, '') = '' OR h.UserID = ?3)
-  AND (ifnull(?4, '') = '' OR h.Shift = ?4))
+  AND (ifnull(?4, '') = '' OR h.Shift = ?4)
+UNION ALL
+SELECT coalesce(nullif(l.RevenueID, ''), l.TransactionType, ''),
+       coalesce(c.ItemName, nullif(l.RevenueID, ''), l.TransactionType, ''),
+       r.CutOffDate, r.RefNum, NULL, r.UserID, r.Shift, r.PaymentFrom, 'CANCELLED',
+       l.ItemID, -ifnull(l.NetAmount, 0),
+       l.LineID, l.CommunicationID
+FROM tbCashORMaster r
+JOIN tbCashRefunds h ON h.RefNum = r.RefNum AND h.CutOffDate >= date(r.CutOffDate, '+1 day')
+JOIN vwReceiptLineItems l ON l.HandbackID = h.RefundID
+LEFT JOIN BUILD_FILE.tbCoRevenueCode c ON c.RevenueID = coalesce(nullif(l.RevenueID, ''), l.TransactionType)
+WHERE r.CutOffDate >= substr(todate(?1), 1, 10) AND r.CutOffDate < date(todate(?2), '+1 day')
+  AND r.Status = 'C' AND substr(r.RefNum, 1, 2) <> 'PR'
+  AND (ifnull(?3, '') = '' OR r.UserID = ?3)
+  AND (ifnull(?4, '') = '' OR r.Shift = ?4))
 ORDER BY Department, RevenueID, CutOffDate, RefNum, LineID, CommunicationID;

@@ -23,7 +23,11 @@ QStringList withPositions()
     return receiptRows()
            << "INSERT INTO billing..tbCashPosition (ReportDate, Balance, ReceiptSeries, ReceiptAmount, ReceiptNotes, "
               "CheckSeries, CheckAmount, Notes, NetCash) VALUES ('03/09/2026', 4000, 'OR0000 - OR0000', 2350.75, 'LATE', "
-              "'000811', 1350.75, 'REMITTED', 5000)";
+              "'000811', 1350.75, 'REMITTED', 5000)"
+           // 40.00 of OR0002 of 03/10 handed back on 03/11, a day without receipts.
+           << "INSERT INTO billing..tbCashRefunds (RefNum, Amount, UserID, Kind, CutOffDate, Shift) VALUES ('OR0002', "
+              "40, 'C01', 'A', '03/11/2026', '1')"
+           << "UPDATE billing..tbCashORMaster SET Amount = Amount - 40 WHERE RefNum = 'OR0002'";
 }
 
 QString box(const QWidget& w, const char* name)
@@ -41,10 +45,13 @@ TEST(CashPosition, LoadTakesTheDaysReceiptsOnlyWhenTheForwardedRowHasNone)
         QStringList boxes;  // balance, series, receipts, receipt notes, check series, checks, notes, net cash
     };
     const std::vector<Case> cases = {
-        // Nothing stored for the day: the last net cash is brought forward, the day's receipts are read.
+        // Nothing stored for the day: the last net cash is brought forward, the day's receipts are read
+        // as they were received, the handback of the next day not taken off.
         {"03/10/2026", true, {"5,000.00", "OR0001 - OR0002", "1,120.50", "", "", "0.00", "", "6,120.50"}},
         // The day's stored position has its receipts: no receipt series call.
         {"03/09/2026", false, {"4,000.00", "OR0000 - OR0000", "2,350.75", "LATE", "000811", "1,350.75", "REMITTED", "5,000.00"}},
+        // Only a handback on the day: the cash it handed back, no series.
+        {"03/11/2026", true, {"5,000.00", "", "-40.00", "", "", "0.00", "", "4,960.00"}},
         // Nothing before it at all.
         {"03/01/2026", true, {"0.00", "", "0.00", "", "", "0.00", "", "0.00"}},
     };

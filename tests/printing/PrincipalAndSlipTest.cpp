@@ -18,6 +18,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace printingtest;
 
 namespace {
@@ -96,6 +98,54 @@ TEST(PrincipalOR, WithoutItsRecordTheDatesAreEmptyAndAnUnknownOneSaysSo)
     const Listing none = viewPrincipal("PR'9");
     EXPECT_TRUE(none.title.isEmpty());
     EXPECT_EQ(boxes.texts(), QStringList({"Principal O.R. # PR'9 is not found on file."}));
+}
+
+// A principal OR carries what was handed back of its receipts on their own
+// day and nothing handed back later: printed again it gives the figures it
+// was remitted with.  A receipt cancelled after a later handback keeps only
+// the cash that handback paid out, as its own day's reports count it.
+TEST(PrincipalOR, AHandbackCountsOnTheDayItWasMadeOnly)
+{
+    PrintingWorld world(receiptRows());
+    const auto handBack = [&world](const char* receipt, double amount, const char* day) {
+        world.server.exec(QString("insert into billing..tbCashRefunds (RefNum, Amount, UserID, Kind, CutOffDate, Shift) "
+                                  "values ('%1', %2, 'C02', 'A', '%3', '2')")
+                              .arg(receipt).arg(amount).arg(day));
+        world.server.exec(QString("update billing..tbCashORMaster set Amount = Amount - %1 where RefNum = '%2'")
+                              .arg(amount).arg(receipt));
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> act;
+        QVariantMap expected;
+    };
+    const Step steps[] = {
+        {"as remitted", [] {},
+         {{"CASHAMOUNT", 920.5}, {"BATCHAMOUNT1", 820.0}, {"BATCHAMOUNT2", 300.5}, {"BATCHCOUNT1", 1},
+          {"AMOUNTINWORDS", "One Thousand One Hundred Twenty Pesos And Fifty Centavos"}}},
+        {"a handback on its day", [&] { handBack("OR0001", 20, "03/10/2026"); },
+         {{"CASHAMOUNT", 900.5}, {"BATCHAMOUNT1", 800.0}, {"BATCHAMOUNT2", 300.5}, {"BATCHCOUNT1", 1},
+          {"AMOUNTINWORDS", "One Thousand One Hundred Pesos And Fifty Centavos"}}},
+        {"a handback on the next day", [&] { handBack("OR0002", 40, "03/11/2026"); },
+         {{"CASHAMOUNT", 900.5}, {"BATCHAMOUNT1", 800.0}, {"BATCHAMOUNT2", 300.5}, {"BATCHCOUNT1", 1},
+          {"AMOUNTINWORDS", "One Thousand One Hundred Pesos And Fifty Centavos"}}},
+        {"a receipt cancelled after a handback of the next day",
+         [&] {
+             handBack("OR0001", 30, "03/11/2026");
+             world.server.exec("update billing..tbCashORMaster set Status = 'C' where RefNum = 'OR0001'");
+         },
+         {{"CASHAMOUNT", 130.5}, {"BATCHAMOUNT1", 30.0}, {"BATCHAMOUNT2", 300.5}, {"BATCHCOUNT1", 0},
+          {"BATCHSERIES1", ""}, {"AMOUNTINWORDS", "Three Hundred Thirty Pesos And Fifty Centavos"}}},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        step.act();
+        const Listing seen = viewPrincipal("PR0001");
+        for (auto it = step.expected.begin(); it != step.expected.end(); ++it)
+            EXPECT_EQ(seen.values.value(it.key()).toString().toStdString(), it.value().toString().toStdString())
+                << it.key().toStdString();
+        EXPECT_EQ(seen.values.value("CHECKAMOUNT").toDouble(), 0.0);
+    }
 }
 
 // The viewer that ShowReport leaves beside the main window, taken away.

@@ -414,8 +414,8 @@ public:
     // from the stored rows: the standing official receipts' `column` as
     // received (m.Amount their totals before anything was handed back,
     // m.CashAmount, m.CheckAmount or m.CardAmount their tenders), and for the
-    // total and the cash, less what the collector handed back of them on
-    // those dates.
+    // total and the cash, less what the collector handed back on those
+    // dates.
     QString collected(const QString& period, const QString& column, const QString& collector = {}) const
     {
         const QString standing = " from billing..tbCashORMaster m where m.RefNum like 'OR%' and "
@@ -427,10 +427,18 @@ public:
             return collector.isEmpty() ? QString() : QString(" and %1.UserID = '%2'").arg(table, collector);
         };
         double figure = number("select sum(" + received + ")" + standing + period + of("m"));
-        if (column == "m.Amount" || column == "m.CashAmount")
+        if (column == "m.Amount" || column == "m.CashAmount") {
+            // A cancelled receipt is void on its own day with what was handed
+            // back of it that day; what was handed back on a later day stays
+            // on that day, paid out of the cash the receipt took on its own.
+            figure += number("select sum(h.Amount) from billing..tbCashRefunds h join billing..tbCashORMaster m on "
+                             "m.RefNum = h.RefNum where m.RefNum like 'OR%' and m.Status = 'C' and h.CutOffDate >= "
+                             "date(m.CutOffDate, '+1 day') and " + period + of("m"));
             figure -= number("select sum(h.Amount) from billing..tbCashRefunds h join billing..tbCashORMaster m on "
-                             "m.RefNum = h.RefNum where m.RefNum like 'OR%' and isnull(m.Status, '') <> 'C' and "
+                             "m.RefNum = h.RefNum where m.RefNum like 'OR%' and not (isnull(m.Status, '') = 'C' and "
+                             "h.CutOffDate < date(m.CutOffDate, '+1 day')) and "
                              + QString(period).replace("m.CutOffDate", "h.CutOffDate") + of("h"));
+        }
         return text::Format(figure, "#,##0.00");
     }
     double number(const QString& sql) const

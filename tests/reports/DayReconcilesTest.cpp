@@ -32,6 +32,10 @@
 #include "doctors/RegisterScreens.h"
 #include "doctors/frmDoctorsRefund.h"
 #include "payment/cash/frmDataEntry.h"
+#include "platform/report/RenderedReport.h"
+#include "platform/report/ReportViewer.h"
+#include "printing/frmCashPosition.h"
+#include "printing/frmPrincipalOR.h"
 #include "platform/text/Format.h"
 #include "selection/SelectionDialogs.h"
 #include "suite/ModalDriver.h"
@@ -57,6 +61,9 @@ const QString InMarch = "m.CutOffDate >= '2026-03-01' and m.CutOffDate < '2026-0
 const QString Standing = " from billing..tbCashORMaster m where m.RefNum like 'OR%' and isnull(m.Status, '') <> 'C' and ";
 const QDate TheDay(2026, 3, 12);
 const QDate DayBefore(2026, 3, 11);
+// The day after: no receipts, a handback of a receipt of the tenth.
+const QDate DayAfter(2026, 3, 13);
+const QDate Tenth(2026, 3, 10);
 
 double amountOf(const QString& shown) { return QString(shown).remove(',').toDouble(); }
 QString money(double value) { return text::Format(value, "#,##0.00"); }
@@ -368,6 +375,87 @@ protected:
         ASSERT_EQ(creditmemotest::ProcessReceiptMemo(cancelledAfterMemo, "DR015", "1001").value(1),
                   "Credit Memo Advise has been processed.");
         day->cancelReceipt(cancelledAfterMemo);
+    }
+    // A walk-in's two typed fees in cash on 03/10/2026 under a principal OR
+    // of their own; the first fee's line adjusted on 03/13/2026, a day
+    // without receipts; the receipt cancelled on 03/14/2026 (under its own
+    // collection date, as the cancellation window takes no receipt of
+    // another).  The principal OR's listing, the day after's summary and its
+    // cash position as they stood before each later action.
+    QString handedBackLater;
+    QString principalAsRemitted, principalAfterHandback, dayAfterSummary, dayAfterPosition;
+    std::map<QString, QString> receiptDayTotals;  // the receipt's day's reports: their totals
+    static std::vector<std::tuple<QString, const char*, bool>> tenthReports()
+    {
+        return {{"mnuDailyCollectionAll", "Daily Collection Report", false},
+                {"mnuDetailed", "Daily Collection Report", false},
+                {"mnuPerDept", "Daily Collection Report", true},
+                {"mnuDailyCashReport", "Daily Cash Report", false}};
+    }
+    void handBackOnALaterDay()
+    {
+        session::WorkingValues& w = session::Working();
+        const auto onDay = [&w](QDate d, QDate collection = {}) {
+            w.CutOffDate = QDateTime(collection.isValid() ? collection : d, QTime());
+            db::embedded::setServerClock([d] { return QDateTime(d, QTime(10, 0)); });
+        };
+        const QString principal = w.PrincipalOR;
+        onDay(Tenth);
+        w.PrincipalOR = "P0310";
+        day->manualReceipt([](manualsave::FakeManualScreen& s) { twoTypedFees(s, "GINA SY"); });
+        w.PrincipalOR = principal;
+        if (!HasFatalFailure()) {
+            handedBackLater = day->saved.takeLast();
+            principalAsRemitted = principalListing("P0310");
+            // The supervisor on duty in the first shift looks at it from
+            // here on.  A report menu item run right after the principal OR
+            // listing, on the same log-in, now and then showed no dialog at
+            // all (not understood yet): each listing is followed by a fresh
+            // log-in before the reports.
+            day->logIn(Santos);
+            selection::ResetSelectionDialogs();
+            for (const auto& [item, caption, detailed] : tenthReports())
+                receiptDayTotals[item] = figure(run(item, "frmReportDateShift", caption, "", Tenth, {}, detailed), "TOTAL");
+            onDay(DayAfter);
+            adjustLine(handedBackLater, "ER001");
+        }
+        if (!HasFatalFailure()) {
+            principalAfterHandback = principalListing("P0310");
+            day->logIn(Santos);
+            selection::ResetSelectionDialogs();
+            dayAfterSummary = run("mnuDailyCollectionAll", "frmReportDateShift", "Daily Collection Report", "", DayAfter);
+            dayAfterPosition = cashPosition(DayAfter);
+            onDay(DayAfter.addDays(1), Tenth);
+            day->cancelReceipt(handedBackLater);
+        }
+        onDay(TheDay);
+    }
+    // The principal OR listing of a number, viewed in its dialog: the text
+    // shown and every value the listing was given.
+    static QString principalListing(const QString& number)
+    {
+        printing::frmPrincipalOR dialog;
+        dialog.findChild<QLineEdit*>("txtPrincipalOR")->setText(number);
+        QString seen;
+        printingtest::ModalCloser closer([&seen](QWidget& w) {
+            auto* viewer = w.findChild<report::ReportViewer*>("crvReport");
+            if (!viewer) return;
+            seen = viewer->Rendered() ? viewer->Rendered()->Text() : QString();
+            for (const report::ParameterField& f : viewer->ReportSource()->ParameterFields())
+                seen += "\n" + f.ParameterFieldName() + "=" + f.CurrentValue().toString();
+        });
+        dialog.cmdView_Click();
+        return seen;
+    }
+    // The cash position of a day as its dialog loads it: the receipt series
+    // and amount.
+    static QString cashPosition(QDate date)
+    {
+        printing::frmCashPosition dialog;
+        dialog.setProperty("ReportDate", date.toString("MM/dd/yyyy"));
+        dialog.Load();
+        return dialog.findChild<QLineEdit*>("txtReceiptSeries")->text() + "|"
+               + dialog.findChild<QLineEdit*>("txtReceiptAmount")->text();
     }
     double card(const QString& item) const
     {
@@ -858,6 +946,42 @@ TEST_F(DayReconciles, EachDocumentStandsOnItsOwnDay)
             ASSERT_FALSE(text.isEmpty()) << item;
             for (const QString& number : all) EXPECT_FALSE(text.contains(number + "\t")) << item << " " << number.toStdString();
         }
+    }
+}
+
+// A handback made on a later day than its receipt stands on that day alone:
+// the receipt's principal OR prints again as it was remitted, the later
+// day's cash position shows the cash handed back though the day took no
+// receipt, and cancelling the receipt after it leaves that day as it was.
+TEST_F(DayReconciles, AHandbackOnALaterDayStaysOnItsDayAndOffTheEarlierRemittance)
+{
+    ASSERT_NO_FATAL_FAILURE(handBackOnALaterDay());
+    ASSERT_FALSE(handedBackLater.isEmpty());
+    EXPECT_TRUE(principalAsRemitted.split('\n').contains("1\t" + handedBackLater + " - " + handedBackLater + "\t1\t800.00"))
+        << principalAsRemitted.toStdString();
+    EXPECT_TRUE(principalAsRemitted.contains("\nCASHAMOUNT=800\n")) << principalAsRemitted.toStdString();
+    EXPECT_EQ(principalAfterHandback.toStdString(), principalAsRemitted.toStdString());
+
+    EXPECT_EQ(dayAfterPosition.toStdString(), "|-500.00");
+    QStringList shown;
+    for (const QString& line : dayAfterSummary.split('\n'))
+        if (line.startsWith(handedBackLater + "\t")) shown << line.section('\t', -5);
+    EXPECT_EQ(shown, QStringList({"ADJUSTED\t-500.00\t0.00\t0.00\t-500.00"})) << dayAfterSummary.toStdString();
+    EXPECT_EQ(figure(dayAfterSummary, "TOTAL").toStdString(), "-500.00") << dayAfterSummary.toStdString();
+
+    // Cancelled on the day after that: the handback's day stands as it was.
+    EXPECT_EQ(stored("select count(*) from billing..tbCashORMaster where Status = 'C' and RefNum = '" + handedBackLater
+                     + "'"),
+              "1.00");
+    EXPECT_EQ(cashPosition(DayAfter).toStdString(), dayAfterPosition.toStdString());
+    EXPECT_EQ(run("mnuDailyCollectionAll", "frmReportDateShift", "Daily Collection Report", "", DayAfter).toStdString(),
+              dayAfterSummary.toStdString());
+    // Its own day, on which it was cancelled, keeps of it the cash that the
+    // handback paid out: every report of the day went down by the 300.00
+    // the cancellation voided, and no more.
+    for (const auto& [item, caption, detailed] : tenthReports()) {
+        const QString now = figure(run(item, "frmReportDateShift", caption, "", Tenth, {}, detailed), "TOTAL");
+        EXPECT_EQ(money(amountOf(receiptDayTotals[item]) - amountOf(now)).toStdString(), "300.00") << item.toStdString();
     }
 }
 
