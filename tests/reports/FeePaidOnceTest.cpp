@@ -110,7 +110,9 @@ TEST_F(FeePaidOnce, AFeeGivenBackIsPendingOnlyForWhatItStillHolds)
 
 // A fee a voucher pays is refused by every window that gives money back,
 // each naming the voucher, and nothing is stored; once the voucher is
-// recalled the refund goes through and the fee is pending nowhere.
+// recalled the refund goes through and the fee is pending nowhere.  A
+// temporary receipt's fee a voucher pays keeps the receipt from being
+// applied.
 TEST_F(FeePaidOnce, AFeeAVoucherPaysIsGivenBackByNoWindowUntilTheVoucherIsRecalled)
 {
     const QString lump = lumpSum();
@@ -150,6 +152,22 @@ TEST_F(FeePaidOnce, AFeeAVoucherPaysIsGivenBackByNoWindowUntilTheVoucherIsRecall
     EXPECT_EQ(refundFee(lump), QStringList({Refunded}));
     EXPECT_EQ(stands(), "1000||1|0");
     EXPECT_EQ(pendingOfUy(), QStringList());
+
+    // A temporary receipt whose fee a voucher pays is not applied to an
+    // official receipt either: its closing, in the receipt's save, refuses.
+    const QString pr = day->temporaryReceipt(DayOfReceipts::feeOnTemporaryReceipt);
+    day->server.connect()->Execute("Billing..spCash_UpdateVoucherNo 'RF00000904', '03/12/2026', '03/12/2026', "
+                                   "'2600123', 'DR015', '03/12/2026' ");
+    try {
+        day->server.connect()->Execute("Billing..spCash_CancelPR '" + pr + "', '2001', 'OR0099999'");
+        ADD_FAILURE() << "applied";
+    } catch (const db::DbException& e) {
+        EXPECT_EQ(e.Number(), 50070);
+        EXPECT_EQ(e.Description(), "DR015 PROFESSIONAL FEE of " + pr
+                                       + " is paid to its doctor by refund voucher RF00000904. Recall the voucher in "
+                                         "Refund to Doctors before giving the fee back.");
+    }
+    EXPECT_EQ(day->read("select Status from billing..tbCashORMaster where RefNum = '" + pr + "'"), "");
 }
 
 // The fee taken through the MD look-up of the temporary receipt screen
