@@ -5,6 +5,9 @@ SELECT raise_error(50010, 'Receipt ' || ?1 || ' is not on file.')
     WHERE NOT EXISTS (SELECT 1 FROM tbCashORMaster WHERE RefNum = ?1);
 SELECT raise_error(50011, ?1 || ' is already cancelled.')
     WHERE EXISTS (SELECT 1 FROM tbCashORMaster WHERE RefNum = ?1 AND Status IN ('C', 'P'));
+-- A receipt whose doctor's fee a refund voucher pays is not given back
+-- whole: the fee is paid to its doctor until the voucher is recalled.
+SELECT raise_error(50070, v.Refusal) FROM vwFeeVouchers v WHERE v.RefNum = ?1 LIMIT 1;
 UPDATE tbCashORMaster SET Status = 'C', CancelKind = 'C', CancelledBy = ?2, CancelDate = tsql_getdate()
     WHERE RefNum = ?1;
 -- A receipt paid by card takes its card payment with it: the card

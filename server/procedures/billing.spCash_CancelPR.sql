@@ -15,6 +15,9 @@
 -- own postings, made under the OR's number, are not touched.
 SELECT raise_error(50002, 'Temporary receipt ' || ?1 || ' is not open.')
     WHERE NOT EXISTS (SELECT 1 FROM tbCashORMaster WHERE RefNum = ?1 AND IFNULL(Status, '') NOT IN ('C', 'P'));
+-- A doctor's fee of the PR that a refund voucher pays is paid to its doctor:
+-- the PR is not applied (its fee reversed) until the voucher is recalled.
+SELECT raise_error(50070, v.Refusal) FROM vwFeeVouchers v WHERE v.RefNum = ?1 LIMIT 1;
 INSERT INTO tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, DiscountCode, DiscountPercent,
     DiscountAmount, NetAmount, RefNo, PrincipalOR, UserID, Particulars, MSS, DrCr, GroupCode, FromCharge, IDNum,
     SourceID, CardDiscountAmount, CashPrice, CardDiscountPercent, Edition, TransDate, TransactionType)

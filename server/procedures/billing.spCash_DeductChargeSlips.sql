@@ -20,6 +20,15 @@
 SELECT raise_error(50032, 'Charge slip ' || ?2 || ' is not on receipt ' || ?1 || '.')
     WHERE NOT EXISTS (SELECT 1 FROM tbCashChargeSlips WHERE RefNum = ?1 AND ChargeSlip = ?2
                           AND IFNULL(TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND'));
+-- A refund naming no item gives back the slip's lines: none of them may be a
+-- doctor's fee a refund voucher pays (spCash_RevokePaidItem refuses such an
+-- item by name).
+SELECT raise_error(50070, v.Refusal)
+    FROM tbCashChargeSlips l JOIN vwFeeVouchers v ON v.RefNum = ?1 AND v.ItemID = l.ItemID
+    WHERE l.RefNum = ?1 AND l.ChargeSlip = ?2 AND IFNULL(l.ItemID, '') <> ''
+      AND IFNULL(l.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND')
+      AND NOT EXISTS (SELECT 1 FROM vwRefundItemsPending WHERE RefNum = ?1 AND ChargeSlip = ?2)
+    LIMIT 1;
 WITH held AS (
     SELECT CASE WHEN EXISTS (SELECT 1 FROM vwRefundItemsPending WHERE RefNum = ?1 AND ChargeSlip = ?2)
                 THEN (SELECT sum(Held) FROM vwRefundItemsPending WHERE RefNum = ?1 AND ChargeSlip = ?2)

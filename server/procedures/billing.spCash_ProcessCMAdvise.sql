@@ -26,6 +26,10 @@ SELECT raise_error(50040, 'Item ' || ifnull(?14, '') || ' of charge slip ' || if
     WHERE NOT EXISTS (SELECT 1 FROM tbCashChargeSlips
                       WHERE RefNum = ?26 AND ItemID = ?14 AND IFNULL(ChargeSlip, '') = IFNULL(?16, '')
                         AND IFNULL(TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND'));
+-- A doctor's fee a refund voucher pays is paid to its doctor: no memo
+-- returns it until the voucher is recalled.
+SELECT raise_error(50070, v.Refusal) FROM vwFeeVouchers v
+    WHERE v.RefNum = ?26 AND v.ItemID = ?14 AND IFNULL(?14, '') <> '' LIMIT 1;
 -- The memo returns the item from one line of the receipt, of its slip and
 -- item (the first that still holds the amount, else the first), and counts
 -- against that line only: beyond what it still holds after earlier memos,

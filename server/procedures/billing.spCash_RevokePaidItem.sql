@@ -15,6 +15,13 @@ SELECT raise_error(50034, ?2 || ' is already cancelled.')
     WHERE EXISTS (SELECT 1 FROM tbCashORMaster WHERE RefNum = ?2 AND Status = 'C');
 SELECT raise_error(50036, ?2 || ' is already applied to ' || IFNULL(NULLIF(AppliedOR, ''), 'an official receipt') || '.')
     FROM tbCashORMaster WHERE RefNum = ?2 AND Status = 'P';
+-- A doctor's fee a refund voucher pays is paid to its doctor: it is not
+-- given back to the payor until the voucher is recalled.
+SELECT raise_error(50070, v.Refusal)
+    FROM vwHeldItems h JOIN tbCashChargeSlips l ON l.LineID = h.LineID
+    JOIN vwFeeVouchers v ON v.RefNum = ?2 AND v.ItemID = l.ItemID
+    WHERE IFNULL(?1, '') <> '' AND h.RefNum = ?2 AND h.ItemKey = ?1 AND IFNULL(l.ItemID, '') <> ''
+    LIMIT 1;
 -- The refusal names the item as the refund's list does: its code and its
 -- name in the build file (else the assessment's or the line's).
 WITH item AS (

@@ -2,7 +2,11 @@
 -- days included; 3 doctor's ID and 4 patient's ID number, '' for all): each
 -- fee a receipt posted and no voucher (other than a recalled one) refunds,
 -- oldest first.  WithHoldingTax is the doctor's withholding rate applied to
--- the fee, NetAmount the fee without it.
+-- the fee, NetAmount the fee without it.  A fee line names its doctor by his
+-- ID (a fee typed with the doctor's look-up) or by his code (a fee taken from
+-- the patient's professional-fee charges): the list names each fee's doctor
+-- by his ID (ItemID), the key the doctor filter and the voucher take, so that
+-- every fee shows its doctor and is vouchered to him.
 SELECT f.TransDate, f.IDNum,
        coalesce(nullif(ifnull(m.LastName, '') || ', ' || ifnull(m.FirstName, ''), ', '), f.Payor) AS PxName,
        f.Amount,
@@ -11,14 +15,16 @@ SELECT f.TransDate, f.IDNum,
        CASE WHEN f.Part = 0 THEN 'In Patient' ELSE 'Out Patient' END AS PatientClass,
        CASE WHEN d.DoctorID IS NULL THEN NULL
             ELSE 'DR. ' || ifnull(d.LastName, '') || ', ' || ifnull(d.FirstName, '') END AS DoctorName,
-       f.ItemID
+       coalesce(d.DoctorID, f.ItemID) AS ItemID
 FROM vwDoctorFeeLines f
-LEFT JOIN BUILD_FILE.tbCoDoctor d ON d.DoctorID = f.ItemID
+LEFT JOIN BUILD_FILE.tbCoDoctor d
+       ON d.DoctorID = coalesce((SELECT x.DoctorID FROM BUILD_FILE.tbCoDoctor x WHERE x.DoctorID = f.ItemID),
+                                (SELECT x.DoctorID FROM BUILD_FILE.tbCoDoctor x WHERE x.DoctorCode = f.ItemID LIMIT 1))
 LEFT JOIN patient_Data.tbPatient ip ON f.Part = 0 AND ip.IDNum = f.IDNum
 LEFT JOIN patient_Data.tbOutPatient op ON f.Part = 1 AND op.IDNum = f.IDNum
 LEFT JOIN patient_Data.tbMaster m ON m.HospNum = coalesce(ip.HospNum, op.HospNum)
 WHERE f.TransDate >= substr(todate(?1), 1, 10) AND f.TransDate < date(todate(?2), '+1 day')
-  AND (ifnull(?3, '') = '' OR f.ItemID = ?3)
+  AND (ifnull(?3, '') = '' OR coalesce(d.DoctorID, f.ItemID) = ?3)
   AND (ifnull(?4, '') = '' OR f.IDNum = ?4)
   AND NOT EXISTS (SELECT 1 FROM tbBillRefundVoucher v WHERE v.FeeLine = f.FeeLine AND ifnull(v.Status, '') <> 'R')
 ORDER BY f.TransDate, f.Part, f.Seq;

@@ -89,7 +89,8 @@ bool IsHeldRefusal(long number)
 {
     // A line adjusted already or holding less than asked, an item, a slip or
     // a receipt holding less than asked, a memo beyond what its line holds,
-    // a whole receipt with nothing left.
+    // a whole receipt with nothing left, a doctor's fee a refund voucher
+    // pays (its text names the voucher to recall first).
     switch (number) {
     case 50023:
     case 50024:
@@ -97,7 +98,8 @@ bool IsHeldRefusal(long number)
     case 50035:
     case 50037:
     case 50060:
-    case 50061: return true;
+    case 50061:
+    case 50070: return true;
     default: return false;
     }
 }

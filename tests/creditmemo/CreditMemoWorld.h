@@ -172,8 +172,10 @@ inline ModalDriver::Step answerPicker(const QString& item, QStringList* listed =
 // A memo of a posted receipt's item processed whole in the memo window, as
 // the cashier on duty (`collector`, first shift) does it: the receipt looked
 // up, the item picked from its posted items, "Process All" confirmed, the
-// memo's viewer closed.  The boxes shown.
-inline QStringList ProcessReceiptMemo(const QString& receipt, const QString& item, const QString& collector)
+// memo's viewer closed (`refused`: the server refuses the memo, which shows
+// no viewer).  The boxes shown.
+inline QStringList ProcessReceiptMemo(const QString& receipt, const QString& item, const QString& collector,
+                                      bool refused = false)
 {
     Screen s;
     s.lookUp(receipt);
@@ -191,7 +193,7 @@ inline QStringList ProcessReceiptMemo(const QString& receipt, const QString& ite
     MessageBoxScript told;
     told.answerNext(ui::Answer::Yes);
     ModalDriver viewer;
-    viewer.on("frmReportViewervbModal", [](QWidget& w) { static_cast<QDialog&>(w).reject(); });
+    if (!refused) viewer.on("frmReportViewervbModal", [](QWidget& w) { static_cast<QDialog&>(w).reject(); });
     QTest::mouseClick(s.button("cmdCancel(0)"), Qt::LeftButton);
     return told.texts();
 }

@@ -324,6 +324,29 @@ public:
         pay(s.entry, "45.00", Tender::Cash);
     }
 
+    // The in-patient 260001's fee of Dr. Reyes taken through the MD look-up
+    // of the temporary receipt screen: the first of the patient's
+    // professional-fee charges as the look-up lists it (its revenue code, the
+    // doctor's code and name), its amount typed as 500.00, paid in cash.
+    static void feeThroughTheMDLookUp(temporarysave::FakeTemporaryScreen& s)
+    {
+        db::Recordset fee = session::Working().DBConnection->OpenRecordset(
+            "Billing..spCash_SearchProfCharges '260001','','','1', ''");
+        ASSERT_FALSE(fee.Eof());
+        s.entry.payor = "DELA CRUZ, JUAN";
+        s.entry.paymentCode = "INPATIENT-BILL";
+        s.entry.idNum = "260001";
+        s.entry.accountNum = "H000101";
+        s.entry.payorHospnum = "H000101";
+        s.line(1, {{SlipCol::Reference, fee.Fields("DeptCode").Text() + fee.Fields("ItemCode").Text()},
+                   {SlipCol::Code, "FP"}, {SlipCol::Description, fee.Fields("Description").Text()},
+                   {SlipCol::Net, "500.00"}, {SlipCol::Amount, "500.00"}, {SlipCol::DiscAmount, "0.00"},
+                   {SlipCol::AccountCode, "8"}, {SlipCol::ItemID, fee.Fields("ItemCode").Text()},
+                   {SlipCol::SourceID, fee.Fields("DeptCode").Text()}, {SlipCol::FeeWithTax, "N"},
+                   {SlipCol::FeeSecondFlag, "N"}});
+        pay(s.entry, "500.00", Tender::Cash);
+    }
+
     // A deposit of 45.00 on that patient's account, the temporary receipt
     // `pr` applied as its tender (its amount in the cash box, as the cash
     // screen puts it there).

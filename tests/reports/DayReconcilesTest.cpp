@@ -4,8 +4,10 @@
 // applied to a deposit, a cancellation, the refund of one exam of an
 // assessment, the adjustment of a receipt's line, a miscellaneous
 // cancellation, a credit memo, an over-deposit refund and the
-// doctors' refund vouchers, each through the program's own saves and
-// windows; then handbacks in combination: a package paid by check and card
+// doctors' refund vouchers (a fee refunded before them, a fee taken through
+// the MD look-up, a fee vouchered and then refused to the refund window),
+// each through the program's own saves and windows; then handbacks in
+// combination: a package paid by check and card
 // with two refunds in two windows, a refund then a line adjustment on one
 // receipt and the reverse order on another, the adjustment of a line of a
 // receipt of the day before, and a temporary receipt refunded in part and
@@ -19,6 +21,7 @@
 // listed, and each document stands on its own day, the day before unchanged.
 #include "DayOfReceipts.h"
 #include "LaunchRecorder.h"
+#include "PendingFees.h"
 #include "ShownReports.h"
 
 #include "../corrections/RefundWindow.h"
@@ -28,9 +31,6 @@
 #include "corrections/frmMiscellaneousCancellation.h"
 #include "corrections/frmORDetailedCancellation.h"
 #include "corrections/frmRefund.h"
-#include "doctors/RefundDialogs.h"
-#include "doctors/RegisterScreens.h"
-#include "doctors/frmDoctorsRefund.h"
 #include "payment/cash/frmDataEntry.h"
 #include "platform/report/RenderedReport.h"
 #include "platform/report/ReportViewer.h"
@@ -89,6 +89,12 @@ protected:
     // Receipts wholly given back after part of them was: after a refund, a
     // line adjustment and a credit memo.
     QString cancelledAfterRefund, cancelledAfterAdjustment, cancelledAfterMemo;
+    // Doctors' fees: a company's lump sum whose fee was refunded before the
+    // vouchers were numbered, one whose fee they numbered and the refund
+    // window was then refused (what it told), a fee taken through the MD
+    // look-up of a temporary receipt.
+    QString feeRefunded, feeVouchered, feeLookedUp;
+    QStringList feeRefundTold;
     // Each stock item's card before the day, and what the day's receipts
     // that stand keep out of it (the assessment the temporary receipt was
     // applied to: 20 tablets) or the memo brought back (2 vials).
@@ -131,7 +137,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(cancelMiscellaneous("LB", "150"));
         ASSERT_NO_FATAL_FAILURE(processCreditMemo());
         ASSERT_NO_FATAL_FAILURE(refundOverDeposit());
+        ASSERT_NO_FATAL_FAILURE(doctorsFees());
         ASSERT_NO_FATAL_FAILURE(processDoctorsVouchers());
+        feeRefundTold = refundItems(feeVouchered, "DR015");
         layOutProgramFolder(program);
         ASSERT_NO_FATAL_FAILURE(handBack());
         ASSERT_NO_FATAL_FAILURE(cardReceiptRefundedThenCancelled());
@@ -548,32 +556,28 @@ protected:
         day->saved << rs.Fields(0).Text();
     }
 
+    // The doctors' fees before the vouchers are numbered: two company lump
+    // sums, the fee of one refunded, and Dr. Reyes's fee taken through the
+    // MD look-up of a temporary receipt.
+    void doctorsFees()
+    {
+        for (QString* lump : {&feeRefunded, &feeVouchered}) {
+            day->cashReceipt(DayOfReceipts::companyWithDoctorsFee);
+            if (HasFatalFailure()) return;
+            *lump = day->saved.last();
+        }
+        ASSERT_EQ(refundItems(feeRefunded, "DR015"),
+                  QStringList({"Refund has been posted and receipt has been updated."}));
+        feeLookedUp = day->temporaryReceipt(DayOfReceipts::feeThroughTheMDLookUp);
+    }
+
     // The doctors' fees pending in March numbered as refund vouchers in
     // the doctors' refund window, all of them tagged and processed on the
     // day.
     void processDoctorsVouchers()
     {
-        doctors::ResetRefundDialogs();
-        doctors::RegisterScreens();
-        session::Working().ServerDate = "03/12/2026 08:00:00";
-        doctors::frmDoctorsRefund window;
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        window.findChild<QDateEdit*>("DTPickerStart")->setDate(QDate(2026, 3, 1));
-        window.findChild<QDateEdit*>("DTPickerEnd")->setDate(QDate(2026, 3, 31));
-        window.findChild<QPushButton*>("cmdRetrieve")->click();
-        window.findChild<QPushButton*>("cmdTagAll")->click();
-        MessageBoxScript told;
-        ModalDriver driver;
-        driver.on("frmSelectDate", [](QWidget& d) {
-            d.findChild<QDateEdit*>("dtpReportDate")->setDate(TheDay);
-            ModalDriver::click(d, "cmdView");
-        });
-        window.findChild<QPushButton*>("cmdSave")->click();
-        ASSERT_EQ(told.texts(),
+        ASSERT_EQ(VoucherPendingFees(QDate(2026, 3, 1), QDate(2026, 3, 31), TheDay),
                   QStringList({"Refund transactions have been processed and updated. Click OK to exit the program."}));
-        doctors::ResetRefundDialogs();
     }
 
     // The demo's advice of two vials of PH0003 (1,000.00) returned from a
@@ -831,7 +835,7 @@ TEST_F(DayReconciles, EveryReportFigureIsTheSumOfTheStoredRows)
     const QStringList handbacks = storedList(
         "select h.RefNum, -h.Amount from billing..tbCashRefunds h join billing..tbCashORMaster m on m.RefNum = "
         "h.RefNum where isnull(m.Status, '') <> 'C' and " + QString(OnTheDay).replace("m.CutOffDate", "h.CutOffDate"));
-    EXPECT_EQ(handbacks.size(), 10);
+    EXPECT_EQ(handbacks.size(), 11);
     EXPECT_EQ(listed(summary, [](const QString& l) { return l.contains("\tREFUND\t") || l.contains("\tADJUSTED\t"); }),
               handbacks)
         << summary.toStdString();
@@ -1016,6 +1020,37 @@ TEST_F(DayReconciles, ACardReceiptRefundedAndCancelledLeavesTheCardReportsAndIts
                          + money(rs.Fields("Amount").Number());
     EXPECT_EQ(daily.join(" | ").toStdString(), "CANCELLED 170.00 0.00");
     EXPECT_EQ(stockOf(cardCancelled, "PH0101").toStdString(), "0.0>0.0");
+}
+
+// A doctor's fee is paid once, to its doctor: the fees refunded or adjusted
+// before the vouchers were numbered got none; the fee they numbered stays with its
+// voucher, the refund window refused naming it and nothing was handed back;
+// the fee taken through the MD look-up, whose line keeps the doctor's code,
+// was vouchered to its doctor by his ID and is listed under his name.
+TEST_F(DayReconciles, ADoctorsFeeIsPaidOnceToItsDoctor)
+{
+    const auto vouchersOf = [&](const QString& receipt) {
+        return day->read("select v.VoucherNum, v.DoctorID, v.FeeAmount from billing..tbBillRefundVoucher v where "
+                         "v.FeeLine in (select 'I' || LineID from billing..tbBillDailyBill where RefNum = '" + receipt
+                         + "' union all select 'O' || LineID from billing..tbBillOpDailyOut where RefNum = '" + receipt
+                         + "')");
+    };
+    // The fee whose line was adjusted earlier in the day got none either.
+    EXPECT_EQ(vouchersOf("OR001501I"), "");
+    EXPECT_EQ(vouchersOf(feeRefunded), "");
+    const QString vouchered = vouchersOf(feeVouchered);
+    ASSERT_TRUE(vouchered.endsWith("|DR015|300")) << vouchered.toStdString();
+    EXPECT_EQ(feeRefundTold,
+              QStringList({"DR015 PROFESSIONAL FEE of " + feeVouchered + " is paid to its doctor by refund voucher "
+                           + vouchered.section('|', 0, 0)
+                           + ". Recall the voucher in Refund to Doctors before giving the fee back."}));
+    EXPECT_EQ(day->read("select m.Amount, (select count(*) from billing..tbCashRefunds h where h.RefNum = m.RefNum) "
+                        "from billing..tbCashORMaster m where m.RefNum = '" + feeVouchered + "'"),
+              "1300|0");
+    const QString reyes = vouchersOf(feeLookedUp);
+    ASSERT_TRUE(reyes.endsWith("|D001|500")) << reyes.toStdString();
+    EXPECT_TRUE(day->read("billing..sp_Bill_DoctorsRefundByOrder '03/12/2026','03/12/2026','D001','','V'")
+                    .contains("|" + reyes.section('|', 0, 0) + "|DR. REYES, JOSE|D001|"));
 }
 
 } // namespace

@@ -1,0 +1,69 @@
+#pragma once
+// The doctors' refund window as the doctors' clerk works it: the pending
+// fees of a period listed, and all of them numbered as refund vouchers.
+
+#include "../suite/ModalDriver.h"
+#include "../support/MessageBoxScript.h"
+
+#include "doctors/RefundDialogs.h"
+#include "doctors/RefundGrids.h"
+#include "doctors/RegisterScreens.h"
+#include "doctors/frmDoctorsRefund.h"
+#include "session/WorkingValues.h"
+
+#include <QDateEdit>
+#include <QPushButton>
+#include <QTest>
+
+namespace reportstest {
+
+// The window's pending fees of the days `from` to `to`, as it lists them:
+// "doctor's name|patient|fee|doctor" (the doctor as the row keeps him for
+// the voucher).
+inline QStringList PendingFees(QDate from, QDate to)
+{
+    doctors::RegisterScreens();
+    doctors::frmDoctorsRefund window;
+    window.show();
+    window.findChild<QDateEdit*>("DTPickerStart")->setDate(from);
+    window.findChild<QDateEdit*>("DTPickerEnd")->setDate(to);
+    window.findChild<QPushButton*>("cmdRetrieve")->click();
+    QStringList rows;
+    const controls::TextGrid& pending = window.PendingGrid();
+    for (int r = 1; r < pending.Rows(); ++r) {
+        const auto cell = [&](int col) { return pending.TextMatrix(r, col); };
+        if (!cell(doctors::PendingCol::TrnDate).isEmpty())
+            rows << QStringList{cell(doctors::PendingCol::DoctorName), cell(doctors::PendingCol::PatientID),
+                                cell(doctors::PendingCol::ProfFee), cell(doctors::PendingCol::ItemID)}
+                        .join('|');
+    }
+    return rows;
+}
+
+// Every fee pending from `from` to `to` tagged and saved in the window with
+// `processed` as the process date; the messages shown.
+inline QStringList VoucherPendingFees(QDate from, QDate to, QDate processed)
+{
+    doctors::ResetRefundDialogs();
+    doctors::RegisterScreens();
+    session::Working().ServerDate = processed.toString("MM/dd/yyyy") + " 08:00:00";
+    doctors::frmDoctorsRefund window;
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&window));
+    window.findChild<QDateEdit*>("DTPickerStart")->setDate(from);
+    window.findChild<QDateEdit*>("DTPickerEnd")->setDate(to);
+    window.findChild<QPushButton*>("cmdRetrieve")->click();
+    window.findChild<QPushButton*>("cmdTagAll")->click();
+    MessageBoxScript told;
+    ModalDriver driver;
+    driver.on("frmSelectDate", [processed](QWidget& d) {
+        d.findChild<QDateEdit*>("dtpReportDate")->setDate(processed);
+        ModalDriver::click(d, "cmdView");
+    });
+    window.findChild<QPushButton*>("cmdSave")->click();
+    doctors::ResetRefundDialogs();
+    return told.texts();
+}
+
+} // namespace reportstest
