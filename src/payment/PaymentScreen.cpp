@@ -385,6 +385,8 @@ void PaymentScreen::clearEntryFields()
     dtpCardDate->setDate(ServerDay());
     txtCreditLimit->setText("OPEN");
     for (QString* value : {&PayorRoomID, &PayorHospNum, &PayorAddress, &PayorCompany, &PayorDcrDate}) value->clear();
+    // The payor box's slip belonged to the payment just cleared.
+    PayorBoxSlip.clear();
 }
 
 // ---------------------------------------------------------------- layout
@@ -435,7 +437,11 @@ void PaymentScreen::bindLineBoxes()
     const auto column = [this](QLineEdit* box, int col) {
         m_lineBoxes.Bind(box, this, [this, box, col] { m_lineBoxes.Write(col, box->text()); });
     };
-    column(txtChargeSlip, SlipCol::Reference);
+    // A loaded line keeps the slip it was loaded from: the box's text is only
+    // what the cashier is typing until the box's check loads it or refuses it.
+    m_lineBoxes.Bind(txtChargeSlip, this, [this] {
+        if (LoadedSlipOf(m_currentLine).isEmpty()) m_lineBoxes.Write(SlipCol::Reference, txtChargeSlip->text());
+    });
     column(txtTransCode, SlipCol::Code);
     column(txtNetAmount, SlipCol::Net);
     column(txtAccountCode, SlipCol::AccountCode);

@@ -172,7 +172,9 @@ public:
     QString PayorRoomID, PayorHospNum, PayorAddress, PayorCompany, PayorDcrDate;
     // The payor-box text kept as a slip number when it was loaded as one:
     // PayorSlipNumber on the manual OR screen, PayorSlip (LookedUpSlip where
-    // its payor check looks a name up) on the temporary receipt screen.
+    // its payor check looks a name up) on the temporary receipt screen.  It
+    // spares the slip box a second check only on the line that holds that
+    // slip, and is forgotten when the screen is cleared (after a save too).
     QString PayorBoxSlip;
 
     // What the slip box does with its text, by the payment code; true lets
@@ -192,8 +194,15 @@ public:
     // read is false.
     virtual bool LoadAssessment(const QString& slip);
     virtual SlipLoad LoadChargeSlip(const QString& slip);
-    // The slip whose items the current line held before this one.
-    QString slipHeldByCurrentLine(const QString& slipNumber) const;
+    // The slip line `line` was loaded from (its mark "*" and reference, which
+    // the slip box no longer writes once the slip is loaded); empty for a
+    // typed or manual line, or no line.
+    QString LoadedSlipOf(int line) const;
+    // A loaded line that no longer pays its slip (the cashier enters it as a
+    // manual slip): its items and every cell go, and on the current
+    // line the boxes that showed them are emptied, so that the cashier types
+    // the line.  False when the line held no loaded slip.
+    bool UnloadLine(int line);
     // The rules of those default loaders.
     virtual LoaderRules loaderRules() const
     {

@@ -7,6 +7,7 @@
 #include "PayorInfo.h"
 #include "ScreenParts.h"
 #include "SlipCheck.h"
+#include "SlipItems.h"
 
 #include "lookups/clsAssess.h"
 #include "lookups/clsMain.h"
@@ -89,6 +90,17 @@ bool PaymentScreen::EnterChargeSlip()
 {
     const QString slip = txtChargeSlip->text();
     if (slip.isEmpty()) {
+        // An emptied box on a loaded line: the line's amount stays its
+        // slip's, so the line is taken off with Remove Line, never by
+        // leaving its amount without a slip.
+        if (const QString held = LoadedSlipOf(m_currentLine); !held.isEmpty()) {
+            ui::MsgBox("Line " + QString::number(m_currentLine) + " pays slip " + held
+                           + ". To take it off this payment use Remove Line; to pay another slip type its number.",
+                       ui::Buttons::OKOnly, ui::Icon::Information);
+            LineBoxBinding::Mute mute(m_lineBoxes);
+            txtChargeSlip->setText(held);
+            return false;
+        }
         if (m_slips.Rows() == 2) {
             // The only line: the cashier may leave it once it holds a slip.
             if (!m_slips.TextMatrix(1, SlipCol::Reference).trimmed().isEmpty()) return true;
@@ -111,8 +123,8 @@ bool PaymentScreen::enterCashSlip(const QString& slip)
                    ui::Buttons::OKOnly, ui::Icon::Information);
         return false;
     }
-    // Loaded from the payor box already.
-    if (slip == PayorBoxSlip) return true;
+    // Loaded from the payor box already, onto this line.
+    if (slip == PayorBoxSlip && LoadedSlipOf(m_currentLine) == slip) return true;
     if (!CheckSlipStatus(slip, QString())) return false;
     txtTransCode->setEnabled(true);
     return true;
@@ -130,7 +142,13 @@ bool PaymentScreen::CheckSlipStatus(const QString& slip, const QString& source)
     steps.setItemCodeEnabled = [this](bool on) { txtItemCode->setEnabled(on); };
     steps.forgetPayorBoxSlip = [this] { PayorBoxSlip.clear(); };
     ui::Hourglass busy;
-    return payment::CheckSlipStatus(slip, source, steps);
+    // A slip loaded and then not posted (the payee question cancelled) must
+    // not leave its items, nor take away the items of the slip the line
+    // still pays: the item grid goes back to what it held.
+    const std::vector<QStringList> itemsBefore = ItemRows(m_items);
+    const bool accepted = payment::CheckSlipStatus(slip, source, steps);
+    if (!accepted) RestoreItemRows(m_items, itemsBefore);
+    return accepted;
 }
 
 bool PaymentScreen::PostSlipToGrid()
@@ -196,11 +214,28 @@ bool PaymentScreen::ConfirmManualSlip()
         return false;
     const int line = m_currentLine;
     if (line >= m_slips.Rows()) m_slips.SetRows(line + 1);
+    const bool wasLoaded = UnloadLine(line);
     m_slips.SetTextMatrix(line, SlipCol::Reference, txtChargeSlip->text());
     for (int col : {int(SlipCol::Mark), int(SlipCol::CreditTrans), int(SlipCol::FromCharge), int(SlipCol::IDNum)})
         m_slips.SetTextMatrix(line, col, QString());
     txtTransCode->setEnabled(true);
     txtGrossAmount->setEnabled(true);
+    if (wasLoaded) ComputeLineTotals(line);
+    return true;
+}
+
+bool PaymentScreen::UnloadLine(int line)
+{
+    const QString held = LoadedSlipOf(line);
+    if (held.isEmpty()) return false;
+    RemoveSlipItems(held);
+    for (int col = 0; col < m_slips.Cols(); ++col) m_slips.SetTextMatrix(line, col, QString());
+    if (line != m_currentLine) return true;
+    LineBoxBinding::Mute mute(m_lineBoxes);
+    txtParticulars->clear();
+    for (QLineEdit* box : {txtGrossAmount, txtTotalDiscount, txtNetAmount, txtPercent, txtAccountCode}) box->clear();
+    if (txtWTax) txtWTax->clear();
+    cboClass->setCurrentIndex(0);
     return true;
 }
 

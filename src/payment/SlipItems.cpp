@@ -26,6 +26,22 @@ void RemoveSlipItems(TextGrid& items, const QString& reference)
     }
 }
 
+std::vector<QStringList> ItemRows(const TextGrid& items)
+{
+    std::vector<QStringList> rows;
+    for (int row = items.FixedRows(); row < items.Rows(); ++row) rows.push_back(items.RowTexts(row));
+    return rows;
+}
+
+void RestoreItemRows(TextGrid& items, const std::vector<QStringList>& rows)
+{
+    const int first = items.FixedRows();
+    items.SetRows(first + int(rows.size()));
+    for (size_t i = 0; i < rows.size(); ++i)
+        for (int col = 0; col < items.Cols(); ++col)
+            items.SetTextMatrix(first + int(i), col, rows[i].value(col));
+}
+
 namespace {
 
 // A cell read as the amount it shows at two decimals.

@@ -8,12 +8,19 @@
 #include "platform/db/Currency.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 namespace payment {
 
 // Removes every item row of the slip.  The grid keeps at least one data row:
 // a matching last row is emptied instead.  An empty reference does nothing.
 void RemoveSlipItems(TextGrid& items, const QString& reference);
+
+// The rows of a grid below its heading, to be put back by RestoreItemRows.
+std::vector<QStringList> ItemRows(const TextGrid& items);
+void RestoreItemRows(TextGrid& items, const std::vector<QStringList>& rows);
 
 // Takes an item's amount and discount off the first slip line with the
 // reference (Amount and Disc. Amt., read at two decimals, written as plain

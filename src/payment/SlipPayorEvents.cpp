@@ -114,20 +114,11 @@ void PaymentScreen::linesDone()
 
 // ---------------------------------------------------------------- slips
 
-// The slip box writes what is typed into the current line as it is typed,
-// so the line no longer names the slip it held: that slip is the one whose
-// items no other line carries.
-QString PaymentScreen::slipHeldByCurrentLine(const QString& slipNumber) const
+QString PaymentScreen::LoadedSlipOf(int line) const
 {
-    for (int row = 1; row < m_items.Rows(); ++row) {
-        const QString reference = m_items.TextMatrix(row, ItemCol::SlipRef);
-        if (reference.isEmpty() || reference == slipNumber.toUpper()) continue;
-        bool carried = false;
-        for (int line = 1; line < m_slips.Rows() && !carried; ++line)
-            carried = line != m_currentLine && m_slips.TextMatrix(line, SlipCol::Reference) == reference;
-        if (!carried) return reference;
-    }
-    return m_slips.TextMatrix(m_currentLine, SlipCol::Reference);
+    if (m_isCashItemMode || line < 1 || line >= m_slips.Rows()) return QString();
+    if (m_slips.TextMatrix(line, SlipCol::Mark) != "*") return QString();
+    return m_slips.TextMatrix(line, SlipCol::Reference);
 }
 
 SlipLoad PaymentScreen::LoadChargeSlip(const QString& slipNumber)
@@ -142,7 +133,7 @@ SlipLoad PaymentScreen::LoadChargeSlip(const QString& slipNumber)
         SlipLoader loader(*session::Working().DBConnection, m_items, m_slip, session::Working().ClientName,
                           loaderRules());
         const bool loaded = loader.LoadChargeSlip(
-            slipNumber, slipHeldByCurrentLine(slipNumber),
+            slipNumber, LoadedSlipOf(m_currentLine),
             [](const SlipMessage& m) { ui::MsgBox(m.text, ui::Buttons::OKOnly, m.icon); });
         outcome = ChargeSlipOutcome(loaded, loader);
     });
@@ -156,7 +147,7 @@ bool PaymentScreen::LoadAssessment(const QString& slipNumber)
     serverStep([&] {
         SlipLoader loader(*session::Working().DBConnection, m_items, m_slip, session::Working().ClientName,
                           loaderRules());
-        loaded = loader.LoadAssessment(slipNumber, slipHeldByCurrentLine(slipNumber));
+        loaded = loader.LoadAssessment(slipNumber, LoadedSlipOf(m_currentLine));
     });
     return loaded;
 }

@@ -827,13 +827,16 @@ void frmDataEntry::MarkCashItemLine()
 
 // ---------------------------------------------------------------- slips
 
+// A loaded line keeps the slip it was loaded from: the box's text is only
+// what the cashier is typing until the box's check loads it or refuses it.
 void frmDataEntry::slipTextChanged(const QString& text)
 {
     if (m_lineBoxes.Muted()) return;
     if (m_isCashItemMode) {
+        if (m_slips.TextMatrix(1, SlipCol::Mark) == "*") return;
         m_items.SetTextMatrix(m_currentLine, ItemCol::SlipRef, text);
         if (m_currentLine == 1) m_slips.SetTextMatrix(1, SlipCol::Reference, text);
-    } else if (m_currentLine <= m_slips.Rows() - 1) {
+    } else if (m_currentLine <= m_slips.Rows() - 1 && LoadedSlipOf(m_currentLine).isEmpty()) {
         m_slips.SetTextMatrix(m_currentLine, SlipCol::Reference, text);
     }
 }
@@ -884,7 +887,7 @@ void frmDataEntry::showSlipMessage(const SlipMessage& message)
 SlipLoad frmDataEntry::LoadChargeSlip(const QString& slip)
 {
     SlipLoader loader(*session::Working().DBConnection, m_items, m_slip, session::Working().ClientName);
-    const bool loaded = loader.LoadChargeSlip(slip, m_slips.TextMatrix(m_currentLine, SlipCol::Reference),
+    const bool loaded = loader.LoadChargeSlip(slip, LoadedSlipOf(m_currentLine),
                                               [this](const SlipMessage& m) { showSlipMessage(m); });
     return ChargeSlipOutcome(loaded, loader);
 }
@@ -892,7 +895,7 @@ SlipLoad frmDataEntry::LoadChargeSlip(const QString& slip)
 bool frmDataEntry::LoadAssessment(const QString& slip)
 {
     SlipLoader loader(*session::Working().DBConnection, m_items, m_slip, session::Working().ClientName);
-    const bool loaded = loader.LoadAssessment(slip, m_slips.TextMatrix(m_currentLine, SlipCol::Reference));
+    const bool loaded = loader.LoadAssessment(slip, LoadedSlipOf(m_currentLine));
     if (loader.PackageLoaded())
         for (QWidget* w : std::initializer_list<QWidget*>{cboClass, txtPercent, txtTotalDiscount}) w->setEnabled(false);
     return loaded;

@@ -35,6 +35,8 @@ std::optional<bool> frmManualOREntry::ownSlipText(const QString& slip)
     // A manual slip without a number takes its row's; no slip is checked.
     const QModelIndex at = grdSlips->currentIndex();
     const int row = at.isValid() ? at.row() + m_slips.FixedRows() : m_currentLine;
+    // A loaded line numbered as a manual slip no longer pays its slip.
+    if (UnloadLine(m_currentLine)) ComputeLineTotals(m_currentLine);
     txtChargeSlip->setText("." + QString::number(row));
     txtTransCode->setEnabled(true);
     txtItemCode->setEnabled(true);

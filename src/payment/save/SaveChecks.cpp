@@ -5,6 +5,7 @@
 #include "payment/entry/PaymentGrids.h"
 
 #include "platform/text/Convert.h"
+#include "services/Module1.h"
 
 namespace payment {
 
@@ -63,6 +64,88 @@ std::optional<SaveRefusal> CheckLinesToSave(const ReceiptEntry& entry, const Pay
     return std::nullopt;
 }
 
+namespace {
+
+// The lines of these codes pay slips; the others are posted whole, without
+// their items.
+bool paysSlips(const QString& code)
+{
+    return !code.isEmpty() && !QString("PDIOL").contains(code.at(0)) && !code.startsWith("CO");
+}
+
+// A cell as the save reads it.
+db::Currency savedMoney(const QString& text)
+{
+    return db::Currency::fromDouble(services::ToDouble(text));
+}
+
+SaveRefusal slipRefusal(const QString& text)
+{
+    return {EntryMessage{text, ui::Icon::Information, ui::Buttons::OKOnly}, PaymentBox::None};
+}
+
+} // namespace
+
+std::optional<SaveRefusal> CheckSlipLines(const ReceiptEntry& entry)
+{
+    if (!entry.slips || !entry.items || !paysSlips(entry.paymentCode)) return std::nullopt;
+    const TextGrid& slips = *entry.slips;
+    const TextGrid& items = *entry.items;
+    const QString line = "Line ";
+    for (int r = 1; r < slips.Rows(); ++r) {
+        const QString reference = slips.TextMatrix(r, SlipCol::Reference);
+        const bool loaded = slips.TextMatrix(r, SlipCol::Mark) == "*";
+        if (reference.trimmed().isEmpty()) {
+            if (savedMoney(slips.TextMatrix(r, SlipCol::Amount)) == db::Currency()) continue;
+            return slipRefusal(line + QString::number(r)
+                               + " has an amount but no charge slip. Please enter the charge slip it pays, or "
+                                 "remove the line.");
+        }
+        if (!loaded) continue;
+        for (int other = 1; other < r; ++other)
+            if (slips.TextMatrix(other, SlipCol::Reference) == reference)
+                return slipRefusal(line + QString::number(r) + " pays slip " + reference + " again (line "
+                                   + QString::number(other) + "). Please remove one of the two lines.");
+        int count = 0;
+        db::Currency sum;
+        for (int i = 1; i < items.Rows(); ++i) {
+            if (items.TextMatrix(i, ItemCol::SlipRef) != reference) continue;
+            ++count;
+            sum += ReadMoney(items.TextMatrix(i, ItemCol::GrossAmount)).value_or(db::Currency());
+        }
+        const bool package = !slips.TextMatrix(r, SlipCol::PackageCode).trimmed().isEmpty();
+        const std::optional<db::Currency> amount = ReadMoney(slips.TextMatrix(r, SlipCol::Amount));
+        const bool removedWhole = count == 0 && amount == db::Currency();
+        if (!removedWhole && (count == 0 || (!package && amount != sum)))
+            return slipRefusal(line + QString::number(r) + " does not hold the items of slip " + reference
+                               + ". Please remove the line and enter the slip again.");
+    }
+    for (int i = 1; i < items.Rows(); ++i) {
+        const QString reference = items.TextMatrix(i, ItemCol::SlipRef);
+        if (reference.isEmpty()) continue;
+        bool paid = false;
+        for (int r = 1; r < slips.Rows() && !paid; ++r)
+            paid = slips.TextMatrix(r, SlipCol::Reference) == reference
+                   && (entry.cashItemMode || slips.TextMatrix(r, SlipCol::Mark) == "*");
+        if (!paid)
+            return slipRefusal("Item " + QString::number(i) + " of the Detail tab belongs to slip " + reference
+                               + ", which no line pays. Please remove the item, or enter slip " + reference
+                               + " on a line.");
+    }
+    return std::nullopt;
+}
+
+db::Currency StoredLinesTotal(const ReceiptEntry& entry)
+{
+    db::Currency total;
+    if (!entry.slips) return total;
+    const TextGrid& slips = *entry.slips;
+    for (int r = 1; r < slips.Rows(); ++r)
+        if (services::ToDouble(slips.TextMatrix(r, SlipCol::Amount)) != 0)
+            total += savedMoney(slips.TextMatrix(r, SlipCol::Net));
+    return total;
+}
+
 std::optional<SaveRefusal> CheckPaymentBoxes(const ReceiptEntry& entry)
 {
     if (const auto refused = CheckCashAmount(entry.cashAmount)) return SaveRefusal{*refused, PaymentBox::CashAmount};
@@ -79,7 +162,8 @@ bool ChargesAgree(const ReceiptEntry& entry)
     const std::optional<db::Currency> discount =
         entry.discount.trimmed().isEmpty() ? db::Currency() : ReadMoney(entry.discount);
     const std::optional<db::Currency> charges = ReadMoney(entry.totalAmount);
-    return lines && discount && charges && *charges == *lines - *discount;
+    return lines && discount && charges && *charges == *lines - *discount
+           && *charges == StoredLinesTotal(entry) - *discount;
 }
 
 bool PaymentAgrees(const ReceiptEntry& entry)

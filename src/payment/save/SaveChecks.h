@@ -30,8 +30,22 @@ std::optional<SaveRefusal> CheckLinesToSave(const ReceiptEntry& entry, const Pay
 // amounts above zero; the message is the box's own.
 std::optional<SaveRefusal> CheckPaymentBoxes(const ReceiptEntry& entry);
 
+// What the receipt pays against its slips, under the payment codes whose
+// lines pay slips (any code but a deposit, partial payment, bill, lump sum or
+// company payment): every loaded line ("*") holds the item rows of its own
+// slip and no other line pays that slip again; their amounts come to the
+// line's amount (a package's is its own); every item row belongs to a loaded
+// line (in cash-item mode, to the purchase's line); no line has an amount
+// without a slip.  The message names the line and says what to do.
+std::optional<SaveRefusal> CheckSlipLines(const ReceiptEntry& entry);
+
+// What the receipt's header stores as its amount: the nets of the lines the
+// save posts (those whose amount is not 0).
+db::Currency StoredLinesTotal(const ReceiptEntry& entry);
+
 // Whether the lines' total less any overall discount is the charges total
-// shown (the save compares the total payment with it before).
+// shown (the save compares the total payment with it before), both as the
+// totals count the lines and as the receipt's header will store them.
 bool ChargesAgree(const ReceiptEntry& entry);
 
 // Whether the cash, check and card amounts come to the total payment shown.

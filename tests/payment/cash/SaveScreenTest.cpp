@@ -52,6 +52,12 @@ protected:
                  {SlipCol::AccountCode, "1-01-100"}, {SlipCol::FromCharge, "Y"}, {SlipCol::IDNum, "CASH"},
                  {SlipCol::SourceID, "LB"}})
             slips.SetTextMatrix(1, column, text);
+        // Its one item, as the slip box loads it.
+        TextGrid& items = screen->Items();
+        for (const auto& [column, text] : std::vector<std::pair<int, QString>>{
+                 {ItemCol::Mark, "*"}, {ItemCol::DeptCode, "LB"}, {ItemCol::ItemCode, "LB001"},
+                 {ItemCol::Quantity, "1.00"}, {ItemCol::GrossAmount, "500.00"}, {ItemCol::SlipRef, "CS2001"}})
+            items.SetTextMatrix(1, column, text);
         box("txtTotalAmount")->setText("500.00");
         box("txtTotalPayment")->setText("500.00");
         box("txtCashAmount")->setText("500.00");

@@ -46,7 +46,8 @@ TEST(SaveAssessmentDiscounts, MarksTheItemsAndPaysTheLineLessItsDiscount)
         p.screen().entry.paymentCode = "CI - INPATIENT";
         p.screen().entry.idNum = "2600123";
         p.line(1, {{SlipCol::Mark, "*"}, {SlipCol::Reference, "AS7001"}, {SlipCol::Description, "LABORATORY"},
-                   {SlipCol::Net, "120.00"}, {SlipCol::Amount, "150.00"}, {SlipCol::DiscCode, "SC"},
+                   {SlipCol::Net, c.discount.isEmpty() ? "150.00" : "120.00"}, {SlipCol::Amount, "150.00"},
+                   {SlipCol::DiscCode, "SC"},
                    {SlipCol::DiscAmount, c.discount}, {SlipCol::AccountCode, "1-01-100"},
                    {SlipCol::OriginalSlip, "AS7000"}, {SlipCol::IDNum, "2600123"}, {SlipCol::WithholdingTax, "0"}});
         for (const QString id : {"1", "2"})

@@ -328,6 +328,7 @@ TEST_F(ManualMoney, SlipsLoadTheirItemsAndEachLoadStartsAfresh)
 
     // A charge slip on the same line replaces the assessment's items and
     // keeps none of its discount class.
+    screen->Slips().SetTextMatrix(1, SlipCol::Mark, "*");
     screen->Slips().SetTextMatrix(1, SlipCol::Reference, "AS000201");
     ASSERT_EQ(screen->LoadChargeSlip("cs000301"), SlipLoad::Loaded);
     EXPECT_EQ(slip.SlipRef, "CS000301");
@@ -393,6 +394,7 @@ TEST_F(ManualMoney, ZelAssessmentsTakeTheRateAndPackagesTheirItemsSum)
     EXPECT_EQ(items.TextMatrix(2, ItemCol::SeniorDiscount), "300.00");
 
     // A charge slip keeps the 20% rule.
+    screen->Slips().SetTextMatrix(1, SlipCol::Mark, "*");
     screen->Slips().SetTextMatrix(1, SlipCol::Reference, "PK1");
     ASSERT_EQ(screen->LoadChargeSlip("CS000301"), SlipLoad::Loaded);
     EXPECT_EQ(items.TextMatrix(1, ItemCol::SeniorDiscount), "50.00");

@@ -77,7 +77,8 @@ TEST(ManualReceiptSave, ATypedLinesRecordsCarryNoNetAndTheDiscountNoItem)
 {
     ManualSaveWorld world;
     world.screen.completePayment();
-    world.screen.slips.SetTextMatrix(1, SlipCol::Net, "");
+    // The line's net (400.00, which the receipt's header stores) is not what
+    // its record carries.
     world.screen.slips.SetTextMatrix(1, SlipCol::DiscCode, "FD");
     world.screen.slips.SetTextMatrix(1, SlipCol::SourceID, "DI");
     MessageBoxScript boxes;

@@ -44,6 +44,7 @@
 
 #include <memory>
 #include <type_traits>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -307,6 +308,12 @@ struct CashSeries
                    {SlipCol::Description, "X-RAY"}, {SlipCol::Net, "500.00"}, {SlipCol::Amount, "500.00"},
                    {SlipCol::AccountCode, "1-01-200"}, {SlipCol::FromCharge, "Y"}, {SlipCol::IDNum, "2600123"},
                    {SlipCol::SourceID, "XR"}});
+        // Their items, as the slip box loads them.
+        for (const auto& [slip, dept, item, gross] :
+             {std::tuple{"CS1001", "LB", "LB001", "600.00"}, std::tuple{"CS1001", "LB", "LB002", "400.00"},
+              std::tuple{"CS1002", "XR", "XR001", "500.00"}})
+            p.item({{ItemCol::Mark, "*"}, {ItemCol::DeptCode, dept}, {ItemCol::ItemCode, item},
+                    {ItemCol::Quantity, "1.00"}, {ItemCol::GrossAmount, gross}, {ItemCol::SlipRef, slip}});
         const int pr = p.applied.AddRow();
         p.applied.SetTextMatrix(pr, TRCol::RefNum, "PR0000290I");
         p.applied.SetTextMatrix(pr, TRCol::Amount, "500");

@@ -8,10 +8,13 @@ namespace {
 
 using Cells = std::vector<std::pair<int, QString>>;
 
-Cells companyFee(const QString& doctor, const QString& amount, const QString& withheld, const QString& discount = {})
+// `net`: the fee less its discount and tax, as the screen works it out.
+Cells companyFee(const QString& doctor, const QString& amount, const QString& withheld, const QString& net,
+                 const QString& discount = {})
 {
     return {{SlipCol::Mark, "*"}, {SlipCol::Reference, "260002"}, {SlipCol::Code, "FP"},
             {SlipCol::Description, "PROFESSIONAL FEE"}, {SlipCol::ItemID, doctor}, {SlipCol::Amount, amount},
+            {SlipCol::Net, net},
             {SlipCol::WithholdingTax, withheld}, {SlipCol::DiscCode, discount.isEmpty() ? "" : "SC"},
             {SlipCol::DiscAmount, discount}, {SlipCol::FeeWithTax, "Y"}, {SlipCol::FeeSecondFlag, "Y"}};
 }
@@ -26,9 +29,9 @@ TEST(DoctorFeeLines, EachFeeCarriesOnlyTheTaxWithheldFromIt)
     p.screen().entry.idNum = "C001";
     // The same doctor twice, and another fee after a discount: a fee's tax
     // line is the one posted with it, never a neighbour's.
-    p.line(1, companyFee("UB2001", "1,000.00", "100.00"));
-    p.line(2, companyFee("UB2001", "500.00", "0"));
-    p.line(3, companyFee("UB2002", "800.00", "60.00", "200.00"));
+    p.line(1, companyFee("UB2001", "1,000.00", "100.00", "900.00"));
+    p.line(2, companyFee("UB2001", "500.00", "0", "500.00"));
+    p.line(3, companyFee("UB2002", "800.00", "60.00", "540.00", "200.00"));
     p.payInCash();
     MessageBoxScript boxes;
     const auto result = p.save();

@@ -85,6 +85,8 @@ bool SaveHandler::checksPass(const ReceiptEntry& entry)
         m_screen.FocusChargeSlip();
         return false;
     }
+    // What the receipt will pay and store, not what the screen shows.
+    if (const auto refused = CheckSlipLines(entry)) return refuse(*refused);
     if (!ChargesAgree(entry) || !PaymentAgrees(entry)) return totalsDiffer();
     const Tender tender = CheckCashTendered(entry.cashTendered, entry.cashAmount, m_screen.Tendering(), true);
     if (tender.message) return refuse({*tender.message, PaymentBox::CashTendered});

@@ -161,7 +161,7 @@ TEST(ReceiptSave, HandlerChecksQuestionsAndAdmissionWarnings)
         {"out-patient code, numeric ID", [](FakeScreen& s) { s.entry.paymentCode = "CA - OUTPATIENT"; },
          {"Warning, Admission number is for inpatient.", NotSavedMessage}, {"disable total"}, ""},
         {"a line whose poster is missing",
-         [](FakeScreen& s) { s.slips.SetTextMatrix(2, SlipCol::Mark, ""); },
+         [](FakeScreen& s) { s.slips.SetTextMatrix(2, SlipCol::FromCharge, ""); },
          {NotSavedMessage}, {"disable total"}, ""},
         {"a typed line of amount 0 is refused",
          [](FakeScreen& s) { s.slips.SetTextMatrix(2, SlipCol::Mark, ""); s.slips.SetTextMatrix(2, SlipCol::Amount, "0"); },
@@ -252,7 +252,10 @@ TEST(ReceiptSave, CashItemModeSurvivesAFailedSave)
     world.screen.slips.SetTextMatrix(1, SlipCol::Mark, "");
     world.screen.slips.SetTextMatrix(2, SlipCol::Mark, "");
     world.screen.cashItemMode = true;
-    // The walk-in payor's items make the charges: 1,400.00 less the overall discount.
+    // The walk-in payor's items make the charges: 1,400.00 less the overall
+    // discount.  No slip's items are on the grid.
+    world.screen.items.SetRows(1);
+    world.screen.items.AddRow();
     for (const auto& [gross, discount] : {std::pair{"1000.00", "100.00"}, std::pair{"500.00", ""}}) {
         const int r = world.screen.items.AddRow();
         world.screen.items.SetTextMatrix(r, ItemCol::Mark, "*");
