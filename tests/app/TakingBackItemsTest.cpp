@@ -66,6 +66,18 @@ protected:
         window->show();
         session::Working().CutOffDate = QDateTime(QDate(2026, 3, 12), QTime());
     }
+    // The toolbar's Individual Adjustment, the supervisor's password given.
+    void openIndividualAdjustment()
+    {
+        ModalDriver driver;
+        driver.on("frmPassword", [](QWidget& d) {
+            ModalDriver::field(d, "txtUserID")->setText("2001");
+            ModalDriver::field(d, "txtPassword")->setText("super");
+            ModalDriver::click(d, "cmdEnter");
+        });
+        window->tlbCashier_ButtonMenuClick("IndividualAdjustment");
+        EXPECT_TRUE(driver.done());
+    }
     QString read(const QString& sql) const
     {
         db::Recordset rs = server->connect()->OpenRecordset(sql);
@@ -77,16 +89,7 @@ TEST_F(TakingBackItems, ASupervisorAdjustsTwoLinesOfAReceiptFromTheToolbar)
 {
     start("2001", "super");
     const db::ConnectionPtr program = session::Working().DBConnection;
-    {
-        ModalDriver driver;
-        driver.on("frmPassword", [](QWidget& d) {
-            ModalDriver::field(d, "txtUserID")->setText("2001");
-            ModalDriver::field(d, "txtPassword")->setText("super");
-            ModalDriver::click(d, "cmdEnter");
-        });
-        window->tlbCashier_ButtonMenuClick("IndividualAdjustment");
-        EXPECT_TRUE(driver.done());
-    }
+    openIndividualAdjustment();
     auto* adjustment = qobject_cast<corrections::frmORDetailedCancellation*>(
         session::Screens::findFree("frmORDetailedCancellation"));
     ASSERT_NE(adjustment, nullptr);
@@ -188,16 +191,7 @@ TEST_F(TakingBackItems, TheListsOfAReceiptsLinesShowEveryCodeAndHeadingWhole)
     }
 
     // The line adjustment's lines: the admission number beside its check box.
-    {
-        ModalDriver driver;
-        driver.on("frmPassword", [](QWidget& d) {
-            ModalDriver::field(d, "txtUserID")->setText("2001");
-            ModalDriver::field(d, "txtPassword")->setText("super");
-            ModalDriver::click(d, "cmdEnter");
-        });
-        window->tlbCashier_ButtonMenuClick("IndividualAdjustment");
-        EXPECT_TRUE(driver.done());
-    }
+    openIndividualAdjustment();
     QWidget* adjustment = session::Screens::findFree("frmORDetailedCancellation");
     ASSERT_NE(adjustment, nullptr);
     QApplication::setActiveWindow(adjustment);

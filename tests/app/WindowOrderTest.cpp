@@ -37,6 +37,25 @@ void settle()
     for (int i = 0; i < 5; ++i) QApplication::processEvents();
 }
 
+// The program's screens and dialogs as main() registers them.
+void registerScreens()
+{
+    services::registerEnvironmentDialogs();
+    payment::cash::RegisterScreens();
+    doctors::RegisterScreens();
+    printing::RegisterScreens();
+    app::frmMainCashier::setApplyUserRights(app::ApplyUserRights);
+}
+
+// Logs in as the demo cashier, proceeding with her terminal's counters.
+void logIn(app::frmMainCashier& window, MessageBoxScript& boxes)
+{
+    ModalDriver driver;
+    driver.logIn("1001", "cashier").on("frmOptions", [](QWidget& d) { ModalDriver::click(d, "cmdOR(1)"); });
+    boxes.answerNext(ui::Answer::Yes);  // the shift double-checked
+    ASSERT_TRUE(window.Load());
+}
+
 QString shown(QMdiArea* area)
 {
     QMdiSubWindow* active = area->activeSubWindow();
@@ -49,21 +68,12 @@ TEST(WindowOrder, AClosedReportGivesTheFocusBackToTheWindowItWasOpenedFrom)
 {
     testsupport::TestServer server{{}, /*withDemo=*/true};
     MessageBoxScript boxes;
-    services::registerEnvironmentDialogs();
-    payment::cash::RegisterScreens();
-    doctors::RegisterScreens();
-    printing::RegisterScreens();
+    registerScreens();
     reports::RegisterScreens();
     reports::RegisterLaunchers();
-    app::frmMainCashier::setApplyUserRights(app::ApplyUserRights);
     {
         app::frmMainCashier window(server.connectionString());
-        {
-            ModalDriver driver;
-            driver.logIn("1001", "cashier").on("frmOptions", [](QWidget& d) { ModalDriver::click(d, "cmdOR(1)"); });
-            boxes.answerNext(ui::Answer::Yes);  // the shift double-checked
-            ASSERT_TRUE(window.Load());
-        }
+        logIn(window, boxes);
         window.show();
         settle();
         session::Working().ReportPath = QDir(QString(CASHIER_SERVER_DIR) + "/../Reports").absolutePath();
@@ -117,19 +127,10 @@ TEST(WindowOrder, AfterTheBankCopysReportEnterIsBankCopyAgainAndQuitLeavesNoEmpt
 {
     testsupport::TestServer server{{}, /*withDemo=*/true};
     MessageBoxScript boxes;
-    services::registerEnvironmentDialogs();
-    payment::cash::RegisterScreens();
-    doctors::RegisterScreens();
-    printing::RegisterScreens();
-    app::frmMainCashier::setApplyUserRights(app::ApplyUserRights);
+    registerScreens();
     {
         app::frmMainCashier window(server.connectionString());
-        {
-            ModalDriver driver;
-            driver.logIn("1001", "cashier").on("frmOptions", [](QWidget& d) { ModalDriver::click(d, "cmdOR(1)"); });
-            boxes.answerNext(ui::Answer::Yes);  // the shift double-checked
-            ASSERT_TRUE(window.Load());
-        }
+        logIn(window, boxes);
         // The window manager hands the main window the keyboard whenever a
         // dialog over it has closed.
         const auto active = [&] {

@@ -12,11 +12,8 @@
 
 #include "platform/db/ConnectionString.h"
 #include "suite/ModalDriver.h"
+#include "support/RaceTerminals.h"
 
-#include <QProcess>
-#include <QThread>
-
-#include <iostream>
 #include <string>
 
 using namespace reportstest;
@@ -290,41 +287,22 @@ TEST_F(WholeReversal, ARefundAndACancellationAtTheSameMomentGiveBackOnce)
         const double before = books().card("PH0101");
         const QString receipt = assessmentPaid("AS000206");
         ASSERT_FALSE(receipt.isEmpty());
-        std::vector<std::unique_ptr<QProcess>> terminals;
+        testsupport::RaceTerminals terminals("WholeReversalRace.DISABLED_Terminal");
         for (const char* role : {"refund", "cancel"}) {
-            auto p = std::make_unique<QProcess>();
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert("QT_QPA_PLATFORM", "offscreen");
-            env.insert("CASHIER_RACE_FOLDER", day->server.folder());
-            env.insert("CASHIER_RACE_ROLE", role);
-            env.insert("CASHIER_RACE_RECEIPT", receipt);
             // One terminal or the other presses a few milliseconds later,
             // round by round, so that either is first in some rounds.
             const bool late = (QString(role) == "refund") == (round % 2 == 0);
-            env.insert("CASHIER_RACE_DELAY", QString::number(late ? (round / 2) * 20 : 0));
-            p->setProcessEnvironment(env);
-            p->start(QCoreApplication::applicationFilePath(),
-                     {"--gtest_also_run_disabled_tests", "--gtest_filter=WholeReversalRace.DISABLED_Terminal"});
-            terminals.push_back(std::move(p));
+            terminals.start({{"CASHIER_RACE_FOLDER", day->server.folder()},
+                             {"CASHIER_RACE_ROLE", role},
+                             {"CASHIER_RACE_RECEIPT", receipt},
+                             {"CASHIER_RACE_DELAY", QString::number(late ? (round / 2) * 20 : 0)}});
         }
-        std::vector<QByteArray> out(terminals.size());
-        const auto until = [&](size_t i, const QByteArray& mark) {
-            while (!out[i].contains(mark) && terminals[i]->state() != QProcess::NotRunning)
-                if (terminals[i]->waitForReadyRead(200)) out[i] += terminals[i]->readAllStandardOutput();
-            out[i] += terminals[i]->readAllStandardOutput();
-            return out[i].contains(mark);
-        };
-        for (size_t i = 0; i < terminals.size(); ++i) ASSERT_TRUE(until(i, "race: ready")) << out[i].toStdString();
-        for (auto& p : terminals) p->write("go\n");
-        for (auto& p : terminals) p->waitForBytesWritten(5000);
-        for (size_t i = 0; i < terminals.size(); ++i) {
-            EXPECT_TRUE(until(i, "race: done")) << out[i].toStdString();
-            terminals[i]->waitForFinished(30000);
-        }
-        EXPECT_TRUE(out[1].contains("OR has been CANCELLED.")) << out[1].toStdString();
+        ASSERT_TRUE(terminals.run());
+        const std::string said = terminals.said().toStdString();
+        EXPECT_TRUE(terminals.out(1).contains("OR has been CANCELLED.")) << said;
         EXPECT_EQ(books().status(receipt), "C");
-        EXPECT_EQ(books().lines(receipt), "0.00") << out[0].toStdString() << out[1].toStdString();
-        EXPECT_EQ(books().card("PH0101"), before) << out[0].toStdString() << out[1].toStdString();
+        EXPECT_EQ(books().lines(receipt), "0.00") << said;
+        EXPECT_EQ(books().card("PH0101"), before) << said;
     }
 }
 
@@ -350,12 +328,7 @@ TEST(WholeReversalRace, DISABLED_Terminal)
     mainWindow.setObjectName("frmMainCashier");
     mainWindow.setProperty("CurrentUserRights", "AS");
     MessageBoxScript told;
-    const auto go = [] {
-        std::cout << "race: ready" << std::endl;
-        std::string line;
-        std::getline(std::cin, line);
-        QThread::msleep(qEnvironmentVariableIntValue("CASHIER_RACE_DELAY"));
-    };
+    const auto go = testsupport::RaceTerminals::ReadyThenWaitForGo;
     if (role == "refund") {
         correctionstest::RefundWindow window;
         ASSERT_TRUE(window.lookUp(receipt));
@@ -368,7 +341,7 @@ TEST(WholeReversalRace, DISABLED_Terminal)
         told.answerNext(ui::Answer::Yes);
         window.dialog.cmdCancel_Click(0);
     }
-    std::cout << "race: told " << told.texts().join(" | ").toStdString() << std::endl << "race: done" << std::endl;
+    testsupport::RaceTerminals::Done("race: told " + told.texts().join(" | ").toStdString());
     session::ResetWorkingValues();
 }
 

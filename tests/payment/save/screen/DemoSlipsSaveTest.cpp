@@ -9,13 +9,10 @@
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "services/SqlValues.h"
 
-#include <QCoreApplication>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QThread>
-#include <gtest/gtest.h>
+#include "support/RaceTerminals.h"
 
-#include <iostream>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
 
 using namespace savetest;
 
@@ -248,37 +245,17 @@ TEST_F(DemoSlips, TwoTerminalsSavingOneSlipAtOnceCollectItOnce)
             "Batch, CashierName, ReceiptType, PRNumber, DiagnosticNumber, ManualORNumber, ManualSuffix, ORNumberV, "
             "SuffixV, Shift) VALUES ('C02', 1000, 2000, 1301, 'I', 'P0008', '1', 'Pedro Reyes', 'O', 16, 0, 400, 'M', "
             "60, 'V', '1')");
-        std::vector<std::unique_ptr<QProcess>> terminals;
+        testsupport::RaceTerminals terminals("DemoSlipsRace.DISABLED_Terminal");
         for (const char* terminal : {"C01", "C02"}) {
-            auto p = std::make_unique<QProcess>();
-            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-            env.insert("QT_QPA_PLATFORM", "offscreen");
-            env.insert("CASHIER_RACE_FOLDER", world->server().folder());
-            env.insert("CASHIER_RACE_TERMINAL", terminal);
             // One or the other saves a few milliseconds later, round by
             // round, so that either is first in some rounds.
             const bool late = (QString(terminal) == "C01") == (round % 2 == 0);
-            env.insert("CASHIER_RACE_DELAY", QString::number(late ? (round / 2) * 15 : 0));
-            p->setProcessEnvironment(env);
-            p->start(QCoreApplication::applicationFilePath(),
-                     {"--gtest_also_run_disabled_tests", "--gtest_filter=DemoSlipsRace.DISABLED_Terminal"});
-            terminals.push_back(std::move(p));
+            terminals.start({{"CASHIER_RACE_FOLDER", world->server().folder()},
+                             {"CASHIER_RACE_TERMINAL", terminal},
+                             {"CASHIER_RACE_DELAY", QString::number(late ? (round / 2) * 15 : 0)}});
         }
-        std::vector<QByteArray> out(terminals.size());
-        const auto until = [&](size_t i, const QByteArray& mark) {
-            while (!out[i].contains(mark) && terminals[i]->state() != QProcess::NotRunning)
-                if (terminals[i]->waitForReadyRead(200)) out[i] += terminals[i]->readAllStandardOutput();
-            out[i] += terminals[i]->readAllStandardOutput();
-            return out[i].contains(mark);
-        };
-        for (size_t i = 0; i < terminals.size(); ++i) ASSERT_TRUE(until(i, "race: ready")) << out[i].toStdString();
-        for (auto& p : terminals) p->write("go\n");
-        for (auto& p : terminals) p->waitForBytesWritten(5000);
-        for (size_t i = 0; i < terminals.size(); ++i) {
-            EXPECT_TRUE(until(i, "race: done")) << out[i].toStdString();
-            terminals[i]->waitForFinished(30000);
-        }
-        const QString told = QString::fromUtf8(out[0] + out[1]);
+        ASSERT_TRUE(terminals.run());
+        const QString told = terminals.said();
 
         // One receipt stored, holding the slip at its amount (no discount here); its items paid
         // by it alone; the other terminal refused, naming what was paid.
@@ -331,10 +308,7 @@ TEST(DemoSlipsRace, DISABLED_Terminal)
     ASSERT_TRUE(loader.LoadAssessment("AS000201", ""));
     payFor(payment, slip, "OR00" + QString::number(qint64(w.ORNumber)) + "I", "CA - OUTPATIENT");
 
-    std::cout << "race: ready" << std::endl;
-    std::string line;
-    std::getline(std::cin, line);
-    QThread::msleep(qEnvironmentVariableIntValue("CASHIER_RACE_DELAY"));
+    testsupport::RaceTerminals::ReadyThenWaitForGo();
 
     const ReceiptEntry entry = payment.Entry();
     const std::unique_ptr<ReceiptNumbering> numbering = MakeNumbering<CashScreenSeries::Numbering>(entry);
@@ -343,9 +317,8 @@ TEST(DemoSlipsRace, DISABLED_Terminal)
     const char* outcome = result.outcome == SaveOutcome::Saved     ? "saved"
                           : result.outcome == SaveOutcome::Refused ? "refused"
                                                                    : "not saved";
-    std::cout << "race: outcome " << outcome << " " << result.refusal.toStdString() << " "
-              << result.error.toStdString() << std::endl
-              << "race: done" << std::endl;
+    testsupport::RaceTerminals::Done(std::string("race: outcome ") + outcome + " " + result.refusal.toStdString() + " "
+                                     + result.error.toStdString());
     session::ResetWorkingValues();
 }
 
