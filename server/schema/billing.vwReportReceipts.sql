@@ -17,8 +17,9 @@
 -- there, whenever the receipt is cancelled; the cash it paid out was
 -- received on the receipt's day, so the cancelled receipt counts that much
 -- there, as cash: every period still adds up to what its drawers hold, and
--- no cancellation changes the day of a handback.  Receipts is 1 for a receipt, 0 for a handback, for
--- counting; a receipt's check and card details follow.
+-- no cancellation changes the day of a handback.
+-- Receipts is 1 for a receipt, 0 for a handback, for counting; a receipt's
+-- check and card details follow.
 CREATE VIEW vwReportReceipts AS
 SELECT m.RefNum, NULL AS HandbackID, m.CutOffDate, m.UserID, m.Shift, m.PaymentFrom, m.PaymentType,
         strftime('%m/%d/%Y', m.CutOffDate) AS CollectionDate,
