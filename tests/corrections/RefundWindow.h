@@ -6,12 +6,14 @@
 #include "corrections/frmReceiptAdjustment.h"
 
 #include "../suite/ModalDriver.h"
+#include "support/MessageBoxScript.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
+#include <gtest/gtest.h>
 
 namespace correctionstest {
 
@@ -62,5 +64,17 @@ struct RefundWindow
     }
     void save() { QTest::mouseClick(button("cmdSave"), Qt::LeftButton); }
 };
+
+// The item of a receipt holding `item` refunded in a refund window of its
+// own; the messages it showed.
+inline QStringList RefundOneItem(const QString& receipt, const QString& item)
+{
+    MessageBoxScript told;
+    RefundWindow window;
+    EXPECT_TRUE(window.lookUp(receipt)) << told.texts().join(" | ").toStdString();
+    window.pickHolding(1, item, nullptr);
+    window.save();
+    return told.texts();
+}
 
 } // namespace correctionstest

@@ -122,7 +122,7 @@ protected:
         day->cashReceipt([](savetest::FakeScreen& s) { DayOfReceipts::assessment(s, "AS000101"); });
         if (HasFatalFailure()) return;
         refunded = day->saved.last();
-        ASSERT_EQ(refundItems(refunded, "LB002"), QStringList({"Refund has been posted and receipt has been updated."}));
+        ASSERT_EQ(correctionstest::RefundOneItem(refunded, "LB002"), QStringList({"Refund has been posted and receipt has been updated."}));
         lookUps();
         ASSERT_NO_FATAL_FAILURE(applyTemporaryReceipt("AS000201", "224.00"));
         // A doctor's fee paid on a temporary receipt, applied as the tender of
@@ -139,7 +139,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(refundOverDeposit());
         ASSERT_NO_FATAL_FAILURE(doctorsFees());
         ASSERT_NO_FATAL_FAILURE(processDoctorsVouchers());
-        feeRefundTold = refundItems(feeVouchered, "DR015");
+        feeRefundTold = correctionstest::RefundOneItem(feeVouchered, "DR015");
         layOutProgramFolder(program);
         ASSERT_NO_FATAL_FAILURE(handBack());
         ASSERT_NO_FATAL_FAILURE(cardReceiptRefundedThenCancelled());
@@ -267,20 +267,20 @@ protected:
         });
         if (HasFatalFailure()) return;
         package = day->saved.last();
-        ASSERT_EQ(refundItems(package, "XR001"), posted);
-        ASSERT_EQ(refundItems(package, "PH0101"), posted);
+        ASSERT_EQ(correctionstest::RefundOneItem(package, "XR001"), posted);
+        ASSERT_EQ(correctionstest::RefundOneItem(package, "PH0101"), posted);
 
         day->manualReceipt([](manualsave::FakeManualScreen& s) { twoTypedFees(s, "ELSA GO"); });
         if (HasFatalFailure()) return;
         refundedThenAdjusted = day->saved.last();
-        ASSERT_EQ(refundItems(refundedThenAdjusted, "ER002"), posted);
+        ASSERT_EQ(correctionstest::RefundOneItem(refundedThenAdjusted, "ER002"), posted);
         ASSERT_NO_FATAL_FAILURE(adjustLine(refundedThenAdjusted, "ER001"));
 
         day->manualReceipt([](manualsave::FakeManualScreen& s) { twoTypedFees(s, "FIDEL ONG"); });
         if (HasFatalFailure()) return;
         adjustedThenRefunded = day->saved.last();
         ASSERT_NO_FATAL_FAILURE(adjustLine(adjustedThenRefunded, "ER001"));
-        ASSERT_EQ(refundItems(adjustedThenRefunded, "ER002"), posted);
+        ASSERT_EQ(correctionstest::RefundOneItem(adjustedThenRefunded, "ER002"), posted);
 
         session::WorkingValues& w = session::Working();
         w.CutOffDate = QDateTime(QDate(2026, 3, 11), QTime());
@@ -304,7 +304,7 @@ protected:
     {
         const QString pr = day->temporaryReceipt(DayOfReceipts::twoDeposits);
         if (HasFatalFailure()) return;
-        ASSERT_EQ(refundItems(pr, "PY2"), QStringList({"Refund has been posted and receipt has been updated."}));
+        ASSERT_EQ(correctionstest::RefundOneItem(pr, "PY2"), QStringList({"Refund has been posted and receipt has been updated."}));
         ASSERT_NO_FATAL_FAILURE(day->postTemporaryReceipt(pr));
     }
     static std::vector<std::tuple<const char*, const char*, const char*, bool>> dayBeforeReports()
@@ -331,7 +331,7 @@ protected:
         });
         if (HasFatalFailure()) return;
         cardCancelled = day->saved.last();
-        ASSERT_EQ(refundItems(cardCancelled, "PH0101"),
+        ASSERT_EQ(correctionstest::RefundOneItem(cardCancelled, "PH0101"),
                   QStringList({"Refund has been posted and receipt has been updated."}));
         day->cancelReceipt(cardCancelled);
     }
@@ -356,7 +356,7 @@ protected:
         day->cashReceipt([](savetest::FakeScreen& s) { DayOfReceipts::assessment(s, "AS000206"); });
         if (HasFatalFailure()) return;
         cancelledAfterRefund = day->saved.last();
-        ASSERT_EQ(refundItems(cancelledAfterRefund, "PH0101"), posted);
+        ASSERT_EQ(correctionstest::RefundOneItem(cancelledAfterRefund, "PH0101"), posted);
         day->cancelReceipt(cancelledAfterRefund);
         if (HasFatalFailure()) return;
 
@@ -490,17 +490,6 @@ protected:
         DayOfReceipts::pay(s.entry, "800.00", DayOfReceipts::Tender::Cash);
     }
 
-    // The item of a receipt holding `item` refunded in a refund window of
-    // its own; the messages it showed.
-    static QStringList refundItems(const QString& receipt, const QString& item)
-    {
-        MessageBoxScript told;
-        correctionstest::RefundWindow window;
-        EXPECT_TRUE(window.lookUp(receipt)) << told.texts().join(" | ").toStdString();
-        window.pickHolding(1, item, nullptr);
-        window.save();
-        return told.texts();
-    }
 
     // A miscellaneous cancellation of an amount of a revenue code.
     void cancelMiscellaneous(const QString& code, const QString& amount)
@@ -566,7 +555,7 @@ protected:
             if (HasFatalFailure()) return;
             *lump = day->saved.last();
         }
-        ASSERT_EQ(refundItems(feeRefunded, "DR015"),
+        ASSERT_EQ(correctionstest::RefundOneItem(feeRefunded, "DR015"),
                   QStringList({"Refund has been posted and receipt has been updated."}));
         feeLookedUp = day->temporaryReceipt(DayOfReceipts::feeThroughTheMDLookUp);
     }

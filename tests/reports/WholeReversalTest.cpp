@@ -114,15 +114,6 @@ protected:
         day->cashReceipt([number](savetest::FakeScreen& s) { DayOfReceipts::assessment(s, number); });
         return day->saved.value(day->saved.size() - 1);
     }
-    static QStringList refund(const QString& receipt, const QString& item)
-    {
-        MessageBoxScript told;
-        correctionstest::RefundWindow window;
-        EXPECT_TRUE(window.lookUp(receipt)) << told.texts().join(" | ").toStdString();
-        window.pickHolding(1, item, nullptr);
-        window.save();
-        return told.texts();
-    }
 };
 
 // An assessment of an exam (180.00) and 20 tablets of PH0101
@@ -148,7 +139,7 @@ TEST_F(WholeReversal, AfterARefundEachButtonGivesBackOnlyTheRest)
         const QString receipt = assessmentPaid(c.assessment);
         ASSERT_FALSE(receipt.isEmpty());
         ASSERT_GT(books().card("PH0101"), before);
-        ASSERT_EQ(refund(receipt, "PH0101"), QStringList({Refunded}));
+        ASSERT_EQ(correctionstest::RefundOneItem(receipt, "PH0101"), QStringList({Refunded}));
         EXPECT_EQ(books().card("PH0101"), before);
         Cancellation window(receipt);
         EXPECT_EQ(window.press(c.button), window.questionAndDone(c.button));
@@ -187,7 +178,7 @@ TEST_F(WholeReversal, AWindowLookedUpBeforeARefundGivesBackOnlyWhatIsLeftWhenItP
     Cancellation window(receipt);
     auto* grid = window.dialog.findChild<QAbstractItemView*>("grdDetails");
     const int listed = grid->model()->rowCount();
-    ASSERT_EQ(refund(receipt, "PH0101"), QStringList({Refunded}));
+    ASSERT_EQ(correctionstest::RefundOneItem(receipt, "PH0101"), QStringList({Refunded}));
     EXPECT_EQ(grid->model()->rowCount(), listed);
     EXPECT_EQ(window.press(0), Buttons);
     EXPECT_EQ(books().reversed(receipt), "-120.00");
