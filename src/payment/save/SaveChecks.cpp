@@ -66,11 +66,12 @@ std::optional<SaveRefusal> CheckLinesToSave(const ReceiptEntry& entry, const Pay
 
 namespace {
 
-// The lines of these codes pay slips; the others are posted whole, without
-// their items.
-bool paysSlips(const QString& code)
+// The lines of these codes pay slips; a deposit's, a bill's and a
+// company's are posted whole, without their items (as the save dispatches
+// them).
+bool paysSlips(const QString& code, bool depositCode)
 {
-    return !code.isEmpty() && !QString("PDIOL").contains(code.at(0)) && !code.startsWith("CO");
+    return !depositCode && !code.isEmpty() && !QString("PDIOL").contains(code.at(0)) && !code.startsWith("CO");
 }
 
 // A cell as the save reads it.
@@ -86,9 +87,9 @@ SaveRefusal slipRefusal(const QString& text)
 
 } // namespace
 
-std::optional<SaveRefusal> CheckSlipLines(const ReceiptEntry& entry)
+std::optional<SaveRefusal> CheckSlipLines(const ReceiptEntry& entry, bool depositCode)
 {
-    if (!entry.slips || !entry.items || !paysSlips(entry.paymentCode)) return std::nullopt;
+    if (!entry.slips || !entry.items || !paysSlips(entry.paymentCode, depositCode)) return std::nullopt;
     const TextGrid& slips = *entry.slips;
     const TextGrid& items = *entry.items;
     const QString line = "Line ";

@@ -111,12 +111,20 @@ TEST(SlipLineChecks, EveryLoadedLinePaysItsOwnSlipsItemsAndNothingElse)
              p.item(3, "AS2", "1.00");
          },
          ""},
+        // The cash screen posts an "OT" code's line as a deposit.
+        {"an OT deposit's line without a slip",
+         [](Payment& p) {
+             p.entry.paymentCode = "OT - OTHERS";
+             p.line(2, {{SlipCol::Reference, ""}});
+         },
+         ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Payment p;
         c.change(p);
-        const std::optional<SaveRefusal> refused = CheckSlipLines(p.entry);
+        const bool depositCode = p.entry.paymentCode.startsWith("OT") || p.entry.paymentCode.startsWith('D');
+        const std::optional<SaveRefusal> refused = CheckSlipLines(p.entry, depositCode);
         EXPECT_EQ(refused ? refused->message.text : QString(), c.refusal);
         if (refused) {
             EXPECT_EQ(refused->message.icon, ui::Icon::Information);
