@@ -4,7 +4,7 @@
 // own: what the tests of a data folder's start and upgrade are made of.
 //
 // A later upgrade step's test starts from a folder of the version before
-// it: MakeFolderOfVersion(folder, N - 1), then the start (ensureDemoServer)
+// it: MakeFolderOfVersion(folder, N - 1), then the start (prepareDataFolder)
 // brings it through the step.
 
 #include <QByteArray>
