@@ -64,4 +64,12 @@ private:
 // (serverstart/main.cpp), started now; its output tells what it did.
 std::unique_ptr<QProcess> StartProgramOn(const QString& folder);
 
+// The program's start, as StartProgramOn, on a copy of `folder` put on a
+// disk of its own (a small file system mounted in a namespace of its own
+// process) that is then filled up to `freeKb` kilobytes; finished.  Its
+// output, then "files kept" or "files changed": whether the start left the
+// files and folders of the copy as they were.  Empty when the system gives
+// no such namespace.
+QString StartProgramOnAFullDisk(const QString& folder, int freeKb);
+
 } // namespace testsupport

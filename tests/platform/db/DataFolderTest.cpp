@@ -345,6 +345,32 @@ TEST(DataFolderStart, AStartStoppedDuringTheUpgradeLeavesNoCopyLookingWholeAndTh
     }
 }
 
+// A real full disk, met at the start's first write (its lock) and at the
+// upgrade's copy: each said as a full disk, the folder left as it was.
+TEST(DataFolderStart, AFullDiskIsToldAsAFullDiskAndTheFolderIsLeftAsItWas)
+{
+    struct Case {
+        int freeKb;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {0, R"(^refused The data folder .+ cannot be used: the disk holding it is full \(its start lock server\.lock )"
+            R"(cannot be written\)\. Make room on the disk, then start the program again\. Nothing in the folder was )"
+            R"(changed\.\nfiles kept$)"},
+        {64, R"(^refused The data folder .+ could not be brought from schema version 1 to \d+: database or disk is )"
+             R"(full \(copying .+\.db\)\. Every file was left as it was\. The disk holding the folder is full: make )"
+             R"(room on it for a copy of the folder's files \(\d+ MB\), then start the program again\.\nfiles kept$)"},
+    };
+    QTemporaryDir dir;
+    testsupport::LoadVersionOneFolder(dir.path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.freeKb);
+        const QString said = testsupport::StartProgramOnAFullDisk(dir.path(), c.freeKb);
+        if (said.isEmpty()) GTEST_SKIP() << "no mount namespace here for a disk of the test's own";
+        EXPECT_TRUE(said.contains(QRegularExpression(c.says))) << said.toStdString();
+    }
+}
+
 // Each failure at start says its real cause and what to do, and leaves
 // every file as it was.
 TEST(DataFolderStart, EachFailureAtStartNamesItsCauseAndWhatToDo)
