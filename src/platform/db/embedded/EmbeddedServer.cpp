@@ -499,9 +499,9 @@ QString adviceFor(const QString& errorText)
     switch (FailureOf(errorText)) {
     case Failure::DiskFull: return "The disk holding the folder is full: make room on it, then start the program again.";
     case Failure::InUse:
-        return "Another program is using the folder: it kept a write lock on the folder's files for longer than "
-               "the start waits (another cashier's program in the middle of a long task, or a tool keeping the files "
-               "open). Let it finish or close it, then start the program again.";
+        return "Another program is using the folder: it kept the folder's files locked for longer than the start "
+               "waits (another cashier's program in the middle of a long task, or a tool keeping the files open). Let "
+               "it finish or close it, then start the program again.";
     case Failure::NotWritable:
         return "A file of the folder cannot be written: make the folder and its files writable for the program's "
                "user, then start the program again.";
@@ -515,12 +515,14 @@ QString adviceFor(const QString& errorText)
     return "Correct the cause, then start the program again.";
 }
 
-// The newest whole copy an upgrade took of the folder, empty when none.
+// The newest whole copy an upgrade took of the folder, empty when none: by
+// the date in its name ("before-upgrade-<version>-<date>").
 QString newestCopy(const QString& dataFolder)
 {
-    const QStringList copies =
-        QDir(dataFolder).entryList({QString(kCopyPrefix) + "*"}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name);
-    return copies.isEmpty() ? QString() : QDir(dataFolder).filePath(copies.last());
+    QString newest;
+    for (const QString& copy : QDir(dataFolder).entryList({QString(kCopyPrefix) + "*"}, QDir::Dirs | QDir::NoDotAndDotDot))
+        if (newest.isEmpty() || copy.section('-', 3) > newest.section('-', 3)) newest = copy;
+    return newest.isEmpty() ? QString() : QDir(dataFolder).filePath(newest);
 }
 
 // --- the upgrade ---------------------------------------------------------------
