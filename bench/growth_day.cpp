@@ -305,8 +305,8 @@ int main(int argc, char** argv)
     // The day's own handbacks of each kind, made before the first size.
     constexpr int kHandbacks = 10;
     constexpr int kTemporary = 20;
-    if (nSizes * perSize + 4 * kHandbacks > kDay) {
-        std::fprintf(stderr, "at most %d times\n", (kDay - 4 * kHandbacks) / (3 * nSizes));
+    if (nSizes * perSize + 3 * kHandbacks > kDay) {
+        std::fprintf(stderr, "at most %d times\n", (kDay - 3 * kHandbacks) / (3 * nSizes));
         return 1;
     }
     // Receipts of two slips of one item, each slip giving back a tablet to a
@@ -349,14 +349,13 @@ int main(int argc, char** argv)
 
     // The day's other kinds of receipt: temporary receipts taken on their
     // screen, receipts of two slips of one stock item, card transactions.
-    {
-        Till temporary(*program, "temporary");
-        if (!temporary.Open()) return 1;
-        for (int n = kDay + extra + 1; n <= kDay + extra + kTemporary; ++n)
-            if (!temporary.Take(AssessmentNumber(0, n), boxes, false)) return 1;
-        if (QMdiSubWindow* sub = session::Screens::find("frmTemporaryReceipt")) sub->close();
-        Settle();
-    }
+    // (The till outlives the day: the printing's observer is its own.)
+    Till temporary(*program, "temporary");
+    if (!temporary.Open()) return 1;
+    for (int n = kDay + extra + 1; n <= kDay + extra + kTemporary; ++n)
+        if (!temporary.Take(AssessmentNumber(0, n), boxes, false)) return 1;
+    if (QMdiSubWindow* sub = session::Screens::find("frmTemporaryReceipt")) sub->close();
+    Settle();
     const auto twoSlipReceipts = storeTwoSlipReceipts(c, EmployeeOf(0), twoSlips);
     const QStringList cardTransactions = storeCardTransactions(c, EmployeeOf(0), cards);
 
@@ -365,11 +364,13 @@ int main(int argc, char** argv)
     auto refund = [&](const QString& receipt) {
         desk.work = Desk::Work::Refund;
         desk.number = receipt;
+        desk.ms.remove("refund");
         boxes.expected = {"Refund has been posted"};
         boxes.working = true;
         program->menuItem("mnuItem")->trigger();
         Settle();
         boxes.working = false;
+        if (!desk.ms.contains("refund")) Report("shown", "no refund of " + receipt);
         return desk.ms.value("refund");
     };
     auto adjust = [&](const QString& receipt) {
@@ -425,12 +426,8 @@ int main(int argc, char** argv)
             adjust(spare[kHandbacks + i]);
             cancel(spare[2 * kHandbacks + i]);
             const auto& [twoSlip, slips] = twoSlipReceipts[twoSlips - 1 - i];
-            memo(twoSlip, slips[i % 2]);
-            const QString receipt = day[nSizes * perSize + 3 * kHandbacks + i];
-            memo(receipt, c->OpenRecordset("select ChargeSlip from billing..tbCashChargeSlips where RefNum = '"
-                                           + receipt + "' and ItemID = 'PH0101'")
-                              .Fields("ChargeSlip")
-                              .Text());
+            memo(twoSlip, slips[0]);
+            memo(twoSlip, slips[1]);
             cancelCard(cardTransactions[cards - 1 - i]);
         }
         desk.work = Desk::Work::None;
@@ -457,7 +454,7 @@ int main(int argc, char** argv)
             t.start();
             // Every number the day gave: receipts, temporary receipts, slips
             // and assessments, card transactions, memos, vouchers, advices.
-            bench::storeCopies(c, copied + 1, copies, {"OR01%", "PR01%", "AS01%", "CC01%", "CM9%", "RV9%", "CB9%"},
+            bench::storeCopies(c, copied + 1, copies, {"OR01%", "PR001%", "AS01%", "CC01%", "CM9%", "RV9%", "CB9%"},
                                "k", {"HandbackID"});
             std::printf("  %d days of copies stored in %.1f s\n", copies - copied, msSince(t) / 1000);
             copied = copies;
