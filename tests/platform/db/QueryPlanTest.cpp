@@ -67,6 +67,8 @@ TEST(QueryPlan, TheProgramsStatementsReadGrowingTablesThroughAnIndex)
         "SELECT B.ItemName FROM BILLING..TBCASHCHARGESLIPS A LEFT JOIN Build_file..tbCoRevenueCode B ON A.RevenueID = "
         "B.RevenueID WHERE A.RefNum  = 'OR001201I' AND  B.LGRP = 'D'",
         "billing..spCash_MarkAssessment '5','OR001201I'",
+        // the receipt's entry asks whether it sold drugs (a function)
+        "Select Billing.dbo.fn_CheckPHRevenue('OR001201I') as isPharmacy",
         // look-ups, the receipt inquiry and reprint, the cash position
         "select * from BILLING..tbCashORMaster where RefNum = 'OR001201I'",
         "select * from BILLING..tbCashChargeSlips where RefNum = 'OR001201I'",
