@@ -58,7 +58,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <tuple>
 #include <vector>
 
 using namespace busyday;
@@ -202,10 +201,40 @@ double timeReport(const db::ConnectionPtr& c, const QString& call, long* rows)
     return msSince(t);
 }
 
+// A line of a stored receipt or card transaction, and the stock card's row
+// of its tablets, as the saves store them.
+void storeLine(const db::ConnectionPtr& c, const QString& number, const QString& slip, const QString& revenue,
+               const QString& item, const QString& name, int amount, const QString& cashier, const QString& time)
+{
+    c->Execute(QString("INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, "
+                       "DiscountCode, DiscountPercent, DiscountAmount, NetAmount, RefNo, PrincipalOR, UserID, "
+                       "Particulars, MSS, DrCr, GroupCode, FromCharge, IDNum, SourceID, CardDiscountAmount, CashPrice, "
+                       "CardDiscountPercent, Edition, TransDate, TransactionType) VALUES ('%1', '%2', '%3', '%4', %5, "
+                       "'', 0, 0, %5, '%2', '0001200', '%6', '%7', '', 'CR', 'ANC', 'Y', 'CASH', '%3', 0, 0, 0, '', "
+                       "%8, '%3')")
+                   .arg(number, slip, revenue, item)
+                   .arg(amount)
+                   .arg(cashier, name, time));
+    if (revenue == "PH")
+        c->Execute(QString("INSERT INTO INVENTORY..tbStockCard (LocationCode, TransType, Source, ItemID, TransDate, "
+                           "RevenueID, RefNum, Quantity, UnitCost, Amount, UserID, DrCr, LocationID, PatientClass, "
+                           "ChargeSlip, Status, PostedBy) VALUES ('PH', 'CASH', 'CASH', '%1', %2, 'PH', '%3', 10, 5, "
+                           "%4, '%5', 'D', 'PH1', 'OPD', '%6', 'O', '%5')")
+                       .arg(item, time, number)
+                       .arg(amount)
+                       .arg(cashier, slip));
+}
+
+// The k-th time of the day from `hour` on, as the program writes it.
+QString timeOfDay(int hour, int k)
+{
+    return QString("'03/12/2026 %1:%2:00'").arg(hour + k / 60, 2, 10, QChar('0')).arg(k % 60, 2, 10, QChar('0'));
+}
+
 // The day's receipts of two slips of one stock item (numbers from
 // OR019001I): a laboratory test and ten tablets on the first slip, ten more
-// tablets of the same item on the second, stored as the cash save stores
-// them.  Answers the receipts, each with its two slips.
+// tablets of the same item on the second.  Answers the receipts, each with
+// its two slips.
 QList<std::pair<QString, QStringList>> storeTwoSlipReceipts(const db::ConnectionPtr& c, const QString& cashier,
                                                              int count)
 {
@@ -215,38 +244,15 @@ QList<std::pair<QString, QStringList>> storeTwoSlipReceipts(const db::Connection
         const QString number = QString("OR%1I").arg(19000 + k, 6, 10, QChar('0'));
         const QString first = QString("AS%1").arg(19000 + k, 6, 10, QChar('0'));
         const QString second = QString("AS%1").arg(19500 + k, 6, 10, QChar('0'));
-        const QString time = QString("'03/12/2026 %1:%2:00'").arg(8 + k / 60, 2, 10, QChar('0')).arg(k % 60, 2, 10, QChar('0'));
+        const QString time = timeOfDay(8, k);
         c->Execute("INSERT INTO billing..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CashAmount, UserID, IDNum, "
                    "Hospnum, PaymentFrom, PaymentType, PrintType, Shift, PrincipalOR, Batch, EncodedBy, Particulars, "
                    "CashTendered, ChangeAmount, Status) VALUES ('" + number + "', " + time + ", '03/12/2026', 220, 220, '"
                    + cashier + "', 'CASH', '', 'WALK-IN, ANA', 'O', 'CO', '1', '0001200', '1', '" + cashier
                    + "', 'LABORATORY, PHARMACY', 220, 0, '')");
-        const struct {
-            const char *revenue, *item, *name;
-            int amount;
-            const QString& slip;
-        } lines[] = {{"LB", "LB002", "URINALYSIS", 120, first},
-                     {"PH", "PH0101", "PARACETAMOL 500MG TAB", 50, first},
-                     {"PH", "PH0101", "PARACETAMOL 500MG TAB", 50, second}};
-        for (const auto& l : lines) {
-            c->Execute(QString("INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, "
-                               "DiscountCode, DiscountPercent, DiscountAmount, NetAmount, RefNo, PrincipalOR, UserID, "
-                               "Particulars, MSS, DrCr, GroupCode, FromCharge, IDNum, SourceID, CardDiscountAmount, "
-                               "CashPrice, CardDiscountPercent, Edition, TransDate, TransactionType) VALUES ('%1', '%2', "
-                               "'%3', '%4', %5, '', 0, 0, %5, '%2', '0001200', '%6', '%7', '', 'CR', 'ANC', 'Y', 'CASH', "
-                               "'%3', 0, 0, 0, '', %8, '%3')")
-                           .arg(number, l.slip, l.revenue, l.item)
-                           .arg(l.amount)
-                           .arg(cashier, l.name, time));
-            if (QString(l.revenue) == "PH")
-                c->Execute(QString("INSERT INTO INVENTORY..tbStockCard (LocationCode, TransType, Source, ItemID, "
-                                   "TransDate, RevenueID, RefNum, Quantity, UnitCost, Amount, UserID, DrCr, LocationID, "
-                                   "PatientClass, ChargeSlip, Status, PostedBy) VALUES ('PH', 'CASH', 'CASH', '%1', %2, "
-                                   "'PH', '%3', 10, 5, %4, '%5', 'D', 'PH1', 'OPD', '%6', 'O', '%5')")
-                               .arg(l.item, time, number)
-                               .arg(l.amount)
-                               .arg(cashier, l.slip));
-        }
+        storeLine(c, number, first, "LB", "LB002", "URINALYSIS", 120, cashier, time);
+        storeLine(c, number, first, "PH", "PH0101", "PARACETAMOL 500MG TAB", 50, cashier, time);
+        storeLine(c, number, second, "PH", "PH0101", "PARACETAMOL 500MG TAB", 50, cashier, time);
         receipts.push_back({number, {first, second}});
     }
     c->CommitTrans();
@@ -254,7 +260,7 @@ QList<std::pair<QString, QStringList>> storeTwoSlipReceipts(const db::Connection
 }
 
 // The day's card transactions (numbers from CC010001), each a laboratory
-// test and ten tablets, stored as the card transaction's save stores them.
+// test and ten tablets.
 QStringList storeCardTransactions(const db::ConnectionPtr& c, const QString& cashier, int count)
 {
     QStringList numbers;
@@ -262,26 +268,13 @@ QStringList storeCardTransactions(const db::ConnectionPtr& c, const QString& cas
     for (int k = 1; k <= count; ++k) {
         const QString number = QString("CC%1").arg(10000 + k, 6, 10, QChar('0'));
         const QString slip = QString("AS%1").arg(18000 + k, 6, 10, QChar('0'));
-        const QString time = QString("'03/12/2026 %1:%2:00'").arg(13 + k / 60, 2, 10, QChar('0')).arg(k % 60, 2, 10, QChar('0'));
+        const QString time = timeOfDay(13, k);
         c->Execute("INSERT INTO billing..tbCashCardMaster (RefNum, Card, TransDate, Amount, UserID, IDNum, Reference, "
                    "Payor, Particulars, EncodedBy, ORNumber, Status) VALUES ('" + number + "', 'VISA', " + time
                    + ", 170, '" + cashier + "', 'CASH', '', 'WALK-IN, ANA', 'LABORATORY, PHARMACY', '" + cashier
                    + "', '', '')");
-        for (const auto& [revenue, item, amount] : {std::tuple{"LB", "LB002", 120}, std::tuple{"PH", "PH0101", 50}})
-            c->Execute(QString("INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, "
-                               "DiscountCode, DiscountPercent, DiscountAmount, NetAmount, RefNo, PrincipalOR, UserID, "
-                               "Particulars, MSS, DrCr, GroupCode, FromCharge, IDNum, SourceID, CardDiscountAmount, "
-                               "CashPrice, CardDiscountPercent, Edition, TransDate, TransactionType) VALUES ('%1', '%2', "
-                               "'%3', '%4', %5, '', 0, 0, %5, '%2', '0001200', '%6', '%3', '', 'CR', 'ANC', 'Y', 'CASH', "
-                               "'%3', 0, 0, 0, '', %7, '%3')")
-                           .arg(number, slip, revenue, item)
-                           .arg(amount)
-                           .arg(cashier, time));
-        c->Execute(QString("INSERT INTO INVENTORY..tbStockCard (LocationCode, TransType, Source, ItemID, TransDate, "
-                           "RevenueID, RefNum, Quantity, UnitCost, Amount, UserID, DrCr, LocationID, PatientClass, "
-                           "ChargeSlip, Status, PostedBy) VALUES ('PH', 'CASH', 'CASH', 'PH0101', %1, 'PH', '%2', 10, 5, "
-                           "50, '%3', 'D', 'PH1', 'OPD', '%4', 'O', '%3')")
-                       .arg(time, number, cashier, slip));
+        storeLine(c, number, slip, "LB", "LB002", "LABORATORY", 120, cashier, time);
+        storeLine(c, number, slip, "PH", "PH0101", "PHARMACY", 50, cashier, time);
         numbers << number;
     }
     c->CommitTrans();
