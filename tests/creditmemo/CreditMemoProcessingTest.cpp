@@ -490,8 +490,11 @@ TEST(CreditMemoProcessing, AfterAPickTheCashiersNextFieldAndClickTakeEffect)
             s.grid()->findChild<QPushButton*>("cmdEntry")->click();
             ASSERT_TRUE(driver.done());
         }
+        // Back in the screen, which the list took the focus from.
+        s.dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&s.dialog));
         ASSERT_TRUE(s.entry()->isVisible());
-        ASSERT_TRUE(s.entry()->hasFocus());
+        ASSERT_EQ(QApplication::focusWidget(), s.entry());
         if (cashierAfterPick) {
             QTest::mouseClick(s.box("txtCollectorID"), Qt::LeftButton);
             QTest::qWait(20);

@@ -90,8 +90,17 @@ TEST(CreditMemoScreens, AnAdvicesLinesAreLoadedOnceEachInARowOfItsOwn)
     MessageBoxScript boxes;
     testsupport::Recorder rec;
     s.lookUp("CA0000101", true);
-    EXPECT_EQ(rec.texts(), QStringList({"billing..sp_Cash_Load_CMNumber 'CA0000101'",
-                                        "Billing..spCash_ORDetailCredit 'CA0000101',''"}));
+    // Its lines, then what is left of each: the advice's lines still open
+    // and what the receipt's line still holds.
+    EXPECT_EQ(rec.texts(),
+              QStringList({"billing..sp_Cash_Load_CMNumber 'CA0000101'", "Billing..spCash_ORDetailCredit 'CA0000101',''",
+                           "SELECT a.LineID, a.RefNum, a.ChargeSlip, a.ItemID, MAX(c.Particulars) AS Description FROM "
+                           "Billing..tbCashCreditAdvice a LEFT JOIN Billing..tbCashChargeSlips c ON c.RefNum = a.RefNum "
+                           "AND c.ItemID = a.ItemID AND ISNULL(c.ChargeSlip, '') = ISNULL(a.ChargeSlip, '') WHERE "
+                           "a.CANumber = 'CA0000101' AND ISNULL(a.RecordStatus, '') <> 'P' GROUP BY a.LineID, "
+                           "a.RefNum, a.ChargeSlip, a.ItemID ORDER BY a.LineID",
+                           "SELECT MAX(Held) AS Held FROM Billing..vwHeldLines WHERE RefNum = 'OR0000650I' AND ItemID "
+                           "= 'PH0003' AND ISNULL(ChargeSlip, '') = 'CS-PH-0281'"}));
     // Two of three vials at 1,500.00: the amounts of two, the whole line's
     // beside them, three still returnable.
     const QString vials = s.row(1);
