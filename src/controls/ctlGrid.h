@@ -81,6 +81,12 @@ public:
     void SetFormatString(const QString& format);
     // True: an emptied editor still asks the host through ValidateEntry.
     void ValidateBlank(int intCol, bool blnAllow);
+    // False: the editor's first validation is taken like every later one.
+    // By default the control refuses it, and the editor takes the focus
+    // back: a host whose cashier leaves the editor for a field of the
+    // window and types there at once turns it off, so those keys reach the
+    // field and not the cell.
+    void SetRefuseFirstValidation(bool refuse) { m_firstValidation = refuse; }
     // The last row is emptied rather than removed.
     void RemoveRow(int intRow);
     bool Enabled() const;

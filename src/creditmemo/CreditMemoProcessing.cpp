@@ -137,26 +137,66 @@ QString PostCreditAsDepositSQL(const DepositTarget& target, const QString& refer
     return services::StoredProcs::BuildSavePaymentDiscountSQL(v);
 }
 
-std::optional<double> HeldOfRow(db::Connection& connection, const MemoRow& row)
+std::optional<double> HeldOfLine(db::Connection& connection, const QString& receipt, const QString& slip,
+                                 const QString& item)
 {
     db::Recordset rs = connection.OpenRecordset(
-        "SELECT MAX(Held) AS Held FROM Billing..vwHeldLines WHERE RefNum = '" + cell(row, col::OR) + "' AND ItemID = '"
-        + cell(row, col::ItemID) + "' AND ISNULL(ChargeSlip, '') = '" + cell(row, col::ChargeSlip) + "'");
+        "SELECT MAX(Held) AS Held FROM Billing..vwHeldLines WHERE RefNum = '" + text::SqlSafe(receipt)
+        + "' AND ItemID = '" + text::SqlSafe(item) + "' AND ISNULL(ChargeSlip, '') = '" + text::SqlSafe(slip) + "'");
     if (rs.Eof() || rs.Fields("Held").IsNull()) return std::nullopt;
     return rs.Fields("Held").Number();
 }
 
+std::optional<double> HeldOfRow(db::Connection& connection, const MemoRow& row)
+{
+    return HeldOfLine(connection, row.cells[col::OR], row.cells[col::ChargeSlip], row.cells[col::ItemID]);
+}
+
+QString LeftToGiveBack(double held, const QString& item, const QString& description, const QString& receipt)
+{
+    const QString named = (item.trimmed() + " " + description.trimmed()).trimmed();
+    return (std::round(held * 100) <= 0 ? QString("Nothing") : "Only " + text::Format(held, "0.00")) + " of " + named
+           + " of " + receipt + " is left to give back.";
+}
+
+QString HeldShortfall(db::Connection& connection, const MemoRow& row)
+{
+    if (row.cells[col::ItemID].isEmpty()) return QString();
+    const std::optional<double> held = HeldOfRow(connection, row);
+    const double asked = CellNumber(row.cells[col::NetAmount]);
+    if (!held || std::round(asked * 100) <= std::round(*held * 100)) return QString();
+    return LeftToGiveBack(*held, row.cells[col::ItemID], row.cells[col::Description], row.cells[col::OR]);
+}
+
 QString HeldRefusal(db::Connection& connection, const std::vector<MemoRow>& rows)
 {
-    for (const MemoRow& row : rows) {
-        if (row.cells[col::ItemID].isEmpty()) continue;
-        const std::optional<double> held = HeldOfRow(connection, row);
-        if (!held || std::round(row.net * 100) <= std::round(*held * 100)) continue;
-        const QString item = (row.cells[col::ItemID].trimmed() + " " + row.cells[col::Description].trimmed()).trimmed();
-        return (std::round(*held * 100) <= 0 ? QString("Nothing") : "Only " + text::Format(*held, "0.00")) + " of "
-               + item + " of " + row.cells[col::OR] + " is left to give back.";
-    }
+    for (const MemoRow& row : rows)
+        if (const QString shortfall = HeldShortfall(connection, row); !shortfall.isEmpty()) return shortfall;
     return QString();
+}
+
+bool NothingLeftOfLine(db::Connection& connection, const QString& receipt, const QString& slip, const QString& item,
+                       double net, const QString& status)
+{
+    if (!status.trimmed().isEmpty() && text::IsNumeric(status) && text::Val(status) <= 0) return true;
+    if (item.isEmpty() || std::round(net * 100) <= 0) return false;
+    const std::optional<double> held = HeldOfLine(connection, receipt, slip, item);
+    return held && std::round(*held * 100) <= 0;
+}
+
+std::vector<AdviceLine> OpenAdviceLines(db::Connection& connection, const QString& adviceNumber)
+{
+    db::Recordset rs = connection.OpenRecordset(
+        "SELECT a.LineID, a.RefNum, a.ChargeSlip, a.ItemID, MAX(c.Particulars) AS Description "
+        "FROM Billing..tbCashCreditAdvice a LEFT JOIN Billing..tbCashChargeSlips c ON c.RefNum = a.RefNum "
+        "AND c.ItemID = a.ItemID AND ISNULL(c.ChargeSlip, '') = ISNULL(a.ChargeSlip, '') "
+        "WHERE a.CANumber = '" + text::SqlSafe(adviceNumber) + "' AND ISNULL(a.RecordStatus, '') <> 'P' "
+        "GROUP BY a.LineID, a.RefNum, a.ChargeSlip, a.ItemID ORDER BY a.LineID");
+    std::vector<AdviceLine> lines;
+    for (; !rs.Eof(); rs.MoveNext())
+        lines.push_back({rs.Fields("RefNum").Text(), rs.Fields("ChargeSlip").Text(), rs.Fields("ItemID").Text(),
+                         rs.Fields("Description").Text()});
+    return lines;
 }
 
 services::PostingResult PostCreditMemo(const std::vector<MemoRow>& rows, const MemoHeader& header,

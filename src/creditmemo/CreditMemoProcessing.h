@@ -84,14 +84,38 @@ QString DepositReference(const QString& receiptNumber);
 QString PostCreditAsDepositSQL(const DepositTarget& target, const QString& reference, db::Currency total,
                                const QString& memoNumber);
 
-// What the receipt's line of a row (its slip and item) still holds, the
+// What a receipt's line of a slip and item still holds (vwHeldLines), the
 // most of such lines when several; none when the receipt has no such line.
+std::optional<double> HeldOfLine(db::Connection& connection, const QString& receipt, const QString& slip,
+                                 const QString& item);
+// The same for a row of the grid.
 std::optional<double> HeldOfRow(db::Connection& connection, const MemoRow& row);
+// What is left of an item of a receipt to give back, as the cashier is told
+// it: "Nothing of PH0003 CEFUROXIME 750MG VIAL of OR0000650I is left to give
+// back." or "Only 500.00 of ...".
+QString LeftToGiveBack(double held, const QString& item, const QString& description, const QString& receipt);
+// What is left of a row that asks more than its line still holds; empty
+// when its line holds what it asks (or the row names no line).
+QString HeldShortfall(db::Connection& connection, const MemoRow& row);
 // The refusal of a memo some row of which asks more than its line still
 // holds (another window or terminal gave it back first), known before a
 // memo number is taken: what is left of the first such row, naming it as
 // the grid shows it.  Empty when every row is held.
 QString HeldRefusal(db::Connection& connection, const std::vector<MemoRow>& rows);
+// Whether a listed line of a receipt has nothing left to give back: its
+// quantity still returnable is 0 (`status`; empty means no limit), or it
+// held an amount and now holds none.
+bool NothingLeftOfLine(db::Connection& connection, const QString& receipt, const QString& slip, const QString& item,
+                       double net, const QString& status);
+
+// One line of a credit advice still to be processed: the receipt line it
+// names and that line's description.
+struct AdviceLine
+{
+    QString receipt, slip, item, description;
+};
+// The lines of the advice not yet processed, in their order.
+std::vector<AdviceLine> OpenAdviceLines(db::Connection& connection, const QString& adviceNumber);
 
 // Takes the number, then posts the rows in one transaction.  `memoNumber`
 // receives the number once taken (also when the posting then fails).

@@ -88,6 +88,10 @@ void ReturnedItemGrid::InitCreditMemoGrid()
     }
     m_grid->SetColumnBrowse(col::ItemID, true);
     m_grid->SetColumnFilter(col::QtyRet, controls::ctlGrid::Amount);
+    // The cashier leaves a picked line for the cashier box or a button: the
+    // first leave must go through like the others, or the digits typed next
+    // land in the item's cell and the click is lost.
+    m_grid->SetRefuseFirstValidation(false);
 }
 
 void ReturnedItemGrid::Clear_Grid()
@@ -106,20 +110,20 @@ bool ReturnedItemGrid::rowIsEmpty(int row) const
     return true;
 }
 
-bool ReturnedItemGrid::holdsLine(const QString& receipt, const QString& slip, const QString& item) const
+int ReturnedItemGrid::RowOfLine(const QString& receipt, const QString& slip, const QString& item) const
 {
     for (int row = 1; row < m_grid->Rows(); ++row)
         if (m_grid->GetText(row, col::OR) == receipt && m_grid->GetText(row, col::ChargeSlip) == slip
             && m_grid->GetText(row, col::ItemID) == item)
-            return true;
-    return false;
+            return row;
+    return 0;
 }
 
 void ReturnedItemGrid::AddAdviceLines(db::Recordset& detail)
 {
     for (; !detail.Eof(); detail.MoveNext()) {
-        if (holdsLine(detail.Fields("ORNumber").Text(), detail.Fields("ChargeSlip").Text(),
-                      detail.Fields("ItemID").Text()))
+        if (RowOfLine(detail.Fields("ORNumber").Text(), detail.Fields("ChargeSlip").Text(),
+                      detail.Fields("ItemID").Text()) > 0)
             continue;
         int row = m_grid->Row();
         if (!rowIsEmpty(row)) {

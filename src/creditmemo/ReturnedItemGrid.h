@@ -59,6 +59,8 @@ public:
     // while it is empty, else into a new last row.  A line the grid already
     // holds (the same receipt, charge slip and item) is not written again.
     void AddAdviceLines(db::Recordset& detail);
+    // The data row holding a receipt's line of a slip and item; 0 when none.
+    int RowOfLine(const QString& receipt, const QString& slip, const QString& item) const;
     // After a refusal of what the receipts no longer hold: each row at what
     // its line still holds (`held` of the row, none when unknown), a row
     // holding nothing taken out, one holding less lowered to it.
@@ -74,7 +76,6 @@ private:
     void checkReturnedQuantity();
     void writeAmounts(int row, int quantity);
     bool rowIsEmpty(int row) const;
-    bool holdsLine(const QString& receipt, const QString& slip, const QString& item) const;
 
     controls::ctlGrid* m_grid;
     std::function<QString()> m_receiptNumber;

@@ -284,13 +284,37 @@ bool frmCreditMemo::lookUpAdvice(const QString& number)
         ui::MsgBox("This entry is for Pharmacy Credit Memos only.", ui::Buttons::OKOnly, ui::Icon::Information);
         return false;
     }
-    txtReceivedFrom->setText(advice.header->paymentFrom);
+    QStringList notLeft;
+    bool anyLeft = false;
     {
         ui::Hourglass busy;
-        db::Recordset detail = services::CurrentUserConnection().OpenRecordset(
-            "Billing..spCash_ORDetailCredit '" + text::SqlSafe(number) + "',''");
+        db::Connection& connection = services::CurrentUserConnection();
+        db::Recordset detail =
+            connection.OpenRecordset("Billing..spCash_ORDetailCredit '" + text::SqlSafe(number) + "',''");
         m_grid->AddAdviceLines(detail);
+        // What of the advice is left to give back is told now, each item
+        // by its code and description: a line the receipt no longer holds
+        // is not loaded, one it holds less of is lowered to what is left.
+        const controls::ctlGrid& grid = *m_grid->Grid();
+        for (const AdviceLine& line : OpenAdviceLines(connection, number)) {
+            const int row = m_grid->RowOfLine(line.receipt, line.slip, line.item);
+            if (row == 0) {
+                notLeft << LeftToGiveBack(0, line.item, line.description, line.receipt);
+                continue;
+            }
+            anyLeft = true;
+            if (const QString shortfall = HeldShortfall(connection, ReadMemoCells(grid, row)); !shortfall.isEmpty())
+                notLeft << shortfall;
+        }
     }
+    if (!notLeft.isEmpty()) {
+        ui::MsgBox(notLeft.join('\n'), ui::Buttons::OKOnly, ui::Icon::Information);
+        keepHeld();
+    }
+    // An advice nothing of which is left is refused as one already posted:
+    // there is nothing to process.
+    if (!anyLeft && !notLeft.isEmpty()) return false;
+    txtReceivedFrom->setText(advice.header->paymentFrom);
     cmdProcessAll->setEnabled(true);
     return true;
 }

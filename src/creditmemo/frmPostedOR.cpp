@@ -1,5 +1,6 @@
 #include "frmPostedOR.h"
 
+#include "CreditMemoProcessing.h"
 #include "ReturnedQuantity.h"
 
 #include "controls/ColumnFit.h"
@@ -139,10 +140,29 @@ private:
                        ui::Buttons::OKOnly, ui::Icon::Critical, windowTitle());
             return;
         }
-        if (rs.Eof()) return;
+        // A line nothing of which is left to give back (a memo took it all
+        // back, a refund gave its money back, its receipt was cancelled) is
+        // not offered.
+        std::vector<QStringList> offered;
+        const int shown = std::min(rs.FieldCount(), ListColumns - 1);
+        try {
+            db::Connection& connection = services::CurrentUserConnection();
+            for (; !rs.Eof(); rs.MoveNext()) {
+                QStringList texts;
+                for (int col = 0; col < shown; ++col) texts << rs.Fields(col).Text();
+                if (!NothingLeftOfLine(connection, texts.value(0).trimmed(), texts.value(2).trimmed(),
+                                       texts.value(3).trimmed(), CellNumber(texts.value(8)), texts.value(29)))
+                    offered.push_back(texts);
+            }
+        } catch (const std::exception& e) {
+            ui::MsgBox("The lines of " + number + " could not be read:\n" + QString::fromStdString(e.what()),
+                       ui::Buttons::OKOnly, ui::Icon::Critical, windowTitle());
+            return;
+        }
+        if (offered.empty()) return;
         const QStringList headings = QString(Headings).split('|');
         flexORDetails->setColumnCount(ListColumns);
-        flexORDetails->setRowCount(int(rs.RecordCount()));
+        flexORDetails->setRowCount(int(offered.size()));
         for (int col = 0; col < ListColumns; ++col) {
             flexORDetails->setHorizontalHeaderItem(col, new QTableWidgetItem(headings[col].mid(1)));
             if (col > 0) {
@@ -150,10 +170,9 @@ private:
                 flexORDetails->setColumnHidden(col, Widths[col] == 0);
             }
         }
-        const int shown = std::min(rs.FieldCount(), ListColumns - 1);
-        for (int row = 0; !rs.Eof(); rs.MoveNext(), ++row)
-            for (int col = 0; col < shown; ++col)
-                flexORDetails->setItem(row, col + 1, new QTableWidgetItem(rs.Fields(col).Text()));
+        for (int row = 0; row < int(offered.size()); ++row)
+            for (int col = 0; col < offered[size_t(row)].size(); ++col)
+                flexORDetails->setItem(row, col + 1, new QTableWidgetItem(offered[size_t(row)][col]));
         flexORDetails->setCurrentCell(0, 1);
         cmdSelect->setEnabled(true);
     }

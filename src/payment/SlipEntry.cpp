@@ -165,6 +165,11 @@ bool PaymentScreen::PostSlipToGrid()
     QApplication::restoreOverrideCursor();
     if (answer == ui::Answer::Cancel) return false;
     if (answer == ui::Answer::Yes) txtPatientName->setText(m_slip.SlipPayeeName);
+    // The ID box names the payor the payor box shows, and the save stores
+    // both: a payee kept (No) keeps the ID it came with; only a box that
+    // names no one yet takes the slip's.
+    const bool payeeKept = answer == ui::Answer::No && payor != m_slip.SlipPayeeName;
+    const bool idFollowsSlip = !payeeKept || txtIDNum->text().trimmed().isEmpty();
 
     const int line = m_currentLine;
     if (line >= m_slips.Rows()) m_slips.SetRows(line + 1);
@@ -188,7 +193,7 @@ bool PaymentScreen::PostSlipToGrid()
     txtParticulars->setPlainText(m_slips.TextMatrix(line, SlipCol::Description));
     txtGrossAmount->setText(text::FormatNumber(m_slip.SlipAmount));
     txtNetAmount->setText(text::FormatNumber(m_slip.SlipAmount));
-    txtIDNum->setText(m_slip.SlipIDNum);
+    if (idFollowsSlip) txtIDNum->setText(m_slip.SlipIDNum);
     txtAccountCode->setText(m_slip.SlipAccountCode);
     txtTransCode->setEnabled(false);
     txtGrossAmount->setEnabled(false);

@@ -186,6 +186,10 @@ FeeOutcome PaymentScreen::takeFee()
     txtChargeSlip->setText(deptCode + itemCode);
     writeCurrentLine(SlipCol::Reference, txtChargeSlip->text());
     writeCurrentLine(SlipCol::Code, txtTransCode->text());
+    // The fee counts at the amount offered, as the boxes show it: the line's
+    // net and the total of charges follow at once, not only once the cashier
+    // types the amount again.
+    ComputeLineTotals(m_currentLine);
 
     FeeWithTax = ui::MsgBox("Tax already withheld??", ui::Buttons::YesNo, ui::Icon::Question, "Verification")
                  == ui::Answer::Yes;

@@ -430,3 +430,88 @@ TEST(CreditMemoProcessing, ATypedItemCodeNotPostedOnTheReceiptIsRefused)
     EXPECT_EQ(counters(), "43/12");
     EXPECT_TRUE(s.dialog.isVisible());
 }
+
+// Posted Medicines offers only what is left to give back: the vials a first
+// memo took back whole (3 of 3) are not offered for a second one, nor is
+// the laboratory test whose money a refund gave back; the tablets still
+// held are.
+TEST(CreditMemoProcessing, PostedMedicinesOffersOnlyWhatIsLeftToGiveBack)
+{
+    Processing p;
+    {
+        Screen s;
+        ready(s, "OR0000650I", false);
+        ModalDriver driver;
+        driver.on("frmPostedOR", answerPicker("PH0003"));
+        s.clickCell(1, col::ItemID);
+        s.grid()->findChild<QPushButton*>("cmdEntry")->click();
+        ASSERT_TRUE(driver.done());
+        ASSERT_EQ(s.grid()->GetText(1, col::QtyRet), "3");
+        MessageBoxScript boxes;
+        processWith(s, "cmdCancel(0)", boxes);
+        ASSERT_EQ(boxes.texts().value(1), "Credit Memo Advise has been processed.");
+    }
+    const QString lab = scalar("SELECT LineID FROM Billing..tbCashChargeSlips WHERE RefNum = 'OR0000650I' AND "
+                               "ItemID = 'LB001'");
+    p.world.server.exec("INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, "
+                        "DiscountAmount, NetAmount, Particulars, TransactionType, FromCharge) VALUES ('OR0000650I', "
+                        "'CS-LB-0282', 'LB', 'LB001', -250, 0, -250, 'COMPLETE BLOOD COUNT', 'REFUND', '" + lab + "')");
+
+    Screen s;
+    ready(s, "OR0000650I", false);
+    QStringList listed;
+    QString total;
+    ModalDriver driver;
+    driver.on("frmPostedOR", answerPicker("", &listed, &total));
+    s.clickCell(1, col::ItemID);
+    s.grid()->findChild<QPushButton*>("cmdEntry")->click();
+    ASSERT_TRUE(driver.done());
+    EXPECT_EQ(listed, QStringList({"PH0001"}));
+    EXPECT_EQ(total, " 1,000.00");
+}
+
+// A line picked leaves the ITEMID editor open: the cashier's next click
+// goes where it points at once, so the digits then typed reach the cashier
+// box (not the item's cell) and the first click on Process All asks to
+// process.
+TEST(CreditMemoProcessing, AfterAPickTheCashiersNextFieldAndClickTakeEffect)
+{
+    Processing p;
+    for (const bool cashierAfterPick : {true, false}) {
+        SCOPED_TRACE(cashierAfterPick ? "cashier typed after the pick" : "Process All right after the pick");
+        Screen s;
+        MessageBoxScript boxes;
+        if (!cashierAfterPick) ready(s, "OR0000650I", false);
+        else s.lookUp("OR0000650I");
+        {
+            ModalDriver driver;
+            driver.on("frmPostedOR", answerPicker("PH0001"));
+            s.clickCell(1, col::ItemID);
+            s.grid()->findChild<QPushButton*>("cmdEntry")->click();
+            ASSERT_TRUE(driver.done());
+        }
+        // Back in the screen, which the list took the focus from.
+        s.dialog.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&s.dialog));
+        ASSERT_TRUE(s.entry()->isVisible());
+        ASSERT_EQ(QApplication::focusWidget(), s.entry());
+        if (cashierAfterPick) {
+            QTest::mouseClick(s.box("txtCollectorID"), Qt::LeftButton);
+            QTest::qWait(20);
+            QTest::keyClicks(QApplication::focusWidget(), "1001");
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::qWait(20);
+            EXPECT_EQ(s.box("txtCollectorID")->text(), "1001");
+            EXPECT_EQ(s.box("txtCollectorName")->text(), "SANTOS, MARIA LOPEZ");
+            EXPECT_EQ(s.grid()->GetText(1, col::ItemID), "PH0001");
+            EXPECT_TRUE(boxes.shown().empty()) << boxes.texts().join(" | ").toStdString();
+        } else {
+            boxes.answerNext(ui::Answer::No);
+            QTest::mouseClick(s.button("cmdCancel(0)"), Qt::LeftButton);
+            QTest::qWait(20);
+            EXPECT_EQ(boxes.texts(), QStringList({"Are you sure you want to process the Credit Memo Advise?"}));
+            EXPECT_EQ(s.grid()->GetText(1, col::ItemID), "PH0001");
+            EXPECT_FALSE(s.entry()->isVisible());
+        }
+    }
+}

@@ -7,6 +7,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace creditmemotest;
@@ -89,8 +90,17 @@ TEST(CreditMemoScreens, AnAdvicesLinesAreLoadedOnceEachInARowOfItsOwn)
     MessageBoxScript boxes;
     testsupport::Recorder rec;
     s.lookUp("CA0000101", true);
-    EXPECT_EQ(rec.texts(), QStringList({"billing..sp_Cash_Load_CMNumber 'CA0000101'",
-                                        "Billing..spCash_ORDetailCredit 'CA0000101',''"}));
+    // Its lines, then what is left of each: the advice's lines still open
+    // and what the receipt's line still holds.
+    EXPECT_EQ(rec.texts(),
+              QStringList({"billing..sp_Cash_Load_CMNumber 'CA0000101'", "Billing..spCash_ORDetailCredit 'CA0000101',''",
+                           "SELECT a.LineID, a.RefNum, a.ChargeSlip, a.ItemID, MAX(c.Particulars) AS Description FROM "
+                           "Billing..tbCashCreditAdvice a LEFT JOIN Billing..tbCashChargeSlips c ON c.RefNum = a.RefNum "
+                           "AND c.ItemID = a.ItemID AND ISNULL(c.ChargeSlip, '') = ISNULL(a.ChargeSlip, '') WHERE "
+                           "a.CANumber = 'CA0000101' AND ISNULL(a.RecordStatus, '') <> 'P' GROUP BY a.LineID, "
+                           "a.RefNum, a.ChargeSlip, a.ItemID ORDER BY a.LineID",
+                           "SELECT MAX(Held) AS Held FROM Billing..vwHeldLines WHERE RefNum = 'OR0000650I' AND ItemID "
+                           "= 'PH0003' AND ISNULL(ChargeSlip, '') = 'CS-PH-0281'"}));
     // Two of three vials at 1,500.00: the amounts of two, the whole line's
     // beside them, three still returnable.
     const QString vials = s.row(1);
@@ -272,4 +282,83 @@ TEST(CreditMemoScreens, EnterMovesOnAndReceivedFromLeadsToTheItems)
     EXPECT_EQ(s.grid()->Row(), 1);
     EXPECT_EQ(s.grid()->Col(), col::ItemID);
     EXPECT_TRUE(s.grid()->isAncestorOf(QApplication::focusWidget()));
+}
+
+namespace {
+
+// A refund of `net` of OR0000650I's line of `item`, as the per-item refund
+// stores it: a line of the receipt naming the line it gives back.
+void refund(const testsupport::TestServer& server, const QString& item, int net)
+{
+    const QString line = server.rows("select LineID from billing..tbCashChargeSlips where RefNum = 'OR0000650I' and "
+                                     "ItemID = '" + item + "'",
+                                     {"LineID"})
+                             .value(0);
+    server.exec(QString("INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, "
+                        "DiscountAmount, NetAmount, TransactionType, FromCharge) VALUES ('OR0000650I', 'CS-PH-0281', "
+                        "'PH', '%1', %2, 0, %2, 'REFUND', '%3')")
+                    .arg(item)
+                    .arg(-net)
+                    .arg(line));
+}
+
+} // namespace
+
+// What is left of a credit advice's items is told when the advice is
+// looked up, each item by its code and description.  An advice nothing of
+// which is left (its item refunded, its receipt cancelled) is refused there,
+// as often as it is looked up; one of which less is left loads at what is
+// left; the rest of an advice loads without the item given back.
+TEST(CreditMemoScreens, AnAdviceSaysWhenLookedUpWhatIsLeftOfItsItems)
+{
+    const QString noVials = "Nothing of PH0003 CEFUROXIME 750MG VIAL of OR0000650I is left to give back.";
+    using Before = std::function<void(const testsupport::TestServer&)>;
+    const struct Case
+    {
+        const char* name;
+        const char* advice;
+        Before before;
+        QStringList told;
+        bool refused;
+        QStringList items;     // ITEMID of the grid's rows
+        const char* firstNet;  // NET AMOUNT of the first row
+    } cases[] = {
+        {"nothing given back", "CA0000101", [](const auto&) {}, {}, false, {"PH0003"}, "1,000.00"},
+        {"the vials refunded", "CA0000101", [](const auto& s) { refund(s, "PH0003", 1500); }, {noVials}, true, {""},
+         ""},
+        {"two vials refunded", "CA0000101", [](const auto& s) { refund(s, "PH0003", 1000); },
+         {"Only 500.00 of PH0003 CEFUROXIME 750MG VIAL of OR0000650I is left to give back."}, false, {"PH0003"},
+         "500.00"},
+        {"the receipt cancelled", "CA0000102",
+         [](const auto& s) { s.exec("UPDATE billing..tbCashORMaster SET Status = 'C' WHERE RefNum = 'OR0000650I'"); },
+         {"Nothing of LB001 COMPLETE BLOOD COUNT of OR0000650I is left to give back."}, true, {""}, ""},
+        {"one line of two refunded", "CA0000104", [](const auto& s) { refund(s, "PH0003", 1500); }, {noVials}, false,
+         {"PH0001"}, "180.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World world;
+        c.before(world.server);
+        Screen s;
+        MessageBoxScript boxes;
+        s.lookUp(c.advice, true);
+        EXPECT_EQ(boxes.texts(), c.told);
+        if (!c.told.isEmpty()) {
+            EXPECT_EQ(boxes.last().icon, ui::Icon::Information);
+        }
+        EXPECT_EQ(s.number()->hasFocus(), c.refused);
+        EXPECT_EQ(s.button("cmdCancel(0)")->isEnabled(), !c.refused);
+        EXPECT_EQ(s.box("txtReceivedFrom")->text(), c.refused ? "" : "DELA CRUZ, JUAN");
+        QStringList items;
+        for (int r = 1; r < s.grid()->Rows(); ++r) items << s.grid()->GetText(r, col::ItemID);
+        EXPECT_EQ(items, c.items);
+        EXPECT_EQ(s.grid()->GetText(1, col::NetAmount), c.firstNet);
+        if (c.refused) {
+            // Left again: told again, still nothing to process.
+            QTest::keyClick(s.number(), Qt::Key_Tab);
+            QCoreApplication::processEvents();
+            EXPECT_EQ(boxes.texts(), c.told + c.told);
+            EXPECT_FALSE(s.button("cmdCancel(0)")->isEnabled());
+        }
+    }
 }

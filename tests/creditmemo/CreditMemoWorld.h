@@ -123,14 +123,8 @@ struct Screen
         QTest::mouseClick(view()->viewport(), Qt::LeftButton, {},
                           view()->visualRect(view()->model()->index(r - 1, c - 1)).center());
     }
-    // Opens the editor on the cell; the first time, past the control's
-    // refusal of its very first validation (the editor stays on the cell).
-    void openCell(int r, int c)
-    {
-        clickCell(r, c);
-        if (!m_pastFirstValidation) QTest::keyClick(entry(), Qt::Key_Return);
-        m_pastFirstValidation = true;
-    }
+    // Opens the editor on the cell.
+    void openCell(int r, int c) { clickCell(r, c); }
     // Types into the cell and commits it with Enter.
     void typeInto(int r, int c, const QString& keys)
     {
@@ -139,9 +133,6 @@ struct Screen
         QTest::keyClicks(entry(), keys);
         QTest::keyClick(entry(), Qt::Key_Return);
     }
-
-private:
-    bool m_pastFirstValidation = false;
 };
 
 // The picker answered: the list row holding `item` chosen with Select, or

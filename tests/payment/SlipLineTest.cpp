@@ -72,7 +72,11 @@ protected:
     void SetUp() override
     {
         ASSERT_NO_FATAL_FAILURE(this->openScreen());
-        // The screen's cash code: walk-in payments of slips.
+        chooseCashCode();
+    }
+    // The screen's cash code: walk-in payments of slips.
+    void chooseCashCode()
+    {
         if constexpr (Cash) {
             this->boxes.answerNext(ui::Answer::Cancel);  // "OUTPATIENT - Type of payment?"
             this->chooseCode("CA - OUTPATIENT");
@@ -341,6 +345,55 @@ TYPED_TEST(SlipLine, AClearedSlipBoxOnALoadedLineIsRefusedAndRemoveLineTakesTheL
     const QString receipt = this->payAndSave(this->net201());
     this->expectReceipt(receipt, {"AS000201|" + this->net201()}, this->net201());
     EXPECT_EQ(this->unpaidItems("AS000101"), 2);
+}
+
+// The payor the screen shows is the payor stored: a walk-in's slip
+// (AS000206, SANTOS, LIZA, ID CASH) paid with NAVARRO, PEDRO's, the payee
+// kept, leaves his name and his ID in the boxes and on the receipt, also
+// when that slip's line is taken off again; each line keeps its own slip's
+// patient.
+TYPED_TEST(SlipLine, TheReceiptStoresThePayorTheScreenShows)
+{
+    const struct
+    {
+        const char* first;
+        bool removeWalkIn;
+    } cases[] = {{"AS000101", true}, {"AS000201", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        if (c.first != cases[0].first) this->chooseCashCode();
+        this->boxes.answerNext(ui::Answer::Yes);  // "Change Payee Name from [CASH] to [NAVARRO, PEDRO]?"
+        this->slipBox(c.first);
+        ASSERT_EQ(this->box("txtPatientName")->text(), "NAVARRO, PEDRO");
+        ASSERT_EQ(this->box("txtIDNum")->text(), "O260001");
+        this->next();
+        this->boxes.answerNext(ui::Answer::No);
+        this->slipBox("AS000206");
+        ASSERT_EQ(this->boxes.last().text, "Change Payee Name from [NAVARRO, PEDRO] to [SANTOS, LIZA]?");
+        ASSERT_EQ(this->slip(2, SlipCol::Reference), "AS000206");
+        EXPECT_EQ(this->box("txtPatientName")->text(), "NAVARRO, PEDRO");
+        EXPECT_EQ(this->box("txtIDNum")->text(), "O260001");
+        QString walkIn = "|AS000206|CASH";
+        if (c.removeWalkIn) {
+            this->selectRow("grdSlips", 2);
+            this->click("cmdRemove");
+            ASSERT_EQ(this->itemsOf("AS000206"), 0);
+            EXPECT_EQ(this->box("txtIDNum")->text(), "O260001");
+            walkIn.clear();
+        }
+        const QString receipt = this->payAndSave(this->total());
+        ASSERT_EQ(this->stored(receipt), 1);
+        EXPECT_EQ(this->server.rows("select PaymentFrom, IDNum from billing..tbCashORMaster where RefNum = '" + receipt
+                                        + "'",
+                                    {"PaymentFrom", "IDNum"}),
+                  QStringList({"NAVARRO, PEDRO|O260001"}));
+        EXPECT_EQ(this->server
+                      .rows("select distinct ChargeSlip, IDNum from billing..tbCashChargeSlips where RefNum = '"
+                                + receipt + "' order by ChargeSlip",
+                            {"ChargeSlip", "IDNum"})
+                      .join('|'),
+                  QString(c.first) + "|O260001" + walkIn);
+    }
 }
 
 // The payee question cancelled over a loaded line: the line still pays its
