@@ -1,5 +1,5 @@
 -- The items of a posted receipt (1 mode, 2 receipt number, 3 item code), as
--- vwReceiptItemsHeld offers them, named as the build file names them.  Mode '2': one row whose RecCount counts
+-- vwRefundItemsOffered offers them, named as the build file names them.  Mode '2': one row whose RecCount counts
 -- the receipt's items; '0': the items ('0' as the third value lists them
 -- all, else those whose item code or name begins with it), the item's code
 -- first; '1': the item whose code is the third value.  Modes '1' and '2'
@@ -25,7 +25,7 @@ WITH named AS (
                     (SELECT round(sum(g.Out), 4) FROM INVENTORY.vwGoodsOut g
                      WHERE g.RefNum = ?2 AND g.ItemID = i.ItemID AND i.ItemID <> ''),
                     i.Quantity) AS StockQuantity
-    FROM vwReceiptItemsHeld i WHERE i.RefNum = ?2),
+    FROM vwRefundItemsOffered i WHERE i.RefNum = ?2),
 m AS (
     SELECT * FROM named
     WHERE ((?1 = '1' AND Code = ?3)
@@ -54,7 +54,7 @@ WITH named AS (
                     (SELECT round(sum(g.Out), 4) FROM INVENTORY.vwGoodsOut g
                      WHERE g.RefNum = ?2 AND g.ItemID = i.ItemID AND i.ItemID <> ''),
                     i.Quantity) AS StockQuantity
-    FROM vwReceiptItemsHeld i WHERE i.RefNum = ?2),
+    FROM vwRefundItemsOffered i WHERE i.RefNum = ?2),
 m AS (
     SELECT * FROM named
     WHERE ?1 = '0' AND (ifnull(?3, '0') IN ('0', '') OR ItemID LIKE ?3 || '%' OR ExamName LIKE ?3 || '%'))
