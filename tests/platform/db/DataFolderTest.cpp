@@ -200,9 +200,13 @@ TEST(DataFolderUpgrade, AStepAddingColumnsKeepsEveryRowAndTakesACopyFirst)
     EXPECT_EQ(db::embedded::folderSchemaVersion(dir.path()), version);
 
     EXPECT_EQ(FolderRows(dir.path(), columns), before);
+    // The columns of the scripts' own steps, then the test step's.
+    QTemporaryDir current;
+    testsupport::MakeFolderOfVersion(current.path(), version - 1);
+    const auto stepped = testsupport::FolderColumns(current.path());
     const auto now = testsupport::FolderColumns(dir.path());
-    EXPECT_EQ(now["billing.tbCashORMaster"], columns["billing.tbCashORMaster"] + QStringList{"ReviewNote"});
-    EXPECT_EQ(now["INVENTORY.tbStockCard"], columns["INVENTORY.tbStockCard"] + QStringList{"Lot"});
+    EXPECT_EQ(now["billing.tbCashORMaster"], stepped["billing.tbCashORMaster"] + QStringList{"ReviewNote"});
+    EXPECT_EQ(now["INVENTORY.tbStockCard"], stepped["INVENTORY.tbStockCard"] + QStringList{"Lot"});
     EXPECT_EQ(rows(dir.path(), "SELECT count(*) AS n FROM billing..tbCashORMaster WHERE ReviewNote IS NULL", {"n"}),
               rows(dir.path(), "SELECT count(*) AS n FROM billing..tbCashORMaster", {"n"}));
     // The new column compares as the server's text does.
@@ -304,7 +308,7 @@ TEST(DataFolderUpgrade, StoredReturnsCountAgainstTheSaleRowsTheyGaveBack)
     testsupport::MakeFolderOfVersion(dir.path(), 2);
     const QString stock = "INSERT INTO INVENTORY..tbStockCard (ItemID, RefNum, Quantity, Amount, ChargeSlip, PostedBy) "
                           "VALUES ";
-    for (const QString& values : {
+    for (const char* values : {
              // 20 and 10 tablets on two slips; the line adjustment gave back all 30 naming the first slip.
              "('PH0101', 'OR0009100I', 20, 100, 'AS-A', 'spCash_SaveToStockCard')",
              "('PH0101', 'OR0009100I', 10, 50, 'AS-B', 'spCash_SaveToStockCard')",
@@ -314,7 +318,7 @@ TEST(DataFolderUpgrade, StoredReturnsCountAgainstTheSaleRowsTheyGaveBack)
              "('PH0002', 'AS0009101I', -1, -15, 'CS-C', 'spCash_SaveToStockCard')",
              "('PH0002', 'CM900', -1, -15, 'CS-C', 'spCash_SaveToStockCard')",
              "('PH0002', 'CM901', -1, -15, 'CS-C', 'spCash_SaveToStockCard')"})
-        exec(dir.path(), stock + values);
+        exec(dir.path(), stock + QString(values));
     exec(dir.path(), "INSERT INTO billing..tbCashCreditMemo (CMNumber, RefNum, ItemID, Quantity, Amount, Status) VALUES "
                      "('CM900', 'OR0009101I', 'PH0002', 1, 15, ''), ('CM901', 'OR0009101I', 'PH0002', 1, 15, 'C')");
     const QString card = "SELECT round(sum(Quantity), 4) AS Quantity, round(sum(Amount), 2) AS Amount "
