@@ -19,8 +19,9 @@
 -- a line that held nothing from the start (a free test) stays, and so does
 -- a line of a negative amount (a discount) that nothing gave back.
 -- Each sale row still out comes under the line it belongs to
--- (fn_GoodsLine): on the line's own row when the line names its item on its
--- slip (column 14 its quantity, 25 its value), else as a row of its own
+-- (fn_GoodsLine): on the line's own row when the line names its item (its
+-- slip's row of the item, else its first; column 14 its quantity, 25 its
+-- value), else as a row of its own
 -- beneath the line, of the stock card's revenue, item, slip, quantity and
 -- value, the line's own row then holding what its other items come to (left
 -- out when they come to nothing): a loaded charge slip or assessment keeps
@@ -41,9 +42,15 @@ goods AS (
         FROM INVENTORY.vwGoodsOut g JOIN INVENTORY.tbStockCard f ON f.StockCardID = g.SaleID
         WHERE g.RefNum = ?1 AND g.Out > 0
 ),
-placed AS (
-    SELECT k.*, coalesce(l.ItemID = k.ItemID AND IFNULL(l.ChargeSlip, '') = k.ChargeSlip, 0) AS Inline
+lined AS (
+    SELECT k.*, l.ItemID AS LineItem, IFNULL(l.ChargeSlip, '') AS LineSlip
         FROM goods k JOIN lines l ON l.LineID = k.LineID
+),
+placed AS (
+    SELECT k.*, coalesce(k.ItemID = k.LineItem, 0)
+               AND k.SaleID = (SELECT o.SaleID FROM lined o WHERE o.LineID = k.LineID AND o.ItemID = k.LineItem
+                               ORDER BY o.ChargeSlip = o.LineSlip DESC, o.SaleID LIMIT 1) AS Inline
+        FROM lined k
 ),
 owned AS (
     SELECT c.*, i.Out AS StockOut, IFNULL(i.OutAmount, 0) AS StockValue,

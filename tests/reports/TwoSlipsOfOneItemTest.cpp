@@ -16,6 +16,7 @@
 #include "../creditmemo/CreditMemoWorld.h"
 
 #include "services/LinePostings.h"
+#include "services/PrintQString.h"
 
 #include <QTableWidget>
 
@@ -81,13 +82,13 @@ protected:
     // The tablets' whole stock card as "quantity>value".
     QString card() const
     {
-        return day->read("select round(sum(Quantity), 4), round(sum(Amount), 2) from INVENTORY..tbStockCard "
-                         "where ItemID = 'PH0101'").replace('|', '>');
+        return day->read("select printf('%g>%.2f', round(isnull(sum(Quantity), 0), 4), round(isnull(sum(Amount), 0), 2)) "
+                         "from INVENTORY..tbStockCard where ItemID = 'PH0101'");
     }
     // What each of the receipt's sale rows of the tablets still has out.
     QString out() const
     {
-        return day->read("select ChargeSlip || ':' || Out from INVENTORY..vwGoodsOut where RefNum = '" + receipt
+        return day->read("select ChargeSlip || ':' || printf('%g', Out) from INVENTORY..vwGoodsOut where RefNum = '" + receipt
                          + "' and ItemID = 'PH0101' order by SaleID");
     }
     // The stock card of the tablets with `tablets` still out of the sale.
