@@ -33,7 +33,7 @@ QString AssessmentNumber(int k, int n) { return QString("AS%1").arg(10000 * (k +
 
 void MakeHospital(const QString& folder, int cashiers, int receipts)
 {
-    db::embedded::ensureDemoServer(folder);
+    db::embedded::prepareDataFolder(folder);
     auto c = db::Connection::Open(db::ConnectionString::embedded(folder));
     c->Execute("update billing..tbCashOptions set ViewReceipt = 0");
     c->BeginTrans();

@@ -3,9 +3,14 @@
 // in as a cashier with the supervisor's rights, as bench_busy_day starts it)
 // takes a day of walk-ins' receipts on the cash screen (an assessment of a
 // laboratory test and ten tablets of a stock item each, paid in cash and
-// printed), then the day's receipts are copied onto earlier days, a day of
-// copies per day back, straight into the files, until 3,000 and then 30,000
-// receipts are stored.  At each size it times, on receipts of the day:
+// printed) and temporary receipts on their screen; the day also holds
+// receipts of two slips of that stock item and card transactions, stored
+// as their saves store them, and the supervisor's handbacks of every kind on
+// the day's receipts (per-item refunds, line adjustments, whole
+// cancellations, credit memos of a tablet of a slip, card cancellations).
+// The day is then copied onto earlier days, a day of copies per day back,
+// straight into the files, until 3,000 and then 30,000 receipts are stored.
+// At each size it times, on receipts of the day:
 //   - the cash save (the click on Save until the screen is back, the print
 //     included) of further assessments;
 //   - the per-item refund in Per Item Adjustment: its item list (the list's
@@ -14,8 +19,11 @@
 //     click that adjusts the tagged line);
 //   - the whole cancellation in Receipt Cancellation (the look-up, leaving
 //     the number, and the click on Cancel OR);
-//   - the credit memo of a returned tablet in Credit Memo (a credit advice of
-//     the pharmacy for the demo's receipt OR0000650I, processed whole);
+//   - the credit memo of a tablet returned from one slip of a receipt of two
+//     slips of the item in Credit Memo (a credit advice of the pharmacy,
+//     processed whole);
+//   - the cancellation of a card transaction in Card Transaction
+//     Maintenance (the click on Cancel);
 //   - first, before the size's own work adds to the day, the day's reports
 //     (the day, every collector and shift), each as its report file calls
 //     its procedure, once untimed and then timed.
@@ -27,6 +35,7 @@
 #include "StoredCopies.h"
 
 #include "corrections/frmORDetailedCancellation.h"
+#include "session/Screens.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
 
@@ -39,6 +48,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMap>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -46,6 +56,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -53,8 +64,7 @@ using namespace busyday;
 
 namespace {
 
-constexpr int kDay = 300;   // the receipts of a day, and of each day copied
-const QString kMemoReceipt = "OR0000650I";
+constexpr int kDay = 300;   // the cash receipts of a day
 
 double median(std::vector<double> v)
 {
@@ -75,7 +85,7 @@ double msSince(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; 
 // What the supervisor does in the windows that open, timed.
 struct Desk
 {
-    enum class Work { None, Refund, Cancel, Memo } work = Work::None;
+    enum class Work { None, Refund, Cancel, Memo, Card } work = Work::None;
     QString number;            // the receipt (or credit advice) worked on
     QMap<QString, double> ms;  // the steps just timed
 
@@ -113,6 +123,15 @@ struct Desk
             t.start();
             if (auto* b = w.findChild<QPushButton*>("cmdCancel(0)")) b->click();
             ms["cancel"] = msSince(t);
+        } else if (name == "frmCardCancel" && work == Work::Card) {
+            auto* box = w.findChild<QLineEdit*>("txtSearch");
+            box->setFocus();
+            box->setText(number);
+            QTest::keyClick(box, Qt::Key_Tab);   // leaving the number looks it up
+            Settle();
+            t.start();
+            if (auto* b = w.findChild<QPushButton*>("cmdCancel(0)")) b->click();
+            ms["card"] = msSince(t);
         } else if (name == "frmCreditMemo" && work == Work::Memo) {
             if (auto* advice = w.findChild<QRadioButton*>("optCreditAdvise"); advice && !advice->isChecked())
                 QTest::mouseClick(advice, Qt::LeftButton);
@@ -182,6 +201,86 @@ double timeReport(const db::ConnectionPtr& c, const QString& call, long* rows)
     return msSince(t);
 }
 
+// A line of a stored receipt or card transaction, and the stock card's row
+// of its tablets, as the saves store them.
+void storeLine(const db::ConnectionPtr& c, const QString& number, const QString& slip, const QString& revenue,
+               const QString& item, const QString& name, int amount, const QString& cashier, const QString& time)
+{
+    c->Execute(QString("INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, "
+                       "DiscountCode, DiscountPercent, DiscountAmount, NetAmount, RefNo, PrincipalOR, UserID, "
+                       "Particulars, MSS, DrCr, GroupCode, FromCharge, IDNum, SourceID, CardDiscountAmount, CashPrice, "
+                       "CardDiscountPercent, Edition, TransDate, TransactionType) VALUES ('%1', '%2', '%3', '%4', %5, "
+                       "'', 0, 0, %5, '%2', '0001200', '%6', '%7', '', 'CR', 'ANC', 'Y', 'CASH', '%3', 0, 0, 0, '', "
+                       "%8, '%3')")
+                   .arg(number, slip, revenue, item)
+                   .arg(amount)
+                   .arg(cashier, name, time));
+    if (revenue == "PH")
+        c->Execute(QString("INSERT INTO INVENTORY..tbStockCard (LocationCode, TransType, Source, ItemID, TransDate, "
+                           "RevenueID, RefNum, Quantity, UnitCost, Amount, UserID, DrCr, LocationID, PatientClass, "
+                           "ChargeSlip, Status, PostedBy) VALUES ('PH', 'CASH', 'CASH', '%1', %2, 'PH', '%3', 10, 5, "
+                           "%4, '%5', 'D', 'PH1', 'OPD', '%6', 'O', '%5')")
+                       .arg(item, time, number)
+                       .arg(amount)
+                       .arg(cashier, slip));
+}
+
+// The k-th time of the day from `hour` on, as the program writes it.
+QString timeOfDay(int hour, int k)
+{
+    return QString("'03/12/2026 %1:%2:00'").arg(hour + k / 60, 2, 10, QChar('0')).arg(k % 60, 2, 10, QChar('0'));
+}
+
+// The day's receipts of two slips of one stock item (numbers from
+// OR019001I): a laboratory test and ten tablets on the first slip, ten more
+// tablets of the same item on the second.  Answers the receipts, each with
+// its two slips.
+QList<std::pair<QString, QStringList>> storeTwoSlipReceipts(const db::ConnectionPtr& c, const QString& cashier,
+                                                             int count)
+{
+    QList<std::pair<QString, QStringList>> receipts;
+    c->BeginTrans();
+    for (int k = 1; k <= count; ++k) {
+        const QString number = QString("OR%1I").arg(19000 + k, 6, 10, QChar('0'));
+        const QString first = QString("AS%1").arg(19000 + k, 6, 10, QChar('0'));
+        const QString second = QString("AS%1").arg(19500 + k, 6, 10, QChar('0'));
+        const QString time = timeOfDay(8, k);
+        c->Execute("INSERT INTO billing..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CashAmount, UserID, IDNum, "
+                   "Hospnum, PaymentFrom, PaymentType, PrintType, Shift, PrincipalOR, Batch, EncodedBy, Particulars, "
+                   "CashTendered, ChangeAmount, Status) VALUES ('" + number + "', " + time + ", '03/12/2026', 220, 220, '"
+                   + cashier + "', 'CASH', '', 'WALK-IN, ANA', 'O', 'CO', '1', '0001200', '1', '" + cashier
+                   + "', 'LABORATORY, PHARMACY', 220, 0, '')");
+        storeLine(c, number, first, "LB", "LB002", "URINALYSIS", 120, cashier, time);
+        storeLine(c, number, first, "PH", "PH0101", "PARACETAMOL 500MG TAB", 50, cashier, time);
+        storeLine(c, number, second, "PH", "PH0101", "PARACETAMOL 500MG TAB", 50, cashier, time);
+        receipts.push_back({number, {first, second}});
+    }
+    c->CommitTrans();
+    return receipts;
+}
+
+// The day's card transactions (numbers from CC010001), each a laboratory
+// test and ten tablets.
+QStringList storeCardTransactions(const db::ConnectionPtr& c, const QString& cashier, int count)
+{
+    QStringList numbers;
+    c->BeginTrans();
+    for (int k = 1; k <= count; ++k) {
+        const QString number = QString("CC%1").arg(10000 + k, 6, 10, QChar('0'));
+        const QString slip = QString("AS%1").arg(18000 + k, 6, 10, QChar('0'));
+        const QString time = timeOfDay(13, k);
+        c->Execute("INSERT INTO billing..tbCashCardMaster (RefNum, Card, TransDate, Amount, UserID, IDNum, Reference, "
+                   "Payor, Particulars, EncodedBy, ORNumber, Status) VALUES ('" + number + "', 'VISA', " + time
+                   + ", 170, '" + cashier + "', 'CASH', '', 'WALK-IN, ANA', 'LABORATORY, PHARMACY', '" + cashier
+                   + "', '', '')");
+        storeLine(c, number, slip, "LB", "LB002", "LABORATORY", 120, cashier, time);
+        storeLine(c, number, slip, "PH", "PH0101", "PHARMACY", 50, cashier, time);
+        numbers << number;
+    }
+    c->CommitTrans();
+    return numbers;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -192,16 +291,29 @@ int main(int argc, char** argv)
     const int largest = argc > 2 ? std::max(3000, atoi(argv[2])) : 30000;
     std::vector<int> sizes = {kDay, 3000};
     if (largest > 3000) sizes.push_back(largest);
+    const int nSizes = int(sizes.size());
     // Receipts of the day to correct: each size works on receipts of its own.
     const int perSize = 3 * times;   // refunded, adjusted, cancelled
-    const int extra = int(sizes.size()) * times;   // the saves timed at each size
+    const int extra = nSizes * times;   // the saves timed at each size
+    // The day's own handbacks of each kind, made before the first size.
+    constexpr int kHandbacks = 10;
+    constexpr int kTemporary = 20;
+    if (nSizes * perSize + 3 * kHandbacks > kDay) {
+        std::fprintf(stderr, "at most %d times\n", (kDay - 3 * kHandbacks) / (3 * nSizes));
+        return 1;
+    }
+    // Receipts of two slips of one item, each slip giving back a tablet to a
+    // memo at each size at most; card transactions, one cancelled at each
+    // size and the day's own.
+    const int twoSlips = std::max(20, (nSizes * times + 1) / 2 + kHandbacks);
+    const int cards = nSizes * times + kHandbacks;
 
     QTemporaryDir dir;
     dir.setAutoRemove(!qEnvironmentVariableIsSet("BENCH_KEEP"));   // the folder kept to look into
     const QString folder = QDir(dir.path()).filePath("data"), pdfs = QDir(dir.path()).filePath("pdfs");
     QDir().mkpath(folder);
     QDir().mkpath(pdfs);
-    MakeHospital(folder, 1, kDay + extra);
+    MakeHospital(folder, 1, kDay + extra + kTemporary);
     MakeSupervisor(folder, 0);
     Desk desk;
     Boxes boxes;
@@ -210,6 +322,9 @@ int main(int argc, char** argv)
     if (!program) return 1;
     auto c = db::Connection::Open(db::ConnectionString::embedded(folder));
     c->SetDefaultDatabase("BILLING");
+    // The day's memos and vouchers numbered apart from the demo's, so that
+    // the copies of the day renumber them.
+    c->Execute("update billing..tbAssessmentNum set CMNumber = 90000, RVNumber = 90000");
 
     std::printf("the day of %d receipts saved by the program (load %s)\n", kDay, qPrintable(loadAverage()));
     std::fflush(stdout);
@@ -225,6 +340,92 @@ int main(int argc, char** argv)
          !rs.Eof(); rs.MoveNext())
         day << rs.Fields("RefNum").Text();
 
+    // The day's other kinds of receipt: temporary receipts taken on their
+    // screen, receipts of two slips of one stock item, card transactions.
+    // (The till outlives the day: the printing's observer is its own.)
+    Till temporary(*program, "temporary");
+    if (!temporary.Open()) return 1;
+    for (int n = kDay + extra + 1; n <= kDay + extra + kTemporary; ++n)
+        if (!temporary.Take(AssessmentNumber(0, n), boxes, false)) return 1;
+    if (QMdiSubWindow* sub = session::Screens::find("frmTemporaryReceipt")) sub->close();
+    Settle();
+    const auto twoSlipReceipts = storeTwoSlipReceipts(c, EmployeeOf(0), twoSlips);
+    const QStringList cardTransactions = storeCardTransactions(c, EmployeeOf(0), cards);
+
+    // What the supervisor does, each answering its times.
+    int advice = 0;
+    auto refund = [&](const QString& receipt) {
+        desk.work = Desk::Work::Refund;
+        desk.number = receipt;
+        desk.ms.remove("refund");
+        boxes.expected = {"Refund has been posted"};
+        boxes.working = true;
+        program->menuItem("mnuItem")->trigger();
+        Settle();
+        boxes.working = false;
+        if (!desk.ms.contains("refund")) Report("shown", "no refund of " + receipt);
+        return desk.ms.value("refund");
+    };
+    auto adjust = [&](const QString& receipt) {
+        boxes.expected = {"Are you sure you want to adjust", "OR has been Adjusted."};
+        boxes.working = true;
+        const auto times = adjustLine(receipt);
+        boxes.working = false;
+        return times;
+    };
+    auto cancel = [&](const QString& receipt) {
+        desk.work = Desk::Work::Cancel;
+        desk.number = receipt;
+        boxes.expected = {"This will CANCEL the receipt.", "OR has been CANCELLED."};
+        boxes.working = true;
+        program->menuItem("mnuCancel")->trigger();
+        Settle();
+        boxes.working = false;
+        return std::pair{desk.ms.value("cancel look-up"), desk.ms.value("cancel")};
+    };
+    auto cancelCard = [&](const QString& number) {
+        desk.work = Desk::Work::Card;
+        desk.number = number;
+        boxes.expected = {"This will CANCEL the receipt.", "OR has been CANCELLED."};
+        boxes.working = true;
+        program->menuItem("mnuCardTrans")->trigger();
+        Settle();
+        boxes.working = false;
+        return desk.ms.value("card");
+    };
+    // A tablet of a receipt's slip returned: the pharmacy's credit advice,
+    // processed whole in Credit Memo.
+    auto memo = [&](const QString& receipt, const QString& slip) {
+        const QString number = QString("CB%1").arg(9000000 + ++advice);
+        c->Execute("INSERT INTO billing..tbCashCreditAdvice (CANumber, Payee, RevenueID, RefNum, ChargeSlip, "
+                   "ItemID, Quantity, RecordStatus) VALUES ('" + number + "', 'WALK-IN, ANA', 'PH', '" + receipt
+                   + "', '" + slip + "', 'PH0101', 1, '')");
+        desk.work = Desk::Work::Memo;
+        desk.number = number;
+        boxes.expected = {"Are you sure you want to process the Credit Memo Advise?",
+                          "Credit Memo Advise has been processed."};
+        boxes.working = true;
+        program->menuItem("mnuCreditMemo")->trigger();
+        Settle();
+        boxes.working = false;
+        return desk.ms.value("memo");
+    };
+
+    // The day's handbacks of every kind, on receipts no size works on.
+    {
+        const QStringList spare = day.mid(nSizes * perSize, 3 * kHandbacks);
+        for (int i = 0; i < kHandbacks; ++i) {
+            refund(spare[i]);
+            adjust(spare[kHandbacks + i]);
+            cancel(spare[2 * kHandbacks + i]);
+            const auto& [twoSlip, slips] = twoSlipReceipts[twoSlips - 1 - i];
+            memo(twoSlip, slips[0]);
+            memo(twoSlip, slips[1]);
+            cancelCard(cardTransactions[cards - 1 - i]);
+        }
+        desk.work = Desk::Work::None;
+    }
+
     // figure -> size -> (median, load)
     QMap<QString, QMap<int, std::pair<double, QString>>> figures;
     QStringList order;
@@ -233,23 +434,27 @@ int main(int argc, char** argv)
         figures[figure][size] = {median(v), loadAverage()};
     };
 
+    const auto storedReceipts = [&c] {
+        return c->OpenRecordset("select count(*) as n from billing..tbCashORMaster").Fields("n").Value().toLongLong();
+    };
+    const long dayReceipts = storedReceipts();   // the day's, and the demo's own few
     int copied = 0;   // days of copies stored
-    int advice = 0;
-    for (size_t s = 0; s < sizes.size(); ++s) {
-        const int size = sizes[s];
-        const int copies = size / kDay - 1;
+    for (int s = 0; s < nSizes; ++s) {
+        const int size = sizes[size_t(s)];
+        const int copies = int(std::lround(double(size) / double(dayReceipts))) - 1;
         if (copies > copied) {
             QElapsedTimer t;
             t.start();
-            bench::storeCopies(c, copied + 1, copies, {"OR01%", "AS01%"}, "k", {"HandbackID"});
+            // Every number the day gave: receipts, temporary receipts, slips
+            // and assessments, card transactions, memos, vouchers, advices.
+            bench::storeCopies(c, copied + 1, copies, {"OR01%", "PR001%", "AS01%", "CC01%", "CM9%", "RV9%", "CB9%"},
+                               "k", {"HandbackID"});
             std::printf("  %d days of copies stored in %.1f s\n", copies - copied, msSince(t) / 1000);
             copied = copies;
         }
-        const long stored =
-            c->OpenRecordset("select count(*) as n from billing..tbCashORMaster").Fields("n").Value().toLongLong();
-        std::printf("at %ld stored receipts (load %s)\n", stored, qPrintable(loadAverage()));
+        std::printf("at %ld stored receipts (load %s)\n", long(storedReceipts()), qPrintable(loadAverage()));
         std::fflush(stdout);
-        const QStringList mine = day.mid(int(s) * perSize, perSize);
+        const QStringList mine = day.mid(s * perSize, perSize);
 
         // The day's reports first, before this size's own work adds to the day.
         for (const QString& call : kReports) {
@@ -261,7 +466,7 @@ int main(int argc, char** argv)
             std::printf("  %s: %ld rows\n", qPrintable(call.section("..", 1).section(' ', 0, 0)), rows);
         }
 
-        std::vector<double> save, list, refund, adjustLookUp, adjust, cancelLookUp, cancel, memo;
+        std::vector<double> save, list, refunds, adjustLookUp, adjusts, cancelLookUp, cancels, memos, cardCancels;
         for (int i = 0; i < times; ++i, ++next) {
             double ms = 0;
             if (!till.Take(AssessmentNumber(0, next), boxes, false, &ms)) return 1;
@@ -278,58 +483,29 @@ int main(int argc, char** argv)
                      !rs.Eof(); rs.MoveNext()) {
                 }
             list.push_back(msSince(t));
-            desk.work = Desk::Work::Refund;
-            desk.number = receipt;
-            boxes.expected = {"Refund has been posted"};
-            boxes.working = true;
-            program->menuItem("mnuItem")->trigger();
-            Settle();
-            boxes.working = false;
-            refund.push_back(desk.ms.value("refund"));
-
-            boxes.expected = {"Are you sure you want to adjust", "OR has been Adjusted."};
-            boxes.working = true;
-            const auto [lookUp, adjusted] = adjustLine(mine[times + i]);
-            boxes.working = false;
+            refunds.push_back(refund(receipt));
+            const auto [lookUp, adjusted] = adjust(mine[times + i]);
             adjustLookUp.push_back(lookUp);
-            adjust.push_back(adjusted);
-
-            desk.work = Desk::Work::Cancel;
-            desk.number = mine[2 * times + i];
-            boxes.expected = {"This will CANCEL the receipt.", "OR has been CANCELLED."};
-            boxes.working = true;
-            program->menuItem("mnuCancel")->trigger();
-            Settle();
-            boxes.working = false;
-            cancelLookUp.push_back(desk.ms.value("cancel look-up"));
-            cancel.push_back(desk.ms.value("cancel"));
-        }
-        // A credit memo: a tablet of the demo's receipt returned (it has four
-        // left to return), one advice a size.
-        {
-            const QString number = QString("CB%1").arg(++advice, 7, 10, QChar('0'));
-            c->Execute("INSERT INTO billing..tbCashCreditAdvice (CANumber, Payee, RevenueID, RefNum, ChargeSlip, "
-                       "ItemID, Quantity, RecordStatus) VALUES ('" + number + "', 'DELA CRUZ, JUAN', 'PH', '"
-                       + kMemoReceipt + "', 'CS-PH-0281', 'PH0001', 1, '')");
-            desk.work = Desk::Work::Memo;
-            desk.number = number;
-            boxes.expected = {"Are you sure you want to process the Credit Memo Advise?",
-                              "Credit Memo Advise has been processed."};
-            boxes.working = true;
-            program->menuItem("mnuCreditMemo")->trigger();
-            Settle();
-            boxes.working = false;
-            memo.push_back(desk.ms.value("memo"));
+            adjusts.push_back(adjusted);
+            const auto [cancelSeen, cancelled] = cancel(mine[2 * times + i]);
+            cancelLookUp.push_back(cancelSeen);
+            cancels.push_back(cancelled);
+            // A tablet of a slip of a receipt of two slips of the item.
+            const int k = s * times + i;
+            const auto& [twoSlip, slips] = twoSlipReceipts[k / 2];
+            memos.push_back(memo(twoSlip, slips[k % 2]));
+            cardCancels.push_back(cancelCard(cardTransactions[k]));
         }
         desk.work = Desk::Work::None;
         note("cash save (to the screen back, print included)", size, save);
         note("per-item refund: its item list", size, list);
-        note("per-item refund: its save", size, refund);
+        note("per-item refund: its save", size, refunds);
         note("line adjustment: look-up", size, adjustLookUp);
-        note("line adjustment: its save", size, adjust);
+        note("line adjustment: its save", size, adjusts);
         note("whole cancellation: look-up", size, cancelLookUp);
-        note("whole cancellation: Cancel OR", size, cancel);
-        if (!memo.empty()) note("credit memo: processed", size, memo);
+        note("whole cancellation: Cancel OR", size, cancels);
+        note("credit memo: processed", size, memos);
+        note("card transaction: Cancel", size, cardCancels);
     }
 
     std::printf("\nmedian of %d at each size, ms (load average 1/5/15 min when taken); ratio to %d\n", times, kDay);

@@ -3,6 +3,7 @@
 // with neither it runs on the embedded server in its data folder (--data),
 // building the demo hospital there when the folder holds no data yet and
 // upgrading a folder of an earlier schema version in place.
+#include "DataFolderStart.h"
 #include "Registration.h"
 #include "ServerChoice.h"
 #include "UserRights.h"
@@ -10,11 +11,9 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
-#include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DateTyping.h"
 #include "platform/ui/LockWaitCursor.h"
-#include "platform/ui/MessageBox.h"
 #include "platform/ui/ProgramTitle.h"
 #include "platform/ui/Settings.h"
 
@@ -42,16 +41,7 @@ int main(int argc, char** argv)
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).filePath("server"));
     QString connection = server.connectionString;
     if (connection.isEmpty()) {
-        try {
-            db::embedded::ensureDemoServer(server.embeddedFolder);
-        } catch (const db::embedded::DataFolderRefused& e) {
-            // Which file or what, and what to do: the folder was left as it was.
-            ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical);
-            return 1;
-        } catch (const db::DbException& e) {
-            ui::MsgBox("The demo server could not be created: " + e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical);
-            return 1;
-        }
+        if (!app::OpenDataFolder(server.embeddedFolder)) return 1;
         connection = db::ConnectionString::embedded(server.embeddedFolder);
     }
 

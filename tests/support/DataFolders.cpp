@@ -175,4 +175,33 @@ std::unique_ptr<QProcess> StartProgramOn(const QString& folder)
     return p;
 }
 
+QString StartProgramOnAFullDisk(const QString& folder, int freeKb)
+{
+    if (QProcess::execute("unshare", {"-Urm", "true"}) != 0) return {};
+    // The folder's files with their bytes' hash, and every other entry by
+    // name: what the start must leave as it was.  The lock is the start's.
+    const QString script = R"sh(
+set -e
+disk=$1; start=$3
+mount -t tmpfs -o size=16m tmpfs "$disk"
+cp -a "$2"/. "$disk"/
+cd "$disk"
+kept() { find . -mindepth 1 ! -name filler ! -name server.lock | sort
+         find . -maxdepth 1 -type f ! -name filler ! -name server.lock | sort | xargs sha1sum; }
+before=$(kept)
+dd if=/dev/zero of=filler bs=4k 2>/dev/null || true
+if [ "$4" -gt 0 ]; then truncate -s -"$4"K filler; fi
+"$start" "$disk" || true
+if [ "$(kept)" = "$before" ]; then echo "files kept"; else echo "files changed"; fi
+)sh";
+    QTemporaryDir disk;
+    if (!disk.isValid()) fail("no temporary folder");
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start("unshare", {"-Urm", "sh", "-c", script, "sh", disk.path(), folder, CASHIER_SERVER_START,
+                        QString::number(freeKb)});
+    if (!p.waitForFinished(120000)) fail("the start on a full disk did not end");
+    return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
 } // namespace testsupport

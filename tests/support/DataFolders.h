@@ -4,7 +4,7 @@
 // own: what the tests of a data folder's start and upgrade are made of.
 //
 // A later upgrade step's test starts from a folder of the version before
-// it: MakeFolderOfVersion(folder, N - 1), then the start (ensureDemoServer)
+// it: MakeFolderOfVersion(folder, N - 1), then the start (prepareDataFolder)
 // brings it through the step.
 
 #include <QByteArray>
@@ -63,5 +63,13 @@ private:
 // The program's start on `folder` in a process of its own
 // (serverstart/main.cpp), started now; its output tells what it did.
 std::unique_ptr<QProcess> StartProgramOn(const QString& folder);
+
+// The program's start, as StartProgramOn, on a copy of `folder` put on a
+// disk of its own (a small file system mounted in a namespace of its own
+// process) that is then filled up to `freeKb` kilobytes; finished.  Its
+// output, then "files kept" or "files changed": whether the start left the
+// files and folders of the copy as they were.  Empty when the system gives
+// no such namespace.
+QString StartProgramOnAFullDisk(const QString& folder, int freeKb);
 
 } // namespace testsupport

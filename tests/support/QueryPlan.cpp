@@ -73,9 +73,69 @@ QSet<QString> tablesScanned(sqlite3* db, const QString& statement)
     return scanned;
 }
 
-// The plan of every statement of an SQLite text; `origin` names it in reports.
-void explainScript(sqlite3* db, const QString& sqlite, const QString& origin, QStringList& out, QStringList* steps)
+// The table each index of every attached database belongs to, by the
+// index's name: a plan's seek names the index, and the table only by an
+// alias, which inside a view's body is nowhere in the statement's text.
+QHash<QString, QString> tableOfIndex(sqlite3* db)
 {
+    QHash<QString, QString> tables;
+    QStringList databases;
+    sqlite3_stmt* list = nullptr;
+    if (sqlite3_prepare_v2(db, "PRAGMA database_list", -1, &list, nullptr) == SQLITE_OK)
+        while (sqlite3_step(list) == SQLITE_ROW)
+            databases << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(list, 1)));
+    sqlite3_finalize(list);
+    for (const QString& database : databases) {
+        sqlite3_stmt* schema = nullptr;
+        const QByteArray sql =
+            QString("SELECT name, tbl_name FROM \"%1\".sqlite_schema WHERE type = 'index'").arg(database).toUtf8();
+        if (sqlite3_prepare_v2(db, sql.constData(), -1, &schema, nullptr) == SQLITE_OK)
+            while (sqlite3_step(schema) == SQLITE_ROW)
+                tables.insert(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(schema, 0))).toLower(),
+                              QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(schema, 1))));
+        sqlite3_finalize(schema);
+    }
+    return tables;
+}
+
+// A seek whose only keys name an item (or its revenue): it reads every row of
+// that item the hospital ever stored, as many more each day as the item sells.
+bool seeksOneItemOnly(const QString& keys)
+{
+    static const QStringList itemColumns = {"ItemID", "RevenueID", "ItemCode", "DrugID"};
+    static const QRegularExpression key(R"((\w+)\s*(?:=|>|<|\bIN\b))");
+    bool any = false;
+    for (auto it = key.globalMatch(keys); it.hasNext();) {
+        if (!itemColumns.contains(it.next().captured(1), Qt::CaseInsensitive)) return false;
+        any = true;
+    }
+    return any;
+}
+
+// The scalar functions a statement calls, as the server runs them: each
+// `tsql_udf('<database>', '<name>', ...)` runs the function's own body.
+QStringList functionsCalled(const QString& statement)
+{
+    static const QRegularExpression call(R"(\btsql_udf\s*\(\s*'(\w+)'\s*,\s*'(\w+)')",
+                                         QRegularExpression::CaseInsensitiveOption);
+    QStringList called;
+    for (auto it = call.globalMatch(statement); it.hasNext();) {
+        const auto m = it.next();
+        const QString name = m.captured(1) + ".." + m.captured(2);
+        if (!called.contains(name, Qt::CaseInsensitive)) called << name;
+    }
+    return called;
+}
+
+// The plan of every statement of an SQLite text; `origin` names it in reports.
+// A statement that calls a function is followed into the function's body
+// (`calledFrom` holds the functions already being followed, so that one
+// calling itself ends).
+void explainScript(sqlite3* db, const QString& sqlite, const QString& origin, QStringList& out, QStringList* steps,
+                   const QStringList& calledFrom = {})
+{
+    static const QRegularExpression seek(
+        R"(^SEARCH (?:\w+\.)?(\w+) USING (?:COVERING )?(?:INDEX (\w+)|(?:INTEGER )?PRIMARY KEY) \((.*)\)$)");
     // The plan names a table by its alias when the statement gives one.
     static const QRegularExpression scan(R"(^SCAN (?:\w+\.)?(\w+))");
     static const QRegularExpression aliased(
@@ -84,6 +144,7 @@ void explainScript(sqlite3* db, const QString& sqlite, const QString& origin, QS
     static const QStringList keywords = {"where", "join", "left", "right", "inner", "outer", "cross", "on", "group",
                                          "order", "set", "values", "select", "union", "limit", "having", "natural",
                                          "using", "default"};
+    const QHash<QString, QString> indexes = tableOfIndex(db);
     const QByteArray utf8 = sqlite.toUtf8();
     const char* rest = utf8.constData();
     while (rest && *rest) {
@@ -123,8 +184,28 @@ void explainScript(sqlite3* db, const QString& sqlite, const QString& origin, QS
                 out << origin + " -> " + detail + "  [" + withoutComments(one).left(160) + "]";
                 seen.insert(table.toLower());
             }
+            // A seek by an item alone reads the item's whole history.
+            if (const auto s = seek.match(detail); s.hasMatch() && seeksOneItemOnly(s.captured(3))) {
+                const QString sought = s.captured(2).isEmpty()
+                                           ? tableOf.value(s.captured(1).toLower(), s.captured(1))
+                                           : indexes.value(s.captured(2).toLower());
+                if (growingTables().contains(sought, Qt::CaseInsensitive))
+                    out << origin + " -> " + detail + " (every row of one item in " + sought + ")  [" +
+                               withoutComments(one).left(160) + "]";
+            }
         }
         sqlite3_finalize(plan);
+        for (const QString& function : functionsCalled(one)) {
+            if (calledFrom.contains(function, Qt::CaseInsensitive)) continue;
+            const auto* body = db::embedded::findProcedure(function.section("..", 0, 0), function.section("..", 1),
+                                                           QString());
+            if (!body) {
+                out << origin + " -> " + function + ": no such function";
+                continue;
+            }
+            explainScript(db, body->body, origin + " -> " + body->database + ".." + body->name, out, steps,
+                          calledFrom + QStringList{function});
+        }
         // A scan the steps name by an alias the statement does not give: one
         // inside a view's body or a subquery's.
         for (const QString& table : tablesScanned(db, one))
@@ -142,7 +223,7 @@ const QStringList& growingTables()
         // receipts and their lines
         "tbCashORMaster", "tbCashChargeSlips", "tbCashTrans", "tbCashOPDTrans", "tbCashCommunication",
         "tbCashCardMaster", "tbCashDepartmentMaster", "tbCashDumpOR", "tbCashReceiptPrint", "tbCashCreditMemo",
-        "tbCashPrincipalOR", "tbCashRefunds",
+        "tbCashPrincipalOR", "tbCashRefunds", "tbCashRefundItems", "tbCashCreditAdvice", "tbCashCardBatchDetail",
         // assessments, charge slips, accounts
         "tbCashAssessment", "tbCashChargeSlipMaster", "tbCashChargeSlipDetail", "tbBillDailyBill",
         "tbBillOpDailyOut", "tbBillDiscountDetails", "tbBillProfCharges", "tbBillRefundVoucher",

@@ -7,6 +7,8 @@
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "services/PrintQString.h"
 #include "support/DataFolders.h"
+#include "support/DiskFull.h"
+#include "support/LockHolder.h"
 #include "support/TestServer.h"
 
 #include <QDir>
@@ -17,7 +19,7 @@
 
 using db::embedded::DataFolderRefused;
 using db::embedded::FolderStart;
-using db::embedded::ensureDemoServer;
+using db::embedded::prepareDataFolder;
 using testsupport::FolderFiles;
 using testsupport::FolderRows;
 using testsupport::ScriptsWithSteps;
@@ -27,7 +29,7 @@ namespace {
 QString start(const QString& folder)
 {
     try {
-        switch (ensureDemoServer(folder)) {
+        switch (prepareDataFolder(folder).did) {
         case FolderStart::Built: return "built";
         case FolderStart::Upgraded: return "upgraded";
         case FolderStart::ViewsReplaced: return "views";
@@ -224,32 +226,224 @@ TEST(DataFolderUpgrade, AStepAddingColumnsKeepsEveryRowAndTakesACopyFirst)
 }
 
 // A step failing halfway, after an earlier step and its own first
-// statements wrote: every file as it was, no copy left, and the message
-// names both versions and the step.
+// statements wrote: every file's bytes as they were, the catalogue's too (a
+// version-1 folder is recorded only by the upgrade's own transaction), no
+// copy left, and the message names both versions, the step, and that the
+// files are sound.
 TEST(DataFolderUpgrade, AStepFailingHalfwayLeavesEveryFileAsItWas)
+{
+    for (const bool recorded : {false, true}) {
+        SCOPED_TRACE(recorded ? "a folder of the scripts' version" : "a version-1 folder as that program left it");
+        QTemporaryDir dir;
+        testsupport::LoadVersionOneFolder(dir.path());
+        if (recorded) {
+            const QString did = start(dir.path());
+            ASSERT_TRUE(did == "views" || did == "upgraded") << did.toStdString();
+        }
+        const int version = recorded ? scriptsVersion() : 1;
+        const auto files = FolderFiles(dir.path());
+        const QStringList copies = copiesIn(dir.path());  // of the upgrade just made, if any
+
+        const QString failing = testStep(2, "fails-halfway");
+        ScriptsWithSteps scripts({{testStep(1, "add-columns"), kAddColumns},
+                                  {failing,
+                                   "UPDATE billing.tbCashORMaster SET ReviewNote = 'x';\n"
+                                   "DELETE FROM PASSWORD.tbPasswordMain;\n"
+                                   "INSERT INTO station.tbNoSuchTable VALUES (1);\n"}});
+        const QString said = start(dir.path());
+        EXPECT_TRUE(said.contains(QString("could not be brought from schema version %1 to %2")
+                                      .arg(version)
+                                      .arg(scriptsVersion())))
+            << said.toStdString();
+        EXPECT_TRUE(said.contains("no such table: station.tbNoSuchTable (in " + failing + ")")) << said.toStdString();
+        EXPECT_TRUE(said.contains("Every file was left as it was. Its files are sound: this is a fault of the program"))
+            << said.toStdString();
+        EXPECT_EQ(FolderFiles(dir.path()), files);
+        EXPECT_EQ(copiesIn(dir.path()), copies);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).filter("partial"),
+                  QStringList());
+        EXPECT_EQ(db::embedded::folderSchemaVersion(dir.path()), recorded ? version : 0);
+    }
+}
+
+// The copy an upgrade takes is the whole folder as the program before reads
+// it: put back on its own, it holds the stamp that program looks for, every
+// file and every row as they were, and no record of a later version.
+TEST(DataFolderUpgrade, TheCopyPutBackIsTheFolderAsTheProgramBeforeReadsIt)
 {
     QTemporaryDir dir;
     testsupport::LoadVersionOneFolder(dir.path());
-    const QString did = start(dir.path());  // brought to the scripts' version
-    ASSERT_TRUE(did == "views" || did == "upgraded") << did.toStdString();
-    const int version = scriptsVersion();
     const auto files = FolderFiles(dir.path());
-    const QStringList copies = copiesIn(dir.path());  // of the upgrade just made, if any
+    const auto before = FolderRows(dir.path());
 
-    const QString failing = testStep(2, "fails-halfway");
-    ScriptsWithSteps scripts({{testStep(1, "add-columns"), kAddColumns},
-                              {failing,
-                               "UPDATE billing.tbCashORMaster SET ReviewNote = 'x';\n"
-                               "DELETE FROM PASSWORD.tbPasswordMain;\n"
-                               "INSERT INTO station.tbNoSuchTable VALUES (1);\n"}});
-    const QString said = start(dir.path());
-    EXPECT_TRUE(said.contains(QString("could not be brought from schema version %1 to %2").arg(version).arg(version + 2)))
-        << said.toStdString();
-    EXPECT_TRUE(said.contains("no such table: station.tbNoSuchTable (in " + failing + ")")) << said.toStdString();
-    EXPECT_TRUE(said.contains("Every file was left as it was")) << said.toStdString();
-    EXPECT_EQ(FolderFiles(dir.path()), files);
-    EXPECT_EQ(copiesIn(dir.path()), copies);
-    EXPECT_EQ(db::embedded::folderSchemaVersion(dir.path()), version);
+    const db::embedded::FolderReady ready = prepareDataFolder(dir.path());
+    ASSERT_EQ(ready.did, FolderStart::Upgraded);
+    EXPECT_EQ(ready.fromVersion, 1);
+    EXPECT_EQ(ready.toVersion, scriptsVersion());
+    EXPECT_EQ(copiesIn(dir.path()), QStringList{QFileInfo(ready.copy).fileName()});
+    EXPECT_TRUE(QFileInfo(ready.copy).fileName().startsWith("before-upgrade-1-"));
+
+    // Put back as an administrator does: every file of the copy into the folder.
+    QTemporaryDir back;
+    for (const QString& file : QDir(ready.copy).entryList(QDir::Files))
+        ASSERT_TRUE(QFile::copy(ready.copy + "/" + file, back.filePath(file))) << file.toStdString();
+    EXPECT_EQ(QDir(back.path()).entryList(QDir::Files),
+              QStringList({"accounting.db", "billing.db", "build_file.db", "catalogue.db", "inventory.db",
+                           "password.db", "patient_data.db", "print_buffer.db", "server.stamp", "station.db"}));
+    EXPECT_EQ(FolderFiles(back.path())["server.stamp"], files["server.stamp"]);
+    EXPECT_EQ(db::embedded::folderSchemaVersion(back.path()), 0);
+    EXPECT_EQ(FolderRows(back.path()), before);
+    // And this program takes it for the folder it was.
+    EXPECT_EQ(start(back.path()), "upgraded");
+}
+
+// A start stopped (kill -9) while it upgrades: the copy it was making is
+// not left under a whole copy's name, and the next start clears what is
+// left (the partial copy, a super-journal SQLite no longer needs),
+// upgrades the folder and keeps every row.
+TEST(DataFolderStart, AStartStoppedDuringTheUpgradeLeavesNoCopyLookingWholeAndTheNextStartFinishes)
+{
+    struct Case {
+        const char* name;
+        const char* killAt;  // the file whose opening stops the program
+        int wholeCopies;     // left by the stopped start
+    };
+    const std::vector<Case> cases = {
+        {"during the copy", R"(\.partial/billing\.db$)", 0},
+        {"as the commit writes its super-journal", R"(/catalogue\.db-mj[0-9A-F]+$)", 1},
+    };
+    const QStringList oneCopy{"accounting.db", "billing.db", "build_file.db", "catalogue.db", "inventory.db",
+                              "password.db", "patient_data.db", "print_buffer.db", "server.stamp", "station.db"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        testsupport::LoadVersionOneFolder(dir.path());
+        const auto columns = testsupport::FolderColumns(dir.path());
+        const auto before = FolderRows(dir.path());
+
+        qputenv("CASHIER_KILL_AT_OPEN", c.killAt);
+        auto stopped = testsupport::StartProgramOn(dir.path());
+        qunsetenv("CASHIER_KILL_AT_OPEN");
+        ASSERT_TRUE(stopped->waitForFinished(120000));
+        ASSERT_EQ(stopped->exitStatus(), QProcess::CrashExit) << stopped->readAllStandardOutput().toStdString();
+        const QDir folder(dir.path());
+        const auto leftovers = [&] {
+            return folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)
+                .filter(QRegularExpression(R"(partial|-mj)"));
+        };
+        ASSERT_FALSE(leftovers().isEmpty());  // what the stop left: the test stops where it means to
+        EXPECT_EQ(copiesIn(dir.path()).size(), c.wholeCopies);
+        for (const QString& copy : copiesIn(dir.path()))
+            EXPECT_EQ(QDir(folder.filePath(copy)).entryList(QDir::Files), oneCopy);
+
+        EXPECT_EQ(start(dir.path()), "upgraded");
+        EXPECT_EQ(leftovers(), QStringList());
+        EXPECT_EQ(folder.entryList({"*-journal"}, QDir::Files | QDir::Hidden), QStringList());
+        EXPECT_EQ(copiesIn(dir.path()).size(), c.wholeCopies + 1);
+        for (const QString& copy : copiesIn(dir.path())) {
+            EXPECT_EQ(QDir(folder.filePath(copy)).entryList(QDir::Files), oneCopy);
+            EXPECT_EQ(FolderRows(folder.filePath(copy)), before);
+        }
+        EXPECT_EQ(FolderRows(dir.path(), columns), before);
+        EXPECT_EQ(db::embedded::folderSchemaVersion(dir.path()), scriptsVersion());
+    }
+}
+
+// A real full disk, met at the start's first write (its lock) and at the
+// upgrade's copy: each said as a full disk, the folder left as it was.
+TEST(DataFolderStart, AFullDiskIsToldAsAFullDiskAndTheFolderIsLeftAsItWas)
+{
+    struct Case {
+        int freeKb;
+        const char* says;
+    };
+    const std::vector<Case> cases = {
+        {0, R"(^refused The data folder .+ cannot be used: the disk holding it is full \(its start lock server\.lock )"
+            R"(cannot be written\)\. Make room on the disk, then start the program again\. Nothing in the folder was )"
+            R"(changed\.\nfiles kept$)"},
+        {64, R"(^refused The data folder .+ could not be brought from schema version 1 to \d+: database or disk is )"
+             R"(full \(copying .+\.db\)\. Every file was left as it was\. The disk holding the folder is full: make )"
+             R"(room on it for a copy of the folder's files \(\d+ MB\), then start the program again\.\nfiles kept$)"},
+    };
+    QTemporaryDir dir;
+    testsupport::LoadVersionOneFolder(dir.path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.freeKb);
+        const QString said = testsupport::StartProgramOnAFullDisk(dir.path(), c.freeKb);
+        if (said.isEmpty()) GTEST_SKIP() << "no mount namespace here for a disk of the test's own";
+        EXPECT_TRUE(said.contains(QRegularExpression(c.says))) << said.toStdString();
+    }
+}
+
+// Each failure at start says its real cause and what to do, and leaves
+// every file as it was.
+TEST(DataFolderStart, EachFailureAtStartNamesItsCauseAndWhatToDo)
+{
+    db::embedded::setFolderStartWait(500);
+    struct Case {
+        const char* name;
+        bool upgradedBefore;  // the folder already upgraded once (a copy in it)
+        // Spoils the folder; what it returns lives through the start.
+        std::function<std::shared_ptr<void>(const QString& folder)> arrange;
+        const char* says;  // a pattern of the message
+    };
+    const auto lockHeld = [](const char* database, testsupport::LockHolder::Lock lock) {
+        return [=](const QString& folder) -> std::shared_ptr<void> {
+            auto holder = std::make_shared<testsupport::LockHolder>();
+            holder->hold(folder, database, lock);
+            return holder;
+        };
+    };
+    const std::vector<Case> cases = {
+        {"a disk that fills during the upgrade's copy", false,
+         [](const QString&) -> std::shared_ptr<void> {
+             auto disk = std::make_shared<testsupport::DiskFull>();
+             disk->fill();
+             return disk;
+         },
+         R"(could not be brought from schema version 1 to \d+: database or disk is full \(copying .*catalogue\.db\)\. )"
+         R"(Every file was left as it was\. The disk holding the folder is full: make room on it for a copy of the )"
+         R"(folder's files \(\d+ MB\), then start the program again\.$)"},
+        {"another program writing to billing.db as the upgrade begins", false,
+         lockHeld("billing", testsupport::LockHolder::Lock::Write),
+         R"(could not be brought from schema version 1 to \d+: database is locked\. Every file was left as it was\. )"
+         R"(Another program is using the folder: .*Let it finish or close it, then start the program again\.$)"},
+        {"another program reading billing.db as the upgrade commits", false,
+         lockHeld("billing", testsupport::LockHolder::Lock::Read),
+         R"(could not be brought from schema version 1 to \d+: database is locked.*Every file was left as it was\. )"
+         R"(Another program is using the folder)"},
+        {"a damaged file of a folder upgraded before", true,
+         [](const QString& f) -> std::shared_ptr<void> {
+             QFile(f + "/station.db").resize(0);
+             return {};
+         },
+         R"(its file station\.db is damaged or unreadable: it is empty\. Nothing in it was changed\. Put the file )"
+         R"(back from a backup of the folder\. If there is none, .*before-upgrade-1-[0-9-]+ holds the whole folder as )"
+         R"(it was before its last upgrade: put all of its files back together)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        testsupport::LoadVersionOneFolder(dir.path());
+        if (c.upgradedBefore) {
+            ASSERT_EQ(start(dir.path()), "upgraded");
+        }
+        const QStringList copies = copiesIn(dir.path());
+        const auto files = FolderFiles(dir.path());
+        QString said;
+        {
+            const auto arranged = c.arrange(dir.path());
+            const auto spoiled = FolderFiles(dir.path());
+            said = start(dir.path());
+            EXPECT_EQ(FolderFiles(dir.path()), spoiled);
+        }
+        EXPECT_TRUE(said.contains(QRegularExpression(c.says))) << said.toStdString();
+        EXPECT_EQ(copiesIn(dir.path()), copies);
+        if (!c.upgradedBefore) {
+            EXPECT_EQ(FolderFiles(dir.path()), files);
+        }
+    }
+    db::embedded::setFolderStartWait(30000);
 }
 
 // A later step's test starts from a folder of the version before it: the

@@ -3,12 +3,15 @@
 // lines, assessments, slips, daily bills, stock cards, notices ...) makes
 // every save or look-up slower by the day.
 #include "platform/db/embedded/EmbeddedServer.h"
+#include "platform/db/embedded/Procedures.h"
+#include "platform/db/embedded/SqliteFunctions.h"
 #include "support/QueryPlan.h"
 #include "support/TestServer.h"
 
 #include <QDir>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 using testsupport::fullScans;
 using testsupport::TestServer;
@@ -64,6 +67,8 @@ TEST(QueryPlan, TheProgramsStatementsReadGrowingTablesThroughAnIndex)
         "SELECT B.ItemName FROM BILLING..TBCASHCHARGESLIPS A LEFT JOIN Build_file..tbCoRevenueCode B ON A.RevenueID = "
         "B.RevenueID WHERE A.RefNum  = 'OR001201I' AND  B.LGRP = 'D'",
         "billing..spCash_MarkAssessment '5','OR001201I'",
+        // the receipt's entry asks whether it sold drugs (a function)
+        "Select Billing.dbo.fn_CheckPHRevenue('OR001201I') as isPharmacy",
         // look-ups, the receipt inquiry and reprint, the cash position
         "select * from BILLING..tbCashORMaster where RefNum = 'OR001201I'",
         "select * from BILLING..tbCashChargeSlips where RefNum = 'OR001201I'",
@@ -144,4 +149,58 @@ TEST(QueryPlan, AScanInsideAViewIsSeen)
         const QStringList scans = fullScans(server, {c.statement});
         EXPECT_EQ(!scans.isEmpty(), c.scans) << c.statement << "\n" << scans.join('\n').toStdString();
     }
+}
+
+// A statement is followed into the scalar functions it calls (and those into
+// theirs), and a seek by an item alone is a fault as much as a scan: it reads
+// every row of that item the hospital ever stored.  The stock card gets an
+// index by item here, as a careless upgrade might give it.
+TEST(QueryPlan, AStatementIsFollowedIntoItsFunctionsAndASeekByItemAloneIsSeen)
+{
+    const TestServer server;
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QDir(server.folder()).filePath("inventory.db").toUtf8().constData(), &db), SQLITE_OK);
+        db::embedded::CallContext context;
+        db::embedded::registerFunctions(db, &context);  // the columns' collation
+        ASSERT_EQ(sqlite3_exec(db, "CREATE INDEX ixPlanTestItem ON tbStockCard (ItemID)", nullptr, nullptr, nullptr),
+                  SQLITE_OK)
+            << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+    db::embedded::defineProcedure("billing", "fn_PlanTestByItem",
+                                  "SELECT sum(Quantity) FROM INVENTORY.tbStockCard WHERE ItemID = ?1");
+    db::embedded::defineProcedure("billing", "fn_PlanTestByReceipt",
+                                  "SELECT sum(Quantity) FROM INVENTORY.tbStockCard WHERE RefNum = ?1 AND ItemID = ?2");
+    db::embedded::defineProcedure("billing", "fn_PlanTestEveryMemo",
+                                  "SELECT count(*) FROM tbCashCreditMemo WHERE IFNULL(Status, '') <> 'C'");
+    db::embedded::defineProcedure("billing", "fn_PlanTestOuter",
+                                  "SELECT tsql_udf('billing', 'fn_PlanTestByReceipt', ?1, ?2) + "
+                                  "tsql_udf('billing', 'fn_PlanTestByItem', ?2)");
+    db::embedded::defineProcedure("billing", "spPlanTestCaller",
+                                  "SELECT d.ItemID, tsql_udf('billing', 'fn_PlanTestEveryMemo') AS n "
+                                  "FROM tbCashChargeSlips d WHERE d.RefNum = ?1");
+    const struct {
+        const char* statement;
+        const char* reported;  // in the report's line; none when empty
+    } cases[] = {
+        {"select sum(Quantity) as n from INVENTORY..tbStockCard where ItemID = 'PH0001'", "ixPlanTestItem"},
+        {"select sum(Quantity) as n from INVENTORY..tbStockCard where RefNum = 'OR1' and ItemID = 'PH0001'", ""},
+        {"select billing.dbo.fn_PlanTestByReceipt('OR1', 'PH0001') as n", ""},
+        {"select billing.dbo.fn_PlanTestByItem('PH0001') as n", "billing..fn_PlanTestByItem -> SEARCH"},
+        {"select billing.dbo.fn_PlanTestOuter('OR1', 'PH0001') as n",
+         "billing..fn_PlanTestOuter -> billing..fn_PlanTestByItem -> SEARCH"},
+        {"billing..spPlanTestCaller 'OR1'", "billing..spPlanTestCaller -> billing..fn_PlanTestEveryMemo -> SCAN"},
+    };
+    for (const auto& c : cases) {
+        const QStringList reports = fullScans(server, {c.statement});
+        if (*c.reported == 0) {
+            EXPECT_TRUE(reports.isEmpty()) << c.statement << "\n" << reports.join('\n').toStdString();
+            continue;
+        }
+        EXPECT_TRUE(std::any_of(reports.begin(), reports.end(),
+                                [&](const QString& r) { return r.contains(c.reported); }))
+            << c.statement << "\n" << reports.join('\n').toStdString();
+    }
+    db::embedded::reloadProcedures();
 }

@@ -1,6 +1,6 @@
 // A program starting on a data folder, in a process of its own, as the
 // cashier program does before its log-in: the folder made ready
-// (ensureDemoServer), then a connection that reads the log-in's table.
+// (prepareDataFolder), then a connection that reads the log-in's table.
 // Tests start several at once on one folder.
 //
 //   cashier_server_start <folder>
@@ -8,12 +8,45 @@
 // "login <n>" with the number of the demo cashier's log-ins found, or
 // "refused <message>" / "failed <message>"; the exit status is 0 when it
 // reached the log-in.
+//
+// With CASHIER_KILL_AT_OPEN set to a pattern, the program kills itself
+// (SIGKILL, as kill -9 does) right after SQLite opens a file whose path
+// matches it: a stop at that moment of the start, deterministically.
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/db/embedded/EmbeddedServer.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
+#include <csignal>
 #include <cstdio>
+#include <sqlite3.h>
+
+namespace {
+
+sqlite3_vfs* g_real = nullptr;
+sqlite3_vfs g_killing;
+QRegularExpression g_killAt;
+
+int openThenDie(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int flags, int* outFlags)
+{
+    const int rc = g_real->xOpen(g_real, name, file, flags, outFlags);
+    if (name && g_killAt.match(QString::fromUtf8(name)).hasMatch()) std::raise(SIGKILL);
+    return rc;
+}
+
+void killAtOpen(const QString& pattern)
+{
+    g_killAt = QRegularExpression(pattern);
+    g_real = sqlite3_vfs_find(nullptr);
+    g_killing = *g_real;
+    g_killing.zName = "kill-at-open";
+    g_killing.pNext = nullptr;
+    g_killing.xOpen = openThenDie;
+    sqlite3_vfs_register(&g_killing, 1);
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -23,9 +56,10 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
+    if (qEnvironmentVariableIsSet("CASHIER_KILL_AT_OPEN")) killAtOpen(qEnvironmentVariable("CASHIER_KILL_AT_OPEN"));
     using db::embedded::FolderStart;
     try {
-        const FolderStart did = db::embedded::ensureDemoServer(folder);
+        const FolderStart did = db::embedded::prepareDataFolder(folder).did;
         std::printf("%s\n", did == FolderStart::Built      ? "built"
                             : did == FolderStart::Upgraded ? "upgraded"
                             : did == FolderStart::ViewsReplaced ? "views"

@@ -899,10 +899,34 @@ private:
                               "Timeout expired: the data is locked by another connection that has not finished its "
                               "transaction. (" + message + ")");
         long number = ErrorNumber::GeneralError;
-        if (message.startsWith("no such table")) number = 208;
-        else if (message.startsWith("no such column")) number = 207;
+        if (message.startsWith("no such table")) {
+            throw DbException(208, kSource, message + damageFound(message));
+        }
+        if (message.startsWith("no such column")) number = 207;
         else if (primary == SQLITE_CONSTRAINT) number = 2627;
         throw DbException(number, kSource, message);
+    }
+
+    // A table missing from a file emptied or cut short under the program is
+    // damage, to be restored from a backup; missing from a sound file, it is
+    // the program's own fault, and a restore would only lose the day's
+    // receipts.  So the file is checked before the error says which:
+    // "(the file station.db is damaged: it is empty)" after SQLite's words,
+    // nothing when the files are sound.
+    QString damageFound(const QString& message) const
+    {
+        static const QRegularExpression named(R"(^no such table: (?:(\w+)\.)?)");
+        const QString database = named.match(message).captured(1);
+        QStringList files;
+        for (const QString& name : QStringList{printBufferFile()} + databaseNames())
+            if (database.isEmpty() || name.compare(database, Qt::CaseInsensitive) == 0) files << fileOf(name);
+        if (files.isEmpty()) return {};
+        files << catalogueFile(m_folder);
+        for (const QString& file : files) {
+            const QString why = fileDamage(file);
+            if (!why.isEmpty()) return " (the file " + QFileInfo(file).fileName() + " is damaged: " + why + ")";
+        }
+        return {};
     }
 
     // Prepared statements of a script, kept so that a procedure called again

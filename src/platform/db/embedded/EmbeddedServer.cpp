@@ -1,6 +1,7 @@
 #include "EmbeddedServer.h"
 
 #include "../Error.h"
+#include "../FailureCause.h"
 #include "EmbeddedBackend.h"
 #include "Procedures.h"
 #include "SqliteFunctions.h"
@@ -12,6 +13,8 @@
 #include <QFile>
 #include <QLockFile>
 #include <QRegularExpression>
+#include <QStorageInfo>
+#include <atomic>
 #include <mutex>
 #include <sqlite3.h>
 
@@ -24,6 +27,7 @@ namespace {
 
 std::mutex g_clockMutex;
 std::function<QDateTime()> g_clock;
+std::atomic<int> g_startWaitMs{30000};
 
 QString readFile(const QString& path)
 {
@@ -195,12 +199,12 @@ std::vector<Step> upgradeSteps()
 // SQLite's super-journal, all or nothing.
 class FolderConnection {
 public:
-    explicit FolderConnection(const QString& dataFolder)
+    explicit FolderConnection(const QString& dataFolder, int busyMs = g_startWaitMs)
     {
         if (sqlite3_open_v2(catalogueFile(dataFolder).toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr)
             != SQLITE_OK)
             fail(catalogueFile(dataFolder));
-        sqlite3_busy_timeout(m_db, 30000);
+        sqlite3_busy_timeout(m_db, busyMs);
         registerFunctions(m_db, &m_call);
         for (const QString& name : QStringList{printBufferFile()} + databaseNames()) {
             exec(QString("ATTACH DATABASE '%1' AS \"%2\"")
@@ -278,7 +282,7 @@ Recorded recordedSchema(const QString& dataFolder)
     sqlite3* db = nullptr;
     Recorded r;
     if (sqlite3_open_v2(catalogueFile(dataFolder).toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_busy_timeout(db, 30000);
+        sqlite3_busy_timeout(db, g_startWaitMs);
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(db, "SELECT version, views FROM server_schema", -1, &st, nullptr) == SQLITE_OK
             && sqlite3_step(st) == SQLITE_ROW) {
@@ -289,15 +293,6 @@ Recorded recordedSchema(const QString& dataFolder)
     }
     sqlite3_close(db);
     return r;
-}
-
-void recordSchema(const QString& dataFolder, int version, const QByteArray& views)
-{
-    runDirect(catalogueFile(dataFolder), QString("BEGIN; %1; DELETE FROM server_schema; "
-                                                 "INSERT INTO server_schema VALUES (%2, '%3'); COMMIT;")
-                                             .arg(kSchemaTable)
-                                             .arg(version)
-                                             .arg(QString::fromLatin1(views)));
 }
 
 // Copies a file through SQLite's backup, on a connection of its own: the
@@ -314,10 +309,18 @@ void copyDatabase(const QString& from, const QString& to)
              != SQLITE_OK)
         why = QString::fromUtf8(sqlite3_errmsg(dst));
     else {
-        sqlite3_busy_timeout(src, 30000);
+        sqlite3_busy_timeout(src, g_startWaitMs);
         sqlite3_backup* b = sqlite3_backup_init(dst, "main", src, "main");
-        if (!b || sqlite3_backup_step(b, -1) != SQLITE_DONE) why = QString::fromUtf8(sqlite3_errmsg(dst));
-        if (b && sqlite3_backup_finish(b) != SQLITE_OK && why.isEmpty()) why = QString::fromUtf8(sqlite3_errmsg(dst));
+        if (!b) {
+            why = QString::fromUtf8(sqlite3_errmsg(dst));
+        } else {
+            // The step's own code: the destination's message is not set
+            // until the backup is finished ("not an error" before).
+            const int rc = sqlite3_backup_step(b, -1);
+            if (rc != SQLITE_DONE) why = QString::fromUtf8(sqlite3_errstr(rc));
+            const int end = sqlite3_backup_finish(b);
+            if (end != SQLITE_OK && why.isEmpty()) why = QString::fromUtf8(sqlite3_errstr(end));
+        }
     }
     sqlite3_close(src);
     sqlite3_close(dst);
@@ -333,7 +336,7 @@ void copyDatabase(const QString& from, const QString& to)
 // read through SQLite only: closing a file of its own would let go of the
 // locks that this program's connections hold on it (POSIX locks are the
 // process's, per file).
-QString unreadable(const QString& file, const QString& needTable = {})
+QString unreadable(const QString& file, const QString& needTable = {}, int busyMs = g_startWaitMs)
 {
     const QFileInfo info(file);
     if (!info.isFile()) return "it is not a file";
@@ -343,7 +346,7 @@ QString unreadable(const QString& file, const QString& needTable = {})
     if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         why = QString::fromUtf8(sqlite3_errmsg(db));
     } else {
-        sqlite3_busy_timeout(db, 30000);
+        sqlite3_busy_timeout(db, busyMs);
         auto number = [&](const char* sql) -> qint64 {
             sqlite3_stmt* st = nullptr;
             qint64 value = -1;
@@ -431,6 +434,192 @@ void buildDemo(const QString& dataFolder)
     moveDemoIntoPlace(dataFolder);
 }
 
+// --- what an interrupted start left -----------------------------------------
+
+const char* const kCopyPrefix = "before-upgrade-";
+
+// An upgrade's copy is made under a hidden name of its own and given its
+// final one only once whole; one still under the hidden name is what a stop
+// interrupted, a part of a copy of files the folder still holds.
+QString partialCopyName(const QString& copyName) { return "." + copyName + ".partial"; }
+
+void clearInterruptedCopies(const QString& dataFolder)
+{
+    static const QRegularExpression partial(R"(^\.before-upgrade-\d+-[0-9-]+\.partial$)");
+    const QDir dir(dataFolder);
+    for (const QString& name : dir.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
+        if (partial.match(name).hasMatch()) QDir(dir.filePath(name)).removeRecursively();
+}
+
+// A super-journal names the journals of one commit across the folder's
+// files; SQLite removes it when that commit ends, or when it rolls back the
+// last journal that names it.  One that a program stopped while writing it
+// is named by no journal, and SQLite never reads or removes it.  Called only
+// while a transaction holds every file's write lock: taking the locks
+// rolled back every hot journal (removing the super-journals they named),
+// and nobody else can be committing across the files, so any left names
+// nothing SQLite will ever need.
+void clearSpentSuperJournals(const QString& dataFolder)
+{
+    static const QRegularExpression name(R"(^catalogue\.db-mj[0-9A-F]{6}9[0-9A-F]{2}$)");
+    const QDir dir(dataFolder);
+    for (const QString& file : dir.entryList({"catalogue.db-mj*"}, QDir::Files | QDir::Hidden))
+        if (name.match(file).hasMatch()) QFile::remove(dir.filePath(file));
+}
+
+// At a start with nothing else to write: spent super-journals are cleared
+// under every file's write lock when it comes soon; else they wait for the
+// next start, harmless meanwhile.
+void clearSpentSuperJournalsIfAny(const QString& dataFolder)
+{
+    if (QDir(dataFolder).entryList({"catalogue.db-mj*"}, QDir::Files | QDir::Hidden).isEmpty()) return;
+    try {
+        FolderConnection c(dataFolder, 2000);
+        c.exec("BEGIN IMMEDIATE");
+        clearSpentSuperJournals(dataFolder);
+        c.rollback();
+    } catch (const DbException&) {
+    }
+}
+
+// --- what the start says when it cannot go on -------------------------------
+
+// Whether the disk holding `path` (or its nearest folder that exists) has no
+// room left for a file's first block.
+bool diskFullAt(QString path)
+{
+    while (!QFileInfo::exists(path) && path != QFileInfo(path).path()) path = QFileInfo(path).path();
+    const QStorageInfo disk(path);
+    return disk.isValid() && disk.bytesAvailable() < 64 * 1024;
+}
+
+// What to do about a failure of the start's work on a folder, by its cause.
+QString adviceFor(const QString& errorText)
+{
+    switch (FailureOf(errorText)) {
+    case Failure::DiskFull: return "The disk holding the folder is full: make room on it, then start the program again.";
+    case Failure::InUse:
+        return "Another program is using the folder: it kept the folder's files locked for longer than the start "
+               "waits (another cashier's program in the middle of a long task, or a tool keeping the files open). Let "
+               "it finish or close it, then start the program again.";
+    case Failure::NotWritable:
+        return "A file of the folder cannot be written: make the folder and its files writable for the program's "
+               "user, then start the program again.";
+    case Failure::Damaged: return "A file of the folder is damaged: put the folder back from its latest backup.";
+    case Failure::ProgramFault:
+        return "Its files are sound: this is a fault of the program, not of the data. Do not restore anything from a "
+               "backup; keep using the program before on this folder and report this message to the program's "
+               "supplier.";
+    case Failure::Other: break;
+    }
+    return "Correct the cause, then start the program again.";
+}
+
+// The newest whole copy an upgrade took of the folder, empty when none: by
+// the date in its name ("before-upgrade-<version>-<date>").
+QString newestCopy(const QString& dataFolder)
+{
+    QString newest;
+    for (const QString& copy : QDir(dataFolder).entryList({QString(kCopyPrefix) + "*"}, QDir::Dirs | QDir::NoDotAndDotDot))
+        if (newest.isEmpty() || copy.section('-', 3) > newest.section('-', 3)) newest = copy;
+    return newest.isEmpty() ? QString() : QDir(dataFolder).filePath(newest);
+}
+
+// --- the upgrade ---------------------------------------------------------------
+
+// The files the program of the folder's version reads: the catalogue, the
+// databases, the print buffer's file and the stamp beside them.  A folder
+// put back from them opens in that program as it was: without the stamp,
+// a version-1 program takes the folder for an empty one.
+void copyFolderFiles(const QString& dataFolder, const QString& to)
+{
+    if (!QDir().mkpath(to))
+        throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server",
+                          "Cannot create " + nativePath(to) + (diskFullAt(to) ? " (No space left on device)" : ""));
+    for (const QString& file : dataFiles() + QStringList{printBufferFile() + ".db"})
+        copyDatabase(QDir(dataFolder).filePath(file), QDir(to).filePath(file));
+    QFile stamp(QDir(dataFolder).filePath("server.stamp"));
+    if (stamp.exists() && !stamp.copy(QDir(to).filePath("server.stamp")))
+        throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server",
+                          stamp.errorString() + " (copying " + stamp.fileName() + ")");
+}
+
+qint64 folderFilesSize(const QString& dataFolder)
+{
+    qint64 size = 0;
+    for (const QString& file : dataFiles() + QStringList{printBufferFile() + ".db", "server.stamp"})
+        size += QFileInfo(QDir(dataFolder).filePath(file)).size();
+    return size;
+}
+
+// Brings the folder from `from` to `toVersion`, see upgradeDataFolder.
+QString upgradeFolder(const QString& dataFolder, int from, int toVersion)
+{
+    std::vector<Step> steps;
+    for (const Step& s : upgradeSteps())
+        if (s.version > from && s.version <= toVersion) steps.push_back(s);
+    const std::vector<ViewStatement> views = viewStatements();
+
+    const QDir dir(dataFolder);
+    const QString name =
+        QString("%1%2-%3").arg(kCopyPrefix).arg(from).arg(QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-zzz"));
+    const QString partial = dir.filePath(partialCopyName(name));
+    const QString copy = dir.filePath(name);
+    bool named = false;
+    FolderConnection c(dataFolder);
+    try {
+        // Every file's write lock before anything is read or copied: another
+        // terminal's save waits, and the copy is of the files between saves.
+        c.exec("BEGIN IMMEDIATE");
+        clearSpentSuperJournals(dataFolder);
+        copyFolderFiles(dataFolder, partial);
+        // Whole: named before the commit, so that an upgraded folder never
+        // lacks its copy.
+        if (!QDir().rename(partial, copy))
+            throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server",
+                              "Cannot rename " + nativePath(partial) + " to " + name);
+        named = true;
+        dropViews(c);
+        for (const Step& s : steps) c.exec(withServerCollation(readFile(s.file)), QFileInfo(s.file).fileName());
+        createViewsAndRecord(c, views, toVersion);
+        c.exec("COMMIT");
+    } catch (const DbException& e) {
+        c.rollback();
+        // A commit that took effect though it reported a failure keeps its copy.
+        if (named && from != toVersion && recordedSchema(dataFolder).version == toVersion) return copy;
+        QDir(named ? copy : partial).removeRecursively();
+        const QString advice =
+            FailureOf(e.Description()) == Failure::DiskFull
+                ? QString("The disk holding the folder is full: make room on it for a copy of the folder's files "
+                          "(%1 MB), then start the program again.")
+                      .arg((folderFilesSize(dataFolder) + (1 << 20) - 1) >> 20)
+                : adviceFor(e.Description());
+        refuse(QString("The data folder %1 could not be brought from schema version %2 to %3: %4. Every file was "
+                       "left as it was. %5")
+                   .arg(nativePath(dataFolder))
+                   .arg(from)
+                   .arg(toVersion)
+                   .arg(e.Description(), advice));
+    }
+    return copy;
+}
+
+// The folder's schema version: the one recorded, else 1 for a folder
+// that the version-1 program stamped, recorded by the transaction that
+// next writes the folder.  A folder of neither is refused.
+int versionOfFolder(const QString& dataFolder)
+{
+    const int recorded = recordedSchema(dataFolder).version;
+    if (recorded > 0) return recorded;
+    QFile stamp(QDir(dataFolder).filePath("server.stamp"));
+    if (!(stamp.open(QIODevice::ReadOnly) && stamp.readAll() == versionOneStamp()))
+        refuse(QString("The data folder %1 was made by an earlier program whose schema version cannot be told, "
+                       "so it cannot be brought up to date. It was left as it was: open it with the program "
+                       "that made it, or start this program on an empty folder.")
+                   .arg(nativePath(dataFolder)));
+    return 1;
+}
+
 void requireScripts()
 {
     const QString folder = serverScriptsFolder();
@@ -467,40 +656,16 @@ int folderSchemaVersion(const QString& dataFolder) { return recordedSchema(dataF
 QString upgradeDataFolder(const QString& dataFolder, int toVersion)
 {
     if (toVersion < 0) toVersion = scriptsSchemaVersion();
-    const int from = folderSchemaVersion(dataFolder);
-    std::vector<Step> steps;
-    for (const Step& s : upgradeSteps())
-        if (s.version > from && s.version <= toVersion) steps.push_back(s);
-    const std::vector<ViewStatement> views = viewStatements();
-
-    FolderConnection c(dataFolder);
-    // Every file's write lock before anything is read or copied: another
-    // terminal's save waits, and the copy is of the files between saves.
-    const QString copy = QDir(dataFolder).filePath(
-        QString("before-upgrade-%1-%2").arg(from).arg(QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-zzz")));
-    try {
-        c.exec("BEGIN IMMEDIATE");
-        if (!QDir().mkpath(copy))
-            throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server", "Cannot create " + copy);
-        for (const QString& file : dataFiles() + QStringList{printBufferFile() + ".db"})
-            copyDatabase(QDir(dataFolder).filePath(file), QDir(copy).filePath(file));
-        dropViews(c);
-        for (const Step& s : steps) c.exec(withServerCollation(readFile(s.file)), QFileInfo(s.file).fileName());
-        createViewsAndRecord(c, views, toVersion);
-        c.exec("COMMIT");
-    } catch (const DbException& e) {
-        c.rollback();
-        QDir(copy).removeRecursively();
-        refuse(QString("The data folder %1 could not be brought from schema version %2 to %3: %4. "
-                       "Every file was left as it was. Make room on its disk or correct the cause, then start the "
-                       "program again.")
-                   .arg(nativePath(dataFolder))
-                   .arg(from)
-                   .arg(toVersion)
-                   .arg(e.Description()));
-    }
-    return copy;
+    return upgradeFolder(dataFolder, versionOfFolder(dataFolder), toVersion);
 }
+
+QString fileDamage(const QString& file)
+{
+    const QString why = unreadable(file, {}, 0);
+    return damage(why) ? why : QString();
+}
+
+void setFolderStartWait(int milliseconds) { g_startWaitMs = milliseconds; }
 
 void ensurePrintBuffer(const QString& dataFolder)
 {
@@ -597,15 +762,21 @@ void createServer(const QString& dataFolder, const QStringList& dataScripts)
     }
 }
 
-FolderStart ensureDemoServer(const QString& dataFolder)
+namespace {
+
+FolderReady prepare(const QString& dataFolder)
 {
-    requireScripts();
     const QDir dir(dataFolder);
     const QString where = nativePath(dataFolder);
-    if (!dir.mkpath("."))
+    if (!dir.mkpath(".")) {
+        if (diskFullAt(dataFolder))
+            refuse(QString("The data folder %1 cannot be created: the disk that would hold it is full. Make room on "
+                           "it, then start the program again.")
+                       .arg(where));
         refuse(QString("The data folder %1 cannot be created. Make its parent folder writable for the program's "
                        "user, or name another folder with --data.")
                    .arg(where));
+    }
     // One program at a time builds, checks or upgrades the folder; a second
     // one starting now waits here and then finds the work done.  A lock
     // whose program has ended is taken over.
@@ -613,18 +784,27 @@ FolderStart ensureDemoServer(const QString& dataFolder)
     QLockFile lock(lockPath.filePath());
     lock.setStaleLockTime(0);
     // Something else in the lock's place would be waited for without end.
-    if ((lockPath.exists() && !lockPath.isFile()) || !lock.lock())
+    if ((lockPath.exists() && !lockPath.isFile()) || !lock.lock()) {
+        // Qt tells a lock file it could create but not write (a full disk)
+        // only as an unknown error.
+        if (lock.error() == QLockFile::UnknownError && diskFullAt(dataFolder))
+            refuse(QString("The data folder %1 cannot be used: the disk holding it is full (its start lock "
+                           "server.lock cannot be written). Make room on the disk, then start the program again. "
+                           "Nothing in the folder was changed.")
+                       .arg(where));
         refuse(QString("The data folder %1 cannot be written: its start lock server.lock cannot be made. Make the "
                        "folder writable for the program's user. Nothing in it was changed.")
                    .arg(where));
+    }
     moveDemoIntoPlace(dataFolder);
+    clearInterruptedCopies(dataFolder);
 
     QStringList missing;
     for (const QString& file : dataFiles())
         if (!dir.exists(file)) missing << file;
     if (missing.size() == dataFiles().size()) {
         buildDemo(dataFolder);
-        return FolderStart::Built;
+        return {FolderStart::Built, 0, 0, {}};
     }
     if (!missing.isEmpty())
         refuse(QString("The data folder %1 is incomplete: %2 %3 missing. Nothing in it was changed. Put the "
@@ -633,50 +813,77 @@ FolderStart ensureDemoServer(const QString& dataFolder)
                    .arg(where, missing.join(", "), missing.size() == 1 ? "is" : "are"));
     for (const QString& file : dataFiles()) {
         const QString why = unreadable(dir.filePath(file));
-        if (!why.isEmpty())
-            refuse(QString("The data folder %1 cannot be used: its file %2 is damaged or unreadable: %3. Nothing in "
-                           "it was changed. Put the file back from a backup of the folder.")
-                       .arg(where, file, why));
+        if (why.isEmpty()) continue;
+        if (!damage(why))
+            refuse(QString("The data folder %1 cannot be used now: another program is using it (its file %2 stayed "
+                           "locked for longer than the start waits: another cashier's program in the middle of a "
+                           "long task, or a tool keeping the files open). Let it finish or close it, then start the "
+                           "program again. Nothing in the folder was changed.")
+                       .arg(where, file));
+        // The copy an upgrade took is the whole folder of that day, for the
+        // program of its version: one file of it does not fit today's.
+        const QString copy = newestCopy(dataFolder);
+        refuse(QString("The data folder %1 cannot be used: its file %2 is damaged or unreadable: %3. Nothing in "
+                       "it was changed. Put the file back from a backup of the folder.%4")
+                   .arg(where, file, why,
+                        copy.isEmpty() ? QString()
+                                       : QString(" If there is none, %1 holds the whole folder as it was before its "
+                                                 "last upgrade: put all of its files back together (the receipts "
+                                                 "stored since are not in it) and open it with the program of that "
+                                                 "version.")
+                                             .arg(nativePath(copy))));
     }
     ensurePrintBuffer(dataFolder);
 
-    Recorded recorded = recordedSchema(dataFolder);
-    if (recorded.version == 0) {
-        QFile stamp(dir.filePath("server.stamp"));
-        if (!(stamp.open(QIODevice::ReadOnly) && stamp.readAll() == versionOneStamp()))
-            refuse(QString("The data folder %1 was made by an earlier program whose schema version cannot be told, "
-                           "so it cannot be brought up to date. It was left as it was: open it with the program "
-                           "that made it, or start this program on an empty folder.")
-                       .arg(where));
-        // Version 1: its views are made again below, whatever they were.
-        recordSchema(dataFolder, 1, {});
-        recorded = {1, {}};
-    }
+    const int version = versionOfFolder(dataFolder);
     const int current = scriptsSchemaVersion();
-    if (recorded.version > current)
+    if (version > current)
         refuse(QString("The data folder %1 was made by a newer program: its schema is version %2, and this "
                        "program's is version %3. It was left as it was: open it with the newer program.")
                    .arg(where)
-                   .arg(recorded.version)
+                   .arg(version)
                    .arg(current));
-    if (recorded.version < current) {
-        upgradeDataFolder(dataFolder, current);
-        return FolderStart::Upgraded;
+    if (version < current) {
+        FolderReady ready{FolderStart::Upgraded, version, current, {}};
+        ready.copy = upgradeFolder(dataFolder, version, current);
+        return ready;
     }
     const std::vector<ViewStatement> views = viewStatements();
-    if (recorded.views == viewsStamp(views)) return FolderStart::Current;
+    const Recorded recorded = recordedSchema(dataFolder);
+    // A version-1 folder not recorded yet is recorded with its views.
+    if (recorded.version == version && recorded.views == viewsStamp(views)) {
+        clearSpentSuperJournalsIfAny(dataFolder);
+        return {FolderStart::Current, 0, 0, {}};
+    }
     FolderConnection c(dataFolder);
     try {
         c.exec("BEGIN IMMEDIATE");
+        clearSpentSuperJournals(dataFolder);
         dropViews(c);
-        createViewsAndRecord(c, views, recorded.version);
+        createViewsAndRecord(c, views, version);
         c.exec("COMMIT");
     } catch (const DbException& e) {
         c.rollback();
-        refuse(QString("The views of the data folder %1 could not be made again: %2. Nothing in it was changed.")
-                   .arg(where, e.Description()));
+        refuse(QString("The views of the data folder %1 could not be made again: %2. Nothing in it was changed. %3")
+                   .arg(where, e.Description(), adviceFor(e.Description())));
     }
-    return FolderStart::ViewsReplaced;
+    return {FolderStart::ViewsReplaced, 0, 0, {}};
+}
+
+} // namespace
+
+FolderReady prepareDataFolder(const QString& dataFolder)
+{
+    requireScripts();
+    try {
+        return prepare(dataFolder);
+    } catch (const DataFolderRefused&) {
+        throw;
+    } catch (const DbException& e) {
+        // The demo's build, a print buffer made again: said with its cause.
+        throw DataFolderRefused(QString("The data folder %1 could not be made ready for the program: %2. %3")
+                                    .arg(nativePath(dataFolder), e.Description(), adviceFor(e.Description())));
+    }
 }
 
 void setServerClock(std::function<QDateTime()> clock)

@@ -67,25 +67,53 @@ const QByteArray& versionOneStamp();
 
 // Brings a data folder of an earlier version to `toVersion` (the scripts'
 // version when -1) through the steps of server/upgrade, in one transaction
-// across its files, after a copy of the files is taken
-// ("before-upgrade-<version>-<date>/"); its views are then made again.
-// All or nothing: a step that fails leaves every file as it was, and the
-// copy is removed.  Answers the copy's folder.
+// across its files, after a copy of the folder is taken: every file that
+// the program of the folder's version reads, its stamp included, made under
+// a temporary name (".before-upgrade-<version>-<date>.partial/") and named
+// "before-upgrade-<version>-<date>/" once whole, so that a folder put back
+// from it opens in the program before as it was.  The version is recorded
+// and the views made again in the same transaction.  All or nothing: a step
+// that fails leaves every file's bytes as they were, the catalogue's too,
+// and the copy is removed.  Answers the copy's folder.
 QString upgradeDataFolder(const QString& dataFolder, int toVersion = -1);
+
+// Why a database file is damaged (emptied, cut short, not a database),
+// empty when it is sound or only busy with another program's write.
+QString fileDamage(const QString& file);
 
 // What the start did to a data folder.
 enum class FolderStart { Built, Upgraded, ViewsReplaced, Current };
 
-// Makes a data folder ready for the program, deleting nothing:
+struct FolderReady {
+    FolderStart did = FolderStart::Current;
+    // An upgrade's: the schema versions before and after, and the folder
+    // holding the copy of the files as they were before it.
+    int fromVersion = 0;
+    int toVersion = 0;
+    QString copy;
+};
+
+// Opens a data folder for the program: every start on the embedded server
+// goes through it, deleting no file that holds data:
 // - a folder with no database file yet is given the demo hospital, built
 //   in a folder of its own and moved into place when whole;
 // - a folder of an earlier schema version is upgraded (upgradeDataFolder);
-// - a folder whose views differ from the scripts' has them made again.
+// - a folder whose views differ from the scripts' has them made again;
+// - what an interrupted start left is cleared: a partial copy of an
+//   upgrade, and a super-journal that SQLite no longer needs once every
+//   file's journal was rolled back.
 // A second program starting at the same moment waits for the first
 // (the folder's "server.lock") and then finds its work done.  A folder with
-// a file missing or unreadable, of an earlier schema that cannot be told,
-// or made by a newer program is refused (DataFolderRefused).
-FolderStart ensureDemoServer(const QString& dataFolder);
+// a file missing or damaged, of an earlier schema that cannot be told, made
+// by a newer program, on a full disk, or held by another program past the
+// start's wait is refused (DataFolderRefused), its message naming the cause
+// and what to do.
+FolderReady prepareDataFolder(const QString& dataFolder);
+
+// How long the start waits for another program's write lock on the
+// folder's files before it says the folder is in use: as long as a save
+// waits (30 s).  Tests shorten it.
+void setFolderStartWait(int milliseconds);
 
 // The server clock behind GETDATE(); tests replace it.  Passing an empty
 // function restores the system clock.

@@ -1,0 +1,14 @@
+#pragma once
+// The program's start on the embedded server's data folder, before the
+// log-in: the folder made ready (db::embedded::prepareDataFolder), and the
+// person at the terminal told what needs telling: why a folder is not
+// opened, and, once, what an upgrade did to it and where the copy of its
+// files as they were is kept.
+#include <QString>
+
+namespace app {
+
+// False when the folder cannot be opened (after the message that says why).
+bool OpenDataFolder(const QString& folder);
+
+} // namespace app
