@@ -269,7 +269,12 @@ TEST_F(TwoSlipsOfOneItem, HandbacksInAnyOrderGiveBackEachRowOnce)
             done << step;
             SCOPED_TRACE(("seed " + QString::number(seed) + ": " + done.join(", ")).toStdString());
             const QString slip = step.section(' ', 1);
-            if (step.startsWith("refund")) refund(slip);
+            // A receipt with no item left to refund opens no item list.
+            const bool offers = day->read("select count(*) from billing..vwRefundItemsOffered where RefNum = '"
+                                          + receipt + "'") != "0";
+            if (step.startsWith("refund")) {
+                if (offers) refund(slip);
+            }
             else if (step.startsWith("adjust")) adjust(slip);
             else cancel(slip.toInt());
             EXPECT_EQ(day->read("select count(*) from INVENTORY..vwGoodsOut where RefNum = '" + receipt
