@@ -31,10 +31,12 @@ INSERT INTO INVENTORY..tbStockCard (LocationCode, TransType, Source, ItemID, Tra
     Amount, UserID, DrCr, LocationID, PatientClass, ChargeSlip, Status, PostedBy)
 VALUES ('PH', 'CASH', 'CASH', 'PH0003', '03/06/2026 10:20:00', 'PH', 'OR0000650I', 3, 0, 1500, '1001', 'D', 'PH1', 'IPD',
     'CS-PH-0281', 'O', 'demo');
+-- The memo's six tablets came back from the receipt's sale of PH0001.
 INSERT INTO INVENTORY..tbStockCard (LocationCode, TransType, Source, ItemID, TransDate, RevenueID, RefNum, Quantity, UnitCost,
-    Amount, UserID, DrCr, LocationID, PatientClass, ChargeSlip, Status, PostedBy)
-VALUES ('PH', 'CM', 'CASH', 'PH0001', '03/07/2026 09:00:00', 'PH', 'OR0000650I', -6, 0, -540, '1001', 'C', 'PH1',
-    'IPD', 'CS-PH-0281', 'O', 'demo');
+    Amount, UserID, DrCr, LocationID, PatientClass, ChargeSlip, Status, PostedBy, SaleID)
+SELECT 'PH', 'CM', 'CASH', 'PH0001', '03/07/2026 09:00:00', 'PH', 'OR0000650I', -6, 0, -540, '1001', 'C', 'PH1',
+    'IPD', 'CS-PH-0281', 'O', 'demo', min(StockCardID)
+    FROM INVENTORY..tbStockCard WHERE RefNum = 'OR0000650I' AND ItemID = 'PH0001' AND Quantity > 0;
 INSERT INTO billing..tbCashCreditMemo (CMNumber, RefNum, ReportDate, CutOffDate, IDNum, HospNum, PatientName,
     RevenueID, ItemID, Description, Quantity, Amount, UserID, Status)
 VALUES ('CM41', 'OR0000650I', '03/06/2026', '03/07/2026', '260001', 'H000101', 'DELA CRUZ, JUAN', 'PH', 'PH0001', 'PARACETAMOL 500MG', 6,

@@ -7,8 +7,8 @@
 -- the OR's transaction, the way a cancelled receipt is reversed, but only
 -- what the PR still holds, so that nothing a refund or an adjustment gave
 -- back before is given back again: each of its lines by a reversing line of
--- what the line still holds (vwHeldLines; kept beside the original), the
--- stock movements of the items it still holds out by their opposites, the
+-- what the line still holds (vwHeldLines; kept beside the original), what
+-- each of its sale rows still has out back to stock (vwGoodsOut), the
 -- charge slips and assessment items it marked paid open again, and its
 -- deposit, bill or fee payments on the patient's account by reversing
 -- entries (memo "REVERSAL").  The OR's
@@ -30,15 +30,17 @@ SELECT c.RefNum, c.ChargeSlip, c.RevenueID, c.ItemID,
     FROM vwHeldLines h JOIN tbCashChargeSlips c ON c.LineID = h.LineID
     WHERE h.RefNum = ?1 AND h.Held > 0
     ORDER BY c.LineID;
+-- Each sale row of the PR gives back all it still has out (vwGoodsOut),
+-- naming the row.
 INSERT INTO INVENTORY.tbStockCard (LocationCode, TransType, Source, ItemID, TransDate, RevenueID, RefNum,
     Quantity, UnitCost, Amount, UserID, DiscountCode, DrCr, LocationID, PatientClass, ChargeSlip, Status,
-    Discounted, DiscountAmount, IDNum, AccountCode, PostedBy)
-SELECT LocationCode, TransType, Source, ItemID, tsql_getdate(), RevenueID, RefNum,
-    -IFNULL(Quantity, 0), UnitCost, -IFNULL(Amount, 0), ?2, DiscountCode, DrCr, LocationID, PatientClass,
-    ChargeSlip, Status, Discounted, -IFNULL(DiscountAmount, 0), IDNum, AccountCode, 'spCash_CancelPR'
-    FROM INVENTORY.tbStockCard s WHERE s.RefNum = ?1
-      AND (SELECT sum(IFNULL(t.Quantity, 0)) FROM INVENTORY.tbStockCard t WHERE t.RefNum = ?1 AND t.ItemID = s.ItemID) <> 0
-    ORDER BY StockCardID;
+    Discounted, DiscountAmount, IDNum, AccountCode, PostedBy, SaleID)
+SELECT f.LocationCode, f.TransType, f.Source, f.ItemID, tsql_getdate(), f.RevenueID, f.RefNum,
+    -g.Out, f.UnitCost, -g.OutAmount, ?2, f.DiscountCode, f.DrCr, f.LocationID, f.PatientClass,
+    f.ChargeSlip, f.Status, f.Discounted, -g.OutDiscount, f.IDNum, f.AccountCode, 'spCash_CancelPR', g.SaleID
+    FROM INVENTORY.vwGoodsOut g JOIN INVENTORY.tbStockCard f ON f.StockCardID = g.SaleID
+    WHERE g.RefNum = ?1 AND g.Out > 0
+    ORDER BY g.SaleID;
 -- The departments' requests of what the PR paid are withdrawn (kept, and
 -- marked), as the items open again: paying them again sends new requests.
 UPDATE tbCashCommunication SET Withdrawn = tsql_getdate() WHERE RefNum = ?1 AND Withdrawn IS NULL;

@@ -13,59 +13,53 @@
 -- Only what the receipt still holds is listed, so that reversing the rows
 -- gives back the rest and nothing twice: the receipt's own lines (not the
 -- lines that refunded, adjusted or reversed them), each at what it still
--- holds (vwHeldLines), and of each stock item what is still out
--- (fn_StockOut: the sale less every return, wherever filed), valued as the
--- sale took it.  A line given back whole is left out; a line that held
--- nothing from the start (a free test) stays, and so does a line of a
--- negative amount (a discount) that nothing gave back.
--- A line that names no item of its own but whose slip moved the stock card
--- under the receipt (a loaded charge slip or assessment with stock items:
--- the receipt keeps one line for the slip, the stock card one row per item)
--- comes as one row per stock item still out, of the stock card's revenue,
--- item, quantity and amount, and a row of what the slip's other items come
--- to (left out when they come to nothing), so that reversing or reposting
--- the rows moves the stock and the amounts add up to what the line holds.
--- Stock that a line of its own names (as the lines of a posted PR do) is
--- that line's (the first line naming it).  Each stock item comes once.
+-- holds (vwHeldLines), and of each sale row (receipt, slip, item) what is
+-- still out (vwGoodsOut: the sale less every return of the row, wherever
+-- filed), at the value the sale took.  A line given back whole is left out;
+-- a line that held nothing from the start (a free test) stays, and so does
+-- a line of a negative amount (a discount) that nothing gave back.
+-- Each sale row still out comes under the line it belongs to
+-- (fn_GoodsLine): on the line's own row when the line names its item (its
+-- slip's row of the item, else its first; column 14 its quantity, 25 its
+-- value), else as a row of its own
+-- beneath the line, of the stock card's revenue, item, slip, quantity and
+-- value, the line's own row then holding what its other items come to (left
+-- out when they come to nothing): a loaded charge slip or assessment keeps
+-- one line for the slip, the stock card one row per item.  So reversing or
+-- reposting the rows moves each slip's goods back on their own, and the
+-- amounts add up to what the line holds.
 WITH lines AS (
     SELECT c.*, CASE WHEN c.NetAmount < 0 AND h.GivenBack = 0 AND NOT h.Closed THEN c.NetAmount ELSE h.Held END
-            AS Held, h.GivenBack
+            AS Held, h.GivenBack,
+        EXISTS (SELECT 1 FROM INVENTORY.tbStockCard s
+                WHERE s.RefNum = ?1 AND s.ItemID = c.ItemID AND s.Quantity > 0 AND s.SaleID IS NULL) AS Stocked
         FROM vwHeldLines h JOIN tbCashChargeSlips c ON c.LineID = h.LineID
         WHERE h.RefNum = ?1
 ),
-sold AS (
-    SELECT s.ItemID, MIN(s.StockCardID) AS FirstID, SUM(s.Quantity) AS Sold, SUM(s.Amount) AS Amount,
-        SUM(IFNULL(s.DiscountAmount, 0)) AS DiscountAmount
-        FROM INVENTORY.tbStockCard s WHERE s.RefNum = ?1 AND s.Quantity > 0
-        GROUP BY s.ItemID
+goods AS (
+    SELECT g.SaleID, g.ChargeSlip, g.ItemID, g.Out, g.OutAmount, g.OutDiscount, f.RevenueID,
+        tsql_udf('billing', 'fn_GoodsLine', ?1, g.ChargeSlip, g.ItemID) AS LineID
+        FROM INVENTORY.vwGoodsOut g JOIN INVENTORY.tbStockCard f ON f.StockCardID = g.SaleID
+        WHERE g.RefNum = ?1 AND g.Out > 0
 ),
-stock AS (
-    SELECT d.ItemID, d.FirstID, f.RevenueID, f.ChargeSlip, max(d.Out, 0) AS Out,
-        round(d.Amount * max(d.Out, 0) / d.Sold, 2) AS Amount,
-        round(d.DiscountAmount * max(d.Out, 0) / d.Sold, 2) AS DiscountAmount,
-        NOT EXISTS (SELECT 1 FROM lines n WHERE n.ItemID = d.ItemID) AS Free
-        FROM (SELECT d.*, tsql_udf('billing', 'fn_StockOut', ?1, d.ItemID) AS Out FROM sold d) d
-        JOIN INVENTORY.tbStockCard f ON f.StockCardID = d.FirstID
+lined AS (
+    SELECT k.*, l.ItemID AS LineItem, IFNULL(l.ChargeSlip, '') AS LineSlip
+        FROM goods k JOIN lines l ON l.LineID = k.LineID
 ),
-split AS (
-    SELECT l.*,
-        IFNULL(l.ItemID, '') = '' AND EXISTS (SELECT 1 FROM stock k WHERE k.Free AND k.ChargeSlip = l.ChargeSlip)
-        AND l.LineID = (SELECT min(o.LineID) FROM lines o WHERE IFNULL(o.ItemID, '') = ''
-                        AND o.ChargeSlip = l.ChargeSlip) AS Split
-        FROM lines l
+placed AS (
+    SELECT k.*, coalesce(k.ItemID = k.LineItem, 0)
+               AND k.SaleID = (SELECT o.SaleID FROM lined o WHERE o.LineID = k.LineID AND o.ItemID = k.LineItem
+                               ORDER BY o.ChargeSlip = o.LineSlip DESC, o.SaleID LIMIT 1) AS Inline
+        FROM lined k
 ),
 owned AS (
-    SELECT c.*, IFNULL(k.Amount, 0) AS StockValue, IFNULL(k.DiscountAmount, 0) AS StockDiscount, k.Out AS StockOut,
-        round(IFNULL(c.NetAmount, 0), 2) = c.Held AS Whole,
-        EXISTS (SELECT 1 FROM sold x WHERE x.ItemID = c.ItemID) AS Stocked
-        FROM split c
-        LEFT JOIN (SELECT ChargeSlip, NULL AS ItemID, SUM(Out) AS Out, SUM(Amount) AS Amount,
-                          SUM(DiscountAmount) AS DiscountAmount FROM stock WHERE Free GROUP BY ChargeSlip
-                   UNION ALL
-                   SELECT NULL, ItemID, Out, Amount, DiscountAmount FROM stock WHERE NOT Free) k
-            ON (c.Split AND k.ItemID IS NULL AND k.ChargeSlip = c.ChargeSlip)
-               OR (NOT c.Split AND k.ItemID = c.ItemID
-                   AND c.LineID = (SELECT min(o.LineID) FROM lines o WHERE o.ItemID = c.ItemID))
+    SELECT c.*, i.Out AS StockOut, IFNULL(i.OutAmount, 0) AS StockValue,
+        IFNULL((SELECT sum(p.OutAmount) FROM placed p WHERE p.LineID = c.LineID AND NOT p.Inline), 0) AS PartsValue,
+        IFNULL((SELECT sum(p.OutDiscount) FROM placed p WHERE p.LineID = c.LineID AND NOT p.Inline), 0)
+            AS PartsDiscount,
+        EXISTS (SELECT 1 FROM placed p WHERE p.LineID = c.LineID AND NOT p.Inline) AS HasParts,
+        round(IFNULL(c.NetAmount, 0), 2) = c.Held AS Whole
+        FROM lines c LEFT JOIN placed i ON i.LineID = c.LineID AND i.Inline
 )
 SELECT CAST(ROW_NUMBER() OVER (ORDER BY Line, Part) AS TEXT) AS [Line #], RevenueID AS [Revenue Code],
     DiscountCode AS [Discount Code], Amount, Receipt AS [Receipt #], Hospnum AS [Hosp #], DrCr AS [DR/CR],
@@ -75,29 +69,27 @@ SELECT CAST(ROW_NUMBER() OVER (ORDER BY Line, Part) AS TEXT) AS [Line #], Revenu
     CashPrice AS [Cash Price], CardDiscountPercent AS [Card Discount %], StockAmount AS [Stock Amount]
 FROM (
     SELECT c.LineID AS Line, 0 AS Part, c.RevenueID, c.DiscountCode,
-        CASE WHEN c.NetAmount IS NULL THEN NULL WHEN c.Split THEN c.Held - c.StockValue ELSE c.Held END AS Amount,
+        CASE WHEN c.NetAmount IS NULL THEN NULL ELSE c.Held - c.PartsValue END AS Amount,
         c.RefNum AS Receipt, m.Hospnum, c.DrCr, c.GroupCode, c.IDNum, '' AS RoomID, c.MSS, c.TransDate AS LineDate,
         c.ItemID,
-        CASE WHEN c.Split THEN 1 WHEN c.StockOut IS NOT NULL THEN c.StockOut WHEN c.Stocked THEN 0 ELSE 1 END
+        CASE WHEN c.StockOut IS NOT NULL THEN c.StockOut WHEN IFNULL(c.ItemID, '') <> '' AND c.Stocked THEN 0 ELSE 1 END
             AS Quantity,
         c.Particulars, c.Particulars AS Description, c.SourceID, c.ChargeSlip,
-        CASE WHEN NOT c.Whole THEN CASE WHEN c.Split THEN c.Held - c.StockValue ELSE c.Held END
-             WHEN c.Split THEN c.Amount - c.StockValue - c.StockDiscount ELSE c.Amount END AS Gross,
-        CASE WHEN NOT c.Whole THEN 0 WHEN c.Split THEN c.DiscountAmount - c.StockDiscount ELSE c.DiscountAmount END
-            AS DiscountAmount,
+        CASE WHEN NOT c.Whole THEN c.Held - c.PartsValue ELSE c.Amount - c.PartsValue - c.PartsDiscount END AS Gross,
+        CASE WHEN NOT c.Whole THEN 0 ELSE c.DiscountAmount - c.PartsDiscount END AS DiscountAmount,
         c.DiscountPercent, c.CardDiscountAmount, c.CashPrice, c.CardDiscountPercent,
-        CASE WHEN c.NetAmount IS NULL THEN NULL WHEN c.Split THEN c.Held - c.StockValue
-             WHEN c.StockOut IS NOT NULL THEN c.StockValue ELSE c.Held END AS StockAmount
+        CASE WHEN c.NetAmount IS NULL THEN NULL WHEN c.StockOut IS NOT NULL THEN c.StockValue
+             WHEN IFNULL(c.ItemID, '') <> '' AND c.Stocked THEN 0 ELSE c.Held - c.PartsValue END AS StockAmount
         FROM owned c LEFT JOIN tbCashORMaster m ON m.RefNum = c.RefNum
-        WHERE (NOT c.Split OR round(c.Held - c.StockValue, 2) <> 0)
+        WHERE (NOT c.HasParts OR c.StockOut IS NOT NULL OR round(c.Held - c.PartsValue, 2) <> 0)
           AND (c.NetAmount IS NULL OR c.Held <> 0 OR IFNULL(c.StockOut, 0) > 0
                OR (round(c.NetAmount, 2) = 0 AND c.GivenBack = 0))
     UNION ALL
-    SELECT c.LineID, s.FirstID, s.RevenueID, c.DiscountCode,
-        s.Amount, c.RefNum, m.Hospnum, c.DrCr, c.GroupCode, c.IDNum, '', c.MSS, c.TransDate, s.ItemID,
-        s.Out, c.Particulars, c.Particulars, c.SourceID, c.ChargeSlip, s.Amount + s.DiscountAmount,
-        s.DiscountAmount, c.DiscountPercent, 0, 0, 0, s.Amount
-        FROM split c JOIN stock s ON c.Split AND s.Free AND s.ChargeSlip = c.ChargeSlip AND s.Out > 0
+    SELECT c.LineID, p.SaleID, p.RevenueID, c.DiscountCode,
+        p.OutAmount, c.RefNum, m.Hospnum, c.DrCr, c.GroupCode, c.IDNum, '', c.MSS, c.TransDate, p.ItemID,
+        p.Out, c.Particulars, c.Particulars, c.SourceID, p.ChargeSlip, p.OutAmount + p.OutDiscount,
+        p.OutDiscount, c.DiscountPercent, 0, 0, 0, p.OutAmount
+        FROM placed p JOIN lines c ON c.LineID = p.LineID AND NOT p.Inline
         LEFT JOIN tbCashORMaster m ON m.RefNum = c.RefNum
 )
 ORDER BY Line, Part;

@@ -5,7 +5,8 @@
 -- 2 not used.  The first thirty columns by position are what the posted-item
 -- picker lists; the credit-advice loading reads columns by name.  Quantity is
 -- the quantity coming back, QuantityRec the line's quantity on the receipt
--- (what its stock card moved, 1 when nothing), Status what is still
+-- (what its sale row moved: the sale of its item on its slip, else on
+-- every slip; 1 when nothing), Status what is still
 -- returnable (QuantityRec less the quantities of the credit memos against
 -- the line that are not cancelled: a memo returns from its own line, one
 -- kept without it from its item's first); Amount, Discount and Net Amount are of
@@ -14,8 +15,12 @@ WITH line AS (
     SELECT c.LineID, c.RefNum, c.RevenueID, c.ChargeSlip, c.ItemID, c.Particulars, c.Amount, c.DiscountAmount,
         c.NetAmount, c.IDNum, m.Hospnum, c.DrCr, c.TransactionType, c.DiscountCode, c.TransDate, c.GroupCode,
         c.UserID, m.PaymentType,
-        IFNULL((SELECT SUM(s.Quantity) FROM INVENTORY.tbStockCard s
-                WHERE s.RefNum = c.RefNum AND s.ItemID = c.ItemID AND s.Quantity > 0), 1) AS Received,
+        coalesce((SELECT SUM(s.Quantity) FROM INVENTORY.tbStockCard s
+                  WHERE s.RefNum = c.RefNum AND s.ItemID = c.ItemID AND s.Quantity > 0 AND s.SaleID IS NULL
+                    AND IFNULL(s.ChargeSlip, '') = IFNULL(c.ChargeSlip, '')),
+                 (SELECT SUM(s.Quantity) FROM INVENTORY.tbStockCard s
+                  WHERE s.RefNum = c.RefNum AND s.ItemID = c.ItemID AND s.Quantity > 0 AND s.SaleID IS NULL), 1)
+            AS Received,
         IFNULL((SELECT SUM(r.Quantity) FROM tbCashCreditMemo r
                 WHERE r.RefNum = c.RefNum AND r.ItemID = c.ItemID AND IFNULL(r.Status, '') <> 'C'
                   AND coalesce(r.ReceiptLine, (SELECT min(o.LineID) FROM tbCashChargeSlips o
@@ -28,8 +33,11 @@ WITH line AS (
     SELECT c.LineID, c.RefNum, c.RevenueID, c.ChargeSlip, c.ItemID, c.Particulars, c.Amount, c.DiscountAmount,
         c.NetAmount, c.IDNum, m.Hospnum, c.DrCr, c.TransactionType, c.DiscountCode, c.TransDate, c.GroupCode,
         c.UserID, m.PaymentType,
-        IFNULL((SELECT SUM(s.Quantity) FROM INVENTORY.tbStockCard s
-                WHERE s.RefNum = c.RefNum AND s.ItemID = c.ItemID AND s.Quantity > 0), 1),
+        coalesce((SELECT SUM(s.Quantity) FROM INVENTORY.tbStockCard s
+                  WHERE s.RefNum = c.RefNum AND s.ItemID = c.ItemID AND s.Quantity > 0 AND s.SaleID IS NULL
+                    AND IFNULL(s.ChargeSlip, '') = IFNULL(c.ChargeSlip, '')),
+                 (SELECT SUM(s.Quantity) FROM INVENTORY.tbStockCard s
+                  WHERE s.RefNum = c.RefNum AND s.ItemID = c.ItemID AND s.Quantity > 0 AND s.SaleID IS NULL), 1),
         IFNULL((SELECT SUM(r.Quantity) FROM tbCashCreditMemo r
                 WHERE r.RefNum = c.RefNum AND r.ItemID = c.ItemID AND IFNULL(r.Status, '') <> 'C'
                   AND coalesce(r.ReceiptLine, (SELECT min(o.LineID) FROM tbCashChargeSlips o

@@ -64,3 +64,35 @@ UPDATE tbCashCreditAdvice SET RecordStatus = 'P'
                       AND IFNULL(a.RecordStatus, '') <> 'P'
                     ORDER BY CASE WHEN a.Quantity = CAST(?23 AS REAL) THEN 0 ELSE 1 END, a.LineID
                     LIMIT 1);
+-- The memo's goods, put back on the stock card under the memo's number just
+-- before this line (as given: the stock card does not know the memo's
+-- receipt yet), come back from the sale row of the memo's own line: the
+-- receipt's row of the item on the line's slip (vwGoodsOut; the item's
+-- first row still out when none is of that slip).  The return names the row
+-- and gives back at most what the row still has out, at the value the sale
+-- took (the last of it at exactly the value still out); a return from a
+-- row that has nothing out is not kept.  A movement of an item the receipt
+-- moved no stock of stays as given.
+WITH sale AS (
+    SELECT g.* FROM INVENTORY.vwGoodsOut g
+    WHERE g.RefNum = ?26 AND g.ItemID = ?14
+    ORDER BY CASE WHEN g.ChargeSlip = IFNULL(?16, '') THEN 0 WHEN g.Out > 0 THEN 1 ELSE 2 END, g.SaleID
+    LIMIT 1),
+back AS (
+    SELECT s.*, min(CASE WHEN CAST(?23 AS REAL) = 0 THEN s.Out ELSE abs(CAST(?23 AS REAL)) END, s.Out) AS Back
+    FROM sale s WHERE s.Out > 0)
+UPDATE INVENTORY.tbStockCard
+   SET SaleID = (SELECT b.SaleID FROM back b),
+       Quantity = -(SELECT b.Back FROM back b),
+       Amount = -(SELECT CASE WHEN b.Back >= b.Out THEN b.OutAmount ELSE round(b.SoldAmount * b.Back / b.Sold, 2) END
+                  FROM back b)
+ WHERE RefNum = ?2 AND ItemID = ?14 AND IFNULL(ChargeSlip, '') = IFNULL(?16, '') AND SaleID IS NULL
+   AND (Quantity < 0 OR (Quantity = 0 AND Amount < 0))
+   AND EXISTS (SELECT 1 FROM back);
+WITH sale AS (
+    SELECT g.* FROM INVENTORY.vwGoodsOut g
+    WHERE g.RefNum = ?26 AND g.ItemID = ?14)
+DELETE FROM INVENTORY.tbStockCard
+ WHERE RefNum = ?2 AND ItemID = ?14 AND IFNULL(ChargeSlip, '') = IFNULL(?16, '') AND SaleID IS NULL
+   AND (Quantity < 0 OR (Quantity = 0 AND Amount < 0))
+   AND EXISTS (SELECT 1 FROM sale);

@@ -7,56 +7,60 @@
 -- 27 second amount.
 --
 -- A return of an item that a receipt sold (a negative quantity, or none
--- with a negative amount) comes back at what the sale took, whatever
--- amount the caller priced it at: the sale's stock rows of the item and
--- slip under the receipt are the reference (a row or a call naming no slip
--- is of every slip of its item).  The receipt is the number given (a
--- cancellation, a walk-in's refund) or, for a patient's refund filed under
--- the "AS" number, the receipt it stands for.  What the receipt still has
--- out of the item is the sale less every return already on the stock
--- card: under the receipt, under its "AS" number and under the credit
--- memos of the item.  A return gives back at most that (all of it when no
--- quantity was given), the last of it at exactly the value still out, so
--- that the item's stock card stands where it stood before the sale once
--- everything is back; nothing is written when nothing is out.  A movement
--- the receipt's sale does not know is written as given.
+-- with a negative amount) gives back the receipt's sale rows of the item
+-- on the slip named (vwGoodsOut; when no sale row of the item is of that
+-- slip, or none is named, its rows of every slip that no line of the item
+-- names as its own, the first first), and
+-- names the row it gives back, so that each slip's goods come back on
+-- their own.  The receipt is the number given (a cancellation, a walk-in's
+-- refund) or, for a patient's refund filed under the "AS" number, the
+-- receipt it stands for.  A return gives back at most what the rows still
+-- have out (all of it when no quantity was given), at the value the sale
+-- took whatever amount the caller priced it at, the last of a row at
+-- exactly the value it still has out, so that the item's stock card stands
+-- where it stood before the sale once everything is back; nothing is
+-- written when nothing is out.  A movement the receipt's sale does not know
+-- is written as given (a credit memo's return, filed under the memo's
+-- number, is given its sale row by the memo's line, spCash_ProcessCMAdvise);
+-- a movement of nothing is not written.
 WITH asked AS (
     SELECT CAST(?8 AS REAL) AS Quantity, CAST(?10 AS REAL) AS Amount,
            CAST(?8 AS REAL) < 0 OR (CAST(?8 AS REAL) = 0 AND CAST(?10 AS REAL) < 0) AS IsReturn),
 receipt AS (
     SELECT n.RefNum FROM (SELECT ?7 AS RefNum, 0 AS Choice UNION ALL SELECT replace(?7, 'AS', 'OR'), 1) n
     WHERE EXISTS (SELECT 1 FROM INVENTORY.tbStockCard s
-                  WHERE s.RefNum = n.RefNum AND s.ItemID = ?4
-                    AND (IFNULL(?20, '') = '' OR IFNULL(s.ChargeSlip, '') IN ('', ?20)) AND s.Quantity > 0)
+                  WHERE s.RefNum = n.RefNum AND s.ItemID = ?4 AND s.Quantity > 0 AND s.SaleID IS NULL)
     ORDER BY n.Choice LIMIT 1),
-sale AS (
-    SELECT sum(s.Quantity) AS Quantity, sum(IFNULL(s.Amount, 0)) AS Amount
-    FROM receipt r JOIN INVENTORY.tbStockCard s ON s.RefNum = r.RefNum
-    WHERE s.ItemID = ?4 AND (IFNULL(?20, '') = '' OR IFNULL(s.ChargeSlip, '') IN ('', ?20)) AND s.Quantity > 0),
-movedUnder AS (
-    SELECT r.RefNum FROM receipt r
-    UNION SELECT replace(r.RefNum, 'OR', 'AS') FROM receipt r
-    UNION SELECT m.CMNumber FROM receipt r JOIN tbCashCreditMemo m ON m.RefNum = r.RefNum AND m.ItemID = ?4),
-stillOut AS (
-    SELECT round(sum(s.Quantity), 4) AS Quantity, round(sum(IFNULL(s.Amount, 0)), 2) AS Amount
-    FROM movedUnder u JOIN INVENTORY.tbStockCard s ON s.RefNum = u.RefNum
-    WHERE s.ItemID = ?4 AND (IFNULL(?20, '') = '' OR IFNULL(s.ChargeSlip, '') IN ('', ?20))),
+rows AS (
+    SELECT g.* FROM INVENTORY.vwGoodsOut g
+    WHERE g.RefNum IN (?7, replace(?7, 'AS', 'OR')) AND g.RefNum = (SELECT RefNum FROM receipt) AND g.ItemID = ?4),
+pool AS (
+    SELECT r.* FROM rows r
+    WHERE r.Out > 0
+      AND (r.ChargeSlip = IFNULL(?20, '')
+           OR (NOT EXISTS (SELECT 1 FROM rows o WHERE o.ChargeSlip = IFNULL(?20, ''))
+               AND NOT EXISTS (SELECT 1 FROM tbCashChargeSlips l
+                               WHERE l.RefNum = r.RefNum AND l.ItemID = ?4 AND IFNULL(l.ChargeSlip, '') = r.ChargeSlip
+                                 AND r.ChargeSlip <> ''
+                                 AND IFNULL(l.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND'))))),
 back AS (
-    SELECT CASE WHEN a.Quantity = 0 THEN o.Quantity ELSE min(abs(a.Quantity), o.Quantity) END AS Quantity,
-           o.Quantity AS OutQuantity, o.Amount AS OutAmount, sl.Quantity AS SaleQuantity, sl.Amount AS SaleAmount
-    FROM asked a, stillOut o, sale sl),
+    SELECT p.*,
+           CASE WHEN a.Quantity = 0 THEN p.Out
+                ELSE min(p.Out, max(abs(a.Quantity) - IFNULL((SELECT sum(e.Out) FROM pool e WHERE e.SaleID < p.SaleID), 0),
+                                    0)) END AS Back
+    FROM pool p, asked a),
 movement AS (
-    SELECT a.Quantity, a.Amount FROM asked a
-    WHERE NOT (a.IsReturn AND EXISTS (SELECT 1 FROM receipt))
+    SELECT a.Quantity, a.Amount, ?20 AS ChargeSlip, NULL AS SaleID FROM asked a
+    WHERE NOT (a.IsReturn AND EXISTS (SELECT 1 FROM receipt)) AND NOT (a.Quantity = 0 AND a.Amount = 0)
     UNION ALL
-    SELECT -b.Quantity,
-           -CASE WHEN b.Quantity >= b.OutQuantity THEN b.OutAmount
-                 ELSE round(b.SaleAmount * b.Quantity / b.SaleQuantity, 2) END
+    SELECT -b.Back, -CASE WHEN b.Back >= b.Out THEN b.OutAmount ELSE round(b.SoldAmount * b.Back / b.Sold, 2) END,
+           coalesce(NULLIF(b.ChargeSlip, ''), ?20), b.SaleID
     FROM asked a, back b
-    WHERE a.IsReturn AND EXISTS (SELECT 1 FROM receipt) AND b.Quantity > 0)
+    WHERE a.IsReturn AND b.Back > 0)
 INSERT INTO INVENTORY.tbStockCard (LocationCode, TransType, Source, ItemID, TransDate, RevenueID, RefNum,
     Quantity, UnitCost, Amount, UserID, DiscountCode, DrCr, LocationID, PatientClass, ChargeSlip, Status,
-    Discounted, DiscountAmount, PostedBy)
-SELECT ?1, ?2, ?3, ?4, todate(?5), ?6, ?7, m.Quantity, ?9, m.Amount, ?11, ?13, ?14, ?16, ?18, ?20, ?21,
-    CASE WHEN ?26 = '1' THEN 1 ELSE 0 END, ?27, 'spCash_SaveToStockCard'
-    FROM movement m;
+    Discounted, DiscountAmount, PostedBy, SaleID)
+SELECT ?1, ?2, ?3, ?4, todate(?5), ?6, ?7, m.Quantity, ?9, m.Amount, ?11, ?13, ?14, ?16, ?18, m.ChargeSlip, ?21,
+    CASE WHEN ?26 = '1' THEN 1 ELSE 0 END, ?27, 'spCash_SaveToStockCard', m.SaleID
+    FROM movement m
+    ORDER BY m.SaleID;

@@ -1,12 +1,12 @@
 -- The items of a posted receipt (1 mode, 2 receipt number, 3 item code), as
--- vwReceiptItemsHeld offers them, named as the build file names them.  Mode '2': one row whose RecCount counts
+-- vwRefundItemsOffered offers them, named as the build file names them.  Mode '2': one row whose RecCount counts
 -- the receipt's items; '0': the items ('0' as the third value lists them
 -- all, else those whose item code or name begins with it), the item's code
 -- first; '1': the item whose code is the third value.  Modes '1' and '2'
 -- answer in one shape: RecCount, last, is filled by the count only.
--- An item the receipt sold from stock has the quantity it still has out on
--- the stock card (the sale less what came back under the receipt, its "AS"
--- number or the item's credit memos), also when the line was paid without
+-- An item the receipt sold from stock has the quantity its sale row still
+-- has out (vwGoodsOut: the sale of the item on the item's slip, else on
+-- every slip, less every return of it), also when the line was paid without
 -- a request to its department, which alone would know no quantity.
 --
 -- The list (mode '0') is shown as it comes, its column names as headings:
@@ -20,17 +20,12 @@ WITH named AS (
                     (SELECT OtherRevenue FROM BUILD_FILE.tbCoOtherRevenue o
                          WHERE o.RevenueID = i.RevenueID AND o.ItemID = i.ItemID),
                     i.ItemDescription, i.Particulars) AS ExamName,
-           CASE WHEN EXISTS (SELECT 1 FROM INVENTORY.tbStockCard s
-                             WHERE s.RefNum = ?2 AND s.ItemID = i.ItemID AND i.ItemID <> '' AND s.Quantity > 0
-                               AND (IFNULL(i.ChargeSlip, '') = '' OR IFNULL(s.ChargeSlip, '') IN ('', i.ChargeSlip)))
-                THEN (SELECT round(sum(s.Quantity), 4) FROM INVENTORY.tbStockCard s
-                      WHERE s.ItemID = i.ItemID
-                        AND (IFNULL(i.ChargeSlip, '') = '' OR IFNULL(s.ChargeSlip, '') IN ('', i.ChargeSlip))
-                        AND s.RefNum IN (SELECT ?2 UNION SELECT replace(?2, 'OR', 'AS')
-                                         UNION SELECT c.CMNumber FROM tbCashCreditMemo c
-                                         WHERE c.RefNum = ?2 AND c.ItemID = i.ItemID))
-                ELSE i.Quantity END AS StockQuantity
-    FROM vwReceiptItemsHeld i WHERE i.RefNum = ?2),
+           coalesce((SELECT g.Out FROM INVENTORY.vwGoodsOut g
+                     WHERE g.RefNum = ?2 AND g.ItemID = i.ItemID AND g.ChargeSlip = IFNULL(i.ChargeSlip, '')),
+                    (SELECT round(sum(g.Out), 4) FROM INVENTORY.vwGoodsOut g
+                     WHERE g.RefNum = ?2 AND g.ItemID = i.ItemID AND i.ItemID <> ''),
+                    i.Quantity) AS StockQuantity
+    FROM vwRefundItemsOffered i WHERE i.RefNum = ?2),
 m AS (
     SELECT * FROM named
     WHERE ((?1 = '1' AND Code = ?3)
@@ -54,17 +49,12 @@ WITH named AS (
                     (SELECT OtherRevenue FROM BUILD_FILE.tbCoOtherRevenue o
                          WHERE o.RevenueID = i.RevenueID AND o.ItemID = i.ItemID),
                     i.ItemDescription, i.Particulars) AS ExamName,
-           CASE WHEN EXISTS (SELECT 1 FROM INVENTORY.tbStockCard s
-                             WHERE s.RefNum = ?2 AND s.ItemID = i.ItemID AND i.ItemID <> '' AND s.Quantity > 0
-                               AND (IFNULL(i.ChargeSlip, '') = '' OR IFNULL(s.ChargeSlip, '') IN ('', i.ChargeSlip)))
-                THEN (SELECT round(sum(s.Quantity), 4) FROM INVENTORY.tbStockCard s
-                      WHERE s.ItemID = i.ItemID
-                        AND (IFNULL(i.ChargeSlip, '') = '' OR IFNULL(s.ChargeSlip, '') IN ('', i.ChargeSlip))
-                        AND s.RefNum IN (SELECT ?2 UNION SELECT replace(?2, 'OR', 'AS')
-                                         UNION SELECT c.CMNumber FROM tbCashCreditMemo c
-                                         WHERE c.RefNum = ?2 AND c.ItemID = i.ItemID))
-                ELSE i.Quantity END AS StockQuantity
-    FROM vwReceiptItemsHeld i WHERE i.RefNum = ?2),
+           coalesce((SELECT g.Out FROM INVENTORY.vwGoodsOut g
+                     WHERE g.RefNum = ?2 AND g.ItemID = i.ItemID AND g.ChargeSlip = IFNULL(i.ChargeSlip, '')),
+                    (SELECT round(sum(g.Out), 4) FROM INVENTORY.vwGoodsOut g
+                     WHERE g.RefNum = ?2 AND g.ItemID = i.ItemID AND i.ItemID <> ''),
+                    i.Quantity) AS StockQuantity
+    FROM vwRefundItemsOffered i WHERE i.RefNum = ?2),
 m AS (
     SELECT * FROM named
     WHERE ?1 = '0' AND (ifnull(?3, '0') IN ('0', '') OR ItemID LIKE ?3 || '%' OR ExamName LIKE ?3 || '%'))

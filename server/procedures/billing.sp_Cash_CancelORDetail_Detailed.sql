@@ -48,35 +48,22 @@ SELECT ?2, ?19, ?1, ?13, CAST(?5 AS REAL), ?11, 0, 0, CAST(?5 AS REAL), c.RefNo,
     c.MSS, NULLIF(?7, ''), ?16, ?20, ?3, c.SourceID, 0, 0, 0, '', todate(NULLIF(?12, '')), 'ADJUSTMENT'
     FROM tbCashChargeSlips c WHERE c.LineID = CAST(?20 AS INTEGER);
 -- The goods the line paid come back to the stock card with it, as a refund
--- of the line's items would bring them: of each stock item of the line (the
--- item it names, or the items of its slip that no line of their own names,
--- on the slip's first line, as the receipt's detail lists them) what the
--- receipt still has out (fn_StockOut),
--- at the value the sale took, under the receipt number, so that a later
--- reversal of the receipt finds them back already.
+-- of the line's items would bring them: every sale row of the receipt that
+-- belongs to the line (fn_GoodsLine: the item it names on its slip, or the
+-- stock items of its slip that no line of their own names), all it still
+-- has out (vwGoodsOut), at the value the sale took, under the receipt
+-- number and naming the row, so that a later reversal of the receipt finds
+-- them back already and another slip's goods of the same item stay out.
 INSERT INTO INVENTORY.tbStockCard (LocationCode, TransType, Source, ItemID, TransDate, RevenueID, RefNum, Quantity,
     UnitCost, Amount, UserID, DiscountCode, DrCr, LocationID, PatientClass, ChargeSlip, Status, Discounted,
-    DiscountAmount, PostedBy)
+    DiscountAmount, PostedBy, SaleID)
 SELECT f.LocationCode, f.TransType, f.Source, g.ItemID, tsql_getdate(), f.RevenueID, ?2, -g.Out, f.UnitCost,
-    -round(g.Amount * g.Out / g.Sold, 2), ?6, f.DiscountCode, f.DrCr, f.LocationID, f.PatientClass, f.ChargeSlip,
-    f.Status, f.Discounted, 0, 'sp_Cash_CancelORDetail_Detailed'
-FROM (SELECT d.*, max(tsql_udf('billing', 'fn_StockOut', ?2, d.ItemID), 0) AS Out
-      FROM (SELECT s.ItemID, MIN(s.StockCardID) AS FirstID, SUM(s.Quantity) AS Sold, SUM(s.Amount) AS Amount
-            FROM INVENTORY.tbStockCard s WHERE s.RefNum = ?2 AND s.Quantity > 0 GROUP BY s.ItemID) d) g
-JOIN INVENTORY.tbStockCard f ON f.StockCardID = g.FirstID
-JOIN tbCashChargeSlips l ON l.LineID = CAST(?20 AS INTEGER)
-WHERE g.Out > 0
-  AND CASE WHEN IFNULL(l.ItemID, '') <> ''
-           THEN g.ItemID = l.ItemID
-                AND l.LineID = (SELECT min(o.LineID) FROM tbCashChargeSlips o WHERE o.RefNum = ?2 AND o.ItemID = l.ItemID
-                                  AND IFNULL(o.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND'))
-           ELSE f.ChargeSlip = l.ChargeSlip
-                AND NOT EXISTS (SELECT 1 FROM tbCashChargeSlips n WHERE n.RefNum = ?2 AND n.ItemID = g.ItemID
-                                  AND IFNULL(n.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND'))
-                AND l.LineID = (SELECT min(o.LineID) FROM tbCashChargeSlips o
-                                WHERE o.RefNum = ?2 AND IFNULL(o.ItemID, '') = '' AND o.ChargeSlip = l.ChargeSlip
-                                  AND IFNULL(o.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND'))
-      END;
+    -g.OutAmount, ?6, f.DiscountCode, f.DrCr, f.LocationID, f.PatientClass, f.ChargeSlip, f.Status, f.Discounted, 0,
+    'sp_Cash_CancelORDetail_Detailed', g.SaleID
+FROM INVENTORY.vwGoodsOut g JOIN INVENTORY.tbStockCard f ON f.StockCardID = g.SaleID
+WHERE g.RefNum = ?2 AND g.Out > 0
+  AND tsql_udf('billing', 'fn_GoodsLine', ?2, g.ChargeSlip, g.ItemID) = CAST(?20 AS INTEGER)
+ORDER BY g.SaleID;
 UPDATE tbCashORMaster SET Amount = IFNULL(Amount, 0) + CAST(?5 AS REAL) WHERE RefNum = ?2;
 -- The handback: made by the user who adjusts, on the collection date given,
 -- in the shift of that user's terminal (the receipt's own when the user has

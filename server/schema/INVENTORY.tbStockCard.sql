@@ -23,7 +23,10 @@ CREATE TABLE tbStockCard (
     DiscountAmount money DEFAULT 0,
     IDNum varchar(30),              -- package postings
     AccountCode varchar(30),        -- package postings
-    PostedBy varchar(60)            -- the procedure that wrote the row
+    PostedBy varchar(60),           -- the procedure that wrote the row
+    SaleID integer                  -- a return: the sale row it gives back (vwGoodsOut)
 );
 -- A receipt's stock card is read by its lines' items (the credit memo look-up).
 CREATE INDEX ixStockCardRef ON tbStockCard (RefNum, ItemID);
+-- What came back of a sale row is read by the row.
+CREATE INDEX ixStockCardSale ON tbStockCard (SaleID);

@@ -1,7 +1,3 @@
--- What a receipt still holds: the one measure every reversal (the per-item
--- refund, the line adjustment, the credit memo, the application of a
--- temporary receipt) lists and is bounded by.
-
 -- The items of the receipts' assessment and package lines (a line naming no
 -- item of its own), each with what it is worth of its line: the requests of
 -- the receipt (tbCashCommunication) whose assessment line belongs to the

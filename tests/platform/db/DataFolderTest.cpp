@@ -202,9 +202,13 @@ TEST(DataFolderUpgrade, AStepAddingColumnsKeepsEveryRowAndTakesACopyFirst)
     EXPECT_EQ(db::embedded::folderSchemaVersion(dir.path()), version);
 
     EXPECT_EQ(FolderRows(dir.path(), columns), before);
+    // The columns of the scripts' own steps, then the test step's.
+    QTemporaryDir current;
+    testsupport::MakeFolderOfVersion(current.path(), version - 1);
+    const auto stepped = testsupport::FolderColumns(current.path());
     const auto now = testsupport::FolderColumns(dir.path());
-    EXPECT_EQ(now["billing.tbCashORMaster"], columns["billing.tbCashORMaster"] + QStringList{"ReviewNote"});
-    EXPECT_EQ(now["INVENTORY.tbStockCard"], columns["INVENTORY.tbStockCard"] + QStringList{"Lot"});
+    EXPECT_EQ(now["billing.tbCashORMaster"], stepped["billing.tbCashORMaster"] + QStringList{"ReviewNote"});
+    EXPECT_EQ(now["INVENTORY.tbStockCard"], stepped["INVENTORY.tbStockCard"] + QStringList{"Lot"});
     EXPECT_EQ(rows(dir.path(), "SELECT count(*) AS n FROM billing..tbCashORMaster WHERE ReviewNote IS NULL", {"n"}),
               rows(dir.path(), "SELECT count(*) AS n FROM billing..tbCashORMaster", {"n"}));
     // The new column compares as the server's text does.
@@ -484,6 +488,50 @@ TEST(DataFolderUpgrade, StoredCreditMemosKeepLoweringTheLineTheyLowered)
                    {"CMNumber", "ItemID"}),
               rows(dir.path(), "SELECT CMNumber, ItemID FROM billing..tbCashCreditMemo ORDER BY CMNumber, ItemID",
                    {"CMNumber", "ItemID"}));
+}
+
+// Step 0003: a stock card's return names the sale row (receipt, slip,
+// item) it gives back.  The returns stored before, wherever filed (under
+// the receipt, its "AS" number, a credit memo not cancelled), keep counting
+// against their receipt's item: each is given its own slip's row, and what
+// one gave back beyond its slip's row (a line adjustment that took the
+// item's tablets of both slips) is moved to the item's other rows.
+TEST(DataFolderUpgrade, StoredReturnsCountAgainstTheSaleRowsTheyGaveBack)
+{
+    QTemporaryDir dir;
+    testsupport::MakeFolderOfVersion(dir.path(), 2);
+    const QString stock = "INSERT INTO INVENTORY..tbStockCard (ItemID, RefNum, Quantity, Amount, ChargeSlip, PostedBy) "
+                          "VALUES ";
+    for (const char* values : {
+             // 20 and 10 tablets on two slips; the line adjustment gave back all 30 naming the first slip.
+             "('PH0101', 'OR0009100I', 20, 100, 'AS-A', 'spCash_SaveToStockCard')",
+             "('PH0101', 'OR0009100I', 10, 50, 'AS-B', 'spCash_SaveToStockCard')",
+             "('PH0101', 'OR0009100I', -30, -150, 'AS-A', 'sp_Cash_CancelORDetail_Detailed')",
+             // 3 vials: one refunded under the "AS" number, one on a memo, one on a memo cancelled.
+             "('PH0002', 'OR0009101I', 3, 45, 'CS-C', 'spCash_SaveToStockCard')",
+             "('PH0002', 'AS0009101I', -1, -15, 'CS-C', 'spCash_SaveToStockCard')",
+             "('PH0002', 'CM900', -1, -15, 'CS-C', 'spCash_SaveToStockCard')",
+             "('PH0002', 'CM901', -1, -15, 'CS-C', 'spCash_SaveToStockCard')"})
+        exec(dir.path(), stock + QString(values));
+    exec(dir.path(), "INSERT INTO billing..tbCashCreditMemo (CMNumber, RefNum, ItemID, Quantity, Amount, Status) VALUES "
+                     "('CM900', 'OR0009101I', 'PH0002', 1, 15, ''), ('CM901', 'OR0009101I', 'PH0002', 1, 15, 'C')");
+    const QString card = "SELECT round(sum(Quantity), 4) AS Quantity, round(sum(Amount), 2) AS Amount "
+                         "FROM INVENTORY..tbStockCard WHERE ItemID IN ('PH0101', 'PH0002')";
+    const QStringList before = rows(dir.path(), card, {"Quantity", "Amount"});
+
+    ASSERT_EQ(start(dir.path()), "upgraded");
+    ASSERT_GE(db::embedded::folderSchemaVersion(dir.path()), 3);
+    EXPECT_EQ(rows(dir.path(), card, {"Quantity", "Amount"}), before);
+    EXPECT_EQ(rows(dir.path(),
+                   "SELECT RefNum, ChargeSlip, ItemID, Out, OutAmount FROM INVENTORY..vwGoodsOut "
+                   "WHERE RefNum IN ('OR0009100I', 'OR0009101I', 'OR0000650I') ORDER BY SaleID",
+                   {"RefNum", "ChargeSlip", "ItemID", "Out", "OutAmount"})
+                  .join("\n"),
+              "OR0000650I|CS-PH-0281|PH0001|4|360\n"
+              "OR0000650I|CS-PH-0281|PH0003|3|1500\n"
+              "OR0009100I|AS-A|PH0101|0|0\n"
+              "OR0009100I|AS-B|PH0101|0|0\n"
+              "OR0009101I|CS-C|PH0002|1|15");
 }
 
 // A changed view is made again at the next start, with no version.

@@ -10,7 +10,7 @@
 -- one.  An item given back in part (a credit memo) is offered at what is
 -- left, without a discount.  The item's name in the build file (another
 -- database, which a view cannot read) is the procedures' to add.
-CREATE VIEW vwReceiptItemsHeld AS
+CREATE VIEW vwRefundItemsOffered AS
     SELECT h.RefNum,
            CASE WHEN h.CommunicationID IS NULL THEN (h.LineID || '')
                 ELSE (h.LineID || '') || '.' || (h.CommunicationID || '') END AS Code,

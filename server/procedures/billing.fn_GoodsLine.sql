@@ -1,0 +1,19 @@
+-- Scalar function: the line of a receipt that a sale row's goods belong to
+-- (1 receipt number, 2 the row's slip, '' for none, 3 item), so that the
+-- receipt's detail lists them under that line and the line's adjustment
+-- gives them back with it: the first of the receipt's own lines naming the
+-- item on that slip, else the first naming the item, else the first line of
+-- the slip naming no item (a loaded assessment or charge slip, whose stock
+-- items the receipt keeps as one line), else the receipt's first line.
+SELECT coalesce(
+    (SELECT min(l.LineID) FROM tbCashChargeSlips l
+     WHERE l.RefNum = ?1 AND l.ItemID = ?3 AND IFNULL(l.ChargeSlip, '') = ?2
+       AND IFNULL(l.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND')),
+    (SELECT min(l.LineID) FROM tbCashChargeSlips l
+     WHERE l.RefNum = ?1 AND l.ItemID = ?3
+       AND IFNULL(l.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND')),
+    (SELECT min(l.LineID) FROM tbCashChargeSlips l
+     WHERE l.RefNum = ?1 AND IFNULL(l.ItemID, '') = '' AND IFNULL(l.ChargeSlip, '') = ?2
+       AND IFNULL(l.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND')),
+    (SELECT min(l.LineID) FROM tbCashChargeSlips l
+     WHERE l.RefNum = ?1 AND IFNULL(l.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND')));
