@@ -26,11 +26,12 @@ INSERT INTO billing..tbBillProfCharges (ChargeNum, IDNum, AccountNum, DoctorCode
 INSERT INTO billing..tbBillProfCharges (ChargeNum, IDNum, AccountNum, DoctorCode, RevenueID, Amount, ChargeDate, Paid) VALUES ('PF000002', '260002', 'C001', 'UB1002', 'MD', 5000, '03/06/2026', 0);
 INSERT INTO billing..tbBillProfCharges (ChargeNum, IDNum, AccountNum, DoctorCode, RevenueID, Amount, ChargeDate, Paid) VALUES ('PF000003', '260002', '', 'UB1003', 'MD', 8000, '03/07/2026', 0);
 
--- Receipt OR0000051: three items of a walk-in's laboratory and X-ray exams.
-INSERT INTO billing..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CashAmount, UserID, IDNum, Hospnum, PaymentFrom, PaymentType) VALUES ('OR0000051', '03/10/2026', '03/10/2026', 815, 815, '1001', 'O260001', 'H000103', 'NAVARRO, PEDRO', 'CA');
-INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, TransactionType, ItemID, Amount, DiscountCode, DiscountAmount, NetAmount, RefNo, UserID, IDNum, SourceID, TransDate) VALUES ('OR0000051', 'AS000101', 'LB', 'LB001', 250, '', 0, 250, 'AS000101', '1001', 'O260001', 'LB', '03/10/2026');
-INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, TransactionType, ItemID, Amount, DiscountCode, DiscountAmount, NetAmount, RefNo, UserID, IDNum, SourceID, TransDate) VALUES ('OR0000051', 'AS000101', 'LB', 'LB002', 120, 'SC', 24, 96, 'AS000101', '1001', 'O260001', 'LB', '03/10/2026');
-INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, TransactionType, ItemID, Amount, DiscountCode, DiscountAmount, NetAmount, RefNo, UserID, IDNum, SourceID, TransDate) VALUES ('OR0000051', 'AS000102', 'XR', 'XR001', 450, '', 0, 450, 'AS000102', '1001', 'O260001', 'XR', '03/10/2026');
+-- Receipt OR0000051: three items of a walk-in's laboratory and X-ray exams,
+-- 796.00 after the senior discount of the urinalysis.
+INSERT INTO billing..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CashAmount, UserID, IDNum, Hospnum, PaymentFrom, PaymentType) VALUES ('OR0000051', '03/10/2026', '03/10/2026', 796, 796, '1001', 'O260001', 'H000103', 'NAVARRO, PEDRO', 'CA');
+INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, TransactionType, ItemID, Amount, DiscountCode, DiscountAmount, NetAmount, RefNo, UserID, IDNum, SourceID, TransDate) VALUES ('OR0000051', 'AS000101', 'LB', 'LB', 'LB001', 250, '', 0, 250, 'AS000101', '1001', 'O260001', 'LB', '03/10/2026');
+INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, TransactionType, ItemID, Amount, DiscountCode, DiscountAmount, NetAmount, RefNo, UserID, IDNum, SourceID, TransDate) VALUES ('OR0000051', 'AS000101', 'LB', 'LB', 'LB002', 120, 'SC', 24, 96, 'AS000101', '1001', 'O260001', 'LB', '03/10/2026');
+INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, TransactionType, ItemID, Amount, DiscountCode, DiscountAmount, NetAmount, RefNo, UserID, IDNum, SourceID, TransDate) VALUES ('OR0000051', 'AS000102', 'XR', 'XR', 'XR001', 450, '', 0, 450, 'AS000102', '1001', 'O260001', 'XR', '03/10/2026');
 INSERT INTO billing..tbCashCommunication (RevenueID, RefNum, PatientName, Amount, Quantity, AssessUserID, ItemID, SourceID, RequestDocID, AssessID, HospNum, DiscountCode, NetAmount, TransDate) VALUES ('LB', 'OR0000051', 'NAVARRO, PEDRO', 250, 1, '1001', 'LB001', 'LB', 'D001', 'AS000101', 'H000103', '', 250, '03/10/2026');
 
 -- Receipt OR0000052 paid Dr. Reyes's fee on 260001's account.

@@ -12,6 +12,11 @@ INSERT INTO build_file..tbcobank (BankID, Description) VALUES ('003', 'FIRST PRO
 
 INSERT INTO billing..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CashAmount, UserID, IDNum, Hospnum, PaymentFrom, PaymentType, Status)
 VALUES ('PR0000290I', '03/10/2026', '03/10/2026', 500.00, 500.00, '1001', 'O260001', 'H000103', 'NAVARRO, PEDRO', 'CA', '');
+INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, DiscountCode, DiscountPercent,
+    DiscountAmount, NetAmount, RefNo, PrincipalOR, UserID, Particulars, MSS, DrCr, GroupCode, FromCharge, IDNum, SourceID,
+    CardDiscountAmount, CashPrice, CardDiscountPercent, Edition, TransDate, TransactionType)
+VALUES ('PR0000290I', 'ER-0290', 'ER', 'ER001', 500, '', 0, 0, 500, 'O260001', NULL, '1001', 'EMERGENCY ROOM FEE',
+    '', '', '', '', '', '', 0, 0, 0, '', '03/10/2026 00:00:00', 'ER');
 INSERT INTO billing..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CashAmount, UserID, IDNum, Hospnum, PaymentFrom, PaymentType, Status)
 VALUES ('PR0000291I', '03/10/2026', '03/10/2026', 250.00, 250.00, '1001', '260001', 'H000101', 'DELA CRUZ, JUAN', 'CI', 'C');
 INSERT INTO billing..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CashAmount, UserID, IDNum, Hospnum, PaymentFrom, PaymentType, Status)

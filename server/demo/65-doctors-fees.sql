@@ -1,5 +1,6 @@
 -- Doctors' fees paid at the cashier on 03/11/2026 as the receipt save posts
--- them, pending a refund voucher:
+-- them (the receipt, a line of each fee, and the fee on the patient's
+-- account), pending a refund voucher:
 --   OR0002061  an in-patient (260001) paying Dr. Reyes's fee of 2,500.00
 --               and Dr. Lim's of 1,200.00 on the account
 --   OR0002062  a walk-in out-patient (O260001) paying Dr. Bautista's fee of
@@ -10,6 +11,16 @@ INSERT INTO billing..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, Cash
     PaymentType, PrintType, Shift, PrincipalOR, Batch, EncodedBy, Particulars, TransactionCode, Status)
 VALUES ('OR0002061', '03/11/2026 09:30:00', '03/11/2026', 3700, 3700, '1001', '260001', 'H000101', 'DELA CRUZ, JUAN',
     'I', 'I', '1', NULL, '1', '1001', 'PROFESSIONAL FEE', 'IF', '');
+INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, DiscountCode, DiscountPercent,
+    DiscountAmount, NetAmount, RefNo, PrincipalOR, UserID, Particulars, MSS, DrCr, GroupCode, FromCharge, IDNum, SourceID,
+    CardDiscountAmount, CashPrice, CardDiscountPercent, Edition, TransDate, TransactionType)
+VALUES ('OR0002061', 'MDD001', 'FP', 'D001', 2500, '', 0, 0, 2500, '260001', NULL, '1001', 'PROFESSIONAL FEE',
+    '', '', '', '', '', '', 0, 0, 0, '', '03/11/2026 09:30:00', 'FP');
+INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, DiscountCode, DiscountPercent,
+    DiscountAmount, NetAmount, RefNo, PrincipalOR, UserID, Particulars, MSS, DrCr, GroupCode, FromCharge, IDNum, SourceID,
+    CardDiscountAmount, CashPrice, CardDiscountPercent, Edition, TransDate, TransactionType)
+VALUES ('OR0002061', 'MDD002', 'FP', 'D002', 1200, '', 0, 0, 1200, '260001', NULL, '1001', 'PROFESSIONAL FEE',
+    '', '', '', '', '', '', 0, 0, 0, '', '03/11/2026 09:30:00', 'FP');
 INSERT INTO billing..tbBillDailyBill (IDNum, Payor, Amount, UserID, LineKind, Source, ReferenceNo, TransDate, PayorIDNum,
     TransCode, ItemID, PatientType, RefNum, PaymentLetter, FirstMark, SecondMark, PostedAt)
 VALUES ('260001', 'DELA CRUZ, JUAN', 2500, '1001', 'P', '', '', '03/11/2026', '260001', 'FP', 'D001', 'I', 'OR0002061', 'I',
@@ -23,6 +34,11 @@ INSERT INTO billing..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, Cash
     PaymentType, PrintType, Shift, PrincipalOR, Batch, EncodedBy, Particulars, TransactionCode, Status)
 VALUES ('OR0002062', '03/11/2026 10:15:00', '03/11/2026', 1200, 1200, '1001', 'O260001', 'H000103', 'NAVARRO, PEDRO',
     'O', 'O', '1', NULL, '1', '1001', 'PROFESSIONAL FEE', 'OF', '');
+INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, DiscountCode, DiscountPercent,
+    DiscountAmount, NetAmount, RefNo, PrincipalOR, UserID, Particulars, MSS, DrCr, GroupCode, FromCharge, IDNum, SourceID,
+    CardDiscountAmount, CashPrice, CardDiscountPercent, Edition, TransDate, TransactionType)
+VALUES ('OR0002062', 'MDD003', 'FP', 'D003', 1500, 'SC', 20, 300, 1200, 'O260001', NULL, '1001', 'PROFESSIONAL FEE',
+    '', '', '', '', '', '', 0, 0, 0, '', '03/11/2026 10:15:00', 'FP');
 INSERT INTO billing..tbBillOpDailyOut (IDNum, Payor, Amount, UserID, LineKind, Source, TransDate, PayorIDNum, TransCode,
     ItemID, PatientType, RefNum, LineType, Quantity, PaymentLetter, FirstMark, SecondMark, PostedAt)
 VALUES ('O260001', 'NAVARRO, PEDRO', -300, '1001', 'P', 'CASH', '03/11/2026', 'CASH', 'SC', 'D003', 'O', 'OR0002062', 'FP', 1,

@@ -6,14 +6,17 @@
 -- empty is 'Private Case'; only 'Private Case' exactly keeps the hospital's
 -- 20 % share); 5 VAT and 6 withholding tax as fractions, 7 capital stock in
 -- percent.  Null amounts and rates count as 0; a VAT of -1 takes no VAT.
+-- A fee that PHIC's part covers whole leaves the doctor nothing to be paid
+-- here: the refund is 0.00 (no hospital share, no tax), never negative.
 WITH a AS (
     SELECT ifnull(?2, 0) + 0.0 AS ProfFee, ifnull(?3, 0) + 0.0 AS PHIC,
            CASE WHEN ?4 IS NULL OR ?4 = '' COLLATE BINARY OR ?4 = 'Private Case' COLLATE BINARY THEN 0 ELSE 1 END
                AS Shared,
            ifnull(?5, 0) + 0.0 AS VatRate, ifnull(?6, 0) + 0.0 AS WTaxRate,
            ifnull(?7, 0) + 0.0 AS CapitalRate),
-b AS (SELECT *, CASE WHEN Shared = 1 THEN 0.2 * (ProfFee - PHIC) ELSE 0.0 END AS HospShare FROM a),
-c AS (SELECT *, CASE WHEN Shared = 1 THEN ProfFee - (PHIC + HospShare) ELSE ProfFee - PHIC END AS GrossRefund FROM b),
+o AS (SELECT *, max(ProfFee - PHIC, 0.0) AS Owed FROM a),
+b AS (SELECT *, CASE WHEN Shared = 1 THEN 0.2 * Owed ELSE 0.0 END AS HospShare FROM o),
+c AS (SELECT *, Owed - HospShare AS GrossRefund FROM b),
 d AS (SELECT *, CASE WHEN VatRate = 0 OR VatRate = -1 THEN GrossRefund ELSE GrossRefund / (1 + VatRate) END AS NetOfVat FROM c),
 e AS (SELECT *, GrossRefund - NetOfVat AS Vat, WTaxRate * NetOfVat AS WTax FROM d),
 f AS (SELECT *, GrossRefund - WTax AS NetOfTax FROM e),

@@ -21,6 +21,20 @@
 -- processed ('P') here, in the memo's transaction.  An advice whose lines
 -- are all processed is processed: it cannot be loaded again, and a line
 -- processed on its own is no longer offered with the rest of its advice.
+-- A memo returns items of a stored receipt, official or temporary: a card
+-- transaction's lines are given back in Card Transaction Maintenance (whose
+-- cancellation takes the card payment out of its batch), and a number no
+-- receipt holds has nothing to return.
+SELECT raise_error(50042, CASE WHEN EXISTS (SELECT 1 FROM tbCashCardMaster WHERE RefNum = ?26)
+                               THEN ?26 || ' is a card transaction: it is given back in Card Transaction Maintenance.'
+                               ELSE 'Receipt ' || ifnull(?26, '') || ' is not on file.' END)
+    WHERE NOT EXISTS (SELECT 1 FROM tbCashORMaster WHERE RefNum = ?26);
+-- A line that names no item (the one line an assessment or a package puts
+-- on a receipt) is no item to return: nothing would count the memo against
+-- it, so it could be given back again.  Its items are refunded one by one.
+SELECT raise_error(50041, 'Charge slip ' || ifnull(?16, '') || ' of ' || ifnull(?26, '')
+                          || ' names no item: a credit memo returns items only.')
+    WHERE IFNULL(?14, '') = '';
 SELECT raise_error(50040, 'Item ' || ifnull(?14, '') || ' of charge slip ' || ifnull(?16, '') || ' is not on receipt '
                           || ifnull(?26, '') || '.')
     WHERE NOT EXISTS (SELECT 1 FROM tbCashChargeSlips

@@ -13,6 +13,7 @@
 #include "services/CurrentUserValues.h"
 #include "services/LinePostings.h"
 #include "services/Module1.h"
+#include "services/ServerRefusals.h"
 #include "session/WorkingValues.h"
 #include "platform/ui/Hourglass.h"
 #include "platform/ui/FormKit.h"
@@ -161,19 +162,9 @@ void frmORDisplay::CancelOrAdjustOR(int index)
     // Where each revenue code keeps its goods, looked up for the lines
     // listed before the transaction opens; a code the receipt holds by the
     // time it posts and the list did not show is looked up then.
-    struct Stock
-    {
-        QString location, revenue;
-    };
-    std::map<QString, Stock> stock;
-    const auto stockOf = [&stock](const QString& code) -> const Stock& {
-        auto it = stock.find(code);
-        if (it == stock.end())
-            it = stock.emplace(code, Stock{services::GetRevenueLocation(code),
-                                           services::StockCard::GetStockCardRevenueID(code)})
-                     .first;
-        return it->second;
-    };
+    using Stock = payment::RevenueStock::Stock;
+    payment::RevenueStock stock;
+    const auto stockOf = [&stock](const QString& code) -> const Stock& { return stock.Of(code); };
     auto prepare = [&] {
         for (const services::DetailLine& line : m_details->Lines())
             if (line.Real()) stockOf(line.Column(2));
@@ -186,7 +177,8 @@ void frmORDisplay::CancelOrAdjustOR(int index)
         std::vector<services::DetailLine> lines = payment::ReadDetailLines(connection, number, m_patientType);
         std::erase_if(lines, [](const services::DetailLine& line) { return !line.Real(); });
         if (lines.empty())
-            throw db::DbException(50061, "billing..spCash_ORDetail", "Nothing of " + number + " is left to give back.");
+            throw db::DbException(services::refusal::NothingLeft, "billing..spCash_ORDetail",
+                                  "Nothing of " + number + " is left to give back.");
         if (index != 2) db::ExecuteChecked(connection, "billing..spCash_CancelAssessReceipt '" + safe + "'");
         db::ExecuteChecked(connection, (index == 0 ? "billing..spCash_CancelORHeader '"
                                                    : "billing..spCash_AdjustORHeader '")

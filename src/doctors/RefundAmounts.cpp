@@ -3,6 +3,7 @@
 #include "platform/db/Currency.h"
 #include "platform/text/Convert.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace doctors {
@@ -48,13 +49,12 @@ RefundAmounts ComputeRefundAmounts(const VoucherRecord& v, const QString& caseTy
     else
         a.ProfFee = pf - ColumnNumber(v.pfdiscount);
 
-    const double phic = ColumnNumber(v.PHICPF);
-    if (caseType != QLatin1String("Private Case")) {
-        a.HospShare = 0.2 * (a.ProfFee - phic);
-        a.GrossRefund = a.ProfFee - (phic + a.HospShare);
-    } else {
-        a.GrossRefund = a.ProfFee - phic;
-    }
+    // What the fee leaves after PHIC's part; a fee that part covers whole
+    // leaves the doctor nothing to be paid here, and the voucher pays 0.00
+    // rather than a negative amount with a negative share and taxes.
+    const double owed = std::max(a.ProfFee - ColumnNumber(v.PHICPF), 0.0);
+    if (caseType != QLatin1String("Private Case")) a.HospShare = 0.2 * owed;
+    a.GrossRefund = owed - a.HospShare;
 
     const double vat = ColumnNumber(v.vat);
     a.NetOfVat = (vat == 0 || vat == -1) ? a.GrossRefund : a.GrossRefund / (1 + vat);

@@ -42,7 +42,8 @@ QString VoucherCaseType(const QVariant& caseType);
 // keeps the hospital's 20 % share.  `vat` and `WithHoldingTax` are fractions,
 // `capitalstock` a percentage.  A Null or non-numeric column counts as 0, and
 // a `vat` of -1 (no net of VAT exists) takes no VAT, so that no voucher puts
-// a non-number into a list or a total.
+// a non-number into a list or a total.  A fee at or below its PHIC part is
+// refunded at 0.00: no voucher pays a negative amount.
 RefundAmounts ComputeRefundAmounts(const VoucherRecord& voucher, const QString& caseType);
 
 // A column read as a number: Null and text that is not a number give 0.

@@ -5,6 +5,8 @@
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
 #include "platform/ui/MessageBox.h"
+#include "services/LinePostings.h"
+#include "services/Module1.h"
 #include "services/Posting.h"
 #include "session/WorkingValues.h"
 #include "suite/clsCurrentUser.h"
@@ -147,6 +149,17 @@ QString ReceiptDetailGrid::DetailSQL(const QString& number, const QString& patie
 void ReceiptDetailGrid::Bind(const QString& number, const QString& patientType)
 {
     BindQuery(DetailSQL(number, patientType));
+}
+
+const RevenueStock::Stock& RevenueStock::Of(const QString& revenueCode)
+{
+    auto it = m_stock.find(revenueCode);
+    if (it == m_stock.end())
+        it = m_stock
+                 .emplace(revenueCode, Stock{services::GetRevenueLocation(revenueCode),
+                                             services::StockCard::GetStockCardRevenueID(revenueCode)})
+                 .first;
+    return it->second;
 }
 
 std::vector<services::DetailLine> ReadDetailLines(db::Connection& connection, const QString& number,

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -98,6 +99,24 @@ private:
 // rows the grid would show.
 std::vector<services::DetailLine> ReadDetailLines(db::Connection& connection, const QString& number,
                                                   const QString& patientType);
+
+// Where each revenue code keeps its goods (its stock location, empty for
+// none, and its stock-card revenue code), looked up on the program's
+// connection once per code: a posting looks up the codes its window lists
+// before its transaction opens, and one its transaction meets besides when
+// it meets it.
+class RevenueStock
+{
+public:
+    struct Stock
+    {
+        QString location, revenue;
+    };
+    const Stock& Of(const QString& revenueCode);
+
+private:
+    std::map<QString, Stock> m_stock;
+};
 
 // Checks `box` when the focus leaves it for another control of its window
 // that validates (every one but those in `skip`), unless it holds the text

@@ -3,6 +3,7 @@
 #include "platform/db/FailureCause.h"
 
 #include "CountersOnFile.h"
+#include "ServerRefusals.h"
 
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
@@ -87,21 +88,7 @@ PostingResult RunPosting(const std::function<void(db::Connection&)>& statements,
 
 bool IsHeldRefusal(long number)
 {
-    // A line adjusted already or holding less than asked, an item, a slip or
-    // a receipt holding less than asked, a memo beyond what its line holds,
-    // a whole receipt with nothing left, a doctor's fee a refund voucher
-    // pays (its text names the voucher to recall first).
-    switch (number) {
-    case 50023:
-    case 50024:
-    case 50031:
-    case 50035:
-    case 50037:
-    case 50060:
-    case 50061:
-    case 50070: return true;
-    default: return false;
-    }
+    return KindOfRefusal(number) == RefusalKind::Final;
 }
 
 QString PostingFailedMessage(const QString& what, const PostingResult& result, const QString& done)

@@ -49,9 +49,10 @@ struct PostingResult
 PostingResult RunPosting(const std::function<void(db::Connection&)>& statements,
                          const std::function<bool(db::Connection&)>& posted);
 
-// Whether a server error is its refusal of what a receipt no longer holds
-// (another window or terminal gave it back first): the answer is final, its
-// text says what is left, and trying again cannot change it.
+// Whether a server error is a final refusal (ServerRefusals.h): what is
+// stored refuses it, say a receipt that no longer holds what is asked
+// because another window or terminal gave it back first; its text says
+// why, and trying again cannot change it.
 bool IsHeldRefusal(long number);
 
 // What the cashier is told of a posting that stored nothing, that may have

@@ -9,6 +9,9 @@
 #include "support/CellText.h"
 #include "support/JournalFault.h"
 
+#include "platform/db/Error.h"
+#include "services/Posting.h"
+
 #include <QGroupBox>
 #include <optional>
 #include <QTreeWidget>
@@ -124,21 +127,48 @@ TEST(CardCancel, CancelAndAdjustReverseTheTransactionOnce)
     }
 }
 
-// A credit memo took one of CC000101's two tablets back (45.00 of its
-// 90.00 line), as the memo posts it: the cancellation gives back only the
-// rest of the transaction (295.00) and the one tablet still out, at what
-// the sale took for it, so that the tablets' stock card stands where it
-// stood before the sale.
+// A memo of one of CC000101's two tablets (45.00 of its 90.00 line), as
+// the memo window sends it: refused by the memo's posting, which returns
+// items of receipts, not of card transactions.
+const QString memoOfATablet = "billing..spCash_ProcessCMAdvise 'PH', 'CM900', '260001', '', '45', 'C01', 'CR', "
+                              "'PH', '', '', '', '3/12/2026', 'I','PH0001','','CS-PH0001', 'N', '', 0, '','260001',"
+                              "'', 1, '03/12/2026', '1', 'CC000101', 'C01', '1'";
+
+// A memo line of a card transaction's item kept from before memos of card
+// transactions were refused, with the item's return to the stock card.
+void keptMemo(const testsupport::TestServer& server, const QString& item, const QString& amount,
+              const QString& quantity)
+{
+    db::ConnectionPtr connection = server.connect();
+    connection->Execute("BILLING..spCash_SaveToStockCard 'PH','','CASH','" + item + "','03/12/2026 11:00AM','PH',"
+                        "'CM900','-" + quantity + "','0','-" + amount + "','C01','','','D','','PH1','','OPD','','CS-"
+                        + item + "','O','0','1','','0','0','0.00'");
+    connection->Execute("INSERT INTO billing..tbCashCreditMemo (CMNumber, RefNum, ItemID, Quantity, Amount, Status) "
+                        "VALUES ('CM900', 'CC000101', '" + item + "', " + quantity + ", " + amount + ", '')");
+}
+
+TEST(CardCancel, AMemoOfACardTransactionIsRefusedByItsPosting)
+{
+    World world;
+    try {
+        world.server.connect()->Execute(memoOfATablet);
+        ADD_FAILURE() << "the memo was stored";
+    } catch (const db::DbException& e) {
+        EXPECT_EQ(e.Description(), "CC000101 is a card transaction: it is given back in Card Transaction Maintenance.");
+        EXPECT_TRUE(services::IsHeldRefusal(e.Number()));
+    }
+    EXPECT_EQ(world.server.count("select * from billing..tbCashCreditMemo"), 0);
+    EXPECT_EQ(stored(world.server, "CC000101"), open101);
+}
+
+// A memo kept from before took one of CC000101's two tablets back: the
+// cancellation gives back only the rest of the transaction (295.00) and
+// the one tablet still out, at what the sale took for it, so that the
+// tablets' stock card stands where it stood before the sale.
 TEST(CardCancel, AfterACreditMemoOnlyTheRestIsGivenBack)
 {
     World world;
-    db::ConnectionPtr connection = world.server.connect();
-    connection->Execute("BILLING..spCash_SaveToStockCard 'PH','','CASH','PH0001','03/12/2026 11:00AM','PH',"
-                        "'CM900','-1','0','-45','C01','','','D','','PH1','','OPD','','CS-PH0001','O','0','1','',"
-                        "'0','0','0.00'");
-    connection->Execute("billing..spCash_ProcessCMAdvise 'PH', 'CM900', '260001', '', '45', 'C01', 'CR', 'PH', '', "
-                        "'', '', '3/12/2026', 'I','PH0001','','CS-PH0001', 'N', '', 0, '','260001','', 1, "
-                        "'03/12/2026', '1', 'CC000101', 'C01', '1'");
+    keptMemo(world.server, "PH0001", "45", "1");
     Window window;
     MessageBoxScript boxes;
     ASSERT_TRUE(window.lookUp("101"));
@@ -151,6 +181,30 @@ TEST(CardCancel, AfterACreditMemoOnlyTheRestIsGivenBack)
     EXPECT_EQ(first(world.server, "select sum(Quantity), sum(Amount) from INVENTORY..tbStockCard where ItemID = "
                                   "'PH0001' and RefNum in ('CC000101', 'CM900')"),
               "0>0");
+}
+
+// Memos kept from before took back both of CC000101's lines: its card
+// payment went back with them, so neither button takes it out of its batch
+// again; nothing is stored and the window says why.
+TEST(CardCancel, ATransactionItsMemosGaveBackWholeIsRefused)
+{
+    for (int button : {0, 1}) {
+        SCOPED_TRACE(button);
+        World world;
+        keptMemo(world.server, "PH0001", "90", "2");
+        world.server.exec("INSERT INTO billing..tbCashCreditMemo (CMNumber, RefNum, ItemID, Quantity, Amount, Status) "
+                          "VALUES ('CM901', 'CC000101', 'LB001', 1, 250, '')");
+        const QString before = stored(world.server, "CC000101");
+        Window window;
+        MessageBoxScript boxes;
+        ASSERT_TRUE(window.lookUp("CC000101"));
+        boxes.answerNext(ui::Answer::Yes);
+        window.dialog.cmdCancel_Click(button);
+        EXPECT_EQ(boxes.texts().mid(1), QStringList({"Nothing of CC000101 is left to give back."}));
+        EXPECT_EQ(boxes.last().icon, ui::Icon::Exclamation);
+        EXPECT_EQ(stored(world.server, "CC000101"), before);
+        EXPECT_NE(window.dialog.result(), QDialog::Accepted);
+    }
 }
 
 const ReversalFaults<Window> cancel101{"CC000101",

@@ -56,6 +56,23 @@ TEST(RefundAmounts, HouseAndPrivateCasesAsWorked)
     EXPECT_EQ(text::FormatDefault(priv.NetAmount), "3570");
 }
 
+// A fee of 400.00 whose PHIC part is 500.00 leaves the doctor nothing to be
+// paid here: the voucher pays 0.00, with no share, VAT or tax, in either
+// case; a fee equal to its PHIC part too.
+TEST(RefundAmounts, AFeeAtOrBelowItsPHICPartIsRefundedAtZero)
+{
+    for (const char* caseType : {"House Case", "Private Case"}) {
+        for (int fee : {400, 500}) {
+            SCOPED_TRACE(std::string(caseType) + " " + std::to_string(fee));
+            VoucherRecord v = voucher(fee);
+            v.PHICPF = QVariant::fromValue(db::Currency::fromInt(500));
+            EXPECT_EQ(shown(ComputeRefundAmounts(v, caseType)),
+                      (QStringList{text::FormatNumber(fee), "0.00", "0.00", "0.00", "0.00", "0.00", "0.00", "0.00",
+                                   "0.00"}));
+        }
+    }
+}
+
 TEST(RefundAmounts, CaseTypesRatesAndFeeSource)
 {
     struct Case {
@@ -70,10 +87,11 @@ TEST(RefundAmounts, CaseTypesRatesAndFeeSource)
     nullId.IDNum = QVariant();
     const Case cases[] = {
         {"vat 0: net of VAT is the gross refund", noVat, "Private Case", 5000, 0, 4000, 4000},
-        {"pf 0 and letters for IDNum: PFFee", letters, "Private Case", 900, 0, -100 / 1.12, -100},
-        {"pf 0 and a Null IDNum: PFFee", nullId, "Private Case", 900, 0, -100 / 1.12, -100},
-        {"pf 0 and digits for IDNum: pf less discount", digits, "Private Case", 0, 0, -1000 / 1.12, -1000},
-        {"Null pf reads 0, numeric IDNum", nullPf, "Private Case", 0, 0, -1000 / 1.12, -1000},
+        // A fee below its PHIC part (1,000.00) is refunded at 0.00.
+        {"pf 0 and letters for IDNum: PFFee", letters, "Private Case", 900, 0, 0, 0},
+        {"pf 0 and a Null IDNum: PFFee", nullId, "Private Case", 900, 0, 0, 0},
+        {"pf 0 and digits for IDNum: pf less discount", digits, "Private Case", 0, 0, 0, 0},
+        {"Null pf reads 0, numeric IDNum", nullPf, "Private Case", 0, 0, 0, 0},
         {"small letters are not a private case", noVat, "private case", 5000, 800, 3200, 3200},
         {"case type empty counts as private", noVat, VoucherCaseType(QString()), 5000, 0, 4000, 4000},
         {"case type Null counts as private", noVat, VoucherCaseType(QVariant()), 5000, 0, 4000, 4000},

@@ -259,6 +259,8 @@ TEST(RefundFormAmounts, TheServersAmountsAreTheRefundWindowsComputation)
         {1234.56, 0.0, "private case", 0.12, 0.05, 0.0},        // not "Private Case": shared
         {2500.0, 500.0, "House Case", -1.0, 0.10, 2.0},         // a VAT of -1 takes none
         {QVariant(), QVariant(), "House Case", QVariant(), QVariant(), QVariant()},
+        {400.0, 500.0, "House Case", 0.12, 0.10, 2.0},          // a fee below its PHIC part: 0.00
+        {400.0, 500.0, "Private Case", 0.12, 0.10, 2.0},
     };
     const char* names[] = {"ProfFee", "HospShare", "GrossRefund", "NetOfVat", "Vat",
                            "WTax",    "NetOfTax",  "CapitalStock", "NetAmount"};

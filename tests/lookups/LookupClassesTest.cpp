@@ -277,7 +277,10 @@ TEST_F(LookupClasses, NullColumnsReadAsEmptyOrZero)
         Pick pick("frmReceiptDetails", 0);
         code = "OR9";
         EXPECT_TRUE(kReceiptDetails(code, properties));
-        EXPECT_EQ(properties, "L27|||X1||0||0|0||0||||");  // the item key of a line paid without an assessment
+        // The item key of a line paid without an assessment: "L" and its line.
+        db::Recordset line =
+            server.connect()->OpenRecordset("select LineID from billing..tbCashChargeSlips where RefNum = 'OR9'");
+        EXPECT_EQ(properties, "L" + line.Fields("LineID").Text() + "|||X1||0||0|0||0||||");
     }
     code = "B0009";
     EXPECT_TRUE(kCardBatch(code, properties));

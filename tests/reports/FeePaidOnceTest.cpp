@@ -189,4 +189,23 @@ TEST_F(FeePaidOnce, AFeeTakenThroughTheMDLookUpNamesItsDoctorAndIsVoucheredToHim
               "D001|500|0012-3456-78");
 }
 
+// The same fee taken at 400.00, below the 500.00 PHIC part of the in-patient
+// 260001's house case: tagged and saved, its voucher pays the doctor 0.00,
+// with no share, VAT, withholding or capital stock, never a negative amount.
+TEST_F(FeePaidOnce, AFeeBelowItsPHICPartIsVoucheredAtZero)
+{
+    day->temporaryReceipt([](temporarysave::FakeTemporaryScreen& s) {
+        DayOfReceipts::feeThroughTheMDLookUp(s);
+        s.line(1, {{SlipCol::Net, "400.00"}, {SlipCol::Amount, "400.00"}});
+        DayOfReceipts::pay(s.entry, "400.00", DayOfReceipts::Tender::Cash);
+    });
+    EXPECT_EQ(PendingFees(TheDay, TheDay), QStringList({"DR. REYES, JOSE|260001|400.00|D001"}));
+    EXPECT_EQ(VoucherPendingFees(TheDay, TheDay, TheDay),
+              QStringList({"Refund transactions have been processed and updated. Click OK to exit the program."}));
+    EXPECT_EQ(day->read("select FeeAmount, PHICAmount, HospShare, GrossRefund, VatAmount, NetOfVat, WTaxAmount, "
+                        "NetOfTax, CapitalStock, NetAmount, RefundAmount from billing..tbBillRefundVoucher "
+                        "where TransDate >= '2026-03-12'"),
+              "400|500|0|0|0|0|0|0|0|0|0");
+}
+
 } // namespace

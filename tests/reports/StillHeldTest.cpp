@@ -468,6 +468,64 @@ TEST_F(StillHeld, ATemporaryReceiptListedAtWhatItHoldsIsPostedHoldingWhatIsLeft)
     EXPECT_EQ(listed, QStringList({"DEPOSIT|250"}));
 }
 
+// TR posting looked a temporary receipt of 250.00 and 120.00 up; before it
+// posts, a refund window gives the 120.00 back.  The posting posts what the
+// PR holds as it posts: the OR's header and lines agree at 250.00, and the
+// 120.00 is not there to be given back a second time.  With both lines
+// given back meanwhile, the posting is refused and stores nothing.
+TEST_F(StillHeld, TRPostingPostsWhatThePRHoldsWhenItPostsNotWhatItListed)
+{
+    for (const QStringList& meanwhile : {QStringList{"PY2"}, QStringList{"PY", "PY2"}}) {
+        SCOPED_TRACE(meanwhile.join(' ').toStdString());
+        const QString pr = day->temporaryReceipt(DayOfReceipts::twoDeposits);
+        payment::temporary::frmTRPosting window;
+        window.findChild<QLineEdit*>("txtPRNumber")->setText(pr);
+        ASSERT_TRUE(window.ValidatePRNumber());
+        const QString official = window.findChild<QLineEdit*>("txtORNumber")->text();
+        const double counter = session::Working().ORNumber;
+
+        for (const QString& item : meanwhile) ASSERT_EQ(refund(pr, {item}), QStringList({Refunded}));
+
+        MessageBoxScript told;
+        told.answerNext(ui::Answer::Yes);
+        printingtest::ModalCloser closer;
+        window.findChild<QPushButton*>("cmdCancel(0)")->click();
+        if (meanwhile.size() == 1) {
+            EXPECT_EQ(told.texts(), QStringList({"This will CANCEL the receipt. Do you want to proceed?"}));
+            EXPECT_EQ(amounts(official), "250|250");
+            EXPECT_EQ(read("select sum(Amount) from billing..tbCashRefunds where RefNum = '" + official + "'"), "120");
+            EXPECT_EQ(offered(official).split(' ').size(), 1) << offered(official).toStdString();
+            EXPECT_FALSE(offered(official).contains("120")) << offered(official).toStdString();
+            QStringList listed;
+            adjust(official, QString(), &listed);
+            EXPECT_EQ(listed, QStringList({"DEPOSIT|250"}));
+        } else {
+            EXPECT_EQ(told.texts(), QStringList({"This will CANCEL the receipt. Do you want to proceed?",
+                                                 "Nothing of " + pr + " is left to post."}));
+            EXPECT_EQ(read("select Status from billing..tbCashORMaster where RefNum = '" + pr + "'"), "");
+            EXPECT_EQ(read("select count(*) from billing..tbCashORMaster where RefNum = '" + official + "'"), "0");
+            EXPECT_EQ(session::Working().ORNumber, counter);
+            EXPECT_NE(window.result(), QDialog::Accepted);
+        }
+    }
+}
+
+// The one line an assessment puts on a receipt names no item: a memo of it
+// is refused by the memo's posting, which would count it against no line,
+// so the line could be given back again in full.
+TEST_F(StillHeld, AMemoOfALineThatNamesNoItemIsRefused)
+{
+    const QString paid = assessmentPaid("AS000206");
+    const QString before = amounts(paid);
+    const QString slip = read("select ChargeSlip from billing..tbCashChargeSlips where RefNum = '" + paid
+                              + "' and isnull(ItemID, '') = ''");
+    ASSERT_FALSE(slip.isEmpty());
+    EXPECT_EQ(memoLine(paid, "CM921", {"LB", "CASH", "", slip, "1001", "1"}, "100"),
+              "Charge slip " + slip + " of " + paid + " names no item: a credit memo returns items only.");
+    EXPECT_EQ(read("select count(*) from billing..tbCashCreditMemo where CMNumber = 'CM921'"), "0");
+    EXPECT_EQ(amounts(paid), before);
+}
+
 // On a site that charges a package at its package price, the
 // package's items are offered and given back at their shares of the 700.00
 // (by their own prices, in cents, the remainder on the last); the

@@ -11,6 +11,7 @@
 #include "services/LinePostings.h"
 #include "services/Module1.h"
 #include "services/ReceiptSaveCalls.h"
+#include "services/ServerRefusals.h"
 #include "services/SqlValues.h"
 #include "suite/clsCurrentUser.h"
 
@@ -292,7 +293,7 @@ bool ReceiptSave::isSlipRefusal(const std::exception& e)
     // The marks of a charge slip and of an assessment item refuse what is
     // not unpaid on file.
     const auto* db = dynamic_cast<const db::DbException*>(&e);
-    return db && (db->Number() == 50003 || db->Number() == 50004);
+    return db && services::KindOfRefusal(db->Number()) == services::RefusalKind::SlipTaken;
 }
 
 std::optional<bool> ReceiptSave::storedDespiteCommitError(const QString& receiptNumber)

@@ -3,6 +3,7 @@
 #include "payment/ReceiptSeries.h"
 #include "payment/save/TerminalCounters.h"
 
+#include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
@@ -14,6 +15,7 @@
 #include "services/CurrentUserValues.h"
 #include "services/LinePostings.h"
 #include "services/Module1.h"
+#include "services/ServerRefusals.h"
 #include "session/Screens.h"
 #include "session/WorkingValues.h"
 #include "suite/clsCurrentUser.h"
@@ -216,55 +218,65 @@ void frmTRPosting::PostTemporaryReceipt(int)
     session::WorkingValues& w = session::Working();
     const QString pr = m_acceptedPR;
     const QString orNumber = txtORNumber->text().trimmed();
-    QStringList statements;
-    double total = 0;
+    const QString patientType = m_patientType;
     double counter = 0;
-    QString roomID, hospnum;
-    // The look-ups of every line are made before the transaction opens, so
-    // nothing reads while it holds its locks.
+    // Where each revenue code keeps its goods, looked up for the lines listed
+    // before the transaction opens; a code the PR holds by the time it posts
+    // and the list did not show is looked up then.
+    RevenueStock stock;
     auto prepare = [&] {
         const std::optional<double> typed = ORCounter(orNumber);
         if (!typed) throw std::runtime_error((orNumber + " is not a valid official receipt number.").toStdString());
-        for (const services::DetailLine& line : m_details->Lines()) {
-            if (!line.Real()) continue;
-            const double amount = line.Number(4);
-            const double quantity = line.Number(14);
-            const QString location = services::GetRevenueLocation(line.Column(2));
-            const QString stockRevenue = services::StockCard::GetStockCardRevenueID(line.Column(2));
-            if (!location.isEmpty()) {
-                statements << services::StockCard::BuildDrugStockCardSQL(stockRevenue, line.Column(13), pr, -quantity,
-                                                                         -amount, line.Column(3), location,
-                                                                         line.Column(9), "CASH", line.Column(18));
-                statements << services::StockCard::BuildDrugStockCardSQL(stockRevenue, line.Column(13), orNumber,
-                                                                         quantity, amount, line.Column(3), location,
-                                                                         line.Column(9), "CASH", line.Column(18));
-            }
-            statements << services::CancelDetailSQL(line, pr, false) << services::PostTemporaryDetailSQL(line, orNumber);
-            total += amount;
-            roomID = line.Column(10);
-            hospnum = line.Column(6);
-        }
+        for (const services::DetailLine& line : m_details->Lines())
+            if (line.Real()) stock.Of(line.Column(2));
         // The counter moves past the higher of the typed and the proposed
         // number, so neither is issued again.
         counter = std::max(*typed, w.ORNumber) + 1;
-        statements << TerminalCounterStatement(counter, w.ORNumberV, w.ManualORNumber, w.PRNumber);
-        statements << "Billing..spCash_SaveChargeSlipPRtoOR '" + text::SqlSafe(pr) + "', '" + text::SqlSafe(orNumber)
-                          + "', '" + text::SqlSafe(services::CurrentEmployeeCode()) + "'";
     };
-    const bool posted = PostFromWindow(
-        this, pr, cmdPost, prepare,
-        [&](db::Connection& connection) {
-            // Another terminal may have issued the number since it was checked.
-            const ORCheck again = CheckORNumber(orNumber, connection);
-            if (!again.counter) throw std::runtime_error(again.refusal.toStdString());
-            for (const QString& sql : statements) db::ExecuteChecked(connection, sql);
-        },
-        [&](db::Connection& connection) { return postedAs(connection, pr, orNumber); });
-    if (!posted) return;
+    // What is posted is what the PR still holds when the transaction has it
+    // to itself, read on the posting's own connection: a refund, adjustment
+    // or memo of the PR since the look-up (here or at another terminal) is
+    // not posted again under the OR.
+    std::vector<services::DetailLine> posted;
+    auto post = [&](db::Connection& connection) {
+        // Another terminal may have issued the number since it was checked.
+        const ORCheck again = CheckORNumber(orNumber, connection);
+        if (!again.counter) throw std::runtime_error(again.refusal.toStdString());
+        posted = ReadDetailLines(connection, pr, patientType);
+        std::erase_if(posted, [](const services::DetailLine& line) { return !line.Real(); });
+        if (posted.empty())
+            throw db::DbException(services::refusal::NothingLeft, "billing..spCash_ORDetail",
+                                  "Nothing of " + pr + " is left to post.");
+        for (const services::DetailLine& line : posted) {
+            const double amount = line.Number(4);
+            const double quantity = line.Number(14);
+            const RevenueStock::Stock& goods = stock.Of(line.Column(2));
+            if (!goods.location.isEmpty()) {
+                db::ExecuteChecked(connection, services::StockCard::BuildDrugStockCardSQL(
+                                                   goods.revenue, line.Column(13), pr, -quantity, -amount,
+                                                   line.Column(3), goods.location, line.Column(9), "CASH",
+                                                   line.Column(18)));
+                db::ExecuteChecked(connection, services::StockCard::BuildDrugStockCardSQL(
+                                                   goods.revenue, line.Column(13), orNumber, quantity, amount,
+                                                   line.Column(3), goods.location, line.Column(9), "CASH",
+                                                   line.Column(18)));
+            }
+            db::ExecuteChecked(connection, services::CancelDetailSQL(line, pr, false));
+            db::ExecuteChecked(connection, services::PostTemporaryDetailSQL(line, orNumber));
+        }
+        db::ExecuteChecked(connection, TerminalCounterStatement(counter, w.ORNumberV, w.ManualORNumber, w.PRNumber));
+        db::ExecuteChecked(connection, "Billing..spCash_SaveChargeSlipPRtoOR '" + text::SqlSafe(pr) + "', '"
+                                           + text::SqlSafe(orNumber) + "', '"
+                                           + text::SqlSafe(services::CurrentEmployeeCode()) + "'");
+    };
+    const bool done = PostFromWindow(
+        this, pr, cmdPost, prepare, post, [&](db::Connection& connection) { return postedAs(connection, pr, orNumber); },
+        "posted", [this, pr, patientType] { m_details->Bind(pr, patientType); });
+    if (!done) return;
     w.ORNumber = counter;
 
     try {
-        printReceipt(orNumber, total, roomID, hospnum);
+        printReceipt(orNumber, posted);
     } catch (const std::exception&) {
         ui::MsgBox(pr + " was posted as " + orNumber
                        + " but the receipt could not be printed. Please reprint it with Receipt Reprinting; do not "
@@ -275,8 +287,15 @@ void frmTRPosting::PostTemporaryReceipt(int)
     session::Screens::showChild("frmDataEntry");
 }
 
-void frmTRPosting::printReceipt(const QString& orNumber, double total, const QString& roomID, const QString& hospnum)
+void frmTRPosting::printReceipt(const QString& orNumber, const std::vector<services::DetailLine>& lines)
 {
+    double total = 0;
+    QString roomID, hospnum;
+    for (const services::DetailLine& line : lines) {
+        total += line.Number(4);
+        roomID = line.Column(10);
+        hospnum = line.Column(6);
+    }
     session::WorkingValues& w = session::Working();
     const QString user = services::CurrentEmployeeCode();
     printing::clsReceiptPrinting printer;
@@ -291,10 +310,9 @@ void frmTRPosting::printReceipt(const QString& orNumber, double total, const QSt
 
     // The receipt prints from the user's print buffer, which connecting
     // emptied: the lines posted under the OR go into it.
-    for (const services::DetailLine& line : m_details->Lines())
-        if (line.Real())
-            printer.AddDetail(QString(), line.Column(18), line.Column(15), db::Currency::fromDouble(line.Number(4)),
-                              orNumber, line.Column(17), 1, {}, QString(), {}, {}, {});
+    for (const services::DetailLine& line : lines)
+        printer.AddDetail(QString(), line.Column(18), line.Column(15), db::Currency::fromDouble(line.Number(4)),
+                          orNumber, line.Column(17), 1, {}, QString(), {}, {}, {});
     printer.CashMode(info.CashAmount != 0 ? "*" : "");
     printer.CheckMode(info.CheckAmount != 0 ? "*" : "");
     printer.CreditCardMode(info.CardAmount != 0 ? "*" : "");

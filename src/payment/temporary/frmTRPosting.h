@@ -18,7 +18,9 @@
 //     counter, plus one, and the working value follows only after the
 //     commit;
 //   - the posting reverses the PR that was looked up, whatever the box
-//     holds by then;
+//     holds by then, and posts what the PR still holds when its transaction
+//     reads it (a refund or memo made since the look-up is not posted
+//     again); a PR with nothing left is refused;
 //   - a failure rolls everything back and says so, the dialog stays open;
 //     a printing failure after the commit says posted but not printed.
 
@@ -28,6 +30,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QLineEdit;
 class QPushButton;
@@ -66,7 +69,7 @@ protected:
 
 private:
     bool validateORNumber();
-    void printReceipt(const QString& orNumber, double total, const QString& roomID, const QString& hospnum);
+    void printReceipt(const QString& orNumber, const std::vector<services::DetailLine>& lines);
 
     QLineEdit* txtPRNumber = nullptr;
     QLineEdit* txtReceivedFrom = nullptr;
