@@ -135,7 +135,8 @@ const QString memoOfATablet = "billing..spCash_ProcessCMAdvise 'PH', 'CM900', '2
                               "'', 1, '03/12/2026', '1', 'CC000101', 'C01', '1'";
 
 // A memo line of a card transaction's item kept from before memos of card
-// transactions were refused, with the item's return to the stock card.
+// transactions were refused, with the item's return to the stock card named
+// to the sale row it gave back, as the upgrade names stored returns.
 void keptMemo(const testsupport::TestServer& server, const QString& item, const QString& amount,
               const QString& quantity)
 {
@@ -145,6 +146,9 @@ void keptMemo(const testsupport::TestServer& server, const QString& item, const 
                         + item + "','O','0','1','','0','0','0.00'");
     connection->Execute("INSERT INTO billing..tbCashCreditMemo (CMNumber, RefNum, ItemID, Quantity, Amount, Status) "
                         "VALUES ('CM900', 'CC000101', '" + item + "', " + quantity + ", " + amount + ", '')");
+    connection->Execute("UPDATE INVENTORY..tbStockCard SET SaleID = (SELECT min(s.StockCardID) FROM "
+                        "INVENTORY..tbStockCard s WHERE s.RefNum = 'CC000101' AND s.ItemID = '" + item + "' AND "
+                        "s.Quantity > 0 AND s.SaleID IS NULL) WHERE RefNum = 'CM900' AND ItemID = '" + item + "'");
 }
 
 TEST(CardCancel, AMemoOfACardTransactionIsRefusedByItsPosting)

@@ -591,14 +591,18 @@ TEST_F(StillHeld, ACreditMemoBeyondWhatTheReceiptHoldsOfTheItemIsRefused)
 
 // A credit advice whose receipt line was given back whole since (the
 // demo's advice of PH0003 from OR0000650I, the line adjusted) loads no line
-// into the memo window: it is not offered, and refused, again each time.
+// into the memo window: the look-up says that nothing of the item is left,
+// naming it, and the advice is not loaded.
 TEST_F(StillHeld, AnAdviceOfALineGivenBackWholeLoadsNoMore)
 {
     ASSERT_EQ(AdjustLines("OR0000650I", [](const QTreeWidgetItem& row) { return row.text(2) == "PH0003"; }),
               QStringList({"Are you sure you want to adjust these item(s)?", "OR has been Adjusted."}));
     creditmemotest::Screen s;
+    MessageBoxScript boxes;
     s.lookUp("CA0000101", true);
-    EXPECT_EQ(s.box("txtReceivedFrom")->text().isEmpty(), false);
+    EXPECT_EQ(boxes.texts(),
+              QStringList({"Nothing of PH0003 CEFUROXIME 750MG VIAL of OR0000650I is left to give back."}));
+    EXPECT_EQ(s.box("txtReceivedFrom")->text(), "");
     EXPECT_EQ(s.grid()->GetText(1, creditmemo::col::OR), "");
 }
 
