@@ -10,3 +10,6 @@ CREATE TABLE tbOutPatient (
 -- A patient's visits, and those not yet discharged by number.
 CREATE INDEX tbOutPatient_HospNum ON tbOutPatient (HospNum);
 CREATE INDEX tbOutPatient_Current ON tbOutPatient (DcrDate, IDNum);
+-- Those not yet discharged by hospital number, from the index alone: the
+-- regular patient search finds them by their patients' names.
+CREATE INDEX tbOutPatient_CurrentPatient ON tbOutPatient (DcrDate, HospNum, IDNum) WHERE DcrDate IS NULL;

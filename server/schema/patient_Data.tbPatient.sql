@@ -14,3 +14,6 @@ CREATE TABLE tbPatient (
 -- A patient's admissions, and those not yet discharged by number.
 CREATE INDEX tbPatient_HospNum ON tbPatient (HospNum);
 CREATE INDEX tbPatient_Current ON tbPatient (DcrDate, IDNum);
+-- Those not yet discharged by hospital number, from the index alone: the
+-- regular patient search finds them by their patients' names.
+CREATE INDEX tbPatient_CurrentPatient ON tbPatient (DcrDate, HospNum, IDNum) WHERE DcrDate IS NULL;

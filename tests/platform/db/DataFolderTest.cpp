@@ -292,6 +292,42 @@ TEST(DataFolderUpgrade, StoredCreditMemosKeepLoweringTheLineTheyLowered)
                    {"CMNumber", "ItemID"}));
 }
 
+// Step 0003: the regular patient search's indexes.  A folder of version 2
+// gets them, and the search answers as before, row for row.
+TEST(DataFolderUpgrade, TheRegularPatientSearchGetsItsIndexesAndAnswersAsBefore)
+{
+    QTemporaryDir dir;
+    testsupport::MakeFolderOfVersion(dir.path(), 2);
+    const QString indexes = "SELECT name, sql FROM patient_Data.sqlite_master WHERE type = 'index' "
+                            "AND name IN ('tbMaster_LastName', 'tbPatient_CurrentPatient', 'tbOutPatient_CurrentPatient') "
+                            "ORDER BY name";
+    const QStringList columns{"IDNum", "LastName", "FirstName", "Hospnum", "BirthDate", "Age"};
+    QStringList searched;
+    for (const char* call : {"BILLING..spGlobal_RegularPatients '1','0','SANTOS'",
+                             "BILLING..spGlobal_RegularPatients '1','0','NAV'",
+                             "BILLING..spGlobal_RegularPatients '1','0',''",
+                             "BILLING..spGlobal_RegularPatients '0','0','GAR'"})
+        searched << rows(dir.path(), call, columns);
+    EXPECT_EQ(rows(dir.path(), indexes, {"name"}), QStringList({"tbMaster_LastName"}));
+
+    ASSERT_EQ(start(dir.path()), "upgraded");
+    ASSERT_GE(db::embedded::folderSchemaVersion(dir.path()), 3);
+    EXPECT_EQ(rows(dir.path(), indexes, {"name", "sql"}),
+              QStringList({"tbMaster_LastName|CREATE INDEX tbMaster_LastName ON tbMaster (LastName, HospNum)",
+                           "tbOutPatient_CurrentPatient|CREATE INDEX tbOutPatient_CurrentPatient ON tbOutPatient "
+                           "(DcrDate, HospNum, IDNum) WHERE DcrDate IS NULL",
+                           "tbPatient_CurrentPatient|CREATE INDEX tbPatient_CurrentPatient ON tbPatient "
+                           "(DcrDate, HospNum, IDNum) WHERE DcrDate IS NULL"}));
+    QStringList after;
+    for (const char* call : {"BILLING..spGlobal_RegularPatients '1','0','SANTOS'",
+                             "BILLING..spGlobal_RegularPatients '1','0','NAV'",
+                             "BILLING..spGlobal_RegularPatients '1','0',''",
+                             "BILLING..spGlobal_RegularPatients '0','0','GAR'"})
+        after << rows(dir.path(), call, columns);
+    EXPECT_EQ(after, searched);
+    EXPECT_FALSE(searched.isEmpty());
+}
+
 // A changed view is made again at the next start, with no version.
 TEST(DataFolder, AChangedViewIsMadeAgainWithoutAVersion)
 {
