@@ -163,6 +163,7 @@ protected:
             processDate(driver, QDate(2026, 3, 12));
             click("cmdSave");
         }
+        searchBy(0);
         seen = boxes.texts().size();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

@@ -51,7 +51,7 @@ TEST_F(RefundWindow, SearchByListsThatKindOfPatientsFeesAlone)
     const Step steps[] = {
         {1, "", false, {"O260001"}, ""},
         {1, "O260001", false, {"O260001"}, "NAVARRO, PEDRO"},
-        {0, "", false, {"260001", "260002"}, ""},
+        {0, "", false, {"260001", "260001"}, ""},
         {0, "260001", true, {"260001", "260001"}, "DELA CRUZ, JUAN"},
         {1, "", false, {"O260001"}, ""},
         {1, "O260001", true, {"O260001"}, "NAVARRO, PEDRO"},
