@@ -8,7 +8,7 @@ CREATE TABLE tbOutPatient (
     AccountNum varchar(20)
 );
 -- A patient's visits, and those not yet discharged by number.
-CREATE INDEX tbOutPatient_HospNum ON tbOutPatient (HospNum);
+CREATE INDEX tbOutPatient_HospNum ON tbOutPatient (HospNum, DcrDate, IDNum);
 CREATE INDEX tbOutPatient_Current ON tbOutPatient (DcrDate, IDNum);
 -- Those not yet discharged by hospital number, from the index alone: the
 -- regular patient search finds them by their patients' names.

@@ -12,7 +12,7 @@ CREATE TABLE tbPatient (
     PHICPF money                    -- PHIC's part of each doctor's fee of the admission
 );
 -- A patient's admissions, and those not yet discharged by number.
-CREATE INDEX tbPatient_HospNum ON tbPatient (HospNum);
+CREATE INDEX tbPatient_HospNum ON tbPatient (HospNum, DcrDate, IDNum);
 CREATE INDEX tbPatient_Current ON tbPatient (DcrDate, IDNum);
 -- Those not yet discharged by hospital number, from the index alone: the
 -- regular patient search finds them by their patients' names.
