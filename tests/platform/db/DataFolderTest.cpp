@@ -299,8 +299,8 @@ TEST(DataFolderUpgrade, TheRegularPatientSearchGetsItsIndexesAndAnswersAsBefore)
     QTemporaryDir dir;
     testsupport::MakeFolderOfVersion(dir.path(), 2);
     const QString indexes = "SELECT name, sql FROM patient_Data.sqlite_master WHERE type = 'index' "
-                            "AND name IN ('tbMaster_LastName', 'tbPatient_CurrentPatient', 'tbOutPatient_CurrentPatient') "
-                            "ORDER BY name";
+                            "AND name IN ('tbMaster_LastName', 'tbPatient_CurrentPatient', 'tbOutPatient_CurrentPatient', "
+                            "'tbPatient_HospNum', 'tbOutPatient_HospNum') ORDER BY name";
     const QStringList columns{"IDNum", "LastName", "FirstName", "Hospnum", "BirthDate", "Age"};
     QStringList searched;
     for (const char* call : {"BILLING..spGlobal_RegularPatients '1','0','SANTOS'",
@@ -308,7 +308,8 @@ TEST(DataFolderUpgrade, TheRegularPatientSearchGetsItsIndexesAndAnswersAsBefore)
                              "BILLING..spGlobal_RegularPatients '1','0',''",
                              "BILLING..spGlobal_RegularPatients '0','0','GAR'"})
         searched << rows(dir.path(), call, columns);
-    EXPECT_EQ(rows(dir.path(), indexes, {"name"}), QStringList({"tbMaster_LastName"}));
+    EXPECT_EQ(rows(dir.path(), indexes, {"name"}),
+              QStringList({"tbMaster_LastName", "tbOutPatient_HospNum", "tbPatient_HospNum"}));
 
     ASSERT_EQ(start(dir.path()), "upgraded");
     ASSERT_GE(db::embedded::folderSchemaVersion(dir.path()), 3);
@@ -316,8 +317,10 @@ TEST(DataFolderUpgrade, TheRegularPatientSearchGetsItsIndexesAndAnswersAsBefore)
               QStringList({"tbMaster_LastName|CREATE INDEX tbMaster_LastName ON tbMaster (LastName, HospNum)",
                            "tbOutPatient_CurrentPatient|CREATE INDEX tbOutPatient_CurrentPatient ON tbOutPatient "
                            "(DcrDate, HospNum, IDNum) WHERE DcrDate IS NULL",
+                           "tbOutPatient_HospNum|CREATE INDEX tbOutPatient_HospNum ON tbOutPatient (HospNum, DcrDate, IDNum)",
                            "tbPatient_CurrentPatient|CREATE INDEX tbPatient_CurrentPatient ON tbPatient "
-                           "(DcrDate, HospNum, IDNum) WHERE DcrDate IS NULL"}));
+                           "(DcrDate, HospNum, IDNum) WHERE DcrDate IS NULL",
+                           "tbPatient_HospNum|CREATE INDEX tbPatient_HospNum ON tbPatient (HospNum, DcrDate, IDNum)"}));
     QStringList after;
     for (const char* call : {"BILLING..spGlobal_RegularPatients '1','0','SANTOS'",
                              "BILLING..spGlobal_RegularPatients '1','0','NAV'",
