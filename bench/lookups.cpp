@@ -169,8 +169,10 @@ sqlite3* fillRaw(const QString& folder, const Hospital& h)
                                      .section("CREATE INDEX", 1, -1, QString::SectionIncludeLeadingSep))
                              .toUtf8().constData(),
                      nullptr, nullptr, nullptr);
-    // The page cache the server gives each of its databases.
+    // The page cache the server gives each of its databases, and the memory
+    // map it gives the patients' (the companies and items here are read warm).
     sqlite3_exec(db, "PRAGMA cache_size = -65536", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "PRAGMA mmap_size = 268435456", nullptr, nullptr, nullptr);
     // The server's date, as the procedure bodies read it.
     sqlite3_create_function(db, "tsql_getdate", 0, SQLITE_UTF8, nullptr,
                             [](sqlite3_context* ctx, int, sqlite3_value**) {

@@ -1,7 +1,7 @@
 // Time of reports written to PDF on a large day of receipts, through the
 // embedded server and the report runtime, beside the same rows read with raw
 // SQLite and drawn straight onto PDF pages with QPainter (the same lines of
-// text per row, a page header on each page):
+// text per row, a page header on each page, as many pages as the report):
 //   - a day's listing of receipts (one line per receipt, grouped by cashier
 //     with totals, page numbers in the header) over tbCashORMaster;
 //   - the shipped receipt report Reports/OR.rpt over its print buffer (one
@@ -236,11 +236,28 @@ double receiptPdf(const db::ConnectionPtr& connection, const QString& folder, co
     return pdfOf(openReceiptReport(connection, cashier), QDir(folder).filePath("receipts.pdf"), pages);
 }
 
+// The lines of each page when `lines` lines fill exactly `pages` pages, as
+// the report runtime filled them: the baseline draws the pages the report
+// drew, not as many as its own line height would give.  Page p (from 0)
+// holds lines First(p) to First(p + 1) - 1.
+struct PageSplit {
+    size_t lines;
+    int pages;
+    PageSplit(size_t lineCount, int reportPages)
+        : lines(lineCount), pages(int(std::max<size_t>(1, std::min(lineCount, size_t(std::max(1, reportPages))))))
+    {
+    }
+    size_t First(int page) const { return size_t(page) * lines / size_t(pages); }
+    int MostLines() const { return int((lines + size_t(pages) - 1) / size_t(pages)); }
+};
+
 // The raw side: the rows by a prepared statement, each drawn as `lines`
 // lines of text cells straight onto PDF pages of the report's size, a line
-// of heading on every page.
+// of heading on every page, on as many pages as the report drew.  The rows'
+// lines are read first, then painted, since how many go on a page follows
+// from how many there are.
 double rawPdf(sqlite3* db, const char* sql, const char* bound, const QString& path, QSizeF pageMm, int linesPerRow,
-              int* pages)
+              int reportPages, int* pages)
 {
     QElapsedTimer t;
     t.start();
@@ -252,44 +269,49 @@ double rawPdf(sqlite3* db, const char* sql, const char* bound, const QString& pa
     QFont font("DejaVu Sans");
     font.setPointSizeF(9);
     painter.setFont(font);
-    const double lineHeight = painter.fontMetrics().height() * 1.2;
-    const double width = writer.width() - 200, bottom = writer.height() - 120;
+    const double width = writer.width() - 200, top = 120, bottom = writer.height() - 120;
+    std::vector<QStringList> lines;
     sqlite3_stmt* st = nullptr;
     sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
     sqlite3_bind_text(st, 1, bound, -1, SQLITE_TRANSIENT);
-    int page = 1;
-    double y = 120 + lineHeight;
-    painter.drawText(QPointF(100, 120), QString("Page %1").arg(page));
     while (sqlite3_step(st) == SQLITE_ROW) {
         const int columns = sqlite3_column_count(st);
+        const int cells = std::max(1, columns / linesPerRow);
         for (int l = 0; l < linesPerRow; ++l) {
-            if (y + lineHeight > bottom) {
-                writer.newPage();
-                y = 120 + lineHeight;
-                painter.drawText(QPointF(100, 120), QString("Page %1").arg(++page));
-            }
-            const int cells = std::max(1, columns / linesPerRow);
-            for (int k = 0; k < cells; ++k) {
-                const int col = (l * cells + k) % columns;
-                const QString text = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, col)));
-                painter.drawText(QRectF(100 + k * width / cells, y, width / cells, lineHeight), Qt::AlignLeft, text);
-            }
-            y += lineHeight;
+            QStringList line;
+            for (int k = 0; k < cells; ++k)
+                line << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, (l * cells + k) % columns)));
+            lines.push_back(line);
         }
     }
     sqlite3_finalize(st);
+    const PageSplit split(lines.size(), reportPages);
+    const double lineHeight = std::min(painter.fontMetrics().height() * 1.2, (bottom - top) / (split.MostLines() + 1));
+    const int pageCount = split.pages;
+    for (int page = 0; page < pageCount; ++page) {
+        if (page > 0) writer.newPage();
+        painter.drawText(QPointF(100, top), QString("Page %1").arg(page + 1));
+        double y = top + lineHeight;
+        for (size_t n = split.First(page); n < split.First(page + 1); ++n) {
+            const QStringList& line = lines[n];
+            for (int k = 0; k < line.size(); ++k)
+                painter.drawText(QRectF(100 + k * width / line.size(), y, width / line.size(), lineHeight), Qt::AlignLeft,
+                                 line[k]);
+            y += lineHeight;
+        }
+    }
     painter.end();
-    *pages = page;
+    *pages = pageCount;
     return double(t.nsecsElapsed()) / 1e6;
 }
 
 // The raw side of the day's listing: the same rows, drawn as the listing
 // draws them: a heading with "Page n of N" and the column titles on every
 // page, each cashier's receipts after a line naming the cashier and before a
-// line with their count and total, the day's total at the end.  The lines
-// are laid out first and painted after, since the page count is printed on
-// every page.
-double rawListingPdf(sqlite3* db, const QString& path, int* pages)
+// line with their count and total, the day's total at the end, on as many
+// pages as the report drew.  The lines are laid out first and painted after,
+// since the page count is printed on every page.
+double rawListingPdf(sqlite3* db, const QString& path, int reportPages, int* pages)
 {
     QElapsedTimer t;
     t.start();
@@ -307,7 +329,7 @@ double rawListingPdf(sqlite3* db, const QString& path, int* pages)
     title.setPointSizeF(12);
     title.setBold(true);
     painter.setFont(plain);
-    const double lineHeight = painter.fontMetrics().height() * 1.2;
+    const double fontLine = painter.fontMetrics().height() * 1.2;
     const double left = 142, top = 118, width = writer.width() - 2 * 142, bottom = writer.height() - 118;
     const double widths[] = {0.15, 0.45, 0.10, 0.15, 0.15};
     const QLocale locale(QLocale::English);
@@ -349,8 +371,9 @@ double rawListingPdf(sqlite3* db, const QString& path, int* pages)
     lines.push_back({Total, {"TOTAL COLLECTIONS", "", "", "", locale.toString(total, 'f', 2)}});
 
     const int headingLines = 4;
-    const int perPage = std::max(1, int((bottom - top) / lineHeight) - headingLines);
-    const int pageCount = int((lines.size() + size_t(perPage) - 1) / size_t(perPage));
+    const PageSplit split(lines.size(), reportPages);
+    const double lineHeight = std::min(fontLine, (bottom - top) / (split.MostLines() + headingLines));
+    const int pageCount = split.pages;
     const auto drawCells = [&](const QStringList& cells, double y) {
         double x = left;
         for (int k = 0; k < 5 && k < cells.size(); ++k) {
@@ -374,8 +397,7 @@ double rawListingPdf(sqlite3* db, const QString& path, int* pages)
         y += lineHeight;
         painter.drawLine(QPointF(left, y + lineHeight / 2), QPointF(left + width, y + lineHeight / 2));
         y += lineHeight;
-        const size_t end = std::min(lines.size(), size_t(page + 1) * size_t(perPage));
-        for (size_t n = size_t(page) * size_t(perPage); n < end; ++n) {
+        for (size_t n = split.First(page); n < split.First(page + 1); ++n) {
             const Line& l = lines[n];
             painter.setFont(l.style == Detail ? plain : l.style == GroupFooter ? italic : bold);
             drawCells(l.cells, y);
@@ -419,6 +441,7 @@ void print(const char* title, double e, int ePages, double r, int rPages)
     std::printf("  embedded server and report runtime: %8.2f ms  (%d pages)\n", e, ePages);
     std::printf("  raw SQLite and QPainter:            %8.2f ms  (%d pages)\n", r, rPages);
     std::printf("  ratio:                              %8.2f\n", e / r);
+    if (ePages != rPages) std::fprintf(stderr, "%s: the two sides drew %d and %d pages\n", title, ePages, rPages);
 }
 
 } // namespace
@@ -448,14 +471,14 @@ int main(int argc, char** argv)
     receiptPdf(connection, dir.path(), "C09", &pages);  // warm up
 
     const double listing = listingPdf(connection, dir.path(), &pages);
-    const double rawListing = rawListingPdf(raw, QDir(dir.path()).filePath("listing_raw.pdf"), &rawPages);
+    const double rawListing = rawListingPdf(raw, QDir(dir.path()).filePath("listing_raw.pdf"), pages, &rawPages);
     print(qPrintable(QString("a day's listing of %1 receipts to PDF").arg(receipts)), listing, pages, rawListing,
           rawPages);
 
     const double receiptsMs = receiptPdf(connection, dir.path(), kCashier, &pages);
     const double rawReceipts = rawPdf(raw, "SELECT * FROM tbCashDumpOR WHERE userid = ?1 AND RefNum = 'OR0000001' ORDER BY DumpID", kCashier,
                                       QDir(dir.path()).filePath("receipts_raw.pdf"), QSizeF(215.9, 139.7), 6,
-                                      &rawPages);
+                                      pages, &rawPages);
     print(qPrintable(QString("OR.rpt over %1 receipt rows of one cashier (%2 rows in its table) to PDF")
                          .arg(receipts).arg(rows.size())),
           receiptsMs, pages, rawReceipts, rawPages);

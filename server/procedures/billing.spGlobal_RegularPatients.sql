@@ -8,8 +8,9 @@
 -- Each way of searching reads its candidates through an index: the typed
 -- text bounds a range of admission numbers (among those not yet discharged
 -- when only they are asked for), or of last names whose patients'
--- registrations are found by hospital number; the registrations not yet
--- discharged, when only they are asked for, by their empty discharge date.
+-- registrations (those not yet discharged, when only they are asked for)
+-- are found by hospital number; with nothing typed, the registrations not
+-- yet discharged by their empty discharge date.
 -- Only the list of every registration, current or not, reads both tables
 -- whole, as all of it is the answer.  The ways are exclusive, so no
 -- registration is read twice, and the final WHERE decides as before.
@@ -43,19 +44,29 @@ candidates(IDNum, HospNum, DcrDate) AS (
         WHERE kind <> '1' AND t <> '' AND onlyCurrent <> '1'
           AND namedV.LastName >= t AND namedV.LastName < t || char(1114111) AND nameV.HospNum = namedV.HospNum
     UNION ALL
+    -- Those not yet discharged whose last name begins with what was typed:
+    -- the names' hospital numbers and the registrations of each not yet
+    -- discharged, both from an index alone, so that a name of nobody there
+    -- costs nothing and the patients' own rows are read only for the answer.
+    SELECT currentNameA.IDNum, currentNameA.HospNum, currentNameA.DcrDate
+        FROM typed CROSS JOIN patient_Data.tbMaster currentNamed CROSS JOIN patient_Data.tbPatient currentNameA
+        WHERE kind <> '1' AND t <> '' AND onlyCurrent = '1'
+          AND currentNamed.LastName >= t AND currentNamed.LastName < t || char(1114111)
+          AND currentNameA.DcrDate IS NULL AND currentNameA.HospNum = currentNamed.HospNum
+    UNION ALL
+    SELECT currentNameV.IDNum, currentNameV.HospNum, currentNameV.DcrDate
+        FROM typed CROSS JOIN patient_Data.tbMaster currentNamedV CROSS JOIN patient_Data.tbOutPatient currentNameV
+        WHERE kind <> '1' AND t <> '' AND onlyCurrent = '1'
+          AND currentNamedV.LastName >= t AND currentNamedV.LastName < t || char(1114111)
+          AND currentNameV.DcrDate IS NULL AND currentNameV.HospNum = currentNamedV.HospNum
+    UNION ALL
     -- Those not yet discharged are few whatever the hospital's history:
-    -- read them all when nothing is typed, or look up their names.
+    -- read them all when nothing is typed.
     SELECT currentA.IDNum, currentA.HospNum, currentA.DcrDate FROM typed CROSS JOIN patient_Data.tbPatient currentA
-        WHERE kind <> '1' AND onlyCurrent = '1' AND currentA.DcrDate IS NULL
+        WHERE t = '' AND onlyCurrent = '1' AND currentA.DcrDate IS NULL
     UNION ALL
     SELECT currentV.IDNum, currentV.HospNum, currentV.DcrDate FROM typed CROSS JOIN patient_Data.tbOutPatient currentV
-        WHERE kind <> '1' AND onlyCurrent = '1' AND currentV.DcrDate IS NULL
-    UNION ALL
-    SELECT currentA.IDNum, currentA.HospNum, currentA.DcrDate FROM typed CROSS JOIN patient_Data.tbPatient currentA
-        WHERE kind = '1' AND t = '' AND onlyCurrent = '1' AND currentA.DcrDate IS NULL
-    UNION ALL
-    SELECT currentV.IDNum, currentV.HospNum, currentV.DcrDate FROM typed CROSS JOIN patient_Data.tbOutPatient currentV
-        WHERE kind = '1' AND t = '' AND onlyCurrent = '1' AND currentV.DcrDate IS NULL
+        WHERE t = '' AND onlyCurrent = '1' AND currentV.DcrDate IS NULL
     UNION ALL
     SELECT everyAdmission.IDNum, everyAdmission.HospNum, everyAdmission.DcrDate
         FROM typed CROSS JOIN patient_Data.tbPatient everyAdmission

@@ -18,5 +18,6 @@ CREATE TABLE tbMaster (
 CREATE INDEX tbMaster_PatientName ON tbMaster (
     rtrim(ifnull(LastName, '') || ', ' || ifnull(FirstName, '') || ' ' || ifnull(MiddleName, '')), HospNum);
 CREATE INDEX tbMaster_LastFirst ON tbMaster ((ifnull(LastName, '') || ', ' || ifnull(FirstName, '')) COLLATE TSQL);
--- The regular patient search reads patients by the beginning of the last name.
-CREATE INDEX tbMaster_LastName ON tbMaster (LastName);
+-- The regular patient search reads patients by the beginning of the last
+-- name, their hospital numbers from the index alone.
+CREATE INDEX tbMaster_LastName ON tbMaster (LastName, HospNum);

@@ -11,6 +11,10 @@ CREATE TABLE tbPatient (
     CaseType varchar(20),           -- 'House Case' or 'Private Case'; Null counts as private
     PHICPF money                    -- PHIC's part of each doctor's fee of the admission
 );
--- A patient's admissions, and those not yet discharged by number.
-CREATE INDEX tbPatient_HospNum ON tbPatient (HospNum);
+-- A patient's admissions (with their discharge date and number, for the
+-- regular patient search), and those not yet discharged by number.
+CREATE INDEX tbPatient_HospNum ON tbPatient (HospNum, DcrDate, IDNum);
 CREATE INDEX tbPatient_Current ON tbPatient (DcrDate, IDNum);
+-- Those not yet discharged by hospital number, from the index alone: the
+-- regular patient search finds them by their patients' names.
+CREATE INDEX tbPatient_CurrentPatient ON tbPatient (DcrDate, HospNum, IDNum) WHERE DcrDate IS NULL;

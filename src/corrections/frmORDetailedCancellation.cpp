@@ -193,6 +193,12 @@ bool frmORDetailedCancellation::ValidateORNumber()
         txtReceivedFrom->setText(header->paymentFrom);
         InitDetailColumns();
         LoadDetails();
+        // A receipt whose every line was given back lists nothing to tag.
+        if (grdDetails->topLevelItemCount() == 0) {
+            enableAdjust(false);
+            ui::MsgBox(payment::NothingLeftToGiveBack(number), ui::Buttons::OKOnly, ui::Icon::Information);
+            return true;
+        }
         m_accepted = number;
         cmdAdjust->setEnabled(true);
         if (grdDetails->isEnabled()) grdDetails->setFocus();

@@ -26,6 +26,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <map>
 
 namespace corrections {
@@ -104,7 +105,8 @@ void frmORDisplay::showEvent(QShowEvent* event)
 
 bool frmORDisplay::ValidateORNumber()
 {
-    QString number = txtORNumber->text().trimmed();
+    const QString typed = txtORNumber->text().trimmed();
+    QString number = typed;
     if (!number.startsWith("PR") && !number.startsWith("OR")) number = "OR" + number;
     txtORNumber->setText(number);
     try {
@@ -116,16 +118,30 @@ bool frmORDisplay::ValidateORNumber()
         const payment::ReceiptRefusals refusals{"Receipt %1 is not on file.", "%1 is already cancelled.",
                                                 "%1 is already cancelled.", windowTitle(),
                                                 "Cannot cancel receipt because it was already posted."};
-        if (payment::RefuseReceipt(number, header, refusals)) return false;
+        // A number that is on no receipt is named as the cashier typed it
+        // (a card transaction's "CC" number is no "ORCC" one), and stays so.
+        if (!header) txtORNumber->setText(typed);
+        if (payment::RefuseReceipt(header ? number : typed, header, refusals)) return false;
 
-        ui::Hourglass busy;
-        txtCutOffDate->setText(header->cutOffDate ? text::FormatDefault(*header->cutOffDate) : QString());
-        txtReceivedFrom->setText(header->paymentFrom);
-        m_idNum = header->idNum;
-        m_hospnum = header->hospnum;
-        m_patientType = header->PatientType();
-        m_details->Bind(number, m_patientType);
-        for (QPushButton* button : cmdCancel) button->setEnabled(true);
+        {
+            ui::Hourglass busy;
+            txtCutOffDate->setText(header->cutOffDate ? text::FormatDefault(*header->cutOffDate) : QString());
+            txtReceivedFrom->setText(header->paymentFrom);
+            m_idNum = header->idNum;
+            m_hospnum = header->hospnum;
+            m_patientType = header->PatientType();
+            m_details->Bind(number, m_patientType);
+        }
+        // The buttons give back what the list shows: with nothing listed
+        // there is nothing to cancel, adjust or correct.
+        const std::vector<services::DetailLine> lines = m_details->Lines();
+        const bool held = std::any_of(lines.begin(), lines.end(), [](const auto& line) { return line.Real(); });
+        for (QPushButton* button : cmdCancel) button->setEnabled(held);
+        if (!held) {
+            m_accepted.clear();
+            ui::MsgBox(payment::NothingLeftToGiveBack(number), ui::Buttons::OKOnly, ui::Icon::Information);
+            return false;
+        }
         m_accepted = number;
         return true;
     } catch (const std::exception& e) {
@@ -178,7 +194,7 @@ void frmORDisplay::CancelOrAdjustOR(int index)
         std::erase_if(lines, [](const services::DetailLine& line) { return !line.Real(); });
         if (lines.empty())
             throw db::DbException(services::refusal::NothingLeft, "billing..spCash_ORDetail",
-                                  "Nothing of " + number + " is left to give back.");
+                                  payment::NothingLeftToGiveBack(number));
         if (index != 2) db::ExecuteChecked(connection, "billing..spCash_CancelAssessReceipt '" + safe + "'");
         db::ExecuteChecked(connection, (index == 0 ? "billing..spCash_CancelORHeader '"
                                                    : "billing..spCash_AdjustORHeader '")

@@ -235,7 +235,7 @@ bool frmReceiptAdjustment::ValidateRefNum()
     }
 }
 
-// The heading row and one empty line.  Clearing the grid also clears its
+// The heading row and one empty line, the amounts written "0.00".  Clearing the grid also clears its
 // headings and widths, so both are written again each time: the hidden
 // columns carry the item's codes and must stay hidden.
 void frmReceiptAdjustment::clearGrid()
@@ -245,6 +245,8 @@ void frmReceiptAdjustment::clearGrid()
                        {"Discount", 1500}, {"Net Amount", 1500}, {QString(), 0}, {QString(), 0}, {QString(), 0},
                        {QString(), 0}, {QString(), 0}, {QString(), 0}, {QString(), 0}, {QString(), 0}, {QString(), 0},
                        {QString(), 0}});
+    // The amounts read as money, "0.00" and to the right, as the total under them.
+    for (int c : {Amount, Discount, NetAmount}) m_grid.SetColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
 }
 
 int frmReceiptAdjustment::currentRow() const
@@ -323,9 +325,9 @@ void frmReceiptAdjustment::EntryValidate()
             }
             const QStringList cells = {item.ChargeSlip(),
                                        item.ExamName(),
-                                       services::sql::Number(item.Amount()),
-                                       services::sql::Number(item.DiscountAmount()),
-                                       services::sql::Number(item.NetAmount()),
+                                       services::sql::Money(item.Amount()),
+                                       services::sql::Money(item.DiscountAmount()),
+                                       services::sql::Money(item.NetAmount()),
                                        item.AssessID(),
                                        item.RevenueID(),
                                        item.ItemID(),
@@ -389,9 +391,9 @@ void frmReceiptAdjustment::reloadHeld()
     db::Recordset rs = session::Working().DBConnection->OpenRecordset(
         "billing..spCash_SearchReceiptDetails '0','" + text::SqlSafe(m_accepted) + "','0'");
     for (; !rs.Eof(); rs.MoveNext())
-        held[rs.Fields("Assessment Line").Text()] = {services::sql::Number(rs.Fields("Amount").Number()),
-                                                     services::sql::Number(rs.Fields("Discount").Number()),
-                                                     services::sql::Number(rs.Fields("Net Amount").Number())};
+        held[rs.Fields("Assessment Line").Text()] = {services::sql::Money(rs.Fields("Amount").Money()),
+                                                     services::sql::Money(rs.Fields("Discount").Money()),
+                                                     services::sql::Money(rs.Fields("Net Amount").Money())};
     for (int r = m_grid.Rows() - 1; r >= 1; --r) {
         if (m_grid.TextMatrix(r, ChargeSlip).isEmpty()) continue;
         const auto item = held.find(m_grid.TextMatrix(r, AssessID));

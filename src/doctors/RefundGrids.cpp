@@ -130,9 +130,9 @@ bool LoadPendingTransactions(db::Connection& connection, TextGrid& pending, cons
     db::Recordset rs = connection.OpenRecordset(PendingTransactionsSQL(filter));
     pending.SetRows(2);
     SetGridRow(pending, true, 1, {});
-    if (rs.Eof()) return false;
     int row = 0;
     for (; !rs.Eof(); rs.MoveNext()) {
+        if (!filter.patientClass.isEmpty() && rs.Fields("PatientClass").Text() != filter.patientClass) continue;
         ++row;
         if (row >= pending.Rows()) pending.SetRows(row + 1);
         const std::optional<QDateTime> date = rs.Fields("TransDate").DateTime();
@@ -144,7 +144,7 @@ bool LoadPendingTransactions(db::Connection& connection, TextGrid& pending, cons
                     text::FormatNumber(rs.Fields("NetAmount").Money()), rs.Fields("PatientClass").Text(),
                     rs.Fields("DoctorName").Text(), rs.Fields("ItemID").Text(), QString()});
     }
-    return true;
+    return row > 0;
 }
 
 QString VouchersSQL(const VoucherFilter& filter)

@@ -114,6 +114,9 @@ struct PendingFilter
     QDate start, end;
     QString doctor;   // as typed; empty for all
     QString patient;  // as typed; empty for all
+    // "In Patient" or "Out Patient": only that kind of patient's fees are
+    // listed (empty for both).
+    QString patientClass = QString();
 };
 
 // billing..sp_Bill_xDoctorsReport with the dates "MM/dd/yyyy" and the typed
@@ -121,7 +124,7 @@ struct PendingFilter
 QString PendingTransactionsSQL(const PendingFilter& filter);
 
 // Fills the pending list from the server (its rows replaced, every tag
-// gone); true when it found a pending fee.  A list without any has its
+// gone); true when it listed a pending fee.  A list without any has its
 // header and one blank row.
 bool LoadPendingTransactions(db::Connection& connection, TextGrid& pending, const PendingFilter& filter);
 

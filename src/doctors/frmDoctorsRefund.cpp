@@ -203,6 +203,8 @@ QWidget* frmDoctorsRefund::buildPreparations()
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(m_cmdDoctor, &QPushButton::clicked, this, &frmDoctorsRefund::browseDoctor);
     connect(m_cmdPatient, &QPushButton::clicked, this, &frmDoctorsRefund::browsePatient);
+    connect(m_optIn, &QRadioButton::clicked, this, [this] { patientKindChosen(); });
+    connect(m_optOut, &QRadioButton::clicked, this, [this] { patientKindChosen(); });
     connect(m_flexPending, &QAbstractItemView::doubleClicked, this, [this] { toggleSelected(); });
     connect(m_flexPending, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (!m_pendingEmpty) m_popMenu->popup(m_flexPending->viewport()->mapToGlobal(at));
@@ -415,6 +417,7 @@ void frmDoctorsRefund::formLoad()
     m_lblDoctorName2->clear();
     m_lblPatientName->clear();
     SetGridRow(m_pending, true, 0, QStringList{QString()} + PendingHeaders().mid(1, 10));
+    m_optIn->setChecked(true);
     LoadPendingTransactions();
     const QStringList voucherHeaders = VoucherHeaders();
     SetGridRow(m_vouchers, false, 0, QStringList{QString()} + voucherHeaders.mid(1, 15), voucherHeaders[16]);
@@ -422,14 +425,15 @@ void frmDoctorsRefund::formLoad()
     m_legend->setVisible(false);
     m_vouchersEmpty = true;
     EnableVoucherButtons();
-    m_optIn->setChecked(true);
 }
 
 // ---------------------------------------------------------------- pending list
 
 void frmDoctorsRefund::LoadPendingTransactions()
 {
-    const PendingFilter filter{m_dtpStart->date(), m_dtpEnd->date(), m_txtDoctorID->text(), m_txtPatientID->text()};
+    m_listedKind = m_optIn->isChecked() ? m_optIn->text() : m_optOut->text();
+    const PendingFilter filter{m_dtpStart->date(), m_dtpEnd->date(), m_txtDoctorID->text(), m_txtPatientID->text(),
+                               m_listedKind};
     m_flexPending->setUpdatesEnabled(false);
     m_pendingEmpty = !doctors::LoadPendingTransactions(*session::Working().DBConnection, m_pending, filter);
     m_flexPending->setUpdatesEnabled(true);
@@ -508,24 +512,11 @@ bool frmDoctorsRefund::validateDoctor()
     return true;
 }
 
-void frmDoctorsRefund::browsePatient()
+// The patient is looked up in the listing "Search by:" names, whether typed
+// or browsed: the list shows that kind of patient's fees alone, so a patient
+// of the other kind would list nothing.
+bool frmDoctorsRefund::findPatient()
 {
-    const auto& lookup = session::Working().PatientLookup;
-    if (lookup && lookup->PatientListing(suite::clsMenthar::Inpatients, m_txtPatientID->text())) {
-        const suite::InpatientRecord& p = lookup->Inpatient();
-        m_txtPatientID->setText(p.IDNumber);
-        m_lblPatientName->setText(p.LastName + ", " + p.FirstName);
-        LoadPendingTransactions();
-    }
-    m_txtPatientID->setFocus();
-}
-
-bool frmDoctorsRefund::validatePatient()
-{
-    if (m_txtPatientID->text().isEmpty()) {
-        m_lblPatientName->clear();
-        return true;
-    }
     const auto& lookup = session::Working().PatientLookup;
     const bool inpatients = m_optIn->isChecked();
     const int kind = inpatients ? suite::clsMenthar::Inpatients : suite::clsMenthar::Outpatients;
@@ -535,8 +526,34 @@ bool frmDoctorsRefund::validatePatient()
     const QString first = inpatients ? lookup->Inpatient().FirstName : lookup->Outpatient().FirstName;
     m_txtPatientID->setText(id);
     m_lblPatientName->setText(last + ", " + first);
+    return true;
+}
+
+void frmDoctorsRefund::browsePatient()
+{
+    if (findPatient()) LoadPendingTransactions();
+    m_txtPatientID->setFocus();
+}
+
+bool frmDoctorsRefund::validatePatient()
+{
+    if (m_txtPatientID->text().isEmpty()) {
+        m_lblPatientName->clear();
+        return true;
+    }
+    if (!findPatient()) return false;
     LoadPendingTransactions();
     return true;
+}
+
+// Another kind of patient: the patient chosen was of the kind before, and
+// the list now shows the other kind's fees.
+void frmDoctorsRefund::patientKindChosen()
+{
+    if ((m_optIn->isChecked() ? m_optIn->text() : m_optOut->text()) == m_listedKind) return;
+    m_txtPatientID->clear();
+    m_lblPatientName->clear();
+    LoadPendingTransactions();
 }
 
 bool frmDoctorsRefund::eventFilter(QObject* watched, QEvent* event)
@@ -761,7 +778,14 @@ void frmDoctorsRefund::changeVoucherRange(const QString& caption, const QString&
         m_startNumber = number;
     }
     frmRecallVoucherNo dialog(caption, okCaption, m_startNumber, this);
-    dialog.exec();
+    if (dialog.exec() != QDialog::Accepted) return;
+    // The list shows the vouchers as they now stand: a recalled one is gone,
+    // a released or re-dated one shows so.  The pending list keeps its tags.
+    try {
+        LoadVouchers();
+    } catch (const db::DbException& e) {
+        ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical, "Warning");
+    }
 }
 
 void frmDoctorsRefund::BankCopy()

@@ -92,6 +92,8 @@ private:
     bool validateDoctor();
     void browsePatient();
     bool validatePatient();
+    bool findPatient();
+    void patientKindChosen();
     void leaving(QWidget* field);
 
     void Save();
@@ -116,6 +118,7 @@ private:
     TextGrid m_vouchers{1};
     std::unique_ptr<RefundTags> m_tags;
     bool m_pendingEmpty = true;
+    QString m_listedKind;  // the kind of patient whose fees the pending list shows
     bool m_vouchersEmpty = true;
     QString m_processDate;
     QString m_startNumber, m_endNumber;

@@ -45,6 +45,7 @@ bool LookupRecord::ValidateWith(const LookupPlan& plan, QString& code)
 
     PickListWindow& list = *plan.window;
     list.SetSearchCaption(plan.caption);
+    list.SetTotalCaption(plan.totalCaption);
     list.SetCriteria(code);
     list.SetQuery(plan.statement(ListMode, QStringLiteral("##")));
     if (!list.ShowModal()) return false;

@@ -44,6 +44,9 @@ struct LookupPlan
     bool countRows = false;
     // The chosen code is handed back in the caller's text.
     bool returnChoice = false;
+    // What the count under the list calls the rows (empty: the window's own
+    // word for them).
+    QString totalCaption = QString();
 };
 
 class LookupRecord

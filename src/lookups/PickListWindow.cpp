@@ -111,7 +111,7 @@ PickListWindow::PickListWindow(PickListVariant variant, QWidget* parent)
     headings.setBold(m_variant.boldHeadings);
     list->horizontalHeader()->setFont(headings);
 
-    auto* lblTotalCap = NamedLabel("lblTotalCap", m_variant.totalCaption, fraDispWinFrame, QDialog::font());
+    lblTotalCap = NamedLabel("lblTotalCap", m_variant.totalCaption, fraDispWinFrame, QDialog::font());
     lblTotal = NamedLabel("lblTotal", QStringLiteral("0"), fraDispWinFrame, QDialog::font());
     auto* frame = new QVBoxLayout(fraDispWinFrame);
     frame->addWidget(list, 1);
@@ -178,6 +178,11 @@ PickListWindow::PickListWindow(PickListVariant variant, QWidget* parent)
     txtSearchStr->installEventFilter(this);
     list->installEventFilter(this);
     controls::FitColumns(list);
+}
+
+void PickListWindow::SetTotalCaption(const QString& value)
+{
+    lblTotalCap->setText(value.isEmpty() ? m_variant.totalCaption : value);
 }
 
 bool PickListWindow::ShowModal()

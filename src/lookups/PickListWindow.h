@@ -85,7 +85,7 @@ struct PickListVariant
     QString requiredMessage;
     bool selectNeedsRow = false;  // with no current row Select does nothing (else the first row)
 
-    QString totalCaption = QStringLiteral("Total Patients Listed:");
+    QString totalCaption = QStringLiteral("Total Records Listed:");
     bool countRows = false;
     bool autoSearchBox = true;
     bool erLegend = false;
@@ -101,6 +101,9 @@ public:
     void SetSearchCaption(const QString& value) { m_caption = value; }
     void SetQuery(const QString& value) { m_query = value; }
     void SetCriteria(const QString& value) { m_criteria = value; }
+    // What the count under the list calls the rows the caller lists; empty
+    // gives the window's own word.
+    void SetTotalCaption(const QString& value);
 
     // Results: read after the window has closed.
     bool Valid() const { return m_valid; }
@@ -173,6 +176,7 @@ private:
     QLabel* lblTitle = nullptr;
     QLabel* lblSTitle = nullptr;
     QLabel* lblHospital = nullptr;
+    QLabel* lblTotalCap = nullptr;
     QLabel* lblTotal = nullptr;
     QLineEdit* txtSearchStr = nullptr;
     QPushButton* cmdSelect = nullptr;

@@ -13,6 +13,7 @@ bool clsHospitalNumber::Validate(const QString& code)
                     &frmSearch::Instance(), QStringLiteral("Out-Patients")};
     plan.exactStep = false;
     plan.countRows = true;
+    plan.totalCaption = QStringLiteral("Total Patients Listed:");
     QString typed = code;
     return ValidateWith(plan, typed);
 }

@@ -14,6 +14,7 @@ PickListVariant variant()
     v.searchBox = PickListVariant::SearchBox::ReadOnly;
     v.boxColumn = 3;
     v.resultColumn = 1;
+    v.countRows = true;
     return v;
 }
 

@@ -9,6 +9,7 @@ PickListVariant variant()
     PickListVariant v;
     v.name = QStringLiteral("frmSearch");
     v.widthsTwips = {200, 4150, 1500, 1500};
+    v.countRows = true;
     return v;
 }
 

@@ -17,6 +17,7 @@ PickListVariant variant()
     v.searchBox = PickListVariant::SearchBox::Inert;
     v.resultColumn = 1;
     v.selectNeedsRow = true;
+    v.countRows = true;
     return v;
 }
 

@@ -337,6 +337,8 @@ void PaymentScreen::reset()
     }
     txtGrossAmount->setEnabled(true);
     txtTotalHospbill->clear();
+    // The change of the payment given up goes with it.
+    txtChange->clear();
     afterReset();
 }
 

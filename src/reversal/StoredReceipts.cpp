@@ -67,6 +67,11 @@ bool RefuseReceipt(const QString& number, const std::optional<StoredReceiptHeade
     return false;
 }
 
+QString NothingLeftToGiveBack(const QString& number)
+{
+    return "Nothing of " + number + " is left to give back.";
+}
+
 std::vector<QPushButton*> AddActionButtons(QDialog* dialog, QBoxLayout* row, const QStringList& captions,
                                            const std::function<void(int)>& clicked)
 {

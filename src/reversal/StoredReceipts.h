@@ -63,6 +63,10 @@ struct ReceiptRefusals
 bool RefuseReceipt(const QString& number, const std::optional<StoredReceiptHeader>& header,
                    const ReceiptRefusals& refusals);
 
+// What a window that gives back part or all of a receipt says when the
+// receipt holds nothing more to give back.
+QString NothingLeftToGiveBack(const QString& number);
+
 // Whether the user holds the supervisor's right over official receipts: a
 // capital "S" in the main window's CurrentUserRights (the logged-in user's
 // rights when no main window is there).

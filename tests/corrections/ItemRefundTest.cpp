@@ -181,7 +181,7 @@ TEST(ItemRefund, ItemsArePickedOnceRemovedAndTotalled)
     EXPECT_EQ(window.dialog.findChild<QLabel*>("lblReminder")->isVisible(), true);
     EXPECT_EQ(QStringList({window.cell(1, 1), window.cell(1, 2), window.cell(1, 3), window.cell(1, 5), window.cell(1, 6),
                            window.cell(1, 11)}),
-              QStringList({"CS-200", "CBC", "150", "150", "2", "1"}));
+              QStringList({"CS-200", "CBC", "150.00", "150.00", "2", "1"}));
     EXPECT_EQ(window.rows(), 2);
     EXPECT_TRUE(window.button("cmdSave")->isEnabled());
     window.pick(2, 1);  // the same item again
@@ -212,8 +212,9 @@ TEST(ItemRefund, ItemsArePickedOnceRemovedAndTotalled)
     EXPECT_FALSE(window.button("cmdSave")->isEnabled());
 }
 
-// The receipt's items listed under readable headings, the count as ever; the
-// line picked from them still fills the grid.
+// The receipt's items listed under readable headings and counted as
+// records (they are no patients); the line picked from them fills the grid
+// with its amounts as money, to the right, as the total under them.
 TEST(ItemRefund, TheItemListReadsWell)
 {
     RefundWorld world;
@@ -225,16 +226,26 @@ TEST(ItemRefund, TheItemListReadsWell)
     window.pickWith(1, [&](QWidget& w) {
         auto* list = w.findChild<QTableWidget*>("grdDispWindow");
         for (int c = 2; c < list->columnCount(); ++c) headings << list->horizontalHeaderItem(c)->text();
-        count = w.findChild<QLabel*>("lblTotalCap")->text();
+        count = w.findChild<QLabel*>("lblTotalCap")->text() + " " + w.findChild<QLabel*>("lblTotal")->text();
         list->setCurrentCell(1, 1);
         ModalDriver::click(w, "cmdSelect");
     });
     EXPECT_EQ(headings, QStringList({"Item Code", "Description", "Amount", "Discount", "Net Amount", "Quantity",
                                      "Assessment Line", "Charge Slip", "Revenue"}));
-    EXPECT_EQ(count, "Total Patients Listed:");
+    EXPECT_EQ(count, "Total Records Listed: 3");
     EXPECT_EQ(QStringList({window.cell(1, 1), window.cell(1, 2), window.cell(1, 3), window.cell(1, 6)}),
-              QStringList({"CS-200", "CBC", "150", "2"}));
+              QStringList({"CS-200", "CBC", "150.00", "2"}));
     EXPECT_TRUE(boxes.shown().empty());
+
+    // The discounted item: each amount "0.00" and to the right.
+    window.pick(2, 0);
+    for (int col = 3; col <= 5; ++col) {
+        const QModelIndex cell = window.grid()->model()->index(1, col);
+        EXPECT_TRUE(Qt::Alignment(cell.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignRight) << col;
+    }
+    EXPECT_EQ(QStringList({window.cell(2, 3), window.cell(2, 4), window.cell(2, 5)}),
+              QStringList({"50.00", "5.00", "45.00"}));
+    EXPECT_EQ(window.box("txtRefund")->text(), "195.00");
 }
 
 // The patient's refund of all three items, statement by statement: two

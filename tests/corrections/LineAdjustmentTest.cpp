@@ -7,6 +7,7 @@
 #include "CorrectionsWorld.h"
 
 #include "corrections/frmORDetailedCancellation.h"
+#include "corrections/frmORDisplay.h"
 
 #include "support/JournalFault.h"
 
@@ -226,14 +227,32 @@ TEST(LineAdjustment, TwoTaggedLinesAreAdjustedOnceInOneTransactionOnItsOwnConnec
     EXPECT_EQ(session::Working().DBConnection, program);
     EXPECT_FALSE(window.dialog.isVisible());
 
-    // The receipt has no line left to adjust; a call for one again is refused.
+    // The receipt has no line left to adjust, and the window says so; a call
+    // for one again is refused.
     Window again;
     MessageBoxScript more;
     ASSERT_TRUE(again.lookUp("OR0000200I"));
     EXPECT_EQ(again.list()->topLevelItemCount(), 0);
     EXPECT_FALSE(again.list()->isEnabled());
+    EXPECT_EQ(more.texts(), QStringList({"Nothing of OR0000200I is left to give back."}));
+    EXPECT_EQ(more.last().icon, ui::Icon::Information);
+    EXPECT_FALSE(again.adjust()->isEnabled());
     EXPECT_THROW(world.server.connect()->Execute(texts[1]), std::exception);
     EXPECT_EQ(storedAdjustment(world.server), bothAdjusted);
+
+    // OR Cancellation says the same of it and offers none of its buttons.
+    corrections::frmORDisplay cancellation;
+    cancellation.setProperty("CancelMode", true);
+    auto* number = cancellation.findChild<QLineEdit*>("txtORNumber");
+    number->setReadOnly(false);
+    number->clear();
+    QTest::keyClicks(number, "OR0000200I");
+    MessageBoxScript told;
+    EXPECT_FALSE(cancellation.ValidateORNumber());
+    EXPECT_EQ(told.texts(), QStringList({"Nothing of OR0000200I is left to give back."}));
+    EXPECT_EQ(cancellation.findChild<QAbstractItemView*>("grdDetails")->model()->rowCount(), 0);
+    for (const char* name : {"cmdCancel(0)", "cmdCancel(1)", "cmdCancel(2)"})
+        EXPECT_FALSE(cancellation.findChild<QPushButton*>(name)->isEnabled()) << name;
 }
 
 TEST(LineAdjustment, TheTendersStayAsReceivedAndEachLineIsAHandbackOfItsOwn)

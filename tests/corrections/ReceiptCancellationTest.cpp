@@ -48,13 +48,17 @@ TEST(ReceiptCancellation, TheNumberIsCompletedAndRefusedAsTheCashierIsTold)
     struct Case
     {
         const char* typed;
-        const char* number;
+        const char* number;   // the box after the look-up
         const char* message;  // empty: accepted
         ui::Icon icon;
         const char* title;
     };
     const Case cases[] = {
-        {"123", "OR123", "Receipt OR123 is not on file.", ui::Icon::Information, ""},
+        // A number on no receipt is named, and left in the box, as typed:
+        // the look-up's "OR" in front is not the cashier's.
+        {"123", "123", "Receipt 123 is not on file.", ui::Icon::Information, ""},
+        {"CC000101", "CC000101", "Receipt CC000101 is not on file.", ui::Icon::Information, ""},
+        {"OR0000299I", "OR0000299I", "Receipt OR0000299I is not on file.", ui::Icon::Information, ""},
         {"OR0000201I", "OR0000201I", "OR0000201I is already cancelled.", ui::Icon::Exclamation, "OR Cancellation"},
         {"PR0000021I", "PR0000021I", "PR0000021I is already cancelled.", ui::Icon::Exclamation, "OR Cancellation"},
         {"OR0000202I", "OR0000202I", "Cannot cancel receipt because it was already posted.", ui::Icon::Information, ""},

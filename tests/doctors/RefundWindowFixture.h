@@ -127,6 +127,12 @@ protected:
             shown << (pending().HasCellPicture(r, PendingCol::TagPicture) ? "*" : "");
         return shown;
     }
+    // "Search by:" clicked to the in-patients' (0) or out-patients' (1) fees.
+    void searchBy(int kind)
+    {
+        auto* option = find<QRadioButton>(QString("OptionPatient(%1)").arg(kind));
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(4, option->height() / 2));
+    }
     // The process-date dialog answered with a date, or cancelled.
     void processDate(ModalDriver& driver, const QDate& date, bool proceed = true)
     {
@@ -148,13 +154,16 @@ protected:
     {
         RefundWindow::SetUp();
         // Number the demo's three pending fees on 03/12/2026, beside its two
-        // older vouchers of 03/13 and 03/14.
-        click("cmdTagAll");
-        {
+        // older vouchers of 03/13 and 03/14: the in-patients' two, then the
+        // out-patient's.
+        for (int kind : {0, 1}) {
+            searchBy(kind);
+            click("cmdTagAll");
             ModalDriver driver;
             processDate(driver, QDate(2026, 3, 12));
             click("cmdSave");
         }
+        searchBy(0);
         seen = boxes.texts().size();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

@@ -19,13 +19,13 @@ TEST_F(RefundWindow, OpensWithTheListOfPendingFeesAndItsExactHeaders)
     EXPECT_EQ(window->VoucherGrid().RowTexts(0).mid(0, 8),
               QStringList({"", "VchrDate", "Voucher#", "Doctor Name", "Patient Name ", "Gross Ref", "Net Amt",
                            "Patient Class"}));
-    ASSERT_EQ(pending().Rows(), 4);
+    // "Search by: In Patient" at the start: the in-patients' fees alone.
+    EXPECT_TRUE(find<QRadioButton>("OptionPatient(0)")->isChecked());
+    ASSERT_EQ(pending().Rows(), 3);
     EXPECT_EQ(pending().RowTexts(1),
               QStringList({"", "03/11/2026", "260001", "DELA CRUZ, JUAN", "2,500.00", "250.00", "2,250.00",
                            "In Patient", "DR. REYES, JOSE", "D001", "", ""}));
-    EXPECT_EQ(pending().RowTexts(3).mid(1, 9),
-              QStringList({"03/11/2026", "O260001", "NAVARRO, PEDRO", "1,200.00", "180.00", "1,020.00",
-                           "Out Patient", "DR. BAUTISTA, CARLOS", "D003"}));
+    EXPECT_EQ(column(pending(), PendingCol::PatientClass), QStringList({"In Patient", "In Patient"}));
     for (int c : {PendingCol::WTax, PendingCol::NetAmount, PendingCol::ItemID, PendingCol::Mark})
         EXPECT_TRUE(grid()->isColumnHidden(c)) << c;
     // At the columns' widths every text shows whole, the dates among them.
@@ -36,43 +36,83 @@ TEST_F(RefundWindow, OpensWithTheListOfPendingFeesAndItsExactHeaders)
     EXPECT_TRUE(window->VouchersEmpty());
 }
 
+// Each kind of patient under "Search by:" lists its own fees, whichever
+// way the patient is looked up; another kind chosen drops the patient chosen.
+TEST_F(RefundWindow, SearchByListsThatKindOfPatientsFeesAlone)
+{
+    struct Step
+    {
+        int kind;               // the option clicked
+        QString patient;        // typed and left (empty: none)
+        bool browse;            // ... or the browse button pressed on it
+        QStringList patients;   // the fees' patients listed
+        QString name;           // the patient's name shown
+    };
+    const Step steps[] = {
+        {1, "", false, {"O260001"}, ""},
+        {1, "O260001", false, {"O260001"}, "NAVARRO, PEDRO"},
+        {0, "", false, {"260001", "260001"}, ""},
+        {0, "260001", true, {"260001", "260001"}, "DELA CRUZ, JUAN"},
+        {1, "", false, {"O260001"}, ""},
+        {1, "O260001", true, {"O260001"}, "NAVARRO, PEDRO"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(QString("%1 %2").arg(step.kind).arg(step.patient).toStdString());
+        searchBy(step.kind);
+        if (!step.patient.isEmpty() && step.browse) {
+            find<QLineEdit>("txtPatientID")->setText(step.patient);
+            click("cmdPatient");
+        } else if (!step.patient.isEmpty()) {
+            typeAndLeave("txtPatientID", step.patient, "txtDoctorID");
+        }
+        EXPECT_EQ(column(pending(), PendingCol::PatientID), step.patients);
+        EXPECT_EQ(column(pending(), PendingCol::PatientClass),
+                  QStringList(step.patients.size(), step.kind == 0 ? "In Patient" : "Out Patient"));
+        EXPECT_EQ(find<QLineEdit>("txtPatientID")->text(), step.patient);
+        EXPECT_EQ(find<QLabel>("lblPatientName")->text(), step.name);
+    }
+}
+
 TEST_F(RefundWindow, TagsFollowTheButtonsTheMenuAndDoubleClicksAndSaveFollowsTheTags)
 {
     select(1);
     click("cmdTag");
-    select(3);
+    select(2);
     find<QMenu>("popMenu")->findChild<QAction*>("mnuPopTag")->trigger();
-    EXPECT_EQ(tags(), QStringList({"*", "", "*"}));
+    EXPECT_EQ(tags(), QStringList({"*", "*"}));
     EXPECT_EQ(pictures(), tags());
     EXPECT_TRUE(enabled("cmdSave"));
 
     select(1);
     click("cmdUntag");
     EXPECT_TRUE(enabled("cmdSave"));
-    select(3);
+    select(2);
     click("cmdUntag");
     EXPECT_FALSE(enabled("cmdSave"));
 
     doubleClick(2);
-    EXPECT_EQ(tags(), QStringList({"", "*", ""}));
+    EXPECT_EQ(tags(), QStringList({"", "*"}));
     pending().SetTextMatrix(2, PendingCol::RefundNo, "RF00000126");
     doubleClick(2);
-    EXPECT_EQ(tags(), QStringList({"", "", ""}));
+    EXPECT_EQ(tags(), QStringList({"", ""}));
     EXPECT_EQ(pending().TextMatrix(2, PendingCol::RefundNo), "");
     EXPECT_EQ(pictures(), tags());
 
     click("cmdTagAll");
-    EXPECT_EQ(pictures(), QStringList({"*", "*", "*"}));
+    EXPECT_EQ(pictures(), QStringList({"*", "*"}));
     find<QMenu>("popMenu")->findChild<QAction*>("mnuPopUntagAll")->trigger();
-    EXPECT_EQ(pictures(), QStringList({"", "", ""}));
+    EXPECT_EQ(pictures(), QStringList({"", ""}));
     EXPECT_FALSE(enabled("cmdSave"));
 
-    // Refresh drops every tag.
+    // Refresh drops every tag; so does another kind of patient chosen.
     select(1);
     click("cmdTag");
     click("cmdRetrieve");
-    EXPECT_EQ(tags(), QStringList({"", "", ""}));
+    EXPECT_EQ(tags(), QStringList({"", ""}));
     EXPECT_EQ(pictures(), tags());
+    click("cmdTagAll");
+    searchBy(1);
+    EXPECT_EQ(tags(), QStringList({""}));
 }
 
 TEST_F(RefundWindow, AnEmptyListOffersNothingToTag)
@@ -98,12 +138,13 @@ TEST_F(RefundWindow, FiltersByDoctorAndPatient)
 
     // An out-patient typed with "Out Patient" chosen.
     find<QLineEdit>("txtDoctorID")->clear();
-    find<QRadioButton>("OptionPatient(1)")->setChecked(true);
+    searchBy(1);
     typeAndLeave("txtPatientID", "O260001", "txtDoctorID");
     EXPECT_EQ(find<QLabel>("lblPatientName")->text(), "NAVARRO, PEDRO");
     EXPECT_EQ(column(pending(), PendingCol::PatientID), QStringList({"O260001"}));
 
-    // The browse button looks in the in-patients whatever "Search by:" says.
+    // The browse button looks where "Search by:" says.
+    searchBy(0);
     auto* patient = find<QLineEdit>("txtPatientID");
     patient->setText("260001");
     click("cmdPatient");
@@ -143,7 +184,7 @@ TEST_F(RefundWindow, EqualDatesListThatDaysFees)
     find<QWidget>("txtDoctorID")->setFocus();
     QTest::qWait(20);
     EXPECT_TRUE(boxes.shown().empty());
-    EXPECT_EQ(column(pending(), PendingCol::ItemID), QStringList({"D001", "D002", "D003"}));
+    EXPECT_EQ(column(pending(), PendingCol::ItemID), QStringList({"D001", "D002"}));
 }
 
 TEST_F(RefundWindow, DatesOutOfOrderAreRefusedAndTheListKept)
@@ -157,7 +198,7 @@ TEST_F(RefundWindow, DatesOutOfOrderAreRefusedAndTheListKept)
     EXPECT_EQ(boxes.texts(), QStringList({"Start Date should be less than End Date"}));
     EXPECT_EQ(boxes.last().title, "Date Error");
     EXPECT_EQ(QApplication::focusWidget(), start);
-    EXPECT_EQ(pending().Rows(), 4);
+    EXPECT_EQ(pending().Rows(), 3);
 
     // Save refuses too, before the date dialog.
     click("cmdTagAll");
@@ -168,26 +209,29 @@ TEST_F(RefundWindow, DatesOutOfOrderAreRefusedAndTheListKept)
 
 TEST_F(RefundWindow, SaveNumbersTheTaggedFeesWithTheProcessDateAndReloads)
 {
-    select(3);
-    click("cmdTag");
-    select(1);
-    click("cmdTag");
+    // An in-patient's fee, then the out-patient's under "Out Patient".
     testsupport::Recorder rec;
-    {
+    for (int kind : {0, 1}) {
+        searchBy(kind);
+        select(1);
+        click("cmdTag");
         ModalDriver driver;
         processDate(driver, QDate(2026, 3, 12));
         click("cmdSave");
+        EXPECT_EQ(rec.texts().last(), "billing..sp_Bill_xDoctorsReport '03/01/2026','03/31/2026','',''");
     }
-    EXPECT_EQ(boxes.texts(), QStringList({processed}));
+    EXPECT_EQ(boxes.texts(), QStringList({processed, processed}));
     EXPECT_EQ(boxes.last().title, "Process Completed");
     EXPECT_EQ(window->ProcessDate(), "03/12/2026");
     EXPECT_EQ(rec.matching(QRegularExpression("spCash_Updat")),
               QStringList({"Billing..spCash_UpdateVoucherNo 'RF00000126', '03/11/2026', '03/11/2026', '260001', "
                            "'D001', '03/12/2026' ",
+                           "Billing..spCash_UpdatNextVoucher 'RF00000126' ",
                            "Billing..spCash_UpdateVoucherNo 'RF00000127', '03/11/2026', '03/11/2026', 'O260001', "
                            "'D003', '03/12/2026' ",
                            "Billing..spCash_UpdatNextVoucher 'RF00000127' "}));
-    EXPECT_EQ(rec.texts().last(), "billing..sp_Bill_xDoctorsReport '03/01/2026','03/31/2026','',''");
+    EXPECT_EQ(column(pending(), PendingCol::ItemID), QStringList({""}));
+    searchBy(0);
     EXPECT_EQ(column(pending(), PendingCol::ItemID), QStringList({"D002"}));
     EXPECT_FALSE(enabled("cmdSave"));
     EXPECT_EQ(newVouchers(server), QStringList({"RF00000126 D001 260001 1428", "RF00000127 D003 O260001 1009.8"}));
@@ -210,8 +254,8 @@ TEST_F(RefundWindow, ACancelledDateDialogOrAFailedSaveKeepsTheTags)
             click("cmdSave");
         }
         const QStringList sent = rec.texts();
-        EXPECT_EQ(tags(), QStringList({"*", "*", "*"}));
-        EXPECT_EQ(column(pending(), PendingCol::RefundNo), QStringList({"", "", ""}));
+        EXPECT_EQ(tags(), QStringList({"*", "*"}));
+        EXPECT_EQ(column(pending(), PendingCol::RefundNo), QStringList({"", ""}));
         EXPECT_TRUE(enabled("cmdSave"));
         EXPECT_EQ(lastNumber(server), "RF00000125");
         EXPECT_TRUE(newVouchers(server).isEmpty());
@@ -439,7 +483,9 @@ TEST_F(ProcessedVouchers, RecallReleaseAndChangeDateOfTheSelectedVoucher)
 {
     click("cmdRefresh2");
     const QString today = QDate::currentDate().toString("MM/dd/yyyy");
-    auto run = [&](const char* button, int row, const std::function<void(QWidget&)>& act) {
+    auto run = [&](const char* button, const QString& number, const std::function<void(QWidget&)>& act) {
+        const int row = int(column(vouchers(), VoucherCol::VoucherNo).indexOf(number)) + 1;
+        EXPECT_GE(row, 1) << number.toStdString();
         list()->selectRow(row - 1);
         RangeDialog seen;
         {
@@ -461,7 +507,11 @@ TEST_F(ProcessedVouchers, RecallReleaseAndChangeDateOfTheSelectedVoucher)
     auto ok = [](QWidget& d) { ModalDriver::click(d, "cmdOK"); };
 
     testsupport::Recorder rec;
-    RangeDialog recall = run("cmdRecall", 1, ok);
+    const auto selected = [&] {
+        const int row = list()->currentIndex().row() + 1;
+        return row >= 1 ? vouchers().TextMatrix(row, VoucherCol::VoucherNo) : QString();
+    };
+    RangeDialog recall = run("cmdRecall", "RF00000126", ok);
     EXPECT_EQ(recall.title, "Recall Voucher Number");
     EXPECT_EQ(recall.ok, "Recall");
     EXPECT_EQ(recall.start, "RF00000126");
@@ -470,13 +520,17 @@ TEST_F(ProcessedVouchers, RecallReleaseAndChangeDateOfTheSelectedVoucher)
     EXPECT_FALSE(recall.dateEnabled);
     // The date it takes none of still shows a day of its own, today.
     EXPECT_EQ(recall.date, QDate::currentDate());
+    // The recalled voucher leaves the list at once, and the selection with it.
+    EXPECT_FALSE(column(vouchers(), VoucherCol::VoucherNo).contains("RF00000126"));
+    EXPECT_NE(selected(), "RF00000126");
+    EXPECT_FALSE(selected().isEmpty());
 
-    RangeDialog rel = run("cmdRelease", 2, ok);
+    RangeDialog rel = run("cmdRelease", "RF00000127", ok);
     EXPECT_EQ(rel.title, "Release Refund Voucher");
     EXPECT_TRUE(rel.dateShown);
     EXPECT_EQ(rel.date, QDate::currentDate());
 
-    RangeDialog change = run("cmdChangeDate", 3, [](QWidget& d) {
+    RangeDialog change = run("cmdChangeDate", "RF00000128", [](QWidget& d) {
         d.findChild<QDateEdit*>("DTPickerRelease")->setDate(QDate(2026, 3, 20));
         ModalDriver::click(d, "cmdOK");
     });
@@ -484,21 +538,20 @@ TEST_F(ProcessedVouchers, RecallReleaseAndChangeDateOfTheSelectedVoucher)
     EXPECT_EQ(change.ok, "Change");
 
     // Cancel runs nothing.
-    run("cmdChangeDate", 4, [](QWidget& d) { ModalDriver::click(d, "cmdCancel"); });
+    run("cmdChangeDate", "RF00000001", [](QWidget& d) { ModalDriver::click(d, "cmdCancel"); });
 
-    EXPECT_EQ(rec.texts(), QStringList({"Billing..spCash_RecallVoucherNo 'RF00000126', 'RF00000126' ",
-                                        "Billing..spCash_ReleaseVoucherNo 'RF00000127', 'RF00000127', '" + today + "' ",
-                                        "Billing..spCash_ChangeVoucherDate 'RF00000128', 'RF00000128', '03/20/2026' "}));
+    EXPECT_EQ(rec.matching(QRegularExpression("Voucher")),
+              QStringList({"Billing..spCash_RecallVoucherNo 'RF00000126', 'RF00000126' ",
+                           "Billing..spCash_ReleaseVoucherNo 'RF00000127', 'RF00000127', '" + today + "' ",
+                           "Billing..spCash_ChangeVoucherDate 'RF00000128', 'RF00000128', '03/20/2026' "}));
     EXPECT_TRUE(newBoxes().isEmpty());
-    // Nothing reloads until Refresh.
-    EXPECT_EQ(vouchers().Rows(), 6);
-    EXPECT_EQ(vouchers().TextMatrix(2, VoucherCol::Released), "");
 
-    // Read back: the recalled voucher's fee is pending again, the released one
-    // is hidden, the re-dated one listed on its new date.
-    click("cmdRefresh2");
+    // The list shows each action at once, with no Refresh: the recalled
+    // voucher gone, the released one hidden, the re-dated one on its new date.
     EXPECT_EQ(column(vouchers(), VoucherCol::VoucherNo), QStringList({"RF00000001", "RF00000002", "RF00000128"}));
     EXPECT_EQ(vouchers().TextMatrix(3, VoucherCol::VoucherDate), "03/20/2026");
+    click("cmdRefresh2");
+    EXPECT_EQ(column(vouchers(), VoucherCol::VoucherNo), QStringList({"RF00000001", "RF00000002", "RF00000128"}));
     find<QCheckBox>("ChkIncludeReleased")->click();
     click("cmdRefresh2");
     EXPECT_EQ(column(vouchers(), VoucherCol::Released), QStringList({"*", "", "", ""}));
@@ -803,5 +856,5 @@ TEST_F(RefundWindow, TypedDatesAreTakenAsTyped)
     EXPECT_EQ(typeDate("DTPickerStart", "03/11/2026", false), QDate(2026, 3, 11));
     EXPECT_TRUE(boxes.shown().empty()) << boxes.texts().join('|').toStdString();
     click("cmdRetrieve");
-    EXPECT_EQ(column(pending(), PendingCol::ItemID), QStringList({"D001", "D002", "D003"}));
+    EXPECT_EQ(column(pending(), PendingCol::ItemID), QStringList({"D001", "D002"}));
 }

@@ -107,13 +107,15 @@ protected:
 };
 
 // The driver's step that picks a row of the pick list by name and reports
-// what the list showed.
-ModalDriver::Step pickRow(int row, QString* title, QStringList* shown)
+// what the list showed, its count under it as the cashier reads it.
+ModalDriver::Step pickRow(int row, QString* title, QStringList* shown, QString* footer = nullptr)
 {
-    return [row, title, shown](QWidget& w) {
+    return [row, title, shown, footer](QWidget& w) {
         auto* list = w.findChild<QTableWidget*>("grdDispWindow");
         if (!list) list = w.findChild<QTableWidget*>("lvwDispWindow");
         *title = w.findChild<QLabel*>("lblTitle")->text();
+        if (footer)
+            *footer = w.findChild<QLabel*>("lblTotalCap")->text() + " " + w.findChild<QLabel*>("lblTotal")->text();
         const int shownColumn = w.objectName() == "frmSearchBatch" ? 1 : w.objectName() == "frmReceiptDetails" ? 3 : 1;
         for (int r = 0; r < list->rowCount(); ++r) *shown << (list->item(r, shownColumn) ? list->item(r, shownColumn)->text() : "");
         list->setCurrentCell(row, w.objectName() == "frmSearchBatch" ? 0 : 1);
@@ -124,9 +126,10 @@ ModalDriver::Step pickRow(int row, QString* title, QStringList* shown)
 // The cashier picking that row of the next pick list shown.
 struct Pick
 {
-    Pick(const char* window, int row) { driver.on(window, pickRow(row, &title, &listed)); }
+    Pick(const char* window, int row) { driver.on(window, pickRow(row, &title, &listed, &footer)); }
     QString title;
     QStringList listed;
+    QString footer;
     ModalDriver driver;
 };
 
@@ -162,36 +165,37 @@ TEST_F(LookupClasses, ExactPartialAndUnknownCodes)
         const char* window;
         QString title;
         QStringList listed;        // the list's shown column
+        QString footer;            // the count under the list
         int pick;
         QString pickedProperties;
         QString unknown;
     };
     const Case cases[] = {
         {"account code", kAccountCode, "CA", "CA|CASH ASSESSMENT|1010|LB|-", "C", "frmSearch", "Account Codes",
-         {"CASH ASSESSMENT", "IN-PATIENT PAYMENT"}, 1, "CI|IN-PATIENT PAYMENT|1020|PP|-", "ZZ"},
+         {"CASH ASSESSMENT", "IN-PATIENT PAYMENT"}, "Total Records Listed: 2", 1, "CI|IN-PATIENT PAYMENT|1020|PP|-", "ZZ"},
         {"hospital number", kHospitalNumber, "", "", "H000102", "frmSearch", "Out-Patients",
-         {"GARCIA, ELENA RAMOS"}, 0, "H000102|GARCIA, ELENA RAMOS|H000102", "H9"},
+         {"GARCIA, ELENA RAMOS"}, "Total Patients Listed: 1", 0, "H000102|GARCIA, ELENA RAMOS|H000102", "H9"},
         {"deposit type", codeDescription<clsDepositType>(), "AD", "AD|ADMISSION DEPOSIT", "A", "frmSearch",
-         "DEPOSIT TYPE", {"ADDITIONAL DEPOSIT", "ADMISSION DEPOSIT"}, 0, "AS|ADDITIONAL DEPOSIT", "ZZ"},
+         "DEPOSIT TYPE", {"ADDITIONAL DEPOSIT", "ADMISSION DEPOSIT"}, "Total Records Listed: 2", 0, "AS|ADDITIONAL DEPOSIT", "ZZ"},
         {"cashier", codeDescription<clsCashier>(), "1001", "1001|SANTOS, MARIA LOPEZ", "CR", "frmSearch", "EMPLOYEES",
-         {"CRUZ, RAMON DIAZ"}, 0, "2001|CRUZ, RAMON DIAZ", "ZZ"},
+         {"CRUZ, RAMON DIAZ"}, "Total Records Listed: 1", 0, "2001|CRUZ, RAMON DIAZ", "ZZ"},
         {"doctor", kDoctor, "D003", "D003|BAUTISTA, CARLOS |UB1003", "L", "frmSearch", "DOCTORS",
-         {"LIM, ANGELA TAN"}, 0, "D002|LIM, ANGELA TAN|UB1002", "ZZ"},
+         {"LIM, ANGELA TAN"}, "Total Records Listed: 1", 0, "D002|LIM, ANGELA TAN|UB1002", "ZZ"},
         {"other charges", revenueCode<clsOtherCharges>(), "MI", "MI|MISCELLANEOUS|Y|D|OTH", "E", "frmSearch",
-         "Other Charges", {"EMERGENCY ROOM"}, 0, "ER|EMERGENCY ROOM|Y|D|OTH", "SC"},
+         "Other Charges", {"EMERGENCY ROOM"}, "Total Records Listed: 1", 0, "ER|EMERGENCY ROOM|Y|D|OTH", "SC"},
         {"discount code", revenueCode<clsDiscountCode>(), "SC", "SC|SENIOR CITIZEN DISCOUNT|N|D|DSC", "E",
-         "frmSearch", "Discount Codes", {"EMPLOYEE DISCOUNT"}, 0, "EM|EMPLOYEE DISCOUNT|N|D|DSC", "MI"},
+         "frmSearch", "Discount Codes", {"EMPLOYEE DISCOUNT"}, "Total Records Listed: 1", 0, "EM|EMPLOYEE DISCOUNT|N|D|DSC", "MI"},
         {"card batch", kCardBatch, "B0002", "B0002|03/08/2026|typed B0002", "B9", "frmSearchBatch",
-         "Credit Card Report Batch", {"B0003", "B0002", "B0001"}, 1, "B0002|03/08/2026|typed B0002", ""},
+         "Credit Card Report Batch", {"B0003", "B0002", "B0001"}, "Total Records Listed: 3", 1, "B0002|03/08/2026|typed B0002", ""},
         {"doctor's OR", kOR, "OR0000052", "OR0000052|REYES, JOSE MARTIN|260001|3000|D001|3/12/2026|wtax", "OR",
-         "frmSearchVoucher", "", {"OR0000052", "OR0002061", "OR0002061", "OR0002062"}, 0,
+         "frmSearchVoucher", "", {"OR0000052", "OR0002061", "OR0002061", "OR0002062"}, "Total Records: 4", 0,
          "OR0000052|REYES, JOSE MARTIN|260001|3000|D001|3/12/2026|wtax", "XX"},
         {"refund voucher", kRefundVoucher, "RF00000001",
          "RF00000001|REYES, JOSE MARTIN|260001|1785|0012-3456-78|178.571|10|12|D001|3/13/2026", "RF", "frmSearchVoucher",
-         "", {"RF00000001", "RF00000002"}, 1,
+         "", {"RF00000001", "RF00000002"}, "Total Records: 2", 1,
          "RF00000002|LIM, ANGELA TAN|260002|4500|0098-7654-32|500|10|0|D002|3/14/2026", "XX"},
         {"receipt item", kReceiptDetails, "", "", "OR0000051", "frmReceiptDetails", "Receipt Items",
-         {"COMPLETE BLOOD COUNT", "URINALYSIS", "CHEST PA"}, 0,
+         {"COMPLETE BLOOD COUNT", "URINALYSIS", "CHEST PA"}, "Total Records Listed: 3", 0,
          "AS000101|AS000101|LB|LB001|COMPLETE BLOOD COUNT|250||0|250|O260001|1|LB|D001|AS000101|", "OR404"},
     };
     for (const Case& c : cases) {
@@ -212,6 +216,7 @@ TEST_F(LookupClasses, ExactPartialAndUnknownCodes)
             EXPECT_EQ(properties, c.pickedProperties);
             EXPECT_EQ(pick.title, c.title);
             EXPECT_EQ(pick.listed, c.listed);
+            EXPECT_EQ(pick.footer, c.footer);
         }
         if (!c.unknown.isEmpty()) {
             NoPickList none;

@@ -223,11 +223,11 @@ TEST_F(PickList, EachVariantShowsAndReturnsItsColumns)
     };
     const Case cases[] = {
         {"frmSearch", [&]() -> PickListWindow& { return open<frmSearch>("EMPLOYEES", "", wide); },
-         {"", "Code", "Name", "FirstName", "Amount", "Discount", "Net"}, "E1", "SANTOS", "0", true},
+         {"", "Code", "Name", "FirstName", "Amount", "Discount", "Net"}, "E1", "SANTOS", "1", true},
         {"frmSearchVoucher", [&]() -> PickListWindow& { return open<frmSearchVoucher>("", "", wide); },
          {"", "Code", "Name", "FirstName", "Amount", "Discount", "Net"}, "E1", "E1", "1", false},
         {"frmReceiptDetails", [&]() -> PickListWindow& { return open<frmReceiptDetails>("Receipt Items", "0", wide); },
-         {"", "Code", "Name", "FirstName", "Amount", "Discount", "Net"}, "ANA", "E1", "0", true},
+         {"", "Code", "Name", "FirstName", "Amount", "Discount", "Net"}, "ANA", "E1", "1", true},
         {"frmAssess", [&]() -> PickListWindow& { return open<frmAssess>("Assessment Entries", "", wide); },
          {"", "Code", "Name", "FirstName", "Amount", "Discount", "Net"}, "ANA", "SANTOS", "1", true},
         {"frmSearchBatch",
@@ -236,7 +236,7 @@ TEST_F(PickList, EachVariantShowsAndReturnsItsColumns)
                                          "select '2026-03-15 00:00:00.000' as Description, 'B3' as Code "
                                          "union all select '2026-03-08 14:05:00.000', NULL");
          },
-         {"Report Date", "Batch"}, "", "B3", "0", true},
+         {"Report Date", "Batch"}, "", "B3", "2", true},
     };
     for (const Case& c : cases) {
         PickListWindow& w = c.show();

@@ -171,6 +171,7 @@ TYPED_TEST(EntryScreen, ResetAsksOnlyWithAPayorAndNoKeepsEverything)
     // With a payor it asks; No keeps all.
     this->enterPayment();
     this->box("txtTotalHospbill")->setText("1,500.00");
+    this->box("txtChange")->setText("50.00");  // the change of a tender taken
     this->boxes.answerNext(ui::Answer::No);
     this->clickReset();
     ASSERT_EQ(this->boxes.shown().size(), 1u);
@@ -181,6 +182,7 @@ TYPED_TEST(EntryScreen, ResetAsksOnlyWithAPayorAndNoKeepsEverything)
     EXPECT_EQ(this->box("txtPatientName")->text(), TestFixture::EnteredPayor);
     EXPECT_EQ(this->screen->Slips().TextMatrix(1, SlipCol::Reference), "CS1001");
     EXPECT_EQ(this->box("txtTotalHospbill")->text(), "1,500.00");
+    EXPECT_EQ(this->box("txtChange")->text(), "50.00");
     EXPECT_EQ(this->refNum(), TestFixture::ResetNumber);
     EXPECT_TRUE(this->screen->HoldsPayment());
 
@@ -189,6 +191,7 @@ TYPED_TEST(EntryScreen, ResetAsksOnlyWithAPayorAndNoKeepsEverything)
     this->clickReset();
     EXPECT_TRUE(this->box("txtPatientName")->text().isEmpty());
     EXPECT_TRUE(this->box("txtTotalHospbill")->text().isEmpty());
+    EXPECT_TRUE(this->box("txtChange")->text().isEmpty());
     EXPECT_TRUE(this->screen->Slips().TextMatrix(1, SlipCol::Reference).isEmpty());
     EXPECT_TRUE(this->box("txtGrossAmount")->isEnabled());
     EXPECT_EQ(this->refNum(), TestFixture::ResetNumber);

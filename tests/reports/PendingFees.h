@@ -13,13 +13,20 @@
 
 #include <QDateEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 namespace reportstest {
 
-// The window's pending fees of the days `from` to `to`, as it lists them:
-// "doctor's name|patient|fee|doctor" (the doctor as the row keeps him for
-// the voucher).
+// "Search by:" clicked to the in-patients' (0) or out-patients' (1) fees.
+inline void SearchBy(QWidget& window, int kind)
+{
+    window.findChild<QRadioButton*>(QString("OptionPatient(%1)").arg(kind))->click();
+}
+
+// The window's pending fees of the days `from` to `to`, as it lists them,
+// the in-patients' and then the out-patients': "doctor's name|patient|fee|
+// doctor" (the doctor as the row keeps him for the voucher).
 inline QStringList PendingFees(QDate from, QDate to)
 {
     doctors::RegisterScreens();
@@ -29,19 +36,23 @@ inline QStringList PendingFees(QDate from, QDate to)
     window.findChild<QDateEdit*>("DTPickerEnd")->setDate(to);
     window.findChild<QPushButton*>("cmdRetrieve")->click();
     QStringList rows;
-    const controls::TextGrid& pending = window.PendingGrid();
-    for (int r = 1; r < pending.Rows(); ++r) {
-        const auto cell = [&](int col) { return pending.TextMatrix(r, col); };
-        if (!cell(doctors::PendingCol::TrnDate).isEmpty())
-            rows << QStringList{cell(doctors::PendingCol::DoctorName), cell(doctors::PendingCol::PatientID),
-                                cell(doctors::PendingCol::ProfFee), cell(doctors::PendingCol::ItemID)}
-                        .join('|');
+    for (int kind : {0, 1}) {
+        SearchBy(window, kind);
+        const controls::TextGrid& pending = window.PendingGrid();
+        for (int r = 1; r < pending.Rows(); ++r) {
+            const auto cell = [&](int col) { return pending.TextMatrix(r, col); };
+            if (!cell(doctors::PendingCol::TrnDate).isEmpty())
+                rows << QStringList{cell(doctors::PendingCol::DoctorName), cell(doctors::PendingCol::PatientID),
+                                    cell(doctors::PendingCol::ProfFee), cell(doctors::PendingCol::ItemID)}
+                            .join('|');
+        }
     }
     return rows;
 }
 
 // Every fee pending from `from` to `to` tagged and saved in the window with
-// `processed` as the process date; the messages shown.
+// `processed` as the process date, the in-patients' and then the
+// out-patients' (a kind with none pending is not saved); the messages shown.
 inline QStringList VoucherPendingFees(QDate from, QDate to, QDate processed)
 {
     doctors::ResetRefundDialogs();
@@ -54,14 +65,18 @@ inline QStringList VoucherPendingFees(QDate from, QDate to, QDate processed)
     window.findChild<QDateEdit*>("DTPickerStart")->setDate(from);
     window.findChild<QDateEdit*>("DTPickerEnd")->setDate(to);
     window.findChild<QPushButton*>("cmdRetrieve")->click();
-    window.findChild<QPushButton*>("cmdTagAll")->click();
     MessageBoxScript told;
-    ModalDriver driver;
-    driver.on("frmSelectDate", [processed](QWidget& d) {
-        d.findChild<QDateEdit*>("dtpReportDate")->setDate(processed);
-        ModalDriver::click(d, "cmdView");
-    });
-    window.findChild<QPushButton*>("cmdSave")->click();
+    for (int kind : {0, 1}) {
+        SearchBy(window, kind);
+        if (window.PendingEmpty()) continue;
+        window.findChild<QPushButton*>("cmdTagAll")->click();
+        ModalDriver driver;
+        driver.on("frmSelectDate", [processed](QWidget& d) {
+            d.findChild<QDateEdit*>("dtpReportDate")->setDate(processed);
+            ModalDriver::click(d, "cmdView");
+        });
+        window.findChild<QPushButton*>("cmdSave")->click();
+    }
     doctors::ResetRefundDialogs();
     return told.texts();
 }

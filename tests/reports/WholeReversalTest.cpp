@@ -25,11 +25,11 @@ const QString Adjusted = "OR has been Adjusted.";
 const QStringList Buttons = {"This will CANCEL the receipt. Do you want to proceed?", "OR has been CANCELLED."};
 
 // The OR Cancellation window as the main window opens it, the receipt typed
-// and looked up.
+// and looked up (and refused, with what it said, when `refused` is given).
 struct Cancellation
 {
     corrections::frmORDisplay dialog;
-    explicit Cancellation(const QString& receipt)
+    explicit Cancellation(const QString& receipt, QStringList* refused = nullptr)
     {
         dialog.setProperty("CancelMode", true);
         dialog.setWindowTitle("OR Cancellation");
@@ -39,7 +39,8 @@ struct Cancellation
         box->clear();
         QTest::keyClicks(box, receipt);
         MessageBoxScript told;
-        EXPECT_TRUE(dialog.ValidateORNumber()) << told.texts().join(" | ").toStdString();
+        EXPECT_EQ(dialog.ValidateORNumber(), refused == nullptr) << told.texts().join(" | ").toStdString();
+        if (refused) *refused = told.texts();
     }
     // The button pressed and confirmed; the boxes shown.
     QStringList press(int button)
@@ -152,7 +153,8 @@ TEST_F(WholeReversal, AfterARefundEachButtonGivesBackOnlyTheRest)
 
 // The line adjustment gives the goods of its line back with its
 // money, as a refund of the line's items would; a later cancellation gives
-// back only what is left, and refuses when nothing is.
+// back only what is left, and when nothing is says so at the look-up and
+// offers none of its buttons.
 TEST_F(WholeReversal, AfterALineAdjustmentTheCancellationGivesBackOnlyWhatIsLeft)
 {
     const double before = books().card("PH0101");
@@ -161,8 +163,11 @@ TEST_F(WholeReversal, AfterALineAdjustmentTheCancellationGivesBackOnlyWhatIsLeft
               QStringList({"Are you sure you want to adjust these item(s)?", Adjusted}));
     EXPECT_EQ(books().card("PH0101"), before);
     EXPECT_EQ(books().lines(receipt), "0.00");
-    Cancellation window(receipt);
-    EXPECT_EQ(window.press(0), QStringList({Buttons[0], "Nothing of " + receipt + " is left to give back."}));
+    QStringList refused;
+    Cancellation window(receipt, &refused);
+    EXPECT_EQ(refused, QStringList({"Nothing of " + receipt + " is left to give back."}));
+    for (const char* name : {"cmdCancel(0)", "cmdCancel(1)", "cmdCancel(2)"})
+        EXPECT_FALSE(window.dialog.findChild<QPushButton*>(name)->isEnabled()) << name;
     EXPECT_EQ(books().status(receipt), "");
     EXPECT_EQ(books().card("PH0101"), before);
     EXPECT_EQ(books().reversed(receipt), "0");

@@ -48,7 +48,22 @@ const std::vector<GridColumn>& ItemColumns()
         c[ItemCol::Quantity] = {"Quantity", 1250, 1000};
         c[ItemCol::UnitCost] = {"Unit Cost", 1250, 1000};
         c[ItemCol::GrossAmount] = {"Gross Amt", 1250, 1000};
+        // Every column the cashier sees has its heading: the two discounts
+        // under the slip grid's names, the slip and the assessment's values
+        // marked with "*" as the slip grid marks what it only carries.
+        c[ItemCol::SeniorDiscount] = {"Sr. Disc."};
+        c[ItemCol::Discount] = {"Disc. Amt."};
         c[ItemCol::RefNo] = {"Ref. No.", 0, 0};
+        c[ItemCol::SlipRef] = {"*Reference"};
+        c[ItemCol::AssessIDNum] = {"*IDNum"};
+        c[ItemCol::AssessUser] = {"*AssessUser"};
+        c[ItemCol::QFSFlag] = {"*QFS"};
+        c[ItemCol::Checker] = {"*Checker"};
+        c[ItemCol::CardNum] = {"*CardNum"};
+        c[ItemCol::CardType] = {"*CardType"};
+        c[ItemCol::CardDiscount] = {"*CardDisc"};
+        c[ItemCol::CashPrice] = {"*CashPrice"};
+        c[ItemCol::Unused] = {"", 0, 0};
         for (int hidden : {ItemCol::LedgerGroup, ItemCol::RWith, ItemCol::AssessLineID, ItemCol::Department,
                            ItemCol::RequestDocID, ItemCol::HasLocation, ItemCol::Location, ItemCol::DeptRequest,
                            ItemCol::ItemAccountCode, ItemCol::DrCrKind})

@@ -534,6 +534,45 @@ TEST(DataFolderUpgrade, StoredReturnsCountAgainstTheSaleRowsTheyGaveBack)
               "OR0009101I|CS-C|PH0002|1|15");
 }
 
+// Step 0004: the regular patient search's indexes.  A folder of version 3
+// gets them, and the search answers as before, row for row.
+TEST(DataFolderUpgrade, TheRegularPatientSearchGetsItsIndexesAndAnswersAsBefore)
+{
+    QTemporaryDir dir;
+    testsupport::MakeFolderOfVersion(dir.path(), 3);
+    const QString indexes = "SELECT name, sql FROM patient_Data.sqlite_master WHERE type = 'index' "
+                            "AND name IN ('tbMaster_LastName', 'tbPatient_CurrentPatient', 'tbOutPatient_CurrentPatient', "
+                            "'tbPatient_HospNum', 'tbOutPatient_HospNum') ORDER BY name";
+    const QStringList columns{"IDNum", "LastName", "FirstName", "Hospnum", "BirthDate", "Age"};
+    QStringList searched;
+    for (const char* call : {"BILLING..spGlobal_RegularPatients '1','0','SANTOS'",
+                             "BILLING..spGlobal_RegularPatients '1','0','NAV'",
+                             "BILLING..spGlobal_RegularPatients '1','0',''",
+                             "BILLING..spGlobal_RegularPatients '0','0','GAR'"})
+        searched << rows(dir.path(), call, columns);
+    EXPECT_EQ(rows(dir.path(), indexes, {"name"}),
+              QStringList({"tbMaster_LastName", "tbOutPatient_HospNum", "tbPatient_HospNum"}));
+
+    ASSERT_EQ(start(dir.path()), "upgraded");
+    ASSERT_GE(db::embedded::folderSchemaVersion(dir.path()), 4);
+    EXPECT_EQ(rows(dir.path(), indexes, {"name", "sql"}),
+              QStringList({"tbMaster_LastName|CREATE INDEX tbMaster_LastName ON tbMaster (LastName, HospNum)",
+                           "tbOutPatient_CurrentPatient|CREATE INDEX tbOutPatient_CurrentPatient ON tbOutPatient "
+                           "(DcrDate, HospNum, IDNum) WHERE DcrDate IS NULL",
+                           "tbOutPatient_HospNum|CREATE INDEX tbOutPatient_HospNum ON tbOutPatient (HospNum, DcrDate, IDNum)",
+                           "tbPatient_CurrentPatient|CREATE INDEX tbPatient_CurrentPatient ON tbPatient "
+                           "(DcrDate, HospNum, IDNum) WHERE DcrDate IS NULL",
+                           "tbPatient_HospNum|CREATE INDEX tbPatient_HospNum ON tbPatient (HospNum, DcrDate, IDNum)"}));
+    QStringList after;
+    for (const char* call : {"BILLING..spGlobal_RegularPatients '1','0','SANTOS'",
+                             "BILLING..spGlobal_RegularPatients '1','0','NAV'",
+                             "BILLING..spGlobal_RegularPatients '1','0',''",
+                             "BILLING..spGlobal_RegularPatients '0','0','GAR'"})
+        after << rows(dir.path(), call, columns);
+    EXPECT_EQ(after, searched);
+    EXPECT_FALSE(searched.isEmpty());
+}
+
 // A changed view is made again at the next start, with no version.
 TEST(DataFolder, AChangedViewIsMadeAgainWithoutAVersion)
 {

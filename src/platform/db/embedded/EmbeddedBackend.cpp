@@ -857,6 +857,13 @@ private:
             // again at every key the cashier types.  The cache grows only as
             // pages are read.
             runPlain(QString("PRAGMA \"%1\".cache_size = -65536").arg(name));
+            // The patients' pages not yet in that cache are read where the
+            // system keeps the file, without a read call and a copy each: the
+            // first search of a common last name reads a patient's row here
+            // and there all over the file.  Only the patients' file, which
+            // the cashier's work reads and seldom writes.
+            if (name.compare("patient_Data", Qt::CaseInsensitive) == 0)
+                runPlain(QString("PRAGMA \"%1\".mmap_size = 268435456").arg(name));
         }
         // The buffer is a copy of stored receipts: its writes are not worth
         // a disk flush, nor making and removing its journal file each time
