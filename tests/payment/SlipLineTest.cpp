@@ -248,11 +248,10 @@ TYPED_TEST(SlipLine, StrayLettersAfterALoadAnsweredAsAManualSlipEmptyTheLine)
     EXPECT_TRUE(this->box("txtGrossAmount")->isEnabled());
     EXPECT_NE(this->total(), this->shown(this->net201()));
 
-    // The transaction code the line now wants is picked from its list as
-    // the focus leaves it; the line has no amount.
+    // The transaction code the line now wants is still empty, as the
+    // cashier found it: the save asks nothing of it, and the line has no
+    // amount.
     const QString receipt = this->box("txtRefNum")->text();
-    ModalDriver driver;
-    driver.pick(0);
     before = this->shownCount();
     this->save(false);
     const QStringList shown = this->shownSince(before);

@@ -53,6 +53,8 @@ bool EnterClicks::eventFilter(QObject*, QEvent* event)
 LeaveRule::LeaveRule(QWidget* field, bool watch) : QObject(field), field_(field), settled_(TextOf(field))
 {
     if (watch) field->installEventFilter(this);
+    if (auto* box = qobject_cast<QLineEdit*>(field))
+        connect(box, &QLineEdit::textEdited, this, [this] { typed_ = true; });
 }
 
 LeaveRule& LeaveRule::of(QWidget* field, bool watch)
@@ -77,7 +79,11 @@ const QWidget* LeaveRule::WindowOf(const QWidget* widget)
     return widget;
 }
 
-bool LeaveRule::changed() const { return field_ && TextOf(field_) != settled_; }
+bool LeaveRule::changed() const
+{
+    // A slip typed over with itself is typed all the same.
+    return field_ && (typed_ || TextOf(field_) != settled_);
+}
 
 bool LeaveRule::runs(const QFocusEvent& focusOut, const QWidget* next) const
 {
@@ -94,6 +100,7 @@ bool LeaveRule::runs(const QFocusEvent& focusOut, const QWidget* next) const
 void LeaveRule::checked(bool accepted)
 {
     if (!field_) return;
+    typed_ = false;
     if (accepted) settled_ = TextOf(field_);
     else returning_ = !field_->hasFocus();
 }
@@ -106,7 +113,9 @@ void LeaveRule::Entered(const QFocusEvent& focusIn)
         returning_ = false;
         return;
     }
-    if (field_) settled_ = TextOf(field_);
+    if (!field_) return;
+    settled_ = TextOf(field_);
+    typed_ = false;
 }
 
 bool LeaveRule::eventFilter(QObject* watched, QEvent* event)

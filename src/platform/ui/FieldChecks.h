@@ -47,8 +47,9 @@ private:
 // The one rule of the checks that run as a field is left.  The check runs
 // when the cashier moves from the field to another control of the field's
 // own window (an MDI sub-window is a window of its own) and
-//  - the field's text differs from what it held when she entered it (or
-//    from what its check last accepted), or
+//  - its text differs from what it held when she entered it (or from what
+//    its check last accepted), or she typed in it since she entered it or
+//    since its check last ran (a slip typed over with itself), or
 //  - she left it with Enter (FocusNextField), which takes what the field
 //    holds as it stands: an empty slip box ends the lines that way.
 // It never runs for the focus going to another window or a message box, for
@@ -97,6 +98,9 @@ private:
 
     QPointer<QWidget> field_;
     QString settled_;
+    // The cashier typed in the field since she entered it or since its
+    // check last ran (a line edit tells; other fields go by their text).
+    bool typed_ = false;
     bool returning_ = false;
 };
 
