@@ -100,9 +100,16 @@ bool LeaveRule::runs(const QFocusEvent& focusOut, const QWidget* next) const
 void LeaveRule::checked(bool accepted)
 {
     if (!field_) return;
-    typed_ = false;
-    if (accepted) settled_ = TextOf(field_);
-    else returning_ = !field_->hasFocus();
+    if (accepted) {
+        settled_ = TextOf(field_);
+        typed_ = false;
+        return;
+    }
+    // A refused text left in the field is still the cashier's to put right:
+    // whatever she leaves it with is checked.  One the check put back as the
+    // field held it on entry is settled.
+    typed_ = TextOf(field_) != settled_;
+    returning_ = !field_->hasFocus();
 }
 
 void LeaveRule::Entered(const QFocusEvent& focusIn)

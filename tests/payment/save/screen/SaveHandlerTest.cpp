@@ -212,10 +212,10 @@ TEST(ReceiptSave, MessageIconsAndTitles)
     world.screen.entry.totalPayment = world.screen.entry.totalAmount;
     world.screen.entry.idNum = "O260001";
     world.save();
-    ASSERT_EQ(boxes.shown().size(), 3u);
+    // The admission warning alone: no "save again" after it.
+    ASSERT_EQ(boxes.shown().size(), 2u);
     EXPECT_EQ(boxes.shown()[1].icon, ui::Icon::None);
     EXPECT_EQ(boxes.shown()[1].buttons, ui::Buttons::OKOnly);
-    EXPECT_EQ(boxes.shown()[2].icon, ui::Icon::Exclamation);
 }
 
 // ---------------------------------------------------------------- series, modes, split
