@@ -188,6 +188,8 @@ protected:
         settle();
         b->clear();
         b->setText(text);
+        // As typed: a text typed over with itself is a change all the same.
+        emit b->textEdited(text);
         field<QPlainTextEdit>("txtParticulars")->setFocus();
         settle();
     }
