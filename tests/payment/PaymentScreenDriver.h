@@ -115,6 +115,7 @@ protected:
         box("txtRefNum")->setFocus();
         settle();
         box("txtRefNum")->setText(number);
+        emit box("txtRefNum")->textEdited(number);
         box("txtAccountNum")->setFocus();
         settle();
     }
