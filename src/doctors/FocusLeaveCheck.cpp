@@ -1,5 +1,7 @@
 #include "FocusLeaveCheck.h"
 
+#include "platform/ui/FieldChecks.h"
+
 #include <QApplication>
 #include <QFocusEvent>
 #include <QLineEdit>
@@ -12,11 +14,13 @@ FocusLeaveCheck::FocusLeaveCheck(QLineEdit* box, QWidget* window, std::function<
     : QObject(box), box_(box), window_(window), applies_(std::move(applies)), check_(std::move(check))
 {
     box->installEventFilter(this);
+    ui::LeaveRule::of(box);
 }
 
 bool FocusLeaveCheck::eventFilter(QObject*, QEvent* event)
 {
-    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason)
+    if (event->type() == QEvent::FocusOut
+        && ui::LeaveRule::of(box_).runs(*static_cast<QFocusEvent*>(event), QApplication::focusWidget()))
         QTimer::singleShot(0, this, [this] { left(); });
     return false;
 }
@@ -25,7 +29,9 @@ void FocusLeaveCheck::left()
 {
     QWidget* now = QApplication::focusWidget();
     if (!now || now == box_ || !window_->isAncestorOf(now) || !applies_(now)) return;
-    if (!check_()) box_->setFocus();
+    const bool passed = check_();
+    ui::LeaveRule::of(box_).checked(passed);
+    if (!passed) box_->setFocus();
 }
 
 } // namespace doctors

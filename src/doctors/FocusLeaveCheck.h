@@ -1,6 +1,7 @@
 #pragma once
 // A check that runs once the focus has left an entry box for another
-// control of its window: `applies` decides, from the control the focus went
+// control of its window, when ui::LeaveRule says the leaving runs it (a
+// changed text, or Enter): `applies` decides, from the control the focus went
 // to, whether it runs at all (a Cancel button, a look-up button, a text
 // already accepted skip it); a check that refuses brings the focus back to
 // the box.  It runs after the focus has moved, so a pick list it opens

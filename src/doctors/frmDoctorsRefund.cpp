@@ -12,6 +12,7 @@
 #include "printing/modReports.h"
 #include "platform/text/Format.h"
 #include "platform/ui/EntryBehaviour.h"
+#include "platform/ui/FieldChecks.h"
 #include "platform/ui/MessageBox.h"
 #include "selection/SelectionDialogs.h"
 #include "session/Screens.h"
@@ -25,6 +26,7 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QDateEdit>
+#include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
@@ -211,7 +213,10 @@ QWidget* frmDoctorsRefund::buildPreparations()
     });
     for (QWidget* field : {static_cast<QWidget*>(m_txtDoctorID), static_cast<QWidget*>(m_txtPatientID),
                            static_cast<QWidget*>(m_dtpStart), static_cast<QWidget*>(m_dtpEnd)})
+        {
         field->installEventFilter(this);
+        ui::LeaveRule::of(field);
+    }
     return tab;
 }
 
@@ -314,7 +319,10 @@ QWidget* frmDoctorsRefund::buildProcessed()
     m_flexVouchers->viewport()->installEventFilter(this);
     for (QWidget* field : {static_cast<QWidget*>(m_txtDoctorID2), static_cast<QWidget*>(m_dtpStart2),
                            static_cast<QWidget*>(m_dtpEnd2)})
+        {
         field->installEventFilter(this);
+        ui::LeaveRule::of(field);
+    }
     return tab;
 }
 
@@ -565,8 +573,9 @@ bool frmDoctorsRefund::eventFilter(QObject* watched, QEvent* event)
             m_details->hide();
         return QWidget::eventFilter(watched, event);
     }
-    if (event->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(event)->reason() != Qt::PopupFocusReason
-        && !m_validating) {
+    if (event->type() == QEvent::FocusOut && !m_validating
+        && ui::LeaveRule::of(static_cast<QWidget*>(watched))
+               .runs(*static_cast<QFocusEvent*>(event), QApplication::focusWidget())) {
         QWidget* field = static_cast<QWidget*>(watched);
         // Checked once the focus has settled, so that a look-up's pick list
         // or a message is not shown from inside the focus change.
@@ -597,6 +606,7 @@ void frmDoctorsRefund::leaving(QWidget* field)
     } catch (const db::DbException& e) {
         ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical, "Warning");
     }
+    ui::LeaveRule::of(field).checked(ok);
     if (!ok) field->setFocus();
     // The voucher list takes the focus as it loads; the cashier goes on where
     // she went, so that what she types next (the end of a range after its
@@ -791,9 +801,13 @@ void frmDoctorsRefund::changeVoucherRange(const QString& caption, const QString&
 void frmDoctorsRefund::BankCopy()
 {
     auto& working = session::Working();
-    // The cashier's collection date becomes today, whether or not the copy is made.
-    working.CutOffDate = QDateTime(QDate::currentDate(), QTime(0, 0));
+    // The range opens on today, the day of the payroll, while the cashier's
+    // collection date stays the one she chose: an open payment screen goes
+    // on showing and storing it, whether or not the copy is made.
     selection::SelectionDialog& dialog = selection::frmSelectDateRange();
+    QDialog& form = dialog.Load(this);
+    for (const char* picker : {"dtpStartDate", "dtpEndDate"})
+        if (auto* date = form.findChild<QDateEdit*>(picker)) date->setDate(QDate::currentDate());
     dialog.Show(this);
     const QString start = dialog.StartDate();
     const QString end = dialog.EndDate();

@@ -406,6 +406,9 @@ protected:
     // false while a field refuses what it holds (also when the Save button's
     // click has just taken the focus from it).
     bool focusedFieldAllowsSave();
+    // Where a check that passed sends the focus next, unless the cashier
+    // left the field with a click: the focus then stays where she clicked.
+    void focusAfterLeaving(QWidget* field);
 
     // Once the fields are built: the entry keys on every field, and the form
     // seeing every key before its fields.
@@ -577,6 +580,8 @@ protected:
     bool m_isResetting = false;
     bool m_loaded = false;
     bool m_validating = false;
+    // The check running was started by a click that left its field.
+    bool m_leftByClick = false;
     // The cash amount was just given the applied receipts' total.
     bool m_cashFromReceipts = false;
     // The typed lines are a walk-in payor's items to be assessed (only the

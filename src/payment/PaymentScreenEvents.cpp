@@ -1,7 +1,8 @@
 // The keys, focus and checks of a payment screen's fields: the screen sees
 // every key before its fields (the payment-code letters, Enter in a few
 // boxes), paints and prepares the field that gets the focus, and runs the
-// check of a field that is being left; a refused check keeps the focus in it.
+// check of a field that is being left (ui::LeaveRule says when); a refused
+// check keeps the focus in it.
 // A screen says which fields it checks and how through the hooks.
 #include "PaymentScreen.h"
 
@@ -9,6 +10,7 @@
 
 #include "session/WorkingValues.h"
 #include "platform/ui/EntryBehaviour.h"
+#include "platform/ui/FieldChecks.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -70,6 +72,7 @@ bool PaymentScreen::checkField(QWidget* field)
         else validateField(field, accepted);
     });
     m_validating = false;
+    ui::LeaveRule::of(field, false).checked(answered && accepted);
     if (answered && accepted) {
         fieldLeft(field);
         return true;
@@ -86,7 +89,16 @@ bool PaymentScreen::focusedFieldAllowsSave()
 {
     if (m_returningTo) return false;
     QWidget* focused = QApplication::focusWidget();
-    return !(focused && belongsHere(focused) && validatesWhenLeft(focused) && !checkField(focused));
+    // A box whose text did not change since the cashier entered it was
+    // checked already, or holds what the screen put there.
+    return !(focused && belongsHere(focused) && validatesWhenLeft(focused)
+             && ui::LeaveRule::of(focused, false).changed() && !checkField(focused));
+}
+
+void PaymentScreen::focusAfterLeaving(QWidget* field)
+{
+    if (m_leftByClick || !field) return;
+    QTimer::singleShot(0, field, [field] { field->setFocus(); });
 }
 
 bool PaymentScreen::eventFilter(QObject* watched, QEvent* event)
@@ -100,6 +112,10 @@ bool PaymentScreen::eventFilter(QObject* watched, QEvent* event)
             || fieldKey(watched, static_cast<QKeyEvent*>(event))
             || amountFieldKey(watched, static_cast<QKeyEvent*>(event))))
         return true;
+    // The rule of the field's check learns of the entry before the screen's
+    // own work on entering changes what the field holds.
+    if (event->type() == QEvent::FocusIn && validatesWhenLeft(watched))
+        ui::LeaveRule::of(static_cast<QWidget*>(watched), false).Entered(*static_cast<QFocusEvent*>(event));
     if (event->type() == QEvent::FocusIn && watched == m_returningTo) {
         m_returningTo = nullptr;
     } else {
@@ -107,8 +123,12 @@ bool PaymentScreen::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::FocusIn) fieldFocusIn(watched);
     }
     if (event->type() == QEvent::FocusOut && validatesWhenLeft(watched) && !m_validating
-        && LeavingRunsChecks(*static_cast<QFocusEvent*>(event)))
+        && LeavingRunsChecks(static_cast<QWidget*>(watched), *static_cast<QFocusEvent*>(event))) {
+        // A click chose where the focus goes; the check does not send it on.
+        m_leftByClick = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
         checkField(static_cast<QWidget*>(watched));
+        m_leftByClick = false;
+    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/db/Error.h"
 #include "platform/text/Convert.h"
 #include "platform/ui/EntryBehaviour.h"
+#include "platform/ui/FieldChecks.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/FormKit.h"
 
@@ -16,12 +17,11 @@
 
 namespace payment {
 
-bool LeavingRunsChecks(const QFocusEvent& focusOut)
+bool LeavingRunsChecks(QWidget* field, const QFocusEvent& focusOut)
 {
-    const Qt::FocusReason reason = focusOut.reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason) return false;
     QWidget* next = QApplication::focusWidget();
-    return !(next && next->property(CausesValidation).isValid() && !next->property(CausesValidation).toBool());
+    if (!ui::LeaveRule::of(field, false).runs(focusOut, next)) return false;
+    return !(next->property(CausesValidation).isValid() && !next->property(CausesValidation).toBool());
 }
 
 void ReadableWhenDisabled(QLineEdit* edit)

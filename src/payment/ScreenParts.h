@@ -20,9 +20,10 @@ namespace payment {
 // leaving a field for it checks nothing.
 inline constexpr const char* CausesValidation = "causesValidation";
 
-// Whether a field that is being left runs its check: not when the window
-// loses the focus or a pop-up opens, nor for a button that runs no checks.
-bool LeavingRunsChecks(const QFocusEvent& focusOut);
+// Whether `field`, being left, runs its check: as ui::LeaveRule says (only
+// for a move within the screen with changed text or Enter), and not for a
+// button that runs no checks.
+bool LeavingRunsChecks(QWidget* field, const QFocusEvent& focusOut);
 
 // A total the cashier reads and never types in: disabled, yet drawn in the
 // colours of a box that is not, so that it can be read.

@@ -75,7 +75,7 @@ void PaymentScreen::slipLostFocus()
     } else if (QWidget* candidate = fieldAfterEmptySlipBox(); candidate->isEnabled()) {
         next = candidate;
     }
-    if (next) QTimer::singleShot(0, next, [next] { next->setFocus(); });
+    focusAfterLeaving(next);
 }
 
 void PaymentScreen::cmdChargeSlip_Click()

@@ -67,7 +67,7 @@ bool PaymentScreen::validateSlipOrPayor(QWidget* field, bool& accepted)
 void PaymentScreen::slipOrPayorLeft(QWidget* field)
 {
     if (field == txtChargeSlip) slipLostFocus();
-    if (QWidget* after = takeFocusAfterCheck()) QTimer::singleShot(0, after, [after] { after->setFocus(); });
+    focusAfterLeaving(takeFocusAfterCheck());
 }
 
 void PaymentScreen::slipOrPayorFocusIn(QObject* watched)

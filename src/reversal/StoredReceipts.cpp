@@ -4,6 +4,7 @@
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
+#include "platform/ui/FieldChecks.h"
 #include "platform/ui/MessageBox.h"
 #include "services/LinePostings.h"
 #include "services/Module1.h"
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QCursor>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTimer>
@@ -224,6 +226,7 @@ public:
         : QObject(box), m_box(box), m_validate(std::move(validate)), m_skip(std::move(skip))
     {
         box->installEventFilter(this);
+        ui::LeaveRule::of(box);
     }
 
 protected:
@@ -232,10 +235,14 @@ protected:
         if (watched == m_box && event->type() == QEvent::FocusOut) {
             QWidget* next = QApplication::focusWidget();
             if (returningTo() && next == returningTo()) return QObject::eventFilter(watched, event);
-            const bool validates = next && next != m_box && next->window() == m_box->window()
+            // Within the window only (a correction window is a sub-window of
+            // the main window, as the screens it lies beside).
+            const bool validates = ui::LeaveRule::of(m_box).runs(*static_cast<QFocusEvent*>(event), next)
                                    && std::find(m_skip.begin(), m_skip.end(), next) == m_skip.end();
             if (validates && !(m_accepted && *m_accepted == m_box->text())) {
-                if (m_validate()) m_accepted = m_box->text();
+                const bool passed = m_validate();
+                ui::LeaveRule::of(m_box).checked(passed);
+                if (passed) m_accepted = m_box->text();
                 else {
                     m_accepted.reset();
                     returningTo() = m_box;

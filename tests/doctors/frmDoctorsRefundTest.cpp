@@ -681,7 +681,8 @@ TEST_F(ProcessedVouchers, BankCopyStoresEachDoctorsTotalAndShowsThePayroll)
     w.ReportPath = QDir(QString(CASHIER_SERVER_DIR) + "/../Reports").absolutePath();
     const QDate today = QDate::currentDate();
 
-    // Cancelled: nothing stored, yet the collection date is today.
+    // Cancelled: nothing stored; the range opened on today, while the
+    // cashier's collection date stays hers.
     w.CutOffDate = QDateTime(QDate(2026, 3, 1), QTime(0, 0));
     testsupport::Recorder rec;
     {
@@ -692,7 +693,7 @@ TEST_F(ProcessedVouchers, BankCopyStoresEachDoctorsTotalAndShowsThePayroll)
         });
         click("cmBankCopy");
     }
-    EXPECT_EQ(w.CutOffDate, QDateTime(today, QTime(0, 0)));
+    EXPECT_EQ(w.CutOffDate, QDateTime(QDate(2026, 3, 1), QTime(0, 0)));
     EXPECT_TRUE(rec.texts().isEmpty());
 
     bankCopyOfMarch();
@@ -708,7 +709,7 @@ TEST_F(ProcessedVouchers, BankCopyStoresEachDoctorsTotalAndShowsThePayroll)
                            "Billing.. sp_Report_BankDoctorRefunds_Disk '" + run + "'"})
                   .join("\n")
                   .toStdString());
-    EXPECT_EQ(w.CutOffDate, QDateTime(today, QTime(0, 0)));
+    EXPECT_EQ(w.CutOffDate, QDateTime(QDate(2026, 3, 1), QTime(0, 0)));
     EXPECT_TRUE(newBoxes().isEmpty()) << newBoxes().join("|").toStdString();
 
     // The payroll: each doctor's total is the sum of the net amounts the

@@ -104,6 +104,7 @@ TYPED_TEST(LineMoney, PercentOfATypedLineIsWholeAndAtMostAHundred)
     // Leaving an emptied box works the totals out again, keeping the line's
     // discount as it stands.
     this->screen->Slips().SetTextMatrix(1, SlipCol::DiscAmount, "50.00");
+    this->box("txtPercent")->setText("5");
     this->type("txtPercent", "");
     EXPECT_EQ(this->cell(SlipCol::DiscAmount), "50.00");
     EXPECT_EQ(this->box("txtTotalAmount")->text(), "950.00");

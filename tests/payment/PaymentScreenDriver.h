@@ -115,6 +115,7 @@ protected:
         box("txtRefNum")->setFocus();
         settle();
         box("txtRefNum")->setText(number);
+        emit box("txtRefNum")->textEdited(number);
         box("txtAccountNum")->setFocus();
         settle();
     }
@@ -188,6 +189,8 @@ protected:
         settle();
         b->clear();
         b->setText(text);
+        // As typed: a text typed over with itself is a change all the same.
+        emit b->textEdited(text);
         field<QPlainTextEdit>("txtParticulars")->setFocus();
         settle();
     }

@@ -82,9 +82,9 @@ struct ManualOR
                  s.entry.paymentCode = "CI - CASH TRANS/INPATIENT";
                  s.entry.idNum = "O260001";
              },
-             {"Warning, Admission number is for outpatient."}, {"disable total"}, false},
+             {OutpatientAdmissionWarning}, {"disable total"}, false},
             {"out-patient code, numeric ID", [](Screen& s) { s.entry.idNum = "260001"; },
-             {"Warning, Admission number is for inpatient."}, {"disable total"}, false},
+             {InpatientAdmissionWarning}, {"disable total"}, false},
             // The in-patient code keeps a credit line's amount as typed.
             {"an in-patient's credit line",
              [](Screen& s) {

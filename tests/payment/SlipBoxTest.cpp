@@ -50,6 +50,18 @@ class SlipBox : public Screen
 {
 protected:
     bool slipBox(const QString& text) { return this->typeAndLeave("txtChargeSlip", text); }
+    // Enter in the slip box as it stands: its check runs whatever it holds;
+    // true when the focus could leave.
+    bool enterInSlipBox()
+    {
+        QLineEdit* box = this->box("txtChargeSlip");
+        box->setEnabled(true);
+        box->setFocus();
+        this->settle();
+        QTest::keyClick(box, Qt::Key_Return);
+        this->settle();
+        return !QTest::qWaitFor([box] { return box->hasFocus(); }, 100);
+    }
     int itemsOf(const QString& reference) const
     {
         int n = 0;
@@ -233,8 +245,11 @@ TYPED_TEST(SlipBox, ThePayeeQuestionDecidesThePayorAndCancelWritesNothing)
 TYPED_TEST(SlipBox, AnEmptySlipBoxOnTheFirstLineIsAskedForAndAfterTheLinesEndsThem)
 {
     this->underCash();
-    const size_t before = this->shownCount();
-    EXPECT_FALSE(this->slipBox(""));
+    // Left as she found it, the box asks nothing: Enter takes it as it is.
+    size_t before = this->shownCount();
+    EXPECT_TRUE(this->slipBox(""));
+    EXPECT_EQ(this->shownCount(), before);
+    EXPECT_FALSE(this->enterInSlipBox());
     EXPECT_EQ(this->shownSince(before), QStringList({"Please enter the charge slip to be paid."}));
     EXPECT_EQ(this->boxes.last().icon, ui::Icon::Information);
 
@@ -243,7 +258,7 @@ TYPED_TEST(SlipBox, AnEmptySlipBoxOnTheFirstLineIsAskedForAndAfterTheLinesEndsTh
     this->screen->Slips().SetTextMatrix(1, SlipCol::Reference, "T1");
     this->screen->Slips().SetRows(3);
     this->screen->SetCurrentLine(2);
-    EXPECT_TRUE(this->slipBox(""));
+    EXPECT_TRUE(this->enterInSlipBox());
     for (const char* name : {"txtGrossAmount", "txtTotalDiscount", "txtTransCode", "txtPercent"})
         EXPECT_FALSE(this->box(name)->isEnabled()) << name;
     EXPECT_EQ(this->box("txtItemCode")->isEnabled(), !TestFixture::ItemCodeClosesWithTheLines);

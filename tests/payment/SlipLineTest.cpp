@@ -15,6 +15,7 @@
 
 #include "payment/cash/frmChange.h"
 #include "payment/cash/frmDataEntry.h"
+#include "payment/save/ReceiptSave.h"
 
 #include "platform/report/ReportPrinter.h"
 #include "printing/PrintingTestSupport.h"
@@ -137,6 +138,12 @@ protected:
         key(Qt::Key_Return);
     }
     void next() { this->click("cmdNext"); }
+    // A box clicked with the mouse, as the cashier moves about the screen.
+    void clickOn(const char* name)
+    {
+        QTest::mouseClick(this->box(name), Qt::LeftButton);
+        this->settle();
+    }
 
     // The cash paid (exactly) and the Save (F2 on the cash screen); the
     // change dialog or the receipt viewer closed.  The receipt's number.
@@ -245,11 +252,10 @@ TYPED_TEST(SlipLine, StrayLettersAfterALoadAnsweredAsAManualSlipEmptyTheLine)
     EXPECT_TRUE(this->box("txtGrossAmount")->isEnabled());
     EXPECT_NE(this->total(), this->shown(this->net201()));
 
-    // The transaction code the line now wants is picked from its list as
-    // the focus leaves it; the line has no amount.
+    // The transaction code the line now wants is still empty, as the
+    // cashier found it: the save asks nothing of it, and the line has no
+    // amount.
     const QString receipt = this->box("txtRefNum")->text();
-    ModalDriver driver;
-    driver.pick(0);
     before = this->shownCount();
     this->save(false);
     const QStringList shown = this->shownSince(before);
@@ -409,6 +415,69 @@ TYPED_TEST(SlipLine, ACancelledPayeeQuestionLeavesTheLineAndItsItems)
     EXPECT_EQ(this->itemsOf("AS000201"), 2);
     EXPECT_EQ(this->itemsOf("AS000101"), 0);
     EXPECT_TRUE(this->focusIn("txtChargeSlip"));
+}
+
+// With the slip loaded, a click into the slip box and on to Cash Amount
+// changes nothing in the box: its check does not run again (no load, no
+// payee question), the focus stays in Cash Amount and the tender typed there
+// counts.  Emptied and refused, the box shows its slip again, and clicking
+// away from it then asks nothing either.
+TYPED_TEST(SlipLine, AClickThroughTheUnchangedSlipBoxLeavesTheFocusWhereTheCashierClicked)
+{
+    this->slipBox("AS000101");
+    ASSERT_EQ(this->total(), "370.00");
+    const size_t before = this->shownCount();
+    this->clickOn("txtChargeSlip");
+    this->clickOn("txtCashAmount");
+    EXPECT_EQ(this->shownSince(before), QStringList());
+    EXPECT_TRUE(this->focusIn("txtCashAmount"));
+    EXPECT_EQ(this->box("txtCashAmount")->text(), "370.00");
+    EXPECT_EQ(this->itemsOf("AS000101"), 2);
+
+    this->clickOn("txtChargeSlip");
+    this->key(Qt::Key_A, Qt::ControlModifier);
+    this->key(Qt::Key_X, Qt::ControlModifier);
+    this->clickOn("txtCashAmount");
+    const QStringList refused{
+        "Line 1 pays slip AS000101. To take it off this payment use Remove Line; to pay another slip type its number."};
+    EXPECT_EQ(this->shownSince(before), refused);
+    EXPECT_TRUE(this->focusIn("txtChargeSlip"));
+    EXPECT_EQ(this->box("txtChargeSlip")->text(), "AS000101");
+    this->clickOn("txtCashAmount");
+    EXPECT_EQ(this->shownSince(before), refused);
+    EXPECT_TRUE(this->focusIn("txtCashAmount"));
+
+    const QString receipt = this->box("txtRefNum")->text();
+    this->clickOn("txtCashTendered");
+    this->key(Qt::Key_A, Qt::ControlModifier);
+    this->keys("400");
+    this->save();
+    this->expectReceipt(receipt, {"AS000101|370"}, "370");
+    EXPECT_EQ(this->server.rows("select CashTendered from billing..tbCashORMaster where RefNum = '" + receipt + "'",
+                                {"CashTendered"}),
+              QStringList({"400"}));
+}
+
+// An in-patient's slip paid under the out-patient code: the save is refused
+// with one message that says what to do, on every try, and nothing is
+// stored; no "save again" follows, as no new try could pass.  (A temporary
+// receipt has no admission test.)
+TYPED_TEST(SlipLine, AnInpatientsSlipUnderTheOutpatientCodeIsRefusedOnceWithWhatToDo)
+{
+    if constexpr (std::is_same_v<TypeParam, TemporaryScreen>) GTEST_SKIP() << "a temporary receipt takes any admission";
+    this->slipBox("CS000301");
+    ASSERT_EQ(this->total(), "370.00");
+    const QString receipt = this->box("txtRefNum")->text();
+    EXPECT_TRUE(this->typeAndLeave("txtCashAmount", "370"));
+    EXPECT_TRUE(this->typeAndLeave("txtCashTendered", "400"));
+    for (int attempt = 1; attempt <= 2; ++attempt) {
+        SCOPED_TRACE(attempt);
+        const size_t before = this->shownCount();
+        this->save(false);
+        EXPECT_EQ(this->shownSince(before),
+                  QStringList({InpatientAdmissionWarning}));
+        EXPECT_EQ(this->stored(receipt), 0);
+    }
 }
 
 } // namespace

@@ -26,6 +26,7 @@
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
 #include "platform/ui/EntryBehaviour.h"
+#include "platform/ui/FieldChecks.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/FormKit.h"
 #include "services/Module1.h"
@@ -565,6 +566,7 @@ bool frmDataEntry::checkField(QWidget* field, QWidget** after)
     m_validating = true;
     const bool ok = validateOnLeaving(field);
     m_validating = false;
+    ui::LeaveRule::of(field, false).checked(ok);
     QWidget* next = takeFocusAfterCheck();
     if (after) *after = next;
     if (ok) {
@@ -579,7 +581,11 @@ bool frmDataEntry::checkField(QWidget* field, QWidget** after)
 bool frmDataEntry::fieldsAllowSave()
 {
     QWidget* focused = QApplication::focusWidget();
-    if (focused && belongsHere(focused) && checksOnLeaving(focused) && !checkField(focused, nullptr)) return false;
+    // A box whose text did not change since the cashier entered it was
+    // checked already, or holds what the screen put there.
+    if (focused && belongsHere(focused) && checksOnLeaving(focused) && ui::LeaveRule::of(focused, false).changed()
+        && !checkField(focused, nullptr))
+        return false;
     if (m_refusedField && !(m_refusedField->isVisible() && m_refusedField->isEnabled())) m_refusedField = nullptr;
     if (!m_refusedField) return true;
     // A field refused what it holds and the focus went on without its
@@ -612,6 +618,10 @@ bool frmDataEntry::eventFilter(QObject* watched, QEvent* event)
         // A key whose work the server refused is taken all the same.
         if (!serverStep([&] { taken = keyPress(watched, static_cast<QKeyEvent*>(event)); }) || taken) return true;
     }
+    // The rule of the field's check learns of the entry before the screen's
+    // own work on entering changes what the field holds.
+    if (event->type() == QEvent::FocusIn && belongsHere(watched) && checksOnLeaving(watched))
+        ui::LeaveRule::of(static_cast<QWidget*>(watched), false).Entered(*static_cast<QFocusEvent*>(event));
     focusWork(watched, event);
     if (event->type() == QEvent::FocusIn && watched == grdTR && txtSearch->isVisible())
         QTimer::singleShot(0, txtSearch, [this] { txtSearch->setFocus(); });
@@ -626,15 +636,17 @@ bool frmDataEntry::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::FocusOut && watched == txtIDNum && session::Working().PaymentTypeCode == "CA")
         setStatus(QString());
-    if (event->type() == QEvent::FocusOut && checksOnLeaving(watched) && !m_validating) {
-        if (LeavingRunsChecks(*static_cast<QFocusEvent*>(event))) {
-            auto* field = static_cast<QWidget*>(watched);
-            QWidget* after = nullptr;
-            const bool ok = checkField(field, &after);
-            if (ok && field == txtChargeSlip) slipLostFocus();
-            else if (ok) lineFieldLeft(field);
-            if (ok && after) QTimer::singleShot(0, after, [after] { after->setFocus(); });
-        }
+    if (event->type() == QEvent::FocusOut && checksOnLeaving(watched) && !m_validating
+        && LeavingRunsChecks(static_cast<QWidget*>(watched), *static_cast<QFocusEvent*>(event))) {
+        auto* field = static_cast<QWidget*>(watched);
+        // A click chose where the focus goes; the check does not send it on.
+        m_leftByClick = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
+        QWidget* after = nullptr;
+        const bool ok = checkField(field, &after);
+        if (ok && field == txtChargeSlip) slipLostFocus();
+        else if (ok) lineFieldLeft(field);
+        if (ok) focusAfterLeaving(after);
+        m_leftByClick = false;
     }
     return QWidget::eventFilter(watched, event);
 }

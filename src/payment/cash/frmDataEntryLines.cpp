@@ -191,9 +191,9 @@ void frmDataEntry::lineFieldLeft(QWidget* field)
     if (field == txtGrossAmount) {
         const QString code = paymentCode();
         if ((code.startsWith("DE") || code.startsWith("OT") || code.startsWith("LU")) && txtCashAmount->isEnabled())
-            QTimer::singleShot(0, txtCashAmount, [this] { txtCashAmount->setFocus(); });
+            focusAfterLeaving(txtCashAmount);
     } else if (field == txtCardAmount && txtCashAmount->isVisible()) {
-        QTimer::singleShot(0, txtCashAmount, [this] { txtCashAmount->setFocus(); });
+        focusAfterLeaving(txtCashAmount);
     }
 }
 

@@ -49,7 +49,6 @@ public:
 
 protected:
     void WriteDischargeNotice() override {}
-    SaveOutcome AdmissionRefusal() const override { return SaveOutcome::Refused; }
     QString MasterPaymentLetter() const override;
     QString MasterInOut(bool closingSplit) const override;
     bool PrintsDirect(bool) const override { return false; }

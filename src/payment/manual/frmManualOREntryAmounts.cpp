@@ -37,8 +37,7 @@ void frmManualOREntry::bindAmountBoxes()
 // focus in its box.
 void frmManualOREntry::fieldLeft(QWidget* field)
 {
-    if (field == txtCardAmount && txtCashAmount->isVisible())
-        QTimer::singleShot(0, txtCashAmount, [this] { txtCashAmount->setFocus(); });
+    if (field == txtCardAmount && txtCashAmount->isVisible()) focusAfterLeaving(txtCashAmount);
     slipOrPayorLeft(field);
 }
 

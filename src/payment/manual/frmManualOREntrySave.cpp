@@ -32,6 +32,7 @@ public:
     {
         return code.startsWith('P') || code.startsWith('D');
     }
+    const PostingRules& Posting() const override { return ManualPostingRules(); }
     PaymentCodeRules CodeRules() const override { return ManualCodes; }
     TenderRules Tendering() override { return ManualTender; }
     void ShowTender(const Tender& tender) override

@@ -98,13 +98,19 @@ QString ReceiptSave::lastRow(int column) const
     return QString();
 }
 
-LineKind ReceiptSave::Dispatch(const QString& code, const TextGrid& slips, int row, bool& cashItemMode,
-                              const PostingRules& rules)
+std::optional<LineKind> WholePaymentKind(const QString& code, const PostingRules& rules)
 {
     if ((rules.otCodeIsDeposit && code.startsWith("OT")) || code.startsWith('P') || code.startsWith('D'))
         return LineKind::Deposit;
     if (code.startsWith('I') || code.startsWith('O') || code.startsWith('L')) return LineKind::BillPayment;
     if (code.startsWith("CO")) return LineKind::CompanyPayment;
+    return std::nullopt;
+}
+
+LineKind ReceiptSave::Dispatch(const QString& code, const TextGrid& slips, int row, bool& cashItemMode,
+                              const PostingRules& rules)
+{
+    if (const std::optional<LineKind> whole = WholePaymentKind(code, rules)) return *whole;
     if (slips.TextMatrix(row, SlipCol::Mark) != "*") {
         if (rules.cashItemMode && cashItemMode) {
             cashItemMode = false;
@@ -177,7 +183,7 @@ SaveResult ReceiptSave::StoreReceipt()
     // until it is answered.
     if (const QString warning = AdmissionWarning(); !warning.isEmpty()) {
         result.refusal = warning;
-        result.outcome = AdmissionRefusal();
+        result.outcome = SaveOutcome::Refused;
         return result;
     }
 
@@ -428,10 +434,12 @@ void ReceiptSave::WriteOverallDiscount(const QString& receiptNumber)
 QString ReceiptSave::AdmissionWarning() const
 {
     const QString id = m_entry.idNum;
+    // No new try can pass while the payment code stays: the cashier is told
+    // which one the admission wants.
     if (m_entry.paymentCode.toUpper().contains("INPATIENT")) {
-        if (id != "CASH" && !text::IsNumeric(id)) return "Warning, Admission number is for outpatient.";
+        if (id != "CASH" && !text::IsNumeric(id)) return OutpatientAdmissionWarning;
     } else if (text::IsNumeric(id)) {
-        return "Warning, Admission number is for inpatient.";
+        return InpatientAdmissionWarning;
     }
     return QString();
 }

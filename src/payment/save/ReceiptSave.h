@@ -61,6 +61,26 @@ namespace payment {
 // The kinds of payment line, one poster each.
 enum class LineKind { Deposit, BillPayment, CompanyPayment, CashAssessment, Manual, Package, Assessment, ChargeSlip };
 
+// The admission test's refusals: the ID is an in-patient's under a code for
+// out-patients, or the other way round; each says what to do.
+inline const char* const InpatientAdmissionWarning =
+    "Warning, Admission number is for inpatient.\n\nNothing was saved. Please choose the in-patient payment code "
+    "for this patient and enter the payment again.";
+inline const char* const OutpatientAdmissionWarning =
+    "Warning, Admission number is for outpatient.\n\nNothing was saved. Please choose the out-patient payment "
+    "code for this patient and enter the payment again.";
+
+// The kind every line of a payment code is posted as whatever it holds: a
+// deposit, a bill or a company's payment; none when the code's lines pay
+// slips, each posted by what it holds (a charge slip, an assessment, a
+// package, a typed line).  The save's dispatch and the check of what it will
+// store both ask here, so the two cannot drift apart.
+std::optional<LineKind> WholePaymentKind(const QString& paymentCode, const PostingRules& rules);
+inline bool PaysSlips(const QString& paymentCode, const PostingRules& rules)
+{
+    return !WholePaymentKind(paymentCode, rules).has_value();
+}
+
 // The poster's name as the cashier's error text and the tests know it
 // ("SaveChargeSlipLine" ...).
 QString LinePosterName(LineKind kind);
@@ -113,8 +133,9 @@ enum class SaveOutcome {
     NotSaved = -2,         // failed inside the transaction; nothing stored
     Failed = -1,           // failed before the transaction was opened
     SavedNotPrinted = 1,   // stored; printing failed (reprint it)
-    Refused = 2,           // stopped by the admission warning; nothing stored
-                           // and nothing more to tell the cashier
+    Refused = 2,           // stopped by the admission warning or a slip the
+                           // server refused; nothing stored, and saving again
+                           // would be refused again: the refusal says what to do
 };
 
 // What became of the link to the server in a save that failed on it.
@@ -215,9 +236,9 @@ protected:
     virtual void WriteReceiptLine(int row, const QString& receiptNumber);
     virtual void WriteOverallDiscount(const QString& receiptNumber);
     // The warning of a failed test, empty when the ID fits the payment code.
+    // Saving again would meet it again, so the save is refused (nothing
+    // stored) and the warning says which payment code the ID wants.
     virtual QString AdmissionWarning() const;
-    // What a save stopped by that warning comes to.
-    virtual SaveOutcome AdmissionRefusal() const { return SaveOutcome::NotSaved; }
     // `closingSplit`: a receipt closed by a company payment's split, more
     // to follow.
     void WriteMaster(const QString& receiptNumber, bool closingSplit);

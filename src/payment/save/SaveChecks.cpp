@@ -66,14 +66,6 @@ std::optional<SaveRefusal> CheckLinesToSave(const ReceiptEntry& entry, const Pay
 
 namespace {
 
-// The lines of these codes pay slips; a deposit's, a bill's and a
-// company's are posted whole, without their items (as the save dispatches
-// them).
-bool paysSlips(const QString& code, bool depositCode)
-{
-    return !depositCode && !code.isEmpty() && !QString("PDIOL").contains(code.at(0)) && !code.startsWith("CO");
-}
-
 // A cell as the save reads it.
 db::Currency savedMoney(const QString& text)
 {
@@ -87,9 +79,12 @@ SaveRefusal slipRefusal(const QString& text)
 
 } // namespace
 
-std::optional<SaveRefusal> CheckSlipLines(const ReceiptEntry& entry, bool depositCode)
+std::optional<SaveRefusal> CheckSlipLines(const ReceiptEntry& entry, const PostingRules& rules)
 {
-    if (!entry.slips || !entry.items || !paysSlips(entry.paymentCode, depositCode)) return std::nullopt;
+    // A deposit's, a bill's and a company's lines are posted whole, without
+    // their items.
+    if (!entry.slips || !entry.items || entry.paymentCode.isEmpty() || !PaysSlips(entry.paymentCode, rules))
+        return std::nullopt;
     const TextGrid& slips = *entry.slips;
     const TextGrid& items = *entry.items;
     const QString line = "Line ";

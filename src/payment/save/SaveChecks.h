@@ -37,9 +37,9 @@ std::optional<SaveRefusal> CheckPaymentBoxes(const ReceiptEntry& entry);
 // line's amount (a package's is its own); every item row belongs to a loaded
 // line (in cash-item mode, to the purchase's line); no line has an amount
 // without a slip.  The message names the line and says what to do.
-// `depositCode`: the screen posts the payment code's lines as deposits
-// (its OneLineNeedsNoSlip), which pay no slip.
-std::optional<SaveRefusal> CheckSlipLines(const ReceiptEntry& entry, bool depositCode = false);
+// Only the lines of a code that pays slips are checked (PaysSlips under the
+// posting rules of the screen's save).
+std::optional<SaveRefusal> CheckSlipLines(const ReceiptEntry& entry, const PostingRules& rules = CashPostingRules());
 
 // What the receipt's header stores as its amount: the nets of the lines the
 // save posts (those whose amount is not 0).

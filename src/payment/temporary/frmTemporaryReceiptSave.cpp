@@ -28,6 +28,7 @@ public:
         return std::make_unique<TemporaryReceiptSave>(entry, std::move(connection), numbering, posters);
     }
     bool OneLineNeedsNoSlip(const QString& code) const override { return code.startsWith('D'); }
+    const PostingRules& Posting() const override { return TemporaryPostingRules(); }
     PaymentCodeRules CodeRules() const override { return TemporaryCodes; }
     TenderRules Tendering() override { return TemporarySaveTender; }
 };

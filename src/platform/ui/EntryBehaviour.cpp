@@ -1,4 +1,5 @@
 #include "platform/ui/EntryBehaviour.h"
+#include "platform/ui/MovingOn.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -102,7 +103,10 @@ bool FocusNextField(QWidget* from, bool forward)
         if (takesTab && !next->focusProxy() && next->window() == from->window()
             && (next == scope || scope->isAncestorOf(next)) && next->isVisibleTo(scope)
             && next->isEnabled()) {
+            const QPointer<QWidget> leaving = from;
+            leaving->setProperty(MovingOnProperty, true);
             next->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            if (leaving) leaving->setProperty(MovingOnProperty, QVariant());
             return true;
         }
     }

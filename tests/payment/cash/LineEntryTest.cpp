@@ -287,7 +287,7 @@ TEST_F(LineEntry, WalkInItemsCarryTheirDiscountsInTheItemGrid)
     click("cmdNext");
     box("txtTransCode")->setFocus();
     settle();
-    box("txtCheckNum")->setFocus();
+    QTest::keyClick(box("txtTransCode"), Qt::Key_Return);
     settle();
     EXPECT_TRUE(box("txtCashAmount")->hasFocus());
     EXPECT_EQ(box("txtCashAmount")->text(), "655.00");

@@ -79,7 +79,11 @@ protected:
         typeAndLeave("txtItemCode", "XR001");
         typeAndLeave("txtPercent", "10");
         click("cmdNext");
-        typeAndLeave("txtTransCode", "");
+        // Enter in the empty code ends the purchase.
+        box("txtTransCode")->setFocus();
+        settle();
+        QTest::keyClick(box("txtTransCode"), Qt::Key_Return);
+        settle();
         ASSERT_TRUE(box("txtCashAmount")->hasFocus());
     }
 

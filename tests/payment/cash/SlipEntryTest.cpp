@@ -267,7 +267,11 @@ TEST_F(SlipEntry, EmptyPayorAndSlipBoxesAreAskedFor)
     typeAndLeave("txtPatientName", "");
     EXPECT_FALSE(box("txtPatientName")->hasFocus());  // Cancel lets it go
 
-    slipBox("");
+    // Enter in the empty box: as she found it, leaving it asks nothing.
+    box("txtChargeSlip")->setFocus();
+    settle();
+    QTest::keyClick(box("txtChargeSlip"), Qt::Key_Return);
+    settle();
     EXPECT_EQ(boxes.last().text, "Please enter the charge slip to be paid.");
     EXPECT_EQ(boxes.last().icon, ui::Icon::Information);
     EXPECT_TRUE(box("txtChargeSlip")->hasFocus());

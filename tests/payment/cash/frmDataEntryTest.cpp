@@ -118,10 +118,12 @@ protected:
     }
 
     // Leaves a box that validates itself by moving to another field.
+    // Leaves a box whose text the test has just put in, as if typed there.
     void leave(QWidget* from)
     {
         from->setFocus();
         QApplication::processEvents();
+        if (auto* edit = qobject_cast<QLineEdit*>(from)) emit edit->textEdited(edit->text());
         box("txtCheckNum")->setFocus();
         QApplication::processEvents();
     }

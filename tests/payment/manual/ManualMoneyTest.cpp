@@ -152,6 +152,7 @@ TEST_F(ManualMoney, AmountsOfLinesAndTheirCreditAndWholePaymentCodes)
     } credit[] = {{0, "-150"}, {1, "150"}};  // only CA negates a credit line
     for (const auto& c : credit) {
         pickCode(c.code);
+        box("txtGrossAmount")->clear();
         type("txtGrossAmount", "150");
         EXPECT_EQ(cell(SlipCol::Amount), c.amount);
         EXPECT_EQ(box("txtTotalAmount")->text(), c.code == 0 ? "-150.00" : "150.00");

@@ -8,6 +8,7 @@
 // once those boxes are built).
 #include "ManualSaveScreen.h"
 
+#include "payment/save/ReceiptSave.h"
 #include "support/Recorder.h"
 
 #include "../../services/PrintQString.h"
@@ -144,7 +145,7 @@ TEST_F(ManualSaveScreen, AnAdmissionWarningKeepsTheEntryAndStoresNothing)
     ASSERT_EQ(box("txtTotalPayment")->text(), "400.00");
     QTest::mouseClick(field<QPushButton>("cmdSave"), Qt::LeftButton);
 
-    EXPECT_EQ(boxes.texts(), QStringList({"Warning, Admission number is for inpatient."}));
+    EXPECT_EQ(boxes.texts(), QStringList({payment::InpatientAdmissionWarning}));
     EXPECT_EQ(server.count("select * from billing..tbCashORMaster where RefNum = 'OR00801I'"), 0);
     EXPECT_EQ(server.count("select * from billing..tbCashOPDTrans"), 0);
     EXPECT_EQ(session::Working().ManualORNumber, 801);

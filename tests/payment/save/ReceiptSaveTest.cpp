@@ -148,8 +148,8 @@ TEST(ReceiptSave, TheAdmissionWarningComesBackWithTheResult)
         const char* idNum;
         const char* refusal;
     };
-    for (const Case& c : {Case{"CI - INPATIENT", "O260001", "Warning, Admission number is for outpatient."},
-                          Case{"CA - OUTPATIENT", "2600123", "Warning, Admission number is for inpatient."}}) {
+    for (const Case& c : {Case{"CI - INPATIENT", "O260001", OutpatientAdmissionWarning},
+                          Case{"CA - OUTPATIENT", "2600123", InpatientAdmissionWarning}}) {
         SCOPED_TRACE(c.refusal);
         CashStoreWorld world;
         world.payment.completePayment();
@@ -158,7 +158,8 @@ TEST(ReceiptSave, TheAdmissionWarningComesBackWithTheResult)
         MessageBoxScript boxes;
         testsupport::Recorder rec;
         const SaveResult result = world.store();
-        EXPECT_EQ(result.outcome, SaveOutcome::NotSaved);
+        // Saving again would meet it again: refused, not failed.
+        EXPECT_EQ(result.outcome, SaveOutcome::Refused);
         EXPECT_EQ(result.refusal, c.refusal);
         EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
         EXPECT_TRUE(entryStatements(rec, world.payment.connection->id()).isEmpty());

@@ -123,8 +123,7 @@ TEST(SlipLineChecks, EveryLoadedLinePaysItsOwnSlipsItemsAndNothingElse)
         SCOPED_TRACE(c.name);
         Payment p;
         c.change(p);
-        const bool depositCode = p.entry.paymentCode.startsWith("OT") || p.entry.paymentCode.startsWith('D');
-        const std::optional<SaveRefusal> refused = CheckSlipLines(p.entry, depositCode);
+        const std::optional<SaveRefusal> refused = CheckSlipLines(p.entry);
         EXPECT_EQ(refused ? refused->message.text : QString(), c.refusal);
         if (refused) {
             EXPECT_EQ(refused->message.icon, ui::Icon::Information);

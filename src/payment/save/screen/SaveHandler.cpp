@@ -86,7 +86,7 @@ bool SaveHandler::checksPass(const ReceiptEntry& entry)
         return false;
     }
     // What the receipt will pay and store, not what the screen shows.
-    if (const auto refused = CheckSlipLines(entry, m_screen.OneLineNeedsNoSlip(code))) return refuse(*refused);
+    if (const auto refused = CheckSlipLines(entry, m_screen.Posting())) return refuse(*refused);
     if (!ChargesAgree(entry) || !PaymentAgrees(entry)) return totalsDiffer();
     const Tender tender = CheckCashTendered(entry.cashTendered, entry.cashAmount, m_screen.Tendering(), true);
     if (tender.message) return refuse({*tender.message, PaymentBox::CashTendered});

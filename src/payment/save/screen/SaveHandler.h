@@ -32,6 +32,9 @@ public:
     // screen's).
     virtual std::unique_ptr<ReceiptSave> Save(const ReceiptEntry& entry, db::ConnectionPtr connection,
                                               ReceiptNumbering& numbering, const LinePosters& posters);
+    // The posting rules of the screen's save (its Save's Posting()), which
+    // say which payment codes' lines pay slips.
+    virtual const PostingRules& Posting() const { return CashPostingRules(); }
     // Whether a payment code spares a payment of one line its slip reference
     // (the cash-transaction screen: "OT", "P" and "D").
     virtual bool OneLineNeedsNoSlip(const QString& paymentCode) const;

@@ -75,8 +75,8 @@ TEST(SaveFaults, TheAdmissionWarningHoldsNoLock)
     OtherTerminal other(world.server(), "Warning");
     const auto result = world.save();
 
-    EXPECT_EQ(result->outcome, SaveOutcome::NotSaved);
-    EXPECT_EQ(other.texts, QStringList({"Warning, Admission number is for outpatient.", NotSavedMessage}));
+    EXPECT_EQ(result->outcome, SaveOutcome::Refused);
+    EXPECT_EQ(other.texts, QStringList({OutpatientAdmissionWarning}));
     EXPECT_TRUE(other.writeFailed.isEmpty()) << other.writeFailed.toStdString();
     EXPECT_EQ(world.server().count("select * from billing..tbCashReceiptTerminal where TerminalID = 'C02'"), 1);
     EXPECT_EQ(storedCounts(world.server(), "OR001201I"), storedNothing);

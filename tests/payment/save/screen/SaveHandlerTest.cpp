@@ -156,10 +156,10 @@ TEST(ReceiptSave, HandlerChecksQuestionsAndAdmissionWarnings)
          {"disable total", "number OR001201I", "change", "number OR001202I", "reset"}, "OR001201I"},
         {"in-patient code, out-patient ID",
          [](FakeScreen& s) { s.entry.idNum = "O260001"; },
-         {"Warning, Admission number is for outpatient.", NotSavedMessage}, {"disable total"}, ""},
+         {OutpatientAdmissionWarning}, {"disable total"}, ""},
         {"in-patient code, walk-in payor", [](FakeScreen& s) { s.entry.idNum = "CASH"; }, {}, savedDone, "OR001201I"},
         {"out-patient code, numeric ID", [](FakeScreen& s) { s.entry.paymentCode = "CA - OUTPATIENT"; },
-         {"Warning, Admission number is for inpatient.", NotSavedMessage}, {"disable total"}, ""},
+         {InpatientAdmissionWarning}, {"disable total"}, ""},
         {"a line whose poster is missing",
          [](FakeScreen& s) { s.slips.SetTextMatrix(2, SlipCol::FromCharge, ""); },
          {NotSavedMessage}, {"disable total"}, ""},
@@ -212,10 +212,10 @@ TEST(ReceiptSave, MessageIconsAndTitles)
     world.screen.entry.totalPayment = world.screen.entry.totalAmount;
     world.screen.entry.idNum = "O260001";
     world.save();
-    ASSERT_EQ(boxes.shown().size(), 3u);
+    // The admission warning alone: no "save again" after it.
+    ASSERT_EQ(boxes.shown().size(), 2u);
     EXPECT_EQ(boxes.shown()[1].icon, ui::Icon::None);
     EXPECT_EQ(boxes.shown()[1].buttons, ui::Buttons::OKOnly);
-    EXPECT_EQ(boxes.shown()[2].icon, ui::Icon::Exclamation);
 }
 
 // ---------------------------------------------------------------- series, modes, split

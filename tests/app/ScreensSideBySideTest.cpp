@@ -1,0 +1,232 @@
+// Windows of the main window side by side on the demo hospital, as the
+// cashier works them with the mouse and keyboard: what one window does leaves
+// the other's collection date and boxes alone.  The doctors' Bank Copy,
+// opened and cancelled, leaves the cash screen's collection date the
+// receipts are stored under; a temporary receipt screen whose slip box has
+// the focus lets the doctors' refund window open in front, without its leave
+// check.
+#include "app/UserRights.h"
+#include "app/frmMainCashier.h"
+#include "doctors/RegisterScreens.h"
+#include "payment/cash/RegisterScreens.h"
+#include "payment/temporary/RegisterScreens.h"
+#include "platform/db/embedded/EmbeddedServer.h"
+#include "platform/report/ReportPrinter.h"
+#include "printing/RegisterScreens.h"
+#include "services/environment/TerminalSettings.h"
+#include "session/WorkingValues.h"
+#include "support/MessageBoxScript.h"
+#include "support/TestServer.h"
+
+#include "../printing/PrintingTestSupport.h"
+#include "../suite/ModalDriver.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+void settle()
+{
+    for (int i = 0; i < 5; ++i) QApplication::processEvents();
+}
+
+void type(const QString& text)
+{
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClicks(QApplication::focusWidget(), text);
+    settle();
+}
+
+void press(Qt::Key key)
+{
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClick(QApplication::focusWidget(), key);
+    settle();
+}
+
+// The program as main() puts it together on the demo, the server's clock on
+// the demo's day (03/12/2026), receipts printed to PDF files.
+class ScreensSideBySide : public ::testing::Test
+{
+protected:
+    testsupport::TestServer server{{}, /*withDemo=*/true};
+    QTemporaryDir pdfs;
+    MessageBoxScript boxes;
+    std::unique_ptr<app::frmMainCashier> window;
+
+    void SetUp() override
+    {
+        db::embedded::setServerClock([] { return QDateTime(QDate(2026, 3, 12), QTime(10, 15)); });
+        services::registerEnvironmentDialogs();
+        payment::cash::RegisterScreens();
+        payment::temporary::RegisterScreens();
+        doctors::RegisterScreens();
+        printing::RegisterScreens();
+        app::frmMainCashier::setApplyUserRights(app::ApplyUserRights);
+        report::SaveReportPrinterSetting("PDF:" + pdfs.path() + "/");
+
+        window = std::make_unique<app::frmMainCashier>(server.connectionString());
+        {
+            ModalDriver driver;
+            driver.logIn("1001", "cashier").on("frmOptions", [](QWidget& d) { ModalDriver::click(d, "cmdOR(1)"); });
+            boxes.answerNext(ui::Answer::Yes);  // the shift double-checked
+            ASSERT_TRUE(window->Load());
+        }
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        session::Working().ReportPath = printingtest::shippedReports();
+        settle();
+    }
+    void TearDown() override
+    {
+        window.reset();
+        report::SaveReportPrinterSetting("");
+        app::frmMainCashier::setApplyUserRights({});
+        db::embedded::setServerClock({});
+        session::ResetWorkingValues();
+    }
+
+    QWidget* active() const
+    {
+        QMdiSubWindow* sub = window->mdiArea()->activeSubWindow();
+        return sub ? sub->widget() : nullptr;
+    }
+    QMdiSubWindow* open(const char* menuItem)
+    {
+        window->menuItem(menuItem)->trigger();
+        settle();
+        return window->mdiArea()->activeSubWindow();
+    }
+    static QLineEdit* box(QWidget* screen, const char* name) { return screen->findChild<QLineEdit*>(name); }
+    static void click(QWidget* widget)
+    {
+        QTest::mouseClick(widget, Qt::LeftButton);
+        settle();
+    }
+};
+
+} // namespace
+
+TEST_F(ScreensSideBySide, BankCopyCancelledLeavesTheCollectionDateTheCashScreenStoresUnder)
+{
+    QWidget* cash = active();
+    ASSERT_TRUE(cash);
+    ASSERT_EQ(cash->objectName(), "frmDataEntry");
+    EXPECT_EQ(box(cash, "txtCollectionDate")->text(), "03/12/2026");
+
+    // File > Refund to Doctors > Processed Refunds > Bank Copy, Escape, Quit.
+    QMdiSubWindow* refund = open("mnuRefundtoDoctors");
+    ASSERT_TRUE(refund);
+    refund->widget()->findChild<QTabWidget*>()->setCurrentIndex(1);
+    QDate opened;
+    {
+        ModalDriver driver;
+        driver.on("frmSelectDateRange", [&opened](QWidget& d) {
+            opened = d.findChild<QDateEdit*>("dtpStartDate")->date();
+            QTest::keyClick(&d, Qt::Key_Escape);
+        });
+        click(refund->widget()->findChild<QPushButton*>("cmBankCopy"));
+        EXPECT_TRUE(driver.done());
+    }
+    // The range opens on today, the payroll's day, all the same.
+    EXPECT_EQ(opened, QDate::currentDate());
+    click(refund->widget()->findChild<QPushButton*>("cmdClose2"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    settle();
+    ASSERT_EQ(active(), cash);
+    EXPECT_EQ(session::Working().CutOffDate.date(), QDate(2026, 3, 12));
+    EXPECT_EQ(box(cash, "txtCollectionDate")->text(), "03/12/2026");
+
+    // AS000206 paid on the cash screen: stored under the date it shows.
+    const QString receipt = box(cash, "txtRefNum")->text();
+    auto* codes = cash->findChild<QComboBox*>("cboPaymentCode");
+    codes->setFocus();
+    codes->setCurrentIndex(codes->findText("CA - OUTPATIENT"));
+    press(Qt::Key_Return);  // "OUTPATIENT - Type of payment?" OK
+    click(box(cash, "txtChargeSlip"));
+    boxes.answerNext(ui::Answer::Yes);  // the payee of the assessment
+    type("AS000206");
+    press(Qt::Key_Return);
+    ASSERT_EQ(box(cash, "txtTotalAmount")->text(), "170.00");
+    click(box(cash, "txtCashAmount"));
+    EXPECT_EQ(box(cash, "txtCashAmount")->text(), "170.00");
+    click(box(cash, "txtCashTendered"));
+    type("200");
+    {
+        ModalDriver driver;
+        driver.on("frmChange", [](QWidget& d) { QTest::keyClick(&d, Qt::Key_Return); });
+        printingtest::ModalCloser viewer;
+        press(Qt::Key_F2);
+    }
+    EXPECT_EQ(server.rows("select substr(CutOffDate, 1, 10) as Day from billing..tbCashORMaster where RefNum = '"
+                              + receipt + "'",
+                          {"Day"}),
+              QStringList({"2026-03-12"}));
+    EXPECT_EQ(box(cash, "txtCollectionDate")->text(), "03/12/2026");
+}
+
+TEST_F(ScreensSideBySide, ARefundWindowOpensInFrontOfATemporaryReceiptWhoseSlipBoxHasTheFocus)
+{
+    // A PR saved: the screen is cleared for the next payment.
+    QMdiSubWindow* temporary = open("mnuTemporaryReceipt");
+    ASSERT_TRUE(temporary);
+    QWidget* tr = temporary->widget();
+    auto* codes = tr->findChild<QComboBox*>("cboPaymentCode");
+    codes->setFocus();
+    codes->setCurrentIndex(0);
+    emit codes->activated(0);
+    settle();
+    QLineEdit* slipBox = box(tr, "txtChargeSlip");
+    slipBox->setEnabled(true);
+    click(slipBox);
+    boxes.answerNext(ui::Answer::Yes);  // the payee of the assessment
+    type("AS000101");
+    press(Qt::Key_Return);
+    ASSERT_EQ(box(tr, "txtTotalAmount")->text(), "370.00");
+    click(box(tr, "txtCashAmount"));
+    click(box(tr, "txtCashTendered"));
+    press(Qt::Key_End);
+    const QString pr = box(tr, "txtRefNum")->text();
+    {
+        printingtest::ModalCloser closer;
+        click(tr->findChild<QPushButton*>("cmdSave"));
+    }
+    ASSERT_EQ(server.count("select * from billing..tbCashORMaster where RefNum = '" + pr + "'"), 1);
+    EXPECT_EQ(box(tr, "txtChargeSlip")->text(), "");
+
+    // The cashier leaves the emptied slip box focused and opens File >
+    // Refund to Doctors: no message, and the refund window stays in front.
+    slipBox->setFocus();
+    settle();
+    const size_t before = boxes.shown().size();
+    QMdiSubWindow* refund = open("mnuRefundtoDoctors");
+    ASSERT_TRUE(refund);
+    settle();
+    EXPECT_EQ(boxes.texts().mid(int(before)), QStringList());
+    EXPECT_EQ(active(), refund->widget());
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_TRUE(refund->widget()->isAncestorOf(QApplication::focusWidget()))
+        << QApplication::focusWidget()->objectName().toStdString();
+
+    // Back in the temporary receipt and out again: still nothing to say.
+    temporary->widget()->activateWindow();
+    window->mdiArea()->setActiveSubWindow(temporary);
+    settle();
+    window->mdiArea()->setActiveSubWindow(refund);
+    settle();
+    temporary->close();
+    settle();
+    EXPECT_EQ(boxes.texts().mid(int(before)), QStringList());
+    EXPECT_EQ(active(), refund->widget());
+}
