@@ -35,7 +35,12 @@ TEST_F(SelectionTest, DateCollectorHoldsAnUnknownIDAgainstViewAndCancel)
         EXPECT_FALSE(id->hasSelectedText());
         // The form's keys come without the entry screens' focus colour.
         EXPECT_NE(id->palette().color(QPalette::Base), ui::FocusColour());
-        // The terminal's collector is named once the box is left.
+        // Tabbing through the proposed ID looks nothing up; the terminal's
+        // collector typed over it is named once the box is left.
+        QTest::keyClick(id, Qt::Key_Tab);
+        EXPECT_NE(QApplication::focusWidget(), id);
+        EXPECT_EQ(name->text(), "Maria L. Santos");
+        typeID(d, "2001");
         QTest::keyClick(id, Qt::Key_Tab);
         EXPECT_EQ(name->text(), "Ramon D. Cruz");
         // Capitals, no apostrophe; the name stays while typing.

@@ -127,10 +127,14 @@ protected:
         QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
     }
     QLineEdit* box(const QString& name) { return find<QLineEdit>(name); }
+    // As the user types: into the box she has clicked, over its text.
     void type(const QString& name, const QString& text)
     {
-        box(name)->clear();
-        QTest::keyClicks(box(name), text);
+        QLineEdit* into = box(name);
+        into->setFocus(Qt::MouseFocusReason);
+        into->selectAll();
+        if (text.isEmpty()) QTest::keyClick(into, Qt::Key_Delete);
+        else QTest::keyClicks(into, text);
     }
     void period(const QDate& start, const QDate& end)
     {
