@@ -179,7 +179,13 @@ void explainScript(sqlite3* db, const QString& sqlite, const QString& origin, QS
             if (qEnvironmentVariableIsSet("QUERYPLAN_DEBUG")) qInfo("%s: %s", qPrintable(origin), qPrintable(detail));
             if (steps) *steps << origin + " -> " + detail;
             const auto m = scan.match(detail);
-            const QString table = tableOf.value(m.captured(1).toLower(), m.captured(1));
+            // A scan through an index names the index, which names its table
+            // whatever alias a view's body gave it.
+            static const QRegularExpression through(R"(USING (?:COVERING )?INDEX (\w+))");
+            const auto index = through.match(detail);
+            const QString table = index.hasMatch() && indexes.contains(index.captured(1).toLower())
+                                      ? indexes.value(index.captured(1).toLower())
+                                      : tableOf.value(m.captured(1).toLower(), m.captured(1));
             if (m.hasMatch() && growingTables().contains(table, Qt::CaseInsensitive)) {
                 out << origin + " -> " + detail + "  [" + withoutComments(one).left(160) + "]";
                 seen.insert(table.toLower());
