@@ -275,6 +275,9 @@ void ValidateOnLeave(QLineEdit* box, std::function<bool()> validate, std::vector
 
 void RecheckOnLeave(QLineEdit* box)
 {
+    // Entering the box again settles nothing: the text was accepted for what
+    // it meant before.
+    ui::LeaveRule::of(box).Unsettle();
     for (QObject* child : box->children())
         if (auto* check = dynamic_cast<LeaveCheck*>(child)) check->Forget();
 }

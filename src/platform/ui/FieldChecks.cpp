@@ -82,7 +82,7 @@ const QWidget* LeaveRule::WindowOf(const QWidget* widget)
 bool LeaveRule::changed() const
 {
     // A slip typed over with itself is typed all the same.
-    return field_ && (typed_ || TextOf(field_) != settled_);
+    return field_ && (typed_ || unsettled_ || TextOf(field_) != settled_);
 }
 
 bool LeaveRule::runs(const QFocusEvent& focusOut, const QWidget* next) const
@@ -103,6 +103,7 @@ void LeaveRule::checked(bool accepted)
     if (accepted) {
         settled_ = TextOf(field_);
         typed_ = false;
+        unsettled_ = false;
         return;
     }
     // A refused text left in the field is still the cashier's to put right:
@@ -111,6 +112,8 @@ void LeaveRule::checked(bool accepted)
     typed_ = TextOf(field_) != settled_;
     returning_ = !field_->hasFocus();
 }
+
+void LeaveRule::Unsettle() { unsettled_ = true; }
 
 void LeaveRule::Entered(const QFocusEvent& focusIn)
 {

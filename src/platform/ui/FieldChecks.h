@@ -82,6 +82,11 @@ public:
     // text; refused, the focus about to come back to the field is no new
     // entry.
     void checked(bool accepted);
+    // The field's text is no longer accepted, whatever it holds: what it
+    // means has changed (another kind of number chosen beside it).  The next
+    // leave within the window checks it, even unchanged, until a check
+    // accepts it.
+    void Unsettle();
 
     // The text of a field as its check reads it (a line edit's, a list's
     // current entry, a date picker's text...).
@@ -102,6 +107,8 @@ private:
     // check last ran (a line edit tells; other fields go by their text).
     bool typed_ = false;
     bool returning_ = false;
+    // Unsettle was called and no check has accepted the text since.
+    bool unsettled_ = false;
 };
 
 class LeaveCheck : public QObject
