@@ -55,18 +55,14 @@ protected:
     QString cell(int row, int col) const { return screen->Slips().TextMatrix(row, col); }
     QString particulars() const { return field<QPlainTextEdit>("txtParticulars")->toPlainText(); }
 
-    // A line as the cashier leaves it in the boxes: the slip number, then
-    // the amount, accepted.
+    // A line as the cashier types it: the slip number, then the amount, each
+    // typed and left, so that each box's check runs (the slip's may send the
+    // focus on before she goes to the amount).
     void enterLine(const QString& slip, const QString& amount)
     {
-        box("txtChargeSlip")->setText(slip);
-        QLineEdit* gross = box("txtGrossAmount");
-        gross->setEnabled(true);
-        gross->setFocus();
-        settle();
-        gross->setText(amount);
-        box("txtCheckNum")->setFocus();
-        settle();
+        typeAndLeave("txtChargeSlip", slip);
+        box("txtGrossAmount")->setEnabled(true);
+        typeAndLeave("txtGrossAmount", amount);
     }
     void click(const char* name)
     {
