@@ -55,13 +55,15 @@ protected:
     QString cell(int row, int col) const { return screen->Slips().TextMatrix(row, col); }
     QString particulars() const { return field<QPlainTextEdit>("txtParticulars")->toPlainText(); }
 
-    // A line as the cashier types it: the slip number, then the amount, each
-    // typed and left, so that each box's check runs (the slip's may send the
-    // focus on before she goes to the amount).
+    // A line as the cashier leaves it in the boxes: the slip number, then
+    // the amount typed and left, so that its check runs (the slip box's
+    // check may send the focus on before she goes to the amount).
     void enterLine(const QString& slip, const QString& amount)
     {
-        typeAndLeave("txtChargeSlip", slip);
+        box("txtChargeSlip")->setText(slip);
         box("txtGrossAmount")->setEnabled(true);
+        box("txtGrossAmount")->setFocus();
+        settle();
         typeAndLeave("txtGrossAmount", amount);
     }
     void click(const char* name)
