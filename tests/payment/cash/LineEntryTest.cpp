@@ -117,20 +117,21 @@ TEST_F(LineEntry, ThreeLinesWithADiscountEditedRemovedAndPaidByCashAndCheck)
     EXPECT_EQ(screen->Slips().Rows(), 4);  // moving to a line that exists adds no row
 
     // Leaving the slip box checks its number again (MS200, still a manual
-    // slip); after the removal the line now current is loaded and checked
-    // again when the slip box is left, and the cashier keeps the payor.
-    boxes.answerNext(ui::Answer::Yes).answerNext(ui::Answer::No);
+    // slip); after the removal the line now current is loaded into the boxes
+    // and the focus stays in the slip box where Remove put it: that slip is
+    // not checked again (no second payee question) until its number changes.
+    boxes.answerNext(ui::Answer::Yes);
     const int shown = int(boxes.shown().size());
     selectSlipRow(2);
     click("cmdRemove");
-    EXPECT_EQ(boxes.texts().mid(shown),
-              QStringList({Manual, "Change Payee Name from [CASH] to [NAVARRO, PEDRO]?"}));
+    EXPECT_EQ(boxes.texts().mid(shown), QStringList({Manual}));
+    EXPECT_TRUE(box("txtChargeSlip")->hasFocus());
     ASSERT_EQ(screen->Slips().Rows(), 3);
     EXPECT_EQ(slip(2, SlipCol::Reference), "AS000201");
     EXPECT_EQ(slip(2, SlipCol::Mark), "*");
     EXPECT_EQ(screen->CurrentLine(), 2);
     EXPECT_EQ(box("txtChargeSlip")->text(), "AS000201");  // the boxes show the line now current
-    EXPECT_EQ(screen->Items().Rows(), 3);  // checked again, loaded once
+    EXPECT_EQ(screen->Items().Rows(), 3);  // loaded once
     EXPECT_EQ(box("txtTotalAmount")->text(), "424.00");
 
     typeAndLeave("txtCheckAmount", "124");

@@ -56,17 +56,15 @@ protected:
     QString particulars() const { return field<QPlainTextEdit>("txtParticulars")->toPlainText(); }
 
     // A line as the cashier leaves it in the boxes: the slip number, then
-    // the amount, accepted.
+    // the amount typed and left, so that its check runs (the slip box's
+    // check may send the focus on before she goes to the amount).
     void enterLine(const QString& slip, const QString& amount)
     {
         box("txtChargeSlip")->setText(slip);
-        QLineEdit* gross = box("txtGrossAmount");
-        gross->setEnabled(true);
-        gross->setFocus();
+        box("txtGrossAmount")->setEnabled(true);
+        box("txtGrossAmount")->setFocus();
         settle();
-        gross->setText(amount);
-        box("txtCheckNum")->setFocus();
-        settle();
+        typeAndLeave("txtGrossAmount", amount);
     }
     void click(const char* name)
     {
