@@ -34,6 +34,8 @@
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
 
+#include "FocusKeys.h"
+
 #include <functional>
 
 using namespace payment;
@@ -41,24 +43,9 @@ using namespace payment::cash;
 
 namespace {
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
-
-// Types a key into whatever has the focus, as the keyboard does.
-void press(Qt::Key key)
-{
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
-    QTest::keyClick(QApplication::focusWidget(), key);
-    settle();
-}
-void type(const QString& text)
-{
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
-    QTest::keyClicks(QApplication::focusWidget(), text);
-    settle();
-}
+using apptest::press;
+using apptest::settle;
+using apptest::type;
 
 // The program as main() puts it together, receipts printed to PDF files and
 // counted, the server's clock on a weekday morning of the demo's month.

@@ -33,26 +33,13 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "FocusKeys.h"
+
 namespace {
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i) QApplication::processEvents();
-}
-
-void type(const QString& text)
-{
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
-    QTest::keyClicks(QApplication::focusWidget(), text);
-    settle();
-}
-
-void press(Qt::Key key)
-{
-    ASSERT_NE(QApplication::focusWidget(), nullptr);
-    QTest::keyClick(QApplication::focusWidget(), key);
-    settle();
-}
+using apptest::press;
+using apptest::settle;
+using apptest::type;
 
 // The program as main() puts it together on the demo, the server's clock on
 // the demo's day (03/12/2026), receipts printed to PDF files.
