@@ -28,5 +28,8 @@ CREATE TABLE tbStockCard (
 );
 -- A receipt's stock card is read by its lines' items (the credit memo look-up).
 CREATE INDEX ixStockCardRef ON tbStockCard (RefNum, ItemID);
--- What came back of a sale row is read by the row.
-CREATE INDEX ixStockCardSale ON tbStockCard (SaleID);
+-- What came back of a sale row is read by the row.  Only returns name one:
+-- a sale's own rows, whose SaleID is Null, stay out of this index, or a read
+-- of one receipt's sale rows (SaleID IS NULL) could seek there every sale of
+-- every receipt ever stored instead of the receipt's own rows.
+CREATE INDEX ixStockCardSale ON tbStockCard (SaleID) WHERE SaleID IS NOT NULL;

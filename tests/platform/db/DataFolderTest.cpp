@@ -573,6 +573,27 @@ TEST(DataFolderUpgrade, TheRegularPatientSearchGetsItsIndexesAndAnswersAsBefore)
     EXPECT_FALSE(searched.isEmpty());
 }
 
+// Step 0005: the sale-row index holds the returns alone.  A folder of
+// version 4 gets it so, and a receipt's goods read as before.
+TEST(DataFolderUpgrade, TheSaleRowIndexHoldsTheReturnsAlone)
+{
+    QTemporaryDir dir;
+    testsupport::MakeFolderOfVersion(dir.path(), 4);
+    const QString index = "SELECT sql FROM INVENTORY.sqlite_master WHERE name = 'ixStockCardSale'";
+    const QString goods = "SELECT RefNum, ChargeSlip, ItemID, Out, OutAmount FROM INVENTORY..vwGoodsOut "
+                          "WHERE RefNum = 'OR0000650I' ORDER BY SaleID";
+    const QStringList columns{"RefNum", "ChargeSlip", "ItemID", "Out", "OutAmount"};
+    const QStringList before = rows(dir.path(), goods, columns);
+    EXPECT_EQ(rows(dir.path(), index, {"sql"}), QStringList({"CREATE INDEX ixStockCardSale ON tbStockCard (SaleID)"}));
+
+    ASSERT_EQ(start(dir.path()), "upgraded");
+    ASSERT_GE(db::embedded::folderSchemaVersion(dir.path()), 5);
+    EXPECT_EQ(rows(dir.path(), index, {"sql"}),
+              QStringList({"CREATE INDEX ixStockCardSale ON tbStockCard (SaleID) WHERE SaleID IS NOT NULL"}));
+    EXPECT_EQ(rows(dir.path(), goods, columns), before);
+    EXPECT_FALSE(before.isEmpty());
+}
+
 // A changed view is made again at the next start, with no version.
 TEST(DataFolder, AChangedViewIsMadeAgainWithoutAVersion)
 {

@@ -9,6 +9,7 @@
 #include "support/TestServer.h"
 
 #include <QDir>
+#include <QFile>
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -125,6 +126,29 @@ TEST(QueryPlan, TheCreditMemoLookUpReadsEachLinesRowsByReceiptAndItem)
     ASSERT_FALSE(perLine.isEmpty()) << steps.join('\n').toStdString();
     for (const QString& step : perLine)
         EXPECT_TRUE(step.contains("(RefNum=? AND ItemID=?)")) << step.toStdString();
+}
+
+// A sale's own stock rows name no sale row (SaleID Null), the returns do:
+// every body that reads the goods still out seeks a receipt's sale rows by
+// the receipt, and the sale-row index only for a row's returns.  Sought by
+// their Null sale row, the sales would be every sale ever stored, as many
+// more each day as the hospital sells.
+TEST(QueryPlan, AReceiptsSaleRowsAreSoughtByTheReceiptAndOnlyReturnsByTheirSaleRow)
+{
+    const TestServer server;
+    QStringList calls;
+    const QDir dir(QDir(db::embedded::serverScriptsFolder()).filePath("procedures"));
+    for (const QFileInfo& f : dir.entryInfoList({"*.sql"}, QDir::Files, QDir::Name)) {
+        QFile body(f.filePath());
+        if (!body.open(QIODevice::ReadOnly) || !body.readAll().contains("vwGoodsOut")) continue;
+        const QString base = f.completeBaseName();
+        calls << base.section('.', 0, 0) + ".." + base.section('.', 1);
+    }
+    ASSERT_GE(calls.size(), 5);
+    QStringList bySaleRow;
+    for (const QString& step : testsupport::planSteps(server, calls))
+        if (step.contains("USING INDEX ixStockCardSale") && !step.contains(" SEARCH r USING")) bySaleRow << step;
+    EXPECT_TRUE(bySaleRow.isEmpty()) << bySaleRow.join('\n').toStdString();
 }
 
 // A view's tables are read inside the statement that names the view, under

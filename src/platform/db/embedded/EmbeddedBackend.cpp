@@ -855,8 +855,15 @@ private:
             // than SQLite's default cache of 2 MB holds, and the search of a
             // common last name would read most of its pages from the file
             // again at every key the cashier types.  The cache grows only as
-            // pages are read.
-            runPlain(QString("PRAGMA \"%1\".cache_size = -65536").arg(name));
+            // pages are read.  Only the files the cashier's work reads and
+            // seldom writes: the receipts' and stock card's files are written
+            // by the other connection at every save, and each write empties
+            // this connection's cache of the file, at a cost that grows with
+            // what the cache held, so that a large cache there made every
+            // posting slower as the folder's history grew.
+            const bool lookedUp = name.compare("patient_Data", Qt::CaseInsensitive) == 0
+                                  || name.compare("BUILD_FILE", Qt::CaseInsensitive) == 0;
+            if (lookedUp) runPlain(QString("PRAGMA \"%1\".cache_size = -65536").arg(name));
             // The patients' pages not yet in that cache are read where the
             // system keeps the file, without a read call and a copy each: the
             // first search of a common last name reads a patient's row here
