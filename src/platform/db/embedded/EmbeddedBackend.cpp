@@ -857,10 +857,9 @@ private:
             // again at every key the cashier types.  The cache grows only as
             // pages are read.  Only the files the cashier's work reads and
             // seldom writes: the receipts' and stock card's files are written
-            // by the other connection at every save, and each write empties
-            // this connection's cache of the file, at a cost that grows with
-            // what the cache held, so that a large cache there made every
-            // posting slower as the folder's history grew.
+            // by the other connection at every save, which empties this
+            // connection's cache of them, and with a large cache there every
+            // posting grew slower as the folder's history grew.
             const bool lookedUp = name.compare("patient_Data", Qt::CaseInsensitive) == 0
                                   || name.compare("BUILD_FILE", Qt::CaseInsensitive) == 0;
             if (lookedUp) runPlain(QString("PRAGMA \"%1\".cache_size = -65536").arg(name));
