@@ -123,6 +123,28 @@ TEST(LineAdjustment, TheNumberIsRefusedOrItsLinesListed)
     EXPECT_FALSE(window.adjust()->isEnabled());
 }
 
+// A line's quantity is what its own slip's goods still have out: the
+// amoxicillin on a second slip (5 capsules, 2 of them back) beside the
+// first slip's 3, each line counting its own.
+TEST(LineAdjustment, EachLineShowsWhatItsOwnSlipsGoodsStillHaveOut)
+{
+    LineWorld world;
+    const auto c = world.server.connect();
+    c->Execute(line("OR0000200I", "PH", "PH0002", "75", "0", "0", "75", "AMOXICILLIN").replace("'CS-PH0002'",
+                                                                                             "'CS-PH0002-B'"));
+    c->Execute("INSERT INTO INVENTORY..tbStockCard (LocationCode, ItemID, RefNum, Quantity, Amount, ChargeSlip) "
+               "VALUES ('PH', 'PH0002', 'OR0000200I', 5, 75, 'CS-PH0002-B')");
+    c->Execute("INSERT INTO INVENTORY..tbStockCard (LocationCode, ItemID, RefNum, Quantity, Amount, ChargeSlip, SaleID) "
+               "SELECT 'PH', 'PH0002', 'OR0000200I', -2, -30, 'CS-PH0002-B', max(StockCardID) FROM INVENTORY..tbStockCard");
+    Window window;
+    MessageBoxScript boxes;
+    ASSERT_TRUE(window.lookUp("OR0000200I"));
+    QStringList shown;
+    for (int row = 0; row < window.list()->topLevelItemCount(); ++row)
+        shown << window.column(row, 2) + "@" + window.column(row, 15) + ":" + window.column(row, 14);
+    EXPECT_EQ(shown, QStringList({"PH0002@CS-PH0002:3", "LB001@CS-LB001:1", "PH0002@CS-PH0002-B:3"}));
+}
+
 TEST(LineAdjustment, SelectAllAndTheHeadingsOrder)
 {
     LineWorld world;
