@@ -3,6 +3,7 @@
 // works it: the receipt number typed and looked up, one of its three
 // buttons pressed and the question answered Yes.
 
+#include "corrections/frmCardCancel.h"
 #include "corrections/frmORDisplay.h"
 
 #include "support/MessageBoxScript.h"
@@ -28,6 +29,23 @@ inline QStringList CancelInWindow(const QString& receipt, int index)
     QTest::keyClicks(box, receipt);
     MessageBoxScript told;
     if (!window.ValidateORNumber()) return told.texts();
+    told.answerNext(ui::Answer::Yes);
+    window.findChild<QPushButton*>(qPrintable(QString("cmdCancel(%1)").arg(index)))->click();
+    return told.texts();
+}
+
+// The card transaction `number` given back in Card Transaction Maintenance
+// with the button of `index` (0 "&Cancel", 1 "&Adjust"): the messages
+// shown, the question first; only the look-up's refusal when the number was
+// refused.
+inline QStringList CardCancelInWindow(const QString& number, int index)
+{
+    corrections::frmCardCancel window;
+    auto* box = window.findChild<QLineEdit*>("txtSearch");
+    box->clear();
+    QTest::keyClicks(box, number);
+    MessageBoxScript told;
+    if (!window.ValidateSearch()) return told.texts();
     told.answerNext(ui::Answer::Yes);
     window.findChild<QPushButton*>(qPrintable(QString("cmdCancel(%1)").arg(index)))->click();
     return told.texts();

@@ -486,7 +486,7 @@ private:
 // The line adjustment window (OR Detailed Cancellation) on a receipt: each
 // line it lists as "description|amount" into `listed` when given; when `tag`
 // is given, the lines it picks tagged and "&Adjust tagged items" confirmed.
-// The boxes shown.
+// The boxes shown (a look-up refused before adjusting: its refusal).
 inline QStringList AdjustLines(const QString& receipt, const std::function<bool(const QTreeWidgetItem&)>& tag,
                                QStringList* listed = nullptr)
 {
@@ -496,15 +496,23 @@ inline QStringList AdjustLines(const QString& receipt, const std::function<bool(
     auto* box = window.findChild<QLineEdit*>("txtORNumber");
     box->clear();
     QTest::keyClicks(box, receipt);
-    EXPECT_TRUE(window.ValidateORNumber()) << told.texts().join(" | ").toStdString();
+    if (!window.ValidateORNumber()) {
+        EXPECT_TRUE(tag) << "refused: " << told.texts().join(" | ").toStdString();
+        return told.texts();
+    }
     auto* list = window.findChild<QTreeWidget*>("grdDetails");
+    bool tagged = false;
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = list->topLevelItem(i);
         if (listed) *listed << row->text(3) + "|" + row->text(4);
-        if (tag && tag(*row)) row->setCheckState(0, Qt::Checked);
+        if (tag && tag(*row)) {
+            row->setCheckState(0, Qt::Checked);
+            tagged = true;
+        }
     }
     if (tag) {
-        told.answerNext(ui::Answer::OK);
+        // With nothing tagged the window asks nothing.
+        if (tagged) told.answerNext(ui::Answer::OK);
         window.cmdCancel_Click(1);
     }
     return told.texts();
