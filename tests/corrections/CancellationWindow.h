@@ -13,43 +13,58 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <functional>
+#include <memory>
+
 namespace correctionstest {
 
-// The number typed into the box `box` of a reversal window, looked up with
-// `lookUp`, the button of `index` pressed and its question answered Yes: the
-// messages shown, the question first; only the look-up's refusal when the
-// number was refused.
+// A button of a window still to be pressed: presses it and answers its
+// question Yes, or says the look-up's refusal; the messages shown.
+using Press = std::function<QStringList()>;
+
+// The number typed into the box `box` of a reversal window and looked up
+// with `lookUp` now; the button of `index` pressed when the press runs:
+// the messages shown then, the question first; only the look-up's refusal
+// when the number was refused.
 template <class Window>
-QStringList LookUpAndPress(Window& window, const char* box, bool (Window::*lookUp)(), const QString& number, int index)
+Press LookUpThenPress(std::shared_ptr<Window> window, const char* box, bool (Window::*lookUp)(), const QString& number,
+                      int index)
 {
-    auto* edit = window.template findChild<QLineEdit*>(box);
+    auto* edit = window->template findChild<QLineEdit*>(box);
     edit->setReadOnly(false);
     edit->clear();
     QTest::keyClicks(edit, number);
     MessageBoxScript told;
-    if (!(window.*lookUp)()) return told.texts();
-    told.answerNext(ui::Answer::Yes);
-    window.template findChild<QPushButton*>(qPrintable(QString("cmdCancel(%1)").arg(index)))->click();
-    return told.texts();
+    if (!((*window).*lookUp)()) return [refused = told.texts()] { return refused; };
+    return [window, index] {
+        MessageBoxScript told;
+        told.answerNext(ui::Answer::Yes);
+        window->template findChild<QPushButton*>(qPrintable(QString("cmdCancel(%1)").arg(index)))->click();
+        return told.texts();
+    };
 }
 
-// `receipt` reversed in OR Cancellation with the button of `index` (0
-// "&Cancel OR", 1 "&Adjust", 2 "C&orrection").
-inline QStringList CancelInWindow(const QString& receipt, int index)
+// `receipt` looked up in OR Cancellation, to be reversed with the button of
+// `index` (0 "&Cancel OR", 1 "&Adjust", 2 "C&orrection").
+inline Press CancelLater(const QString& receipt, int index)
 {
-    corrections::frmORDisplay window;
-    window.setProperty("CancelMode", true);
-    window.setWindowTitle("OR Cancellation");
-    for (const char* name : {"cmdCancel(0)", "cmdCancel(1)"}) window.findChild<QPushButton*>(name)->setVisible(true);
-    return LookUpAndPress(window, "txtORNumber", &corrections::frmORDisplay::ValidateORNumber, receipt, index);
+    auto window = std::make_shared<corrections::frmORDisplay>();
+    window->setProperty("CancelMode", true);
+    window->setWindowTitle("OR Cancellation");
+    for (const char* name : {"cmdCancel(0)", "cmdCancel(1)"}) window->findChild<QPushButton*>(name)->setVisible(true);
+    return LookUpThenPress(window, "txtORNumber", &corrections::frmORDisplay::ValidateORNumber, receipt, index);
 }
+// ... reversed at once.
+inline QStringList CancelInWindow(const QString& receipt, int index) { return CancelLater(receipt, index)(); }
 
-// The card transaction `number` given back in Card Transaction Maintenance
-// with the button of `index` (0 "&Cancel", 1 "&Adjust").
-inline QStringList CardCancelInWindow(const QString& number, int index)
+// The card transaction `number` looked up in Card Transaction Maintenance,
+// to be given back with the button of `index` (0 "&Cancel", 1 "&Adjust").
+inline Press CardCancelLater(const QString& number, int index)
 {
-    corrections::frmCardCancel window;
-    return LookUpAndPress(window, "txtSearch", &corrections::frmCardCancel::ValidateSearch, number, index);
+    return LookUpThenPress(std::make_shared<corrections::frmCardCancel>(), "txtSearch",
+                           &corrections::frmCardCancel::ValidateSearch, number, index);
 }
+// ... given back at once.
+inline QStringList CardCancelInWindow(const QString& number, int index) { return CardCancelLater(number, index)(); }
 
 } // namespace correctionstest

@@ -100,15 +100,15 @@ protected:
                          + "'");
     }
     QStringList cancel(int button) const { return correctionstest::CancelInWindow(receipt, button); }
-    QStringList adjust(const QString& slip) const { return adjust(receipt, slip); }
-    // The line of `slip` adjusted on receipt `of`.
-    static QStringList adjust(const QString& of, const QString& slip)
+    QStringList adjust(const QString& slip) const { return AdjustLines(receipt, onSlip(slip)); }
+    // The adjustment window's lines of `slip`.
+    static std::function<bool(const QTreeWidgetItem&)> onSlip(const QString& slip)
     {
-        return AdjustLines(of, [slip](const QTreeWidgetItem& row) {
+        return [slip](const QTreeWidgetItem& row) {
             for (int c = 0; c < row.columnCount(); ++c)
                 if (row.text(c).contains(slip)) return true;
             return false;
-        });
+        };
     }
     QStringList refund(const QString& slip, QString* offered = nullptr) const
     {
@@ -120,14 +120,21 @@ protected:
     // offer it.
     QStringList refund(const QString& of, const QString& item, const QString& slip, QString* offered = nullptr) const
     {
+        return refundLater(of, item, slip, offered)();
+    }
+    // ... the item picked now, the refund saved when the press runs.
+    correctionstest::Press refundLater(const QString& of, const QString& item, const QString& slip,
+                                       QString* offered = nullptr) const
+    {
         MessageBoxScript told;
-        correctionstest::RefundWindow window;
-        if (!window.lookUp(of)) return told.texts();
+        auto window = std::make_shared<correctionstest::RefundWindow>();
+        const auto nothingSaved = [&] { return [said = told.texts()] { return said; }; };
+        if (!window->lookUp(of)) return nothingSaved();
         // A receipt with no item left to refund opens no item list.
         if (day->read("select count(*) from billing..vwRefundItemsOffered where RefNum = '" + of + "'") == "0")
-            return told.texts();
+            return nothingSaved();
         bool picked = false;
-        window.pickWith(1, [&](QWidget& w) {
+        window->pickWith(1, [&](QWidget& w) {
             auto* list = w.findChild<QTableWidget*>("grdDispWindow");
             ASSERT_TRUE(list);
             QMap<QString, int> column;
@@ -158,8 +165,12 @@ protected:
             ModalDriver::click(w, "cmdSelect");
             picked = true;
         });
-        if (picked) window.save();
-        return told.texts();
+        if (!picked) return nothingSaved();
+        return [window, before = told.texts()] {
+            MessageBoxScript told;
+            window->save();
+            return before + told.texts();
+        };
     }
     // A receipt whose lines name the tablets on two slips of their own (20
     // on CS-PH-A at 100.00, 10 on CS-PH-B at 50.00), its stock card written
@@ -348,49 +359,54 @@ TEST_F(TwoSlipsOfOneItem, HandbacksInAnyOrderGiveBackEachRowOnce)
     const auto byBill = [](const QTreeWidgetItem& row) { return row.text(2) == "ROOM"; };
     // A step that gives a document back whole is drawn a third as often as
     // the others, so that most seeds interleave several partial handbacks
-    // before one.
+    // before one.  A window's step looks the document up when it opens and
+    // posts when its press runs, so that another step can come between.
+    using correctionstest::Press;
+    const auto now = [](std::function<QStringList()> act) {
+        return [act] { return Press([said = act()] { return said; }); };
+    };
     struct Step
     {
         const char* name;
-        std::function<QStringList()> run;
+        std::function<Press()> open;
         double weight = 3;
+        bool window = true;
     };
     const std::vector<Step> steps = {
-        {"refund AS000201", [&] { return refund("AS000201"); }},
-        {"refund AS000206", [&] { return refund("AS000206"); }},
-        {"adjust AS000201", [&] { return adjust("AS000201"); }},
-        {"adjust AS000206", [&] { return adjust("AS000206"); }},
-        {"button 0", [&] { return cancel(0); }, 1},
-        {"button 1", [&] { return cancel(1); }, 1},
-        {"button 2", [&] { return cancel(2); }, 1},
-        {"memo of the item lines", [&] { return memo(items, "PH0101"); }},
-        {"refund CS-PH-A", [&] { return refund(items, "PH0101", "CS-PH-A"); }},
-        {"refund CS-PH-B", [&] { return refund(items, "PH0101", "CS-PH-B"); }},
-        {"adjust CS-PH-A", [&] { return adjust(items, "CS-PH-A"); }},
-        {"adjust CS-PH-B", [&] { return adjust(items, "CS-PH-B"); }},
-        {"item lines button 0", [&] { return correctionstest::CancelInWindow(items, 0); }, 1},
-        {"item lines button 2", [&] { return correctionstest::CancelInWindow(items, 2); }, 1},
-        {"card cancel", [&] { return correctionstest::CardCancelInWindow(cardTransaction, 0); }, 1},
-        {"card adjust", [&] { return correctionstest::CardCancelInWindow(cardTransaction, 1); }, 1},
-        {"refund of the card transaction", [&] { return refund(cardTransaction, "PH0101", ""); }},
-        {"adjust the card transaction", [&] { return adjust(cardTransaction, "CS-PH-A"); }},
-        {"memo of the card transaction", [&] { return memo(cardTransaction, "PH0101"); }},
-        {"refund of the fee", [&] { return refund(lump, "DR015", ""); }},
-        {"adjust the fee", [&] { return AdjustLines(lump, byFee); }},
-        {"adjust the bill", [&] { return AdjustLines(lump, byBill); }},
-        {"memo of the fee", [&] { return memo(lump, "DR015"); }},
-        {"voucher", [&] { return VoucherPendingFees(theDay, theDay, theDay); }},
-        {"recall",
-         [&] {
+        {"refund AS000201", [&] { return refundLater(receipt, "PH0101", "AS000201"); }},
+        {"refund AS000206", [&] { return refundLater(receipt, "PH0101", "AS000206"); }},
+        {"adjust AS000201", [&] { return AdjustLinesLater(receipt, onSlip("AS000201")); }},
+        {"adjust AS000206", [&] { return AdjustLinesLater(receipt, onSlip("AS000206")); }},
+        {"button 0", [&] { return correctionstest::CancelLater(receipt, 0); }, 1},
+        {"button 1", [&] { return correctionstest::CancelLater(receipt, 1); }, 1},
+        {"button 2", [&] { return correctionstest::CancelLater(receipt, 2); }, 1},
+        {"memo of the item lines", now([&] { return memo(items, "PH0101"); }), 3, false},
+        {"refund CS-PH-A", [&] { return refundLater(items, "PH0101", "CS-PH-A"); }},
+        {"refund CS-PH-B", [&] { return refundLater(items, "PH0101", "CS-PH-B"); }},
+        {"adjust CS-PH-A", [&] { return AdjustLinesLater(items, onSlip("CS-PH-A")); }},
+        {"adjust CS-PH-B", [&] { return AdjustLinesLater(items, onSlip("CS-PH-B")); }},
+        {"item lines button 0", [&] { return correctionstest::CancelLater(items, 0); }, 1},
+        {"item lines button 2", [&] { return correctionstest::CancelLater(items, 2); }, 1},
+        {"card cancel", [&] { return correctionstest::CardCancelLater(cardTransaction, 0); }, 1},
+        {"card adjust", [&] { return correctionstest::CardCancelLater(cardTransaction, 1); }, 1},
+        {"refund of the card transaction", [&] { return refundLater(cardTransaction, "PH0101", ""); }},
+        {"adjust the card transaction", [&] { return AdjustLinesLater(cardTransaction, onSlip("CS-PH-A")); }},
+        {"memo of the card transaction", now([&] { return memo(cardTransaction, "PH0101"); }), 3, false},
+        {"refund of the fee", [&] { return refundLater(lump, "DR015", ""); }},
+        {"adjust the fee", [&] { return AdjustLinesLater(lump, byFee); }},
+        {"adjust the bill", [&] { return AdjustLinesLater(lump, byBill); }},
+        {"memo of the fee", now([&] { return memo(lump, "DR015"); }), 3, false},
+        {"voucher", now([&] { return VoucherPendingFees(theDay, theDay, theDay); }), 3, false},
+        {"recall", now([&] {
              const QString number = voucher();
              if (number.isEmpty()) return QStringList();
              QStringList told = RecallVoucher(number, theDay, theDay);
              if (day->read("select Status from billing..tbBillRefundVoucher where VoucherNum = '" + number + "'") == "R")
                  told << "recalled";
              return told;
-         }},
-        {"lump sum button 0", [&] { return correctionstest::CancelInWindow(lump, 0); }, 1},
-        {"lump sum button 1", [&] { return correctionstest::CancelInWindow(lump, 1); }, 1},
+         }), 3, false},
+        {"lump sum button 0", [&] { return correctionstest::CancelLater(lump, 0); }, 1},
+        {"lump sum button 1", [&] { return correctionstest::CancelLater(lump, 1); }, 1},
     };
     const QStringList posted = {"Refund has been posted and receipt has been updated.",
                                 "OR has been Adjusted.",
@@ -437,12 +453,12 @@ TEST_F(TwoSlipsOfOneItem, HandbacksInAnyOrderGiveBackEachRowOnce)
             took[document] = day->read("select ifnull(round(sum(Amount), 2), 0) from billing..tbCashORMaster where "
                                        "RefNum = '" + document + "'");
         QStringList done;
-        for (int n = 0; n < 16; ++n) {
-            const Step& step = steps[draw(random)];
-            done << step.name;
+        // One action and the checks after it.
+        const auto act = [&](const QString& name, const Press& run) {
+            done << name;
             SCOPED_TRACE(("seed " + QString::number(seed) + ": " + done.join(", ")).toStdString());
             const QString was = stores();
-            const QStringList told = step.run();
+            const QStringList told = run();
             const bool saidPosted =
                 std::any_of(told.begin(), told.end(), [&](const QString& t) { return posted.contains(t); });
             if (saidPosted) EXPECT_NE(stores(), was) << told.join(" | ").toStdString();
@@ -500,7 +516,22 @@ TEST_F(TwoSlipsOfOneItem, HandbacksInAnyOrderGiveBackEachRowOnce)
                               + " and (Out <> 0 or OutAmount <> 0)"),
                           "0");
             }
-            if (HasFatalFailure()) return;
+        };
+        std::bernoulli_distribution waits(0.3);
+        for (int n = 0; n < 16 && !HasFatalFailure(); ++n) {
+            const Step& step = steps[draw(random)];
+            if (!step.window || !waits(random)) {
+                act(step.name, [&] { return step.open()(); });
+                continue;
+            }
+            Press press;
+            act(QString(step.name) + " looked up", [&] {
+                press = step.open();
+                return QStringList();
+            });
+            const Step& between = steps[draw(random)];
+            act(between.name, [&] { return between.open()(); });
+            act(QString(step.name) + " pressed", press);
         }
     }
 }
