@@ -202,14 +202,15 @@ protected:
     // A memo of receipt `of`'s `item` processed whole in the memo window by
     // the cashier on duty (1001, first shift): the receipt looked up, the
     // item picked from its posted items (the list closed when it offers
-    // none), "Process All" confirmed, the memo's viewer closed.  The boxes
-    // shown.
-    static QStringList memo(const QString& of, const QString& item)
+    // none), the collector and shift entered; "Process All" confirmed and
+    // the memo's viewer closed when the press runs.  The boxes shown.
+    static correctionstest::Press memoLater(const QString& of, const QString& item)
     {
-        creditmemotest::Screen s;
+        auto s = std::make_shared<creditmemotest::Screen>();
         MessageBoxScript told;
-        s.lookUp(of);
-        if (!told.texts().isEmpty()) return told.texts();
+        const auto nothingProcessed = [&] { return [said = told.texts()] { return said; }; };
+        s->lookUp(of);
+        if (!told.texts().isEmpty()) return nothingProcessed();
         bool picked = false;
         {
             printingtest::ModalCloser picker([&](QWidget& w) {
@@ -222,18 +223,21 @@ protected:
                     }
                 ModalDriver::click(w, picked ? "cmdSelect" : "cmdCancel");
             });
-            s.clickCell(1, creditmemotest::col::ItemID);
-            s.grid()->findChild<QPushButton*>("cmdEntry")->click();
+            s->clickCell(1, creditmemotest::col::ItemID);
+            s->grid()->findChild<QPushButton*>("cmdEntry")->click();
         }
-        if (!picked) return told.texts();
-        s.box("txtCollectorID")->setText("1001");
-        QTest::keyClick(s.box("txtCollectorID"), Qt::Key_Return);
-        s.shifts()->setCurrentIndex(0);
-        s.dialog.findChild<QCheckBox*>("chkPrint")->setChecked(false);
-        told.answerNext(ui::Answer::Yes);
-        printingtest::ModalCloser viewer;
-        QTest::mouseClick(s.button("cmdCancel(0)"), Qt::LeftButton);
-        return told.texts();
+        if (!picked) return nothingProcessed();
+        s->box("txtCollectorID")->setText("1001");
+        QTest::keyClick(s->box("txtCollectorID"), Qt::Key_Return);
+        s->shifts()->setCurrentIndex(0);
+        s->dialog.findChild<QCheckBox*>("chkPrint")->setChecked(false);
+        return [s, before = told.texts()] {
+            MessageBoxScript told;
+            told.answerNext(ui::Answer::Yes);
+            printingtest::ModalCloser viewer;
+            QTest::mouseClick(s->button("cmdCancel(0)"), Qt::LeftButton);
+            return before + told.texts();
+        };
     }
 };
 
@@ -380,7 +384,7 @@ TEST_F(TwoSlipsOfOneItem, HandbacksInAnyOrderGiveBackEachRowOnce)
         {"button 0", [&] { return correctionstest::CancelLater(receipt, 0); }, 1},
         {"button 1", [&] { return correctionstest::CancelLater(receipt, 1); }, 1},
         {"button 2", [&] { return correctionstest::CancelLater(receipt, 2); }, 1},
-        {"memo of the item lines", now([&] { return memo(items, "PH0101"); }), 3, false},
+        {"memo of the item lines", [&] { return memoLater(items, "PH0101"); }},
         {"refund CS-PH-A", [&] { return refundLater(items, "PH0101", "CS-PH-A"); }},
         {"refund CS-PH-B", [&] { return refundLater(items, "PH0101", "CS-PH-B"); }},
         {"adjust CS-PH-A", [&] { return AdjustLinesLater(items, onSlip("CS-PH-A")); }},
@@ -391,11 +395,11 @@ TEST_F(TwoSlipsOfOneItem, HandbacksInAnyOrderGiveBackEachRowOnce)
         {"card adjust", [&] { return correctionstest::CardCancelLater(cardTransaction, 1); }, 1},
         {"refund of the card transaction", [&] { return refundLater(cardTransaction, "PH0101", ""); }},
         {"adjust the card transaction", [&] { return AdjustLinesLater(cardTransaction, onSlip("CS-PH-A")); }},
-        {"memo of the card transaction", now([&] { return memo(cardTransaction, "PH0101"); }), 3, false},
+        {"memo of the card transaction", [&] { return memoLater(cardTransaction, "PH0101"); }},
         {"refund of the fee", [&] { return refundLater(lump, "DR015", ""); }},
         {"adjust the fee", [&] { return AdjustLinesLater(lump, byFee); }},
         {"adjust the bill", [&] { return AdjustLinesLater(lump, byBill); }},
-        {"memo of the fee", now([&] { return memo(lump, "DR015"); }), 3, false},
+        {"memo of the fee", [&] { return memoLater(lump, "DR015"); }},
         {"voucher", now([&] { return VoucherPendingFees(theDay, theDay, theDay); }), 3, false},
         {"recall", now([&] {
              const QString number = voucher();
