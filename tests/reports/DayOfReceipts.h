@@ -483,31 +483,50 @@ private:
     }
 };
 
-// The line adjustment window (OR Detailed Cancellation) on a receipt: each
-// line it lists as "description|amount" into `listed` when given; when `tag`
-// is given, the lines it picks tagged and "&Adjust tagged items" confirmed.
-// The boxes shown.
-inline QStringList AdjustLines(const QString& receipt, const std::function<bool(const QTreeWidgetItem&)>& tag,
-                               QStringList* listed = nullptr)
+// The line adjustment window (OR Detailed Cancellation) on a receipt, the
+// receipt looked up now: each line it lists as "description|amount" into
+// `listed` when given; when `tag` is given, the lines it picks tagged, and
+// "&Adjust tagged items" confirmed when the press runs.  The press answers
+// the boxes shown (a look-up refused before adjusting: its refusal).
+inline correctionstest::Press AdjustLinesLater(const QString& receipt,
+                                               const std::function<bool(const QTreeWidgetItem&)>& tag,
+                                               QStringList* listed = nullptr)
 {
-    corrections::frmORDetailedCancellation window;
-    window.show();
+    auto window = std::make_shared<corrections::frmORDetailedCancellation>();
+    window->show();
     MessageBoxScript told;
-    auto* box = window.findChild<QLineEdit*>("txtORNumber");
+    auto* box = window->findChild<QLineEdit*>("txtORNumber");
     box->clear();
     QTest::keyClicks(box, receipt);
-    EXPECT_TRUE(window.ValidateORNumber()) << told.texts().join(" | ").toStdString();
-    auto* list = window.findChild<QTreeWidget*>("grdDetails");
+    if (!window->ValidateORNumber()) {
+        EXPECT_TRUE(tag) << "refused: " << told.texts().join(" | ").toStdString();
+        return [refused = told.texts()] { return refused; };
+    }
+    auto* list = window->findChild<QTreeWidget*>("grdDetails");
+    bool tagged = false;
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = list->topLevelItem(i);
         if (listed) *listed << row->text(3) + "|" + row->text(4);
-        if (tag && tag(*row)) row->setCheckState(0, Qt::Checked);
+        if (tag && tag(*row)) {
+            row->setCheckState(0, Qt::Checked);
+            tagged = true;
+        }
     }
-    if (tag) {
-        told.answerNext(ui::Answer::OK);
-        window.cmdCancel_Click(1);
-    }
-    return told.texts();
+    return [window, tag = bool(tag), tagged, before = told.texts()] {
+        MessageBoxScript told;
+        if (tag) {
+            // With nothing tagged the window asks nothing.
+            if (tagged) told.answerNext(ui::Answer::OK);
+            window->cmdCancel_Click(1);
+        }
+        return before + told.texts();
+    };
+}
+// ... adjusted at once.
+inline QStringList AdjustLines(const QString& receipt, const std::function<bool(const QTreeWidgetItem&)>& tag,
+                               QStringList* listed = nullptr)
+{
+    return AdjustLinesLater(receipt, tag, listed)();
 }
 
 } // namespace reportstest

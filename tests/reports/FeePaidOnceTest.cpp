@@ -6,7 +6,7 @@
 // and a fee taken from the patient's professional-fee charges, which keep
 // the doctor's code, names its doctor in the pending list and is vouchered
 // to him.
-#include "DayOfReceipts.h"
+#include "DayOfReceiptsTest.h"
 #include "PendingFees.h"
 
 #include "../corrections/CancellationWindow.h"
@@ -25,23 +25,17 @@ namespace {
 const QDate TheDay(2026, 3, 12);
 const QString Refunded = "Refund has been posted and receipt has been updated.";
 
-class FeePaidOnce : public ::testing::Test
+class FeePaidOnce : public DayOfReceiptsTest
 {
 protected:
-    std::unique_ptr<DayOfReceipts> day;
-    QWidget mainWindow;
-
-    void SetUp() override
+    void fresh() override
     {
-        mainWindow.setObjectName("frmMainCashier");
-        mainWindow.setProperty("CurrentUserRights", "AS");
-        day = std::make_unique<DayOfReceipts>();
+        DayOfReceiptsTest::fresh();
         // The lump sum's doctor, on file so that the list names him.
         day->server.exec("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, BankAccount) "
                          "VALUES ('DR015', 'UY', 'PAZ', '0077-0000-15')");
         day->logIn(Cruz);
     }
-    void TearDown() override { day.reset(); }
 
     // A company's lump sum of a hospital bill of 1,000.00 and Dr. Uy's fee
     // of 300.00, in cash.

@@ -9,11 +9,13 @@
 #include "doctors/RefundGrids.h"
 #include "doctors/RegisterScreens.h"
 #include "doctors/frmDoctorsRefund.h"
+#include "controls/FlexGrid.h"
 #include "session/WorkingValues.h"
 
 #include <QDateEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTest>
 
 namespace reportstest {
@@ -76,6 +78,39 @@ inline QStringList VoucherPendingFees(QDate from, QDate to, QDate processed)
             ModalDriver::click(d, "cmdView");
         });
         window.findChild<QPushButton*>("cmdSave")->click();
+    }
+    doctors::ResetRefundDialogs();
+    return told.texts();
+}
+
+// The refund voucher `number` recalled in the window as the doctors' clerk
+// does it: the vouchers processed from `from` to `to` listed, its row
+// selected, "Recall" pressed and the range dialog it opens on that voucher
+// confirmed; the messages shown.
+inline QStringList RecallVoucher(const QString& number, QDate from, QDate to)
+{
+    doctors::ResetRefundDialogs();
+    doctors::RegisterScreens();
+    doctors::frmDoctorsRefund window;
+    window.show();
+    window.findChild<QTabWidget*>()->setCurrentIndex(1);
+    window.findChild<QDateEdit*>("DTPickerStart2")->setDate(from);
+    window.findChild<QDateEdit*>("DTPickerEnd2")->setDate(to);
+    window.findChild<QPushButton*>("cmdRefresh2")->click();
+    MessageBoxScript told;
+    const controls::TextGrid& vouchers = window.VoucherGrid();
+    int row = -1;
+    for (int r = 1; r < vouchers.Rows(); ++r)
+        if (vouchers.TextMatrix(r, doctors::VoucherCol::VoucherNo) == number) row = r;
+    if (row < 0) {
+        ADD_FAILURE() << number.toStdString() << " is not listed";
+        return told.texts();
+    }
+    window.findChild<controls::FlexGrid*>("flexProcessedTrans")->selectRow(row - 1);
+    {
+        ModalDriver driver;
+        driver.on("frmRecallVoucherNo", [](QWidget& d) { ModalDriver::click(d, "cmdOK"); });
+        window.findChild<QPushButton*>("cmdRecall")->click();
     }
     doctors::ResetRefundDialogs();
     return told.texts();

@@ -8,10 +8,14 @@
 // tablets, a credit memo of one slip's line; a later cancellation gives
 // back the rest.  The tablets' stock card comes back exactly to where it
 // stood before the sale, in quantity and value, never more, never less.
-// And a seeded run of handbacks in random order keeps every line and sale
-// row within what it held (CASHIER_HANDBACK_SEEDS runs that many seeds).
-#include "DayOfReceipts.h"
+// And a seeded run of handbacks in random order over this receipt, a card
+// transaction, a receipt of item-named lines and a receipt with a doctor's
+// fee keeps every line, sale row and fee within what it held
+// (CASHIER_HANDBACK_SEEDS runs that many seeds).
+#include "DayOfReceiptsTest.h"
+#include "PendingFees.h"
 
+#include "../corrections/CancellationWindow.h"
 #include "../corrections/RefundWindow.h"
 #include "../creditmemo/CreditMemoWorld.h"
 
@@ -20,6 +24,7 @@
 
 #include <QTableWidget>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -52,27 +57,16 @@ void twoSlips(savetest::FakeScreen& s)
     DayOfReceipts::pay(s.entry, services::sql::Money(total), DayOfReceipts::Tender::Cash);
 }
 
-class TwoSlipsOfOneItem : public ::testing::Test
+class TwoSlipsOfOneItem : public DayOfReceiptsTest
 {
 protected:
-    std::unique_ptr<DayOfReceipts> day;
-    QWidget mainWindow;
     QString receipt;
     QString before;  // PH0101's stock card before the sale
 
-    void SetUp() override
-    {
-        mainWindow.setObjectName("frmMainCashier");
-        mainWindow.setProperty("CurrentUserRights", "AS");
-        fresh();
-    }
-    void TearDown() override { day.reset(); }
     // A new day with the receipt saved: its tablets out, 20 and 10.
-    void fresh()
+    void fresh() override
     {
-        day.reset();
-        day = std::make_unique<DayOfReceipts>();
-        day->logIn(Santos);
+        DayOfReceiptsTest::fresh();
         before = card();
         day->cashReceipt(twoSlips);
         ASSERT_FALSE(day->saved.isEmpty());
@@ -86,9 +80,10 @@ protected:
                          "from INVENTORY..tbStockCard where ItemID = 'PH0101'");
     }
     // What each of the receipt's sale rows of the tablets still has out.
-    QString out() const
+    QString out() const { return out(receipt); }
+    QString out(const QString& of) const
     {
-        return day->read("select ChargeSlip || ':' || printf('%g', Out) from INVENTORY..vwGoodsOut where RefNum = '" + receipt
+        return day->read("select ChargeSlip || ':' || printf('%g', Out) from INVENTORY..vwGoodsOut where RefNum = '" + of
                          + "' and ItemID = 'PH0101' order by SaleID");
     }
     // The stock card of the tablets with `tablets` still out of the sale.
@@ -105,41 +100,63 @@ protected:
                          + "'");
     }
     QStringList cancel(int button) const { return correctionstest::CancelInWindow(receipt, button); }
-    QStringList adjust(const QString& slip) const
+    QStringList adjust(const QString& slip) const { return AdjustLines(receipt, onSlip(slip)); }
+    // The adjustment window's lines of `slip`.
+    static std::function<bool(const QTreeWidgetItem&)> onSlip(const QString& slip)
     {
-        return AdjustLines(receipt, [slip](const QTreeWidgetItem& row) {
+        return [slip](const QTreeWidgetItem& row) {
             for (int c = 0; c < row.columnCount(); ++c)
                 if (row.text(c).contains(slip)) return true;
             return false;
-        });
+        };
     }
-    // The tablets of `slip` refunded in the refund window; the quantities
-    // its item list offered the tablets at, slip by slip.  Nothing is saved
-    // when the list does not offer them.
     QStringList refund(const QString& slip, QString* offered = nullptr) const
     {
+        return refund(receipt, "PH0101", slip, offered);
+    }
+    // The `item` of `slip` (of any slip when empty) of receipt `of` refunded
+    // in the refund window; `offered`: the quantities its item list offered
+    // the item at, slip by slip.  Nothing is saved when the list does not
+    // offer it.
+    QStringList refund(const QString& of, const QString& item, const QString& slip, QString* offered = nullptr) const
+    {
+        return refundLater(of, item, slip, offered)();
+    }
+    // ... the item picked now, the refund saved when the press runs.
+    correctionstest::Press refundLater(const QString& of, const QString& item, const QString& slip,
+                                       QString* offered = nullptr) const
+    {
         MessageBoxScript told;
-        correctionstest::RefundWindow window;
-        if (!window.lookUp(receipt)) return told.texts();
+        auto window = std::make_shared<correctionstest::RefundWindow>();
+        const auto nothingSaved = [&] { return [said = told.texts()] { return said; }; };
+        if (!window->lookUp(of)) return nothingSaved();
+        // A receipt with no item left to refund opens no item list.
+        if (day->read("select count(*) from billing..vwRefundItemsOffered where RefNum = '" + of + "'") == "0")
+            return nothingSaved();
         bool picked = false;
-        window.pickWith(1, [&](QWidget& w) {
+        window->pickWith(1, [&](QWidget& w) {
             auto* list = w.findChild<QTableWidget*>("grdDispWindow");
             ASSERT_TRUE(list);
             QMap<QString, int> column;
             for (int c = 0; c < list->columnCount(); ++c)
                 if (list->horizontalHeaderItem(c)) column[list->horizontalHeaderItem(c)->text()] = c;
             const auto text = [&](int r, const char* heading) {
-                QTableWidgetItem* item = list->item(r, column.value(heading, -1));
-                return item ? item->text() : QString();
+                QTableWidgetItem* cell = list->item(r, column.value(heading, -1));
+                return cell ? cell->text() : QString();
             };
-            QStringList tablets;
+            QStringList quantities;
             int chosen = -1;
+            const auto holds = [&](int r) {
+                for (int c = 0; c < list->columnCount(); ++c)
+                    if (list->item(r, c) && list->item(r, c)->text() == item) return true;
+                return false;
+            };
             for (int r = 0; r < list->rowCount(); ++r) {
-                if (text(r, "Item Code") != "PH0101") continue;
-                tablets << text(r, "Charge Slip") + ":" + text(r, "Quantity");
-                if (text(r, "Charge Slip") == slip) chosen = r;
+                if (!holds(r)) continue;
+                quantities << text(r, "Charge Slip") + ":" + text(r, "Quantity");
+                if (slip.isEmpty() || text(r, "Charge Slip") == slip) chosen = r;
             }
-            if (offered) *offered = tablets.join(' ');
+            if (offered) *offered = quantities.join(' ');
             if (chosen < 0) {
                 w.close();
                 return;
@@ -148,8 +165,79 @@ protected:
             ModalDriver::click(w, "cmdSelect");
             picked = true;
         });
-        if (picked) window.save();
-        return told.texts();
+        if (!picked) return nothingSaved();
+        return [window, before = told.texts()] {
+            MessageBoxScript told;
+            window->save();
+            return before + told.texts();
+        };
+    }
+    // A receipt whose lines name the tablets on two slips of their own (20
+    // on CS-PH-A at 100.00, 10 on CS-PH-B at 50.00), its stock card written
+    // by the save's own statement; or, `card`, a card transaction of the
+    // same lines.
+    void itemLines(const QString& number, bool card = false) const
+    {
+        db::ConnectionPtr c = day->server.connect();
+        if (card)
+            c->Execute("INSERT INTO billing..tbCashCardMaster (RefNum, Card, TransDate, Amount, UserID, IDNum, Payor, "
+                       "Status) VALUES ('" + number + "', 'VISA', '03/12/2026 09:30', 150, '1001', 'O260001', "
+                       "'NAVARRO, PEDRO', '')");
+        else
+            c->Execute("INSERT INTO billing..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CashAmount, UserID, "
+                       "IDNum, Hospnum, PaymentFrom, PaymentType, Shift, Status) VALUES ('" + number + "', "
+                       "'03/12/2026 09:00', '03/12/2026', 150, 150, '1001', 'O260001', 'H000103', 'NAVARRO, PEDRO', "
+                       "'C', '1', '')");
+        for (const auto& [slip, tablets, amount] : {std::tuple{"CS-PH-A", 20, 100}, std::tuple{"CS-PH-B", 10, 50}}) {
+            c->Execute(QString("INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, "
+                               "DiscountAmount, NetAmount, RefNo, UserID, Particulars, DrCr, IDNum, SourceID, TransDate, "
+                               "TransactionType) VALUES ('%1', '%2', 'PH', 'PH0101', %3, 0, %3, '%2', '1001', "
+                               "'PARACETAMOL 500MG TAB', 'D', 'O260001', 'PH', '03/12/2026 09:00', 'PH')")
+                           .arg(number, slip)
+                           .arg(amount));
+            c->Execute(services::StockCard::BuildSaveToStockCardSQL("PH", "PH0101", number, tablets, amount, "PH1", "",
+                                                                    "CASH", false, slip, 0));
+        }
+    }
+    // A memo of receipt `of`'s `item` processed whole in the memo window by
+    // the cashier on duty (1001, first shift): the receipt looked up, the
+    // item picked from its posted items (the list closed when it offers
+    // none), the collector and shift entered; "Process All" confirmed and
+    // the memo's viewer closed when the press runs.  The boxes shown.
+    static correctionstest::Press memoLater(const QString& of, const QString& item)
+    {
+        auto s = std::make_shared<creditmemotest::Screen>();
+        MessageBoxScript told;
+        const auto nothingProcessed = [&] { return [said = told.texts()] { return said; }; };
+        s->lookUp(of);
+        if (!told.texts().isEmpty()) return nothingProcessed();
+        bool picked = false;
+        {
+            printingtest::ModalCloser picker([&](QWidget& w) {
+                auto* list = w.findChild<QTableWidget*>("flexORDetails");
+                if (!list) return;
+                for (int r = 0; r < list->rowCount(); ++r)
+                    if (list->item(r, 4) && list->item(r, 4)->text() == item) {
+                        list->setCurrentCell(r, 1);
+                        picked = true;
+                    }
+                ModalDriver::click(w, picked ? "cmdSelect" : "cmdCancel");
+            });
+            s->clickCell(1, creditmemotest::col::ItemID);
+            s->grid()->findChild<QPushButton*>("cmdEntry")->click();
+        }
+        if (!picked) return nothingProcessed();
+        s->box("txtCollectorID")->setText("1001");
+        QTest::keyClick(s->box("txtCollectorID"), Qt::Key_Return);
+        s->shifts()->setCurrentIndex(0);
+        s->dialog.findChild<QCheckBox*>("chkPrint")->setChecked(false);
+        return [s, before = told.texts()] {
+            MessageBoxScript told;
+            told.answerNext(ui::Answer::Yes);
+            printingtest::ModalCloser viewer;
+            QTest::mouseClick(s->button("cmdCancel(0)"), Qt::LeftButton);
+            return before + told.texts();
+        };
     }
 };
 
@@ -221,21 +309,8 @@ TEST_F(TwoSlipsOfOneItem, ARefundOfOneSlipsTabletsThenACancellation)
 TEST_F(TwoSlipsOfOneItem, ACreditMemoReturnsItsOwnLinesSlipThenACancellationTheRest)
 {
     const QString number = "OR0009001I";
-    db::ConnectionPtr c = day->server.connect();
     const QString at = card();
-    c->Execute("INSERT INTO billing..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CashAmount, UserID, IDNum, "
-               "Hospnum, PaymentFrom, PaymentType, Shift, Status) VALUES ('" + number + "', '03/12/2026 09:00', "
-               "'03/12/2026', 150, 150, '1001', 'O260001', 'H000103', 'NAVARRO, PEDRO', 'C', '1', '')");
-    for (const auto& [slip, tablets, amount] : {std::tuple{"CS-PH-A", 20, 100}, std::tuple{"CS-PH-B", 10, 50}}) {
-        c->Execute(QString("INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, "
-                           "DiscountAmount, NetAmount, RefNo, UserID, Particulars, DrCr, IDNum, SourceID, TransDate, "
-                           "TransactionType) VALUES ('%1', '%2', 'PH', 'PH0101', %3, 0, %3, '%2', '1001', "
-                           "'PARACETAMOL 500MG TAB', 'D', 'O260001', 'PH', '03/12/2026 09:00', 'PH')")
-                       .arg(number, slip)
-                       .arg(amount));
-        c->Execute(services::StockCard::BuildSaveToStockCardSQL("PH", "PH0101", number, tablets, amount, "PH1", "",
-                                                                "CASH", false, slip, 0));
-    }
+    itemLines(number);
     receipt = number;
     ASSERT_EQ(out(), "CS-PH-A:20 CS-PH-B:10");
     EXPECT_EQ(creditmemotest::ProcessReceiptMemo(number, "PH0101", "1001"),
@@ -249,47 +324,218 @@ TEST_F(TwoSlipsOfOneItem, ACreditMemoReturnsItsOwnLinesSlipThenACancellationTheR
     EXPECT_EQ(card(), at);
 }
 
-// Handbacks in a random order, each through its window: after every step
-// no sale row has more out than it sold or less than nothing, no line gives
-// back more than it held, and once the receipt is given back whole the
-// tablets' stock card stands exactly where it stood before the sale.
+// Handbacks in a random order over four documents, each made as the
+// program makes it, each handback through its window: the receipt of the
+// two slips, a receipt of item-named lines on two slips of the tablets (so
+// that a memo can take one slip's line), a card transaction of those lines,
+// and a company's lump sum with Dr. Uy's fee, which a voucher and its
+// recall in the doctors' refund window take part in.  After every step:
+// no sale row has more out than it sold or less than nothing, in quantity
+// and value, nor a value out of step with its quantity; the tablets' stock
+// card stands where it stood before the sales plus what the sale rows still
+// have out; no line gives back more than it held, no document more money
+// than it took, and a receipt standing took what its header and its cash
+// handbacks say; the fee is never paid to its
+// doctor by a standing voucher beyond what was not given back to the payor;
+// a window that refuses stores nothing, and one that says it posted stored
+// something; and a document given back whole has nothing of its goods out
+// and holds no money.
 TEST_F(TwoSlipsOfOneItem, HandbacksInAnyOrderGiveBackEachRowOnce)
 {
     const int seeds = qEnvironmentVariableIsSet("CASHIER_HANDBACK_SEEDS")
                           ? qEnvironmentVariableIntValue("CASHIER_HANDBACK_SEEDS")
                           : 3;
-    const QStringList steps = {"refund AS000201", "refund AS000206", "adjust AS000201", "adjust AS000206",
-                               "button 0", "button 1", "button 2"};
+    const QString items = "OR0009001I", cardTransaction = "CC000901";
+    QString lump;
+    const auto fee = [&] {
+        return day->read("select 'I' || LineID from billing..tbBillDailyBill where RefNum = '" + lump
+                         + "' and TransCode = 'FP' union select 'O' || LineID from billing..tbBillOpDailyOut where "
+                           "RefNum = '" + lump + "' and TransCode = 'FP'")
+            .split(' ', Qt::SkipEmptyParts);
+    };
+    // The fee's voucher that stands, if any.
+    const auto voucher = [&] {
+        return day->read("select VoucherNum from billing..tbBillRefundVoucher where ifnull(Status, '') <> 'R' and "
+                         "FeeLine in ('" + fee().join("', '") + "')");
+    };
+    const QDate theDay(2026, 3, 12);
+    const auto byFee = [](const QTreeWidgetItem& row) { return row.text(2) == "DR015"; };
+    const auto byBill = [](const QTreeWidgetItem& row) { return row.text(2) == "ROOM"; };
+    // A step that gives a document back whole is drawn a third as often as
+    // the others, so that most seeds interleave several partial handbacks
+    // before one.  A window's step looks the document up when it opens and
+    // posts when its press runs, so that another step can come between.
+    using correctionstest::Press;
+    const auto now = [](std::function<QStringList()> act) {
+        return [act] { return Press([said = act()] { return said; }); };
+    };
+    struct Step
+    {
+        const char* name;
+        std::function<Press()> open;
+        double weight = 3;
+        bool window = true;
+    };
+    const std::vector<Step> steps = {
+        {"refund AS000201", [&] { return refundLater(receipt, "PH0101", "AS000201"); }},
+        {"refund AS000206", [&] { return refundLater(receipt, "PH0101", "AS000206"); }},
+        {"adjust AS000201", [&] { return AdjustLinesLater(receipt, onSlip("AS000201")); }},
+        {"adjust AS000206", [&] { return AdjustLinesLater(receipt, onSlip("AS000206")); }},
+        {"button 0", [&] { return correctionstest::CancelLater(receipt, 0); }, 1},
+        {"button 1", [&] { return correctionstest::CancelLater(receipt, 1); }, 1},
+        {"button 2", [&] { return correctionstest::CancelLater(receipt, 2); }, 1},
+        {"memo of the item lines", [&] { return memoLater(items, "PH0101"); }},
+        {"refund CS-PH-A", [&] { return refundLater(items, "PH0101", "CS-PH-A"); }},
+        {"refund CS-PH-B", [&] { return refundLater(items, "PH0101", "CS-PH-B"); }},
+        {"adjust CS-PH-A", [&] { return AdjustLinesLater(items, onSlip("CS-PH-A")); }},
+        {"adjust CS-PH-B", [&] { return AdjustLinesLater(items, onSlip("CS-PH-B")); }},
+        {"item lines button 0", [&] { return correctionstest::CancelLater(items, 0); }, 1},
+        {"item lines button 2", [&] { return correctionstest::CancelLater(items, 2); }, 1},
+        {"card cancel", [&] { return correctionstest::CardCancelLater(cardTransaction, 0); }, 1},
+        {"card adjust", [&] { return correctionstest::CardCancelLater(cardTransaction, 1); }, 1},
+        {"refund of the card transaction", [&] { return refundLater(cardTransaction, "PH0101", ""); }},
+        {"adjust the card transaction", [&] { return AdjustLinesLater(cardTransaction, onSlip("CS-PH-A")); }},
+        {"memo of the card transaction", [&] { return memoLater(cardTransaction, "PH0101"); }},
+        {"refund of the fee", [&] { return refundLater(lump, "DR015", ""); }},
+        {"adjust the fee", [&] { return AdjustLinesLater(lump, byFee); }},
+        {"adjust the bill", [&] { return AdjustLinesLater(lump, byBill); }},
+        {"memo of the fee", [&] { return memoLater(lump, "DR015"); }},
+        {"voucher", now([&] { return VoucherPendingFees(theDay, theDay, theDay); }), 3, false},
+        {"recall", now([&] {
+             const QString number = voucher();
+             if (number.isEmpty()) return QStringList();
+             QStringList told = RecallVoucher(number, theDay, theDay);
+             if (day->read("select Status from billing..tbBillRefundVoucher where VoucherNum = '" + number + "'") == "R")
+                 told << "recalled";
+             return told;
+         }), 3, false},
+        {"lump sum button 0", [&] { return correctionstest::CancelLater(lump, 0); }, 1},
+        {"lump sum button 1", [&] { return correctionstest::CancelLater(lump, 1); }, 1},
+    };
+    const QStringList posted = {"Refund has been posted and receipt has been updated.",
+                                "OR has been Adjusted.",
+                                "OR has been CANCELLED.",
+                                "OR has been ADJUSTED.",
+                                "Credit Memo Advise has been processed.",
+                                "Refund transactions have been processed and updated. Click OK to exit the program.",
+                                "recalled"};
+    std::vector<double> weights;
+    for (const Step& step : steps) weights.push_back(step.weight);
     for (int seed = 1; seed <= seeds; ++seed) {
         std::mt19937 random(seed);
+        std::discrete_distribution<std::size_t> draw(weights.begin(), weights.end());
         if (seed > 1) fresh();
+        itemLines(items);
+        itemLines(cardTransaction, true);
+        // The lump sum's doctor, on file so that his fee is vouchered.
+        day->server.exec("INSERT INTO Build_File..tbCoDoctor (DoctorID, LastName, FirstName, BankAccount) "
+                         "VALUES ('DR015', 'UY', 'PAZ', '0077-0000-15')");
+        day->cashReceipt(DayOfReceipts::companyWithDoctorsFee);
+        lump = day->saved.last();
+        ASSERT_EQ(fee().size(), 1);
+        const QStringList documents = {receipt, items, cardTransaction, lump};
+        const QString among = " in ('" + documents.join("', '") + "')";
+        // What the stores hold in all: whatever a window stores changes it.
+        const auto stores = [&] {
+            return day->read(
+                "select (select count(*) || ':' || ifnull(round(sum(NetAmount), 2), 0) from billing..tbCashChargeSlips), "
+                "(select count(*) || ':' || ifnull(round(sum(Quantity), 4), 0) || ':' || ifnull(round(sum(Amount), 2), 0) "
+                "from INVENTORY..tbStockCard), "
+                "(select count(*) || ':' || ifnull(round(sum(Amount), 2), 0) from billing..tbCashCreditMemo), "
+                "(select count(*) || ':' || ifnull(round(sum(Amount), 2), 0) from billing..tbCashRefunds), "
+                "(select count(*) from billing..tbCashRefundItems), "
+                "(select count(*) || ':' || sum(ifnull(Status, '') = 'R') from billing..tbBillRefundVoucher), "
+                "(select count(*) || ':' || ifnull(round(sum(Amount), 2), 0) from billing..tbBillDailyBill), "
+                "(select count(*) || ':' || ifnull(round(sum(Amount), 2), 0) from billing..tbBillOpDailyOut), "
+                "(select group_concat(RefNum || '=' || ifnull(Status, ''), ',') from billing..tbCashORMaster where RefNum"
+                + among + "), (select group_concat(RefNum || '=' || ifnull(Status, ''), ',') from "
+                "billing..tbCashCardMaster where RefNum" + among + ")");
+        };
+        // What each receipt took, as its header says at the start.
+        QMap<QString, QString> took;
+        for (const QString& document : documents)
+            took[document] = day->read("select ifnull(round(sum(Amount), 2), 0) from billing..tbCashORMaster where "
+                                       "RefNum = '" + document + "'");
         QStringList done;
-        for (int n = 0; n < 4; ++n) {
-            const QString step = steps[std::uniform_int_distribution<int>(0, steps.size() - 1)(random)];
-            done << step;
+        // One action and the checks after it.
+        const auto act = [&](const QString& name, const Press& run) {
+            done << name;
             SCOPED_TRACE(("seed " + QString::number(seed) + ": " + done.join(", ")).toStdString());
-            const QString slip = step.section(' ', 1);
-            // A receipt with no item left to refund opens no item list.
-            const bool offers = day->read("select count(*) from billing..vwRefundItemsOffered where RefNum = '"
-                                          + receipt + "'") != "0";
-            if (step.startsWith("refund")) {
-                if (offers) refund(slip);
+            const QString was = stores();
+            const QStringList told = run();
+            const bool saidPosted =
+                std::any_of(told.begin(), told.end(), [&](const QString& t) { return posted.contains(t); });
+            if (saidPosted) EXPECT_NE(stores(), was) << told.join(" | ").toStdString();
+            else EXPECT_EQ(stores(), was) << told.join(" | ").toStdString();
+
+            const auto sql = [&](const QString& query) { return day->read(query).toStdString(); };
+            EXPECT_EQ(sql("select group_concat(RefNum || '/' || ChargeSlip, ' ') from INVENTORY..vwGoodsOut where "
+                          "RefNum" + among + " and (Out < 0 or Out > Sold or OutAmount < 0 or OutAmount > "
+                          "round(SoldAmount, 2) or abs(OutAmount - SoldAmount * Out / Sold) > 0.01)"),
+                      "");
+            EXPECT_EQ(sql("select printf('%g>%.2f', round((select sum(Quantity) from INVENTORY..tbStockCard where "
+                          "ItemID = 'PH0101') - sum(Out), 4), round((select sum(Amount) from INVENTORY..tbStockCard "
+                          "where ItemID = 'PH0101') - sum(OutAmount), 2)) from INVENTORY..vwGoodsOut where RefNum"
+                          + among + " and ItemID = 'PH0101'"),
+                      before.toStdString());
+            EXPECT_EQ(sql("select group_concat(RefNum || '/' || LineID, ' ') from billing..vwHeldLines where RefNum"
+                          + among + " and (GivenBack < 0 or round(NetAmount - GivenBack, 2) < 0)"),
+                      "");
+            // The fee: a standing voucher pays the doctor only what was not
+            // given back to the payor, and a lump sum cancelled gave it all.
+            const QString paid = day->read("select ifnull(sum(FeeAmount), 0) from billing..tbBillRefundVoucher where "
+                                           "ifnull(Status, '') <> 'R' and FeeLine in ('" + fee().join("', '") + "')");
+            const QString givenBack = day->read(
+                "select case when (select Status from billing..tbCashORMaster where RefNum = '" + lump
+                + "') = 'C' then sum(NetAmount) else sum(GivenBack) end from billing..vwHeldLines where RefNum = '"
+                + lump + "' and ItemID = 'DR015'");
+            EXPECT_LE(paid.toDouble() + givenBack.toDouble(), 300.005) << "paid " << paid.toStdString();
+            for (const QString& document : documents) {
+                SCOPED_TRACE(document.toStdString());
+                const QString q = "'" + document + "'";
+                // The money the document holds: its lines after every
+                // handback less its memos.
+                const double money =
+                    day->read("select round(ifnull((select sum(NetAmount) from billing..tbCashChargeSlips where "
+                              "RefNum = " + q + "), 0) - ifnull((select sum(Amount) from billing..tbCashCreditMemo "
+                              "where RefNum = " + q + " and ifnull(Status, '') <> 'C'), 0), 2)")
+                        .toDouble();
+                EXPECT_GE(money, 0);
+                // A receipt standing took what its header holds and what was
+                // handed back of it in cash; its header holds its lines.
+                EXPECT_EQ(sql("select count(*) from billing..tbCashORMaster m where m.RefNum = " + q + " and "
+                              "isnull(m.Status, '') <> 'C' and (round(m.Amount + ifnull((select sum(h.Amount) from "
+                              "billing..tbCashRefunds h where h.RefNum = m.RefNum), 0) - " + took.value(document)
+                              + ", 2) <> 0 or round(m.Amount - (select sum(l.NetAmount) from "
+                              "billing..tbCashChargeSlips l where l.RefNum = m.RefNum), 2) <> 0)"),
+                          "0");
+                const bool whole =
+                    sql("select count(*) from billing..tbCashORMaster where RefNum = " + q + " and Status = 'C'") != "0"
+                    || sql("select count(*) from billing..tbCashCardMaster where RefNum = " + q + " and Status = 'C'")
+                           != "0"
+                    || sql("select count(*) from billing..vwHeldLines where RefNum = " + q + " and Held > 0") == "0";
+                if (!whole) continue;
+                EXPECT_EQ(money, 0);
+                EXPECT_EQ(sql("select count(*) from INVENTORY..vwGoodsOut where RefNum = " + q
+                              + " and (Out <> 0 or OutAmount <> 0)"),
+                          "0");
             }
-            else if (step.startsWith("adjust")) adjust(slip);
-            else cancel(slip.toInt());
-            EXPECT_EQ(day->read("select count(*) from INVENTORY..vwGoodsOut where RefNum = '" + receipt
-                                + "' and (Out < 0 or Out > Sold or OutAmount < 0 or OutAmount > SoldAmount)"),
-                      "0");
-            EXPECT_EQ(day->read("select count(*) from billing..vwHeldLines where RefNum = '" + receipt
-                                + "' and round(NetAmount - GivenBack, 2) < 0"),
-                      "0");
-            const QString status = day->read("select isnull(Status, '') from billing..tbCashORMaster where RefNum = '"
-                                             + receipt + "'");
-            if (status == "C") {
-                EXPECT_EQ(card(), before);
-                EXPECT_EQ(out(), "AS000201:0 AS000206:0");
-                break;
+        };
+        std::bernoulli_distribution waits(0.3);
+        for (int n = 0; n < 16 && !HasFatalFailure(); ++n) {
+            const Step& step = steps[draw(random)];
+            if (!step.window || !waits(random)) {
+                act(step.name, [&] { return step.open()(); });
+                continue;
             }
+            Press press;
+            act(QString(step.name) + " looked up", [&] {
+                press = step.open();
+                return QStringList();
+            });
+            const Step& between = steps[draw(random)];
+            act(between.name, [&] { return between.open()(); });
+            act(QString(step.name) + " pressed", press);
         }
     }
 }

@@ -5,7 +5,7 @@
 // their own transaction (a window looked up before a refund, another
 // terminal refunding at the same moment), and every item's stock card ends
 // where it stood before the sale, whatever the order.
-#include "DayOfReceipts.h"
+#include "DayOfReceiptsTest.h"
 
 #include "../corrections/RefundWindow.h"
 #include "../creditmemo/CreditMemoWorld.h"
@@ -90,25 +90,9 @@ struct Books
     }
 };
 
-class WholeReversal : public ::testing::Test
+class WholeReversal : public DayOfReceiptsTest
 {
 protected:
-    std::unique_ptr<DayOfReceipts> day;
-    QWidget mainWindow;
-
-    void SetUp() override
-    {
-        mainWindow.setObjectName("frmMainCashier");
-        mainWindow.setProperty("CurrentUserRights", "AS");
-        fresh();
-    }
-    void TearDown() override { day.reset(); }
-    void fresh()
-    {
-        day.reset();
-        day = std::make_unique<DayOfReceipts>();
-        day->logIn(Santos);
-    }
     Books books() const { return {day->server}; }
     QString assessmentPaid(const QString& number)
     {
