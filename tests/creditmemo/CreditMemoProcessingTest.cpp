@@ -267,13 +267,7 @@ TEST(CreditMemoProcessing, AReceiptsItemsReturnedArePrintedReprintedAndNoLongerR
     Processing p;
     Screen s;
     s.lookUp("OR0000650I");
-    {
-        ModalDriver driver;
-        driver.on("frmPostedOR", answerPicker("PH0003"));
-        s.clickCell(1, col::ItemID);
-        s.grid()->findChild<QPushButton*>("cmdEntry")->click();
-        EXPECT_TRUE(driver.done());
-    }
+    EXPECT_TRUE(s.pickPosted(answerPicker("PH0003")));
     ASSERT_EQ(s.grid()->GetText(1, col::ItemID), "PH0003");
     // Another cashier on duty than the user logged in: the memo is hers to sign.
     s.box("txtCollectorID")->setText("2001");
@@ -405,13 +399,7 @@ TEST(CreditMemoProcessing, ATypedItemCodeNotPostedOnTheReceiptIsRefused)
     Processing p;
     Screen s;
     ready(s, "OR0000650I", false);
-    {
-        ModalDriver driver;
-        driver.on("frmPostedOR", answerPicker("PH0003"));
-        s.clickCell(1, col::ItemID);
-        s.grid()->findChild<QPushButton*>("cmdEntry")->click();
-        ASSERT_TRUE(driver.done());
-    }
+    ASSERT_TRUE(s.pickPosted(answerPicker("PH0003")));
     ASSERT_EQ(s.grid()->GetText(1, col::ItemID), "PH0003");
     s.typeInto(1, col::ItemID, "PH0999");
     EXPECT_EQ(s.grid()->GetText(1, col::ItemID), "PH0999");
@@ -441,11 +429,7 @@ TEST(CreditMemoProcessing, PostedMedicinesOffersOnlyWhatIsLeftToGiveBack)
     {
         Screen s;
         ready(s, "OR0000650I", false);
-        ModalDriver driver;
-        driver.on("frmPostedOR", answerPicker("PH0003"));
-        s.clickCell(1, col::ItemID);
-        s.grid()->findChild<QPushButton*>("cmdEntry")->click();
-        ASSERT_TRUE(driver.done());
+        ASSERT_TRUE(s.pickPosted(answerPicker("PH0003")));
         ASSERT_EQ(s.grid()->GetText(1, col::QtyRet), "3");
         MessageBoxScript boxes;
         processWith(s, "cmdCancel(0)", boxes);
@@ -461,11 +445,7 @@ TEST(CreditMemoProcessing, PostedMedicinesOffersOnlyWhatIsLeftToGiveBack)
     ready(s, "OR0000650I", false);
     QStringList listed;
     QString total;
-    ModalDriver driver;
-    driver.on("frmPostedOR", answerPicker("", &listed, &total));
-    s.clickCell(1, col::ItemID);
-    s.grid()->findChild<QPushButton*>("cmdEntry")->click();
-    ASSERT_TRUE(driver.done());
+    ASSERT_TRUE(s.pickPosted(answerPicker("", &listed, &total)));
     EXPECT_EQ(listed, QStringList({"PH0001"}));
     EXPECT_EQ(total, " 1,000.00");
 }
@@ -483,13 +463,7 @@ TEST(CreditMemoProcessing, AfterAPickTheCashiersNextFieldAndClickTakeEffect)
         MessageBoxScript boxes;
         if (!cashierAfterPick) ready(s, "OR0000650I", false);
         else s.lookUp("OR0000650I");
-        {
-            ModalDriver driver;
-            driver.on("frmPostedOR", answerPicker("PH0001"));
-            s.clickCell(1, col::ItemID);
-            s.grid()->findChild<QPushButton*>("cmdEntry")->click();
-            ASSERT_TRUE(driver.done());
-        }
+        ASSERT_TRUE(s.pickPosted(answerPicker("PH0001")));
         // Back in the screen, which the list took the focus from.
         s.dialog.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&s.dialog));

@@ -115,6 +115,17 @@ struct Screen
         return cells.join('|');
     }
 
+    // Posted Medicines opened from the first row's item cell and answered
+    // by `answer`; whether it was shown and answered.
+    bool pickPosted(const ModalDriver::Step& answer)
+    {
+        ModalDriver driver;
+        driver.on("frmPostedOR", answer);
+        clickCell(1, col::ItemID);
+        grid()->findChild<QPushButton*>("cmdEntry")->click();
+        return driver.done();
+    }
+
     // The grid's view and its editor, as the cashier reaches them.
     QTableView* view() { return grid()->findChild<QTableView*>("grdGrid"); }
     QLineEdit* entry() { return grid()->findChild<QLineEdit*>("txtEntry"); }
@@ -170,13 +181,7 @@ inline QStringList ProcessReceiptMemo(const QString& receipt, const QString& ite
 {
     Screen s;
     s.lookUp(receipt);
-    {
-        ModalDriver driver;
-        driver.on("frmPostedOR", answerPicker(item));
-        s.clickCell(1, col::ItemID);
-        s.grid()->findChild<QPushButton*>("cmdEntry")->click();
-        EXPECT_TRUE(driver.done());
-    }
+    EXPECT_TRUE(s.pickPosted(answerPicker(item)));
     s.box("txtCollectorID")->setText(collector);
     QTest::keyClick(s.box("txtCollectorID"), Qt::Key_Return);
     s.shifts()->setCurrentIndex(0);

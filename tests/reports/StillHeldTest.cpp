@@ -321,13 +321,7 @@ TEST_F(StillHeld, ACreditMemoRefusedBeforeItsNumberTakesNone)
     const QString counter = read("select CMNumber from billing..tbAssessmentNum");
     creditmemotest::Screen s;
     s.lookUp(lump);
-    {
-        ModalDriver driver;
-        driver.on("frmPostedOR", creditmemotest::answerPicker("DR015"));
-        s.clickCell(1, creditmemo::col::ItemID);
-        s.grid()->findChild<QPushButton*>("cmdEntry")->click();
-        ASSERT_TRUE(driver.done());
-    }
+    ASSERT_TRUE(s.pickPosted(creditmemotest::answerPicker("DR015")));
     ASSERT_EQ(s.grid()->GetText(1, creditmemo::col::ItemID), "DR015");
     s.box("txtCollectorID")->setText("2001");
     QTest::keyClick(s.box("txtCollectorID"), Qt::Key_Return);
