@@ -5,24 +5,15 @@
 #include "platform/db/Error.h"
 #include "platform/text/Convert.h"
 #include "platform/ui/EntryBehaviour.h"
-#include "platform/ui/FieldChecks.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/FormKit.h"
 
 #include <QApplication>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPalette>
 
 namespace payment {
-
-bool LeavingRunsChecks(QWidget* field, const QFocusEvent& focusOut)
-{
-    QWidget* next = QApplication::focusWidget();
-    if (!ui::LeaveRule::of(field, false).runs(focusOut, next)) return false;
-    return !(next->property(CausesValidation).isValid() && !next->property(CausesValidation).toBool());
-}
 
 void ReadableWhenDisabled(QLineEdit* edit)
 {

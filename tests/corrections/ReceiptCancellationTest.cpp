@@ -3,6 +3,7 @@
 // checklist (kept, marked, lines reversed to zero, stock returned, a second
 // cancellation refused), every statement of the posting failing in turn,
 // and a commit that takes effect but reports an error.
+#include "session/WorkingValues.h"
 #include "CorrectionsWorld.h"
 
 #include "corrections/frmCardCancel.h"
@@ -269,9 +270,7 @@ TEST(DemoReversals, TheDemoReceiptAndCardTransactionAreReversedOnce)
     w.DBConnection = w.CurrentUser->SQLConnection();
     w.CutOffDate = QDateTime(QDate(2026, 3, 12), QTime());
     w.ServerDate = "03/12/2026 09:00:00";
-    QWidget mainWindow;
-    mainWindow.setObjectName("frmMainCashier");
-    mainWindow.setProperty("CurrentUserRights", "S");
+    session::Working().CurrentUserRights = "S";
     MessageBoxScript boxes;
     {
         corrections::frmORDisplay dialog;
