@@ -119,6 +119,9 @@ bool frmCardCancel::ValidateSearch()
         txtCardType->setText(rs.Fields("Card").Text());
         printing::ShowReceiptDetails(*lvwDetails, *fraReceiptDetails, number);
         m_accepted = number;
+        // Accepted, as a button that looked it up takes it: leaving the box
+        // again checks nothing.
+        ui::LeaveCheck::of(txtSearch)->Settle();
         return true;
     } catch (const std::exception& e) {
         ui::MsgBox(QString::fromStdString(e.what()), ui::Buttons::OKOnly, ui::Icon::Critical, windowTitle());

@@ -149,6 +149,9 @@ bool frmORDisplay::ValidateORNumber()
         }
         for (QPushButton* button : cmdCancel) button->setEnabled(true);
         m_accepted = number;
+        // Accepted, as a button that looked it up takes it: leaving the box
+        // again checks nothing.
+        ui::LeaveCheck::of(txtORNumber)->Settle();
         return true;
     } catch (const std::exception& e) {
         ui::MsgBox(QString::fromStdString(e.what()), ui::Buttons::OKOnly, ui::Icon::Critical, windowTitle());

@@ -140,8 +140,9 @@ bool PaymentScreen::eventFilter(QObject* watched, QEvent* event)
             || fieldKey(watched, static_cast<QKeyEvent*>(event))
             || amountFieldKey(watched, static_cast<QKeyEvent*>(event))))
         return true;
-    // A refused check giving the focus back: the field was never left.
-    if (!checkedFieldEvent(watched, event)) {
+    // A refused check giving the focus back, or the screen regaining the
+    // focus (back from another screen or a message): the field was never left.
+    if (!checkedFieldEvent(watched, event) && !RegainedFocus(event)) {
         focusWork(watched, event);
         if (event->type() == QEvent::FocusIn) fieldFocusIn(watched);
     }

@@ -9,11 +9,18 @@
 #include "platform/ui/FormKit.h"
 
 #include <QApplication>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPalette>
 
 namespace payment {
+
+bool RegainedFocus(const QEvent* event)
+{
+    return event->type() == QEvent::FocusIn
+           && static_cast<const QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason;
+}
 
 void ReadableWhenDisabled(QLineEdit* edit)
 {

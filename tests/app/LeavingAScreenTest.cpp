@@ -9,6 +9,8 @@
 #include "doctors/frmDoctorsRefund.h"
 #include "support/Recorder.h"
 
+#include "../services/PrintQString.h"
+
 #include "platform/ui/LeaveCheck.h"
 
 #include <QRegularExpression>
@@ -91,122 +93,125 @@ protected:
 
 } // namespace
 
-// Each switch of the toolbar or menu, to a screen opened before or not: no
-// message, the chosen screen in front; back the same way, the focus and the
-// text where she left them.  Leaving the box within its screen then checks
-// what she left.
-TEST_F(LeavingAScreen, ASwitchRunsNoCheckAndComingBackFindsTheBoxAsLeft)
+namespace {
+
+// A switch of the toolbar or menu, to a screen opened before or not.
+struct Switch
 {
-    struct Case
-    {
-        const char* from;       // the screen she types in
-        const char* slip;       // loaded first (empty: none)
-        const char* box;
-        const char* typed;      // typed over the box ("" empties it)
-        const char* to;         // the screen chosen
-        bool openedBefore;
-        const char* refusal;    // shown when she leaves the box within its screen
-    };
-    const Case cases[] = {
-        {"frmDataEntry", "AS000201", "txtCashAmount", "abc", "frmTemporaryReceipt", false,
-         "Invalid entry for Cash Amount."},
-        {"frmDataEntry", "AS000201", "txtCashAmount", "abc", "frmManualOREntry", false,
-         "Invalid entry for Cash Amount."},
-        {"frmDataEntry", "AS000201", "txtCashAmount", "abc", "frmManualOREntry", true,
-         "Invalid entry for Cash Amount."},
-        {"frmTemporaryReceipt", "", "txtChargeSlip", "AS000206", "frmDataEntry", true, nullptr},
-        {"frmTemporaryReceipt", "", "txtChargeSlip", "", "frmDoctorsRefund", false, nullptr},
-        {"frmTemporaryReceipt", "", "txtChargeSlip", "", "frmDoctorsRefund", true, nullptr},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(QString("%1 %2 -> %3%4").arg(c.from, c.box, c.to, c.openedBefore ? " (open)" : "").toStdString());
-        for (QMdiSubWindow* sub : window->mdiArea()->subWindowList())
-            if (sub->widget()->objectName() != "frmDataEntry") sub->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const char* from;       // the screen she types in
+    const char* slip;       // loaded first (empty: none)
+    const char* box;
+    const char* typed;      // typed over the box ("": a letter typed and taken back)
+    const char* to;         // the screen chosen
+    bool openedBefore;
+    const char* refusal;    // shown when she leaves the box within its screen
+};
+
+class SwitchingScreens : public LeavingAScreen, public ::testing::WithParamInterface<Switch>
+{
+};
+
+} // namespace
+
+// No message and the chosen screen in front; back the same way, the focus
+// and the text where she left them.  Leaving the box within its screen then
+// checks what she left, and a refusal keeps her there.
+TEST_P(SwitchingScreens, ASwitchRunsNoCheckAndComingBackFindsTheBoxAsLeft)
+{
+    const Switch& c = GetParam();
+    if (c.openedBefore) go(toolbarTo(c.to));
+    QWidget* from = startPayment(c.from);
+    ASSERT_TRUE(from);
+    if (*c.slip) loadSlip(from, c.slip);
+    QLineEdit* left = box(from, c.box);
+    typeOver(left, c.typed);
+    if (!*c.typed) {
+        QTest::keyClicks(left, "A");
+        QTest::keyClick(left, Qt::Key_Backspace);
         settle();
-        if (c.openedBefore) go(toolbarTo(c.to));
-        QWidget* from = startPayment(c.from);
-        ASSERT_TRUE(from);
-        if (*c.slip) loadSlip(from, c.slip);
-        QLineEdit* left = box(from, c.box);
-        typeOver(left, c.typed);
-        if (!*c.typed) {
-            // A letter typed and taken back: changed, though it holds what it did.
-            QTest::keyClicks(left, "A");
-            QTest::keyClick(left, Qt::Key_Backspace);
-            settle();
-        }
-        const size_t before = boxes.shown().size();
-
-        go(toolbarTo(c.to));
-        EXPECT_EQ(shownSince(before), QStringList());
-        ASSERT_TRUE(active());
-        EXPECT_EQ(active()->objectName(), c.to);
-
-        go(toolbarTo(c.from));
-        EXPECT_EQ(shownSince(before), QStringList());
-        EXPECT_EQ(active(), from);
-        EXPECT_EQ(QApplication::focusWidget(), left);
-        EXPECT_EQ(left->text(), c.typed);
-
-        if (!c.refusal) continue;
-        // The box left within its screen: her text is checked and refused,
-        // the focus stays, and the box she clicked does not take it.
-        click(box(from, "txtCashTendered"));
-        EXPECT_EQ(shownSince(before), QStringList({c.refusal}));
-        EXPECT_EQ(QApplication::focusWidget(), left);
-        // The screen cleared for the next case.
-        left->setText(QString());
-        ui::LeaveCheck::Settle(from);
-        for (QMdiSubWindow* sub : window->mdiArea()->subWindowList())
-            if (sub->widget() == from) sub->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        settle();
-        go(toolbarTo("frmDataEntry"));
     }
+    const size_t before = boxes.shown().size();
+
+    go(toolbarTo(c.to));
+    EXPECT_EQ(shownSince(before), QStringList());
+    ASSERT_TRUE(active());
+    EXPECT_EQ(active()->objectName(), c.to);
+
+    go(toolbarTo(c.from));
+    EXPECT_EQ(shownSince(before), QStringList());
+    EXPECT_EQ(active(), from);
+    EXPECT_EQ(QApplication::focusWidget(), left);
+    // As typed (the entry boxes take letters as capitals).
+    EXPECT_EQ(left->text(), QString(c.typed).toUpper());
+
+    if (!c.refusal) return;
+    click(box(from, "txtCashTendered"));
+    EXPECT_EQ(shownSince(before), QStringList({c.refusal}));
+    EXPECT_EQ(QApplication::focusWidget(), left);
 }
 
-// Coming back to a payment screen finds the focus in the box she left, not
-// one box on: an empty slip box, the payor, the cash amount proposed.
-TEST_F(LeavingAScreen, ComingBackLeavesTheFocusInTheBoxSheLeft)
-{
-    struct Case
-    {
-        const char* screen;
-        const char* slip;   // loaded first (empty: none)
-        const char* box;    // clicked, then left for another screen
-    };
-    const Case cases[] = {
-        {"frmDataEntry", "", "txtChargeSlip"},
-        {"frmDataEntry", "", "txtPatientName"},
-        {"frmDataEntry", "AS000201", "txtCashAmount"},
-        {"frmTemporaryReceipt", "", "txtChargeSlip"},
-        {"frmManualOREntry", "", "txtChargeSlip"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(QString("%1 %2").arg(c.screen, c.box).toStdString());
-        QWidget* s = startPayment(c.screen);
-        ASSERT_TRUE(s);
-        if (*c.slip) loadSlip(s, c.slip);
-        QLineEdit* left = box(s, c.box);
-        left->setEnabled(true);
-        click(left);
-        const QString held = left->text();
-        const QString tendered = box(s, "txtCashTendered") ? box(s, "txtCashTendered")->text() : QString();
-        const size_t before = boxes.shown().size();
+INSTANTIATE_TEST_SUITE_P(
+    LeavingAScreen, SwitchingScreens,
+    ::testing::Values(
+        Switch{"frmDataEntry", "AS000201", "txtCashAmount", "abc", "frmTemporaryReceipt", false,
+               "Invalid entry for Cash Amount."},
+        Switch{"frmDataEntry", "AS000201", "txtCashAmount", "abc", "frmManualOREntry", false,
+               "Invalid entry for Cash Amount."},
+        Switch{"frmDataEntry", "AS000201", "txtCashAmount", "abc", "frmManualOREntry", true,
+               "Invalid entry for Cash Amount."},
+        Switch{"frmTemporaryReceipt", "", "txtChargeSlip", "AS000206", "frmDataEntry", true, nullptr},
+        Switch{"frmTemporaryReceipt", "", "txtChargeSlip", "", "frmDoctorsRefund", false, nullptr},
+        Switch{"frmTemporaryReceipt", "", "txtChargeSlip", "", "frmDoctorsRefund", true, nullptr}));
 
-        const QString other = QString(c.screen) == "frmTemporaryReceipt" ? "frmDataEntry" : "frmTemporaryReceipt";
-        go(toolbarTo(other));
-        ASSERT_EQ(active()->objectName(), other);
-        go(toolbarTo(c.screen));
-        EXPECT_EQ(shownSince(before), QStringList());
-        EXPECT_EQ(active(), s);
-        ASSERT_TRUE(QApplication::focusWidget());
-        EXPECT_EQ(QApplication::focusWidget()->objectName(), c.box);
-        EXPECT_EQ(left->text(), held);
-        if (box(s, "txtCashTendered")) EXPECT_EQ(box(s, "txtCashTendered")->text(), tendered);
-    }
+namespace {
+
+// A box she was in when she went to another screen.
+struct BoxLeft
+{
+    const char* screen;
+    const char* slip;   // loaded first (empty: none)
+    const char* box;
+};
+
+class ComingBack : public LeavingAScreen, public ::testing::WithParamInterface<BoxLeft>
+{
+};
+
+} // namespace
+
+// Coming back finds the focus in the box she left, not one box on, and
+// the boxes after it as they were.
+TEST_P(ComingBack, LeavesTheFocusInTheBoxSheLeft)
+{
+    const BoxLeft& c = GetParam();
+    QWidget* s = startPayment(c.screen);
+    ASSERT_TRUE(s);
+    if (*c.slip) loadSlip(s, c.slip);
+    QLineEdit* left = box(s, c.box);
+    left->setEnabled(true);
+    click(left);
+    const QString held = left->text();
+    const QString tendered = box(s, "txtCashTendered")->text();
+    const size_t before = boxes.shown().size();
+
+    const QString other = QString(c.screen) == "frmTemporaryReceipt" ? "frmDataEntry" : "frmTemporaryReceipt";
+    go(toolbarTo(other));
+    ASSERT_EQ(active()->objectName(), other);
+    go(toolbarTo(c.screen));
+    EXPECT_EQ(shownSince(before), QStringList());
+    EXPECT_EQ(active(), s);
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), c.box);
+    EXPECT_EQ(left->text(), held);
+    EXPECT_EQ(box(s, "txtCashTendered")->text(), tendered);
 }
+
+INSTANTIATE_TEST_SUITE_P(LeavingAScreen, ComingBack,
+                         ::testing::Values(BoxLeft{"frmDataEntry", "", "txtChargeSlip"},
+                                           BoxLeft{"frmDataEntry", "", "txtPatientName"},
+                                           BoxLeft{"frmDataEntry", "AS000201", "txtCashAmount"},
+                                           BoxLeft{"frmTemporaryReceipt", "", "txtChargeSlip"},
+                                           BoxLeft{"frmManualOREntry", "", "txtChargeSlip"}));
 
 // A refused amount left for another screen is never stored: the save checks
 // it first and refuses it, whichever way she comes back.

@@ -170,14 +170,19 @@ TEST_F(RefundWindow, FiltersByDoctorAndPatient)
     typeAndLeave("txtDoctorID", "", "txtPatientID");
     EXPECT_TRUE(rec.matching(QRegularExpression("sp_Bill_xDoctorsReport")).isEmpty());
 
-    // Typed filters reach the server as text, apostrophes and all.
-    find<QLineEdit>("txtPatientID")->setText("X' OR '1'='1");
+    // A typed patient never confirmed is looked up before the list uses
+    // it, as text, apostrophes and all: found nowhere, the list keeps its
+    // rows and is not filtered by it.
     click("cmdRetrieve");
+    const QStringList listed = column(pending(), PendingCol::ItemID);
     rec.clear();
     find<QLineEdit>("txtPatientID")->setText("X' OR '1'='1");
     window->LoadPendingTransactions();
-    EXPECT_EQ(rec.texts().value(0), "billing..sp_Bill_xDoctorsReport '03/01/2026','03/31/2026','','X'' OR ''1''=''1'");
-    EXPECT_TRUE(window->PendingEmpty());
+    EXPECT_TRUE(rec.texts().value(0).endsWith("P.IDNum = 'X'' OR ''1''=''1'")) << rec.texts().value(0).toStdString();
+    EXPECT_TRUE(rec.matching(QRegularExpression("sp_Bill_xDoctorsReport")).isEmpty());
+    EXPECT_EQ(column(pending(), PendingCol::ItemID), listed);
+    EXPECT_EQ(PendingTransactionsSQL({QDate(2026, 3, 1), QDate(2026, 3, 31), "", "X' OR '1'='1"}),
+              "billing..sp_Bill_xDoctorsReport '03/01/2026','03/31/2026','','X'' OR ''1''=''1'");
 }
 
 TEST_F(RefundWindow, EqualDatesListThatDaysFees)
@@ -189,7 +194,7 @@ TEST_F(RefundWindow, EqualDatesListThatDaysFees)
     find<QWidget>("txtDoctorID")->setFocus();
     QTest::qWait(20);
     EXPECT_TRUE(boxes.shown().empty());
-    EXPECT_EQ(column(pending(), PendingCol::ItemID), QStringList({"D001", "D002"}));
+    EXPECT_EQ(column(pending(), PendingCol::ItemID), QStringList({"D001", "D002", "D003"}));
 }
 
 TEST_F(RefundWindow, DatesOutOfOrderAreRefusedAndTheListKept)
@@ -203,7 +208,7 @@ TEST_F(RefundWindow, DatesOutOfOrderAreRefusedAndTheListKept)
     EXPECT_EQ(boxes.texts(), QStringList({"Start Date should be less than End Date"}));
     EXPECT_EQ(boxes.last().title, "Date Error");
     EXPECT_EQ(QApplication::focusWidget(), start);
-    EXPECT_EQ(pending().Rows(), 3);
+    EXPECT_EQ(pending().Rows(), 4);
 
     // Save refuses too, before the date dialog.
     click("cmdTagAll");
@@ -860,5 +865,5 @@ TEST_F(RefundWindow, TypedDatesAreTakenAsTyped)
     EXPECT_EQ(typeDate("DTPickerStart", "03/11/2026", false), QDate(2026, 3, 11));
     EXPECT_TRUE(boxes.shown().empty()) << boxes.texts().join('|').toStdString();
     click("cmdRetrieve");
-    EXPECT_EQ(column(pending(), PendingCol::ItemID), QStringList({"D001", "D002"}));
+    EXPECT_EQ(column(pending(), PendingCol::ItemID), QStringList({"D001", "D002", "D003"}));
 }

@@ -592,6 +592,8 @@ bool frmDataEntry::eventFilter(QObject* watched, QEvent* event)
     // The cash screen does its entering work on a field again when a refused
     // check gives the focus back (the amount proposed, the text selected).
     if (belongsHere(watched)) checkedFieldEvent(watched, event);
+    // Back from another screen or a message, the field was never left.
+    if (RegainedFocus(event)) return QWidget::eventFilter(watched, event);
     focusWork(watched, event);
     if (event->type() == QEvent::FocusIn && watched == grdTR && txtSearch->isVisible())
         QTimer::singleShot(0, txtSearch, [this] { txtSearch->setFocus(); });

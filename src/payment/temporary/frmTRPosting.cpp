@@ -145,6 +145,9 @@ bool frmTRPosting::ValidatePRNumber()
         cmdPost->setEnabled(true);
         txtORNumber->setText(FindNextReceiptNumber());
         m_acceptedPR = number;
+        // Accepted, as a button that looked it up takes it: leaving the box
+        // again checks nothing.
+        ui::LeaveCheck::of(txtPRNumber)->Settle();
         return true;
     } catch (const std::exception& e) {
         ui::MsgBox(QString::fromStdString(e.what()), ui::Buttons::OKOnly, ui::Icon::Critical, Caption);

@@ -169,6 +169,9 @@ bool LeaveCheck::runs(const QFocusEvent& focusOut, const QWidget* to) const
     // (another screen chosen is being brought to the front).
     const QWidget* window = WindowOf(field_);
     if (WindowOf(to) != window) return false;
+    // Her window is being hidden (another screen brought to the front): Qt
+    // moves the focus on inside it, not the cashier.
+    if (!field_->isVisible() || !to->isVisible()) return false;
     if (const auto* sub = qobject_cast<const QMdiSubWindow*>(window); sub && sub->mdiArea()
         && sub->mdiArea()->activeSubWindow() != sub)
         return false;

@@ -60,7 +60,9 @@ public:
     // button, a look-up button that takes the box as it stands).
     LeaveCheck& skipCheckFor(QWidget* widget);
     LeaveCheck& skipCheckFor(std::initializer_list<QWidget*> widgets);
-    template <class Widgets> LeaveCheck& skipCheckFor(const Widgets& widgets)
+    template <class Widgets>
+        requires requires(const Widgets& widgets) { widgets.begin(); }
+    LeaveCheck& skipCheckFor(const Widgets& widgets)
     {
         for (QWidget* widget : widgets) skipCheckFor(widget);
         return *this;
