@@ -135,9 +135,9 @@ TEST(ReceiptCancellation, ARefusalLeavesNothingOfTheReceiptBeforeShown)
         EXPECT_EQ(shows(window), QStringList({"", "", "0", "disabled"}));
     }
 
-    // Adjusted at another terminal after the look-up here: Cancel OR is
-    // refused for good, without an invitation to try again, and the window
-    // no longer lists the lines it does not hold.
+    // Adjusted at another terminal after the look-up here: Cancel OR finds
+    // nothing left and is refused for good, without an invitation to try
+    // again, and the window no longer lists the lines it does not hold.
     World world;
     Window window;
     ASSERT_TRUE(window.lookUp("0000200I"));
@@ -147,7 +147,7 @@ TEST(ReceiptCancellation, ARefusalLeavesNothingOfTheReceiptBeforeShown)
     boxes.answerNext(ui::Answer::Yes);
     window.button("cmdCancel(0)")->click();
     EXPECT_EQ(boxes.texts(), QStringList({"This will CANCEL the receipt. Do you want to proceed?",
-                                          "OR0000200I is already cancelled."}));
+                                          "Nothing of OR0000200I is left to give back."}));
     EXPECT_EQ(boxes.last().icon, ui::Icon::Exclamation);
     EXPECT_EQ(shows(window), QStringList({"", "", "0", "disabled"}));
 }
