@@ -404,10 +404,10 @@ protected:
     // The check of a field being left, as the screen runs it: true when it
     // passes.
     virtual bool fieldChecked(QWidget* field);
-    // After a field's check passed: `after` is where a look-up of the check
-    // named the focus to go; `beforeUse` when it ran before a save rather
-    // than as the cashier left the field.
-    virtual void fieldPassed(QWidget* field, QWidget* after, bool beforeUse);
+    // After a field's check passed (`beforeUse`: before a save rather than
+    // as the cashier left the field); where a look-up of the check named the
+    // focus to go is still to be taken (takeFocusAfterCheck).
+    virtual void fieldPassed(QWidget* field, bool beforeUse);
     // The field's leave check, made when the field is first entered.
     ui::LeaveCheck& leaveCheckOf(QWidget* field);
     // The screen's part in the leave check of a field it checks, as the
@@ -607,8 +607,6 @@ protected:
     LineBoxBinding m_lineBoxes{m_slips, [this] { return slipRowOfLine(); }};
     std::unique_ptr<lookups::clsRevenue> m_revenueSearch;
 
-    // Where a look-up of a passed check named the focus to go.
-    QPointer<QWidget> m_focusAfterPass;
 
     // Payor block.
     QLabel* lblAdmission = nullptr;

@@ -73,9 +73,8 @@ bool PaymentScreen::fieldChecked(QWidget* field)
     return answered && accepted;
 }
 
-void PaymentScreen::fieldPassed(QWidget* field, QWidget* after, bool beforeUse)
+void PaymentScreen::fieldPassed(QWidget* field, bool beforeUse)
 {
-    (void)after;
     (void)beforeUse;
     fieldLeft(field);
 }
@@ -88,15 +87,12 @@ ui::LeaveCheck& PaymentScreen::leaveCheckOf(QWidget* field)
                                   m_validating = true;
                                   const bool passed = fieldChecked(field);
                                   m_validating = false;
-                                  // Where a look-up of the check named the focus to go;
-                                  // a refusal keeps it in the field instead.
-                                  QWidget* after = takeFocusAfterCheck();
-                                  m_focusAfterPass = passed ? after : nullptr;
+                                  // A look-up of a refused check may have named where the
+                                  // focus was to go: the refusal keeps it in the field.
+                                  if (!passed) takeFocusAfterCheck();
                                   return passed;
                               })
-        .onPassed([this, field](const ui::LeaveCheck::Leaving& left) {
-            fieldPassed(field, std::exchange(m_focusAfterPass, nullptr), !left.to);
-        });
+        .onPassed([this, field](const ui::LeaveCheck::Leaving& left) { fieldPassed(field, !left.to); });
 }
 
 bool PaymentScreen::checkedFieldEvent(QObject* watched, QEvent* event)

@@ -574,8 +574,9 @@ bool frmDataEntry::fieldChecked(QWidget* field)
     return answered && accepted;
 }
 
-void frmDataEntry::fieldPassed(QWidget* field, QWidget* after, bool beforeUse)
+void frmDataEntry::fieldPassed(QWidget* field, bool beforeUse)
 {
+    QWidget* after = takeFocusAfterCheck();
     if (beforeUse) return;
     if (field == txtChargeSlip) slipLostFocus();
     else lineFieldLeft(field);

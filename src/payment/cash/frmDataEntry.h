@@ -156,7 +156,7 @@ private:
     // The fields whose check runs when they are left, and their checks.
     bool validatesWhenLeft(QObject* watched) const override;
     bool fieldChecked(QWidget* field) override;
-    void fieldPassed(QWidget* field, QWidget* after, bool beforeUse) override;
+    void fieldPassed(QWidget* field, bool beforeUse) override;
     // Every line's net and the totals worked out again from the grids.
     void recomputeTotals();
     QDate serverDate() const;
