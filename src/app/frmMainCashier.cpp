@@ -137,7 +137,7 @@ bool frmMainCashier::Load()
         readPrintSettings();
         w.PasswordDeptCode = w.CurrentUser->PasswordDeptCode;
         markPrintSettings();
-        currentUserRights_ = w.CurrentUser->UserRights();
+        w.CurrentUserRights = w.CurrentUser->UserRights();
         const bool supervisor = w.CurrentUser->UserRights().contains('S', Qt::CaseInsensitive);
         menuItem("mnuCollector")->setVisible(supervisor);
         menuItem("mnuHeadCashier")->setVisible(supervisor);

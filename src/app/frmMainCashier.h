@@ -2,6 +2,8 @@
 // The main window: the program starts by loading it (log-in, working values,
 // first payment screen) and ends by closing it.
 
+#include "session/WorkingValues.h"
+
 #include <QHash>
 #include <QMainWindow>
 #include <QPointer>
@@ -19,7 +21,6 @@ class frmSplash;
 class frmMainCashier : public QMainWindow
 {
     Q_OBJECT
-    Q_PROPERTY(QString CurrentUserRights READ CurrentUserRights WRITE setCurrentUserRights)
 
 public:
     // connectionString: the server the log-in connects to.
@@ -33,8 +34,8 @@ public:
     bool Load();
     bool Failed() const { return failed_; }
 
-    const QString& CurrentUserRights() const { return currentUserRights_; }
-    void setCurrentUserRights(const QString& rights) { currentUserRights_ = rights; }
+    // The log-in's rights letters, kept in the working values for every window.
+    const QString& CurrentUserRights() const { return session::Working().CurrentUserRights; }
     const QString& HelpFilePath() const { return helpFilePath_; }
     bool IsLoading() const { return isLoading_; }
     QMdiArea* mdiArea() const { return mdiArea_; }
@@ -122,7 +123,6 @@ private:
     QHash<QString, QAction*> items_;
     QList<QAction*> buttons_;
     QPointer<frmSplash> splash_;
-    QString currentUserRights_;
     QString helpFilePath_;
     bool isLoading_ = false;
     bool running_ = false;  // from a completed start-up to the confirmed exit

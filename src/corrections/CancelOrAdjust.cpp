@@ -1,6 +1,6 @@
 #include "CancelOrAdjust.h"
 
-#include "reversal/StoredReceipts.h"
+#include "reversal/WindowPosting.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/SqlText.h"
 #include "platform/ui/MessageBox.h"
@@ -23,22 +23,25 @@ bool stored(db::Connection& connection, const QString& masterTable, const QStrin
 
 void PostCancelOrAdjust(QDialog* window, QPushButton* pressed, const QString& number, bool cancel,
                         const QString& masterTable, const std::function<void()>& prepare,
-                        const QStringList& statements)
+                        const QStringList& statements, const std::function<void()>& refused)
 {
-    PostCancelOrAdjust(window, pressed, number, cancel, masterTable, prepare, [&](db::Connection& connection) {
-        for (const QString& sql : statements) db::ExecuteChecked(connection, sql);
-    });
+    PostCancelOrAdjust(
+        window, pressed, number, cancel, masterTable, prepare,
+        [&](db::Connection& connection) {
+            for (const QString& sql : statements) db::ExecuteChecked(connection, sql);
+        },
+        refused);
 }
 
 void PostCancelOrAdjust(QDialog* window, QPushButton* pressed, const QString& number, bool cancel,
                         const QString& masterTable, const std::function<void()>& prepare,
-                        const std::function<void(db::Connection&)>& post)
+                        const std::function<void(db::Connection&)>& post, const std::function<void()>& refused)
 {
     const QString kind = cancel ? "C" : "A";
-    if (!payment::PostFromWindow(
+    if (!reversal::PostFromWindow(
             window, number, pressed, prepare, post,
             [&](db::Connection& connection) { return stored(connection, masterTable, number, kind); },
-            cancel ? "cancelled" : "adjusted"))
+            cancel ? "cancelled" : "adjusted", refused))
         return;
     ui::MsgBox(cancel ? "OR has been CANCELLED." : "OR has been ADJUSTED.", ui::Buttons::OKOnly,
                ui::Icon::Information);

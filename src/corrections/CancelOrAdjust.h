@@ -20,14 +20,15 @@ namespace corrections {
 // transaction.  After a commit error the row of `number` in `masterTable`
 // (Status "C", CancelKind "C" or "A") tells whether it was stored.  When
 // posted, the cashier is told "OR has been CANCELLED." (or ADJUSTED) and the
-// window closes; a failure has been told by the posting and the window stays.
+// window closes; a failure has been told by the posting and the window stays,
+// after a final refusal showing only what is still held (`refused`).
 void PostCancelOrAdjust(QDialog* window, QPushButton* pressed, const QString& number, bool cancel,
                         const QString& masterTable, const std::function<void()>& prepare,
-                        const QStringList& statements);
+                        const QStringList& statements, const std::function<void()>& refused = {});
 // The same, the transaction's statements sent by `post` on the posting's
 // connection (which may read there what it is to give back).
 void PostCancelOrAdjust(QDialog* window, QPushButton* pressed, const QString& number, bool cancel,
                         const QString& masterTable, const std::function<void()>& prepare,
-                        const std::function<void(db::Connection&)>& post);
+                        const std::function<void(db::Connection&)>& post, const std::function<void()>& refused = {});
 
 } // namespace corrections

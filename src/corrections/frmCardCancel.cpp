@@ -1,8 +1,9 @@
 #include "frmCardCancel.h"
 
+#include "platform/ui/LeaveCheck.h"
 #include "CancelOrAdjust.h"
 
-#include "reversal/StoredReceipts.h"
+#include "reversal/WindowPosting.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
@@ -59,7 +60,7 @@ frmCardCancel::frmCardCancel(QWidget* parent) : QDialog(parent)
     inFrame->addWidget(lvwDetails);
 
     auto* buttons = new QHBoxLayout;
-    cmdCancel = payment::AddActionButtons(this, buttons, {"&Cancel", "&Adjust"},
+    cmdCancel = reversal::AddActionButtons(this, buttons, {"&Cancel", "&Adjust"},
                                           [this](int index) { cmdCancel_Click(index); });
     cmdClose = cmdCancel.back();
     cmdCancel.pop_back();
@@ -73,8 +74,7 @@ frmCardCancel::frmCardCancel(QWidget* parent) : QDialog(parent)
 
     ui::EntryBehaviour::install(this);
     // The action buttons check the number themselves when pressed.
-    payment::ValidateOnLeave(txtSearch, [this] { return ValidateSearch(); },
-                             {cmdClose, cmdSearch, cmdCancel[0], cmdCancel[1]});
+    ui::LeaveCheck::on(txtSearch, [this] { return ValidateSearch(); }).skipCheckFor({cmdClose, cmdSearch, cmdCancel[0], cmdCancel[1]});
     // The search button moves on as Enter in the box does.
     connect(cmdSearch, &QPushButton::clicked, this, [this] {
         txtSearch->setFocus();
@@ -119,6 +119,9 @@ bool frmCardCancel::ValidateSearch()
         txtCardType->setText(rs.Fields("Card").Text());
         printing::ShowReceiptDetails(*lvwDetails, *fraReceiptDetails, number);
         m_accepted = number;
+        // Accepted, as a button that looked it up takes it: leaving the box
+        // again checks nothing.
+        ui::LeaveCheck::of(txtSearch)->Settle();
         return true;
     } catch (const std::exception& e) {
         ui::MsgBox(QString::fromStdString(e.what()), ui::Buttons::OKOnly, ui::Icon::Critical, windowTitle());

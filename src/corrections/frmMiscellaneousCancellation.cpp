@@ -1,8 +1,9 @@
 #include "frmMiscellaneousCancellation.h"
 
+#include "platform/ui/LeaveCheck.h"
 #include "WindowParts.h"
 
-#include "reversal/StoredReceipts.h"
+#include "reversal/WindowPosting.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Convert.h"
 #include "platform/text/SqlText.h"
@@ -52,8 +53,8 @@ frmMiscellaneousCancellation::frmMiscellaneousCancellation(QWidget* parent) : QD
 
     ui::EntryBehaviour::install(this);
     // "&Save" checks both boxes itself when pressed.
-    payment::ValidateOnLeave(txtCode, [this] { return ValidateCode(); }, {cmdSave, cmdExit});
-    payment::ValidateOnLeave(txtAmount, [this] { return ValidateAmount(); }, {cmdSave, cmdExit});
+    ui::LeaveCheck::on(txtCode, [this] { return ValidateCode(); }).skipCheckFor({cmdSave, cmdExit});
+    ui::LeaveCheck::on(txtAmount, [this] { return ValidateAmount(); }).skipCheckFor({cmdSave, cmdExit});
     txtCode->setFocus();
 }
 
@@ -114,7 +115,7 @@ void frmMiscellaneousCancellation::cmdSave_Click()
     const QString count = "select count(*) from billing..tbCashOPDTrans where RefNum = 'OR000000' and RevenueID = "
                           + text::SqlQuoted(m_found) + " and UserID = " + text::SqlQuoted(w.CollectorID);
     long long before = 0;
-    if (!payment::PostFromWindow(
+    if (!reversal::PostFromWindow(
             this, "the cancellation of " + m_found, cmdSave,
             [&] { before = w.DBConnection->OpenRecordset(count).Fields(0).Integer(); },
             [&](db::Connection& connection) { db::ExecuteChecked(connection, sql); },

@@ -1,7 +1,9 @@
 #include "frmORDetailedCancellation.h"
 
+#include "platform/ui/LeaveCheck.h"
 #include "controls/ColumnFit.h"
-#include "reversal/StoredReceipts.h"
+#include "reversal/ReceiptHeader.h"
+#include "reversal/WindowPosting.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
@@ -107,7 +109,7 @@ frmORDetailedCancellation::frmORDetailedCancellation(QWidget* parent) : QDialog(
     buttons->addWidget(chkSelectAll);
     buttons->addWidget(Animation2);
     // Only the second element of the button array exists.
-    std::vector<QPushButton*> made = payment::AddActionButtons(this, buttons, {QString(), "&Adjust tagged items"},
+    std::vector<QPushButton*> made = reversal::AddActionButtons(this, buttons, {QString(), "&Adjust tagged items"},
                                                                [this](int index) { cmdCancel_Click(index); });
     buttons->removeWidget(made[0]);
     delete made[0];
@@ -122,7 +124,7 @@ frmORDetailedCancellation::frmORDetailedCancellation(QWidget* parent) : QDialog(
 
     ui::EntryBehaviour::install(this);
     // A window being closed checks nothing.
-    payment::ValidateOnLeave(txtORNumber, [this] { return m_closing || ValidateORNumber(); }, {cmdClose});
+    ui::LeaveCheck::on(txtORNumber, [this] { return m_closing || ValidateORNumber(); }).skipCheckFor({cmdClose});
     txtORNumber->setFocus();
 }
 
@@ -179,10 +181,10 @@ bool frmORDetailedCancellation::ValidateORNumber()
             return true;
         }
         grdDetails->setEnabled(true);
-        std::optional<payment::StoredReceiptHeader> header;
+        std::optional<reversal::StoredReceiptHeader> header;
         {
             ui::Hourglass busy;
-            header = payment::LoadReceiptHeader(number);
+            header = reversal::LoadReceiptHeader(number);
         }
         if (!header) {
             ui::MsgBox("Receipt " + number + " not found on file.", ui::Buttons::OKOnly, ui::Icon::Exclamation);
@@ -196,7 +198,7 @@ bool frmORDetailedCancellation::ValidateORNumber()
         // A receipt whose every line was given back lists nothing to tag.
         if (grdDetails->topLevelItemCount() == 0) {
             enableAdjust(false);
-            ui::MsgBox(payment::NothingLeftToGiveBack(number), ui::Buttons::OKOnly, ui::Icon::Information);
+            ui::MsgBox(reversal::NothingLeftToGiveBack(number), ui::Buttons::OKOnly, ui::Icon::Information);
             return true;
         }
         m_accepted = number;
@@ -313,7 +315,7 @@ void frmORDetailedCancellation::cmdCancel_Click(int)
         }
     };
     Animation2->setVisible(true);
-    const bool posted = payment::PostFromWindow(
+    const bool posted = reversal::PostFromWindow(
         this, number, cmdAdjust, prepare,
         [&](db::Connection& connection) {
             for (const QString& sql : statements) db::ExecuteChecked(connection, sql);

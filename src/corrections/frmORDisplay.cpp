@@ -1,5 +1,11 @@
 #include "frmORDisplay.h"
 
+#include "reversal/ReceiptDetailGrid.h"
+#include "reversal/ReceiptHeader.h"
+#include "reversal/RevenueStock.h"
+#include "reversal/WindowPosting.h"
+#include "session/UserRights.h"
+#include "platform/ui/LeaveCheck.h"
 #include "CancelOrAdjust.h"
 
 #include "platform/db/Connection.h"
@@ -54,12 +60,12 @@ frmORDisplay::frmORDisplay(QWidget* parent) : QDialog(parent)
 
     auto* Frame2 = ui::named<QGroupBox>(this, "Frame2", "Details");
     Frame2->setStyleSheet("QGroupBox { color: blue; font-style: italic; }");
-    m_details = std::make_unique<payment::ReceiptDetailGrid>(Frame2);
+    m_details = std::make_unique<reversal::ReceiptDetailGrid>(Frame2);
     auto* details = new QVBoxLayout(Frame2);
     details->addWidget(m_details->View());
 
     auto* buttons = new QHBoxLayout;
-    cmdCancel = payment::AddActionButtons(this, buttons, {"&Cancel OR", "&Adjust", "C&orrection"},
+    cmdCancel = reversal::AddActionButtons(this, buttons, {"&Cancel OR", "&Adjust", "C&orrection"},
                                           [this](int index) { cmdCancel_Click(index); });
     cmdClose = cmdCancel.back();
     cmdCancel.pop_back();
@@ -74,8 +80,7 @@ frmORDisplay::frmORDisplay(QWidget* parent) : QDialog(parent)
 
     ui::EntryBehaviour::install(this);
     // The action buttons check the number themselves when pressed.
-    payment::ValidateOnLeave(txtORNumber, [this] { return ValidateORNumber(); },
-                             {cmdClose, cmdCancel[0], cmdCancel[1], cmdCancel[2]});
+    ui::LeaveCheck::on(txtORNumber, [this] { return ValidateORNumber(); }).skipCheckFor({cmdClose, cmdCancel[0], cmdCancel[1], cmdCancel[2]});
     txtORNumber->setFocus();
 }
 
@@ -109,19 +114,22 @@ bool frmORDisplay::ValidateORNumber()
     QString number = typed;
     if (!number.startsWith("PR") && !number.startsWith("OR")) number = "OR" + number;
     txtORNumber->setText(number);
+    // Whatever the look-up answers, the receipt looked up before is no
+    // longer the window's.
+    showNoReceipt();
     try {
-        std::optional<payment::StoredReceiptHeader> header;
+        std::optional<reversal::StoredReceiptHeader> header;
         {
             ui::Hourglass busy;
-            header = payment::LoadReceiptHeader(number);
+            header = reversal::LoadReceiptHeader(number);
         }
-        const payment::ReceiptRefusals refusals{"Receipt %1 is not on file.", "%1 is already cancelled.",
+        const reversal::ReceiptRefusals refusals{"Receipt %1 is not on file.", "%1 is already cancelled.",
                                                 "%1 is already cancelled.", windowTitle(),
                                                 "Cannot cancel receipt because it was already posted."};
         // A number that is on no receipt is named as the cashier typed it
         // (a card transaction's "CC" number is no "ORCC" one), and stays so.
         if (!header) txtORNumber->setText(typed);
-        if (payment::RefuseReceipt(header ? number : typed, header, refusals)) return false;
+        if (reversal::RefuseReceipt(header ? number : typed, header, refusals)) return false;
 
         {
             ui::Hourglass busy;
@@ -134,20 +142,49 @@ bool frmORDisplay::ValidateORNumber()
         }
         // The buttons give back what the list shows: with nothing listed
         // there is nothing to cancel, adjust or correct.
-        const std::vector<services::DetailLine> lines = m_details->Lines();
-        const bool held = std::any_of(lines.begin(), lines.end(), [](const auto& line) { return line.Real(); });
-        for (QPushButton* button : cmdCancel) button->setEnabled(held);
-        if (!held) {
-            m_accepted.clear();
-            ui::MsgBox(payment::NothingLeftToGiveBack(number), ui::Buttons::OKOnly, ui::Icon::Information);
+        if (!holdsLines()) {
+            showNoReceipt();
+            ui::MsgBox(reversal::NothingLeftToGiveBack(number), ui::Buttons::OKOnly, ui::Icon::Information);
             return false;
         }
+        for (QPushButton* button : cmdCancel) button->setEnabled(true);
         m_accepted = number;
+        // Accepted, as a button that looked it up takes it: leaving the box
+        // again checks nothing.
+        ui::LeaveCheck::of(txtORNumber)->Settle();
         return true;
     } catch (const std::exception& e) {
         ui::MsgBox(QString::fromStdString(e.what()), ui::Buttons::OKOnly, ui::Icon::Critical, windowTitle());
         return false;
     }
+}
+
+bool frmORDisplay::holdsLines() const
+{
+    const std::vector<services::DetailLine> lines = m_details->Lines();
+    return std::any_of(lines.begin(), lines.end(), [](const auto& line) { return line.Real(); });
+}
+
+void frmORDisplay::showNoReceipt()
+{
+    m_accepted.clear();
+    m_idNum.clear();
+    m_hospnum.clear();
+    m_patientType.clear();
+    txtCutOffDate->clear();
+    txtReceivedFrom->clear();
+    m_details->Clear();
+    for (QPushButton* button : cmdCancel) button->setEnabled(false);
+}
+
+void frmORDisplay::showWhatIsHeld(const QString& number)
+{
+    const std::optional<reversal::StoredReceiptHeader> header = reversal::LoadReceiptHeader(number);
+    if (header && header->status != "C") {
+        m_details->Bind(number, m_patientType);
+        if (holdsLines()) return;
+    }
+    showNoReceipt();
 }
 
 void frmORDisplay::cmdCancel_Click(int index)
@@ -159,7 +196,7 @@ void frmORDisplay::cmdCancel_Click(int index)
         return;
     }
     if (m_accepted.isEmpty()) return;
-    if (m_accepted.startsWith("OR") && !payment::HasOfficialReceiptRight()) {
+    if (m_accepted.startsWith("OR") && !session::HasOfficialReceiptRight()) {
         ui::MsgBox("Sorry you are not authorized to adjust/cancel Official Receipts!", ui::Buttons::OKOnly,
                    ui::Icon::Information);
         return;
@@ -178,8 +215,8 @@ void frmORDisplay::CancelOrAdjustOR(int index)
     // Where each revenue code keeps its goods, looked up for the lines
     // listed before the transaction opens; a code the receipt holds by the
     // time it posts and the list did not show is looked up then.
-    using Stock = payment::RevenueStock::Stock;
-    payment::RevenueStock stock;
+    using Stock = reversal::RevenueStock::Stock;
+    reversal::RevenueStock stock;
     const auto stockOf = [&stock](const QString& code) -> const Stock& { return stock.Of(code); };
     auto prepare = [&] {
         for (const services::DetailLine& line : m_details->Lines())
@@ -190,11 +227,11 @@ void frmORDisplay::CancelOrAdjustOR(int index)
     // a refund, adjustment or memo posted since the look-up (here or at
     // another terminal) is not given back a second time.
     auto post = [&](db::Connection& connection) {
-        std::vector<services::DetailLine> lines = payment::ReadDetailLines(connection, number, m_patientType);
+        std::vector<services::DetailLine> lines = reversal::ReadDetailLines(connection, number, m_patientType);
         std::erase_if(lines, [](const services::DetailLine& line) { return !line.Real(); });
         if (lines.empty())
             throw db::DbException(services::refusal::NothingLeft, "billing..spCash_ORDetail",
-                                  payment::NothingLeftToGiveBack(number));
+                                  reversal::NothingLeftToGiveBack(number));
         if (index != 2) db::ExecuteChecked(connection, "billing..spCash_CancelAssessReceipt '" + safe + "'");
         db::ExecuteChecked(connection, (index == 0 ? "billing..spCash_CancelORHeader '"
                                                    : "billing..spCash_AdjustORHeader '")
@@ -210,7 +247,10 @@ void frmORDisplay::CancelOrAdjustOR(int index)
             db::ExecuteChecked(connection, services::CancelDetailSQL(line, number, true));
         }
     };
-    PostCancelOrAdjust(this, cmdCancel[size_t(index)], number, index == 0, "billing..tbCashORMaster", prepare, post);
+    // A final refusal (nothing left, cancelled meanwhile at another
+    // terminal) leaves the window showing only what the receipt still holds.
+    PostCancelOrAdjust(this, cmdCancel[size_t(index)], number, index == 0, "billing..tbCashORMaster", prepare, post,
+                       [this, number] { showWhatIsHeld(number); });
 }
 
 } // namespace corrections

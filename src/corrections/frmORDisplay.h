@@ -22,7 +22,7 @@
 // or credit memo since is not given back again; a receipt that holds
 // nothing any more is refused.
 
-#include "reversal/StoredReceipts.h"
+#include "reversal/ReceiptDetailGrid.h"
 
 #include <QDialog>
 
@@ -47,6 +47,13 @@ public:
     void cmdCancel_Click(int index);
     // The reversal of the accepted receipt: 0 cancel, 1 adjust, 2 correction.
     void CancelOrAdjustOR(int index);
+    // Whether the listed lines hold anything to give back.
+    bool holdsLines() const;
+    // The window holds no receipt: no name, date or lines, no action.
+    void showNoReceipt();
+    // After a final refusal: the receipt's lines as it still holds them, or
+    // nothing when it holds none or stands cancelled.
+    void showWhatIsHeld(const QString& number);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -57,7 +64,7 @@ private:
     QLineEdit* txtReceivedFrom = nullptr;
     std::vector<QPushButton*> cmdCancel;
     QPushButton* cmdClose = nullptr;
-    std::unique_ptr<payment::ReceiptDetailGrid> m_details;
+    std::unique_ptr<reversal::ReceiptDetailGrid> m_details;
 
     bool m_loaded = false;
     QString m_accepted;

@@ -1,10 +1,11 @@
 #include "frmReceiptAdjustment.h"
 
+#include "platform/ui/LeaveCheck.h"
 #include "controls/FlexGrid.h"
 #include "lookups/clsMain.h"
 #include "lookups/clsOfficialReceipt.h"
 #include "lookups/clsReceiptDetails.h"
-#include "reversal/StoredReceipts.h"
+#include "reversal/WindowPosting.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
@@ -165,7 +166,7 @@ frmReceiptAdjustment::frmReceiptAdjustment(QWidget* parent) : QDialog(parent)
     resize(760, 440);
 
     ui::EntryBehaviour::install(this);
-    payment::ValidateOnLeave(txtRefNum, [this] { return ValidateRefNum(); }, {cmdIgnore, cmdRemove, txtEntry});
+    ui::LeaveCheck::on(txtRefNum, [this] { return ValidateRefNum(); }).skipCheckFor({cmdIgnore, cmdRemove, txtEntry});
     connect(txtRefNum, &QLineEdit::textChanged, this, [this] { updateSave(); });
     updateSave();
 }
@@ -325,9 +326,9 @@ void frmReceiptAdjustment::EntryValidate()
             }
             const QStringList cells = {item.ChargeSlip(),
                                        item.ExamName(),
-                                       services::sql::Money(item.Amount()),
-                                       services::sql::Money(item.DiscountAmount()),
-                                       services::sql::Money(item.NetAmount()),
+                                       text::FormatNumber(item.Amount()),
+                                       text::FormatNumber(item.DiscountAmount()),
+                                       text::FormatNumber(item.NetAmount()),
                                        item.AssessID(),
                                        item.RevenueID(),
                                        item.ItemID(),
@@ -391,9 +392,9 @@ void frmReceiptAdjustment::reloadHeld()
     db::Recordset rs = session::Working().DBConnection->OpenRecordset(
         "billing..spCash_SearchReceiptDetails '0','" + text::SqlSafe(m_accepted) + "','0'");
     for (; !rs.Eof(); rs.MoveNext())
-        held[rs.Fields("Assessment Line").Text()] = {services::sql::Money(rs.Fields("Amount").Money()),
-                                                     services::sql::Money(rs.Fields("Discount").Money()),
-                                                     services::sql::Money(rs.Fields("Net Amount").Money())};
+        held[rs.Fields("Assessment Line").Text()] = {text::FormatNumber(rs.Fields("Amount").Money()),
+                                                     text::FormatNumber(rs.Fields("Discount").Money()),
+                                                     text::FormatNumber(rs.Fields("Net Amount").Money())};
     for (int r = m_grid.Rows() - 1; r >= 1; --r) {
         if (m_grid.TextMatrix(r, ChargeSlip).isEmpty()) continue;
         const auto item = held.find(m_grid.TextMatrix(r, AssessID));
@@ -536,7 +537,7 @@ void frmReceiptAdjustment::cmdSave_Click()
         statements = RefundStatements(filledLines(), number, txtPaymentFrom->text(), m_paymentMode, &refunded);
         refundsBefore = refundsOf(*session::Working().DBConnection, number, refunded);
     };
-    if (!payment::PostFromWindow(
+    if (!reversal::PostFromWindow(
             this, number, cmdSave, prepare,
             [&](db::Connection& connection) {
                 for (const QString& sql : statements) db::ExecuteChecked(connection, sql);

@@ -1,8 +1,8 @@
 #include "frmReceiptUpdate.h"
 
+#include "platform/ui/LeaveCheck.h"
 #include "WindowParts.h"
 
-#include "reversal/StoredReceipts.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
@@ -112,9 +112,9 @@ frmReceiptUpdate::frmReceiptUpdate(QWidget* parent) : QDialog(parent)
 
     ui::EntryBehaviour::install(this);
     // "&Save Changes" checks a changed number itself when pressed.
-    payment::ValidateOnLeave(txtRefNum, [this] { return ValidateRefNum(); }, {cmdSave, cmdIgnore, cmdClose});
-    payment::ValidateOnLeave(txtNewPrincipalOR, [this] { return ValidateNewPrincipalOR(); }, {cmdIgnore, cmdClose});
-    payment::ValidateOnLeave(txtNewBatch, [this] { return ValidateNewBatch(); }, {cmdIgnore, cmdClose});
+    ui::LeaveCheck::on(txtRefNum, [this] { return ValidateRefNum(); }).skipCheckFor({cmdSave, cmdIgnore, cmdClose});
+    ui::LeaveCheck::on(txtNewPrincipalOR, [this] { return ValidateNewPrincipalOR(); }).skipCheckFor({cmdIgnore, cmdClose});
+    ui::LeaveCheck::on(txtNewBatch, [this] { return ValidateNewBatch(); }).skipCheckFor({cmdIgnore, cmdClose});
     new SelectOnFocus(txtNewPrincipalOR);
     new SelectOnFocus(txtNewBatch);
     txtRefNum->setFocus();

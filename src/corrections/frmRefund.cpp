@@ -1,11 +1,12 @@
 #include "frmRefund.h"
 
+#include "platform/ui/LeaveCheck.h"
 #include "OverDepositRefund.h"
 #include "WindowParts.h"
 
 #include "lookups/clsMain.h"
 #include "lookups/clsOfficialReceipt.h"
-#include "reversal/StoredReceipts.h"
+#include "reversal/WindowPosting.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
@@ -250,14 +251,14 @@ frmRefund::frmRefund(QWidget* parent) : QDialog(parent)
     const std::vector<QWidget*> skip = {cmdExit, cmdCancel, cmdSaveExit, cmdSaveNext};
     new PaymentCodeKeys(cboPaymentCode, [this] { PaymentCodeClick(); }, skip);
     connect(cboPaymentCode, &QComboBox::activated, this, [this] { PaymentCodeClick(); });
-    payment::ValidateOnLeave(txtRefNum, [this] { return ValidateRefNum(); }, skip);
-    payment::ValidateOnLeave(txtIDNum, [this] { return ValidateIDNum(); }, skip);
-    payment::ValidateOnLeave(txtGrossAmount, [this] { return ValidateGrossAmount(); }, skip);
+    ui::LeaveCheck::on(txtRefNum, [this] { return ValidateRefNum(); }).skipCheckFor(skip);
+    ui::LeaveCheck::on(txtIDNum, [this] { return ValidateIDNum(); }).skipCheckFor(skip);
+    ui::LeaveCheck::on(txtGrossAmount, [this] { return ValidateGrossAmount(); }).skipCheckFor(skip);
     for (int i = 0; i < DoctorRows; ++i) {
         DoctorRow* row = m_rows[size_t(i)];
-        payment::ValidateOnLeave(row->txtItemCode, [this, i] { return ValidateItemCode(i); }, skip);
-        payment::ValidateOnLeave(row->txtPFAmount, [this, i] { return ValidatePFAmount(i); }, skip);
-        payment::ValidateOnLeave(row->txtWTax, [this, i] { return ValidateWTax(i); }, skip);
+        ui::LeaveCheck::on(row->txtItemCode, [this, i] { return ValidateItemCode(i); }).skipCheckFor(skip);
+        ui::LeaveCheck::on(row->txtPFAmount, [this, i] { return ValidatePFAmount(i); }).skipCheckFor(skip);
+        ui::LeaveCheck::on(row->txtWTax, [this, i] { return ValidateWTax(i); }).skipCheckFor(skip);
         connect(row->txtPFAmount, &QLineEdit::textChanged, this, [this] { showFeeTotal(); });
     }
     txtRefNum->setFocus();
@@ -458,7 +459,7 @@ bool frmRefund::SaveOverDepositRefund()
     const OverDepositRefund refund = entry();
     QStringList statements;
     QPushButton* pressed = m_pressed ? m_pressed : cmdSaveExit;
-    const bool posted = payment::PostFromWindow(
+    const bool posted = reversal::PostFromWindow(
         this, refund.receiptNumber, pressed,
         [&] { statements = OverDepositRefundSQL(refund); },
         [&](db::Connection& connection) {

@@ -1,12 +1,14 @@
 #include "frmCreditMemo.h"
 
+#include "platform/ui/LeaveCheck.h"
 #include "CreditMemoProcessing.h"
 #include "ReturnedItemGrid.h"
 #include "ReturnedQuantity.h"
 
 #include "controls/ctlGrid.h"
 #include "lookups/clsCashier.h"
-#include "reversal/StoredReceipts.h"
+#include "reversal/ReceiptHeader.h"
+#include "session/UserRights.h"
 #include "platform/db/Recordset.h"
 #include "printing/modReports.h"
 #include "platform/text/SqlText.h"
@@ -42,7 +44,7 @@ namespace {
 // record status and its payee.
 struct Advice
 {
-    std::optional<payment::StoredReceiptHeader> header;
+    std::optional<reversal::StoredReceiptHeader> header;
     QString revenueID;
 };
 
@@ -176,7 +178,7 @@ frmCreditMemo::frmCreditMemo(Variant variant, QWidget* parent) : QDialog(parent)
     for (QRadioButton* option : {optOR, optCreditAdvise})
         connect(option, &QRadioButton::clicked, this, [this] {
             showLabel();
-            payment::RecheckOnLeave(txtORNumber);
+            ui::LeaveCheck::of(txtORNumber)->Unsettle();
         });
 
     // Loading.
@@ -195,8 +197,8 @@ frmCreditMemo::frmCreditMemo(Variant variant, QWidget* parent) : QDialog(parent)
     // Installed after the shared key handling, so these keys come here first.
     txtReceivedFrom->installEventFilter(this);
     if (txtCollectorID) txtCollectorID->installEventFilter(this);
-    payment::ValidateOnLeave(txtORNumber, [this] { return LookUpSource(); }, {cmdClose});
-    if (txtIDNum) payment::ValidateOnLeave(txtIDNum, [this] { return SearchInpatient(); }, {cmdClose});
+    ui::LeaveCheck::on(txtORNumber, [this] { return LookUpSource(); }).skipCheckFor({cmdClose});
+    if (txtIDNum) ui::LeaveCheck::on(txtIDNum, [this] { return SearchInpatient(); }).skipCheckFor({cmdClose});
     txtORNumber->setFocus();
 }
 
@@ -256,14 +258,14 @@ bool frmCreditMemo::LookUpSource()
 bool frmCreditMemo::lookUpReceipt(const QString& number)
 {
     m_grid->SetItemBrowse(true);
-    std::optional<payment::StoredReceiptHeader> header;
+    std::optional<reversal::StoredReceiptHeader> header;
     {
         ui::Hourglass busy;
-        header = payment::LoadReceiptHeader(number);
+        header = reversal::LoadReceiptHeader(number);
     }
-    const payment::ReceiptRefusals refusals{"Receipt %1 is not on file.", "%1 is already Posted.",
+    const reversal::ReceiptRefusals refusals{"Receipt %1 is not on file.", "%1 is already Posted.",
                                             "%1 is already Posted.", windowTitle(), QString()};
-    if (payment::RefuseReceipt(number, header, refusals)) return false;
+    if (reversal::RefuseReceipt(number, header, refusals)) return false;
     txtReceivedFrom->setText(header->paymentFrom);
     cmdProcessAll->setEnabled(true);
     return true;
@@ -277,9 +279,9 @@ bool frmCreditMemo::lookUpAdvice(const QString& number)
         ui::Hourglass busy;
         advice = loadAdvice(number);
     }
-    const payment::ReceiptRefusals refusals{"Receipt %1 is not on file.", QString(), "%1 is already Posted.",
+    const reversal::ReceiptRefusals refusals{"Receipt %1 is not on file.", QString(), "%1 is already Posted.",
                                             windowTitle(), QString()};
-    if (payment::RefuseReceipt(number, advice.header, refusals)) return false;
+    if (reversal::RefuseReceipt(number, advice.header, refusals)) return false;
     if (m_variant == Variant::Deposit && advice.revenueID != "PH") {
         ui::MsgBox("This entry is for Pharmacy Credit Memos only.", ui::Buttons::OKOnly, ui::Icon::Information);
         return false;
@@ -392,7 +394,7 @@ bool frmCreditMemo::CheckBeforeProcessing(bool processAll)
     if (m_variant == Variant::Deposit) {
         if (processAll && (txtPatientName->text().isEmpty() || txtIDNum->text().isEmpty()))
             return refuse("Please select the desired patient you wanted to apply the deposit.", "MESSAGE");
-        if (receipt && !payment::HasOfficialReceiptRight()) return refuse(notAuthorized, QString());
+        if (receipt && !session::HasOfficialReceiptRight()) return refuse(notAuthorized, QString());
         return confirmProcessing();
     }
     const QString cashierID = txtCollectorID->text().trimmed();
@@ -408,7 +410,7 @@ bool frmCreditMemo::CheckBeforeProcessing(bool processAll)
         failed(e);
         return false;
     }
-    if (receipt && !payment::HasOfficialReceiptRight()) return refuse(notAuthorized, QString());
+    if (receipt && !session::HasOfficialReceiptRight()) return refuse(notAuthorized, QString());
     if (cmbShift->currentIndex() < 0) return refuse("Please indicate the cashier's shift.", "IMPORTANT");
     return confirmProcessing();
 }

@@ -1,7 +1,7 @@
 #include "RefundDialogs.h"
 
-#include "FocusLeaveCheck.h"
 
+#include "platform/ui/LeaveCheck.h"
 #include "lookups/clsRevenue.h"
 #include "platform/db/Error.h"
 #include "platform/text/Convert.h"
@@ -127,9 +127,9 @@ public:
         QObject::connect(one, &QRadioButton::clicked, &form, follow);
         // The look-up runs once the focus has left the box for another field
         // of the dialog, Cancel aside; a doctor not found brings it back.
-        new FocusLeaveCheck(
-            id, form.window(), [](QWidget* to) { return to->objectName() != "cmdCancel"; },
-            [&form] { return confirm(form); });
+        ui::LeaveCheck::on(id, [&form] { return confirm(form); })
+            .skipCheckWhen([](const QWidget* to) { return to->objectName() == "cmdCancel"; })
+            .runOnceMoved();
     }
 
     void load(PartsPanel& form) const override

@@ -132,7 +132,6 @@ bool LoadPendingTransactions(db::Connection& connection, TextGrid& pending, cons
     SetGridRow(pending, true, 1, {});
     int row = 0;
     for (; !rs.Eof(); rs.MoveNext()) {
-        if (!filter.patientClass.isEmpty() && rs.Fields("PatientClass").Text() != filter.patientClass) continue;
         ++row;
         if (row >= pending.Rows()) pending.SetRows(row + 1);
         const std::optional<QDateTime> date = rs.Fields("TransDate").DateTime();

@@ -114,9 +114,6 @@ struct PendingFilter
     QDate start, end;
     QString doctor;   // as typed; empty for all
     QString patient;  // as typed; empty for all
-    // "In Patient" or "Out Patient": only that kind of patient's fees are
-    // listed (empty for both).
-    QString patientClass = QString();
 };
 
 // billing..sp_Bill_xDoctorsReport with the dates "MM/dd/yyyy" and the typed

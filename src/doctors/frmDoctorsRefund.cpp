@@ -12,7 +12,7 @@
 #include "printing/modReports.h"
 #include "platform/text/Format.h"
 #include "platform/ui/EntryBehaviour.h"
-#include "platform/ui/FieldChecks.h"
+#include "platform/ui/LeaveCheck.h"
 #include "platform/ui/MessageBox.h"
 #include "selection/SelectionDialogs.h"
 #include "session/Screens.h"
@@ -205,18 +205,13 @@ QWidget* frmDoctorsRefund::buildPreparations()
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::close);
     connect(m_cmdDoctor, &QPushButton::clicked, this, &frmDoctorsRefund::browseDoctor);
     connect(m_cmdPatient, &QPushButton::clicked, this, &frmDoctorsRefund::browsePatient);
-    connect(m_optIn, &QRadioButton::clicked, this, [this] { patientKindChosen(); });
-    connect(m_optOut, &QRadioButton::clicked, this, [this] { patientKindChosen(); });
     connect(m_flexPending, &QAbstractItemView::doubleClicked, this, [this] { toggleSelected(); });
     connect(m_flexPending, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (!m_pendingEmpty) m_popMenu->popup(m_flexPending->viewport()->mapToGlobal(at));
     });
     for (QWidget* field : {static_cast<QWidget*>(m_txtDoctorID), static_cast<QWidget*>(m_txtPatientID),
                            static_cast<QWidget*>(m_dtpStart), static_cast<QWidget*>(m_dtpEnd)})
-        {
-        field->installEventFilter(this);
-        ui::LeaveRule::of(field);
-    }
+        checkWhenLeft(field);
     return tab;
 }
 
@@ -319,10 +314,7 @@ QWidget* frmDoctorsRefund::buildProcessed()
     m_flexVouchers->viewport()->installEventFilter(this);
     for (QWidget* field : {static_cast<QWidget*>(m_txtDoctorID2), static_cast<QWidget*>(m_dtpStart2),
                            static_cast<QWidget*>(m_dtpEnd2)})
-        {
-        field->installEventFilter(this);
-        ui::LeaveRule::of(field);
-    }
+        checkWhenLeft(field);
     return tab;
 }
 
@@ -439,9 +431,11 @@ void frmDoctorsRefund::formLoad()
 
 void frmDoctorsRefund::LoadPendingTransactions()
 {
-    m_listedKind = m_optIn->isChecked() ? m_optIn->text() : m_optOut->text();
-    const PendingFilter filter{m_dtpStart->date(), m_dtpEnd->date(), m_txtDoctorID->text(), m_txtPatientID->text(),
-                               m_listedKind};
+    // A doctor or patient typed and never confirmed (the cashier went to
+    // another screen) is looked up before the list is filtered by it.
+    for (QWidget* field : {static_cast<QWidget*>(m_txtDoctorID), static_cast<QWidget*>(m_txtPatientID)})
+        if (ui::LeaveCheck* check = ui::LeaveCheck::of(field); check && !check->CheckBeforeUse()) return;
+    const PendingFilter filter{m_dtpStart->date(), m_dtpEnd->date(), m_txtDoctorID->text(), m_txtPatientID->text()};
     m_flexPending->setUpdatesEnabled(false);
     m_pendingEmpty = !doctors::LoadPendingTransactions(*session::Working().DBConnection, m_pending, filter);
     m_flexPending->setUpdatesEnabled(true);
@@ -520,13 +514,12 @@ bool frmDoctorsRefund::validateDoctor()
     return true;
 }
 
-// The patient is looked up in the listing "Search by:" names, whether typed
-// or browsed: the list shows that kind of patient's fees alone, so a patient
-// of the other kind would list nothing.
-bool frmDoctorsRefund::findPatient()
+// The patient is looked up in the in-patients' listing, or in the listing
+// "Search by:" names (`bySearchBy`).
+bool frmDoctorsRefund::findPatient(bool bySearchBy)
 {
     const auto& lookup = session::Working().PatientLookup;
-    const bool inpatients = m_optIn->isChecked();
+    const bool inpatients = !bySearchBy || m_optIn->isChecked();
     const int kind = inpatients ? suite::clsMenthar::Inpatients : suite::clsMenthar::Outpatients;
     if (!lookup || !lookup->PatientListing(kind, m_txtPatientID->text())) return false;
     const QString id = inpatients ? lookup->Inpatient().IDNumber : lookup->Outpatient().IDNumber;
@@ -539,7 +532,11 @@ bool frmDoctorsRefund::findPatient()
 
 void frmDoctorsRefund::browsePatient()
 {
-    if (findPatient()) LoadPendingTransactions();
+    // The browse button looks in-patients up, whatever "Search by:" says.
+    if (findPatient(false)) {
+        ui::LeaveCheck::of(m_txtPatientID)->Settle();
+        LoadPendingTransactions();
+    }
     m_txtPatientID->setFocus();
 }
 
@@ -549,19 +546,9 @@ bool frmDoctorsRefund::validatePatient()
         m_lblPatientName->clear();
         return true;
     }
-    if (!findPatient()) return false;
+    if (!findPatient(true)) return false;
     LoadPendingTransactions();
     return true;
-}
-
-// Another kind of patient: the patient chosen was of the kind before, and
-// the list now shows the other kind's fees.
-void frmDoctorsRefund::patientKindChosen()
-{
-    if ((m_optIn->isChecked() ? m_optIn->text() : m_optOut->text()) == m_listedKind) return;
-    m_txtPatientID->clear();
-    m_lblPatientName->clear();
-    LoadPendingTransactions();
 }
 
 bool frmDoctorsRefund::eventFilter(QObject* watched, QEvent* event)
@@ -573,46 +560,42 @@ bool frmDoctorsRefund::eventFilter(QObject* watched, QEvent* event)
             m_details->hide();
         return QWidget::eventFilter(watched, event);
     }
-    if (event->type() == QEvent::FocusOut && !m_validating
-        && ui::LeaveRule::of(static_cast<QWidget*>(watched))
-               .runs(*static_cast<QFocusEvent*>(event), QApplication::focusWidget())) {
-        QWidget* field = static_cast<QWidget*>(watched);
-        // Checked once the focus has settled, so that a look-up's pick list
-        // or a message is not shown from inside the focus change.
-        QTimer::singleShot(0, this, [this, field] { leaving(field); });
-    }
     return QWidget::eventFilter(watched, event);
 }
 
-void frmDoctorsRefund::leaving(QWidget* field)
+void frmDoctorsRefund::checkWhenLeft(QWidget* field)
 {
-    // A field is checked only when the focus went to another field of the
-    // window: not when the window itself lost it.
-    QPointer<QWidget> now = QApplication::focusWidget();
-    if (!now || !isAncestorOf(now) || now == field) return;
-    m_validating = true;
+    // Checked once the focus has settled, so that a look-up's pick list or
+    // a message is not shown from inside the focus change.
+    ui::LeaveCheck::on(field, [this, field] { return leaving(field); })
+        .runOnceMoved()
+        .onPassed([this](const ui::LeaveCheck::Leaving& left) {
+            // The voucher list takes the focus as it loads; the cashier goes
+            // on where she went, so that what she types next (the end of a
+            // range after its start) lands in the field she chose.
+            if (std::exchange(m_vouchersLoaded, false) && left.to && left.to->isVisible() && left.to->isEnabled())
+                left.to->setFocus();
+        });
+}
+
+bool frmDoctorsRefund::leaving(QWidget* field)
+{
     bool ok = true;
-    bool vouchersLoaded = false;
+    m_vouchersLoaded = false;
     try {
         if (field == m_txtDoctorID) ok = validateDoctor();
         else if (field == m_txtPatientID) ok = validatePatient();
         else if (field == m_dtpStart && CheckStartDate()) LoadPendingTransactions();
         else if (field == m_dtpEnd && CheckEndDate()) LoadPendingTransactions();
-        else if (field == m_txtDoctorID2) vouchersLoaded = ok = validateDoctor2();
+        else if (field == m_txtDoctorID2) m_vouchersLoaded = ok = validateDoctor2();
         else if ((field == m_dtpStart2 && CheckStartDate2()) || (field == m_dtpEnd2 && CheckEndDate2())) {
             LoadVouchers();
-            vouchersLoaded = true;
+            m_vouchersLoaded = true;
         }
     } catch (const db::DbException& e) {
         ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical, "Warning");
     }
-    ui::LeaveRule::of(field).checked(ok);
-    if (!ok) field->setFocus();
-    // The voucher list takes the focus as it loads; the cashier goes on where
-    // she went, so that what she types next (the end of a range after its
-    // start) lands in the field she chose.
-    if (vouchersLoaded && now && now->isVisible() && now->isEnabled()) now->setFocus();
-    m_validating = false;
+    return ok;
 }
 
 bool frmDoctorsRefund::CheckStartDate()
@@ -629,10 +612,7 @@ bool frmDoctorsRefund::CheckEndDate()
 
 void frmDoctorsRefund::Save()
 {
-    m_validating = true;
-    const bool datesInOrder = CheckStartDate() && CheckEndDate();
-    m_validating = false;
-    if (!datesInOrder) return;
+    if (!(CheckStartDate() && CheckEndDate())) return;
 
     selection::SelectionDialog& dialog = selection::frmSelectDate();
     if (auto* label = qobject_cast<QLabel*>(dialog.Control("Label1"))) label->setText("Select Process Date");

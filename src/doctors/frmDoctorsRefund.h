@@ -92,9 +92,10 @@ private:
     bool validateDoctor();
     void browsePatient();
     bool validatePatient();
-    bool findPatient();
-    void patientKindChosen();
-    void leaving(QWidget* field);
+    bool findPatient(bool bySearchBy);
+    // The check of a filter box or date as it is left (LeaveCheck).
+    void checkWhenLeft(QWidget* field);
+    bool leaving(QWidget* field);
 
     void Save();
     void showUpdateNextVoucherNo();
@@ -118,12 +119,12 @@ private:
     TextGrid m_vouchers{1};
     std::unique_ptr<RefundTags> m_tags;
     bool m_pendingEmpty = true;
-    QString m_listedKind;  // the kind of patient whose fees the pending list shows
     bool m_vouchersEmpty = true;
     QString m_processDate;
     QString m_startNumber, m_endNumber;
     QString m_ReportFolder;
-    bool m_validating = false;
+    // The check that ran loaded the voucher list.
+    bool m_vouchersLoaded = false;
 
     QTabWidget* m_tabs = nullptr;
     QLineEdit* m_txtDoctorID = nullptr;

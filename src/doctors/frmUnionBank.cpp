@@ -2,7 +2,7 @@
 
 #include "platform/db/FailureCause.h"
 
-#include "FocusLeaveCheck.h"
+#include "platform/ui/LeaveCheck.h"
 
 #include "controls/ctlGrid.h"
 #include "lookups/clsOR.h"
@@ -187,13 +187,13 @@ frmUnionBank::frmUnionBank(QWidget* parent) : QWidget(parent, Qt::Window)
 
     // Leaving the box looks a typed number up; the look-up and Add buttons
     // take the box as it stands.
-    new FocusLeaveCheck(
-        m_txtVoucherNum, this,
-        [this, cmdVoucherID, cmdAdd](QWidget* to) {
-            return to != cmdVoucherID && to != cmdAdd && !m_txtVoucherNum->text().isEmpty()
-                   && m_txtVoucherNum->text() != m_voucherFound;
-        },
-        [this] { return LookUpVoucher(); });
+    ui::LeaveCheck::on(m_txtVoucherNum,
+                       [this] {
+                           const QString typed = m_txtVoucherNum->text();
+                           return typed.isEmpty() || typed == m_voucherFound || LookUpVoucher();
+                       })
+        .skipCheckFor({cmdVoucherID, cmdAdd})
+        .runOnceMoved();
     connect(cmdVoucherID, &QPushButton::clicked, this, [this] {
         LookUpVoucher();
         m_txtVoucherNum->setFocus();
@@ -239,12 +239,13 @@ frmUnionBank::frmUnionBank(QWidget* parent) : QWidget(parent, Qt::Window)
     clearRow->addWidget(cmdClear);
     taxLayout->addLayout(clearRow);
 
-    new FocusLeaveCheck(
-        m_txtOR, this,
-        [this, cmdOR](QWidget* to) {
-            return to != cmdOR && !m_txtOR->text().isEmpty() && m_txtOR->text() != m_receiptFound;
-        },
-        [this] { return LookUpReceipt(); });
+    ui::LeaveCheck::on(m_txtOR,
+                       [this] {
+                           const QString typed = m_txtOR->text();
+                           return typed.isEmpty() || typed == m_receiptFound || LookUpReceipt();
+                       })
+        .skipCheckFor(cmdOR)
+        .runOnceMoved();
     connect(cmdOR, &QPushButton::clicked, this, [this] {
         LookUpReceipt();
         m_txtOR->setFocus();

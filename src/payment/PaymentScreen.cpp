@@ -1,5 +1,7 @@
 #include "PaymentScreen.h"
 
+#include "platform/ui/LeaveCheck.h"
+
 #include "payment/entry/Grids.h"
 #include "payment/entry/PaymentModes.h"
 #include "ScreenParts.h"
@@ -355,6 +357,8 @@ void PaymentScreen::ResetEntry()
 
 void PaymentScreen::clearEntryFields()
 {
+    // What the cashier left unaccepted goes with the entry.
+    const auto settled = qScopeGuard([this] { ui::LeaveCheck::Settle(this); });
     optNone->setChecked(true);
     txtIDNum->clear();
     txtIDNum->setEnabled(true);

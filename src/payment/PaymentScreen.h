@@ -47,6 +47,10 @@ class clsRevenue;
 class clsAssess;
 }
 
+namespace ui {
+class LeaveCheck;
+}
+
 namespace payment {
 
 class FlexGrid;
@@ -397,15 +401,26 @@ protected:
         (void)key;
         return false;
     }
-    bool checkField(QWidget* field);
+    // The check of a field being left, as the screen runs it: true when it
+    // passes.
+    virtual bool fieldChecked(QWidget* field);
+    // After a field's check passed (`beforeUse`: before a save rather than
+    // as the cashier left the field); where a look-up of the check named the
+    // focus to go is still to be taken (takeFocusAfterCheck).
+    virtual void fieldPassed(QWidget* field, bool beforeUse);
+    // The field's leave check, made when the field is first entered.
+    ui::LeaveCheck& leaveCheckOf(QWidget* field);
+    // The screen's part in the leave check of a field it checks, as the
+    // application's events pass: true when the focus is being given back to
+    // the field by its refused check (its entering work does not run again).
+    bool checkedFieldEvent(QObject* watched, QEvent* event);
     // Whether Next refuses to leave a typed line (a code or an amount) that
     // has no slip reference: the totals and the save skip such a line.
     virtual bool nextWantsSlipOfTypedLine() const { return false; }
-    // Before a save: the check of the field that has the focus runs as
-    // leaving it would, so that its own refusal shows rather than the save's;
-    // false while a field refuses what it holds (also when the Save button's
-    // click has just taken the focus from it).
-    bool focusedFieldAllowsSave();
+    // Before a save: every field whose text was changed and never accepted
+    // is checked (the focused one first), so that its own refusal shows
+    // rather than the save's; false while one refuses what it holds.
+    bool fieldsAllowSave();
     // Where a check that passed sends the focus next, unless the cashier
     // left the field with a click: the focus then stays where she clicked.
     void focusAfterLeaving(QWidget* field);
@@ -592,9 +607,6 @@ protected:
     LineBoxBinding m_lineBoxes{m_slips, [this] { return slipRowOfLine(); }};
     std::unique_ptr<lookups::clsRevenue> m_revenueSearch;
 
-    // The field a refused check sends the focus back to: its focus-enter
-    // work does not run again, as the focus never really left it.
-    QPointer<QWidget> m_returningTo;
 
     // Payor block.
     QLabel* lblAdmission = nullptr;

@@ -1,8 +1,8 @@
 // The keys, focus and checks of a payment screen's fields: the screen sees
 // every key before its fields (the payment-code letters, Enter in a few
-// boxes), paints and prepares the field that gets the focus, and runs the
-// check of a field that is being left (ui::LeaveRule says when); a refused
-// check keeps the focus in it.
+// boxes), paints and prepares the field that gets the focus, and gives each
+// field it checks its ui::LeaveCheck, which says when the check runs and
+// what a refusal does.
 // A screen says which fields it checks and how through the hooks.
 #include "PaymentScreen.h"
 
@@ -10,7 +10,7 @@
 
 #include "session/WorkingValues.h"
 #include "platform/ui/EntryBehaviour.h"
-#include "platform/ui/FieldChecks.h"
+#include "platform/ui/LeaveCheck.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -62,37 +62,61 @@ bool PaymentScreen::validateField(QWidget* field, bool& accepted)
     return validateAmountField(field, accepted);
 }
 
-bool PaymentScreen::checkField(QWidget* field)
+bool PaymentScreen::fieldChecked(QWidget* field)
 {
     bool accepted = true;
-    m_validating = true;
     const bool answered = serverStep([&] {
         if (field == txtRefNum) accepted = validateRefNum();
         else if (field == cboPaymentCode) accepted = !cboPaymentCode->currentText().trimmed().isEmpty();
         else validateField(field, accepted);
     });
-    m_validating = false;
-    ui::LeaveRule::of(field, false).checked(answered && accepted);
-    if (answered && accepted) {
-        fieldLeft(field);
-        return true;
+    return answered && accepted;
+}
+
+void PaymentScreen::fieldPassed(QWidget* field, bool beforeUse)
+{
+    (void)beforeUse;
+    fieldLeft(field);
+}
+
+ui::LeaveCheck& PaymentScreen::leaveCheckOf(QWidget* field)
+{
+    if (ui::LeaveCheck* check = ui::LeaveCheck::of(field)) return *check;
+    return ui::LeaveCheck::on(field,
+                              [this, field] {
+                                  m_validating = true;
+                                  const bool passed = fieldChecked(field);
+                                  m_validating = false;
+                                  // A look-up of a refused check may have named where the
+                                  // focus was to go: the refusal keeps it in the field.
+                                  if (!passed) takeFocusAfterCheck();
+                                  return passed;
+                              })
+        .onPassed([this, field](const ui::LeaveCheck::Leaving& left) { fieldPassed(field, !left.to); });
+}
+
+bool PaymentScreen::checkedFieldEvent(QObject* watched, QEvent* event)
+{
+    if (!validatesWhenLeft(watched)) return false;
+    auto* field = static_cast<QWidget*>(watched);
+    if (event->type() == QEvent::FocusIn) {
+        // The field's check learns of the entry before the screen's own work
+        // on entering changes what the field holds (a proposed amount).
+        ui::LeaveCheck& check = leaveCheckOf(field);
+        const bool returning = check.Returning();
+        check.Entered(*static_cast<QFocusEvent*>(event));
+        return returning;
     }
-    // A look-up the refused check showed may have named where the focus
-    // was to go: the refusal keeps it here instead.
-    takeFocusAfterCheck();
-    m_returningTo = field;
-    QTimer::singleShot(0, field, [field] { field->setFocus(); });
+    // A click chose where the focus goes; the check does not send it on.
+    if (event->type() == QEvent::FocusOut)
+        m_leftByClick = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
     return false;
 }
 
-bool PaymentScreen::focusedFieldAllowsSave()
+bool PaymentScreen::fieldsAllowSave()
 {
-    if (m_returningTo) return false;
-    QWidget* focused = QApplication::focusWidget();
-    // A box whose text did not change since the cashier entered it was
-    // checked already, or holds what the screen put there.
-    return !(focused && belongsHere(focused) && validatesWhenLeft(focused)
-             && ui::LeaveRule::of(focused, false).changed() && !checkField(focused));
+    m_leftByClick = false;
+    return ui::LeaveCheck::CheckBeforeUse(this);
 }
 
 void PaymentScreen::focusAfterLeaving(QWidget* field)
@@ -112,22 +136,11 @@ bool PaymentScreen::eventFilter(QObject* watched, QEvent* event)
             || fieldKey(watched, static_cast<QKeyEvent*>(event))
             || amountFieldKey(watched, static_cast<QKeyEvent*>(event))))
         return true;
-    // The rule of the field's check learns of the entry before the screen's
-    // own work on entering changes what the field holds.
-    if (event->type() == QEvent::FocusIn && validatesWhenLeft(watched))
-        ui::LeaveRule::of(static_cast<QWidget*>(watched), false).Entered(*static_cast<QFocusEvent*>(event));
-    if (event->type() == QEvent::FocusIn && watched == m_returningTo) {
-        m_returningTo = nullptr;
-    } else {
+    // A refused check giving the focus back, or the screen regaining the
+    // focus (back from another screen or a message): the field was never left.
+    if (!checkedFieldEvent(watched, event) && !RegainedFocus(event)) {
         focusWork(watched, event);
         if (event->type() == QEvent::FocusIn) fieldFocusIn(watched);
-    }
-    if (event->type() == QEvent::FocusOut && validatesWhenLeft(watched) && !m_validating
-        && LeavingRunsChecks(static_cast<QWidget*>(watched), *static_cast<QFocusEvent*>(event))) {
-        // A click chose where the focus goes; the check does not send it on.
-        m_leftByClick = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
-        checkField(static_cast<QWidget*>(watched));
-        m_leftByClick = false;
     }
     return QWidget::eventFilter(watched, event);
 }

@@ -5,7 +5,6 @@
 #include "platform/db/Error.h"
 #include "platform/text/Convert.h"
 #include "platform/ui/EntryBehaviour.h"
-#include "platform/ui/FieldChecks.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/FormKit.h"
 
@@ -17,11 +16,10 @@
 
 namespace payment {
 
-bool LeavingRunsChecks(QWidget* field, const QFocusEvent& focusOut)
+bool RegainedFocus(const QEvent* event)
 {
-    QWidget* next = QApplication::focusWidget();
-    if (!ui::LeaveRule::of(field, false).runs(focusOut, next)) return false;
-    return !(next->property(CausesValidation).isValid() && !next->property(CausesValidation).toBool());
+    return event->type() == QEvent::FocusIn
+           && static_cast<const QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason;
 }
 
 void ReadableWhenDisabled(QLineEdit* edit)

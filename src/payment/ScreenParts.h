@@ -3,6 +3,7 @@
 // not type in, the focus colour, the screen's own connection.
 
 #include "platform/db/Connection.h"
+#include "platform/ui/LeaveCheck.h"
 
 #include <QColor>
 #include <QDate>
@@ -10,7 +11,6 @@
 
 #include <functional>
 
-class QFocusEvent;
 class QLineEdit;
 class QWidget;
 
@@ -18,12 +18,11 @@ namespace payment {
 
 // A property of a button that runs no field checks before its click (Reset):
 // leaving a field for it checks nothing.
-inline constexpr const char* CausesValidation = "causesValidation";
+inline constexpr const char* CausesValidation = ui::CausesValidation;
 
-// Whether `field`, being left, runs its check: as ui::LeaveRule says (only
-// for a move within the screen with changed text or Enter), and not for a
-// button that runs no checks.
-bool LeavingRunsChecks(QWidget* field, const QFocusEvent& focusOut);
+// Whether the event is a field getting the focus back as its window is
+// active again (another screen, a dialog or a message closed): no new entry.
+bool RegainedFocus(const QEvent* event);
 
 // A total the cashier reads and never types in: disabled, yet drawn in the
 // colours of a box that is not, so that it can be read.

@@ -2,6 +2,8 @@
 
 #include "ByName.h"
 
+#include "platform/ui/ReturningFocus.h"
+
 #include <QApplication>
 #include <QDialog>
 #include <QEventLoop>
@@ -89,6 +91,7 @@ QMdiSubWindow* Screens::showChild(const QString& name)
     screen->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow* sub = area()->addSubWindow(screen);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    ui::ReturnFocusWhereLeft(sub);
     // A screen that closes itself (its Quit button) takes its frame with it:
     // an empty frame would stay behind, maximized over the main window and
     // naming the screen in its caption.  Queued, so that a frame being

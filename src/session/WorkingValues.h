@@ -45,6 +45,7 @@ struct WorkingValues {
     QString CollectorID;                        // start-up; Log In as Different Collector
     QString LoginEmployeeCode;
     QString PasswordDeptCode;
+    QString CurrentUserRights;                  // start-up: the log-in's rights letters (UserRights.h)
 
     // Cashier environment dialog.
     QDateTime CutOffDate;                       // the dialog; the doctors' refund Bank Copy

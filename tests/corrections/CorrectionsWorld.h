@@ -123,7 +123,6 @@ struct World
 {
     testsupport::TestServer server{rows};
     testsupport::CurrentUserFixture user{"C01", server};
-    QWidget mainWindow;
 
     explicit World(const QString& rights = "AS")
     {
@@ -131,8 +130,7 @@ struct World
         w.DBConnection = w.CurrentUser->SQLConnection();
         w.CutOffDate = QDateTime(QDate(2026, 3, 12), QTime());
         w.ServerDate = "03/12/2026 09:00:00";
-        mainWindow.setObjectName("frmMainCashier");
-        mainWindow.setProperty("CurrentUserRights", rights);
+        session::Working().CurrentUserRights = rights;
     }
     ~World() { session::ResetWorkingValues(); }
 };

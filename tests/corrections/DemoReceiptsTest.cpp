@@ -28,7 +28,6 @@ class DemoReceipts : public ::testing::Test
 protected:
     testsupport::TestServer server{{}, /*withDemo=*/true};
     std::unique_ptr<testsupport::CurrentUserFixture> user;
-    QWidget mainWindow;
 
     void SetUp() override
     {
@@ -36,8 +35,7 @@ protected:
         session::WorkingValues& w = session::Working();
         w.DBConnection = w.CurrentUser->SQLConnection();
         w.ServerDate = "03/12/2026 09:00:00";
-        mainWindow.setObjectName("frmMainCashier");
-        mainWindow.setProperty("CurrentUserRights", "AS");
+        session::Working().CurrentUserRights = "AS";
     }
     void TearDown() override
     {

@@ -6,6 +6,7 @@
 // where it stood before the sale, in quantity and in value; and a receipt
 // paid by card, refunded and then cancelled, leaves the card reports and the
 // next card batch.
+#include "session/WorkingValues.h"
 #include "CorrectionsWorld.h"
 
 #include "CancellationWindow.h"
@@ -24,15 +25,13 @@ struct DemoDay
 {
     testsupport::TestServer server{{}, true};
     testsupport::CurrentUserFixture user{"1001", server};
-    QWidget mainWindow;
     explicit DemoDay(const QDate& day)
     {
         session::WorkingValues& w = session::Working();
         w.DBConnection = w.CurrentUser->SQLConnection();
         w.CutOffDate = QDateTime(day, QTime());
         w.ServerDate = day.toString("MM/dd/yyyy") + " 16:00:00";
-        mainWindow.setObjectName("frmMainCashier");
-        mainWindow.setProperty("CurrentUserRights", "S");
+        session::Working().CurrentUserRights = "S";
     }
     ~DemoDay() { session::ResetWorkingValues(); }
 

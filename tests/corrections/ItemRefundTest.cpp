@@ -92,6 +92,12 @@ QStringList refundRows()
     rows << paidItem("1", "OR0000210I", "PH", "PH0002", "3") << paidItem("2", "OR0000210I", "LB", "LB001", "1")
          << paidItem("3", "OR0000210I", "LB", "LB002", "1") << paidItem("4", "OR0000211I", "PH", "PH0001", "2")
          << paidItem("5", "OR0000211I", "LB", "LB003", "1");
+    // A test of a thousand and more.
+    rows << "INSERT INTO billing..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CashAmount, UserID, IDNum, "
+            "PaymentFrom, Status) VALUES ('OR0000215I', '03/12/2026 11:30', '03/12/2026', 1500, 1500, 'C01', '260001', "
+            "'DELA CRUZ, JUAN', '')"
+         << slipLine("OR0000215I", "CS-500", "LB", "LB004", "1500", "", "0", "1500", "260001", "CT SCAN")
+         << paidItem("8", "OR0000215I", "LB", "LB004", "1");
     return rows;
 }
 
@@ -301,6 +307,26 @@ TEST(ItemRefund, APatientsRefundPostsEachItemEachSlipAndTheReceipt)
     EXPECT_EQ(world.server.count("select * from billing..tbCashCommunication where RefNum = 'OR0000210I' "
                                  "and Withdrawn is not null"),
               3);
+}
+
+// An item of a thousand or more reads in the grid as the total beside it
+// does, and posts whole.
+TEST(ItemRefund, AThousandOrMoreReadsAsTheTotalAndPostsWhole)
+{
+    RefundWorld world;
+    Window window;
+    MessageBoxScript boxes;
+    ASSERT_TRUE(window.lookUp("OR0000215I"));
+    window.pick(1, 0);
+    EXPECT_EQ(QStringList({window.cell(1, 3), window.cell(1, 4), window.cell(1, 5)}),
+              QStringList({"1,500.00", "0.00", "1,500.00"}));
+    EXPECT_EQ(window.box("txtRefund")->text(), "1,500.00");
+    testsupport::Recorder rec;
+    window.save();
+    EXPECT_EQ(boxes.texts(), QStringList({"Refund has been posted and receipt has been updated."}));
+    EXPECT_EQ(rec.matching(QRegularExpression("Deduct")),
+              QStringList({"BILLING..spCash_DeductChargeSlips 'OR0000215I','CS-500','1500.00','0.00','1500.00'",
+                           "BILLING..spCash_DeductORMaster 'OR0000215I','1500.00'"}));
 }
 
 // The walk-in's refund: the cash line, the stock return, the discount

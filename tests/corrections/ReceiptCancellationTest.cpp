@@ -3,11 +3,13 @@
 // checklist (kept, marked, lines reversed to zero, stock returned, a second
 // cancellation refused), every statement of the posting failing in turn,
 // and a commit that takes effect but reports an error.
+#include "session/WorkingValues.h"
 #include "CorrectionsWorld.h"
 
 #include "corrections/frmCardCancel.h"
 #include "corrections/frmORDisplay.h"
 
+#include "CancellationWindow.h"
 #include "support/JournalFault.h"
 
 #include <QGroupBox>
@@ -108,6 +110,46 @@ TEST(ReceiptCancellation, TheNumberIsCompletedAndRefusedAsTheCashierIsTold)
         for (int row = 0; row < lines; ++row)
             EXPECT_EQ(grid->model()->index(row, 1).data().toString(), QString::number(row + 1));
     }
+}
+
+// A refusal leaves the window showing nothing of the receipt looked up
+// before: no payor, date or lines, no button to press; at a button, a
+// refusal of what the receipt no longer holds is final and says so alone.
+TEST(ReceiptCancellation, ARefusalLeavesNothingOfTheReceiptBeforeShown)
+{
+    const auto shows = [](Window& window) {
+        return QStringList({window.dialog.findChild<QLineEdit*>("txtReceivedFrom")->text(),
+                            window.dialog.findChild<QLineEdit*>("txtCutOffDate")->text(),
+                            QString::number(window.dialog.findChild<QAbstractItemView*>("grdDetails")
+                                                ->model()->rowCount()),
+                            window.button("cmdCancel(0)")->isEnabled() ? "enabled" : "disabled"});
+    };
+    for (const char* refused : {"CC000101", "OR0000201I", "OR0000202I"}) {
+        SCOPED_TRACE(refused);
+        World world;
+        Window window;
+        MessageBoxScript boxes;
+        ASSERT_TRUE(window.lookUp("0000200I"));
+        ASSERT_EQ(shows(window).mid(1), QStringList({"3/12/2026", "2", "enabled"}));
+        EXPECT_FALSE(window.lookUp(refused));
+        EXPECT_EQ(shows(window), QStringList({"", "", "0", "disabled"}));
+    }
+
+    // Adjusted at another terminal after the look-up here: Cancel OR finds
+    // nothing left and is refused for good, without an invitation to try
+    // again, and the window no longer lists the lines it does not hold.
+    World world;
+    Window window;
+    ASSERT_TRUE(window.lookUp("0000200I"));
+    ASSERT_EQ(CancelInWindow("OR0000200I", 1),
+              QStringList({"This will ADJUST the receipt. Do you want to proceed?", "OR has been ADJUSTED."}));
+    MessageBoxScript boxes;
+    boxes.answerNext(ui::Answer::Yes);
+    window.button("cmdCancel(0)")->click();
+    EXPECT_EQ(boxes.texts(), QStringList({"This will CANCEL the receipt. Do you want to proceed?",
+                                          "Nothing of OR0000200I is left to give back."}));
+    EXPECT_EQ(boxes.last().icon, ui::Icon::Exclamation);
+    EXPECT_EQ(shows(window), QStringList({"", "", "0", "disabled"}));
 }
 
 // Each button on the open OR: the question, the statements in order, and
@@ -269,9 +311,7 @@ TEST(DemoReversals, TheDemoReceiptAndCardTransactionAreReversedOnce)
     w.DBConnection = w.CurrentUser->SQLConnection();
     w.CutOffDate = QDateTime(QDate(2026, 3, 12), QTime());
     w.ServerDate = "03/12/2026 09:00:00";
-    QWidget mainWindow;
-    mainWindow.setObjectName("frmMainCashier");
-    mainWindow.setProperty("CurrentUserRights", "S");
+    session::Working().CurrentUserRights = "S";
     MessageBoxScript boxes;
     {
         corrections::frmORDisplay dialog;

@@ -145,7 +145,6 @@ TEST(CreditMemoDeposit, EachCheckRefusesWithItsMessageAndChangesNothing)
         SCOPED_TRACE(c.name);
         Processing p;
         Rights rights(c.rights);
-        p.rights.main.setObjectName("unused");
         Screen s(Deposit);
         s.lookUp(c.source, c.advice);
         if (c.patient) choosePatient(s);

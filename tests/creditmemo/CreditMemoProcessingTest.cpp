@@ -137,7 +137,6 @@ TEST(CreditMemoProcessing, EachCheckRefusesWithItsMessageAndChangesNothing)
         SCOPED_TRACE(c.name);
         Processing p;
         Rights rights(c.rights);
-        p.rights.main.setObjectName("unused");
         Screen s;
         s.lookUp(c.source, c.advice);
         s.box("txtCollectorID")->setText(c.id);

@@ -4,6 +4,7 @@
 // the supervisor's right), one click of a processing button answered and
 // its viewer closed, the statements written, the stored memo and counters,
 // the demo advice's expected statements, and the faults of one processing.
+#include "session/WorkingValues.h"
 #include "CreditMemoWorld.h"
 
 #include "creditmemo/CreditMemoProcessing.h"
@@ -33,11 +34,9 @@ inline QString reportsFolder() { return QDir(QString(CASHIER_SERVER_DIR) + "/../
 // The user's rights as the main window holds them.
 struct Rights
 {
-    QWidget main;
     explicit Rights(const QString& rights)
     {
-        main.setObjectName("frmMainCashier");
-        main.setProperty("CurrentUserRights", rights);
+        session::Working().CurrentUserRights = rights;
     }
 };
 

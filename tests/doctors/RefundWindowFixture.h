@@ -155,15 +155,13 @@ protected:
         RefundWindow::SetUp();
         // Number the demo's three pending fees on 03/12/2026, beside its two
         // older vouchers of 03/13 and 03/14: the in-patients' two, then the
-        // out-patient's.
-        for (int kind : {0, 1}) {
-            searchBy(kind);
-            click("cmdTagAll");
+        // out-patient's, as the list shows them.
+        click("cmdTagAll");
+        {
             ModalDriver driver;
             processDate(driver, QDate(2026, 3, 12));
             click("cmdSave");
         }
-        searchBy(0);
         seen = boxes.texts().size();
         window->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

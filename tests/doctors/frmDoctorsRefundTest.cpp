@@ -19,13 +19,13 @@ TEST_F(RefundWindow, OpensWithTheListOfPendingFeesAndItsExactHeaders)
     EXPECT_EQ(window->VoucherGrid().RowTexts(0).mid(0, 8),
               QStringList({"", "VchrDate", "Voucher#", "Doctor Name", "Patient Name ", "Gross Ref", "Net Amt",
                            "Patient Class"}));
-    // "Search by: In Patient" at the start: the in-patients' fees alone.
+    // "Search by: In Patient" at the start; every kind of patient's fees.
     EXPECT_TRUE(find<QRadioButton>("OptionPatient(0)")->isChecked());
-    ASSERT_EQ(pending().Rows(), 3);
+    ASSERT_EQ(pending().Rows(), 4);
     EXPECT_EQ(pending().RowTexts(1),
               QStringList({"", "03/11/2026", "260001", "DELA CRUZ, JUAN", "2,500.00", "250.00", "2,250.00",
                            "In Patient", "DR. REYES, JOSE", "D001", "", ""}));
-    EXPECT_EQ(column(pending(), PendingCol::PatientClass), QStringList({"In Patient", "In Patient"}));
+    EXPECT_EQ(column(pending(), PendingCol::PatientClass), QStringList({"In Patient", "In Patient", "Out Patient"}));
     for (int c : {PendingCol::WTax, PendingCol::NetAmount, PendingCol::ItemID, PendingCol::Mark})
         EXPECT_TRUE(grid()->isColumnHidden(c)) << c;
     // At the columns' widths every text shows whole, the dates among them.
@@ -36,40 +36,46 @@ TEST_F(RefundWindow, OpensWithTheListOfPendingFeesAndItsExactHeaders)
     EXPECT_TRUE(window->VouchersEmpty());
 }
 
-// Each kind of patient under "Search by:" lists its own fees, whichever
-// way the patient is looked up; another kind chosen drops the patient chosen.
-TEST_F(RefundWindow, SearchByListsThatKindOfPatientsFeesAlone)
+// "Search by:" says which listing a typed patient number is looked up in;
+// the browse button looks in-patients up whatever it says.  The pending
+// list is the server's for the dates, doctor and patient alone: choosing a
+// kind of patient loads nothing and filters nothing.
+TEST_F(RefundWindow, SearchByChoosesWhereATypedPatientIsLookedUpAndFiltersNothing)
 {
     struct Step
     {
         int kind;               // the option clicked
-        QString patient;        // typed and left (empty: none)
-        bool browse;            // ... or the browse button pressed on it
+        QString patient;        // typed and left, or browsed (empty: none)
+        bool browse;
+        QString found;          // the box afterwards
         QStringList patients;   // the fees' patients listed
         QString name;           // the patient's name shown
     };
+    const QStringList all = {"260001", "260001", "O260001"};
     const Step steps[] = {
-        {1, "", false, {"O260001"}, ""},
-        {1, "O260001", false, {"O260001"}, "NAVARRO, PEDRO"},
-        {0, "", false, {"260001", "260001"}, ""},
-        {0, "260001", true, {"260001", "260001"}, "DELA CRUZ, JUAN"},
-        {1, "", false, {"O260001"}, ""},
-        {1, "O260001", true, {"O260001"}, "NAVARRO, PEDRO"},
+        {1, "", false, "", all, ""},
+        {1, "O260001", false, "O260001", {"O260001"}, "NAVARRO, PEDRO"},
+        {0, "260001", false, "260001", {"260001", "260001"}, "DELA CRUZ, JUAN"},
+        {1, "260001", true, "260001", {"260001", "260001"}, "DELA CRUZ, JUAN"},
+        {0, "", false, "260001", {"260001", "260001"}, "DELA CRUZ, JUAN"},
     };
+    testsupport::Recorder rec;
     for (const Step& step : steps) {
         SCOPED_TRACE(QString("%1 %2").arg(step.kind).arg(step.patient).toStdString());
+        rec.clear();
         searchBy(step.kind);
+        EXPECT_TRUE(rec.matching(QRegularExpression("sp_Bill_xDoctorsReport")).isEmpty());
         if (!step.patient.isEmpty() && step.browse) {
             find<QLineEdit>("txtPatientID")->setText(step.patient);
             click("cmdPatient");
         } else if (!step.patient.isEmpty()) {
             typeAndLeave("txtPatientID", step.patient, "txtDoctorID");
         }
+        EXPECT_EQ(find<QLineEdit>("txtPatientID")->text(), step.found);
         EXPECT_EQ(column(pending(), PendingCol::PatientID), step.patients);
-        EXPECT_EQ(column(pending(), PendingCol::PatientClass),
-                  QStringList(step.patients.size(), step.kind == 0 ? "In Patient" : "Out Patient"));
-        EXPECT_EQ(find<QLineEdit>("txtPatientID")->text(), step.patient);
         EXPECT_EQ(find<QLabel>("lblPatientName")->text(), step.name);
+        for (const QString& sent : rec.matching(QRegularExpression("sp_Bill_xDoctorsReport")))
+            EXPECT_EQ(sent, "billing..sp_Bill_xDoctorsReport '03/01/2026','03/31/2026','','" + step.found + "'");
     }
 }
 
@@ -79,7 +85,7 @@ TEST_F(RefundWindow, TagsFollowTheButtonsTheMenuAndDoubleClicksAndSaveFollowsThe
     click("cmdTag");
     select(2);
     find<QMenu>("popMenu")->findChild<QAction*>("mnuPopTag")->trigger();
-    EXPECT_EQ(tags(), QStringList({"*", "*"}));
+    EXPECT_EQ(tags(), QStringList({"*", "*", ""}));
     EXPECT_EQ(pictures(), tags());
     EXPECT_TRUE(enabled("cmdSave"));
 
@@ -91,28 +97,28 @@ TEST_F(RefundWindow, TagsFollowTheButtonsTheMenuAndDoubleClicksAndSaveFollowsThe
     EXPECT_FALSE(enabled("cmdSave"));
 
     doubleClick(2);
-    EXPECT_EQ(tags(), QStringList({"", "*"}));
+    EXPECT_EQ(tags(), QStringList({"", "*", ""}));
     pending().SetTextMatrix(2, PendingCol::RefundNo, "RF00000126");
     doubleClick(2);
-    EXPECT_EQ(tags(), QStringList({"", ""}));
+    EXPECT_EQ(tags(), QStringList({"", "", ""}));
     EXPECT_EQ(pending().TextMatrix(2, PendingCol::RefundNo), "");
     EXPECT_EQ(pictures(), tags());
 
     click("cmdTagAll");
-    EXPECT_EQ(pictures(), QStringList({"*", "*"}));
+    EXPECT_EQ(pictures(), QStringList({"*", "*", "*"}));
     find<QMenu>("popMenu")->findChild<QAction*>("mnuPopUntagAll")->trigger();
-    EXPECT_EQ(pictures(), QStringList({"", ""}));
+    EXPECT_EQ(pictures(), QStringList({"", "", ""}));
     EXPECT_FALSE(enabled("cmdSave"));
 
-    // Refresh drops every tag; so does another kind of patient chosen.
+    // Refresh drops every tag; another kind of patient chosen keeps them.
     select(1);
     click("cmdTag");
     click("cmdRetrieve");
-    EXPECT_EQ(tags(), QStringList({"", ""}));
+    EXPECT_EQ(tags(), QStringList({"", "", ""}));
     EXPECT_EQ(pictures(), tags());
     click("cmdTagAll");
     searchBy(1);
-    EXPECT_EQ(tags(), QStringList({""}));
+    EXPECT_EQ(tags(), QStringList({"*", "*", "*"}));
 }
 
 TEST_F(RefundWindow, AnEmptyListOffersNothingToTag)
@@ -143,8 +149,7 @@ TEST_F(RefundWindow, FiltersByDoctorAndPatient)
     EXPECT_EQ(find<QLabel>("lblPatientName")->text(), "NAVARRO, PEDRO");
     EXPECT_EQ(column(pending(), PendingCol::PatientID), QStringList({"O260001"}));
 
-    // The browse button looks where "Search by:" says.
-    searchBy(0);
+    // The browse button looks in-patients up, whatever "Search by:" says.
     auto* patient = find<QLineEdit>("txtPatientID");
     patient->setText("260001");
     click("cmdPatient");
@@ -165,14 +170,19 @@ TEST_F(RefundWindow, FiltersByDoctorAndPatient)
     typeAndLeave("txtDoctorID", "", "txtPatientID");
     EXPECT_TRUE(rec.matching(QRegularExpression("sp_Bill_xDoctorsReport")).isEmpty());
 
-    // Typed filters reach the server as text, apostrophes and all.
-    find<QLineEdit>("txtPatientID")->setText("X' OR '1'='1");
+    // A typed patient never confirmed is looked up before the list uses
+    // it, as text, apostrophes and all: found nowhere, the list keeps its
+    // rows and is not filtered by it.
     click("cmdRetrieve");
+    const QStringList listed = column(pending(), PendingCol::ItemID);
     rec.clear();
     find<QLineEdit>("txtPatientID")->setText("X' OR '1'='1");
     window->LoadPendingTransactions();
-    EXPECT_EQ(rec.texts().value(0), "billing..sp_Bill_xDoctorsReport '03/01/2026','03/31/2026','','X'' OR ''1''=''1'");
-    EXPECT_TRUE(window->PendingEmpty());
+    EXPECT_TRUE(rec.texts().value(0).endsWith("P.IDNum = 'X'' OR ''1''=''1'")) << rec.texts().value(0).toStdString();
+    EXPECT_TRUE(rec.matching(QRegularExpression("sp_Bill_xDoctorsReport")).isEmpty());
+    EXPECT_EQ(column(pending(), PendingCol::ItemID), listed);
+    EXPECT_EQ(PendingTransactionsSQL({QDate(2026, 3, 1), QDate(2026, 3, 31), "", "X' OR '1'='1"}),
+              "billing..sp_Bill_xDoctorsReport '03/01/2026','03/31/2026','','X'' OR ''1''=''1'");
 }
 
 TEST_F(RefundWindow, EqualDatesListThatDaysFees)
@@ -184,7 +194,7 @@ TEST_F(RefundWindow, EqualDatesListThatDaysFees)
     find<QWidget>("txtDoctorID")->setFocus();
     QTest::qWait(20);
     EXPECT_TRUE(boxes.shown().empty());
-    EXPECT_EQ(column(pending(), PendingCol::ItemID), QStringList({"D001", "D002"}));
+    EXPECT_EQ(column(pending(), PendingCol::ItemID), QStringList({"D001", "D002", "D003"}));
 }
 
 TEST_F(RefundWindow, DatesOutOfOrderAreRefusedAndTheListKept)
@@ -198,7 +208,7 @@ TEST_F(RefundWindow, DatesOutOfOrderAreRefusedAndTheListKept)
     EXPECT_EQ(boxes.texts(), QStringList({"Start Date should be less than End Date"}));
     EXPECT_EQ(boxes.last().title, "Date Error");
     EXPECT_EQ(QApplication::focusWidget(), start);
-    EXPECT_EQ(pending().Rows(), 3);
+    EXPECT_EQ(pending().Rows(), 4);
 
     // Save refuses too, before the date dialog.
     click("cmdTagAll");
@@ -209,11 +219,11 @@ TEST_F(RefundWindow, DatesOutOfOrderAreRefusedAndTheListKept)
 
 TEST_F(RefundWindow, SaveNumbersTheTaggedFeesWithTheProcessDateAndReloads)
 {
-    // An in-patient's fee, then the out-patient's under "Out Patient".
+    // An in-patient's fee, then the out-patient's, listed after the other
+    // in-patient's fee left.
     testsupport::Recorder rec;
-    for (int kind : {0, 1}) {
-        searchBy(kind);
-        select(1);
+    for (int row : {1, 2}) {
+        select(row);
         click("cmdTag");
         ModalDriver driver;
         processDate(driver, QDate(2026, 3, 12));
@@ -230,8 +240,6 @@ TEST_F(RefundWindow, SaveNumbersTheTaggedFeesWithTheProcessDateAndReloads)
                            "Billing..spCash_UpdateVoucherNo 'RF00000127', '03/11/2026', '03/11/2026', 'O260001', "
                            "'D003', '03/12/2026' ",
                            "Billing..spCash_UpdatNextVoucher 'RF00000127' "}));
-    EXPECT_EQ(column(pending(), PendingCol::ItemID), QStringList({""}));
-    searchBy(0);
     EXPECT_EQ(column(pending(), PendingCol::ItemID), QStringList({"D002"}));
     EXPECT_FALSE(enabled("cmdSave"));
     EXPECT_EQ(newVouchers(server), QStringList({"RF00000126 D001 260001 1428", "RF00000127 D003 O260001 1009.8"}));
@@ -254,8 +262,8 @@ TEST_F(RefundWindow, ACancelledDateDialogOrAFailedSaveKeepsTheTags)
             click("cmdSave");
         }
         const QStringList sent = rec.texts();
-        EXPECT_EQ(tags(), QStringList({"*", "*"}));
-        EXPECT_EQ(column(pending(), PendingCol::RefundNo), QStringList({"", ""}));
+        EXPECT_EQ(tags(), QStringList({"*", "*", "*"}));
+        EXPECT_EQ(column(pending(), PendingCol::RefundNo), QStringList({"", "", ""}));
         EXPECT_TRUE(enabled("cmdSave"));
         EXPECT_EQ(lastNumber(server), "RF00000125");
         EXPECT_TRUE(newVouchers(server).isEmpty());
@@ -857,5 +865,5 @@ TEST_F(RefundWindow, TypedDatesAreTakenAsTyped)
     EXPECT_EQ(typeDate("DTPickerStart", "03/11/2026", false), QDate(2026, 3, 11));
     EXPECT_TRUE(boxes.shown().empty()) << boxes.texts().join('|').toStdString();
     click("cmdRetrieve");
-    EXPECT_EQ(column(pending(), PendingCol::ItemID), QStringList({"D001", "D002"}));
+    EXPECT_EQ(column(pending(), PendingCol::ItemID), QStringList({"D001", "D002", "D003"}));
 }

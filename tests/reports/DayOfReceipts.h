@@ -19,6 +19,7 @@
 // Each receipt is one entry of `Day`, so that another kind of receipt is
 // one line more.
 
+#include "session/WorkingValues.h"
 #include "../payment/save/screen/SaveWorld.h"
 #include "../payment/manual/ManualSaveWorld.h"
 #include "../payment/temporary/TemporarySaveWorld.h"
@@ -424,9 +425,7 @@ public:
     // supervisor's right.
     void cancelReceipt(const QString& number)
     {
-        QWidget mainWindow;
-        mainWindow.setObjectName("frmMainCashier");
-        mainWindow.setProperty("CurrentUserRights", "AS");
+        session::Working().CurrentUserRights = "AS";
         ASSERT_EQ(correctionstest::CancelInWindow(number, 0),
                   QStringList({"This will CANCEL the receipt. Do you want to proceed?", "OR has been CANCELLED."}));
         cancelled << number;

@@ -3,6 +3,7 @@
 // (whose right the reversal windows ask for) and a fresh day with the first
 // collector logged in, made again by fresh() for each case that needs a
 // clean day.
+#include "session/WorkingValues.h"
 #include "DayOfReceipts.h"
 
 #include <QWidget>
@@ -16,12 +17,10 @@ class DayOfReceiptsTest : public ::testing::Test
 {
 protected:
     std::unique_ptr<DayOfReceipts> day;
-    QWidget mainWindow;
 
     void SetUp() override
     {
-        mainWindow.setObjectName("frmMainCashier");
-        mainWindow.setProperty("CurrentUserRights", "AS");
+        session::Working().CurrentUserRights = "AS";
         fresh();
     }
     void TearDown() override { day.reset(); }

@@ -19,6 +19,7 @@
 // own day, the modes of payment add up to the collection, so do the
 // departments and the collectors, every check and card payment received is
 // listed, and each document stands on its own day, the day before unchanged.
+#include "session/WorkingValues.h"
 #include "DayOfReceipts.h"
 #include "LaunchRecorder.h"
 #include "PendingFees.h"
@@ -232,9 +233,7 @@ protected:
     // tagged, "&Adjust tagged items" confirmed.
     void adjustLine(const QString& receipt, const QString& line)
     {
-        QWidget mainWindow;
-        mainWindow.setObjectName("frmMainCashier");
-        mainWindow.setProperty("CurrentUserRights", "AS");
+        session::Working().CurrentUserRights = "AS";
         int tagged = 0;
         const QStringList told = AdjustLines(receipt, [&](const QTreeWidgetItem& row) {
             for (int c = 0; c < row.columnCount(); ++c)
@@ -377,9 +376,7 @@ protected:
         day->cashReceipt(DayOfReceipts::companyWithDoctorsFee);
         if (HasFatalFailure()) return;
         cancelledAfterMemo = day->saved.last();
-        QWidget mainWindow;
-        mainWindow.setObjectName("frmMainCashier");
-        mainWindow.setProperty("CurrentUserRights", "S");
+        session::Working().CurrentUserRights = "S";
         ASSERT_EQ(creditmemotest::ProcessReceiptMemo(cancelledAfterMemo, "DR015", "1001").value(1),
                   "Credit Memo Advise has been processed.");
         day->cancelReceipt(cancelledAfterMemo);
@@ -576,9 +573,7 @@ protected:
     // closed.
     void processCreditMemo()
     {
-        QWidget mainWindow;
-        mainWindow.setObjectName("frmMainCashier");
-        mainWindow.setProperty("CurrentUserRights", "S");
+        session::Working().CurrentUserRights = "S";
         creditmemotest::Screen s;
         s.lookUp("CA0000101", true);
         s.box("txtCollectorID")->setText("1001");

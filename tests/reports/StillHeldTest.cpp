@@ -6,6 +6,7 @@
 // given back is open again, an applied temporary receipt is closed to
 // reversals, and a package sold below its items gives each item back at its
 // share, every department ending at 0.
+#include "session/WorkingValues.h"
 #include "DayOfReceipts.h"
 
 #include "../corrections/RefundWindow.h"
@@ -31,12 +32,10 @@ class StillHeld : public ::testing::Test
 protected:
     std::unique_ptr<DayOfReceipts> day;
     MessageBoxScript boxes;
-    QWidget mainWindow;
 
     void SetUp() override
     {
-        mainWindow.setObjectName("frmMainCashier");
-        mainWindow.setProperty("CurrentUserRights", "AS");
+        session::Working().CurrentUserRights = "AS";
         day = std::make_unique<DayOfReceipts>();
         day->logIn(Santos);
     }

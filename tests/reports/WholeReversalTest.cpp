@@ -5,6 +5,7 @@
 // their own transaction (a window looked up before a refund, another
 // terminal refunding at the same moment), and every item's stock card ends
 // where it stood before the sale, whatever the order.
+#include "session/WorkingValues.h"
 #include "DayOfReceiptsTest.h"
 
 #include "../corrections/RefundWindow.h"
@@ -198,7 +199,6 @@ struct Demo
 {
     testsupport::TestServer server{{}, true};
     testsupport::CurrentUserFixture user{"1001", server};
-    QWidget mainWindow;
     explicit Demo(QDate day)
     {
         session::WorkingValues& w = session::Working();
@@ -206,8 +206,7 @@ struct Demo
         w.CutOffDate = QDateTime(day, QTime());
         w.ServerDate = day.toString("MM/dd/yyyy") + " 09:00:00";
         w.ReportPath = printingtest::shippedReports();
-        mainWindow.setObjectName("frmMainCashier");
-        mainWindow.setProperty("CurrentUserRights", "AS");
+        session::Working().CurrentUserRights = "AS";
     }
     ~Demo() { session::ResetWorkingValues(); }
     Books books() const { return {server}; }
@@ -304,9 +303,7 @@ TEST(WholeReversalRace, DISABLED_Terminal)
     w.DBConnection = user->SQLConnection();
     w.CutOffDate = QDateTime(QDate(2026, 3, 12), QTime());
     w.ServerDate = "03/12/2026 10:00:00";
-    QWidget mainWindow;
-    mainWindow.setObjectName("frmMainCashier");
-    mainWindow.setProperty("CurrentUserRights", "AS");
+    session::Working().CurrentUserRights = "AS";
     MessageBoxScript told;
     const auto go = testsupport::RaceTerminals::ReadyThenWaitForGo;
     if (role == "refund") {

@@ -48,8 +48,9 @@ TEST(ServerRefusals, APostingTakesEachRefusalAsListed)
     const std::pair<long, RefusalKind> cases[] = {
         {50024, RefusalKind::Final},     {50041, RefusalKind::Final},    {50042, RefusalKind::Final},
         {services::refusal::NothingLeft, RefusalKind::Final},            {50070, RefusalKind::Final},
-        {services::refusal::SlipNotUnpaid, RefusalKind::SlipTaken},      {50013, RefusalKind::Failed},
-        {50000, RefusalKind::Failed},    {12345, RefusalKind::Failed},
+        {services::refusal::SlipNotUnpaid, RefusalKind::SlipTaken},      {50013, RefusalKind::Final},
+        {50011, RefusalKind::Final},     {50000, RefusalKind::Failed},   {50001, RefusalKind::Failed},
+        {12345, RefusalKind::Failed},
     };
     for (const auto& [number, kind] : cases) {
         EXPECT_EQ(services::KindOfRefusal(number), kind) << number;

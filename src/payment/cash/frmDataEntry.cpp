@@ -26,7 +26,6 @@
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
 #include "platform/ui/EntryBehaviour.h"
-#include "platform/ui/FieldChecks.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/FormKit.h"
 #include "services/Module1.h"
@@ -400,7 +399,6 @@ QString frmDataEntry::paymentCodeHint() const
 
 void frmDataEntry::ResetEntry()
 {
-    m_refusedField = nullptr;
     cboPaymentCode->setCurrentIndex(0);
     choosePaymentCode();
     clearEntryFields();
@@ -555,48 +553,13 @@ bool frmDataEntry::functionKey(int key)
     }
 }
 
-bool frmDataEntry::checksOnLeaving(QObject* watched) const
+bool frmDataEntry::validatesWhenLeft(QObject* watched) const
 {
     return watched == txtRefNum || watched == txtSearch || watched == txtIDNum || watched == txtAccountNum
            || watched == txtPatientName || watched == txtChargeSlip || isLineField(watched);
 }
 
-bool frmDataEntry::checkField(QWidget* field, QWidget** after)
-{
-    m_validating = true;
-    const bool ok = validateOnLeaving(field);
-    m_validating = false;
-    ui::LeaveRule::of(field, false).checked(ok);
-    QWidget* next = takeFocusAfterCheck();
-    if (after) *after = next;
-    if (ok) {
-        if (m_refusedField == field) m_refusedField = nullptr;
-        return true;
-    }
-    m_refusedField = field;
-    QTimer::singleShot(0, field, [field] { field->setFocus(); });
-    return false;
-}
-
-bool frmDataEntry::fieldsAllowSave()
-{
-    QWidget* focused = QApplication::focusWidget();
-    // A box whose text did not change since the cashier entered it was
-    // checked already, or holds what the screen put there.
-    if (focused && belongsHere(focused) && checksOnLeaving(focused) && ui::LeaveRule::of(focused, false).changed()
-        && !checkField(focused, nullptr))
-        return false;
-    if (m_refusedField && !(m_refusedField->isVisible() && m_refusedField->isEnabled())) m_refusedField = nullptr;
-    if (!m_refusedField) return true;
-    // A field refused what it holds and the focus went on without its
-    // check: the check runs again, so its refusal is shown as the focus goes
-    // back to it, and nothing is saved until it accepts.
-    return checkField(m_refusedField, nullptr);
-}
-
-// Runs the check of a field that validates when it is left; false keeps the
-// focus in it.  Buttons marked as not causing validation (Reset) skip it.
-bool frmDataEntry::validateOnLeaving(QWidget* field)
+bool frmDataEntry::fieldChecked(QWidget* field)
 {
     bool accepted = true;
     const bool answered = serverStep([&] {
@@ -611,6 +574,15 @@ bool frmDataEntry::validateOnLeaving(QWidget* field)
     return answered && accepted;
 }
 
+void frmDataEntry::fieldPassed(QWidget* field, bool beforeUse)
+{
+    QWidget* after = takeFocusAfterCheck();
+    if (beforeUse) return;
+    if (field == txtChargeSlip) slipLostFocus();
+    else lineFieldLeft(field);
+    focusAfterLeaving(after);
+}
+
 bool frmDataEntry::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::KeyPress && belongsHere(watched) && isActiveWindow()) {
@@ -618,10 +590,11 @@ bool frmDataEntry::eventFilter(QObject* watched, QEvent* event)
         // A key whose work the server refused is taken all the same.
         if (!serverStep([&] { taken = keyPress(watched, static_cast<QKeyEvent*>(event)); }) || taken) return true;
     }
-    // The rule of the field's check learns of the entry before the screen's
-    // own work on entering changes what the field holds.
-    if (event->type() == QEvent::FocusIn && belongsHere(watched) && checksOnLeaving(watched))
-        ui::LeaveRule::of(static_cast<QWidget*>(watched), false).Entered(*static_cast<QFocusEvent*>(event));
+    // The cash screen does its entering work on a field again when a refused
+    // check gives the focus back (the amount proposed, the text selected).
+    if (belongsHere(watched)) checkedFieldEvent(watched, event);
+    // Back from another screen or a message, the field was never left.
+    if (RegainedFocus(event)) return QWidget::eventFilter(watched, event);
     focusWork(watched, event);
     if (event->type() == QEvent::FocusIn && watched == grdTR && txtSearch->isVisible())
         QTimer::singleShot(0, txtSearch, [this] { txtSearch->setFocus(); });
@@ -636,18 +609,6 @@ bool frmDataEntry::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() == QEvent::FocusOut && watched == txtIDNum && session::Working().PaymentTypeCode == "CA")
         setStatus(QString());
-    if (event->type() == QEvent::FocusOut && checksOnLeaving(watched) && !m_validating
-        && LeavingRunsChecks(static_cast<QWidget*>(watched), *static_cast<QFocusEvent*>(event))) {
-        auto* field = static_cast<QWidget*>(watched);
-        // A click chose where the focus goes; the check does not send it on.
-        m_leftByClick = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
-        QWidget* after = nullptr;
-        const bool ok = checkField(field, &after);
-        if (ok && field == txtChargeSlip) slipLostFocus();
-        else if (ok) lineFieldLeft(field);
-        if (ok) focusAfterLeaving(after);
-        m_leftByClick = false;
-    }
     return QWidget::eventFilter(watched, event);
 }
 

@@ -153,18 +153,10 @@ private:
     void showCompanyViewer();
     bool functionKey(int key);
     bool keyPress(QObject* watched, QKeyEvent* key);
-    bool validateOnLeaving(QWidget* field);
-    // Whether the field runs a check when it is left.
-    bool checksOnLeaving(QObject* watched) const;
-    // Runs the check of a field as leaving it does; false when it refused
-    // (the focus is then sent back to it).  The refusal is remembered until
-    // the field's check passes or the screen is cleared.  `after`, when
-    // given, receives where a check that passed sends the focus.
-    bool checkField(QWidget* field, QWidget** after);
-    // Before anything saves: the check of the field with the focus, as
-    // leaving it would run it; false when it refused, or when a refusal of
-    // another field still stands.
-    bool fieldsAllowSave();
+    // The fields whose check runs when they are left, and their checks.
+    bool validatesWhenLeft(QObject* watched) const override;
+    bool fieldChecked(QWidget* field) override;
+    void fieldPassed(QWidget* field, bool beforeUse) override;
     // Every line's net and the totals worked out again from the grids.
     void recomputeTotals();
     QDate serverDate() const;
@@ -217,8 +209,6 @@ private:
     bool m_takingTender = false;
 
     VatRevenueList m_vatRevenueCodes;
-    // The field whose check refused what it holds, until it accepts.
-    QPointer<QWidget> m_refusedField;
 
     // The cash screen's own fields; the others are the payment screens'.
     QGroupBox* fraNV = nullptr;

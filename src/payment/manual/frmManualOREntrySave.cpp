@@ -52,7 +52,7 @@ void frmManualOREntry::bindSave()
 
 void frmManualOREntry::cmdSave_Click()
 {
-    if (!focusedFieldAllowsSave()) return;
+    if (!fieldsAllowSave()) return;
     SaveScreen screen(*this);
     SaveHandler(screen, ManualLinePosters()).Run();
 }

@@ -1,5 +1,10 @@
 #include "frmTRPosting.h"
 
+#include "reversal/ReceiptHeader.h"
+#include "reversal/RevenueStock.h"
+#include "reversal/WindowPosting.h"
+
+#include "platform/ui/LeaveCheck.h"
 #include "payment/ReceiptSeries.h"
 #include "payment/save/TerminalCounters.h"
 
@@ -86,13 +91,13 @@ frmTRPosting::frmTRPosting(QWidget* parent) : QDialog(parent)
 
     auto* Frame2 = ui::named<QGroupBox>(this, "Frame2", "Details");
     Frame2->setStyleSheet("QGroupBox { color: red; }");
-    m_details = std::make_unique<ReceiptDetailGrid>(Frame2);
+    m_details = std::make_unique<reversal::ReceiptDetailGrid>(Frame2);
     auto* details = new QVBoxLayout(Frame2);
     details->addWidget(m_details->View());
 
     auto* buttons = new QHBoxLayout;
     const std::vector<QPushButton*> actions =
-        AddActionButtons(this, buttons, {"&Post TR"}, [this](int index) { cmdCancel_Click(index); });
+        reversal::AddActionButtons(this, buttons, {"&Post TR"}, [this](int index) { cmdCancel_Click(index); });
     cmdPost = actions[0];
     cmdClose = actions[1];
 
@@ -104,8 +109,8 @@ frmTRPosting::frmTRPosting(QWidget* parent) : QDialog(parent)
 
     ui::EntryBehaviour::install(this);
     // "&Post TR" checks both boxes itself when pressed.
-    ValidateOnLeave(txtPRNumber, [this] { return ValidatePRNumber(); }, {cmdClose, cmdPost});
-    ValidateOnLeave(txtORNumber, [this] { return validateORNumber(); }, {cmdClose, cmdPost});
+    ui::LeaveCheck::on(txtPRNumber, [this] { return ValidatePRNumber(); }).skipCheckFor({cmdClose, cmdPost});
+    ui::LeaveCheck::on(txtORNumber, [this] { return validateORNumber(); }).skipCheckFor({cmdClose, cmdPost});
     txtPRNumber->setFocus();
 }
 
@@ -122,14 +127,14 @@ bool frmTRPosting::ValidatePRNumber()
     if (!number.startsWith("PR")) number = "PR" + number;
     txtPRNumber->setText(number);
     try {
-        std::optional<StoredReceiptHeader> header;
+        std::optional<reversal::StoredReceiptHeader> header;
         {
             ui::Hourglass busy;
-            header = LoadReceiptHeader(number);
+            header = reversal::LoadReceiptHeader(number);
         }
-        const ReceiptRefusals refusals{"Receipt %1 is not on file.", "%1 is already cancelled.",
+        const reversal::ReceiptRefusals refusals{"Receipt %1 is not on file.", "%1 is already cancelled.",
                                        "%1 is already posted.", Caption, QString()};
-        if (RefuseReceipt(number, header, refusals)) return false;
+        if (reversal::RefuseReceipt(number, header, refusals)) return false;
 
         ui::Hourglass busy;
         txtCutOffDate->setText(header->cutOffDate ? text::FormatDefault(*header->cutOffDate) : QString());
@@ -140,6 +145,9 @@ bool frmTRPosting::ValidatePRNumber()
         cmdPost->setEnabled(true);
         txtORNumber->setText(FindNextReceiptNumber());
         m_acceptedPR = number;
+        // Accepted, as a button that looked it up takes it: leaving the box
+        // again checks nothing.
+        ui::LeaveCheck::of(txtPRNumber)->Settle();
         return true;
     } catch (const std::exception& e) {
         ui::MsgBox(QString::fromStdString(e.what()), ui::Buttons::OKOnly, ui::Icon::Critical, Caption);
@@ -223,7 +231,7 @@ void frmTRPosting::PostTemporaryReceipt(int)
     // Where each revenue code keeps its goods, looked up for the lines listed
     // before the transaction opens; a code the PR holds by the time it posts
     // and the list did not show is looked up then.
-    RevenueStock stock;
+    reversal::RevenueStock stock;
     auto prepare = [&] {
         const std::optional<double> typed = ORCounter(orNumber);
         if (!typed) throw std::runtime_error((orNumber + " is not a valid official receipt number.").toStdString());
@@ -242,7 +250,7 @@ void frmTRPosting::PostTemporaryReceipt(int)
         // Another terminal may have issued the number since it was checked.
         const ORCheck again = CheckORNumber(orNumber, connection);
         if (!again.counter) throw std::runtime_error(again.refusal.toStdString());
-        posted = ReadDetailLines(connection, pr, patientType);
+        posted = reversal::ReadDetailLines(connection, pr, patientType);
         std::erase_if(posted, [](const services::DetailLine& line) { return !line.Real(); });
         if (posted.empty())
             throw db::DbException(services::refusal::NothingLeft, "billing..spCash_ORDetail",
@@ -250,7 +258,7 @@ void frmTRPosting::PostTemporaryReceipt(int)
         for (const services::DetailLine& line : posted) {
             const double amount = line.Number(4);
             const double quantity = line.Number(14);
-            const RevenueStock::Stock& goods = stock.Of(line.Column(2));
+            const reversal::RevenueStock::Stock& goods = stock.Of(line.Column(2));
             if (!goods.location.isEmpty()) {
                 db::ExecuteChecked(connection, services::StockCard::BuildDrugStockCardSQL(
                                                    goods.revenue, line.Column(13), pr, -quantity, -amount,
@@ -269,7 +277,7 @@ void frmTRPosting::PostTemporaryReceipt(int)
                                            + text::SqlSafe(orNumber) + "', '"
                                            + text::SqlSafe(services::CurrentEmployeeCode()) + "'");
     };
-    const bool done = PostFromWindow(
+    const bool done = reversal::PostFromWindow(
         this, pr, cmdPost, prepare, post, [&](db::Connection& connection) { return postedAs(connection, pr, orNumber); },
         "posted", [this, pr, patientType] { m_details->Bind(pr, patientType); });
     if (!done) return;

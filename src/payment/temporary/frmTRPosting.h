@@ -24,7 +24,7 @@
 //   - a failure rolls everything back and says so, the dialog stays open;
 //     a printing failure after the commit says posted but not printed.
 
-#include "reversal/StoredReceipts.h"
+#include "reversal/ReceiptDetailGrid.h"
 
 #include <QDialog>
 
@@ -77,7 +77,7 @@ private:
     QLineEdit* txtCutOffDate = nullptr;
     QPushButton* cmdPost = nullptr;
     QPushButton* cmdClose = nullptr;
-    std::unique_ptr<ReceiptDetailGrid> m_details;
+    std::unique_ptr<reversal::ReceiptDetailGrid> m_details;
 
     QString m_acceptedPR;
     QString m_idNum;

@@ -42,7 +42,7 @@ void frmTemporaryReceipt::cmdSave_Click()
 {
     // A box whose check refuses what it holds (a slip box left with another
     // slip's number) keeps the cashier there: nothing is saved meanwhile.
-    if (!focusedFieldAllowsSave()) return;
+    if (!fieldsAllowSave()) return;
     SaveScreen screen(*this);
     SaveHandler(screen, TemporaryLinePosters()).Run();
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The property FocusNextField puts on the field it moves the focus from, for
 // as long as the move lasts: leaving a field that way (Enter) runs its check
-// whatever the field holds (LeaveRule).
+// whatever the field holds (LeaveCheck).
 
 namespace ui {
 

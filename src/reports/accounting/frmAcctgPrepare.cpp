@@ -63,8 +63,7 @@ frmAcctgPrepare::frmAcctgPrepare(QWidget* parent) : QDialog(parent)
     layout->addWidget(options);
 
     new ui::EnterMovesOn(dtpReportDate_);
-    auto* check = new ui::LeaveCheck(dtpReportDate_, [this] { return IsReportDateOpen(); });
-    check->skipCheckFor(cmdExit_);
+    ui::LeaveCheck::on(dtpReportDate_, [this] { return IsReportDateOpen(); }).skipCheckFor(cmdExit_);
     connect(cmdProcess_, &QPushButton::clicked, this, [this] { cmdProcess_Click(); });
     connect(cmdExit_, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -44,7 +44,7 @@ frmTotalMonthlyCollection::frmTotalMonthlyCollection(QWidget* parent) : QDialog(
     new ui::EnterMovesOn(dtpReportDate_);
     new ui::EnterMovesOn(txtReceipt_);
     // Leaving the picker, for any control (Cancel too), never keeps the focus.
-    new ui::LeaveCheck(dtpReportDate_, [this] {
+    ui::LeaveCheck::on(dtpReportDate_, [this] {
         LoadReceipts();
         return true;
     });

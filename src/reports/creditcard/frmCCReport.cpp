@@ -105,7 +105,7 @@ frmCCReport::frmCCReport(QWidget* parent) : QDialog(parent)
     cmdCancel_ = buttons.cancel;
 
     // Leaving the batch box checks the batch, except for "..." and Cancel.
-    batchCheck_ = new ui::LeaveCheck(txtBatch_, [this] { return txtBatch_Validate(); });
+    batchCheck_ = &ui::LeaveCheck::on(txtBatch_, [this] { return txtBatch_Validate(); });
     batchCheck_->skipCheckFor(cmdBatch_);
     batchCheck_->skipCheckFor(cmdCancel_);
     new ui::EnterMovesOn(txtBatch_);

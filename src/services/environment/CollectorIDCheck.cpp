@@ -27,7 +27,7 @@ CollectorIDCheck::CollectorIDCheck(QLineEdit* idBox, QLineEdit* nameBox, Shape s
 {
     // Enter moves on as Tab does; leaving the box checks it.
     new ui::EnterMovesOn(idBox);
-    leave_ = new ui::LeaveCheck(idBox, [this] { return checkShowingErrors(); });
+    leave_ = &ui::LeaveCheck::on(idBox, [this] { return checkShowingErrors(); });
     if (shape == Shape::Report)
         connect(idBox, &QLineEdit::textChanged, this, &CollectorIDCheck::txtCollectorID_Change);
 }

@@ -2,6 +2,7 @@
 // credit memo screen: each totals the stored lines of its kind from the
 // first to the whole last day of its period, stamped times included, by the
 // date each memo was processed on.
+#include "session/WorkingValues.h"
 #include "../../creditmemo/CreditMemoWorld.h"
 #include "../LaunchRecorder.h"
 
@@ -34,9 +35,7 @@ QString money(const QString& sql) { return text::Format(scalar(sql).toDouble(), 
 // as a refund voucher; what the memo's own viewer showed, closed.
 QString processAdvice(bool voucher)
 {
-    QWidget main;
-    main.setObjectName("frmMainCashier");
-    main.setProperty("CurrentUserRights", "S");
+    session::Working().CurrentUserRights = "S";
     Screen s;
     s.lookUp("CA0000104", true);
     s.box("txtCollectorID")->setText("1001");

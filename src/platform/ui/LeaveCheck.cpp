@@ -1,0 +1,304 @@
+#include "LeaveCheck.h"
+
+#include "EntryBehaviour.h"
+#include "MovingOn.h"
+
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMetaProperty>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <QWidget>
+
+namespace ui {
+
+namespace {
+
+// The box a refused check is giving the focus back to.  A box the focus
+// passes through meanwhile is not checked on the way: its cashier never
+// left it.
+QPointer<QWidget>& givingBackTo()
+{
+    static QPointer<QWidget> box;
+    return box;
+}
+
+// A check is running: the focus it moves (a look-up filling the window, a
+// pick list) leaves no box in the cashier's name.
+int& checksRunning()
+{
+    static int running = 0;
+    return running;
+}
+
+} // namespace
+
+LeaveCheck::LeaveCheck(QWidget* field) : QObject(field), field_(field), settled_(TextOf(field))
+{
+    field->installEventFilter(this);
+    if (auto* box = qobject_cast<QLineEdit*>(field))
+        connect(box, &QLineEdit::textEdited, this, [this] { typed_ = true; });
+}
+
+LeaveCheck& LeaveCheck::on(QWidget* field, Check check)
+{
+    LeaveCheck* leave = of(field);
+    if (!leave) leave = new LeaveCheck(field);
+    leave->check_ = std::move(check);
+    return *leave;
+}
+
+LeaveCheck* LeaveCheck::of(const QWidget* field)
+{
+    return field ? field->findChild<LeaveCheck*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+}
+
+LeaveCheck& LeaveCheck::skipCheckFor(QWidget* widget)
+{
+    skip_ << widget;
+    return *this;
+}
+
+LeaveCheck& LeaveCheck::skipCheckFor(std::initializer_list<QWidget*> widgets)
+{
+    for (QWidget* widget : widgets) skip_ << widget;
+    return *this;
+}
+
+LeaveCheck& LeaveCheck::skipCheckWhen(std::function<bool(const QWidget*)> skip)
+{
+    skipWhen_ = std::move(skip);
+    return *this;
+}
+
+LeaveCheck& LeaveCheck::runOnceMoved()
+{
+    onceMoved_ = true;
+    return *this;
+}
+
+LeaveCheck& LeaveCheck::onPassed(std::function<void(const Leaving&)> passed)
+{
+    passed_ = std::move(passed);
+    return *this;
+}
+
+QString LeaveCheck::TextOf(const QWidget* field)
+{
+    if (auto* box = qobject_cast<const QLineEdit*>(field)) return box->text();
+    if (auto* list = qobject_cast<const QComboBox*>(field)) return list->currentText();
+    if (auto* spin = qobject_cast<const QAbstractSpinBox*>(field)) return spin->text();
+    if (auto* plain = qobject_cast<const QPlainTextEdit*>(field)) return plain->toPlainText();
+    const QMetaProperty user = field->metaObject()->userProperty();
+    return user.isValid() ? user.read(field).toString() : QString();
+}
+
+const QWidget* LeaveCheck::WindowOf(const QWidget* widget)
+{
+    while (widget && !widget->isWindow() && !qobject_cast<const QMdiSubWindow*>(widget)) widget = widget->parentWidget();
+    return widget;
+}
+
+bool LeaveCheck::changed() const
+{
+    return field_ && (typed_ || pending_ || unsettled_ || TextOf(field_) != settled_);
+}
+
+void LeaveCheck::Settle()
+{
+    accept();
+}
+
+void LeaveCheck::Settle(const QWidget* window)
+{
+    if (!window) return;
+    for (LeaveCheck* check : window->findChildren<LeaveCheck*>()) check->accept();
+}
+
+void LeaveCheck::Unsettle() { unsettled_ = true; }
+
+void LeaveCheck::accept()
+{
+    if (!field_) return;
+    settled_ = TextOf(field_);
+    typed_ = false;
+    pending_ = false;
+    unsettled_ = false;
+}
+
+void LeaveCheck::Entered(const QFocusEvent& focusIn)
+{
+    if (entered_ || !field_) return;
+    entered_ = true;
+    const Qt::FocusReason reason = focusIn.reason();
+    // Back from a refusal, a message box or another window: the same entry.
+    if (std::exchange(returning_, false) || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+        return;
+    // What she left unaccepted stays to be checked, whatever the box holds
+    // now; otherwise what the box holds as she enters is its settled text.
+    if (pending_ || unsettled_) return;
+    settled_ = TextOf(field_);
+    typed_ = false;
+}
+
+bool LeaveCheck::skips(const QWidget* to) const
+{
+    if (!to) return true;
+    if (skip_.contains(const_cast<QWidget*>(to))) return true;
+    if (skipWhen_ && skipWhen_(to)) return true;
+    const QVariant causes = to->property(CausesValidation);
+    return causes.isValid() && !causes.toBool();
+}
+
+bool LeaveCheck::runs(const QFocusEvent& focusOut, const QWidget* to) const
+{
+    if (!field_ || !to || to == field_ || field_->isAncestorOf(to) || !check_) return false;
+    if (givingBackTo() && givingBackTo() != field_) return false;
+    if (checksRunning() > 0) return false;
+    const Qt::FocusReason reason = focusOut.reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
+        return false;
+    // A message box, pick list or dialog is a window of its own, as is
+    // another screen of the main window: the cashier has not left the box
+    // for it.  Nor has she while the box's window is not the active one
+    // (another screen chosen is being brought to the front).
+    const QWidget* window = WindowOf(field_);
+    if (WindowOf(to) != window) return false;
+    // Her window is being hidden (another screen brought to the front): Qt
+    // moves the focus on inside it, not the cashier.
+    if (!field_->isVisible() || !to->isVisible()) return false;
+    if (const auto* sub = qobject_cast<const QMdiSubWindow*>(window); sub && sub->mdiArea()
+        && sub->mdiArea()->activeSubWindow() != sub)
+        return false;
+    if (skips(to)) return false;
+    return field_->property(MovingOnProperty).toBool() || changed();
+}
+
+void LeaveCheck::left(const QFocusEvent& focusOut)
+{
+    QWidget* to = QApplication::focusWidget();
+    const bool byClick = focusOut.reason() == Qt::MouseFocusReason;
+    if (!runs(focusOut, to)) {
+        if (changed()) pending_ = true;
+        return;
+    }
+    if (!onceMoved_) {
+        run({to, byClick});
+        return;
+    }
+    // The text is held as left until the check has run.
+    pending_ = pending_ || changed();
+    const bool movingOn = field_->property(MovingOnProperty).toBool();
+    QTimer::singleShot(0, this, [this, byClick, movingOn] {
+        QWidget* now = QApplication::focusWidget();
+        if (!field_ || !now || now == field_ || WindowOf(now) != WindowOf(field_) || skips(now)) return;
+        if (!movingOn && !changed()) return;
+        run({now, byClick});
+    });
+}
+
+bool LeaveCheck::run(const Leaving& leaving)
+{
+    if (!field_ || !check_ || checking_) return true;
+    checking_ = true;
+    ++checksRunning();
+    const bool passed = check_();
+    --checksRunning();
+    checking_ = false;
+    if (!field_) return passed;
+    if (!passed) {
+        refused(leaving);
+        return false;
+    }
+    accept();
+    if (passed_) passed_(leaving);
+    return true;
+}
+
+void LeaveCheck::refused(const Leaving& leaving)
+{
+    // A refused text left in the box is still the cashier's to put right;
+    // one the check put back as the box held it is settled.
+    pending_ = typed_ || TextOf(field_) != settled_;
+    typed_ = false;
+    if (leaving.byClick && leaving.to && !onceMoved_) dropNextClick(leaving.to);
+    if (field_->hasFocus()) return;
+    returning_ = true;
+    givingBackTo() = field_;
+    field_->setFocus(Qt::OtherFocusReason);
+    // A message box of the check may give the focus back to where she
+    // clicked once it has closed: the box takes it again then.
+    QTimer::singleShot(0, field_, [field = field_] {
+        if (givingBackTo() == field) givingBackTo() = nullptr;
+        if (!field || field->hasFocus() || !field->isVisible() || !field->isEnabled()) return;
+        const QWidget* now = QApplication::focusWidget();
+        if (now && WindowOf(now) == WindowOf(field)) field->setFocus(Qt::OtherFocusReason);
+    });
+    if (field_ && field_->hasFocus()) returning_ = false;
+}
+
+bool LeaveCheck::CheckBeforeUse()
+{
+    if (!field_ || checking_ || !changed()) return true;
+    return run({nullptr, true});
+}
+
+bool LeaveCheck::CheckBeforeUse(const QWidget* window)
+{
+    if (!window) return true;
+    QList<LeaveCheck*> checks = window->findChildren<LeaveCheck*>();
+    // The box she is in first: its own refusal is the one she expects.
+    const QWidget* focused = QApplication::focusWidget();
+    if (LeaveCheck* here = of(focused); here && checks.removeOne(here)) checks.prepend(here);
+    for (LeaveCheck* check : checks) {
+        const QWidget* field = check->field_;
+        if (!field || !field->isVisible() || !field->isEnabled()) continue;
+        if (!check->CheckBeforeUse()) return false;
+    }
+    return true;
+}
+
+bool LeaveCheck::moveOn()
+{
+    if (!field_) return false;
+    if (!run({nullptr, false})) return false;
+    field_->setFocus(Qt::OtherFocusReason);
+    FocusNextField(field_);
+    return true;
+}
+
+void LeaveCheck::dropNextClick(QWidget* widget)
+{
+    // The press arrives right after the focus change, before the event loop
+    // runs again; a release without its press clicks nothing.
+    dropping_ = widget;
+    widget->installEventFilter(this);
+    QTimer::singleShot(0, this, [this, guard = QPointer<QWidget>(widget)] {
+        if (guard) guard->removeEventFilter(this);
+        dropping_ = nullptr;
+    });
+}
+
+bool LeaveCheck::eventFilter(QObject* watched, QEvent* event)
+{
+    if (dropping_ && watched == dropping_
+        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
+        dropping_->removeEventFilter(this);
+        dropping_ = nullptr;
+        return true;
+    }
+    if (watched != field_) return false;
+    if (event->type() == QEvent::FocusIn) Entered(*static_cast<QFocusEvent*>(event));
+    if (event->type() == QEvent::FocusOut) {
+        entered_ = false;
+        if (!checking_) left(*static_cast<QFocusEvent*>(event));
+    }
+    return false;
+}
+
+} // namespace ui

@@ -1,0 +1,56 @@
+#include "ReceiptHeader.h"
+
+#include "platform/db/Connection.h"
+#include "platform/text/Convert.h"
+#include "platform/text/Format.h"
+#include "platform/text/SqlText.h"
+#include "platform/ui/MessageBox.h"
+#include "session/WorkingValues.h"
+
+namespace reversal {
+
+QString StoredReceiptHeader::PatientType() const
+{
+    return text::IsNumeric(idNum) ? "I" : "O";
+}
+
+std::optional<StoredReceiptHeader> LoadReceiptHeader(const QString& number)
+{
+    db::Recordset rs = session::Working().DBConnection->OpenRecordset("billing..sp_Cash_LoadORNumber '"
+                                                                      + text::SqlSafe(number) + "'");
+    if (rs.Eof()) return std::nullopt;
+    StoredReceiptHeader header;
+    header.status = rs.Fields("Status").Text();
+    header.cutOffDate = rs.Fields("CutOffDate").DateTime();
+    header.paymentFrom = rs.Fields("PaymentFrom").Text();
+    header.idNum = rs.Fields("IDNum").Text();
+    if (rs.HasField("Hospnum")) header.hospnum = rs.Fields("Hospnum").Text();
+    return header;
+}
+
+bool RefuseReceipt(const QString& number, const std::optional<StoredReceiptHeader>& header,
+                   const ReceiptRefusals& refusals)
+{
+    auto refuse = [&](const QString& text, ui::Icon icon, const QString& title) {
+        ui::MsgBox(QString(text).replace("%1", number), ui::Buttons::OKOnly, icon, title);
+        return true;
+    };
+    if (!header) return refuse(refusals.notOnFile, ui::Icon::Information, QString());
+    if (header->status == "C" && !refusals.cancelled.isEmpty())
+        return refuse(refusals.cancelled, ui::Icon::Exclamation, refusals.title);
+    if (header->status == "P" && !refusals.posted.isEmpty())
+        return refuse(refusals.posted, ui::Icon::Exclamation, refusals.title);
+    if (!refusals.otherDate.isEmpty()) {
+        const QString stored = header->cutOffDate ? text::Format(*header->cutOffDate, "mm/dd/yyyy") : QString();
+        if (stored != text::Format(session::Working().CutOffDate, "mm/dd/yyyy"))
+            return refuse(refusals.otherDate, ui::Icon::Information, QString());
+    }
+    return false;
+}
+
+QString NothingLeftToGiveBack(const QString& number)
+{
+    return "Nothing of " + number + " is left to give back.";
+}
+
+} // namespace reversal

@@ -1,0 +1,51 @@
+#pragma once
+// The header of a stored receipt as a reversing window looks it up, and the
+// refusals of that look-up.
+
+#include <QDateTime>
+#include <QString>
+
+#include <optional>
+
+namespace reversal {
+
+// The header of a stored receipt as billing..sp_Cash_LoadORNumber answers
+// for it (the first row).
+struct StoredReceiptHeader
+{
+    QString status;
+    std::optional<QDateTime> cutOffDate;
+    QString paymentFrom;   // empty for Null
+    QString idNum;         // empty for Null
+    QString hospnum;
+    // "I" when the ID number reads as a number, else "O".
+    QString PatientType() const;
+};
+
+// Reads the header on the program's connection; nullopt when the receipt
+// is not on file.  The number is made safe.  Database errors reach the caller.
+std::optional<StoredReceiptHeader> LoadReceiptHeader(const QString& number);
+
+// The refusals of a window's look-up, each shown as given with the number
+// where "%1" stands; an empty text does not refuse.
+struct ReceiptRefusals
+{
+    QString notOnFile;         // information icon, no title
+    QString cancelled;         // status "C": exclamation icon, `title`
+    QString posted;            // status "P": exclamation icon, `title`
+    QString title;
+    // Refuses a receipt of another collection date than the working value
+    // CutOffDate (information icon, no title).
+    QString otherDate;
+};
+
+// Shows the refusal that applies to the header and returns true, or returns
+// false when the receipt is accepted.
+bool RefuseReceipt(const QString& number, const std::optional<StoredReceiptHeader>& header,
+                   const ReceiptRefusals& refusals);
+
+// What a window that gives back part or all of a receipt says when the
+// receipt holds nothing more to give back.
+QString NothingLeftToGiveBack(const QString& number);
+
+} // namespace reversal

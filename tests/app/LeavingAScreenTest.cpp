@@ -1,0 +1,269 @@
+// A cashier leaves a screen for another from the toolbar or the menu with a
+// box half typed, and comes back: the switch shows no message and brings the
+// chosen screen to the front, coming back finds the focus where she left it,
+// and what she left unaccepted is checked when she leaves the box within its
+// screen or saves: a refused value is never used or stored.
+#include "MainWindowOnDemo.h"
+
+#include "controls/TextGrid.h"
+#include "doctors/frmDoctorsRefund.h"
+#include "support/Recorder.h"
+
+#include "../services/PrintQString.h"
+
+#include "platform/ui/LeaveCheck.h"
+
+#include <QRegularExpression>
+#include <QToolBar>
+
+namespace {
+
+using apptest::press;
+using apptest::settle;
+using apptest::type;
+
+class LeavingAScreen : public apptest::MainWindowOnDemo
+{
+protected:
+    // A toolbar button ("tb:" and its key) or a menu item clicked.
+    void go(const QString& via)
+    {
+        if (via.startsWith("tb:")) {
+            QAction* button = window->toolbarButton(via.mid(3));
+            ASSERT_TRUE(button && button->isEnabled()) << via.toStdString();
+            QTest::mouseClick(window->toolBar()->widgetForAction(button), Qt::LeftButton);
+        } else {
+            window->menuItem(via)->trigger();
+        }
+        settle();
+    }
+    QWidget* screen(const QString& name) const
+    {
+        for (QMdiSubWindow* sub : window->mdiArea()->subWindowList())
+            if (sub->widget() && sub->widget()->objectName() == name) return sub->widget();
+        return nullptr;
+    }
+    // The way to a screen from the toolbar.
+    static QString toolbarTo(const QString& name)
+    {
+        if (name == "frmDataEntry") return "tb:entry";
+        if (name == "frmTemporaryReceipt") return "tb:Temporary";
+        if (name == "frmManualOREntry") return "tb:ManualEntry";
+        return "mnuRefundtoDoctors";
+    }
+    // The screen in front with its payment code chosen, the slip box ready.
+    QWidget* startPayment(const QString& name)
+    {
+        go(toolbarTo(name));
+        QWidget* s = active();
+        if (!s || s->objectName() != name) return nullptr;
+        auto* codes = s->findChild<QComboBox*>("cboPaymentCode");
+        codes->setFocus();
+        if (name == "frmDataEntry") {
+            codes->setCurrentIndex(codes->findText("CA - OUTPATIENT"));
+            press(Qt::Key_Return);  // "OUTPATIENT - Type of payment?" OK
+        } else {
+            codes->setCurrentIndex(0);
+            emit codes->activated(0);
+            settle();
+        }
+        box(s, "txtChargeSlip")->setEnabled(true);
+        return s;
+    }
+    // The slip typed and loaded, its payee taken.
+    void loadSlip(QWidget* s, const QString& slip)
+    {
+        click(box(s, "txtChargeSlip"));
+        boxes.answerNext(ui::Answer::Yes);
+        type(slip);
+        press(Qt::Key_Return);
+    }
+    // Ctrl+A and the text typed over what the box holds.
+    static void typeOver(QLineEdit* edit, const QString& text)
+    {
+        click(edit);
+        QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+        if (text.isEmpty()) QTest::keyClick(edit, Qt::Key_Delete);
+        else QTest::keyClicks(edit, text);
+        settle();
+    }
+    QStringList shownSince(size_t from) const { return boxes.texts().mid(int(from)); }
+    int receipts() { return server.count("select * from billing..tbCashORMaster"); }
+};
+
+} // namespace
+
+namespace {
+
+// A switch of the toolbar or menu, to a screen opened before or not.
+struct Switch
+{
+    const char* from;       // the screen she types in
+    const char* slip;       // loaded first (empty: none)
+    const char* box;
+    const char* typed;      // typed over the box ("": a letter typed and taken back)
+    const char* to;         // the screen chosen
+    bool openedBefore;
+    const char* refusal;    // shown when she leaves the box within its screen
+};
+
+class SwitchingScreens : public LeavingAScreen, public ::testing::WithParamInterface<Switch>
+{
+};
+
+} // namespace
+
+// No message and the chosen screen in front; back the same way, the focus
+// and the text where she left them.  Leaving the box within its screen then
+// checks what she left, and a refusal keeps her there.
+TEST_P(SwitchingScreens, ASwitchRunsNoCheckAndComingBackFindsTheBoxAsLeft)
+{
+    const Switch& c = GetParam();
+    if (c.openedBefore) go(toolbarTo(c.to));
+    QWidget* from = startPayment(c.from);
+    ASSERT_TRUE(from);
+    if (*c.slip) loadSlip(from, c.slip);
+    QLineEdit* left = box(from, c.box);
+    typeOver(left, c.typed);
+    if (!*c.typed) {
+        QTest::keyClicks(left, "A");
+        QTest::keyClick(left, Qt::Key_Backspace);
+        settle();
+    }
+    const size_t before = boxes.shown().size();
+
+    go(toolbarTo(c.to));
+    EXPECT_EQ(shownSince(before), QStringList());
+    ASSERT_TRUE(active());
+    EXPECT_EQ(active()->objectName(), c.to);
+
+    go(toolbarTo(c.from));
+    EXPECT_EQ(shownSince(before), QStringList());
+    EXPECT_EQ(active(), from);
+    EXPECT_EQ(QApplication::focusWidget(), left);
+    // As typed (the entry boxes take letters as capitals).
+    EXPECT_EQ(left->text(), QString(c.typed).toUpper());
+
+    if (!c.refusal) return;
+    click(box(from, "txtCashTendered"));
+    EXPECT_EQ(shownSince(before), QStringList({c.refusal}));
+    EXPECT_EQ(QApplication::focusWidget(), left);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LeavingAScreen, SwitchingScreens,
+    ::testing::Values(
+        Switch{"frmDataEntry", "AS000201", "txtCashAmount", "abc", "frmTemporaryReceipt", false,
+               "Invalid entry for Cash Amount."},
+        Switch{"frmDataEntry", "AS000201", "txtCashAmount", "abc", "frmManualOREntry", false,
+               "Invalid entry for Cash Amount."},
+        Switch{"frmDataEntry", "AS000201", "txtCashAmount", "abc", "frmManualOREntry", true,
+               "Invalid entry for Cash Amount."},
+        Switch{"frmTemporaryReceipt", "", "txtChargeSlip", "AS000206", "frmDataEntry", true, nullptr},
+        Switch{"frmTemporaryReceipt", "", "txtChargeSlip", "", "frmDoctorsRefund", false, nullptr},
+        Switch{"frmTemporaryReceipt", "", "txtChargeSlip", "", "frmDoctorsRefund", true, nullptr}));
+
+namespace {
+
+// A box she was in when she went to another screen.
+struct BoxLeft
+{
+    const char* screen;
+    const char* slip;   // loaded first (empty: none)
+    const char* box;
+};
+
+class ComingBack : public LeavingAScreen, public ::testing::WithParamInterface<BoxLeft>
+{
+};
+
+} // namespace
+
+// Coming back finds the focus in the box she left, not one box on, and
+// the boxes after it as they were.
+TEST_P(ComingBack, LeavesTheFocusInTheBoxSheLeft)
+{
+    const BoxLeft& c = GetParam();
+    QWidget* s = startPayment(c.screen);
+    ASSERT_TRUE(s);
+    if (*c.slip) loadSlip(s, c.slip);
+    QLineEdit* left = box(s, c.box);
+    left->setEnabled(true);
+    click(left);
+    const QString held = left->text();
+    const QString tendered = box(s, "txtCashTendered")->text();
+    const size_t before = boxes.shown().size();
+
+    const QString other = QString(c.screen) == "frmTemporaryReceipt" ? "frmDataEntry" : "frmTemporaryReceipt";
+    go(toolbarTo(other));
+    ASSERT_EQ(active()->objectName(), other);
+    go(toolbarTo(c.screen));
+    EXPECT_EQ(shownSince(before), QStringList());
+    EXPECT_EQ(active(), s);
+    ASSERT_TRUE(QApplication::focusWidget());
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), c.box);
+    EXPECT_EQ(left->text(), held);
+    EXPECT_EQ(box(s, "txtCashTendered")->text(), tendered);
+}
+
+INSTANTIATE_TEST_SUITE_P(LeavingAScreen, ComingBack,
+                         ::testing::Values(BoxLeft{"frmDataEntry", "", "txtChargeSlip"},
+                                           BoxLeft{"frmDataEntry", "", "txtPatientName"},
+                                           BoxLeft{"frmDataEntry", "AS000201", "txtCashAmount"},
+                                           BoxLeft{"frmTemporaryReceipt", "", "txtChargeSlip"},
+                                           BoxLeft{"frmManualOREntry", "", "txtChargeSlip"}));
+
+// A refused amount left for another screen is never stored: the save checks
+// it first and refuses it, whichever way she comes back.
+TEST_F(LeavingAScreen, AnAmountLeftUncheckedIsRefusedByTheSave)
+{
+    QWidget* cash = startPayment("frmDataEntry");
+    ASSERT_TRUE(cash);
+    loadSlip(cash, "AS000201");
+    typeOver(box(cash, "txtCashAmount"), "abc");
+    const int stored = receipts();
+    const size_t before = boxes.shown().size();
+    go("tb:Temporary");
+    go("mnuDataEntry");
+    ASSERT_EQ(active(), cash);
+    press(Qt::Key_F2);
+    EXPECT_EQ(shownSince(before), QStringList({"Invalid entry for Cash Amount."}));
+    EXPECT_EQ(QApplication::focusWidget(), box(cash, "txtCashAmount"));
+    EXPECT_EQ(receipts(), stored);
+}
+
+// Refund to Doctors: a doctor typed without Tab, the window left for a
+// payment screen and chosen again: no message, the focus in the doctor box,
+// the list not filtered by what was never looked up; leaving the box then
+// looks it up, and refuses it with the focus kept.
+TEST_F(LeavingAScreen, ADoctorTypedAndLeftForAnotherScreenIsLookedUpBeforeTheListUsesIt)
+{
+    QMdiSubWindow* sub = open("mnuRefundtoDoctors");
+    ASSERT_TRUE(sub);
+    auto* refund = qobject_cast<doctors::frmDoctorsRefund*>(sub->widget());
+    ASSERT_TRUE(refund);
+    const QStringList listed = refund->PendingGrid().RowTexts(1);
+    QLineEdit* doctor = box(refund, "txtDoctorID");
+    click(doctor);
+    type("ZZZ");
+    const size_t before = boxes.shown().size();
+    testsupport::Recorder rec;
+
+    go("tb:entry");
+    ASSERT_EQ(active()->objectName(), "frmDataEntry");
+    go("mnuRefundtoDoctors");
+    EXPECT_EQ(shownSince(before), QStringList());
+    EXPECT_EQ(active(), refund);
+    EXPECT_EQ(QApplication::focusWidget(), doctor);
+    EXPECT_EQ(doctor->text(), "ZZZ");
+    EXPECT_EQ(refund->PendingGrid().RowTexts(1), listed);
+    EXPECT_TRUE(rec.matching(QRegularExpression("ZZZ")).isEmpty());
+
+    // Tab: the look-up finds no such doctor, the focus stays in the box and
+    // the list is not filtered by it.
+    press(Qt::Key_Tab);
+    QTest::qWait(20);
+    EXPECT_EQ(QApplication::focusWidget(), doctor);
+    EXPECT_TRUE(rec.matching(QRegularExpression("sp_Bill_xDoctorsReport.*ZZZ")).isEmpty());
+    EXPECT_EQ(refund->PendingGrid().RowTexts(1), listed);
+}
