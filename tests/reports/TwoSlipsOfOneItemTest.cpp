@@ -803,4 +803,13 @@ TEST_F(TwoSlipsStoredBefore, AfterTheUpgradeEveryWayOfGivingBackEndsWhereTheCard
     everyWayEndsWhereTheCardStoodBeforeTheSale(AveragedAbove, "AS000206");
 }
 
+// AS000206's line, adjusted by the release before, gave back its money and
+// none of its tablets: after the upgrade its tablets come back without
+// money, whichever way the receipt is given back, and the refund window
+// offers them.
+TEST_F(TwoSlipsStoredBefore, TabletsStillOutUnderALineGivenBackComeBackWithoutMoney)
+{
+    everyWayEndsWhereTheCardStoodBeforeTheSale(AdjustedWithoutTablets, "AS000201");
+}
+
 } // namespace
