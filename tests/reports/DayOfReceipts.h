@@ -89,7 +89,15 @@ inline const Collector Cruz = {"2001", "2", 1501, 80, 901, "M", "Ramon D. Cruz",
 class DayOfReceipts
 {
 public:
-    DayOfReceipts() : server(DayRows, true)
+    DayOfReceipts() : server(DayRows, true) { settle(); }
+    // The day on a data folder of the test's own (one an upgrade brought
+    // forward), as it stands.
+    explicit DayOfReceipts(const QString& folder) : server(testsupport::TestServer::Existing{}, folder) { settle(); }
+
+private:
+    // The server's clock, the report printer and the hospital's working
+    // values of the day.
+    void settle()
     {
         db::embedded::setServerClock([] { return QDateTime(QDate(2026, 3, 12), QTime(10, 0)); });
         report::SaveReportPrinterSetting("PDF:" + pdfs.path() + "/");
@@ -104,6 +112,8 @@ public:
         w.ViewReceipt = false;
         w.UVAKEdition = true;
     }
+
+public:
     ~DayOfReceipts()
     {
         user.reset();

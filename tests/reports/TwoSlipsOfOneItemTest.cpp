@@ -21,6 +21,7 @@
 
 #include "services/LinePostings.h"
 #include "services/PrintQString.h"
+#include "support/DataFolders.h"
 
 #include <QTableWidget>
 
@@ -538,6 +539,277 @@ TEST_F(TwoSlipsOfOneItem, HandbacksInAnyOrderGiveBackEachRowOnce)
             act(QString(step.name) + " pressed", press);
         }
     }
+}
+
+// A stock card row of PH0101 under OR002401I, of `slip`, written by `by`.
+QString storedStock(double quantity, double amount, const QString& slip, const QString& by)
+{
+    return QString("INSERT INTO INVENTORY..tbStockCard (LocationCode, TransType, Source, ItemID, TransDate, RevenueID, "
+                   "RefNum, Quantity, UnitCost, Amount, UserID, DiscountCode, DrCr, LocationID, PatientClass, "
+                   "ChargeSlip, Status, Discounted, DiscountAmount, PostedBy) VALUES ('PH', '', 'CASH', 'PH0101', "
+                   "'03/12/2026 09:30', 'PH', 'OR002401I', %1, 0, %2, '1001', '%3', 'D', 'PH1', 'OPD', '%4', 'O', "
+                   "%5, 0, '%6')")
+        .arg(quantity)
+        .arg(amount, 0, 'f', 2)
+        .arg(slip == "AS000201" ? "SC" : "")
+        .arg(slip)
+        .arg(slip == "AS000201" ? 1 : 0)
+        .arg(by);
+}
+const QString Sold = "spCash_SaveToStockCard";
+const QString LineAdjusted = "sp_Cash_CancelORDetail_Detailed";
+
+// The receipt of the two slips as the release before stored it in a data
+// folder of schema version 2, and what it gave back of it wrongly: OR002401I
+// paying AS000201 (a fasting blood sugar and 20 tablets of PH0101 at 80.00,
+// less the senior discount: 224.00) and AS000206 (a urinalysis and 10
+// tablets at 50.00: 170.00).  PH0101's stock card stood at 0 / 0.00 before
+// the sale.  The rows are those its save and its windows wrote, the stock
+// card's returns naming no sale row.
+const QStringList StoredSale = {
+    "INSERT INTO billing..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CashAmount, UserID, IDNum, Hospnum, "
+    "PaymentFrom, PaymentType, PrintType, PaymentFor, Shift, PrincipalOR, Batch, EncodedBy, Particulars, "
+    "CashTendered, ChangeAmount, Edition, Status) VALUES ('OR002401I', '03/12/2026 09:30', '03/12/2026', 394, 394, "
+    "'1001', 'O260001', '', 'NAVARRO, PEDRO', 'O', 'C', 'AS000201; AS000206', '1', 'P1001', '1', '1001', "
+    "'URINALYSIS AS000206', 394, 0, 'I', '')",
+    "INSERT INTO billing..tbCashChargeSlips (LineID, RefNum, ChargeSlip, RevenueID, ItemID, Amount, DiscountCode, "
+    "DiscountPercent, DiscountAmount, NetAmount, RefNo, PrincipalOR, UserID, Particulars, IDNum, SourceID, TransDate, "
+    "TransactionType) VALUES "
+    "(2401, 'OR002401I', 'AS000201', '', '', 280, 'SC', 20, 56, 224, 'D', 'P1001', '1001', "
+    "'FASTING BLOOD SUGAR AS000201', 'O260001', 'LB', '03/12/2026 09:30', ''), "
+    "(2402, 'OR002401I', 'AS000206', '', '', 170, '', 0, 0, 170, 'D', 'P1001', '1001', 'URINALYSIS AS000206', "
+    "'CASH', 'LB', '03/12/2026 09:30', '')",
+    "UPDATE billing..tbCashAssessment SET Status = 'P', ReceiptNum = 'OR002401I' WHERE LineID IN (5, 6, 10, 11)",
+    "INSERT INTO billing..tbCashCommunication (CommunicationID, RevenueID, RefNum, PatientName, Amount, Quantity, "
+    "AssessUserID, ItemID, SourceID, RequestDocID, AssessID, HospNum, DiscountCode, NetAmount, TransDate) VALUES "
+    "(2401, 'LB', 'OR002401I', 'NAVARRO, PEDRO', 180, 1, '1001', 'LB003', 'LB', 'D001', '5', 'H000103', 'SC', 144, "
+    "'03/12/2026 09:30'), "
+    "(2402, 'PH', 'OR002401I', 'NAVARRO, PEDRO', 100, 20, '1001', 'PH0101', 'LB', 'D001', '6', 'H000103', 'SC', 80, "
+    "'03/12/2026 09:30'), "
+    "(2403, 'LB', 'OR002401I', 'NAVARRO, PEDRO', 120, 1, '1001', 'LB002', 'LB', 'D003', '10', '', '', 120, "
+    "'03/12/2026 09:30'), "
+    "(2404, 'PH', 'OR002401I', 'NAVARRO, PEDRO', 50, 10, '1001', 'PH0101', 'PH', 'D003', '11', '', '', 50, "
+    "'03/12/2026 09:30')",
+    "INSERT INTO billing..tbCashTrans (RevenueID, RefNum, TransDate, Amount, Quantity, UserID, ItemID, DepartmentID, "
+    "RequestDocID, AssessID, ReferenceNo, DiscountCode, NetAmount, IDNum, SlipText, PostedAt) VALUES "
+    "('LB', 'OR002401I', '03/12/2026', 120, 1, '1001', 'LB002', 'LB', 'D003', '10', 'D', '', 120, 'CASH', '', "
+    "'03/12/2026 09:30'), "
+    "('PH', 'OR002401I', '03/12/2026', 50, 10, '1001', 'PH0101', 'PH', 'D003', '11', 'D', '', 50, 'CASH', '', "
+    "'03/12/2026 09:30')",
+    storedStock(20, 80, "AS000201", Sold),
+    storedStock(10, 50, "AS000206", Sold),
+};
+
+// The receipt's handback `number` (1, 2) of `amount` from the line `line`
+// (2401 AS000201's, 2402 AS000206's), as its window wrote it: its line, its
+// handback, the receipt's amount lowered, its assessment items `reopened`
+// paid no more.  A refund of the tablets that the assessment item
+// `assessID` and its communication `communication` are, or else an
+// adjustment of the whole line.
+QStringList storedHandback(int number, int line, double amount, const QString& reopened, int assessID = 0,
+                           int communication = 0)
+{
+    const bool refund = assessID != 0;
+    const QString slip = line == 2401 ? "AS000201" : "AS000206";
+    const int id = 2402 + number;
+    QStringList rows = {
+        QString("INSERT INTO billing..tbCashChargeSlips (LineID, RefNum, ChargeSlip, RevenueID, ItemID, Amount, "
+                "DiscountCode, DiscountPercent, DiscountAmount, NetAmount, RefNo, PrincipalOR, UserID, Particulars, "
+                "FromCharge, IDNum, SourceID, TransDate, TransactionType, HandbackID) VALUES (%1, 'OR002401I', '%2', "
+                "'%3', '%4', %5, '', 0, 0, %5, 'D', 'P1001', '1001', '%6', '%7', '%8', '%9', '03/12/2026 09:40', "
+                "'%10', %11)")
+            .arg(id)
+            .arg(slip, refund ? "PH" : "", refund ? "PH0101" : "")
+            .arg(-amount)
+            .arg(refund ? QString("REFUND") : slip == "AS000201" ? "FASTING BLOOD SUGAR AS000201" : "URINALYSIS AS000206")
+            .arg(line)
+            .arg(slip == "AS000201" ? "O260001" : "CASH", refund ? "PH" : "LB", refund ? "REFUND" : "ADJUSTMENT")
+            .arg(2400 + number),
+        QString("INSERT INTO billing..tbCashRefunds (RefundID, RefNum, Amount, UserID, RefundDate, Kind, CutOffDate, "
+                "Shift, LineID) VALUES (%1, 'OR002401I', %2, '1001', '03/12/2026 09:40', '%3', '03/12/2026', '1', %4)")
+            .arg(2400 + number)
+            .arg(amount)
+            .arg(refund ? "R" : "A", refund ? QString("NULL") : QString::number(id)),
+        "UPDATE billing..tbCashAssessment SET Status = '', ReceiptNum = NULL WHERE LineID IN (" + reopened + ")",
+        QString("UPDATE billing..tbCashORMaster SET Amount = Amount - %1 WHERE RefNum = 'OR002401I'").arg(amount),
+    };
+    if (refund)
+        rows << QString("INSERT INTO billing..tbCashRefundItems (RefNum, AssessID, CommunicationID, LineID, ChargeSlip, "
+                        "RefundDate) VALUES ('OR002401I', '%1', %2, %3, '%4', '03/12/2026 09:40')")
+                    .arg(assessID)
+                    .arg(communication)
+                    .arg(line)
+                    .arg(slip)
+             << QString("UPDATE billing..tbCashCommunication SET Withdrawn = '03/12/2026 09:40' WHERE CommunicationID = %1")
+                    .arg(communication);
+    return rows;
+}
+
+// What the release before gave back of the receipt, case by case.
+struct StoredCase
+{
+    const char* name;
+    QStringList rows;
+    const char* mended;  // the step's rows: "the sale row's slip:quantity>value"
+    const char* out;     // what each sale row has out after the upgrade, "slip:quantity>value"
+};
+
+const StoredCase CancelledWhole = {
+    // Cancel OR gave back all of both lines' money, and AS000201's 20 tablets
+    // alone: the item's goods of its first slip.
+    "cancelled whole",
+    QStringList{"INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, DiscountCode, "
+                "DiscountPercent, DiscountAmount, NetAmount, RefNo, PrincipalOR, UserID, Particulars, IDNum, "
+                "SourceID, TransDate, TransactionType) VALUES "
+                "('OR002401I', 'AS000201', '', '', -224, '', 0, 0, -224, 'OR002401I', 'P1001', '1001', "
+                "'FASTING BLOOD SUGAR AS000201', 'O260001', 'LB', '03/12/2026 09:40', 'REVERSAL'), "
+                "('OR002401I', 'AS000206', '', '', -170, '', 0, 0, -170, 'OR002401I', 'P1001', '1001', "
+                "'URINALYSIS AS000206', 'CASH', 'LB', '03/12/2026 09:40', 'REVERSAL')",
+                "UPDATE billing..tbCashORMaster SET Status = 'C', CancelKind = 'C', CancelledBy = '1001', "
+                "CancelDate = '03/12/2026 09:40' WHERE RefNum = 'OR002401I'",
+                "UPDATE billing..tbCashAssessment SET Status = '', ReceiptNum = NULL WHERE LineID IN (5, 6, 10, 11)",
+                storedStock(-20, -80, "AS000201", Sold)},
+    "AS000206:-10>-50.00",
+    "AS000201:0>0.00 AS000206:0>0.00"};
+
+const StoredCase AveragedBelow = {
+    // AS000206's tablets refunded, then AS000201's line adjusted: its 20
+    // tablets priced at the receipt's average, 130.00 x 20 / 30.
+    "line adjusted at the average, below its own price",
+    storedHandback(1, 2402, 50, "11", 11, 2404) + storedHandback(2, 2401, 224, "5, 6")
+        + QStringList{storedStock(-10, -50, "AS000206", Sold), storedStock(-20, -86.67, "AS000201", LineAdjusted)},
+    "AS000201:0>6.67",
+    "AS000201:0>0.00 AS000206:0>0.00"};
+
+const StoredCase AveragedAbove = {
+    // AS000201's tablets refunded, then its line adjusted: the 10 tablets of
+    // the item the receipt still had out, filed under AS000201's slip at the
+    // average, 130.00 x 10 / 30.
+    "line adjusted at the average, above its own price",
+    storedHandback(1, 2401, 80, "6", 6, 2402) + storedHandback(2, 2401, 144, "5")
+        + QStringList{storedStock(-20, -80, "AS000201", Sold), storedStock(-10, -43.33, "AS000201", LineAdjusted)},
+    "AS000201:0>-6.67",
+    "AS000201:0>0.00 AS000206:0>0.00"};
+
+const StoredCase AdjustedWithoutTablets = {
+    // AS000206's line adjusted: 170.00 back and none of its tablets.
+    "a line adjusted without its tablets",
+    storedHandback(1, 2402, 170, "10, 11"),
+    "",
+    "AS000201:20>80.00 AS000206:10>50.00"};
+
+// The receipt of the two slips in a data folder that the release before
+// left at schema version 2, holding one of its cases, brought forward by the
+// program's start; the first collector logged in.
+class TwoSlipsStoredBefore : public TwoSlipsOfOneItem
+{
+protected:
+    std::unique_ptr<QTemporaryDir> folder;
+    const StoredCase* stored = nullptr;
+
+    void fresh() override
+    {
+        if (!stored) return;
+        day.reset();
+        folder = std::make_unique<QTemporaryDir>();
+        testsupport::MakeFolderOfVersion(folder->path(), 2);
+        day = std::make_unique<DayOfReceipts>(folder->path());
+        receipt = "OR002401I";
+        before = card();
+        for (const QString& sql : StoredSale + stored->rows) day->server.exec(sql);
+        ASSERT_EQ(db::embedded::prepareDataFolder(folder->path()).did, db::embedded::FolderStart::Upgraded);
+        day->logIn(Santos);
+    }
+    void open(const StoredCase& c)
+    {
+        stored = &c;
+        fresh();
+    }
+    // What each of the receipt's sale rows of the tablets has out, in
+    // quantity and value.
+    QString goods() const
+    {
+        return day->read("select ChargeSlip || ':' || printf('%g>%.2f', Out, OutAmount) from INVENTORY..vwGoodsOut "
+                         "where RefNum = '" + receipt + "' and ItemID = 'PH0101' order by SaleID");
+    }
+    // The upgrade's own rows: the slip of the sale row each names, and what
+    // it gives back.
+    QString mended() const
+    {
+        return day->read("select (select s.ChargeSlip from INVENTORY..tbStockCard s where s.StockCardID = r.SaleID) "
+                         "|| ':' || printf('%g>%.2f', r.Quantity, r.Amount) from INVENTORY..tbStockCard r "
+                         "where r.PostedBy = '0006-goods-left-out-come-back' order by r.StockCardID");
+    }
+    // Each way of giving back what the receipt still holds, and the stock
+    // card where it stood before the sale after it; never more money back
+    // than a line or the receipt held; nothing of a receipt given back whole.
+    void everyWayEndsWhereTheCardStoodBeforeTheSale(const StoredCase& c, const QString& otherLine)
+    {
+        const std::pair<const char*, std::function<void()>> ways[] = {
+            {"Cancel OR", [&] { cancel(0); }},
+            {"Adjust", [&] { cancel(1); }},
+            {"Correction", [&] { cancel(2); }},
+            {"Individual Adjustment of the other line, then Cancel OR",
+             [&] {
+                 adjust(otherLine);
+                 cancel(0);
+             }},
+            {"Per Item Adjustment of either slip's tablets",
+             [&] {
+                 refund("AS000201");
+                 refund("AS000206");
+             }},
+        };
+        for (const auto& [name, giveBack] : ways) {
+            SCOPED_TRACE(std::string(c.name) + ", " + name);
+            open(c);
+            ASSERT_TRUE(day);
+            giveBack();
+            EXPECT_EQ(card().toStdString(), before.toStdString());
+            EXPECT_EQ(goods().toStdString(), "AS000201:0>0.00 AS000206:0>0.00");
+            EXPECT_EQ(day->read("select count(*) from billing..vwHeldLines where RefNum = '" + receipt
+                                + "' and round(NetAmount - GivenBack, 2) < 0"),
+                      "0");
+            const double money = held().toDouble();
+            EXPECT_GE(money, 0);
+            if (day->read("select Status from billing..tbCashORMaster where RefNum = '" + receipt + "'") == "C") {
+                EXPECT_EQ(money, 0);
+            }
+        }
+    }
+};
+
+// The upgrade gives back what a receipt cancelled whole still had out on a
+// sale row, and the value a sale row with nothing out in quantity still had
+// out, each by a row of its own naming the sale row and the step; a sale row
+// still out under a receipt that stands is left as it is.
+TEST_F(TwoSlipsStoredBefore, TheUpgradeMendsWhatTheReleaseBeforeLeftOut)
+{
+    for (const StoredCase* c : {&CancelledWhole, &AveragedBelow, &AveragedAbove, &AdjustedWithoutTablets}) {
+        SCOPED_TRACE(c->name);
+        open(*c);
+        ASSERT_TRUE(day);
+        EXPECT_EQ(before.toStdString(), "0>0.00");
+        EXPECT_EQ(mended().toStdString(), c->mended);
+        EXPECT_EQ(goods().toStdString(), c->out);
+        EXPECT_EQ(card().toStdString(), c == &AdjustedWithoutTablets ? "30>130.00" : before.toStdString());
+    }
+}
+
+TEST_F(TwoSlipsStoredBefore, AfterTheUpgradeEveryWayOfGivingBackEndsWhereTheCardStoodBeforeTheSale)
+{
+    everyWayEndsWhereTheCardStoodBeforeTheSale(CancelledWhole, "AS000206");
+    everyWayEndsWhereTheCardStoodBeforeTheSale(AveragedBelow, "AS000206");
+    everyWayEndsWhereTheCardStoodBeforeTheSale(AveragedAbove, "AS000206");
+}
+
+// AS000206's line, adjusted by the release before, gave back its money and
+// none of its tablets: after the upgrade its tablets come back without
+// money, whichever way the receipt is given back, and the refund window
+// offers them.
+TEST_F(TwoSlipsStoredBefore, TabletsStillOutUnderALineGivenBackComeBackWithoutMoney)
+{
+    everyWayEndsWhereTheCardStoodBeforeTheSale(AdjustedWithoutTablets, "AS000201");
 }
 
 } // namespace

@@ -594,6 +594,10 @@ TEST(DataFolderUpgrade, TheSaleRowIndexHoldsTheReturnsAlone)
     EXPECT_FALSE(before.isEmpty());
 }
 
+// Step 0006 (what the release before left out on the stock card) is tested
+// on a receipt of two slips, through the windows that give goods back after
+// the upgrade: tests/reports/TwoSlipsOfOneItemTest.cpp.
+
 // A changed view is made again at the next start, with no version.
 TEST(DataFolder, AChangedViewIsMadeAgainWithoutAVersion)
 {
