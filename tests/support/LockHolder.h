@@ -15,7 +15,7 @@ namespace testsupport {
 
 class LockHolder {
 public:
-    enum class Lock { Write, Read };
+    enum class Lock { Write, Read, Exclusive };
 
     LockHolder();
     ~LockHolder();  // lets go of a lock still held
