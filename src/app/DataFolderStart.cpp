@@ -39,10 +39,10 @@ public:
             layout->addWidget(stop, 0, Qt::AlignRight);
             m_window->show();
         }
-        m_text->setText(QString("Another program holds the file %1 of the data folder %2 (another cashier's program in "
-                                "the middle of a long task, or a tool keeping the file open). The program waits for "
-                                "it to let go, up to half a minute; Stop Waiting ends the start.")
-                            .arg(file, m_folder));
+        m_text->setText(QString("Another program holds %1 of the data folder %2 (another cashier's program in the "
+                                "middle of a long task, or a tool keeping the file open). The program waits for it to "
+                                "let go, up to half a minute; Stop Waiting ends the start.")
+                            .arg(file.isEmpty() ? QStringLiteral("a file") : "the file " + file, m_folder));
         QApplication::processEvents();
         return !m_stopped;
     }

@@ -119,12 +119,16 @@ TEST(DataFolderStart, EachMishapIsToldWithItsFileAndTheCopyAndLeavesTheFolderAsI
         const char* waitSays = nullptr;  // a pattern of the waiting window, when the start waits
     };
     const auto holding = [](const char* database, testsupport::LockHolder::Lock lock) {
-        return [=](const QString& folder) -> std::shared_ptr<void> {
-            auto holder = std::make_shared<testsupport::LockHolder>();
-            holder->hold(folder, database, lock);
-            return holder;
-        };
+        return [=](const QString& folder) -> std::shared_ptr<void> { return testsupport::HeldLock(folder, database, lock); };
     };
+    const auto wrongInventory = [](const QString& f) -> std::shared_ptr<void> {
+        putEmptyDatabase(f + "/inventory.db");
+        return {};
+    };
+    const char* const wrongFileSaid =
+        "^The data folder %1 cannot be used: its file inventory\\.db is a sound database file but lacks the tables of "
+        "its database \\(tbStockCard\\): a wrong or damaged file is in its place\\. Nothing in it was changed\\. Put "
+        "the right file back from a backup of the folder\\. If there is none, .* %2$";
     const std::vector<Case> cases = {
         {"a file missing from an upgraded folder", 0,
          [](const QString& f) -> std::shared_ptr<void> {
@@ -142,22 +146,9 @@ TEST(DataFolderStart, EachMishapIsToldWithItsFileAndTheCopyAndLeavesTheFolderAsI
          "^The data folder %1 cannot be used: its file station\\.db is damaged or unreadable: it is empty\\. Nothing "
          "in it was changed\\. Put the file back from a backup of the folder\\. If there is none, "
          ".*before-upgrade-1-[0-9-]+ holds the whole folder as it was before its last upgrade\\. %2$"},
-        {"a sound file with no tables in place of inventory.db, in a current folder", 0,
-         [](const QString& f) -> std::shared_ptr<void> {
-             putEmptyDatabase(f + "/inventory.db");
-             return {};
-         },
-         "^The data folder %1 cannot be used: its file inventory\\.db is a sound database file but lacks the tables "
-         "of its database \\(tbStockCard\\): a wrong or damaged file is in its place\\. Nothing in it was changed\\. "
-         "Put the right file back from a backup of the folder\\. If there is none, .* %2$"},
-        {"a sound file with no tables in place of inventory.db, in a folder of version 2", 2,
-         [](const QString& f) -> std::shared_ptr<void> {
-             putEmptyDatabase(f + "/inventory.db");
-             return {};
-         },
-         "^The data folder %1 cannot be used: its file inventory\\.db is a sound database file but lacks the tables "
-         "of its database \\(tbStockCard\\): a wrong or damaged file is in its place\\. Nothing in it was changed\\. "
-         "Put the right file back from a backup of the folder\\. If there is none, .* %2$"},
+        {"a sound file with no tables in place of inventory.db, in a current folder", 0, wrongInventory, wrongFileSaid},
+        {"a sound file with no tables in place of inventory.db, in a folder of version 2", 2, wrongInventory,
+         wrongFileSaid},
         {"a tool holding billing.db with BEGIN EXCLUSIVE", 0, holding("billing", testsupport::LockHolder::Lock::Exclusive),
          "^The data folder %1 cannot be used now: another program holds its file billing\\.db \\(another cashier's "
          "program in the middle of a long task, or a tool keeping the file open\\), and the start stopped waiting for "

@@ -76,4 +76,11 @@ MeetsLock::MeetsLock(Recorder& rec, const QString& folder, const LockMet& lock)
 
 MeetsLock::~MeetsLock() { db::setLockWaitObserver({}); }
 
+std::shared_ptr<LockHolder> HeldLock(const QString& folder, const QString& database, LockHolder::Lock lock)
+{
+    auto holder = std::make_shared<LockHolder>();
+    holder->hold(folder, database, lock);
+    return holder;
+}
+
 } // namespace testsupport

@@ -41,6 +41,10 @@ private:
     int m_taken = 0;
 };
 
+// A lock another terminal's program holds on `database` of `folder` while
+// the answer lives.
+std::shared_ptr<LockHolder> HeldLock(const QString& folder, const QString& database, LockHolder::Lock lock);
+
 class Recorder;
 
 // Where a save or posting meets another terminal's lock: the print buffer's

@@ -406,11 +406,7 @@ TEST(DataFolderStart, EachFailureAtStartNamesItsCauseAndWhatToDo)
         const char* says;  // a pattern of the message
     };
     const auto lockHeld = [](const char* database, testsupport::LockHolder::Lock lock) {
-        return [=](const QString& folder) -> std::shared_ptr<void> {
-            auto holder = std::make_shared<testsupport::LockHolder>();
-            holder->hold(folder, database, lock);
-            return holder;
-        };
+        return [=](const QString& folder) -> std::shared_ptr<void> { return testsupport::HeldLock(folder, database, lock); };
     };
     const std::vector<Case> cases = {
         {"a disk that fills during the upgrade's copy", false,

@@ -42,7 +42,7 @@ std::function<bool(const QString& file)> g_startWaiting;
 // stops it.
 struct StartWait {
     explicit StartWait(QString f = {}, int limit = g_startWaitMs) : file(std::move(f)), limitMs(limit) {}
-    QString file;  // the file waited for ("the folder's files" when any of them)
+    QString file;  // the file waited for, empty when it may be any of them
     int limitMs;
     QElapsedTimer since;
 };
@@ -236,7 +236,6 @@ public:
             != SQLITE_OK)
             fail(catalogueFile(dataFolder));
         m_wait.limitMs = busyMs;
-        m_wait.file = QStringLiteral("the folder's files");
         waitAsAStart(m_db, m_wait);
         registerFunctions(m_db, &m_call);
         for (const QString& name : QStringList{printBufferFile()} + databaseNames()) {
@@ -641,16 +640,21 @@ Room roomForUpgrade(const QString& dataFolder, const std::vector<Step>& steps)
 qint64 megabytes(qint64 bytes) { return (bytes + (1 << 20) - 1) >> 20; }
 
 // The bytes of the folder's files, to tell afterwards whether a failed
-// upgrade left them as they were (not merely that it meant to).
-QMap<QString, QByteArray> fingerprint(const QString& dataFolder)
+// upgrade left them as they were (not merely that it meant to).  Read while
+// this program holds the files' locks, each file is kept open in `keepOpen`
+// until those locks are let go: closing a file lets go of every lock the
+// process holds on it (POSIX locks are the process's, per file).
+using OpenFiles = std::vector<std::unique_ptr<QFile>>;
+QMap<QString, QByteArray> fingerprint(const QString& dataFolder, OpenFiles& keepOpen)
 {
     QMap<QString, QByteArray> prints;
     for (const QString& name : copiedFiles()) {
-        QFile f(QDir(dataFolder).filePath(name));
-        if (!f.open(QIODevice::ReadOnly)) continue;
+        auto f = std::make_unique<QFile>(QDir(dataFolder).filePath(name));
+        if (!f->open(QIODevice::ReadOnly)) continue;
         QCryptographicHash hash(QCryptographicHash::Sha1);
-        hash.addData(&f);
+        hash.addData(f.get());
         prints[name] = hash.result();
+        keepOpen.push_back(std::move(f));
     }
     return prints;
 }
@@ -661,7 +665,8 @@ QMap<QString, QByteArray> fingerprint(const QString& dataFolder)
 QStringList changedSince(const QString& dataFolder, const QMap<QString, QByteArray>& before)
 {
     for (const QString& file : dataFiles() + QStringList{printBufferFile() + ".db"}) checkFile(QDir(dataFolder).filePath(file), {}, 2000);
-    const QMap<QString, QByteArray> now = fingerprint(dataFolder);
+    OpenFiles read;
+    const QMap<QString, QByteArray> now = fingerprint(dataFolder, read);
     QStringList changed;
     for (auto it = before.begin(); it != before.end(); ++it)
         if (now.value(it.key()) != it.value()) changed << it.key();
@@ -690,6 +695,17 @@ void waitForFiles(const QString& dataFolder, bool readersToo)
             throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server",
                               "another program holds its file " + file, Failure::InUse);
     }
+}
+
+// Opens `c` on the folder in a transaction that holds every file's write
+// lock, once no other program holds any of them (each waited for by name),
+// and clears what a stopped commit left that no journal names.
+void lockWholeFolder(const QString& dataFolder, std::optional<FolderConnection>& c)
+{
+    waitForFiles(dataFolder, true);
+    c.emplace(dataFolder);
+    c->exec("BEGIN IMMEDIATE");
+    clearSpentSuperJournals(dataFolder);
 }
 
 // Brings the folder from `from` to `toVersion`, see upgradeDataFolder.
@@ -725,16 +741,15 @@ QString upgradeFolder(const QString& dataFolder, int from, int toVersion)
         QString("%1%2-%3").arg(kCopyPrefix).arg(from).arg(QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-zzz"));
     const QString partial = dir.filePath(partialCopyName(name));
     const QString copy = dir.filePath(name);
-    const QMap<QString, QByteArray> before = fingerprint(dataFolder);
+    QMap<QString, QByteArray> before;
+    OpenFiles heldOpen;  // closed only once the connection has let go of its locks
     bool named = false;
     std::optional<FolderConnection> c;
     try {
-        waitForFiles(dataFolder, true);
-        c.emplace(dataFolder);
         // Every file's write lock before anything is read or copied: another
         // terminal's save waits, and the copy is of the files between saves.
-        c->exec("BEGIN IMMEDIATE");
-        clearSpentSuperJournals(dataFolder);
+        lockWholeFolder(dataFolder, c);
+        before = fingerprint(dataFolder, heldOpen);
         copyFolderFiles(dataFolder, partial);
         // Whole: named before the commit, so that an upgraded folder never
         // lacks its copy.
@@ -749,6 +764,7 @@ QString upgradeFolder(const QString& dataFolder, int from, int toVersion)
     } catch (const DbException& e) {
         if (c) c->rollback();
         c.reset();
+        heldOpen.clear();
         // A commit that took effect though it reported a failure keeps its copy.
         if (named && from != toVersion && recordedSchema(dataFolder).version == toVersion) return copy;
         QDir(named ? copy : partial).removeRecursively();
@@ -1128,10 +1144,7 @@ FolderReady prepare(const QString& dataFolder)
     } else {
         std::optional<FolderConnection> c;
         try {
-            waitForFiles(dataFolder, true);
-            c.emplace(dataFolder);
-            c->exec("BEGIN IMMEDIATE");
-            clearSpentSuperJournals(dataFolder);
+            lockWholeFolder(dataFolder, c);
             dropViews(*c);
             createViewsAndRecord(*c, views, version);
             c->exec("COMMIT");

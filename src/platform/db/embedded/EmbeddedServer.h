@@ -128,7 +128,8 @@ void setFolderStartWait(int milliseconds);
 
 // Told, at once and then again every few hundredths of a second, while the
 // start waits for another program that holds a file of the folder (its name,
-// "server.lock" for another program starting on it): answering false stops
+// "server.lock" for another program starting on it; empty where the wait may
+// be for any of the files): answering false stops
 // the wait, and the start is refused as the folder being in use.  An empty
 // function: the start waits without telling.
 void setFolderStartWaiting(std::function<bool(const QString& file)> waiting);
