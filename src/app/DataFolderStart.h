@@ -11,4 +11,8 @@ namespace app {
 // False when the folder cannot be opened (after the message that says why).
 bool OpenDataFolder(const QString& folder);
 
+// As the program ends on the folder: the list of what it issued since the
+// last upgrade's copy brought up to date (see db/embedded/WayBack.h).
+void CloseDataFolder(const QString& folder);
+
 } // namespace app

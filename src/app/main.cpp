@@ -52,5 +52,7 @@ int main(int argc, char** argv)
     // The whole screen also where no window manager maximises the window.
     if (const QScreen* screen = window.screen()) window.setGeometry(screen->availableGeometry());
     window.showMaximized();
-    return app.exec();
+    const int status = app.exec();
+    if (server.connectionString.isEmpty()) app::CloseDataFolder(server.embeddedFolder);
+    return status;
 }

@@ -5,6 +5,7 @@
 
 #include "controls/ctlGrid.h"
 #include "platform/db/Error.h"
+#include "platform/db/FailureCause.h"
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Convert.h"
@@ -209,6 +210,7 @@ services::PostingResult PostCreditMemo(const std::vector<MemoRow>& rows, const M
         services::PostingResult failed;
         const auto* db = dynamic_cast<const db::DbException*>(&e);
         failed.error = db ? db->Description() : QString::fromStdString(e.what());
+        failed.failure = db::FailureOf(e);
         return failed;
     }
     const QString number = memoNumber;

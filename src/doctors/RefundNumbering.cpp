@@ -133,6 +133,7 @@ ProcessResult ProcessRefunds(TextGrid& pending, const QString& processDate)
     if (!result.processed) {
         result.inDoubt = posting.outcome == services::PostingResult::Outcome::InDoubt;
         result.error = posting.error;
+        result.failure = posting.failure;
         tags.ClearRefundNumbers();
     }
     return result;

@@ -65,6 +65,7 @@ struct ProcessResult
     bool inDoubt = false;
     QString last;       // the last number stored
     QString error;      // why nothing was stored
+    db::Failure failure = db::Failure::Other;  // its kind
 };
 
 // Numbers and records every tagged row of the pending list with the process

@@ -358,7 +358,7 @@ void frmUnionBank::Upload()
     } else if (result.outcome == services::PostingResult::Outcome::InDoubt) {
         showError(services::PostingFailedMessage("the upload of batch " + key, result), kMessage);
     } else {
-        ui::MsgBox(db::WithFailureCause("There is an error encountered while uploading. Please try again.", result.error),
+        ui::MsgBox(db::WithFailureCause("There is an error encountered while uploading. Please try again.", result.failure),
                    ui::Buttons::OKOnly,
                    ui::Icon::Information, kMessage);
     }

@@ -60,6 +60,7 @@ PostingResult RunPosting(const std::function<void(db::Connection&)>& statements,
     } catch (const std::exception& e) {
         // The guard has rolled back whatever the server still held.
         result.error = describe(e);
+        result.failure = db::FailureOf(e);
         refused = !committing && heldRefusal(e);
     }
     if (!opened) return result;
@@ -103,7 +104,7 @@ QString PostingFailedMessage(const QString& what, const PostingResult& result, c
     case PostingResult::Outcome::NotPosted: break;
     }
     return db::WithFailureCause("Posting of " + what + " was not successful and nothing was stored. Please try again.",
-                                result.error)
+                                result.failure)
            + "\n\n" + result.error;
 }
 

@@ -40,6 +40,7 @@ struct PostingResult
     };
     Outcome outcome = Outcome::NotPosted;
     QString error;   // the server's (or the program's) message of the failure
+    db::Failure failure = db::Failure::Other;  // its kind, for the cause the cashier is told
     bool posted() const { return outcome == Outcome::Posted; }
 };
 

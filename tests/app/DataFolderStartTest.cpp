@@ -1,47 +1,198 @@
 // The program's start on a data folder, as the person at the terminal sees
-// it: after an upgrade one message says what was done and where the copy of
-// the files is kept, and the next start says nothing; a folder that cannot
-// be opened is said so, and the program stops.
+// it: after an upgrade one message says what was done, where the copy of the
+// files is kept and the way back to it, and the next start says nothing; an
+// upgrade whose program stopped before its message is told at the next
+// start; a folder that cannot be opened is said so, naming the file and the
+// copy to go back to, and left as it was; a wait for another program holding
+// a file is shown at once, naming the file, and can be stopped.
 #include "app/DataFolderStart.h"
 
 #include "platform/db/embedded/EmbeddedServer.h"
+#include "platform/db/embedded/WayBack.h"
 #include "support/DataFolders.h"
+#include "support/LockHolder.h"
 #include "support/MessageBoxScript.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
-TEST(DataFolderStart, AfterAnUpgradeTheProgramSaysOnceWhatItDidAndWhereTheCopyIs)
+namespace {
+
+QStringList copiesIn(const QString& folder) { return QDir(folder).entryList({"before-upgrade-*"}, QDir::Dirs); }
+
+QString native(const QString& path) { return QDir::toNativeSeparators(path); }
+
+QString upgradeMessage(const QString& folder, const QString& was, int from)
+{
+    const QString copy = QDir(folder).filePath(copiesIn(folder).value(0));
+    return QString("The data folder %1 %2 brought up to date for this program: from schema version %3 to %4. A copy "
+                   "of its files as they were is kept in %5. %6")
+        .arg(native(folder), was)
+        .arg(from)
+        .arg(db::embedded::scriptsSchemaVersion())
+        .arg(native(copy), db::embedded::wayBack(copy));
+}
+
+// A sound SQLite file with no tables: a wrong file put back in a file's place.
+void putEmptyDatabase(const QString& file)
+{
+    QFile::remove(file);
+    sqlite3* db = nullptr;
+    sqlite3_open(file.toUtf8().constData(), &db);
+    sqlite3_exec(db, "PRAGMA user_version = 1", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+// Stops the start's wait from its window, once the window shows, keeping what
+// it said.
+struct StopsTheWait {
+    QString said;
+    QTimer timer;
+    StopsTheWait()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->objectName() != "frmWaitingForFolder" || !w->isVisible()) continue;
+                said = w->findChild<QLabel*>("lblWaiting")->text();
+                w->findChild<QPushButton*>("cmdStopWaiting")->click();
+                timer.stop();
+            }
+        });
+        timer.start(20);
+    }
+};
+
+} // namespace
+
+TEST(DataFolderStart, AfterAnUpgradeTheProgramSaysOnceWhatItDidWhereTheCopyIsAndTheWayBack)
 {
     QTemporaryDir dir;
     testsupport::LoadVersionOneFolder(dir.path());
     MessageBoxScript boxes;
     ASSERT_TRUE(app::OpenDataFolder(dir.path()));
-    const QStringList copies = QDir(dir.path()).entryList({"before-upgrade-*"}, QDir::Dirs);
-    ASSERT_EQ(copies.size(), 1);
-    const QString folder = QDir::toNativeSeparators(dir.path());
-    EXPECT_EQ(boxes.texts(),
-              QStringList{QString("The data folder %1 was brought up to date for this program: from schema version 1 "
-                                  "to %2. A copy of its files as they were is kept in %3. To go back to the program "
-                                  "before, close this program, put every file of the copy back in the data folder "
-                                  "and start the program before on it; the receipts stored from now on are not in "
-                                  "the copy.")
-                              .arg(folder)
-                              .arg(db::embedded::scriptsSchemaVersion())
-                              .arg(QDir::toNativeSeparators(dir.filePath(copies[0])))});
+    ASSERT_EQ(copiesIn(dir.path()).size(), 1);
+    EXPECT_EQ(boxes.texts(), QStringList{upgradeMessage(dir.path(), "was", 1)});
+    EXPECT_TRUE(boxes.last().text.contains("move every file of the folder out of it")) << boxes.last().text.toStdString();
     EXPECT_EQ(boxes.last().icon, ui::Icon::Information);
     EXPECT_EQ(boxes.last().buttons, ui::Buttons::OKOnly);
 
     ASSERT_TRUE(app::OpenDataFolder(dir.path()));
     EXPECT_EQ(boxes.texts().size(), 1);
+}
 
-    QFile(dir.filePath("station.db")).resize(0);
-    EXPECT_FALSE(app::OpenDataFolder(dir.path()));
-    ASSERT_EQ(boxes.texts().size(), 2);
-    EXPECT_TRUE(boxes.last().text.startsWith("The data folder " + folder + " cannot be used: its file station.db is "
-                                             "damaged or unreadable: it is empty."))
-        << boxes.last().text.toStdString();
-    EXPECT_EQ(boxes.last().icon, ui::Icon::Critical);
+// The upgrade made by a program that stopped after its commit, before its
+// message (here a start of its own, which shows none): the next start tells
+// it, once.
+TEST(DataFolderStart, AnUpgradeWhoseMessageWasNeverShownIsToldAtTheNextStart)
+{
+    QTemporaryDir dir;
+    testsupport::LoadVersionOneFolder(dir.path());
+    auto stopped = testsupport::StartProgramOn(dir.path());
+    ASSERT_TRUE(stopped->waitForFinished(120000));
+    ASSERT_TRUE(stopped->readAllStandardOutput().startsWith("upgraded"));
+
+    MessageBoxScript boxes;
+    ASSERT_TRUE(app::OpenDataFolder(dir.path()));
+    EXPECT_EQ(boxes.texts(), QStringList{upgradeMessage(dir.path(), "was, at an earlier start that then stopped,", 1)});
+    ASSERT_TRUE(app::OpenDataFolder(dir.path()));
+    EXPECT_EQ(boxes.texts().size(), 1);
+    EXPECT_EQ(copiesIn(dir.path()).size(), 1);
+}
+
+// Each mishap at start: the message shown, and the folder left as it was.
+TEST(DataFolderStart, EachMishapIsToldWithItsFileAndTheCopyAndLeavesTheFolderAsItWas)
+{
+    struct Case {
+        const char* name;
+        int version;  // of the folder before the mishap (0: upgraded by a start, with its copy)
+        std::function<std::shared_ptr<void>(const QString& folder)> arrange;
+        const char* says;  // a pattern of the message; %1 the folder, %2 the copy's way back
+        const char* waitSays = nullptr;  // a pattern of the waiting window, when the start waits
+    };
+    const auto holding = [](const char* database, testsupport::LockHolder::Lock lock) {
+        return [=](const QString& folder) -> std::shared_ptr<void> { return testsupport::HeldLock(folder, database, lock); };
+    };
+    const auto wrongInventory = [](const QString& f) -> std::shared_ptr<void> {
+        putEmptyDatabase(f + "/inventory.db");
+        return {};
+    };
+    const char* const wrongFileSaid =
+        "^The data folder %1 cannot be used: its file inventory\\.db is a sound database file but lacks the tables of "
+        "its database \\(tbStockCard\\): a wrong or damaged file is in its place\\. Nothing in it was changed\\. Put "
+        "the right file back from a backup of the folder\\. If there is none, .* %2$";
+    const std::vector<Case> cases = {
+        {"a file missing from an upgraded folder", 0,
+         [](const QString& f) -> std::shared_ptr<void> {
+             QFile::remove(f + "/billing.db");
+             return {};
+         },
+         "^The data folder %1 is incomplete: billing\\.db is missing\\. Nothing in it was changed\\. Put the missing "
+         "file back from a backup of the folder; for a new demo hospital, start the program on an empty folder\\. If "
+         "there is none, .*before-upgrade-1-[0-9-]+ holds the whole folder as it was before its last upgrade\\. %2$"},
+        {"a file emptied in an upgraded folder", 0,
+         [](const QString& f) -> std::shared_ptr<void> {
+             QFile(f + "/station.db").resize(0);
+             return {};
+         },
+         "^The data folder %1 cannot be used: its file station\\.db is damaged or unreadable: it is empty\\. Nothing "
+         "in it was changed\\. Put the file back from a backup of the folder\\. If there is none, "
+         ".*before-upgrade-1-[0-9-]+ holds the whole folder as it was before its last upgrade\\. %2$"},
+        {"a sound file with no tables in place of inventory.db, in a current folder", 0, wrongInventory, wrongFileSaid},
+        {"a sound file with no tables in place of inventory.db, in a folder of version 2", 2, wrongInventory,
+         wrongFileSaid},
+        {"a tool holding billing.db with BEGIN EXCLUSIVE", 0, holding("billing", testsupport::LockHolder::Lock::Exclusive),
+         "^The data folder %1 cannot be used now: another program holds its file billing\\.db \\(another cashier's "
+         "program in the middle of a long task, or a tool keeping the file open\\), and the start stopped waiting for "
+         "it\\. Nothing in the folder was changed\\. Let it finish or close it, then start the program again\\.$",
+         "^Another program holds the file billing\\.db of the data folder %1 "},
+        {"a tool reading catalogue.db as a folder is to be upgraded", 1,
+         holding("catalogue", testsupport::LockHolder::Lock::Read),
+         "^The data folder %1 could not be brought from schema version 1 to \\d+: another program holds its file "
+         "catalogue\\.db\\. Every file was left as it was\\. Another program is using the data and kept a file locked "
+         "while the program waited .* Let it finish or close it, then start the program again\\.$",
+         "^Another program holds the file catalogue\\.db of the data folder %1 "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        testsupport::LoadVersionOneFolder(dir.path());
+        if (c.version == 0) {
+            ASSERT_EQ(db::embedded::prepareDataFolder(dir.path()).did, db::embedded::FolderStart::Upgraded);
+        } else if (c.version > 1) {
+            db::embedded::upgradeDataFolder(dir.path(), c.version);
+        }
+        const QStringList copies = copiesIn(dir.path());
+        for (const QString& copy : copies) db::embedded::upgradeTold(dir.path() + "/" + copy);
+        const auto arranged = c.arrange(dir.path());
+        const auto files = testsupport::FolderFiles(dir.path());
+
+        MessageBoxScript boxes;
+        StopsTheWait stop;
+        EXPECT_FALSE(app::OpenDataFolder(dir.path()));
+        ASSERT_EQ(boxes.texts().size(), 1);
+        const QString copy = copies.isEmpty() ? QString() : dir.path() + "/" + copies[0];
+        const QString says = QString(c.says)
+                                 .replace("%1", QRegularExpression::escape(native(dir.path())))
+                                 .replace("%2", QRegularExpression::escape(db::embedded::wayBack(copy)));
+        EXPECT_TRUE(boxes.last().text.contains(QRegularExpression(says))) << boxes.last().text.toStdString();
+        EXPECT_EQ(boxes.last().icon, ui::Icon::Critical);
+        if (c.waitSays) {
+            EXPECT_TRUE(stop.said.contains(QRegularExpression(
+                QString(c.waitSays).replace("%1", QRegularExpression::escape(native(dir.path()))))))
+                << stop.said.toStdString();
+        } else {
+            EXPECT_EQ(stop.said, QString());
+        }
+        EXPECT_EQ(testsupport::FolderFiles(dir.path()), files);
+        EXPECT_EQ(copiesIn(dir.path()), copies);
+    }
 }

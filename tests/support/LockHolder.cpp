@@ -35,7 +35,7 @@ void LockHolder::hold(const QString& folder, const QString& database, Lock lock)
     // The answers of earlier releases come first.
     for (; m_released > 0; --m_released) answer();
     const QString file = QDir(folder).filePath(database.toLower() + ".db");
-    m_process.write(QString("%1 %2\n").arg(lock == Lock::Write ? "write" : "read", file).toUtf8());
+    m_process.write(QString("%1 %2\n").arg(lock == Lock::Write ? "write" : lock == Lock::Exclusive ? "exclusive" : "read", file).toUtf8());
     m_process.waitForBytesWritten(10000);
     const QString said = answer();
     if (said != "held") throw std::runtime_error(("the lock holder " + said).toStdString());
@@ -75,5 +75,12 @@ MeetsLock::MeetsLock(Recorder& rec, const QString& folder, const LockMet& lock)
 }
 
 MeetsLock::~MeetsLock() { db::setLockWaitObserver({}); }
+
+std::shared_ptr<LockHolder> HeldLock(const QString& folder, const QString& database, LockHolder::Lock lock)
+{
+    auto holder = std::make_shared<LockHolder>();
+    holder->hold(folder, database, lock);
+    return holder;
+}
 
 } // namespace testsupport

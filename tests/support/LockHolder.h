@@ -15,7 +15,7 @@ namespace testsupport {
 
 class LockHolder {
 public:
-    enum class Lock { Write, Read };
+    enum class Lock { Write, Read, Exclusive };
 
     LockHolder();
     ~LockHolder();  // lets go of a lock still held
@@ -40,6 +40,10 @@ private:
     int m_released = 0;  // releases asked for and not yet answered
     int m_taken = 0;
 };
+
+// A lock another terminal's program holds on `database` of `folder` while
+// the answer lives.
+std::shared_ptr<LockHolder> HeldLock(const QString& folder, const QString& database, LockHolder::Lock lock);
 
 class Recorder;
 

@@ -3,6 +3,7 @@
 #include "payment/entry/PaymentGrids.h"
 
 #include "session/WorkingValues.h"
+#include "platform/db/FailureCause.h"
 #include "platform/db/Error.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
@@ -248,6 +249,7 @@ SaveResult ReceiptSave::StoreReceipt()
         guard->Commit();
     } catch (const std::exception& e) {
         result.error = QString::fromStdString(e.what());
+        result.failure = db::FailureOf(e);
         const bool opened = guard != nullptr;
         guard.reset();   // rolls back whatever the server still holds
         std::optional<bool> stored = false;

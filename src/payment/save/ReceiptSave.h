@@ -159,6 +159,7 @@ struct SaveResult
     QString slipCardDiscount;    // of the last posted line
     db::Currency slipCashPrice;
     QString error;            // what failed (not shown to the cashier)
+    db::Failure failure = db::Failure::Other;  // its kind, for the cause the cashier is told
     QString refusal;          // the admission warning, or the slip the server refused
     QStringList notices;      // taken numbers met, to show once it has ended
 };

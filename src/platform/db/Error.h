@@ -11,11 +11,27 @@
 
 namespace db {
 
+// What went wrong, as far as the cashier or the administrator can act on it.
+// Decided where the failure is met (the back end that sees SQLite's code or
+// the server's error number) and carried with the error to where it is told,
+// with the advice of db::Advice (FailureCause.h); never read back out of a
+// message's words.
+enum class Failure {
+    Other,
+    DiskFull,      // no room left on the disk holding the data
+    NotWritable,   // a file or the folder cannot be written (read-only, no permission)
+    InUse,         // another program holds the data locked (the embedded server's files)
+    Damaged,       // a database file is damaged: emptied, cut short, not a database
+    WrongFile,     // a sound database file that lacks the tables its database has: another file put in its place
+    ProgramFault,  // the program asked for a table that sound files are not meant to have
+};
+
 struct Error {
     long Number = 0;
     QString Source;
     QString Description;
     QString SQLState;
+    Failure Kind = Failure::Other;
 };
 
 // Numbers the layer itself raises.
@@ -41,8 +57,9 @@ bool IsServerUnreachable(const Error& e);
 class DbException : public std::exception {
 public:
     explicit DbException(Error e);
-    DbException(long number, const QString& source, const QString& description);
+    DbException(long number, const QString& source, const QString& description, Failure kind = Failure::Other);
     const Error& error() const { return m_error; }
+    Failure Kind() const { return m_error.Kind; }
     long Number() const { return m_error.Number; }
     const QString& Source() const { return m_error.Source; }
     const QString& Description() const { return m_error.Description; }

@@ -1,63 +1,81 @@
 #include "FailureCause.h"
 
-#include <QRegularExpression>
-
 namespace db {
+namespace {
 
-Failure FailureOf(const QString& errorText)
-{
-    // The texts are SQLite's for the embedded server (SQLITE_FULL,
-    // SQLITE_READONLY, SQLITE_CANTOPEN, SQLITE_BUSY, SQLITE_CORRUPT,
-    // SQLITE_NOTADB), the system's for a file the program writes itself, and
-    // SQL Server's own words for a full database or log.
-    const QString& t = errorText;
-    auto has = [&](const char* words) { return t.contains(QLatin1String(words), Qt::CaseInsensitive); };
-    if (has("database or disk is full") || has("disk is full") || has("No space left on device")
-        || has("because the 'PRIMARY' filegroup is full") || has("transaction log for database"))
-        return Failure::DiskFull;
-    // Before the others: the file check's finding names the damage, whatever
-    // SQLite said when it met it.
-    if (has("database disk image is malformed") || has("file is not a database") || has("is damaged"))
-        return Failure::Damaged;
-    if (has("readonly database") || has("read-only") || has("unable to open database file")
-        || has("Permission denied"))
-        return Failure::NotWritable;
-    if (has("database is locked") || has("database table is locked") || has("locked by another"))
-        return Failure::InUse;
-    if (has("no such table")) return Failure::ProgramFault;
-    return Failure::Other;
-}
+struct Advice {
+    const char* cause;   // what is wrong, from a lower-case start
+    const char* remedy;  // what to do, a sentence of its own
+    bool startAgain;     // the remedy done, the program is started again
+};
 
-QString FailureCause(const QString& errorText)
+// The one table: every message that tells a failure's cause takes it from here.
+const Advice* adviceOf(Failure kind)
 {
-    switch (FailureOf(errorText)) {
-    case Failure::DiskFull:
-        return "Cause: the disk holding the data is full. Ask the administrator to free space on it.";
-    case Failure::NotWritable:
-        return "Cause: a data file cannot be written (read-only, or no permission on the data folder). Ask the "
-               "administrator to make the data folder writable.";
-    case Failure::Damaged: {
-        static const QRegularExpression missingTable(R"(no such table: (\w+)\.)",
-                                                     QRegularExpression::CaseInsensitiveOption);
-        if (const auto m = missingTable.match(errorText); m.hasMatch())
-            return "Cause: the database file of " + m.captured(1)
-                   + " is missing tables (emptied or cut short). Ask the administrator to restore it from a backup.";
-        return "Cause: a database file is damaged. Ask the administrator to restore it from a backup.";
-    }
-    case Failure::ProgramFault:
-        return "Cause: the program asked for a table that the database files, which are sound, do not have: a "
-               "fault of the program, not of the data. Do not restore the data from a backup; report the message "
-               "to the program's supplier.";
-    case Failure::InUse:  // another terminal's lock: the message says so itself
+    static const Advice diskFull{"the disk holding the data is full", "Make room on it", true};
+    static const Advice notWritable{"a data file cannot be written (read-only, or no permission on the data folder)",
+                                    "Make the data folder and its files writable for the program's user", true};
+    static const Advice inUse{"another program is using the data and kept a file locked while the program waited "
+                              "(another cashier's program in the middle of a long task, or a tool keeping the files "
+                              "open)",
+                              "Let it finish or close it", true};
+    static const Advice damaged{"a database file is damaged (emptied, cut short or not a database)",
+                                "Put it back from a backup of the data folder", true};
+    static const Advice wrongFile{"a database file lacks the tables of its database: a wrong or damaged file is in "
+                                  "its place",
+                                  "Put the right file back from a backup of the data folder", true};
+    static const Advice programFault{"the program asked for a table that the database files, which are sound, are "
+                                     "not meant to have: a fault of the program, not of the data",
+                                     "Do not restore anything from a backup; report this message to the program's "
+                                     "supplier",
+                                     false};
+    switch (kind) {
+    case Failure::DiskFull: return &diskFull;
+    case Failure::NotWritable: return &notWritable;
+    case Failure::InUse: return &inUse;
+    case Failure::Damaged: return &damaged;
+    case Failure::WrongFile: return &wrongFile;
+    case Failure::ProgramFault: return &programFault;
     case Failure::Other: break;
     }
-    return {};
+    return nullptr;
 }
 
-QString WithFailureCause(const QString& message, const QString& errorText)
+} // namespace
+
+QString FailureCause(Failure kind)
 {
-    const QString cause = FailureCause(errorText);
+    const Advice* a = adviceOf(kind);
+    return a ? QString("Cause: %1. %2.").arg(QString::fromUtf8(a->cause), QString::fromUtf8(a->remedy)) : QString();
+}
+
+QString WithFailureCause(const QString& message, Failure kind)
+{
+    const QString cause = FailureCause(kind);
     return cause.isEmpty() ? message : message + "\n" + cause;
+}
+
+QString StartAdvice(Failure kind)
+{
+    const Advice* a = adviceOf(kind);
+    if (!a) return {};
+    QString cause = QString::fromUtf8(a->cause);
+    cause[0] = cause[0].toUpper();
+    return QString("%1. %2%3").arg(cause, QString::fromUtf8(a->remedy),
+                                   a->startAgain ? ", then start the program again." : ".");
+}
+
+QString StartRemedy(Failure kind)
+{
+    const Advice* a = adviceOf(kind);
+    if (!a) return QStringLiteral("Correct the cause, then start the program again.");
+    return QString::fromUtf8(a->remedy) + (a->startAgain ? ", then start the program again." : ".");
+}
+
+Failure FailureOf(const std::exception& e)
+{
+    const auto* db = dynamic_cast<const DbException*>(&e);
+    return db ? db->Kind() : Failure::Other;
 }
 
 } // namespace db

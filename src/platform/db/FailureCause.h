@@ -1,37 +1,34 @@
 #pragma once
-// The cause of a failed save, posting or start that the cashier or the
-// administrator can act on (a full disk, a file that cannot be written,
-// another program holding the data, a damaged database file), told from
-// the error's text, and the line that says it in the message of a failed
-// save.  A failure they cannot act on (a refusal of the server's own rules,
-// a lost connection) has none: its message stays as it is.
+// What the cashier or the administrator is told to do about a failure, by its
+// kind (db::Failure, decided where the failure was met and carried with the
+// error): the one table of advice, used by a failed save or posting and by a
+// data folder's start alike.  A failure they cannot act on (a refusal of the
+// server's own rules, a lost connection) has none: its message stays as it is.
+
+#include "Error.h"
 
 #include <QString>
 
 namespace db {
 
-enum class Failure {
-    Other,
-    DiskFull,      // no room left on the disk holding the data
-    NotWritable,   // a file or the folder cannot be written (read-only, no permission)
-    InUse,         // another program holds the data locked (the embedded server's files)
-    Damaged,       // a database file is damaged: emptied, cut short, not a database
-    ProgramFault,  // the program asked for a table that sound files do not have
-};
+// The cause line of a failed save: "Cause: ..." with what to do, empty for
+// a failure of no kind the cashier can act on.
+QString FailureCause(Failure kind);
 
-// What the error's text says went wrong.  A table missing from a database
-// is damage only when the file check found the file damaged (the embedded
-// server adds what it found to the error, see EmbeddedBackend): missing
-// from a sound file, it is the program's fault, and restoring a backup
-// would only lose the day's receipts.
-Failure FailureOf(const QString& errorText);
+// `message` with the cause of `kind` on a line of its own after it, when
+// there is one.
+QString WithFailureCause(const QString& message, Failure kind);
 
-// The cause line of a failed save for an error's text, empty when it has
-// none to tell.
-QString FailureCause(const QString& errorText);
+// What a start that failed tells of its cause and what to do, ending with
+// starting the program again where that is what follows: one or two
+// sentences.  Empty for Failure::Other.
+QString StartAdvice(Failure kind);
 
-// `message` with the cause of `errorText` on a line of its own after it,
-// when there is one.
-QString WithFailureCause(const QString& message, const QString& errorText);
+// What to do alone, for a start whose message tells the cause itself.
+QString StartRemedy(Failure kind);
+
+// The kind of a failure caught as any exception: the database layer's own
+// kind, Failure::Other for anything else.
+Failure FailureOf(const std::exception& e);
 
 } // namespace db

@@ -256,7 +256,10 @@ TEST(DataFolderUpgrade, AStepFailingHalfwayLeavesEveryFileAsItWas)
                                       .arg(scriptsVersion())))
             << said.toStdString();
         EXPECT_TRUE(said.contains("no such table: station.tbNoSuchTable (in " + failing + ")")) << said.toStdString();
-        EXPECT_TRUE(said.contains("Every file was left as it was. Its files are sound: this is a fault of the program"))
+        EXPECT_TRUE(said.endsWith("Every file was left as it was. The program asked for a table that the database "
+                                  "files, which are sound, are not meant to have: a fault of the program, not of the "
+                                  "data. Do not restore anything from a backup; report this message to the program's "
+                                  "supplier. Keep using the program before on this folder."))
             << said.toStdString();
         EXPECT_EQ(FolderFiles(dir.path()), files);
         EXPECT_EQ(copiesIn(dir.path()), copies);
@@ -299,7 +302,8 @@ TEST(DataFolderUpgrade, TheCopyPutBackIsTheFolderAsTheProgramBeforeReadsIt)
 
 // A start stopped (kill -9) while it upgrades: the copy it was making is
 // not left under a whole copy's name, and the next start clears what is
-// left (the partial copy, a super-journal SQLite no longer needs),
+// left (the partial copy, a super-journal SQLite no longer needs, the whole
+// copy of a try stopped before its commit, once its own copy is whole),
 // upgrades the folder and keeps every row.
 TEST(DataFolderStart, AStartStoppedDuringTheUpgradeLeavesNoCopyLookingWholeAndTheNextStartFinishes)
 {
@@ -339,7 +343,7 @@ TEST(DataFolderStart, AStartStoppedDuringTheUpgradeLeavesNoCopyLookingWholeAndTh
         EXPECT_EQ(start(dir.path()), "upgraded");
         EXPECT_EQ(leftovers(), QStringList());
         EXPECT_EQ(folder.entryList({"*-journal"}, QDir::Files | QDir::Hidden), QStringList());
-        EXPECT_EQ(copiesIn(dir.path()).size(), c.wholeCopies + 1);
+        EXPECT_EQ(copiesIn(dir.path()).size(), 1);
         for (const QString& copy : copiesIn(dir.path())) {
             EXPECT_EQ(QDir(folder.filePath(copy)).entryList(QDir::Files), oneCopy);
             EXPECT_EQ(FolderRows(folder.filePath(copy)), before);
@@ -349,30 +353,44 @@ TEST(DataFolderStart, AStartStoppedDuringTheUpgradeLeavesNoCopyLookingWholeAndTh
     }
 }
 
-// A real full disk, met at the start's first write (its lock) and at the
-// upgrade's copy: each said as a full disk, the folder left as it was.
+// A real full disk: met at the start's first write (its lock); too small
+// for the upgrade (with no room at all, or room for the copy alone), which
+// is refused before a file is touched, naming the room it needs; and a disk
+// with the room it names, on which the upgrade is made.
 TEST(DataFolderStart, AFullDiskIsToldAsAFullDiskAndTheFolderIsLeftAsItWas)
 {
+    QTemporaryDir dir;
+    testsupport::LoadVersionOneFolder(dir.path());
+    qint64 copyKb = 0;
+    for (const QFileInfo& f : QDir(dir.path()).entryInfoList(QDir::Files)) copyKb += f.size() / 1024 + 1;
+    const QString tooSmall =
+        R"(^refused The data folder .+ could not be brought from schema version 1 to \d+: it needs (\d+) MB free on )"
+        R"(the disk holding it \(\d+ MB for a copy of its files, \d+ MB for the journals and what the upgrade's )"
+        R"(steps make again\), and the disk has \d+ MB free\. Nothing in the folder was changed\. The disk holding )"
+        R"(the data is full\. Make room on it, then start the program again\.\nfiles kept$)";
     struct Case {
-        int freeKb;
-        const char* says;
+        qint64 freeKb;
+        QString says;
     };
     const std::vector<Case> cases = {
         {0, R"(^refused The data folder .+ cannot be used: the disk holding it is full \(its start lock server\.lock )"
             R"(cannot be written\)\. Make room on the disk, then start the program again\. Nothing in the folder was )"
             R"(changed\.\nfiles kept$)"},
-        {64, R"(^refused The data folder .+ could not be brought from schema version 1 to \d+: database or disk is )"
-             R"(full \(copying .+\.db\)\. Every file was left as it was\. The disk holding the folder is full: make )"
-             R"(room on it for a copy of the folder's files \(\d+ MB\), then start the program again\.\nfiles kept$)"},
+        {64, tooSmall},
+        {copyKb + 512, tooSmall},
     };
-    QTemporaryDir dir;
-    testsupport::LoadVersionOneFolder(dir.path());
+    int needsMb = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.freeKb);
-        const QString said = testsupport::StartProgramOnAFullDisk(dir.path(), c.freeKb);
+        const QString said = testsupport::StartProgramOnAFullDisk(dir.path(), int(c.freeKb));
         if (said.isEmpty()) GTEST_SKIP() << "no mount namespace here for a disk of the test's own";
-        EXPECT_TRUE(said.contains(QRegularExpression(c.says))) << said.toStdString();
+        const QRegularExpressionMatch m = QRegularExpression(c.says).match(said);
+        EXPECT_TRUE(m.hasMatch()) << said.toStdString();
+        if (m.lastCapturedIndex() >= 1) needsMb = m.captured(1).toInt();
     }
+    ASSERT_GT(needsMb, 0);
+    // As much room as it names: upgraded.
+    EXPECT_EQ(testsupport::StartProgramOnAFullDisk(dir.path(), needsMb * 1024 + 64), "upgraded\nlogin 1\nfiles changed");
 }
 
 // Each failure at start says its real cause and what to do, and leaves
@@ -388,11 +406,7 @@ TEST(DataFolderStart, EachFailureAtStartNamesItsCauseAndWhatToDo)
         const char* says;  // a pattern of the message
     };
     const auto lockHeld = [](const char* database, testsupport::LockHolder::Lock lock) {
-        return [=](const QString& folder) -> std::shared_ptr<void> {
-            auto holder = std::make_shared<testsupport::LockHolder>();
-            holder->hold(folder, database, lock);
-            return holder;
-        };
+        return [=](const QString& folder) -> std::shared_ptr<void> { return testsupport::HeldLock(folder, database, lock); };
     };
     const std::vector<Case> cases = {
         {"a disk that fills during the upgrade's copy", false,
@@ -402,16 +416,17 @@ TEST(DataFolderStart, EachFailureAtStartNamesItsCauseAndWhatToDo)
              return disk;
          },
          R"(could not be brought from schema version 1 to \d+: database or disk is full \(copying .*catalogue\.db\)\. )"
-         R"(Every file was left as it was\. The disk holding the folder is full: make room on it for a copy of the )"
-         R"(folder's files \(\d+ MB\), then start the program again\.$)"},
+         R"(Every file was left as it was\. The disk holding the data is full\. Make room on it, then start the )"
+         R"(program again\.$)"},
         {"another program writing to billing.db as the upgrade begins", false,
          lockHeld("billing", testsupport::LockHolder::Lock::Write),
-         R"(could not be brought from schema version 1 to \d+: database is locked\. Every file was left as it was\. )"
-         R"(Another program is using the folder: .*Let it finish or close it, then start the program again\.$)"},
+         R"(could not be brought from schema version 1 to \d+: another program holds its file billing\.db\. Every file )"
+         R"(was left as it was\. Another program is using the data and kept a file locked while the program waited )"
+         R"(.*Let it finish or close it, then start the program again\.$)"},
         {"another program reading billing.db as the upgrade commits", false,
          lockHeld("billing", testsupport::LockHolder::Lock::Read),
-         R"(could not be brought from schema version 1 to \d+: database is locked.*Every file was left as it was\. )"
-         R"(Another program is using the folder)"},
+         R"(could not be brought from schema version 1 to \d+: another program holds its file billing\.db\. Every file )"
+         R"(was left as it was\. Another program is using the data)"},
         {"a damaged file of a folder upgraded before", true,
          [](const QString& f) -> std::shared_ptr<void> {
              QFile(f + "/station.db").resize(0);
@@ -419,7 +434,8 @@ TEST(DataFolderStart, EachFailureAtStartNamesItsCauseAndWhatToDo)
          },
          R"(its file station\.db is damaged or unreadable: it is empty\. Nothing in it was changed\. Put the file )"
          R"(back from a backup of the folder\. If there is none, .*before-upgrade-1-[0-9-]+ holds the whole folder as )"
-         R"(it was before its last upgrade: put all of its files back together)"},
+         R"(it was before its last upgrade\. To go back to the program before: close every program on the data )"
+         R"(folder; move every file of the folder out of it)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

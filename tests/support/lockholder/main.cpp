@@ -5,6 +5,7 @@
 // Reads lines on standard input, answers each on standard output:
 //   write <file>   takes the file's write lock            -> "held" or "failed <why>"
 //   read <file>    takes the file's read lock             -> "held" or "failed <why>"
+//   exclusive <file>  takes the file's exclusive lock (readers kept out too) -> "held" or "failed <why>"
 //   release        ends the transaction, closes the file  -> "released"
 #include <sqlite3.h>
 
@@ -42,7 +43,7 @@ int main()
             answer("released");
             continue;
         }
-        if ((verb != "write" && verb != "read") || space == std::string::npos || db) {
+        if ((verb != "write" && verb != "read" && verb != "exclusive") || space == std::string::npos || db) {
             answer("failed unknown command or a lock already held: " + command);
             continue;
         }
@@ -55,8 +56,10 @@ int main()
         }
         sqlite3_busy_timeout(db, 5000);
         // A read transaction keeps the read lock of what it read to its end.
-        const char* take = verb == "write" ? "BEGIN IMMEDIATE"
-                                           : "BEGIN; SELECT count(*) FROM sqlite_master";
+        // An exclusive one (a tool's BEGIN EXCLUSIVE) keeps readers out too.
+        const char* take = verb == "write"       ? "BEGIN IMMEDIATE"
+                           : verb == "exclusive" ? "BEGIN EXCLUSIVE"
+                                                 : "BEGIN; SELECT count(*) FROM sqlite_master";
         char* why = nullptr;
         if (sqlite3_exec(db, take, nullptr, nullptr, &why) != SQLITE_OK) {
             answer("failed " + std::string(why ? why : "?"));

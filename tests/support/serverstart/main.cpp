@@ -12,6 +12,12 @@
 // With CASHIER_KILL_AT_OPEN set to a pattern, the program kills itself
 // (SIGKILL, as kill -9 does) right after SQLite opens a file whose path
 // matches it: a stop at that moment of the start, deterministically.
+// CASHIER_KILL_AT_DELETE does the same just before SQLite deletes a file
+// whose path matches it.
+//
+// With CASHIER_SAVE_ACROSS_FILES set, once at the log-in the program saves
+// as a receipt's save does, in one transaction across the billing,
+// INVENTORY and PASSWORD files, then prints "saved".
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/db/embedded/EmbeddedServer.h"
@@ -35,14 +41,24 @@ int openThenDie(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* file, int fla
     return rc;
 }
 
-void killAtOpen(const QString& pattern)
+QRegularExpression g_killAtDelete;
+
+int dieThenDelete(sqlite3_vfs*, const char* name, int syncDir)
 {
-    g_killAt = QRegularExpression(pattern);
+    if (name && g_killAtDelete.match(QString::fromUtf8(name)).hasMatch()) std::raise(SIGKILL);
+    return g_real->xDelete(g_real, name, syncDir);
+}
+
+void killAt(const QString& openPattern, const QString& deletePattern)
+{
+    g_killAt = QRegularExpression(openPattern.isEmpty() ? QStringLiteral("(?!)") : openPattern);
+    g_killAtDelete = QRegularExpression(deletePattern.isEmpty() ? QStringLiteral("(?!)") : deletePattern);
     g_real = sqlite3_vfs_find(nullptr);
     g_killing = *g_real;
-    g_killing.zName = "kill-at-open";
+    g_killing.zName = "kill-at";
     g_killing.pNext = nullptr;
     g_killing.xOpen = openThenDie;
+    g_killing.xDelete = dieThenDelete;
     sqlite3_vfs_register(&g_killing, 1);
 }
 
@@ -56,7 +72,8 @@ int main(int argc, char** argv)
         return 2;
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
-    if (qEnvironmentVariableIsSet("CASHIER_KILL_AT_OPEN")) killAtOpen(qEnvironmentVariable("CASHIER_KILL_AT_OPEN"));
+    if (qEnvironmentVariableIsSet("CASHIER_KILL_AT_OPEN") || qEnvironmentVariableIsSet("CASHIER_KILL_AT_DELETE"))
+        killAt(qEnvironmentVariable("CASHIER_KILL_AT_OPEN"), qEnvironmentVariable("CASHIER_KILL_AT_DELETE"));
     using db::embedded::FolderStart;
     try {
         const FolderStart did = db::embedded::prepareDataFolder(folder).did;
@@ -68,6 +85,16 @@ int main(int argc, char** argv)
         const long found =
             c->OpenRecordset("SELECT EmployeeID FROM PASSWORD..tbPasswordMain WHERE EmployeeID = '1001'").RecordCount();
         std::printf("login %ld\n", found);
+        std::fflush(stdout);
+        if (qEnvironmentVariableIsSet("CASHIER_SAVE_ACROSS_FILES")) {
+            c->BeginTrans();
+            c->Execute("UPDATE billing..tbCashReceiptTerminal SET ORNumber = ORNumber + 1");
+            c->Execute("UPDATE billing..tbCashORMaster SET Particulars = 'SAVED ACROSS FILES'");
+            c->Execute("UPDATE INVENTORY..tbStockCard SET Quantity = Quantity");
+            c->Execute("UPDATE PASSWORD..tbPasswordMain SET EmployeeID = EmployeeID");
+            c->CommitTrans();
+            std::printf("saved\n");
+        }
         return found == 1 ? 0 : 1;
     } catch (const db::embedded::DataFolderRefused& e) {
         std::printf("refused %s\n", e.Description().toLocal8Bit().constData());

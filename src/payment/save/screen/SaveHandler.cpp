@@ -38,7 +38,7 @@ QString NotSavedMessageFor(const SaveResult& result)
     case SaveLink::Kept: break;
     }
     // A cause the cashier or the administrator can act on, on a line of its own.
-    return db::WithFailureCause(NotSavedMessage, result.error);
+    return db::WithFailureCause(NotSavedMessage, result.failure);
 }
 
 std::unique_ptr<ReceiptSave> ReceiptSaveScreen::Save(const ReceiptEntry& entry, db::ConnectionPtr connection,
@@ -118,6 +118,7 @@ std::optional<SaveResult> SaveHandler::Run()
         // nothing was written.
         SaveResult failed;
         failed.error = QString::fromStdString(e.what());
+        failed.failure = db::FailureOf(e);
         if (session::Working().DBConnection) failed.link = RestoreLink(*session::Working().DBConnection);
         ui::MsgBox(NotSavedMessageFor(failed), ui::Buttons::OKOnly, ui::Icon::Exclamation);
         return std::nullopt;

@@ -910,36 +910,44 @@ private:
         if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
             throw DbException(ErrorNumber::Timeout, kSource,
                               "Timeout expired: the data is locked by another connection that has not finished its "
-                              "transaction. (" + message + ")");
-        long number = ErrorNumber::GeneralError;
+                              "transaction. (" + message + ")",
+                              Failure::InUse);
         if (message.startsWith("no such table")) {
-            throw DbException(208, kSource, message + damageFound(message));
+            const auto [found, kind] = missingTable(message);
+            throw DbException(208, kSource, message + found, kind);
         }
+        long number = ErrorNumber::GeneralError;
         if (message.startsWith("no such column")) number = 207;
         else if (primary == SQLITE_CONSTRAINT) number = 2627;
-        throw DbException(number, kSource, message);
+        throw DbException(number, kSource, message, failureOfSqlite(rc));
     }
 
     // A table missing from a file emptied or cut short under the program is
-    // damage, to be restored from a backup; missing from a sound file, it is
-    // the program's own fault, and a restore would only lose the day's
-    // receipts.  So the file is checked before the error says which:
-    // "(the file station.db is damaged: it is empty)" after SQLite's words,
-    // nothing when the files are sound.
-    QString damageFound(const QString& message) const
+    // damage, to be restored from a backup; missing from a sound file that
+    // should hold it (the schema makes it), the file is a wrong one put in
+    // its place; missing from sound files that were never meant to hold it,
+    // it is the program's own fault, and a restore would only lose the
+    // day's receipts.  So the file is checked before the error says which:
+    // "(the file station.db is damaged: it is empty)" after SQLite's words.
+    std::pair<QString, Failure> missingTable(const QString& message) const
     {
-        static const QRegularExpression named(R"(^no such table: (?:(\w+)\.)?)");
-        const QString database = named.match(message).captured(1);
+        static const QRegularExpression named(R"(^no such table: (?:(\w+)\.)?(\w+))");
+        const QRegularExpressionMatch m = named.match(message);
+        const QString database = m.captured(1);
         QStringList files;
         for (const QString& name : QStringList{printBufferFile()} + databaseNames())
             if (database.isEmpty() || name.compare(database, Qt::CaseInsensitive) == 0) files << fileOf(name);
-        if (files.isEmpty()) return {};
+        if (files.isEmpty()) return {{}, Failure::ProgramFault};
         files << catalogueFile(m_folder);
         for (const QString& file : files) {
             const QString why = fileDamage(file);
-            if (!why.isEmpty()) return " (the file " + QFileInfo(file).fileName() + " is damaged: " + why + ")";
+            if (!why.isEmpty())
+                return {" (the file " + QFileInfo(file).fileName() + " is damaged: " + why + ")", Failure::Damaged};
         }
-        return {};
+        if (!database.isEmpty() && schemaTables(database).contains(m.captured(2), Qt::CaseInsensitive))
+            return {" (the file " + QFileInfo(fileOf(database)).fileName() + " lacks a table of its database)",
+                    Failure::WrongFile};
+        return {{}, Failure::ProgramFault};
     }
 
     // Prepared statements of a script, kept so that a procedure called again
@@ -1255,6 +1263,21 @@ private:
 } // namespace
 
 QString catalogueFile(const QString& dataFolder) { return QDir(dataFolder).filePath("catalogue.db"); }
+
+Failure failureOfSqlite(int rc)
+{
+    switch (rc & 0xff) {
+    case SQLITE_FULL: return Failure::DiskFull;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_CANTOPEN: return Failure::NotWritable;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED: return Failure::InUse;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB: return Failure::Damaged;
+    default: return Failure::Other;
+    }
+}
 
 std::unique_ptr<Backend> openEmbeddedBackend(const QString& dataFolder, int busyTimeoutMs, const QString& programKey)
 {

@@ -35,4 +35,9 @@ std::unique_ptr<Backend> openEmbeddedBackend(const QString& dataFolder, int busy
 // main database before attaching the hospital's databases to it.
 QString catalogueFile(const QString& dataFolder);
 
+// What a SQLite result code says went wrong (SQLITE_FULL, SQLITE_READONLY,
+// SQLITE_BUSY, SQLITE_CORRUPT ...), for every place of the embedded server
+// that meets one.
+Failure failureOfSqlite(int rc);
+
 } // namespace db::embedded

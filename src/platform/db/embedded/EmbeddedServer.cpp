@@ -5,17 +5,22 @@
 #include "EmbeddedBackend.h"
 #include "Procedures.h"
 #include "SqliteFunctions.h"
+#include "WayBack.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QElapsedTimer>
+#include <QThread>
 #include <QDir>
 #include <QTimeZone>
 #include <QFile>
 #include <QLockFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStorageInfo>
 #include <atomic>
 #include <mutex>
+#include <optional>
 #include <sqlite3.h>
 
 #ifndef CASHIER_SERVER_DIR
@@ -28,6 +33,31 @@ namespace {
 std::mutex g_clockMutex;
 std::function<QDateTime()> g_clock;
 std::atomic<int> g_startWaitMs{30000};
+std::function<bool(const QString& file)> g_startWaiting;
+
+// A start's wait for another program that holds a file of the folder: told
+// at once, with the file's name, to whoever shows it (setFolderStartWaiting),
+// and again while it lasts; it ends when the file is let go, when the start
+// has waited as long as a save does, or when the person at the terminal
+// stops it.
+struct StartWait {
+    explicit StartWait(QString f = {}, int limit = g_startWaitMs) : file(std::move(f)), limitMs(limit) {}
+    QString file;  // the file waited for, empty when it may be any of them
+    int limitMs;
+    QElapsedTimer since;
+};
+
+int waitBusy(void* arg, int)
+{
+    auto* wait = static_cast<StartWait*>(arg);
+    if (!wait->since.isValid()) wait->since.start();
+    if (wait->since.elapsed() >= wait->limitMs) return 0;
+    if (g_startWaiting && !g_startWaiting(wait->file)) return 0;
+    QThread::msleep(25);
+    return 1;
+}
+
+void waitAsAStart(sqlite3* db, StartWait& wait) { sqlite3_busy_handler(db, &waitBusy, &wait); }
 
 QString readFile(const QString& path)
 {
@@ -66,7 +96,8 @@ void runDirect(const QString& file, const QString& sql)
     const QString why = error ? QString::fromUtf8(error) : QString();
     sqlite3_free(error);
     sqlite3_close(db);
-    if (rc != SQLITE_OK) throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server", why + " in " + file);
+    if (rc != SQLITE_OK)
+        throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server", why + " in " + file, failureOfSqlite(rc));
 }
 
 QString databaseOfScript(const QFileInfo& f)
@@ -204,7 +235,8 @@ public:
         if (sqlite3_open_v2(catalogueFile(dataFolder).toUtf8().constData(), &m_db, SQLITE_OPEN_READWRITE, nullptr)
             != SQLITE_OK)
             fail(catalogueFile(dataFolder));
-        sqlite3_busy_timeout(m_db, busyMs);
+        m_wait.limitMs = busyMs;
+        waitAsAStart(m_db, m_wait);
         registerFunctions(m_db, &m_call);
         for (const QString& name : QStringList{printBufferFile()} + databaseNames()) {
             exec(QString("ATTACH DATABASE '%1' AS \"%2\"")
@@ -224,7 +256,7 @@ public:
         sqlite3_free(error);
         if (rc != SQLITE_OK)
             throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server",
-                              where.isEmpty() ? why : why + " (in " + where + ")");
+                              where.isEmpty() ? why : why + " (in " + where + ")", kindOf(rc, why));
     }
     QStringList column(const QString& sql)
     {
@@ -241,13 +273,28 @@ public:
     void rollback() { sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr); }
 
 private:
+    // A table missing from a database whose schema makes it: the file in
+    // its place is a wrong one (the start's check of the files' tables
+    // misses one a step names); else the step asks for what no file is
+    // meant to have, the program's fault.
+    static Failure kindOf(int rc, const QString& why)
+    {
+        static const QRegularExpression missing(R"(^no such table: (\w+)\.(\w+))");
+        if (const QRegularExpressionMatch m = missing.match(why); m.hasMatch())
+            return schemaTables(m.captured(1)).contains(m.captured(2), Qt::CaseInsensitive) ? Failure::WrongFile
+                                                                                             : Failure::ProgramFault;
+        return failureOfSqlite(rc);
+    }
+
     [[noreturn]] void fail(const QString& where)
     {
         throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server",
-                          QString::fromUtf8(sqlite3_errmsg(m_db)) + " (in " + where + ")");
+                          QString::fromUtf8(sqlite3_errmsg(m_db)) + " (in " + where + ")",
+                          failureOfSqlite(sqlite3_errcode(m_db)));
     }
     sqlite3* m_db = nullptr;
     CallContext m_call;
+    StartWait m_wait;
 };
 
 const char* const kSchemaTable = "CREATE TABLE IF NOT EXISTS server_schema (version INTEGER NOT NULL, views TEXT NOT NULL)";
@@ -281,8 +328,9 @@ Recorded recordedSchema(const QString& dataFolder)
 {
     sqlite3* db = nullptr;
     Recorded r;
+    StartWait wait{"catalogue.db"};
     if (sqlite3_open_v2(catalogueFile(dataFolder).toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_busy_timeout(db, g_startWaitMs);
+        waitAsAStart(db, wait);
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(db, "SELECT version, views FROM server_schema", -1, &st, nullptr) == SQLITE_OK
             && sqlite3_step(st) == SQLITE_ROW) {
@@ -303,57 +351,79 @@ void copyDatabase(const QString& from, const QString& to)
     sqlite3* src = nullptr;
     sqlite3* dst = nullptr;
     QString why;
-    if (sqlite3_open_v2(from.toUtf8().constData(), &src, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK)
+    int code = SQLITE_OK;
+    if ((code = sqlite3_open_v2(from.toUtf8().constData(), &src, SQLITE_OPEN_READONLY, nullptr)) != SQLITE_OK)
         why = QString::fromUtf8(sqlite3_errmsg(src));
-    else if (sqlite3_open_v2(to.toUtf8().constData(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr)
+    else if ((code = sqlite3_open_v2(to.toUtf8().constData(), &dst, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                     nullptr))
              != SQLITE_OK)
         why = QString::fromUtf8(sqlite3_errmsg(dst));
     else {
-        sqlite3_busy_timeout(src, g_startWaitMs);
+        StartWait wait{QFileInfo(from).fileName()};
+        waitAsAStart(src, wait);
         sqlite3_backup* b = sqlite3_backup_init(dst, "main", src, "main");
         if (!b) {
+            code = sqlite3_errcode(dst);
             why = QString::fromUtf8(sqlite3_errmsg(dst));
         } else {
             // The step's own code: the destination's message is not set
             // until the backup is finished ("not an error" before).
             const int rc = sqlite3_backup_step(b, -1);
-            if (rc != SQLITE_DONE) why = QString::fromUtf8(sqlite3_errstr(rc));
+            if (rc != SQLITE_DONE) why = QString::fromUtf8(sqlite3_errstr(code = rc));
             const int end = sqlite3_backup_finish(b);
-            if (end != SQLITE_OK && why.isEmpty()) why = QString::fromUtf8(sqlite3_errstr(end));
+            if (end != SQLITE_OK && why.isEmpty()) why = QString::fromUtf8(sqlite3_errstr(code = end));
         }
     }
     sqlite3_close(src);
     sqlite3_close(dst);
     if (!why.isEmpty())
-        throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server", why + " (copying " + from + ")");
+        throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server", why + " (copying " + from + ")",
+                          failureOfSqlite(code));
 }
 
 // --- what a folder's files are ----------------------------------------------
 
-// Why a database file cannot be used (empty when it can): cheap enough for
-// every start, so no page-by-page check.  A file cut short (a copy stopped
-// halfway, a truncation) is told by its header's page count.  The file is
-// read through SQLite only: closing a file of its own would let go of the
-// locks that this program's connections hold on it (POSIX locks are the
-// process's, per file).
-QString unreadable(const QString& file, const QString& needTable = {}, int busyMs = g_startWaitMs)
+// What a check of a database file found: nothing (sound), damage, or
+// another program holding it past the wait.
+struct FileCheck {
+    QString why;  // empty when the file is sound
+    Failure kind = Failure::Other;
+    bool sound() const { return why.isEmpty(); }
+    bool damaged() const { return kind == Failure::Damaged; }
+};
+
+// Checks a database file: cheap enough for every start, so no page-by-page
+// check.  A file cut short (a copy stopped halfway, a truncation) is told by
+// its header's page count.  The file is read through SQLite only: closing a
+// file of its own would let go of the locks that this program's connections
+// hold on it (POSIX locks are the process's, per file).
+FileCheck checkFile(const QString& file, const QString& needTable = {}, int busyMs = g_startWaitMs)
 {
     const QFileInfo info(file);
-    if (!info.isFile()) return "it is not a file";
-    if (info.size() == 0) return "it is empty";
+    if (!info.isFile()) return {"it is not a file", Failure::Damaged};
+    if (info.size() == 0) return {"it is empty", Failure::Damaged};
     sqlite3* db = nullptr;
-    QString why;
-    if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-        why = QString::fromUtf8(sqlite3_errmsg(db));
+    FileCheck found;
+    const auto failed = [&](int rc) {
+        const int primary = rc & 0xff;
+        if (primary == SQLITE_NOTADB) return FileCheck{"it is not a database file", Failure::Damaged};
+        const Failure kind = failureOfSqlite(rc);
+        return FileCheck{"it cannot be read (" + QString::fromUtf8(sqlite3_errmsg(db)) + ")",
+                         kind == Failure::InUse || kind == Failure::NotWritable ? kind : Failure::Damaged};
+    };
+    if (const int rc = sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr); rc != SQLITE_OK) {
+        found = failed(rc);
     } else {
-        sqlite3_busy_timeout(db, busyMs);
+        StartWait wait{QFileInfo(file).fileName(), busyMs};
+        waitAsAStart(db, wait);
         auto number = [&](const char* sql) -> qint64 {
             sqlite3_stmt* st = nullptr;
             qint64 value = -1;
-            if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+            if (rc == SQLITE_OK && (rc = sqlite3_step(st)) == SQLITE_ROW)
                 value = sqlite3_column_int64(st, 0);
-            else
-                why = QString::fromUtf8(sqlite3_errmsg(db));
+            else if (found.sound())
+                found = failed(rc == SQLITE_OK || rc == SQLITE_DONE ? sqlite3_errcode(db) : rc);
             sqlite3_finalize(st);
             return value;
         };
@@ -361,25 +431,16 @@ QString unreadable(const QString& file, const QString& needTable = {}, int busyM
                                   ? QStringLiteral("SELECT count(*) FROM sqlite_master")
                                   : QString("SELECT count(*) FROM (SELECT 1 FROM \"%1\" LIMIT 1)").arg(needTable);
         number(probe.toUtf8().constData());
-        if (why.isEmpty()) {
+        if (found.sound()) {
             // The header's page count once any hot journal was rolled back.
             const qint64 pages = number("PRAGMA page_count");
             const qint64 pageSize = number("PRAGMA page_size");
-            if (why.isEmpty() && pages * pageSize > QFileInfo(file).size()) {
-                sqlite3_close(db);
-                return "it is shorter than it should be (cut short or damaged)";
-            }
+            if (found.sound() && pages * pageSize > QFileInfo(file).size())
+                found = {"it is shorter than it should be (cut short or damaged)", Failure::Damaged};
         }
     }
     sqlite3_close(db);
-    if (why.contains("not a database")) return "it is not a database file";
-    return why.isEmpty() ? QString() : "it cannot be read (" + why + ")";
-}
-
-bool damage(const QString& why)
-{
-    // Busy or locked files are in use, not damaged.
-    return !why.isEmpty() && !why.contains("locked", Qt::CaseInsensitive);
+    return found;
 }
 
 // --- the demo, built aside ------------------------------------------------
@@ -493,63 +554,158 @@ bool diskFullAt(QString path)
     return disk.isValid() && disk.bytesAvailable() < 64 * 1024;
 }
 
-// What to do about a failure of the start's work on a folder, by its cause.
-QString adviceFor(const QString& errorText)
+// What to do about a failure of the start's work on a folder, by its kind.
+QString adviceFor(Failure kind)
 {
-    switch (FailureOf(errorText)) {
-    case Failure::DiskFull: return "The disk holding the folder is full: make room on it, then start the program again.";
-    case Failure::InUse:
-        return "Another program is using the folder: it kept the folder's files locked for longer than the start "
-               "waits (another cashier's program in the middle of a long task, or a tool keeping the files open). Let "
-               "it finish or close it, then start the program again.";
-    case Failure::NotWritable:
-        return "A file of the folder cannot be written: make the folder and its files writable for the program's "
-               "user, then start the program again.";
-    case Failure::Damaged: return "A file of the folder is damaged: put the folder back from its latest backup.";
-    case Failure::ProgramFault:
-        return "Its files are sound: this is a fault of the program, not of the data. Do not restore anything from a "
-               "backup; keep using the program before on this folder and report this message to the program's "
-               "supplier.";
-    case Failure::Other: break;
-    }
-    return "Correct the cause, then start the program again.";
-}
-
-// The newest whole copy an upgrade took of the folder, empty when none: by
-// the date in its name ("before-upgrade-<version>-<date>").
-QString newestCopy(const QString& dataFolder)
-{
-    QString newest;
-    for (const QString& copy : QDir(dataFolder).entryList({QString(kCopyPrefix) + "*"}, QDir::Dirs | QDir::NoDotAndDotDot))
-        if (newest.isEmpty() || copy.section('-', 3) > newest.section('-', 3)) newest = copy;
-    return newest.isEmpty() ? QString() : QDir(dataFolder).filePath(newest);
+    const QString advice = StartAdvice(kind);
+    return advice.isEmpty() ? QStringLiteral("Correct the cause, then start the program again.") : advice;
 }
 
 // --- the upgrade ---------------------------------------------------------------
+
+// Inside a copy's folder while the upgrade that took it has not been told to
+// the person at the terminal (see upgradeTold): set before the commit, so
+// that a stop between the commit and the message is told at the next start.
+const char* const kUntold = ".upgrade-not-told";
+
+// The version a copy was taken of, from its name ("before-upgrade-<version>-<date>").
+int versionOfCopy(const QString& copy) { return QFileInfo(copy).fileName().section('-', 2, 2).toInt(); }
 
 // The files the program of the folder's version reads: the catalogue, the
 // databases, the print buffer's file and the stamp beside them.  A folder
 // put back from them opens in that program as it was: without the stamp,
 // a version-1 program takes the folder for an empty one.
+QStringList copiedFiles() { return dataFiles() + QStringList{printBufferFile() + ".db", "server.stamp"}; }
+
 void copyFolderFiles(const QString& dataFolder, const QString& to)
 {
     if (!QDir().mkpath(to))
-        throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server",
-                          "Cannot create " + nativePath(to) + (diskFullAt(to) ? " (No space left on device)" : ""));
+        throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server", "Cannot create " + nativePath(to),
+                          diskFullAt(to) ? Failure::DiskFull : Failure::NotWritable);
     for (const QString& file : dataFiles() + QStringList{printBufferFile() + ".db"})
         copyDatabase(QDir(dataFolder).filePath(file), QDir(to).filePath(file));
     QFile stamp(QDir(dataFolder).filePath("server.stamp"));
     if (stamp.exists() && !stamp.copy(QDir(to).filePath("server.stamp")))
         throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server",
-                          stamp.errorString() + " (copying " + stamp.fileName() + ")");
+                          stamp.errorString() + " (copying " + stamp.fileName() + ")",
+                          diskFullAt(to) ? Failure::DiskFull : Failure::NotWritable);
+    QFile untold(QDir(to).filePath(kUntold));
+    if (!untold.open(QIODevice::WriteOnly))
+        throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server", "Cannot write " + untold.fileName(),
+                          diskFullAt(to) ? Failure::DiskFull : Failure::NotWritable);
 }
 
-qint64 folderFilesSize(const QString& dataFolder)
+qint64 sizeOf(const QString& dataFolder, const QStringList& files)
 {
     qint64 size = 0;
-    for (const QString& file : dataFiles() + QStringList{printBufferFile() + ".db", "server.stamp"})
-        size += QFileInfo(QDir(dataFolder).filePath(file)).size();
+    for (const QString& file : files) size += QFileInfo(QDir(dataFolder).filePath(file)).size();
     return size;
+}
+
+// The files a step writes: those of the databases it names ("billing.",
+// "INVENTORY." ...); a step naming none may write any.
+QStringList filesOfStep(const QString& stepFile)
+{
+    const QString text = readFile(stepFile);
+    QStringList files;
+    for (const QString& name : databaseNames() + QStringList{printBufferFile()})
+        if (text.contains(QRegularExpression("\\b\"?" + name + "\"?\\s*\\.", QRegularExpression::CaseInsensitiveOption)))
+            files << name.toLower() + ".db";
+    return files.isEmpty() ? dataFiles() + QStringList{printBufferFile() + ".db"} : files;
+}
+
+// The room an upgrade needs on the folder's disk, at most: the copy of the
+// folder's files; for each file a step writes, its rollback journal (at
+// most the file's own pages) and what the step may add to it (an index or
+// a table made again is at most the size of what it is made from); and the
+// views made again in every file, with their journals.
+struct Room {
+    qint64 copy = 0;
+    qint64 steps = 0;
+    qint64 total() const { return copy + steps; }
+};
+
+Room roomForUpgrade(const QString& dataFolder, const std::vector<Step>& steps)
+{
+    Room room;
+    room.copy = sizeOf(dataFolder, copiedFiles());
+    QSet<QString> written;
+    for (const Step& s : steps)
+        for (const QString& file : filesOfStep(s.file)) written.insert(file);
+    for (const QString& file : written) room.steps += 2 * sizeOf(dataFolder, {file});
+    room.steps += qint64(copiedFiles().size()) * 256 * 1024 + (1 << 20);
+    return room;
+}
+
+qint64 megabytes(qint64 bytes) { return (bytes + (1 << 20) - 1) >> 20; }
+
+// The bytes of the folder's files, to tell afterwards whether a failed
+// upgrade left them as they were (not merely that it meant to).  Read while
+// this program holds the files' locks, each file is kept open in `keepOpen`
+// until those locks are let go: closing a file lets go of every lock the
+// process holds on it (POSIX locks are the process's, per file).
+using OpenFiles = std::vector<std::unique_ptr<QFile>>;
+QMap<QString, QByteArray> fingerprint(const QString& dataFolder, OpenFiles& keepOpen)
+{
+    QMap<QString, QByteArray> prints;
+    for (const QString& name : copiedFiles()) {
+        auto f = std::make_unique<QFile>(QDir(dataFolder).filePath(name));
+        if (!f->open(QIODevice::ReadOnly)) continue;
+        QCryptographicHash hash(QCryptographicHash::Sha1);
+        hash.addData(f.get());
+        prints[name] = hash.result();
+        keepOpen.push_back(std::move(f));
+    }
+    return prints;
+}
+
+// The files whose bytes differ from `before`, once any journal a failed
+// transaction left hot has been rolled back (reading a file through SQLite
+// does that; it needs no room, it only writes back and shortens).
+QStringList changedSince(const QString& dataFolder, const QMap<QString, QByteArray>& before)
+{
+    for (const QString& file : dataFiles() + QStringList{printBufferFile() + ".db"}) checkFile(QDir(dataFolder).filePath(file), {}, 2000);
+    OpenFiles read;
+    const QMap<QString, QByteArray> now = fingerprint(dataFolder, read);
+    QStringList changed;
+    for (auto it = before.begin(); it != before.end(); ++it)
+        if (now.value(it.key()) != it.value()) changed << it.key();
+    return changed;
+}
+
+// Waits, file by file and each named, until no other program holds a lock
+// that the start's transaction would wait for: a write lock, or, for one
+// that rewrites the files (an upgrade), any lock at all, since its commit
+// waits for readers too.  Whoever shows the wait learns at once which file
+// it is for; one still held when the wait ends fails as in use.
+void waitForFiles(const QString& dataFolder, bool readersToo)
+{
+    for (const QString& file : dataFiles() + QStringList{printBufferFile() + ".db"}) {
+        sqlite3* db = nullptr;
+        StartWait wait{file};
+        int rc = sqlite3_open_v2(QDir(dataFolder).filePath(file).toUtf8().constData(), &db, SQLITE_OPEN_READWRITE,
+                                 nullptr);
+        if (rc == SQLITE_OK) {
+            waitAsAStart(db, wait);
+            rc = sqlite3_exec(db, readersToo ? "BEGIN EXCLUSIVE" : "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        sqlite3_close(db);
+        if (failureOfSqlite(rc) == Failure::InUse)
+            throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server",
+                              "another program holds its file " + file, Failure::InUse);
+    }
+}
+
+// Opens `c` on the folder in a transaction that holds every file's write
+// lock, once no other program holds any of them (each waited for by name),
+// and clears what a stopped commit left that no journal names.
+void lockWholeFolder(const QString& dataFolder, std::optional<FolderConnection>& c)
+{
+    waitForFiles(dataFolder, true);
+    c.emplace(dataFolder);
+    c->exec("BEGIN IMMEDIATE");
+    clearSpentSuperJournals(dataFolder);
 }
 
 // Brings the folder from `from` to `toVersion`, see upgradeDataFolder.
@@ -559,49 +715,144 @@ QString upgradeFolder(const QString& dataFolder, int from, int toVersion)
     for (const Step& s : upgradeSteps())
         if (s.version > from && s.version <= toVersion) steps.push_back(s);
     const std::vector<ViewStatement> views = viewStatements();
+    const QString where = nativePath(dataFolder);
+    const QString failedTo = QString("The data folder %1 could not be brought from schema version %2 to %3")
+                                 .arg(where)
+                                 .arg(from)
+                                 .arg(toVersion);
+
+    // Room first, before a file is touched: a disk that fills halfway
+    // through a step leaves a journal to roll back and a file grown.
+    const Room room = roomForUpgrade(dataFolder, steps);
+    const QStorageInfo disk(dataFolder);
+    if (disk.isValid() && disk.bytesAvailable() < room.total())
+        refuse(QString("%1: it needs %2 MB free on the disk holding it (%3 MB for a copy of its files, %4 MB for the "
+                       "journals and what the upgrade's steps make again), and the disk has %5 MB free. Nothing in "
+                       "the folder was changed. %6")
+                   .arg(failedTo)
+                   .arg(megabytes(room.total()))
+                   .arg(megabytes(room.copy))
+                   .arg(megabytes(room.steps))
+                   .arg(disk.bytesAvailable() >> 20)
+                   .arg(adviceFor(Failure::DiskFull)));
 
     const QDir dir(dataFolder);
     const QString name =
         QString("%1%2-%3").arg(kCopyPrefix).arg(from).arg(QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-zzz"));
     const QString partial = dir.filePath(partialCopyName(name));
     const QString copy = dir.filePath(name);
+    QMap<QString, QByteArray> before;
+    OpenFiles heldOpen;  // closed only once the connection has let go of its locks
     bool named = false;
-    FolderConnection c(dataFolder);
+    std::optional<FolderConnection> c;
     try {
         // Every file's write lock before anything is read or copied: another
         // terminal's save waits, and the copy is of the files between saves.
-        c.exec("BEGIN IMMEDIATE");
-        clearSpentSuperJournals(dataFolder);
+        lockWholeFolder(dataFolder, c);
+        before = fingerprint(dataFolder, heldOpen);
         copyFolderFiles(dataFolder, partial);
         // Whole: named before the commit, so that an upgraded folder never
         // lacks its copy.
         if (!QDir().rename(partial, copy))
             throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server",
-                              "Cannot rename " + nativePath(partial) + " to " + name);
+                              "Cannot rename " + nativePath(partial) + " to " + name, Failure::NotWritable);
         named = true;
-        dropViews(c);
-        for (const Step& s : steps) c.exec(withServerCollation(readFile(s.file)), QFileInfo(s.file).fileName());
-        createViewsAndRecord(c, views, toVersion);
-        c.exec("COMMIT");
+        dropViews(*c);
+        for (const Step& s : steps) c->exec(withServerCollation(readFile(s.file)), QFileInfo(s.file).fileName());
+        createViewsAndRecord(*c, views, toVersion);
+        c->exec("COMMIT");
     } catch (const DbException& e) {
-        c.rollback();
+        if (c) c->rollback();
+        c.reset();
+        heldOpen.clear();
         // A commit that took effect though it reported a failure keeps its copy.
         if (named && from != toVersion && recordedSchema(dataFolder).version == toVersion) return copy;
         QDir(named ? copy : partial).removeRecursively();
-        const QString advice =
-            FailureOf(e.Description()) == Failure::DiskFull
-                ? QString("The disk holding the folder is full: make room on it for a copy of the folder's files "
-                          "(%1 MB), then start the program again.")
-                      .arg((folderFilesSize(dataFolder) + (1 << 20) - 1) >> 20)
-                : adviceFor(e.Description());
-        refuse(QString("The data folder %1 could not be brought from schema version %2 to %3: %4. Every file was "
-                       "left as it was. %5")
-                   .arg(nativePath(dataFolder))
-                   .arg(from)
-                   .arg(toVersion)
-                   .arg(e.Description(), advice));
+        // Said only once seen: the bytes of every file as they were before.
+        const QStringList changed = changedSince(dataFolder, before);
+        const QString left =
+            changed.isEmpty()
+                ? QStringLiteral("Every file was left as it was.")
+                : QString("%1 could not be put back as %2 yet: do not copy or move the folder's files; %3, then "
+                          "start the program again: it puts them back first.")
+                      .arg(changed.join(", "), changed.size() == 1 ? "it was" : "they were",
+                           e.Kind() == Failure::DiskFull ? "make room on the disk" : "correct the cause");
+        QString advice = adviceFor(e.Kind());
+        if (e.Kind() == Failure::ProgramFault) advice += " Keep using the program before on this folder.";
+        refuse(QString("%1: %2. %3 %4").arg(failedTo, e.Description(), left, advice));
+    }
+    c.reset();
+    // An earlier try of this very upgrade that a stop interrupted before its
+    // commit left a whole copy of the folder as it still was: this try's copy
+    // holds the same and more.
+    for (const QString& earlier : dir.entryList({QString(kCopyPrefix) + "*"}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString path = dir.filePath(earlier);
+        if (path != copy && versionOfCopy(path) == from && QFile::exists(QDir(path).filePath(kUntold))
+            && !QFile::exists(issuedSinceFile(path)))
+            QDir(path).removeRecursively();
     }
     return copy;
+}
+
+// The tables of a database's file that it lacks at `version`: of those the
+// schema scripts make, every one but those a later step makes (creates, or
+// renames another to).
+QStringList lackingTables(const QString& dataFolder, const QString& database, int version)
+{
+    QStringList required = schemaTables(database);
+    for (const Step& s : upgradeSteps()) {
+        if (s.version <= version) continue;
+        const QString text = readFile(s.file);
+        required.removeIf([&](const QString& table) {
+            return text.contains(QRegularExpression(R"((CREATE\s+TABLE\s+(IF\s+NOT\s+EXISTS\s+)?|RENAME\s+TO\s+)("?\w+"?\.)?"?)"
+                                                        + table + "\\b",
+                                                    QRegularExpression::CaseInsensitiveOption));
+        });
+    }
+    if (required.isEmpty()) return {};
+    QStringList held;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(fileOfAttached(dataFolder, database).toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr)
+        == SQLITE_OK) {
+        StartWait wait{database.toLower() + ".db"};
+        waitAsAStart(db, wait);
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table'", -1, &st, nullptr) == SQLITE_OK)
+            while (sqlite3_step(st) == SQLITE_ROW)
+                held << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))).toLower();
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    required.removeIf([&](const QString& table) { return held.contains(table.toLower()); });
+    return required;
+}
+
+// A refusal's pointer to the newest copy an upgrade took, when there is
+// one: the whole folder of that day, for the program of its version (one
+// file of it does not fit today's), with the way back to it.
+QString orTheCopy(const QString& dataFolder)
+{
+    const QString copy = newestCopy(dataFolder);
+    if (copy.isEmpty()) return {};
+    noteIssuedSince(dataFolder);
+    return QString(" If there is none, %1 holds the whole folder as it was before its last upgrade. %2")
+        .arg(nativePath(copy), wayBack(copy));
+}
+
+// An upgrade whose process stopped after its commit and before its message
+// was shown: told at this start (the copy still marked untold, of a version
+// below the folder's).
+FolderReady untoldUpgrade(const QString& dataFolder, int version)
+{
+    FolderReady ready;
+    const QString copy = newestCopy(dataFolder);
+    if (!copy.isEmpty() && QFile::exists(QDir(copy).filePath(kUntold)) && versionOfCopy(copy) < version) {
+        ready.untold = true;
+        ready.fromVersion = versionOfCopy(copy);
+        ready.toVersion = version;
+        ready.copy = copy;
+    }
+    return ready;
 }
 
 // The folder's schema version: the one recorded, else 1 for a folder
@@ -661,18 +912,36 @@ QString upgradeDataFolder(const QString& dataFolder, int toVersion)
 
 QString fileDamage(const QString& file)
 {
-    const QString why = unreadable(file, {}, 0);
-    return damage(why) ? why : QString();
+    const FileCheck check = checkFile(file, {}, 0);
+    return check.damaged() ? check.why : QString();
 }
 
+QStringList schemaTables(const QString& database)
+{
+    static const QRegularExpression createTable(R"(^CREATE\s+TABLE\s+(?:IF\s+NOT\s+EXISTS\s+)?"?(\w+))",
+                                                QRegularExpression::CaseInsensitiveOption);
+    QStringList tables;
+    for (const QFileInfo& f : scripts("schema")) {
+        if (databaseOfScript(f).compare(database, Qt::CaseInsensitive) != 0) continue;
+        for (const QString& statement : statementsOf(readFile(f.filePath())))
+            if (const QRegularExpressionMatch m = createTable.match(statement); m.hasMatch()) tables << m.captured(1);
+    }
+    return tables;
+}
+
+void upgradeTold(const QString& copy) { QFile::remove(QDir(copy).filePath(kUntold)); }
+
 void setFolderStartWait(int milliseconds) { g_startWaitMs = milliseconds; }
+
+void setFolderStartWaiting(std::function<bool(const QString& file)> waiting) { g_startWaiting = std::move(waiting); }
 
 void ensurePrintBuffer(const QString& dataFolder)
 {
     const QString file = fileOfAttached(dataFolder, printBufferFile());
     if (QFile::exists(file)) {
-        const QString why = unreadable(file, "tbCashDumpOR");
-        if (!damage(why)) return;
+        const FileCheck check = checkFile(file, "tbCashDumpOR");
+        if (!check.damaged()) return;
+        const QString why = check.why;
         // Only copies for printing: set aside, never deleted, and made again.
         const QString aside = file + ".damaged-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-zzz");
         if (!QFile::rename(file, aside) && QFile::exists(file))
@@ -784,7 +1053,20 @@ FolderReady prepare(const QString& dataFolder)
     QLockFile lock(lockPath.filePath());
     lock.setStaleLockTime(0);
     // Something else in the lock's place would be waited for without end.
-    if ((lockPath.exists() && !lockPath.isFile()) || !lock.lock()) {
+    // Another program starting on the folder is waited for as long as it
+    // takes, told as a wait for its lock where the wait is shown.
+    const auto takeLock = [&] {
+        if (!g_startWaiting) return lock.lock();
+        while (!lock.tryLock(100))
+            if (lock.error() != QLockFile::LockFailedError || !g_startWaiting("server.lock")) return false;
+        return true;
+    };
+    if ((lockPath.exists() && !lockPath.isFile()) || !takeLock()) {
+        if (lock.error() == QLockFile::LockFailedError)
+            refuse(QString("The data folder %1 cannot be used now: another program is starting on it (its start lock "
+                           "server.lock is held). Nothing in the folder was changed. Let it finish, then start the "
+                           "program again.")
+                       .arg(where));
         // Qt tells a lock file it could create but not write (a full disk)
         // only as an unknown error.
         if (lock.error() == QLockFile::UnknownError && diskFullAt(dataFolder))
@@ -809,29 +1091,23 @@ FolderReady prepare(const QString& dataFolder)
     if (!missing.isEmpty())
         refuse(QString("The data folder %1 is incomplete: %2 %3 missing. Nothing in it was changed. Put the "
                        "missing file back from a backup of the folder; for a new demo hospital, start the program "
-                       "on an empty folder.")
-                   .arg(where, missing.join(", "), missing.size() == 1 ? "is" : "are"));
+                       "on an empty folder.%4")
+                   .arg(where, missing.join(", "), missing.size() == 1 ? "is" : "are", orTheCopy(dataFolder)));
     for (const QString& file : dataFiles()) {
-        const QString why = unreadable(dir.filePath(file));
-        if (why.isEmpty()) continue;
-        if (!damage(why))
-            refuse(QString("The data folder %1 cannot be used now: another program is using it (its file %2 stayed "
-                           "locked for longer than the start waits: another cashier's program in the middle of a "
-                           "long task, or a tool keeping the files open). Let it finish or close it, then start the "
-                           "program again. Nothing in the folder was changed.")
-                       .arg(where, file));
-        // The copy an upgrade took is the whole folder of that day, for the
-        // program of its version: one file of it does not fit today's.
-        const QString copy = newestCopy(dataFolder);
+        const FileCheck check = checkFile(dir.filePath(file));
+        if (check.sound()) continue;
+        if (check.kind == Failure::InUse)
+            refuse(QString("The data folder %1 cannot be used now: another program holds its file %2 (another "
+                           "cashier's program in the middle of a long task, or a tool keeping the file open), and the "
+                           "start stopped waiting for it. Nothing in the folder was changed. %3")
+                       .arg(where, file, StartRemedy(Failure::InUse)));
+        if (check.kind == Failure::NotWritable)
+            refuse(QString("The data folder %1 cannot be used: its file %2 cannot be opened for writing (%3). "
+                           "Nothing in it was changed. %4")
+                       .arg(where, file, check.why, adviceFor(Failure::NotWritable)));
         refuse(QString("The data folder %1 cannot be used: its file %2 is damaged or unreadable: %3. Nothing in "
                        "it was changed. Put the file back from a backup of the folder.%4")
-                   .arg(where, file, why,
-                        copy.isEmpty() ? QString()
-                                       : QString(" If there is none, %1 holds the whole folder as it was before its "
-                                                 "last upgrade: put all of its files back together (the receipts "
-                                                 "stored since are not in it) and open it with the program of that "
-                                                 "version.")
-                                             .arg(nativePath(copy))));
+                   .arg(where, file, check.why, orTheCopy(dataFolder)));
     }
     ensurePrintBuffer(dataFolder);
 
@@ -843,6 +1119,17 @@ FolderReady prepare(const QString& dataFolder)
                    .arg(where)
                    .arg(version)
                    .arg(current));
+    // A sound file that holds none of the tables its database must have at
+    // this version is another file put in its place (or one emptied of its
+    // tables): said so, not taken for the program's fault, nor opened.
+    for (const QString& database : databaseNames()) {
+        const QStringList lacking = lackingTables(dataFolder, database, version);
+        if (!lacking.isEmpty())
+            refuse(QString("The data folder %1 cannot be used: its file %2 is a sound database file but lacks the "
+                           "tables of its database (%3): a wrong or damaged file is in its place. Nothing in it was "
+                           "changed. Put the right file back from a backup of the folder.%4")
+                       .arg(where, database.toLower() + ".db", lacking.join(", "), orTheCopy(dataFolder)));
+    }
     if (version < current) {
         FolderReady ready{FolderStart::Upgraded, version, current, {}};
         ready.copy = upgradeFolder(dataFolder, version, current);
@@ -850,24 +1137,26 @@ FolderReady prepare(const QString& dataFolder)
     }
     const std::vector<ViewStatement> views = viewStatements();
     const Recorded recorded = recordedSchema(dataFolder);
+    FolderReady ready = untoldUpgrade(dataFolder, version);
     // A version-1 folder not recorded yet is recorded with its views.
     if (recorded.version == version && recorded.views == viewsStamp(views)) {
         clearSpentSuperJournalsIfAny(dataFolder);
-        return {FolderStart::Current, 0, 0, {}};
+    } else {
+        std::optional<FolderConnection> c;
+        try {
+            lockWholeFolder(dataFolder, c);
+            dropViews(*c);
+            createViewsAndRecord(*c, views, version);
+            c->exec("COMMIT");
+        } catch (const DbException& e) {
+            if (c) c->rollback();
+            refuse(QString("The views of the data folder %1 could not be made again: %2. Nothing in it was changed. %3")
+                       .arg(where, e.Description(), adviceFor(e.Kind())));
+        }
+        ready.did = FolderStart::ViewsReplaced;
     }
-    FolderConnection c(dataFolder);
-    try {
-        c.exec("BEGIN IMMEDIATE");
-        clearSpentSuperJournals(dataFolder);
-        dropViews(c);
-        createViewsAndRecord(c, views, version);
-        c.exec("COMMIT");
-    } catch (const DbException& e) {
-        c.rollback();
-        refuse(QString("The views of the data folder %1 could not be made again: %2. Nothing in it was changed. %3")
-                   .arg(where, e.Description(), adviceFor(e.Description())));
-    }
-    return {FolderStart::ViewsReplaced, 0, 0, {}};
+    noteIssuedSince(dataFolder);
+    return ready;
 }
 
 } // namespace
@@ -882,7 +1171,7 @@ FolderReady prepareDataFolder(const QString& dataFolder)
     } catch (const DbException& e) {
         // The demo's build, a print buffer made again: said with its cause.
         throw DataFolderRefused(QString("The data folder %1 could not be made ready for the program: %2. %3")
-                                    .arg(nativePath(dataFolder), e.Description(), adviceFor(e.Description())));
+                                    .arg(nativePath(dataFolder), e.Description(), adviceFor(e.Kind())));
     }
 }
 

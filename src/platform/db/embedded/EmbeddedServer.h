@@ -81,6 +81,9 @@ QString upgradeDataFolder(const QString& dataFolder, int toVersion = -1);
 // empty when it is sound or only busy with another program's write.
 QString fileDamage(const QString& file);
 
+// The tables the schema scripts make in `database` (views not included).
+QStringList schemaTables(const QString& database);
+
 // What the start did to a data folder.
 enum class FolderStart { Built, Upgraded, ViewsReplaced, Current };
 
@@ -91,10 +94,18 @@ struct FolderReady {
     int fromVersion = 0;
     int toVersion = 0;
     QString copy;
+    // The upgrade above was made by an earlier start that stopped before
+    // it was told: this start tells it.
+    bool untold = false;
 };
+
+// The upgrade that left `copy` has been told to the person at the terminal:
+// later starts do not tell it again.
+void upgradeTold(const QString& copy);
 
 // Opens a data folder for the program: every start on the embedded server
 // goes through it, deleting no file that holds data:
+// - an upgrade that an earlier start made and never told is told (untold);
 // - a folder with no database file yet is given the demo hospital, built
 //   in a folder of its own and moved into place when whole;
 // - a folder of an earlier schema version is upgraded (upgradeDataFolder);
@@ -114,6 +125,14 @@ FolderReady prepareDataFolder(const QString& dataFolder);
 // folder's files before it says the folder is in use: as long as a save
 // waits (30 s).  Tests shorten it.
 void setFolderStartWait(int milliseconds);
+
+// Told, at once and then again every few hundredths of a second, while the
+// start waits for another program that holds a file of the folder (its name,
+// "server.lock" for another program starting on it; empty where the wait may
+// be for any of the files): answering false stops
+// the wait, and the start is refused as the folder being in use.  An empty
+// function: the start waits without telling.
+void setFolderStartWaiting(std::function<bool(const QString& file)> waiting);
 
 // The server clock behind GETDATE(); tests replace it.  Passing an empty
 // function restores the system clock.

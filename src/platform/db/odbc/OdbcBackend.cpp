@@ -142,6 +142,9 @@ std::vector<Error> diagnostics(const DiagSource& from)
         e.Number = ErrorNumber::Timeout;
     else if (e.Number == 0)
         e.Number = ErrorNumber::GeneralError;
+    // SQL Server's own numbers for a full data file (1105: its filegroup is
+    // full) and a full transaction log (9002).
+    if (e.Number == 1105 || e.Number == 9002) e.Kind = Failure::DiskFull;
     throw DbException(std::move(e));
 }
 

@@ -158,8 +158,8 @@ TEST(SaveFaults, AFullDiskOrAnEmptiedFileIsToldAsTheCauseAndNothingIsStored)
         const char* cause;
     };
     const std::vector<Case> cases = {
-        {"the disk full", true, "Cause: the disk holding the data is full."},
-        {"station.db emptied", false, "Cause: the database file of station is missing tables"},
+        {"the disk full", true, "Cause: the disk holding the data is full. Make room on it."},
+        {"station.db emptied", false, "Cause: a database file is damaged (emptied, cut short or not a database)."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
