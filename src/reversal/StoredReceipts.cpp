@@ -1,5 +1,6 @@
 #include "StoredReceipts.h"
 
+#include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
@@ -9,6 +10,7 @@
 #include "services/LinePostings.h"
 #include "services/Module1.h"
 #include "services/Posting.h"
+#include "services/ServerRefusals.h"
 #include "session/WorkingValues.h"
 #include "suite/clsCurrentUser.h"
 #include "platform/ui/Hourglass.h"
@@ -72,6 +74,22 @@ bool RefuseReceipt(const QString& number, const std::optional<StoredReceiptHeade
 QString NothingLeftToGiveBack(const QString& number)
 {
     return "Nothing of " + number + " is left to give back.";
+}
+
+QString RefuseNothingLeftSQL(const QString& number, const QString& action)
+{
+    return "billing..spCash_RefuseNothingLeft '" + text::SqlSafe(number) + "', '" + text::SqlSafe(action) + "'";
+}
+
+QString NothingLeftRefusal(db::Connection& connection, const QString& number)
+{
+    try {
+        db::ExecuteChecked(connection, RefuseNothingLeftSQL(number, "give back"));
+    } catch (const db::DbException& e) {
+        if (e.Number() == services::refusal::NothingLeft) return e.Description();
+        throw;
+    }
+    return QString();
 }
 
 std::vector<QPushButton*> AddActionButtons(QDialog* dialog, QBoxLayout* row, const QStringList& captions,
