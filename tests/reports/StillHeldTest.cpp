@@ -600,7 +600,9 @@ TEST_F(StillHeld, AnAdviceOfALineGivenBackWholeLoadsNoMore)
     EXPECT_EQ(s.grid()->GetText(1, creditmemo::col::OR), "");
 }
 
-// After a refund of the vials in the refund window and the demo's memo
+// After a refund of the vials (its line and stock return as the refund
+// window writes them; the demo's day is reported, so the window itself
+// refuses it) and the demo's memo
 // CM41 of six of the ten tablets, the memo window offers what the sale rows
 // still have out: its advice of the vials says that nothing of them is
 // left, naming them by their sale line (not by the refund's line), before
@@ -608,7 +610,13 @@ TEST_F(StillHeld, AnAdviceOfALineGivenBackWholeLoadsNoMore)
 // less 40.00) and the laboratory test, and a pick proposes the four.
 TEST_F(StillHeld, TheMemosPickersOfferWhatTheSaleRowsStillHaveOut)
 {
-    ASSERT_EQ(refund("OR0000650I", {"PH0003"}), QStringList({Refunded}));
+    day->server.exec("INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, "
+                     "DiscountAmount, NetAmount, Particulars, TransactionType, FromCharge) SELECT RefNum, ChargeSlip, "
+                     "RevenueID, ItemID, -1500, 0, -1500, 'PH0003 REFUND', 'REFUND', '' || LineID FROM "
+                     "billing..tbCashChargeSlips WHERE RefNum = 'OR0000650I' AND ItemID = 'PH0003'");
+    day->server.connect()->Execute("BILLING..spCash_SaveToStockCard 'PH','','CASH','PH0003','03/12/2026 10:00AM','PH',"
+                                   "'OR0000650I','-3','0','-1500','1001','','','D','','PH1','','OPD','','CS-PH-0281',"
+                                   "'O','0','1','','0','0','0.00'");
     {
         creditmemotest::Screen s;
         MessageBoxScript told;

@@ -148,12 +148,13 @@ TEST_F(WholeReversal, GoodsOutUnderALineWhoseMoneyWasGivenBackComeBackWithoutMon
         int button;
         const char* rest;
     };
-    const Case cases[] = {{"170", 0, "0"}, {"170", 2, "0"}, {"150", 0, "-20.00"}, {"150", 2, "-20.00"}};
+    const Case cases[] = {{"170", 0, "0.00"}, {"170", 2, "0.00"}, {"150", 0, "-20.00"}, {"150", 2, "-20.00"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.givenBack) + " button " + std::to_string(c.button));
         fresh();
         const double before = books().card("PH0101");
-        const QString value = books().read("select sum(Amount) from INVENTORY..tbStockCard where ItemID = 'PH0101'");
+        const double value =
+            books().read("select sum(Amount) from INVENTORY..tbStockCard where ItemID = 'PH0101'").toDouble();
         const QString receipt = assessmentPaid("AS000206");
         ASSERT_FALSE(receipt.isEmpty());
         ASSERT_EQ(books().lines(receipt), "170.00");
@@ -169,7 +170,8 @@ TEST_F(WholeReversal, GoodsOutUnderALineWhoseMoneyWasGivenBackComeBackWithoutMon
         EXPECT_EQ(books().reversed(receipt), c.rest);
         EXPECT_EQ(books().lines(receipt), "0.00");
         EXPECT_EQ(books().card("PH0101"), before);
-        EXPECT_EQ(books().read("select sum(Amount) from INVENTORY..tbStockCard where ItemID = 'PH0101'"), value);
+        EXPECT_EQ(books().read("select sum(Amount) from INVENTORY..tbStockCard where ItemID = 'PH0101'").toDouble(),
+                  value);
     }
 }
 

@@ -176,7 +176,7 @@ TEST(TRPosting, EachStatementFailingLeavesNothingAndTheDialogUsable)
         testsupport::Recorder rec;
         world.dialog.PostTemporaryReceipt(0);
         sent = pf::postingStatements(rec);
-        ASSERT_EQ(sent.size(), 12u);
+        ASSERT_EQ(sent.size(), 13u);
     }
     for (const auto& [statement, fault] : pf::faultsOf(sent)) {
         SCOPED_TRACE(pf::describe(statement, fault));
