@@ -5,6 +5,11 @@
 -- item on that slip, else the first naming the item, else the first line of
 -- the slip naming no item (a loaded assessment or charge slip, whose stock
 -- items the receipt keeps as one line), else the receipt's first line.
+-- The one place that says which line a sale row belongs to: the receipt's
+-- detail, the line adjustment, the refund's list and its stock return, and
+-- the credit memo's pickers and posting all ask it (a return naming a slip
+-- with no sale row of the item gives back the rows of the line that slip and
+-- item belong to).
 SELECT coalesce(
     (SELECT min(l.LineID) FROM tbCashChargeSlips l
      WHERE l.RefNum = ?1 AND l.ItemID = ?3 AND IFNULL(l.ChargeSlip, '') = ?2

@@ -9,8 +9,7 @@ SELECT raise_error(50013, 'Card transaction ' || ?1 || ' is already cancelled.')
 -- already (credit memos of its items): its card payment was returned with
 -- them, and a cancellation would take it out of its batch once more.
 SELECT raise_error(50061, 'Nothing of ' || ?1 || ' is left to give back.')
-    WHERE EXISTS (SELECT 1 FROM vwHeldLines WHERE RefNum = ?1 AND round(GivenBack, 2) > 0)
-      AND NOT EXISTS (SELECT 1 FROM vwHeldLines WHERE RefNum = ?1 AND round(Held, 2) > 0);
+    WHERE tsql_udf('billing', 'fn_NothingLeft', ?1) = 1;
 UPDATE tbCashCardMaster SET Status = 'C', CancelKind = CASE WHEN ?2 = '1' THEN 'A' ELSE 'C' END,
     CancelDate = tsql_getdate()
     WHERE RefNum = ?1;

@@ -15,7 +15,9 @@
 -- lines that refunded, adjusted or reversed them), each at what it still
 -- holds (vwHeldLines), and of each sale row (receipt, slip, item) what is
 -- still out (vwGoodsOut: the sale less every return of the row, wherever
--- filed), at the value the sale took.  A line given back whole is left out;
+-- filed), at the value the sale took for the stock card (column 25) and at
+-- no more money than its line still holds (column 4).  A line given back
+-- whole is left out;
 -- a line that held nothing from the start (a free test) stays, and so does
 -- a line of a negative amount (a discount) that nothing gave back.
 -- Each sale row still out comes under the line it belongs to
@@ -46,17 +48,35 @@ lined AS (
     SELECT k.*, l.ItemID AS LineItem, IFNULL(l.ChargeSlip, '') AS LineSlip
         FROM goods k JOIN lines l ON l.LineID = k.LineID
 ),
+-- Of a line's own item's sale rows, the one on the line's slip (else the
+-- first) is shown on the line's own row; the others of the line as rows of
+-- their own.
 placed AS (
     SELECT k.*, coalesce(k.ItemID = k.LineItem, 0)
                AND k.SaleID = (SELECT o.SaleID FROM lined o WHERE o.LineID = k.LineID AND o.ItemID = k.LineItem
                                ORDER BY o.ChargeSlip = o.LineSlip DESC, o.SaleID LIMIT 1) AS Inline
         FROM lined k
 ),
+-- Never more money than the line holds: a sale row still out under a line
+-- whose money was given back before (in part or whole) comes back with
+-- what the line still holds, the first row first, and the rest of its goods
+-- without money; the stock card still takes back the value the sale took.
+paid AS (
+    SELECT p.*,
+        CASE WHEN p.Inline THEN NULL
+             WHEN l.Held >= IFNULL((SELECT sum(o.OutAmount) FROM placed o WHERE o.LineID = p.LineID AND NOT o.Inline), 0)
+                 THEN p.OutAmount
+             ELSE max(0, min(p.OutAmount,
+                             l.Held - IFNULL((SELECT sum(o.OutAmount) FROM placed o
+                                              WHERE o.LineID = p.LineID AND NOT o.Inline AND o.SaleID < p.SaleID), 0)))
+             END AS Money
+        FROM placed p JOIN lines l ON l.LineID = p.LineID
+),
 owned AS (
     SELECT c.*, i.Out AS StockOut, IFNULL(i.OutAmount, 0) AS StockValue,
-        IFNULL((SELECT sum(p.OutAmount) FROM placed p WHERE p.LineID = c.LineID AND NOT p.Inline), 0) AS PartsValue,
-        IFNULL((SELECT sum(p.OutDiscount) FROM placed p WHERE p.LineID = c.LineID AND NOT p.Inline), 0)
-            AS PartsDiscount,
+        IFNULL((SELECT sum(p.Money) FROM paid p WHERE p.LineID = c.LineID AND NOT p.Inline), 0) AS PartsValue,
+        IFNULL((SELECT sum(CASE WHEN p.Money = p.OutAmount THEN p.OutDiscount ELSE 0 END) FROM paid p
+                WHERE p.LineID = c.LineID AND NOT p.Inline), 0) AS PartsDiscount,
         EXISTS (SELECT 1 FROM placed p WHERE p.LineID = c.LineID AND NOT p.Inline) AS HasParts,
         round(IFNULL(c.NetAmount, 0), 2) = c.Held AS Whole
         FROM lines c LEFT JOIN placed i ON i.LineID = c.LineID AND i.Inline
@@ -86,10 +106,11 @@ FROM (
                OR (round(c.NetAmount, 2) = 0 AND c.GivenBack = 0))
     UNION ALL
     SELECT c.LineID, p.SaleID, p.RevenueID, c.DiscountCode,
-        p.OutAmount, c.RefNum, m.Hospnum, c.DrCr, c.GroupCode, c.IDNum, '', c.MSS, c.TransDate, p.ItemID,
-        p.Out, c.Particulars, c.Particulars, c.SourceID, p.ChargeSlip, p.OutAmount + p.OutDiscount,
-        p.OutDiscount, c.DiscountPercent, 0, 0, 0, p.OutAmount
-        FROM placed p JOIN lines c ON c.LineID = p.LineID AND NOT p.Inline
+        p.Money, c.RefNum, m.Hospnum, c.DrCr, c.GroupCode, c.IDNum, '', c.MSS, c.TransDate, p.ItemID,
+        p.Out, c.Particulars, c.Particulars, c.SourceID, p.ChargeSlip,
+        CASE WHEN p.Money = p.OutAmount THEN p.OutAmount + p.OutDiscount ELSE p.Money END,
+        CASE WHEN p.Money = p.OutAmount THEN p.OutDiscount ELSE 0 END, c.DiscountPercent, 0, 0, 0, p.OutAmount
+        FROM paid p JOIN lines c ON c.LineID = p.LineID AND NOT p.Inline
         LEFT JOIN tbCashORMaster m ON m.RefNum = c.RefNum
 )
 ORDER BY Line, Part;

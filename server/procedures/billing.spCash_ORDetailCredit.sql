@@ -1,62 +1,57 @@
 -- The lines that can be credited: 1 an official receipt's number (its own
 -- lines, not those that refunded, adjusted or reversed them, each returning
--- its whole quantity) or a credit advice's number
--- (the receipt lines it names, each returning the advice's quantity),
+-- what is left of it) or a credit advice's number (the receipt lines it
+-- names, each returning the advice's quantity, at most what is left),
 -- 2 not used.  The first thirty columns by position are what the posted-item
 -- picker lists; the credit-advice loading reads columns by name.  Quantity is
 -- the quantity coming back, QuantityRec the line's quantity on the receipt
--- (what its sale row moved: the sale of its item on its slip, else on
--- every slip; 1 when nothing), Status what is still
--- returnable (QuantityRec less the quantities of the credit memos against
--- the line that are not cancelled: a memo returns from its own line, one
--- kept without it from its item's first); Amount, Discount and Net Amount are of
--- the quantity coming back, the ...Orig columns of the whole line.
-WITH line AS (
-    SELECT c.LineID, c.RefNum, c.RevenueID, c.ChargeSlip, c.ItemID, c.Particulars, c.Amount, c.DiscountAmount,
-        c.NetAmount, c.IDNum, m.Hospnum, c.DrCr, c.TransactionType, c.DiscountCode, c.TransDate, c.GroupCode,
-        c.UserID, m.PaymentType,
-        coalesce((SELECT SUM(s.Quantity) FROM INVENTORY.tbStockCard s
-                  WHERE s.RefNum = c.RefNum AND s.ItemID = c.ItemID AND s.Quantity > 0 AND s.SaleID IS NULL
-                    AND IFNULL(s.ChargeSlip, '') = IFNULL(c.ChargeSlip, '')),
-                 (SELECT SUM(s.Quantity) FROM INVENTORY.tbStockCard s
-                  WHERE s.RefNum = c.RefNum AND s.ItemID = c.ItemID AND s.Quantity > 0 AND s.SaleID IS NULL), 1)
-            AS Received,
-        IFNULL((SELECT SUM(r.Quantity) FROM tbCashCreditMemo r
-                WHERE r.RefNum = c.RefNum AND r.ItemID = c.ItemID AND IFNULL(r.Status, '') <> 'C'
-                  AND coalesce(r.ReceiptLine, (SELECT min(o.LineID) FROM tbCashChargeSlips o
-                                               WHERE o.RefNum = c.RefNum AND o.ItemID = c.ItemID
-                                                 AND IFNULL(o.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT',
-                                                                                           'REFUND'))) = c.LineID), 0) AS Returned
-    FROM tbCashChargeSlips c LEFT JOIN tbCashORMaster m ON m.RefNum = c.RefNum
+-- (what the sale rows that belong to the line moved, vwGoodsOut and
+-- fn_GoodsLine; 1 when nothing), Status what is still returnable: what
+-- those sale rows still have out, wherever it was given back (a memo, a
+-- refund, an adjustment); for a line that moved no goods, 1 less the
+-- quantities of the credit memos against the line that are not cancelled
+-- (a memo kept without its line counts against its item's first).  Amount,
+-- Discount and Net Amount are of the quantity coming back, the ...Orig
+-- columns of the whole line.
+WITH own AS (
+    SELECT c.* FROM tbCashChargeSlips c
     WHERE c.RefNum = ?1 AND IFNULL(c.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND')
-    UNION ALL
+    UNION
+    SELECT c.* FROM tbCashCreditAdvice a JOIN tbCashChargeSlips c ON c.RefNum = a.RefNum AND c.ItemID = a.ItemID
+        AND IFNULL(c.ChargeSlip, '') = IFNULL(a.ChargeSlip, '')
+    WHERE a.CANumber = ?1 AND IFNULL(c.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND')
+), goods AS (
+    SELECT c.*,
+        (SELECT sum(g.Sold) FROM INVENTORY.vwGoodsOut g
+         WHERE g.RefNum = c.RefNum AND g.ItemID = c.ItemID
+           AND tsql_udf('billing', 'fn_GoodsLine', c.RefNum, g.ChargeSlip, g.ItemID) = c.LineID) AS Sold,
+        (SELECT round(sum(g.Out), 4) FROM INVENTORY.vwGoodsOut g
+         WHERE g.RefNum = c.RefNum AND g.ItemID = c.ItemID
+           AND tsql_udf('billing', 'fn_GoodsLine', c.RefNum, g.ChargeSlip, g.ItemID) = c.LineID) AS Out
+    FROM own c
+), line AS (
     SELECT c.LineID, c.RefNum, c.RevenueID, c.ChargeSlip, c.ItemID, c.Particulars, c.Amount, c.DiscountAmount,
         c.NetAmount, c.IDNum, m.Hospnum, c.DrCr, c.TransactionType, c.DiscountCode, c.TransDate, c.GroupCode,
-        c.UserID, m.PaymentType,
-        coalesce((SELECT SUM(s.Quantity) FROM INVENTORY.tbStockCard s
-                  WHERE s.RefNum = c.RefNum AND s.ItemID = c.ItemID AND s.Quantity > 0 AND s.SaleID IS NULL
-                    AND IFNULL(s.ChargeSlip, '') = IFNULL(c.ChargeSlip, '')),
-                 (SELECT SUM(s.Quantity) FROM INVENTORY.tbStockCard s
-                  WHERE s.RefNum = c.RefNum AND s.ItemID = c.ItemID AND s.Quantity > 0 AND s.SaleID IS NULL), 1),
-        IFNULL((SELECT SUM(r.Quantity) FROM tbCashCreditMemo r
-                WHERE r.RefNum = c.RefNum AND r.ItemID = c.ItemID AND IFNULL(r.Status, '') <> 'C'
-                  AND coalesce(r.ReceiptLine, (SELECT min(o.LineID) FROM tbCashChargeSlips o
-                                               WHERE o.RefNum = c.RefNum AND o.ItemID = c.ItemID
-                                                 AND IFNULL(o.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT',
-                                                                                           'REFUND'))) = c.LineID), 0)
-    FROM tbCashCreditAdvice a JOIN tbCashChargeSlips c ON c.RefNum = a.RefNum AND c.ItemID = a.ItemID
-        AND IFNULL(c.ChargeSlip, '') = IFNULL(a.ChargeSlip, '')
-        LEFT JOIN tbCashORMaster m ON m.RefNum = c.RefNum
-    WHERE a.CANumber = ?1 AND IFNULL(c.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND')
+        c.UserID, m.PaymentType, IFNULL(c.Sold, 1) AS Received,
+        CASE WHEN c.Sold IS NOT NULL THEN c.Out
+             ELSE 1 - IFNULL((SELECT SUM(r.Quantity) FROM tbCashCreditMemo r
+                              WHERE r.RefNum = c.RefNum AND r.ItemID = c.ItemID AND IFNULL(r.Status, '') <> 'C'
+                                AND coalesce(r.ReceiptLine,
+                                             (SELECT min(o.LineID) FROM tbCashChargeSlips o
+                                              WHERE o.RefNum = c.RefNum AND o.ItemID = c.ItemID
+                                                AND IFNULL(o.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT',
+                                                                                          'REFUND'))) = c.LineID),
+                             0) END AS Remaining
+    FROM goods c LEFT JOIN tbCashORMaster m ON m.RefNum = c.RefNum
 ), credited AS (
-    SELECT l.*, l.Received AS Coming, l.LineID AS Ord FROM line l WHERE l.RefNum = ?1
+    SELECT l.*, max(l.Remaining, 0) AS Coming, l.LineID AS Ord FROM line l WHERE l.RefNum = ?1
     UNION ALL
-    SELECT l.*, a.Quantity, a.LineID FROM tbCashCreditAdvice a
+    SELECT l.*, min(a.Quantity, l.Remaining), a.LineID FROM tbCashCreditAdvice a
         JOIN line l ON l.RefNum = a.RefNum AND l.ItemID = a.ItemID AND IFNULL(l.ChargeSlip, '') = IFNULL(a.ChargeSlip, '')
     -- An advice line already processed (on its own) is not offered again,
-    -- nor one whose receipt line was given back whole since (refunded or
-    -- adjusted): nothing of it is left to return.
-    WHERE a.CANumber = ?1 AND IFNULL(a.RecordStatus, '') <> 'P'
+    -- nor one whose receipt line was given back whole since (refunded,
+    -- adjusted or returned by other memos): nothing of it is left to return.
+    WHERE a.CANumber = ?1 AND IFNULL(a.RecordStatus, '') <> 'P' AND l.Remaining > 0
       AND NOT EXISTS (SELECT 1 FROM vwHeldLines h
                       WHERE h.LineID = l.LineID AND h.RefNum = l.RefNum AND round(h.Held, 2) <= 0
                         AND round(IFNULL(l.NetAmount, 0), 2) > 0)
@@ -70,7 +65,7 @@ SELECT RefNum AS ORNumber, RevenueID, ChargeSlip, ItemID, Particulars AS "Item D
     DiscountCode AS "Disc. Revenue", '' AS "Disc. Desc.", TransDate AS ReportDate,
     CASE WHEN IDNum GLOB '[0-9]*' THEN 'I' ELSE 'O' END AS PxType, GroupCode AS SummaryCode, '' AS RequestDocID,
     'N' AS TaxWithHeld, '' AS PFTaken, '' AS VTax, '' AS AccountNum, IDNum AS CashIDNum, PaymentType AS "Cash Type",
-    '' AS LGRP, UserID, CAST(Received - Returned AS INTEGER) AS Status,
+    '' AS LGRP, UserID, CAST(Remaining AS INTEGER) AS Status,
     CAST(Received AS INTEGER) AS QuantityRec, Amount AS AmountOrig, DiscountAmount AS DiscountOrig,
     NetAmount AS "Net AmountOrig"
     FROM credited

@@ -44,6 +44,25 @@ SELECT raise_error(50040, 'Item ' || ifnull(?14, '') || ' of charge slip ' || if
 -- returns it until the voucher is recalled.
 SELECT raise_error(50070, v.Refusal) FROM vwFeeVouchers v
     WHERE v.RefNum = ?26 AND v.ItemID = ?14 AND IFNULL(?14, '') <> '' LIMIT 1;
+-- The memo's goods come back from the sale rows of the memo's receipt line
+-- (vwGoodsOut: the rows fn_GoodsLine gives the line of the memo's slip and
+-- item), and never beyond what they still have out: a memo of a stock item
+-- asking more is refused before anything of it is stored, so that what the
+-- memo line says came back is what the stock card took back.  Another
+-- terminal's return since the memo's look-up is counted, inside this
+-- transaction.
+WITH sale AS (
+    SELECT g.Out FROM INVENTORY.vwGoodsOut g
+    WHERE g.RefNum = ?26 AND g.ItemID = ?14 AND IFNULL(?14, '') <> ''
+      AND tsql_udf('billing', 'fn_GoodsLine', ?26, g.ChargeSlip, g.ItemID)
+          = tsql_udf('billing', 'fn_GoodsLine', ?26, IFNULL(?16, ''), ?14)),
+remaining AS (SELECT round(sum(s.Out), 4) AS Out FROM sale s)
+SELECT raise_error(50062, CASE WHEN l.Out <= 0 THEN 'Nothing' ELSE 'Only ' || printf('%g', l.Out) END
+                          || ' of ' || trim(?14 || ' ' || IFNULL(c.Particulars, '')) || ' of ' || ?26
+                          || ' is left to give back.')
+    FROM remaining l
+    JOIN tbCashChargeSlips c ON c.LineID = tsql_udf('billing', 'fn_GoodsLine', ?26, IFNULL(?16, ''), ?14)
+    WHERE EXISTS (SELECT 1 FROM sale) AND (round(abs(CAST(?23 AS REAL)), 4) > l.Out OR l.Out <= 0);
 -- The memo returns the item from one line of the receipt, of its slip and
 -- item (the first that still holds the amount, else the first), and counts
 -- against that line only: beyond what it still holds after earlier memos,
@@ -78,35 +97,43 @@ UPDATE tbCashCreditAdvice SET RecordStatus = 'P'
                       AND IFNULL(a.RecordStatus, '') <> 'P'
                     ORDER BY CASE WHEN a.Quantity = CAST(?23 AS REAL) THEN 0 ELSE 1 END, a.LineID
                     LIMIT 1);
--- The memo's goods, put back on the stock card under the memo's number just
--- before this line (as given: the stock card does not know the memo's
--- receipt yet), come back from the sale row of the memo's own line: the
--- receipt's row of the item on the line's slip (vwGoodsOut; the item's
--- first row still out when none is of that slip).  The return names the row
--- and gives back at most what the row still has out, at the value the sale
--- took (the last of it at exactly the value still out); a return from a
--- row that has nothing out is not kept.  A movement of an item the receipt
--- moved no stock of stays as given.
-WITH sale AS (
+-- The memo's goods were put back on the stock card under the memo's number
+-- just before this line, as given (the stock card does not know the memo's
+-- receipt).  That row is given back instead from the sale rows of the
+-- memo's line, each naming its row, the first first, at the value the sale
+-- took (the last of a row at exactly the value it still has out); a movement
+-- the receipt's sale does not know stays as given.
+WITH given AS (
+    SELECT f.* FROM INVENTORY.tbStockCard f
+    WHERE f.StockCardID = (SELECT max(x.StockCardID) FROM INVENTORY.tbStockCard x
+                           WHERE x.RefNum = ?2 AND x.ItemID = ?14 AND IFNULL(x.ChargeSlip, '') = IFNULL(?16, '')
+                             AND x.SaleID IS NULL AND (x.Quantity < 0 OR (x.Quantity = 0 AND x.Amount < 0)))),
+sale AS (
     SELECT g.* FROM INVENTORY.vwGoodsOut g
-    WHERE g.RefNum = ?26 AND g.ItemID = ?14
-    ORDER BY CASE WHEN g.ChargeSlip = IFNULL(?16, '') THEN 0 WHEN g.Out > 0 THEN 1 ELSE 2 END, g.SaleID
-    LIMIT 1),
+    WHERE g.RefNum = ?26 AND g.ItemID = ?14 AND g.Out > 0
+      AND tsql_udf('billing', 'fn_GoodsLine', ?26, g.ChargeSlip, g.ItemID)
+          = tsql_udf('billing', 'fn_GoodsLine', ?26, IFNULL(?16, ''), ?14)),
 back AS (
-    SELECT s.*, min(CASE WHEN CAST(?23 AS REAL) = 0 THEN s.Out ELSE abs(CAST(?23 AS REAL)) END, s.Out) AS Back
-    FROM sale s WHERE s.Out > 0)
-UPDATE INVENTORY.tbStockCard
-   SET SaleID = (SELECT b.SaleID FROM back b),
-       Quantity = -(SELECT b.Back FROM back b),
-       Amount = -(SELECT CASE WHEN b.Back >= b.Out THEN b.OutAmount ELSE round(b.SoldAmount * b.Back / b.Sold, 2) END
-                  FROM back b)
- WHERE RefNum = ?2 AND ItemID = ?14 AND IFNULL(ChargeSlip, '') = IFNULL(?16, '') AND SaleID IS NULL
-   AND (Quantity < 0 OR (Quantity = 0 AND Amount < 0))
-   AND EXISTS (SELECT 1 FROM back);
-WITH sale AS (
-    SELECT g.* FROM INVENTORY.vwGoodsOut g
-    WHERE g.RefNum = ?26 AND g.ItemID = ?14)
+    SELECT s.*, CASE WHEN CAST(?23 AS REAL) = 0 THEN s.Out
+                     ELSE min(s.Out, max(abs(CAST(?23 AS REAL))
+                                         - IFNULL((SELECT sum(e.Out) FROM sale e WHERE e.SaleID < s.SaleID), 0), 0))
+                END AS Back
+    FROM sale s)
+INSERT INTO INVENTORY.tbStockCard (LocationCode, TransType, Source, ItemID, TransDate, RevenueID, RefNum, Quantity,
+    UnitCost, Amount, UserID, DiscountCode, DrCr, LocationID, PatientClass, ChargeSlip, Status, Discounted,
+    DiscountAmount, IDNum, AccountCode, PostedBy, SaleID)
+SELECT f.LocationCode, f.TransType, f.Source, f.ItemID, f.TransDate, f.RevenueID, f.RefNum, -b.Back, f.UnitCost,
+    -CASE WHEN b.Back >= b.Out THEN b.OutAmount ELSE round(b.SoldAmount * b.Back / b.Sold, 2) END, f.UserID,
+    f.DiscountCode, f.DrCr, f.LocationID, f.PatientClass, f.ChargeSlip, f.Status, f.Discounted, f.DiscountAmount,
+    f.IDNum, f.AccountCode, f.PostedBy, b.SaleID
+    FROM given f, back b
+    WHERE b.Back > 0
+    ORDER BY b.SaleID;
 DELETE FROM INVENTORY.tbStockCard
- WHERE RefNum = ?2 AND ItemID = ?14 AND IFNULL(ChargeSlip, '') = IFNULL(?16, '') AND SaleID IS NULL
-   AND (Quantity < 0 OR (Quantity = 0 AND Amount < 0))
-   AND EXISTS (SELECT 1 FROM sale);
+ WHERE StockCardID = (SELECT max(x.StockCardID) FROM INVENTORY.tbStockCard x
+                      WHERE x.RefNum = ?2 AND x.ItemID = ?14 AND IFNULL(x.ChargeSlip, '') = IFNULL(?16, '')
+                        AND x.SaleID IS NULL AND (x.Quantity < 0 OR (x.Quantity = 0 AND x.Amount < 0)))
+   AND EXISTS (SELECT 1 FROM INVENTORY.vwGoodsOut g
+               WHERE g.RefNum = ?26 AND g.ItemID = ?14
+                 AND tsql_udf('billing', 'fn_GoodsLine', ?26, g.ChargeSlip, g.ItemID)
+                     = tsql_udf('billing', 'fn_GoodsLine', ?26, IFNULL(?16, ''), ?14));

@@ -9,8 +9,8 @@
 -- A return of an item that a receipt sold (a negative quantity, or none
 -- with a negative amount) gives back the receipt's sale rows of the item
 -- on the slip named (vwGoodsOut; when no sale row of the item is of that
--- slip, or none is named, its rows of every slip that no line of the item
--- names as its own, the first first), and
+-- slip, or none is named, the rows that belong to the line of the item on
+-- that slip, fn_GoodsLine, the first first), and
 -- names the row it gives back, so that each slip's goods come back on
 -- their own.  The receipt is the number given (a cancellation, a walk-in's
 -- refund) or, for a patient's refund filed under the "AS" number, the
@@ -39,10 +39,8 @@ pool AS (
     WHERE r.Out > 0
       AND (r.ChargeSlip = IFNULL(?20, '')
            OR (NOT EXISTS (SELECT 1 FROM rows o WHERE o.ChargeSlip = IFNULL(?20, ''))
-               AND NOT EXISTS (SELECT 1 FROM tbCashChargeSlips l
-                               WHERE l.RefNum = r.RefNum AND l.ItemID = ?4 AND IFNULL(l.ChargeSlip, '') = r.ChargeSlip
-                                 AND r.ChargeSlip <> ''
-                                 AND IFNULL(l.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND'))))),
+               AND tsql_udf('billing', 'fn_GoodsLine', r.RefNum, r.ChargeSlip, ?4)
+                   = tsql_udf('billing', 'fn_GoodsLine', r.RefNum, IFNULL(?20, ''), ?4)))),
 back AS (
     SELECT p.*,
            CASE WHEN a.Quantity = 0 THEN p.Out

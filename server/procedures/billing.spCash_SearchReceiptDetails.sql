@@ -4,10 +4,10 @@
 -- all, else those whose item code or name begins with it), the item's code
 -- first; '1': the item whose code is the third value.  Modes '1' and '2'
 -- answer in one shape: RecCount, last, is filled by the count only.
--- An item the receipt sold from stock has the quantity its sale row still
--- has out (vwGoodsOut: the sale of the item on the item's slip, else on
--- every slip, less every return of it), also when the line was paid without
--- a request to its department, which alone would know no quantity.
+-- An item the receipt sold from stock has the quantity that the sale rows
+-- of its line still have out (vwGoodsOut, the rows fn_GoodsLine gives the
+-- line), also when the line was paid without a request to its department,
+-- which alone would know no quantity.
 --
 -- The list (mode '0') is shown as it comes, its column names as headings:
 -- it answers with readable names, the other modes with the names their
@@ -20,10 +20,9 @@ WITH named AS (
                     (SELECT OtherRevenue FROM BUILD_FILE.tbCoOtherRevenue o
                          WHERE o.RevenueID = i.RevenueID AND o.ItemID = i.ItemID),
                     i.ItemDescription, i.Particulars) AS ExamName,
-           coalesce((SELECT g.Out FROM INVENTORY.vwGoodsOut g
-                     WHERE g.RefNum = ?2 AND g.ItemID = i.ItemID AND g.ChargeSlip = IFNULL(i.ChargeSlip, '')),
-                    (SELECT round(sum(g.Out), 4) FROM INVENTORY.vwGoodsOut g
-                     WHERE g.RefNum = ?2 AND g.ItemID = i.ItemID AND i.ItemID <> ''),
+           coalesce((SELECT round(sum(g.Out), 4) FROM INVENTORY.vwGoodsOut g
+                     WHERE g.RefNum = ?2 AND g.ItemID = i.ItemID AND i.ItemID <> ''
+                       AND tsql_udf('billing', 'fn_GoodsLine', ?2, g.ChargeSlip, g.ItemID) = i.LineOrder),
                     i.Quantity) AS StockQuantity
     FROM vwRefundItemsOffered i WHERE i.RefNum = ?2),
 m AS (
@@ -49,10 +48,9 @@ WITH named AS (
                     (SELECT OtherRevenue FROM BUILD_FILE.tbCoOtherRevenue o
                          WHERE o.RevenueID = i.RevenueID AND o.ItemID = i.ItemID),
                     i.ItemDescription, i.Particulars) AS ExamName,
-           coalesce((SELECT g.Out FROM INVENTORY.vwGoodsOut g
-                     WHERE g.RefNum = ?2 AND g.ItemID = i.ItemID AND g.ChargeSlip = IFNULL(i.ChargeSlip, '')),
-                    (SELECT round(sum(g.Out), 4) FROM INVENTORY.vwGoodsOut g
-                     WHERE g.RefNum = ?2 AND g.ItemID = i.ItemID AND i.ItemID <> ''),
+           coalesce((SELECT round(sum(g.Out), 4) FROM INVENTORY.vwGoodsOut g
+                     WHERE g.RefNum = ?2 AND g.ItemID = i.ItemID AND i.ItemID <> ''
+                       AND tsql_udf('billing', 'fn_GoodsLine', ?2, g.ChargeSlip, g.ItemID) = i.LineOrder),
                     i.Quantity) AS StockQuantity
     FROM vwRefundItemsOffered i WHERE i.RefNum = ?2),
 m AS (

@@ -19,7 +19,6 @@
 #include "services/CurrentUserValues.h"
 #include "services/LinePostings.h"
 #include "services/Module1.h"
-#include "services/ServerRefusals.h"
 #include "session/WorkingValues.h"
 #include "platform/ui/Hourglass.h"
 #include "platform/ui/FormKit.h"
@@ -140,11 +139,12 @@ bool frmORDisplay::ValidateORNumber()
             m_patientType = header->PatientType();
             m_details->Bind(number, m_patientType);
         }
-        // The buttons give back what the list shows: with nothing listed
-        // there is nothing to cancel, adjust or correct.
-        if (!holdsLines()) {
+        // With nothing left to give back there is nothing to cancel, adjust
+        // or correct: the server says so, as it refuses the posting.
+        const QString nothing = reversal::NothingLeftRefusal(services::CurrentUserConnection(), number);
+        if (!nothing.isEmpty()) {
             showNoReceipt();
-            ui::MsgBox(reversal::NothingLeftToGiveBack(number), ui::Buttons::OKOnly, ui::Icon::Information);
+            ui::MsgBox(nothing, ui::Buttons::OKOnly, ui::Icon::Information);
             return false;
         }
         for (QPushButton* button : cmdCancel) button->setEnabled(true);
@@ -227,11 +227,9 @@ void frmORDisplay::CancelOrAdjustOR(int index)
     // a refund, adjustment or memo posted since the look-up (here or at
     // another terminal) is not given back a second time.
     auto post = [&](db::Connection& connection) {
+        db::ExecuteChecked(connection, reversal::RefuseNothingLeftSQL(number, "give back"));
         std::vector<services::DetailLine> lines = reversal::ReadDetailLines(connection, number, m_patientType);
         std::erase_if(lines, [](const services::DetailLine& line) { return !line.Real(); });
-        if (lines.empty())
-            throw db::DbException(services::refusal::NothingLeft, "billing..spCash_ORDetail",
-                                  reversal::NothingLeftToGiveBack(number));
         if (index != 2) db::ExecuteChecked(connection, "billing..spCash_CancelAssessReceipt '" + safe + "'");
         db::ExecuteChecked(connection, (index == 0 ? "billing..spCash_CancelORHeader '"
                                                    : "billing..spCash_AdjustORHeader '")

@@ -1,10 +1,12 @@
 #include "ReceiptHeader.h"
 
 #include "platform/db/Connection.h"
+#include "platform/db/Error.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
 #include "platform/ui/MessageBox.h"
+#include "services/ServerRefusals.h"
 #include "session/WorkingValues.h"
 
 namespace reversal {
@@ -51,6 +53,22 @@ bool RefuseReceipt(const QString& number, const std::optional<StoredReceiptHeade
 QString NothingLeftToGiveBack(const QString& number)
 {
     return "Nothing of " + number + " is left to give back.";
+}
+
+QString RefuseNothingLeftSQL(const QString& number, const QString& action)
+{
+    return "billing..spCash_RefuseNothingLeft '" + text::SqlSafe(number) + "', '" + text::SqlSafe(action) + "'";
+}
+
+QString NothingLeftRefusal(db::Connection& connection, const QString& number)
+{
+    try {
+        db::ExecuteChecked(connection, RefuseNothingLeftSQL(number, "give back"));
+    } catch (const db::DbException& e) {
+        if (e.Number() == services::refusal::NothingLeft) return e.Description();
+        throw;
+    }
+    return QString();
 }
 
 } // namespace reversal

@@ -7,6 +7,8 @@
 
 #include <optional>
 
+namespace db { class Connection; }
+
 namespace reversal {
 
 // The header of a stored receipt as billing..sp_Cash_LoadORNumber answers
@@ -44,8 +46,15 @@ struct ReceiptRefusals
 bool RefuseReceipt(const QString& number, const std::optional<StoredReceiptHeader>& header,
                    const ReceiptRefusals& refusals);
 
-// What a window that gives back part or all of a receipt says when the
-// receipt holds nothing more to give back.
+// What a window that gives back part of a receipt says when the receipt
+// holds nothing more to give back.
 QString NothingLeftToGiveBack(const QString& number);
+// The server's refusal of a whole receipt, temporary receipt or card
+// transaction of which nothing is left ("give back" or "post" it), as a
+// posting sends it first in its transaction (billing..spCash_RefuseNothingLeft).
+QString RefuseNothingLeftSQL(const QString& number, const QString& action);
+// That refusal's text when nothing of `number` is left to give back, asked
+// on `connection`; empty when something is.
+QString NothingLeftRefusal(db::Connection& connection, const QString& number);
 
 } // namespace reversal

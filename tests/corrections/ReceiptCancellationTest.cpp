@@ -196,13 +196,15 @@ TEST(ReceiptCancellation, CancelAdjustAndCorrectionReverseTheWholeReceiptOnce)
             heads << s.sql.section(' ', 0, 0);
             texts << s.sql;
         }
-        // What the receipt still holds is read first, inside the transaction.
-        QStringList expected = {"BEGIN", "billing..spCash_ORDetail"};
+        // What the receipt still holds is asked and read first, inside the
+        // transaction.
+        QStringList expected = {"BEGIN", "billing..spCash_RefuseNothingLeft", "billing..spCash_ORDetail"};
         if (c.button != 2) expected << "billing..spCash_CancelAssessReceipt";
         expected << c.header << "BILLING..spCash_SaveToStockCard" << "billing..spCash_CancelORDetail_Slip"
                  << "billing..spCash_CancelORDetail_Slip" << "COMMIT";
         EXPECT_EQ(heads, expected);
-        const int slip = c.button == 2 ? 3 : 4;
+        EXPECT_EQ(texts[1], "billing..spCash_RefuseNothingLeft 'OR0000200I', 'give back'");
+        const int slip = c.button == 2 ? 4 : 5;
         EXPECT_EQ(texts[slip - 1], QString(c.header) + " 'OR0000200I', 'C01'");
         // The pharmacy item returns 3 for 45; its reversal carries 22 values.
         EXPECT_TRUE(texts[slip].contains("','OR0000200I','-3','0','-45','C01'")) << texts[slip].toStdString();
@@ -266,7 +268,7 @@ const ReversalFaults<Window> cancel200{"OR0000200I",
                                       open200,
                                       cancelled200,
                                       "cmdCancel(0)",
-                                      8,
+                                      9,
                                       "OR has been CANCELLED."};
 
 TEST(ReceiptCancellation, EachStatementFailingLeavesTheReceiptWholeAndTheWindowUsable)

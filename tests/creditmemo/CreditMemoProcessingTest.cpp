@@ -420,8 +420,9 @@ TEST(CreditMemoProcessing, ATypedItemCodeNotPostedOnTheReceiptIsRefused)
 
 // Posted Medicines offers only what is left to give back: the vials a first
 // memo took back whole (3 of 3) are not offered for a second one, nor is
-// the laboratory test whose money a refund gave back; the tablets still
-// held are.
+// the laboratory test whose money a refund gave back; the four tablets the
+// demo's memo CM41 left out are, at their share of the line (400.00 less
+// 40.00).
 TEST(CreditMemoProcessing, PostedMedicinesOffersOnlyWhatIsLeftToGiveBack)
 {
     Processing p;
@@ -446,7 +447,7 @@ TEST(CreditMemoProcessing, PostedMedicinesOffersOnlyWhatIsLeftToGiveBack)
     QString total;
     ASSERT_TRUE(s.pickPosted(answerPicker("", &listed, &total)));
     EXPECT_EQ(listed, QStringList({"PH0001"}));
-    EXPECT_EQ(total, " 1,000.00");
+    EXPECT_EQ(total, " 400.00");
 }
 
 // A line picked leaves the ITEMID editor open: the cashier's next click

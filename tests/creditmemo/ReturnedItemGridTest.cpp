@@ -140,14 +140,15 @@ TEST(ReturnedItemGrid, PickingTakesTheWholeLineOnceAndCloseTakesNothing)
     EXPECT_EQ(rec.matching(QRegularExpression("ORDetailCredit")),
               QStringList({"Billing..spCash_ORDetailCredit 'OR0000650I', ''"}));
     EXPECT_EQ(listed, QStringList({"PH0001", "PH0003", "LB001"}));
-    EXPECT_EQ(total, " 2,750.00");
-    // The whole quantity at the full amounts, whatever is left to return;
-    // the cash type is not kept.
+    EXPECT_EQ(total, " 2,150.00");
+    // What is left to return (the demo's memo CM41 took 6 of the 10
+    // tablets back) at its share of the line's amounts; the cash type is
+    // not kept.
     const QString picked = s.row(1);
-    EXPECT_TRUE(picked.startsWith("OR0000650I|PH|CS-PH-0281|PH0001|PARACETAMOL 500MG|10|10|1,000.00|100.00|900.00|"
+    EXPECT_TRUE(picked.startsWith("OR0000650I|PH|CS-PH-0281|PH0001|PARACETAMOL 500MG|4|4|400.00|40.00|360.00|"
                                   "260001|H000101|CR|PH|||SC||"))
         << picked.toStdString();
-    EXPECT_TRUE(picked.endsWith("|3/6/2026 10:20:00 AM|I|ANC||N||||260001|||1001|4|1,000.00|100.00|900.00"))
+    EXPECT_TRUE(picked.endsWith("|3/6/2026 10:20:00 AM|I|ANC||N||||260001|||1001|4|400.00|40.00|360.00"))
         << picked.toStdString();
 
     // The same item for another row is refused and fills nothing.

@@ -599,6 +599,42 @@ TEST_F(StillHeld, AnAdviceOfALineGivenBackWholeLoadsNoMore)
     EXPECT_EQ(s.grid()->GetText(1, creditmemo::col::OR), "");
 }
 
+// After a refund of the vials (its line and stock return as the refund
+// window writes them; the demo's day is reported, so the window itself
+// refuses it) and the demo's memo
+// CM41 of six of the ten tablets, the memo window offers what the sale rows
+// still have out: its advice of the vials says that nothing of them is
+// left, naming them by their sale line (not by the refund's line), before
+// any question; Posted Medicines offers the four tablets left (400.00
+// less 40.00) and the laboratory test, and a pick proposes the four.
+TEST_F(StillHeld, TheMemosPickersOfferWhatTheSaleRowsStillHaveOut)
+{
+    day->server.exec("INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, "
+                     "DiscountAmount, NetAmount, Particulars, TransactionType, FromCharge) SELECT RefNum, ChargeSlip, "
+                     "RevenueID, ItemID, -1500, 0, -1500, 'PH0003 REFUND', 'REFUND', '' || LineID FROM "
+                     "billing..tbCashChargeSlips WHERE RefNum = 'OR0000650I' AND ItemID = 'PH0003'");
+    day->server.connect()->Execute("BILLING..spCash_SaveToStockCard 'PH','','CASH','PH0003','03/12/2026 10:00AM','PH',"
+                                   "'OR0000650I','-3','0','-1500','1001','','','D','','PH1','','OPD','','CS-PH-0281',"
+                                   "'O','0','1','','0','0','0.00'");
+    {
+        creditmemotest::Screen s;
+        MessageBoxScript told;
+        s.lookUp("CA0000101", true);
+        EXPECT_EQ(told.texts(),
+                  QStringList({"Nothing of PH0003 CEFUROXIME 750MG VIAL of OR0000650I is left to give back."}));
+    }
+    creditmemotest::Screen s;
+    s.lookUp("OR0000650I");
+    QStringList listed;
+    QString total;
+    ASSERT_TRUE(s.pickPosted(creditmemotest::answerPicker("", &listed, &total)));
+    EXPECT_EQ(listed, QStringList({"PH0001", "LB001"}));
+    EXPECT_EQ(total, " 650.00");
+    ASSERT_TRUE(s.pickPosted(creditmemotest::answerPicker("PH0001")));
+    EXPECT_EQ(s.grid()->GetText(1, creditmemo::col::QtyRet), "4");
+    EXPECT_EQ(s.grid()->GetText(1, creditmemo::col::NetAmount), "360.00");
+}
+
 // A credit memo lowers the line its item came back from, not the other
 // lines of the same item: a walk-in's two emergency-room fees on two slips,
 // a memo of the first leaves the second whole in the adjustment window and

@@ -136,6 +136,46 @@ TEST_F(WholeReversal, AfterARefundEachButtonGivesBackOnlyTheRest)
     }
 }
 
+// A line whose money was given back without its goods (as the release
+// before adjusted a line: the money back, the tablets left out): each
+// button gives the tablets back at no more money than the line still holds,
+// so the receipt's lines never come to less than nothing and the stock card
+// ends where it stood before the sale, in quantity and value.
+TEST_F(WholeReversal, GoodsOutUnderALineWhoseMoneyWasGivenBackComeBackWithoutMoney)
+{
+    struct Case
+    {
+        const char* givenBack;  // of the walk-in's 170.00 (120.00 and the tablets' 50.00)
+        int button;
+        const char* rest;
+    };
+    const Case cases[] = {{"170", 0, "0.00"}, {"170", 2, "0.00"}, {"150", 0, "-20.00"}, {"150", 2, "-20.00"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.givenBack) + " button " + std::to_string(c.button));
+        fresh();
+        const double before = books().card("PH0101");
+        const double value =
+            books().read("select sum(Amount) from INVENTORY..tbStockCard where ItemID = 'PH0101'").toDouble();
+        const QString receipt = assessmentPaid("AS000206");
+        ASSERT_FALSE(receipt.isEmpty());
+        ASSERT_EQ(books().lines(receipt), "170.00");
+        day->server.exec("INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, "
+                         "DiscountAmount, NetAmount, Particulars, TransactionType, FromCharge) SELECT RefNum, "
+                         "ChargeSlip, RevenueID, ItemID, -" + QString(c.givenBack) + ", 0, -" + c.givenBack
+                         + ", Particulars, 'ADJUSTMENT', '' || LineID FROM billing..tbCashChargeSlips WHERE RefNum = '"
+                         + receipt + "'");
+        day->server.exec("UPDATE billing..tbCashORMaster SET Amount = Amount - " + QString(c.givenBack)
+                         + " WHERE RefNum = '" + receipt + "'");
+        Cancellation window(receipt);
+        EXPECT_EQ(window.press(c.button), window.questionAndDone(c.button));
+        EXPECT_EQ(books().reversed(receipt), c.rest);
+        EXPECT_EQ(books().lines(receipt), "0.00");
+        EXPECT_EQ(books().card("PH0101"), before);
+        EXPECT_EQ(books().read("select sum(Amount) from INVENTORY..tbStockCard where ItemID = 'PH0101'").toDouble(),
+                  value);
+    }
+}
+
 // The line adjustment gives the goods of its line back with its
 // money, as a refund of the line's items would; a later cancellation gives
 // back only what is left, and when nothing is says so at the look-up and

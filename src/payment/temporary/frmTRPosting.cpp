@@ -20,7 +20,6 @@
 #include "services/CurrentUserValues.h"
 #include "services/LinePostings.h"
 #include "services/Module1.h"
-#include "services/ServerRefusals.h"
 #include "session/Screens.h"
 #include "session/WorkingValues.h"
 #include "suite/clsCurrentUser.h"
@@ -250,13 +249,13 @@ void frmTRPosting::PostTemporaryReceipt(int)
         // Another terminal may have issued the number since it was checked.
         const ORCheck again = CheckORNumber(orNumber, connection);
         if (!again.counter) throw std::runtime_error(again.refusal.toStdString());
+        db::ExecuteChecked(connection, reversal::RefuseNothingLeftSQL(pr, "post"));
         posted = reversal::ReadDetailLines(connection, pr, patientType);
         std::erase_if(posted, [](const services::DetailLine& line) { return !line.Real(); });
-        if (posted.empty())
-            throw db::DbException(services::refusal::NothingLeft, "billing..spCash_ORDetail",
-                                  "Nothing of " + pr + " is left to post.");
         for (const services::DetailLine& line : posted) {
-            const double amount = line.Number(4);
+            // The goods move at what the stock card takes back (column 25),
+            // also when the line's money was given back before.
+            const double amount = line.Number(25);
             const double quantity = line.Number(14);
             const reversal::RevenueStock::Stock& goods = stock.Of(line.Column(2));
             if (!goods.location.isEmpty()) {

@@ -163,6 +163,7 @@ TEST_F(TRPostingEndToEnd, SavedPRsArePostedAsORsReadBackPrintedAndRefusedASecond
         EXPECT_EQ(show(postingStatements(rec)),
                   show({"BEGIN TRANSACTION",
                         "select RefNum from BILLING..tbCashORMaster where RefNum in ('OR0001201I', 'OR001201I')",
+                        "billing..spCash_RefuseNothingLeft 'PR0000123I', 'post'",
                         "billing..spCash_ORDetail 'PR0000123I', 'O'",
                         "billing..spCash_CancelORDetail_Slip '', 'PR0000123I', 'PR0000123I', '', '-120', '', '', '', "
                         "'CASH', '', '', '3/12/2026 9:30:00 AM', 'URINALYSIS AS000206','','LB','AS000206'",

@@ -125,21 +125,23 @@ TEST(TRPosting, APostedPRIsReversedPostedUnderTheORCountedAndPrinted)
     }();
     // The PR's lines are read inside the transaction: what it holds then is
     // what is posted.
-    EXPECT_EQ(heads, QStringList({"BEGIN", "select", "billing..spCash_ORDetail", "INVENTORY..Drug_AppendStockCard",
+    EXPECT_EQ(heads, QStringList({"BEGIN", "select", "billing..spCash_RefuseNothingLeft", "billing..spCash_ORDetail",
+                                  "INVENTORY..Drug_AppendStockCard",
                                   "INVENTORY..Drug_AppendStockCard", "billing..spCash_CancelORDetail_Slip",
                                   "billing..spCash_PostTR_Slip", "billing..spCash_CancelORDetail_Slip",
                                   "billing..spCash_PostTR_Slip", "billing..spCash_UpdateReceipt3",
                                   "Billing..spCash_SaveChargeSlipPRtoOR", "COMMIT"}));
-    ASSERT_EQ(sent.size(), 12);
-    EXPECT_EQ(sent[2], "billing..spCash_ORDetail 'PR0000015I', 'O'");
-    EXPECT_TRUE(sent[3].contains("'PR0000015I','-2','0','-90'")) << sent[3].toStdString();
-    EXPECT_TRUE(sent[4].contains("'OR0000102I','2','0','90'")) << sent[4].toStdString();
+    ASSERT_EQ(sent.size(), 13);
+    EXPECT_EQ(sent[2], "billing..spCash_RefuseNothingLeft 'PR0000015I', 'post'");
+    EXPECT_EQ(sent[3], "billing..spCash_ORDetail 'PR0000015I', 'O'");
+    EXPECT_TRUE(sent[4].contains("'PR0000015I','-2','0','-90'")) << sent[4].toStdString();
+    EXPECT_TRUE(sent[5].contains("'OR0000102I','2','0','90'")) << sent[5].toStdString();
     // The second line: its apostrophe doubled, no line date so the server's.
-    EXPECT_EQ(sent[7], "billing..spCash_CancelORDetail_Slip 'LB', 'PR0000015I', 'PR0000015I', '', '-250', '', "
+    EXPECT_EQ(sent[8], "billing..spCash_CancelORDetail_Slip 'LB', 'PR0000015I', 'PR0000015I', '', '-250', '', "
                        "'CR', '', 'CASH', '', '', '3/12/2026 9:00:00 AM', 'O''NEIL TEST','LB001','LB','CS-LB-02'");
-    EXPECT_TRUE(sent[8].startsWith("billing..spCash_PostTR_Slip 'LB', 'OR0000102I', 'PR0000015I', '', '250', "));
-    EXPECT_TRUE(sent[9].contains("'103'")) << sent[9].toStdString();
-    EXPECT_EQ(sent[10], "Billing..spCash_SaveChargeSlipPRtoOR 'PR0000015I', 'OR0000102I', 'C01'");
+    EXPECT_TRUE(sent[9].startsWith("billing..spCash_PostTR_Slip 'LB', 'OR0000102I', 'PR0000015I', '', '250', "));
+    EXPECT_TRUE(sent[10].contains("'103'")) << sent[10].toStdString();
+    EXPECT_EQ(sent[11], "Billing..spCash_SaveChargeSlipPRtoOR 'PR0000015I', 'OR0000102I', 'C01'");
 
     EXPECT_EQ(stored(world.server()), storedWhole);
     EXPECT_EQ(session::Working().ORNumber, 103);
@@ -174,7 +176,7 @@ TEST(TRPosting, EachStatementFailingLeavesNothingAndTheDialogUsable)
         testsupport::Recorder rec;
         world.dialog.PostTemporaryReceipt(0);
         sent = pf::postingStatements(rec);
-        ASSERT_EQ(sent.size(), 12u);
+        ASSERT_EQ(sent.size(), 13u);
     }
     for (const auto& [statement, fault] : pf::faultsOf(sent)) {
         SCOPED_TRACE(pf::describe(statement, fault));

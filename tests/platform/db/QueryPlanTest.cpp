@@ -117,11 +117,12 @@ TEST(QueryPlan, TheCreditMemoLookUpReadsEachLinesRowsByReceiptAndItem)
     const TestServer server;
     const QStringList steps = testsupport::planSteps(server, {"Billing..spCash_ORDetailCredit 'OR001201I',''"});
     QStringList perLine;
-    // The stock card's and the memos' rows of each line (what the line
-    // holds reads the receipt's own lines by their receipt, under its own
-    // aliases).
+    // The stock card's sale rows and the memos' rows of each line (what the
+    // line holds reads the receipt's own lines by their receipt, under its
+    // own aliases; a sale row's returns are read by the row).
     for (const QString& step : steps)
-        if ((step.contains(" SEARCH s ") || step.contains(" SEARCH r ")) && !step.contains("ixCashChargeSlips"))
+        if ((step.contains(" SEARCH s ") || step.contains(" SEARCH r ")) && !step.contains("ixCashChargeSlips")
+            && !step.contains("ixStockCardSale (SaleID=?)"))
             perLine << step;
     ASSERT_FALSE(perLine.isEmpty()) << steps.join('\n').toStdString();
     for (const QString& step : perLine)

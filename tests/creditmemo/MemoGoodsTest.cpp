@@ -1,0 +1,162 @@
+// A memo gives back no more goods than the sale rows of its receipt line
+// still have out, whatever was looked up before: the posting itself refuses
+// the rest, so that a second terminal, or a look-up made before another
+// return, cannot record goods that the stock card never took back.
+#include "CreditMemoWorld.h"
+
+#include "creditmemo/CreditMemoProcessing.h"
+#include "platform/db/Recordset.h"
+#include "services/CurrentUserValues.h"
+#include "services/LinePostings.h"
+#include "services/Module1.h"
+#include "support/RaceTerminals.h"
+
+#include <gtest/gtest.h>
+
+using namespace creditmemotest;
+
+namespace {
+
+const QString Vials = "PH0003 CEFUROXIME 750MG VIAL of OR0000650I";
+
+// A grid row of OR0000650I's vials (or another item of its pharmacy slip)
+// as Process All reads it: `quantity` coming back at `net`.
+creditmemo::MemoRow memoRow(const QString& item, double quantity, const QString& net)
+{
+    creditmemo::MemoRow row;
+    for (int c = 0; c < col::Count; ++c) row.cells << QString();
+    const std::pair<int, QString> cells[] = {
+        {col::OR, "OR0000650I"}, {col::RevenueID, "PH"}, {col::ChargeSlip, "CS-PH-0281"}, {col::ItemID, item},
+        {col::QtyRec, "3"}, {col::QtyRet, QString::number(quantity)}, {col::Amount, net}, {col::Discount, "0.00"},
+        {col::NetAmount, net}, {col::ReportDate, "03/06/2026"}};
+    for (const auto& [c, text] : cells) row.cells[c] = text;
+    row.quantity = quantity;
+    row.net = net.toDouble();
+    row.location = services::GetRevenueLocation("PH");
+    row.stockRevenue = services::StockCard::GetStockCardRevenueID("PH");
+    return row;
+}
+
+creditmemo::MemoHeader header()
+{
+    creditmemo::MemoHeader h;
+    h.cashierID = "1001";
+    h.shiftNumber = "1";
+    return h;
+}
+
+QString read(const QString& sql)
+{
+    db::Recordset rs = services::CurrentUserConnection().OpenRecordset(sql);
+    return rs.Eof() ? QString() : rs.Fields(0).Text();
+}
+
+// What a memo stored: its lines' quantity, its stock rows' quantity and
+// value (each naming a sale row), its pharmacy card rows.
+QString stored(const QString& memo)
+{
+    return read("SELECT (SELECT IFNULL(SUM(Quantity), 0) FROM Billing..tbCashCreditMemo WHERE CMNumber = '" + memo
+                + "') || ' | ' || (SELECT IFNULL(SUM(Quantity), 0) || ' ' || IFNULL(SUM(Amount), 0) || ' ' || "
+                  "COUNT(SaleID) || '/' || COUNT(*) FROM INVENTORY..tbStockCard WHERE RefNum = '" + memo
+                + "') || ' | ' || (SELECT COUNT(*) FROM Billing..tbPharmaCardStockcard WHERE Remarks2 = '" + memo
+                + "')");
+}
+
+QString vialsOut()
+{
+    return read("SELECT Out || ' ' || OutAmount FROM INVENTORY..vwGoodsOut WHERE RefNum = 'OR0000650I' "
+                "AND ItemID = 'PH0003'");
+}
+
+} // namespace
+
+// Four one-vial memos of a three-vial sale: three post, each taking one
+// vial back at its third of the sale; the fourth is refused by the posting
+// and nothing of it is stored.  A memo of more tablets than are left is
+// refused with what is left.
+TEST(MemoGoods, AMemoBeyondWhatItsSaleRowsHaveOutIsRefusedAndStoresNothing)
+{
+    World world;
+    session::Working().CutOffDate = QDateTime(QDate(2026, 3, 10), QTime(0, 0));
+    session::Working().Shift = "1";
+    struct Case
+    {
+        QString item;
+        double quantity;
+        QString net, memo, refusal, stored;
+    };
+    const Case cases[] = {
+        {"PH0003", 1, "5.50", "CM42", "", "1.0 | -1.0 -500 1/1 | 1"},
+        {"PH0003", 1, "5.50", "CM43", "", "1.0 | -1.0 -500 1/1 | 1"},
+        {"PH0003", 1, "5.50", "CM44", "", "1.0 | -1.0 -500 1/1 | 1"},
+        {"PH0003", 1, "5.50", "CM45", "Nothing of " + Vials + " is left to give back.", "0 | 0 0 0/0 | 0"},
+        // CM41 of the demo took 6 of the 10 tablets back.
+        {"PH0001", 5, "5.00", "CM46", "Only 4 of PH0001 PARACETAMOL 500MG of OR0000650I is left to give back.",
+         "0 | 0 0 0/0 | 0"},
+        {"PH0001", 4, "5.00", "CM47", "", "4.0 | -4.0 -360 1/1 | 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.memo.toStdString());
+        QString number;
+        const services::PostingResult result = creditmemo::PostCreditMemo({memoRow(c.item, c.quantity, c.net)},
+                                                                          header(), number);
+        EXPECT_EQ(number, c.memo);
+        if (c.refusal.isEmpty()) {
+            EXPECT_TRUE(result.posted()) << result.error.toStdString();
+        } else {
+            EXPECT_EQ(result.outcome, services::PostingResult::Outcome::Refused);
+            EXPECT_TRUE(result.error.endsWith(c.refusal)) << result.error.toStdString();
+        }
+        EXPECT_EQ(stored(c.memo), c.stored);
+    }
+    EXPECT_EQ(vialsOut(), "0.0 0.0");
+}
+
+// Two terminals, each a process of its own, each with a memo of two of the
+// three vials read from its grid before either posts, both pressed at once:
+// whichever is first posts, the other is refused with the one vial left,
+// and the stock card took back exactly what the memo lines say.
+TEST(MemoGoods, TwoTerminalsMemoingTheSameVialsGiveBackOnlyWhatIsOut)
+{
+    for (int round = 1; round <= 4; ++round) {
+        SCOPED_TRACE(round);
+        World world;
+        testsupport::RaceTerminals terminals("MemoGoodsRace.DISABLED_Terminal");
+        for (const int terminal : {0, 1}) {
+            const bool late = (terminal == 0) == (round % 2 == 0);
+            terminals.start({{"CASHIER_RACE_FOLDER", world.server.folder()},
+                             {"CASHIER_RACE_DELAY", QString::number(late ? (round / 2) * 20 : 0)}});
+        }
+        ASSERT_TRUE(terminals.run());
+        const QString said = terminals.said();
+        EXPECT_EQ(said.count("race: told posted"), 1) << said.toStdString();
+        EXPECT_EQ(said.count("race: told Only 1 of " + Vials + " is left to give back."), 1) << said.toStdString();
+        EXPECT_EQ(read("SELECT SUM(Quantity) FROM Billing..tbCashCreditMemo WHERE ItemID = 'PH0003'"), "2");
+        EXPECT_EQ(read("SELECT SUM(s.Quantity) FROM INVENTORY..tbStockCard s WHERE s.RefNum IN (SELECT CMNumber "
+                       "FROM Billing..tbCashCreditMemo) AND s.ItemID = 'PH0003'"),
+                  "-2");
+        EXPECT_EQ(vialsOut(), "1.0 500.0");
+    }
+}
+
+// One terminal of the race above: logs in to the race's folder, reads its
+// memo's row, says it is ready, posts when told to go and says what became
+// of it.
+TEST(MemoGoodsRace, DISABLED_Terminal)
+{
+    const QString folder = qEnvironmentVariable("CASHIER_RACE_FOLDER");
+    if (folder.isEmpty()) GTEST_SKIP();
+    const testsupport::TestServer server(testsupport::TestServer::Existing{}, folder);
+    const testsupport::CurrentUserFixture user("1001", server);
+    session::WorkingValues& w = session::Working();
+    w.DBConnection = w.CurrentUser->SQLConnection();
+    w.CutOffDate = QDateTime(QDate(2026, 3, 10), QTime());
+    w.Shift = "1";
+    const creditmemo::MemoRow row = memoRow("PH0003", 2, "11.00");
+    testsupport::RaceTerminals::ReadyThenWaitForGo();
+    QString number;
+    const services::PostingResult result = creditmemo::PostCreditMemo({row}, header(), number);
+    const QString told = result.posted() ? QString("posted") : result.error.section("Embedded SQL Server: ", -1);
+    testsupport::RaceTerminals::Done("race: told " + told.toStdString());
+    session::ResetWorkingValues();
+}
