@@ -11,17 +11,21 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 namespace bench {
 
 // Writes copies `first` .. `last` of the rows whose text columns (one of
-// them) match one of the LIKE patterns `marks` and hold no "-": a marked
-// text gets "-" and the copy's number, a date goes back `daysBack` (an SQL
-// expression of the copy's number k) days; integer keys are numbered anew.
-// A column of `unlinked` (a number pointing at another table's numbered
-// row, which its copy does not know) is left empty in the copies, so that
-// no copy hangs on to the row it was copied from.
+// them) match one of the LIKE patterns `marks` and hold no `separator`: a
+// marked text gets the separator and the copy's number, a date goes back
+// `daysBack` (an SQL expression of the copy's number k) days; integer keys
+// are numbered anew.  A column of `unlinked` (a number pointing at another
+// table's numbered row, which its copy does not know) is left empty in the
+// copies, so that no copy hangs on to the row it was copied from; a refund
+// voucher's fee line (FeeLine) is one, and is pointed at the copy of its fee
+// afterwards (relinkVouchers).
 inline void storeCopies(const db::ConnectionPtr& c, int first, int last, const QStringList& marks,
-                        const QString& daysBack, const QStringList& unlinked = {})
+                        const QString& daysBack, const QStringList& unlinked = {}, const QString& separator = "-")
 {
     const QStringList databases = {"billing", "INVENTORY", "station"};
     for (const QString& database : databases) {
@@ -46,8 +50,9 @@ inline void storeCopies(const db::ConnectionPtr& c, int first, int last, const Q
                 } else if (type.contains("char") || type.contains("text")) {
                     QStringList likes;
                     for (const QString& m : marks) likes << QString("\"%1\" LIKE '%2'").arg(name, m);
-                    const QString mark = QString("((%1) AND \"%2\" NOT LIKE '%-%')").arg(likes.join(" OR "), name);
-                    values << QString("CASE WHEN %1 THEN \"%2\" || '-' || k ELSE \"%2\" END").arg(mark, name);
+                    const QString mark =
+                        QString("((%1) AND \"%2\" NOT LIKE '%%3%')").arg(likes.join(" OR "), name, separator);
+                    values << QString("CASE WHEN %1 THEN \"%2\" || '%3' || k ELSE \"%2\" END").arg(mark, name, separator);
                     marked << mark;
                 } else if (type.startsWith("datetime")) {
                     values << QString("strftime('%Y-%m-%d %H:%M:%f', \"%1\", '-' || (%2) || ' days')")
@@ -68,6 +73,37 @@ inline void storeCopies(const db::ConnectionPtr& c, int first, int last, const Q
             c->Execute("billing..spBench_Copy");
             c->CommitTrans();
         }
+    }
+}
+
+// The refund vouchers just copied (their fee line left empty) pointed at
+// the copies of their fees: the fee line of the copy of the original's
+// receipt ("I": an in-patient's account line, "O": an out-patient's), of
+// the same doctor, kind, payor and amount.  The copy of voucher V is
+// V<separator>k, of the fee's receipt R, R<separator>k.
+inline void relinkVouchers(const db::ConnectionPtr& c, const QString& separator = "-")
+{
+    for (const auto& [kind, table] : {std::pair{"I", "tbBillDailyBill"}, std::pair{"O", "tbBillOpDailyOut"}}) {
+        db::embedded::defineProcedure(
+            "billing", "spBench_Relink",
+            QString("UPDATE tbBillRefundVoucher SET FeeLine = ("
+                    "  SELECT '%1' || cf.LineID FROM tbBillRefundVoucher o"
+                    "  JOIN %2 f ON f.LineID = CAST(substr(o.FeeLine, 2) AS INTEGER)"
+                    "  JOIN %2 cf ON cf.RefNum = f.RefNum || substr(tbBillRefundVoucher.VoucherNum,"
+                    "                                               instr(tbBillRefundVoucher.VoucherNum, '%3'))"
+                    "   AND cf.TransCode = f.TransCode AND ifnull(cf.ItemID, '') = ifnull(f.ItemID, '')"
+                    "   AND ifnull(cf.PayorIDNum, '') = ifnull(f.PayorIDNum, '') AND cf.Amount = f.Amount"
+                    "  WHERE o.VoucherNum = substr(tbBillRefundVoucher.VoucherNum, 1,"
+                    "                              instr(tbBillRefundVoucher.VoucherNum, '%3') - 1)"
+                    "    AND o.FeeLine LIKE '%1%'"
+                    "  ORDER BY cf.LineID LIMIT 1) "
+                    "WHERE FeeLine IS NULL AND VoucherNum LIKE '%%3%' AND EXISTS ("
+                    "  SELECT 1 FROM tbBillRefundVoucher o WHERE o.FeeLine LIKE '%1%' AND o.VoucherNum = "
+                    "  substr(tbBillRefundVoucher.VoucherNum, 1, instr(tbBillRefundVoucher.VoucherNum, '%3') - 1));")
+                .arg(kind, table, separator));
+        c->BeginTrans();
+        c->Execute("billing..spBench_Relink");
+        c->CommitTrans();
     }
 }
 

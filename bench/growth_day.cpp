@@ -5,9 +5,14 @@
 // laboratory test and ten tablets of a stock item each, paid in cash and
 // printed) and temporary receipts on their screen; the day also holds
 // receipts of two slips of that stock item and card transactions, stored
-// as their saves store them, and the supervisor's handbacks of every kind on
-// the day's receipts (per-item refunds, line adjustments, whole
-// cancellations, credit memos of a tablet of a slip, card cancellations).
+// as their saves store them, the other kinds of a day's documents as the
+// program's saves stored them (growth_day_kinds.sql: company receipts
+// carrying doctors' fees and their refund vouchers, deposits by cash, check
+// and card, a cancelled one, temporary receipts posted or applied to official
+// ones, manual receipts of typed fees), each kind many times over, and the
+// supervisor's handbacks of every kind on the day's receipts (per-item
+// refunds, line adjustments, whole cancellations, credit memos of a tablet
+// of a slip, card cancellations).
 // The day is then copied onto earlier days, a day of copies per day back,
 // straight into the files, until 3,000 and then 30,000 receipts are stored.
 // At each size it times, on receipts of the day:
@@ -38,6 +43,7 @@
 #include "session/Screens.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
+#include "platform/db/embedded/Procedures.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -65,6 +71,7 @@ using namespace busyday;
 namespace {
 
 constexpr int kDay = 300;   // the cash receipts of a day
+constexpr int kKinds = 20;  // the times the day holds each of its other kinds of document
 
 double median(std::vector<double> v)
 {
@@ -281,6 +288,41 @@ QStringList storeCardTransactions(const db::ConnectionPtr& c, const QString& cas
     return numbers;
 }
 
+// The day's other kinds of document (growth_day_kinds.sql), each kind
+// `times` over: the rows the program's saves stored for them, then copies
+// of them on the same day with numbers of their own.  Answers the LIKE
+// patterns of their numbers (receipts, temporary receipts, card
+// transactions, refund vouchers), which the copies of the day renumber.
+QStringList storeOtherKinds(const db::ConnectionPtr& c, int times)
+{
+    QFile file(QStringLiteral(CASHIER_BENCH_DIR) + "/growth_day_kinds.sql");
+    if (!file.open(QIODevice::ReadOnly)) {
+        Report("shown", "cannot read " + file.fileName());
+        return {};
+    }
+    const QStringList numbered = {"tbCashORMaster.RefNum", "tbCashCardMaster.RefNum", "tbBillRefundVoucher.VoucherNum"};
+    const auto last = [&c](const QString& table) {
+        return c->OpenRecordset("select isnull(max(rowid), 0) as n from billing.." + table).Fields("n").Text();
+    };
+    QMap<QString, QString> before;
+    for (const QString& n : numbered) before[n] = last(n.section('.', 0, 0));
+    db::embedded::defineProcedure("billing", "spBench_Kinds", QString::fromUtf8(file.readAll()));
+    c->BeginTrans();
+    c->Execute("billing..spBench_Kinds");
+    c->CommitTrans();
+    QStringList marks;
+    for (const QString& n : numbered)
+        for (db::Recordset rs = c->OpenRecordset(QString("select %1 as n from billing..%2 where rowid > %3")
+                                                     .arg(n.section('.', 1), n.section('.', 0, 0), before[n]));
+             !rs.Eof(); rs.MoveNext())
+            marks << rs.Fields("n").Text() + "%";
+    if (times > 1) {
+        bench::storeCopies(c, 1, times - 1, marks, "0", {"HandbackID", "FeeLine"}, "~");
+        bench::relinkVouchers(c, "~");
+    }
+    return marks;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -315,6 +357,12 @@ int main(int argc, char** argv)
     QDir().mkpath(pdfs);
     MakeHospital(folder, 1, kDay + extra + kTemporary);
     MakeSupervisor(folder, 0);
+    QStringList kindMarks;   // the numbers of the day's other kinds
+    {
+        auto c = db::Connection::Open(db::ConnectionString::embedded(folder));
+        kindMarks = storeOtherKinds(c, kKinds);
+        if (kindMarks.isEmpty()) return 1;
+    }
     Desk desk;
     Boxes boxes;
     Dialogs dialogs(EmployeeOf(0), kCashierPassword, [&desk](QWidget& w) { return desk.act(w); });
@@ -446,9 +494,12 @@ int main(int argc, char** argv)
             QElapsedTimer t;
             t.start();
             // Every number the day gave: receipts, temporary receipts, slips
-            // and assessments, card transactions, memos, vouchers, advices.
-            bench::storeCopies(c, copied + 1, copies, {"OR01%", "PR001%", "AS01%", "CC01%", "CM9%", "RV9%", "CB9%"},
-                               "k", {"HandbackID"});
+            // and assessments, card transactions, memos, vouchers, advices,
+            // and those of its other kinds.
+            bench::storeCopies(c, copied + 1, copies,
+                               QStringList{"OR01%", "PR001%", "AS01%", "CC01%", "CM9%", "RV9%", "CB9%"} + kindMarks,
+                               "k", {"HandbackID", "FeeLine"});
+            bench::relinkVouchers(c);
             std::printf("  %d days of copies stored in %.1f s\n", copies - copied, msSince(t) / 1000);
             copied = copies;
         }

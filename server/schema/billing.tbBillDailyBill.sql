@@ -30,5 +30,8 @@ CREATE TABLE tbBillDailyBill (
     Memo varchar(100),
     PostedAt datetime
 );
-CREATE INDEX ixtbBillDailyBillRef ON tbBillDailyBill (RefNum);
+-- A receipt's lines of one kind (its fee lines, TransCode 'FP') are sought
+-- by the receipt: with the receipt alone in this index, a read of them
+-- seeks the kind's index instead, every fee line ever stored.
+CREATE INDEX ixtbBillDailyBillRef ON tbBillDailyBill (RefNum, TransCode);
 CREATE INDEX ixtbBillDailyBillID ON tbBillDailyBill (IDNum);

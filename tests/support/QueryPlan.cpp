@@ -98,18 +98,37 @@ QHash<QString, QString> tableOfIndex(sqlite3* db)
     return tables;
 }
 
-// A seek whose only keys name an item (or its revenue): it reads every row of
-// that item the hospital ever stored, as many more each day as the item sells.
-bool seeksOneItemOnly(const QString& keys)
+// What a seek's keys narrow the rows to.
+enum class Sought {
+    Rows,   // a receipt, a date's range, a number: rows that do not grow with history
+    Item,   // one item (or its revenue) alone: every row of it the hospital ever stored
+    Kind,   // one kind of row (a fee line, a status), with or without an item: as many
+};
+Sought soughtBy(const QString& keys)
 {
     static const QStringList itemColumns = {"ItemID", "RevenueID", "ItemCode", "DrugID"};
+    static const QStringList kindColumns = {"TransCode", "TransactionType", "LineKind", "LineMark", "Status",
+                                            "RecordStatus"};
     static const QRegularExpression key(R"((\w+)\s*(?:=|>|<|\bIN\b))");
-    bool any = false;
+    bool any = false, kind = false;
     for (auto it = key.globalMatch(keys); it.hasNext();) {
-        if (!itemColumns.contains(it.next().captured(1), Qt::CaseInsensitive)) return false;
+        const QString column = it.next().captured(1);
+        if (kindColumns.contains(column, Qt::CaseInsensitive))
+            kind = true;
+        else if (!itemColumns.contains(column, Qt::CaseInsensitive))
+            return Sought::Rows;
         any = true;
     }
-    return any;
+    return !any ? Sought::Rows : kind ? Sought::Kind : Sought::Item;
+}
+
+// A statement that asks for one receipt's rows (its number compared with a
+// value): any table it reads should be sought by that receipt.
+bool namesOneReceipt(const QString& statement)
+{
+    static const QRegularExpression receipt(R"(\b(?:RefNum|ReceiptNum|ORNumber)\s*=\s*(?:\?\d*|'))",
+                                            QRegularExpression::CaseInsensitiveOption);
+    return receipt.match(statement).hasMatch();
 }
 
 // The scalar functions a statement calls, as the server runs them: each
@@ -190,14 +209,21 @@ void explainScript(sqlite3* db, const QString& sqlite, const QString& origin, QS
                 out << origin + " -> " + detail + "  [" + withoutComments(one).left(160) + "]";
                 seen.insert(table.toLower());
             }
-            // A seek by an item alone reads the item's whole history.
-            if (const auto s = seek.match(detail); s.hasMatch() && seeksOneItemOnly(s.captured(3))) {
+            // A seek by an item alone reads the item's whole history; one by
+            // a kind of row, where the statement asks for one receipt's rows,
+            // reads every row of that kind instead of the receipt's.
+            if (const auto s = seek.match(detail); s.hasMatch()) {
+                const Sought by = soughtBy(s.captured(3));
                 const QString sought = s.captured(2).isEmpty()
                                            ? tableOf.value(s.captured(1).toLower(), s.captured(1))
                                            : indexes.value(s.captured(2).toLower());
-                if (growingTables().contains(sought, Qt::CaseInsensitive))
+                const bool growing = growingTables().contains(sought, Qt::CaseInsensitive);
+                if (growing && by == Sought::Item)
                     out << origin + " -> " + detail + " (every row of one item in " + sought + ")  [" +
                                withoutComments(one).left(160) + "]";
+                if (growing && by == Sought::Kind && namesOneReceipt(one))
+                    out << origin + " -> " + detail + " (every row of one kind in " + sought +
+                               ", where one receipt's rows were asked)  [" + withoutComments(one).left(160) + "]";
             }
         }
         sqlite3_finalize(plan);

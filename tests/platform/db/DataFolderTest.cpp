@@ -614,6 +614,39 @@ TEST(DataFolderUpgrade, TheSaleRowIndexHoldsTheReturnsAlone)
 // on a receipt of two slips, through the windows that give goods back after
 // the upgrade: tests/reports/TwoSlipsOfOneItemTest.cpp.
 
+// Step 0007: a receipt's account lines are indexed by the receipt and their
+// kind, so that a receipt's fee lines are sought by the receipt.  A folder of
+// the version before gets the indexes, and a voucher still stops the fee's
+// receipt as before.
+TEST(DataFolderUpgrade, AReceiptsAccountLinesAreIndexedByReceiptAndKind)
+{
+    QTemporaryDir dir;
+    testsupport::MakeFolderOfVersion(dir.path(), 6);
+    const QString indexes = "SELECT sql FROM billing.sqlite_master WHERE name IN ('ixtbBillDailyBillRef', "
+                            "'ixtbBillOpDailyOutRef') ORDER BY name";
+    EXPECT_EQ(rows(dir.path(), indexes, {"sql"}),
+              QStringList({"CREATE INDEX ixtbBillDailyBillRef ON tbBillDailyBill (RefNum)",
+                           "CREATE INDEX ixtbBillOpDailyOutRef ON tbBillOpDailyOut (RefNum)"}));
+    for (const char* table : {"tbBillDailyBill", "tbBillOpDailyOut"})
+        exec(dir.path(), QString("INSERT INTO billing..%1 (RefNum, TransCode, ItemID, Amount) VALUES "
+                                 "('OR0009200I', 'FP', 'D001', 500), ('OR0009200I', 'P', '', 200)")
+                             .arg(table));
+    exec(dir.path(), "INSERT INTO billing..tbBillRefundVoucher (VoucherNum, FeeLine) SELECT 'RF0009200', 'O' || LineID "
+                     "FROM billing..tbBillOpDailyOut WHERE RefNum = 'OR0009200I' AND TransCode = 'FP'");
+    const QString vouchers = "SELECT RefNum, ItemID, VoucherNum, FeeLine FROM billing..vwFeeVouchers "
+                             "WHERE RefNum = 'OR0009200I'";
+    const QStringList columns{"RefNum", "ItemID", "VoucherNum", "FeeLine"};
+    const QStringList before = rows(dir.path(), vouchers, columns);
+    ASSERT_EQ(before.size(), 1);
+
+    ASSERT_EQ(start(dir.path()), "upgraded");
+    ASSERT_GE(db::embedded::folderSchemaVersion(dir.path()), 7);
+    EXPECT_EQ(rows(dir.path(), indexes, {"sql"}),
+              QStringList({"CREATE INDEX ixtbBillDailyBillRef ON tbBillDailyBill (RefNum, TransCode)",
+                           "CREATE INDEX ixtbBillOpDailyOutRef ON tbBillOpDailyOut (RefNum, TransCode)"}));
+    EXPECT_EQ(rows(dir.path(), vouchers, columns), before);
+}
+
 // A changed view is made again at the next start, with no version.
 TEST(DataFolder, AChangedViewIsMadeAgainWithoutAVersion)
 {

@@ -179,8 +179,13 @@ TEST(QueryPlan, AScanInsideAViewIsSeen)
 // A statement is followed into the scalar functions it calls (and those into
 // theirs), and a seek by an item alone is a fault as much as a scan: it reads
 // every row of that item the hospital ever stored.  The stock card gets an
-// index by item here, as a careless upgrade might give it.
-TEST(QueryPlan, AStatementIsFollowedIntoItsFunctionsAndASeekByItemAloneIsSeen)
+// index by item here, as a careless upgrade might give it.  So is a seek by a
+// kind of row where one receipt's rows were asked: a receipt's fee lines
+// (which every path giving money back reads, to see whether a voucher pays
+// one) sought by the fee index read every fee line ever stored, and Cancel OR
+// and the memo's posting grew with history.  A kind read over a day's range,
+// or with no receipt asked, is no such read.
+TEST(QueryPlan, AStatementIsFollowedIntoItsFunctionsAndASeekByItemAloneOrByKindIsSeen)
 {
     const TestServer server;
     {
@@ -205,6 +210,14 @@ TEST(QueryPlan, AStatementIsFollowedIntoItsFunctionsAndASeekByItemAloneIsSeen)
     db::embedded::defineProcedure("billing", "spPlanTestCaller",
                                   "SELECT d.ItemID, tsql_udf('billing', 'fn_PlanTestEveryMemo') AS n "
                                   "FROM tbCashChargeSlips d WHERE d.RefNum = ?1");
+    db::embedded::defineProcedure("billing", "spPlanTestFeesOfReceipt",
+                                  "SELECT count(*) FROM tbBillDailyBill WHERE RefNum = ?1 AND TransCode = 'FP'");
+    // The receipt's own index kept out of reach: the fee index alone is left.
+    db::embedded::defineProcedure("billing", "spPlanTestFeesByKind",
+                                  "SELECT count(*) FROM tbBillOpDailyOut WHERE +RefNum = ?1 AND TransCode = 'FP'");
+    db::embedded::defineProcedure("billing", "spPlanTestFeesOfADay",
+                                  "SELECT count(*) FROM tbBillDailyBill WHERE TransCode = 'FP' "
+                                  "AND TransDate >= ?1 AND TransDate < ?2");
     const struct {
         const char* statement;
         const char* reported;  // in the report's line; none when empty
@@ -216,6 +229,13 @@ TEST(QueryPlan, AStatementIsFollowedIntoItsFunctionsAndASeekByItemAloneIsSeen)
         {"select billing.dbo.fn_PlanTestOuter('OR1', 'PH0001') as n",
          "billing..fn_PlanTestOuter -> billing..fn_PlanTestByItem -> SEARCH"},
         {"billing..spPlanTestCaller 'OR1'", "billing..spPlanTestCaller -> billing..fn_PlanTestEveryMemo -> SCAN"},
+        {"billing..spPlanTestFeesOfReceipt 'OR1'", ""},
+        {"billing..spPlanTestFeesByKind 'OR1'", "every row of one kind in tbBillOpDailyOut"},
+        {"billing..spPlanTestFeesOfADay '03/12/2026', '03/13/2026'", ""},
+        {"select count(*) as n from billing..vwFeeVouchers where RefNum = 'OR1'", ""},
+        {"select count(*) as n from billing..tbCashChargeSlips c join billing..vwFeeVouchers v on v.RefNum = 'OR1' "
+         "and v.ItemID = c.ItemID where c.RefNum = 'OR1'",
+         ""},
     };
     for (const auto& c : cases) {
         const QStringList reports = fullScans(server, {c.statement});
@@ -229,3 +249,4 @@ TEST(QueryPlan, AStatementIsFollowedIntoItsFunctionsAndASeekByItemAloneIsSeen)
     }
     db::embedded::reloadProcedures();
 }
+
