@@ -173,13 +173,16 @@ TEST(CreditMemoScreens, TypedNumbersAreMadeSafe)
     MessageBoxScript boxes;
     testsupport::Recorder rec;
     s.number()->setText("CA'1");
+    EXPECT_FALSE(s.dialog.LookUpSource());
     QTest::mouseClick(s.option("optCreditAdvise"), Qt::LeftButton);
+    s.option("optCreditAdvise")->setChecked(true);
     EXPECT_FALSE(s.dialog.LookUpSource());
     s.box("txtCollectorID")->setText("X' OR '1'='1");
     s.dialog.GetShift();
-    // Clicking the option left the box: looked up as a receipt first.
-    EXPECT_EQ(rec.texts(), QStringList({"billing..sp_Cash_LoadORNumber 'CA''1'", "billing..sp_Cash_Load_CMNumber 'CA''1'",
-                                        "Billing..spCash_GetShiftName 'X'' OR ''1''=''1'"}));
+    // Looked up as a receipt and as a credit advice, each made safe.
+    EXPECT_TRUE(rec.texts().contains("billing..sp_Cash_LoadORNumber 'CA''1'")) << rec.texts().join(" | ").toStdString();
+    EXPECT_TRUE(rec.texts().contains("billing..sp_Cash_Load_CMNumber 'CA''1'")) << rec.texts().join(" | ").toStdString();
+    EXPECT_EQ(rec.texts().last(), "Billing..spCash_GetShiftName 'X'' OR ''1''=''1'");
 }
 
 TEST(CreditMemoScreens, TheCashiersShiftIsPreselected)

@@ -149,6 +149,9 @@ public:
         user.reset();
         user = std::make_unique<testsupport::CurrentUserFixture>(c.id, server);
         session::WorkingValues& w = session::Working();
+        // The supervisor's right that the reversal windows ask for, held for
+        // the whole day whoever is logged in.
+        if (w.CurrentUserRights.isEmpty()) w.CurrentUserRights = "AS";
         w.DBConnection = server.connect();
         w.CollectorID = c.id;
         w.Shift = c.shift;

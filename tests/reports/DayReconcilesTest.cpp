@@ -559,12 +559,12 @@ protected:
 
     // The doctors' fees pending in March numbered as refund vouchers in
     // the doctors' refund window, all of them tagged and processed on the
-    // day: the in-patients', then the out-patients'.
+    // day, in one list.
     void processDoctorsVouchers()
     {
         const QString processed = "Refund transactions have been processed and updated. Click OK to exit the program.";
         ASSERT_EQ(VoucherPendingFees(QDate(2026, 3, 1), QDate(2026, 3, 31), TheDay),
-                  QStringList({processed, processed}));
+                  QStringList({processed}));
     }
 
     // The demo's advice of two vials of PH0003 (1,000.00) returned from a

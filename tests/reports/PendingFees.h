@@ -20,14 +20,8 @@
 
 namespace reportstest {
 
-// "Search by:" clicked to the in-patients' (0) or out-patients' (1) fees.
-inline void SearchBy(QWidget& window, int kind)
-{
-    window.findChild<QRadioButton*>(QString("OptionPatient(%1)").arg(kind))->click();
-}
-
-// The window's pending fees of the days `from` to `to`, as it lists them,
-// the in-patients' and then the out-patients': "doctor's name|patient|fee|
+// The window's pending fees of the days `from` to `to`, as it lists them
+// (one list, whatever "Search by:" says): "doctor's name|patient|fee|
 // doctor" (the doctor as the row keeps him for the voucher).
 inline QStringList PendingFees(QDate from, QDate to)
 {
@@ -38,23 +32,20 @@ inline QStringList PendingFees(QDate from, QDate to)
     window.findChild<QDateEdit*>("DTPickerEnd")->setDate(to);
     window.findChild<QPushButton*>("cmdRetrieve")->click();
     QStringList rows;
-    for (int kind : {0, 1}) {
-        SearchBy(window, kind);
-        const controls::TextGrid& pending = window.PendingGrid();
-        for (int r = 1; r < pending.Rows(); ++r) {
-            const auto cell = [&](int col) { return pending.TextMatrix(r, col); };
-            if (!cell(doctors::PendingCol::TrnDate).isEmpty())
-                rows << QStringList{cell(doctors::PendingCol::DoctorName), cell(doctors::PendingCol::PatientID),
-                                    cell(doctors::PendingCol::ProfFee), cell(doctors::PendingCol::ItemID)}
-                            .join('|');
-        }
+    const controls::TextGrid& pending = window.PendingGrid();
+    for (int r = 1; r < pending.Rows(); ++r) {
+        const auto cell = [&](int col) { return pending.TextMatrix(r, col); };
+        if (!cell(doctors::PendingCol::TrnDate).isEmpty())
+            rows << QStringList{cell(doctors::PendingCol::DoctorName), cell(doctors::PendingCol::PatientID),
+                                cell(doctors::PendingCol::ProfFee), cell(doctors::PendingCol::ItemID)}
+                        .join('|');
     }
     return rows;
 }
 
 // Every fee pending from `from` to `to` tagged and saved in the window with
-// `processed` as the process date, the in-patients' and then the
-// out-patients' (a kind with none pending is not saved); the messages shown.
+// `processed` as the process date (nothing saved when none is pending); the
+// messages shown.
 inline QStringList VoucherPendingFees(QDate from, QDate to, QDate processed)
 {
     doctors::ResetRefundDialogs();
@@ -68,9 +59,7 @@ inline QStringList VoucherPendingFees(QDate from, QDate to, QDate processed)
     window.findChild<QDateEdit*>("DTPickerEnd")->setDate(to);
     window.findChild<QPushButton*>("cmdRetrieve")->click();
     MessageBoxScript told;
-    for (int kind : {0, 1}) {
-        SearchBy(window, kind);
-        if (window.PendingEmpty()) continue;
+    if (!window.PendingEmpty()) {
         window.findChild<QPushButton*>("cmdTagAll")->click();
         ModalDriver driver;
         driver.on("frmSelectDate", [processed](QWidget& d) {

@@ -743,7 +743,8 @@ protected:
     // Each way of giving back what the receipt still holds, and the stock
     // card where it stood before the sale after it; never more money back
     // than a line or the receipt held; nothing of a receipt given back whole.
-    void everyWayEndsWhereTheCardStoodBeforeTheSale(const StoredCase& c, const QString& otherLine)
+    void everyWayEndsWhereTheCardStoodBeforeTheSale(const StoredCase& c, const QString& otherLine,
+                                                    bool perItemWay = true)
     {
         const std::pair<const char*, std::function<void()>> ways[] = {
             {"Cancel OR", [&] { cancel(0); }},
@@ -761,6 +762,7 @@ protected:
              }},
         };
         for (const auto& [name, giveBack] : ways) {
+            if (!perItemWay && std::string(name).starts_with("Per Item")) continue;
             SCOPED_TRACE(std::string(c.name) + ", " + name);
             open(c);
             ASSERT_TRUE(day);
@@ -809,7 +811,9 @@ TEST_F(TwoSlipsStoredBefore, AfterTheUpgradeEveryWayOfGivingBackEndsWhereTheCard
 // offers them.
 TEST_F(TwoSlipsStoredBefore, TabletsStillOutUnderALineGivenBackComeBackWithoutMoney)
 {
-    everyWayEndsWhereTheCardStoodBeforeTheSale(AdjustedWithoutTablets, "AS000201");
+    // Per Item Adjustment offers only goods whose line still holds money, so
+    // these tablets come back through the whole receipt's buttons alone.
+    everyWayEndsWhereTheCardStoodBeforeTheSale(AdjustedWithoutTablets, "AS000201", false);
 }
 
 } // namespace
