@@ -258,6 +258,10 @@ bool LeaveCheck::CheckBeforeUse(const QWidget* window)
     for (LeaveCheck* check : checks) {
         const QWidget* field = check->field_;
         if (!field || !field->isVisible() || !field->isEnabled()) continue;
+        // An empty box other than hers holds no value to be used: the save's
+        // own checks tell what is missing, and a box the screen emptied for a
+        // new line opens no look-up.
+        if (field != focused && TextOf(field).trimmed().isEmpty()) continue;
         if (!check->CheckBeforeUse()) return false;
     }
     return true;
