@@ -147,6 +147,8 @@ public:
     void ClearLineEntry();
     // Empties the line boxes for a line about to be loaded into them.
     void ClearLineForEdit();
+    // The line boxes' text is accepted as the screen put it there.
+    void settleLineBoxes();
     // Removes the item rows of the slip.
     void RemoveSlipItems(const QString& reference);
     // Takes a removed item's amount and discount off its slip line and works

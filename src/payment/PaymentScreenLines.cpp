@@ -16,6 +16,7 @@
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
 #include "platform/ui/EntryBehaviour.h"
+#include "platform/ui/LeaveCheck.h"
 #include "platform/ui/MessageBox.h"
 #include "services/Module1.h"
 #include "services/modRevenue.h"
@@ -28,6 +29,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -249,11 +251,25 @@ void PaymentScreen::cmdNext_Click()
     }
 }
 
+// What the screen empties or loads into the line boxes is the line as it
+// stands, not the cashier's entry: the focus may already be in a box (Next
+// puts it in the slip box before emptying it), and the text that box held on
+// entry is the previous line's, which would make the emptied box look changed
+// by her and a slip she then types equal to it look unchanged.
+void PaymentScreen::settleLineBoxes()
+{
+    for (QWidget* box : std::initializer_list<QWidget*>{txtChargeSlip, txtAccountCode, txtTransCode, txtItemCode, txtWTax,
+                                                       txtParticulars, txtGrossAmount, txtPercent, txtTotalDiscount,
+                                                       txtNetAmount, cboClass})
+        if (ui::LeaveCheck* check = ui::LeaveCheck::of(box)) check->Settle();
+}
+
 // The boxes are emptied without touching the grid: Next may have moved onto
 // a line that is already there, which Edit then loads.
 void PaymentScreen::ClearLineEntry()
 {
     const LineClearing clearing = lineClearing();
+    const auto settled = qScopeGuard([this] { settleLineBoxes(); });
     LineBoxBinding::Mute mute(m_lineBoxes);
     txtAccountCode->clear();
     txtTransCode->clear();
@@ -276,6 +292,7 @@ void PaymentScreen::ClearLineEntry()
 
 void PaymentScreen::ClearLineForEdit()
 {
+    const auto settled = qScopeGuard([this] { settleLineBoxes(); });
     LineBoxBinding::Mute mute(m_lineBoxes);
     for (QLineEdit* box : {txtAccountCode, txtItemCode}) box->clear();
     if (txtWTax) txtWTax->clear();
@@ -298,6 +315,7 @@ void PaymentScreen::cmdEdit_Click()
     m_currentLine = gridCurrentRow(grdSlips);
     const int line = m_currentLine;
     auto cell = [&](int col) { return m_slips.TextMatrix(line, col); };
+    const auto settled = qScopeGuard([this] { settleLineBoxes(); });
     LineBoxBinding::Mute mute(m_lineBoxes);
     txtChargeSlip->setText(cell(SlipCol::Reference));
     txtAccountCode->setText(cell(SlipCol::AccountCode));

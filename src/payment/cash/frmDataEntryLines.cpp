@@ -20,6 +20,7 @@
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
+#include "platform/ui/LeaveCheck.h"
 #include "platform/ui/EntryBehaviour.h"
 #include "platform/ui/MessageBox.h"
 #include "services/Module1.h"
@@ -577,6 +578,8 @@ void frmDataEntry::clearOwnLineBoxes(bool forEdit)
     if (!forEdit) {
         txtDiscount->clear();
         cboDiscount->setCurrentIndex(0);
+        for (QWidget* box : std::initializer_list<QWidget*>{txtDiscount, cboDiscount})
+            if (ui::LeaveCheck* check = ui::LeaveCheck::of(box)) check->Settle();
     }
     cboDiscount->setEnabled(true);
 }

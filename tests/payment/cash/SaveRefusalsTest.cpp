@@ -221,11 +221,10 @@ TEST_F(SaveRefusals, TheChangeIsEmptiedWhenTheChargesChange)
 }
 
 // F2 with a slip the slip box refused still in it: the box's refusal is
-// shown again as the focus goes back to it, and nothing is saved.
-// F2 after a refused slip stores nothing, but shows the save's own refusal of
-// the new line's amount before the slip box's: which refusal comes first is
-// not settled yet.
-TEST_F(SaveRefusals, DISABLED_F2WithARefusedSlipShowsTheSlipBoxsRefusalAgain)
+// shown again as the focus goes back to it, and nothing is saved.  Next put
+// the focus in the slip box before emptying it: the slip typed there equals
+// what the box held on entry, and is still hers to put right.
+TEST_F(SaveRefusals, F2WithARefusedSlipShowsTheSlipBoxsRefusalAgain)
 {
     ASSERT_NO_FATAL_FAILURE(manualLinePaidInCash());
     click("cmdNext");
