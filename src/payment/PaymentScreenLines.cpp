@@ -251,11 +251,12 @@ void PaymentScreen::cmdNext_Click()
     }
 }
 
-// What the screen empties or loads into the line boxes is the line as it
-// stands, not the cashier's entry: the focus may already be in a box (Next
-// puts it in the slip box before emptying it), and the text that box held on
-// entry is the previous line's, which would make the emptied box look changed
-// by her and a slip she then types equal to it look unchanged.
+// Boxes the screen empties for a line hold nothing of the cashier's: the
+// focus may already be in one (Next puts it in the slip box before emptying
+// it), and the text that box held on entry is the previous line's, which
+// would make the emptied box look changed by her and a slip she then types
+// equal to it look unchanged.  A line loaded into them afterwards (Edit) is
+// not settled: leaving its slip box checks the slip again.
 void PaymentScreen::settleLineBoxes()
 {
     for (QWidget* box : std::initializer_list<QWidget*>{txtChargeSlip, txtAccountCode, txtTransCode, txtItemCode, txtWTax,
@@ -315,7 +316,6 @@ void PaymentScreen::cmdEdit_Click()
     m_currentLine = gridCurrentRow(grdSlips);
     const int line = m_currentLine;
     auto cell = [&](int col) { return m_slips.TextMatrix(line, col); };
-    const auto settled = qScopeGuard([this] { settleLineBoxes(); });
     LineBoxBinding::Mute mute(m_lineBoxes);
     txtChargeSlip->setText(cell(SlipCol::Reference));
     txtAccountCode->setText(cell(SlipCol::AccountCode));
