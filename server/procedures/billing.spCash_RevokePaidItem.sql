@@ -9,6 +9,12 @@
 -- already, or picked twice in one refund), so that nothing is given back
 -- twice.  The item's requests to its department are marked withdrawn.  An
 -- empty key names no item: only the slip's bound applies.
+-- An item whose line gave back its money before its goods (Unrefunded,
+-- no longer Open) is taken too when its line sold its goods (vwGoodsOut):
+-- its goods come back by the refund's stock-card return, which gives back
+-- only what is still out, and its money part is nothing.  It holds no
+-- money for its slip's refund to write, so it is kept as done at once
+-- (its ChargeSlip); being recorded, it is not taken twice.
 SELECT raise_error(50030, 'Receipt ' || ?2 || ' is not on file.')
     WHERE NOT EXISTS (SELECT 1 FROM tbCashORMaster WHERE RefNum = ?2);
 SELECT raise_error(50034, ?2 || ' is already cancelled.')
@@ -46,17 +52,28 @@ SELECT raise_error(50031, 'Nothing of ' || IFNULL((SELECT NULLIF(Name, '') FROM 
                           || ' is left to give back.')
     WHERE IFNULL(?1, '') <> ''
       AND NOT EXISTS (SELECT 1 FROM vwHeldItems h
-                      WHERE h.RefNum = ?2 AND h.ItemKey = ?1 AND h.Open
-                        AND NOT EXISTS (SELECT 1 FROM tbCashRefundItems r
-                                        WHERE r.RefNum = ?2 AND r.ChargeSlip IS NULL AND r.LineID = h.LineID
-                                          AND r.CommunicationID IS h.CommunicationID));
-INSERT INTO tbCashRefundItems (RefNum, AssessID, CommunicationID, LineID, RefundDate)
-SELECT ?2, ?1, h.CommunicationID, h.LineID, tsql_getdate()
+                      WHERE h.RefNum = ?2 AND h.ItemKey = ?1
+                        AND ((h.Open AND NOT EXISTS (SELECT 1 FROM tbCashRefundItems r
+                                                     WHERE r.RefNum = ?2 AND r.ChargeSlip IS NULL
+                                                       AND r.LineID = h.LineID
+                                                       AND r.CommunicationID IS h.CommunicationID))
+                             OR (h.Unrefunded
+                                 AND EXISTS (SELECT 1 FROM INVENTORY.vwGoodsOut g
+                                             WHERE g.RefNum = ?2 AND g.ItemID = h.ItemID
+                                               AND tsql_udf('billing', 'fn_GoodsLine', ?2, g.ChargeSlip, g.ItemID)
+                                                   = h.LineID))));
+INSERT INTO tbCashRefundItems (RefNum, AssessID, CommunicationID, LineID, ChargeSlip, RefundDate)
+SELECT ?2, ?1, h.CommunicationID, h.LineID, CASE WHEN h.Open THEN NULL ELSE IFNULL(h.ChargeSlip, '') END,
+       tsql_getdate()
     FROM vwHeldItems h
-    WHERE IFNULL(?1, '') <> '' AND h.RefNum = ?2 AND h.ItemKey = ?1 AND h.Open
-      AND NOT EXISTS (SELECT 1 FROM tbCashRefundItems r
-                      WHERE r.RefNum = ?2 AND r.ChargeSlip IS NULL AND r.LineID = h.LineID
-                        AND r.CommunicationID IS h.CommunicationID)
+    WHERE IFNULL(?1, '') <> '' AND h.RefNum = ?2 AND h.ItemKey = ?1
+      AND ((h.Open AND NOT EXISTS (SELECT 1 FROM tbCashRefundItems r
+                                   WHERE r.RefNum = ?2 AND r.ChargeSlip IS NULL AND r.LineID = h.LineID
+                                     AND r.CommunicationID IS h.CommunicationID))
+           OR (h.Unrefunded
+               AND EXISTS (SELECT 1 FROM INVENTORY.vwGoodsOut g
+                           WHERE g.RefNum = ?2 AND g.ItemID = h.ItemID
+                             AND tsql_udf('billing', 'fn_GoodsLine', ?2, g.ChargeSlip, g.ItemID) = h.LineID)))
     ORDER BY h.LineID, h.CommunicationID LIMIT 1;
 -- The item's request: by its assessment line, or the request of the item
 -- just recorded (an item of a line paid without an assessment).
@@ -64,6 +81,6 @@ UPDATE tbCashCommunication SET Withdrawn = tsql_getdate()
     WHERE IFNULL(?1, '') <> '' AND RefNum = ?2 AND Withdrawn IS NULL
       AND (AssessID = ?1
            OR CommunicationID = (SELECT r.CommunicationID FROM tbCashRefundItems r
-                                 WHERE r.RefNum = ?2 AND r.ChargeSlip IS NULL ORDER BY r.rowid DESC LIMIT 1));
+                                 WHERE r.RefNum = ?2 ORDER BY r.RefundItemID DESC LIMIT 1));
 UPDATE tbCashAssessment SET Status = '', ReceiptNum = NULL
     WHERE LineID = CAST(?1 AS INTEGER) AND ReceiptNum = ?2 AND Status = 'P';

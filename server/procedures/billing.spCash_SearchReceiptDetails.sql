@@ -7,7 +7,8 @@
 -- An item the receipt sold from stock has the quantity that the sale rows
 -- of its line still have out (vwGoodsOut, the rows fn_GoodsLine gives the
 -- line), also when the line was paid without a request to its department,
--- which alone would know no quantity.
+-- which alone would know no quantity.  An item whose line gave back its
+-- money before its goods is offered, at no money, while its goods are out.
 --
 -- The list (mode '0') is shown as it comes, its column names as headings:
 -- it answers with readable names, the other modes with the names their
@@ -20,13 +21,14 @@ WITH named AS (
                     (SELECT OtherRevenue FROM BUILD_FILE.tbCoOtherRevenue o
                          WHERE o.RevenueID = i.RevenueID AND o.ItemID = i.ItemID),
                     i.ItemDescription, i.Particulars) AS ExamName,
-           coalesce((SELECT round(sum(g.Out), 4) FROM INVENTORY.vwGoodsOut g
-                     WHERE g.RefNum = ?2 AND g.ItemID = i.ItemID AND i.ItemID <> ''
-                       AND tsql_udf('billing', 'fn_GoodsLine', ?2, g.ChargeSlip, g.ItemID) = i.LineOrder),
-                    i.Quantity) AS StockQuantity
+           (SELECT round(sum(g.Out), 4) FROM INVENTORY.vwGoodsOut g
+            WHERE g.RefNum = ?2 AND g.ItemID = i.ItemID AND i.ItemID <> ''
+              AND tsql_udf('billing', 'fn_GoodsLine', ?2, g.ChargeSlip, g.ItemID) = i.LineOrder) AS GoodsOut
     FROM vwRefundItemsOffered i WHERE i.RefNum = ?2),
+offered AS (
+    SELECT *, coalesce(GoodsOut, Quantity) AS StockQuantity FROM named WHERE Open OR GoodsOut > 0),
 m AS (
-    SELECT * FROM named
+    SELECT * FROM offered
     WHERE ((?1 = '1' AND Code = ?3)
            OR (?1 <> '1' AND (ifnull(?3, '0') IN ('0', '') OR ItemID LIKE ?3 || '%' OR ExamName LIKE ?3 || '%'))))
 SELECT Code, ItemID, ExamName, Amount, DiscountAmount, NetAmount, AssessID, ChargeSlip, RevenueID, DiscountType, IDNum,
@@ -48,13 +50,14 @@ WITH named AS (
                     (SELECT OtherRevenue FROM BUILD_FILE.tbCoOtherRevenue o
                          WHERE o.RevenueID = i.RevenueID AND o.ItemID = i.ItemID),
                     i.ItemDescription, i.Particulars) AS ExamName,
-           coalesce((SELECT round(sum(g.Out), 4) FROM INVENTORY.vwGoodsOut g
-                     WHERE g.RefNum = ?2 AND g.ItemID = i.ItemID AND i.ItemID <> ''
-                       AND tsql_udf('billing', 'fn_GoodsLine', ?2, g.ChargeSlip, g.ItemID) = i.LineOrder),
-                    i.Quantity) AS StockQuantity
+           (SELECT round(sum(g.Out), 4) FROM INVENTORY.vwGoodsOut g
+            WHERE g.RefNum = ?2 AND g.ItemID = i.ItemID AND i.ItemID <> ''
+              AND tsql_udf('billing', 'fn_GoodsLine', ?2, g.ChargeSlip, g.ItemID) = i.LineOrder) AS GoodsOut
     FROM vwRefundItemsOffered i WHERE i.RefNum = ?2),
+offered AS (
+    SELECT *, coalesce(GoodsOut, Quantity) AS StockQuantity FROM named WHERE Open OR GoodsOut > 0),
 m AS (
-    SELECT * FROM named
+    SELECT * FROM offered
     WHERE ?1 = '0' AND (ifnull(?3, '0') IN ('0', '') OR ItemID LIKE ?3 || '%' OR ExamName LIKE ?3 || '%'))
 SELECT Code, ItemID AS "Item Code", ExamName AS "Description", Amount, DiscountAmount AS "Discount",
        NetAmount AS "Net Amount", StockQuantity AS Quantity, AssessID AS "Assessment Line",

@@ -7,7 +7,11 @@
 -- item's assessment line when it has one, else "L" and the receipt line.
 -- A refund records its items first (spCash_RevokePaidItem); they count as
 -- given back once their slip's refund lines are written
--- (spCash_DeductChargeSlips).
+-- (spCash_DeductChargeSlips).  Unrefunded: an item naming an item code, of
+-- a receipt that stands, that no refund has recorded: whatever of its goods
+-- its line's sale rows still have out (vwGoodsOut, another database's, which
+-- only a procedure can read) the refund still brings back, without money
+-- when the item is no longer Open (its line given back before its goods).
 CREATE VIEW vwHeldItems AS
 SELECT s.RefNum, s.LineID, s.CommunicationID, s.AssessID AS ItemKey, s.ChargeSlip, s.RevenueID, s.ItemID,
        s.SourceID, s.Quantity, s.Amount, s.NetAmount,
@@ -24,7 +28,11 @@ SELECT s.RefNum, s.LineID, s.CommunicationID, s.AssessID AS ItemKey, s.ChargeSli
                        WHERE r.RefNum = s.RefNum AND r.CommunicationID = s.CommunicationID)
        AND NOT EXISTS (SELECT 1 FROM tbCashChargeSlips a
                        WHERE a.RefNum = s.RefNum AND a.TransactionType = 'ADJUSTMENT' AND a.FromCharge = ('' || s.LineID))
-           AS Open
+           AS Open,
+       NOT h.Closed AND IFNULL(s.ItemID, '') <> ''
+       AND NOT EXISTS (SELECT 1 FROM tbCashRefundItems r
+                       WHERE r.RefNum = s.RefNum AND r.CommunicationID = s.CommunicationID)
+           AS Unrefunded
 FROM vwReceiptShares s
 JOIN vwHeldLines h ON h.RefNum = s.RefNum AND h.LineID = s.LineID
 UNION ALL
@@ -42,6 +50,8 @@ SELECT h.RefNum, h.LineID, NULL,
                            WHERE r.RefNum = h.RefNum AND r.LineID = h.LineID)
            AND NOT EXISTS (SELECT 1 FROM tbCashChargeSlips a
                            WHERE a.RefNum = h.RefNum AND a.TransactionType = 'ADJUSTMENT'
-                             AND a.FromCharge = ('' || h.LineID)))
+                             AND a.FromCharge = ('' || h.LineID))),
+       NOT h.Closed AND IFNULL(h.ItemID, '') <> ''
+       AND NOT EXISTS (SELECT 1 FROM tbCashRefundItems r WHERE r.RefNum = h.RefNum AND r.LineID = h.LineID)
 FROM vwHeldLines h
 WHERE NOT EXISTS (SELECT 1 FROM vwReceiptShares s WHERE s.RefNum = h.RefNum AND s.LineID = h.LineID);

@@ -195,10 +195,12 @@ bool frmORDetailedCancellation::ValidateORNumber()
         txtReceivedFrom->setText(header->paymentFrom);
         InitDetailColumns();
         LoadDetails();
-        // A receipt whose every line was given back lists nothing to tag.
+        // A receipt whose every line was given back lists nothing to tag;
+        // the server says so in the words it refuses a posting with.
         if (grdDetails->topLevelItemCount() == 0) {
             enableAdjust(false);
-            ui::MsgBox(reversal::NothingLeftToGiveBack(number), ui::Buttons::OKOnly, ui::Icon::Information);
+            const QString nothing = reversal::NothingLeftRefusal(services::CurrentUserConnection(), number);
+            if (!nothing.isEmpty()) ui::MsgBox(nothing, ui::Buttons::OKOnly, ui::Icon::Information);
             return true;
         }
         m_accepted = number;

@@ -51,11 +51,6 @@ bool RefuseReceipt(const QString& number, const std::optional<StoredReceiptHeade
     return false;
 }
 
-QString NothingLeftToGiveBack(const QString& number)
-{
-    return "Nothing of " + number + " is left to give back.";
-}
-
 QString RefuseNothingLeftSQL(const QString& number, const QString& action)
 {
     return "billing..spCash_RefuseNothingLeft '" + text::SqlSafe(number) + "', '" + text::SqlSafe(action) + "'";

@@ -46,9 +46,6 @@ struct ReceiptRefusals
 bool RefuseReceipt(const QString& number, const std::optional<StoredReceiptHeader>& header,
                    const ReceiptRefusals& refusals);
 
-// What a window that gives back part of a receipt says when the receipt
-// holds nothing more to give back.
-QString NothingLeftToGiveBack(const QString& number);
 // The server's refusal of a whole receipt, temporary receipt or card
 // transaction of which nothing is left ("give back" or "post" it), as a
 // posting sends it first in its transaction (billing..spCash_RefuseNothingLeft).

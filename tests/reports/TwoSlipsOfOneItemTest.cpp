@@ -132,8 +132,7 @@ protected:
         const auto nothingSaved = [&] { return [said = told.texts()] { return said; }; };
         if (!window->lookUp(of)) return nothingSaved();
         // A receipt with no item left to refund opens no item list.
-        if (day->read("select count(*) from billing..vwRefundItemsOffered where RefNum = '" + of + "'") == "0")
-            return nothingSaved();
+        if (day->read("billing..spCash_SearchReceiptDetails '0','" + of + "','0'").isEmpty()) return nothingSaved();
         bool picked = false;
         window->pickWith(1, [&](QWidget& w) {
             auto* list = w.findChild<QTableWidget*>("grdDispWindow");
@@ -743,8 +742,7 @@ protected:
     // Each way of giving back what the receipt still holds, and the stock
     // card where it stood before the sale after it; never more money back
     // than a line or the receipt held; nothing of a receipt given back whole.
-    void everyWayEndsWhereTheCardStoodBeforeTheSale(const StoredCase& c, const QString& otherLine,
-                                                    bool perItemWay = true)
+    void everyWayEndsWhereTheCardStoodBeforeTheSale(const StoredCase& c, const QString& otherLine)
     {
         const std::pair<const char*, std::function<void()>> ways[] = {
             {"Cancel OR", [&] { cancel(0); }},
@@ -762,7 +760,6 @@ protected:
              }},
         };
         for (const auto& [name, giveBack] : ways) {
-            if (!perItemWay && std::string(name).starts_with("Per Item")) continue;
             SCOPED_TRACE(std::string(c.name) + ", " + name);
             open(c);
             ASSERT_TRUE(day);
@@ -807,13 +804,56 @@ TEST_F(TwoSlipsStoredBefore, AfterTheUpgradeEveryWayOfGivingBackEndsWhereTheCard
 
 // AS000206's line, adjusted by the release before, gave back its money and
 // none of its tablets: after the upgrade its tablets come back without
-// money, whichever way the receipt is given back, and the refund window
-// offers them.
+// money, whichever way the receipt is given back.  The refund window offers
+// them at 0.00, and its refund gives back their value to the stock card and
+// no money.
 TEST_F(TwoSlipsStoredBefore, TabletsStillOutUnderALineGivenBackComeBackWithoutMoney)
 {
-    // Per Item Adjustment offers only goods whose line still holds money, so
-    // these tablets come back through the whole receipt's buttons alone.
-    everyWayEndsWhereTheCardStoodBeforeTheSale(AdjustedWithoutTablets, "AS000201", false);
+    everyWayEndsWhereTheCardStoodBeforeTheSale(AdjustedWithoutTablets, "AS000201");
+}
+
+// The refund of those tablets as the cashier sees it: picked at 0.00 for
+// their 10, posted, the stock card given back their value and the payor
+// nothing; the receipt, its lines and the day's handback keep their money.
+// Once back, they are offered no more, and the server takes them no second
+// time.
+TEST_F(TwoSlipsStoredBefore, TabletsOfALineGivenBackAreRefundedAtNoMoney)
+{
+    open(AdjustedWithoutTablets);
+    ASSERT_TRUE(day);
+    const auto amount = [&] {
+        return day->read("select printf('%.2f', Amount) from billing..tbCashORMaster where RefNum = '" + receipt + "'");
+    };
+    const QString lines = held();
+    EXPECT_EQ(amount(), "224.00");
+    MessageBoxScript told;
+    {
+        correctionstest::RefundWindow window;
+        ASSERT_TRUE(window.lookUp(receipt));
+        window.pickHolding(1, "AS000206");
+        EXPECT_EQ(QStringList({window.cell(1, 1), window.cell(1, 8), window.cell(1, 3), window.cell(1, 4),
+                               window.cell(1, 5), window.cell(1, 11)}),
+                  QStringList({"AS000206", "PH0101", "0.00", "0.00", "0.00", "10"}));
+        EXPECT_EQ(window.box("txtRefund")->text(), "0.00");
+        window.save();
+    }
+    EXPECT_EQ(told.texts(), QStringList({Refunded}));
+    EXPECT_EQ(goods().toStdString(), "AS000201:20>80.00 AS000206:0>0.00");
+    EXPECT_EQ(card().toStdString(), "20>80.00");
+    EXPECT_EQ(amount(), "224.00");
+    EXPECT_EQ(held(), lines);
+    EXPECT_EQ(day->read("select printf('%.2f', Amount) from billing..tbCashRefunds where RefNum = '" + receipt
+                        + "' order by RefundID desc limit 1"),
+              "0.00");
+    QString offered;
+    EXPECT_EQ(refund("AS000206", &offered), QStringList());
+    EXPECT_EQ(offered, "AS000201:20");
+    try {
+        day->server.exec("billing..spCash_RevokePaidItem '11','" + receipt + "'");
+        ADD_FAILURE() << "taken twice";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString(e.what()).contains("is left to give back.")) << e.what();
+    }
 }
 
 } // namespace
