@@ -10,9 +10,11 @@
 -- twice.  The item's requests to its department are marked withdrawn.  An
 -- empty key names no item: only the slip's bound applies.
 -- An item whose line gave back its money before its goods (Unrefunded,
--- no longer Open) is taken too when its line sold its goods (vwGoodsOut):
--- its goods come back by the refund's stock-card return, which gives back
--- only what is still out, and its money part is nothing.  It holds no
+-- no longer Open) is taken too while its line's sale rows still have goods
+-- out (vwGoodsOut; the refund asks before writing their return): its goods
+-- come back by the refund's stock-card return, which gives back only what
+-- is still out, and its money part is nothing.  Goods another terminal gave
+-- back meanwhile leave nothing to take, and the refund is refused.  It holds no
 -- money for its slip's refund to write, so it is kept as done at once
 -- (its ChargeSlip); being recorded, it is not taken twice.
 SELECT raise_error(50030, 'Receipt ' || ?2 || ' is not on file.')
@@ -59,7 +61,7 @@ SELECT raise_error(50031, 'Nothing of ' || IFNULL((SELECT NULLIF(Name, '') FROM 
                                                        AND r.CommunicationID IS h.CommunicationID))
                              OR (h.Unrefunded
                                  AND EXISTS (SELECT 1 FROM INVENTORY.vwGoodsOut g
-                                             WHERE g.RefNum = ?2 AND g.ItemID = h.ItemID
+                                             WHERE g.RefNum = ?2 AND g.ItemID = h.ItemID AND g.Out > 0
                                                AND tsql_udf('billing', 'fn_GoodsLine', ?2, g.ChargeSlip, g.ItemID)
                                                    = h.LineID))));
 INSERT INTO tbCashRefundItems (RefNum, AssessID, CommunicationID, LineID, ChargeSlip, RefundDate)
@@ -72,7 +74,7 @@ SELECT ?2, ?1, h.CommunicationID, h.LineID, CASE WHEN h.Open THEN NULL ELSE IFNU
                                      AND r.CommunicationID IS h.CommunicationID))
            OR (h.Unrefunded
                AND EXISTS (SELECT 1 FROM INVENTORY.vwGoodsOut g
-                           WHERE g.RefNum = ?2 AND g.ItemID = h.ItemID
+                           WHERE g.RefNum = ?2 AND g.ItemID = h.ItemID AND g.Out > 0
                              AND tsql_udf('billing', 'fn_GoodsLine', ?2, g.ChargeSlip, g.ItemID) = h.LineID)))
     ORDER BY h.LineID, h.CommunicationID LIMIT 1;
 -- The item's request: by its assessment line, or the request of the item

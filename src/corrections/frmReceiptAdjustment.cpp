@@ -464,6 +464,14 @@ QStringList frmReceiptAdjustment::RefundStatements(const std::vector<QStringList
         const auto stockValue = [&](db::Currency money) {
             return money.isZero() ? goodsValueOut(receiptNumber, l.text(ChargeSlip), l.text(ItemID)) : money.toDouble();
         };
+        const QString revoke =
+            "BILLING..spCash_RevokePaidItem '" + text::SqlSafe(l.text(AssessID)) + "','" + receipt + "'";
+        // Goods coming back without money are taken only while their sale
+        // rows still have them out: asked before their return is written,
+        // so that goods another terminal gave back meanwhile refuse the
+        // refund instead of posting one that moves nothing.
+        const bool goodsAlone = amount.isZero() && net.isZero() && !location.isEmpty();
+        if (goodsAlone) sql << revoke;
         if (idNum == "CASH") {
             sql << BuildSaveCashTransSQL(l.text(RevenueID), receiptNumber, -amount, float(-quantity), user,
                                          l.text(ItemID), l.text(SourceID), l.text(RequestDocID), l.text(AssessID),
@@ -504,7 +512,7 @@ QStringList frmReceiptAdjustment::RefundStatements(const std::vector<QStringList
         slip->amount += amount;
         slip->discount += discount;
         slip->net += net;
-        sql << "BILLING..spCash_RevokePaidItem '" + text::SqlSafe(l.text(AssessID)) + "','" + receipt + "'";
+        if (!goodsAlone) sql << revoke;
     }
     db::Currency grand;
     for (const SlipTotals& s : slips) {

@@ -856,4 +856,31 @@ TEST_F(TwoSlipsStoredBefore, TabletsOfALineGivenBackAreRefundedAtNoMoney)
     }
 }
 
+// The refund window opened on those tablets, then another terminal gave
+// them back (its stock-card return, as a memo or a line adjustment writes
+// it): her Save is refused and posts nothing, neither a refund of 0.00 nor a
+// second return.
+TEST_F(TwoSlipsStoredBefore, TabletsAnotherTerminalGaveBackMeanwhileAreNotRefundedAgain)
+{
+    open(AdjustedWithoutTablets);
+    ASSERT_TRUE(day);
+    const QString refunds = "select count(*) from billing..tbCashRefunds where RefNum = '" + receipt + "'";
+    const QString refundsBefore = day->read(refunds);
+    MessageBoxScript told;
+    {
+        correctionstest::RefundWindow window;
+        ASSERT_TRUE(window.lookUp(receipt));
+        window.pickHolding(1, "AS000206");
+        day->server.exec(services::StockCard::BuildSaveToStockCardSQL("PH", "PH0101", receipt, -10, -50, "PH1", QString(),
+                                                                      "CASH", false, "AS000206", 0));
+        ASSERT_EQ(goods().toStdString(), "AS000201:20>80.00 AS000206:0>0.00");
+        window.save();
+    }
+    ASSERT_FALSE(told.texts().isEmpty());
+    EXPECT_TRUE(told.texts().last().contains("is left to give back.")) << told.texts().join(" | ").toStdString();
+    EXPECT_EQ(goods().toStdString(), "AS000201:20>80.00 AS000206:0>0.00");
+    EXPECT_EQ(card().toStdString(), "20>80.00");
+    EXPECT_EQ(day->read(refunds), refundsBefore);
+}
+
 } // namespace
