@@ -88,20 +88,6 @@ int refundsOf(db::Connection& connection, const QString& number, db::Currency am
     return rs.Eof() ? 0 : int(rs.Fields("Refunds").Number());
 }
 
-// The value the stock card still has out of a receipt's goods of an item on
-// a slip.  A refund's stock-card return is told the money it gives back,
-// whose sign makes it a return; goods coming back without money (their
-// line's money given back before them) are told this value instead, as the
-// whole receipt's reversal tells it, so that they come back too.  The
-// server takes back the value the sale took, whatever it is told.
-double goodsValueOut(const QString& receipt, const QString& slip, const QString& item)
-{
-    db::Recordset rs = session::Working().DBConnection->OpenRecordset(
-        "select isnull(sum(OutAmount), 0) as Value from INVENTORY..vwGoodsOut where RefNum = " + text::SqlQuoted(receipt)
-        + " and ItemID = " + text::SqlQuoted(item) + " and ChargeSlip = " + text::SqlQuoted(slip));
-    return rs.Eof() ? 0 : rs.Fields("Value").Number();
-}
-
 } // namespace
 
 frmReceiptAdjustment::frmReceiptAdjustment(QWidget* parent) : QDialog(parent)
@@ -461,9 +447,6 @@ QStringList frmReceiptAdjustment::RefundStatements(const std::vector<QStringList
         const double quantity = l.number(Quantity);
         const QString idNum = l.text(IDNum);
         const QString location = l.text(LocationID);
-        const auto stockValue = [&](db::Currency money) {
-            return money.isZero() ? goodsValueOut(receiptNumber, l.text(ChargeSlip), l.text(ItemID)) : money.toDouble();
-        };
         const QString revoke =
             "BILLING..spCash_RevokePaidItem '" + text::SqlSafe(l.text(AssessID)) + "','" + receipt + "'";
         // Goods coming back without money are taken only while their sale
@@ -478,7 +461,7 @@ QStringList frmReceiptAdjustment::RefundStatements(const std::vector<QStringList
                                          l.text(ReferenceCode), l.text(DiscountType), -net, QString(), QString());
             if (!location.isEmpty())
                 sql << BuildSaveToStockCardSQL(l.text(RevenueID), l.text(ItemID), receiptNumber, -quantity,
-                                               -stockValue(net), location, l.text(DiscountType), "CASH", false,
+                                               -net.toDouble(), location, l.text(DiscountType), "CASH", false,
                                                l.text(ChargeSlip), discount.toDouble());
             if (!discount.isZero())
                 sql << BuildSaveCashTransSQL(l.text(DiscountType).isEmpty() ? QStringLiteral("SE") : l.text(DiscountType),
@@ -501,7 +484,7 @@ QStringList frmReceiptAdjustment::RefundStatements(const std::vector<QStringList
             sql << BuildSavePaymentDiscountSQL(v);
             if (!location.isEmpty())
                 sql << BuildSaveToStockCardSQL(l.text(RevenueID), l.text(ItemID), asNumber, -quantity,
-                                               -stockValue(amount), location, l.text(DiscountType), idNum,
+                                               -amount.toDouble(), location, l.text(DiscountType), idNum,
                                                !discount.isZero(), l.text(ChargeSlip), 0);
         }
         auto slip = std::find_if(slips.begin(), slips.end(),

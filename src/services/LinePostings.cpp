@@ -39,8 +39,12 @@ QString StockCardTimeStamp()
 double SignedQuantity(double quantity, double amount)
 {
     const double magnitude = std::fabs(quantity);
+    // Goods given back at no money (a line discounted whole, or goods whose
+    // line gave its money back before them) are a return all the same: with
+    // nothing in the amount to tell, the quantity's own sign says so.
+    const bool back = amount < 0 || (amount == 0 && quantity < 0);
     // No "-0" for a zero quantity of a return.
-    return amount < 0 && magnitude != 0 ? -magnitude : magnitude;
+    return back && magnitude != 0 ? -magnitude : magnitude;
 }
 
 QString StockLocation(const QString& code)

@@ -73,7 +73,7 @@ QString StockCardTimeStamp();
 // Pure parts, exposed for the builders above and their tests.
 QString FormatStockCardTime(const QDateTime& serverTime);
 // |quantity|, negative when the amount is below zero (a return moves the
-// stock the other way).
+// stock the other way), or when it is zero and the quantity is negative.
 double SignedQuantity(double quantity, double amount);
 // "PH" for the pharmacy codes "PH" and "PC", "CS" (central supply) otherwise.
 QString StockLocation(const QString& code);

@@ -258,12 +258,13 @@ TEST_F(LinePostings, DepartmentMasters)
     EXPECT_EQ(StoredProcs::GetDepartmentMasterSQL("LB", "OR'1"), "BILLING..sp_Cash_SaveLabMaster 'OR''1'");
 }
 
+// ...and a return at no money (its quantity negative) stays a return.
 TEST(StockCardValues, SignedQuantityFollowsTheSignOfTheAmount)
 {
     const struct {
         double quantity, amount, expected;
     } cases[] = {
-        {2, -250, -2}, {-2, 250, 2}, {-2, -250, -2}, {2, 0, 2}, {1.5, -3, -1.5},
+        {2, -250, -2}, {-2, 250, 2}, {-2, -250, -2}, {2, 0, 2}, {1.5, -3, -1.5}, {-2, 0, -2},
     };
     for (const auto& c : cases)
         EXPECT_EQ(StockCard::SignedQuantity(c.quantity, c.amount), c.expected) << c.quantity << " " << c.amount;
