@@ -21,7 +21,8 @@ namespace corrections {
 // (Status "C", CancelKind "C" or "A") tells whether it was stored.  When
 // posted, the cashier is told "OR has been CANCELLED." (or ADJUSTED) and the
 // window closes; a failure has been told by the posting and the window stays,
-// after a final refusal showing only what is still held (`refused`).
+// after a final refusal, or a reversal found stored already without this
+// posting, showing only what is still held (`refused`).
 void PostCancelOrAdjust(QDialog* window, QPushButton* pressed, const QString& number, bool cancel,
                         const QString& masterTable, const std::function<void()>& prepare,
                         const QStringList& statements, const std::function<void()>& refused = {});

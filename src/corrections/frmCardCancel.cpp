@@ -3,6 +3,7 @@
 #include "platform/ui/LeaveCheck.h"
 #include "CancelOrAdjust.h"
 
+#include "reversal/ReceiptHeader.h"
 #include "reversal/WindowPosting.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Convert.h"
@@ -96,11 +97,13 @@ bool frmCardCancel::ValidateSearch()
 {
     const QString number = CompleteNumber(txtSearch->text());
     txtSearch->setText(number);
+    // Whatever the look-up answers, the transaction looked up before is no
+    // longer the window's.
+    showNothing();
     try {
         ui::Hourglass busy;
         db::Recordset rs = session::Working().DBConnection->OpenRecordset("BILLING..spCash_CardHeader '"
                                                                           + text::SqlSafe(number) + "'");
-        for (QPushButton* button : cmdCancel) button->setEnabled(false);
         QString refusal;
         ui::Icon icon = ui::Icon::Information;
         if (rs.Eof()) refusal = "This transaction is not on file.";
@@ -113,12 +116,7 @@ bool frmCardCancel::ValidateSearch()
             txtSearch->selectAll();
             return false;
         }
-        for (QPushButton* button : cmdCancel) button->setEnabled(true);
-        if (const auto date = rs.Fields("TransDate").DateTime()) txtCutOffDate->setText(text::FormatDefault(*date));
-        txtReceivedFrom->setText(rs.Fields("PaymentFrom").Text());
-        txtCardType->setText(rs.Fields("Card").Text());
-        printing::ShowReceiptDetails(*lvwDetails, *fraReceiptDetails, number);
-        m_accepted = number;
+        showTransaction(number, rs);
         // Accepted, as a button that looked it up takes it: leaving the box
         // again checks nothing.
         ui::LeaveCheck::of(txtSearch)->Settle();
@@ -127,6 +125,35 @@ bool frmCardCancel::ValidateSearch()
         ui::MsgBox(QString::fromStdString(e.what()), ui::Buttons::OKOnly, ui::Icon::Critical, windowTitle());
         return false;
     }
+}
+
+void frmCardCancel::showTransaction(const QString& number, const db::Recordset& header)
+{
+    for (QPushButton* button : cmdCancel) button->setEnabled(true);
+    if (const auto date = header.Fields("TransDate").DateTime()) txtCutOffDate->setText(text::FormatDefault(*date));
+    txtReceivedFrom->setText(header.Fields("PaymentFrom").Text());
+    txtCardType->setText(header.Fields("Card").Text());
+    printing::ShowReceiptDetails(*lvwDetails, *fraReceiptDetails, number);
+    m_accepted = number;
+}
+
+void frmCardCancel::showNothing()
+{
+    m_accepted.clear();
+    for (QPushButton* button : cmdCancel) button->setEnabled(false);
+    for (QLineEdit* box : {txtCutOffDate, txtCardType, txtReceivedFrom}) box->clear();
+    lvwDetails->clear();
+    fraReceiptDetails->setTitle("Receipt Details");
+}
+
+void frmCardCancel::showWhatIsHeld(const QString& number)
+{
+    showNothing();
+    db::Recordset rs = session::Working().DBConnection->OpenRecordset("BILLING..spCash_CardHeader '"
+                                                                      + text::SqlSafe(number) + "'");
+    if (rs.Eof() || rs.Fields("Status").Text() == "C") return;
+    if (!reversal::NothingLeftRefusal(*session::Working().DBConnection, number).isEmpty()) return;
+    showTransaction(number, rs);
 }
 
 void frmCardCancel::cmdCancel_Click(int index)
@@ -152,8 +179,11 @@ void frmCardCancel::CancelOrAdjustCardTransaction(int index)
         "billing..spCash_CardCancelDetail '" + safe + "'",
         "billing..spCash_CardCancelStockItems '" + safe + "'",
     };
+    // A final refusal (nothing left, cancelled meanwhile at another
+    // terminal) leaves the window showing only what the transaction still
+    // holds.
     PostCancelOrAdjust(this, cmdCancel[size_t(index)], number, index == 0, "billing..tbCashCardMaster", [] {},
-                       statements);
+                       statements, [this, number] { showWhatIsHeld(number); });
 }
 
 } // namespace corrections

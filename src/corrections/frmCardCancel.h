@@ -14,6 +14,9 @@
 
 #include <vector>
 
+namespace db {
+class Recordset;
+}
 class QGroupBox;
 class QLineEdit;
 class QPushButton;
@@ -38,6 +41,15 @@ public:
     void CancelOrAdjustCardTransaction(int index);
 
 private:
+    // The transaction of `header` (its spCash_CardHeader row) and its lines
+    // shown, both buttons enabled.
+    void showTransaction(const QString& number, const db::Recordset& header);
+    // No transaction: empty boxes and list, the buttons disabled.
+    void showNothing();
+    // After a final refusal at a button: the transaction as it stands now,
+    // or nothing when it is cancelled or nothing of it is left.
+    void showWhatIsHeld(const QString& number);
+
     QLineEdit* txtSearch = nullptr;
     QPushButton* cmdSearch = nullptr;
     QLineEdit* txtCutOffDate = nullptr;

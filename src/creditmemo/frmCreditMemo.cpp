@@ -176,10 +176,7 @@ frmCreditMemo::frmCreditMemo(Variant variant, QWidget* parent) : QDialog(parent)
         if (CheckBeforeProcessing(false)) ProcessSelectedItem();
     });
     for (QRadioButton* option : {optOR, optCreditAdvise})
-        connect(option, &QRadioButton::clicked, this, [this] {
-            showLabel();
-            ui::LeaveCheck::of(txtORNumber)->Unsettle();
-        });
+        connect(option, &QRadioButton::clicked, this, [this] { showLabel(); });
 
     // Loading.
     if (deposit) {
@@ -197,7 +194,9 @@ frmCreditMemo::frmCreditMemo(Variant variant, QWidget* parent) : QDialog(parent)
     // Installed after the shared key handling, so these keys come here first.
     txtReceivedFrom->installEventFilter(this);
     if (txtCollectorID) txtCollectorID->installEventFilter(this);
-    ui::LeaveCheck::on(txtORNumber, [this] { return LookUpSource(); }).skipCheckFor({cmdClose});
+    ui::LeaveCheck::on(txtORNumber, [this] { return LookUpSource(); })
+        .skipCheckFor({cmdClose})
+        .meaningChosenBy({optOR, optCreditAdvise});
     if (txtIDNum) ui::LeaveCheck::on(txtIDNum, [this] { return SearchInpatient(); }).skipCheckFor({cmdClose});
     txtORNumber->setFocus();
 }

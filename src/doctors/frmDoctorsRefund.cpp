@@ -36,6 +36,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QScopedValueRollback>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -431,10 +432,7 @@ void frmDoctorsRefund::formLoad()
 
 void frmDoctorsRefund::LoadPendingTransactions()
 {
-    // A doctor or patient typed and never confirmed (the cashier went to
-    // another screen) is looked up before the list is filtered by it.
-    for (QWidget* field : {static_cast<QWidget*>(m_txtDoctorID), static_cast<QWidget*>(m_txtPatientID)})
-        if (ui::LeaveCheck* check = ui::LeaveCheck::of(field); check && !check->CheckBeforeUse()) return;
+    if (m_checkingBeforeLoad || !checkedBeforeUse({m_txtDoctorID, m_txtPatientID, m_dtpStart, m_dtpEnd})) return;
     const PendingFilter filter{m_dtpStart->date(), m_dtpEnd->date(), m_txtDoctorID->text(), m_txtPatientID->text()};
     m_flexPending->setUpdatesEnabled(false);
     m_pendingEmpty = !doctors::LoadPendingTransactions(*session::Working().DBConnection, m_pending, filter);
@@ -585,17 +583,35 @@ bool frmDoctorsRefund::leaving(QWidget* field)
     try {
         if (field == m_txtDoctorID) ok = validateDoctor();
         else if (field == m_txtPatientID) ok = validatePatient();
-        else if (field == m_dtpStart && CheckStartDate()) LoadPendingTransactions();
-        else if (field == m_dtpEnd && CheckEndDate()) LoadPendingTransactions();
-        else if (field == m_txtDoctorID2) m_vouchersLoaded = ok = validateDoctor2();
-        else if ((field == m_dtpStart2 && CheckStartDate2()) || (field == m_dtpEnd2 && CheckEndDate2())) {
-            LoadVouchers();
-            m_vouchersLoaded = true;
+        else if (field == m_dtpStart || field == m_dtpEnd) {
+            // A range out of order is refused: it is not what the list shows.
+            ok = field == m_dtpStart ? CheckStartDate() : CheckEndDate();
+            if (ok) LoadPendingTransactions();
+        } else if (field == m_txtDoctorID2) {
+            m_vouchersLoaded = ok = validateDoctor2();
+        } else if (field == m_dtpStart2 || field == m_dtpEnd2) {
+            ok = field == m_dtpStart2 ? CheckStartDate2() : CheckEndDate2();
+            if (ok) {
+                LoadVouchers();
+                m_vouchersLoaded = true;
+            }
         }
     } catch (const db::DbException& e) {
         ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical, "Warning");
     }
     return ok;
+}
+
+bool frmDoctorsRefund::checkedBeforeUse(std::initializer_list<QWidget*> fields)
+{
+    // A doctor or patient typed and never confirmed (the cashier went to
+    // another screen), or a date left unchecked or refused, is checked
+    // before a list is filtered by it.  The list a passed check would load
+    // is the one about to load: the checks load nothing themselves.
+    const QScopedValueRollback<bool> onlyChecking(m_checkingBeforeLoad, true);
+    for (QWidget* field : fields)
+        if (ui::LeaveCheck* check = ui::LeaveCheck::of(field); check && !check->CheckBeforeUse()) return false;
+    return true;
 }
 
 bool frmDoctorsRefund::CheckStartDate()
@@ -667,6 +683,7 @@ void frmDoctorsRefund::showUpdateNextVoucherNo()
 
 void frmDoctorsRefund::LoadVouchers()
 {
+    if (m_checkingBeforeLoad || !checkedBeforeUse({m_txtDoctorID2, m_dtpStart2, m_dtpEnd2})) return;
     const VoucherFilter filter{m_dtpStart2->date(), m_dtpEnd2->date(), m_txtDoctorID2->text()};
     m_flexVouchers->setUpdatesEnabled(false);
     VoucherLoad load;

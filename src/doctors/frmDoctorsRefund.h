@@ -8,6 +8,7 @@
 
 #include <QWidget>
 
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -96,6 +97,9 @@ private:
     // The check of a filter box or date as it is left (LeaveCheck).
     void checkWhenLeft(QWidget* field);
     bool leaving(QWidget* field);
+    // The checks of `fields` run on what they hold unaccepted, before a list
+    // is loaded by them; false at the first refusal.
+    bool checkedBeforeUse(std::initializer_list<QWidget*> fields);
 
     void Save();
     void showUpdateNextVoucherNo();
@@ -125,6 +129,8 @@ private:
     QString m_ReportFolder;
     // The check that ran loaded the voucher list.
     bool m_vouchersLoaded = false;
+    // Checks are running before a list loads: they load nothing themselves.
+    bool m_checkingBeforeLoad = false;
 
     QTabWidget* m_tabs = nullptr;
     QLineEdit* m_txtDoctorID = nullptr;

@@ -267,3 +267,156 @@ TEST_F(LeavingAScreen, ADoctorTypedAndLeftForAnotherScreenIsLookedUpBeforeTheLis
     EXPECT_TRUE(rec.matching(QRegularExpression("sp_Bill_xDoctorsReport.*ZZZ")).isEmpty());
     EXPECT_EQ(refund->PendingGrid().RowTexts(1), listed);
 }
+
+namespace {
+
+// How she leaves a box holding a value its check refuses.
+enum class Leave
+{
+    ClickingAnotherBox,  // of the same window
+    SwitchingAndBack,    // to another screen from the toolbar, back from the menu, then another box
+    UsingIt,             // the key or button that uses it: F2 (Save), Refresh
+};
+
+// A box of a screen holding a refused value.
+struct RefusedBox
+{
+    const char* screen;
+    const char* slip;       // a manual slip loaded first (empty: none)
+    const char* transCode;  // a code accepted first (empty: none)
+    const char* box;
+    const char* typed;
+    const char* refusal;    // empty: refused without a message of its own
+    const char* other;      // another box of the window
+    const char* neverSent;  // SQL that would use it
+    const char* checkedBy;  // SQL of a check that tells nothing (empty: none)
+    Leave leave;
+};
+
+std::string caseName(const ::testing::TestParamInfo<RefusedBox>& info)
+{
+    static const char* const ways[] = {"Clicking", "Switching", "Using"};
+    return QString("%1_%2").arg(info.param.box, ways[int(info.param.leave)]).toStdString();
+}
+
+class RefusedValue : public LeavingAScreen, public ::testing::WithParamInterface<RefusedBox>
+{
+protected:
+    QWidget* screen = nullptr;
+
+    // The screen opened as she opens it, the box entered by a click and
+    // the value typed.
+    QWidget* typeRefusedValue(const RefusedBox& c)
+    {
+        if (QString(c.screen) == "frmDataEntry") {
+            screen = startPayment(c.screen);
+            if (!screen) return nullptr;
+            loadSlip(screen, c.slip);
+            if (*c.transCode) {
+                click(box(screen, "txtTransCode"));
+                type(c.transCode);
+                press(Qt::Key_Tab);
+            }
+        } else {
+            QMdiSubWindow* sub = open("mnuRefundtoDoctors");
+            screen = sub ? sub->widget() : nullptr;
+            if (!screen) return nullptr;
+        }
+        auto* field = screen->findChild<QWidget*>(c.box);
+        if (auto* date = qobject_cast<QDateEdit*>(field)) {
+            // On its month, as she clicks into a date.
+            QTest::mouseClick(date->findChild<QLineEdit*>(), Qt::LeftButton, {}, QPoint(4, 4));
+            settle();
+            QTest::keyClicks(date, c.typed);
+        } else {
+            click(field);
+            type(c.typed);
+        }
+        settle();
+        return field;
+    }
+    // What would change were the value used: the receipts stored, the
+    // doctors' pending list.
+    QStringList held()
+    {
+        if (auto* refund = qobject_cast<doctors::frmDoctorsRefund*>(screen)) {
+            QStringList rows;
+            for (int r = 1; r < refund->PendingGrid().Rows(); ++r) rows << refund->PendingGrid().RowTexts(r).join('|');
+            return rows;
+        }
+        return {QString::number(receipts())};
+    }
+};
+
+} // namespace
+
+// A code, item or date box holding a value its check refuses, left each way
+// a cashier leaves it: the refusal is told (once she leaves it within its
+// window, or uses it), the focus is back in the box, and the value is never
+// used: nothing stored, the list not loaded with it.
+TEST_P(RefusedValue, IsToldKeptInTheBoxAndNeverUsed)
+{
+    const RefusedBox& c = GetParam();
+    QWidget* field = typeRefusedValue(c);
+    ASSERT_TRUE(field);
+    ASSERT_EQ(QApplication::focusWidget(), field);
+    const QStringList before = held();
+    const size_t shown = boxes.shown().size();
+    testsupport::Recorder rec;
+    const QStringList refusal = *c.refusal ? QStringList({c.refusal}) : QStringList();
+
+    switch (c.leave) {
+    case Leave::SwitchingAndBack:
+        go(QString(c.screen) == "frmDataEntry" ? "tb:Temporary" : "tb:entry");
+        go(QString(c.screen) == "frmDataEntry" ? "mnuDataEntry" : "mnuRefundtoDoctors");
+        EXPECT_EQ(shownSince(shown), QStringList());
+        if (*c.checkedBy) {
+            EXPECT_TRUE(rec.matching(QRegularExpression(c.checkedBy)).isEmpty());
+        }
+        EXPECT_EQ(active(), screen);
+        EXPECT_EQ(QApplication::focusWidget(), field);
+        [[fallthrough]];
+    case Leave::ClickingAnotherBox:
+        click(screen->findChild<QWidget*>(c.other));
+        break;
+    case Leave::UsingIt:
+        if (QString(c.screen) == "frmDataEntry") press(Qt::Key_F2);
+        else click(screen->findChild<QWidget*>("cmdRetrieve"));
+        break;
+    }
+    QTest::qWait(20);
+
+    EXPECT_EQ(shownSince(shown), refusal);
+    if (*c.checkedBy) {
+        EXPECT_FALSE(rec.matching(QRegularExpression(c.checkedBy)).isEmpty());
+    }
+    EXPECT_EQ(QApplication::focusWidget(), field);
+    EXPECT_EQ(ui::LeaveCheck::TextOf(field), c.typed);
+    EXPECT_EQ(held().join('\n').toStdString(), before.join('\n').toStdString());
+    EXPECT_TRUE(rec.matching(QRegularExpression(c.neverSent)).isEmpty()) << rec.texts().join('\n').toStdString();
+}
+
+namespace {
+
+std::vector<RefusedBox> refusedBoxes()
+{
+    const RefusedBox boxes[] = {
+        {"frmDataEntry", "MS100", "", "txtTransCode", "ZQ", "", "txtPatientName", "^BEGIN", "RevenueID = 'ZQ'",
+         Leave::ClickingAnotherBox},
+        {"frmDataEntry", "MS100", "LB", "txtItemCode", "ZZZ", "Invalid Code", "txtPatientName", "^BEGIN", "",
+         Leave::ClickingAnotherBox},
+        {"frmDoctorsRefund", "", "", "DTPickerStart", "12/31/2098", "Start Date should be less than End Date",
+         "txtDoctorID", "'12/31/2098'", "", Leave::ClickingAnotherBox},
+    };
+    std::vector<RefusedBox> cases;
+    for (Leave leave : {Leave::ClickingAnotherBox, Leave::SwitchingAndBack, Leave::UsingIt})
+        for (RefusedBox c : boxes) {
+            c.leave = leave;
+            cases.push_back(c);
+        }
+    return cases;
+}
+
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(LeavingAScreen, RefusedValue, ::testing::ValuesIn(refusedBoxes()), caseName);

@@ -2,6 +2,7 @@
 // completion and refusals, what a look-up shows, Cancel and Adjust as a
 // checklist, every statement of the posting failing in turn, and a commit
 // that takes effect but reports an error.
+#include "CancellationWindow.h"
 #include "CorrectionsWorld.h"
 
 #include "corrections/frmCardCancel.h"
@@ -33,6 +34,19 @@ struct Window
         return dialog.ValidateSearch();
     }
 };
+
+// What the window shows of a transaction: payor, date, card, lines, and
+// whether its buttons may be pressed.
+QStringList shows(Window& window)
+{
+    return {window.box("txtReceivedFrom")->text(), window.box("txtCutOffDate")->text(),
+            window.box("txtCardType")->text(),
+            QString::number(window.dialog.findChild<QTreeWidget*>("lvwDetails")->topLevelItemCount()),
+            window.dialog.findChild<QGroupBox*>("fraReceiptDetails")->title(),
+            window.button("cmdCancel(0)")->isEnabled() || window.button("cmdCancel(1)")->isEnabled() ? "enabled"
+                                                                                                   : "disabled"};
+}
+const QStringList Nothing = {"", "", "", "0", "Receipt Details", "disabled"};
 
 const QString open101 = "header > lines 2>340 stock 2 open-items 0";
 const QString cancelled101 = "header C>C lines 4>0 stock 0 open-items 1";
@@ -86,13 +100,53 @@ TEST(CardCancel, ALookUpShowsTheTransactionOrRefusesIt)
         EXPECT_FALSE(window.button("cmdCancel(0)")->isEnabled());
         EXPECT_FALSE(window.button("cmdCancel(1)")->isEnabled());
         EXPECT_EQ(window.box()->selectedText(), window.box()->text());
-        // What the last look-up showed stays.
-        EXPECT_EQ(window.box("txtReceivedFrom")->text(), "GARCIA, ELENA");
+        // Nothing of the transaction looked up before is left showing.
+        EXPECT_EQ(shows(window), Nothing);
     }
-    // A transaction without a date leaves the date box as it was.
+    // A transaction without a date shows none, not the one before's.
+    ASSERT_TRUE(window.lookUp("101"));
     ASSERT_TRUE(window.lookUp("103"));
-    EXPECT_EQ(window.box("txtCutOffDate")->text(), "3/12/2026 10:15:00 AM");
+    EXPECT_EQ(window.box("txtCutOffDate")->text(), "");
     EXPECT_EQ(window.box("txtReceivedFrom")->text(), "CRUZ, LEA");
+}
+
+// Another terminal cancelled or adjusted the transaction after her look-up:
+// her button is refused for good and the window no longer lists what it
+// does not hold: no payor, date, card or lines, no button to press.
+TEST(CardCancel, AfterAFinalRefusalAtItsButtonTheWindowShowsNothingOfIt)
+{
+    struct Case
+    {
+        int elsewhere;  // the button pressed at the other terminal
+        int hers;
+        const char* told;
+    };
+    const Case cases[] = {
+        {0, 0, "CC000101 is already cancelled."},
+        {1, 1, "CC000101 is already adjusted."},
+        {1, 0, "Card transaction CC000101 is already cancelled."},
+        {0, 1, "Card transaction CC000101 is already cancelled."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.elsewhere << " then " << c.hers);
+        World world;
+        Window window;
+        ASSERT_TRUE(window.lookUp("CC000101"));
+        ASSERT_NE(shows(window), Nothing);
+        const QString elsewhere = c.elsewhere == 0 ? "CANCEL" : "ADJUST";
+        ASSERT_EQ(CardCancelInWindow("CC000101", c.elsewhere),
+                  QStringList({"This will " + elsewhere + " the receipt. Do you want to proceed?",
+                               c.elsewhere == 0 ? "OR has been CANCELLED." : "OR has been ADJUSTED."}));
+        const QString stored101 = stored(world.server, "CC000101");
+        MessageBoxScript boxes;
+        boxes.answerNext(ui::Answer::Yes);
+        window.button(c.hers == 0 ? "cmdCancel(0)" : "cmdCancel(1)")->click();
+        ASSERT_EQ(boxes.texts().size(), 2);
+        EXPECT_EQ(boxes.texts()[1], c.told);
+        EXPECT_EQ(shows(window), Nothing);
+        EXPECT_EQ(stored(world.server, "CC000101"), stored101);
+        EXPECT_NE(window.dialog.result(), QDialog::Accepted);
+    }
 }
 
 TEST(CardCancel, CancelAndAdjustReverseTheTransactionOnce)
@@ -208,6 +262,7 @@ TEST(CardCancel, ATransactionItsMemosGaveBackWholeIsRefused)
         EXPECT_EQ(boxes.last().icon, ui::Icon::Exclamation);
         EXPECT_EQ(stored(world.server, "CC000101"), before);
         EXPECT_NE(window.dialog.result(), QDialog::Accepted);
+        EXPECT_EQ(shows(window), Nothing);
     }
 }
 

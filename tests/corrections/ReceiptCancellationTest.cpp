@@ -138,18 +138,32 @@ TEST(ReceiptCancellation, ARefusalLeavesNothingOfTheReceiptBeforeShown)
     // Adjusted at another terminal after the look-up here: Cancel OR finds
     // nothing left and is refused for good, without an invitation to try
     // again, and the window no longer lists the lines it does not hold.
-    World world;
-    Window window;
-    ASSERT_TRUE(window.lookUp("0000200I"));
-    ASSERT_EQ(CancelInWindow("OR0000200I", 1),
-              QStringList({"This will ADJUST the receipt. Do you want to proceed?", "OR has been ADJUSTED."}));
-    MessageBoxScript boxes;
-    boxes.answerNext(ui::Answer::Yes);
-    window.button("cmdCancel(0)")->click();
-    EXPECT_EQ(boxes.texts(), QStringList({"This will CANCEL the receipt. Do you want to proceed?",
-                                          "Nothing of OR0000200I is left to give back."}));
-    EXPECT_EQ(boxes.last().icon, ui::Icon::Exclamation);
-    EXPECT_EQ(shows(window), QStringList({"", "", "0", "disabled"}));
+    // Cancelled there: she is told so, and the window lists nothing either.
+    struct Elsewhere
+    {
+        int button;
+        const char* question;
+        const char* posted;
+        const char* told;
+    };
+    for (const Elsewhere& c : {Elsewhere{1, "This will ADJUST the receipt. Do you want to proceed?",
+                                         "OR has been ADJUSTED.", "Nothing of OR0000200I is left to give back."},
+                               Elsewhere{0, "This will CANCEL the receipt. Do you want to proceed?",
+                                         "OR has been CANCELLED.", "OR0000200I is already cancelled."}}) {
+        SCOPED_TRACE(c.posted);
+        World world;
+        Window window;
+        ASSERT_TRUE(window.lookUp("0000200I"));
+        ASSERT_EQ(CancelInWindow("OR0000200I", c.button), QStringList({c.question, c.posted}));
+        MessageBoxScript boxes;
+        boxes.answerNext(ui::Answer::Yes);
+        window.button("cmdCancel(0)")->click();
+        EXPECT_EQ(boxes.texts(), QStringList({"This will CANCEL the receipt. Do you want to proceed?", c.told}));
+        if (c.button == 1) {
+            EXPECT_EQ(boxes.last().icon, ui::Icon::Exclamation);
+        }
+        EXPECT_EQ(shows(window), QStringList({"", "", "0", "disabled"}));
+    }
 }
 
 // Each button on the open OR: the question, the statements in order, and

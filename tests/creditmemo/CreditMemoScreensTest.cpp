@@ -185,6 +185,55 @@ TEST(CreditMemoScreens, TypedNumbersAreMadeSafe)
     EXPECT_EQ(rec.texts().last(), "Billing..spCash_GetShiftName 'X'' OR ''1''=''1'");
 }
 
+// An advice's number typed while "OR Number" is chosen: clicking "Credit
+// Advise" leaves the box and is refused with the click; a second click
+// chooses it without the number being cleared or refused again, and leaving
+// the box then looks the number up as an advice.  Either way round.
+TEST(CreditMemoScreens, AfterARefusedNumberASecondClickChoosesTheOtherKind)
+{
+    struct Case
+    {
+        const char* typed;
+        const char* chosenFirst;
+        const char* other;
+        const char* refusal;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"CA0000102", "optOR", "optCreditAdvise", "Receipt CA0000102 is not on file.", "Credit Advise No."},
+        {"OR0000650I", "optCreditAdvise", "optOR", "Receipt OR0000650I is not on file.", "OR Number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        World world;
+        Screen s;
+        MessageBoxScript boxes;
+        if (!s.option(c.chosenFirst)->isChecked()) QTest::mouseClick(s.option(c.chosenFirst), Qt::LeftButton);
+        QTest::mouseClick(s.number(), Qt::LeftButton);
+        QTest::keyClicks(s.number(), c.typed);
+
+        QTest::mouseClick(s.option(c.other), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(boxes.texts(), QStringList({c.refusal}));
+        EXPECT_TRUE(s.number()->hasFocus());
+        EXPECT_TRUE(s.option(c.chosenFirst)->isChecked());
+
+        QTest::mouseClick(s.option(c.other), Qt::LeftButton);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(boxes.texts(), QStringList({c.refusal}));
+        EXPECT_TRUE(s.option(c.other)->isChecked());
+        EXPECT_EQ(s.dialog.findChild<QLabel*>("lblLabel(1)")->text(), c.label);
+        EXPECT_EQ(s.number()->text(), c.typed);
+
+        QTest::mouseClick(s.number(), Qt::LeftButton);
+        QTest::keyClick(s.number(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(boxes.texts(), QStringList({c.refusal}));
+        EXPECT_EQ(s.box("txtReceivedFrom")->text(), "DELA CRUZ, JUAN");
+        EXPECT_FALSE(s.number()->hasFocus());
+    }
+}
+
 TEST(CreditMemoScreens, TheCashiersShiftIsPreselected)
 {
     World world;

@@ -3,6 +3,7 @@
 #include "EntryBehaviour.h"
 #include "MovingOn.h"
 
+#include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
@@ -76,6 +77,16 @@ LeaveCheck& LeaveCheck::skipCheckWhen(std::function<bool(const QWidget*)> skip)
     return *this;
 }
 
+LeaveCheck& LeaveCheck::meaningChosenBy(std::initializer_list<QWidget*> widgets)
+{
+    for (QWidget* widget : widgets) {
+        choosers_ << widget;
+        if (auto* button = qobject_cast<QAbstractButton*>(widget))
+            connect(button, &QAbstractButton::clicked, this, &LeaveCheck::Unsettle);
+    }
+    return *this;
+}
+
 LeaveCheck& LeaveCheck::runOnceMoved()
 {
     onceMoved_ = true;
@@ -120,7 +131,11 @@ void LeaveCheck::Settle(const QWidget* window)
     for (LeaveCheck* check : window->findChildren<LeaveCheck*>()) check->accept();
 }
 
-void LeaveCheck::Unsettle() { unsettled_ = true; }
+void LeaveCheck::Unsettle()
+{
+    unsettled_ = true;
+    refusedAsItStands_ = false;
+}
 
 void LeaveCheck::accept()
 {
@@ -129,6 +144,7 @@ void LeaveCheck::accept()
     typed_ = false;
     pending_ = false;
     unsettled_ = false;
+    refusedAsItStands_ = false;
 }
 
 void LeaveCheck::Entered(const QFocusEvent& focusIn)
@@ -176,6 +192,9 @@ bool LeaveCheck::runs(const QFocusEvent& focusOut, const QWidget* to) const
         && sub->mdiArea()->activeSubWindow() != sub)
         return false;
     if (skips(to)) return false;
+    if (reason == Qt::MouseFocusReason && choosers_.contains(const_cast<QWidget*>(to)) && refusedAsItStands_
+        && !typed_ && TextOf(field_) == refusedText_)
+        return false;
     return field_->property(MovingOnProperty).toBool() || changed();
 }
 
@@ -226,6 +245,8 @@ void LeaveCheck::refused(const Leaving& leaving)
     // one the check put back as the box held it is settled.
     pending_ = typed_ || TextOf(field_) != settled_;
     typed_ = false;
+    refusedAsItStands_ = true;
+    refusedText_ = TextOf(field_);
     if (leaving.byClick && leaving.to && !onceMoved_) dropNextClick(leaving.to);
     if (field_->hasFocus()) return;
     returning_ = true;

@@ -68,6 +68,13 @@ public:
         return *this;
     }
     LeaveCheck& skipCheckWhen(std::function<bool(const QWidget* to)> skip);
+    // Controls beside the box that choose what its text means (another
+    // kind of number): choosing one unsettles the text (see Unsettle), and
+    // once the text has been refused as it stands, a click that leaves the
+    // box for one of them runs no check: the choice is how she puts the
+    // refusal right, and the text is checked under its new meaning when she
+    // leaves the box again or before it is used.
+    LeaveCheck& meaningChosenBy(std::initializer_list<QWidget*> widgets);
     // The check runs once the focus has come where the cashier sent it, so
     // that a pick list it opens comes up over the window as it stands.
     LeaveCheck& runOnceMoved();
@@ -129,6 +136,7 @@ private:
     Check check_;
     std::function<void(const Leaving&)> passed_;
     QList<QPointer<QWidget>> skip_;
+    QList<QPointer<QWidget>> choosers_;
     std::function<bool(const QWidget*)> skipWhen_;
     bool onceMoved_ = false;
 
@@ -140,6 +148,9 @@ private:
     bool pending_ = false;
     // Unsettle was called and no check has accepted the text since.
     bool unsettled_ = false;
+    // The check refused the text the box holds, and nothing was typed since.
+    bool refusedAsItStands_ = false;
+    QString refusedText_;
     bool entered_ = false;
     bool returning_ = false;
     bool checking_ = false;
