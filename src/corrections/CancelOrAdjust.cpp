@@ -3,7 +3,6 @@
 #include "reversal/WindowPosting.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/SqlText.h"
-#include "platform/ui/Hourglass.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QDialog>
@@ -39,27 +38,11 @@ void PostCancelOrAdjust(QDialog* window, QPushButton* pressed, const QString& nu
                         const std::function<void(db::Connection&)>& post, const std::function<void()>& refused)
 {
     const QString kind = cancel ? "C" : "A";
-    // Found so already without this posting (another terminal's, or a
-    // commit told as failed): the window no longer holds it either.
-    bool foundStored = false;
     if (!reversal::PostFromWindow(
             window, number, pressed, prepare, post,
-            [&](db::Connection& connection) {
-                foundStored = stored(connection, masterTable, number, kind);
-                return foundStored;
-            },
-            cancel ? "cancelled" : "adjusted", refused)) {
-        if (foundStored && refused) {
-            try {
-                ui::Hourglass busy;
-                refused();
-            } catch (const std::exception& e) {
-                ui::MsgBox(QString::fromStdString(e.what()), ui::Buttons::OKOnly, ui::Icon::Critical,
-                           window->windowTitle());
-            }
-        }
+            [&](db::Connection& connection) { return stored(connection, masterTable, number, kind); },
+            cancel ? "cancelled" : "adjusted", refused))
         return;
-    }
     ui::MsgBox(cancel ? "OR has been CANCELLED." : "OR has been ADJUSTED.", ui::Buttons::OKOnly,
                ui::Icon::Information);
     window->accept();

@@ -259,10 +259,8 @@ void PaymentScreen::cmdNext_Click()
 // not settled: leaving its slip box checks the slip again.
 void PaymentScreen::settleLineBoxes()
 {
-    for (QWidget* box : std::initializer_list<QWidget*>{txtChargeSlip, txtAccountCode, txtTransCode, txtItemCode, txtWTax,
-                                                       txtParticulars, txtGrossAmount, txtPercent, txtTotalDiscount,
-                                                       txtNetAmount, cboClass})
-        if (ui::LeaveCheck* check = ui::LeaveCheck::of(box)) check->Settle();
+    ui::LeaveCheck::Settle({txtChargeSlip, txtAccountCode, txtTransCode, txtItemCode, txtWTax, txtParticulars,
+                            txtGrossAmount, txtPercent, txtTotalDiscount, txtNetAmount, cboClass});
 }
 
 // The boxes are emptied without touching the grid: Next may have moved onto

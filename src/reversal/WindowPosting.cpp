@@ -54,7 +54,10 @@ bool PostFromWindow(QWidget* window, const QString& what, QPushButton* pressed, 
     ui::MsgBox(services::PostingFailedMessage(what, result, done), ui::Buttons::OKOnly,
                final ? ui::Icon::Exclamation : ui::Icon::Critical, window->windowTitle());
     pressed->setEnabled(true);
-    if (final && refused) {
+    // Refused, or found done already without this posting (another
+    // terminal's): either way the window no longer holds what it shows.
+    const bool goneFromWindow = final || result.outcome == services::PostingResult::Outcome::AlreadyDone;
+    if (goneFromWindow && refused) {
         try {
             ui::Hourglass busy;
             refused();

@@ -32,7 +32,8 @@ std::vector<QPushButton*> AddActionButtons(QDialog* dialog, QBoxLayout* row, con
 // and the button is enabled again.  A refusal of what the receipt no
 // longer holds is final: the cashier is told why, without an invitation to
 // try again, and `refused` makes the window show only what is still held
-// (it reloads it, or clears it when nothing is left).  True when posted.
+// (it reloads it, or clears it when nothing is left); so it does when the
+// posting is found done already without this one.  True when posted.
 bool PostFromWindow(QWidget* window, const QString& what, QPushButton* pressed, const std::function<void()>& prepare,
                     const std::function<void(db::Connection&)>& statements,
                     const std::function<bool(db::Connection&)>& posted, const QString& done = "posted",

@@ -578,8 +578,7 @@ void frmDataEntry::clearOwnLineBoxes(bool forEdit)
     if (!forEdit) {
         txtDiscount->clear();
         cboDiscount->setCurrentIndex(0);
-        for (QWidget* box : std::initializer_list<QWidget*>{txtDiscount, cboDiscount})
-            if (ui::LeaveCheck* check = ui::LeaveCheck::of(box)) check->Settle();
+        ui::LeaveCheck::Settle({txtDiscount, cboDiscount});
     }
     cboDiscount->setEnabled(true);
 }

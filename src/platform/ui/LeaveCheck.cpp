@@ -131,6 +131,12 @@ void LeaveCheck::Settle(const QWidget* window)
     for (LeaveCheck* check : window->findChildren<LeaveCheck*>()) check->accept();
 }
 
+void LeaveCheck::Settle(std::initializer_list<QWidget*> fields)
+{
+    for (QWidget* field : fields)
+        if (LeaveCheck* check = of(field)) check->accept();
+}
+
 void LeaveCheck::Unsettle()
 {
     unsettled_ = true;

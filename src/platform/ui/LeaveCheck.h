@@ -104,6 +104,9 @@ public:
     void Settle();
     // The same for every box of `window` (a window cleared or loaded anew).
     static void Settle(const QWidget* window);
+    // The same for those of `fields` that have a check (boxes the window
+    // emptied itself); a null field is skipped.
+    static void Settle(std::initializer_list<QWidget*> fields);
     // What the text means has changed (another kind of number chosen beside
     // it): the next leave within the window checks it, even unchanged.
     void Unsettle();
