@@ -22,6 +22,8 @@
 #include "services/LinePostings.h"
 #include "services/PrintQString.h"
 #include "support/DataFolders.h"
+#include "support/PostingFaults.h"
+#include "support/Recorder.h"
 
 #include <QTableWidget>
 
@@ -853,6 +855,54 @@ TEST_F(TwoSlipsStoredBefore, TabletsOfALineGivenBackAreRefundedAtNoMoney)
         ADD_FAILURE() << "taken twice";
     } catch (const std::exception& e) {
         EXPECT_TRUE(QString(e.what()).contains("is left to give back.")) << e.what();
+    }
+}
+
+// The refund of those tablets, each of its statements failing in turn
+// (outright, by a message the server leaves, after it ran): nothing stored,
+// the tablets still out and still offered, the cashier told so.
+TEST_F(TwoSlipsStoredBefore, TabletsRefundedAtNoMoneyStoreNothingWhenAStatementFails)
+{
+    using namespace testsupport::postingfaults;
+    const auto stored = [&] {
+        return goods() + " | " + card() + " | "
+               + day->read("select count(*) from billing..tbCashRefunds where RefNum = '" + receipt + "'") + " | "
+               + day->read("select count(*) from billing..tbCashRefundItems where RefNum = '" + receipt + "'");
+    };
+    QString before;
+    std::vector<Sent> sent;
+    {
+        open(AdjustedWithoutTablets);
+        ASSERT_TRUE(day);
+        before = stored();
+        MessageBoxScript told;
+        correctionstest::RefundWindow window;
+        ASSERT_TRUE(window.lookUp(receipt));
+        window.pickHolding(1, "AS000206");
+        testsupport::Recorder rec;
+        window.save();
+        sent = postingStatements(rec);
+        ASSERT_EQ(told.texts(), QStringList({Refunded}));
+    }
+    ASSERT_FALSE(sent.empty());
+    for (const auto& [statement, fault] : faultsOf(sent)) {
+        SCOPED_TRACE(describe(statement, fault));
+        open(AdjustedWithoutTablets);
+        ASSERT_TRUE(day);
+        MessageBoxScript told;
+        {
+            correctionstest::RefundWindow window;
+            ASSERT_TRUE(window.lookUp(receipt));
+            window.pickHolding(1, "AS000206");
+            testsupport::Recorder rec;
+            inject(rec, statement, fault);
+            window.save();
+        }
+        EXPECT_EQ(stored().toStdString(), before.toStdString());
+        ASSERT_EQ(told.texts().size(), 1);
+        EXPECT_TRUE(told.texts().first().startsWith("Posting of " + receipt
+                                                    + " was not successful and nothing was stored."))
+            << told.texts().first().toStdString();
     }
 }
 
