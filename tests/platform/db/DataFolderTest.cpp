@@ -10,6 +10,7 @@
 #include "support/DiskFull.h"
 #include "support/LockHolder.h"
 #include "support/TestServer.h"
+#include "support/UnwritableFiles.h"
 
 #include <QDir>
 #include <QFile>
@@ -155,6 +156,40 @@ TEST(DataFolder, RefusalsSayWhyAndLeaveEveryFileAsItWas)
         EXPECT_TRUE(said.contains(QDir::toNativeSeparators(dir.path()))) << said.toStdString();
         EXPECT_EQ(FolderFiles(dir.path()), files);
         EXPECT_TRUE(copiesIn(dir.path()).isEmpty());
+    }
+}
+
+// A file the program's user may not write (another user's, mode 644, in a
+// folder it may write) is refused at start by name, nothing written; a write
+// that meets one later names it too, as a file that cannot be written.
+TEST(DataFolder, AFileTheProgramMayNotWriteIsNamedAtStartAndAtALaterWrite)
+{
+    testsupport::TestServer server({}, false);
+    ASSERT_EQ(start(server.folder()), "current");
+    const QString folder = QDir::toNativeSeparators(server.folder());
+    for (const QString file : {"billing.db", "catalogue.db", "print_buffer.db"}) {
+        SCOPED_TRACE(file.toStdString());
+        const auto files = FolderFiles(server.folder());
+        testsupport::UnwritableFiles unwritable(server.folder(), {file});
+        EXPECT_EQ(start(server.folder()),
+                  QString("refused: The data folder %1 cannot be used: its file %2 cannot be opened for writing (the "
+                          "program's user may not write it). Nothing in it was changed. A data file cannot be written "
+                          "(read-only, or no permission on the data folder). Make the data folder and its files "
+                          "writable for the program's user, then start the program again.")
+                      .arg(folder, file));
+        EXPECT_EQ(FolderFiles(server.folder()), files);
+    }
+
+    testsupport::UnwritableFiles unwritable(server.folder(), {"billing.db"});
+    auto c = db::Connection::Open(db::ConnectionString::embedded(server.folder()));
+    try {
+        c->Execute("UPDATE billing..tbCashReceiptTerminal SET ORNumber = ORNumber + 1");
+        ADD_FAILURE() << "the write went through";
+    } catch (const db::DbException& e) {
+        EXPECT_EQ(e.Kind(), db::Failure::NotWritable);
+        EXPECT_EQ(e.Description(), QString("attempt to write a readonly database (the file billing.db of the data "
+                                           "folder %1 cannot be written)")
+                                       .arg(folder));
     }
 }
 

@@ -916,10 +916,26 @@ private:
             const auto [found, kind] = missingTable(message);
             throw DbException(208, kSource, message + found, kind);
         }
+        if (primary == SQLITE_READONLY)
+            throw DbException(ErrorNumber::GeneralError, kSource, message + unwritableFiles(), failureOfSqlite(rc));
         long number = ErrorNumber::GeneralError;
         if (message.startsWith("no such column")) number = 207;
         else if (primary == SQLITE_CONSTRAINT) number = 2627;
         throw DbException(number, kSource, message, failureOfSqlite(rc));
+    }
+
+    // SQLite's words for a write refused name no file: the files this
+    // connection could open only for reading, " (the file billing.db of the
+    // data folder /x cannot be written)".
+    QString unwritableFiles() const
+    {
+        QStringList files;
+        for (const QString& name : QStringList{QStringLiteral("main")} + attached())
+            if (sqlite3_db_readonly(m_db, name.toUtf8().constData()) == 1)
+                files << QFileInfo(name == "main" ? catalogueFile(m_folder) : fileOf(name)).fileName();
+        if (files.isEmpty()) return {};
+        return QString(" (the %1 %2 of the data folder %3 cannot be written)")
+            .arg(files.size() == 1 ? "file" : "files", files.join(", "), QDir::toNativeSeparators(m_folder));
     }
 
     // A table missing from a file emptied or cut short under the program is

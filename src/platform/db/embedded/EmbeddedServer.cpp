@@ -413,6 +413,10 @@ FileCheck checkFile(const QString& file, const QString& needTable = {}, int busy
     };
     if (const int rc = sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr); rc != SQLITE_OK) {
         found = failed(rc);
+    } else if (sqlite3_db_readonly(db, "main") == 1) {
+        // SQLite opens a file it may not write read-only without a word;
+        // the first write would then fail far from here, naming no file.
+        found = {"the program's user may not write it", Failure::NotWritable};
     } else {
         StartWait wait{QFileInfo(file).fileName(), busyMs};
         waitAsAStart(db, wait);
@@ -1093,6 +1097,12 @@ FolderReady prepare(const QString& dataFolder)
                        "missing file back from a backup of the folder; for a new demo hospital, start the program "
                        "on an empty folder.%4")
                    .arg(where, missing.join(", "), missing.size() == 1 ? "is" : "are", orTheCopy(dataFolder)));
+    const auto refuseUnwritable = [&](const QString& file, const FileCheck& check) {
+        if (check.kind == Failure::NotWritable)
+            refuse(QString("The data folder %1 cannot be used: its file %2 cannot be opened for writing (%3). "
+                           "Nothing in it was changed. %4")
+                       .arg(where, file, check.why, adviceFor(Failure::NotWritable)));
+    };
     for (const QString& file : dataFiles()) {
         const FileCheck check = checkFile(dir.filePath(file));
         if (check.sound()) continue;
@@ -1101,15 +1111,15 @@ FolderReady prepare(const QString& dataFolder)
                            "cashier's program in the middle of a long task, or a tool keeping the file open), and the "
                            "start stopped waiting for it. Nothing in the folder was changed. %3")
                        .arg(where, file, StartRemedy(Failure::InUse)));
-        if (check.kind == Failure::NotWritable)
-            refuse(QString("The data folder %1 cannot be used: its file %2 cannot be opened for writing (%3). "
-                           "Nothing in it was changed. %4")
-                       .arg(where, file, check.why, adviceFor(Failure::NotWritable)));
+        refuseUnwritable(file, check);
         refuse(QString("The data folder %1 cannot be used: its file %2 is damaged or unreadable: %3. Nothing in "
                        "it was changed. Put the file back from a backup of the folder.%4")
                    .arg(where, file, check.why, orTheCopy(dataFolder)));
     }
     ensurePrintBuffer(dataFolder);
+    // Written after every save: one the program may not write would fail
+    // the first receipt's print.
+    refuseUnwritable(printBufferFile() + ".db", checkFile(dir.filePath(printBufferFile() + ".db")));
 
     const int version = versionOfFolder(dataFolder);
     const int current = scriptsSchemaVersion();
