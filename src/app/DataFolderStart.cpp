@@ -26,6 +26,11 @@ public:
 
     bool waiting(const QString& file)
     {
+        const QString text =
+            QString("Another program holds %1 of the data folder %2 (another cashier's program in the middle of a "
+                    "long task, or a tool keeping the file open). The program waits for it to let go, up to half a "
+                    "minute; Stop Waiting ends the start.")
+                .arg(file.isEmpty() ? QStringLiteral("a file") : "the file " + file, m_folder);
         if (!m_window) {
             m_window = std::make_unique<QWidget>();
             m_window->setObjectName("frmWaitingForFolder");
@@ -37,12 +42,15 @@ public:
             auto* layout = new QVBoxLayout(m_window.get());
             layout->addWidget(m_text);
             layout->addWidget(stop, 0, Qt::AlignRight);
-            m_window->show();
         }
-        m_text->setText(QString("Another program holds %1 of the data folder %2 (another cashier's program in the "
-                                "middle of a long task, or a tool keeping the file open). The program waits for it to "
-                                "let go, up to half a minute; Stop Waiting ends the start.")
-                            .arg(file.isEmpty() ? QStringLiteral("a file") : "the file " + file, m_folder));
+        // Sized to the whole text, which is set before the window shows: a
+        // window shown empty keeps the size of an empty label and shows only
+        // the text's first words.  A later file's name may need more.
+        if (text != m_text->text()) {
+            m_text->setText(text);
+            m_window->adjustSize();
+        }
+        if (!m_window->isVisible()) m_window->show();
         QApplication::processEvents();
         return !m_stopped;
     }

@@ -4,7 +4,8 @@
 // upgrade whose program stopped before its message is told at the next
 // start; a folder that cannot be opened is said so, naming the file and the
 // copy to go back to, and left as it was; a wait for another program holding
-// a file is shown at once, naming the file, and can be stopped.
+// a file is shown at once, its whole text at its first size, naming the file,
+// and can be stopped.
 #include "app/DataFolderStart.h"
 
 #include "platform/db/embedded/EmbeddedServer.h"
@@ -53,16 +54,20 @@ void putEmptyDatabase(const QString& file)
 }
 
 // Stops the start's wait from its window, once the window shows, keeping what
-// it said.
+// it said and whether the size it came at showed all of it.
 struct StopsTheWait {
     QString said;
+    bool wholeTextShown = false;
     QTimer timer;
     StopsTheWait()
     {
         QObject::connect(&timer, &QTimer::timeout, [this] {
             for (QWidget* w : QApplication::topLevelWidgets()) {
                 if (w->objectName() != "frmWaitingForFolder" || !w->isVisible()) continue;
-                said = w->findChild<QLabel*>("lblWaiting")->text();
+                const QLabel* label = w->findChild<QLabel*>("lblWaiting");
+                said = label->text();
+                wholeTextShown = label->height() >= label->heightForWidth(label->width())
+                                 && label->width() >= label->sizeHint().width() && w->rect().contains(label->geometry());
                 w->findChild<QPushButton*>("cmdStopWaiting")->click();
                 timer.stop();
             }
@@ -189,6 +194,7 @@ TEST(DataFolderStart, EachMishapIsToldWithItsFileAndTheCopyAndLeavesTheFolderAsI
             EXPECT_TRUE(stop.said.contains(QRegularExpression(
                 QString(c.waitSays).replace("%1", QRegularExpression::escape(native(dir.path()))))))
                 << stop.said.toStdString();
+            EXPECT_TRUE(stop.wholeTextShown);
         } else {
             EXPECT_EQ(stop.said, QString());
         }
