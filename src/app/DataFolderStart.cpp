@@ -81,10 +81,12 @@ bool OpenDataFolder(const QString& folder)
         return false;
     }
     if (ready.did == db::embedded::FolderStart::Upgraded || ready.untold) {
+        const char* const was = !ready.untold     ? "was"
+                                : ready.byAnother ? "was just now, by another program started on it,"
+                                                  : "was, at an earlier start that then stopped,";
         ui::MsgBox(QString("The data folder %1 %2 brought up to date for this program: from schema version %3 to %4. "
                            "A copy of its files as they were is kept in %5. %6")
-                       .arg(QDir::toNativeSeparators(folder), ready.untold ? "was, at an earlier start that then stopped,"
-                                                                           : "was")
+                       .arg(QDir::toNativeSeparators(folder), was)
                        .arg(ready.fromVersion)
                        .arg(ready.toVersion)
                        .arg(QDir::toNativeSeparators(ready.copy), db::embedded::wayBack(ready.copy)),

@@ -113,6 +113,32 @@ TEST(DataFolderStart, AnUpgradeWhoseMessageWasNeverShownIsToldAtTheNextStart)
     EXPECT_EQ(copiesIn(dir.path()).size(), 1);
 }
 
+// Two programs started on a folder to upgrade, the second while the first
+// still shows its message: the second says another program brought the
+// folder up to date just now, one copy is taken, and once both have told it
+// no later start tells it again.
+TEST(DataFolderStart, TheSecondOfTwoStartsSaysAnotherProgramUpgradedTheFolderJustNow)
+{
+    QTemporaryDir dir;
+    testsupport::LoadVersionOneFolder(dir.path());
+    qputenv("CASHIER_HOLD_TELLING", "1");
+    auto first = testsupport::StartProgramOn(dir.path());
+    qunsetenv("CASHIER_HOLD_TELLING");
+    while (!first->canReadLine()) ASSERT_TRUE(first->waitForReadyRead(120000));
+    ASSERT_EQ(first->readLine().trimmed(), "upgraded");
+
+    MessageBoxScript boxes;
+    ASSERT_TRUE(app::OpenDataFolder(dir.path()));
+    EXPECT_EQ(boxes.texts(),
+              QStringList{upgradeMessage(dir.path(), "was just now, by another program started on it,", 1)});
+    first->closeWriteChannel();
+    ASSERT_TRUE(first->waitForFinished(120000));
+    EXPECT_EQ(first->readAllStandardOutput().trimmed(), "told\nlogin 1");
+    ASSERT_TRUE(app::OpenDataFolder(dir.path()));
+    EXPECT_EQ(boxes.texts().size(), 1);
+    EXPECT_EQ(copiesIn(dir.path()).size(), 1);
+}
+
 // Each mishap at start: the message shown, and the folder left as it was.
 TEST(DataFolderStart, EachMishapIsToldWithItsFileAndTheCopyAndLeavesTheFolderAsItWas)
 {

@@ -398,11 +398,12 @@ TEST(DataFolderStart, AFullDiskIsToldAsAFullDiskAndTheFolderIsLeftAsItWas)
     testsupport::LoadVersionOneFolder(dir.path());
     qint64 copyKb = 0;
     for (const QFileInfo& f : QDir(dir.path()).entryInfoList(QDir::Files)) copyKb += f.size() / 1024 + 1;
+    // Too little room is not a full disk; the room it needs is the sum of its parts.
     const QString tooSmall =
-        R"(^refused The data folder .+ could not be brought from schema version 1 to \d+: it needs (\d+) MB free on )"
-        R"(the disk holding it \(\d+ MB for a copy of its files, \d+ MB for the journals and what the upgrade's )"
-        R"(steps make again\), and the disk has \d+ MB free\. Nothing in the folder was changed\. The disk holding )"
-        R"(the data is full\. Make room on it, then start the program again\.\nfiles kept$)";
+        R"(^refused The data folder .+ could not be brought from schema version 1 to \d+: the disk holding it has too )"
+        R"(little room\. Nothing in the folder was changed\. The upgrade needs (\d+) MB free \((\d+) MB for a copy of )"
+        R"(its files, (\d+) MB for the journals and what its steps make again\), and the disk has (\d+) MB free\. )"
+        R"(Make room on it, then start the program again\.\nfiles kept$)";
     struct Case {
         qint64 freeKb;
         QString says;
@@ -421,7 +422,11 @@ TEST(DataFolderStart, AFullDiskIsToldAsAFullDiskAndTheFolderIsLeftAsItWas)
         if (said.isEmpty()) GTEST_SKIP() << "no mount namespace here for a disk of the test's own";
         const QRegularExpressionMatch m = QRegularExpression(c.says).match(said);
         EXPECT_TRUE(m.hasMatch()) << said.toStdString();
-        if (m.lastCapturedIndex() >= 1) needsMb = m.captured(1).toInt();
+        if (m.lastCapturedIndex() >= 1) {
+            needsMb = m.captured(1).toInt();
+            EXPECT_EQ(needsMb, m.captured(2).toInt() + m.captured(3).toInt());
+            EXPECT_LT(m.captured(4).toInt(), needsMb);
+        }
     }
     ASSERT_GT(needsMb, 0);
     // As much room as it names: upgraded.

@@ -15,6 +15,10 @@
 // CASHIER_KILL_AT_DELETE does the same just before SQLite deletes a file
 // whose path matches it.
 //
+// With CASHIER_HOLD_TELLING set, a program that upgraded the folder keeps
+// telling it, as one whose message is on screen does, until its standard
+// input closes; then it has told it (upgradeTold) and prints "told".
+//
 // With CASHIER_SAVE_ACROSS_FILES set, once at the log-in the program saves
 // as a receipt's save does, in one transaction across the billing,
 // INVENTORY and PASSWORD files, then prints "saved".
@@ -76,11 +80,19 @@ int main(int argc, char** argv)
         killAt(qEnvironmentVariable("CASHIER_KILL_AT_OPEN"), qEnvironmentVariable("CASHIER_KILL_AT_DELETE"));
     using db::embedded::FolderStart;
     try {
-        const FolderStart did = db::embedded::prepareDataFolder(folder).did;
+        const db::embedded::FolderReady ready = db::embedded::prepareDataFolder(folder);
+        const FolderStart did = ready.did;
         std::printf("%s\n", did == FolderStart::Built      ? "built"
                             : did == FolderStart::Upgraded ? "upgraded"
                             : did == FolderStart::ViewsReplaced ? "views"
                                                                 : "current");
+        if (did == FolderStart::Upgraded && qEnvironmentVariableIsSet("CASHIER_HOLD_TELLING")) {
+            std::fflush(stdout);
+            while (std::getchar() != EOF) {
+            }
+            db::embedded::upgradeTold(ready.copy);
+            std::printf("told\n");
+        }
         auto c = db::Connection::Open(db::ConnectionString::embedded(folder));
         const long found =
             c->OpenRecordset("SELECT EmployeeID FROM PASSWORD..tbPasswordMain WHERE EmployeeID = '1001'").RecordCount();

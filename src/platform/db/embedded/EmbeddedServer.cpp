@@ -19,6 +19,8 @@
 #include <QSet>
 #include <QStorageInfo>
 #include <atomic>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <sqlite3.h>
@@ -572,6 +574,40 @@ QString adviceFor(Failure kind)
 // that a stop between the commit and the message is told at the next start.
 const char* const kUntold = ".upgrade-not-told";
 
+// Inside a copy's folder while a program is telling the upgrade that took it
+// (from its commit until upgradeTold): a lock that program holds, so that
+// another start finding the upgrade untold knows whether it is being told
+// now or was left untold by a program that stopped.  A program that ends
+// without telling leaves it as a stopped one does, stale, never in force.
+const char* const kTelling = ".upgrade-telling.lock";
+std::mutex g_tellingMutex;
+// By copy, the locks this program holds; never destroyed, so that an end
+// without telling does not let them go as if it had told.
+auto& g_telling = *new std::map<QString, std::unique_ptr<QLockFile>>;
+
+// This program tells the upgrade that took `copy`.
+void holdTelling(const QString& copy)
+{
+    auto lock = std::make_unique<QLockFile>(QDir(copy).filePath(kTelling));
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0)) return;
+    std::lock_guard held(g_tellingMutex);
+    g_telling[copy] = std::move(lock);
+}
+
+// Whether another program, alive, is telling the upgrade that took `copy`.
+bool toldElsewhere(const QString& copy)
+{
+    {
+        std::lock_guard held(g_tellingMutex);
+        if (g_telling.count(copy)) return false;
+    }
+    QLockFile lock(QDir(copy).filePath(kTelling));
+    lock.setStaleLockTime(0);
+    if (lock.tryLock(0)) return false;
+    return lock.error() == QLockFile::LockFailedError;
+}
+
 // The version a copy was taken of, from its name ("before-upgrade-<version>-<date>").
 int versionOfCopy(const QString& copy) { return QFileInfo(copy).fileName().section('-', 2, 2).toInt(); }
 
@@ -629,6 +665,8 @@ struct Room {
     qint64 total() const { return copy + steps; }
 };
 
+qint64 megabytes(qint64 bytes) { return (bytes + (1 << 20) - 1) >> 20; }
+
 Room roomForUpgrade(const QString& dataFolder, const std::vector<Step>& steps)
 {
     Room room;
@@ -640,8 +678,6 @@ Room roomForUpgrade(const QString& dataFolder, const std::vector<Step>& steps)
     room.steps += qint64(copiedFiles().size()) * 256 * 1024 + (1 << 20);
     return room;
 }
-
-qint64 megabytes(qint64 bytes) { return (bytes + (1 << 20) - 1) >> 20; }
 
 // The bytes of the folder's files, to tell afterwards whether a failed
 // upgrade left them as they were (not merely that it meant to).  Read while
@@ -730,15 +766,17 @@ QString upgradeFolder(const QString& dataFolder, int from, int toVersion)
     const Room room = roomForUpgrade(dataFolder, steps);
     const QStorageInfo disk(dataFolder);
     if (disk.isValid() && disk.bytesAvailable() < room.total())
-        refuse(QString("%1: it needs %2 MB free on the disk holding it (%3 MB for a copy of its files, %4 MB for the "
-                       "journals and what the upgrade's steps make again), and the disk has %5 MB free. Nothing in "
-                       "the folder was changed. %6")
+        // Not a full disk: one with too little room for this upgrade.  The
+        // total is the sum of the parts as they are told, each rounded up.
+        refuse(QString("%1: the disk holding it has too little room. Nothing in the folder was changed. The upgrade "
+                       "needs %2 MB free (%3 MB for a copy of its files, %4 MB for the journals and what its steps "
+                       "make again), and the disk has %5 MB free. %6")
                    .arg(failedTo)
-                   .arg(megabytes(room.total()))
+                   .arg(megabytes(room.copy) + megabytes(room.steps))
                    .arg(megabytes(room.copy))
                    .arg(megabytes(room.steps))
                    .arg(disk.bytesAvailable() >> 20)
-                   .arg(adviceFor(Failure::DiskFull)));
+                   .arg(StartRemedy(Failure::DiskFull)));
 
     const QDir dir(dataFolder);
     const QString name =
@@ -786,6 +824,7 @@ QString upgradeFolder(const QString& dataFolder, int from, int toVersion)
         refuse(QString("%1: %2. %3 %4").arg(failedTo, e.Description(), left, advice));
     }
     c.reset();
+    holdTelling(copy);
     // An earlier try of this very upgrade that a stop interrupted before its
     // commit left a whole copy of the folder as it still was: this try's copy
     // holds the same and more.
@@ -852,6 +891,8 @@ FolderReady untoldUpgrade(const QString& dataFolder, int version)
     const QString copy = newestCopy(dataFolder);
     if (!copy.isEmpty() && QFile::exists(QDir(copy).filePath(kUntold)) && versionOfCopy(copy) < version) {
         ready.untold = true;
+        ready.byAnother = toldElsewhere(copy);
+        if (!ready.byAnother) holdTelling(copy);
         ready.fromVersion = versionOfCopy(copy);
         ready.toVersion = version;
         ready.copy = copy;
@@ -933,7 +974,12 @@ QStringList schemaTables(const QString& database)
     return tables;
 }
 
-void upgradeTold(const QString& copy) { QFile::remove(QDir(copy).filePath(kUntold)); }
+void upgradeTold(const QString& copy)
+{
+    QFile::remove(QDir(copy).filePath(kUntold));
+    std::lock_guard held(g_tellingMutex);
+    g_telling.erase(copy);
+}
 
 void setFolderStartWait(int milliseconds) { g_startWaitMs = milliseconds; }
 

@@ -97,6 +97,9 @@ struct FolderReady {
     // The upgrade above was made by an earlier start that stopped before
     // it was told: this start tells it.
     bool untold = false;
+    // With untold: the upgrade was made just now by another program started
+    // on the folder, which is telling it too (it waits on its message).
+    bool byAnother = false;
 };
 
 // The upgrade that left `copy` has been told to the person at the terminal:
