@@ -9,6 +9,7 @@
 #include "lookups/clsCashier.h"
 #include "reversal/ReceiptHeader.h"
 #include "session/UserRights.h"
+#include "platform/db/FailureCause.h"
 #include "platform/db/Recordset.h"
 #include "printing/modReports.h"
 #include "platform/text/SqlText.h"
@@ -238,7 +239,9 @@ bool frmCreditMemo::eventFilter(QObject* watched, QEvent* event)
 
 void frmCreditMemo::failed(const std::exception& e)
 {
-    ui::MsgBox(QString::fromStdString(e.what()), ui::Buttons::OKOnly, ui::Icon::Critical, windowTitle());
+    // With its cause where the cashier can act on it (a full disk, a damaged file).
+    ui::MsgBox(db::WithFailureCause(QString::fromStdString(e.what()), db::FailureOf(e)), ui::Buttons::OKOnly,
+               ui::Icon::Critical, windowTitle());
 }
 
 bool frmCreditMemo::LookUpSource()

@@ -1,5 +1,6 @@
 #include "WindowPosting.h"
 
+#include "platform/db/FailureCause.h"
 #include "platform/ui/Hourglass.h"
 #include "platform/ui/MessageBox.h"
 #include "services/Posting.h"
@@ -46,7 +47,9 @@ bool PostFromWindow(QWidget* window, const QString& what, QPushButton* pressed, 
             prepare();
             result = services::RunPosting(statements, posted);
         } catch (const std::exception& e) {
+            // The look-up's failure keeps its kind, so the cashier is told its cause.
             result.error = QString::fromStdString(e.what());
+            result.failure = db::FailureOf(e);
         }
     }
     if (result.posted()) return true;

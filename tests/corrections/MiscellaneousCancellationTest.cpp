@@ -160,6 +160,28 @@ TEST(MiscellaneousCancellation, EachStatementFailingPostsNothingAndIsTold)
     }
 }
 
+// The posting's look-up, before its transaction, failing for a cause the
+// cashier can act on: told with its cause, as a failure inside the
+// transaction is; nothing posted.
+TEST(MiscellaneousCancellation, ALookUpMeetingAFullDiskIsToldWithItsCause)
+{
+    MaintenanceWorld world;
+    Window window;
+    MessageBoxScript boxes;
+    window.enter("LB", "150");
+    {
+        testsupport::Recorder rec;
+        rec.failMatching(QRegularExpression("^select count\\(\\*\\) from billing..tbCashOPDTrans"), 50000,
+                         "database or disk is full", db::Failure::DiskFull);
+        window.dialog.cmdSave_Click();
+    }
+    EXPECT_EQ(boxes.texts(), QStringList{"Posting of the cancellation of LB was not successful and nothing was stored. "
+                                         "Please try again.\nCause: the disk holding the data is full. Make room on "
+                                         "it.\n\n[50000] Recorder: database or disk is full"});
+    EXPECT_EQ(world.server.count("select * from billing..tbCashOPDTrans"), 0);
+    EXPECT_TRUE(window.button("cmdSave")->isEnabled());
+}
+
 TEST(MiscellaneousCancellation, ACommitThatTakesEffectButFailsIsToldDoneAndPostedOnce)
 {
     MaintenanceWorld world;

@@ -97,6 +97,28 @@ TEST(CreditMemoProcessing, ANonStockRowSendsOnlyItsMemoLineWithItsVatAsANumber)
     EXPECT_EQ(counters(), "43/12");
 }
 
+// The look-up of what each line still holds, before the memo's number is
+// taken, meeting a full disk: told with its cause; no number used, nothing
+// stored.
+TEST(CreditMemoProcessing, ALookUpMeetingAFullDiskIsToldWithItsCause)
+{
+    Processing p;
+    Screen s;
+    ready(s, "CA0000102", true);
+    MessageBoxScript boxes;
+    {
+        testsupport::Recorder rec;
+        rec.failMatching(QRegularExpression("vwHeldLines"), 50000, "database or disk is full", db::Failure::DiskFull);
+        boxes.answerNext(ui::Answer::Yes);
+        QTest::mouseClick(s.button("cmdCancel(0)"), Qt::LeftButton);
+    }
+    EXPECT_EQ(boxes.texts().value(1), "[50000] Recorder: database or disk is full\nCause: the disk holding the data is "
+                                      "full. Make room on it.")
+        << boxes.texts().join("|").toStdString();
+    EXPECT_EQ(counters(), "42/12");
+    EXPECT_EQ(memoLines(), "0 lines, 0 stock, 0 pharmacy");
+}
+
 TEST(CreditMemoProcessing, EachCheckRefusesWithItsMessageAndChangesNothing)
 {
     struct Case

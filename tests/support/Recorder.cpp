@@ -11,6 +11,7 @@ struct Recorder::State : db::StatementInterceptor {
     struct Failure {
         long number;
         QString description;
+        db::Failure kind = db::Failure::Other;
     };
     struct Canned {
         QRegularExpression pattern;
@@ -61,7 +62,7 @@ struct Recorder::State : db::StatementInterceptor {
         if (auto f = failAt.find(n); f != failAt.end())
             throw db::DbException(f->second.number, "Recorder", f->second.description);
         for (const auto& [pattern, f] : failMatching)
-            if (pattern.match(s.sql).hasMatch()) throw db::DbException(f.number, "Recorder", f.description);
+            if (pattern.match(s.sql).hasMatch()) throw db::DbException(f.number, "Recorder", f.description, f.kind);
         if (Once* o = takeOnce(s, true))
             throw db::DbException(o->failure.number, "Recorder", o->failure.description);
         for (Loss& loss : losses) {
@@ -127,9 +128,10 @@ void Recorder::clear()
 
 void Recorder::failAt(int n, long number, const QString& description) { m_state->failAt[n] = {number, description}; }
 
-void Recorder::failMatching(const QRegularExpression& pattern, long number, const QString& description)
+void Recorder::failMatching(const QRegularExpression& pattern, long number, const QString& description,
+                            db::Failure kind)
 {
-    m_state->failMatching.push_back({pattern, {number, description}});
+    m_state->failMatching.push_back({pattern, {number, description, kind}});
 }
 
 void Recorder::failAfter(const QRegularExpression& pattern, long number, const QString& description)

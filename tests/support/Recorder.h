@@ -3,6 +3,7 @@
 // and can answer or fail chosen statements, so tests assert the exact SQL
 // and the rollback paths.
 
+#include "platform/db/Error.h"
 #include "platform/db/Interceptor.h"
 
 #include <QRegularExpression>
@@ -35,9 +36,10 @@ public:
     // Statement number n (from 1, counting everything recorded since the
     // last clear) fails with the given error instead of running.
     void failAt(int n, long number = 50000, const QString& description = "Simulated failure");
-    // Every statement matching the pattern fails.
+    // Every statement matching the pattern fails, as a failure of `kind`
+    // (a full disk, a damaged file ...) where given.
     void failMatching(const QRegularExpression& pattern, long number = 50000,
-                      const QString& description = "Simulated failure");
+                      const QString& description = "Simulated failure", db::Failure kind = db::Failure::Other);
     // Statement number n runs and then leaves an informational message.
     void messageAt(int n, const QString& text, long number = 0);
     // Every statement matching the pattern runs, and then fails all the same:

@@ -7,7 +7,11 @@ struct Advice {
     const char* cause;   // what is wrong, from a lower-case start
     const char* remedy;  // what to do, a sentence of its own
     bool startAgain;     // the remedy done, the program is started again
+    const char* afterUpgrade = nullptr;  // what else to do when an upgrade of the data failed so
 };
+
+// What to do about a failure of no kind the table knows.
+const char* const kCorrectTheCause = "Correct the cause, then start the program again.";
 
 // The one table: every message that tells a failure's cause takes it from here.
 const Advice* adviceOf(Failure kind)
@@ -28,7 +32,7 @@ const Advice* adviceOf(Failure kind)
                                      "not meant to have: a fault of the program, not of the data",
                                      "Do not restore anything from a backup; report this message to the program's "
                                      "supplier",
-                                     false};
+                                     false, "Keep using the program before on this folder"};
     switch (kind) {
     case Failure::DiskFull: return &diskFull;
     case Failure::NotWritable: return &notWritable;
@@ -58,7 +62,7 @@ QString WithFailureCause(const QString& message, Failure kind)
 QString StartAdvice(Failure kind)
 {
     const Advice* a = adviceOf(kind);
-    if (!a) return {};
+    if (!a) return QString::fromUtf8(kCorrectTheCause);
     QString cause = QString::fromUtf8(a->cause);
     cause[0] = cause[0].toUpper();
     return QString("%1. %2%3").arg(cause, QString::fromUtf8(a->remedy),
@@ -68,8 +72,15 @@ QString StartAdvice(Failure kind)
 QString StartRemedy(Failure kind)
 {
     const Advice* a = adviceOf(kind);
-    if (!a) return QStringLiteral("Correct the cause, then start the program again.");
+    if (!a) return QString::fromUtf8(kCorrectTheCause);
     return QString::fromUtf8(a->remedy) + (a->startAgain ? ", then start the program again." : ".");
+}
+
+QString UpgradeAdvice(Failure kind)
+{
+    const Advice* a = adviceOf(kind);
+    const QString advice = StartAdvice(kind);
+    return a && a->afterUpgrade ? advice + " " + QString::fromUtf8(a->afterUpgrade) + "." : advice;
 }
 
 Failure FailureOf(const std::exception& e)

@@ -21,8 +21,13 @@ QString WithFailureCause(const QString& message, Failure kind);
 
 // What a start that failed tells of its cause and what to do, ending with
 // starting the program again where that is what follows: one or two
-// sentences.  Empty for Failure::Other.
+// sentences.  For Failure::Other, whose cause the message itself tells,
+// only to correct it.
 QString StartAdvice(Failure kind);
+
+// StartAdvice for an upgrade of the data folder that failed, with what
+// else to do then (a fault of the program: keep the program before).
+QString UpgradeAdvice(Failure kind);
 
 // What to do alone, for a start whose message tells the cause itself.
 QString StartRemedy(Failure kind);

@@ -912,8 +912,8 @@ private:
                               "Timeout expired: the data is locked by another connection that has not finished its "
                               "transaction. (" + message + ")",
                               Failure::InUse);
-        if (message.startsWith("no such table")) {
-            const auto [found, kind] = missingTable(message);
+        if (const std::optional<MissingTable> missing = missingTableOf(message)) {
+            const auto [found, kind] = missingTable(*missing);
             throw DbException(208, kSource, message + found, kind);
         }
         if (primary == SQLITE_READONLY)
@@ -945,11 +945,9 @@ private:
     // it is the program's own fault, and a restore would only lose the
     // day's receipts.  So the file is checked before the error says which:
     // "(the file station.db is damaged: it is empty)" after SQLite's words.
-    std::pair<QString, Failure> missingTable(const QString& message) const
+    std::pair<QString, Failure> missingTable(const MissingTable& missing) const
     {
-        static const QRegularExpression named(R"(^no such table: (?:(\w+)\.)?(\w+))");
-        const QRegularExpressionMatch m = named.match(message);
-        const QString database = m.captured(1);
+        const QString& database = missing.database;
         QStringList files;
         for (const QString& name : QStringList{printBufferFile()} + databaseNames())
             if (database.isEmpty() || name.compare(database, Qt::CaseInsensitive) == 0) files << fileOf(name);
@@ -960,10 +958,10 @@ private:
             if (!why.isEmpty())
                 return {" (the file " + QFileInfo(file).fileName() + " is damaged: " + why + ")", Failure::Damaged};
         }
-        if (!database.isEmpty() && schemaTables(database).contains(m.captured(2), Qt::CaseInsensitive))
-            return {" (the file " + QFileInfo(fileOf(database)).fileName() + " lacks a table of its database)",
-                    Failure::WrongFile};
-        return {{}, Failure::ProgramFault};
+        const Failure kind = kindOfMissingTable(missing);
+        if (kind == Failure::WrongFile)
+            return {" (the file " + QFileInfo(fileOf(database)).fileName() + " lacks a table of its database)", kind};
+        return {{}, kind};
     }
 
     // Prepared statements of a script, kept so that a procedure called again
@@ -1293,6 +1291,21 @@ Failure failureOfSqlite(int rc)
     case SQLITE_NOTADB: return Failure::Damaged;
     default: return Failure::Other;
     }
+}
+
+std::optional<MissingTable> missingTableOf(const QString& sqliteMessage)
+{
+    static const QRegularExpression named(R"(^no such table: (?:(\w+)\.)?(\w+))");
+    const QRegularExpressionMatch m = named.match(sqliteMessage);
+    if (!m.hasMatch()) return std::nullopt;
+    return MissingTable{m.captured(1), m.captured(2)};
+}
+
+Failure kindOfMissingTable(const MissingTable& missing)
+{
+    return !missing.database.isEmpty() && schemaTables(missing.database).contains(missing.table, Qt::CaseInsensitive)
+               ? Failure::WrongFile
+               : Failure::ProgramFault;
 }
 
 std::unique_ptr<Backend> openEmbeddedBackend(const QString& dataFolder, int busyTimeoutMs, const QString& programKey)

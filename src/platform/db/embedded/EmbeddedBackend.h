@@ -24,6 +24,7 @@
 #include "../ProgramKey.h"
 
 #include <memory>
+#include <optional>
 
 namespace db::embedded {
 
@@ -39,5 +40,19 @@ QString catalogueFile(const QString& dataFolder);
 // SQLITE_BUSY, SQLITE_CORRUPT ...), for every place of the embedded server
 // that meets one.
 Failure failureOfSqlite(int rc);
+
+// A statement that failed for want of a table, read from SQLite's words
+// ("no such table: billing.tbX") here alone.  The database is empty where
+// the statement named none.
+struct MissingTable {
+    QString database;
+    QString table;
+};
+std::optional<MissingTable> missingTableOf(const QString& sqliteMessage);
+
+// The kind of a table missing from files that are sound: a wrong file in
+// its database's place when the schema makes the table there, else the
+// program's fault (no file is meant to have it).
+Failure kindOfMissingTable(const MissingTable& missing);
 
 } // namespace db::embedded

@@ -281,10 +281,7 @@ private:
     // meant to have, the program's fault.
     static Failure kindOf(int rc, const QString& why)
     {
-        static const QRegularExpression missing(R"(^no such table: (\w+)\.(\w+))");
-        if (const QRegularExpressionMatch m = missing.match(why); m.hasMatch())
-            return schemaTables(m.captured(1)).contains(m.captured(2), Qt::CaseInsensitive) ? Failure::WrongFile
-                                                                                             : Failure::ProgramFault;
+        if (const std::optional<MissingTable> missing = missingTableOf(why)) return kindOfMissingTable(*missing);
         return failureOfSqlite(rc);
     }
 
@@ -560,13 +557,6 @@ bool diskFullAt(QString path)
     return disk.isValid() && disk.bytesAvailable() < 64 * 1024;
 }
 
-// What to do about a failure of the start's work on a folder, by its kind.
-QString adviceFor(Failure kind)
-{
-    const QString advice = StartAdvice(kind);
-    return advice.isEmpty() ? QStringLiteral("Correct the cause, then start the program again.") : advice;
-}
-
 // --- the upgrade ---------------------------------------------------------------
 
 // Inside a copy's folder while the upgrade that took it has not been told to
@@ -815,13 +805,10 @@ QString upgradeFolder(const QString& dataFolder, int from, int toVersion)
         const QString left =
             changed.isEmpty()
                 ? QStringLiteral("Every file was left as it was.")
-                : QString("%1 could not be put back as %2 yet: do not copy or move the folder's files; %3, then "
-                          "start the program again: it puts them back first.")
-                      .arg(changed.join(", "), changed.size() == 1 ? "it was" : "they were",
-                           e.Kind() == Failure::DiskFull ? "make room on the disk" : "correct the cause");
-        QString advice = adviceFor(e.Kind());
-        if (e.Kind() == Failure::ProgramFault) advice += " Keep using the program before on this folder.";
-        refuse(QString("%1: %2. %3 %4").arg(failedTo, e.Description(), left, advice));
+                : QString("%1 could not be put back as %2 yet: do not copy or move the folder's files; the next "
+                          "start puts them back first.")
+                      .arg(changed.join(", "), changed.size() == 1 ? "it was" : "they were");
+        refuse(QString("%1: %2. %3 %4").arg(failedTo, e.Description(), left, UpgradeAdvice(e.Kind())));
     }
     c.reset();
     holdTelling(copy);
@@ -1147,7 +1134,7 @@ FolderReady prepare(const QString& dataFolder)
         if (check.kind == Failure::NotWritable)
             refuse(QString("The data folder %1 cannot be used: its file %2 cannot be opened for writing (%3). "
                            "Nothing in it was changed. %4")
-                       .arg(where, file, check.why, adviceFor(Failure::NotWritable)));
+                       .arg(where, file, check.why, StartAdvice(Failure::NotWritable)));
     };
     for (const QString& file : dataFiles()) {
         const FileCheck check = checkFile(dir.filePath(file));
@@ -1207,7 +1194,7 @@ FolderReady prepare(const QString& dataFolder)
         } catch (const DbException& e) {
             if (c) c->rollback();
             refuse(QString("The views of the data folder %1 could not be made again: %2. Nothing in it was changed. %3")
-                       .arg(where, e.Description(), adviceFor(e.Kind())));
+                       .arg(where, e.Description(), StartAdvice(e.Kind())));
         }
         ready.did = FolderStart::ViewsReplaced;
     }
@@ -1227,7 +1214,7 @@ FolderReady prepareDataFolder(const QString& dataFolder)
     } catch (const DbException& e) {
         // The demo's build, a print buffer made again: said with its cause.
         throw DataFolderRefused(QString("The data folder %1 could not be made ready for the program: %2. %3")
-                                    .arg(nativePath(dataFolder), e.Description(), adviceFor(e.Kind())));
+                                    .arg(nativePath(dataFolder), e.Description(), StartAdvice(e.Kind())));
     }
 }
 
