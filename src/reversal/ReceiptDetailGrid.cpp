@@ -44,9 +44,9 @@ void ReceiptDetailGrid::BindQuery(const QString& sql)
     for (int c = 6; c <= 12; ++c) m_grid.SetColWidth(c, 0);
 }
 
-std::vector<services::DetailLine> ReceiptDetailGrid::Lines() const
+std::vector<DetailLine> ReceiptDetailGrid::Lines() const
 {
-    std::vector<services::DetailLine> lines;
+    std::vector<DetailLine> lines;
     const int rows = m_grid.Rows();
     for (int r = 1; r < rows; ++r) {
         QStringList columns;
@@ -56,10 +56,10 @@ std::vector<services::DetailLine> ReceiptDetailGrid::Lines() const
     return lines;
 }
 
-std::vector<services::DetailLine> ReadDetailLines(db::Connection& connection, const QString& number,
+std::vector<DetailLine> ReadDetailLines(db::Connection& connection, const QString& number,
                                                   const QString& patientType)
 {
-    std::vector<services::DetailLine> lines;
+    std::vector<DetailLine> lines;
     db::Recordset rs = connection.OpenRecordset(ReceiptDetailGrid::DetailSQL(number, patientType));
     // A posting reads what it gives back as it checks what it writes.
     db::CheckStatement(connection);

@@ -13,7 +13,7 @@
 #include <QString>
 #include <QStringList>
 
-namespace services {
+namespace reversal {
 
 // One line of a receipt's detail result: the texts of columns 1 to 25 (a
 // shorter list reads as empty texts beyond its end).
@@ -45,4 +45,4 @@ QString CancelDetailSQL(const DetailLine& line, const QString& receiptNumber, bo
 // `receiptNumber` with its own amount; the same sixteen values.
 QString PostTemporaryDetailSQL(const DetailLine& line, const QString& receiptNumber);
 
-} // namespace services
+} // namespace reversal

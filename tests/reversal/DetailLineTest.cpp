@@ -1,9 +1,9 @@
 // The text that reverses a stored receipt's line and posts it again: the
 // values in their places and separators, grid texts made safe, the amount
 // negated in the plain number form, the line date or the server's.
-#include "services/ReceiptReversal.h"
+#include "reversal/DetailLine.h"
 
-#include "PrintQString.h"
+#include "services/PrintQString.h"
 #include "platform/text/Convert.h"
 #include "session/WorkingValues.h"
 
@@ -25,14 +25,14 @@ QStringList columns()
 TEST(ReceiptReversal, TheCallsCarryTheirValuesInPlace)
 {
     session::Working().ServerDate = "03/12/2026 09:00:00";
-    const services::DetailLine line(columns());
+    const reversal::DetailLine line(columns());
     const QString head16 = "'c2', 'OR1', 'c5', 'c6', '%1', 'c3', 'c7', 'c8', 'c9', 'c10', 'c11', "
                            "'3/12/2026 9:05:00 AM', 'O''NEIL','c13','c17','c18'";
-    EXPECT_EQ(services::CancelDetailSQL(line, "OR1", false),
+    EXPECT_EQ(reversal::CancelDetailSQL(line, "OR1", false),
               "billing..spCash_CancelORDetail_Slip " + head16.arg("-1250.5"));
-    EXPECT_EQ(services::CancelDetailSQL(line, "OR1", true),
+    EXPECT_EQ(reversal::CancelDetailSQL(line, "OR1", true),
               "billing..spCash_CancelORDetail_Slip " + head16.arg("-1250.5") + ", 'c19', 'c20', 10, 'c22','c23','c24'");
-    EXPECT_EQ(services::PostTemporaryDetailSQL(line, "OR1"), "billing..spCash_PostTR_Slip " + head16.arg("1250.5"));
+    EXPECT_EQ(reversal::PostTemporaryDetailSQL(line, "OR1"), "billing..spCash_PostTR_Slip " + head16.arg("1250.5"));
 }
 
 TEST(ReceiptReversal, TextsThatAreNoNumberOrNoDateReadAsZeroAndTheServerDate)
@@ -48,21 +48,21 @@ TEST(ReceiptReversal, TextsThatAreNoNumberOrNoDateReadAsZeroAndTheServerDate)
         cells[24] = c.text;
         cells[20] = c.text;
         cells[11] = c.text;
-        const services::DetailLine line(cells);
+        const reversal::DetailLine line(cells);
         EXPECT_EQ(line.Number(25), c.number) << c.text;
         EXPECT_EQ(line.LineDate(), QDateTime(QDate(2026, 3, 12), QTime(9, 0))) << c.text;
         // The bare value never breaks the statement.
-        const QString sql = services::CancelDetailSQL(line, "OR1", true);
+        const QString sql = reversal::CancelDetailSQL(line, "OR1", true);
         EXPECT_TRUE(sql.contains(QString("'c20', %1, 'c22'").arg(text::IsNumeric(c.text) ? QString::number(c.number)
                                                                                         : QString("0"))))
             << sql.toStdString();
     }
     // A line beyond its columns reads as empty, and an empty first column
     // marks no line.
-    const services::DetailLine shortLine({"", "PH"});
+    const reversal::DetailLine shortLine({"", "PH"});
     EXPECT_FALSE(shortLine.Real());
     EXPECT_EQ(shortLine.Column(18), "");
-    EXPECT_TRUE(services::DetailLine({"7"}).Real());
+    EXPECT_TRUE(reversal::DetailLine({"7"}).Real());
 }
 
 } // namespace
