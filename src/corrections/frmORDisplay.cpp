@@ -220,7 +220,7 @@ void frmORDisplay::CancelOrAdjustOR(int index)
     const auto stockOf = [&stock](const QString& code) -> const Stock& { return stock.Of(code); };
     auto prepare = [&] {
         for (const reversal::DetailLine& line : m_details->Lines())
-            if (line.Real()) stockOf(line.Column(2));
+            if (line.Real()) stockOf(line.revenueCode);
     };
     // What is given back is what the receipt still holds when the
     // transaction has it to itself, read on the posting's own connection:
@@ -235,13 +235,13 @@ void frmORDisplay::CancelOrAdjustOR(int index)
                                                    : "billing..spCash_AdjustORHeader '")
                                            + safe + "', '" + text::SqlSafe(services::CurrentEmployeeCode()) + "'");
         for (const reversal::DetailLine& line : lines) {
-            const Stock& goods = stockOf(line.Column(2));
+            const Stock& goods = stockOf(line.revenueCode);
             // Only an item still out comes back to the stock card.
-            if (!goods.location.isEmpty() && !line.Column(13).isEmpty() && line.Number(14) != 0)
+            if (!goods.location.isEmpty() && !line.item.isEmpty() && line.quantity != 0)
                 db::ExecuteChecked(connection, services::StockCard::BuildSaveToStockCardSQL(
-                                                   goods.revenue, line.Column(13), number, -line.Number(14),
-                                                   -line.Number(25), goods.location, QString(), "CASH", false,
-                                                   line.Column(18), 0));
+                                                   goods.revenue, line.item, number, -line.quantity,
+                                                   -line.stockValue, goods.location, QString(), "CASH", false,
+                                                   line.chargeSlip, 0));
             db::ExecuteChecked(connection, reversal::CancelDetailSQL(line, number, true));
         }
     };

@@ -14,46 +14,66 @@ namespace {
 
 QString slipValues(const QString& head, const DetailLine& line, const QString& receiptNumber, double amount)
 {
-    auto col = [&](int k) { return text::SqlSafe(line.Column(k)); };
+    const auto safe = [](const QString& value) { return text::SqlSafe(value); };
+    const QDateTime date =
+        line.lineDate ? *line.lineDate : text::ParseDate(session::Working().ServerDate).value_or(QDateTime());
     const QStringList first = {
-        col(2), text::SqlSafe(receiptNumber), col(5), col(6), services::sql::Number(amount), col(3), col(7),
-        col(8), col(9), col(10), col(11), text::SqlSafe(text::FormatDefault(line.LineDate())), col(15),
+        safe(line.revenueCode), safe(receiptNumber), safe(line.receipt), safe(line.hospitalNumber),
+        services::sql::Number(amount), safe(line.discountCode), safe(line.drCr), safe(line.group),
+        safe(line.idNumber), safe(line.room), safe(line.mssMark), safe(text::FormatDefault(date)),
+        safe(line.particulars),
     };
-    return head + first.join("', '") + "','" + col(13) + "','" + col(17) + "','" + col(18);
+    return head + first.join("', '") + "','" + safe(line.item) + "','" + safe(line.source) + "','"
+           + safe(line.chargeSlip);
 }
 
 } // namespace
 
-QString DetailLine::Column(int k) const
+DetailLine DetailLine::FromColumns(const QStringList& columns)
 {
-    return k >= 1 && k <= m_columns.size() ? m_columns[k - 1] : QString();
-}
-
-double DetailLine::Number(int k) const
-{
-    return services::ToDouble(Column(k));
-}
-
-QDateTime DetailLine::LineDate() const
-{
-    if (const auto date = text::ParseDate(Column(12))) return *date;
-    return text::ParseDate(session::Working().ServerDate).value_or(QDateTime());
+    // The result's columns in their order, the first column first.
+    const auto column = [&columns](int k) { return k >= 1 && k <= columns.size() ? columns[k - 1] : QString(); };
+    DetailLine line;
+    line.lineNumber = column(1);
+    line.revenueCode = column(2);
+    line.discountCode = column(3);
+    line.netAmount = services::ToDouble(column(4));
+    line.receipt = column(5);
+    line.hospitalNumber = column(6);
+    line.drCr = column(7);
+    line.group = column(8);
+    line.idNumber = column(9);
+    line.room = column(10);
+    line.mssMark = column(11);
+    line.lineDate = text::ParseDate(column(12));
+    line.item = column(13);
+    line.quantity = services::ToDouble(column(14));
+    line.particulars = column(15);
+    line.description = column(16);
+    line.source = column(17);
+    line.chargeSlip = column(18);
+    line.grossAmount = column(19);
+    line.discountAmount = column(20);
+    line.discountPercent = services::ToDouble(column(21));
+    line.cardDiscount = column(22);
+    line.cashPrice = column(23);
+    line.cardDiscountPercent = column(24);
+    line.stockValue = services::ToDouble(column(25));
+    return line;
 }
 
 QString CancelDetailSQL(const DetailLine& line, const QString& receiptNumber, bool withAmounts)
 {
-    QString sql = slipValues("billing..spCash_CancelORDetail_Slip '", line, receiptNumber, -line.Number(4));
+    QString sql = slipValues("billing..spCash_CancelORDetail_Slip '", line, receiptNumber, -line.netAmount);
     if (!withAmounts) return sql + "'";
-    const QString bare =
-        text::IsNumeric(line.Column(21)) ? services::sql::Number(line.Number(21)) : QStringLiteral("0");
-    return sql + "', '" + text::SqlSafe(line.Column(19)) + "', '" + text::SqlSafe(line.Column(20)) + "', " + bare
-           + ", '" + text::SqlSafe(line.Column(22)) + "','" + text::SqlSafe(line.Column(23)) + "','"
-           + text::SqlSafe(line.Column(24)) + "'";
+    return sql + "', '" + text::SqlSafe(line.grossAmount) + "', '" + text::SqlSafe(line.discountAmount) + "', "
+           + services::sql::Number(line.discountPercent) + ", '" + text::SqlSafe(line.cardDiscount) + "','"
+           + text::SqlSafe(line.cashPrice) + "','" + text::SqlSafe(line.cardDiscountPercent) + "'";
 }
 
 QString PostTemporaryDetailSQL(const DetailLine& line, const QString& receiptNumber)
 {
-    return slipValues("billing..spCash_PostTR_Slip '", line, receiptNumber, line.Number(4)) + "'";
+    return slipValues("billing..spCash_PostTR_Slip '", line, receiptNumber, line.netAmount) + "'";
 }
 
 } // namespace reversal

@@ -51,7 +51,7 @@ std::vector<DetailLine> ReceiptDetailGrid::Lines() const
     for (int r = 1; r < rows; ++r) {
         QStringList columns;
         for (int c = 1; c < m_grid.Cols(); ++c) columns << m_grid.TextMatrix(r, c);
-        lines.emplace_back(columns);
+        lines.push_back(DetailLine::FromColumns(columns));
     }
     return lines;
 }
@@ -66,7 +66,7 @@ std::vector<DetailLine> ReadDetailLines(db::Connection& connection, const QStrin
     for (; !rs.Eof(); rs.MoveNext()) {
         QStringList columns;
         for (int c = 0; c < rs.FieldCount(); ++c) columns << rs.Fields(c).Text();
-        lines.emplace_back(columns);
+        lines.push_back(DetailLine::FromColumns(columns));
     }
     return lines;
 }
