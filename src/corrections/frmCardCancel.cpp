@@ -1,8 +1,8 @@
 #include "frmCardCancel.h"
 
 #include "platform/ui/LeaveCheck.h"
-#include "CancelOrAdjust.h"
 
+#include "reversal/CancelOrAdjust.h"
 #include "reversal/ReceiptHeader.h"
 #include "reversal/WindowPosting.h"
 #include "platform/db/Transaction.h"
@@ -182,8 +182,8 @@ void frmCardCancel::CancelOrAdjustCardTransaction(int index)
     // A final refusal (nothing left, cancelled meanwhile at another
     // terminal) leaves the window showing only what the transaction still
     // holds.
-    PostCancelOrAdjust(this, cmdCancel[size_t(index)], number, index == 0, "billing..tbCashCardMaster", [] {},
-                       statements, [this, number] { showWhatIsHeld(number); });
+    reversal::PostCancelOrAdjust(this, cmdCancel[size_t(index)], number, index == 0, "billing..tbCashCardMaster",
+                                 [] {}, statements, [this, number] { showWhatIsHeld(number); });
 }
 
 } // namespace corrections

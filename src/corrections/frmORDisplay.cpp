@@ -1,12 +1,12 @@
 #include "frmORDisplay.h"
 
+#include "reversal/CancelOrAdjust.h"
 #include "reversal/ReceiptDetailGrid.h"
 #include "reversal/ReceiptHeader.h"
 #include "reversal/RevenueStock.h"
 #include "reversal/WindowPosting.h"
 #include "session/UserRights.h"
 #include "platform/ui/LeaveCheck.h"
-#include "CancelOrAdjust.h"
 
 #include "platform/db/Connection.h"
 #include "platform/db/Error.h"
@@ -161,7 +161,7 @@ bool frmORDisplay::ValidateORNumber()
 
 bool frmORDisplay::holdsLines() const
 {
-    const std::vector<services::DetailLine> lines = m_details->Lines();
+    const std::vector<reversal::DetailLine> lines = m_details->Lines();
     return std::any_of(lines.begin(), lines.end(), [](const auto& line) { return line.Real(); });
 }
 
@@ -219,8 +219,8 @@ void frmORDisplay::CancelOrAdjustOR(int index)
     reversal::RevenueStock stock;
     const auto stockOf = [&stock](const QString& code) -> const Stock& { return stock.Of(code); };
     auto prepare = [&] {
-        for (const services::DetailLine& line : m_details->Lines())
-            if (line.Real()) stockOf(line.Column(2));
+        for (const reversal::DetailLine& line : m_details->Lines())
+            if (line.Real()) stockOf(line.revenueCode);
     };
     // What is given back is what the receipt still holds when the
     // transaction has it to itself, read on the posting's own connection:
@@ -228,27 +228,27 @@ void frmORDisplay::CancelOrAdjustOR(int index)
     // another terminal) is not given back a second time.
     auto post = [&](db::Connection& connection) {
         db::ExecuteChecked(connection, reversal::RefuseNothingLeftSQL(number, "give back"));
-        std::vector<services::DetailLine> lines = reversal::ReadDetailLines(connection, number, m_patientType);
-        std::erase_if(lines, [](const services::DetailLine& line) { return !line.Real(); });
+        std::vector<reversal::DetailLine> lines = reversal::ReadDetailLines(connection, number, m_patientType);
+        std::erase_if(lines, [](const reversal::DetailLine& line) { return !line.Real(); });
         if (index != 2) db::ExecuteChecked(connection, "billing..spCash_CancelAssessReceipt '" + safe + "'");
         db::ExecuteChecked(connection, (index == 0 ? "billing..spCash_CancelORHeader '"
                                                    : "billing..spCash_AdjustORHeader '")
                                            + safe + "', '" + text::SqlSafe(services::CurrentEmployeeCode()) + "'");
-        for (const services::DetailLine& line : lines) {
-            const Stock& goods = stockOf(line.Column(2));
+        for (const reversal::DetailLine& line : lines) {
+            const Stock& goods = stockOf(line.revenueCode);
             // Only an item still out comes back to the stock card.
-            if (!goods.location.isEmpty() && !line.Column(13).isEmpty() && line.Number(14) != 0)
+            if (!goods.location.isEmpty() && !line.item.isEmpty() && line.quantity != 0)
                 db::ExecuteChecked(connection, services::StockCard::BuildSaveToStockCardSQL(
-                                                   goods.revenue, line.Column(13), number, -line.Number(14),
-                                                   -line.Number(25), goods.location, QString(), "CASH", false,
-                                                   line.Column(18), 0));
-            db::ExecuteChecked(connection, services::CancelDetailSQL(line, number, true));
+                                                   goods.revenue, line.item, number, -line.quantity,
+                                                   -line.stockValue, goods.location, QString(), "CASH", false,
+                                                   line.chargeSlip, 0));
+            db::ExecuteChecked(connection, reversal::CancelDetailSQL(line, number, true));
         }
     };
     // A final refusal (nothing left, cancelled meanwhile at another
     // terminal) leaves the window showing only what the receipt still holds.
-    PostCancelOrAdjust(this, cmdCancel[size_t(index)], number, index == 0, "billing..tbCashORMaster", prepare, post,
-                       [this, number] { showWhatIsHeld(number); });
+    reversal::PostCancelOrAdjust(this, cmdCancel[size_t(index)], number, index == 0, "billing..tbCashORMaster",
+                                 prepare, post, [this, number] { showWhatIsHeld(number); });
 }
 
 } // namespace corrections

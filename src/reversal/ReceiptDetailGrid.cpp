@@ -44,29 +44,29 @@ void ReceiptDetailGrid::BindQuery(const QString& sql)
     for (int c = 6; c <= 12; ++c) m_grid.SetColWidth(c, 0);
 }
 
-std::vector<services::DetailLine> ReceiptDetailGrid::Lines() const
+std::vector<DetailLine> ReceiptDetailGrid::Lines() const
 {
-    std::vector<services::DetailLine> lines;
+    std::vector<DetailLine> lines;
     const int rows = m_grid.Rows();
     for (int r = 1; r < rows; ++r) {
         QStringList columns;
         for (int c = 1; c < m_grid.Cols(); ++c) columns << m_grid.TextMatrix(r, c);
-        lines.emplace_back(columns);
+        lines.push_back(DetailLine::FromColumns(columns));
     }
     return lines;
 }
 
-std::vector<services::DetailLine> ReadDetailLines(db::Connection& connection, const QString& number,
+std::vector<DetailLine> ReadDetailLines(db::Connection& connection, const QString& number,
                                                   const QString& patientType)
 {
-    std::vector<services::DetailLine> lines;
+    std::vector<DetailLine> lines;
     db::Recordset rs = connection.OpenRecordset(ReceiptDetailGrid::DetailSQL(number, patientType));
     // A posting reads what it gives back as it checks what it writes.
     db::CheckStatement(connection);
     for (; !rs.Eof(); rs.MoveNext()) {
         QStringList columns;
         for (int c = 0; c < rs.FieldCount(); ++c) columns << rs.Fields(c).Text();
-        lines.emplace_back(columns);
+        lines.push_back(DetailLine::FromColumns(columns));
     }
     return lines;
 }

@@ -4,7 +4,7 @@
 
 #include "controls/FlexGrid.h"
 #include "controls/TextGrid.h"
-#include "services/ReceiptReversal.h"
+#include "DetailLine.h"
 
 #include <QString>
 
@@ -38,7 +38,7 @@ public:
     // receipt lists no line.
     void Clear();
     // The data rows, as the postings read them (row count taken once).
-    std::vector<services::DetailLine> Lines() const;
+    std::vector<DetailLine> Lines() const;
     // The statement that lists the receipt's lines for the patient type.
     static QString DetailSQL(const QString& number, const QString& patientType);
 
@@ -50,7 +50,7 @@ private:
 // The receipt's lines as they stand now, read on `connection` (the
 // posting's, inside its transaction): what the receipt still holds, in the
 // rows the grid would show.
-std::vector<services::DetailLine> ReadDetailLines(db::Connection& connection, const QString& number,
+std::vector<DetailLine> ReadDetailLines(db::Connection& connection, const QString& number,
                                                   const QString& patientType);
 
 } // namespace reversal

@@ -234,8 +234,8 @@ void frmTRPosting::PostTemporaryReceipt(int)
     auto prepare = [&] {
         const std::optional<double> typed = ORCounter(orNumber);
         if (!typed) throw std::runtime_error((orNumber + " is not a valid official receipt number.").toStdString());
-        for (const services::DetailLine& line : m_details->Lines())
-            if (line.Real()) stock.Of(line.Column(2));
+        for (const reversal::DetailLine& line : m_details->Lines())
+            if (line.Real()) stock.Of(line.revenueCode);
         // The counter moves past the higher of the typed and the proposed
         // number, so neither is issued again.
         counter = std::max(*typed, w.ORNumber) + 1;
@@ -244,32 +244,32 @@ void frmTRPosting::PostTemporaryReceipt(int)
     // to itself, read on the posting's own connection: a refund, adjustment
     // or memo of the PR since the look-up (here or at another terminal) is
     // not posted again under the OR.
-    std::vector<services::DetailLine> posted;
+    std::vector<reversal::DetailLine> posted;
     auto post = [&](db::Connection& connection) {
         // Another terminal may have issued the number since it was checked.
         const ORCheck again = CheckORNumber(orNumber, connection);
         if (!again.counter) throw std::runtime_error(again.refusal.toStdString());
         db::ExecuteChecked(connection, reversal::RefuseNothingLeftSQL(pr, "post"));
         posted = reversal::ReadDetailLines(connection, pr, patientType);
-        std::erase_if(posted, [](const services::DetailLine& line) { return !line.Real(); });
-        for (const services::DetailLine& line : posted) {
-            // The goods move at what the stock card takes back (column 25),
-            // also when the line's money was given back before.
-            const double amount = line.Number(25);
-            const double quantity = line.Number(14);
-            const reversal::RevenueStock::Stock& goods = stock.Of(line.Column(2));
+        std::erase_if(posted, [](const reversal::DetailLine& line) { return !line.Real(); });
+        for (const reversal::DetailLine& line : posted) {
+            // The goods move at what the stock card takes back, also when
+            // the line's money was given back before.
+            const double amount = line.stockValue;
+            const double quantity = line.quantity;
+            const reversal::RevenueStock::Stock& goods = stock.Of(line.revenueCode);
             if (!goods.location.isEmpty()) {
                 db::ExecuteChecked(connection, services::StockCard::BuildDrugStockCardSQL(
-                                                   goods.revenue, line.Column(13), pr, -quantity, -amount,
-                                                   line.Column(3), goods.location, line.Column(9), "CASH",
-                                                   line.Column(18)));
+                                                   goods.revenue, line.item, pr, -quantity, -amount,
+                                                   line.discountCode, goods.location, line.idNumber, "CASH",
+                                                   line.chargeSlip));
                 db::ExecuteChecked(connection, services::StockCard::BuildDrugStockCardSQL(
-                                                   goods.revenue, line.Column(13), orNumber, quantity, amount,
-                                                   line.Column(3), goods.location, line.Column(9), "CASH",
-                                                   line.Column(18)));
+                                                   goods.revenue, line.item, orNumber, quantity, amount,
+                                                   line.discountCode, goods.location, line.idNumber, "CASH",
+                                                   line.chargeSlip));
             }
-            db::ExecuteChecked(connection, services::CancelDetailSQL(line, pr, false));
-            db::ExecuteChecked(connection, services::PostTemporaryDetailSQL(line, orNumber));
+            db::ExecuteChecked(connection, reversal::CancelDetailSQL(line, pr, false));
+            db::ExecuteChecked(connection, reversal::PostTemporaryDetailSQL(line, orNumber));
         }
         db::ExecuteChecked(connection, TerminalCounterStatement(counter, w.ORNumberV, w.ManualORNumber, w.PRNumber));
         db::ExecuteChecked(connection, "Billing..spCash_SaveChargeSlipPRtoOR '" + text::SqlSafe(pr) + "', '"
@@ -294,14 +294,14 @@ void frmTRPosting::PostTemporaryReceipt(int)
     session::Screens::showChild("frmDataEntry");
 }
 
-void frmTRPosting::printReceipt(const QString& orNumber, const std::vector<services::DetailLine>& lines)
+void frmTRPosting::printReceipt(const QString& orNumber, const std::vector<reversal::DetailLine>& lines)
 {
     double total = 0;
     QString roomID, hospnum;
-    for (const services::DetailLine& line : lines) {
-        total += line.Number(4);
-        roomID = line.Column(10);
-        hospnum = line.Column(6);
+    for (const reversal::DetailLine& line : lines) {
+        total += line.netAmount;
+        roomID = line.room;
+        hospnum = line.hospitalNumber;
     }
     session::WorkingValues& w = session::Working();
     const QString user = services::CurrentEmployeeCode();
@@ -317,9 +317,9 @@ void frmTRPosting::printReceipt(const QString& orNumber, const std::vector<servi
 
     // The receipt prints from the user's print buffer, which connecting
     // emptied: the lines posted under the OR go into it.
-    for (const services::DetailLine& line : lines)
-        printer.AddDetail(QString(), line.Column(18), line.Column(15), db::Currency::fromDouble(line.Number(4)),
-                          orNumber, line.Column(17), 1, {}, QString(), {}, {}, {});
+    for (const reversal::DetailLine& line : lines)
+        printer.AddDetail(QString(), line.chargeSlip, line.particulars, db::Currency::fromDouble(line.netAmount),
+                          orNumber, line.source, 1, {}, QString(), {}, {}, {});
     printer.CashMode(info.CashAmount != 0 ? "*" : "");
     printer.CheckMode(info.CheckAmount != 0 ? "*" : "");
     printer.CreditCardMode(info.CardAmount != 0 ? "*" : "");

@@ -69,7 +69,7 @@ protected:
 
 private:
     bool validateORNumber();
-    void printReceipt(const QString& orNumber, const std::vector<services::DetailLine>& lines);
+    void printReceipt(const QString& orNumber, const std::vector<reversal::DetailLine>& lines);
 
     QLineEdit* txtPRNumber = nullptr;
     QLineEdit* txtReceivedFrom = nullptr;

@@ -652,7 +652,7 @@ TEST(DataFolderUpgrade, TheSaleRowIndexHoldsTheReturnsAlone)
 
 // Step 0006 (what the release before left out on the stock card) is tested
 // on a receipt of two slips, through the windows that give goods back after
-// the upgrade: tests/reports/TwoSlipsOfOneItemTest.cpp.
+// the upgrade: tests/reversal/TwoSlipsOfOneItemTest.cpp.
 
 // Step 0007: a receipt's account lines are indexed by the receipt and their
 // kind, so that a receipt's fee lines are sought by the receipt.  A folder of

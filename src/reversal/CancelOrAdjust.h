@@ -13,7 +13,7 @@ class Connection;
 }
 class QPushButton;
 
-namespace corrections {
+namespace reversal {
 
 // Cancels (`cancel`) or adjusts `number` from `window`: `prepare` fills
 // `statements` before the transaction opens, then they run in one
@@ -32,4 +32,4 @@ void PostCancelOrAdjust(QDialog* window, QPushButton* pressed, const QString& nu
                         const QString& masterTable, const std::function<void()>& prepare,
                         const std::function<void(db::Connection&)>& post, const std::function<void()>& refused = {});
 
-} // namespace corrections
+} // namespace reversal

@@ -1,13 +1,13 @@
 #include "CancelOrAdjust.h"
 
-#include "reversal/WindowPosting.h"
+#include "WindowPosting.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/SqlText.h"
 #include "platform/ui/MessageBox.h"
 
 #include <QDialog>
 
-namespace corrections {
+namespace reversal {
 
 namespace {
 
@@ -38,7 +38,7 @@ void PostCancelOrAdjust(QDialog* window, QPushButton* pressed, const QString& nu
                         const std::function<void(db::Connection&)>& post, const std::function<void()>& refused)
 {
     const QString kind = cancel ? "C" : "A";
-    if (!reversal::PostFromWindow(
+    if (!PostFromWindow(
             window, number, pressed, prepare, post,
             [&](db::Connection& connection) { return stored(connection, masterTable, number, kind); },
             cancel ? "cancelled" : "adjusted", refused))
@@ -48,4 +48,4 @@ void PostCancelOrAdjust(QDialog* window, QPushButton* pressed, const QString& nu
     window->accept();
 }
 
-} // namespace corrections
+} // namespace reversal

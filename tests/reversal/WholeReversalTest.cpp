@@ -6,7 +6,7 @@
 // terminal refunding at the same moment), and every item's stock card ends
 // where it stood before the sale, whatever the order.
 #include "session/WorkingValues.h"
-#include "DayOfReceiptsTest.h"
+#include "../reports/DayOfReceiptsTest.h"
 
 #include "../corrections/RefundWindow.h"
 #include "../creditmemo/CreditMemoWorld.h"

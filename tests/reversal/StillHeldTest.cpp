@@ -7,7 +7,7 @@
 // reversals, and a package sold below its items gives each item back at its
 // share, every department ending at 0.
 #include "session/WorkingValues.h"
-#include "DayOfReceipts.h"
+#include "../reports/DayOfReceipts.h"
 
 #include "../corrections/RefundWindow.h"
 #include "../creditmemo/CreditMemoWorld.h"

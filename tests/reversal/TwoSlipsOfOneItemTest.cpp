@@ -12,8 +12,8 @@
 // transaction, a receipt of item-named lines and a receipt with a doctor's
 // fee keeps every line, sale row and fee within what it held
 // (CASHIER_HANDBACK_SEEDS runs that many seeds).
-#include "DayOfReceiptsTest.h"
-#include "PendingFees.h"
+#include "../reports/DayOfReceiptsTest.h"
+#include "../reports/PendingFees.h"
 
 #include "../corrections/CancellationWindow.h"
 #include "../corrections/RefundWindow.h"

@@ -7,10 +7,10 @@
 // paid by card, refunded and then cancelled, leaves the card reports and the
 // next card batch.
 #include "session/WorkingValues.h"
-#include "CorrectionsWorld.h"
+#include "../corrections/CorrectionsWorld.h"
 
-#include "CancellationWindow.h"
-#include "RefundWindow.h"
+#include "../corrections/CancellationWindow.h"
+#include "../corrections/RefundWindow.h"
 
 #include <QHeaderView>
 #include <QTableWidget>
