@@ -259,13 +259,14 @@ TEST_F(LeavingAScreen, ADoctorTypedAndLeftForAnotherScreenIsLookedUpBeforeTheLis
     EXPECT_EQ(refund->PendingGrid().RowTexts(1), listed);
     EXPECT_TRUE(rec.matching(QRegularExpression("ZZZ")).isEmpty());
 
-    // Tab: the look-up finds no such doctor, the focus stays in the box and
-    // the list is not filtered by it.
+    // Tab: the look-up finds no such doctor: refused, the focus kept in the
+    // box, and the list not filtered by it but emptied.
     press(Qt::Key_Tab);
     QTest::qWait(20);
+    EXPECT_EQ(shownSince(before), QStringList({"Doctor ZZZ is not on file."}));
     EXPECT_EQ(QApplication::focusWidget(), doctor);
     EXPECT_TRUE(rec.matching(QRegularExpression("sp_Bill_xDoctorsReport.*ZZZ")).isEmpty());
-    EXPECT_EQ(refund->PendingGrid().RowTexts(1), listed);
+    EXPECT_TRUE(refund->PendingEmpty());
 }
 
 namespace {
