@@ -80,6 +80,15 @@ protected:
         window->tlbCashier_ButtonMenuClick("IndividualAdjustment");
         EXPECT_TRUE(driver.done());
     }
+    // ... and the window it opened, active; null when none opened.
+    corrections::frmORDetailedCancellation* individualAdjustment()
+    {
+        openIndividualAdjustment();
+        auto* adjustment = qobject_cast<corrections::frmORDetailedCancellation*>(
+            session::Screens::findFree("frmORDetailedCancellation"));
+        if (adjustment) QApplication::setActiveWindow(adjustment);
+        return adjustment;
+    }
     QString read(const QString& sql) const
     {
         db::Recordset rs = server->connect()->OpenRecordset(sql);
@@ -91,11 +100,8 @@ TEST_F(TakingBackItems, ASupervisorAdjustsTwoLinesOfAReceiptFromTheToolbar)
 {
     start("2001", "super");
     const db::ConnectionPtr program = session::Working().DBConnection;
-    openIndividualAdjustment();
-    auto* adjustment = qobject_cast<corrections::frmORDetailedCancellation*>(
-        session::Screens::findFree("frmORDetailedCancellation"));
+    auto* adjustment = individualAdjustment();
     ASSERT_NE(adjustment, nullptr);
-    QApplication::setActiveWindow(adjustment);
     auto* box = adjustment->findChild<QLineEdit*>("txtORNumber");
     box->setFocus();
     QTest::keyClicks(box, "or0001185i");
@@ -122,11 +128,8 @@ TEST_F(TakingBackItems, ASupervisorAdjustsTwoLinesOfAReceiptFromTheToolbar)
 TEST_F(TakingBackItems, ARefusedNumberAfterAListedReceiptShowsNothingOfIt)
 {
     start("2001", "super");
-    openIndividualAdjustment();
-    auto* adjustment = qobject_cast<corrections::frmORDetailedCancellation*>(
-        session::Screens::findFree("frmORDetailedCancellation"));
+    auto* adjustment = individualAdjustment();
     ASSERT_NE(adjustment, nullptr);
-    QApplication::setActiveWindow(adjustment);
     auto* box = adjustment->findChild<QLineEdit*>("txtORNumber");
     auto* payor = adjustment->findChild<QLineEdit*>("txtReceivedFrom");
     auto* list = adjustment->findChild<QTreeWidget*>("grdDetails");

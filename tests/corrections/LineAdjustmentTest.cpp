@@ -39,6 +39,7 @@ struct Window
     QLineEdit* box() { return dialog.findChild<QLineEdit*>("txtORNumber"); }
     QTreeWidget* list() { return dialog.findChild<QTreeWidget*>("grdDetails"); }
     QPushButton* adjust() { return dialog.findChild<QPushButton*>("cmdCancel(1)"); }
+    QCheckBox* selectAll() { return dialog.findChild<QCheckBox*>("chkSelectAll"); }
     bool lookUp(const QString& typed)
     {
         box()->clear();
@@ -120,15 +121,14 @@ TEST(LineAdjustment, TheNumberIsRefusedOrItsLinesListed)
         Window window;
         MessageBoxScript boxes;
         ASSERT_TRUE(window.lookUp("OR0000200I"));
-        auto* selectAll = window.dialog.findChild<QCheckBox*>("chkSelectAll");
-        selectAll->click();
+        window.selectAll()->click();
         window.lookUp(refused);
         EXPECT_EQ(boxes.shown().size(), 1u);
         EXPECT_EQ(window.dialog.findChild<QLineEdit*>("txtReceivedFrom")->text(), "");
         EXPECT_EQ(window.list()->topLevelItemCount(), 0);
         EXPECT_FALSE(window.list()->isEnabled());
         EXPECT_FALSE(window.adjust()->isEnabled());
-        EXPECT_FALSE(selectAll->isChecked());
+        EXPECT_FALSE(window.selectAll()->isChecked());
     }
 }
 
@@ -160,7 +160,7 @@ TEST(LineAdjustment, SelectAllAndTheHeadingsOrder)
     Window window;
     MessageBoxScript boxes;
     ASSERT_TRUE(window.lookUp("OR0000200I"));
-    auto* all = window.dialog.findChild<QCheckBox*>("chkSelectAll");
+    QCheckBox* all = window.selectAll();
     all->click();
     for (int r = 0; r < 2; ++r) EXPECT_EQ(window.list()->topLevelItem(r)->checkState(0), Qt::Checked);
     all->click();
