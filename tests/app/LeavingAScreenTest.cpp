@@ -339,7 +339,11 @@ INSTANTIATE_TEST_SUITE_P(LeavingAScreen, MenuOverABox,
                          ::testing::Values(MenuOver{"frmDataEntry", MenuWay::Clicked},
                                            MenuOver{"frmDataEntry", MenuWay::Keyed},
                                            MenuOver{"frmManualOREntry", MenuWay::Clicked},
-                                           MenuOver{"frmManualOREntry", MenuWay::Keyed}));
+                                           MenuOver{"frmManualOREntry", MenuWay::Keyed}),
+                         [](const ::testing::TestParamInfo<MenuOver>& info) {
+                             return std::string(info.param.screen)
+                                    + (info.param.way == MenuWay::Clicked ? "_Clicked" : "_Keyed");
+                         });
 
 namespace {
 
