@@ -5,6 +5,7 @@
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
 #include "platform/ui/EntryBehaviour.h"
+#include "platform/ui/FocusEntry.h"
 
 #include <QAbstractButton>
 #include <QAbstractTableModel>
@@ -249,8 +250,7 @@ protected:
     void focusInEvent(QFocusEvent* event) override
     {
         QLineEdit::focusInEvent(event);
-        if (event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason)
-            m_owner->editorFocusIn();
+        if (ui::CashierMovedFocus(event->reason())) m_owner->editorFocusIn();
     }
     void focusOutEvent(QFocusEvent* event) override
     {
@@ -1051,7 +1051,7 @@ void ctlGrid::gridFocusIn(Qt::FocusReason reason)
 {
     if (m_internalFocus || m_refocusPending)
         return;
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+    if (!ui::CashierMovedFocus(reason))
         return;
     if (m_firstFocus) {
         m_firstFocus = false;

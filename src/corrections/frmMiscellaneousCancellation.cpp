@@ -71,7 +71,8 @@ bool frmMiscellaneousCancellation::ValidateCode()
     try {
         const auto& lookup = session::Working().PatientLookup;
         if (!lookup || !lookup->SearchListing(suite::clsMenthar::RevenueCode, txtCode->text())) {
-            m_found.clear();
+            // The code refused: the name of the one found before goes with it.
+            showNoCode();
             return false;
         }
         txtCode->setText(lookup->Revenue().RevenueID);
@@ -80,9 +81,15 @@ bool frmMiscellaneousCancellation::ValidateCode()
         return true;
     } catch (const std::exception& e) {
         ui::MsgBox(QString::fromStdString(e.what()), ui::Buttons::OKOnly, ui::Icon::Critical, windowTitle());
-        m_found.clear();
+        showNoCode();
         return false;
     }
+}
+
+void frmMiscellaneousCancellation::showNoCode()
+{
+    txtDescription->clear();
+    m_found.clear();
 }
 
 bool frmMiscellaneousCancellation::ValidateAmount()

@@ -36,6 +36,9 @@ public:
     void cmdSave_Click();
 
 private:
+    // No code found: no name shown, nothing to post under.
+    void showNoCode();
+
     QLineEdit* txtCode = nullptr;
     QPushButton* cmdCode = nullptr;
     QLineEdit* txtDescription = nullptr;

@@ -159,9 +159,21 @@ void frmORDetailedCancellation::enableAdjust(bool on)
     if (!on) m_accepted.clear();
 }
 
+void frmORDetailedCancellation::showNoReceipt()
+{
+    txtReceivedFrom->clear();
+    grdDetails->clear();
+    grdDetails->setEnabled(false);
+    chkSelectAll->setChecked(false);
+    enableAdjust(false);
+}
+
 bool frmORDetailedCancellation::ValidateORNumber()
 {
     const QString number = txtORNumber->text();
+    // Whatever the look-up answers, the receipt listed before is no longer
+    // the window's: a refusal leaves nothing of it to tag.
+    showNoReceipt();
     if (number.isEmpty()) {
         ui::MsgBox("Please enter OR #", ui::Buttons::OKOnly, ui::Icon::Information);
         return false;
@@ -176,8 +188,6 @@ bool frmORDetailedCancellation::ValidateORNumber()
         }
         if (!open) {
             ui::MsgBox(number + " is already cancelled.", ui::Buttons::OKOnly, ui::Icon::Exclamation, windowTitle());
-            grdDetails->setEnabled(false);
-            enableAdjust(false);
             return true;
         }
         grdDetails->setEnabled(true);
@@ -189,7 +199,6 @@ bool frmORDetailedCancellation::ValidateORNumber()
         if (!header) {
             ui::MsgBox("Receipt " + number + " not found on file.", ui::Buttons::OKOnly, ui::Icon::Exclamation);
             grdDetails->setEnabled(false);
-            enableAdjust(false);
             return true;
         }
         txtReceivedFrom->setText(header->paymentFrom);
@@ -209,8 +218,7 @@ bool frmORDetailedCancellation::ValidateORNumber()
         return true;
     } catch (const std::exception& e) {
         ui::MsgBox(QString::fromStdString(e.what()), ui::Buttons::OKOnly, ui::Icon::Critical, windowTitle());
-        grdDetails->setEnabled(false);
-        enableAdjust(false);
+        showNoReceipt();
         return false;
     }
 }

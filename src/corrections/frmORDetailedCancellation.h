@@ -55,6 +55,8 @@ protected:
 private:
     void headingClicked(int column);
     void enableAdjust(bool on);
+    // Nothing of a receipt listed: no payor, no line, nothing to tag.
+    void showNoReceipt();
 
     QLineEdit* txtORNumber = nullptr;
     QLineEdit* txtReceivedFrom = nullptr;

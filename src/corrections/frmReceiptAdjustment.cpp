@@ -1,5 +1,7 @@
 #include "frmReceiptAdjustment.h"
 
+#include "reversal/ReceiptHeader.h"
+
 #include "platform/ui/LeaveCheck.h"
 #include "controls/FlexGrid.h"
 #include "lookups/clsMain.h"
@@ -188,12 +190,20 @@ bool frmReceiptAdjustment::ValidateRefNum()
             receipt.RetrieveReceipt(number);
         }
         auto refuse = [&](const QString& text, ui::Icon icon) {
+            showNoReceipt();
             ui::MsgBox(text, ui::Buttons::OKOnly, icon);
-            m_accepted.clear();
-            updateSave();
             return false;
         };
         if (!receipt.ReceiptFound()) return refuse("The receipt is not on file.", ui::Icon::Exclamation);
+        // Nothing of a cancelled receipt is left to refund: it is refused
+        // here, as every window that gives a receipt back refuses it.
+        reversal::StoredReceiptHeader header;
+        header.status = receipt.Status();
+        if (reversal::RefuseReceipt(receipt.RefNum(), header, {QString(), "%1 is already cancelled.", QString(),
+                                                               windowTitle(), QString()})) {
+            showNoReceipt();
+            return false;
+        }
         // An applied temporary receipt's money is the tender of the official
         // receipt it went to: nothing of it can be given back here.
         if (receipt.Status() == "P")
@@ -230,10 +240,24 @@ bool frmReceiptAdjustment::ValidateRefNum()
         return true;
     } catch (const std::exception& e) {
         ui::MsgBox(QString::fromStdString(e.what()), ui::Buttons::OKOnly, ui::Icon::Critical, windowTitle());
-        m_accepted.clear();
-        updateSave();
+        showNoReceipt();
         return false;
     }
+}
+
+void frmReceiptAdjustment::showNoReceipt()
+{
+    for (QLineEdit* box : {txtPaymentFrom, txtCutOffDate, txtTransDate, txtUserID, txtCashierName, txtPrincipalOR,
+                           txtAmount})
+        box->clear();
+    m_paymentMode.clear();
+    hideEditor();
+    clearGrid();
+    setCurrentCell(1, ChargeSlip);
+    ComputeRefundTotal();
+    m_gridReceipt.clear();
+    m_accepted.clear();
+    updateSave();
 }
 
 // The heading row and one empty line, the amounts written "0.00".  Clearing the grid also clears its

@@ -71,6 +71,8 @@ private:
     void setCurrentCell(int row, int col);
     void hideEditor();
     void clearGrid();
+    // A refused number: nothing of the receipt shown before, no line picked.
+    void showNoReceipt();
     std::vector<QStringList> filledLines() const;
     void updateSave();
     // After a refusal of what the receipt no longer holds: the receipt's

@@ -137,12 +137,12 @@ bool frmReceiptUpdate::ValidateRefNum()
         ui::Hourglass busy;
         m_receipt.RetrieveReceipt(number);
         if (!m_receipt.ReceiptFound()) {
-            m_receiptOwner.clear();
-            m_shown.clear();
+            showNoReceipt();
             ui::MsgBox(number + " is not found on file.", ui::Buttons::OKOnly, ui::Icon::Information);
             return false;
         }
         if (m_receipt.UserID() != session::Working().CollectorID) {
+            showNoReceipt();
             ui::MsgBox("Sorry, you are not allowed to update this receipt.", ui::Buttons::OKOnly, ui::Icon::Critical);
             return false;
         }
@@ -162,6 +162,7 @@ bool frmReceiptUpdate::ValidateRefNum()
         m_shown = m_receipt.RefNum();
         return true;
     } catch (const std::exception& e) {
+        showNoReceipt();
         ui::MsgBox(QString::fromStdString(e.what()), ui::Buttons::OKOnly, ui::Icon::Critical, windowTitle());
         return false;
     }
@@ -250,13 +251,18 @@ void frmReceiptUpdate::reject()
 
 void frmReceiptUpdate::ClearReceiptFields()
 {
-    for (QLineEdit* box : {txtRefNum, txtAmount, txtPaymentFrom, txtCashierName, txtPrincipalOR, txtBatch,
-                           txtCutOffDate, txtRemitDate, txtNewPrincipalOR, txtNewBatch, txtNewCollectionDate,
-                           txtNewRemitDate})
+    txtRefNum->clear();
+    showNoReceipt();
+    txtRefNum->setFocus();
+}
+
+void frmReceiptUpdate::showNoReceipt()
+{
+    for (QLineEdit* box : {txtAmount, txtPaymentFrom, txtCashierName, txtPrincipalOR, txtBatch, txtCutOffDate,
+                           txtRemitDate, txtNewPrincipalOR, txtNewBatch, txtNewCollectionDate, txtNewRemitDate})
         box->clear();
     m_receiptOwner.clear();
     m_shown.clear();
-    txtRefNum->setFocus();
 }
 
 } // namespace corrections

@@ -67,6 +67,9 @@ private:
     QPushButton* cmdIgnore = nullptr;
     QPushButton* cmdClose = nullptr;
 
+    // Nothing of a receipt shown beside the number box (a number refused).
+    void showNoReceipt();
+
     lookups::clsOfficialReceipt m_receipt;
     QString m_receiptOwner;
     QString m_shown;  // the number of the receipt shown

@@ -363,15 +363,19 @@ bool frmRefund::ValidateGrossAmount()
 bool frmRefund::ValidateItemCode(int row)
 {
     DoctorRow* r = m_rows[size_t(row)];
-    if (r->txtItemCode->text().trimmed().isEmpty()) {
-        // No doctor: no name and no tax.
+    // No doctor, or one refused: no name and no tax of the one before.
+    auto noDoctor = [r] {
         r->txtItemName->clear();
         r->txtWTax->clear();
         r->acceptedCode.clear();
+    };
+    if (r->txtItemCode->text().trimmed().isEmpty()) {
+        noDoctor();
         return true;
     }
     try {
         if (!revenue().ValidateDoctor(r->txtItemCode->text())) {
+            noDoctor();
             ui::MsgBox("Invalid Code", ui::Buttons::OKOnly, ui::Icon::None);
             return false;
         }

@@ -249,12 +249,17 @@ bool frmCreditMemo::LookUpSource()
     const QString number = txtORNumber->text().trimmed();
     txtORNumber->setText(number);
     if (number.isEmpty()) return true;
+    bool accepted = false;
     try {
-        return optOR->isChecked() ? lookUpReceipt(number) : lookUpAdvice(number);
+        accepted = optOR->isChecked() ? lookUpReceipt(number) : lookUpAdvice(number);
     } catch (const std::exception& e) {
         failed(e);
-        return false;
     }
+    // A refused number leaves no payor of the receipt or advice looked up
+    // before; the lines already in the grid stay the memo's, each with its
+    // own receipt.
+    if (!accepted) txtReceivedFrom->clear();
+    return accepted;
 }
 
 bool frmCreditMemo::lookUpReceipt(const QString& number)

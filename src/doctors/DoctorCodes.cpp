@@ -21,6 +21,11 @@ QString DoctorSQL(const QString& doctorID)
            + text::SqlSafe(doctorID) + "'";
 }
 
+QString DoctorNotOnFile(const QString& typed)
+{
+    return "Doctor " + typed.trimmed() + " is not on file.";
+}
+
 bool IsDoctorRate(const QString& rate)
 {
     static const QRegularExpression whole("^[0-9]{1,2}$");

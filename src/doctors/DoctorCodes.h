@@ -14,6 +14,9 @@ QString DoctorListSQL();
 // between first and middle name.
 QString DoctorSQL(const QString& doctorID);
 
+// The refusal of a typed doctor code that the doctor look-up did not confirm.
+QString DoctorNotOnFile(const QString& typed);
+
 // Whether a typed rate can be stored: a whole number of percent, one or two
 // digits.
 bool IsDoctorRate(const QString& rate);

@@ -1,5 +1,7 @@
 #include "RefundDialogs.h"
 
+#include "DoctorCodes.h"
+
 
 #include "platform/ui/LeaveCheck.h"
 #include "lookups/clsRevenue.h"
@@ -176,8 +178,16 @@ private:
             found = revenue.ValidateDoctor(id->text());
         } catch (const db::DbException& e) {
             ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical, form.window()->windowTitle());
+            return false;
         }
-        if (!found) return false;
+        if (!found) {
+            // The doctor named before is no longer the one chosen.
+            name->clear();
+            id->setProperty("confirmed", QString());
+            ui::MsgBox(DoctorNotOnFile(id->text()), ui::Buttons::OKOnly, ui::Icon::Exclamation,
+                       form.window()->windowTitle());
+            return false;
+        }
         id->setText(revenue.Code());
         name->setText(revenue.Exam());
         id->setProperty("confirmed", revenue.Code());

@@ -118,6 +118,13 @@ void RefundTags::ClearRefundNumbers()
 
 // ---------------------------------------------------------------- loading
 
+void EmptyList(TextGrid& grid, bool pendingList)
+{
+    grid.SetRows(2);
+    SetGridRow(grid, pendingList, 1, {});
+    if (!pendingList) grid.SetRowColor(1, QColor());
+}
+
 QString PendingTransactionsSQL(const PendingFilter& filter)
 {
     return "billing..sp_Bill_xDoctorsReport '" + text::Format(filter.start, "MM/dd/yyyy") + "','"
@@ -128,8 +135,7 @@ QString PendingTransactionsSQL(const PendingFilter& filter)
 bool LoadPendingTransactions(db::Connection& connection, TextGrid& pending, const PendingFilter& filter)
 {
     db::Recordset rs = connection.OpenRecordset(PendingTransactionsSQL(filter));
-    pending.SetRows(2);
-    SetGridRow(pending, true, 1, {});
+    EmptyList(pending, true);
     int row = 0;
     for (; !rs.Eof(); rs.MoveNext()) {
         ++row;
@@ -163,9 +169,7 @@ VoucherLoad LoadVouchers(db::Connection& connection, TextGrid& vouchers, const V
 {
     db::Recordset rs = connection.OpenRecordset(VouchersSQL(filter));
     VoucherLoad load;
-    vouchers.SetRows(2);
-    SetGridRow(vouchers, false, 1, {});
-    vouchers.SetRowColor(1, QColor());
+    EmptyList(vouchers, false);
     load.received = !rs.Eof();
     int row = 0;
     for (; !rs.Eof(); rs.MoveNext()) {

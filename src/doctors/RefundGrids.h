@@ -76,6 +76,9 @@ void InitializeGrids(TextGrid& pending, TextGrid& vouchers);
 // takes values 2 to 16 into columns 1 to 15 and `text` into column 16.
 void SetGridRow(TextGrid& grid, bool pendingList, int row, const QStringList& values, const QString& text = {});
 
+// A list holding nothing: its header and one blank row.
+void EmptyList(TextGrid& grid, bool pendingList);
+
 // The header rows as the lists show them.
 QStringList PendingHeaders();
 QStringList VoucherHeaders();

@@ -1,5 +1,7 @@
 #include "frmDoctorsRefund.h"
 
+#include "DoctorCodes.h"
+
 #include "BankCopy.h"
 #include "RefundDialogs.h"
 #include "RefundForms.h"
@@ -488,10 +490,34 @@ void frmDoctorsRefund::toggleSelected()
 bool frmDoctorsRefund::confirmDoctor(QLineEdit* box, QLabel* name)
 {
     lookups::clsRevenue revenue;
-    if (!revenue.ValidateDoctor(box->text())) return false;
+    if (!revenue.ValidateDoctor(box->text())) {
+        // A code typed and not confirmed is refused: the doctor shown before
+        // is no longer the filter, so nothing of him stays on screen.
+        if (!box->text().trimmed().isEmpty()) {
+            name->clear();
+            refuseFilter(DoctorNotOnFile(box->text()), box == m_txtDoctorID);
+        }
+        return false;
+    }
     box->setText(revenue.Code());
     name->setText(revenue.Exam());
     return true;
+}
+
+void frmDoctorsRefund::refuseFilter(const QString& refusal, bool pendingList)
+{
+    if (pendingList) {
+        EmptyList(m_pending, true);
+        m_pendingEmpty = true;
+        updateSave();
+        EnableTagButtons();
+    } else {
+        EmptyList(m_vouchers, false);
+        m_vouchersEmpty = true;
+        m_details->hide();
+        EnableVoucherButtons();
+    }
+    ui::MsgBox(refusal, ui::Buttons::OKOnly, ui::Icon::Exclamation, windowTitle());
 }
 
 void frmDoctorsRefund::browseDoctor()
@@ -519,7 +545,13 @@ bool frmDoctorsRefund::findPatient(bool bySearchBy)
     const auto& lookup = session::Working().PatientLookup;
     const bool inpatients = !bySearchBy || m_optIn->isChecked();
     const int kind = inpatients ? suite::clsMenthar::Inpatients : suite::clsMenthar::Outpatients;
-    if (!lookup || !lookup->PatientListing(kind, m_txtPatientID->text())) return false;
+    if (!lookup || !lookup->PatientListing(kind, m_txtPatientID->text())) {
+        if (!m_txtPatientID->text().trimmed().isEmpty()) {
+            m_lblPatientName->clear();
+            refuseFilter("Patient " + m_txtPatientID->text().trimmed() + " is not on file.", true);
+        }
+        return false;
+    }
     const QString id = inpatients ? lookup->Inpatient().IDNumber : lookup->Outpatient().IDNumber;
     const QString last = inpatients ? lookup->Inpatient().LastName : lookup->Outpatient().LastName;
     const QString first = inpatients ? lookup->Inpatient().FirstName : lookup->Outpatient().FirstName;

@@ -10,6 +10,7 @@
 
 #include "session/WorkingValues.h"
 #include "platform/ui/EntryBehaviour.h"
+#include "platform/ui/FocusEntry.h"
 #include "platform/ui/LeaveCheck.h"
 
 #include <QApplication>
@@ -138,7 +139,7 @@ bool PaymentScreen::eventFilter(QObject* watched, QEvent* event)
         return true;
     // A refused check giving the focus back, or the screen regaining the
     // focus (back from another screen or a message): the field was never left.
-    if (!checkedFieldEvent(watched, event) && !RegainedFocus(event)) {
+    if (!checkedFieldEvent(watched, event) && !ui::FocusCameBack(event)) {
         focusWork(watched, event);
         if (event->type() == QEvent::FocusIn) fieldFocusIn(watched);
     }

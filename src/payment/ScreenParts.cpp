@@ -16,12 +16,6 @@
 
 namespace payment {
 
-bool RegainedFocus(const QEvent* event)
-{
-    return event->type() == QEvent::FocusIn
-           && static_cast<const QFocusEvent*>(event)->reason() == Qt::ActiveWindowFocusReason;
-}
-
 void ReadableWhenDisabled(QLineEdit* edit)
 {
     QPalette palette = edit->palette();

@@ -20,10 +20,6 @@ namespace payment {
 // leaving a field for it checks nothing.
 inline constexpr const char* CausesValidation = ui::CausesValidation;
 
-// Whether the event is a field getting the focus back as its window is
-// active again (another screen, a dialog or a message closed): no new entry.
-bool RegainedFocus(const QEvent* event);
-
 // A total the cashier reads and never types in: disabled, yet drawn in the
 // colours of a box that is not, so that it can be read.
 void ReadableWhenDisabled(QLineEdit* edit);

@@ -14,6 +14,8 @@
 #include "platform/ui/LeaveCheck.h"
 
 #include <QRegularExpression>
+#include <QMenu>
+#include <QMenuBar>
 #include <QToolBar>
 
 namespace {
@@ -259,14 +261,89 @@ TEST_F(LeavingAScreen, ADoctorTypedAndLeftForAnotherScreenIsLookedUpBeforeTheLis
     EXPECT_EQ(refund->PendingGrid().RowTexts(1), listed);
     EXPECT_TRUE(rec.matching(QRegularExpression("ZZZ")).isEmpty());
 
-    // Tab: the look-up finds no such doctor, the focus stays in the box and
-    // the list is not filtered by it.
+    // Tab: the look-up finds no such doctor: refused, the focus kept in the
+    // box, and the list not filtered by it but emptied.
     press(Qt::Key_Tab);
     QTest::qWait(20);
+    EXPECT_EQ(shownSince(before), QStringList({"Doctor ZZZ is not on file."}));
     EXPECT_EQ(QApplication::focusWidget(), doctor);
     EXPECT_TRUE(rec.matching(QRegularExpression("sp_Bill_xDoctorsReport.*ZZZ")).isEmpty());
-    EXPECT_EQ(refund->PendingGrid().RowTexts(1), listed);
+    EXPECT_TRUE(refund->PendingEmpty());
 }
+
+namespace {
+
+// How she opens a menu of the main window and closes it with Escape.
+enum class MenuWay
+{
+    Clicked,  // its title clicked on the menu bar
+    Keyed,    // Alt and its letter
+};
+
+struct MenuOver
+{
+    const char* screen;
+    MenuWay way;
+};
+
+class MenuOverABox : public LeavingAScreen, public ::testing::WithParamInterface<MenuOver>
+{
+};
+
+} // namespace
+
+// A menu opened and closed over the box she is typing in is no entry into
+// it: the amount she typed stays, no proposal is made again, no message.
+TEST_P(MenuOverABox, LeavesTheTypedAmountAsTyped)
+{
+    const MenuOver& c = GetParam();
+    QWidget* s = startPayment(c.screen);
+    ASSERT_TRUE(s);
+    loadSlip(s, "AS000201");
+    QLineEdit* amount = box(s, "txtCashAmount");
+    click(amount);
+    ASSERT_EQ(amount->text(), "224.00");  // proposed as she enters it
+    typeOver(amount, "100");
+    ASSERT_EQ(amount->text(), "100");
+    const size_t before = boxes.shown().size();
+
+    // Clicked: Payment Entry.  Keyed: File (Alt+P is the screen's own
+    // key to its Percent box).
+    QMenuBar* bar = window->menuBar();
+    const QString name = c.way == MenuWay::Clicked ? "mnuCash" : "mnuFile";
+    QMenu* menu = nullptr;
+    for (QAction* a : bar->actions())
+        if (a->menu() && a->menu()->objectName() == name) menu = a->menu();
+    ASSERT_TRUE(menu);
+    if (c.way == MenuWay::Clicked) {
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(menu->menuAction()).center());
+    } else {
+        QTest::keyClick(amount, Qt::Key_F, Qt::AltModifier);
+    }
+    settle();
+    ASSERT_TRUE(menu->isVisible());
+    QTest::keyClick(menu, Qt::Key_Escape);
+    settle();
+    // The first Escape leaves the menu bar's title highlighted; the second
+    // gives the focus back.
+    if (QApplication::focusWidget() == bar) QTest::keyClick(bar, Qt::Key_Escape);
+    settle();
+
+    EXPECT_FALSE(menu->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), amount);
+    EXPECT_EQ(amount->text(), "100");
+    EXPECT_EQ(shownSince(before), QStringList());
+}
+
+INSTANTIATE_TEST_SUITE_P(LeavingAScreen, MenuOverABox,
+                         ::testing::Values(MenuOver{"frmDataEntry", MenuWay::Clicked},
+                                           MenuOver{"frmDataEntry", MenuWay::Keyed},
+                                           MenuOver{"frmManualOREntry", MenuWay::Clicked},
+                                           MenuOver{"frmManualOREntry", MenuWay::Keyed}),
+                         [](const ::testing::TestParamInfo<MenuOver>& info) {
+                             return std::string(info.param.screen)
+                                    + (info.param.way == MenuWay::Clicked ? "_Clicked" : "_Keyed");
+                         });
 
 namespace {
 

@@ -23,6 +23,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -78,6 +80,15 @@ protected:
         window->tlbCashier_ButtonMenuClick("IndividualAdjustment");
         EXPECT_TRUE(driver.done());
     }
+    // ... and the window it opened, active; null when none opened.
+    corrections::frmORDetailedCancellation* individualAdjustment()
+    {
+        openIndividualAdjustment();
+        auto* adjustment = qobject_cast<corrections::frmORDetailedCancellation*>(
+            session::Screens::findFree("frmORDetailedCancellation"));
+        if (adjustment) QApplication::setActiveWindow(adjustment);
+        return adjustment;
+    }
     QString read(const QString& sql) const
     {
         db::Recordset rs = server->connect()->OpenRecordset(sql);
@@ -89,11 +100,8 @@ TEST_F(TakingBackItems, ASupervisorAdjustsTwoLinesOfAReceiptFromTheToolbar)
 {
     start("2001", "super");
     const db::ConnectionPtr program = session::Working().DBConnection;
-    openIndividualAdjustment();
-    auto* adjustment = qobject_cast<corrections::frmORDetailedCancellation*>(
-        session::Screens::findFree("frmORDetailedCancellation"));
+    auto* adjustment = individualAdjustment();
     ASSERT_NE(adjustment, nullptr);
-    QApplication::setActiveWindow(adjustment);
     auto* box = adjustment->findChild<QLineEdit*>("txtORNumber");
     box->setFocus();
     QTest::keyClicks(box, "or0001185i");
@@ -113,6 +121,63 @@ TEST_F(TakingBackItems, ASupervisorAdjustsTwoLinesOfAReceiptFromTheToolbar)
     EXPECT_EQ(read("select sum(NetAmount) from billing..tbCashChargeSlips where RefNum = 'OR0001185I'"), "120");
     EXPECT_EQ(server->count("billing..sp_Cash_OR_Detail 'OR0001185I'"), 1);
     EXPECT_EQ(read("select count(*) from billing..tbCashAssessment where LineID in (9101, 9102) and Status = ''"), "2");
+}
+
+// A number refused after a receipt was listed leaves nothing of that
+// receipt: no payor, no line to tick, nothing for Select All or Adjust.
+TEST_F(TakingBackItems, ARefusedNumberAfterAListedReceiptShowsNothingOfIt)
+{
+    start("2001", "super");
+    auto* adjustment = individualAdjustment();
+    ASSERT_NE(adjustment, nullptr);
+    auto* box = adjustment->findChild<QLineEdit*>("txtORNumber");
+    auto* payor = adjustment->findChild<QLineEdit*>("txtReceivedFrom");
+    auto* list = adjustment->findChild<QTreeWidget*>("grdDetails");
+    auto* selectAll = adjustment->findChild<QCheckBox*>("chkSelectAll");
+    auto* adjust = adjustment->findChild<QPushButton*>("cmdCancel(1)");
+    struct Case
+    {
+        const char* typed;
+        const char* refusal;
+    };
+    // CC000101 is a card transaction, no official receipt; OR0001187I is
+    // cancelled here.
+    server->connect()->Execute("UPDATE billing..tbCashORMaster SET Status = 'C' WHERE RefNum = 'OR0001187I'");
+    const Case cases[] = {
+        {"CC000101", "Receipt CC000101 not found on file."},
+        {"OR0001187I", "OR0001187I is already cancelled."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, "OR0001185I");
+        QTest::keyClick(box, Qt::Key_Return);
+        ASSERT_EQ(list->topLevelItemCount(), 3);
+        ASSERT_EQ(payor->text(), "DELA CRUZ, JUAN");
+        const size_t before = boxes.shown().size();
+
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, c.typed);
+        QTest::keyClick(box, Qt::Key_Return);
+        EXPECT_EQ(boxes.texts().mid(int(before)), QStringList({c.refusal}));
+        EXPECT_EQ(box->text(), c.typed);
+        // The focus moves on from the number, as after any look-up here.
+        EXPECT_EQ(QApplication::focusWidget(), payor);
+        EXPECT_EQ(payor->text(), "");
+        EXPECT_EQ(list->topLevelItemCount(), 0);
+        EXPECT_FALSE(list->isEnabled());
+        EXPECT_FALSE(adjust->isEnabled());
+        EXPECT_FALSE(selectAll->isChecked());
+        selectAll->click();
+        EXPECT_EQ(list->topLevelItemCount(), 0);
+        selectAll->click();
+        // Adjust has nothing to post.
+        adjust->click();
+        EXPECT_EQ(boxes.shown().size(), before + 1);
+        EXPECT_EQ(server->count("select * from billing..tbCashChargeSlips where TransactionType = 'ADJUSTMENT'"), 0);
+    }
 }
 
 TEST_F(TakingBackItems, ACashierRefundsItemsOfTheirReceiptOfTheDay)

@@ -146,6 +146,7 @@ TEST(ItemRefund, TheNumberIsCompletedAndRefusedAsTheCashierIsTold)
     };
     const Case cases[] = {
         {"45", "The receipt is not on file.", ui::Icon::Exclamation},
+        {"OR0000216I", "OR0000216I is already cancelled.", ui::Icon::Exclamation},
         {"OR0000212I", "You are only allowed to adjust your own receipts.", ui::Icon::Information},
         {"OR0000213I", "The receipt is already reported.", ui::Icon::Information},
         {"OR0000210I", "", ui::Icon::None},
@@ -153,28 +154,53 @@ TEST(ItemRefund, TheNumberIsCompletedAndRefusedAsTheCashierIsTold)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
         RefundWorld world;
+        // OR0000216I: the cashier's receipt of the day, cancelled.
+        world.server.connect()->Execute(
+            "INSERT INTO billing..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CashAmount, UserID, IDNum, "
+            "PaymentFrom, Status) VALUES ('OR0000216I', '03/12/2026 11:40', '03/12/2026', 394, 394, 'C01', '260001', "
+            "'DELA CRUZ, JUAN', 'C')");
         Window window;
         MessageBoxScript boxes;
+        // A receipt shown first, an item picked from it: a refusal leaves
+        // nothing of it, no line to refund and nothing to save.
+        ASSERT_TRUE(window.lookUp("OR0000210I"));
+        window.pick(1, 0);
+        ASSERT_NE(window.cell(1, 1), "");
+        const int before = int(boxes.shown().size());
         testsupport::Recorder rec;
         EXPECT_EQ(window.lookUp(c.typed), !*c.message);
         if (*c.message) {
-            EXPECT_EQ(boxes.texts(), QStringList({c.message}));
+            EXPECT_EQ(boxes.texts().mid(before), QStringList({c.message}));
             EXPECT_EQ(boxes.last().icon, c.icon);
-            EXPECT_EQ(window.box("txtPaymentFrom")->text(), "");
+            for (const char* name : {"txtPaymentFrom", "txtCutOffDate", "txtTransDate", "txtUserID", "txtCashierName",
+                                     "txtPrincipalOR", "txtAmount"})
+                EXPECT_EQ(window.box(name)->text(), "") << name;
+            EXPECT_EQ(window.rows(), 1);
+            EXPECT_EQ(window.cell(1, 1), "");
+            EXPECT_EQ(window.box("txtRefund")->text(), "0.00");
+            EXPECT_FALSE(window.button("cmdSave")->isEnabled());
             if (QString(c.typed) == "45") {
                 EXPECT_EQ(rec.matching(QRegularExpression("tbCashORMaster")),
                           QStringList({"select * from BILLING..tbCashORMaster where RefNum = 'OR0000045'"}));
             }
             continue;
         }
-        EXPECT_TRUE(boxes.shown().empty());
+        EXPECT_EQ(int(boxes.shown().size()), before);
         EXPECT_EQ(rec.matching(QRegularExpression("GetPayMode")), QStringList({"billing..spCash_GetPayMode'OR0000210I'"}));
         EXPECT_EQ(window.box("txtPaymentFrom")->text(), "O'NEIL, JUAN");
         EXPECT_EQ(window.box("txtCashierName")->text(), "Maria L. Santos");
         EXPECT_EQ(window.box("txtPrincipalOR")->text(), "0000200");
         EXPECT_EQ(window.box("txtAmount")->text(), "395.00");
-        EXPECT_FALSE(window.button("cmdSave")->isEnabled());
+        // The same receipt again keeps the line picked from it.
+        EXPECT_NE(window.cell(1, 1), "");
+        EXPECT_TRUE(window.button("cmdSave")->isEnabled());
     }
+    // Without a line picked, an accepted receipt has nothing to save.
+    RefundWorld world;
+    Window window;
+    MessageBoxScript boxes;
+    ASSERT_TRUE(window.lookUp("OR0000210I"));
+    EXPECT_FALSE(window.button("cmdSave")->isEnabled());
 }
 
 TEST(ItemRefund, ItemsArePickedOnceRemovedAndTotalled)

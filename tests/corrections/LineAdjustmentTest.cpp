@@ -39,6 +39,7 @@ struct Window
     QLineEdit* box() { return dialog.findChild<QLineEdit*>("txtORNumber"); }
     QTreeWidget* list() { return dialog.findChild<QTreeWidget*>("grdDetails"); }
     QPushButton* adjust() { return dialog.findChild<QPushButton*>("cmdCancel(1)"); }
+    QCheckBox* selectAll() { return dialog.findChild<QCheckBox*>("chkSelectAll"); }
     bool lookUp(const QString& typed)
     {
         box()->clear();
@@ -112,15 +113,23 @@ TEST(LineAdjustment, TheNumberIsRefusedOrItsLinesListed)
         EXPECT_TRUE(window.adjust()->isEnabled());
     }
 
-    // A cancelled number after a listed one leaves the list in place, disabled.
-    LineWorld world;
-    Window window;
-    MessageBoxScript boxes;
-    ASSERT_TRUE(window.lookUp("OR0000200I"));
-    window.lookUp("OR0000201I");
-    EXPECT_EQ(window.list()->topLevelItemCount(), 2);
-    EXPECT_FALSE(window.list()->isEnabled());
-    EXPECT_FALSE(window.adjust()->isEnabled());
+    // A number refused after a listed one leaves nothing of the receipt
+    // listed: no payor, no line for Select All to tick.
+    for (const char* refused : {"OR0000201I", "OR0000299I", ""}) {
+        SCOPED_TRACE(refused);
+        LineWorld world;
+        Window window;
+        MessageBoxScript boxes;
+        ASSERT_TRUE(window.lookUp("OR0000200I"));
+        window.selectAll()->click();
+        window.lookUp(refused);
+        EXPECT_EQ(boxes.shown().size(), 1u);
+        EXPECT_EQ(window.dialog.findChild<QLineEdit*>("txtReceivedFrom")->text(), "");
+        EXPECT_EQ(window.list()->topLevelItemCount(), 0);
+        EXPECT_FALSE(window.list()->isEnabled());
+        EXPECT_FALSE(window.adjust()->isEnabled());
+        EXPECT_FALSE(window.selectAll()->isChecked());
+    }
 }
 
 // A line's quantity is what its own slip's goods still have out: the
@@ -151,7 +160,7 @@ TEST(LineAdjustment, SelectAllAndTheHeadingsOrder)
     Window window;
     MessageBoxScript boxes;
     ASSERT_TRUE(window.lookUp("OR0000200I"));
-    auto* all = window.dialog.findChild<QCheckBox*>("chkSelectAll");
+    QCheckBox* all = window.selectAll();
     all->click();
     for (int r = 0; r < 2; ++r) EXPECT_EQ(window.list()->topLevelItem(r)->checkState(0), Qt::Checked);
     all->click();

@@ -118,6 +118,22 @@ TEST(MiscellaneousCancellation, NoLineIsPostedForAnUnknownCodeOrAnAmountNotAbove
         EXPECT_TRUE(window.dialog.isVisible());
         EXPECT_EQ(QApplication::focusWidget(), window.box(c.focus));
     }
+
+    // An unknown code typed over a found one takes its name away with it.
+    MaintenanceWorld world;
+    Window window;
+    MessageBoxScript boxes;
+    window.enter("LB", "");
+    ASSERT_EQ(window.box("txtDescription")->text(), "LABORATORY");
+    QLineEdit* code = window.box("txtCode");
+    code->setFocus();
+    code->selectAll();
+    type(code, "ZZ");
+    QTest::keyClick(code, Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget(), code);
+    EXPECT_EQ(window.box("txtDescription")->text(), "");
+    QTest::mouseClick(window.button("cmdSave"), Qt::LeftButton);
+    EXPECT_EQ(world.server.count("select * from billing..tbCashOPDTrans"), 0);
 }
 
 TEST(MiscellaneousCancellation, EachStatementFailingPostsNothingAndIsTold)

@@ -82,13 +82,16 @@ TEST(ReceiptUpdate, AReceiptOfTheCollectorIsShownAndOthersAreRefused)
     };
     for (const Case& c : refused) {
         SCOPED_TRACE(c.typed);
+        // Refused after a receipt was shown: nothing of it stays.
+        ASSERT_TRUE(window.lookUp("123"));
         window.box()->setText(c.typed);
         EXPECT_FALSE(window.dialog.ValidateRefNum());
         EXPECT_EQ(boxes.last().text, c.message);
         EXPECT_EQ(boxes.last().icon, c.icon);
         EXPECT_EQ(boxes.last().title, ui::ProgramTitle());
+        EXPECT_EQ(window.shown().mid(1), QStringList(11, QString()));
+        EXPECT_EQ(window.dialog.ReceiptOwner(), "");
     }
-    EXPECT_EQ(window.dialog.ReceiptOwner(), "");
 
     // The collector chosen through "Log In as Different Collector".
     session::Working().CollectorID = "C02";

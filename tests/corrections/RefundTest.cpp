@@ -185,6 +185,17 @@ TEST(Refund, TheWindowOpensWithTheEnvironmentAndChecksEachFieldItLeaves)
     // The doctor found: the name and that doctor's tax rate.
     EXPECT_EQ(window.row("txtItemName", 3)->text(), "DR. REYES, JOSE");
     EXPECT_EQ(window.row("txtWTax", 3)->text(), "10");
+    // An unknown code typed over him is refused, and takes both away.
+    QLineEdit* code = window.box("txtItemCode(3)");
+    code->setFocus();
+    code->selectAll();
+    type(code, "ZZZ");
+    QTest::keyClick(code, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(boxes.last().text, "Invalid Code");
+    EXPECT_EQ(QApplication::focusWidget(), code);
+    EXPECT_EQ(window.row("txtItemName", 3)->text(), "");
+    EXPECT_EQ(window.row("txtWTax", 3)->text(), "");
 }
 
 TEST(Refund, PatientsDoctorsAndBillsAreLookedUp)

@@ -81,6 +81,19 @@ TEST(CreditMemoScreens, TheSourceIsLookedUpAndRefusedAsTheCashierIsTold)
         // The deposit screen's Process Individually waits for the patient.
         EXPECT_EQ(s.button("cmdProcessInv")->isEnabled(), c.variant == Refund);
     }
+
+    // Refused after one was accepted, nothing of the payor looked up before stays.
+    for (bool advice : {false, true}) {
+        SCOPED_TRACE(advice ? "advice" : "receipt");
+        World world;
+        Screen s(Refund);
+        MessageBoxScript boxes;
+        s.lookUp(advice ? "CA0000102" : "OR0000650I", advice);
+        ASSERT_EQ(s.box("txtReceivedFrom")->text(), "DELA CRUZ, JUAN");
+        s.lookUp(advice ? "CA404" : "or404", advice);
+        EXPECT_EQ(boxes.texts().size(), 1);
+        EXPECT_EQ(s.box("txtReceivedFrom")->text(), "");
+    }
 }
 
 TEST(CreditMemoScreens, AnAdvicesLinesAreLoadedOnceEachInARowOfItsOwn)

@@ -572,10 +572,21 @@ TEST_F(RefundWindow, TheFullerSummaryDialogGivesDatesOneDoctorOrAllAndTheCase)
             d.findChild<QRadioButton*>("optOptionCaseType(2)")->setFocus();
             QTest::qWait(20);
             EXPECT_TRUE(id->hasFocus());
+            EXPECT_EQ(boxes.texts().value(boxes.texts().size() - 1), "Doctor XYZ is not on file.");
             id->setText("D002");
             d.findChild<QRadioButton*>("optOptionCaseType(2)")->setFocus();
             QTest::qWait(20);
             EXPECT_EQ(ModalDriver::field(d, "txtDoctorName")->text(), "DR. LIM, ANGELA");
+            // Refused after him, nothing of him stays.
+            id->setFocus();
+            id->setText("XYZ");
+            d.findChild<QRadioButton*>("optOptionCaseType(2)")->setFocus();
+            QTest::qWait(20);
+            EXPECT_TRUE(id->hasFocus());
+            EXPECT_EQ(ModalDriver::field(d, "txtDoctorName")->text(), "");
+            id->setText("D002");
+            d.findChild<QRadioButton*>("optOptionCaseType(2)")->setFocus();
+            QTest::qWait(20);
             d.findChild<QRadioButton*>("optOptionCaseType(2)")->setChecked(true);
             d.findChild<QDateEdit*>("dtpReportDate(0)")->setDate(QDate(2026, 3, 1));
             pressView(d);

@@ -171,18 +171,61 @@ TEST_F(RefundWindow, FiltersByDoctorAndPatient)
     EXPECT_TRUE(rec.matching(QRegularExpression("sp_Bill_xDoctorsReport")).isEmpty());
 
     // A typed patient never confirmed is looked up before the list uses
-    // it, as text, apostrophes and all: found nowhere, the list keeps its
-    // rows and is not filtered by it.
+    // it, as text, apostrophes and all: found nowhere, it is refused and
+    // the list is not filtered by it.
     click("cmdRetrieve");
-    const QStringList listed = column(pending(), PendingCol::ItemID);
     rec.clear();
     find<QLineEdit>("txtPatientID")->setText("X' OR '1'='1");
     window->LoadPendingTransactions();
     EXPECT_TRUE(rec.texts().value(0).endsWith("P.IDNum = 'X'' OR ''1''=''1'")) << rec.texts().value(0).toStdString();
     EXPECT_TRUE(rec.matching(QRegularExpression("sp_Bill_xDoctorsReport")).isEmpty());
-    EXPECT_EQ(column(pending(), PendingCol::ItemID), listed);
+    EXPECT_EQ(boxes.texts().value(boxes.texts().size() - 1), "Patient X' OR '1'='1 is not on file.");
+    EXPECT_EQ(column(pending(), PendingCol::ItemID), QStringList({""}));
     EXPECT_EQ(PendingTransactionsSQL({QDate(2026, 3, 1), QDate(2026, 3, 31), "", "X' OR '1'='1"}),
               "billing..sp_Bill_xDoctorsReport '03/01/2026','03/31/2026','','X'' OR ''1''=''1'");
+}
+
+// A doctor or patient the look-up does not confirm is refused with a
+// message, the focus staying in its box, and nothing of the one shown
+// before stays: neither the name nor the fees listed for it.
+TEST_F(RefundWindow, ARefusedDoctorOrPatientLeavesNothingOfThePreviousOne)
+{
+    struct Case
+    {
+        const char* box;
+        const char* next;
+        const char* found;
+        const char* name;
+        const char* label;
+        const char* refused;
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"txtDoctorID", "txtPatientID", "D002", "DR. LIM, ANGELA", "lblDoctorName", "ZZZ", "Doctor ZZZ is not on file."},
+        {"txtDoctorID", "txtPatientID", "D002", "DR. LIM, ANGELA", "lblDoctorName", "UB1002",
+         "Doctor UB1002 is not on file."},
+        {"txtPatientID", "txtDoctorID", "O260001", "NAVARRO, PEDRO", "lblPatientName", "999999",
+         "Patient 999999 is not on file."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.refused);
+        click("cmdRetrieve");
+        searchBy(QString(c.found).startsWith("O") ? 1 : 0);
+        typeAndLeave(c.box, c.found, c.next);
+        ASSERT_EQ(find<QLabel>(c.label)->text(), c.name);
+        ASSERT_FALSE(window->PendingEmpty());
+        const size_t before = boxes.shown().size();
+
+        typeAndLeave(c.box, c.refused, c.next);
+        EXPECT_EQ(boxes.texts().mid(int(before)), QStringList({c.refusal}));
+        EXPECT_EQ(boxes.last().icon, ui::Icon::Exclamation);
+        EXPECT_EQ(QApplication::focusWidget(), find<QWidget>(c.box));
+        EXPECT_EQ(find<QLineEdit>(c.box)->text(), c.refused);
+        EXPECT_EQ(find<QLabel>(c.label)->text(), "");
+        EXPECT_TRUE(window->PendingEmpty());
+        EXPECT_EQ(pending().RowTexts(1), QStringList(12, QString()));
+        for (const char* b : {"cmdTag", "cmdTagAll", "cmdSave"}) EXPECT_FALSE(enabled(b)) << b;
+    }
 }
 
 TEST_F(RefundWindow, EqualDatesListThatDaysFees)
@@ -447,6 +490,18 @@ TEST_F(ProcessedVouchers, ATypedDoctorFiltersAndIsSentSafely)
     EXPECT_EQ(vouchers().Rows(), 3);
     click("cmdRefresh2");
     EXPECT_EQ(vouchers().Rows(), 6);
+
+    // A doctor not on file is refused, the focus kept: neither the doctor
+    // shown before nor his vouchers stay.
+    typeAndLeave("TxtDoctorID2", "D001", "DTPickerStart2");
+    const size_t before = boxes.shown().size();
+    typeAndLeave("TxtDoctorID2", "ZZZ", "DTPickerStart2");
+    EXPECT_EQ(boxes.texts().mid(int(before)), QStringList({"Doctor ZZZ is not on file."}));
+    EXPECT_EQ(QApplication::focusWidget(), find<QWidget>("TxtDoctorID2"));
+    EXPECT_TRUE(label("lblDoctorName2").isEmpty());
+    EXPECT_TRUE(window->VouchersEmpty());
+    EXPECT_EQ(vouchers().Rows(), 2);
+    EXPECT_EQ(vouchers().RowTexts(1), QStringList(VoucherColumns, ""));
 
     // An apostrophe reaches the server as text, not as SQL.
     doctors::VoucherFilter odd{QDate(2026, 3, 1), QDate(2026, 3, 31), "D0'1"};

@@ -26,6 +26,7 @@
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
 #include "platform/ui/EntryBehaviour.h"
+#include "platform/ui/FocusEntry.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/FormKit.h"
 #include "services/Module1.h"
@@ -594,7 +595,7 @@ bool frmDataEntry::eventFilter(QObject* watched, QEvent* event)
     // check gives the focus back (the amount proposed, the text selected).
     if (belongsHere(watched)) checkedFieldEvent(watched, event);
     // Back from another screen or a message, the field was never left.
-    if (RegainedFocus(event)) return QWidget::eventFilter(watched, event);
+    if (ui::FocusCameBack(event)) return QWidget::eventFilter(watched, event);
     focusWork(watched, event);
     if (event->type() == QEvent::FocusIn && watched == grdTR && txtSearch->isVisible())
         QTimer::singleShot(0, txtSearch, [this] { txtSearch->setFocus(); });

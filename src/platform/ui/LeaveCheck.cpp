@@ -1,6 +1,7 @@
 #include "LeaveCheck.h"
 
 #include "EntryBehaviour.h"
+#include "FocusEntry.h"
 #include "MovingOn.h"
 
 #include <QAbstractButton>
@@ -159,8 +160,7 @@ void LeaveCheck::Entered(const QFocusEvent& focusIn)
     entered_ = true;
     const Qt::FocusReason reason = focusIn.reason();
     // Back from a refusal, a message box or another window: the same entry.
-    if (std::exchange(returning_, false) || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
-        return;
+    if (std::exchange(returning_, false) || !CashierMovedFocus(reason)) return;
     // What she left unaccepted stays to be checked, whatever the box holds
     // now; otherwise what the box holds as she enters is its settled text.
     if (pending_ || unsettled_) return;
@@ -183,8 +183,7 @@ bool LeaveCheck::runs(const QFocusEvent& focusOut, const QWidget* to) const
     if (givingBackTo() && givingBackTo() != field_) return false;
     if (checksRunning() > 0) return false;
     const Qt::FocusReason reason = focusOut.reason();
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
-        return false;
+    if (!CashierMovedFocus(reason)) return false;
     // A message box, pick list or dialog is a window of its own, as is
     // another screen of the main window: the cashier has not left the box
     // for it.  Nor has she while the box's window is not the active one
