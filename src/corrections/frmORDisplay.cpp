@@ -130,14 +130,11 @@ bool frmORDisplay::ValidateORNumber()
         if (!header) txtORNumber->setText(typed);
         if (reversal::RefuseReceipt(header ? number : typed, header, refusals)) return false;
 
-        {
-            ui::Hourglass busy;
-            txtCutOffDate->setText(header->cutOffDate ? text::FormatDefault(*header->cutOffDate) : QString());
-            txtReceivedFrom->setText(header->paymentFrom);
-            m_idNum = header->idNum;
-            m_hospnum = header->hospnum;
-            m_patientType = header->PatientType();
-        }
+        txtCutOffDate->setText(header->cutOffDate ? text::FormatDefault(*header->cutOffDate) : QString());
+        txtReceivedFrom->setText(header->paymentFrom);
+        m_idNum = header->idNum;
+        m_hospnum = header->hospnum;
+        m_patientType = header->PatientType();
         // With nothing left to give back there is nothing to cancel, adjust
         // or correct: the server says so, as it refuses the posting.
         if (const QString nothing = listHeld(number); !nothing.isEmpty()) {
