@@ -13,9 +13,9 @@
 -- Only what the receipt still holds is listed, so that reversing the rows
 -- gives back the rest and nothing twice: the receipt's own lines (not the
 -- lines that refunded, adjusted or reversed them) that still stand, each at
--- what it still stands at (fn_LineStands over vwHeldLines), and of each sale row (receipt, slip, item) what is
--- still out (vwGoodsOut: the sale less every return of the row, wherever
--- filed), at the value the sale took for the stock card (column 25) and at
+-- what it still stands at (fn_LineStands over vwHeldLines), and of each
+-- sale row (receipt, slip, item) what is still out (vwGoodsOut: the sale
+-- less every return of the row, wherever filed), at the value the sale took for the stock card (column 25) and at
 -- no more money than its line still holds (column 4).  A line given back
 -- whole is left out;
 -- a line that held nothing from the start (a free test) stays, and so does

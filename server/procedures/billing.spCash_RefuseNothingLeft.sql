@@ -11,16 +11,17 @@
 SELECT raise_error(50061, tsql_udf('billing', 'fn_LeftToGiveBack', 0, ?1, ?2))
     WHERE tsql_udf('billing', 'fn_NothingLeft', ?1) = 1;
 -- The money is told when it differs from what was shown, else the goods.
-WITH now AS (SELECT tsql_udf('billing', 'fn_Held', ?1) AS Held)
-SELECT raise_error(50063, CASE WHEN substr(n.Held || ' ', 1, instr(n.Held || ' ', ' ') - 1)
-                                    <> substr(?3 || ' ', 1, instr(?3 || ' ', ' ') - 1)
-                               THEN tsql_udf('billing', 'fn_LeftToGiveBack',
-                                             CAST(substr(n.Held || ' ', 1, instr(n.Held || ' ', ' ') - 1) AS REAL),
-                                             ?1, ?2)
+WITH now AS (SELECT tsql_udf('billing', 'fn_Held', ?1) AS Held),
+held AS (
+    SELECT Held, substr(Held || ' ', 1, instr(Held || ' ', ' ') - 1) AS Money,
+           substr(?3 || ' ', 1, instr(?3 || ' ', ' ') - 1) AS ShownMoney
+    FROM now)
+SELECT raise_error(50063, CASE WHEN Money <> ShownMoney
+                               THEN tsql_udf('billing', 'fn_LeftToGiveBack', CAST(Money AS REAL), ?1, ?2)
                                ELSE tsql_udf('billing', 'fn_LeftToGiveBack',
                                              (SELECT sum(g.Out) FROM INVENTORY.vwGoodsOut g
                                               WHERE g.RefNum = ?1 AND g.Out > 0),
                                              'the goods of ' || ?1, ?2, 1) END)
-    FROM now n
-    WHERE IFNULL(?3, '') <> '' AND n.Held <> ?3;
+    FROM held
+    WHERE IFNULL(?3, '') <> '' AND Held <> ?3;
 SELECT tsql_udf('billing', 'fn_Held', ?1) AS Held;
