@@ -33,8 +33,7 @@ WITH held AS (
     SELECT CASE WHEN EXISTS (SELECT 1 FROM vwRefundItemsPending WHERE RefNum = ?1 AND ChargeSlip = ?2)
                 THEN (SELECT sum(Held) FROM vwRefundItemsPending WHERE RefNum = ?1 AND ChargeSlip = ?2)
                 ELSE (SELECT IFNULL(sum(Held), 0) FROM vwHeldLines WHERE RefNum = ?1 AND ChargeSlip = ?2) END AS Held)
-SELECT raise_error(50037, CASE WHEN round(Held, 2) <= 0 THEN 'Nothing' ELSE 'Only ' || printf('%.2f', Held) END
-                          || ' of charge slip ' || ?2 || ' of ' || ?1 || ' is left to give back.')
+SELECT raise_error(50037, tsql_udf('billing', 'fn_LeftToGiveBack', Held, 'charge slip ' || ?2 || ' of ' || ?1))
     FROM held WHERE round(CAST(?5 AS REAL), 2) > round(Held, 2);
 -- What the totals hold beyond the items, before the items' lines are
 -- written (their lines change what the items hold).

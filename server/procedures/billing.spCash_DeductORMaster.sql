@@ -10,8 +10,7 @@ SELECT raise_error(50033, 'Receipt ' || ?1 || ' is not on file.')
     WHERE NOT EXISTS (SELECT 1 FROM tbCashORMaster WHERE RefNum = ?1);
 SELECT raise_error(50034, ?1 || ' is already cancelled.')
     WHERE EXISTS (SELECT 1 FROM tbCashORMaster WHERE RefNum = ?1 AND Status IN ('C', 'P'));
-SELECT raise_error(50035, CASE WHEN round(IFNULL(Amount, 0), 2) <= 0 THEN 'Nothing'
-                               ELSE 'Only ' || printf('%.2f', Amount) END || ' of ' || ?1 || ' is left to give back.')
+SELECT raise_error(50035, tsql_udf('billing', 'fn_LeftToGiveBack', IFNULL(Amount, 0), ?1))
     FROM tbCashORMaster WHERE RefNum = ?1 AND round(CAST(?2 AS REAL), 2) > round(IFNULL(Amount, 0), 2);
 UPDATE tbCashORMaster SET Amount = IFNULL(Amount, 0) - CAST(?2 AS REAL) WHERE RefNum = ?1;
 -- The handback: a refund is of the cashier's own receipt of the day, so it

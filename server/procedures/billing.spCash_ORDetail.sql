@@ -12,10 +12,10 @@
 -- carry readable names: the windows show them as the grid's headings.
 -- Only what the receipt still holds is listed, so that reversing the rows
 -- gives back the rest and nothing twice: the receipt's own lines (not the
--- lines that refunded, adjusted or reversed them), each at what it still
--- holds (vwHeldLines), and of each sale row (receipt, slip, item) what is
--- still out (vwGoodsOut: the sale less every return of the row, wherever
--- filed), at the value the sale took for the stock card (column 25) and at
+-- lines that refunded, adjusted or reversed them) that still stand, each at
+-- what it still stands at (fn_LineStands over vwHeldLines), and of each
+-- sale row (receipt, slip, item) what is still out (vwGoodsOut: the sale
+-- less every return of the row, wherever filed), at the value the sale took for the stock card (column 25) and at
 -- no more money than its line still holds (column 4).  A line given back
 -- whole is left out;
 -- a line that held nothing from the start (a free test) stays, and so does
@@ -30,13 +30,14 @@
 -- one line for the slip, the stock card one row per item.  So reversing or
 -- reposting the rows moves each slip's goods back on their own, and the
 -- amounts add up to what the line holds.
-WITH lines AS (
-    SELECT c.*, CASE WHEN c.NetAmount < 0 AND h.GivenBack = 0 AND NOT h.Closed THEN c.NetAmount ELSE h.Held END
-            AS Held, h.GivenBack,
+WITH lines AS MATERIALIZED (
+    SELECT c.*, IFNULL(h.Stands, 0) AS Held, h.Stands IS NOT NULL AS Stands, h.GivenBack,
         EXISTS (SELECT 1 FROM INVENTORY.tbStockCard s
                 WHERE s.RefNum = ?1 AND s.ItemID = c.ItemID AND s.Quantity > 0 AND s.SaleID IS NULL) AS Stocked
-        FROM vwHeldLines h JOIN tbCashChargeSlips c ON c.LineID = h.LineID
-        WHERE h.RefNum = ?1
+        FROM (SELECT v.LineID, v.GivenBack,
+                     tsql_udf('billing', 'fn_LineStands', v.NetAmount, v.GivenBack, v.Closed, v.Held) AS Stands
+              FROM vwHeldLines v WHERE v.RefNum = ?1) h
+        JOIN tbCashChargeSlips c ON c.LineID = h.LineID
 ),
 goods AS (
     SELECT g.SaleID, g.ChargeSlip, g.ItemID, g.Out, g.OutAmount, g.OutDiscount, f.RevenueID,
@@ -102,8 +103,7 @@ FROM (
              WHEN IFNULL(c.ItemID, '') <> '' AND c.Stocked THEN 0 ELSE c.Held - c.PartsValue END AS StockAmount
         FROM owned c LEFT JOIN tbCashORMaster m ON m.RefNum = c.RefNum
         WHERE (NOT c.HasParts OR c.StockOut IS NOT NULL OR round(c.Held - c.PartsValue, 2) <> 0)
-          AND (c.NetAmount IS NULL OR c.Held <> 0 OR IFNULL(c.StockOut, 0) > 0
-               OR (round(c.NetAmount, 2) = 0 AND c.GivenBack = 0))
+          AND (c.Stands OR IFNULL(c.StockOut, 0) > 0)
     UNION ALL
     SELECT c.LineID, p.SaleID, p.RevenueID, c.DiscountCode,
         p.Money, c.RefNum, m.Hospnum, c.DrCr, c.GroupCode, c.IDNum, '', c.MSS, c.TransDate, p.ItemID,

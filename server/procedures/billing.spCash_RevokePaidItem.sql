@@ -50,8 +50,8 @@ named AS (
                                     WHERE o.RevenueID = i.RevenueID AND o.ItemID = i.ItemID),
                                    i.Description, i.Particulars), '')) AS Name
     FROM item i LIMIT 1)
-SELECT raise_error(50031, 'Nothing of ' || IFNULL((SELECT NULLIF(Name, '') FROM named), 'item ' || ?1) || ' of ' || ?2
-                          || ' is left to give back.')
+SELECT raise_error(50031, tsql_udf('billing', 'fn_LeftToGiveBack', 0,
+                                    IFNULL((SELECT NULLIF(Name, '') FROM named), 'item ' || ?1) || ' of ' || ?2))
     WHERE IFNULL(?1, '') <> ''
       AND NOT EXISTS (SELECT 1 FROM vwHeldItems h
                       WHERE h.RefNum = ?2 AND h.ItemKey = ?1

@@ -36,9 +36,8 @@ SELECT raise_error(50070, v.Refusal)
     LIMIT 1;
 -- The refusals name the line as the window lists it: its code and
 -- description.
-SELECT raise_error(50024, CASE WHEN h.Held <= 0 THEN 'Nothing' ELSE 'Only ' || printf('%.2f', h.Held) END
-                          || ' of ' || trim(IFNULL(c.ItemID, '') || ' ' || IFNULL(c.Particulars, '')) || ' of ' || ?2
-                          || ' is left to give back.')
+SELECT raise_error(50024, tsql_udf('billing', 'fn_LeftToGiveBack', h.Held,
+                                    trim(IFNULL(c.ItemID, '') || ' ' || IFNULL(c.Particulars, '')) || ' of ' || ?2))
     FROM vwHeldLines h JOIN tbCashChargeSlips c ON c.LineID = h.LineID
     WHERE h.RefNum = ?2 AND h.LineID = CAST(?20 AS INTEGER) AND round(-CAST(?5 AS REAL), 2) > h.Held;
 INSERT INTO tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, DiscountCode, DiscountPercent,

@@ -127,19 +127,23 @@ bool frmCardCancel::ValidateSearch()
     }
 }
 
-void frmCardCancel::showTransaction(const QString& number, const db::Recordset& header)
+QString frmCardCancel::showTransaction(const QString& number, const db::Recordset& header)
 {
+    const reversal::HeldDocument held = reversal::LookUpHeld(*session::Working().DBConnection, number);
+    m_shown = held.held;
     for (QPushButton* button : cmdCancel) button->setEnabled(true);
     if (const auto date = header.Fields("TransDate").DateTime()) txtCutOffDate->setText(text::FormatDefault(*date));
     txtReceivedFrom->setText(header.Fields("PaymentFrom").Text());
     txtCardType->setText(header.Fields("Card").Text());
     printing::ShowReceiptDetails(*lvwDetails, *fraReceiptDetails, number);
     m_accepted = number;
+    return held.refusal;
 }
 
 void frmCardCancel::showNothing()
 {
     m_accepted.clear();
+    m_shown.clear();
     for (QPushButton* button : cmdCancel) button->setEnabled(false);
     for (QLineEdit* box : {txtCutOffDate, txtCardType, txtReceivedFrom}) box->clear();
     lvwDetails->clear();
@@ -152,8 +156,7 @@ void frmCardCancel::showWhatIsHeld(const QString& number)
     db::Recordset rs = session::Working().DBConnection->OpenRecordset("BILLING..spCash_CardHeader '"
                                                                       + text::SqlSafe(number) + "'");
     if (rs.Eof() || rs.Fields("Status").Text() == "C") return;
-    if (!reversal::NothingLeftRefusal(*session::Working().DBConnection, number).isEmpty()) return;
-    showTransaction(number, rs);
+    if (!showTransaction(number, rs).isEmpty()) showNothing();
 }
 
 void frmCardCancel::cmdCancel_Click(int index)
@@ -173,14 +176,19 @@ void frmCardCancel::CancelOrAdjustCardTransaction(int index)
 {
     const QString number = m_accepted;
     const QString safe = text::SqlSafe(number);
+    // Nothing is cancelled of a transaction whose lines were all given back
+    // already (its card payment was returned with them, and a cancellation
+    // would take it out of its batch once more), nor of one that holds
+    // anything else than the window listed.
     const QStringList statements = {
+        reversal::RefuseNothingLeftSQL(number, "give back", m_shown),
         "billing..spCash_CancelAssessReceipt '" + safe + "'",
         "billing..spCash_CardCancelHeader '" + safe + "','" + (index == 0 ? "0" : "1") + "'",
         "billing..spCash_CardCancelDetail '" + safe + "'",
         "billing..spCash_CardCancelStockItems '" + safe + "'",
     };
-    // A final refusal (nothing left, cancelled meanwhile at another
-    // terminal) leaves the window showing only what the transaction still
+    // A final refusal (nothing left, less than listed, cancelled meanwhile
+    // at another terminal) leaves the window showing only what the transaction still
     // holds.
     reversal::PostCancelOrAdjust(this, cmdCancel[size_t(index)], number, index == 0, "billing..tbCashCardMaster",
                                  [] {}, statements, [this, number] { showWhatIsHeld(number); });

@@ -8,7 +8,11 @@
 //
 // Beyond the bare posting: a failure rolls everything back and says so,
 // the window stays open with its button enabled; the posting reverses the
-// transaction that was looked up, whatever the box holds by then.
+// transaction that was looked up, whatever the box holds by then, and
+// carries what the transaction held when the window listed it: a memo,
+// refund or adjustment of it made since (here or at another terminal)
+// refuses the posting, which stores nothing and leaves the window showing
+// the transaction as it stands, for a second press to give it back.
 
 #include <QDialog>
 
@@ -42,8 +46,9 @@ public:
 
 private:
     // The transaction of `header` (its spCash_CardHeader row) and its lines
-    // shown, both buttons enabled.
-    void showTransaction(const QString& number, const db::Recordset& header);
+    // shown, both buttons enabled, what it holds read first; the server's
+    // refusal when nothing of it is left, else empty.
+    QString showTransaction(const QString& number, const db::Recordset& header);
     // No transaction: empty boxes and list, the buttons disabled.
     void showNothing();
     // After a final refusal at a button: the transaction as it stands now,
@@ -61,6 +66,9 @@ private:
     QPushButton* cmdClose = nullptr;
 
     QString m_accepted;
+    // What the transaction held when the window listed it, for the posting
+    // to carry (reversal::HeldDocument::held).
+    QString m_shown;
 };
 
 } // namespace corrections

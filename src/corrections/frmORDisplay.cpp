@@ -130,19 +130,14 @@ bool frmORDisplay::ValidateORNumber()
         if (!header) txtORNumber->setText(typed);
         if (reversal::RefuseReceipt(header ? number : typed, header, refusals)) return false;
 
-        {
-            ui::Hourglass busy;
-            txtCutOffDate->setText(header->cutOffDate ? text::FormatDefault(*header->cutOffDate) : QString());
-            txtReceivedFrom->setText(header->paymentFrom);
-            m_idNum = header->idNum;
-            m_hospnum = header->hospnum;
-            m_patientType = header->PatientType();
-            m_details->Bind(number, m_patientType);
-        }
+        txtCutOffDate->setText(header->cutOffDate ? text::FormatDefault(*header->cutOffDate) : QString());
+        txtReceivedFrom->setText(header->paymentFrom);
+        m_idNum = header->idNum;
+        m_hospnum = header->hospnum;
+        m_patientType = header->PatientType();
         // With nothing left to give back there is nothing to cancel, adjust
         // or correct: the server says so, as it refuses the posting.
-        const QString nothing = reversal::NothingLeftRefusal(services::CurrentUserConnection(), number);
-        if (!nothing.isEmpty()) {
+        if (const QString nothing = listHeld(number); !nothing.isEmpty()) {
             showNoReceipt();
             ui::MsgBox(nothing, ui::Buttons::OKOnly, ui::Icon::Information);
             return false;
@@ -165,9 +160,19 @@ bool frmORDisplay::holdsLines() const
     return std::any_of(lines.begin(), lines.end(), [](const auto& line) { return line.Real(); });
 }
 
+QString frmORDisplay::listHeld(const QString& number)
+{
+    ui::Hourglass busy;
+    const reversal::HeldDocument held = reversal::LookUpHeld(services::CurrentUserConnection(), number);
+    m_shown = held.held;
+    if (held.refusal.isEmpty()) m_details->Bind(number, m_patientType);
+    return held.refusal;
+}
+
 void frmORDisplay::showNoReceipt()
 {
     m_accepted.clear();
+    m_shown.clear();
     m_idNum.clear();
     m_hospnum.clear();
     m_patientType.clear();
@@ -180,10 +185,7 @@ void frmORDisplay::showNoReceipt()
 void frmORDisplay::showWhatIsHeld(const QString& number)
 {
     const std::optional<reversal::StoredReceiptHeader> header = reversal::LoadReceiptHeader(number);
-    if (header && header->status != "C") {
-        m_details->Bind(number, m_patientType);
-        if (holdsLines()) return;
-    }
+    if (header && header->status != "C" && listHeld(number).isEmpty() && holdsLines()) return;
     showNoReceipt();
 }
 
@@ -211,6 +213,7 @@ void frmORDisplay::cmdCancel_Click(int index)
 void frmORDisplay::CancelOrAdjustOR(int index)
 {
     const QString number = m_accepted;
+    const QString shown = m_shown;
     const QString safe = text::SqlSafe(number);
     // Where each revenue code keeps its goods, looked up for the lines
     // listed before the transaction opens; a code the receipt holds by the
@@ -222,12 +225,14 @@ void frmORDisplay::CancelOrAdjustOR(int index)
         for (const reversal::DetailLine& line : m_details->Lines())
             if (line.Real()) stockOf(line.revenueCode);
     };
-    // What is given back is what the receipt still holds when the
-    // transaction has it to itself, read on the posting's own connection:
-    // a refund, adjustment or memo posted since the look-up (here or at
-    // another terminal) is not given back a second time.
+    // What is given back is what the window lists: the server refuses the
+    // posting when the receipt holds anything else by the time the
+    // transaction has it to itself (a refund, adjustment or memo posted
+    // since the look-up, here or at another terminal), so that the cashier
+    // never hands back more than the store gives back.  The lines are then
+    // read on the posting's own connection, as the receipt holds them.
     auto post = [&](db::Connection& connection) {
-        db::ExecuteChecked(connection, reversal::RefuseNothingLeftSQL(number, "give back"));
+        db::ExecuteChecked(connection, reversal::RefuseNothingLeftSQL(number, "give back", shown));
         std::vector<reversal::DetailLine> lines = reversal::ReadDetailLines(connection, number, m_patientType);
         std::erase_if(lines, [](const reversal::DetailLine& line) { return !line.Real(); });
         if (index != 2) db::ExecuteChecked(connection, "billing..spCash_CancelAssessReceipt '" + safe + "'");
@@ -245,8 +250,9 @@ void frmORDisplay::CancelOrAdjustOR(int index)
             db::ExecuteChecked(connection, reversal::CancelDetailSQL(line, number, true));
         }
     };
-    // A final refusal (nothing left, cancelled meanwhile at another
-    // terminal) leaves the window showing only what the receipt still holds.
+    // A final refusal (nothing left, or less than listed, cancelled
+    // meanwhile at another terminal) leaves the window showing only what the
+    // receipt still holds.
     reversal::PostCancelOrAdjust(this, cmdCancel[size_t(index)], number, index == 0, "billing..tbCashORMaster",
                                  prepare, post, [this, number] { showWhatIsHeld(number); });
 }

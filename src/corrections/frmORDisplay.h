@@ -17,10 +17,12 @@
 // Beyond the bare posting: a failure rolls everything back and says so,
 // the window stays open with its button enabled; the posting reverses the
 // receipt that was looked up, whatever the box holds by then, and gives
-// back what that receipt still holds when its transaction posts (read
-// there, not the lines listed at the look-up): a refund, line adjustment
-// or credit memo since is not given back again; a receipt that holds
-// nothing any more is refused.
+// back what the window lists, which the receipt must still hold when its
+// transaction posts: it carries what it showed, and a refund, line
+// adjustment or credit memo made since (here or at another terminal)
+// refuses it, stores nothing and leaves the window listing what is held,
+// for a second press to give back; a receipt that holds nothing any more
+// is refused.
 
 #include "reversal/ReceiptDetailGrid.h"
 
@@ -54,6 +56,9 @@ public:
     // After a final refusal: the receipt's lines as it still holds them, or
     // nothing when it holds none or stands cancelled.
     void showWhatIsHeld(const QString& number);
+    // Reads what the receipt holds, then lists its lines; the server's
+    // refusal instead, listing nothing, when nothing is left of it.
+    QString listHeld(const QString& number);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -71,6 +76,9 @@ private:
     QString m_idNum;
     QString m_hospnum;
     QString m_patientType;
+    // What the receipt held when the window listed it, for the posting to
+    // carry (reversal::HeldDocument::held).
+    QString m_shown;
 };
 
 } // namespace corrections

@@ -51,20 +51,30 @@ bool RefuseReceipt(const QString& number, const std::optional<StoredReceiptHeade
     return false;
 }
 
-QString RefuseNothingLeftSQL(const QString& number, const QString& action)
+QString RefuseNothingLeftSQL(const QString& number, const QString& action, const QString& shown)
 {
-    return "billing..spCash_RefuseNothingLeft '" + text::SqlSafe(number) + "', '" + text::SqlSafe(action) + "'";
+    QString sql = "billing..spCash_RefuseNothingLeft '" + text::SqlSafe(number) + "', '" + text::SqlSafe(action) + "'";
+    if (!shown.isEmpty()) sql += ", '" + text::SqlSafe(shown) + "'";
+    return sql;
+}
+
+HeldDocument LookUpHeld(db::Connection& connection, const QString& number)
+{
+    HeldDocument document;
+    try {
+        db::Recordset rs = connection.OpenRecordset(RefuseNothingLeftSQL(number, "give back"));
+        db::CheckStatement(connection);
+        if (!rs.Eof()) document.held = rs.Fields("Held").Text();
+    } catch (const db::DbException& e) {
+        if (e.Number() != services::refusal::NothingLeft) throw;
+        document.refusal = e.Description();
+    }
+    return document;
 }
 
 QString NothingLeftRefusal(db::Connection& connection, const QString& number)
 {
-    try {
-        db::ExecuteChecked(connection, RefuseNothingLeftSQL(number, "give back"));
-    } catch (const db::DbException& e) {
-        if (e.Number() == services::refusal::NothingLeft) return e.Description();
-        throw;
-    }
-    return QString();
+    return LookUpHeld(connection, number).refusal;
 }
 
 } // namespace reversal

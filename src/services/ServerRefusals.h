@@ -33,6 +33,7 @@ namespace refusal {
 constexpr long SlipNotUnpaid = 50003;
 constexpr long AssessmentItemNotUnpaid = 50004;
 constexpr long NothingLeft = 50061;
+constexpr long HeldOtherwise = 50063;
 } // namespace refusal
 
 inline constexpr ServerRefusal ServerRefusals[] = {
@@ -77,6 +78,9 @@ inline constexpr ServerRefusal ServerRefusals[] = {
     {refusal::NothingLeft, RefusalKind::Final,
      "a whole receipt or card transaction with nothing left to give back or post (cancellation, card "
      "cancellation, TR posting)"},
+    {refusal::HeldOtherwise, RefusalKind::Final,
+     "a whole receipt or card transaction that holds other than its window showed when it was looked up "
+     "(cancellation, card cancellation: another window or terminal gave part of it back since)"},
     {50070, RefusalKind::Final, "a doctor's fee a refund voucher pays (its text names the voucher to recall)"},
     {50080, RefusalKind::Failed, "a day's cash receipts already entered in the books"},
 };

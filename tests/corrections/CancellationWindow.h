@@ -44,15 +44,23 @@ Press LookUpThenPress(std::shared_ptr<Window> window, const char* box, bool (Win
     };
 }
 
-// `receipt` looked up in OR Cancellation, to be reversed with the button of
-// `index` (0 "&Cancel OR", 1 "&Adjust", 2 "C&orrection").
-inline Press CancelLater(const QString& receipt, int index)
+// The OR Cancellation window as the main window opens it: in cancel mode,
+// with its three buttons.
+inline std::shared_ptr<corrections::frmORDisplay> OpenCancellation()
 {
     auto window = std::make_shared<corrections::frmORDisplay>();
     window->setProperty("CancelMode", true);
     window->setWindowTitle("OR Cancellation");
     for (const char* name : {"cmdCancel(0)", "cmdCancel(1)"}) window->findChild<QPushButton*>(name)->setVisible(true);
-    return LookUpThenPress(window, "txtORNumber", &corrections::frmORDisplay::ValidateORNumber, receipt, index);
+    return window;
+}
+
+// `receipt` looked up in OR Cancellation, to be reversed with the button of
+// `index` (0 "&Cancel OR", 1 "&Adjust", 2 "C&orrection").
+inline Press CancelLater(const QString& receipt, int index)
+{
+    return LookUpThenPress(OpenCancellation(), "txtORNumber", &corrections::frmORDisplay::ValidateORNumber, receipt,
+                           index);
 }
 // ... reversed at once.
 inline QStringList CancelInWindow(const QString& receipt, int index) { return CancelLater(receipt, index)(); }

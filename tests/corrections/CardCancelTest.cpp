@@ -124,8 +124,10 @@ TEST(CardCancel, AfterAFinalRefusalAtItsButtonTheWindowShowsNothingOfIt)
     const Case cases[] = {
         {0, 0, "CC000101 is already cancelled."},
         {1, 1, "CC000101 is already adjusted."},
-        {1, 0, "Card transaction CC000101 is already cancelled."},
-        {0, 1, "Card transaction CC000101 is already cancelled."},
+        // Given back by the other button: nothing of it is left, as OR
+        // Cancellation says of a receipt.
+        {1, 0, "Nothing of CC000101 is left to give back."},
+        {0, 1, "Nothing of CC000101 is left to give back."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.elsewhere << " then " << c.hers);
@@ -166,7 +168,11 @@ TEST(CardCancel, CancelAndAdjustReverseTheTransactionOnce)
                                button == 0 ? "OR has been CANCELLED." : "OR has been ADJUSTED."}));
         QStringList texts;
         for (const auto& s : postingStatements(rec)) texts << s.sql;
-        EXPECT_EQ(texts, QStringList({"BEGIN TRANSACTION", "billing..spCash_CancelAssessReceipt 'CC000101'",
+        // What the window listed is sent first: the money and the sale row's
+        // 2 tablets the transaction held at the look-up.
+        EXPECT_EQ(texts, QStringList({"BEGIN TRANSACTION",
+                                      "billing..spCash_RefuseNothingLeft 'CC000101', 'give back', '340.00 2:2'",
+                                      "billing..spCash_CancelAssessReceipt 'CC000101'",
                                       QString("billing..spCash_CardCancelHeader 'CC000101','%1'").arg(button),
                                       "billing..spCash_CardCancelDetail 'CC000101'",
                                       "billing..spCash_CardCancelStockItems 'CC000101'", "COMMIT TRANSACTION"}));
@@ -271,7 +277,7 @@ const ReversalFaults<Window> cancel101{"CC000101",
                                       open101,
                                       cancelled101,
                                       "cmdCancel(0)",
-                                      6,
+                                      7,
                                       "OR has been CANCELLED."};
 
 TEST(CardCancel, EachStatementFailingLeavesTheTransactionWholeAndTheWindowUsable)

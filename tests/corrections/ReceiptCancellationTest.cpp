@@ -217,7 +217,8 @@ TEST(ReceiptCancellation, CancelAdjustAndCorrectionReverseTheWholeReceiptOnce)
         expected << c.header << "BILLING..spCash_SaveToStockCard" << "billing..spCash_CancelORDetail_Slip"
                  << "billing..spCash_CancelORDetail_Slip" << "COMMIT";
         EXPECT_EQ(heads, expected);
-        EXPECT_EQ(texts[1], "billing..spCash_RefuseNothingLeft 'OR0000200I', 'give back'");
+        // With what the window listed: 295.00, and sale row 1's 3 tablets.
+        EXPECT_EQ(texts[1], "billing..spCash_RefuseNothingLeft 'OR0000200I', 'give back', '295.00 1:3'");
         const int slip = c.button == 2 ? 4 : 5;
         EXPECT_EQ(texts[slip - 1], QString(c.header) + " 'OR0000200I', 'C01'");
         // The pharmacy item returns 3 for 45; its reversal carries 22 values.

@@ -233,17 +233,28 @@ public:
     }
 
     // An out-patient's assessment brought onto the cash screen and paid in cash.
-    static void assessment(savetest::FakeScreen& s, const QString& number)
+    static void assessment(savetest::FakeScreen& s, const QString& number) { assessments(s, {number}); }
+    // Assessments brought onto one cash receipt, a line each, and paid in
+    // cash; the payor is the first one's.
+    static void assessments(savetest::FakeScreen& s, const QStringList& numbers)
     {
-        LoadedSlip slip;
-        SlipLoader loader(*session::Working().DBConnection, s.items, slip, session::Working().ClientName);
-        ASSERT_TRUE(loader.LoadAssessment(number, "")) << number.toStdString();
-        s.line(1, savetest::LoadedLine(slip));
-        s.entry.payor = slip.SlipPayeeName;
-        s.entry.paymentCode = "CA - OUTPATIENT";
-        s.entry.idNum = slip.SlipIDNum;
-        s.entry.accountNum = "H000103";
-        pay(s.entry, services::sql::Money(slip.SlipAmount), Tender::Cash);
+        db::Currency total;
+        int row = 1;
+        for (const QString& number : numbers) {
+            LoadedSlip slip;
+            SlipLoader loader(*session::Working().DBConnection, s.items, slip, session::Working().ClientName);
+            ASSERT_TRUE(loader.LoadAssessment(number, "")) << number.toStdString();
+            s.line(row, savetest::LoadedLine(slip));
+            if (row == 1) {
+                s.entry.payor = slip.SlipPayeeName;
+                s.entry.paymentCode = "CA - OUTPATIENT";
+                s.entry.idNum = slip.SlipIDNum;
+                s.entry.accountNum = "H000103";
+            }
+            total += slip.SlipAmount;
+            ++row;
+        }
+        pay(s.entry, services::sql::Money(total), Tender::Cash);
     }
 
     static void pay(ReceiptEntry& e, const QString& amount, Tender tender)

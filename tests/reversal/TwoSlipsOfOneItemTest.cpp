@@ -41,23 +41,7 @@ const QString Adjusted = "OR has been Adjusted.";
 // Both slips loaded onto one cash receipt and paid in cash.
 void twoSlips(savetest::FakeScreen& s)
 {
-    db::Currency total;
-    int row = 1;
-    for (const char* number : {"AS000201", "AS000206"}) {
-        LoadedSlip slip;
-        SlipLoader loader(*session::Working().DBConnection, s.items, slip, session::Working().ClientName);
-        ASSERT_TRUE(loader.LoadAssessment(number, "")) << number;
-        s.line(row, savetest::LoadedLine(slip));
-        if (row == 1) {
-            s.entry.payor = slip.SlipPayeeName;
-            s.entry.paymentCode = "CA - OUTPATIENT";
-            s.entry.idNum = slip.SlipIDNum;
-            s.entry.accountNum = "H000103";
-        }
-        total += slip.SlipAmount;
-        ++row;
-    }
-    DayOfReceipts::pay(s.entry, services::sql::Money(total), DayOfReceipts::Tender::Cash);
+    DayOfReceipts::assessments(s, {"AS000201", "AS000206"});
 }
 
 class TwoSlipsOfOneItem : public DayOfReceiptsTest

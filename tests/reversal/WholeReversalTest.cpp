@@ -2,8 +2,9 @@
 // through the program's own saves and windows on the demo hospital: OR
 // Cancellation's three buttons give back only what the receipt still holds
 // after a per-item refund, a line adjustment or a credit memo, read inside
-// their own transaction (a window looked up before a refund, another
-// terminal refunding at the same moment), and every item's stock card ends
+// their own transaction, and never less than the window listed (a window
+// looked up before a refund, another terminal refunding at the same moment,
+// is refused and lists what is held), and every item's stock card ends
 // where it stood before the sale, whatever the order.
 #include "session/WorkingValues.h"
 #include "../reports/DayOfReceiptsTest.h"
@@ -199,8 +200,9 @@ TEST_F(WholeReversal, AfterALineAdjustmentTheCancellationGivesBackOnlyWhatIsLeft
 }
 
 // The cancellation window looked the walk-in's receipt up before
-// another window refunded its tablets: the cancellation gives back what the
-// receipt holds when it posts, not what it listed.
+// another window refunded its tablets: the cancellation gives back no less
+// than it listed.  It is refused, stores nothing and lists what the receipt
+// holds when it posts; pressed again, it gives that back.
 TEST_F(WholeReversal, AWindowLookedUpBeforeARefundGivesBackOnlyWhatIsLeftWhenItPosts)
 {
     const double before = books().card("PH0101");
@@ -210,6 +212,9 @@ TEST_F(WholeReversal, AWindowLookedUpBeforeARefundGivesBackOnlyWhatIsLeftWhenItP
     const int listed = grid->model()->rowCount();
     ASSERT_EQ(correctionstest::RefundOneItem(receipt, "PH0101"), QStringList({Refunded}));
     EXPECT_EQ(grid->model()->rowCount(), listed);
+    EXPECT_EQ(window.press(0), QStringList({Buttons[0], "Only 120.00 of " + receipt + " is left to give back."}));
+    EXPECT_EQ(books().reversed(receipt), "0");
+    EXPECT_EQ(books().lines(receipt), "120.00");
     EXPECT_EQ(window.press(0), Buttons);
     EXPECT_EQ(books().reversed(receipt), "-120.00");
     EXPECT_EQ(books().lines(receipt), "0.00");
@@ -296,8 +301,10 @@ TEST(DemoWholeReversal, TheDemoReceiptsGiveBackTheirGoodsAndMoneyOnce)
 // Two terminals, each a process of its own (this program run again as the
 // race's terminal), on one walk-in's receipt: one refunds its tablets, the
 // other cancels it, both windows looked up before either posts, both pressed
-// at once.  Whichever posts first, the receipt is given back once: its lines
-// come to nothing and the tablets are back on the stock card once.
+// at once.  Whichever posts first, the receipt is given back once and the
+// tablets are back on the stock card once: cancelled first, its lines come
+// to nothing and the refund is refused; refunded first, the cancellation,
+// which listed the tablets, is refused and the receipt holds the rest.
 TEST_F(WholeReversal, ARefundAndACancellationAtTheSameMomentGiveBackOnce)
 {
     for (int round = 1; round <= 8; ++round) {
@@ -318,9 +325,11 @@ TEST_F(WholeReversal, ARefundAndACancellationAtTheSameMomentGiveBackOnce)
         }
         ASSERT_TRUE(terminals.run());
         const std::string said = terminals.said().toStdString();
-        EXPECT_TRUE(terminals.out(1).contains("OR has been CANCELLED.")) << said;
-        EXPECT_EQ(books().status(receipt), "C");
-        EXPECT_EQ(books().lines(receipt), "0.00") << said;
+        const bool cancelled = terminals.out(1).contains("OR has been CANCELLED.");
+        EXPECT_TRUE(cancelled || terminals.out(1).contains("Only 120.00 of " + receipt + " is left to give back."))
+            << said;
+        EXPECT_EQ(books().status(receipt), cancelled ? "C" : "") << said;
+        EXPECT_EQ(books().lines(receipt), cancelled ? "0.00" : "120.00") << said;
         EXPECT_EQ(books().card("PH0101"), before) << said;
     }
 }

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
@@ -68,17 +69,26 @@ public:
     // column, as listed.
     static Step chooseRowHolding(const QString& code, QStringList* offered = nullptr)
     {
-        return [code, offered](QWidget& w) {
+        return chooseRowHoldingAll({code}, offered);
+    }
+    // ... the last row holding every one of `codes`, each in a cell of its own.
+    static Step chooseRowHoldingAll(const QStringList& codes, QStringList* offered = nullptr)
+    {
+        return [codes, offered](QWidget& w) {
             auto* list = w.findChild<QTableWidget*>("grdDispWindow");
             if (!list) list = w.findChild<QTableWidget*>("lvwDispWindow");
             ASSERT_TRUE(list);
             int chosen = -1;
             for (int r = 0; r < list->rowCount(); ++r) {
-                for (int col = 0; col < list->columnCount(); ++col)
-                    if (list->item(r, col) && list->item(r, col)->text() == code) chosen = r;
+                const bool holdsAll = std::all_of(codes.begin(), codes.end(), [&](const QString& code) {
+                    for (int col = 0; col < list->columnCount(); ++col)
+                        if (list->item(r, col) && list->item(r, col)->text() == code) return true;
+                    return false;
+                });
+                if (holdsAll) chosen = r;
                 if (offered) *offered << (list->item(r, 1) ? list->item(r, 1)->text() : QString());
             }
-            ASSERT_GE(chosen, 0) << code.toStdString();
+            ASSERT_GE(chosen, 0) << codes.join(' ').toStdString();
             list->setCurrentCell(chosen, 1);
             click(w, "cmdSelect");
         };
