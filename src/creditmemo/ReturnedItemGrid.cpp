@@ -7,7 +7,10 @@
 #include "controls/ctlGrid.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/Format.h"
+#include "platform/ui/LeaveCheck.h"
 #include "platform/ui/MessageBox.h"
+
+#include <QApplication>
 
 #include <cmath>
 
@@ -199,7 +202,9 @@ void ReturnedItemGrid::AfterValidate()
     switch (m_grid->Col()) {
     case col::ItemID:
         if (m_grid->GetText(row, col::ItemID).isEmpty()) {
-            Browse();
+            // Leaving the empty cell for a button that checks nothing on the
+            // way (Close) asks for no list: the list would swallow its click.
+            if (!leavingForUncheckedButton()) Browse();
         } else {
             const QString picked = frmPostedOR::Instance().Item().ItemID;
             if (!picked.isEmpty() && controls::IsDuplicateGridValue(*m_grid, col::ItemID, picked, 1))
@@ -212,6 +217,14 @@ void ReturnedItemGrid::AfterValidate()
     default:
         break;
     }
+}
+
+bool ReturnedItemGrid::leavingForUncheckedButton() const
+{
+    const QWidget* to = QApplication::focusWidget();
+    if (!to || m_grid->isAncestorOf(to)) return false;
+    const QVariant causes = to->property(ui::CausesValidation);
+    return causes.isValid() && !causes.toBool();
 }
 
 void ReturnedItemGrid::checkReturnedQuantity()

@@ -76,6 +76,8 @@ private:
     void checkReturnedQuantity();
     void writeAmounts(int row, int quantity);
     bool rowIsEmpty(int row) const;
+    // The focus is leaving the grid for a button that runs no checks.
+    bool leavingForUncheckedButton() const;
 
     controls::ctlGrid* m_grid;
     std::function<QString()> m_receiptNumber;

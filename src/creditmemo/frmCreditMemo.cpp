@@ -153,6 +153,8 @@ frmCreditMemo::frmCreditMemo(Variant variant, QWidget* parent) : QDialog(parent)
     cmdProcessAll->setEnabled(false);
     cmdClose = ui::named<QPushButton>(this, "cmdClose", "&Close");
     for (QPushButton* button : {cmdClear, cmdProcessInv, cmdProcessAll, cmdClose}) button->setAutoDefault(false);
+    // Close takes nothing of what the boxes and the grid hold.
+    cmdClose->setProperty(ui::CausesValidation, false);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(hint, 1);
     bottom->addWidget(cmdClear);
@@ -194,10 +196,8 @@ frmCreditMemo::frmCreditMemo(Variant variant, QWidget* parent) : QDialog(parent)
     // Installed after the shared key handling, so these keys come here first.
     txtReceivedFrom->installEventFilter(this);
     if (txtCollectorID) txtCollectorID->installEventFilter(this);
-    ui::LeaveCheck::on(txtORNumber, [this] { return LookUpSource(); })
-        .skipCheckFor({cmdClose})
-        .meaningChosenBy({optOR, optCreditAdvise});
-    if (txtIDNum) ui::LeaveCheck::on(txtIDNum, [this] { return SearchInpatient(); }).skipCheckFor({cmdClose});
+    ui::LeaveCheck::on(txtORNumber, [this] { return LookUpSource(); }).meaningChosenBy({optOR, optCreditAdvise});
+    if (txtIDNum) ui::LeaveCheck::on(txtIDNum, [this] { return SearchInpatient(); });
     txtORNumber->setFocus();
 }
 

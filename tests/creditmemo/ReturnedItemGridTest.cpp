@@ -8,6 +8,7 @@
 #include "creditmemo/frmPostedOR.h"
 
 #include <QLabel>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace creditmemotest;
@@ -260,3 +261,35 @@ TEST(ReturnedItemGrid, ClearGridLeavesOneEmptyRow)
     EXPECT_EQ(s.grid()->Cols(), 35);
     EXPECT_EQ(s.row(1), QString(33, '|'));
 }
+
+// Close clicked while the editor is open on the empty ITEMID cell closes the
+// window at the first click; leaving that cell with Enter still offers the
+// list.
+TEST(ReturnedItemGrid, CloseFromTheEmptyItemCellClosesAndEnterThereOffersTheList)
+{
+    for (const bool enter : {false, true}) {
+        SCOPED_TRACE(enter ? "Enter" : "Close");
+        World world;
+        Screen s;
+        MessageBoxScript boxes;
+        s.lookUp("OR0000650I");
+        int listed = 0;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->objectName() == "frmPostedOR") {
+                ++listed;
+                ModalDriver::click(*modal, "cmdCancel");
+            }
+        });
+        answer.start(5);
+        s.openCell(1, col::ItemID);
+        ASSERT_TRUE(s.entry()->isVisible());
+        if (enter) QTest::keyClick(s.entry(), Qt::Key_Return);
+        else QTest::mouseClick(s.button("cmdClose"), Qt::LeftButton);
+        QTest::qWait(20);
+        EXPECT_EQ(listed, enter ? 1 : 0);
+        EXPECT_EQ(s.dialog.isVisible(), enter);
+        EXPECT_TRUE(boxes.shown().empty()) << boxes.texts().join('\n').toStdString();
+    }
+}
+
