@@ -44,25 +44,15 @@ SELECT raise_error(50040, 'Item ' || ifnull(?14, '') || ' of charge slip ' || if
 -- returns it until the voucher is recalled.
 SELECT raise_error(50070, v.Refusal) FROM vwFeeVouchers v
     WHERE v.RefNum = ?26 AND v.ItemID = ?14 AND IFNULL(?14, '') <> '' LIMIT 1;
--- The memo's goods come back from the sale rows of the memo's receipt line
--- (vwGoodsOut: the rows fn_GoodsLine gives the line of the memo's slip and
--- item), and never beyond what they still have out: a memo of a stock item
--- asking more is refused before anything of it is stored, so that what the
--- memo line says came back is what the stock card took back.  Another
--- terminal's return since the memo's look-up is counted, inside this
--- transaction.
-WITH sale AS (
-    SELECT g.Out FROM INVENTORY.vwGoodsOut g
-    WHERE g.RefNum = ?26 AND g.ItemID = ?14 AND IFNULL(?14, '') <> ''
-      AND tsql_udf('billing', 'fn_GoodsLine', ?26, g.ChargeSlip, g.ItemID)
-          = tsql_udf('billing', 'fn_GoodsLine', ?26, IFNULL(?16, ''), ?14)),
-remaining AS (SELECT round(sum(s.Out), 4) AS Out FROM sale s)
-SELECT raise_error(50062, CASE WHEN l.Out <= 0 THEN 'Nothing' ELSE 'Only ' || printf('%g', l.Out) END
-                          || ' of ' || trim(?14 || ' ' || IFNULL(c.Particulars, '')) || ' of ' || ?26
-                          || ' is left to give back.')
-    FROM remaining l
-    JOIN tbCashChargeSlips c ON c.LineID = tsql_udf('billing', 'fn_GoodsLine', ?26, IFNULL(?16, ''), ?14)
-    WHERE EXISTS (SELECT 1 FROM sale) AND (round(abs(CAST(?23 AS REAL)), 4) > l.Out OR l.Out <= 0);
+-- The memo's goods come back from the sale rows of the memo's receipt line,
+-- never beyond what they still have out (fn_MemoGoodsRefusal): a memo of a
+-- stock item asking more is refused before anything of it is stored, so
+-- that what the memo line says came back is what the stock card took back.
+-- Another terminal's return since the memo's look-up is counted, inside
+-- this transaction.
+SELECT raise_error(50062, r.Refusal)
+    FROM (SELECT tsql_udf('billing', 'fn_MemoGoodsRefusal', ?26, IFNULL(?16, ''), ?14, ?23, NULL) AS Refusal) r
+    WHERE r.Refusal IS NOT NULL;
 -- The memo returns the item from one line of the receipt, of its slip and
 -- item (the first that still holds the amount, else the first), and counts
 -- against that line only: beyond what it still holds after earlier memos,

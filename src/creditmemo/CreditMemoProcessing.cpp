@@ -76,9 +76,15 @@ QString TakeMemoNumber(db::Connection& connection, bool refundVoucher)
     return (refundVoucher ? "RV" : "CM") + text::Format(taken, "0");
 }
 
+QString RefuseMemoLineChangedSQL(const MemoRow& row)
+{
+    return "billing..spCash_RefuseMemoLineChanged '" + cell(row, col::OR) + "', '" + cell(row, col::ChargeSlip)
+           + "', '" + cell(row, col::ItemID) + "', '" + cell(row, col::Status) + "'";
+}
+
 QStringList MemoRowStatements(const MemoRow& row, const MemoHeader& header, const QString& memoNumber)
 {
-    QStringList statements;
+    QStringList statements{RefuseMemoLineChangedSQL(row)};
     const double q = std::fabs(row.quantity);
     if (!row.location.isEmpty()) {
         statements << services::StockCard::BuildSaveToStockCardSQL(row.stockRevenue, row.cells[col::ItemID], memoNumber,
@@ -171,9 +177,36 @@ QString HeldShortfall(db::Connection& connection, const MemoRow& row)
 
 QString HeldRefusal(db::Connection& connection, const std::vector<MemoRow>& rows)
 {
-    for (const MemoRow& row : rows)
+    for (const MemoRow& row : rows) {
         if (const QString shortfall = HeldShortfall(connection, row); !shortfall.isEmpty()) return shortfall;
+        // The posting's own first statement, asked now: the server's answer
+        // to a row whose line has other than the window showed.
+        try {
+            db::ExecuteChecked(connection, RefuseMemoLineChangedSQL(row));
+        } catch (const db::DbException& e) {
+            if (!services::IsHeldRefusal(e.Number())) throw;
+            return e.Description();
+        }
+    }
     return QString();
+}
+
+std::optional<QString> ReturnableOfLine(db::Connection& connection, const QString& receipt, const QString& slip,
+                                        const QString& item)
+{
+    db::Recordset rs =
+        connection.OpenRecordset("Billing..spCash_ORDetailCredit '" + text::SqlSafe(receipt) + "', ''");
+    for (; !rs.Eof(); rs.MoveNext())
+        if (rs.Fields("ChargeSlip").Text().trimmed() == slip.trimmed()
+            && rs.Fields("ItemID").Text().trimmed() == item.trimmed())
+            return rs.Fields("Status").Text();
+    return std::nullopt;
+}
+
+LineNow HeldOfRowNow(db::Connection& connection, const MemoRow& row)
+{
+    return {HeldOfRow(connection, row),
+            ReturnableOfLine(connection, row.cells[col::OR], row.cells[col::ChargeSlip], row.cells[col::ItemID])};
 }
 
 bool NothingLeftOfLine(db::Connection& connection, const QString& receipt, const QString& slip, const QString& item,

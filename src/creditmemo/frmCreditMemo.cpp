@@ -512,7 +512,7 @@ void frmCreditMemo::keepHeld()
         ui::Hourglass busy;
         db::Connection& connection = services::CurrentUserConnection();
         const controls::ctlGrid& grid = *m_grid->Grid();
-        m_grid->KeepHeld([&](int row) { return HeldOfRow(connection, ReadMemoCells(grid, row)); });
+        m_grid->KeepHeld([&](int row) { return HeldOfRowNow(connection, ReadMemoCells(grid, row)); });
     } catch (const std::exception& e) {
         failed(e);
     }

@@ -159,7 +159,7 @@ TEST(CreditMemoDeposit, EachCheckRefusesWithItsMessageAndChangesNothing)
 TEST(CreditMemoDeposit, AFailureAnywhereInProcessAllStoresNeitherMemoNorDeposit)
 {
     const auto readied = [](Screen& s) { readyDeposit(s, "CA0000104", true); };
-    expectEachFailureStoresNothing(Deposit, readied, "cmdCancel(0)", 17);
+    expectEachFailureStoresNothing(Deposit, readied, "cmdCancel(0)", 19);
 }
 
 TEST(CreditMemoDeposit, AFailureAnywhereInProcessIndividuallyStoresNeitherMemoNorDeposit)
@@ -168,7 +168,7 @@ TEST(CreditMemoDeposit, AFailureAnywhereInProcessIndividuallyStoresNeitherMemoNo
         readyDeposit(s, "CA0000104", true);
         s.clickCell(2, col::Description);
     };
-    expectEachFailureStoresNothing(Deposit, readied, "cmdProcessInv", 12);
+    expectEachFailureStoresNothing(Deposit, readied, "cmdProcessInv", 13);
 }
 
 // A crash between the files' commits of Process All's posting: memo and

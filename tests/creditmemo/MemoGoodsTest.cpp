@@ -112,6 +112,36 @@ TEST(MemoGoods, AMemoBeyondWhatItsSaleRowsHaveOutIsRefusedAndStoresNothing)
     EXPECT_EQ(vialsOut(), "0.0 0.0");
 }
 
+// A row posts what its window showed of the line: the memo's transaction
+// refuses a row whose STATUS is other than what the line's sale rows have
+// out by then, whether more or less, and stores nothing of it; the row
+// showing what is out posts.
+TEST(MemoGoods, ARowShowingOtherThanItsLineHasOutIsRefusedInThePosting)
+{
+    World world;
+    session::Working().CutOffDate = QDateTime(QDate(2026, 3, 10), QTime(0, 0));
+    session::Working().Shift = "1";
+    const QString left = "Only 4 of PH0001 PARACETAMOL 500MG of OR0000650I is left to give back.";
+    const std::pair<QString, QString> cases[] = {{"5", left}, {"3", left}, {"4", ""}};
+    int memo = 42;
+    for (const auto& [shown, refusal] : cases) {
+        SCOPED_TRACE(shown.toStdString());
+        creditmemo::MemoRow row = memoRow("PH0001", 1, "90.00");
+        row.cells[col::Status] = shown;
+        QString number;
+        const services::PostingResult result = creditmemo::PostCreditMemo({row}, header(), number);
+        EXPECT_EQ(number, "CM" + QString::number(memo++));
+        if (refusal.isEmpty()) {
+            EXPECT_TRUE(result.posted()) << result.error.toStdString();
+            EXPECT_EQ(stored(number), "1.0 | -1.0 -90 1/1 | 1");
+        } else {
+            EXPECT_EQ(result.outcome, services::PostingResult::Outcome::Refused);
+            EXPECT_TRUE(result.error.endsWith(refusal)) << result.error.toStdString();
+            EXPECT_EQ(stored(number), "0 | 0 0 0/0 | 0");
+        }
+    }
+}
+
 // Two terminals, each a process of its own, each with a memo of two of the
 // three vials read from its grid before either posts, both pressed at once:
 // whichever is first posts, the other is refused with the one vial left,
