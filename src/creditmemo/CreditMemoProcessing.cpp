@@ -56,7 +56,6 @@ MemoRow ReadMemoRow(const controls::ctlGrid& grid, int r)
     row.discount = CellNumber(row.cells[col::Discount]);
     row.net = CellNumber(row.cells[col::NetAmount]);
     row.location = services::GetRevenueLocation(row.cells[col::RevenueID]);
-    row.stockRevenue = services::StockCard::GetStockCardRevenueID(row.cells[col::RevenueID]);
     return row;
 }
 
@@ -86,10 +85,10 @@ QStringList MemoRowStatements(const MemoRow& row, const MemoHeader& header, cons
 {
     QStringList statements{RefuseMemoLineChangedSQL(row)};
     const double q = std::fabs(row.quantity);
+    // A stock item's goods come back to the stock card with its memo line,
+    // from the sale rows they went out on (spCash_ProcessCMAdvise); the
+    // pharmacy's own card is told here.
     if (!row.location.isEmpty()) {
-        statements << services::StockCard::BuildSaveToStockCardSQL(row.stockRevenue, row.cells[col::ItemID], memoNumber,
-                                                        -row.quantity, -row.net, row.location, QString(), "CASH",
-                                                        false, row.cells[col::ChargeSlip], 0);
         const double d = std::fabs(row.discount), n = std::fabs(row.net);
         statements << "Billing..spCash_SaveTotbPharmaCardStockcard '', '" + cell(row, col::ItemID) + "', '"
                           + cell(row, col::OR) + "', " + services::sql::Number(q) + ", '', "

@@ -2,8 +2,9 @@
 // Turning the rows of the returned-item grid into a numbered credit memo
 // (or refund voucher): the memo number taken from the counters of
 // Billing..tbAssessmentNum, then, in one posting transaction, per row the
-// stock return of a stock item (stock card and pharmacy card stock card)
-// and the memo line.
+// check that its line holds what the window showed, the pharmacy card
+// stock card's return of a stock item and the memo line, which returns the
+// item's goods to the stock card from the sale rows they went out on.
 //
 // On the deposit screen the memo's net total also goes onto an in-patient's
 // bill, as a payment sent on the posting connection inside the memo's
@@ -41,7 +42,6 @@ struct MemoRow
     double discount = 0;    // DISCOUNT
     double net = 0;         // NET AMOUNT
     QString location;       // non-empty for a stock item
-    QString stockRevenue;   // the stock card the revenue posts to
 };
 
 // The in-patient whose bill receives a memo applied as a deposit.

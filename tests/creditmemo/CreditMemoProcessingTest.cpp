@@ -35,15 +35,13 @@ TEST(CreditMemoProcessing, EachButtonSendsTheMemosStatementsInOrderUnderOneNumbe
     const QString cm = "CM42", rv = "RV12";
     const Case cases[] = {
         {"two stock rows, all", "CA0000104", false, "cmdCancel(0)", 0,
-         {stockPH0001.arg(cm), cardPH0001.arg(cm), linePH0001.arg(cm, "Billing"), stockPH0003.arg(cm),
-          cardPH0003.arg(cm), linePH0003.arg(cm, "Billing")},
+         {cardPH0001.arg(cm), linePH0001.arg(cm, "Billing"), cardPH0003.arg(cm), linePH0003.arg(cm, "Billing")},
          "43/12", "CreditMemo.rpt", {cm, "1", "", "DEMO GENERAL HOSPITAL", "1 MAIN ST."}},
         {"two stock rows, refund voucher", "CA0000104", true, "cmdCancel(0)", 0,
-         {stockPH0001.arg(rv), cardPH0001.arg(rv), linePH0001.arg(rv, "Billing"), stockPH0003.arg(rv),
-          cardPH0003.arg(rv), linePH0003.arg(rv, "Billing")},
+         {cardPH0001.arg(rv), linePH0001.arg(rv, "Billing"), cardPH0003.arg(rv), linePH0003.arg(rv, "Billing")},
          "42/13", "RefundVoucher.rpt", {rv, "1", "DEMO GENERAL HOSPITAL", "1 MAIN ST."}},
         {"the second row individually", "CA0000104", false, "cmdProcessInv", 2,
-         {stockPH0003.arg(cm), cardPH0003.arg(cm), linePH0003.arg(cm, "billing")},
+         {cardPH0003.arg(cm), linePH0003.arg(cm, "billing")},
          "43/12", "CreditMemo.rpt", {cm, "1", "", "DEMO GENERAL HOSPITAL", "1 MAIN ST."}},
         {"typed lines of receipts, another item and a stock item", "OR0000650I", false, "cmdCancel(0)", 0,
          typedStatements(cm, "Billing", ", '1001', '1'"), "43/12", "CreditMemo.rpt",
@@ -184,7 +182,7 @@ TEST(CreditMemoProcessing, ARowTheGridsRuleRefusesIsNeverCredited)
 TEST(CreditMemoProcessing, AFailureAnywhereInProcessAllStoresNothingAndUsesUpOnlyATakenNumber)
 {
     const auto readied = [](Screen& s) { ready(s, "CA0000104", true); };
-    expectEachFailureStoresNothing(frmCreditMemo::Variant::Refund, readied, "cmdCancel(0)", 18);
+    expectEachFailureStoresNothing(frmCreditMemo::Variant::Refund, readied, "cmdCancel(0)", 12);
     // The number a failed posting took is never issued: the next memo takes
     // the one after it.
     Processing p;
@@ -201,7 +199,7 @@ TEST(CreditMemoProcessing, AFailureAnywhereInProcessIndividuallyStoresNothing)
         ready(s, "CA0000104", true);
         s.clickCell(2, col::Description);
     };
-    expectEachFailureStoresNothing(frmCreditMemo::Variant::Refund, readied, "cmdProcessInv", 12);
+    expectEachFailureStoresNothing(frmCreditMemo::Variant::Refund, readied, "cmdProcessInv", 9);
 }
 
 // A crash between the files' commits of Process All's posting: the memo's
