@@ -37,9 +37,8 @@ SELECT raise_error(50041, 'Charge slip ' || ifnull(?16, '') || ' of ' || ifnull(
     WHERE IFNULL(?14, '') = '';
 SELECT raise_error(50040, 'Item ' || ifnull(?14, '') || ' of charge slip ' || ifnull(?16, '') || ' is not on receipt '
                           || ifnull(?26, '') || '.')
-    WHERE NOT EXISTS (SELECT 1 FROM tbCashChargeSlips
-                      WHERE RefNum = ?26 AND ItemID = ?14 AND IFNULL(ChargeSlip, '') = IFNULL(?16, '')
-                        AND IFNULL(TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND'));
+    WHERE NOT EXISTS (SELECT 1 FROM vwOwnLines
+                      WHERE RefNum = ?26 AND ItemID = ?14 AND IFNULL(ChargeSlip, '') = IFNULL(?16, ''));
 -- A doctor's fee a refund voucher pays is paid to its doctor: no memo
 -- returns it until the voucher is recalled.
 SELECT raise_error(50070, v.Refusal) FROM vwFeeVouchers v

@@ -221,9 +221,8 @@ std::vector<AdviceLine> OpenAdviceLines(db::Connection& connection, const QStrin
 {
     db::Recordset rs = connection.OpenRecordset(
         "SELECT a.LineID, a.RefNum, a.ChargeSlip, a.ItemID, MAX(c.Particulars) AS Description "
-        "FROM Billing..tbCashCreditAdvice a LEFT JOIN Billing..tbCashChargeSlips c ON c.RefNum = a.RefNum "
+        "FROM Billing..tbCashCreditAdvice a LEFT JOIN Billing..vwOwnLines c ON c.RefNum = a.RefNum "
         "AND c.ItemID = a.ItemID AND ISNULL(c.ChargeSlip, '') = ISNULL(a.ChargeSlip, '') "
-        "AND ISNULL(c.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND') "
         "WHERE a.CANumber = '" + text::SqlSafe(adviceNumber) + "' AND ISNULL(a.RecordStatus, '') <> 'P' "
         "GROUP BY a.LineID, a.RefNum, a.ChargeSlip, a.ItemID ORDER BY a.LineID");
     std::vector<AdviceLine> lines;
