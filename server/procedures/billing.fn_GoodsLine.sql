@@ -11,14 +11,11 @@
 -- with no sale row of the item gives back the rows of the line that slip and
 -- item belong to).
 SELECT coalesce(
-    (SELECT min(l.LineID) FROM tbCashChargeSlips l
-     WHERE l.RefNum = ?1 AND l.ItemID = ?3 AND IFNULL(l.ChargeSlip, '') = ?2
-       AND IFNULL(l.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND')),
-    (SELECT min(l.LineID) FROM tbCashChargeSlips l
-     WHERE l.RefNum = ?1 AND l.ItemID = ?3
-       AND IFNULL(l.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND')),
-    (SELECT min(l.LineID) FROM tbCashChargeSlips l
-     WHERE l.RefNum = ?1 AND IFNULL(l.ItemID, '') = '' AND IFNULL(l.ChargeSlip, '') = ?2
-       AND IFNULL(l.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND')),
-    (SELECT min(l.LineID) FROM tbCashChargeSlips l
-     WHERE l.RefNum = ?1 AND IFNULL(l.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND')));
+    (SELECT min(l.LineID) FROM vwOwnLines l
+     WHERE l.RefNum = ?1 AND l.ItemID = ?3 AND IFNULL(l.ChargeSlip, '') = ?2),
+    (SELECT min(l.LineID) FROM vwOwnLines l
+     WHERE l.RefNum = ?1 AND l.ItemID = ?3),
+    (SELECT min(l.LineID) FROM vwOwnLines l
+     WHERE l.RefNum = ?1 AND IFNULL(l.ItemID, '') = '' AND IFNULL(l.ChargeSlip, '') = ?2),
+    (SELECT min(l.LineID) FROM vwOwnLines l
+     WHERE l.RefNum = ?1));

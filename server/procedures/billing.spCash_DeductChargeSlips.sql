@@ -18,15 +18,13 @@
 -- by the receipt number written on the view's side; each takes its part
 -- after what the items recorded before it hold.
 SELECT raise_error(50032, 'Charge slip ' || ?2 || ' is not on receipt ' || ?1 || '.')
-    WHERE NOT EXISTS (SELECT 1 FROM tbCashChargeSlips WHERE RefNum = ?1 AND ChargeSlip = ?2
-                          AND IFNULL(TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND'));
+    WHERE NOT EXISTS (SELECT 1 FROM vwOwnLines WHERE RefNum = ?1 AND ChargeSlip = ?2);
 -- A refund naming no item gives back the slip's lines: none of them may be a
 -- doctor's fee a refund voucher pays (spCash_RevokePaidItem refuses such an
 -- item by name).
 SELECT raise_error(50070, v.Refusal)
-    FROM tbCashChargeSlips l JOIN vwFeeVouchers v ON v.RefNum = ?1 AND v.ItemID = l.ItemID
+    FROM vwOwnLines l JOIN vwFeeVouchers v ON v.RefNum = ?1 AND v.ItemID = l.ItemID
     WHERE l.RefNum = ?1 AND l.ChargeSlip = ?2 AND IFNULL(l.ItemID, '') <> ''
-      AND IFNULL(l.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND')
       AND NOT EXISTS (SELECT 1 FROM vwRefundItemsPending WHERE RefNum = ?1 AND ChargeSlip = ?2)
     LIMIT 1;
 WITH held AS (
@@ -55,8 +53,8 @@ INSERT INTO tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, Di
 SELECT ?1, ?2, c.RevenueID, '', -rest.Amount, c.DiscountCode, 0, -rest.Discount, -rest.Net, c.RefNo,
     c.PrincipalOR, c.UserID, 'REFUND', c.MSS, c.DrCr, c.GroupCode, CAST(c.LineID AS TEXT), c.IDNum, c.SourceID, 0, 0,
     0, '', tsql_getdate(), 'REFUND'
-    FROM tbCashChargeSlips c, rest
-    WHERE c.RefNum = ?1 AND c.ChargeSlip = ?2 AND IFNULL(c.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND')
+    FROM vwOwnLines c, rest
+    WHERE c.RefNum = ?1 AND c.ChargeSlip = ?2
       AND (round(rest.Amount, 2) <> 0 OR round(rest.Discount, 2) <> 0 OR round(rest.Net, 2) <> 0)
     ORDER BY c.LineID LIMIT 1;
 WITH pending AS MATERIALIZED (SELECT * FROM vwRefundItemsPending WHERE RefNum = ?1 AND ChargeSlip = ?2),
@@ -73,8 +71,8 @@ SELECT ?1, ?2, i.RevenueID, i.ItemID, -i.Gross, f.DiscountCode, 0, -(i.Gross - i
     f.RefNo, f.PrincipalOR, f.UserID, 'REFUND', f.MSS, f.DrCr, f.GroupCode, CAST(i.LineID AS TEXT), f.IDNum,
     coalesce(i.SourceID, f.SourceID), 0, 0, 0, '', tsql_getdate(), 'REFUND'
     FROM given i,
-         (SELECT * FROM tbCashChargeSlips c
-          WHERE c.RefNum = ?1 AND c.ChargeSlip = ?2 AND IFNULL(c.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND')
+         (SELECT * FROM vwOwnLines c
+          WHERE c.RefNum = ?1 AND c.ChargeSlip = ?2
           ORDER BY c.LineID LIMIT 1) f
     ORDER BY i.RefundItemID;
 UPDATE tbCashRefundItems SET ChargeSlip = ?2

@@ -14,12 +14,12 @@
 -- Discount and Net Amount are of the quantity coming back, the ...Orig
 -- columns of the whole line.
 WITH own AS (
-    SELECT c.* FROM tbCashChargeSlips c
-    WHERE c.RefNum = ?1 AND IFNULL(c.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND')
+    SELECT c.* FROM vwOwnLines c
+    WHERE c.RefNum = ?1
     UNION
-    SELECT c.* FROM tbCashCreditAdvice a JOIN tbCashChargeSlips c ON c.RefNum = a.RefNum AND c.ItemID = a.ItemID
+    SELECT c.* FROM tbCashCreditAdvice a JOIN vwOwnLines c ON c.RefNum = a.RefNum AND c.ItemID = a.ItemID
         AND IFNULL(c.ChargeSlip, '') = IFNULL(a.ChargeSlip, '')
-    WHERE a.CANumber = ?1 AND IFNULL(c.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND')
+    WHERE a.CANumber = ?1
 ), goods AS (
     SELECT c.*,
         (SELECT sum(g.Sold) FROM INVENTORY.vwGoodsOut g
@@ -37,10 +37,8 @@ WITH own AS (
              ELSE 1 - IFNULL((SELECT SUM(r.Quantity) FROM tbCashCreditMemo r
                               WHERE r.RefNum = c.RefNum AND r.ItemID = c.ItemID AND IFNULL(r.Status, '') <> 'C'
                                 AND coalesce(r.ReceiptLine,
-                                             (SELECT min(o.LineID) FROM tbCashChargeSlips o
-                                              WHERE o.RefNum = c.RefNum AND o.ItemID = c.ItemID
-                                                AND IFNULL(o.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT',
-                                                                                          'REFUND'))) = c.LineID),
+                                             (SELECT min(o.LineID) FROM vwOwnLines o
+                                              WHERE o.RefNum = c.RefNum AND o.ItemID = c.ItemID)) = c.LineID),
                              0) END AS Remaining
     FROM goods c LEFT JOIN tbCashORMaster m ON m.RefNum = c.RefNum
 ), credited AS (

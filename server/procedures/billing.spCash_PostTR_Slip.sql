@@ -59,17 +59,15 @@ UPDATE tbCashRefunds SET RefNum = ?2
 -- named line's item.
 UPDATE tbCashChargeSlips SET RefNum = ?2,
     FromCharge = coalesce(
-        (SELECT CAST(o.LineID AS TEXT) FROM tbCashChargeSlips o
+        (SELECT CAST(o.LineID AS TEXT) FROM vwOwnLines o
                 JOIN tbCashChargeSlips x ON x.LineID = CAST(tbCashChargeSlips.FromCharge AS INTEGER)
          WHERE o.RefNum = ?2 AND IFNULL(o.ChargeSlip, '') = IFNULL(x.ChargeSlip, '')
-           AND IFNULL(o.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND')
            AND IFNULL(o.ItemID, '') = IFNULL(tbCashChargeSlips.ItemID, '')
            AND IFNULL(o.RevenueID, '') = IFNULL(tbCashChargeSlips.RevenueID, '')
          ORDER BY o.LineID LIMIT 1),
-        (SELECT CAST(o.LineID AS TEXT) FROM tbCashChargeSlips o
+        (SELECT CAST(o.LineID AS TEXT) FROM vwOwnLines o
                 JOIN tbCashChargeSlips x ON x.LineID = CAST(tbCashChargeSlips.FromCharge AS INTEGER)
          WHERE o.RefNum = ?2 AND IFNULL(o.ChargeSlip, '') = IFNULL(x.ChargeSlip, '')
-           AND IFNULL(o.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND')
            AND IFNULL(o.ItemID, '') = IFNULL(x.ItemID, '')
          ORDER BY o.LineID LIMIT 1),
         FromCharge)

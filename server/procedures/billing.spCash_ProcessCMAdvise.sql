@@ -37,32 +37,21 @@ SELECT raise_error(50041, 'Charge slip ' || ifnull(?16, '') || ' of ' || ifnull(
     WHERE IFNULL(?14, '') = '';
 SELECT raise_error(50040, 'Item ' || ifnull(?14, '') || ' of charge slip ' || ifnull(?16, '') || ' is not on receipt '
                           || ifnull(?26, '') || '.')
-    WHERE NOT EXISTS (SELECT 1 FROM tbCashChargeSlips
-                      WHERE RefNum = ?26 AND ItemID = ?14 AND IFNULL(ChargeSlip, '') = IFNULL(?16, '')
-                        AND IFNULL(TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND'));
+    WHERE NOT EXISTS (SELECT 1 FROM vwOwnLines
+                      WHERE RefNum = ?26 AND ItemID = ?14 AND IFNULL(ChargeSlip, '') = IFNULL(?16, ''));
 -- A doctor's fee a refund voucher pays is paid to its doctor: no memo
 -- returns it until the voucher is recalled.
 SELECT raise_error(50070, v.Refusal) FROM vwFeeVouchers v
     WHERE v.RefNum = ?26 AND v.ItemID = ?14 AND IFNULL(?14, '') <> '' LIMIT 1;
--- The memo's goods come back from the sale rows of the memo's receipt line
--- (vwGoodsOut: the rows fn_GoodsLine gives the line of the memo's slip and
--- item), and never beyond what they still have out: a memo of a stock item
--- asking more is refused before anything of it is stored, so that what the
--- memo line says came back is what the stock card took back.  Another
--- terminal's return since the memo's look-up is counted, inside this
--- transaction.
-WITH sale AS (
-    SELECT g.Out FROM INVENTORY.vwGoodsOut g
-    WHERE g.RefNum = ?26 AND g.ItemID = ?14 AND IFNULL(?14, '') <> ''
-      AND tsql_udf('billing', 'fn_GoodsLine', ?26, g.ChargeSlip, g.ItemID)
-          = tsql_udf('billing', 'fn_GoodsLine', ?26, IFNULL(?16, ''), ?14)),
-remaining AS (SELECT round(sum(s.Out), 4) AS Out FROM sale s)
-SELECT raise_error(50062, CASE WHEN l.Out <= 0 THEN 'Nothing' ELSE 'Only ' || printf('%g', l.Out) END
-                          || ' of ' || trim(?14 || ' ' || IFNULL(c.Particulars, '')) || ' of ' || ?26
-                          || ' is left to give back.')
-    FROM remaining l
-    JOIN tbCashChargeSlips c ON c.LineID = tsql_udf('billing', 'fn_GoodsLine', ?26, IFNULL(?16, ''), ?14)
-    WHERE EXISTS (SELECT 1 FROM sale) AND (round(abs(CAST(?23 AS REAL)), 4) > l.Out OR l.Out <= 0);
+-- The memo's goods come back from the sale rows of the memo's receipt line,
+-- never beyond what they still have out (fn_MemoGoodsRefusal): a memo of a
+-- stock item asking more is refused before anything of it is stored, so
+-- that what the memo line says came back is what the stock card took back.
+-- Another terminal's return since the memo's look-up is counted, inside
+-- this transaction.
+SELECT raise_error(50062, r.Refusal)
+    FROM (SELECT tsql_udf('billing', 'fn_MemoGoodsRefusal', ?26, IFNULL(?16, ''), ?14, ?23, NULL) AS Refusal) r
+    WHERE r.Refusal IS NOT NULL;
 -- The memo returns the item from one line of the receipt, of its slip and
 -- item (the first that still holds the amount, else the first), and counts
 -- against that line only: beyond what it still holds after earlier memos,
@@ -97,43 +86,45 @@ UPDATE tbCashCreditAdvice SET RecordStatus = 'P'
                       AND IFNULL(a.RecordStatus, '') <> 'P'
                     ORDER BY CASE WHEN a.Quantity = CAST(?23 AS REAL) THEN 0 ELSE 1 END, a.LineID
                     LIMIT 1);
--- The memo's goods were put back on the stock card under the memo's number
--- just before this line, as given (the stock card does not know the memo's
--- receipt).  That row is given back instead from the sale rows of the
--- memo's line, each naming its row, the first first, at the value the sale
--- took (the last of a row at exactly the value it still has out); a movement
--- the receipt's sale does not know stays as given.
-WITH given AS (
-    SELECT f.* FROM INVENTORY.tbStockCard f
-    WHERE f.StockCardID = (SELECT max(x.StockCardID) FROM INVENTORY.tbStockCard x
-                           WHERE x.RefNum = ?2 AND x.ItemID = ?14 AND IFNULL(x.ChargeSlip, '') = IFNULL(?16, '')
-                             AND x.SaleID IS NULL AND (x.Quantity < 0 OR (x.Quantity = 0 AND x.Amount < 0)))),
-sale AS (
+-- The memo's goods come back to the stock card here, once, filed under the
+-- memo's number: a row for each sale row of the memo's receipt line that
+-- gives something back (vwGoodsOut: the rows fn_GoodsLine gives the line of
+-- the memo's slip and item), the first first, each naming its sale row, at
+-- the value the sale took (the last of a row at exactly the value it still
+-- has out), onto the card and location the sale took them from.  A stock
+-- item whose line no sale row knows (sold before its stock card kept it)
+-- comes back as given, onto its revenue's card and location.
+WITH sale AS (
     SELECT g.* FROM INVENTORY.vwGoodsOut g
-    WHERE g.RefNum = ?26 AND g.ItemID = ?14 AND g.Out > 0
+    WHERE g.RefNum = ?26 AND g.ItemID = ?14 AND IFNULL(?14, '') <> ''
       AND tsql_udf('billing', 'fn_GoodsLine', ?26, g.ChargeSlip, g.ItemID)
           = tsql_udf('billing', 'fn_GoodsLine', ?26, IFNULL(?16, ''), ?14)),
 back AS (
     SELECT s.*, CASE WHEN CAST(?23 AS REAL) = 0 THEN s.Out
                      ELSE min(s.Out, max(abs(CAST(?23 AS REAL))
-                                         - IFNULL((SELECT sum(e.Out) FROM sale e WHERE e.SaleID < s.SaleID), 0), 0))
+                                         - IFNULL((SELECT sum(e.Out) FROM sale e
+                                                   WHERE e.Out > 0 AND e.SaleID < s.SaleID), 0), 0))
                 END AS Back
-    FROM sale s)
+    FROM sale s WHERE s.Out > 0),
+movement AS (
+    SELECT f.LocationCode, f.TransType, f.Source, f.RevenueID, -b.Back AS Quantity, f.UnitCost,
+           -CASE WHEN b.Back >= b.Out THEN b.OutAmount ELSE round(b.SoldAmount * b.Back / b.Sold, 2) END AS Amount,
+           f.DrCr, f.LocationID, f.PatientClass, coalesce(NULLIF(b.ChargeSlip, ''), ?16) AS ChargeSlip, f.Status,
+           b.SaleID
+    FROM back b JOIN INVENTORY.tbStockCard f ON f.StockCardID = b.SaleID
+    WHERE b.Back > 0
+    UNION ALL
+    SELECT coalesce((SELECT v.StockCardRevenueID FROM tbCashStockCardRevenue v WHERE v.RevenueID = ?1), 'PH'), '',
+           'CASH', coalesce((SELECT v.StockCardRevenueID FROM tbCashStockCardRevenue v WHERE v.RevenueID = ?1), 'PH'),
+           -CAST(?23 AS REAL), 0, -CAST(?5 AS REAL), 'D', r.LocationID, 'OPD', ?16, 'O', NULL
+    FROM BUILD_FILE.tbCoRevenueCode r
+    WHERE r.RevenueID = ?1 AND IFNULL(r.LocationID, '') <> '' AND IFNULL(?14, '') <> ''
+      AND NOT EXISTS (SELECT 1 FROM sale)
+      AND NOT (CAST(?23 AS REAL) = 0 AND CAST(?5 AS REAL) = 0))
 INSERT INTO INVENTORY.tbStockCard (LocationCode, TransType, Source, ItemID, TransDate, RevenueID, RefNum, Quantity,
     UnitCost, Amount, UserID, DiscountCode, DrCr, LocationID, PatientClass, ChargeSlip, Status, Discounted,
-    DiscountAmount, IDNum, AccountCode, PostedBy, SaleID)
-SELECT f.LocationCode, f.TransType, f.Source, f.ItemID, f.TransDate, f.RevenueID, f.RefNum, -b.Back, f.UnitCost,
-    -CASE WHEN b.Back >= b.Out THEN b.OutAmount ELSE round(b.SoldAmount * b.Back / b.Sold, 2) END, f.UserID,
-    f.DiscountCode, f.DrCr, f.LocationID, f.PatientClass, f.ChargeSlip, f.Status, f.Discounted, f.DiscountAmount,
-    f.IDNum, f.AccountCode, f.PostedBy, b.SaleID
-    FROM given f, back b
-    WHERE b.Back > 0
-    ORDER BY b.SaleID;
-DELETE FROM INVENTORY.tbStockCard
- WHERE StockCardID = (SELECT max(x.StockCardID) FROM INVENTORY.tbStockCard x
-                      WHERE x.RefNum = ?2 AND x.ItemID = ?14 AND IFNULL(x.ChargeSlip, '') = IFNULL(?16, '')
-                        AND x.SaleID IS NULL AND (x.Quantity < 0 OR (x.Quantity = 0 AND x.Amount < 0)))
-   AND EXISTS (SELECT 1 FROM INVENTORY.vwGoodsOut g
-               WHERE g.RefNum = ?26 AND g.ItemID = ?14
-                 AND tsql_udf('billing', 'fn_GoodsLine', ?26, g.ChargeSlip, g.ItemID)
-                     = tsql_udf('billing', 'fn_GoodsLine', ?26, IFNULL(?16, ''), ?14));
+    DiscountAmount, PostedBy, SaleID)
+SELECT m.LocationCode, m.TransType, m.Source, ?14, tsql_getdate(), m.RevenueID, ?2, m.Quantity, m.UnitCost, m.Amount,
+    ?6, '', m.DrCr, m.LocationID, m.PatientClass, m.ChargeSlip, m.Status, 0, 0, 'spCash_ProcessCMAdvise', m.SaleID
+    FROM movement m
+    ORDER BY m.SaleID;

@@ -20,9 +20,9 @@
 -- exactly the value it still has out, so that the item's stock card stands
 -- where it stood before the sale once everything is back; nothing is
 -- written when nothing is out.  A movement the receipt's sale does not know
--- is written as given (a credit memo's return, filed under the memo's
--- number, is given its sale row by the memo's line, spCash_ProcessCMAdvise);
--- a movement of nothing is not written.
+-- is written as given (a credit memo's return is not sent here: its memo
+-- line writes it, spCash_ProcessCMAdvise); a movement of nothing is not
+-- written.
 WITH asked AS (
     SELECT CAST(?8 AS REAL) AS Quantity, CAST(?10 AS REAL) AS Amount,
            CAST(?8 AS REAL) < 0 OR (CAST(?8 AS REAL) = 0 AND CAST(?10 AS REAL) < 0) AS IsReturn),

@@ -20,8 +20,7 @@ SELECT raise_error(50020, 'Receipt ' || ?2 || ' is not on file.')
 SELECT raise_error(50021, ?2 || ' is already cancelled.')
     WHERE EXISTS (SELECT 1 FROM tbCashORMaster WHERE RefNum = ?2 AND Status IN ('C', 'P'));
 SELECT raise_error(50022, 'Line ' || ?20 || ' of ' || ?2 || ' is not on file.')
-    WHERE NOT EXISTS (SELECT 1 FROM tbCashChargeSlips WHERE LineID = CAST(?20 AS INTEGER) AND RefNum = ?2
-                          AND IFNULL(TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND'));
+    WHERE NOT EXISTS (SELECT 1 FROM vwOwnLines WHERE LineID = CAST(?20 AS INTEGER) AND RefNum = ?2);
 SELECT raise_error(50023, trim(IFNULL(c.ItemID, '') || ' ' || IFNULL(c.Particulars, '')) || ' of ' || ?2
                           || ' is already adjusted.')
     FROM tbCashChargeSlips c

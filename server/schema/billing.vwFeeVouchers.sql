@@ -11,9 +11,8 @@
 CREATE VIEW vwFeeVouchers AS
 SELECT RefNum, ItemID, VoucherNum, FeeLine,
        trim(ifnull(ItemID, '') || ' '
-            || coalesce((SELECT c.Particulars FROM tbCashChargeSlips c
+            || coalesce((SELECT c.Particulars FROM vwOwnLines c
                          WHERE c.RefNum = fee.RefNum AND c.ItemID = fee.ItemID
-                           AND ifnull(c.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND')
                          ORDER BY c.LineID LIMIT 1), 'PROFESSIONAL FEE'))
        || ' of ' || RefNum || ' is paid to its doctor by refund voucher ' || VoucherNum
        || '. Recall the voucher in Refund to Doctors before giving the fee back.' AS Refusal

@@ -4,7 +4,7 @@
 -- kept without its line counts against the item's first line); nothing of a
 -- receipt cancelled, of a temporary receipt applied to an official receipt
 -- (its money is that receipt's tender) or of a cancelled card transaction.
--- Only the receipt's own lines, not the lines that reverse them.
+-- Only the receipt's own lines (vwOwnLines), not the lines that reverse them.
 CREATE VIEW vwHeldLines AS
 SELECT RefNum, LineID, ChargeSlip, RevenueID, ItemID, TransactionType, Amount, DiscountAmount, NetAmount, GivenBack,
        Closed, CASE WHEN Closed THEN 0.0 ELSE max(round(IFNULL(NetAmount, 0) - GivenBack, 2), 0.0) END AS Held
@@ -18,14 +18,11 @@ FROM (
                 ELSE IFNULL((SELECT sum(IFNULL(cm.Amount, 0)) FROM tbCashCreditMemo cm
                              WHERE cm.RefNum = l.RefNum AND cm.ItemID = l.ItemID AND IFNULL(cm.Status, '') <> 'C'
                                AND coalesce(cm.ReceiptLine,
-                                            (SELECT min(o.LineID) FROM tbCashChargeSlips o
-                                             WHERE o.RefNum = l.RefNum AND o.ItemID = l.ItemID
-                                               AND IFNULL(o.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT',
-                                                                                         'REFUND'))) = l.LineID), 0)
+                                            (SELECT min(o.LineID) FROM vwOwnLines o
+                                             WHERE o.RefNum = l.RefNum AND o.ItemID = l.ItemID)) = l.LineID), 0)
                 END AS GivenBack,
          EXISTS (SELECT 1 FROM tbCashORMaster m WHERE m.RefNum = l.RefNum AND IFNULL(m.Status, '') IN ('C', 'P'))
          OR EXISTS (SELECT 1 FROM tbCashCardMaster k WHERE k.RefNum = l.RefNum AND IFNULL(k.Status, '') = 'C')
              AS Closed
-  FROM tbCashChargeSlips l
-  WHERE IFNULL(l.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND')
+  FROM vwOwnLines l
 );

@@ -30,12 +30,11 @@ FROM tbCashChargeSlips l
 LEFT JOIN tbCashChargeSlips o
     ON IFNULL(l.ItemID, '') = ''
    AND o.LineID = CASE
-         WHEN IFNULL(l.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND') THEN l.LineID
+         WHEN EXISTS (SELECT 1 FROM vwOwnLines w WHERE w.LineID = l.LineID) THEN l.LineID
          WHEN l.TransactionType = 'ADJUSTMENT' THEN CAST(l.FromCharge AS INTEGER)
          WHEN l.TransactionType = 'REVERSAL' THEN
-              (SELECT r.LineID FROM tbCashChargeSlips r
+              (SELECT r.LineID FROM vwOwnLines r
                WHERE r.RefNum = l.RefNum AND r.ChargeSlip = l.ChargeSlip AND IFNULL(r.ItemID, '') = ''
-                 AND IFNULL(r.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND')
                  AND round(IFNULL(r.NetAmount, 0), 2) = round(-IFNULL(l.NetAmount, 0), 2)
                ORDER BY r.LineID LIMIT 1) END
 LEFT JOIN tbCashCommunication c

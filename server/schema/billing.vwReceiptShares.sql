@@ -39,8 +39,8 @@ FROM (
          NOT EXISTS (SELECT 1 FROM tbCashCommunication o
                      JOIN tbCashAssessment oa ON oa.LineID = CAST(o.AssessID AS INTEGER) AND oa.RefNum = l.ChargeSlip
                      WHERE o.RefNum = l.RefNum AND o.CommunicationID > c.CommunicationID) AS Last
-  FROM tbCashChargeSlips l
+  FROM vwOwnLines l
   JOIN tbCashCommunication c ON c.RefNum = l.RefNum
   JOIN tbCashAssessment a ON a.LineID = CAST(c.AssessID AS INTEGER) AND a.RefNum = l.ChargeSlip
-  WHERE IFNULL(l.ItemID, '') = '' AND IFNULL(l.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND')
+  WHERE IFNULL(l.ItemID, '') = ''
 ) x;

@@ -56,7 +56,6 @@ MemoRow ReadMemoRow(const controls::ctlGrid& grid, int r)
     row.discount = CellNumber(row.cells[col::Discount]);
     row.net = CellNumber(row.cells[col::NetAmount]);
     row.location = services::GetRevenueLocation(row.cells[col::RevenueID]);
-    row.stockRevenue = services::StockCard::GetStockCardRevenueID(row.cells[col::RevenueID]);
     return row;
 }
 
@@ -76,14 +75,20 @@ QString TakeMemoNumber(db::Connection& connection, bool refundVoucher)
     return (refundVoucher ? "RV" : "CM") + text::Format(taken, "0");
 }
 
+QString RefuseMemoLineChangedSQL(const MemoRow& row)
+{
+    return "billing..spCash_RefuseMemoLineChanged '" + cell(row, col::OR) + "', '" + cell(row, col::ChargeSlip)
+           + "', '" + cell(row, col::ItemID) + "', '" + cell(row, col::Status) + "'";
+}
+
 QStringList MemoRowStatements(const MemoRow& row, const MemoHeader& header, const QString& memoNumber)
 {
-    QStringList statements;
+    QStringList statements{RefuseMemoLineChangedSQL(row)};
     const double q = std::fabs(row.quantity);
+    // A stock item's goods come back to the stock card with its memo line,
+    // from the sale rows they went out on (spCash_ProcessCMAdvise); the
+    // pharmacy's own card is told here.
     if (!row.location.isEmpty()) {
-        statements << services::StockCard::BuildSaveToStockCardSQL(row.stockRevenue, row.cells[col::ItemID], memoNumber,
-                                                        -row.quantity, -row.net, row.location, QString(), "CASH",
-                                                        false, row.cells[col::ChargeSlip], 0);
         const double d = std::fabs(row.discount), n = std::fabs(row.net);
         statements << "Billing..spCash_SaveTotbPharmaCardStockcard '', '" + cell(row, col::ItemID) + "', '"
                           + cell(row, col::OR) + "', " + services::sql::Number(q) + ", '', "
@@ -171,9 +176,36 @@ QString HeldShortfall(db::Connection& connection, const MemoRow& row)
 
 QString HeldRefusal(db::Connection& connection, const std::vector<MemoRow>& rows)
 {
-    for (const MemoRow& row : rows)
+    for (const MemoRow& row : rows) {
         if (const QString shortfall = HeldShortfall(connection, row); !shortfall.isEmpty()) return shortfall;
+        // The posting's own first statement, asked now: the server's answer
+        // to a row whose line has other than the window showed.
+        try {
+            db::ExecuteChecked(connection, RefuseMemoLineChangedSQL(row));
+        } catch (const db::DbException& e) {
+            if (!services::IsHeldRefusal(e.Number())) throw;
+            return e.Description();
+        }
+    }
     return QString();
+}
+
+std::optional<QString> ReturnableOfLine(db::Connection& connection, const QString& receipt, const QString& slip,
+                                        const QString& item)
+{
+    db::Recordset rs =
+        connection.OpenRecordset("Billing..spCash_ORDetailCredit '" + text::SqlSafe(receipt) + "', ''");
+    for (; !rs.Eof(); rs.MoveNext())
+        if (rs.Fields("ChargeSlip").Text().trimmed() == slip.trimmed()
+            && rs.Fields("ItemID").Text().trimmed() == item.trimmed())
+            return rs.Fields("Status").Text();
+    return std::nullopt;
+}
+
+LineNow HeldOfRowNow(db::Connection& connection, const MemoRow& row)
+{
+    return {HeldOfRow(connection, row),
+            ReturnableOfLine(connection, row.cells[col::OR], row.cells[col::ChargeSlip], row.cells[col::ItemID])};
 }
 
 bool NothingLeftOfLine(db::Connection& connection, const QString& receipt, const QString& slip, const QString& item,
@@ -189,9 +221,8 @@ std::vector<AdviceLine> OpenAdviceLines(db::Connection& connection, const QStrin
 {
     db::Recordset rs = connection.OpenRecordset(
         "SELECT a.LineID, a.RefNum, a.ChargeSlip, a.ItemID, MAX(c.Particulars) AS Description "
-        "FROM Billing..tbCashCreditAdvice a LEFT JOIN Billing..tbCashChargeSlips c ON c.RefNum = a.RefNum "
+        "FROM Billing..tbCashCreditAdvice a LEFT JOIN Billing..vwOwnLines c ON c.RefNum = a.RefNum "
         "AND c.ItemID = a.ItemID AND ISNULL(c.ChargeSlip, '') = ISNULL(a.ChargeSlip, '') "
-        "AND ISNULL(c.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND') "
         "WHERE a.CANumber = '" + text::SqlSafe(adviceNumber) + "' AND ISNULL(a.RecordStatus, '') <> 'P' "
         "GROUP BY a.LineID, a.RefNum, a.ChargeSlip, a.ItemID ORDER BY a.LineID");
     std::vector<AdviceLine> lines;

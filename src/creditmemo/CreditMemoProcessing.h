@@ -2,8 +2,9 @@
 // Turning the rows of the returned-item grid into a numbered credit memo
 // (or refund voucher): the memo number taken from the counters of
 // Billing..tbAssessmentNum, then, in one posting transaction, per row the
-// stock return of a stock item (stock card and pharmacy card stock card)
-// and the memo line.
+// check that its line holds what the window showed, the pharmacy card
+// stock card's return of a stock item and the memo line, which returns the
+// item's goods to the stock card from the sale rows they went out on.
 //
 // On the deposit screen the memo's net total also goes onto an in-patient's
 // bill, as a payment sent on the posting connection inside the memo's
@@ -17,6 +18,8 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Currency.h"
+#include "ReturnedItemGrid.h"
+
 #include "services/Posting.h"
 
 #include <QString>
@@ -39,7 +42,6 @@ struct MemoRow
     double discount = 0;    // DISCOUNT
     double net = 0;         // NET AMOUNT
     QString location;       // non-empty for a stock item
-    QString stockRevenue;   // the stock card the revenue posts to
 };
 
 // The in-patient whose bill receives a memo applied as a deposit.
@@ -73,6 +75,10 @@ MemoRow ReadMemoCells(const controls::ctlGrid& grid, int row);
 // is missing.
 QString TakeMemoNumber(db::Connection& connection, bool refundVoucher);
 
+// The refusal of a row whose receipt line has other goods out than the
+// window showed (its STATUS), sent first for the row in the posting.
+QString RefuseMemoLineChangedSQL(const MemoRow& row);
+
 // The statements of one row, in the order they are sent.
 QStringList MemoRowStatements(const MemoRow& row, const MemoHeader& header, const QString& memoNumber);
 
@@ -98,10 +104,19 @@ QString LeftToGiveBack(double held, const QString& item, const QString& descript
 // when its line holds what it asks (or the row names no line).
 QString HeldShortfall(db::Connection& connection, const MemoRow& row);
 // The refusal of a memo some row of which asks more than its line still
-// holds (another window or terminal gave it back first), known before a
-// memo number is taken: what is left of the first such row, naming it as
-// the grid shows it.  Empty when every row is held.
+// holds, or whose line has other goods out than the window showed (another
+// window or terminal gave it back first), known before a memo number is
+// taken: what is left of the first such row.  Empty when every row is held
+// as shown.
 QString HeldRefusal(db::Connection& connection, const std::vector<MemoRow>& rows);
+// The quantity of a receipt's line of a slip and item still returnable, as
+// the posted-item picker lists it (its Status); none when it lists no such
+// line.
+std::optional<QString> ReturnableOfLine(db::Connection& connection, const QString& receipt, const QString& slip,
+                                        const QString& item);
+// What a row's line holds now: its money (HeldOfRow) and the quantity still
+// returnable (ReturnableOfLine).
+LineNow HeldOfRowNow(db::Connection& connection, const MemoRow& row);
 // Whether a listed line of a receipt has nothing left to give back: its
 // quantity still returnable is 0 (`status`; empty means no limit), or it
 // held an amount and now holds none.

@@ -7,7 +7,10 @@
 #include "controls/ctlGrid.h"
 #include "platform/db/Recordset.h"
 #include "platform/text/Format.h"
+#include "platform/ui/LeaveCheck.h"
 #include "platform/ui/MessageBox.h"
+
+#include <QApplication>
 
 #include <cmath>
 
@@ -139,24 +142,43 @@ void ReturnedItemGrid::AddAdviceLines(db::Recordset& detail)
     }
 }
 
-void ReturnedItemGrid::KeepHeld(const std::function<std::optional<double>(int row)>& held)
+void ReturnedItemGrid::KeepHeld(const std::function<LineNow(int row)>& now)
 {
+    auto takeOut = [this](int row) {
+        if (m_grid->Rows() > 2) m_grid->RemoveRow(row);
+        else
+            for (int c = 1; c < m_grid->Cols(); ++c) m_grid->SetText(row, c, QString());
+    };
     for (int row = m_grid->Rows() - 1; row >= 1; --row) {
         if (m_grid->GetText(row, col::OR).isEmpty()) continue;
-        const std::optional<double> left = held(row);
-        if (!left || std::round(CellNumber(m_grid->GetText(row, col::NetAmount)) * 100) <= std::round(*left * 100))
+        const LineNow line = now(row);
+        // The quantity still returnable as the line has it now, and the
+        // row's quantity within it at its share of the line's amounts.
+        const QString shown = m_grid->GetText(row, col::Status);
+        if (line.returnable && !shown.trimmed().isEmpty() && *line.returnable != shown) {
+            m_grid->SetText(row, col::Status, *line.returnable);
+            const int left = WholeQuantity(CellNumber(*line.returnable));
+            if (left <= 0) {
+                takeOut(row);
+                continue;
+            }
+            if (CellNumber(m_grid->GetText(row, col::QtyRet)) > left) {
+                m_grid->SetText(row, col::QtyRet, QString::number(left));
+                writeAmounts(row, left);
+            }
+        }
+        const std::optional<double>& held = line.held;
+        if (!held || std::round(CellNumber(m_grid->GetText(row, col::NetAmount)) * 100) <= std::round(*held * 100))
             continue;
-        if (std::round(*left * 100) <= 0) {
-            if (m_grid->Rows() > 2) m_grid->RemoveRow(row);
-            else
-                for (int c = 1; c < m_grid->Cols(); ++c) m_grid->SetText(row, c, QString());
+        if (std::round(*held * 100) <= 0) {
+            takeOut(row);
             continue;
         }
         // What is left of a line given back in part, without a discount, as
         // the refund's list offers it.
-        m_grid->SetText(row, col::Amount, GridAmount(*left));
+        m_grid->SetText(row, col::Amount, GridAmount(*held));
         m_grid->SetText(row, col::Discount, GridAmount(0));
-        m_grid->SetText(row, col::NetAmount, GridAmount(*left));
+        m_grid->SetText(row, col::NetAmount, GridAmount(*held));
     }
     m_grid->SetRow(1);
 }
@@ -199,7 +221,9 @@ void ReturnedItemGrid::AfterValidate()
     switch (m_grid->Col()) {
     case col::ItemID:
         if (m_grid->GetText(row, col::ItemID).isEmpty()) {
-            Browse();
+            // Leaving the empty cell for a button that checks nothing on the
+            // way (Close) asks for no list: the list would swallow its click.
+            if (!leavingForUncheckedButton()) Browse();
         } else {
             const QString picked = frmPostedOR::Instance().Item().ItemID;
             if (!picked.isEmpty() && controls::IsDuplicateGridValue(*m_grid, col::ItemID, picked, 1))
@@ -212,6 +236,14 @@ void ReturnedItemGrid::AfterValidate()
     default:
         break;
     }
+}
+
+bool ReturnedItemGrid::leavingForUncheckedButton() const
+{
+    const QWidget* to = QApplication::focusWidget();
+    if (!to || m_grid->isAncestorOf(to)) return false;
+    const QVariant causes = to->property(ui::CausesValidation);
+    return causes.isValid() && !causes.toBool();
 }
 
 void ReturnedItemGrid::checkReturnedQuantity()

@@ -37,6 +37,14 @@ enum : int {
 };
 }
 
+// What a row's receipt line holds now: its money and the quantity still
+// returnable (as STATUS shows it), each none when unknown.
+struct LineNow
+{
+    std::optional<double> held;
+    std::optional<QString> returnable;
+};
+
 class ReturnedItemGrid : public QObject
 {
 public:
@@ -62,9 +70,10 @@ public:
     // The data row holding a receipt's line of a slip and item; 0 when none.
     int RowOfLine(const QString& receipt, const QString& slip, const QString& item) const;
     // After a refusal of what the receipts no longer hold: each row at what
-    // its line still holds (`held` of the row, none when unknown), a row
-    // holding nothing taken out, one holding less lowered to it.
-    void KeepHeld(const std::function<std::optional<double>(int row)>& held);
+    // its line holds now (`now` of the row): its STATUS as the line has it,
+    // its quantity lowered within it, a row holding nothing taken out, one
+    // holding less money lowered to it.
+    void KeepHeld(const std::function<LineNow(int row)>& now);
 
     // The grid's events.
     void Browse();
@@ -76,6 +85,8 @@ private:
     void checkReturnedQuantity();
     void writeAmounts(int row, int quantity);
     bool rowIsEmpty(int row) const;
+    // The focus is leaving the grid for a button that runs no checks.
+    bool leavingForUncheckedButton() const;
 
     controls::ctlGrid* m_grid;
     std::function<QString()> m_receiptNumber;

@@ -154,6 +154,8 @@ frmCreditMemo::frmCreditMemo(Variant variant, QWidget* parent) : QDialog(parent)
     cmdProcessAll->setEnabled(false);
     cmdClose = ui::named<QPushButton>(this, "cmdClose", "&Close");
     for (QPushButton* button : {cmdClear, cmdProcessInv, cmdProcessAll, cmdClose}) button->setAutoDefault(false);
+    // Close takes nothing of what the boxes and the grid hold.
+    cmdClose->setProperty(ui::CausesValidation, false);
     auto* bottom = new QHBoxLayout;
     bottom->addWidget(hint, 1);
     bottom->addWidget(cmdClear);
@@ -195,10 +197,8 @@ frmCreditMemo::frmCreditMemo(Variant variant, QWidget* parent) : QDialog(parent)
     // Installed after the shared key handling, so these keys come here first.
     txtReceivedFrom->installEventFilter(this);
     if (txtCollectorID) txtCollectorID->installEventFilter(this);
-    ui::LeaveCheck::on(txtORNumber, [this] { return LookUpSource(); })
-        .skipCheckFor({cmdClose})
-        .meaningChosenBy({optOR, optCreditAdvise});
-    if (txtIDNum) ui::LeaveCheck::on(txtIDNum, [this] { return SearchInpatient(); }).skipCheckFor({cmdClose});
+    ui::LeaveCheck::on(txtORNumber, [this] { return LookUpSource(); }).meaningChosenBy({optOR, optCreditAdvise});
+    if (txtIDNum) ui::LeaveCheck::on(txtIDNum, [this] { return SearchInpatient(); });
     txtORNumber->setFocus();
 }
 
@@ -520,7 +520,7 @@ void frmCreditMemo::keepHeld()
         ui::Hourglass busy;
         db::Connection& connection = services::CurrentUserConnection();
         const controls::ctlGrid& grid = *m_grid->Grid();
-        m_grid->KeepHeld([&](int row) { return HeldOfRow(connection, ReadMemoCells(grid, row)); });
+        m_grid->KeepHeld([&](int row) { return HeldOfRowNow(connection, ReadMemoCells(grid, row)); });
     } catch (const std::exception& e) {
         failed(e);
     }

@@ -186,6 +186,15 @@ private:
         }
         const int row = std::max(0, flexORDetails->currentRow());
         auto text = [&](int col) { return cell(*flexORDetails, row, col); };
+        // A slip paid whole (an assessment) comes back by cancelling or
+        // adjusting its receipt: a memo takes back items.
+        if (text(4).trimmed().isEmpty()) {
+            const QString slip = text(3).trimmed();
+            ui::MsgBox((slip.isEmpty() ? QString("This line") : "Charge slip " + slip) + " of " + text(1).trimmed()
+                           + " names no item: a credit memo returns items only.",
+                       ui::Buttons::OKOnly, ui::Icon::Information, "MESSAGE");
+            return;
+        }
         PostedItem item;
         item.RefNum = text(1).trimmed();
         item.RevenueID = text(2).trimmed();

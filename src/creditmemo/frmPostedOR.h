@@ -5,7 +5,8 @@
 // afresh.  "&Select Item" copies the highlighted line into the outputs and
 // closes; "&Close", Esc and the window's close box empty the outputs, so an
 // empty ItemID after a showing means that nothing was picked.  A list whose
-// amounts add up to 0 or less refuses every Select.
+// amounts add up to 0 or less refuses every Select, and a line naming no
+// item (a slip paid whole) is refused with why.
 
 #include <QString>
 #include <QStringList>

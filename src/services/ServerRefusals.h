@@ -74,7 +74,9 @@ inline constexpr ServerRefusal ServerRefusals[] = {
     {50041, RefusalKind::Final, "a memo of a receipt line that names no item"},
     {50042, RefusalKind::Final, "a memo of a card transaction, or of a number no receipt holds"},
     {50060, RefusalKind::Final, "a memo beyond what its line holds"},
-    {50062, RefusalKind::Final, "a memo of more goods than its line's sale rows still have out"},
+    {50062, RefusalKind::Final,
+     "a memo of more goods than its line's sale rows still have out, or of a line whose sale rows have other than "
+     "its window showed out"},
     {refusal::NothingLeft, RefusalKind::Final,
      "a whole receipt or card transaction with nothing left to give back or post (cancellation, card "
      "cancellation, TR posting)"},

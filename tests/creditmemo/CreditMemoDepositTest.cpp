@@ -49,11 +49,11 @@ TEST(CreditMemoDeposit, EachButtonSendsTheMemoAndItsDepositInOneTransaction)
         {"typed lines of a receipt, 250.00 and 99.50, all", true, "cmdCancel(0)", 0,
          typedStatements(cm, "billing", "") << depositLine("349.5", "RP0000650I", cm), "1 of 349.5"},
         {"advice rows, all", false, "cmdCancel(0)", 0,
-         {stockPH0001.arg(cm), cardPH0001.arg(cm), advicePH0001, stockPH0003.arg(cm), cardPH0003.arg(cm), advicePH0003,
+         {cardPH0001.arg(cm), advicePH0001, cardPH0003.arg(cm), advicePH0003,
           depositLine("680", "RP0000650I", cm)},
          "1 of 680"},
         {"the second advice row individually", false, "cmdProcessInv", 2,
-         {stockPH0003.arg(cm), cardPH0003.arg(cm), advicePH0003, depositLine("500", "RP0000650I", cm)}, "1 of 500"},
+         {cardPH0003.arg(cm), advicePH0003, depositLine("500", "RP0000650I", cm)}, "1 of 500"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -159,7 +159,7 @@ TEST(CreditMemoDeposit, EachCheckRefusesWithItsMessageAndChangesNothing)
 TEST(CreditMemoDeposit, AFailureAnywhereInProcessAllStoresNeitherMemoNorDeposit)
 {
     const auto readied = [](Screen& s) { readyDeposit(s, "CA0000104", true); };
-    expectEachFailureStoresNothing(Deposit, readied, "cmdCancel(0)", 17);
+    expectEachFailureStoresNothing(Deposit, readied, "cmdCancel(0)", 13);
 }
 
 TEST(CreditMemoDeposit, AFailureAnywhereInProcessIndividuallyStoresNeitherMemoNorDeposit)
@@ -168,7 +168,7 @@ TEST(CreditMemoDeposit, AFailureAnywhereInProcessIndividuallyStoresNeitherMemoNo
         readyDeposit(s, "CA0000104", true);
         s.clickCell(2, col::Description);
     };
-    expectEachFailureStoresNothing(Deposit, readied, "cmdProcessInv", 12);
+    expectEachFailureStoresNothing(Deposit, readied, "cmdProcessInv", 10);
 }
 
 // A crash between the files' commits of Process All's posting: memo and

@@ -35,15 +35,13 @@ TEST(CreditMemoProcessing, EachButtonSendsTheMemosStatementsInOrderUnderOneNumbe
     const QString cm = "CM42", rv = "RV12";
     const Case cases[] = {
         {"two stock rows, all", "CA0000104", false, "cmdCancel(0)", 0,
-         {stockPH0001.arg(cm), cardPH0001.arg(cm), linePH0001.arg(cm, "Billing"), stockPH0003.arg(cm),
-          cardPH0003.arg(cm), linePH0003.arg(cm, "Billing")},
+         {cardPH0001.arg(cm), linePH0001.arg(cm, "Billing"), cardPH0003.arg(cm), linePH0003.arg(cm, "Billing")},
          "43/12", "CreditMemo.rpt", {cm, "1", "", "DEMO GENERAL HOSPITAL", "1 MAIN ST."}},
         {"two stock rows, refund voucher", "CA0000104", true, "cmdCancel(0)", 0,
-         {stockPH0001.arg(rv), cardPH0001.arg(rv), linePH0001.arg(rv, "Billing"), stockPH0003.arg(rv),
-          cardPH0003.arg(rv), linePH0003.arg(rv, "Billing")},
+         {cardPH0001.arg(rv), linePH0001.arg(rv, "Billing"), cardPH0003.arg(rv), linePH0003.arg(rv, "Billing")},
          "42/13", "RefundVoucher.rpt", {rv, "1", "DEMO GENERAL HOSPITAL", "1 MAIN ST."}},
         {"the second row individually", "CA0000104", false, "cmdProcessInv", 2,
-         {stockPH0003.arg(cm), cardPH0003.arg(cm), linePH0003.arg(cm, "billing")},
+         {cardPH0003.arg(cm), linePH0003.arg(cm, "billing")},
          "43/12", "CreditMemo.rpt", {cm, "1", "", "DEMO GENERAL HOSPITAL", "1 MAIN ST."}},
         {"typed lines of receipts, another item and a stock item", "OR0000650I", false, "cmdCancel(0)", 0,
          typedStatements(cm, "Billing", ", '1001', '1'"), "43/12", "CreditMemo.rpt",
@@ -206,7 +204,7 @@ TEST(CreditMemoProcessing, ARowTheGridsRuleRefusesIsNeverCredited)
 TEST(CreditMemoProcessing, AFailureAnywhereInProcessAllStoresNothingAndUsesUpOnlyATakenNumber)
 {
     const auto readied = [](Screen& s) { ready(s, "CA0000104", true); };
-    expectEachFailureStoresNothing(frmCreditMemo::Variant::Refund, readied, "cmdCancel(0)", 16);
+    expectEachFailureStoresNothing(frmCreditMemo::Variant::Refund, readied, "cmdCancel(0)", 12);
     // The number a failed posting took is never issued: the next memo takes
     // the one after it.
     Processing p;
@@ -223,7 +221,7 @@ TEST(CreditMemoProcessing, AFailureAnywhereInProcessIndividuallyStoresNothing)
         ready(s, "CA0000104", true);
         s.clickCell(2, col::Description);
     };
-    expectEachFailureStoresNothing(frmCreditMemo::Variant::Refund, readied, "cmdProcessInv", 11);
+    expectEachFailureStoresNothing(frmCreditMemo::Variant::Refund, readied, "cmdProcessInv", 9);
 }
 
 // A crash between the files' commits of Process All's posting: the memo's
@@ -438,6 +436,61 @@ TEST(CreditMemoProcessing, ATypedItemCodeNotPostedOnTheReceiptIsRefused)
     EXPECT_EQ(memoLines(), "0 lines, 0 stock, 0 pharmacy");
     EXPECT_EQ(counters(), "43/12");
     EXPECT_TRUE(s.dialog.isVisible());
+}
+
+// The memo posts what its window showed: another terminal's memo of one of
+// the four tablets between the pick and Process All leaves the line other
+// than shown, so the memo is refused with what is left before a number is
+// taken, nothing is stored, and the row shows what the line holds; the
+// second press gives back the two tablets asked, from what is held.
+TEST(CreditMemoProcessing, AMemoWhoseLineChangedSinceItWasShownIsRefusedThenPostsWhatIsHeld)
+{
+    Processing p;
+    Screen s;
+    ready(s, "OR0000650I", false);
+    ASSERT_TRUE(s.pickPosted(answerPicker("PH0001")));
+    s.typeInto(1, col::QtyRet, "2");
+    ASSERT_EQ(s.grid()->GetText(1, col::Status), "4");
+    ASSERT_EQ(s.grid()->GetText(1, col::NetAmount), "180.00");
+
+    creditmemo::MemoRow other = creditmemo::ReadMemoRow(*s.grid(), 1);
+    other.cells[col::QtyRet] = "1";
+    other.cells[col::NetAmount] = "90.00";
+    other.quantity = 1;
+    other.net = 90;
+    creditmemo::MemoHeader header;
+    header.cashierID = "1001";
+    header.shiftNumber = "1";
+    QString number;
+    ASSERT_TRUE(creditmemo::PostCreditMemo({other}, header, number).posted());
+    ASSERT_EQ(number, "CM42");
+
+    const QString tablets = "SELECT Out FROM INVENTORY..vwGoodsOut WHERE RefNum = 'OR0000650I' AND ItemID = 'PH0001'";
+    {
+        MessageBoxScript boxes;
+        boxes.answerNext(ui::Answer::Yes);
+        QTest::mouseClick(s.button("cmdCancel(0)"), Qt::LeftButton);
+        EXPECT_EQ(boxes.texts(), QStringList({"Are you sure you want to process the Credit Memo Advise?",
+                                               "Only 3 of PH0001 PARACETAMOL 500MG of OR0000650I is left to give "
+                                               "back."}));
+        EXPECT_EQ(boxes.last().icon, ui::Icon::Exclamation);
+    }
+    EXPECT_EQ(counters(), "43/12");
+    EXPECT_EQ(scalar("SELECT COUNT(*) FROM Billing..tbCashCreditMemo WHERE CMNumber = 'CM43'"), "0");
+    EXPECT_EQ(scalar(tablets), "3");
+    EXPECT_TRUE(s.dialog.isVisible());
+    EXPECT_EQ(s.grid()->GetText(1, col::Status), "3");
+    EXPECT_EQ(s.grid()->GetText(1, col::QtyRet), "2.00");
+    EXPECT_EQ(s.grid()->GetText(1, col::NetAmount), "180.00");
+
+    MessageBoxScript boxes;
+    const Viewed seen = processWith(s, "cmdCancel(0)", boxes);
+    EXPECT_EQ(boxes.texts().value(1), "Credit Memo Advise has been processed.");
+    EXPECT_EQ(seen.values.value(0), "CM43");
+    EXPECT_EQ(scalar("SELECT SUM(Quantity) || ' ' || SUM(Amount) FROM Billing..tbCashCreditMemo "
+                     "WHERE CMNumber = 'CM43'"),
+              "2.0 180");
+    EXPECT_EQ(scalar(tablets), "1");
 }
 
 // Posted Medicines offers only what is left to give back: the vials a first

@@ -108,9 +108,8 @@ TEST(CreditMemoScreens, AnAdvicesLinesAreLoadedOnceEachInARowOfItsOwn)
     EXPECT_EQ(rec.texts(),
               QStringList({"billing..sp_Cash_Load_CMNumber 'CA0000101'", "Billing..spCash_ORDetailCredit 'CA0000101',''",
                            "SELECT a.LineID, a.RefNum, a.ChargeSlip, a.ItemID, MAX(c.Particulars) AS Description FROM "
-                           "Billing..tbCashCreditAdvice a LEFT JOIN Billing..tbCashChargeSlips c ON c.RefNum = a.RefNum "
-                           "AND c.ItemID = a.ItemID AND ISNULL(c.ChargeSlip, '') = ISNULL(a.ChargeSlip, '') AND "
-                           "ISNULL(c.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', 'REFUND') WHERE "
+                           "Billing..tbCashCreditAdvice a LEFT JOIN Billing..vwOwnLines c ON c.RefNum = a.RefNum "
+                           "AND c.ItemID = a.ItemID AND ISNULL(c.ChargeSlip, '') = ISNULL(a.ChargeSlip, '') WHERE "
                            "a.CANumber = 'CA0000101' AND ISNULL(a.RecordStatus, '') <> 'P' GROUP BY a.LineID, "
                            "a.RefNum, a.ChargeSlip, a.ItemID ORDER BY a.LineID",
                            "SELECT MAX(Held) AS Held FROM Billing..vwHeldLines WHERE RefNum = 'OR0000650I' AND ItemID "

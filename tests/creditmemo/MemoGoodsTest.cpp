@@ -7,7 +7,6 @@
 #include "creditmemo/CreditMemoProcessing.h"
 #include "platform/db/Recordset.h"
 #include "services/CurrentUserValues.h"
-#include "services/LinePostings.h"
 #include "services/Module1.h"
 #include "support/RaceTerminals.h"
 
@@ -33,7 +32,6 @@ creditmemo::MemoRow memoRow(const QString& item, double quantity, const QString&
     row.quantity = quantity;
     row.net = net.toDouble();
     row.location = services::GetRevenueLocation("PH");
-    row.stockRevenue = services::StockCard::GetStockCardRevenueID("PH");
     return row;
 }
 
@@ -110,6 +108,80 @@ TEST(MemoGoods, AMemoBeyondWhatItsSaleRowsHaveOutIsRefusedAndStoresNothing)
         EXPECT_EQ(stored(c.memo), c.stored);
     }
     EXPECT_EQ(vialsOut(), "0.0 0.0");
+}
+
+// A row posts what its window showed of the line: the memo's transaction
+// refuses a row whose STATUS is other than what the line's sale rows have
+// out by then, whether more or less, and stores nothing of it; the row
+// showing what is out posts.
+TEST(MemoGoods, ARowShowingOtherThanItsLineHasOutIsRefusedInThePosting)
+{
+    World world;
+    session::Working().CutOffDate = QDateTime(QDate(2026, 3, 10), QTime(0, 0));
+    session::Working().Shift = "1";
+    const QString left = "Only 4 of PH0001 PARACETAMOL 500MG of OR0000650I is left to give back.";
+    const std::pair<QString, QString> cases[] = {{"5", left}, {"3", left}, {"4", ""}};
+    int memo = 42;
+    for (const auto& [shown, refusal] : cases) {
+        SCOPED_TRACE(shown.toStdString());
+        creditmemo::MemoRow row = memoRow("PH0001", 1, "90.00");
+        row.cells[col::Status] = shown;
+        QString number;
+        const services::PostingResult result = creditmemo::PostCreditMemo({row}, header(), number);
+        EXPECT_EQ(number, "CM" + QString::number(memo++));
+        if (refusal.isEmpty()) {
+            EXPECT_TRUE(result.posted()) << result.error.toStdString();
+            EXPECT_EQ(stored(number), "1.0 | -1.0 -90 1/1 | 1");
+        } else {
+            EXPECT_EQ(result.outcome, services::PostingResult::Outcome::Refused);
+            EXPECT_TRUE(result.error.endsWith(refusal)) << result.error.toStdString();
+            EXPECT_EQ(stored(number), "0 | 0 0 0/0 | 0");
+        }
+    }
+}
+
+// One memo of tablets of two slips of one receipt, each its own line and
+// sale row, and of vials sold before their stock card kept them: the memo
+// line writes the stock card's return once, each slip's tablets naming the
+// sale row they went out on, at its value and from its card and location;
+// the vials, which no sale row knows, come back as given.
+TEST(MemoGoods, TwoSlipsOfOneItemComeBackEachOnItsOwnSaleRow)
+{
+    World world;
+    session::Working().CutOffDate = QDateTime(QDate(2026, 3, 10), QTime(0, 0));
+    session::Working().Shift = "1";
+    world.server.exec("INSERT INTO billing..tbCashORMaster (RefNum, CutOffDate, Amount, UserID, PaymentFrom, Status) "
+                      "VALUES ('OR0009200I', '03/10/2026', 300, '1001', 'NAVARRO, PEDRO', '')");
+    world.server.exec("INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, "
+                      "DiscountAmount, NetAmount, Particulars, IDNum) VALUES "
+                      "('OR0009200I', 'CS-A', 'PH', 'PH0001', 100, 0, 100, 'PARACETAMOL 500MG', 'CASH'), "
+                      "('OR0009200I', 'CS-B', 'PH', 'PH0001', 50, 0, 50, 'PARACETAMOL 500MG', 'CASH'), "
+                      "('OR0009200I', 'CS-B', 'PH', 'PH0003', 150, 0, 150, 'CEFUROXIME 750MG VIAL', 'CASH')");
+    world.server.exec("INSERT INTO INVENTORY..tbStockCard (LocationCode, Source, ItemID, RevenueID, RefNum, Quantity, "
+                      "Amount, DrCr, LocationID, PatientClass, ChargeSlip, Status, PostedBy) VALUES "
+                      "('PH', 'CASH', 'PH0001', 'PH', 'OR0009200I', 20, 100, 'D', 'PH2', 'OPD', 'CS-A', 'O', 'sale'), "
+                      "('PH', 'CASH', 'PH0001', 'PH', 'OR0009200I', 10, 50, 'D', 'PH3', 'OPD', 'CS-B', 'O', 'sale')");
+    auto row = [](const QString& slip, const QString& item, double quantity, const QString& net) {
+        creditmemo::MemoRow r = memoRow(item, quantity, net);
+        r.cells[col::OR] = "OR0009200I";
+        r.cells[col::ChargeSlip] = slip;
+        return r;
+    };
+    QString number;
+    const services::PostingResult result = creditmemo::PostCreditMemo(
+        {row("CS-A", "PH0001", 5, "25.00"), row("CS-B", "PH0001", 3, "15.00"), row("CS-B", "PH0003", 1, "150.00")},
+        header(), number);
+    ASSERT_TRUE(result.posted()) << result.error.toStdString();
+    const QString returns =
+        "SELECT group_concat(r.ItemID || ' ' || r.ChargeSlip || ' ' || r.Quantity || ' ' || r.Amount || ' ' "
+        "|| IFNULL(s.ChargeSlip, 'no sale') || ' ' || r.LocationID || ' ' || r.UserID, ' | ') FROM "
+        "(SELECT * FROM INVENTORY..tbStockCard WHERE RefNum = '" + number + "' ORDER BY StockCardID) r "
+        "LEFT JOIN INVENTORY..tbStockCard s ON s.StockCardID = r.SaleID";
+    EXPECT_EQ(read(returns), "PH0001 CS-A -5.0 -25 CS-A PH2 1001 | PH0001 CS-B -3.0 -15 CS-B PH3 1001 | "
+                             "PH0003 CS-B -1.0 -150 no sale PH1 1001");
+    EXPECT_EQ(read("SELECT group_concat(ChargeSlip || ' ' || Out || ' ' || OutAmount, ' | ') FROM "
+                   "INVENTORY..vwGoodsOut WHERE RefNum = 'OR0009200I'"),
+              "CS-A 15.0 75.0 | CS-B 7.0 35.0");
 }
 
 // Two terminals, each a process of its own, each with a memo of two of the

@@ -143,8 +143,6 @@ inline QStringList typedStatements(const QString& memo, const QString& database,
     const QString line = database + "..spCash_ProcessCMAdvise '%1', '" + memo + "', '', '', '%2', '1001', '', '', '', '', "
                          "'', '3/6/2026', '','%3','','%4', '', '', 0, '','','', 1, '03/10/2026', '1', '%5'" + tail;
     return {line.arg("LB", "250", "LB001", "CS-LB-0282", "OR0000650I"),
-            "BILLING..spCash_SaveToStockCard 'PH','','CASH','PH0003','<now>','PH','" + memo + "','-1','0','-99.5','1001',"
-            "'','','D','','PH1','','OPD','','CS-PH-0281','O','0','1','','0','0','0.00'",
             "Billing..spCash_SaveTotbPharmaCardStockcard '', 'PH0003', 'OR0000650I', 1, '', 99.5, 0, 99.5, 0, 'CM', '"
                 + memo + "'",
             line.arg("PH", "99.5", "PH0003", "CS-PH-0281", "OR0000650I")};
@@ -211,10 +209,6 @@ inline Viewed processWith(Screen& s, const char* button, MessageBoxScript& boxes
     return seen;
 }
 
-inline const QString stockPH0001 = "BILLING..spCash_SaveToStockCard 'PH','','CASH','PH0001','<now>','PH','%1','-2','0','-180',"
-                            "'1001','','','D','','PH1','','OPD','','CS-PH-0281','O','0','1','','0','0','0.00'";
-inline const QString stockPH0003 = "BILLING..spCash_SaveToStockCard 'PH','','CASH','PH0003','<now>','PH','%1','-1','0','-500',"
-                            "'1001','','','D','','PH1','','OPD','','CS-PH-0281','O','0','1','','0','0','0.00'";
 inline const QString cardPH0001 = "Billing..spCash_SaveTotbPharmaCardStockcard '', 'PH0001', 'OR0000650I', 2, '', 200, 20, 180, "
                            "0, 'CM', '%1'";
 inline const QString cardPH0003 = "Billing..spCash_SaveTotbPharmaCardStockcard '', 'PH0003', 'OR0000650I', 1, '', 500, 0, 500, "

@@ -8,6 +8,7 @@
 #include "creditmemo/frmPostedOR.h"
 
 #include <QLabel>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using namespace creditmemotest;
@@ -259,4 +260,70 @@ TEST(ReturnedItemGrid, ClearGridLeavesOneEmptyRow)
     EXPECT_EQ(s.grid()->Row(), 1);
     EXPECT_EQ(s.grid()->Cols(), 35);
     EXPECT_EQ(s.row(1), QString(33, '|'));
+}
+
+// Close clicked while the editor is open on the empty ITEMID cell closes the
+// window at the first click; leaving that cell with Enter still offers the
+// list.
+TEST(ReturnedItemGrid, CloseFromTheEmptyItemCellClosesAndEnterThereOffersTheList)
+{
+    for (const bool enter : {false, true}) {
+        SCOPED_TRACE(enter ? "Enter" : "Close");
+        World world;
+        Screen s;
+        MessageBoxScript boxes;
+        s.lookUp("OR0000650I");
+        int listed = 0;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->objectName() == "frmPostedOR") {
+                ++listed;
+                ModalDriver::click(*modal, "cmdCancel");
+            }
+        });
+        answer.start(5);
+        s.openCell(1, col::ItemID);
+        ASSERT_TRUE(s.entry()->isVisible());
+        if (enter) QTest::keyClick(s.entry(), Qt::Key_Return);
+        else QTest::mouseClick(s.button("cmdClose"), Qt::LeftButton);
+        QTest::qWait(20);
+        EXPECT_EQ(listed, enter ? 1 : 0);
+        EXPECT_EQ(s.dialog.isVisible(), enter);
+        EXPECT_TRUE(boxes.shown().empty()) << boxes.texts().join('\n').toStdString();
+    }
+}
+
+// A receipt that paid an assessment lists its slip line without an item:
+// Select on it says why it cannot be taken and the list stays for the next
+// choice; the receipt's item is picked as always.
+TEST(ReturnedItemGrid, ALineWithoutAnItemIsRefusedSayingWhy)
+{
+    World world;
+    world.server.exec("INSERT INTO billing..tbCashORMaster (RefNum, CutOffDate, Amount, UserID, PaymentFrom, Status) "
+                      "VALUES ('OR0001162I', '03/10/2026', 270, '1001', 'NAVARRO, PEDRO', '')");
+    world.server.exec("INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, "
+                      "DiscountAmount, NetAmount, Particulars, IDNum) VALUES "
+                      "('OR0001162I', 'AS000206', 'LB', '', 170, 0, 170, 'URINALYSIS AS000206', 'CASH'), "
+                      "('OR0001162I', 'CS-2', 'PH', 'PH0001', 100, 0, 100, 'PARACETAMOL 500MG', 'CASH')");
+    Screen s;
+    MessageBoxScript boxes;
+    s.lookUp("OR0001162I");
+    ASSERT_TRUE(s.pickPosted([&](QWidget& w) {
+        auto* list = w.findChild<QTableWidget*>("flexORDetails");
+        ASSERT_EQ(list->rowCount(), 2);
+        for (int r = 0; r < 2; ++r) {
+            list->setCurrentCell(r, 1);
+            if (list->item(r, 4)->text().isEmpty()) {
+                emit list->cellDoubleClicked(r, 1);
+                ModalDriver::click(w, "cmdSelect");
+            }
+        }
+        EXPECT_TRUE(w.isVisible());
+        EXPECT_EQ(boxes.texts(), QStringList(2, "Charge slip AS000206 of OR0001162I names no item: a credit memo "
+                                                "returns items only."));
+        EXPECT_EQ(boxes.last().icon, ui::Icon::Information);
+        answerPicker("PH0001")(w);
+    }));
+    EXPECT_EQ(s.grid()->GetText(1, col::ItemID), "PH0001");
+    EXPECT_EQ(s.grid()->GetText(1, col::NetAmount), "100.00");
 }

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <sqlite3.h>
 #include <gtest/gtest.h>
 
 using db::embedded::DataFolderRefused;
@@ -544,6 +545,36 @@ TEST(DataFolderUpgrade, StoredCreditMemosKeepLoweringTheLineTheyLowered)
                    {"CMNumber", "ItemID"}),
               rows(dir.path(), "SELECT CMNumber, ItemID FROM billing..tbCashCreditMemo ORDER BY CMNumber, ItemID",
                    {"CMNumber", "ItemID"}));
+}
+
+// A receipt's own lines have one home, the view vwOwnLines.  A folder whose
+// views are the release before's (without it) has its views made again at
+// start, and what each receipt line holds and what the memo offers of a
+// receipt read as before.
+TEST(DataFolderUpgrade, TheReleaseBeforesViewsGetTheOwnLinesViewAndReadAsBefore)
+{
+    QTemporaryDir dir;
+    testsupport::MakeFolderOfVersion(dir.path(), db::embedded::scriptsSchemaVersion());
+    const QString held = "SELECT RefNum, LineID, ItemID, GivenBack, Held FROM billing..vwHeldLines "
+                         "ORDER BY RefNum, LineID";
+    const QStringList heldColumns{"RefNum", "LineID", "ItemID", "GivenBack", "Held"};
+    const QString offered = "Billing..spCash_ORDetailCredit 'OR0000650I', ''";
+    const QStringList offeredColumns{"ItemID", "Quantity", "Net Amount", "Status"};
+    const QStringList heldBefore = rows(dir.path(), held, heldColumns);
+    const QStringList offeredBefore = rows(dir.path(), offered, offeredColumns);
+    ASSERT_FALSE(heldBefore.isEmpty());
+    ASSERT_EQ(offeredBefore.size(), 3);
+    for (const auto& [file, sql] : {std::pair{"billing.db", "DROP VIEW vwOwnLines"},
+                                    std::pair{"catalogue.db", "UPDATE server_schema SET views = 'the release before'"}}) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(QDir(dir.path()).filePath(file).toUtf8().constData(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+
+    ASSERT_EQ(start(dir.path()), "views");
+    EXPECT_EQ(rows(dir.path(), held, heldColumns), heldBefore);
+    EXPECT_EQ(rows(dir.path(), offered, offeredColumns), offeredBefore);
 }
 
 // Step 0003: a stock card's return names the sale row (receipt, slip,

@@ -73,6 +73,13 @@ TEST(QueryPlan, TheProgramsStatementsReadGrowingTablesThroughAnIndex)
         // look-ups, the receipt inquiry and reprint, the cash position
         "select * from BILLING..tbCashORMaster where RefNum = 'OR001201I'",
         "select * from BILLING..tbCashChargeSlips where RefNum = 'OR001201I'",
+        // the credit memo's advice look-up and what a line still holds
+        "SELECT a.LineID, a.RefNum, a.ChargeSlip, a.ItemID, MAX(c.Particulars) AS Description FROM "
+        "Billing..tbCashCreditAdvice a LEFT JOIN Billing..vwOwnLines c ON c.RefNum = a.RefNum AND c.ItemID = a.ItemID "
+        "AND ISNULL(c.ChargeSlip, '') = ISNULL(a.ChargeSlip, '') WHERE a.CANumber = 'CA0000101' AND "
+        "ISNULL(a.RecordStatus, '') <> 'P' GROUP BY a.LineID, a.RefNum, a.ChargeSlip, a.ItemID ORDER BY a.LineID",
+        "SELECT MAX(Held) AS Held FROM Billing..vwHeldLines WHERE RefNum = 'OR0000650I' AND ItemID = 'PH0003' AND "
+        "ISNULL(ChargeSlip, '') = 'CS-PH-0281'",
         "billing..spCash_SearchAssess '0','NAVARRO'",
         "billing..spCash_SearchProfCharges '##','','','1',''",
         "Billing..spCash_SearchProfCharges '260002','UB1003','MD','2', ''",
