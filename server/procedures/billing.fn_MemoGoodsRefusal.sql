@@ -13,8 +13,8 @@ WITH sale AS (
       AND tsql_udf('billing', 'fn_GoodsLine', ?1, g.ChargeSlip, g.ItemID)
           = tsql_udf('billing', 'fn_GoodsLine', ?1, ?2, ?3)),
 remaining AS (SELECT round(sum(s.Out), 4) AS Out FROM sale s)
-SELECT CASE WHEN l.Out <= 0 THEN 'Nothing' ELSE 'Only ' || printf('%g', l.Out) END
-       || ' of ' || trim(?3 || ' ' || IFNULL(c.Particulars, '')) || ' of ' || ?1 || ' is left to give back.'
+SELECT tsql_udf('billing', 'fn_LeftToGiveBack', l.Out, trim(?3 || ' ' || IFNULL(c.Particulars, '')) || ' of ' || ?1,
+                NULL, 1)
     FROM remaining l
     JOIN tbCashChargeSlips c ON c.LineID = tsql_udf('billing', 'fn_GoodsLine', ?1, ?2, ?3)
     WHERE EXISTS (SELECT 1 FROM sale)

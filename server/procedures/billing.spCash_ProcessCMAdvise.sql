@@ -61,10 +61,8 @@ WITH line AS (
     WHERE h.RefNum = ?26 AND h.ItemID = ?14 AND IFNULL(h.ChargeSlip, '') = IFNULL(?16, '') AND IFNULL(?14, '') <> ''
     ORDER BY CASE WHEN round(h.Held, 2) >= round(CAST(?5 AS REAL), 2) THEN 0 ELSE 1 END, h.LineID
     LIMIT 1)
-SELECT raise_error(50060, CASE WHEN round(l.Held, 2) <= 0 THEN 'Nothing'
-                               ELSE 'Only ' || printf('%.2f', l.Held) END
-                          || ' of ' || trim(?14 || ' ' || IFNULL(c.Particulars, '')) || ' of ' || ?26
-                          || ' is left to give back.')
+SELECT raise_error(50060, tsql_udf('billing', 'fn_LeftToGiveBack', l.Held,
+                                   trim(?14 || ' ' || IFNULL(c.Particulars, '')) || ' of ' || ?26))
     FROM line l JOIN tbCashChargeSlips c ON c.LineID = l.LineID
     WHERE round(CAST(?5 AS REAL), 2) > round(l.Held, 2);
 WITH line AS (

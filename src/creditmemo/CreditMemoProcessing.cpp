@@ -158,11 +158,13 @@ std::optional<double> HeldOfRow(db::Connection& connection, const MemoRow& row)
     return HeldOfLine(connection, row.cells[col::OR], row.cells[col::ChargeSlip], row.cells[col::ItemID]);
 }
 
-QString LeftToGiveBack(double held, const QString& item, const QString& description, const QString& receipt)
+QString LeftToGiveBack(db::Connection& connection, double held, const QString& item, const QString& description,
+                       const QString& receipt)
 {
-    const QString named = (item.trimmed() + " " + description.trimmed()).trimmed();
-    return (std::round(held * 100) <= 0 ? QString("Nothing") : "Only " + text::Format(held, "0.00")) + " of " + named
-           + " of " + receipt + " is left to give back.";
+    const QString named = (item.trimmed() + " " + description.trimmed()).trimmed() + " of " + receipt;
+    db::Recordset rs = connection.OpenRecordset("Select Billing.dbo.fn_LeftToGiveBack(" + services::sql::Number(held) + ", '"
+                                                + text::SqlSafe(named) + "') as Refusal");
+    return rs.Eof() ? QString() : rs.Fields("Refusal").Text();
 }
 
 QString HeldShortfall(db::Connection& connection, const MemoRow& row)
@@ -171,7 +173,7 @@ QString HeldShortfall(db::Connection& connection, const MemoRow& row)
     const std::optional<double> held = HeldOfRow(connection, row);
     const double asked = CellNumber(row.cells[col::NetAmount]);
     if (!held || std::round(asked * 100) <= std::round(*held * 100)) return QString();
-    return LeftToGiveBack(*held, row.cells[col::ItemID], row.cells[col::Description], row.cells[col::OR]);
+    return LeftToGiveBack(connection, *held, row.cells[col::ItemID], row.cells[col::Description], row.cells[col::OR]);
 }
 
 QString HeldRefusal(db::Connection& connection, const std::vector<MemoRow>& rows)

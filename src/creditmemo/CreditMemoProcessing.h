@@ -98,8 +98,10 @@ std::optional<double> HeldOfLine(db::Connection& connection, const QString& rece
 std::optional<double> HeldOfRow(db::Connection& connection, const MemoRow& row);
 // What is left of an item of a receipt to give back, as the cashier is told
 // it: "Nothing of PH0003 CEFUROXIME 750MG VIAL of OR0000650I is left to give
-// back." or "Only 500.00 of ...".
-QString LeftToGiveBack(double held, const QString& item, const QString& description, const QString& receipt);
+// back." or "Only 500.00 of ...", in the server's words (asked on
+// `connection`), so that the screen tells it as the posting refuses it.
+QString LeftToGiveBack(db::Connection& connection, double held, const QString& item, const QString& description,
+                       const QString& receipt);
 // What is left of a row that asks more than its line still holds; empty
 // when its line holds what it asks (or the row names no line).
 QString HeldShortfall(db::Connection& connection, const MemoRow& row);
