@@ -140,7 +140,7 @@ TEST(WayBack, TheReceiptsIssuedSinceTheCopyAndTheCountersToSetAreListedBesideIt)
     const QString copy = db::embedded::prepareDataFolder(dir.path()).copy;
     const QString list = db::embedded::issuedSinceFile(copy);
     EXPECT_EQ(list, copy + "/issued-since-the-copy.txt");
-    EXPECT_TRUE(db::embedded::wayBack(copy).contains(QDir::toNativeSeparators(list) + " names them"));
+    EXPECT_TRUE(db::embedded::wayBack(copy).contains(QDir::toNativeSeparators(list) + " names it"));
     db::embedded::prepareDataFolder(dir.path());
     EXPECT_FALSE(QFile::exists(list));
 
@@ -160,7 +160,7 @@ TEST(WayBack, TheReceiptsIssuedSinceTheCopyAndTheCountersToSetAreListedBesideIt)
     }
     EXPECT_EQ(db::embedded::prepareDataFolder(dir.path()).did, db::embedded::FolderStart::Current);
     const QString text = readText(list);
-    EXPECT_TRUE(text.startsWith(QString("Issued in the data folder %1 since the copy %2 was taken, and not in the "
+    EXPECT_TRUE(text.startsWith(QString("Stored in the data folder %1 since the copy %2 was taken, and not in the "
                                         "copy.\n\nReceipts (number, date, cashier, payer, amount, slips paid):\n"
                                         "OR0001201I\t2026-03-14 10:02\t1001\tREYES, ANA\t224.00\tAS030006\n"
                                         "OR0001202I\t2026-03-14 10:02\t1001\tREYES, ANA\t224.00\tAS030007\n")
@@ -171,6 +171,99 @@ TEST(WayBack, TheReceiptsIssuedSinceTheCopyAndTheCountersToSetAreListedBesideIt)
                               "manual OR 801, suffix I\n"))
         << text.toStdString();
     EXPECT_FALSE(text.contains("\n2001:")) << text.toStdString();
+}
+
+// Each kind of correction made after the upgrade is one the copy lacks: the
+// list names it, with what to do in the program before, and names nothing
+// else.  Made by the postings' own procedures where a window calls one, else
+// stored as the posting stores it.
+TEST(WayBack, EveryCorrectionSinceTheCopyIsListedWithWhatToDoAgain)
+{
+    struct Case {
+        const char* name;
+        QStringList statements;
+        QStringList listed; // each correction: what was done, a tab, what to do
+    };
+    const QString issuedSince = "INSERT INTO billing..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, UserID, "
+                                "PaymentFrom) VALUES ('OR0001201I', '03/14/2026 10:02', '03/14/2026', 224, '1001', "
+                                "'REYES, ANA')";
+    const Case cases[] = {
+        {"a receipt cancelled",
+         {"billing..spCash_CancelORHeader 'OR0001185I', '1001'"},
+         {"OR0001185I cancelled (415.00, by 1001)\tcancel OR0001185I again in \"OR Cancellation\" with Cancel OR"}},
+        {"a receipt adjusted whole",
+         {"billing..spCash_AdjustORHeader 'OR0001186I', '2001'"},
+         {"OR0001186I adjusted whole (387.50, by 2001)\tadjust OR0001186I again in \"OR Cancellation\" with Adjust"}},
+        {"a card transaction cancelled",
+         {"billing..spCash_CardCancelHeader 'CC000101', '0'"},
+         {"the card transaction of CC000101 cancelled (VISA, 340.00)\tcancel the card transaction of CC000101 "
+          "again in \"Card Transaction Maintenance\""}},
+        {"a line adjusted",
+         {"INSERT INTO billing..tbCashChargeSlips (LineID, RefNum, ChargeSlip, RevenueID, ItemID, Amount, NetAmount, "
+          "FromCharge, TransactionType) VALUES (900, 'OR0001185I', 'CS-LB-0312', 'LB', 'LB001', -250, -250, '21', "
+          "'ADJUSTMENT')",
+          "INSERT INTO billing..tbCashRefunds (RefNum, Amount, UserID, RefundDate, Kind, LineID) VALUES "
+          "('OR0001185I', 250, '1001', '03/14/2026 11:00', 'A', 900)"},
+         {"a line of OR0001185I (CS-LB-0312 LB001) adjusted, 250.00 handed back, by 1001\tadjust the same line of "
+          "OR0001185I again in \"OR Detailed Cancellation\" (Individual Adjustment)"}},
+        {"items refunded",
+         {"INSERT INTO billing..tbCashRefundItems (RefNum, AssessID, LineID) VALUES ('OR0001199I', 'L13', 13)",
+          "INSERT INTO billing..tbCashRefundItems (RefNum, AssessID, LineID) VALUES ('OR0001199I', 'L14', 14)",
+          "billing..spCash_DeductORMaster 'OR0001199I', '295'"},
+         {"items of OR0001199I (PH0002, LB001) refunded, 295.00 handed back, by 1001\trefund the same items of "
+          "OR0001199I again in \"Receipt Adjustment\" (Per Item Adjustment)"}},
+        {"a credit memo",
+         {"INSERT INTO billing..tbCashCreditMemo (CMNumber, RefNum, ReportDate, CutOffDate, RevenueID, ItemID, "
+          "Quantity, Amount, UserID) VALUES ('CM42', 'OR0001199I', '03/12/2026', '03/14/2026', 'PH', 'PH0002', -1, "
+          "-45, '1001')"},
+         {"credit memo CM42 on OR0001199I (PH0002 x 1; 45.00, by 1001)\tmake the memo of the same items on "
+          "OR0001199I again in \"Credit Memo\""}},
+        {"a doctor's voucher made",
+         {"INSERT INTO billing..tbBillRefundVoucher (VoucherNum, DoctorID, IDNum, NetAmount, IssuedDate) VALUES "
+          "('RF00000003', 'D001', '260001', 1785, '03/14/2026')"},
+         {"doctor's refund voucher RF00000003 made (D001 260001, 1785.00)\tprocess the same fee again in "
+          "\"Doctors Refund Transactions\""}},
+        {"a doctor's voucher made and recalled",
+         {"INSERT INTO billing..tbBillRefundVoucher (VoucherNum, DoctorID, IDNum, NetAmount, IssuedDate, Status) "
+          "VALUES ('RF00000003', 'D001', '260001', 1785, '03/14/2026', 'R')"},
+         {"doctor's refund voucher RF00000003 made and recalled (D001 260001, 1785.00)\tnothing: its fee is pending "
+          "in the copy too"}},
+        {"a doctor's voucher of the copy recalled",
+         {"billing..spCash_RecallVoucherNo 'RF00000002', 'RF00000002'"},
+         {"doctor's refund voucher RF00000002 recalled (D002 260002, 4500.00)\trecall RF00000002 again in "
+          "\"Recall Voucher Number\""}},
+        {"a receipt issued since and cancelled",
+         {issuedSince, "billing..spCash_CancelORHeader 'OR0001201I', '1001'"},
+         {"OR0001201I cancelled (224.00, by 1001)\tnothing: the copy does not hold OR0001201I, stored since"}},
+        {"a correction and a receipt issued since, in the order made",
+         {"billing..spCash_CancelORHeader 'OR0001185I', '1001'", issuedSince,
+          "INSERT INTO billing..tbBillRefundVoucher (VoucherNum, DoctorID, IDNum, NetAmount, IssuedDate) VALUES "
+          "('RF00000003', 'D001', '260001', 1785, '01/02/2026')"},
+         {"doctor's refund voucher RF00000003 made (D001 260001, 1785.00)\tprocess the same fee again in "
+          "\"Doctors Refund Transactions\"",
+          "OR0001185I cancelled (415.00, by 1001)\tcancel OR0001185I again in \"OR Cancellation\" with Cancel OR"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        testsupport::LoadVersionOneFolder(dir.path());
+        const QString copy = db::embedded::prepareDataFolder(dir.path()).copy;
+        {
+            auto connection = db::Connection::Open(db::ConnectionString::embedded(dir.path()));
+            for (const QString& sql : c.statements) connection->Execute(sql);
+        }
+        db::embedded::prepareDataFolder(dir.path());
+        const QString text = readText(db::embedded::issuedSinceFile(copy));
+        const QString heading = "\nCorrections, oldest first (when, what was done, what to do in the program before):\n";
+        const qsizetype from = text.indexOf(heading);
+        ASSERT_GE(from, 0) << text.toStdString();
+        QStringList listed;
+        for (const QString& line :
+             text.mid(from + heading.size()).section("\n\n", 0, 0).split('\n', Qt::SkipEmptyParts))
+            listed << line.section('\t', 1);
+        EXPECT_EQ(listed.join('\n').toStdString(), c.listed.join('\n').toStdString());
+        EXPECT_TRUE(text.contains("make each again in the program before, in this order")) << text.toStdString();
+    }
 }
 
 // The READMEs say the way back in the program's own words.
