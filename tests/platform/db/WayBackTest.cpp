@@ -167,10 +167,41 @@ TEST(WayBack, TheReceiptsIssuedSinceTheCopyAndTheCountersToSetAreListedBesideIt)
                                     .arg(QDir::toNativeSeparators(dir.path()), QDir::toNativeSeparators(copy))))
         << text.toStdString();
     EXPECT_TRUE(text.contains("do not take payment for those slips again")) << text.toStdString();
-    EXPECT_TRUE(text.contains("\n1001: OR Number (NV) 1203, suffix I; OR Number (V) 0, suffix V; PR Number 301; "
-                              "manual OR 801, suffix I\n"))
+    // The boxes as "OR Sequence Number" names them; this hospital's window
+    // has no box of the (V) series.
+    EXPECT_TRUE(text.contains("the numbers this program reached, so that none of the numbers above is issued again:\n"
+                              "1001: OR Number 1203, Suffix I; PR Number 301; Manual OR # 801, Suffix I\n"))
         << text.toStdString();
     EXPECT_FALSE(text.contains("\n2001:")) << text.toStdString();
+    EXPECT_FALSE(text.contains("(V)")) << text.toStdString();
+}
+
+// Counters moved with no receipt stored since: the list tells the numbers
+// to set, and no "numbers above" that it does not hold.  A counter of the
+// (V) series, which this hospital's window does not show, is nothing to set.
+TEST(WayBack, CountersMovedWithNoReceiptAreListedWithoutANumberAbove)
+{
+    QTemporaryDir dir;
+    testsupport::LoadVersionOneFolder(dir.path());
+    const QString copy = db::embedded::prepareDataFolder(dir.path()).copy;
+    const QString list = db::embedded::issuedSinceFile(copy);
+    {
+        auto c = db::Connection::Open(db::ConnectionString::embedded(dir.path()));
+        c->Execute("UPDATE billing..tbCashReceiptTerminal SET ORNumberV = 77 WHERE TerminalID = '1001'");
+    }
+    db::embedded::prepareDataFolder(dir.path());
+    EXPECT_FALSE(QFile::exists(list));
+    {
+        auto c = db::Connection::Open(db::ConnectionString::embedded(dir.path()));
+        c->Execute("UPDATE billing..tbCashReceiptTerminal SET PRNumber = 350 WHERE TerminalID = '2001'");
+    }
+    db::embedded::prepareDataFolder(dir.path());
+    const QString text = readText(list);
+    EXPECT_TRUE(text.contains("in \"OR Sequence Number\", the numbers this program reached:\n2001: OR Number "))
+        << text.toStdString();
+    EXPECT_TRUE(text.contains("; PR Number 350; ")) << text.toStdString();
+    EXPECT_FALSE(text.contains("above")) << text.toStdString();
+    EXPECT_FALSE(text.contains("\n1001:")) << text.toStdString();
 }
 
 // Each kind of correction made after the upgrade is one the copy lacks: the

@@ -497,8 +497,6 @@ void buildDemo(const QString& dataFolder)
 
 // --- what an interrupted start left -----------------------------------------
 
-const char* const kCopyPrefix = "before-upgrade-";
-
 // An upgrade's copy is made under a hidden name of its own and given its
 // final one only once whole; one still under the hidden name is what a stop
 // interrupted, a part of a copy of files the folder still holds.
@@ -506,7 +504,8 @@ QString partialCopyName(const QString& copyName) { return "." + copyName + ".par
 
 void clearInterruptedCopies(const QString& dataFolder)
 {
-    static const QRegularExpression partial(R"(^\.before-upgrade-\d+-[0-9-]+\.partial$)");
+    static const QRegularExpression partial("^\\." + QRegularExpression::escape(kCopyPrefix)
+                                            + R"(\d+-[0-9-]+\.partial$)");
     const QDir dir(dataFolder);
     for (const QString& name : dir.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
         if (partial.match(name).hasMatch()) QDir(dir.filePath(name)).removeRecursively();

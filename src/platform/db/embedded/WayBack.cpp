@@ -48,14 +48,16 @@ const char* const kReceipts =
     "ORDER BY m.RefNum";
 
 // Each terminal's counters where this program moved them past the copy's:
-// what "OR Sequence Number" shows from them, to be set in the program before.
+// those "OR Sequence Number" shows, to be set in the program before.  This
+// hospital's window has no box of the (V) series: it is neither compared
+// nor named.
 const char* const kCounters =
-    "SELECT t.TerminalID, IFNULL(t.ORNumber, ''), IFNULL(t.Suffix, ''), IFNULL(t.ORNumberV, ''), "
-    "       IFNULL(t.SuffixV, ''), IFNULL(t.PRNumber, ''), IFNULL(t.ManualORNumber, ''), "
-    "       IFNULL(t.ManualSuffix, '') "
+    "SELECT t.TerminalID, IFNULL(t.ORNumber, ''), IFNULL(t.Suffix, ''), IFNULL(t.PRNumber, ''), "
+    "       IFNULL(t.ManualORNumber, ''), IFNULL(t.ManualSuffix, '') "
     "FROM main.tbCashReceiptTerminal t LEFT JOIN copy.tbCashReceiptTerminal c ON c.TerminalID = t.TerminalID "
-    "WHERE c.TerminalID IS NULL OR t.ORNumber IS NOT c.ORNumber OR t.ORNumberV IS NOT c.ORNumberV "
+    "WHERE c.TerminalID IS NULL OR t.ORNumber IS NOT c.ORNumber OR t.Suffix IS NOT c.Suffix "
     "   OR t.PRNumber IS NOT c.PRNumber OR t.ManualORNumber IS NOT c.ManualORNumber "
+    "   OR t.ManualSuffix IS NOT c.ManualSuffix "
     "ORDER BY t.TerminalID";
 
 // The corrections stored since the copy, oldest first: when, its kind, the
@@ -201,14 +203,14 @@ QString listText(const QString& dataFolder, const QString& copy, const QStringLi
                 "before any other work on its receipt, or it is lost.\n";
     }
     if (!counters.isEmpty()) {
-        text += "\nBefore the first payment in the program before, set at each of these terminals, in \"OR Sequence "
-                "Number\", the numbers this program reached, so that none of the numbers above is issued again:\n";
+        text += QString("\nBefore the first payment in the program before, set at each of these terminals, in "
+                        "\"OR Sequence Number\", the numbers this program reached%1:\n")
+                    .arg(receipts.isEmpty() ? "" : ", so that none of the numbers above is issued again");
+        // The boxes as the window names them.
         for (const QString& row : counters) {
             const QStringList c = row.split('\t');
-            text += QString("%1: OR Number (NV) %2, suffix %3; OR Number (V) %4, suffix %5; PR Number %6; manual OR "
-                            "%7, suffix %8\n")
-                        .arg(c.value(0), c.value(1), c.value(2), c.value(3), c.value(4), c.value(5), c.value(6),
-                             c.value(7));
+            text += QString("%1: OR Number %2, Suffix %3; PR Number %4; Manual OR # %5, Suffix %6\n")
+                        .arg(c.value(0), c.value(1), c.value(2), c.value(3), c.value(4), c.value(5));
         }
     }
     text += "\nWritten " + QDateTime::currentDateTime().toString("MM/dd/yyyy HH:mm:ss") + ".\n";
@@ -224,7 +226,8 @@ QString wayBack(const QString& copy)
     return QString("To go back to the program before: close every program on the data folder; move every file of "
                    "the folder out of it, into a folder of their own, the journals too (the files whose names end "
                    "in \"-journal\" or hold \"-mj\"), so that the program before finds no file of this program's; "
-                   "copy every file of %1 into the data folder; then start the program before on it. The copy does "
+                   "copy every file of %1 except %3 into the data folder; then start the program before on it. The "
+                   "copy does "
                    "not hold what was stored since it was taken: where anything was, %2 names it: the receipts "
                    "issued since, with the slips they paid and the numbers to set at each terminal in \"OR "
                    "Sequence Number\" before the first payment, so that no number is issued twice and no slip is "
@@ -233,13 +236,13 @@ QString wayBack(const QString& copy)
                    "before, so that no correction is lost. This "
                    "program brings that list up to date each time it starts or closes on the folder: after an "
                    "abrupt stop, start it on the folder and close it once more before going back.")
-        .arg(QDir::toNativeSeparators(copy), QDir::toNativeSeparators(issuedSinceFile(copy)));
+        .arg(QDir::toNativeSeparators(copy), QDir::toNativeSeparators(issuedSinceFile(copy)), kIssuedSince);
 }
 
 QString newestCopy(const QString& dataFolder)
 {
     QString newest;
-    for (const QString& copy : QDir(dataFolder).entryList({"before-upgrade-*"}, QDir::Dirs | QDir::NoDotAndDotDot))
+    for (const QString& copy : QDir(dataFolder).entryList({QString(kCopyPrefix) + "*"}, QDir::Dirs | QDir::NoDotAndDotDot))
         if (newest.isEmpty() || copy.section('-', 3) > newest.section('-', 3)) newest = copy;
     return newest.isEmpty() ? QString() : QDir(dataFolder).filePath(newest);
 }
@@ -265,7 +268,7 @@ bool noteIssuedSince(const QString& dataFolder)
             sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
             receipts = rowsOf(db, kReceipts, 6);
             corrections = rowsOf(db, kCorrections, 7);
-            counters = rowsOf(db, kCounters, 8);
+            counters = rowsOf(db, kCounters, 6);
             sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
         }
     }

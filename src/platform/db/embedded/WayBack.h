@@ -11,6 +11,10 @@
 
 namespace db::embedded {
 
+// How every upgrade's copy of a folder is named: this, the version it was
+// taken of, a dash and the date ("before-upgrade-<version>-<date>").
+inline constexpr char kCopyPrefix[] = "before-upgrade-";
+
 // The list of what was issued since the copy `copy` (a "before-upgrade-*"
 // folder) was taken: its file inside the copy's folder.
 QString issuedSinceFile(const QString& copy);
