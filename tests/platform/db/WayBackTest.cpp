@@ -297,6 +297,58 @@ TEST(WayBack, EveryCorrectionSinceTheCopyIsListedWithWhatToDoAgain)
     }
 }
 
+// A start that refuses the folder writes nothing, the copy's list included:
+// where the list is behind the folder (a receipt stored after it was last
+// written, as an abrupt stop leaves it), the refusal says so and what to
+// do; where it is not, it says nothing of it.
+TEST(WayBack, ARefusalWritesNoListAndSaysWhenTheListIsBehind)
+{
+    QTemporaryDir dir;
+    testsupport::LoadVersionOneFolder(dir.path());
+    const QString copy = db::embedded::prepareDataFolder(dir.path()).copy;
+    const QString list = db::embedded::issuedSinceFile(copy);
+    const auto refusal = [&] {
+        try {
+            db::embedded::prepareDataFolder(dir.path());
+        } catch (const db::embedded::DataFolderRefused& e) {
+            return e.Description();
+        }
+        return QString("not refused");
+    };
+    const QString behind = QDir::toNativeSeparators(list)
+                           + " does not name all that the copy lacks: once the folder opens again, start this program "
+                             "on it and close it before going back.";
+
+    // Nothing stored since: no list, and nothing said of one.
+    QFile::rename(dir.filePath("station.db"), dir.filePath("station.db.aside"));
+    const QString nothingSince = refusal();
+    EXPECT_TRUE(nothingSince.endsWith("close it once more before going back.")) << nothingSince.toStdString();
+    EXPECT_FALSE(QFile::exists(list));
+    QFile::rename(dir.filePath("station.db.aside"), dir.filePath("station.db"));
+
+    // A receipt stored, and no start or close since: the refusal leaves the
+    // list unwritten and says it is behind.
+    {
+        auto c = db::Connection::Open(db::ConnectionString::embedded(dir.path()));
+        c->Execute("billing..spCash_CancelORHeader 'OR0001185I', '1001'");
+    }
+    QFile::rename(dir.filePath("station.db"), dir.filePath("station.db.aside"));
+    const QString stale = refusal();
+    EXPECT_TRUE(stale.endsWith(" " + behind)) << stale.toStdString();
+    EXPECT_FALSE(QFile::exists(list));
+    QFile::rename(dir.filePath("station.db.aside"), dir.filePath("station.db"));
+
+    // Started and closed as the words say: the list is current, a later
+    // refusal leaves its bytes as they were and says nothing of it.
+    db::embedded::noteIssuedSince(dir.path());
+    const QString written = readText(list);
+    ASSERT_TRUE(written.contains("OR0001185I cancelled")) << written.toStdString();
+    QFile::rename(dir.filePath("station.db"), dir.filePath("station.db.aside"));
+    const QString current = refusal();
+    EXPECT_FALSE(current.contains(QDir::toNativeSeparators(list) + " does not")) << current.toStdString();
+    EXPECT_EQ(readText(list), written);
+}
+
 // The READMEs say the way back in the program's own words.
 TEST(WayBack, TheReadmesSayTheProgramsOwnWords)
 {

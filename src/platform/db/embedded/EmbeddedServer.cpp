@@ -833,9 +833,11 @@ QString orTheCopy(const QString& dataFolder)
 {
     const QString copy = newestCopy(dataFolder);
     if (copy.isEmpty()) return {};
-    noteIssuedSince(dataFolder);
-    return QString(" If there is none, %1 holds the whole folder as it was before its last upgrade. %2")
-        .arg(nativePath(copy), wayBack(copy));
+    // A refusal writes nothing, its copy's list included: it says when the
+    // list is behind the folder instead.
+    const QString behind = listOutOfDate(dataFolder);
+    return QString(" If there is none, %1 holds the whole folder as it was before its last upgrade. %2%3")
+        .arg(nativePath(copy), wayBack(copy), behind.isEmpty() ? QString() : " " + behind);
 }
 
 // An upgrade whose process stopped after its commit and before its message

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QUrl>
 #include <optional>
 #include <sqlite3.h>
 
@@ -213,7 +214,6 @@ QString listText(const QString& dataFolder, const QString& copy, const QStringLi
                         .arg(c.value(0), c.value(1), c.value(2), c.value(3), c.value(4), c.value(5));
         }
     }
-    text += "\nWritten " + QDateTime::currentDateTime().toString("MM/dd/yyyy HH:mm:ss") + ".\n";
     return text;
 }
 
@@ -247,24 +247,30 @@ QString newestCopy(const QString& dataFolder)
     return newest.isEmpty() ? QString() : QDir(dataFolder).filePath(newest);
 }
 
-bool noteIssuedSince(const QString& dataFolder)
+namespace {
+
+// Where the list's text ends and the moment it was written begins.
+const char* const kWritten = "\nWritten ";
+
+// What the list of `copy` says of the folder as it holds it now, the moment
+// it is written aside; empty where the copy lacks nothing.  No value where
+// the folder's billing.db or the copy's cannot be read.  Both are opened
+// read-only: this reads, and only the caller writes.
+std::optional<QString> listBody(const QString& dataFolder, const QString& copy)
 {
-    const QString copy = newestCopy(dataFolder);
-    if (copy.isEmpty()) return false;
-    const QString list = issuedSinceFile(copy);
     sqlite3* db = nullptr;
     std::optional<QStringList> receipts, corrections, counters;
-    if (sqlite3_open_v2(QDir(dataFolder).filePath("billing.db").toUtf8().constData(), &db, SQLITE_OPEN_READWRITE,
-                        nullptr)
+    if (sqlite3_open_v2(QDir(dataFolder).filePath("billing.db").toUtf8().constData(), &db,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
         == SQLITE_OK) {
         sqlite3_busy_timeout(db, 2000);
         CallContext unused;
         registerFunctions(db, &unused);
-        const QString attach =
-            QString("ATTACH DATABASE '%1' AS copy").arg(QDir(copy).filePath("billing.db").replace('\'', "''"));
-        if (QFile::exists(QDir(copy).filePath("billing.db"))
-            && sqlite3_exec(db, attach.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK) {
-            // One read transaction: the receipts and the counters of one moment.
+        const QString copyFile = QDir(copy).filePath("billing.db");
+        const QString attach = QString("ATTACH DATABASE '%1?mode=ro' AS copy")
+                                   .arg(QString::fromUtf8(QUrl::fromLocalFile(copyFile).toEncoded()).replace('\'', "''"));
+        if (QFile::exists(copyFile) && sqlite3_exec(db, attach.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK) {
+            // One read transaction: the receipts, corrections and counters of one moment.
             sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
             receipts = rowsOf(db, kReceipts, 6);
             corrections = rowsOf(db, kCorrections, 7);
@@ -273,17 +279,56 @@ bool noteIssuedSince(const QString& dataFolder)
         }
     }
     sqlite3_close(db);
-    if (!receipts || !corrections || !counters) return QFile::exists(list);
-    if (receipts->isEmpty() && corrections->isEmpty() && counters->isEmpty()) {
+    if (!receipts || !corrections || !counters) return std::nullopt;
+    if (receipts->isEmpty() && corrections->isEmpty() && counters->isEmpty()) return QString();
+    return listText(dataFolder, copy, *receipts, *corrections, *counters);
+}
+
+// The list's text as written, but the moment; empty where there is no list.
+QString writtenBody(const QString& list)
+{
+    QFile f(list);
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    const QString text = QString::fromUtf8(f.readAll());
+    const qsizetype at = text.lastIndexOf(kWritten);
+    return at < 0 ? text : text.left(at);
+}
+
+} // namespace
+
+bool noteIssuedSince(const QString& dataFolder)
+{
+    const QString copy = newestCopy(dataFolder);
+    if (copy.isEmpty()) return false;
+    const QString list = issuedSinceFile(copy);
+    const std::optional<QString> body = listBody(dataFolder, copy);
+    if (!body) return QFile::exists(list);
+    if (body->isEmpty()) {
         QFile::remove(list);
         return false;
     }
-    QSaveFile out(list);
-    if (out.open(QIODevice::WriteOnly)) {
-        out.write(listText(dataFolder, copy, *receipts, *corrections, *counters).toUtf8());
-        out.commit();
+    // Written only when what it says changed: a start or close that stored
+    // nothing since leaves the file as it was.
+    if (*body != writtenBody(list)) {
+        QSaveFile out(list);
+        if (out.open(QIODevice::WriteOnly)) {
+            out.write((*body + kWritten + QDateTime::currentDateTime().toString("MM/dd/yyyy HH:mm:ss") + ".\n").toUtf8());
+            out.commit();
+        }
     }
     return QFile::exists(list);
+}
+
+QString listOutOfDate(const QString& dataFolder)
+{
+    const QString copy = newestCopy(dataFolder);
+    if (copy.isEmpty()) return {};
+    const QString list = QDir::toNativeSeparators(issuedSinceFile(copy));
+    const std::optional<QString> body = listBody(dataFolder, copy);
+    if (body && *body == writtenBody(issuedSinceFile(copy))) return {};
+    return QString("%1 %2 name all that the copy lacks: once the folder opens again, start this program on it and "
+                   "close it before going back.")
+        .arg(list, body ? "does not" : "may not");
 }
 
 } // namespace db::embedded

@@ -2,10 +2,10 @@
 // The way back from an upgrade to the program before: the words that tell
 // it, written here alone and used by the upgrade's message, by every refusal
 // that names a copy and (word for word) by the READMEs; and what the way back
-// must be told of: the receipts this program issued since the copy was
-// taken, which the copy does not hold.  Kept in a list inside the copy's
-// folder, brought up to date at each start and close of the program on the
-// data folder.
+// must be told of: the receipts this program issued and the corrections it
+// made since the copy was taken, which the copy does not hold.  Kept in a
+// list inside the copy's folder, brought up to date at each start and close
+// of the program on the data folder (never by a start that refuses it).
 
 #include <QString>
 
@@ -26,11 +26,18 @@ QString wayBack(const QString& copy);
 QString newestCopy(const QString& dataFolder);
 
 // Brings the list of the folder's newest copy up to date: the receipts
-// stored in the folder and not in the copy, with the slips they paid, and
+// stored in the folder and not in the copy, with the slips they paid; the
+// corrections made since, each with what to do in the program before; and
 // the counters each terminal has reached where they differ from the copy's.
-// No list where nothing was issued since.  Reads only; a folder or copy that
-// cannot be read leaves the list as it was.  Answers whether the list
-// names anything.
+// No list where nothing was stored since; the file is written only when
+// what it says changed.  A folder or copy that cannot be read leaves the
+// list as it was.  Answers whether the list names anything.
 bool noteIssuedSince(const QString& dataFolder);
+
+// For a start that refuses the folder and so writes nothing: a sentence
+// saying that the list of the newest copy does not (or, the folder not
+// being readable, may not) name all that the copy lacks, and what to do;
+// empty when it does, or when there is no copy.  Reads only.
+QString listOutOfDate(const QString& dataFolder);
 
 } // namespace db::embedded
