@@ -9,6 +9,7 @@
 
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/db/embedded/WayBack.h"
+#include "services/WayBackList.h"
 #include "support/DataFolders.h"
 #include "support/LockHolder.h"
 #include "support/MessageBoxScript.h"
@@ -111,6 +112,8 @@ TEST(DataFolderStart, AnUpgradeWhoseMessageWasNeverShownIsToldAtTheNextStart)
 // Each mishap at start: the message shown, and the folder left as it was.
 TEST(DataFolderStart, EachMishapIsToldWithItsFileAndTheCopyAndLeavesTheFolderAsItWas)
 {
+    // As the program starts: the way back knows what its list names.
+    services::registerWayBackList();
     struct Case {
         const char* name;
         int version;  // of the folder before the mishap (0: upgraded by a start, with its copy)
