@@ -24,6 +24,13 @@ QString readText(const QString& path)
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
+// A folder of the release before, upgraded in place: the copy its upgrade took.
+QString upgradedCopy(const QString& folder)
+{
+    testsupport::LoadVersionOneFolder(folder);
+    return db::embedded::prepareDataFolder(folder).copy;
+}
+
 // The cashier's knowledge given to the way back, as the program gives it at start-up.
 class WayBackList : public ::testing::Test {
 protected:
@@ -39,8 +46,7 @@ protected:
 TEST_F(WayBackList, TheReceiptsIssuedSinceTheCopyAndTheCountersToSetAreListedBesideIt)
 {
     QTemporaryDir dir;
-    testsupport::LoadVersionOneFolder(dir.path());
-    const QString copy = db::embedded::prepareDataFolder(dir.path()).copy;
+    const QString copy = upgradedCopy(dir.path());
     const QString list = db::embedded::issuedSinceFile(copy);
     EXPECT_EQ(list, copy + "/issued-since-the-copy.txt");
     EXPECT_TRUE(db::embedded::wayBack(copy).contains(QDir::toNativeSeparators(list) + " names it"));
@@ -85,8 +91,7 @@ TEST_F(WayBackList, TheReceiptsIssuedSinceTheCopyAndTheCountersToSetAreListedBes
 TEST_F(WayBackList, CountersMovedWithNoReceiptAreListedWithoutANumberAbove)
 {
     QTemporaryDir dir;
-    testsupport::LoadVersionOneFolder(dir.path());
-    const QString copy = db::embedded::prepareDataFolder(dir.path()).copy;
+    const QString copy = upgradedCopy(dir.path());
     const QString list = db::embedded::issuedSinceFile(copy);
     {
         auto c = db::Connection::Open(db::ConnectionString::embedded(dir.path()));
@@ -180,8 +185,7 @@ TEST_F(WayBackList, EveryCorrectionSinceTheCopyIsListedWithWhatToDoAgain)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
-        testsupport::LoadVersionOneFolder(dir.path());
-        const QString copy = db::embedded::prepareDataFolder(dir.path()).copy;
+        const QString copy = upgradedCopy(dir.path());
         {
             auto connection = db::Connection::Open(db::ConnectionString::embedded(dir.path()));
             for (const QString& sql : c.statements) connection->Execute(sql);
@@ -207,8 +211,7 @@ TEST_F(WayBackList, EveryCorrectionSinceTheCopyIsListedWithWhatToDoAgain)
 TEST_F(WayBackList, ARefusalWritesNoListAndSaysWhenTheListIsBehind)
 {
     QTemporaryDir dir;
-    testsupport::LoadVersionOneFolder(dir.path());
-    const QString copy = db::embedded::prepareDataFolder(dir.path()).copy;
+    const QString copy = upgradedCopy(dir.path());
     const QString list = db::embedded::issuedSinceFile(copy);
     const auto refusal = [&] {
         try {

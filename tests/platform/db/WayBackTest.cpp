@@ -121,3 +121,25 @@ TEST(WayBack, AfterAKillDuringASaveAcrossFilesTheWayBackAsWordedGivesTheFolderBe
         }
     }
 }
+
+// A program that gives the way back nothing (a tool started on the folder)
+// cannot tell what the copy lacks: it leaves the list the program wrote as it
+// was, and its way back names no list.
+TEST(WayBack, AStartThatKnowsNoListLeavesTheListAsItWas)
+{
+    QTemporaryDir dir;
+    testsupport::LoadVersionOneFolder(dir.path());
+    const QString copy = db::embedded::prepareDataFolder(dir.path()).copy;
+    const QString list = db::embedded::issuedSinceFile(copy);
+    {
+        QFile f(list);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("OR0001201I\n");
+    }
+    db::embedded::prepareDataFolder(dir.path());
+    db::embedded::noteIssuedSince(dir.path());
+    QFile f(list);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("OR0001201I\n"));
+    EXPECT_FALSE(db::embedded::wayBack(copy).contains("issued-since-the-copy.txt names"));
+}

@@ -86,8 +86,10 @@ const char* const kWritten = "\nWritten ";
 // read-only: this reads, and only the caller writes.
 std::optional<QString> listBody(const QString& dataFolder, const QString& copy)
 {
+    // A program that gave nothing (a tool on the folder) cannot tell: the
+    // list stays as the program last wrote it.
     const CopyLacks& lacks = given();
-    if (!lacks.list) return QString();
+    if (!lacks.list) return std::nullopt;
     const QString file = lacks.database.toLower() + ".db";
     sqlite3* db = nullptr;
     std::optional<QString> sections;
@@ -152,7 +154,7 @@ bool noteIssuedSince(const QString& dataFolder)
 QString listOutOfDate(const QString& dataFolder)
 {
     const QString copy = newestCopy(dataFolder);
-    if (copy.isEmpty()) return {};
+    if (copy.isEmpty() || !given().list) return {};
     const QString list = QDir::toNativeSeparators(issuedSinceFile(copy));
     const std::optional<QString> body = listBody(dataFolder, copy);
     if (body && *body == writtenBody(issuedSinceFile(copy))) return {};

@@ -35,8 +35,8 @@ struct CopyLacks {
     QString names;
 };
 
-// Given once at start-up, before the data folder is opened; until then no
-// list is kept and the way back names none.
+// Given once at start-up, before the data folder is opened; until then the
+// list is neither written nor removed, and the way back names none.
 void setCopyLacks(CopyLacks lacks);
 
 // The list of what was issued since the copy `copy` (a "before-upgrade-*"
