@@ -169,7 +169,7 @@ QString listText(const Rows& receipts, const Rows& corrections, const Rows& coun
         text += "\nCorrections, oldest first (when, what was done, what to do in the program before):\n";
         for (const QStringList& row : corrections) text += correctionLine(row) + "\n";
         text += "\nThe copy holds none of these corrections: make each again in the program before, in this order, "
-                "before any other work on its receipt, or it is lost.\n";
+                "before any other work on what it corrects, or it is lost.\n";
     }
     if (!counters.isEmpty()) {
         text += QString("\nBefore the first payment in the program before, set at each of these terminals, in "
