@@ -8,12 +8,14 @@
 #include "payment/temporary/RegisterScreens.h"
 #include "printing/RegisterScreens.h"
 #include "reports/ReportLaunches.h"
+#include "services/WayBackList.h"
 #include "services/environment/TerminalSettings.h"
 
 namespace app {
 
 void RegisterProgram()
 {
+    services::registerWayBackList();
     services::registerEnvironmentDialogs();
     doctors::RegisterScreens();
     payment::cash::RegisterScreens();

@@ -8,7 +8,7 @@ namespace app {
 
 struct ServerChoice {
     QString connectionString;   // empty when the embedded server is meant
-    QString embeddedFolder;     // the data folder of the embedded server, else empty
+    QString embeddedFolder;     // the data folder of the embedded server (absolute), else empty
 };
 
 ServerChoice ChooseServer(const QString& commandLineConnection, const QString& dataFolderOption,

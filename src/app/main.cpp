@@ -39,13 +39,14 @@ int main(int argc, char** argv)
     const app::ServerChoice server = app::ChooseServer(
         options.value("connection"), options.value("data"), ui::Settings::GetSetting("Server", "ConnectionString"),
         QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation)).filePath("server"));
+    // Before the data folder opens: its start keeps the way back's list.
+    app::RegisterProgram();
     QString connection = server.connectionString;
     if (connection.isEmpty()) {
         if (!app::OpenDataFolder(server.embeddedFolder)) return 1;
         connection = db::ConnectionString::embedded(server.embeddedFolder);
     }
 
-    app::RegisterProgram();
     app::frmMainCashier::setApplyUserRights(app::ApplyUserRights);
     app::frmMainCashier window(connection);
     if (!window.Load()) return window.Failed() ? 1 : 0;

@@ -10,6 +10,7 @@
 
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/db/embedded/WayBack.h"
+#include "services/WayBackList.h"
 #include "support/DataFolders.h"
 #include "support/LockHolder.h"
 #include "support/MessageBoxScript.h"
@@ -142,6 +143,8 @@ TEST(DataFolderStart, TheSecondOfTwoStartsSaysAnotherProgramUpgradedTheFolderJus
 // Each mishap at start: the message shown, and the folder left as it was.
 TEST(DataFolderStart, EachMishapIsToldWithItsFileAndTheCopyAndLeavesTheFolderAsItWas)
 {
+    // As the program starts: the way back knows what its list names.
+    services::registerWayBackList();
     struct Case {
         const char* name;
         int version;  // of the folder before the mishap (0: upgraded by a start, with its copy)
@@ -168,7 +171,10 @@ TEST(DataFolderStart, EachMishapIsToldWithItsFileAndTheCopyAndLeavesTheFolderAsI
          },
          "^The data folder %1 is incomplete: billing\\.db is missing\\. Nothing in it was changed\\. Put the missing "
          "file back from a backup of the folder; for a new demo hospital, start the program on an empty folder\\. If "
-         "there is none, .*before-upgrade-1-[0-9-]+ holds the whole folder as it was before its last upgrade\\. %2$"},
+         "there is none, .*before-upgrade-1-[0-9-]+ holds the whole folder as it was before its last upgrade\\. %2 "
+         // The folder's receipts cannot be read to check the copy's list against.
+         ".*issued-since-the-copy\\.txt may not name all that the copy lacks: once the folder opens again, start "
+         "this program on it and close it before going back\\.$"},
         {"a file emptied in an upgraded folder", 0,
          [](const QString& f) -> std::shared_ptr<void> {
              QFile(f + "/station.db").resize(0);

@@ -1,5 +1,6 @@
 #include "app/ServerChoice.h"
 
+#include <QDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -28,6 +29,15 @@ TEST(ServerChoice, CommandLineThenDataFolderThenSettingsThenTheDemoFolder)
         EXPECT_EQ(got.connectionString, QString(c.connection)) << c.what;
         EXPECT_EQ(got.embeddedFolder, QString(c.folder)) << c.what;
     }
+}
+
+// A data folder given relative to where the program was started is taken
+// absolute, so that the messages and the list beside an upgrade's copy
+// name a path that holds from anywhere.
+TEST(ServerChoice, ARelativeDataFolderIsTakenAbsolute)
+{
+    const app::ServerChoice got = app::ChooseServer("", "data/../hospital", "", "/home/c/demo");
+    EXPECT_EQ(got.embeddedFolder, QDir::current().absoluteFilePath("hospital"));
 }
 
 } // namespace

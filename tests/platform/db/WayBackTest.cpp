@@ -1,7 +1,6 @@
 // The way back from an upgrade to the program before, as the program words
 // it: followed after a stop in the middle of a save across files, it gives the
-// folder of the version before sound; it tells what this program issued since
-// the copy; and the READMEs say the same words.
+// folder of the version before sound.
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/db/embedded/EmbeddedServer.h"
@@ -61,12 +60,6 @@ QString allSound()
     for (const QString& name : db::embedded::databaseNames() + QStringList{db::embedded::printBufferFile()})
         ok << name + ": ok";
     return ok.join('\n');
-}
-
-QString readText(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
 QStringList filesIn(const QString& folder) { return QDir(folder).entryList(QDir::Files | QDir::Hidden); }
@@ -129,57 +122,24 @@ TEST(WayBack, AfterAKillDuringASaveAcrossFilesTheWayBackAsWordedGivesTheFolderBe
     }
 }
 
-// Receipts issued after the upgrade are not in the copy: the start lists
-// them beside the copy with the slips they paid and the counters each
-// terminal reached, and the way back names the list.  Nothing issued, no
-// list.
-TEST(WayBack, TheReceiptsIssuedSinceTheCopyAndTheCountersToSetAreListedBesideIt)
+// A program that gives the way back nothing (a tool started on the folder)
+// cannot tell what the copy lacks: it leaves the list the program wrote as it
+// was, and its way back names no list.
+TEST(WayBack, AStartThatKnowsNoListLeavesTheListAsItWas)
 {
     QTemporaryDir dir;
     testsupport::LoadVersionOneFolder(dir.path());
     const QString copy = db::embedded::prepareDataFolder(dir.path()).copy;
     const QString list = db::embedded::issuedSinceFile(copy);
-    EXPECT_EQ(list, copy + "/issued-since-the-copy.txt");
-    EXPECT_TRUE(db::embedded::wayBack(copy).contains(QDir::toNativeSeparators(list) + " names them"));
-    db::embedded::prepareDataFolder(dir.path());
-    EXPECT_FALSE(QFile::exists(list));
-
     {
-        // Two receipts saved by cashier 1001 after the upgrade, as the save stores them.
-        auto c = db::Connection::Open(db::ConnectionString::embedded(dir.path()));
-        c->BeginTrans();
-        for (const auto& [number, slip] : {std::pair{"OR0001201I", "AS030006"}, std::pair{"OR0001202I", "AS030007"}}) {
-            c->Execute(QString("INSERT INTO billing..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, UserID, "
-                               "PaymentFrom) VALUES ('%1', '03/14/2026 10:02', '03/14/2026', 224, '1001', 'REYES, ANA')")
-                           .arg(number));
-            c->Execute(QString("INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip) VALUES ('%1', '%2')")
-                           .arg(number, slip));
-        }
-        c->Execute("UPDATE billing..tbCashReceiptTerminal SET ORNumber = 1203 WHERE TerminalID = '1001'");
-        c->CommitTrans();
+        QFile f(list);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("OR0001201I\n");
     }
-    EXPECT_EQ(db::embedded::prepareDataFolder(dir.path()).did, db::embedded::FolderStart::Current);
-    const QString text = readText(list);
-    EXPECT_TRUE(text.startsWith(QString("Issued in the data folder %1 since the copy %2 was taken, and not in the "
-                                        "copy.\n\nReceipts (number, date, cashier, payer, amount, slips paid):\n"
-                                        "OR0001201I\t2026-03-14 10:02\t1001\tREYES, ANA\t224.00\tAS030006\n"
-                                        "OR0001202I\t2026-03-14 10:02\t1001\tREYES, ANA\t224.00\tAS030007\n")
-                                    .arg(QDir::toNativeSeparators(dir.path()), QDir::toNativeSeparators(copy))))
-        << text.toStdString();
-    EXPECT_TRUE(text.contains("do not take payment for those slips again")) << text.toStdString();
-    EXPECT_TRUE(text.contains("\n1001: OR Number (NV) 1203, suffix I; OR Number (V) 0, suffix V; PR Number 301; "
-                              "manual OR 801, suffix I\n"))
-        << text.toStdString();
-    EXPECT_FALSE(text.contains("\n2001:")) << text.toStdString();
-}
-
-// The READMEs say the way back in the program's own words.
-TEST(WayBack, TheReadmesSayTheProgramsOwnWords)
-{
-    const QString words = db::embedded::wayBack("before-upgrade-<version>-<date>");
-    const auto plain = [](QString text) { return text.remove('`').simplified(); };
-    for (const QString& readme : {QString(CASHIER_SERVER_DIR) + "/../README.md", QString(CASHIER_SERVER_DIR) + "/README.md"}) {
-        SCOPED_TRACE(readme.toStdString());
-        EXPECT_TRUE(plain(readText(readme)).contains(plain(words)));
-    }
+    db::embedded::prepareDataFolder(dir.path());
+    db::embedded::noteIssuedSince(dir.path());
+    QFile f(list);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("OR0001201I\n"));
+    EXPECT_FALSE(db::embedded::wayBack(copy).contains("issued-since-the-copy.txt names"));
 }

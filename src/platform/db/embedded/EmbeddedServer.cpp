@@ -500,8 +500,6 @@ void buildDemo(const QString& dataFolder)
 
 // --- what an interrupted start left -----------------------------------------
 
-const char* const kCopyPrefix = "before-upgrade-";
-
 // An upgrade's copy is made under a hidden name of its own and given its
 // final one only once whole; one still under the hidden name is what a stop
 // interrupted, a part of a copy of files the folder still holds.
@@ -509,7 +507,8 @@ QString partialCopyName(const QString& copyName) { return "." + copyName + ".par
 
 void clearInterruptedCopies(const QString& dataFolder)
 {
-    static const QRegularExpression partial(R"(^\.before-upgrade-\d+-[0-9-]+\.partial$)");
+    static const QRegularExpression partial("^\\." + QRegularExpression::escape(kCopyPrefix)
+                                            + R"(\d+-[0-9-]+\.partial$)");
     const QDir dir(dataFolder);
     for (const QString& name : dir.entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot))
         if (partial.match(name).hasMatch()) QDir(dir.filePath(name)).removeRecursively();
@@ -864,9 +863,11 @@ QString orTheCopy(const QString& dataFolder)
 {
     const QString copy = newestCopy(dataFolder);
     if (copy.isEmpty()) return {};
-    noteIssuedSince(dataFolder);
-    return QString(" If there is none, %1 holds the whole folder as it was before its last upgrade. %2")
-        .arg(nativePath(copy), wayBack(copy));
+    // A refusal writes nothing, its copy's list included: it says when the
+    // list is behind the folder instead.
+    const QString behind = listOutOfDate(dataFolder);
+    return QString(" If there is none, %1 holds the whole folder as it was before its last upgrade. %2%3")
+        .arg(nativePath(copy), wayBack(copy), behind.isEmpty() ? QString() : " " + behind);
 }
 
 // An upgrade whose process stopped after its commit and before its message

@@ -2,14 +2,42 @@
 // The way back from an upgrade to the program before: the words that tell
 // it, written here alone and used by the upgrade's message, by every refusal
 // that names a copy and (word for word) by the READMEs; and what the way back
-// must be told of: the receipts this program issued since the copy was
-// taken, which the copy does not hold.  Kept in a list inside the copy's
-// folder, brought up to date at each start and close of the program on the
-// data folder.
+// must be told of: what was stored since the copy was taken, which the copy
+// does not hold, as the program above the platform words it (setCopyLacks).
+// Kept in a list inside the copy's folder, brought up to date at each start and close
+// of the program on the data folder (never by a start that refuses it).
 
+#include <QList>
 #include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
 
 namespace db::embedded {
+
+// How every upgrade's copy of a folder is named: this, the version it was
+// taken of, a dash and the date ("before-upgrade-<version>-<date>").
+inline constexpr char kCopyPrefix[] = "before-upgrade-";
+
+// The rows of a statement read on the folder's file of a database (schema
+// "main") with the copy's file of it attached read-only (schema "copy"):
+// each row its columns as text; no value when the statement fails.
+using RowsSince = std::function<std::optional<QList<QStringList>>(const char* sql)>;
+
+// What the program above the platform knows of its own data, given to the
+// way back: the platform knows no receipts.
+struct CopyLacks {
+    QString database; // the database whose files, the folder's and the copy's, are read
+    // What the copy lacks, as the list words it, read through `rows`: empty
+    // where it lacks nothing; no value when a read fails.
+    std::function<std::optional<QString>(const RowsSince& rows)> list;
+    // What the list names, in the way back's words (after "names it: ").
+    QString names;
+};
+
+// Given once at start-up, before the data folder is opened; until then the
+// list is neither written nor removed, and the way back names none.
+void setCopyLacks(CopyLacks lacks);
 
 // The list of what was issued since the copy `copy` (a "before-upgrade-*"
 // folder) was taken: its file inside the copy's folder.
@@ -21,12 +49,17 @@ QString wayBack(const QString& copy);
 // The folder's newest copy, empty when it has none.
 QString newestCopy(const QString& dataFolder);
 
-// Brings the list of the folder's newest copy up to date: the receipts
-// stored in the folder and not in the copy, with the slips they paid, and
-// the counters each terminal has reached where they differ from the copy's.
-// No list where nothing was issued since.  Reads only; a folder or copy that
-// cannot be read leaves the list as it was.  Answers whether the list
-// names anything.
+// Brings the list of the folder's newest copy up to date: what the copy
+// lacks of the folder, as given by setCopyLacks.
+// No list where nothing was stored since; the file is written only when
+// what it says changed.  A folder or copy that cannot be read leaves the
+// list as it was.  Answers whether the list names anything.
 bool noteIssuedSince(const QString& dataFolder);
+
+// For a start that refuses the folder and so writes nothing: a sentence
+// saying that the list of the newest copy does not (or, the folder not
+// being readable, may not) name all that the copy lacks, and what to do;
+// empty when it does, or when there is no copy.  Reads only.
+QString listOutOfDate(const QString& dataFolder);
 
 } // namespace db::embedded
