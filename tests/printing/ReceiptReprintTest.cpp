@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -76,6 +77,25 @@ TEST(ReceiptReprint, NumberCheckRefusesMissingAndCancelledReceipts)
         }
         EXPECT_EQ(QApplication::focusWidget() == box, !c.messages.isEmpty()) << c.typed.toStdString();
     }
+}
+
+TEST(ReceiptReprint, AClickOnViewFromARefusedNumberIsDroppedAndTheFocusStays)
+{
+    PrintingWorld world(receiptRows());
+    printing::frmReceiptEntry dialog;
+    dialog.show();
+    QApplication::setActiveWindow(&dialog);
+    auto* box = dialog.findChild<QLineEdit*>("txtReceipt");
+    box->setFocus();
+    box->clear();
+    MessageBoxScript boxes;
+    testsupport::Recorder rec;
+    QTest::keyClicks(box, "0003");
+    QTest::mouseClick(dialog.findChild<QPushButton*>("cmdView"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(boxes.texts(), QStringList({"Receipt # OR0003 is already cancelled."}));
+    EXPECT_EQ(bufferStatement(rec), "(0 buffer statements)");
+    EXPECT_EQ(QApplication::focusWidget(), box);
 }
 
 TEST(ReceiptReprint, ViewOfARefusedNumberReprintsNothing)
