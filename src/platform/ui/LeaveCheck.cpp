@@ -337,7 +337,7 @@ bool LeaveCheck::moveOn()
 bool LeaveCheck::holdsFocus() const
 {
     const QWidget* now = QApplication::focusWidget();
-    return now && field_ && (now == field_ || (composite_ && field_->isAncestorOf(now)));
+    return field_ && (field_->hasFocus() || (composite_ && now && field_->isAncestorOf(now)));
 }
 
 bool LeaveCheck::partOf(const QObject* watched) const
