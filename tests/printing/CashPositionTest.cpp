@@ -106,25 +106,16 @@ TEST(CashPosition, AmountsAreCheckedOnLeavingAndTheNetCashFollows)
     EXPECT_EQ(checks->text(), "100.00");
     EXPECT_EQ(box(dialog, "txtNetCash"), "1,150.50");
     EXPECT_EQ(boxes.texts().size(), 1);
-}
 
-TEST(CashPosition, AClickOnSaveFromABadAmountIsDroppedAndTheFocusStays)
-{
-    PrintingWorld world(withPositions());
-    printing::frmCashPosition dialog;
-    dialog.SetReportDate("03/11/2026");
-    dialog.show();
-    QApplication::setActiveWindow(&dialog);
-    QApplication::processEvents();
-    auto* checks = dialog.findChild<QLineEdit*>("txtCheckAmount");
+    // A click on Save from a bad amount is refused the same way, and the
+    // click saves nothing.
+    testsupport::Recorder rec;
     checks->setFocus();
     checks->selectAll();
-    MessageBoxScript boxes;
-    testsupport::Recorder rec;
     QTest::keyClicks(checks, "1O0");
     QTest::mouseClick(dialog.findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(boxes.texts(), QStringList({"Invalid entry!"}));
+    EXPECT_EQ(boxes.texts(), QStringList({"Invalid entry!", "Invalid entry!"}));
     EXPECT_TRUE(rec.matching(QRegularExpression("spCash_UpdatePosition")).isEmpty());
     EXPECT_TRUE(dialog.isVisible());
     EXPECT_EQ(QApplication::focusWidget(), checks);
