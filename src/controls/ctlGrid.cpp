@@ -6,6 +6,7 @@
 #include "platform/text/Format.h"
 #include "platform/ui/EntryBehaviour.h"
 #include "platform/ui/FocusEntry.h"
+#include "platform/ui/LeaveCheck.h"
 
 #include <QAbstractButton>
 #include <QAbstractTableModel>
@@ -285,39 +286,6 @@ private:
     int& m_counter;
 };
 
-// After a refused validation the focus goes back to where it was; the mouse
-// click that tried to take it elsewhere must not go on to press a button or
-// move the grid either.  Eats the clicks outside `keep` until the mouse
-// button is released.
-class ClickBlocker : public QObject
-{
-public:
-    explicit ClickBlocker(QWidget* keep)
-        : QObject(qApp)
-        , m_keep(keep)
-    {
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        const auto type = event->type();
-        if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease
-            && type != QEvent::MouseButtonDblClick)
-            return false;
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (!widget)
-            return false;
-        if (type == QEvent::MouseButtonRelease)
-            deleteLater();
-        return !(m_keep && (widget == m_keep || m_keep->isAncestorOf(widget)));
-    }
-
-private:
-    QPointer<QWidget> m_keep;
-};
-
 bool IsEnterKey(const QKeyEvent* event)
 {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -432,6 +400,11 @@ ctlGrid::ctlGrid(QWidget* parent)
     m_browse->setAutoDefault(false);
     m_browse->hide();
     connect(m_browse, &QPushButton::clicked, this, &ctlGrid::browseClicked);
+
+    // Leaving the editor for another cell or another control of the window
+    // stores what was typed, through ValidateEntry; a refusal keeps the
+    // editor open with its text and drops the click.
+    ui::LeaveCheck::on(m_entry, [this] { return validateEditor(false); });
 
     resizeSettings(m_model->cols());
     setCurrent(1, 1);
@@ -622,6 +595,18 @@ void ctlGrid::syncViewCurrent()
 QString ctlGrid::TextEntry() const
 {
     return m_entry->text();
+}
+
+QString ctlGrid::Contents() const
+{
+    QStringList rows;
+    for (int r = 0; r < Rows(); ++r) {
+        QStringList cells;
+        for (int c = 0; c < Cols(); ++c) cells << m_model->text(r, c);
+        rows << cells.join(QChar('\t'));
+    }
+    if (m_entry->isVisible()) rows << m_entry->text();
+    return rows.join(QChar('\n'));
 }
 
 void ctlGrid::SetTextEntry(const QString& text)
@@ -817,6 +802,7 @@ void ctlGrid::ShowEntry(const QString& strShowText)
     m_grid->scrollTo(m_model->index(m_row - fixedRows(), m_col - fixedCols()));
     placeEntry();
     m_entry->setText(strShowText.isEmpty() ? m_model->text(m_row, m_col) : strShowText);
+    ui::LeaveCheck::Settle({m_entry});
     m_entry->show();
     m_entry->raise();
     {
@@ -843,6 +829,8 @@ void ctlGrid::placeEntry()
 
 void ctlGrid::hideEntry()
 {
+    // What the editor held is given up, not stored.
+    ui::LeaveCheck::Settle({m_entry});
     if (m_entry->hasFocus()) {
         InternalFocus internal(m_internalFocus);
         m_grid->setFocus(Qt::OtherFocusReason);
@@ -950,6 +938,7 @@ bool ctlGrid::validateEditor(bool viaEnter)
     }
     m_model->setText(m_row, m_col, storedForm(m_entry->text(), m_model->text(m_row, m_col)));
     m_entry->clear();
+    ui::LeaveCheck::Settle({m_entry});
     emit AfterValidate();
     // The move along the row belongs to Enter only; leaving the editor any
     // other way stays where the cashier went.
@@ -972,12 +961,13 @@ void ctlGrid::editorEnter()
 bool ctlGrid::editorTab(bool forward)
 {
     // The field Tab goes to: the next (or previous) one of the window outside
-    // this control.
+    // this control.  Leaving the editor for it runs the checks as any leave.
+    const QWidget* home = ui::LeaveCheck::WindowOf(this);
     QWidget* target = nullptr;
     QWidget* start = forward ? static_cast<QWidget*>(m_browse) : static_cast<QWidget*>(this);
     for (QWidget* w = forward ? start->nextInFocusChain() : start->previousInFocusChain(); w && w != start;
          w = forward ? w->nextInFocusChain() : w->previousInFocusChain()) {
-        if (insideControl(w) || w->window() != window() || w->focusProxy())
+        if (insideControl(w) || ui::LeaveCheck::WindowOf(w) != home || w->focusProxy())
             continue;
         if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisibleTo(window()) && w->isEnabled()) {
             target = w;
@@ -986,28 +976,19 @@ bool ctlGrid::editorTab(bool forward)
     }
     if (!target)
         return false;
-    bool cancel = false;
-    emit Validate(cancel);
-    if (cancel)
-        return false;
-    if (!validateEditor(false))
-        return false;
-    {
-        InternalFocus internal(m_internalFocus);
-        target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-    }
-    m_entry->hide();
-    m_browse->hide();
-    return true;
+    target->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return target->hasFocus();
 }
 
 bool ctlGrid::editorShortcut()
 {
+    // A shortcut presses its button without taking the focus: what was
+    // typed is checked as leaving for the button would check it.
     if (!m_entry->isVisible())
         return true;
-    bool cancel = false;
-    emit Validate(cancel);
-    if (cancel || !validateEditor(false))
+    if (ui::LeaveCheck* control = ui::LeaveCheck::of(this); control && !control->CheckBeforeUse())
+        return false;
+    if (!ui::LeaveCheck::of(m_entry)->CheckBeforeUse())
         return false;
     {
         InternalFocus internal(m_internalFocus);
@@ -1029,27 +1010,25 @@ void ctlGrid::editorFocusIn()
 
 void ctlGrid::editorFocusOut(Qt::FocusReason reason)
 {
-    if (m_internalFocus || m_refocusPending || !m_entry->isVisible())
+    if (m_internalFocus || !m_entry->isVisible())
         return;
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
         return;
-    m_refocusTarget = m_entry;
-    if (leavingControl())
-        return;
-    if (!validateEditor(false)) {
-        refuseFocusChange();
-        return;
-    }
+    // Back in the editor after a refusal, or on to a cell that opens it there.
     QWidget* now = QApplication::focusWidget();
-    if (!insideControl(now)) {
-        m_entry->hide();
-        m_browse->hide();
-    }
+    if (!now || insideControl(now))
+        return;
+    // Text left unchecked (another screen, a button that checks nothing)
+    // waits in the editor for her to come back.
+    if (ui::LeaveCheck::of(m_entry)->changed())
+        return;
+    m_entry->hide();
+    m_browse->hide();
 }
 
 void ctlGrid::gridFocusIn(Qt::FocusReason reason)
 {
-    if (m_internalFocus || m_refocusPending)
+    if (m_internalFocus)
         return;
     if (!ui::CashierMovedFocus(reason))
         return;
@@ -1063,50 +1042,17 @@ void ctlGrid::gridFocusIn(Qt::FocusReason reason)
 
 void ctlGrid::gridFocusOut(Qt::FocusReason reason)
 {
-    if (m_internalFocus || m_refocusPending)
+    if (m_internalFocus)
         return;
     if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
         return;
-    m_refocusTarget = m_grid;
-    if (leavingControl())
-        return;
-    if (!insideControl(QApplication::focusWidget()))
-        hideEntry();
-}
-
-// The focus is on its way to another field of this window: the host may
-// keep it here.  True when it did (the focus is being taken back).
-bool ctlGrid::leavingControl()
-{
     QWidget* now = QApplication::focusWidget();
-    if (!now || insideControl(now) || now->window() != window())
-        return false;
-    bool cancel = false;
-    emit Validate(cancel);
-    if (cancel)
-        refuseFocusChange();
-    return cancel;
-}
-
-void ctlGrid::refuseFocusChange()
-{
-    m_refocusPending = true;
-    QPointer<QWidget> target = m_refocusTarget;
-    if (QGuiApplication::mouseButtons() != Qt::NoButton && target)
-        new ClickBlocker(target);
-    QTimer::singleShot(0, this, [this, target] {
-        m_refocusPending = false;
-        if (target && target->isVisible()) {
-            InternalFocus internal(m_internalFocus);
-            target->setFocus(Qt::OtherFocusReason);
-        }
-    });
+    if (now && !insideControl(now) && !ui::LeaveCheck::of(m_entry)->changed())
+        hideEntry();
 }
 
 void ctlGrid::gridClick()
 {
-    if (m_refocusPending)
-        return;
     if (m_pendingMove) {
         m_pendingMove = false;
         MoveToNextColumn();

@@ -16,6 +16,12 @@
 // the next unlocked column, wrapping to the next row and adding one after the
 // last.  The events are raised synchronously; connect them directly (the
 // cancel flags are references).
+//
+// Leaving the editor is a box's leave (ui::LeaveCheck): checked when its
+// text changed and the focus goes elsewhere within its window, a refusal
+// keeping it open and dropping the click.  A host checks the whole control
+// as it is left with ui::LeaveCheck::on(grid, check): its check runs before
+// the editor's, so TextEntry still holds what was typed.
 
 #include <QWidget>
 
@@ -34,6 +40,9 @@ class GridEditor;
 class ctlGrid : public QWidget
 {
     Q_OBJECT
+    // What a leave check of the whole control compares: the cells and the
+    // editor's text.
+    Q_PROPERTY(QString Contents READ Contents USER true)
 public:
     // Key filters of a column while typing, and the form the text is stored in.
     enum Filter : int {
@@ -62,6 +71,8 @@ public:
     void SetRow(int row);
     int Col() const { return m_col; }
     void SetCol(int col);
+    // Every cell, row by row, and the open editor's text.
+    QString Contents() const;
     // The editor's text, read by hosts while validating.
     QString TextEntry() const;
     void SetTextEntry(const QString& text);
@@ -111,10 +122,6 @@ signals:
     // The editor is about to open on the current cell, or a move after Enter
     // has landed on it; cancel refuses the cell (the move goes on).
     void EnterCell(bool& cancel);
-    // The focus is leaving the whole control for another field of the
-    // window; cancel keeps it here.  Raised before the editor's own
-    // validation, so TextEntry still holds what was typed.
-    void Validate(bool& cancel);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -156,8 +163,6 @@ private:
     void gridFocusOut(Qt::FocusReason reason);
     void gridClick();
     void browseClicked();
-    void refuseFocusChange();
-    bool leavingControl();
 
     GridModel* m_model = nullptr;
     GridView* m_grid = nullptr;
@@ -184,9 +189,6 @@ private:
 
     // Focus moves made by the control itself, which its focus handlers ignore.
     int m_internalFocus = 0;
-    // A refused validation is taking the focus back to where it was.
-    bool m_refocusPending = false;
-    QWidget* m_refocusTarget = nullptr;
 };
 
 } // namespace controls

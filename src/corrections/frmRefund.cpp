@@ -110,14 +110,12 @@ void showError(QWidget* window, const std::exception& e)
     ui::MsgBox(QString::fromStdString(e.what()), ui::Buttons::OKOnly, ui::Icon::Critical, window->windowTitle());
 }
 
-// The payment-code list's own keys and its check on leaving: Enter takes
-// the choice, "I" and "O" choose their entry, and an empty choice keeps the
-// focus in the list.
+// The payment-code list's own keys: Enter takes the choice, "I" and "O"
+// choose their entry.
 class PaymentCodeKeys : public QObject
 {
 public:
-    PaymentCodeKeys(QComboBox* list, std::function<void()> click, std::vector<QWidget*> skip)
-        : QObject(list), m_list(list), m_click(std::move(click)), m_skip(std::move(skip))
+    PaymentCodeKeys(QComboBox* list, std::function<void()> click) : QObject(list), m_list(list), m_click(std::move(click))
     {
         list->installEventFilter(this);
     }
@@ -138,11 +136,6 @@ protected:
                 m_click();
                 return true;
             }
-        } else if (event->type() == QEvent::FocusOut && m_list->currentIndex() < 0) {
-            QWidget* next = QApplication::focusWidget();
-            if (next && next != m_list && next->window() == m_list->window()
-                && std::find(m_skip.begin(), m_skip.end(), next) == m_skip.end())
-                QTimer::singleShot(0, m_list, [list = m_list] { list->setFocus(); });
         }
         return false;
     }
@@ -150,7 +143,6 @@ protected:
 private:
     QComboBox* m_list;
     std::function<void()> m_click;
-    std::vector<QWidget*> m_skip;
 };
 
 } // namespace
@@ -249,8 +241,15 @@ frmRefund::frmRefund(QWidget* parent) : QDialog(parent)
     // The save buttons check every field themselves when pressed; Cancel
     // and Exit check nothing.
     const std::vector<QWidget*> skip = {cmdExit, cmdCancel, cmdSaveExit, cmdSaveNext};
-    new PaymentCodeKeys(cboPaymentCode, [this] { PaymentCodeClick(); }, skip);
+    new PaymentCodeKeys(cboPaymentCode, [this] { PaymentCodeClick(); });
     connect(cboPaymentCode, &QComboBox::activated, this, [this] { PaymentCodeClick(); });
+    // An empty choice keeps the focus in the list, without a message, each
+    // time she leaves it so, not only once she changed it.
+    ui::LeaveCheck& paymentCode = ui::LeaveCheck::on(cboPaymentCode, [this] { return ValidatePaymentCode(); });
+    paymentCode.skipCheckFor(skip).Unsettle();
+    connect(cboPaymentCode, &QComboBox::currentIndexChanged, &paymentCode, [&paymentCode](int index) {
+        if (index < 0) paymentCode.Unsettle();
+    });
     ui::LeaveCheck::on(txtRefNum, [this] { return ValidateRefNum(); }).skipCheckFor(skip);
     ui::LeaveCheck::on(txtIDNum, [this] { return ValidateIDNum(); }).skipCheckFor(skip);
     ui::LeaveCheck::on(txtGrossAmount, [this] { return ValidateGrossAmount(); }).skipCheckFor(skip);

@@ -78,7 +78,11 @@ ReturnedItemGrid::ReturnedItemGrid(controls::ctlGrid* grid, std::function<QStrin
 {
     connect(grid, &controls::ctlGrid::Browse, this, [this] { Browse(); });
     connect(grid, &controls::ctlGrid::AfterValidate, this, [this] { AfterValidate(); });
-    connect(grid, &controls::ctlGrid::Validate, this, [this](bool& cancel) { Validate(cancel); });
+    ui::LeaveCheck::on(grid, [this] {
+        bool cancel = false;
+        Validate(cancel);
+        return !cancel;
+    });
 }
 
 void ReturnedItemGrid::InitCreditMemoGrid()

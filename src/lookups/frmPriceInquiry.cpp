@@ -6,6 +6,8 @@
 #include "lookups/clsRevenue.h"
 #include "platform/db/Error.h"
 #include "platform/text/Format.h"
+#include "platform/ui/EntryBehaviour.h"
+#include "platform/ui/LeaveCheck.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/FormKit.h"
 #include "suite/clsMenthar.h"
@@ -110,14 +112,24 @@ frmPriceInquiry::frmPriceInquiry(QWidget* parent)
     setTabOrder(txtTransCode, txtItemCode);
     for (QLineEdit* box : {txtTransCode, txtItemCode}) box->installEventFilter(this);
 
-    connect(cmdTransactionCode, &QPushButton::clicked, this, [this] {
-        focusQuietly(txtTransCode);
-        leave(txtTransCode);
-    });
-    connect(cmdItemCode, &QPushButton::clicked, this, [this] {
-        focusQuietly(txtItemCode);
-        leave(txtItemCode);
-    });
+    // Each box's look-up is its leave check.  The department's never refuses;
+    // the exam box keeps the focus after its look-up either way, so that the
+    // next exam can be typed at once.  Closing looks nothing up.
+    const auto closing = [this](const QWidget*) { return m_closing; };
+    ui::LeaveCheck::on(txtTransCode, [this] {
+        departmentLookup();
+        return true;
+    }).skipCheckWhen(closing);
+    ui::LeaveCheck::on(txtItemCode, [this] { return examLookup(); })
+        .skipCheckWhen(closing)
+        .onPassed([this](const ui::LeaveCheck::Leaving&) {
+            QTimer::singleShot(0, txtItemCode, [this] {
+                if (!m_closing) txtItemCode->setFocus(Qt::OtherFocusReason);
+            });
+        });
+
+    connect(cmdTransactionCode, &QPushButton::clicked, this, [this] { moveOnFrom(txtTransCode); });
+    connect(cmdItemCode, &QPushButton::clicked, this, [this] { moveOnFrom(txtItemCode); });
 }
 
 frmPriceInquiry::~frmPriceInquiry() = default;
@@ -130,12 +142,13 @@ void frmPriceInquiry::showEvent(QShowEvent* event)
     // Each opening starts a new inquiry; only the revenue look-up is kept.
     for (QLineEdit* box : {txtTransCode, txtItemCode}) box->clear();
     for (QLabel* shown : {lblRevenue, lblItem, lblPrice}) shown->clear();
+    ui::LeaveCheck::Settle(this);
     if (QWidget* owner = parentWidget()) {
         QRect frame = frameGeometry();
         frame.moveCenter(owner->window()->frameGeometry().center());
         move(frame.topLeft());
     }
-    QTimer::singleShot(0, this, [this] { focusQuietly(txtTransCode); });
+    QTimer::singleShot(0, txtTransCode, [this] { txtTransCode->setFocus(Qt::OtherFocusReason); });
 }
 
 void frmPriceInquiry::closeEvent(QCloseEvent* event)
@@ -158,12 +171,12 @@ void frmPriceInquiry::closeNow()
     close();
 }
 
-void frmPriceInquiry::focusQuietly(QWidget* widget)
+void frmPriceInquiry::moveOnFrom(QLineEdit* box)
 {
-    const bool was = m_quiet;
-    m_quiet = true;
-    widget->setFocus(Qt::OtherFocusReason);
-    m_quiet = was;
+    // As a Tab from the box: the focus goes to the other box, and leaving
+    // runs the box's look-up whatever it holds.
+    box->setFocus(Qt::OtherFocusReason);
+    if (box->hasFocus()) ui::FocusNextField(box);
 }
 
 void frmPriceInquiry::departmentLookup()
@@ -183,7 +196,7 @@ void frmPriceInquiry::departmentLookup()
     }
 }
 
-void frmPriceInquiry::examLookup()
+bool frmPriceInquiry::examLookup()
 {
     if (!m_revenue) m_revenue = std::make_unique<clsRevenue>();
     // A copy: the look-up may clear the criteria it is given, never the box.
@@ -192,27 +205,10 @@ void frmPriceInquiry::examLookup()
         txtItemCode->setText(m_revenue->Code());
         lblPrice->setText(text::FormatNumber(m_revenue->Rate()));
         lblItem->setText(m_revenue->Exam());
-    } else {
-        ui::MsgBox(QStringLiteral("Invalid Code"), ui::Buttons::OKOnly, ui::Icon::None);
+        return true;
     }
-}
-
-void frmPriceInquiry::lookUp(QLineEdit* box)
-{
-    if (box == txtTransCode)
-        departmentLookup();
-    else
-        examLookup();
-}
-
-void frmPriceInquiry::leave(QLineEdit* box)
-{
-    const bool was = m_quiet;
-    m_quiet = true;
-    lookUp(box);
-    m_quiet = was;
-    // From the department box on to the exam box; the exam box keeps it.
-    if (!m_closing) focusQuietly(txtItemCode);
+    ui::MsgBox(QStringLiteral("Invalid Code"), ui::Buttons::OKOnly, ui::Icon::None);
+    return false;
 }
 
 bool frmPriceInquiry::eventFilter(QObject* watched, QEvent* event)
@@ -227,25 +223,13 @@ bool frmPriceInquiry::eventFilter(QObject* watched, QEvent* event)
             event->accept();
             return true;
         }
-        if (event->type() == QEvent::KeyPress
-            && (isEnter(key) || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
-            leave(box);
+        if (event->type() == QEvent::KeyPress && (isEnter(key) || key->key() == Qt::Key_Tab)) {
+            moveOnFrom(box);
             return true;
         }
-    }
-    if (event->type() == QEvent::FocusOut && !m_quiet && !m_closing) {
-        // A click into the other box.  A window coming up over this one (a
-        // pick list, a message) is no leaving.
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-            QWidget* next = QApplication::focusWidget();
-            m_quiet = true;
-            lookUp(box);
-            m_quiet = false;
-            if (box == txtItemCode && !m_closing)
-                QTimer::singleShot(0, this, [this] { focusQuietly(txtItemCode); });
-            else if (next && !m_closing)
-                QTimer::singleShot(0, next, [this, next] { focusQuietly(next); });
+        if (event->type() == QEvent::KeyPress && key->key() == Qt::Key_Backtab) {
+            ui::FocusNextField(box, false);
+            return true;
         }
     }
     return QDialog::eventFilter(watched, event);

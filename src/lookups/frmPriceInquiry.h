@@ -36,20 +36,15 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // The look-ups of the two boxes; each fills its box and labels when it
-    // finds something.
+    // The look-ups of the two boxes, their leave checks; each fills its box
+    // and labels when it finds something.  An exam not found is refused.
     void departmentLookup();
-    void examLookup();
-    // Leaves a box as Enter or Tab does: its look-up, then the focus where
-    // the look-up says.
-    void lookUp(QLineEdit* box);
-    void leave(QLineEdit* box);
-    // Moves the focus without running the look-up of the box it leaves.
-    void focusQuietly(QWidget* widget);
+    bool examLookup();
+    // Leaves a box as Enter, Tab or its "..." button does.
+    void moveOnFrom(QLineEdit* box);
     void closeNow();
 
     std::unique_ptr<clsRevenue> m_revenue;  // created on first use, kept while the window lives
-    bool m_quiet = false;     // the window itself is moving the focus, or a look-up runs
     bool m_closing = false;
 
     QLineEdit* txtTransCode = nullptr;

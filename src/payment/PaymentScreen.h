@@ -597,8 +597,6 @@ protected:
     bool m_isResetting = false;
     bool m_loaded = false;
     bool m_validating = false;
-    // The check running was started by a click that left its field.
-    bool m_leftByClick = false;
     // The cash amount was just given the applied receipts' total.
     bool m_cashFromReceipts = false;
     // The typed lines are a walk-in payor's items to be assessed (only the

@@ -108,21 +108,18 @@ bool PaymentScreen::checkedFieldEvent(QObject* watched, QEvent* event)
         check.Entered(*static_cast<QFocusEvent*>(event));
         return returning;
     }
-    // A click chose where the focus goes; the check does not send it on.
-    if (event->type() == QEvent::FocusOut)
-        m_leftByClick = static_cast<QFocusEvent*>(event)->reason() == Qt::MouseFocusReason;
     return false;
 }
 
 bool PaymentScreen::fieldsAllowSave()
 {
-    m_leftByClick = false;
     return ui::LeaveCheck::CheckBeforeUse(this);
 }
 
 void PaymentScreen::focusAfterLeaving(QWidget* field)
 {
-    if (m_leftByClick || !field) return;
+    // A click chose where the focus goes; the check does not send it on.
+    if (ui::LeaveCheck::LeftByClick() || !field) return;
     QTimer::singleShot(0, field, [field] { field->setFocus(); });
 }
 

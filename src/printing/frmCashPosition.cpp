@@ -9,6 +9,7 @@
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
 #include "platform/ui/EntryBehaviour.h"
+#include "platform/ui/LeaveCheck.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/FormKit.h"
 
@@ -131,8 +132,9 @@ frmCashPosition::frmCashPosition(QWidget* parent) : QDialog(parent)
     resize(520, 520);
 
     ui::EntryBehaviour::install(this);
-    txtBalance->installEventFilter(this);
-    txtCheckAmount->installEventFilter(this);
+    // Leaving the balance or the check amount for anything but Close checks it.
+    for (QLineEdit* box : {txtBalance, txtCheckAmount})
+        ui::LeaveCheck::on(box, [this, box] { return CheckAmountBox(box); }).skipCheckFor(cmdClose);
     connect(cmdSave, &QPushButton::clicked, this, [this] { cmdSave_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -160,6 +162,7 @@ void frmCashPosition::Load()
     txtCheckAmount->setText(text::FormatNumber(p.CheckAmount));
     txtNotes->setPlainText(p.Notes);
     txtNetCash->setText(text::FormatNumber(p.NetCash()));
+    ui::LeaveCheck::Settle(this);
 }
 
 void frmCashPosition::ComputeNetCash()
@@ -178,19 +181,6 @@ bool frmCashPosition::CheckAmountBox(QLineEdit* box)
     return true;
 }
 
-bool frmCashPosition::eventFilter(QObject* watched, QEvent* event)
-{
-    // Leaving the balance or the check amount for anything but Close checks it;
-    // a box that holds no number keeps the focus.
-    if ((watched == txtBalance || watched == txtCheckAmount) && event->type() == QEvent::FocusOut) {
-        auto* box = static_cast<QLineEdit*>(watched);
-        QWidget* next = QApplication::focusWidget();
-        if (next && next != cmdClose && next->window() == this && !CheckAmountBox(box))
-            QTimer::singleShot(0, box, [box] { box->setFocus(); });
-    }
-    return QDialog::eventFilter(watched, event);
-}
-
 QString frmCashPosition::UpdatePositionSQL() const
 {
     // Free text is made safe; an amount box without a number stores 0.
@@ -204,6 +194,8 @@ QString frmCashPosition::UpdatePositionSQL() const
 
 void frmCashPosition::cmdSave_Click()
 {
+    // An amount typed and never left (a shortcut pressed Save) is checked first.
+    if (!ui::LeaveCheck::CheckBeforeUse(this)) return;
     const bool saved = RunReportLauncher([this] {
         session::programConnection().Execute(UpdatePositionSQL());
         PrintCashPosition();

@@ -50,7 +50,6 @@ public:
     QString UpdatePositionSQL() const;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -7,6 +7,7 @@
 #include "lookups/clsOfficialReceipt.h"
 #include "platform/text/SqlText.h"
 #include "platform/ui/EntryBehaviour.h"
+#include "platform/ui/LeaveCheck.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/FormKit.h"
 #include "suite/clsCurrentUser.h"
@@ -73,24 +74,12 @@ frmReceiptEntry::frmReceiptEntry(QWidget* parent) : QDialog(parent)
 
     // Capitals, Enter moving on, the focus colour.
     ui::EntryBehaviour::install(this);
-    txtReceipt->installEventFilter(this);
+    // Leaving the box for any control but Close checks the number.
+    ui::LeaveCheck::on(txtReceipt, [this] { return CheckReceiptNumber(); }).skipCheckFor(cmdClose);
     txtReceipt->setFocus();
     txtReceipt->setCursorPosition(int(txtReceipt->text().size()));
     connect(cmdView, &QPushButton::clicked, this, [this] { cmdView_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-bool frmReceiptEntry::eventFilter(QObject* watched, QEvent* event)
-{
-    // Leaving the box for any control but Close checks the number; a refused
-    // number keeps the focus in the box.
-    if (watched == txtReceipt && event->type() == QEvent::FocusOut) {
-        QWidget* next = QApplication::focusWidget();
-        const bool validates = next && next != cmdClose && next->window() == this;
-        if (validates && txtReceipt->text() != m_checkedNumber && !CheckReceiptNumber())
-            QTimer::singleShot(0, txtReceipt, [box = txtReceipt] { box->setFocus(); });
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 bool frmReceiptEntry::CheckReceiptNumber()

@@ -30,9 +30,6 @@ public:
     void LoadORInfo(const QString& receiptNumber) { m_orInfo.Load(receiptNumber); }
     void LoadOtherInfo(const QString& idNumber) { m_otherInfo.Load(idNumber); }
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void Reprint();
 

@@ -4,7 +4,7 @@
 
 #include "session/WorkingValues.h"
 #include "platform/ui/EntryBehaviour.h"
-#include "platform/ui/FieldChecks.h"
+#include "platform/ui/EnterKeys.h"
 #include "suite/clsCurrentUser.h"
 #include "platform/ui/Hourglass.h"
 #include "platform/ui/FormKit.h"

@@ -9,7 +9,7 @@
 #include "services/ShiftLists.h"
 #include "session/WorkingValues.h"
 #include "platform/ui/EntryBehaviour.h"
-#include "platform/ui/FieldChecks.h"
+#include "platform/ui/EnterKeys.h"
 #include "platform/ui/FormKit.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/db/Error.h"

@@ -2,13 +2,18 @@
 // the floating editor, Enter to move on.
 
 #include "controls/ctlGrid.h"
+#include "platform/ui/LeaveCheck.h"
 
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableView>
+#include <QToolBar>
 #include <QTest>
 #include <QVBoxLayout>
 #include <gtest/gtest.h>
@@ -55,7 +60,10 @@ struct Host
         QObject::connect(grid, &ctlGrid::FocusEntry, grid, [this] { events << at("FocusEntry"); });
         QObject::connect(grid, &ctlGrid::Browse, grid, [this] { events << at("Browse"); });
         QObject::connect(grid, &ctlGrid::KeyDownF1, grid, [this] { events << at("KeyDownF1"); });
-        QObject::connect(grid, &ctlGrid::Validate, grid, [this](bool&) { events << at("Validate"); });
+        ui::LeaveCheck::on(grid, [this] {
+            events << at("Validate");
+            return true;
+        });
     }
 
     QString at(const char* name) const
@@ -255,6 +263,11 @@ TEST(ctlGrid, ValidateEntryCancelKeepsTheEditorOpen)
     EXPECT_FALSE(saved);
     EXPECT_TRUE(host.editorOpenOn(1, 1));
     EXPECT_EQ(host.entry()->text(), QString("BAD"));
+    // A click on another cell opens nothing there either.
+    host.click(2, 2);
+    QApplication::processEvents();
+    EXPECT_TRUE(host.editorOpenOn(1, 1));
+    EXPECT_EQ(host.entry()->text(), QString("BAD"));
 
     host.entry()->selectAll();
     host.type("good");
@@ -366,7 +379,7 @@ TEST(ctlGrid, LeavingTheControlStoresAndHidesTheEditor)
 {
     Host host(3, 3);
     bool refuse = true;
-    QObject::connect(host.grid, &ctlGrid::Validate, host.grid, [&](bool& cancel) { cancel = refuse; });
+    ui::LeaveCheck::on(host.grid, [&] { return !refuse; });
     host.openPastFirstRefusal(1, 1);
     host.type("abc");
     QTest::keyClick(host.entry(), Qt::Key_Tab);  // the host keeps the focus here
@@ -449,4 +462,83 @@ TEST(ctlGrid, ColumnsAndWidthsInTwips)
     EXPECT_EQ(host.grid->GetText(0, 2), QString("Amount"));
     EXPECT_EQ(host.view()->model()->index(0, 1).data(Qt::TextAlignmentRole).value<Qt::Alignment>() & Qt::AlignHorizontal_Mask,
               Qt::AlignRight);
+}
+
+// Two screens of a main window, as the program shows them: the grid's screen
+// and another, chosen from the toolbar.  Every screen shares the one
+// top-level window; each is a window of its own for the grid's checks.
+TEST(ctlGrid, ChoosingAnotherScreenChecksNothingAndABoxOfItsOwnScreenDoes)
+{
+    QMainWindow main;
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    auto* screen = new QWidget;
+    auto* layout = new QVBoxLayout(screen);
+    auto* grid = new ctlGrid(screen);
+    grid->SetCols(3);
+    grid->SetRows(3);
+    grid->SetRefuseFirstValidation(false);
+    auto* other = new QLineEdit(screen);
+    auto* save = new QPushButton("Save", screen);
+    layout->addWidget(grid);
+    layout->addWidget(other);
+    layout->addWidget(save);
+    QMdiSubWindow* gridScreen = area->addSubWindow(screen);
+    QMdiSubWindow* otherScreen = area->addSubWindow(new QLineEdit);
+    QToolBar* toolbar = main.addToolBar("tools");
+    QAction* toGrid = toolbar->addAction("grid", [&] { area->setActiveSubWindow(gridScreen); });
+    QAction* toOther = toolbar->addAction("other", [&] { area->setActiveSubWindow(otherScreen); });
+    main.resize(900, 700);
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    area->setActiveSubWindow(gridScreen);
+    QApplication::processEvents();
+
+    int checks = 0;
+    bool refuse = false;
+    ui::LeaveCheck::on(grid, [&] {
+        ++checks;
+        return !refuse;
+    });
+    QStringList entries;
+    QObject::connect(grid, &ctlGrid::ValidateEntry, grid, [&](bool&) { entries << grid->TextEntry(); });
+    auto* view = grid->findChild<QTableView*>("grdGrid");
+    auto* entry = grid->findChild<QLineEdit*>("txtEntry");
+    auto tool = [&](QAction* action) {
+        QTest::mouseClick(toolbar->widgetForAction(action), Qt::LeftButton);
+        QApplication::processEvents();
+    };
+
+    QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, view->visualRect(view->model()->index(0, 0)).center());
+    QTest::keyClicks(entry, "abc");
+    tool(toOther);
+    EXPECT_EQ(area->activeSubWindow(), otherScreen);
+    EXPECT_EQ(checks, 0);
+    EXPECT_TRUE(entries.isEmpty());
+    tool(toGrid);
+    EXPECT_EQ(QApplication::focusWidget(), entry);
+    EXPECT_EQ(entry->text(), "abc");
+
+    // Within its own screen the leave is checked; a refusal keeps the focus
+    // in the cell and the button unpressed.
+    refuse = true;
+    bool saved = false;
+    QObject::connect(save, &QPushButton::clicked, [&] { saved = true; });
+    QTest::mouseClick(save, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(checks, 1);
+    EXPECT_FALSE(saved);
+    EXPECT_EQ(QApplication::focusWidget(), entry);
+    EXPECT_EQ(entry->text(), "abc");
+    EXPECT_EQ(grid->GetText(1, 1), "");
+
+    refuse = false;
+    QTest::mouseClick(other, Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(checks, 2);
+    EXPECT_EQ(entries, QStringList({"abc"}));
+    EXPECT_EQ(grid->GetText(1, 1), "abc");
+    EXPECT_EQ(QApplication::focusWidget(), other);
+    EXPECT_FALSE(entry->isVisible());
 }

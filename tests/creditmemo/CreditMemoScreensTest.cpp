@@ -70,9 +70,12 @@ TEST(CreditMemoScreens, TheSourceIsLookedUpAndRefusedAsTheCashierIsTold)
         EXPECT_EQ(s.grid()->Rows() - 1 - (s.grid()->GetText(s.grid()->Rows() - 1, col::OR).isEmpty() ? 1 : 0),
                   c.gridLines);
         // The picker is offered in ITEMID for a receipt, not for an advice,
-        // and the hint under the grid tells how to reach it.
+        // and the hint under the grid tells how to reach it.  A refused
+        // number is refused again as she clicks the cell: the focus stays in
+        // it and the click opens nothing.
         s.clickCell(1, col::ItemID);
-        EXPECT_EQ(s.grid()->findChild<QPushButton*>("cmdEntry")->isVisible(), !c.advice);
+        EXPECT_EQ(s.grid()->findChild<QPushButton*>("cmdEntry")->isVisible(), accepted && !c.advice);
+        EXPECT_EQ(s.number()->hasFocus(), !accepted);
         auto* hint = s.dialog.findChild<QLabel*>("lblItemHint");
         ASSERT_TRUE(hint);
         EXPECT_EQ(hint->isVisible(), !c.advice);

@@ -233,6 +233,11 @@ TEST(ReturnedItemGrid, LeavingTheGridOnTooManyReturnedSaysSoAndLetsGo)
         pickedRow(s, "5", "", 500, 0, 500);
         s.grid()->SetText(1, col::QtyRet, "7.00");
         s.openCell(1, column);
+        // Her quantity typed over the cell's; the item's cell left as it was.
+        if (column == col::QtyRet) {
+            s.entry()->selectAll();
+            QTest::keyClicks(s.entry(), "7");
+        }
         s.button("cmdClear")->setFocus();
         QCoreApplication::processEvents();
         EXPECT_TRUE(s.button("cmdClear")->hasFocus());

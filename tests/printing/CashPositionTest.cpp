@@ -11,6 +11,7 @@
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -105,6 +106,20 @@ TEST(CashPosition, AmountsAreCheckedOnLeavingAndTheNetCashFollows)
     EXPECT_EQ(checks->text(), "100.00");
     EXPECT_EQ(box(dialog, "txtNetCash"), "1,150.50");
     EXPECT_EQ(boxes.texts().size(), 1);
+
+    // A click on Save from a bad amount is refused the same way, and the
+    // click saves nothing.
+    testsupport::Recorder rec;
+    checks->setFocus();
+    checks->selectAll();
+    QTest::keyClicks(checks, "1O0");
+    QTest::mouseClick(dialog.findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(boxes.texts(), QStringList({"Invalid entry!", "Invalid entry!"}));
+    EXPECT_TRUE(rec.matching(QRegularExpression("spCash_UpdatePosition")).isEmpty());
+    EXPECT_TRUE(dialog.isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), checks);
+    EXPECT_EQ(checks->text(), "1O0");
 }
 
 TEST(CashPosition, SaveStoresThePositionAndShowsTheReport)

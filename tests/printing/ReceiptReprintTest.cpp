@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -49,6 +50,7 @@ TEST(ReceiptReprint, NumberCheckRefusesMissingAndCancelledReceipts)
         QString typed;
         QString shownAfter;
         QStringList messages;
+        bool byView = false;  // left with a click on View rather than Enter
     };
     const std::vector<Case> cases = {
         {"12345", "OR12345", {"Receipt # OR12345 is not found on file."}},
@@ -56,6 +58,8 @@ TEST(ReceiptReprint, NumberCheckRefusesMissingAndCancelledReceipts)
         {"OR0001", "OR0001", {}},
         {"0001", "OR0001", {}},
         {"OR'1", "OR1", {"Receipt # OR1 is not found on file."}},  // the apostrophe key is ignored
+        // Refused as she clicks View: told once, and the click reprints nothing.
+        {"0003", "OR0003", {"Receipt # OR0003 is already cancelled."}, true},
     };
     for (const Case& c : cases) {
         printing::frmReceiptEntry dialog;
@@ -65,9 +69,14 @@ TEST(ReceiptReprint, NumberCheckRefusesMissingAndCancelledReceipts)
         box->setFocus();
         box->clear();
         MessageBoxScript boxes;
+        testsupport::Recorder rec;
         QTest::keyClicks(box, c.typed);
-        QTest::keyClick(box, Qt::Key_Return);  // moves on, which checks the number
+        if (c.byView)
+            QTest::mouseClick(dialog.findChild<QPushButton*>("cmdView"), Qt::LeftButton);
+        else
+            QTest::keyClick(box, Qt::Key_Return);  // moves on, which checks the number
         QApplication::processEvents();
+        EXPECT_EQ(bufferStatement(rec), "(0 buffer statements)");
         EXPECT_EQ(box->text(), c.shownAfter) << c.typed.toStdString();
         EXPECT_EQ(boxes.texts(), c.messages) << c.typed.toStdString();
         for (const auto& shown : boxes.shown()) {

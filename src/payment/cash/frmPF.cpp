@@ -8,6 +8,7 @@
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
 #include "platform/ui/EntryBehaviour.h"
+#include "platform/ui/LeaveCheck.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/FormKit.h"
 #include "services/Module1.h"
@@ -75,7 +76,11 @@ frmPF::frmPF(QWidget* parent) : QDialog(parent)
     // Esc also lands here: QDialog rejects on it.
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     connect(grdEntry, &controls::ctlGrid::AfterValidate, this, &frmPF::afterValidate);
-    connect(grdEntry, &controls::ctlGrid::Validate, this, &frmPF::validateGrid);
+    ui::LeaveCheck::on(grdEntry, [this] {
+        bool cancel = false;
+        validateGrid(cancel);
+        return !cancel;
+    });
     ui::EntryBehaviour::install(this);
 }
 

@@ -14,6 +14,7 @@
 #include <QMdiSubWindow>
 #include <QMetaProperty>
 #include <QPlainTextEdit>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QWidget>
 
@@ -38,13 +39,30 @@ int& checksRunning()
     return running;
 }
 
+// How the box whose check (or passing) runs was left.
+const LeaveCheck::Leaving*& leavingNow()
+{
+    static const LeaveCheck::Leaving* leaving = nullptr;
+    return leaving;
+}
+
 } // namespace
 
 LeaveCheck::LeaveCheck(QWidget* field) : QObject(field), field_(field), settled_(TextOf(field))
 {
     field->installEventFilter(this);
-    if (auto* box = qobject_cast<QLineEdit*>(field))
-        connect(box, &QLineEdit::textEdited, this, [this] { typed_ = true; });
+    // A box that takes no focus itself is made of parts that do.
+    QList<QWidget*> parts{field};
+    if (field->focusPolicy() == Qt::NoFocus) {
+        const QList<QWidget*> inside = field->findChildren<QWidget*>();
+        composite_ = !inside.isEmpty();
+        parts += inside;
+    }
+    for (QWidget* part : parts) {
+        if (part != field) part->installEventFilter(this);
+        if (auto* box = qobject_cast<QLineEdit*>(part))
+            connect(box, &QLineEdit::textEdited, this, [this] { typed_ = true; });
+    }
 }
 
 LeaveCheck& LeaveCheck::on(QWidget* field, Check check)
@@ -159,8 +177,10 @@ void LeaveCheck::Entered(const QFocusEvent& focusIn)
     if (entered_ || !field_) return;
     entered_ = true;
     const Qt::FocusReason reason = focusIn.reason();
-    // Back from a refusal, a message box or another window: the same entry.
-    if (std::exchange(returning_, false) || !CashierMovedFocus(reason)) return;
+    // Back from a refusal (its own, or that of the box it is part of), a
+    // message box or another window: the same entry.
+    const bool givenBack = givingBackTo() && givingBackTo() != field_ && givingBackTo()->isAncestorOf(field_);
+    if (std::exchange(returning_, false) || givenBack || !CashierMovedFocus(reason)) return;
     // What she left unaccepted stays to be checked, whatever the box holds
     // now; otherwise what the box holds as she enters is its settled text.
     if (pending_ || unsettled_) return;
@@ -180,7 +200,7 @@ bool LeaveCheck::skips(const QWidget* to) const
 bool LeaveCheck::runs(const QFocusEvent& focusOut, const QWidget* to) const
 {
     if (!field_ || !to || to == field_ || field_->isAncestorOf(to) || !check_) return false;
-    if (givingBackTo() && givingBackTo() != field_) return false;
+    if (givingBackTo() && givingBackTo() != field_ && !givingBackTo()->isAncestorOf(field_)) return false;
     if (checksRunning() > 0) return false;
     const Qt::FocusReason reason = focusOut.reason();
     if (!CashierMovedFocus(reason)) return false;
@@ -220,15 +240,23 @@ void LeaveCheck::left(const QFocusEvent& focusOut)
     const bool movingOn = field_->property(MovingOnProperty).toBool();
     QTimer::singleShot(0, this, [this, byClick, movingOn] {
         QWidget* now = QApplication::focusWidget();
-        if (!field_ || !now || now == field_ || WindowOf(now) != WindowOf(field_) || skips(now)) return;
+        if (!field_ || !now || holdsFocus() || WindowOf(now) != WindowOf(field_) || skips(now)) return;
         if (!movingOn && !changed()) return;
         run({now, byClick});
     });
 }
 
+bool LeaveCheck::LeftByClick()
+{
+    const Leaving* leaving = leavingNow();
+    return leaving && leaving->byClick && leaving->to;
+}
+
 bool LeaveCheck::run(const Leaving& leaving)
 {
     if (!field_ || !check_ || checking_) return true;
+    const Leaving* outer = std::exchange(leavingNow(), &leaving);
+    const auto restore = qScopeGuard([outer] { leavingNow() = outer; });
     checking_ = true;
     ++checksRunning();
     const bool passed = check_();
@@ -253,19 +281,21 @@ void LeaveCheck::refused(const Leaving& leaving)
     refusedAsItStands_ = true;
     refusedText_ = TextOf(field_);
     if (leaving.byClick && leaving.to && !onceMoved_) dropNextClick(leaving.to);
-    if (field_->hasFocus()) return;
+    if (holdsFocus()) return;
+    QPointer<QWidget> back = field_;
+    if (composite_ && leftFrom_ && field_->isAncestorOf(leftFrom_) && leftFrom_->isVisible()) back = leftFrom_;
     returning_ = true;
     givingBackTo() = field_;
-    field_->setFocus(Qt::OtherFocusReason);
+    back->setFocus(Qt::OtherFocusReason);
     // A message box of the check may give the focus back to where she
     // clicked once it has closed: the box takes it again then.
-    QTimer::singleShot(0, field_, [field = field_] {
+    QTimer::singleShot(0, field_, [this, field = field_, back] {
         if (givingBackTo() == field) givingBackTo() = nullptr;
-        if (!field || field->hasFocus() || !field->isVisible() || !field->isEnabled()) return;
+        if (!field || !back || holdsFocus() || !back->isVisible() || !back->isEnabled()) return;
         const QWidget* now = QApplication::focusWidget();
-        if (now && WindowOf(now) == WindowOf(field)) field->setFocus(Qt::OtherFocusReason);
+        if (now && WindowOf(now) == WindowOf(field)) back->setFocus(Qt::OtherFocusReason);
     });
-    if (field_ && field_->hasFocus()) returning_ = false;
+    if (holdsFocus()) returning_ = false;
 }
 
 bool LeaveCheck::CheckBeforeUse()
@@ -302,29 +332,56 @@ bool LeaveCheck::moveOn()
     return true;
 }
 
+bool LeaveCheck::holdsFocus() const
+{
+    const QWidget* now = QApplication::focusWidget();
+    return field_ && (field_->hasFocus() || (composite_ && now && field_->isAncestorOf(now)));
+}
+
+bool LeaveCheck::partOf(const QObject* watched) const
+{
+    if (!field_ || !watched) return false;
+    if (watched == field_) return true;
+    return composite_ && watched->isWidgetType() && field_->isAncestorOf(static_cast<const QWidget*>(watched));
+}
+
 void LeaveCheck::dropNextClick(QWidget* widget)
 {
     // The press arrives right after the focus change, before the event loop
-    // runs again; a release without its press clicks nothing.
-    dropping_ = widget;
-    widget->installEventFilter(this);
-    QTimer::singleShot(0, this, [this, guard = QPointer<QWidget>(widget)] {
-        if (guard) guard->removeEventFilter(this);
-        dropping_ = nullptr;
-    });
+    // runs again, at the control clicked or at a part of it (a list's
+    // viewport); a release without its press clicks nothing.
+    stopDropping();
+    QList<QWidget*> targets{widget};
+    targets += widget->findChildren<QWidget*>();
+    for (QWidget* target : targets) {
+        if (!partOf(target)) target->installEventFilter(this);
+        dropping_ << target;
+    }
+    QTimer::singleShot(0, this, [this] { stopDropping(); });
+}
+
+void LeaveCheck::stopDropping()
+{
+    for (const QPointer<QWidget>& target : std::exchange(dropping_, {}))
+        if (target && !partOf(target)) target->removeEventFilter(this);
 }
 
 bool LeaveCheck::eventFilter(QObject* watched, QEvent* event)
 {
-    if (dropping_ && watched == dropping_
-        && (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)) {
-        dropping_->removeEventFilter(this);
-        dropping_ = nullptr;
+    if ((event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick)
+        && watched->isWidgetType() && dropping_.contains(QPointer<QWidget>(static_cast<QWidget*>(watched)))) {
+        stopDropping();
         return true;
     }
-    if (watched != field_) return false;
+    if (!partOf(watched)) return false;
     if (event->type() == QEvent::FocusIn) Entered(*static_cast<QFocusEvent*>(event));
     if (event->type() == QEvent::FocusOut) {
+        // A move among the parts of one box is no leaving of it.
+        if (composite_) {
+            QWidget* now = QApplication::focusWidget();
+            if (now && (now == field_ || field_->isAncestorOf(now))) return false;
+            leftFrom_ = static_cast<QWidget*>(watched);
+        }
         entered_ = false;
         if (!checking_) left(*static_cast<QFocusEvent*>(event));
     }

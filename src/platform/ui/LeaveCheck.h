@@ -20,6 +20,11 @@
 // new entry), and the click that left it is not carried out.
 //
 // What is remembered of a box: the text its check last accepted.
+//
+// A box made of several controls (a grid with its floating editor) that
+// takes no focus itself is one box: moves among its parts are no leaving,
+// a refusal gives the focus back to the part she left, and its text is its
+// user property.
 
 #include <QObject>
 #include <QPointer>
@@ -81,6 +86,10 @@ public:
     // What a passed check does next (a screen that sends the focus on after
     // a look-up).
     LeaveCheck& onPassed(std::function<void(const Leaving&)> passed);
+    // While a check or what its passing does runs: the cashier left the box
+    // with a click on another control, so the focus stays where she clicked
+    // rather than going where the check would send it.
+    static bool LeftByClick();
 
     // The focus entered the box.  A window that watches its boxes from the
     // application (and so sees the focus enter before this object does)
@@ -134,8 +143,14 @@ private:
     void refused(const Leaving& leaving);
     void accept();
     void dropNextClick(QWidget* widget);
+    void stopDropping();
+    bool holdsFocus() const;
+    bool partOf(const QObject* watched) const;
 
     QPointer<QWidget> field_;
+    // A box of several controls, and the part of it the focus last left.
+    bool composite_ = false;
+    QPointer<QWidget> leftFrom_;
     Check check_;
     std::function<void(const Leaving&)> passed_;
     QList<QPointer<QWidget>> skip_;
@@ -157,7 +172,7 @@ private:
     bool entered_ = false;
     bool returning_ = false;
     bool checking_ = false;
-    QPointer<QWidget> dropping_;
+    QList<QPointer<QWidget>> dropping_;
 };
 
 } // namespace ui

@@ -5,7 +5,8 @@
 
 #include "platform/db/Connection.h"
 #include "platform/text/Format.h"
-#include "platform/ui/FieldChecks.h"
+#include "platform/ui/EnterKeys.h"
+#include "platform/ui/LeaveCheck.h"
 #include "platform/ui/MessageBox.h"
 #include "printing/modReports.h"
 #include "session/WorkingValues.h"

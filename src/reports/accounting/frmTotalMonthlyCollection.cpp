@@ -4,7 +4,8 @@
 #include "reports/ReportWindows.h"
 
 #include "platform/db/Connection.h"
-#include "platform/ui/FieldChecks.h"
+#include "platform/ui/EnterKeys.h"
+#include "platform/ui/LeaveCheck.h"
 #include "platform/ui/FormKit.h"
 #include "printing/modReports.h"
 #include "selection/ReportPeriods.h"

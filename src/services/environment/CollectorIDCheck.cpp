@@ -1,5 +1,7 @@
 #include "CollectorIDCheck.h"
 
+#include "platform/ui/EnterKeys.h"
+
 #include "services/Module1.h"
 
 #include "session/WorkingValues.h"

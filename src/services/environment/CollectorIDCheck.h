@@ -16,7 +16,7 @@
 // dialogs check as Month does and also have a Proceed button that the check
 // enables or disables.
 
-#include "platform/ui/FieldChecks.h"
+#include "platform/ui/LeaveCheck.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,11 +1,9 @@
 #pragma once
-// Behaviours of a form's entry fields that several windows share.
+// What Enter does in one field, where a window wants other than the
+// EntryBehaviour's default.
 //  - EnterMovesOn: Enter in the field moves to the next field, as Tab does.
 //  - EnterClicks: Enter in the field clicks a button (a dialog's default
 //    action); made after EntryBehaviour::install, it sees Enter first.
-//  - LeaveCheck (LeaveCheck.h): the field's check as the cashier leaves it.
-
-#include "LeaveCheck.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,4 +1,4 @@
-#include "FieldChecks.h"
+#include "EnterKeys.h"
 
 #include "EntryBehaviour.h"
 
