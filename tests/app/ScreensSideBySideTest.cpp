@@ -65,10 +65,13 @@ TEST_F(ScreensSideBySide, BankCopyCancelledLeavesTheCollectionDateTheCashScreenS
     click(box(cash, "txtCashTendered"));
     type("200");
     {
+        // The receipt's viewer, then the change: each answered by its own
+        // step, so that nothing closes the change before it is read.
         ModalDriver driver;
-        driver.on("frmChange", [](QWidget& d) { QTest::keyClick(&d, Qt::Key_Return); });
-        printingtest::ModalCloser viewer;
+        driver.on("frmReport", [](QWidget& d) { QTest::keyClick(&d, Qt::Key_Escape); })
+            .on("frmChange", [](QWidget& d) { QTest::keyClick(&d, Qt::Key_Return); });
         press(Qt::Key_F2);
+        EXPECT_TRUE(driver.done());
     }
     EXPECT_EQ(server.rows("select substr(CutOffDate, 1, 10) as Day from billing..tbCashORMaster where RefNum = '"
                               + receipt + "'",
