@@ -15,9 +15,9 @@
 -- lines that refunded, adjusted or reversed them) that still stand, each at
 -- what it still stands at (fn_LineStands over vwHeldLines), and of each
 -- sale row (receipt, slip, item) what is still out (vwGoodsOut: the sale
--- less every return of the row, wherever filed), at the value the sale took for the stock card (column 25) and at
--- no more money than its line still holds (column 4).  A line given back
--- whole is left out;
+-- less every return of the row, wherever filed), at the value the sale took
+-- for the stock card (column 25) and at no more money than its line still
+-- holds (column 4).  A line given back whole is left out;
 -- a line that held nothing from the start (a free test) stays, and so does
 -- a line of a negative amount (a discount) that nothing gave back.
 -- Each sale row still out comes under the line it belongs to

@@ -112,10 +112,11 @@ movement AS (
     FROM back b JOIN INVENTORY.tbStockCard f ON f.StockCardID = b.SaleID
     WHERE b.Back > 0
     UNION ALL
-    SELECT coalesce((SELECT v.StockCardRevenueID FROM tbCashStockCardRevenue v WHERE v.RevenueID = ?1), 'PH'), '',
-           'CASH', coalesce((SELECT v.StockCardRevenueID FROM tbCashStockCardRevenue v WHERE v.RevenueID = ?1), 'PH'),
-           -CAST(?23 AS REAL), 0, -CAST(?5 AS REAL), 'D', r.LocationID, 'OPD', ?16, 'O', NULL
-    FROM BUILD_FILE.tbCoRevenueCode r
+    SELECT card.Card, '', 'CASH', card.Card, -CAST(?23 AS REAL), 0, -CAST(?5 AS REAL), 'D', r.LocationID, 'OPD', ?16,
+           'O', NULL
+    FROM BUILD_FILE.tbCoRevenueCode r,
+         (SELECT coalesce((SELECT v.StockCardRevenueID FROM tbCashStockCardRevenue v WHERE v.RevenueID = ?1), 'PH')
+                 AS Card) card
     WHERE r.RevenueID = ?1 AND IFNULL(r.LocationID, '') <> '' AND IFNULL(?14, '') <> ''
       AND NOT EXISTS (SELECT 1 FROM sale)
       AND NOT (CAST(?23 AS REAL) = 0 AND CAST(?5 AS REAL) = 0))

@@ -6,8 +6,9 @@
 -- of it (fn_Held as its look-up read it; empty: not asked).  Sent first in
 -- the posting's transaction, so that what the document holds is read when
 -- the posting has it to itself; the one way every whole handback and
--- posting asks.  Its answer is what the document holds (fn_Held), which a
--- look-up keeps for its posting.
+-- posting asks.  Its answer to a look-up (which sends nothing shown) is
+-- what the document holds (fn_Held), which the look-up keeps for its
+-- posting; a posting, which has read it already, gets none.
 SELECT raise_error(50061, tsql_udf('billing', 'fn_LeftToGiveBack', 0, ?1, ?2))
     WHERE tsql_udf('billing', 'fn_NothingLeft', ?1) = 1;
 -- The money is told when it differs from what was shown, else the goods.
@@ -24,4 +25,4 @@ SELECT raise_error(50063, CASE WHEN Money <> ShownMoney
                                              'the goods of ' || ?1, ?2, 1) END)
     FROM held
     WHERE IFNULL(?3, '') <> '' AND Held <> ?3;
-SELECT tsql_udf('billing', 'fn_Held', ?1) AS Held;
+SELECT tsql_udf('billing', 'fn_Held', ?1) AS Held WHERE IFNULL(?3, '') = '';

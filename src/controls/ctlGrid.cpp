@@ -1012,7 +1012,7 @@ void ctlGrid::editorFocusOut(Qt::FocusReason reason)
 {
     if (m_internalFocus || !m_entry->isVisible())
         return;
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+    if (!ui::CashierMovedFocus(reason))
         return;
     // Back in the editor after a refusal, or on to a cell that opens it there.
     QWidget* now = QApplication::focusWidget();
@@ -1044,7 +1044,7 @@ void ctlGrid::gridFocusOut(Qt::FocusReason reason)
 {
     if (m_internalFocus)
         return;
-    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+    if (!ui::CashierMovedFocus(reason))
         return;
     QWidget* now = QApplication::focusWidget();
     if (now && !insideControl(now) && !ui::LeaveCheck::of(m_entry)->changed())

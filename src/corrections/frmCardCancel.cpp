@@ -187,9 +187,9 @@ void frmCardCancel::CancelOrAdjustCardTransaction(int index)
         "billing..spCash_CardCancelDetail '" + safe + "'",
         "billing..spCash_CardCancelStockItems '" + safe + "'",
     };
-    // A final refusal (nothing left, less than listed, cancelled meanwhile
-    // at another terminal) leaves the window showing only what the transaction still
-    // holds.
+    // A final refusal (nothing left, less than listed, cancelled meanwhile at
+    // another terminal) leaves the window showing only what the transaction
+    // still holds.
     reversal::PostCancelOrAdjust(this, cmdCancel[size_t(index)], number, index == 0, "billing..tbCashCardMaster",
                                  [] {}, statements, [this, number] { showWhatIsHeld(number); });
 }

@@ -1,7 +1,5 @@
 #include "frmReceiptAdjustment.h"
 
-#include "reversal/ReceiptHeader.h"
-
 #include "platform/ui/LeaveCheck.h"
 #include "controls/FlexGrid.h"
 #include "lookups/clsMain.h"
@@ -189,21 +187,16 @@ bool frmReceiptAdjustment::ValidateRefNum()
             ui::Hourglass busy;
             receipt.RetrieveReceipt(number);
         }
-        auto refuse = [&](const QString& text, ui::Icon icon) {
+        auto refuse = [&](const QString& text, ui::Icon icon, const QString& title = QString()) {
             showNoReceipt();
-            ui::MsgBox(text, ui::Buttons::OKOnly, icon);
+            ui::MsgBox(text, ui::Buttons::OKOnly, icon, title);
             return false;
         };
         if (!receipt.ReceiptFound()) return refuse("The receipt is not on file.", ui::Icon::Exclamation);
         // Nothing of a cancelled receipt is left to refund: it is refused
-        // here, as every window that gives a receipt back refuses it.
-        reversal::StoredReceiptHeader header;
-        header.status = receipt.Status();
-        if (reversal::RefuseReceipt(receipt.RefNum(), header, {QString(), "%1 is already cancelled.", QString(),
-                                                               windowTitle(), QString()})) {
-            showNoReceipt();
-            return false;
-        }
+        // here, in the words every window that gives a receipt back uses.
+        if (receipt.Status() == "C")
+            return refuse(receipt.RefNum() + " is already cancelled.", ui::Icon::Exclamation, windowTitle());
         // An applied temporary receipt's money is the tender of the official
         // receipt it went to: nothing of it can be given back here.
         if (receipt.Status() == "P")

@@ -245,9 +245,7 @@ void ReturnedItemGrid::AfterValidate()
 bool ReturnedItemGrid::leavingForUncheckedButton() const
 {
     const QWidget* to = QApplication::focusWidget();
-    if (!to || m_grid->isAncestorOf(to)) return false;
-    const QVariant causes = to->property(ui::CausesValidation);
-    return causes.isValid() && !causes.toBool();
+    return to && !m_grid->isAncestorOf(to) && ui::ChecksNothing(to);
 }
 
 void ReturnedItemGrid::checkReturnedQuantity()

@@ -493,10 +493,7 @@ bool frmDoctorsRefund::confirmDoctor(QLineEdit* box, QLabel* name)
     if (!revenue.ValidateDoctor(box->text())) {
         // A code typed and not confirmed is refused: the doctor shown before
         // is no longer the filter, so nothing of him stays on screen.
-        if (!box->text().trimmed().isEmpty()) {
-            name->clear();
-            refuseFilter(DoctorNotOnFile(box->text()), box == m_txtDoctorID);
-        }
+        if (!box->text().trimmed().isEmpty()) refuseFilter(name, DoctorNotOnFile(box->text()), box == m_txtDoctorID);
         return false;
     }
     box->setText(revenue.Code());
@@ -504,8 +501,9 @@ bool frmDoctorsRefund::confirmDoctor(QLineEdit* box, QLabel* name)
     return true;
 }
 
-void frmDoctorsRefund::refuseFilter(const QString& refusal, bool pendingList)
+void frmDoctorsRefund::refuseFilter(QLabel* name, const QString& refusal, bool pendingList)
 {
+    name->clear();
     if (pendingList) {
         EmptyList(m_pending, true);
         m_pendingEmpty = true;
@@ -546,10 +544,8 @@ bool frmDoctorsRefund::findPatient(bool bySearchBy)
     const bool inpatients = !bySearchBy || m_optIn->isChecked();
     const int kind = inpatients ? suite::clsMenthar::Inpatients : suite::clsMenthar::Outpatients;
     if (!lookup || !lookup->PatientListing(kind, m_txtPatientID->text())) {
-        if (!m_txtPatientID->text().trimmed().isEmpty()) {
-            m_lblPatientName->clear();
-            refuseFilter("Patient " + m_txtPatientID->text().trimmed() + " is not on file.", true);
-        }
+        if (!m_txtPatientID->text().trimmed().isEmpty())
+            refuseFilter(m_lblPatientName, "Patient " + m_txtPatientID->text().trimmed() + " is not on file.", true);
         return false;
     }
     const QString id = inpatients ? lookup->Inpatient().IDNumber : lookup->Outpatient().IDNumber;

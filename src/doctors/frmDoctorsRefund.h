@@ -89,9 +89,10 @@ private:
 
     // The typed doctor confirmed by the look-up: its code in the box, its name beside.
     bool confirmDoctor(QLineEdit* box, QLabel* name);
-    // A doctor or patient refused: the list it filtered (the pending fees,
-    // or the vouchers) holds nothing, and the refusal is shown.
-    void refuseFilter(const QString& refusal, bool pendingList);
+    // A doctor or patient refused: no name beside its box, the list it
+    // filtered (the pending fees, or the vouchers) holding nothing, and the
+    // refusal shown.
+    void refuseFilter(QLabel* name, const QString& refusal, bool pendingList);
     void browseDoctor();
     bool validateDoctor();
     void browsePatient();

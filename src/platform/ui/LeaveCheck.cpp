@@ -48,6 +48,12 @@ const LeaveCheck::Leaving*& leavingNow()
 
 } // namespace
 
+bool ChecksNothing(const QWidget* widget)
+{
+    const QVariant causes = widget->property(CausesValidation);
+    return causes.isValid() && !causes.toBool();
+}
+
 LeaveCheck::LeaveCheck(QWidget* field) : QObject(field), field_(field), settled_(TextOf(field))
 {
     field->installEventFilter(this);
@@ -193,8 +199,7 @@ bool LeaveCheck::skips(const QWidget* to) const
     if (!to) return true;
     if (skip_.contains(const_cast<QWidget*>(to))) return true;
     if (skipWhen_ && skipWhen_(to)) return true;
-    const QVariant causes = to->property(CausesValidation);
-    return causes.isValid() && !causes.toBool();
+    return ChecksNothing(to);
 }
 
 bool LeaveCheck::runs(const QFocusEvent& focusOut, const QWidget* to) const

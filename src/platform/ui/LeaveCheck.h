@@ -41,6 +41,8 @@ namespace ui {
 // A property of a button that runs no leave checks before its click (Reset,
 // Cancel): leaving a box for it checks nothing, and the text stays unaccepted.
 inline constexpr const char* CausesValidation = "causesValidation";
+// Whether `widget` is such a button (CausesValidation set false).
+bool ChecksNothing(const QWidget* widget);
 
 class LeaveCheck : public QObject
 {

@@ -1,11 +1,11 @@
 #pragma once
-// The way back from an upgrade to the program before: the words that tell
-// it, written here alone and used by the upgrade's message, by every refusal
-// that names a copy and (word for word) by the READMEs; and what the way back
-// must be told of: what was stored since the copy was taken, which the copy
-// does not hold, as the program above the platform words it (setCopyLacks).
-// Kept in a list inside the copy's folder, brought up to date at each start and close
-// of the program on the data folder (never by a start that refuses it).
+// The way back from an upgrade to the program before: the words that tell it,
+// written here alone and used by the upgrade's message, by every refusal that
+// names a copy and (word for word) by the READMEs; and what the way back must
+// be told of: what was stored since the copy was taken, which the copy does
+// not hold, as the program above the platform words it (setCopyLacks). Kept
+// in a list inside the copy's folder, brought up to date at each start and
+// close of the program on the data folder (never by a start that refuses it).
 
 #include <QList>
 #include <QString>
