@@ -1,7 +1,7 @@
 #pragma once
 // Data folders as the releases before left them: the fixtures of
-// tests/platform/db/fixtures/version<N>/, each made from the demo hospital
-// that release's own code built (make-release-folder there says how, and
+// tests/platform/db/fixtures/version<N>/, each the demo hospital that a
+// program of that version built (make-release-folder there says how, and
 // from which commit).
 
 #include <QList>
