@@ -58,7 +58,7 @@ TEST_P(ReleaseFolder, ReadsAsItsVersionAndTheStartUpgradesItKeepingEveryRow)
                                                                    : db::embedded::FolderStart::ViewsReplaced);
     EXPECT_EQ(db::embedded::folderSchemaVersion(dir.path()), db::embedded::scriptsSchemaVersion());
     EXPECT_EQ(changedRows(rows, testsupport::FolderRows(dir.path(), columns)), QString());
-    EXPECT_EQ(testsupport::FolderFaults(dir.path()), QStringList());
+    EXPECT_EQ(testsupport::FolderFaults(dir.path()).join('\n'), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Releases, ReleaseFolder, ::testing::ValuesIn(testsupport::ReleaseFolderVersions()),
