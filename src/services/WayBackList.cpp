@@ -32,8 +32,7 @@ const char* const kSince =
     "        group_concat(trim(IFNULL(m.ItemID, '') || ' ' || IFNULL(m.Description, '')) || ' x ' "
     "                     || printf('%g', abs(IFNULL(m.Quantity, 0))), ', ') AS Items, "
     "        abs(sum(IFNULL(m.Amount, 0))) AS Amount, "
-    "        coalesce((SELECT min(s.TransDate) FROM INVENTORY.tbStockCard s "
-    "                  WHERE s.RefNum = m.CMNumber AND s.PostedBy = 'spCash_ProcessCMAdvise'), "
+    "        coalesce({stock card moment}, "
     "                 (SELECT min(p.PostedAt) FROM main.tbPharmaCardStockcard p "
     "                  WHERE p.RefNum = m.RefNum AND p.Remarks1 = 'CM' AND p.Remarks2 = m.CMNumber), "
     "                 (SELECT min(b.PostedAt) FROM main.tbBillDailyBill b "
@@ -78,7 +77,7 @@ const char* const kSince =
     "       IFNULL((SELECT group_concat(DISTINCT a.RefNum) FROM main.tbCashAssessment a "
     "               WHERE a.ReceiptNum = m.RefNum AND a.Status = 'P'), ''), "
     "       printf('%.2f', IFNULL(m.Amount, 0)), IFNULL(m.AppliedOR, ''), "
-    "       IFNULL(c.Status, '') || '>' || IFNULL(m.Status, '') "
+    "       printf('from ''%s'' to ''%s''', IFNULL(c.Status, ''), IFNULL(m.Status, '')) "
     "FROM main.tbCashORMaster m LEFT JOIN copy.tbCashORMaster c ON c.RefNum = m.RefNum "
     "WHERE IFNULL(m.Status, '') <> IFNULL(c.Status, '') AND (c.RefNum IS NOT NULL OR m.Status IN ('C', 'P')) "
     "UNION ALL "
@@ -139,16 +138,9 @@ const char* const kSince =
     // the patient and the fee's date, at its gross amount.
     "SELECT IFNULL(v.ProcessedAt, ''), CASE WHEN v.ProcessedAt IS NULL THEN '0' ELSE '1' END, "
     "       CASE WHEN v.Status = 'R' THEN 'voucher recalled' ELSE 'voucher' END, v.VoucherNum, v.IssuedDate, '', "
-    "       IFNULL((SELECT 'DR. ' || IFNULL(d.LastName, '') || ', ' || IFNULL(d.FirstName, '') "
-    "               FROM BUILD_FILE.tbCoDoctor d WHERE d.DoctorID = v.DoctorID), IFNULL(v.DoctorID, '')), "
+    "       {doctor's name}, "
     "       printf('%.2f', IFNULL(v.FeeAmount, 0)), "
-    "       trim(IFNULL(v.IDNum, '') || ' ' "
-    "            || IFNULL((SELECT IFNULL(x.LastName, '') || ', ' || IFNULL(x.FirstName, '') "
-    "                       FROM patient_Data.tbMaster x "
-    "                       WHERE x.HospNum = coalesce((SELECT p.HospNum FROM patient_Data.tbPatient p "
-    "                                                   WHERE p.IDNum = v.IDNum), "
-    "                                                  (SELECT p.HospNum FROM patient_Data.tbOutPatient p "
-    "                                                   WHERE p.IDNum = v.IDNum))), '')), "
+    "       trim(IFNULL(v.IDNum, '') || ' ' || {patient's name}), "
     "       IFNULL(v.TransDate, '') "
     "FROM main.tbBillRefundVoucher v "
     "WHERE NOT EXISTS (SELECT 1 FROM copy.tbBillRefundVoucher c WHERE c.VoucherNum = v.VoucherNum) "
@@ -161,8 +153,7 @@ const char* const kSince =
     "       v.VoucherNum, CASE WHEN v.Status = 'R' THEN '' "
     "                          WHEN v.ReleaseDate IS NOT NULL AND c.ReleaseDate IS NULL THEN v.ReleaseDate "
     "                          ELSE v.IssuedDate END, '', "
-    "       IFNULL((SELECT 'DR. ' || IFNULL(d.LastName, '') || ', ' || IFNULL(d.FirstName, '') "
-    "               FROM BUILD_FILE.tbCoDoctor d WHERE d.DoctorID = v.DoctorID), IFNULL(v.DoctorID, '')), "
+    "       {doctor's name}, "
     "       printf('%.2f', IFNULL(v.FeeAmount, 0)), '', '' "
     "FROM main.tbBillRefundVoucher v JOIN copy.tbBillRefundVoucher c ON c.VoucherNum = v.VoucherNum "
     "WHERE (v.Status = 'R' AND IFNULL(c.Status, '') <> 'R') "
@@ -174,7 +165,7 @@ const char* const kSince =
     // the amount back from a revenue code.
     "SELECT IFNULL(o.PostedAt, ''), CASE WHEN o.PostedAt IS NULL THEN '0' ELSE '1' END, 'misc', "
     "       IFNULL(o.RevenueID, ''), o.TransDate, IFNULL(o.UserID, ''), "
-    "       IFNULL((SELECT r.ItemName FROM BUILD_FILE.tbCoRevenueCode r WHERE r.RevenueID = o.RevenueID), ''), "
+    "       {revenue's name}, "
     "       printf('%.2f', -IFNULL(o.Amount, 0)), '', '' "
     "FROM main.tbCashOPDTrans o "
     "WHERE o.RefNum = 'OR000000' "
@@ -188,6 +179,52 @@ const char* const kSince =
     "FROM main.tbCashORMaster m JOIN copy.tbCashORMaster c ON c.RefNum = m.RefNum "
     "WHERE m.PrincipalOR IS NOT c.PrincipalOR OR m.Batch IS NOT c.Batch"
     ") ORDER BY 1, 2 DESC, 4";
+
+// What kSince reads of the folder's other files, each put in where its
+// braced name stands: the table it needs, and what stands there when that
+// table cannot be read (a damaged file, which the start tells of on its
+// own): the list is then written without it rather than not at all.
+struct Lookup {
+    const char* name;
+    const char* table;
+    const char* sql;
+    const char* otherwise;
+};
+const Lookup kLookups[] = {
+    {"{stock card moment}", "INVENTORY.tbStockCard",
+     "(SELECT min(s.TransDate) FROM INVENTORY.tbStockCard s "
+     " WHERE s.RefNum = m.CMNumber AND s.PostedBy = 'spCash_ProcessCMAdvise')",
+     "NULL"},
+    {"{doctor's name}", "BUILD_FILE.tbCoDoctor",
+     "IFNULL((SELECT 'DR. ' || IFNULL(d.LastName, '') || ', ' || IFNULL(d.FirstName, '') "
+     "        FROM BUILD_FILE.tbCoDoctor d WHERE d.DoctorID = v.DoctorID), IFNULL(v.DoctorID, ''))",
+     "IFNULL(v.DoctorID, '')"},
+    {"{patient's name}", "patient_Data.tbMaster",
+     "IFNULL((SELECT IFNULL(x.LastName, '') || ', ' || IFNULL(x.FirstName, '') FROM patient_Data.tbMaster x "
+     "        WHERE x.HospNum = coalesce((SELECT p.HospNum FROM patient_Data.tbPatient p WHERE p.IDNum = v.IDNum), "
+     "                                   (SELECT p.HospNum FROM patient_Data.tbOutPatient p "
+     "                                    WHERE p.IDNum = v.IDNum))), '')",
+     "''"},
+    {"{revenue's name}", "BUILD_FILE.tbCoRevenueCode",
+     "IFNULL((SELECT r.ItemName FROM BUILD_FILE.tbCoRevenueCode r WHERE r.RevenueID = o.RevenueID), '')", "''"},
+};
+
+// kSince with each lookup put in, or what stands for it where its table
+// cannot be read through `rows`.
+QString sinceSql(const db::embedded::RowsSince& rows)
+{
+    QString sql = kSince;
+    for (const Lookup& l : kLookups) {
+        // The patient's name reads three tables of one file.
+        const QString probe = QString("SELECT 1 FROM %1 WHERE 0").arg(l.table)
+                              + (QString(l.table).startsWith("patient_Data")
+                                     ? " UNION ALL SELECT 1 FROM patient_Data.tbPatient WHERE 0"
+                                       " UNION ALL SELECT 1 FROM patient_Data.tbOutPatient WHERE 0"
+                                     : "");
+        sql.replace(l.name, rows(probe.toUtf8().constData()) ? l.sql : l.otherwise);
+    }
+    return sql;
+}
 
 // Each terminal's counters where this program moved them past the copy's:
 // those "OR Sequence Number" shows, to be set in the program before.
@@ -385,7 +422,7 @@ void registerWayBackList()
     db::embedded::setCopyLacks(
         {"billing",
          [](const db::embedded::RowsSince& rows) -> std::optional<QString> {
-             const auto since = rows(kSince), counters = rows(kCounters), voucher = rows(kVoucherCounter);
+             const auto since = rows(sinceSql(rows).toUtf8().constData()), counters = rows(kCounters), voucher = rows(kVoucherCounter);
              if (!since || !counters || !voucher) return std::nullopt;
              // A folder without the hospital's settings shows no (V) box.
              const auto separate = rows(kSeparateVat);
