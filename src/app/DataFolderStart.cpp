@@ -93,6 +93,11 @@ bool OpenDataFolder(const QString& folder)
                    ui::Buttons::OKOnly, ui::Icon::Information);
         db::embedded::upgradeTold(ready.copy);
     }
+    // The start goes on: the folder is sound; only the list of what its
+    // copy lacks, the last resort's, is behind, which the person at the
+    // terminal must know before trusting it.
+    if (const QString unwritten = db::embedded::issuedSinceNotWritten(folder); !unwritten.isEmpty())
+        ui::MsgBox(unwritten, ui::Buttons::OKOnly, ui::Icon::Exclamation);
     return true;
 }
 

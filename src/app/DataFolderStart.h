@@ -2,8 +2,9 @@
 // The program's start on the embedded server's data folder, before the
 // log-in: the folder made ready (db::embedded::prepareDataFolder), and the
 // person at the terminal told what needs telling: why a folder is not
-// opened, and, once, what an upgrade did to it and where the copy of its
-// files as they were is kept.
+// opened, once, what an upgrade did to it and where the copy of its files
+// as they were is kept, and when the list of what that copy lacks could not
+// be written.
 #include <QString>
 
 namespace app {

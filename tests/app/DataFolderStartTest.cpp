@@ -5,8 +5,12 @@
 // start; a folder that cannot be opened is said so, naming the file and the
 // copy to go back to, and left as it was; a wait for another program holding
 // a file is shown at once, its whole text at its first size, naming the file,
-// and can be stopped.
+// and can be stopped; a start that cannot write the list of what the copy
+// lacks says so, naming the file.
 #include "app/DataFolderStart.h"
+
+#include "platform/db/Connection.h"
+#include "platform/db/ConnectionString.h"
 
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/db/embedded/WayBack.h"
@@ -14,10 +18,12 @@
 #include "support/DataFolders.h"
 #include "support/LockHolder.h"
 #include "support/MessageBoxScript.h"
+#include "support/UnwritableFiles.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -174,7 +180,7 @@ TEST(DataFolderStart, EachMishapIsToldWithItsFileAndTheCopyAndLeavesTheFolderAsI
          "there is none, .*before-upgrade-1-[0-9-]+ holds the whole folder as it was before its last upgrade\\. %2 "
          // The folder's receipts cannot be read to check the copy's list against.
          ".*issued-since-the-copy\\.txt may not name all that the copy lacks: once the folder opens again, start "
-         "this program on it and close it before going back\\.$"},
+         "this program on it and close it before putting the copy back\\.$"},
         {"a file emptied in an upgraded folder", 0,
          [](const QString& f) -> std::shared_ptr<void> {
              QFile(f + "/station.db").resize(0);
@@ -233,4 +239,42 @@ TEST(DataFolderStart, EachMishapIsToldWithItsFileAndTheCopyAndLeavesTheFolderAsI
         EXPECT_EQ(testsupport::FolderFiles(dir.path()), files);
         EXPECT_EQ(copiesIn(dir.path()), copies);
     }
+}
+
+// The copy's folder may not be written: the start opens the folder and says
+// that the list of what the copy lacks is behind, naming it and what to do;
+// once the folder may be written, the next start writes the list and says
+// nothing.
+TEST(DataFolderStart, AStartThatCannotWriteTheCopysListSaysSoNamingTheFile)
+{
+    services::registerWayBackList();
+    QTemporaryDir dir;
+    testsupport::LoadVersionOneFolder(dir.path());
+    const QString copy = db::embedded::prepareDataFolder(dir.path()).copy;
+    db::embedded::upgradeTold(copy);
+    const QString list = db::embedded::issuedSinceFile(copy);
+    {
+        auto c = db::Connection::Open(db::ConnectionString::embedded(dir.path()));
+        c->Execute("billing..spCash_CancelORHeader 'OR0001185I', '1001'");
+    }
+
+    MessageBoxScript boxes;
+    {
+        testsupport::UnwritableFiles unwritable(dir.path(), {QFileInfo(copy).fileName()});
+        EXPECT_TRUE(app::OpenDataFolder(dir.path()));
+    }
+    ASSERT_EQ(boxes.texts().size(), 1);
+    EXPECT_TRUE(boxes.last().text.startsWith("The list of what the copy lacks, " + native(list)
+                                             + ", could not be brought up to date: "))
+        << boxes.last().text.toStdString();
+    EXPECT_TRUE(boxes.last().text.endsWith("Let this program write in the folder " + native(copy)
+                                           + " (its owner or its permissions), then close the program and start it "
+                                             "again."))
+        << boxes.last().text.toStdString();
+    EXPECT_EQ(boxes.last().icon, ui::Icon::Exclamation);
+    EXPECT_FALSE(QFile::exists(list));
+
+    EXPECT_TRUE(app::OpenDataFolder(dir.path()));
+    EXPECT_EQ(boxes.texts().size(), 1);
+    EXPECT_TRUE(QFile::exists(list));
 }

@@ -1,6 +1,6 @@
-// What the way back from an upgrade is told of the cashier's data: the
-// receipts issued, the corrections made and the counters moved since the
-// copy, each listed beside the copy with what to do in the program before;
+// What the way back from an upgrade is told of the cashier's data: every
+// document stored and the counters moved since the copy, each listed beside
+// the copy in the order made with what to do in the program before;
 // a start that refuses the folder writes no list; the READMEs say the
 // program's own words.
 #include "services/WayBackList.h"
@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimeZone>
+#include <iterator>
 #include <gtest/gtest.h>
 
 namespace {
@@ -39,169 +41,220 @@ protected:
 
 } // namespace
 
-// Receipts issued after the upgrade are not in the copy: the start lists
-// them beside the copy with the slips they paid and the counters each
-// terminal reached, and the way back names the list.  Nothing issued, no
-// list.
-TEST_F(WayBackList, TheReceiptsIssuedSinceTheCopyAndTheCountersToSetAreListedBesideIt)
+// The list of a folder as the start wrote it: its lines of what was done
+// since (when, what was done, what to do), and its lines of numbers to set.
+struct Listed {
+    QString text;
+    QStringList done, numbers;
+};
+
+Listed listOf(const QString& copy)
+{
+    Listed listed;
+    listed.text = readText(db::embedded::issuedSinceFile(copy));
+    const auto section = [&](const QString& heading) {
+        const qsizetype from = listed.text.indexOf(heading);
+        return from < 0 ? QStringList()
+                        : listed.text.mid(from + heading.size()).section("\n\n", 0, 0).split('\n', Qt::SkipEmptyParts);
+    };
+    listed.done = section("in the order made (when, what was done, what to do in the program before):\n");
+    listed.numbers = section("so that none is issued twice:\n");
+    return listed;
+}
+
+// Nothing stored since the upgrade: no list.  Counters moved and nothing
+// else: the numbers to set alone, each box as "OR Sequence Number" names it
+// (the (V) series' where it moved).
+TEST_F(WayBackList, WithNothingStoredThereIsNoListAndMovedCountersAreListedAlone)
 {
     QTemporaryDir dir;
     const QString copy = upgradedCopy(dir.path());
     const QString list = db::embedded::issuedSinceFile(copy);
     EXPECT_EQ(list, copy + "/issued-since-the-copy.txt");
     EXPECT_TRUE(db::embedded::wayBack(copy).contains(QDir::toNativeSeparators(list) + " names it"));
+    // The way back in place first, as typed at a terminal (a folder's name
+    // with a space quoted).
+    const QString typed = dir.path().contains(' ') ? "'" + QDir::toNativeSeparators(dir.path()) + "'"
+                                                    : QDir::toNativeSeparators(dir.path());
+    EXPECT_TRUE(db::embedded::wayBack(copy).startsWith("To go back to the program before: close every program on the "
+                                                       "data folder, then run cashier --way-back --data "
+                                                       + typed + " (scripts/run takes the same arguments)"))
+        << db::embedded::wayBack(copy).toStdString();
     db::embedded::prepareDataFolder(dir.path());
     EXPECT_FALSE(QFile::exists(list));
 
     {
-        // Two receipts saved by cashier 1001 after the upgrade, as the save stores them.
         auto c = db::Connection::Open(db::ConnectionString::embedded(dir.path()));
-        c->BeginTrans();
-        for (const auto& [number, slip] : {std::pair{"OR0001201I", "AS030006"}, std::pair{"OR0001202I", "AS030007"}}) {
-            c->Execute(QString("INSERT INTO billing..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, UserID, "
-                               "PaymentFrom) VALUES ('%1', '03/14/2026 10:02', '03/14/2026', 224, '1001', 'REYES, ANA')")
-                           .arg(number));
-            c->Execute(QString("INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip) VALUES ('%1', '%2')")
-                           .arg(number, slip));
-        }
-        c->Execute("UPDATE billing..tbCashReceiptTerminal SET ORNumber = 1203 WHERE TerminalID = '1001'");
-        c->CommitTrans();
-    }
-    EXPECT_EQ(db::embedded::prepareDataFolder(dir.path()).did, db::embedded::FolderStart::Current);
-    const QString text = readText(list);
-    EXPECT_TRUE(text.startsWith(QString("Stored in the data folder %1 since the copy %2 was taken, and not in the "
-                                        "copy.\n\nReceipts (number, date, cashier, payer, amount, slips paid):\n"
-                                        "OR0001201I\t2026-03-14 10:02\t1001\tREYES, ANA\t224.00\tAS030006\n"
-                                        "OR0001202I\t2026-03-14 10:02\t1001\tREYES, ANA\t224.00\tAS030007\n")
-                                    .arg(QDir::toNativeSeparators(dir.path()), QDir::toNativeSeparators(copy))))
-        << text.toStdString();
-    EXPECT_TRUE(text.contains("do not take payment for those slips again")) << text.toStdString();
-    // The boxes as "OR Sequence Number" names them; this hospital's window
-    // has no box of the (V) series.
-    EXPECT_TRUE(text.contains("the numbers this program reached, so that none of the numbers above is issued again:\n"
-                              "1001: OR Number 1203, Suffix I; PR Number 301; Manual OR # 801, Suffix I\n"))
-        << text.toStdString();
-    EXPECT_FALSE(text.contains("\n2001:")) << text.toStdString();
-    EXPECT_FALSE(text.contains("(V)")) << text.toStdString();
-}
-
-// Counters moved with no receipt stored since: the list tells the numbers
-// to set, and no "numbers above" that it does not hold.  A counter of the
-// (V) series, which this hospital's window does not show, is nothing to set.
-TEST_F(WayBackList, CountersMovedWithNoReceiptAreListedWithoutANumberAbove)
-{
-    QTemporaryDir dir;
-    const QString copy = upgradedCopy(dir.path());
-    const QString list = db::embedded::issuedSinceFile(copy);
-    {
-        auto c = db::Connection::Open(db::ConnectionString::embedded(dir.path()));
-        c->Execute("UPDATE billing..tbCashReceiptTerminal SET ORNumberV = 77 WHERE TerminalID = '1001'");
+        c->Execute("UPDATE billing..tbCashReceiptTerminal SET ORNumberV = 77 WHERE TerminalID = '2001'");
     }
     db::embedded::prepareDataFolder(dir.path());
-    EXPECT_FALSE(QFile::exists(list));
-    {
-        auto c = db::Connection::Open(db::ConnectionString::embedded(dir.path()));
-        c->Execute("UPDATE billing..tbCashReceiptTerminal SET PRNumber = 350 WHERE TerminalID = '2001'");
-    }
-    db::embedded::prepareDataFolder(dir.path());
-    const QString text = readText(list);
-    EXPECT_TRUE(text.contains("in \"OR Sequence Number\", the numbers this program reached:\n2001: OR Number "))
-        << text.toStdString();
-    EXPECT_TRUE(text.contains("; PR Number 350; ")) << text.toStdString();
-    EXPECT_FALSE(text.contains("above")) << text.toStdString();
-    EXPECT_FALSE(text.contains("\n1001:")) << text.toStdString();
+    const Listed listed = listOf(copy);
+    EXPECT_TRUE(listed.text.startsWith(QString("Stored in the data folder %1 since the copy %2 was taken, and not in "
+                                               "the copy.\n")
+                                           .arg(QDir::toNativeSeparators(dir.path()), QDir::toNativeSeparators(copy))))
+        << listed.text.toStdString();
+    EXPECT_TRUE(listed.done.isEmpty()) << listed.text.toStdString();
+    EXPECT_EQ(listed.numbers.join('\n').toStdString(),
+              "2001, in \"OR Sequence Number\": OR Number (NV) 2401, Suffix I; OR Number (V) 77; PR Number 501; "
+              "Manual OR # 901, Suffix I");
 }
 
-// Each kind of correction made after the upgrade is one the copy lacks: the
-// list names it, with what to do in the program before, and names nothing
-// else.  Made by the postings' own procedures where a window calls one, else
-// stored as the posting stores it.
-TEST_F(WayBackList, EveryCorrectionSinceTheCopyIsListedWithWhatToDoAgain)
+// One document of each kind stored after the upgrade, as its posting
+// stores it (by the postings' own procedures where a window calls one), at
+// moments a second or more apart: the list names each by the window and
+// button that made it, in the order made to the second (not by the minute,
+// nor by a memo's or voucher's date), with the collection date to log in
+// with, names and gross fees as the windows show them, and the numbers to
+// set.  What the folder keeps no moment of is said so, placed after what it
+// is known to follow.
+TEST_F(WayBackList, EveryKindStoredSinceIsListedByItsButtonInTheOrderMade)
 {
     struct Case {
-        const char* name;
+        const char* at; // the server's clock as it was stored
         QStringList statements;
-        QStringList listed; // each correction: what was done, a tab, what to do
+        const char* when; // the list's first column
+        QStringList listed; // what its line holds
     };
-    const QString issuedSince = "INSERT INTO billing..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, UserID, "
-                                "PaymentFrom) VALUES ('OR0001201I', '03/14/2026 10:02', '03/14/2026', 224, '1001', "
-                                "'REYES, ANA')";
     const Case cases[] = {
-        {"a receipt cancelled",
-         {"billing..spCash_CancelORHeader 'OR0001185I', '1001'"},
-         {"OR0001185I cancelled (415.00, by 1001)\tcancel OR0001185I again in \"OR Cancellation\" with Cancel OR"}},
-        {"a receipt adjusted whole",
-         {"billing..spCash_AdjustORHeader 'OR0001186I', '2001'"},
-         {"OR0001186I adjusted whole (387.50, by 2001)\tadjust OR0001186I again in \"OR Cancellation\" with Adjust"}},
-        {"a card transaction cancelled",
-         {"billing..spCash_CardCancelHeader 'CC000101', '0'"},
-         {"the card transaction of CC000101 cancelled (VISA, 340.00)\tcancel the card transaction of CC000101 "
-          "again in \"Card Transaction Maintenance\""}},
-        {"a line adjusted",
-         {"INSERT INTO billing..tbCashChargeSlips (LineID, RefNum, ChargeSlip, RevenueID, ItemID, Amount, NetAmount, "
-          "FromCharge, TransactionType) VALUES (900, 'OR0001185I', 'CS-LB-0312', 'LB', 'LB001', -250, -250, '21', "
-          "'ADJUSTMENT')",
-          "INSERT INTO billing..tbCashRefunds (RefNum, Amount, UserID, RefundDate, Kind, LineID) VALUES "
-          "('OR0001185I', 250, '1001', '03/14/2026 11:00', 'A', 900)"},
-         {"a line of OR0001185I (CS-LB-0312 LB001) adjusted, 250.00 handed back, by 1001\tadjust the same line of "
-          "OR0001185I again in \"OR Detailed Cancellation\" (Individual Adjustment)"}},
-        {"items refunded",
-         {"INSERT INTO billing..tbCashRefundItems (RefNum, AssessID, LineID) VALUES ('OR0001199I', 'L13', 13)",
-          "INSERT INTO billing..tbCashRefundItems (RefNum, AssessID, LineID) VALUES ('OR0001199I', 'L14', 14)",
+        // Kept with no moment: listed first, each said so.
+        {"22:49:00", {"billing..spCash_UpdateORMaster 'OR0001187I', '0001300', '2'"}, "time not kept",
+         {"the information of receipt OR0001187I updated: Principal OR 0001300 (was 0001200), Batch 2 (was 1)\tin "
+          "\"Receipt Info Update\" give OR0001187I the same and click Save Changes"}},
+        {"22:49:30", {"billing..spCash_RecallVoucherNo 'RF00000002', 'RF00000002'"}, "time not kept",
+         {"doctor's refund voucher RF00000002 recalled (DR. LIM, ANGELA, Prof. Fee 5,000.00)\trecall RF00000002 again "
+          "in \"Doctors Refund Transactions\" (File, \"Recall Voucher Number\")"}},
+        {"22:50:05",
+         {"INSERT INTO billing..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, UserID, PaymentFrom, Status) "
+          "VALUES ('OR0001201I', GETDATE(), '03/14/2026', 224, '1001', 'REYES, ANA', '')",
+          "INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip) VALUES ('OR0001201I', 'AS030006')",
+          "UPDATE billing..tbCashReceiptTerminal SET ORNumber = 1202 WHERE TerminalID = '1001'"},
+         "2026-03-14 22:50:05",
+         {"official receipt OR0001201I saved with SAVE (F2) in \"Cash Transactions\" by 1001: REYES, ANA, 224.00, "
+          "slips AS030006\tlog in as 1001 with collection date 03/14/2026, then set OR Number 1201, Suffix I in \"OR "
+          "Sequence Number\", and save OR0001201I again in \"Cash Transactions\" with SAVE (F2)"}},
+        {"22:52:00",
+         {"billing..spCash_CancelAssessReceipt 'OR0001185I'", "billing..spCash_AdjustORHeader 'OR0001185I', '2001'"},
+         "2026-03-14 22:52:00",
+         {"OR0001185I adjusted with Adjust in \"OR Cancellation\" (415.00, by 2001)\tlog in as 2001 with collection "
+          "date 03/12/2026, then adjust OR0001185I again in \"OR Cancellation\" with Adjust"}},
+        // A Correction leaves the slips the receipt paid paid: not an Adjust.
+        {"22:53:00", {"billing..spCash_AdjustORHeader 'OR0001186I', '2001'"}, "2026-03-14 22:53:00",
+         {"OR0001186I corrected with Correction in \"OR Cancellation\" (387.50, by 2001), its slips AS000313, AS000314 "
+          "left paid\tlog in as 2001 with collection date 03/12/2026, then correct OR0001186I again in \"OR "
+          "Cancellation\" with Correction, not Adjust (Adjust would open AS000313, AS000314 for payment again)"}},
+        {"22:54:00", {"billing..spCash_CardCancelHeader 'CC000101', '0'"}, "2026-03-14 22:54:00",
+         {"card transaction CC000101 cancelled with Cancel in \"Card Transaction Maintenance\" (VISA, 340.00)\tcancel "
+          "card transaction CC000101 again in \"Card Transaction Maintenance\" with Cancel"}},
+        // An adjusted card transaction is not a cancelled one.
+        {"22:55:30",
+         {"INSERT INTO billing..tbCashCardMaster (RefNum, Card, TransDate, Amount, UserID, Status) VALUES "
+          "('CC000103', 'VISA', '03/14/2026', 120, '1001', '')",
+          "billing..spCash_CardCancelHeader 'CC000103', '1'"},
+         "2026-03-14 22:55:30",
+         {"card transaction CC000103 adjusted with Adjust in \"Card Transaction Maintenance\" (VISA, 120.00)\tadjust "
+          "card transaction CC000103 again in \"Card Transaction Maintenance\" with Adjust"}},
+        // A per-item refund is refused on any collection date but its receipt's.
+        {"22:56:00",
+         {"INSERT INTO billing..tbCashRefundItems (RefNum, AssessID, LineID, RefundDate) VALUES ('OR0001199I', 'L13', "
+          "13, GETDATE())",
+          "INSERT INTO billing..tbCashRefundItems (RefNum, AssessID, LineID, RefundDate) VALUES ('OR0001199I', 'L14', "
+          "14, GETDATE())",
           "billing..spCash_DeductORMaster 'OR0001199I', '295'"},
-         {"items of OR0001199I (PH0002, LB001) refunded, 295.00 handed back, by 1001\trefund the same items of "
-          "OR0001199I again in \"Receipt Adjustment\" (Per Item Adjustment)"}},
-        {"a credit memo",
-         {"INSERT INTO billing..tbCashCreditMemo (CMNumber, RefNum, ReportDate, CutOffDate, RevenueID, ItemID, "
-          "Quantity, Amount, UserID) VALUES ('CM42', 'OR0001199I', '03/12/2026', '03/14/2026', 'PH', 'PH0002', -1, "
-          "-45, '1001')"},
-         {"credit memo CM42 on OR0001199I (PH0002 x 1; 45.00, by 1001)\tmake the memo of the same items on "
-          "OR0001199I again in \"Credit Memo\""}},
-        {"a doctor's voucher made",
-         {"INSERT INTO billing..tbBillRefundVoucher (VoucherNum, DoctorID, IDNum, NetAmount, IssuedDate) VALUES "
-          "('RF00000003', 'D001', '260001', 1785, '03/14/2026')"},
-         {"doctor's refund voucher RF00000003 made (D001 260001, 1785.00)\tprocess the same fee again in "
-          "\"Doctors Refund Transactions\""}},
-        {"a doctor's voucher made and recalled",
-         {"INSERT INTO billing..tbBillRefundVoucher (VoucherNum, DoctorID, IDNum, NetAmount, IssuedDate, Status) "
-          "VALUES ('RF00000003', 'D001', '260001', 1785, '03/14/2026', 'R')"},
-         {"doctor's refund voucher RF00000003 made and recalled (D001 260001, 1785.00)\tnothing: its fee is pending "
-          "in the copy too"}},
-        {"a doctor's voucher of the copy recalled",
-         {"billing..spCash_RecallVoucherNo 'RF00000002', 'RF00000002'"},
-         {"doctor's refund voucher RF00000002 recalled (D002 260002, 4500.00)\trecall RF00000002 again in "
-          "\"Recall Voucher Number\""}},
-        {"a receipt issued since and cancelled",
-         {issuedSince, "billing..spCash_CancelORHeader 'OR0001201I', '1001'"},
-         {"OR0001201I cancelled (224.00, by 1001)\tnothing: the copy does not hold OR0001201I, stored since"}},
-        {"a correction and a receipt issued since, in the order made",
-         {"billing..spCash_CancelORHeader 'OR0001185I', '1001'", issuedSince,
-          "INSERT INTO billing..tbBillRefundVoucher (VoucherNum, DoctorID, IDNum, NetAmount, IssuedDate) VALUES "
-          "('RF00000003', 'D001', '260001', 1785, '01/02/2026')"},
-         {"doctor's refund voucher RF00000003 made (D001 260001, 1785.00)\tprocess the same fee again in "
-          "\"Doctors Refund Transactions\"",
-          "OR0001185I cancelled (415.00, by 1001)\tcancel OR0001185I again in \"OR Cancellation\" with Cancel OR"}},
+         "2026-03-14 22:56:00",
+         {"items of OR0001199I (PH0002 AMOXICILLIN 500MG, LB001 COMPLETE BLOOD COUNT) refunded with Save Changes in "
+          "\"Receipt Adjustment\", 295.00 handed back, by 1001\tlog in as 1001 with collection date 03/12/2026, then "
+          "in \"Receipt Adjustment\" (Per Item Adjustment) remove the same items of OR0001199I and click Save Changes"}},
+        // A memo's moment is its stock card row's, not its date; one of no
+        // goods keeps none.
+        {"22:57:00",
+         {"INSERT INTO billing..tbCashCreditMemo (CMNumber, RefNum, ReportDate, CutOffDate, ItemID, Description, "
+          "Quantity, Amount, UserID) VALUES ('CM42', 'OR0001197I', '03/10/2026', '03/12/2026', 'PH0002', "
+          "'AMOXICILLIN 500MG', -1, -45, '1001')",
+          "INSERT INTO INVENTORY..tbStockCard (ItemID, TransDate, RefNum, Quantity, PostedBy) VALUES ('PH0002', "
+          "GETDATE(), 'CM42', -1, 'spCash_ProcessCMAdvise')"},
+         "2026-03-14 22:57:00",
+         {"credit memo CM42 on OR0001197I (PH0002 AMOXICILLIN 500MG x 1; 45.00, by 1001) processed in \"Credit "
+          "Memo\"\tlog in as 1001 with collection date 03/12/2026, then in \"Credit Memo\" process the same items of "
+          "OR0001197I again"}},
+        {"22:58:00",
+         {"INSERT INTO billing..tbCashCreditMemo (CMNumber, RefNum, ReportDate, CutOffDate, ItemID, Description, "
+          "Quantity, Amount, UserID) VALUES ('CM43', 'OR0001197I', '03/10/2026', '03/12/2026', 'LB001', 'CBC', -1, "
+          "-50, '1001')"},
+         "time not kept, after 2026-03-14 22:57:00", {"credit memo CM43 on OR0001197I (LB001 CBC x 1; 50.00, by 1001)"}},
+        {"22:59:00",
+         {"billing..spCash_SaveOPDTrans_Slip 'LB', 'OR000000', '', '1', 'D', '', '-100', '1001', '03/14/2026', '', "
+          "'0', '', 'M', '', 'N', 0"},
+         "2026-03-14 22:59:00",
+         {"a miscellaneous cancellation of LB LABORATORY, 100.00, saved with Save in \"Miscellaneous Cancellation\", "
+          "by 1001\tlog in as 1001 with collection date 03/14/2026, then in \"Miscellaneous Cancellation\" enter Code "
+          "LB and Amount 100.00, and click Save"}},
+        // A voucher by the doctor's name and the gross fee, issued again
+        // under its own number.
+        {"22:59:30",
+         {"INSERT INTO billing..tbBillRefundVoucher (VoucherNum, DoctorID, IDNum, FeeAmount, NetAmount, IssuedDate, "
+          "TransDate, ProcessedAt) VALUES ('RF00000003', 'D001', '260001', 3000, 1785, '03/14/2026', '03/11/2026', "
+          "GETDATE())",
+          "UPDATE billing..tbCashNextVoucher SET NextVoucherNo = 'RF00000003'"},
+         "2026-03-14 22:59:30",
+         {"doctor's refund voucher RF00000003 made with Save in \"Doctors Refund Transactions\", process date "
+          "03/14/2026: DR. REYES, JOSE, patient 260001",
+          "fee of 03/11/2026, Prof. Fee 3,000.00\tin \"Doctors Refund Transactions\" set the Last Voucher Number to "
+          "RF00000002 (File, \"Upadate Next Voucher Number\"), then tag the fee of DR. REYES, JOSE"}},
+        {"22:59:45",
+         {"INSERT INTO billing..tbBillRefundVoucher (VoucherNum, DoctorID, IDNum, FeeAmount, NetAmount, IssuedDate, "
+          "TransDate, ProcessedAt) VALUES ('RF00000004', 'D002', '260002', 5000, 4500, '03/14/2026', '03/11/2026', "
+          "GETDATE())",
+          "UPDATE billing..tbCashNextVoucher SET NextVoucherNo = 'RF00000004'",
+          "billing..spCash_RecallVoucherNo 'RF00000004', 'RF00000004'"},
+         "2026-03-14 22:59:45",
+         {"doctor's refund voucher RF00000004 made and recalled: DR. LIM, ANGELA",
+          "the voucher number to set below keeps RF00000004 from being issued again"}},
+        // A line adjusted, then its receipt cancelled in the same minute:
+        // listed in that order, as it can be done again.
+        {"23:00:19",
+         {"INSERT INTO billing..tbCashChargeSlips (LineID, RefNum, ChargeSlip, RevenueID, ItemID, Particulars, Amount, "
+          "NetAmount, FromCharge, TransactionType) VALUES (900, 'OR0000311I', 'CS-LB-0312', 'LB', 'LB001', "
+          "'COMPLETE BLOOD COUNT', -250, -250, '21', 'ADJUSTMENT')",
+          "INSERT INTO billing..tbCashRefunds (RefNum, Amount, UserID, RefundDate, Kind, CutOffDate, LineID) VALUES "
+          "('OR0000311I', 250, '2001', GETDATE(), 'A', '03/14/2026', 900)",
+          "UPDATE billing..tbCashORMaster SET Amount = Amount - 250 WHERE RefNum = 'OR0000311I'"},
+         "2026-03-14 23:00:19",
+         {"a line of OR0000311I (CS-LB-0312 LB001 COMPLETE BLOOD COUNT) adjusted with Adjust tagged items in \"OR "
+          "Detailed Cancellation\", 250.00 handed back, by 2001\tlog in as 2001 with collection date 03/14/2026, then "
+          "in \"OR Detailed Cancellation\" (Individual Adjustment) tag the same line of OR0000311I"}},
+        {"23:00:35", {"billing..spCash_CancelORHeader 'OR0000311I', '2001'"}, "2026-03-14 23:00:35",
+         {"OR0000311I cancelled with Cancel OR in \"OR Cancellation\" (570.00, by 2001)\tlog in as 2001 with "
+          "collection date 03/12/2026, then cancel OR0000311I again in \"OR Cancellation\" with Cancel OR"}},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        QTemporaryDir dir;
-        const QString copy = upgradedCopy(dir.path());
-        {
-            auto connection = db::Connection::Open(db::ConnectionString::embedded(dir.path()));
+    QTemporaryDir dir;
+    const QString copy = upgradedCopy(dir.path());
+    struct Clock {
+        ~Clock() { db::embedded::setServerClock({}); }
+    } restored;
+    {
+        auto connection = db::Connection::Open(db::ConnectionString::embedded(dir.path()));
+        for (const Case& c : cases) {
+            const QDateTime at(QDate(2026, 3, 14), QTime::fromString(c.at, "HH:mm:ss"), QTimeZone::utc());
+            db::embedded::setServerClock([at] { return at; });
             for (const QString& sql : c.statements) connection->Execute(sql);
         }
-        db::embedded::prepareDataFolder(dir.path());
-        const QString text = readText(db::embedded::issuedSinceFile(copy));
-        const QString heading = "\nCorrections, oldest first (when, what was done, what to do in the program before):\n";
-        const qsizetype from = text.indexOf(heading);
-        ASSERT_GE(from, 0) << text.toStdString();
-        QStringList listed;
-        for (const QString& line :
-             text.mid(from + heading.size()).section("\n\n", 0, 0).split('\n', Qt::SkipEmptyParts))
-            listed << line.section('\t', 1);
-        EXPECT_EQ(listed.join('\n').toStdString(), c.listed.join('\n').toStdString());
-        EXPECT_TRUE(text.contains("make each again in the program before, in this order")) << text.toStdString();
     }
+    db::embedded::prepareDataFolder(dir.path());
+    const Listed listed = listOf(copy);
+    ASSERT_EQ(listed.done.size(), qsizetype(std::size(cases))) << listed.text.toStdString();
+    for (qsizetype i = 0; i < listed.done.size(); ++i) {
+        const Case& c = cases[i];
+        SCOPED_TRACE(c.at);
+        EXPECT_EQ(listed.done[i].section('\t', 0, 0).toStdString(), c.when);
+        for (const QString& part : c.listed)
+            EXPECT_TRUE(listed.done[i].contains(part)) << listed.done[i].toStdString() << "\n lacks\n"
+                                                       << part.toStdString();
+    }
+    EXPECT_TRUE(listed.text.contains("do each again in the program before, in this order")) << listed.text.toStdString();
+    EXPECT_EQ(listed.numbers.join('\n').toStdString(),
+              "1001, in \"OR Sequence Number\": OR Number 1202, Suffix I; PR Number 301; Manual OR # 801, Suffix I\n"
+              "in \"Doctors Refund Transactions\" (File, \"Upadate Next Voucher Number\"): Last Voucher Number "
+              "RF00000004");
 }
 
 // A start that refuses the folder writes nothing, the copy's list included:
@@ -223,12 +276,12 @@ TEST_F(WayBackList, ARefusalWritesNoListAndSaysWhenTheListIsBehind)
     };
     const QString behind = QDir::toNativeSeparators(list)
                            + " does not name all that the copy lacks: once the folder opens again, start this program "
-                             "on it and close it before going back.";
+                             "on it and close it before putting the copy back.";
 
     // Nothing stored since: no list, and nothing said of one.
     QFile::rename(dir.filePath("station.db"), dir.filePath("station.db.aside"));
     const QString nothingSince = refusal();
-    EXPECT_TRUE(nothingSince.endsWith("close it once more before going back.")) << nothingSince.toStdString();
+    EXPECT_TRUE(nothingSince.endsWith("close it once more before putting the copy back.")) << nothingSince.toStdString();
     EXPECT_FALSE(QFile::exists(list));
     QFile::rename(dir.filePath("station.db.aside"), dir.filePath("station.db"));
 
@@ -248,7 +301,7 @@ TEST_F(WayBackList, ARefusalWritesNoListAndSaysWhenTheListIsBehind)
     // refusal leaves its bytes as they were and says nothing of it.
     db::embedded::noteIssuedSince(dir.path());
     const QString written = readText(list);
-    ASSERT_TRUE(written.contains("OR0001185I cancelled")) << written.toStdString();
+    ASSERT_TRUE(written.contains("OR0001185I cancelled with Cancel OR")) << written.toStdString();
     QFile::rename(dir.filePath("station.db"), dir.filePath("station.db.aside"));
     const QString current = refusal();
     EXPECT_FALSE(current.contains(QDir::toNativeSeparators(list) + " does not")) << current.toStdString();

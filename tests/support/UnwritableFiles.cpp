@@ -36,9 +36,15 @@ void giveTo(const QString& folder, const QStringList& except, uid_t uid)
 UnwritableFiles::UnwritableFiles(const QString& folder, const QStringList& files)
     : m_folder(folder), m_files(files), m_asAnother(::geteuid() == 0)
 {
-    for (const QString& file : files)
-        must(::chmod(QDir(folder).filePath(file).toLocal8Bit().constData(), m_asAnother ? 0644 : 0444) == 0,
+    // A folder named among the files stays readable and passable: nothing
+    // can be made in it.
+    for (const QString& file : files) {
+        const bool isFolder = QFileInfo(QDir(folder).filePath(file)).isDir();
+        must(::chmod(QDir(folder).filePath(file).toLocal8Bit().constData(),
+                     isFolder ? (m_asAnother ? 0755 : 0555) : (m_asAnother ? 0644 : 0444))
+                 == 0,
              "set the mode of " + file);
+    }
     if (!m_asAnother) return;
     giveTo(folder, files, kAnother);
     // The other user must reach the folder: its parent, a test's temporary
@@ -60,7 +66,10 @@ UnwritableFiles::~UnwritableFiles()
         } catch (const std::exception&) {
         }
     }
-    for (const QString& file : m_files) ::chmod(QDir(m_folder).filePath(file).toLocal8Bit().constData(), 0644);
+    for (const QString& file : m_files) {
+        const QString path = QDir(m_folder).filePath(file);
+        ::chmod(path.toLocal8Bit().constData(), QFileInfo(path).isDir() ? 0755 : 0644);
+    }
 }
 
 } // namespace testsupport

@@ -4,7 +4,8 @@
 // Root writes any file whatever its mode, so a test run as root runs as
 // another user (effective ids 65534) while an UnwritableFiles lives, the
 // folder and its other files given to that user; anyone else has the
-// files' write permission taken away.
+// files' write permission taken away.  A folder among the files stays
+// readable, and nothing can be made in it.
 
 #include <QString>
 #include <QStringList>

@@ -1,11 +1,15 @@
 #include "WayBack.h"
 
 #include "EmbeddedBackend.h"
+#include "EmbeddedServer.h"
 #include "SqliteFunctions.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QUrl>
 #include <optional>
@@ -50,20 +54,42 @@ QString issuedSinceFile(const QString& copy) { return QDir(copy).filePath(kIssue
 
 void setCopyLacks(CopyLacks lacks) { given() = std::move(lacks); }
 
+namespace {
+
+// The data folder as typed after --data at a terminal: quoted where a shell
+// would split or expand it.  A copy named without its folder (the READMEs'
+// pattern) names none.
+QString folderAsTyped(const QString& copy)
+{
+    const QString folder = QFileInfo(copy).path();
+    if (folder == ".") return "<the folder>";
+    const QString native = QDir::toNativeSeparators(folder);
+    static const QRegularExpression plain("^[A-Za-z0-9_./:\\\\-]+$");
+    if (plain.match(native).hasMatch()) return native;
+    return "'" + QString(native).replace("'", "'\\''") + "'";
+}
+
+} // namespace
+
 QString wayBack(const QString& copy)
 {
+    // The way back in place first: it keeps everything; the copy, which
+    // keeps nothing stored since, only where the folder cannot be taken back.
     const QString steps =
-        QString("To go back to the program before: close every program on the data folder; move every file of the "
-                "folder out of it, into a folder of their own, the journals too (the files whose names end in "
-                "\"-journal\" or hold \"-mj\"), so that the program before finds no file of this program's; copy "
-                "every file of %1 except %2 into the data folder; then start the program before on it. The copy "
-                "does not hold what was stored since it was taken")
-            .arg(QDir::toNativeSeparators(copy), kIssuedSince);
+        QString("To go back to the program before: close every program on the data folder, then run cashier "
+                "--way-back --data %1 (scripts/run takes the same arguments): it takes the folder back in place to "
+                "the program before, keeping everything stored since. Only for a folder too damaged to be taken "
+                "back, put its copy back instead, as the last resort: move every file of the folder out of it, into "
+                "a folder of their own, the journals too (the files whose names end in \"-journal\" or hold "
+                "\"-mj\"), so that the program before finds no file of this program's; copy every file of %2 "
+                "except %3 into the data folder; then start the program before on it. The copy does not hold what "
+                "was stored since it was taken")
+            .arg(folderAsTyped(copy), QDir::toNativeSeparators(copy), kIssuedSince);
     if (given().names.isEmpty()) return steps + ".";
     return steps
            + QString(": where anything was, %1 names it: %2. This program brings that list up to date each time it "
                      "starts or closes on the folder: after an abrupt stop, start it on the folder and close it once "
-                     "more before going back.")
+                     "more before putting the copy back.")
                  .arg(QDir::toNativeSeparators(issuedSinceFile(copy)), given().names);
 }
 
@@ -99,10 +125,18 @@ std::optional<QString> listBody(const QString& dataFolder, const QString& copy)
         sqlite3_busy_timeout(db, 2000);
         CallContext unused;
         registerFunctions(db, &unused);
-        const QString copyFile = QDir(copy).filePath(file);
-        const QString attach = QString("ATTACH DATABASE '%1?mode=ro' AS copy")
-                                   .arg(QString::fromUtf8(QUrl::fromLocalFile(copyFile).toEncoded()).replace('\'', "''"));
-        if (QFile::exists(copyFile) && sqlite3_exec(db, attach.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK) {
+        const auto attach = [db](const QString& path, const QString& as) {
+            const QString sql = QString("ATTACH DATABASE '%1?mode=ro' AS \"%2\"")
+                                    .arg(QString::fromUtf8(QUrl::fromLocalFile(path).toEncoded()).replace('\'', "''"), as);
+            return QFile::exists(path) && sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        };
+        // The folder's other databases, for what the list names by them (a
+        // name of the build file, a moment the stock card keeps): a file
+        // that cannot be attached fails only the statements that read it.
+        for (const QString& name : databaseNames())
+            if (name.compare(lacks.database, Qt::CaseInsensitive) != 0)
+                attach(QDir(dataFolder).filePath(name.toLower() + ".db"), name);
+        if (attach(QDir(copy).filePath(file), "copy")) {
             // One read transaction: everything the list says, of one moment.
             sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
             sections = lacks.list([db](const char* sql) { return rowsOf(db, sql); });
@@ -128,28 +162,58 @@ QString writtenBody(const QString& list)
 
 } // namespace
 
+namespace {
+
+// Why the list of each folder's copy was last left unwritten, by folder.
+QHash<QString, QString>& notWritten()
+{
+    static QHash<QString, QString> failures;
+    return failures;
+}
+
+QString folderKey(const QString& dataFolder) { return QFileInfo(dataFolder).absoluteFilePath(); }
+
+// The list `list` could not be brought up to date: why, and what to do.
+QString cannotWrite(const QString& list, const QString& why)
+{
+    return QString("The list of what the copy lacks, %1, could not be brought up to date: %2. Until it is, it does "
+                   "not name all that the copy lacks. Let this program write in the folder %3 (its owner or its "
+                   "permissions), then close the program and start it again.")
+        .arg(QDir::toNativeSeparators(list), why, QDir::toNativeSeparators(QFileInfo(list).path()));
+}
+
+} // namespace
+
 bool noteIssuedSince(const QString& dataFolder)
 {
+    notWritten().remove(folderKey(dataFolder));
     const QString copy = newestCopy(dataFolder);
     if (copy.isEmpty()) return false;
     const QString list = issuedSinceFile(copy);
     const std::optional<QString> body = listBody(dataFolder, copy);
     if (!body) return QFile::exists(list);
     if (body->isEmpty()) {
-        QFile::remove(list);
-        return false;
+        QFile stale(list);
+        if (stale.exists() && !stale.remove())
+            notWritten().insert(folderKey(dataFolder), cannotWrite(list, stale.errorString()));
+        return QFile::exists(list);
     }
     // Written only when what it says changed: a start or close that stored
     // nothing since leaves the file as it was.
     if (*body != writtenBody(list)) {
         QSaveFile out(list);
-        if (out.open(QIODevice::WriteOnly)) {
-            out.write((*body + kWritten + QDateTime::currentDateTime().toString("MM/dd/yyyy HH:mm:ss") + ".\n").toUtf8());
-            out.commit();
-        }
+        const bool written =
+            out.open(QIODevice::WriteOnly)
+            && out.write((*body + kWritten + QDateTime::currentDateTime().toString("MM/dd/yyyy HH:mm:ss") + ".\n")
+                             .toUtf8())
+                   >= 0
+            && out.commit();
+        if (!written) notWritten().insert(folderKey(dataFolder), cannotWrite(list, out.errorString()));
     }
     return QFile::exists(list);
 }
+
+QString issuedSinceNotWritten(const QString& dataFolder) { return notWritten().value(folderKey(dataFolder)); }
 
 QString listOutOfDate(const QString& dataFolder)
 {
@@ -159,7 +223,7 @@ QString listOutOfDate(const QString& dataFolder)
     const std::optional<QString> body = listBody(dataFolder, copy);
     if (body && *body == writtenBody(issuedSinceFile(copy))) return {};
     return QString("%1 %2 name all that the copy lacks: once the folder opens again, start this program on it and "
-                   "close it before going back.")
+                   "close it before putting the copy back.")
         .arg(list, body ? "does not" : "may not");
 }
 

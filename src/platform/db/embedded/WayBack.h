@@ -20,8 +20,9 @@ namespace db::embedded {
 inline constexpr char kCopyPrefix[] = "before-upgrade-";
 
 // The rows of a statement read on the folder's file of a database (schema
-// "main") with the copy's file of it attached read-only (schema "copy"):
-// each row its columns as text; no value when the statement fails.
+// "main") with the copy's file of it attached read-only (schema "copy") and
+// the folder's other databases under their own names (read-only too): each
+// row its columns as text; no value when the statement fails.
 using RowsSince = std::function<std::optional<QList<QStringList>>(const char* sql)>;
 
 // What the program above the platform knows of its own data, given to the
@@ -43,7 +44,9 @@ void setCopyLacks(CopyLacks lacks);
 // folder) was taken: its file inside the copy's folder.
 QString issuedSinceFile(const QString& copy);
 
-// The way back, for the copy `copy` (its path, or the pattern of its name).
+// The way back, for the copy `copy` (its path inside the data folder; or
+// the pattern of its name alone, as the READMEs give it, which names the
+// folder "<the folder>").
 QString wayBack(const QString& copy);
 
 // The folder's newest copy, empty when it has none.
@@ -55,6 +58,12 @@ QString newestCopy(const QString& dataFolder);
 // what it says changed.  A folder or copy that cannot be read leaves the
 // list as it was.  Answers whether the list names anything.
 bool noteIssuedSince(const QString& dataFolder);
+
+// Why the last noteIssuedSince on `dataFolder` could not write (or remove)
+// the list of its newest copy, naming the file and what to do; empty when
+// it could.  Only the start knows the person at the terminal: the platform
+// keeps this for it to tell.
+QString issuedSinceNotWritten(const QString& dataFolder);
 
 // For a start that refuses the folder and so writes nothing: a sentence
 // saying that the list of the newest copy does not (or, the folder not
