@@ -596,7 +596,6 @@ protected:
     int m_currentLine = 1;
     bool m_isResetting = false;
     bool m_loaded = false;
-    bool m_validating = false;
     // The cash amount was just given the applied receipts' total.
     bool m_cashFromReceipts = false;
     // The typed lines are a walk-in payor's items to be assessed (only the

@@ -85,9 +85,7 @@ ui::LeaveCheck& PaymentScreen::leaveCheckOf(QWidget* field)
     if (ui::LeaveCheck* check = ui::LeaveCheck::of(field)) return *check;
     return ui::LeaveCheck::on(field,
                               [this, field] {
-                                  m_validating = true;
                                   const bool passed = fieldChecked(field);
-                                  m_validating = false;
                                   // A look-up of a refused check may have named where the
                                   // focus was to go: the refusal keeps it in the field.
                                   if (!passed) takeFocusAfterCheck();

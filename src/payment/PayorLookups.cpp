@@ -11,6 +11,7 @@
 #include "lookups/clsAssess.h"
 #include "lookups/clsMain.h"
 #include "platform/text/Convert.h"
+#include "platform/ui/LeaveCheck.h"
 #include "platform/ui/MessageBox.h"
 #include "session/WorkingValues.h"
 #include "suite/clsCodeSearch.h"
@@ -40,7 +41,7 @@ lookups::clsAssess& PaymentScreen::AssessSearch()
 
 void PaymentScreen::focusAfterCheck(QWidget* field)
 {
-    if (m_validating) m_focusAfterCheck = field;
+    if (ui::LeaveCheck::CheckingIn(this)) m_focusAfterCheck = field;
     else QTimer::singleShot(0, field, [field] { field->setFocus(); });
 }
 

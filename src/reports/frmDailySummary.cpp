@@ -6,12 +6,14 @@
 #include "printing/frmReport.h"
 #include "printing/modReports.h"
 #include "session/WorkingValues.h"
+#include "platform/text/Convert.h"
 #include "platform/text/Format.h"
 #include "platform/ui/MessageBox.h"
 #include "services/Module1.h"
 #include "suite/clsCurrentUser.h"
 #include "platform/ui/Hourglass.h"
 #include "platform/ui/FormKit.h"
+#include "platform/ui/LeaveCheck.h"
 
 #include <QDateEdit>
 #include <QDir>
@@ -47,6 +49,10 @@ frmDailySummary::frmDailySummary(QWidget* parent) : QDialog(parent)
         box->setObjectName(name);
         box->setAlignment(Qt::AlignRight);
         box->installEventFilter(this);
+        // Exit leaves the window: it checks nothing it leaves behind.
+        ui::LeaveCheck::on(box, [this, box] { return amountLeft(box); }).skipCheckWhen([](const QWidget* to) {
+            return to && to->objectName() == "cmdReport(1)";
+        });
         amounts->addRow(label, box);
         return box;
     };
@@ -84,10 +90,22 @@ bool frmDailySummary::eventFilter(QObject* watched, QEvent* event)
     auto* box = qobject_cast<QLineEdit*>(watched);
     if (box && event->type() == QEvent::FocusIn && (box == mskBalance_ || box == mskDeposit_))
         QTimer::singleShot(0, box, &QLineEdit::selectAll);
-    // The amounts show as "#,##0.00" once left; an empty box stays empty.
-    if (box && event->type() == QEvent::FocusOut && !box->text().trimmed().isEmpty())
-        box->setText(text::Format(services::ToDouble(box->text()), "#,##0.00"));
     return QDialog::eventFilter(watched, event);
+}
+
+bool frmDailySummary::amountLeft(QLineEdit* box)
+{
+    // An empty box stays empty (Show warns of it); a figure shows as
+    // "#,##0.00" once left; anything else is no figure, and a report of the
+    // day's money must not take it silently for one.
+    const QString text = box->text().trimmed();
+    if (text.isEmpty()) return true;
+    if (!text::IsNumeric(text)) {
+        ui::MsgBox("Invalid amount!", ui::Buttons::OKOnly, ui::Icon::Critical, windowTitle());
+        return false;
+    }
+    box->setText(text::Format(services::ToDouble(text), "#,##0.00"));
+    return true;
 }
 
 QString frmDailySummary::reportDate() const { return text::Format(dtReportDate_->date(), "MM/dd/yyyy"); }
@@ -98,6 +116,7 @@ void frmDailySummary::cmdReport_Click(int index)
         close();
         return;
     }
+    if (!ui::LeaveCheck::CheckBeforeUse(this)) return;
     if (mskBalance_->text().isEmpty())
         ui::MsgBox("Beginning balance has been left blank!", ui::Buttons::OKOnly, ui::Icon::Exclamation, windowTitle());
     if (mskDeposit_->text().isEmpty())

@@ -32,6 +32,8 @@ private:
     void cmdReport_Click(int index);
     void ShowCashierReport();
     QString reportDate() const;
+    // The leave check of an amount box.
+    bool amountLeft(QLineEdit* box);
 
     QDateEdit* dtReportDate_ = nullptr;
     QLineEdit* mskBalance_ = nullptr;

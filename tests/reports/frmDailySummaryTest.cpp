@@ -95,10 +95,10 @@ TEST_F(DailySummary, TheReportGetsTheFiguresTheDaysInpatientCollectionAndTheCash
                                    "Encoder=MARIA SANTOS", "Hospital=SAINT ALDERIC MEDICAL CENTER",
                                    "Address=12 Harbor Road, Port Elling", "UncollectedCC=0", "CollectedCC=0"}));
 
-    // Figures typed, one of them not a number; the encoder box edited.
+    // Figures typed, one box emptied; the encoder box edited.
     type("mskBalance", "1,500.50");
     type("mskDeposit", "3200");
-    type("mskUncollectedCC", "ABC");
+    type("mskUncollectedCC", "");
     type("mskCollectedCC", "800");
     type("txtEncoder", "SOMEONE ELSE");
     window->findChild<QDateEdit*>("dtReportDate")->setDate(QDate(2026, 3, 13));
@@ -112,6 +112,34 @@ TEST_F(DailySummary, TheReportGetsTheFiguresTheDaysInpatientCollectionAndTheCash
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(box("mskBalance")->text(), "1,500.50");
     EXPECT_EQ(box("mskDeposit")->text(), "3,200.00");
+}
+
+TEST_F(DailySummary, AFigureThatIsNoNumberIsRefusedAsTheBoxIsLeftAndBeforeTheReport)
+{
+    const auto shownSince = [this](qsizetype before) { return boxes.texts().mid(before); };
+    for (const char* typed : {"12a", "ABC", "1.2.3"}) {
+        SCOPED_TRACE(typed);
+        qsizetype before = boxes.texts().size();
+        type("mskCollectedCC", typed);
+        QTest::mouseClick(box("mskDeposit"), Qt::LeftButton);
+        EXPECT_EQ(shownSince(before), QStringList({"Invalid amount!"}));
+        EXPECT_EQ(QApplication::focusWidget(), box("mskCollectedCC"));
+        EXPECT_EQ(box("mskCollectedCC")->text(), typed);
+
+        // Show checks it first: no report of a figure nobody typed.
+        before = boxes.texts().size();
+        testsupport::Recorder rec;
+        QTest::mouseClick(window->findChild<QPushButton*>("cmdReport(0)"), Qt::LeftButton);
+        EXPECT_EQ(shownSince(before), QStringList({"Invalid amount!"}));
+        EXPECT_TRUE(rec.matching(QRegularExpression("sp_Cash_DailyInpatient")).isEmpty());
+        EXPECT_EQ(QApplication::focusWidget(), box("mskCollectedCC"));
+    }
+    // Put right, it shows as a figure once left.
+    const qsizetype before = boxes.texts().size();
+    type("mskCollectedCC", "12");
+    QTest::mouseClick(box("mskDeposit"), Qt::LeftButton);
+    EXPECT_TRUE(shownSince(before).isEmpty());
+    EXPECT_EQ(box("mskCollectedCC")->text(), "12.00");
 }
 
 TEST_F(DailySummary, EmptyBalanceAndDepositAreWarnedOneAfterTheOtherAndTheReportStillRuns)

@@ -39,6 +39,13 @@ int& checksRunning()
     return running;
 }
 
+// The box whose check runs (not its passing); the innermost one.
+QPointer<QWidget>& checkingField()
+{
+    static QPointer<QWidget> box;
+    return box;
+}
+
 // How the box whose check (or passing) runs was left.
 const LeaveCheck::Leaving*& leavingNow()
 {
@@ -257,6 +264,12 @@ bool LeaveCheck::LeftByClick()
     return leaving && leaving->byClick && leaving->to;
 }
 
+bool LeaveCheck::CheckingIn(const QWidget* window)
+{
+    const QWidget* field = checkingField();
+    return field && window && WindowOf(field) == WindowOf(window);
+}
+
 bool LeaveCheck::run(const Leaving& leaving)
 {
     if (!field_ || !check_ || checking_) return true;
@@ -264,7 +277,9 @@ bool LeaveCheck::run(const Leaving& leaving)
     const auto restore = qScopeGuard([outer] { leavingNow() = outer; });
     checking_ = true;
     ++checksRunning();
+    const QPointer<QWidget> outerField = std::exchange(checkingField(), field_);
     const bool passed = check_();
+    checkingField() = outerField;
     --checksRunning();
     checking_ = false;
     if (!field_) return passed;

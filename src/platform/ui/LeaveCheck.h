@@ -92,6 +92,11 @@ public:
     // with a click on another control, so the focus stays where she clicked
     // rather than going where the check would send it.
     static bool LeftByClick();
+    // Whether the check of a box of `window` (its own window, as WindowOf
+    // tells) is running now, not what its passing does: a look-up inside
+    // it names where the focus goes after, rather than moving it in the
+    // middle of the check.
+    static bool CheckingIn(const QWidget* window);
 
     // The focus entered the box.  A window that watches its boxes from the
     // application (and so sees the focus enter before this object does)
