@@ -166,6 +166,10 @@ TakenBack takeDataFolderBack(const QString& dataFolder)
     QLockFile lock(QDir(dataFolder).filePath("server.lock"));
     takeStartLock(dataFolder, lock);
 
+    // Every file checked first: opening them for writing rolls back the
+    // journals a stopped run or save left, so the version read next is the
+    // one the files hold.
+    checkFiles(dataFolder, QString("The data folder %1 cannot be taken back").arg(where));
     const QString copy = newestCopy(dataFolder);
     const int version = versionOfFolder(dataFolder);
     if (copy.isEmpty())
@@ -192,7 +196,6 @@ TakenBack takeDataFolderBack(const QString& dataFolder)
                    .arg(failedTo)
                    .arg(scriptsSchemaVersion()));
 
-    checkFiles(dataFolder, failedTo);
     if (anotherProgramOn(dataFolder))
         refuse(QString("%1: another program is on the folder (a cashier's program or a tool with the folder open). "
                        "Nothing in it was changed. %2")
@@ -239,6 +242,12 @@ TakenBack takeDataFolderBack(const QString& dataFolder)
         LockedFolder c(dataFolder);
         before.emplace(dataFolder);
         checkIntegrity(c);
+        // Views gone while the steps run, as in an upgrade: a column taken
+        // away must not be read by one.
+        for (const QString& name : databaseNames() + QStringList{printBufferFile()})
+            for (const QString& view :
+                 c.column(QString("SELECT name FROM \"%1\".sqlite_master WHERE type = 'view'").arg(name)))
+                c.exec(QString("DROP VIEW \"%1\".\"%2\"").arg(name, view));
         for (const StepFiles& s : backs) {
             try {
                 c.exec(stepScript(s.back), QFileInfo(s.back).fileName());
@@ -248,10 +257,6 @@ TakenBack takeDataFolderBack(const QString& dataFolder)
                 throw DbException(e.Number(), e.Source(), e.Description(), Failure::DocumentKept);
             }
         }
-        for (const QString& name : databaseNames() + QStringList{printBufferFile()})
-            for (const QString& view :
-                 c.column(QString("SELECT name FROM \"%1\".sqlite_master WHERE type = 'view'").arg(name)))
-                c.exec(QString("DROP VIEW \"%1\".\"%2\"").arg(name, view));
         for (const CopySchema::View& v : schema.views) c.exec(v.sql, v.attached + " view of the copy");
         if (schema.record) {
             c.exec("CREATE TABLE IF NOT EXISTS server_schema (version INTEGER NOT NULL, views TEXT NOT NULL)");
