@@ -1,4 +1,5 @@
 #include "DataFolders.h"
+#include "ReleaseFolders.h"
 
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/db/embedded/SqliteFunctions.h"
@@ -9,21 +10,10 @@
 #include <sqlite3.h>
 #include <stdexcept>
 
-#ifndef CASHIER_TEST_FIXTURES
-#define CASHIER_TEST_FIXTURES ""
-#endif
-
 namespace testsupport {
 namespace {
 
 [[noreturn]] void fail(const QString& why) { throw std::runtime_error(why.toStdString()); }
-
-QString readText(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) fail("cannot read " + path);
-    return QString::fromUtf8(f.readAll());
-}
 
 void writeText(const QString& path, const QString& text)
 {
@@ -68,27 +58,7 @@ QStringList column(sqlite3* db, const QString& sql)
 
 } // namespace
 
-void LoadVersionOneFolder(const QString& folder)
-{
-    const QDir fixture(QDir(CASHIER_TEST_FIXTURES).filePath("version1"));
-    const QDir dir(folder);
-    if (!dir.mkpath(".")) fail("cannot create " + folder);
-    for (const QFileInfo& dump : fixture.entryInfoList({"*.db.sql"}, QDir::Files, QDir::Name)) {
-        const QString file = dir.filePath(dump.completeBaseName());
-        if (QFile::exists(file)) fail(file + " exists already");
-        sqlite3* db = nullptr;
-        if (sqlite3_open(file.toUtf8().constData(), &db) != SQLITE_OK) fail("cannot create " + file);
-        db::embedded::CallContext context;
-        db::embedded::registerFunctions(db, &context);
-        char* error = nullptr;
-        const int rc = sqlite3_exec(db, readText(dump.filePath()).toUtf8().constData(), nullptr, nullptr, &error);
-        const QString why = error ? QString::fromUtf8(error) : QString();
-        sqlite3_free(error);
-        sqlite3_close(db);
-        if (rc != SQLITE_OK) fail(why + " loading " + dump.fileName());
-    }
-    if (!QFile::copy(fixture.filePath("server.stamp"), dir.filePath("server.stamp"))) fail("cannot copy the stamp");
-}
+void LoadVersionOneFolder(const QString& folder) { LoadReleaseFolder(folder, 1); }
 
 void MakeFolderOfVersion(const QString& folder, int version)
 {
@@ -139,6 +109,18 @@ QMap<QString, QStringList> FolderRows(const QString& folder, const QMap<QString,
         }
     });
     return rows;
+}
+
+QStringList FolderFaults(const QString& folder)
+{
+    QStringList faults;
+    onFolder(folder, [&](sqlite3* db) {
+        for (const QString& name : attachedNames()) {
+            const QStringList found = column(db, QString("PRAGMA \"%1\".integrity_check").arg(name));
+            if (found != QStringList{"ok"}) faults << name + ": " + found.join("; ");
+        }
+    });
+    return faults;
 }
 
 ScriptsWithSteps::ScriptsWithSteps(const QMap<QString, QString>& steps, const QMap<QString, QString>& schema)

@@ -11,6 +11,7 @@
 #include <QMap>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -21,8 +22,8 @@ namespace testsupport {
 // folder as the version-1 program left it, unversioned with its
 // server.stamp, holding the demo hospital's day of 03/12/2026 (receipts,
 // refunds, line adjustments, credit memos).  Loaded into `folder`, which
-// holds no database file yet, through the server's own functions and
-// collation.
+// holds no database file yet, as LoadReleaseFolder (ReleaseFolders.h) loads
+// the fixture of any release.
 void LoadVersionOneFolder(const QString& folder);
 
 // A data folder of schema version `version` (1 up to the scripts'
@@ -42,6 +43,10 @@ QMap<QString, QStringList> FolderRows(const QString& folder,
                                       const QMap<QString, QStringList>& columnsOf = {});
 // The columns of every table of a data folder's files, by "database.table".
 QMap<QString, QStringList> FolderColumns(const QString& folder);
+
+// Each file's integrity check that found a fault, as "<database>: <what
+// it found>"; empty for a sound folder.
+QStringList FolderFaults(const QString& folder);
 
 // The server's scripts (server/) with upgrade steps of the test's own
 // (file name -> text) and, when given, schema scripts replaced or added
