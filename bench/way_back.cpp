@@ -1,5 +1,5 @@
 // The way back from an upgrade as history grows: a folder of schema version 5
-// (the release-before fixture, its receipts copied until it holds the given
+// (the version-5 release's fixture, its receipts copied until it holds the given
 // number, straight into the files), upgraded by this program's start, then
 // taken back to version 5 (takeDataFolderBack, as "cashier --way-back" does)
 // in a process of its own, so that its peak memory (ru_maxrss) is the way
@@ -16,6 +16,7 @@
 #include "platform/db/embedded/TakeBack.h"
 #include "platform/db/embedded/WayBack.h"
 #include "support/DataFolders.h"
+#include "support/ReleaseFolders.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -125,7 +126,7 @@ int main(int argc, char** argv)
     for (const long size : sizes) {
         QTemporaryDir dir;
         const QString folder = QDir(dir.path()).filePath("folder");
-        testsupport::MakeFolderOfVersion(folder, 5);
+        testsupport::LoadReleaseFolder(folder, 5);
         {
             auto c = db::Connection::Open(db::ConnectionString::embedded(folder));
             const long receipts =

@@ -8,6 +8,7 @@
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/db/embedded/TakeBack.h"
 #include "support/DataFolders.h"
+#include "support/ReleaseFolders.h"
 
 #include <QDir>
 #include <QFile>
@@ -21,7 +22,8 @@ namespace {
 
 using db::embedded::takeDataFolderBack;
 
-// The release-made folders the way back is tried on.
+// The release-made folders the way back is tried on (version 1's, which
+// no memo of another line may leave, has a test of its own).
 const int kVersions[] = {2, 5};
 
 // Every file's tables, indexes and views as sqlite_master holds them (the
@@ -104,7 +106,7 @@ QStringList documents()
     return all;
 }
 
-// A folder of `version`, as its release left it, upgraded by this program's
+// A folder of `version`, as its release left it (its fixture), upgraded by this program's
 // start and given every kind of document since.
 struct Upgraded {
     FolderSchema loaded;                      // as the release left it
@@ -113,12 +115,28 @@ struct Upgraded {
     QMap<QString, QByteArray> files;          // the bytes then
 };
 
+// Stored by the release before: a receipt of one item on two slips whose
+// return, filed under the first slip, gave back more than that slip's row
+// had out (the release counted returns by item); step 0003 moves what is
+// beyond to the other slip's row by a pair of rows of its own.
+const char* const kReturnBeyondItsSlip[] = {
+    "INSERT INTO INVENTORY..tbStockCard (ItemID, TransDate, RevenueID, RefNum, Quantity, Amount, ChargeSlip, PostedBy) "
+    "VALUES ('PH0001', '03/12/2026 09:00', 'PH', 'OR0001187I', 2, 90, 'CS-PH-0401', 'demo')",
+    "INSERT INTO INVENTORY..tbStockCard (ItemID, TransDate, RevenueID, RefNum, Quantity, Amount, ChargeSlip, PostedBy) "
+    "VALUES ('PH0001', '03/12/2026 09:00', 'PH', 'OR0001187I', 2, 90, 'CS-PH-0402', 'demo')",
+    "INSERT INTO INVENTORY..tbStockCard (ItemID, TransDate, RevenueID, RefNum, Quantity, Amount, ChargeSlip, PostedBy) "
+    "VALUES ('PH0001', '03/12/2026 10:00', 'PH', 'OR0001187I', -3, -135, 'CS-PH-0401', 'demo')",
+};
+
 Upgraded upgradedWithDocuments(const QString& folder, int version, const QStringList& statements = documents())
 {
     Upgraded u;
-    testsupport::MakeFolderOfVersion(folder, version);
+    testsupport::LoadReleaseFolder(folder, version);
     u.loaded = schemaOf(folder);
     u.columns = testsupport::FolderColumns(folder);
+    QStringList before;
+    for (const char* sql : kReturnBeyondItsSlip) before << sql;
+    store(folder, before);
     db::embedded::prepareDataFolder(folder);
     store(folder, statements);
     u.rows = testsupport::FolderRows(folder);
@@ -141,7 +159,8 @@ std::string text(const QStringList& l) { return l.join('\n').toStdString(); }
 } // namespace
 
 // Back, then up again: the version's own tables and indexes, every row on
-// that version's columns, sound; up again, every row as before the way back.
+// that version's columns, sound; up again, every row as before the way back
+// (step 0003's pairs of a folder of version 2 naming the rows they named).
 TEST(TakeBack, AFolderUpgradedGoesBackWithEveryRowAndUpAgainAsItWas)
 {
     for (const int version : kVersions) {
