@@ -13,6 +13,7 @@
 
 #include "platform/db/ConnectionString.h"
 #include "platform/db/embedded/EmbeddedServer.h"
+#include "platform/db/embedded/SqliteFunctions.h"
 #include "platform/db/embedded/TakeBack.h"
 #include "platform/db/embedded/WayBack.h"
 #include "support/DataFolders.h"
@@ -52,6 +53,9 @@ void rawWayBack(const QString& folder, const QString& copy, int from, int to)
 {
     sqlite3* db = nullptr;
     sqlite3_open(QDir(folder).filePath("catalogue.db").toUtf8().constData(), &db);
+    // The server's collation and functions, which the tables and views name.
+    db::embedded::CallContext context;
+    db::embedded::registerFunctions(db, &context);
     for (const QString& name : db::embedded::databaseNames() + QStringList{db::embedded::printBufferFile()})
         execOrDie(db, QString("ATTACH DATABASE '%1' AS \"%2\"").arg(QDir(folder).filePath(name.toLower() + ".db"), name));
     execOrDie(db, "BEGIN IMMEDIATE");
@@ -132,8 +136,9 @@ int main(int argc, char** argv)
             const long receipts =
                 c->OpenRecordset("SELECT count(*) AS n FROM billing..tbCashORMaster").Fields("n").Value().toLongLong();
             const int copies = int(size / receipts);
-            bench::storeCopies(c, 1, copies - 1, {"OR%", "PR%", "AS%", "CC%", "CM%", "CS-%"},
+            bench::storeCopies(c, 1, copies - 1, {"OR%", "PR%", "AS%", "CC%", "CM%", "CS-%", "RF%", "CB%", "RV%"},
                                QString("k * 365 / %1").arg(copies), {"HandbackID", "FeeLine"}, "~");
+            bench::relinkVouchers(c, "~");
         }
         db::embedded::prepareDataFolder(folder);
         auto c = db::Connection::Open(db::ConnectionString::embedded(folder));
