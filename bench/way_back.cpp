@@ -137,7 +137,7 @@ int main(int argc, char** argv)
                 c->OpenRecordset("SELECT count(*) AS n FROM billing..tbCashORMaster").Fields("n").Value().toLongLong();
             const int copies = int(size / receipts);
             bench::storeCopies(c, 1, copies - 1, {"OR%", "PR%", "AS%", "CC%", "CM%", "CS-%", "RF%", "CB%", "RV%"},
-                               QString("k * 365 / %1").arg(copies), {"HandbackID", "FeeLine"}, "~");
+                               "k", {"HandbackID", "FeeLine"}, "~");
             bench::relinkVouchers(c, "~");
         }
         db::embedded::prepareDataFolder(folder);

@@ -29,9 +29,9 @@
 namespace {
 
 // --way-back: the data folder taken back to its newest copy's version, told
-// on standard output (for a terminal or a script) and, where there is a
-// display, in a message box; no log-in, no main window.  0 only when the
-// folder is at the copy's version.
+// on standard output, a refusal too (for a terminal or a script), and, where
+// there is a display, in a message box; no log-in, no main window.  0 only
+// when the folder is at the copy's version.
 int TakeDataFolderBack(const QString& folder)
 {
     QString told;
@@ -42,8 +42,8 @@ int TakeDataFolderBack(const QString& folder)
     } catch (const db::DbException& e) {
         told = e.Description();
     }
-    std::fputs((told + "\n").toLocal8Bit().constData(), done ? stdout : stderr);
-    std::fflush(done ? stdout : stderr);
+    std::fputs((told + "\n").toLocal8Bit().constData(), stdout);
+    std::fflush(stdout);
     const QString platform = QGuiApplication::platformName();
     if (platform != "offscreen" && platform != "minimal")
         ui::MsgBox(told, ui::Buttons::OKOnly, done ? ui::Icon::Information : ui::Icon::Critical);
