@@ -122,9 +122,9 @@ void checkFiles(const QString& dataFolder, const QString& failedTo)
     for (const QString& file : databaseFiles())
         if (!QFileInfo::exists(QDir(dataFolder).filePath(file))) missing << file;
     if (!missing.isEmpty())
-        refuse(QString("%1: %2 %3 missing. Nothing in the folder was changed. Put the missing file back from a backup "
-                       "of the folder.%4")
-                   .arg(failedTo, missing.join(", "), missing.size() == 1 ? "is" : "are", orTheCopy(dataFolder)));
+        refuse(QString("%1: %2 %3 missing. Nothing in the folder was changed. %4%5")
+                   .arg(failedTo, missing.join(", "), missing.size() == 1 ? "is" : "are", StartRemedy(Failure::Damaged),
+                        orTheCopy(dataFolder)));
     for (const QString& file : databaseFiles()) {
         const FileState state = checkDatabaseFile(QDir(dataFolder).filePath(file));
         if (state.why.isEmpty()) continue;
