@@ -7,7 +7,9 @@
 -- applied gave back its rows by their opposites, the positive ones
 -- undoing earlier returns).  Each is given the receipt's row of its item on
 -- its own slip, else the item's first row, so that each item still has
--- out what it had out before.
+-- out what it had out before.  A folder taken back from a later version
+-- holds this step's own pairs (below) already: each is a return again, its
+-- positive row too, naming the row it named before.
 ALTER TABLE INVENTORY.tbStockCard ADD COLUMN SaleID integer;
 CREATE INDEX INVENTORY.ixStockCardSale ON tbStockCard (SaleID);
 CREATE TEMP TABLE tmpReturnSale AS
@@ -29,7 +31,8 @@ FROM (SELECT r.StockCardID, r.ItemID, r.ChargeSlip,
                       (SELECT min(m.RefNum) FROM billing.tbCashCreditMemo m
                        WHERE m.CMNumber = r.RefNum AND m.ItemID = r.ItemID AND IFNULL(m.Status, '') <> 'C')) AS Receipt
       FROM INVENTORY.tbStockCard r
-      WHERE r.Quantity < 0 OR (r.Quantity = 0 AND r.Amount < 0) OR r.PostedBy = 'spCash_CancelPR') x
+      WHERE r.Quantity < 0 OR (r.Quantity = 0 AND r.Amount < 0) OR r.PostedBy = 'spCash_CancelPR'
+         OR r.PostedBy = '0003-returns-name-their-sale-row') x
 WHERE x.Receipt IS NOT NULL;
 UPDATE INVENTORY.tbStockCard
    SET SaleID = (SELECT t.SaleID FROM temp.tmpReturnSale t WHERE t.StockCardID = tbStockCard.StockCardID)

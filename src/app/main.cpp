@@ -11,6 +11,8 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
+#include "platform/db/embedded/TakeBack.h"
+#include "platform/ui/MessageBox.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/DateTyping.h"
 #include "platform/ui/LockWaitCursor.h"
@@ -22,6 +24,33 @@
 #include <QDir>
 #include <QScreen>
 #include <QStandardPaths>
+#include <cstdio>
+
+namespace {
+
+// --way-back: the data folder taken back to its newest copy's version, told
+// on standard output, a refusal too (for a terminal or a script), and, where
+// there is a display, in a message box; no log-in, no main window.  0 only
+// when the folder is at the copy's version.
+int TakeDataFolderBack(const QString& folder)
+{
+    QString told;
+    bool done = false;
+    try {
+        told = db::embedded::takenBackText(folder, db::embedded::takeDataFolderBack(folder));
+        done = true;
+    } catch (const db::DbException& e) {
+        told = e.Description();
+    }
+    std::fputs((told + "\n").toLocal8Bit().constData(), stdout);
+    std::fflush(stdout);
+    const QString platform = QGuiApplication::platformName();
+    if (platform != "offscreen" && platform != "minimal")
+        ui::MsgBox(told, ui::Buttons::OKOnly, done ? ui::Icon::Information : ui::Icon::Critical);
+    return done ? 0 : 1;
+}
+
+} // namespace
 
 int main(int argc, char** argv)
 {
@@ -34,6 +63,8 @@ int main(int argc, char** argv)
     options.addHelpOption();
     options.addOption({"connection", "Connection string of the hospital's server.", "text"});
     options.addOption({"data", "Data folder of the embedded server.", "folder"});
+    options.addOption({"way-back", "Take the data folder (--data) back to the schema version of its newest copy, "
+                                   "keeping every document stored since, then end."});
     options.process(app);
 
     const app::ServerChoice server = app::ChooseServer(
@@ -42,6 +73,13 @@ int main(int argc, char** argv)
     // Before the data folder opens: its start keeps the way back's list.
     app::RegisterProgram();
     QString connection = server.connectionString;
+    if (options.isSet("way-back")) {
+        if (!connection.isEmpty()) {
+            std::fputs("--way-back takes back a data folder of the embedded server: name it with --data.\n", stderr);
+            return 2;
+        }
+        return TakeDataFolderBack(server.embeddedFolder);
+    }
     if (connection.isEmpty()) {
         if (!app::OpenDataFolder(server.embeddedFolder)) return 1;
         connection = db::ConnectionString::embedded(server.embeddedFolder);

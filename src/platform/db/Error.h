@@ -24,6 +24,7 @@ enum class Failure {
     Damaged,       // a database file is damaged: emptied, cut short, not a database
     WrongFile,     // a sound database file that lacks the tables its database has: another file put in its place
     ProgramFault,  // the program asked for a table that sound files are not meant to have
+    DocumentKept,  // the way back from an upgrade would lose a document stored since, or change what it means
 };
 
 struct Error {

@@ -33,6 +33,12 @@ const Advice* adviceOf(Failure kind)
                                      "Do not restore anything from a backup; report this message to the program's "
                                      "supplier",
                                      false, "Keep using the program before on this folder"};
+    static const Advice documentKept{"a document stored since the upgrade would be lost, or read otherwise, by the "
+                                     "program before",
+                                     "Keep using this program on the folder; where the program before is needed all "
+                                     "the same, put its copy back as the way back says and make that document again "
+                                     "there",
+                                     false};
     switch (kind) {
     case Failure::DiskFull: return &diskFull;
     case Failure::NotWritable: return &notWritable;
@@ -40,6 +46,7 @@ const Advice* adviceOf(Failure kind)
     case Failure::Damaged: return &damaged;
     case Failure::WrongFile: return &wrongFile;
     case Failure::ProgramFault: return &programFault;
+    case Failure::DocumentKept: return &documentKept;
     case Failure::Other: break;
     }
     return nullptr;

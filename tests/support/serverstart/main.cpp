@@ -19,12 +19,17 @@
 // telling it, as one whose message is on screen does, until its standard
 // input closes; then it has told it (upgradeTold) and prints "told".
 //
+// With CASHIER_WAY_BACK set, the program takes the folder back instead
+// (takeDataFolderBack, as "cashier --way-back" does) and prints "taken back",
+// "already" or "refused <message>"; the kill switches above work the same.
+//
 // With CASHIER_SAVE_ACROSS_FILES set, once at the log-in the program saves
 // as a receipt's save does, in one transaction across the billing,
 // INVENTORY and PASSWORD files, then prints "saved".
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/db/embedded/EmbeddedServer.h"
+#include "platform/db/embedded/TakeBack.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -80,6 +85,11 @@ int main(int argc, char** argv)
         killAt(qEnvironmentVariable("CASHIER_KILL_AT_OPEN"), qEnvironmentVariable("CASHIER_KILL_AT_DELETE"));
     using db::embedded::FolderStart;
     try {
+        if (qEnvironmentVariableIsSet("CASHIER_WAY_BACK")) {
+            const db::embedded::TakenBack done = db::embedded::takeDataFolderBack(folder);
+            std::printf("%s\n", done.already ? "already" : "taken back");
+            return 0;
+        }
         const db::embedded::FolderReady ready = db::embedded::prepareDataFolder(folder);
         const FolderStart did = ready.did;
         std::printf("%s\n", did == FolderStart::Built      ? "built"

@@ -3,6 +3,7 @@
 #include "../Error.h"
 #include "../FailureCause.h"
 #include "EmbeddedBackend.h"
+#include "FolderWork.h"
 #include "Procedures.h"
 #include "SqliteFunctions.h"
 #include "WayBack.h"
@@ -202,9 +203,14 @@ QByteArray viewsStamp(const std::vector<ViewStatement>& views)
 
 // --- upgrade steps --------------------------------------------------------
 
+// A step's way back, beside it: run by the way back, never by an upgrade.
+const char* const kBackSuffix = ".back.sql";
+
 struct Step {
     int version;
     QString file;
+    // "NNNN-<words>.back.sql" beside the step, whether it exists or not.
+    QString back() const { return file.chopped(4) + kBackSuffix; }
 };
 
 std::vector<Step> upgradeSteps()
@@ -212,6 +218,7 @@ std::vector<Step> upgradeSteps()
     static const QRegularExpression name(R"(^(\d{4})-[^/]*\.sql$)");
     std::vector<Step> steps;
     for (const QFileInfo& f : scripts("upgrade")) {
+        if (f.fileName().endsWith(kBackSuffix)) continue;
         const QRegularExpressionMatch m = name.match(f.fileName());
         if (!m.hasMatch())
             throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server",
@@ -273,6 +280,8 @@ public:
         return out;
     }
     void rollback() { sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr); }
+    // Whether a script refused by raise_error (a way back naming a document).
+    bool raised() const { return m_call.hasRaised; }
 
 private:
     // A table missing from a database whose schema makes it: the file in
@@ -636,6 +645,7 @@ qint64 sizeOf(const QString& dataFolder, const QStringList& files)
 QStringList filesOfStep(const QString& stepFile)
 {
     const QString text = readFile(stepFile);
+    if (statementsOf(text).isEmpty()) return {};
     QStringList files;
     for (const QString& name : databaseNames() + QStringList{printBufferFile()})
         if (text.contains(QRegularExpression("\\b\"?" + name + "\"?\\s*\\.", QRegularExpression::CaseInsensitiveOption)))
@@ -656,6 +666,15 @@ struct Room {
 
 qint64 megabytes(qint64 bytes) { return (bytes + (1 << 20) - 1) >> 20; }
 
+// For each file written, its journal and what is made again; the views made
+// again in every file, with their journals.
+qint64 roomForRewriting(const QString& dataFolder, const QStringList& written)
+{
+    qint64 room = 0;
+    for (const QString& file : written) room += 2 * sizeOf(dataFolder, {file});
+    return room + qint64(copiedFiles().size()) * 256 * 1024 + (1 << 20);
+}
+
 Room roomForUpgrade(const QString& dataFolder, const std::vector<Step>& steps)
 {
     Room room;
@@ -663,8 +682,7 @@ Room roomForUpgrade(const QString& dataFolder, const std::vector<Step>& steps)
     QSet<QString> written;
     for (const Step& s : steps)
         for (const QString& file : filesOfStep(s.file)) written.insert(file);
-    for (const QString& file : written) room.steps += 2 * sizeOf(dataFolder, {file});
-    room.steps += qint64(copiedFiles().size()) * 256 * 1024 + (1 << 20);
+    room.steps = roomForRewriting(dataFolder, written.values());
     return room;
 }
 
@@ -1071,24 +1089,14 @@ void createServer(const QString& dataFolder, const QStringList& dataScripts)
 
 namespace {
 
-FolderReady prepare(const QString& dataFolder)
+// One program at a time builds, checks, upgrades or takes back the folder:
+// the start lock ("server.lock") taken into `lock`, waiting for another
+// program starting on it.  A lock whose program has ended is taken over.
+void takeStartLock(const QString& dataFolder, QLockFile& lock)
 {
     const QDir dir(dataFolder);
     const QString where = nativePath(dataFolder);
-    if (!dir.mkpath(".")) {
-        if (diskFullAt(dataFolder))
-            refuse(QString("The data folder %1 cannot be created: the disk that would hold it is full. Make room on "
-                           "it, then start the program again.")
-                       .arg(where));
-        refuse(QString("The data folder %1 cannot be created. Make its parent folder writable for the program's "
-                       "user, or name another folder with --data.")
-                   .arg(where));
-    }
-    // One program at a time builds, checks or upgrades the folder; a second
-    // one starting now waits here and then finds the work done.  A lock
-    // whose program has ended is taken over.
     const QFileInfo lockPath(dir.filePath("server.lock"));
-    QLockFile lock(lockPath.filePath());
     lock.setStaleLockTime(0);
     // Something else in the lock's place would be waited for without end.
     // Another program starting on the folder is waited for as long as it
@@ -1116,6 +1124,25 @@ FolderReady prepare(const QString& dataFolder)
                        "folder writable for the program's user. Nothing in it was changed.")
                    .arg(where));
     }
+}
+
+FolderReady prepare(const QString& dataFolder)
+{
+    const QDir dir(dataFolder);
+    const QString where = nativePath(dataFolder);
+    if (!dir.mkpath(".")) {
+        if (diskFullAt(dataFolder))
+            refuse(QString("The data folder %1 cannot be created: the disk that would hold it is full. Make room on "
+                           "it, then start the program again.")
+                       .arg(where));
+        refuse(QString("The data folder %1 cannot be created. Make its parent folder writable for the program's "
+                       "user, or name another folder with --data.")
+                   .arg(where));
+    }
+    // One program at a time builds, checks or upgrades the folder; a second
+    // one starting now waits here and then finds the work done.
+    QLockFile lock(dir.filePath("server.lock"));
+    takeStartLock(dataFolder, lock);
     moveDemoIntoPlace(dataFolder);
     clearInterruptedCopies(dataFolder);
 
@@ -1246,5 +1273,102 @@ QDateTime serverNow()
     }
     return QDateTime::fromMSecsSinceEpoch(now + offsetMs, Qt::UTC);
 }
+
+namespace folderwork {
+
+void takeStartLock(const QString& dataFolder, QLockFile& lock) { embedded::takeStartLock(dataFolder, lock); }
+
+void requireScripts() { embedded::requireScripts(); }
+
+QStringList databaseFiles() { return dataFiles() + QStringList{printBufferFile() + ".db"}; }
+
+FileState checkDatabaseFile(const QString& path)
+{
+    const FileCheck check = checkFile(path);
+    return {check.why, check.sound() ? Failure::Other : check.kind};
+}
+
+int versionOfFolder(const QString& dataFolder) { return embedded::versionOfFolder(dataFolder); }
+
+int versionOfCopy(const QString& copy) { return embedded::versionOfCopy(copy); }
+
+QStringList lackingTables(const QString& dataFolder, const QString& database, int version)
+{
+    return embedded::lackingTables(dataFolder, database, version);
+}
+
+std::vector<StepFiles> steps()
+{
+    std::vector<StepFiles> out;
+    for (const Step& s : upgradeSteps()) out.push_back({s.version, s.file, s.back()});
+    return out;
+}
+
+QString stepScript(const QString& file) { return withServerCollation(readFile(file)); }
+
+QStringList filesOfStep(const QString& file) { return embedded::filesOfStep(file); }
+
+qint64 roomForRewriting(const QString& dataFolder, const QStringList& files)
+{
+    return embedded::roomForRewriting(dataFolder, files);
+}
+
+qint64 megabytes(qint64 bytes) { return embedded::megabytes(bytes); }
+
+QString orTheCopy(const QString& dataFolder) { return embedded::orTheCopy(dataFolder); }
+
+struct LockedFolder::Held {
+    std::optional<FolderConnection> c;
+};
+
+LockedFolder::LockedFolder(const QString& dataFolder) : m_held(std::make_unique<Held>())
+{
+    try {
+        lockWholeFolder(dataFolder, m_held->c);
+    } catch (...) {
+        if (m_held->c) m_held->c->rollback();
+        throw;
+    }
+}
+
+LockedFolder::~LockedFolder() { rollback(); }
+
+void LockedFolder::exec(const QString& sql, const QString& where) { m_held->c->exec(sql, where); }
+
+QStringList LockedFolder::column(const QString& sql) { return m_held->c->column(sql); }
+
+bool LockedFolder::raised() const { return m_held->c && m_held->c->raised(); }
+
+void LockedFolder::commit()
+{
+    m_held->c->exec("COMMIT");
+    m_held->c.reset();
+}
+
+void LockedFolder::rollback()
+{
+    if (!m_held->c) return;
+    m_held->c->rollback();
+    m_held->c.reset();
+}
+
+struct FolderBytes::Open {
+    OpenFiles files;
+};
+
+FolderBytes::FolderBytes(const QString& dataFolder) : m_folder(dataFolder), m_open(std::make_unique<Open>())
+{
+    m_before = fingerprint(dataFolder, m_open->files);
+}
+
+FolderBytes::~FolderBytes() = default;
+
+QStringList FolderBytes::changed()
+{
+    m_open->files.clear();
+    return changedSince(m_folder, m_before);
+}
+
+} // namespace folderwork
 
 } // namespace db::embedded

@@ -22,6 +22,18 @@ namespace {
 
 constexpr off_t kSize = 4096;
 
+// The byte every connection holds a shared lock on (see anotherProgramOn):
+// past the shared memory, which the lock leaves alone.
+struct flock presence(short type)
+{
+    struct flock lock {};
+    lock.l_type = type;
+    lock.l_whence = SEEK_SET;
+    lock.l_start = kSize;
+    lock.l_len = 1;
+    return lock;
+}
+
 // A turn that has not moved for this long is passed over: no save holds its
 // locks so long, so its program has gone without handing the turn on.
 constexpr qint64 kStalledMs = 3000;
@@ -87,6 +99,25 @@ WriterTurns::WriterTurns(const QString& dataFolder)
         return;
     }
     m_shared = static_cast<uint32_t*>(p);
+#ifdef F_OFD_SETLK
+    struct flock here = presence(F_RDLCK);
+    fcntl(m_fd, F_OFD_SETLK, &here);
+#endif
+}
+
+bool anotherProgramOn(const QString& dataFolder)
+{
+#ifdef F_OFD_GETLK
+    const int fd = ::open(QDir(dataFolder).filePath("turns.lock").toLocal8Bit().constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct flock probe = presence(F_WRLCK);
+    const bool held = fcntl(fd, F_OFD_GETLK, &probe) == 0 && probe.l_type != F_UNLCK;
+    ::close(fd);
+    return held;
+#else
+    (void)dataFolder;
+    return false;
+#endif
 }
 
 WriterTurns::~WriterTurns()

@@ -17,6 +17,14 @@
 
 namespace db::embedded {
 
+// Whether any connection is open on the data folder (another program's, as
+// the caller has none open there itself): every connection holds a shared lock on a byte of the folder's
+// "turns.lock" while it lives (one of the open file, not the process's, so
+// that another connection closing does not let it go), whether it writes or
+// not.  Work on the whole folder that another program would not expect (the
+// way back) asks first.
+bool anotherProgramOn(const QString& dataFolder);
+
 class WriterTurns {
 public:
     explicit WriterTurns(const QString& dataFolder);

@@ -1,0 +1,3 @@
+-- Back to version 5: nothing to take away.  The rows this step added mend
+-- what the release before left out; each is a return naming its sale row,
+-- which the program of version 5 reads as its own, so they stay.

@@ -1,0 +1,114 @@
+#pragma once
+// What the start and upgrade of a data folder (EmbeddedServer.cpp) lend to
+// other work on the whole folder, the way back (TakeBack.cpp): the folder's
+// start lock, the check of its files, one connection holding every file's
+// write lock in one transaction, the steps and the room they need, the bytes
+// to tell afterwards what a failure left.  Written once, there; used here by
+// the embedded server alone, never by the program above it.
+
+#include "../Error.h"
+
+#include <QByteArray>
+#include <QLockFile>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+namespace db::embedded::folderwork {
+
+// Takes the folder's start lock ("server.lock"), as a start does: waiting
+// for another program starting on it, refused (DataFolderRefused, saying
+// what to do) where it cannot be taken.
+void takeStartLock(const QString& dataFolder, QLockFile& lock);
+
+// Refused when the server's scripts are missing.
+void requireScripts();
+
+// The files of a folder that SQLite opens: the catalogue, the databases and
+// the print buffer's.
+QStringList databaseFiles();
+
+// A database file checked as a start checks it: empty `why` when sound,
+// else why, with its kind (Damaged, NotWritable, InUse past the wait).
+struct FileState {
+    QString why;
+    Failure kind = Failure::Other;
+};
+FileState checkDatabaseFile(const QString& path);
+
+// The folder's schema version (1 for a stamped version-1 folder); a folder
+// whose version cannot be told is refused.
+int versionOfFolder(const QString& dataFolder);
+// The version a copy ("before-upgrade-<version>-<date>") was taken of.
+int versionOfCopy(const QString& copy);
+// The tables `database`'s file lacks at `version`.
+QStringList lackingTables(const QString& dataFolder, const QString& database, int version);
+
+// An upgrade step and its way back ("NNNN-<words>.back.sql" beside it; the
+// path is given whether the file exists or not).
+struct StepFiles {
+    int version;
+    QString file;
+    QString back;
+};
+std::vector<StepFiles> steps();
+// A step's script as it is run (the server's collation given to text types).
+QString stepScript(const QString& file);
+// The files a step's script writes: those of the databases it names; one of
+// no statement writes none, one naming none may write any.
+QStringList filesOfStep(const QString& file);
+
+// The room on the disk that rewriting `files` of the folder needs at most:
+// for each, its journal and as much again for what is made again, and the
+// views made again in every file with their journals.
+qint64 roomForRewriting(const QString& dataFolder, const QStringList& files);
+qint64 megabytes(qint64 bytes);
+
+// A refusal's pointer to the folder's newest copy, with the way back to it
+// (empty when there is none), as every refusal of a start words it.
+QString orTheCopy(const QString& dataFolder);
+
+// One connection on the whole folder (the catalogue as main database, every
+// file attached under its name) in a transaction that holds every file's
+// write lock, once no other program holds any lock on them (each waited for
+// as a start waits); spent super-journals cleared.  A failure raises
+// DbException with its kind.  Rolled back unless committed.
+class LockedFolder {
+public:
+    explicit LockedFolder(const QString& dataFolder);
+    ~LockedFolder();
+    LockedFolder(const LockedFolder&) = delete;
+    LockedFolder& operator=(const LockedFolder&) = delete;
+    void exec(const QString& sql, const QString& where = {});
+    QStringList column(const QString& sql);
+    // Whether the last failure was a script's own refusal (raise_error).
+    bool raised() const;
+    void commit();
+    void rollback();
+
+private:
+    struct Held;
+    std::unique_ptr<Held> m_held;
+};
+
+// The bytes of the folder's files as they are now, each file kept open
+// until this ends (closing a file lets go of the process's locks on it).
+class FolderBytes {
+public:
+    explicit FolderBytes(const QString& dataFolder);
+    ~FolderBytes();
+    // The files whose bytes differ now, once any journal a failed
+    // transaction left hot was rolled back.  Call once the transaction's
+    // connection has let go.
+    QStringList changed();
+
+private:
+    QString m_folder;
+    QMap<QString, QByteArray> m_before;
+    struct Open;
+    std::unique_ptr<Open> m_open;
+};
+
+} // namespace db::embedded::folderwork

@@ -1,0 +1,324 @@
+#include "TakeBack.h"
+
+#include "../FailureCause.h"
+#include "EmbeddedBackend.h"
+#include "EmbeddedServer.h"
+#include "FolderWork.h"
+#include "WayBack.h"
+#include "WriterTurns.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QRegularExpression>
+#include <QStorageInfo>
+#include <optional>
+#include <sqlite3.h>
+
+namespace db::embedded {
+namespace {
+
+using namespace folderwork;
+
+[[noreturn]] void refuse(const QString& message) { throw DataFolderRefused(message); }
+
+QString nativePath(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// What the folder is given back from its copy: the views of each file, in
+// the order they were made, and the catalogue's schema record (none for a
+// version-1 copy, which had none).
+struct CopySchema {
+    struct View {
+        QString attached;
+        QString sql;
+    };
+    std::vector<View> views;
+    std::optional<std::pair<int, QString>> record;
+    QByteArray stamp;
+    bool hasStamp = false;
+};
+
+// The first column of each row of `sql` on `file`, opened read-only; no
+// value when the file cannot be read.
+std::optional<QList<QStringList>> rowsOf(const QString& file, const char* sql, QString& why)
+{
+    sqlite3* db = nullptr;
+    std::optional<QList<QStringList>> rows;
+    if (sqlite3_open_v2(file.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK) {
+            QList<QStringList> out;
+            int rc;
+            while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+                QStringList cells;
+                for (int c = 0; c < sqlite3_column_count(st); ++c)
+                    cells << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
+                out << cells;
+            }
+            if (rc == SQLITE_DONE) rows = out;
+        }
+        sqlite3_finalize(st);
+    }
+    if (!rows) why = nativePath(file) + ": " + QString::fromUtf8(sqlite3_errmsg(db));
+    sqlite3_close(db);
+    return rows;
+}
+
+// The copy's views and record, read before anything is changed; a copy that
+// cannot be read is refused.
+CopySchema readCopy(const QString& copy, const QString& failedTo)
+{
+    CopySchema schema;
+    QString why;
+    const QDir dir(copy);
+    static const QRegularExpression createView(R"(^CREATE\s+VIEW\s+(?:IF\s+NOT\s+EXISTS\s+)?)",
+                                               QRegularExpression::CaseInsensitiveOption);
+    const auto unreadable = [&] {
+        refuse(QString("%1: its copy %2 cannot be read (%3), and the views of that version are read from it. Nothing "
+                       "in the folder was changed. %4")
+                   .arg(failedTo, nativePath(copy), why, StartRemedy(Failure::Damaged)));
+    };
+    for (const QString& name : databaseNames() + QStringList{printBufferFile()}) {
+        const auto views =
+            rowsOf(dir.filePath(name.toLower() + ".db"), "SELECT sql FROM sqlite_master WHERE type = 'view' ORDER BY rowid", why);
+        if (!views) unreadable();
+        for (const QStringList& v : *views) {
+            QString sql = v.value(0);
+            const QRegularExpressionMatch m = createView.match(sql);
+            if (!m.hasMatch()) continue;
+            // sqlite_master keeps a view's statement without its database.
+            sql.insert(m.capturedEnd(), "\"" + name + "\".");
+            schema.views.push_back({name, sql});
+        }
+    }
+    const QString catalogue = dir.filePath("catalogue.db");
+    const auto recorded =
+        rowsOf(catalogue, "SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'server_schema'", why);
+    if (!recorded) unreadable();
+    if (recorded->value(0).value(0) != "0") {
+        const auto row = rowsOf(catalogue, "SELECT version, views FROM server_schema", why);
+        if (!row || row->size() != 1) {
+            if (row) why = nativePath(catalogue) + ": its schema record is not one row";
+            unreadable();
+        }
+        schema.record = std::pair{row->at(0).value(0).toInt(), row->at(0).value(1)};
+    }
+    QFile stamp(dir.filePath("server.stamp"));
+    if (stamp.exists()) {
+        if (!stamp.open(QIODevice::ReadOnly)) {
+            why = nativePath(stamp.fileName()) + ": " + stamp.errorString();
+            unreadable();
+        }
+        schema.stamp = stamp.readAll();
+        schema.hasStamp = true;
+    }
+    return schema;
+}
+
+// Every file sound, present and writable, as a start checks them.
+void checkFiles(const QString& dataFolder, const QString& failedTo)
+{
+    QStringList missing;
+    for (const QString& file : databaseFiles())
+        if (!QFileInfo::exists(QDir(dataFolder).filePath(file))) missing << file;
+    if (!missing.isEmpty())
+        refuse(QString("%1: %2 %3 missing. Nothing in the folder was changed. %4%5")
+                   .arg(failedTo, missing.join(", "), missing.size() == 1 ? "is" : "are", StartRemedy(Failure::Damaged),
+                        orTheCopy(dataFolder)));
+    for (const QString& file : databaseFiles()) {
+        const FileState state = checkDatabaseFile(QDir(dataFolder).filePath(file));
+        if (state.why.isEmpty()) continue;
+        if (state.kind == Failure::InUse || state.kind == Failure::NotWritable)
+            refuse(QString("%1: its file %2 %3 (%4). Nothing in the folder was changed. %5")
+                       .arg(failedTo, file,
+                            state.kind == Failure::InUse ? "is held by another program" : "cannot be opened for writing",
+                            state.why, StartRemedy(state.kind)));
+        refuse(QString("%1: its file %2 is damaged or unreadable: %3. Nothing in it was changed. %4%5")
+                   .arg(failedTo, file, state.why, StartRemedy(Failure::Damaged), orTheCopy(dataFolder)));
+    }
+}
+
+// Every attached file's integrity, inside the transaction: a damaged page
+// found by no start's cheap check is told before a step reads it.
+void checkIntegrity(LockedFolder& c)
+{
+    for (const QString& name : QStringList{"main"} + databaseNames() + QStringList{printBufferFile()}) {
+        const QStringList found = c.column(QString("PRAGMA \"%1\".integrity_check(1)").arg(name));
+        if (found != QStringList{"ok"})
+            throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server",
+                              QString("its file %1 is damaged (%2)")
+                                  .arg(name == "main" ? QStringLiteral("catalogue.db") : name.toLower() + ".db",
+                                       found.join("; ")),
+                              Failure::Damaged);
+    }
+}
+
+} // namespace
+
+TakenBack takeDataFolderBack(const QString& dataFolder)
+{
+    requireScripts();
+    const QString where = nativePath(dataFolder);
+    if (!QFileInfo::exists(QDir(dataFolder).filePath("catalogue.db")))
+        refuse(QString("The data folder %1 holds no data of this program (no catalogue.db): there is nothing to take "
+                       "back. Nothing in it was changed.")
+                   .arg(where));
+    QLockFile lock(QDir(dataFolder).filePath("server.lock"));
+    takeStartLock(dataFolder, lock);
+
+    // Every file checked first: opening them for writing rolls back the
+    // journals a stopped run or save left, so the version read next is the
+    // one the files hold.
+    checkFiles(dataFolder, QString("The data folder %1 cannot be taken back").arg(where));
+    const QString copy = newestCopy(dataFolder);
+    const int version = versionOfFolder(dataFolder);
+    if (copy.isEmpty())
+        refuse(QString("The data folder %1 cannot be taken back: it holds no copy of an upgrade (before-upgrade-*), so "
+                       "there is no version before to go back to. Nothing in it was changed.")
+                   .arg(where));
+    const int to = versionOfCopy(copy);
+    TakenBack done{version, to, copy, false};
+    if (to == version) {
+        done.already = true;
+        return done;
+    }
+    const QString failedTo = QString("The data folder %1 cannot be taken back from schema version %2 to %3")
+                                 .arg(where)
+                                 .arg(version)
+                                 .arg(to);
+    if (to > version)
+        refuse(QString("%1, the version of its newest copy %2: the copy is of a newer version than the folder. "
+                       "Nothing in the folder was changed. Open it with the program of its version.")
+                   .arg(failedTo, nativePath(copy)));
+    if (version > scriptsSchemaVersion())
+        refuse(QString("%1: it was made by a newer program (this program's schema is version %2), whose way back "
+                       "this program does not know. Nothing in it was changed. Take it back with the newer program.")
+                   .arg(failedTo)
+                   .arg(scriptsSchemaVersion()));
+
+    if (anotherProgramOn(dataFolder))
+        refuse(QString("%1: another program is on the folder (a cashier's program or a tool with the folder open). "
+                       "Nothing in it was changed. %2")
+                   .arg(failedTo, StartRemedy(Failure::InUse)));
+    for (const QString& database : databaseNames()) {
+        const QStringList lacking = lackingTables(dataFolder, database, version);
+        if (!lacking.isEmpty())
+            refuse(QString("%1: its file %2 is a sound database file but lacks the tables of its database (%3). "
+                           "Nothing in it was changed. %4%5")
+                       .arg(failedTo, database.toLower() + ".db", lacking.join(", "), StartRemedy(Failure::WrongFile),
+                            orTheCopy(dataFolder)));
+    }
+
+    // The steps' ways back, the newest first; each must be there before any
+    // is run.
+    std::vector<StepFiles> backs;
+    for (const StepFiles& s : steps())
+        if (s.version > to && s.version <= version) backs.insert(backs.begin(), s);
+    QStringList written;
+    for (const StepFiles& s : backs) {
+        if (!QFileInfo::exists(s.back))
+            refuse(QString("%1: the step %2 has no way back (%3 is missing). Nothing in the folder was changed. %4")
+                       .arg(failedTo, QFileInfo(s.file).fileName(), QFileInfo(s.back).fileName(),
+                            StartAdvice(Failure::ProgramFault)));
+        for (const QString& file : filesOfStep(s.back))
+            if (!written.contains(file)) written << file;
+    }
+    const CopySchema schema = readCopy(copy, failedTo);
+
+    // Room before a byte is touched, as an upgrade weighs it (no copy here).
+    const qint64 room = roomForRewriting(dataFolder, written);
+    const QStorageInfo disk(dataFolder);
+    if (disk.isValid() && disk.bytesAvailable() < room)
+        refuse(QString("%1: the disk holding it has too little room. Nothing in the folder was changed. The way back "
+                       "needs %2 MB free for the journals and what its steps make again, and the disk has %3 MB free. "
+                       "%4")
+                   .arg(failedTo)
+                   .arg(megabytes(room))
+                   .arg(disk.bytesAvailable() >> 20)
+                   .arg(StartRemedy(Failure::DiskFull)));
+
+    std::optional<FolderBytes> before;
+    try {
+        LockedFolder c(dataFolder);
+        before.emplace(dataFolder);
+        checkIntegrity(c);
+        // Views gone while the steps run, as in an upgrade: a column taken
+        // away must not be read by one.
+        for (const QString& name : databaseNames() + QStringList{printBufferFile()})
+            for (const QString& view :
+                 c.column(QString("SELECT name FROM \"%1\".sqlite_master WHERE type = 'view'").arg(name)))
+                c.exec(QString("DROP VIEW \"%1\".\"%2\"").arg(name, view));
+        for (const StepFiles& s : backs) {
+            try {
+                c.exec(stepScript(s.back), QFileInfo(s.back).fileName());
+            } catch (const DbException& e) {
+                // A way back's own refusal: a document it would lose.
+                if (!c.raised()) throw;
+                throw DbException(e.Number(), e.Source(), e.Description(), Failure::DocumentKept);
+            }
+        }
+        for (const CopySchema::View& v : schema.views) c.exec(v.sql, v.attached + " view of the copy");
+        if (schema.record) {
+            c.exec("CREATE TABLE IF NOT EXISTS server_schema (version INTEGER NOT NULL, views TEXT NOT NULL)");
+            c.exec("DELETE FROM main.server_schema");
+            c.exec(QString("INSERT INTO main.server_schema VALUES (%1, '%2')")
+                       .arg(schema.record->first)
+                       .arg(QString(schema.record->second).replace('\'', "''")));
+        } else {
+            // A version-1 folder records no version: its program knows it by
+            // its stamp, and an upgrade again records it.
+            c.exec("DROP TABLE IF EXISTS main.server_schema");
+        }
+        c.commit();
+    } catch (const DbException& e) {
+        // Said only once seen: the bytes of every file as they were before.
+        const QStringList changed = before ? before->changed() : QStringList{};
+        const QString left =
+            changed.isEmpty()
+                ? QStringLiteral("Every file was left as it was.")
+                : QString("%1 could not be put back as %2 yet: do not copy or move the folder's files; the next "
+                          "start puts them back first.")
+                      .arg(changed.join(", "), changed.size() == 1 ? "it was" : "they were");
+        const bool damaged = e.Kind() == Failure::Damaged;
+        refuse(QString("%1: %2. %3 %4%5")
+                   .arg(failedTo, e.Description(), left, StartRemedy(e.Kind()),
+                        damaged ? orTheCopy(dataFolder) : QString()));
+    }
+    // The stamp the program of the copy's version reads beside the
+    // databases (a version-1 program takes a folder without it for an empty
+    // one): as the copy's.  Never read by this program at versions past 1,
+    // so a stop before it is written leaves nothing wrong that the next run
+    // does not write.
+    if (schema.hasStamp) {
+        QFile stamp(QDir(dataFolder).filePath("server.stamp"));
+        const QByteArray now = stamp.open(QIODevice::ReadOnly) ? stamp.readAll() : QByteArray();
+        stamp.close();
+        if (now != schema.stamp && (!stamp.open(QIODevice::WriteOnly | QIODevice::Truncate) || stamp.write(schema.stamp) != schema.stamp.size()))
+            refuse(QString("The data folder %1 was taken back to schema version %2, but its server.stamp could not be "
+                           "written as the copy's (%3). %4")
+                       .arg(where)
+                       .arg(to)
+                       .arg(stamp.errorString(), StartRemedy(Failure::NotWritable)));
+    }
+    return done;
+}
+
+QString takenBackText(const QString& dataFolder, const TakenBack& done)
+{
+    const QString where = nativePath(dataFolder);
+    if (done.already)
+        return QString("The data folder %1 is at schema version %2 already, the version of its newest copy %3: there "
+                       "is nothing to take back. Start the program of that version on it.")
+            .arg(where)
+            .arg(done.toVersion)
+            .arg(nativePath(done.copy));
+    return QString("The data folder %1 was taken back from schema version %2 to %3, the version of its newest copy %4, "
+                   "keeping every document stored since the upgrade. Start the program of version %3 on it; this "
+                   "program started on it brings it up to date again, taking a new copy first.")
+        .arg(where)
+        .arg(done.fromVersion)
+        .arg(done.toVersion)
+        .arg(nativePath(done.copy));
+}
+
+} // namespace db::embedded

@@ -1,0 +1,39 @@
+#pragma once
+// The way back from an upgrade, done by the program itself: a data folder
+// taken back in place to the schema version of its newest copy (the release
+// before), keeping every row stored since the upgrade.  Each upgrade step
+// has its way back beside it (server/upgrade/NNNN-<words>.back.sql), run
+// from the folder's version down to the copy's in one transaction over
+// every file, as an upgrade runs its steps.
+
+#include <QString>
+
+namespace db::embedded {
+
+struct TakenBack {
+    int fromVersion = 0;
+    int toVersion = 0;
+    QString copy;  // the newest copy, whose version the folder now has
+    // Nothing was done: the folder was at the copy's version already (taken
+    // back by an earlier run, or its upgrade never committed).
+    bool already = false;
+};
+
+// Takes `dataFolder` back to the version of its newest copy
+// ("before-upgrade-<version>-<date>"): every step's way back from the
+// folder's version down to the copy's, then the copy's views made again
+// exactly and its schema record written, all in one transaction holding
+// every file's write lock, with the folder's start lock held.  All or
+// nothing: a kill at any moment leaves the folder as it was or wholly taken
+// back.  Refused (DataFolderRefused, saying why and what to do), before a
+// byte of the folder changes, when another program is on the folder, when
+// there is no copy or the copy is not of an older version, when the disk has
+// too little room, when a file may not be written or is damaged; a step whose
+// way back would lose or change a document names it and is refused, every
+// file left as it was.
+TakenBack takeDataFolderBack(const QString& dataFolder);
+
+// What was done, in the words shown and printed.
+QString takenBackText(const QString& dataFolder, const TakenBack& done);
+
+} // namespace db::embedded

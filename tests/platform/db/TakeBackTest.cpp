@@ -1,0 +1,366 @@
+// The way back done by the program: a folder of a release before, upgraded,
+// given documents since, taken back to its copy's version in place: its
+// tables and indexes that version's, every row kept, sound; up again, every
+// row as before the way back.  A kill at any moment leaves one of the two
+// whole; every refusal leaves every byte as it was.
+#include "platform/db/Connection.h"
+#include "platform/db/ConnectionString.h"
+#include "platform/db/embedded/EmbeddedServer.h"
+#include "platform/db/embedded/TakeBack.h"
+#include "support/DataFolders.h"
+#include "support/ReleaseFolders.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace {
+
+using db::embedded::takeDataFolderBack;
+
+// The release-made folders the way back is tried on (version 1's, which
+// no memo of another line may leave, has a test of its own).
+const int kVersions[] = {2, 5};
+
+// Every file's tables, indexes and views as sqlite_master holds them (the
+// statements, not the pages they start at), and each file's integrity.
+struct FolderSchema {
+    QStringList entries;
+    QString integrity;
+};
+
+FolderSchema schemaOf(const QString& folder)
+{
+    FolderSchema schema;
+    QStringList files{"catalogue.db", "print_buffer.db"};
+    for (const QString& name : db::embedded::databaseNames()) files << name.toLower() + ".db";
+    for (const QString& file : files) {
+        sqlite3* db = nullptr;
+        sqlite3_open_v2(QDir(folder).filePath(file).toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+        for (const char* sql : {"SELECT type || ' ' || name || ' ON ' || tbl_name || ': ' || IFNULL(sql, '') FROM "
+                                "sqlite_master ORDER BY type, name",
+                                "PRAGMA integrity_check"}) {
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+            while (st && sqlite3_step(st) == SQLITE_ROW) {
+                const QString row = file + " " + QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+                if (sql[0] == 'S') schema.entries << row;
+                else if (!row.endsWith(" ok")) schema.integrity += row + "\n";
+            }
+            sqlite3_finalize(st);
+        }
+        sqlite3_close(db);
+    }
+    return schema;
+}
+
+// One document of every kind the way back must keep, stored since the
+// upgrade as the server's postings store them: a receipt and a temporary
+// receipt issued, a receipt cancelled, one adjusted whole, a card
+// transaction cancelled, a line adjusted, items refunded, a credit memo,
+// doctors' vouchers made and recalled, a receipt's info updated, a
+// terminal's counters moved.
+const char* const kDocuments[] = {
+    "INSERT INTO billing..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, UserID, PaymentFrom) VALUES "
+    "('OR0001201I', '03/14/2026 10:02', '03/14/2026', 224, '1001', 'REYES, ANA')",
+    "INSERT INTO billing..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, UserID, PaymentFrom, Status) VALUES "
+    "('PR0000301I', '03/14/2026 10:05', '03/14/2026', 500, '1001', 'REYES, ANA', '')",
+    "billing..spCash_CancelORHeader 'OR0001185I', '1001'",
+    "billing..spCash_AdjustORHeader 'OR0001186I', '2001'",
+    "billing..spCash_CardCancelHeader 'CC000101', '0'",
+    // Their goods given back, each sale row naming what it had out, as the
+    // card's cancellation gives them back.
+    "billing..spCash_CardCancelStockItems 'CC000101'",
+    "billing..spCash_CardCancelStockItems 'OR0001185I'",
+    "billing..spCash_CardCancelStockItems 'OR0001186I'",
+    "INSERT INTO billing..tbCashChargeSlips (LineID, RefNum, ChargeSlip, RevenueID, ItemID, Amount, NetAmount, "
+    "FromCharge, TransactionType) VALUES (900, 'OR0001195I', 'CS-LB-0312', 'LB', 'LB001', -250, -250, '21', "
+    "'ADJUSTMENT')",
+    "INSERT INTO billing..tbCashRefunds (RefNum, Amount, UserID, RefundDate, Kind, LineID) VALUES "
+    "('OR0001195I', 250, '1001', '03/14/2026 11:00', 'A', 900)",
+    "INSERT INTO billing..tbCashRefundItems (RefNum, AssessID, LineID) VALUES ('OR0001199I', 'L13', 13)",
+    "billing..spCash_DeductORMaster 'OR0001199I', '295'",
+    "INSERT INTO billing..tbCashCreditMemo (CMNumber, RefNum, ReportDate, CutOffDate, RevenueID, ItemID, Quantity, "
+    "Amount, UserID) VALUES ('CM42', 'OR0001199I', '03/12/2026', '03/14/2026', 'PH', 'PH0002', -1, -45, '1001')",
+    "INSERT INTO billing..tbBillRefundVoucher (VoucherNum, DoctorID, IDNum, NetAmount, IssuedDate) VALUES "
+    "('RF00000003', 'D001', '260001', 1785, '03/14/2026')",
+    "billing..spCash_RecallVoucherNo 'RF00000002', 'RF00000002'",
+    "UPDATE billing..tbCashORMaster SET PaymentFrom = 'REYES, ANA MARIA' WHERE RefNum = 'OR0001201I'",
+    "UPDATE billing..tbCashReceiptTerminal SET ORNumber = ORNumber + 1",
+};
+
+void store(const QString& folder, const QStringList& statements)
+{
+    auto c = db::Connection::Open(db::ConnectionString::embedded(folder));
+    for (const QString& sql : statements) c->Execute(sql);
+}
+
+QStringList documents()
+{
+    QStringList all;
+    for (const char* sql : kDocuments) all << sql;
+    return all;
+}
+
+// A folder of `version`, as its release left it (its fixture), upgraded by this program's
+// start and given every kind of document since.
+struct Upgraded {
+    FolderSchema loaded;                      // as the release left it
+    QMap<QString, QStringList> columns;       // its tables' columns then
+    QMap<QString, QStringList> rows;          // every row once upgraded and written
+    QMap<QString, QByteArray> files;          // the bytes then
+};
+
+// Stored by the release before: a receipt of one item on two slips whose
+// return, filed under the first slip, gave back more than that slip's row
+// had out (the release counted returns by item); step 0003 moves what is
+// beyond to the other slip's row by a pair of rows of its own.
+const char* const kReturnBeyondItsSlip[] = {
+    "INSERT INTO INVENTORY..tbStockCard (ItemID, TransDate, RevenueID, RefNum, Quantity, Amount, ChargeSlip, PostedBy) "
+    "VALUES ('PH0001', '03/12/2026 09:00', 'PH', 'OR0001187I', 2, 90, 'CS-PH-0401', 'demo')",
+    "INSERT INTO INVENTORY..tbStockCard (ItemID, TransDate, RevenueID, RefNum, Quantity, Amount, ChargeSlip, PostedBy) "
+    "VALUES ('PH0001', '03/12/2026 09:00', 'PH', 'OR0001187I', 2, 90, 'CS-PH-0402', 'demo')",
+    "INSERT INTO INVENTORY..tbStockCard (ItemID, TransDate, RevenueID, RefNum, Quantity, Amount, ChargeSlip, PostedBy) "
+    "VALUES ('PH0001', '03/12/2026 10:00', 'PH', 'OR0001187I', -3, -135, 'CS-PH-0401', 'demo')",
+};
+
+Upgraded upgradedWithDocuments(const QString& folder, int version, const QStringList& statements = documents())
+{
+    Upgraded u;
+    testsupport::LoadReleaseFolder(folder, version);
+    u.loaded = schemaOf(folder);
+    u.columns = testsupport::FolderColumns(folder);
+    QStringList before;
+    for (const char* sql : kReturnBeyondItsSlip) before << sql;
+    store(folder, before);
+    db::embedded::prepareDataFolder(folder);
+    store(folder, statements);
+    u.rows = testsupport::FolderRows(folder);
+    u.files = testsupport::FolderFiles(folder);
+    return u;
+}
+
+QString refusalOf(const std::function<void()>& f)
+{
+    try {
+        f();
+    } catch (const db::embedded::DataFolderRefused& e) {
+        return e.Description();
+    }
+    return "not refused";
+}
+
+std::string text(const QStringList& l) { return l.join('\n').toStdString(); }
+
+} // namespace
+
+// Back, then up again: the version's own tables and indexes, every row on
+// that version's columns, sound; up again, every row as before the way back
+// (step 0003's pairs of a folder of version 2 naming the rows they named).
+TEST(TakeBack, AFolderUpgradedGoesBackWithEveryRowAndUpAgainAsItWas)
+{
+    for (const int version : kVersions) {
+        SCOPED_TRACE(version);
+        QTemporaryDir dir;
+        const Upgraded u = upgradedWithDocuments(dir.path(), version);
+        const QMap<QString, QStringList> kept = testsupport::FolderRows(dir.path(), u.columns);
+
+        const db::embedded::TakenBack done = takeDataFolderBack(dir.path());
+        EXPECT_EQ(done.fromVersion, db::embedded::scriptsSchemaVersion());
+        EXPECT_EQ(done.toVersion, version);
+        EXPECT_FALSE(done.already);
+        EXPECT_EQ(db::embedded::folderSchemaVersion(dir.path()), version);
+        const FolderSchema back = schemaOf(dir.path());
+        EXPECT_EQ(text(back.entries), text(u.loaded.entries));
+        EXPECT_EQ(back.integrity.toStdString(), "");
+        EXPECT_EQ(testsupport::FolderColumns(dir.path()), u.columns);
+        const QMap<QString, QStringList> backRows = testsupport::FolderRows(dir.path(), u.columns);
+        for (auto it = kept.begin(); it != kept.end(); ++it)
+            if (it.key() != "main.server_schema") {  // the version recorded, the copy's
+                EXPECT_EQ(text(backRows.value(it.key())), text(it.value())) << it.key().toStdString();
+            }
+
+        // A second run finds it done, and says so without changing a byte.
+        const QMap<QString, QByteArray> files = testsupport::FolderFiles(dir.path());
+        EXPECT_TRUE(takeDataFolderBack(dir.path()).already);
+        EXPECT_EQ(testsupport::FolderFiles(dir.path()), files);
+
+        const db::embedded::FolderReady up = db::embedded::prepareDataFolder(dir.path());
+        EXPECT_EQ(up.did, db::embedded::FolderStart::Upgraded);
+        const QMap<QString, QStringList> again = testsupport::FolderRows(dir.path());
+        EXPECT_EQ(again.keys(), u.rows.keys());
+        for (auto it = u.rows.begin(); it != u.rows.end(); ++it)
+            EXPECT_EQ(text(again.value(it.key())), text(it.value())) << it.key().toStdString();
+    }
+}
+
+// To version 1: the catalogue as a version-1 folder has it (no version
+// recorded, its stamp).  A memo stored since that lowers a line other than
+// its item's first would be read against the first by version 1: named and
+// refused, every byte as it was.
+TEST(TakeBack, ToVersionOneAMemoVersionOneWouldReadAgainstAnotherLineIsRefused)
+{
+    struct Case {
+        const char* name;
+        const char* memoLine;  // the line the memo stored since lowers
+        bool takenBack;
+    };
+    for (const Case& c : {Case{"the item's first line", "(SELECT min(LineID) FROM billing..tbCashChargeSlips WHERE "
+                                                       "RefNum = 'OR0001199I' AND ItemID = 'PH0002')",
+                               true},
+                          Case{"another line", "901", false}}) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const Upgraded u = upgradedWithDocuments(
+            dir.path(), 1,
+            {"INSERT INTO billing..tbCashChargeSlips (LineID, RefNum, ChargeSlip, RevenueID, ItemID, Amount, NetAmount) "
+             "VALUES (901, 'OR0001199I', 'CS-PH-0399', 'PH', 'PH0002', 45, 45)",
+             QString("INSERT INTO billing..tbCashCreditMemo (CMNumber, RefNum, ReportDate, CutOffDate, RevenueID, "
+                     "ItemID, Quantity, Amount, UserID, ReceiptLine) VALUES ('CM43', 'OR0001199I', '03/12/2026', "
+                     "'03/14/2026', 'PH', 'PH0002', -1, -45, '1001', %1)")
+                 .arg(c.memoLine)});
+        const QString refused = refusalOf([&] { takeDataFolderBack(dir.path()); });
+        if (c.takenBack) {
+            EXPECT_EQ(refused.toStdString(), "not refused");
+            EXPECT_EQ(text(schemaOf(dir.path()).entries), text(u.loaded.entries));
+            EXPECT_EQ(db::embedded::folderSchemaVersion(dir.path()), 0);
+            QFile stamp(QDir(dir.path()).filePath("server.stamp"));
+            EXPECT_TRUE(stamp.open(QIODevice::ReadOnly));
+            EXPECT_EQ(stamp.readAll(), db::embedded::versionOneStamp());
+        } else {
+            EXPECT_TRUE(refused.contains("credit memo CM43 on OR0001199I (PH0002) lowers line 901")) << refused.toStdString();
+            EXPECT_TRUE(refused.contains("Every file was left as it was.")) << refused.toStdString();
+            EXPECT_TRUE(refused.contains("Keep using this program on the folder")) << refused.toStdString();
+            EXPECT_EQ(testsupport::FolderFiles(dir.path()), u.files);
+        }
+    }
+}
+
+// Each refusal before a byte changes says why and what to do.
+TEST(TakeBack, EveryRefusalSaysWhyAndLeavesEveryByteAsItWas)
+{
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<void>(const QString& folder)> make;  // what it holds while the way back runs
+        const char* said;
+    };
+    const auto none = std::shared_ptr<void>();
+    const Case cases[] = {
+        {"no copy",
+         [&](const QString& folder) {
+             for (const QString& copy : QDir(folder).entryList({"before-upgrade-*"}, QDir::Dirs))
+                 QDir(QDir(folder).filePath(copy)).removeRecursively();
+             return none;
+         },
+         "it holds no copy of an upgrade"},
+        {"a copy of a newer version",
+         [&](const QString& folder) {
+             QDir(folder).mkdir("before-upgrade-9-20990101-000000-000");
+             return none;
+         },
+         "the copy is of a newer version than the folder"},
+        {"another program on the folder",
+         [&](const QString& folder) {
+             return std::shared_ptr<void>(db::Connection::Open(db::ConnectionString::embedded(folder)));
+         },
+         "another program is on the folder"},
+        {"another program starting on it",
+         [&](const QString& folder) {
+             auto lock = std::make_shared<QLockFile>(QDir(folder).filePath("server.lock"));
+             lock->lock();
+             db::embedded::setFolderStartWaiting([](const QString&) { return false; });
+             return std::shared_ptr<void>(lock.get(), [lock](void*) { db::embedded::setFolderStartWaiting({}); });
+         },
+         "another program is starting on it"},
+        {"a file cut short",
+         [&](const QString& folder) {
+             QFile f(QDir(folder).filePath("inventory.db"));
+             f.resize(f.size() - 4096);
+             return none;
+         },
+         "its file inventory.db is damaged or unreadable"},
+        {"a damaged page",
+         [&](const QString& folder) {
+             QFile f(QDir(folder).filePath("billing.db"));
+             f.open(QIODevice::ReadWrite);
+             f.seek(f.size() - 4096 + 8);
+             f.write(QByteArray(64, '\x7f'));
+             return none;
+         },
+         "its file billing.db is damaged"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        upgradedWithDocuments(dir.path(), 5);
+        const std::shared_ptr<void> held = c.make(dir.path());
+        const QMap<QString, QByteArray> files = testsupport::FolderFiles(dir.path());
+        const QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const QString refused = refusalOf([&] { takeDataFolderBack(dir.path()); });
+        EXPECT_TRUE(refused.contains(c.said)) << refused.toStdString();
+        EXPECT_TRUE(refused.contains("Nothing in") || refused.contains("Every file was left as it was"))
+            << refused.toStdString();
+        EXPECT_EQ(testsupport::FolderFiles(dir.path()), files);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entries);
+    }
+}
+
+// A way back killed (kill -9) at each file it opens or deletes: the next
+// run finds the folder as it was or wholly taken back, and ends taken back
+// with every row.
+TEST(TakeBack, AKillAtAnyMomentLeavesTheFolderAsItWasOrWhollyTakenBack)
+{
+    struct Case {
+        const char* variable;
+        const char* pattern;
+    };
+    const Case cases[] = {
+        {"CASHIER_KILL_AT_OPEN", "inventory\\.db-journal$"},
+        {"CASHIER_KILL_AT_OPEN", "billing\\.db-journal$"},
+        {"CASHIER_KILL_AT_OPEN", "catalogue\\.db-mj"},
+        {"CASHIER_KILL_AT_DELETE", "catalogue\\.db-mj"},
+        {"CASHIER_KILL_AT_DELETE", "billing\\.db-journal$"},
+        {"CASHIER_KILL_AT_DELETE", "catalogue\\.db-journal$"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.variable) + " " + c.pattern);
+        QTemporaryDir dir;
+        const Upgraded u = upgradedWithDocuments(dir.path(), 5);
+        const QMap<QString, QStringList> kept = testsupport::FolderRows(dir.path(), u.columns);
+        qputenv("CASHIER_WAY_BACK", "1");
+        qputenv(c.variable, c.pattern);
+        const std::unique_ptr<QProcess> p = testsupport::StartProgramOn(dir.path());
+        qunsetenv("CASHIER_WAY_BACK");
+        qunsetenv(c.variable);
+        ASSERT_TRUE(p->waitForFinished(60000));
+        EXPECT_EQ(p->exitStatus(), QProcess::CrashExit) << p->readAllStandardOutput().toStdString();
+
+        // Which of the two it is, told by the folder alone once its journals
+        // are rolled back: the version it records and its rows.
+        const db::embedded::TakenBack next = takeDataFolderBack(dir.path());
+        if (next.already) EXPECT_EQ(next.toVersion, 5);
+        else EXPECT_EQ(next.fromVersion, db::embedded::scriptsSchemaVersion());
+        EXPECT_EQ(db::embedded::folderSchemaVersion(dir.path()), 5);
+        EXPECT_EQ(text(schemaOf(dir.path()).entries), text(u.loaded.entries));
+        const QMap<QString, QStringList> rows = testsupport::FolderRows(dir.path(), u.columns);
+        for (auto it = kept.begin(); it != kept.end(); ++it)
+            if (it.key() != "main.server_schema") {
+                EXPECT_EQ(text(rows.value(it.key())), text(it.value())) << it.key().toStdString();
+            }
+        EXPECT_EQ(schemaOf(dir.path()).integrity.toStdString(), "");
+    }
+}
+
+// Every upgrade step has its way back beside it.
+TEST(TakeBack, EveryUpgradeStepHasItsWayBack)
+{
+    const QDir upgrade(QDir(db::embedded::serverScriptsFolder()).filePath("upgrade"));
+    for (const QString& step : upgrade.entryList({"*.sql"}, QDir::Files)) {
+        if (step.endsWith(".back.sql")) continue;
+        EXPECT_TRUE(upgrade.exists(step.chopped(4) + ".back.sql")) << step.toStdString() << " has no way back";
+    }
+}
