@@ -75,3 +75,74 @@ TEST(ServerProcedures, TheReceiptHeadersEntryPointsMarkTheirKind)
             << c.call;
     }
 }
+
+// The look-ups and report procedures, each case a call and the rows it
+// answers (the named columns joined with "|").
+TEST(ServerProcedures, LookUpsAndReportsAnswerWhatIsOnFile)
+{
+    QStringList fixture = kHeaders;
+    fixture << "INSERT INTO BUILD_FILE..tbCoDoctor (DoctorID, LastName, FirstName, DoctorCode, WRate) "
+               "VALUES ('D9', 'SANTOS', 'ANA', 'UB9', 12)"
+            << "INSERT INTO billing..tbCashPharmaDiscount (IDNum, Amount) VALUES ('O1', 35.5)"
+            << "INSERT INTO BUILD_FILE..tbCoPaymentType (PaymentID, PaymentDesc, AccountCode, RevenueID, WithSubCode) "
+               "VALUES ('CA', 'CASH ASSESSMENT', '1010', 'LB', 0), ('CI', 'IN-PATIENT PAYMENT', '1020', 'PP', 0)"
+            << "INSERT INTO BUILD_FILE..tbCoCard (CardID, Card, Status) VALUES ('10', 'MASTERCARD', 'A'), "
+               "('9', 'VISA', 'I')"
+            << "INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, AccountCode, GroupCode, RWith, LGRP, "
+               "CashierActive) VALUES ('SC', 'SENIOR DISCOUNT', '4010', 'DS', 'N', 'D', 'Y'), "
+               "('LB', 'LABORATORY', '4100', 'ANC', 'Y', '', 'y'), ('XR', 'X-RAY', '4200', 'ANC', 'Y', '', 'N')"
+            << "INSERT INTO patient_Data..tbMaster (HospNum, LastName, FirstName, MiddleName) "
+               "VALUES ('H1', 'DOE', 'JANE', 'M')"
+            << "INSERT INTO patient_Data..tbOutPatient (IDNum, HospNum, AccountNum) VALUES ('O1', 'H1', 'A1')"
+            // a day's checks, one of a cancelled receipt; temporary receipts
+            // open, posted and cancelled
+            << "INSERT INTO billing..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CheckAmount, CheckNum, "
+               "Bank, UserID, Shift, PaymentFrom, Status, AppliedOR) VALUES "
+               "('ORC1', '03/12/2026 09:00:00', '03/12/2026', 500, 500, 'K1', 'BPI', '1001', '1', 'CHECK ONE', '', NULL), "
+               "('ORC2', '03/12/2026 09:00:00', '03/12/2026', 300, 300, 'K2', 'BDO', '1002', '2', 'CHECK TWO', 'C', "
+               "NULL), "
+               "('ORC3', '03/13/2026 09:00:00', '03/13/2026', 700, 700, 'K3', 'BPI', '1001', '1', 'NEXT DAY', '', NULL), "
+               "('PRT1', '03/12/2026 09:00:00', '03/12/2026', 90, 0, NULL, NULL, '1001', '1', 'PR ONE', '', NULL), "
+               "('PRT2', '03/12/2026 09:00:00', '03/12/2026', 80, 0, NULL, NULL, '1001', '1', 'PR TWO', 'P', 'ORX'), "
+               "('PRT3', '03/12/2026 09:00:00', '03/12/2026', 70, 0, NULL, NULL, '1001', '1', 'PR THREE', 'C', NULL)";
+    const TestServer server(fixture);
+    const struct {
+        const char* call;
+        QStringList columns;
+        QStringList rows;
+    } cases[] = {
+        {"billing..spCash_CardHeader 'ORH4'", {"Status", "PaymentFrom", "Card"}, {"|FOUR|VISA"}},
+        {"billing..spCash_CardHeader 'ORH1'", {"Status"}, {}},
+        {"billing..spCash_GetDoctorsDefaultWithheld 'UB9'", {"Withheld"}, {"12"}},
+        {"billing..spCash_GetDoctorsDefaultWithheld 'D9'", {"Withheld"}, {"12"}},
+        {"billing..spCash_GetDoctorsDefaultWithheld 'NOSUCH'", {"Withheld"}, {}},
+        {"Billing..spCash_GetPharmaDiscount 'O1'", {"Amount"}, {"35.5"}},
+        {"Billing..spCash_GetPharmaDiscount 'O2'", {"Amount"}, {}},
+        {"Billing..spCash_CheckPatient 'O1'", {"IDNum", "PxName", "AccountNum"}, {"O1|DOE, JANE M|A1"}},
+        {"Billing..spCash_CheckPatient 'O2'", {"IDNum"}, {}},
+        // the pick lists' modes: '0' the list, '1' the code, '2' the count
+        {"billing..spCash_SearchAccountCodes '0', 'CASH'", {"PaymentID", "AccountCode"}, {"CA|1010"}},
+        {"billing..spCash_SearchAccountCodes '1', 'CI'", {"PaymentDesc"}, {"IN-PATIENT PAYMENT"}},
+        {"billing..spCash_SearchAccountCodes '2', ''", {"RecCount"}, {"2"}},
+        {"billing..spCash_SearchDiscountCodes '0', ''", {"RevenueID"}, {"SC"}},
+        {"billing..spCash_SearchRevenueOtherCharges '0', ''", {"RevenueID"}, {"LB"}},  // active, not a discount
+        {"billing..spCash_SearchRevenueOtherCharges '2', 'X'", {"RecCount"}, {"0"}},
+        {"Billing..sp_Billing_LoadCard", {"CardID", "CardName", "Active"}, {"9|VISA|0", "10|MASTERCARD|1"}},
+        // a number still to be used or an open receipt's, never a closed one's
+        {"billing..spcashcheckrefnum 'ORH1'", {"RefNum"}, {"ORH1"}},
+        {"billing..spcashcheckrefnum 'NEW1'", {"RefNum"}, {"NEW1"}},
+        {"billing..spcashcheckrefnum 'ORH2'", {"RefNum"}, {}},
+        {"billing..spcashcheckrefnum 'ORH3'", {"RefNum"}, {}},
+        // a cancelled receipt's check is listed, marked, and counts nothing
+        {"BILLING..spReport_DailyChecks '03/12/2026', '', ''", {"RefNum", "Mark", "Amount"},
+         {"ORC1||500", "ORC2|CANCELLED|0"}},
+        {"BILLING..spReport_DailyChecks '03/12/2026', '1002', ''", {"RefNum"}, {"ORC2"}},
+        {"BILLING..spReport_ChecksOfPeriod '03/12/2026', '03/13/2026', ''", {"RefNum", "Amount"},
+         {"ORC1|500", "ORC2|0", "ORC3|700"}},
+        {"BILLING..spReport_TemporaryReceipts '03/12/2026', '03/12/2026', ''", {"RefNum"}, {"PRT1"}},
+        {"BILLING..spReport_TemporaryReceipts '03/12/2026', '03/12/2026', 'P'", {"RefNum", "AppliedOR"}, {"PRT2|ORX"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(server.rows(c.call, c.columns), c.rows) << c.call;
+    }
+}
