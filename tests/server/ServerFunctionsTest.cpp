@@ -1,6 +1,7 @@
 // The server's scalar functions, called as the program and the bodies call
 // them (billing.dbo.fn_X(...)) on the demo hospital with a receipt of known
 // lines beside it: each function's rule as a table of cases.
+#include "Raised.h"
 #include "support/TestServer.h"
 
 #include <QRegularExpression>
@@ -231,4 +232,24 @@ TEST_F(ServerFunctions, DoctorRefundAmount)
         {"billing.dbo.fn_DoctorRefundAmount('NetAmount', 500, 600, 'Charity', 0.12, 0.1, 0)", "0"},
         {"billing.dbo.fn_DoctorRefundAmount('Nonsense', 500, 0, 'Charity', 0, 0, 0)", "<null>"},
     });
+}
+
+// The memo's posting refuses a row whose goods changed since its window
+// showed them, in the function's words (spCash_RefuseMemoLineChanged: 1
+// receipt, 2 slip, 3 item, 4 what the window showed).
+TEST_F(ServerFunctions, AMemoRowWhoseGoodsChangedIsRefusedInTheFunctionsWords)
+{
+    const struct {
+        const char* shown;
+        long error;
+    } cases[] = {{"3", 0}, {"2", 50062}, {"", 0}};
+    for (const auto& c : cases) {
+        const Raised raised = raisedBy(*s_server->connect(),
+                                       QString("billing..spCash_RefuseMemoLineChanged 'ORT0001', 'CS-T-1', "
+                                               "'PH0009', '%1'")
+                                           .arg(c.shown));
+        EXPECT_EQ(raised.number, c.error) << c.shown;
+        if (c.error)
+            EXPECT_EQ(raised.text, "Only 3 of PH0009 TEST TABLET of ORT0001 is left to give back.") << c.shown;
+    }
 }

@@ -2,7 +2,7 @@
 // header's cancellation through its two entry points, and the look-ups and
 // report procedures, each called as the program or its report calls it on a
 // small fixture whose answer is known.
-#include "platform/db/Error.h"
+#include "Raised.h"
 #include "support/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -21,17 +21,6 @@ const QStringList kHeaders = {
     "INSERT INTO billing..tbCashCardMaster (RefNum, Card, TransDate, Amount, UserID, Payor, Status) "
     "VALUES ('ORH4', 'VISA', '03/12/2026 09:00:00', 100, '1001', 'FOUR', '')",
 };
-
-// The number of the error a call raised, 0 when none.
-long errorOf(const TestServer& server, const QString& call)
-{
-    try {
-        server.connect()->Execute(call);
-    } catch (const db::DbException& e) {
-        return e.Number();
-    }
-    return 0;
-}
 
 } // namespace
 
@@ -57,7 +46,7 @@ TEST(ServerProcedures, TheReceiptHeadersEntryPointsMarkTheirKind)
     };
     for (const auto& c : cases) {
         const TestServer server(kHeaders);
-        EXPECT_EQ(errorOf(server, c.call), c.error) << c.call;
+        EXPECT_EQ(raisedBy(*server.connect(), c.call).number, c.error) << c.call;
         const QString call = QString::fromUtf8(c.call);
         const QString receipt = call.section('\'', 1, 1);
         const QStringList rows = server.rows(
@@ -98,10 +87,10 @@ TEST(ServerProcedures, LookUpsAndReportsAnswerWhatIsOnFile)
             // open, posted and cancelled
             << "INSERT INTO billing..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CheckAmount, CheckNum, "
                "Bank, UserID, Shift, PaymentFrom, Status, AppliedOR) VALUES "
-               "('ORC1', '03/12/2026 09:00:00', '03/12/2026', 500, 500, 'K1', 'BPI', '1001', '1', 'CHECK ONE', '', NULL), "
-               "('ORC2', '03/12/2026 09:00:00', '03/12/2026', 300, 300, 'K2', 'BDO', '1002', '2', 'CHECK TWO', 'C', "
+               "('OR00101', '03/12/2026 09:00:00', '03/12/2026', 500, 500, 'K1', 'BPI', '1001', '1', 'CHECK ONE', '', NULL), "
+               "('OR00102', '03/12/2026 09:00:00', '03/12/2026', 300, 300, 'K2', 'BDO', '1002', '2', 'CHECK TWO', 'C', "
                "NULL), "
-               "('ORC3', '03/13/2026 09:00:00', '03/13/2026', 700, 700, 'K3', 'BPI', '1001', '1', 'NEXT DAY', '', NULL), "
+               "('OR00103', '03/13/2026 09:00:00', '03/13/2026', 700, 700, 'K3', 'BPI', '1001', '1', 'NEXT DAY', '', NULL), "
                "('PRT1', '03/12/2026 09:00:00', '03/12/2026', 90, 0, NULL, NULL, '1001', '1', 'PR ONE', '', NULL), "
                "('PRT2', '03/12/2026 09:00:00', '03/12/2026', 80, 0, NULL, NULL, '1001', '1', 'PR TWO', 'P', 'ORX'), "
                "('PRT3', '03/12/2026 09:00:00', '03/12/2026', 70, 0, NULL, NULL, '1001', '1', 'PR THREE', 'C', NULL)";
@@ -135,12 +124,19 @@ TEST(ServerProcedures, LookUpsAndReportsAnswerWhatIsOnFile)
         {"billing..spcashcheckrefnum 'ORH3'", {"RefNum"}, {}},
         // a cancelled receipt's check is listed, marked, and counts nothing
         {"BILLING..spReport_DailyChecks '03/12/2026', '', ''", {"RefNum", "Mark", "Amount"},
-         {"ORC1||500", "ORC2|CANCELLED|0"}},
-        {"BILLING..spReport_DailyChecks '03/12/2026', '1002', ''", {"RefNum"}, {"ORC2"}},
+         {"OR00101||500", "OR00102|CANCELLED|0"}},
+        {"BILLING..spReport_DailyChecks '03/12/2026', '1002', ''", {"RefNum"}, {"OR00102"}},
         {"BILLING..spReport_ChecksOfPeriod '03/12/2026', '03/13/2026', ''", {"RefNum", "Amount"},
-         {"ORC1|500", "ORC2|0", "ORC3|700"}},
+         {"OR00101|500", "OR00102|0", "OR00103|700"}},
         {"BILLING..spReport_TemporaryReceipts '03/12/2026', '03/12/2026', ''", {"RefNum"}, {"PRT1"}},
         {"BILLING..spReport_TemporaryReceipts '03/12/2026', '03/12/2026', 'P'", {"RefNum", "AppliedOR"}, {"PRT2|ORX"}},
+        // the receipts issued up to a time of the day, as the daily receipts give them
+        {"BILLING..spReport_ReceiptsIssued '03/12/2026', '03/12/2026 23:59:59.99', ''", {"RefNum", "SavedAt", "Mark"},
+         {"?"}},
+        {"BILLING..spReport_ReceiptsIssued '03/12/2026', '03/12/2026 08:59:59', ''", {"RefNum"}, {}},
+        {"BILLING..spReport_ReceiptsIssued '03/12/2026', '03/13/2026 23:59:59.99', '1002'", {"RefNum"}, {"?"}},
+        {"BILLING..spReport_Receipts '03/12/2026', '03/13/2026', '', '', 'CHECK', ''", {"RefNum"}, {"?"}},
+        {"BILLING..spReport_ReceiptsByORRange '', '', 'OR101', 'OR102', '', ''", {"RefNum"}, {"?"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(server.rows(c.call, c.columns), c.rows) << c.call;
