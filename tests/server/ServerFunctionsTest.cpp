@@ -249,7 +249,8 @@ TEST_F(ServerFunctions, AMemoRowWhoseGoodsChangedIsRefusedInTheFunctionsWords)
                                                "'PH0009', '%1'")
                                            .arg(c.shown));
         EXPECT_EQ(raised.number, c.error) << c.shown;
-        if (c.error)
+        if (c.error) {
             EXPECT_EQ(raised.text, "Only 3 of PH0009 TEST TABLET of ORT0001 is left to give back.") << c.shown;
+        }
     }
 }

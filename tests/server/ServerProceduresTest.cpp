@@ -132,13 +132,33 @@ TEST(ServerProcedures, LookUpsAndReportsAnswerWhatIsOnFile)
         {"BILLING..spReport_TemporaryReceipts '03/12/2026', '03/12/2026', 'P'", {"RefNum", "AppliedOR"}, {"PRT2|ORX"}},
         // the receipts issued up to a time of the day, as the daily receipts give them
         {"BILLING..spReport_ReceiptsIssued '03/12/2026', '03/12/2026 23:59:59.99', ''", {"RefNum", "SavedAt", "Mark"},
-         {"?"}},
+         {"OR00101|09:00|", "ORH1|09:00|", "ORH2|09:00|CANCELLED", "ORH3|09:00|", "ORH4|09:00|",
+          "OR00102|09:00|CANCELLED"}},
         {"BILLING..spReport_ReceiptsIssued '03/12/2026', '03/12/2026 08:59:59', ''", {"RefNum"}, {}},
-        {"BILLING..spReport_ReceiptsIssued '03/12/2026', '03/13/2026 23:59:59.99', '1002'", {"RefNum"}, {"?"}},
-        {"BILLING..spReport_Receipts '03/12/2026', '03/13/2026', '', '', 'CHECK', ''", {"RefNum"}, {"?"}},
-        {"BILLING..spReport_ReceiptsByORRange '', '', 'OR101', 'OR102', '', ''", {"RefNum"}, {"?"}},
+        {"BILLING..spReport_ReceiptsIssued '03/12/2026', '03/13/2026 23:59:59.99', '1002'", {"RefNum"}, {"OR00102"}},
+        // the receipts paid by check, the cancelled one left out
+        {"BILLING..spReport_Receipts '03/12/2026', '03/13/2026', '', '', 'CHECK', ''", {"RefNum"},
+         {"OR00101", "OR00103"}},
+        // a number range in any width
+        {"BILLING..spReport_ReceiptsByORRange '', '', 'OR101', 'OR102', '', ''", {"RefNum", "Mark"},
+         {"OR00101|", "OR00102|CANCELLED"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(server.rows(c.call, c.columns), c.rows) << c.call;
     }
+}
+
+// One line's save, the edition a value: the UVAK edition's entry point
+// stores its letter, the other none, and both store the line alike.
+TEST(ServerProcedures, TheReceiptLinesEntryPointsStoreTheirEdition)
+{
+    const TestServer server(kHeaders);
+    const QString values = "'ORH1', 'CS-1', 'LB', 'LB001', 250, '', 0, 0, 250, 'CS-1', '0001200', '1001', "
+                           "'COMPLETE BLOOD COUNT', '', 'CR', 'ANC', 'Y', 'O1', 'LB', 0, 0, 0";
+    server.exec("BILLING..spCash_SaveChargeSlips4 " + values + " ");
+    server.exec("BILLING..spCash_SaveChargeSlips4_ZEL " + values + ", 'U'");
+    EXPECT_EQ(server.rows("select RefNum, RevenueID, TransactionType, ItemID, NetAmount, IDNum, Edition "
+                          "from billing..tbCashChargeSlips order by LineID",
+                          {"RefNum", "RevenueID", "TransactionType", "ItemID", "NetAmount", "IDNum", "Edition"}),
+              (QStringList{"ORH1|LB|LB|LB001|250|O1|", "ORH1|LB|LB|LB001|250|O1|U"}));
 }
