@@ -93,7 +93,20 @@ TEST(ServerProcedures, LookUpsAndReportsAnswerWhatIsOnFile)
                "('OR00103', '03/13/2026 09:00:00', '03/13/2026', 700, 700, 'K3', 'BPI', '1001', '1', 'NEXT DAY', '', NULL), "
                "('PRT1', '03/12/2026 09:00:00', '03/12/2026', 90, 0, NULL, NULL, '1001', '1', 'PR ONE', '', NULL), "
                "('PRT2', '03/12/2026 09:00:00', '03/12/2026', 80, 0, NULL, NULL, '1001', '1', 'PR TWO', 'P', 'ORX'), "
-               "('PRT3', '03/12/2026 09:00:00', '03/12/2026', 70, 0, NULL, NULL, '1001', '1', 'PR THREE', 'C', NULL)";
+               "('PRT3', '03/12/2026 09:00:00', '03/12/2026', 70, 0, NULL, NULL, '1001', '1', 'PR THREE', 'C', NULL)"
+            // a voucher batch, a memo signed by the cashier on duty and one by
+            // its user, a day's assessments
+            << "INSERT INTO billing..tbRefundVoucher (VoucherNum, DoctorID, BatchNo, RefundAmount) VALUES "
+               "('RV2', 'D9', 'B1', 100), ('RV1', 'D8', 'B1', 50), ('RV3', 'D9', 'B2', 70)"
+            << "INSERT INTO PASSWORD..tbPasswordMain (EmployeeID, FirstName, LastName) VALUES ('1001', 'ANA', 'CRUZ'), "
+               "('2002', 'BEN', 'LIM')"
+            << "INSERT INTO billing..tbCashCreditMemo (CMNumber, RefNum, RevenueID, ItemID, Description, Quantity, "
+               "Amount, UserID, CashIDNum) VALUES ('CM1', 'OR00101', 'PH', '', 'TABLETS', 2, 40, '2002', '1001'), "
+               "('CM2', 'OR00101', 'PH', 'PH1', 'TABLETS', 1, 20, '2002', NULL)"
+            << "INSERT INTO billing..tbCashAssessment (RefNum, AssessDate, PayorName, RevenueID, ItemID, Quantity, "
+               "Amount, Status, ReceiptNum) VALUES ('AS1', '03/12/2026 08:00:00', 'ONE', 'LB', 'LB001', 1, 250, 'P', "
+               "'OR00101'), ('AS2', '03/12/2026 08:30:00', 'TWO', 'LB', 'LB002', 1, 120, '', NULL), "
+               "('AS3', '03/13/2026 08:00:00', 'THREE', 'LB', 'LB003', 1, 180, 'P', 'OR00102')";
     const TestServer server(fixture);
     const struct {
         const char* call;
@@ -113,6 +126,7 @@ TEST(ServerProcedures, LookUpsAndReportsAnswerWhatIsOnFile)
         {"billing..spCash_SearchAccountCodes '0', 'CASH'", {"PaymentID", "AccountCode"}, {"CA|1010"}},
         {"billing..spCash_SearchAccountCodes '1', 'CI'", {"PaymentDesc"}, {"IN-PATIENT PAYMENT"}},
         {"billing..spCash_SearchAccountCodes '2', ''", {"RecCount"}, {"2"}},
+        // one search of the revenue codes (spCash_SearchRevenueCodes), the class a value
         {"billing..spCash_SearchDiscountCodes '0', ''", {"RevenueID"}, {"SC"}},
         {"billing..spCash_SearchRevenueOtherCharges '0', ''", {"RevenueID"}, {"LB"}},  // active, not a discount
         {"billing..spCash_SearchRevenueOtherCharges '2', 'X'", {"RecCount"}, {"0"}},
@@ -142,14 +156,26 @@ TEST(ServerProcedures, LookUpsAndReportsAnswerWhatIsOnFile)
         // a number range in any width
         {"BILLING..spReport_ReceiptsByORRange '', '', 'OR101', 'OR102', '', ''", {"RefNum", "Mark"},
          {"OR00101|", "OR00102|CANCELLED"}},
+        // a batch's vouchers by doctor: a doctor not on file by his code
+        {"BILLING..spReport_RefundVoucherBatch 'B1'", {"VoucherNum", "DoctorName"}, {"RV1|D8", "RV2|DR. SANTOS, ANA"}},
+        // a memo's lines, the kind named, signed by the cashier on duty else its user
+        {"Billing..spCash_CreditMemoPrint 'CM1', 2", {"MemoKind", "ItemID", "CashierName"},
+         {"AGAINST OFFICIAL RECEIPT|PH|ANA CRUZ"}},
+        {"Billing..spCash_CreditMemoPrint 'CM2', 1", {"MemoKind", "ItemID", "CashierName"},
+         {"ON CREDIT ADVICE|PH1|BEN LIM"}},
+        // a day's assessments with their state, and a collector's
+        {"BILLING..spReport_Assessments '03/12/2026', '', ''", {"RefNum", "State", "ReceiptNum"},
+         {"AS1|PAID|OR00101", "AS2|PENDING|"}},
+        {"BILLING..spReport_Assessments '03/12/2026', '03/13/2026', '1002'", {"RefNum"}, {"AS3"}},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(server.rows(c.call, c.columns), c.rows) << c.call;
     }
 }
 
-// One line's save, the edition a value: the UVAK edition's entry point
-// stores its letter, the other none, and both store the line alike.
+// One line's save (spCash_SaveReceiptLine), the edition a value: the UVAK
+// edition's entry point stores its letter, the other none, and both store
+// the line alike.
 TEST(ServerProcedures, TheReceiptLinesEntryPointsStoreTheirEdition)
 {
     const TestServer server(kHeaders);
