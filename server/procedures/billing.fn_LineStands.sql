@@ -6,8 +6,8 @@
 -- line of a negative amount (a discount) stands at its amount until it is
 -- given back; a line of no amount stands at nothing until it is given
 -- back, and one without any amount always stands (at nothing).  The one
--- rule of a line that still stands: the detail, fn_NothingLeft and fn_Held
--- ask it.
+-- rule of a line that still stands: the detail, fn_NothingLeft, fn_Held and
+-- the card transaction's reversal (spCash_CardCancelDetail) ask it.
 SELECT CASE WHEN ?1 IS NULL THEN 0
             WHEN ?4 > 0 THEN ?4
             WHEN round(?1, 2) < 0 AND ?2 = 0 AND NOT ?3 THEN ?1

@@ -34,26 +34,19 @@ SELECT ?2, tsql_getdate(), CutOffDate, Amount, CashAmount, CheckNum, Bank, Check
     FROM tbCashORMaster WHERE RefNum = ?3 AND NOT EXISTS (SELECT 1 FROM tbCashORMaster WHERE RefNum = ?2);
 UPDATE tbCashORMaster SET Status = 'P', AppliedOR = ?2, AppliedDate = tsql_getdate() WHERE RefNum = ?3;
 -- A line of the PR's own is posted as the OR's; the PR's handback line
--- this row is (the first of its slip, item, revenue and amount not moved
--- yet) is moved instead, below.
+-- this row is (fn_HandbackLineOf: the first of its slip, item, revenue and
+-- amount not moved yet) is moved instead, below.
 INSERT INTO tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, DiscountCode, DiscountPercent,
     DiscountAmount, NetAmount, RefNo, PrincipalOR, UserID, Particulars, MSS, DrCr, GroupCode, FromCharge, IDNum,
     SourceID, CardDiscountAmount, CashPrice, CardDiscountPercent, Edition, TransDate, TransactionType)
 SELECT ?2, ?16, ?1, ?14, CAST(?5 AS REAL), ?6, 0, 0, CAST(?5 AS REAL), ?3, m.PrincipalOR, m.UserID, ?13, ?11, ?7,
     ?8, '', ?9, ?15, 0, 0, 0, '', todate(NULLIF(?12, '')), ?15
     FROM tbCashORMaster m WHERE m.RefNum = ?2
-      AND NOT EXISTS (SELECT h.LineID FROM tbCashChargeSlips h
-           WHERE h.RefNum = ?3 AND h.TransactionType IN ('REFUND', 'ADJUSTMENT') AND round(CAST(?5 AS REAL), 2) < 0
-             AND IFNULL(h.ChargeSlip, '') = IFNULL(?16, '') AND IFNULL(h.ItemID, '') = IFNULL(?14, '')
-             AND IFNULL(h.RevenueID, '') = IFNULL(?1, '') AND round(IFNULL(h.NetAmount, 0), 2) = round(CAST(?5 AS REAL), 2)
-           ORDER BY h.LineID LIMIT 1);
+      AND tsql_udf('billing', 'fn_HandbackLineOf', ?3, ?16, ?14, ?1, ?5) IS NULL;
 UPDATE tbCashRefunds SET RefNum = ?2
     WHERE RefNum = ?3
-      AND RefundID = (SELECT HandbackID FROM tbCashChargeSlips WHERE LineID = (SELECT h.LineID FROM tbCashChargeSlips h
-           WHERE h.RefNum = ?3 AND h.TransactionType IN ('REFUND', 'ADJUSTMENT') AND round(CAST(?5 AS REAL), 2) < 0
-             AND IFNULL(h.ChargeSlip, '') = IFNULL(?16, '') AND IFNULL(h.ItemID, '') = IFNULL(?14, '')
-             AND IFNULL(h.RevenueID, '') = IFNULL(?1, '') AND round(IFNULL(h.NetAmount, 0), 2) = round(CAST(?5 AS REAL), 2)
-           ORDER BY h.LineID LIMIT 1));
+      AND RefundID = (SELECT HandbackID FROM tbCashChargeSlips
+                      WHERE LineID = tsql_udf('billing', 'fn_HandbackLineOf', ?3, ?16, ?14, ?1, ?5));
 -- It names the OR's line that took over the PR's line it gave back: of the
 -- same slip, the first of its own item and revenue, else the first of the
 -- named line's item.
@@ -71,8 +64,4 @@ UPDATE tbCashChargeSlips SET RefNum = ?2,
            AND IFNULL(o.ItemID, '') = IFNULL(x.ItemID, '')
          ORDER BY o.LineID LIMIT 1),
         FromCharge)
-    WHERE LineID = (SELECT h.LineID FROM tbCashChargeSlips h
-         WHERE h.RefNum = ?3 AND h.TransactionType IN ('REFUND', 'ADJUSTMENT') AND round(CAST(?5 AS REAL), 2) < 0
-           AND IFNULL(h.ChargeSlip, '') = IFNULL(?16, '') AND IFNULL(h.ItemID, '') = IFNULL(?14, '')
-           AND IFNULL(h.RevenueID, '') = IFNULL(?1, '') AND round(IFNULL(h.NetAmount, 0), 2) = round(CAST(?5 AS REAL), 2)
-         ORDER BY h.LineID LIMIT 1);
+    WHERE LineID = tsql_udf('billing', 'fn_HandbackLineOf', ?3, ?16, ?14, ?1, ?5);

@@ -53,23 +53,15 @@ SELECT raise_error(50062, r.Refusal)
     FROM (SELECT tsql_udf('billing', 'fn_MemoGoodsRefusal', ?26, IFNULL(?16, ''), ?14, ?23, NULL) AS Refusal) r
     WHERE r.Refusal IS NOT NULL;
 -- The memo returns the item from one line of the receipt, of its slip and
--- item (the first that still holds the amount, else the first), and counts
--- against that line only: beyond what it still holds after earlier memos,
--- refunds and adjustments (vwHeldLines) it is refused.
-WITH line AS (
-    SELECT h.LineID, h.Held FROM vwHeldLines h
-    WHERE h.RefNum = ?26 AND h.ItemID = ?14 AND IFNULL(h.ChargeSlip, '') = IFNULL(?16, '') AND IFNULL(?14, '') <> ''
-    ORDER BY CASE WHEN round(h.Held, 2) >= round(CAST(?5 AS REAL), 2) THEN 0 ELSE 1 END, h.LineID
-    LIMIT 1)
-SELECT raise_error(50060, tsql_udf('billing', 'fn_LeftToGiveBack', l.Held,
+-- item (fn_MemoLine: the first that still holds the amount, else the
+-- first), and counts against that line only: beyond what it still holds
+-- after earlier memos, refunds and adjustments (vwHeldLines) it is refused.
+WITH line AS (SELECT tsql_udf('billing', 'fn_MemoLine', ?26, ?16, ?14, ?5) AS LineID)
+SELECT raise_error(50060, tsql_udf('billing', 'fn_LeftToGiveBack', h.Held,
                                    trim(?14 || ' ' || IFNULL(c.Particulars, '')) || ' of ' || ?26))
-    FROM line l JOIN tbCashChargeSlips c ON c.LineID = l.LineID
-    WHERE round(CAST(?5 AS REAL), 2) > round(l.Held, 2);
-WITH line AS (
-    SELECT h.LineID FROM vwHeldLines h
-    WHERE h.RefNum = ?26 AND h.ItemID = ?14 AND IFNULL(h.ChargeSlip, '') = IFNULL(?16, '') AND IFNULL(?14, '') <> ''
-    ORDER BY CASE WHEN round(h.Held, 2) >= round(CAST(?5 AS REAL), 2) THEN 0 ELSE 1 END, h.LineID
-    LIMIT 1)
+    FROM line l JOIN vwHeldLines h ON h.LineID = l.LineID JOIN tbCashChargeSlips c ON c.LineID = l.LineID
+    WHERE round(CAST(?5 AS REAL), 2) > round(h.Held, 2);
+WITH line AS (SELECT tsql_udf('billing', 'fn_MemoLine', ?26, ?16, ?14, ?5) AS LineID)
 INSERT INTO tbCashCreditMemo (CMNumber, RefNum, ReportDate, CutOffDate, IDNum, HospNum, PatientName, RevenueID,
     ItemID, Description, Quantity, Amount, UserID, CashIDNum, Status, ReceiptLine)
 VALUES (?2, ?26, todate(substr(todate(?12), 1, 10)), todate(?24), ?3, ?4,

@@ -31,7 +31,7 @@ SELECT raise_error(50070, v.Refusal)
     WHERE IFNULL(?1, '') <> '' AND h.RefNum = ?2 AND h.ItemKey = ?1 AND IFNULL(l.ItemID, '') <> ''
     LIMIT 1;
 -- The refusal names the item as the refund's list does: its code and its
--- name in the build file (else the assessment's or the line's).
+-- name in the build file (fn_ItemName, else the assessment's or the line's).
 WITH item AS (
     SELECT l.RevenueID, l.ItemID, NULL AS Description, l.Particulars FROM tbCashChargeSlips l
         WHERE ?1 LIKE 'L%' AND l.LineID = CAST(substr(?1, 2) AS INTEGER) AND l.RefNum = ?2
@@ -44,10 +44,7 @@ WITH item AS (
         WHERE ?1 NOT LIKE 'L%' AND a.LineID = CAST(?1 AS INTEGER)),
 named AS (
     SELECT trim(IFNULL(i.ItemID, '') || ' '
-                || IFNULL(coalesce((SELECT e.ExamName FROM BUILD_FILE.tbCoExam e
-                                    WHERE e.SectionID = i.RevenueID AND e.ExamID = i.ItemID),
-                                   (SELECT o.OtherRevenue FROM BUILD_FILE.tbCoOtherRevenue o
-                                    WHERE o.RevenueID = i.RevenueID AND o.ItemID = i.ItemID),
+                || IFNULL(coalesce(tsql_udf('billing', 'fn_ItemName', i.RevenueID, i.ItemID),
                                    i.Description, i.Particulars), '')) AS Name
     FROM item i LIMIT 1)
 SELECT raise_error(50031, tsql_udf('billing', 'fn_LeftToGiveBack', 0,

@@ -17,14 +17,14 @@ SELECT ?2, x.ChargeSlip, coalesce(nullif(h.RevenueID, ''), x.RevenueID), coalesc
     -IFNULL(h.Amount, h.NetAmount), x.DiscountCode, 0, -IFNULL(h.DiscountAmount, 0), -h.NetAmount, ?1,
     x.PrincipalOR, x.UserID, x.Particulars, x.MSS, x.DrCr, x.GroupCode, 'H' || h.LineID, x.IDNum, x.SourceID, 0, 0, 0,
     '', x.TransDate, x.TransactionType
-    FROM tbCashChargeSlips h JOIN tbCashChargeSlips x ON x.LineID = CAST(h.FromCharge AS INTEGER)
-    WHERE h.RefNum = ?1 AND h.TransactionType IN ('REFUND', 'ADJUSTMENT')
+    FROM vwHandbackLines h JOIN tbCashChargeSlips x ON x.LineID = CAST(h.FromCharge AS INTEGER)
+    WHERE h.RefNum = ?1
       AND EXISTS (SELECT 1 FROM tbCashORMaster m WHERE m.RefNum = ?1 AND m.Status = 'P' AND m.AppliedOR = ?2)
     ORDER BY h.LineID;
 UPDATE tbCashChargeSlips SET RefNum = ?2,
     FromCharge = (SELECT CAST(o.LineID AS TEXT) FROM tbCashChargeSlips o
                   WHERE o.RefNum = ?2 AND o.FromCharge = 'H' || tbCashChargeSlips.LineID)
-    WHERE RefNum = ?1 AND TransactionType IN ('REFUND', 'ADJUSTMENT')
+    WHERE LineID IN (SELECT h.LineID FROM vwHandbackLines h WHERE h.RefNum = ?1)
       AND EXISTS (SELECT 1 FROM tbCashChargeSlips o WHERE o.RefNum = ?2 AND o.FromCharge = 'H' || tbCashChargeSlips.LineID);
 UPDATE tbCashChargeSlips SET FromCharge = '' WHERE RefNum = ?2 AND FromCharge LIKE 'H%';
 UPDATE tbCashRefunds SET RefNum = ?2

@@ -4,32 +4,18 @@
 -- all, else those whose item code or name begins with it), the item's code
 -- first; '1': the item whose code is the third value.  Modes '1' and '2'
 -- answer in one shape: RecCount, last, is filled by the count only.
--- An item the receipt sold from stock has the quantity that the sale rows
--- of its line still have out (vwGoodsOut, the rows fn_GoodsLine gives the
--- line), also when the line was paid without a request to its department,
--- which alone would know no quantity.  An item whose line gave back its
--- money before its goods is offered, at no money, while its goods are out.
+-- The items are those the refund window lists (vwRefundItemsListed, which
+-- names them and gives a stock item the quantity its line still has out).
 --
 -- The list (mode '0') is shown as it comes, its column names as headings:
 -- it answers with readable names, the other modes with the names their
 -- readers take the fields by.  With no IF to choose a shape, each shape is
 -- a statement of its own over the same items; the one that returns rows is
 -- the answer, and an empty list reads as the list (the last statement).
-WITH named AS (
-    SELECT i.*,
-           coalesce((SELECT ExamName FROM BUILD_FILE.tbCoExam e WHERE e.SectionID = i.RevenueID AND e.ExamID = i.ItemID),
-                    (SELECT OtherRevenue FROM BUILD_FILE.tbCoOtherRevenue o
-                         WHERE o.RevenueID = i.RevenueID AND o.ItemID = i.ItemID),
-                    i.ItemDescription, i.Particulars) AS ExamName,
-           (SELECT round(sum(g.Out), 4) FROM INVENTORY.vwGoodsOut g
-            WHERE g.RefNum = ?2 AND g.ItemID = i.ItemID AND i.ItemID <> ''
-              AND tsql_udf('billing', 'fn_GoodsLine', ?2, g.ChargeSlip, g.ItemID) = i.LineOrder) AS GoodsOut
-    FROM vwRefundItemsOffered i WHERE i.RefNum = ?2),
-offered AS (
-    SELECT *, coalesce(GoodsOut, Quantity) AS StockQuantity FROM named WHERE Open OR GoodsOut > 0),
-m AS (
-    SELECT * FROM offered
-    WHERE ((?1 = '1' AND Code = ?3)
+WITH m AS (
+    SELECT * FROM vwRefundItemsListed
+    WHERE RefNum = ?2
+      AND ((?1 = '1' AND Code = ?3)
            OR (?1 <> '1' AND (ifnull(?3, '0') IN ('0', '') OR ItemID LIKE ?3 || '%' OR ExamName LIKE ?3 || '%'))))
 SELECT Code, ItemID, ExamName, Amount, DiscountAmount, NetAmount, AssessID, ChargeSlip, RevenueID, DiscountType, IDNum,
        Quantity, SourceID, RequestDocID, ReferenceCode, LocationID, RecCount
@@ -44,21 +30,10 @@ FROM (
     SELECT NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL, NULL,
            (SELECT count(*) FROM m), NULL, NULL WHERE ?1 = '2')
 ORDER BY LineOrder, ItemOrder;
-WITH named AS (
-    SELECT i.*,
-           coalesce((SELECT ExamName FROM BUILD_FILE.tbCoExam e WHERE e.SectionID = i.RevenueID AND e.ExamID = i.ItemID),
-                    (SELECT OtherRevenue FROM BUILD_FILE.tbCoOtherRevenue o
-                         WHERE o.RevenueID = i.RevenueID AND o.ItemID = i.ItemID),
-                    i.ItemDescription, i.Particulars) AS ExamName,
-           (SELECT round(sum(g.Out), 4) FROM INVENTORY.vwGoodsOut g
-            WHERE g.RefNum = ?2 AND g.ItemID = i.ItemID AND i.ItemID <> ''
-              AND tsql_udf('billing', 'fn_GoodsLine', ?2, g.ChargeSlip, g.ItemID) = i.LineOrder) AS GoodsOut
-    FROM vwRefundItemsOffered i WHERE i.RefNum = ?2),
-offered AS (
-    SELECT *, coalesce(GoodsOut, Quantity) AS StockQuantity FROM named WHERE Open OR GoodsOut > 0),
-m AS (
-    SELECT * FROM offered
-    WHERE ?1 = '0' AND (ifnull(?3, '0') IN ('0', '') OR ItemID LIKE ?3 || '%' OR ExamName LIKE ?3 || '%'))
+WITH m AS (
+    SELECT * FROM vwRefundItemsListed
+    WHERE RefNum = ?2
+      AND ?1 = '0' AND (ifnull(?3, '0') IN ('0', '') OR ItemID LIKE ?3 || '%' OR ExamName LIKE ?3 || '%'))
 SELECT Code, ItemID AS "Item Code", ExamName AS "Description", Amount, DiscountAmount AS "Discount",
        NetAmount AS "Net Amount", StockQuantity AS Quantity, AssessID AS "Assessment Line",
        ChargeSlip AS "Charge Slip", RevenueID AS "Revenue"

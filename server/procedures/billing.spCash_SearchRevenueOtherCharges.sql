@@ -1,14 +1,3 @@
 -- Revenue codes a cashier may charge as other charges: active at the
--- cashier and not a discount class (1 mode, 2 code).  Modes as in
--- spCash_SearchAccountCodes: '1' exact, '2' RecCount of the codes or names
--- that begin with the text, '0' their list, name first and code second.
-WITH m AS (
-    SELECT ItemName AS Revenue, RevenueID, RWith AS WithItems, AccountCode, GroupCode FROM BUILD_FILE.tbCoRevenueCode
-    WHERE upper(ifnull(CashierActive, '')) = 'Y' AND upper(ifnull(LGRP, '')) <> 'D'
-      AND ((?1 = '1' AND RevenueID = ?2)
-        OR (?1 <> '1' AND (RevenueID LIKE ifnull(?2, '') || '%' OR ItemName LIKE ifnull(?2, '') || '%'))))
-SELECT * FROM (
-    SELECT Revenue, RevenueID, WithItems, AccountCode, GroupCode, NULL AS RecCount FROM m WHERE ?1 <> '2'
-    UNION ALL
-    SELECT NULL, NULL, NULL, NULL, NULL, (SELECT count(*) FROM m) WHERE ?1 = '2')
-ORDER BY Revenue;
+-- cashier and not a discount class (1 mode, 2 code; spCash_SearchRevenueCodes).
+EXEC spCash_SearchRevenueCodes ?1, ?2, 0

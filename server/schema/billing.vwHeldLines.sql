@@ -5,15 +5,16 @@
 -- receipt cancelled, of a temporary receipt applied to an official receipt
 -- (its money is that receipt's tender) or of a cancelled card transaction.
 -- Only the receipt's own lines (vwOwnLines), not the lines that reverse them.
+-- HeldOpen: what the line holds were its document not closed, which the
+-- reversal of a document that is being closed gives back.
 CREATE VIEW vwHeldLines AS
 SELECT RefNum, LineID, ChargeSlip, RevenueID, ItemID, TransactionType, Amount, DiscountAmount, NetAmount, GivenBack,
-       Closed, CASE WHEN Closed THEN 0.0 ELSE max(round(IFNULL(NetAmount, 0) - GivenBack, 2), 0.0) END AS Held
-FROM (
+       Closed, CASE WHEN Closed THEN 0.0 ELSE HeldOpen END AS Held, HeldOpen
+FROM (SELECT *, max(round(IFNULL(NetAmount, 0) - GivenBack, 2), 0.0) AS HeldOpen FROM (
   SELECT l.RefNum, l.LineID, l.ChargeSlip, l.RevenueID, l.ItemID, l.TransactionType, l.Amount, l.DiscountAmount,
          l.NetAmount,
-         -IFNULL((SELECT sum(IFNULL(r.NetAmount, 0)) FROM tbCashChargeSlips r
-                  WHERE r.RefNum = l.RefNum AND r.FromCharge = ('' || l.LineID)
-                    AND r.TransactionType IN ('REFUND', 'ADJUSTMENT')), 0)
+         -IFNULL((SELECT sum(IFNULL(r.NetAmount, 0)) FROM vwHandbackLines r
+                  WHERE r.RefNum = l.RefNum AND r.FromCharge = ('' || l.LineID)), 0)
          + CASE WHEN IFNULL(l.ItemID, '') = '' THEN 0
                 ELSE IFNULL((SELECT sum(IFNULL(cm.Amount, 0)) FROM tbCashCreditMemo cm
                              WHERE cm.RefNum = l.RefNum AND cm.ItemID = l.ItemID AND IFNULL(cm.Status, '') <> 'C'
@@ -25,4 +26,4 @@ FROM (
          OR EXISTS (SELECT 1 FROM tbCashCardMaster k WHERE k.RefNum = l.RefNum AND IFNULL(k.Status, '') = 'C')
              AS Closed
   FROM vwOwnLines l
-);
+));

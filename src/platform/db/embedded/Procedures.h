@@ -7,7 +7,10 @@
 // a body may answer each of its modes in a shape of its own); "SELECT raise_error(number, text) WHERE ..."
 // fails the call, "SELECT print_message(text)" adds an informational message.
 // Output parameters of a command are read from the last row of the result,
-// by column name (without the @) or else by position.
+// by column name (without the @) or else by position.  A body that is one
+// "EXEC <procedure> <arguments>" of another procedure of its database is an
+// entry point to it: that body runs with those arguments, which may be the
+// entry point's own ?1, ?2 ... or values.
 
 #include <QByteArray>
 #include <QString>
