@@ -13,7 +13,8 @@ WITH sale AS (
       AND tsql_udf('billing', 'fn_GoodsLine', ?1, g.ChargeSlip, g.ItemID)
           = tsql_udf('billing', 'fn_GoodsLine', ?1, ?2, ?3)),
 remaining AS (SELECT round(sum(s.Out), 4) AS Out FROM sale s)
-SELECT tsql_udf('billing', 'fn_LeftToGiveBack', l.Out, trim(?3 || ' ' || IFNULL(c.Particulars, '')) || ' of ' || ?1,
+SELECT tsql_udf('billing', 'fn_LeftToGiveBack', l.Out,
+                tsql_udf('billing', 'fn_ItemOnReceipt', ?1, ?2, ?3, trim(?3 || ' ' || IFNULL(c.Particulars, ''))),
                 NULL, 1)
     FROM remaining l
     JOIN tbCashChargeSlips c ON c.LineID = tsql_udf('billing', 'fn_GoodsLine', ?1, ?2, ?3)

@@ -31,9 +31,9 @@ SELECT raise_error(50042, CASE WHEN EXISTS (SELECT 1 FROM tbCashCardMaster WHERE
     WHERE NOT EXISTS (SELECT 1 FROM tbCashORMaster WHERE RefNum = ?26);
 -- A line that names no item (the one line an assessment or a package puts
 -- on a receipt) is no item to return: nothing would count the memo against
--- it, so it could be given back again.  Its items are refunded one by one.
-SELECT raise_error(50041, 'Charge slip ' || ifnull(?16, '') || ' of ' || ifnull(?26, '')
-                          || ' names no item: a credit memo returns items only.')
+-- it, so it could be given back again.  Its items are refunded one by one
+-- (fn_ItemlessLineRefusal says so, as the memo's picker does).
+SELECT raise_error(50041, tsql_udf('billing', 'fn_ItemlessLineRefusal', ?26, ?16))
     WHERE IFNULL(?14, '') = '';
 SELECT raise_error(50040, 'Item ' || ifnull(?14, '') || ' of charge slip ' || ifnull(?16, '') || ' is not on receipt '
                           || ifnull(?26, '') || '.')

@@ -31,24 +31,30 @@ SELECT raise_error(50070, v.Refusal)
     WHERE IFNULL(?1, '') <> '' AND h.RefNum = ?2 AND h.ItemKey = ?1 AND IFNULL(l.ItemID, '') <> ''
     LIMIT 1;
 -- The refusal names the item as the refund's list does: its code and its
--- name in the build file (fn_ItemName, else the assessment's or the line's).
+-- name in the build file (fn_ItemName, else the assessment's or the line's),
+-- and its slip where the receipt holds the item on more than one
+-- (fn_ItemOnReceipt).
 WITH item AS (
-    SELECT l.RevenueID, l.ItemID, NULL AS Description, l.Particulars FROM tbCashChargeSlips l
+    SELECT l.RevenueID, l.ItemID, NULL AS Description, l.Particulars, l.ChargeSlip FROM tbCashChargeSlips l
         WHERE ?1 LIKE 'L%' AND l.LineID = CAST(substr(?1, 2) AS INTEGER) AND l.RefNum = ?2
     UNION ALL
     SELECT a.RevenueID, a.ItemID, a.Description,
            coalesce((SELECT l.Particulars FROM tbCashChargeSlips l WHERE l.RefNum = ?2 AND l.ItemID = a.ItemID LIMIT 1),
                     (SELECT l.Particulars FROM tbCashChargeSlips l WHERE l.RefNum = ?2 AND l.ChargeSlip = a.RefNum
-                     LIMIT 1))
+                     LIMIT 1)),
+           a.RefNum
         FROM tbCashAssessment a
         WHERE ?1 NOT LIKE 'L%' AND a.LineID = CAST(?1 AS INTEGER)),
 named AS (
     SELECT trim(IFNULL(i.ItemID, '') || ' '
                 || IFNULL(coalesce(tsql_udf('billing', 'fn_ItemName', i.RevenueID, i.ItemID),
-                                   i.Description, i.Particulars), '')) AS Name
+                                   i.Description, i.Particulars), '')) AS Name,
+           i.ChargeSlip, i.ItemID
     FROM item i LIMIT 1)
 SELECT raise_error(50031, tsql_udf('billing', 'fn_LeftToGiveBack', 0,
-                                    IFNULL((SELECT NULLIF(Name, '') FROM named), 'item ' || ?1) || ' of ' || ?2))
+                                    tsql_udf('billing', 'fn_ItemOnReceipt', ?2, (SELECT ChargeSlip FROM named),
+                                             (SELECT ItemID FROM named),
+                                             IFNULL((SELECT NULLIF(Name, '') FROM named), 'item ' || ?1))))
     WHERE IFNULL(?1, '') <> ''
       AND NOT EXISTS (SELECT 1 FROM vwHeldItems h
                       WHERE h.RefNum = ?2 AND h.ItemKey = ?1

@@ -40,5 +40,5 @@ FROM (SELECT coalesce(d.DoctorID, f.ItemID) AS DoctorID, f.IDNum, d.BankAccount,
         AND NOT EXISTS (SELECT 1 FROM tbBillRefundVoucher v WHERE v.FeeLine = f.FeeLine AND ifnull(v.Status, '') <> 'R')
       ORDER BY f.TransDate, f.Part, f.Seq
       LIMIT 1);
-SELECT raise_error(50002, 'The fee of ' || ?4 || ' for ' || ?5 || ' on ' || ?2 || ' is not pending.')
+SELECT raise_error(50071, 'The fee of ' || ?4 || ' for ' || ?5 || ' on ' || ?2 || ' is not pending.')
     WHERE NOT EXISTS (SELECT 1 FROM tbBillRefundVoucher WHERE VoucherNum = ?1);

@@ -514,6 +514,10 @@ QString ctlGrid::GetText(int intRow, int intCol) const
 void ctlGrid::SetText(int intRow, int intCol, const QString& strText)
 {
     m_model->setText(intRow, intCol, strText);
+    // The open editor shows what its cell holds, unless it holds what the
+    // cashier typed and nothing has checked yet.
+    if (intRow == m_row && intCol == m_col && m_entry->isVisible() && !ui::LeaveCheck::of(m_entry)->changed())
+        showCellInEntry();
     if (intRow > 0 && hasRowNumbers())
         m_model->setText(intRow, 0, QString::number(intRow));
     if (intRow == 0 && intCol == 0)
@@ -812,6 +816,14 @@ void ctlGrid::ShowEntry(const QString& strShowText)
     editorFocusIn();
 }
 
+void ctlGrid::showCellInEntry()
+{
+    m_entry->setText(m_model->text(m_row, m_col));
+    ui::LeaveCheck::Settle({m_entry});
+    if (m_entry->hasFocus())
+        m_entry->selectAll();
+}
+
 void ctlGrid::placeEntry()
 {
     const QRect cell = cellRect(m_row, m_col);
@@ -936,13 +948,20 @@ bool ctlGrid::validateEditor(bool viaEnter)
         if (cancel)
             return false;
     }
+    const int row = m_row, col = m_col;
     m_model->setText(m_row, m_col, storedForm(m_entry->text(), m_model->text(m_row, m_col)));
     m_entry->clear();
     ui::LeaveCheck::Settle({m_entry});
     emit AfterValidate();
+    const bool moving = viaEnter && m_lastKey == QChar(13);
+    // An editor still open on its cell (a message closed over it, a click
+    // that stays in the row) shows what the cell now holds: the entry as
+    // stored, or as the host corrected it.
+    if (!moving && m_row == row && m_col == col && m_entry->isVisible())
+        showCellInEntry();
     // The move along the row belongs to Enter only; leaving the editor any
     // other way stays where the cashier went.
-    if (viaEnter && m_lastKey == QChar(13)) {
+    if (moving) {
         m_pendingMove = true;
         {
             InternalFocus internal(m_internalFocus);

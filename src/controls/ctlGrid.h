@@ -146,6 +146,8 @@ private:
 
     void hideEntry();
     void placeEntry();
+    // The open editor shows its cell's text, as nothing typed.
+    void showCellInEntry();
     void MoveToNextColumn();
     bool validateEditor(bool viaEnter);
     QString storedForm(const QString& typed, const QString& previous) const;

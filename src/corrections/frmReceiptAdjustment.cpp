@@ -399,7 +399,13 @@ void frmReceiptAdjustment::reloadHeld()
     hideEditor();
     lookups::clsOfficialReceipt receipt;
     receipt.RetrieveReceipt(m_accepted);
-    if (receipt.ReceiptFound()) txtAmount->setText(text::FormatNumber(receipt.Amount()));
+    // A receipt cancelled or applied meanwhile (another terminal) holds
+    // nothing to refund: the window shows none of it, as its look-up would.
+    if (!receipt.ReceiptFound() || receipt.Status() == "C" || receipt.Status() == "P") {
+        showNoReceipt();
+        return;
+    }
+    txtAmount->setText(text::FormatNumber(receipt.Amount()));
     // Each picked item at what it still holds; one given back meanwhile goes.
     struct Held
     {

@@ -76,7 +76,8 @@ private:
     std::vector<QStringList> filledLines() const;
     void updateSave();
     // After a refusal of what the receipt no longer holds: the receipt's
-    // amount and each picked item as the server now holds them.
+    // amount and each picked item as the server now holds them, or no
+    // receipt at all when it was cancelled or applied meanwhile.
     void reloadHeld();
 
     QLineEdit* txtRefNum = nullptr;

@@ -167,6 +167,14 @@ QString LeftToGiveBack(db::Connection& connection, double held, const QString& i
     return rs.Eof() ? QString() : rs.Fields("Refusal").Text();
 }
 
+QString ItemlessLineRefusal(db::Connection& connection, const QString& receipt, const QString& slip)
+{
+    db::Recordset rs = connection.OpenRecordset("Select Billing.dbo.fn_ItemlessLineRefusal("
+                                                + text::SqlQuoted(receipt) + ", " + text::SqlQuoted(slip)
+                                                + ") as Refusal");
+    return rs.Eof() ? QString() : rs.Fields("Refusal").Text();
+}
+
 QString HeldShortfall(db::Connection& connection, const MemoRow& row)
 {
     if (row.cells[col::ItemID].isEmpty()) return QString();

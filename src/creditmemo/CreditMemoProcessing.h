@@ -102,6 +102,11 @@ std::optional<double> HeldOfRow(db::Connection& connection, const MemoRow& row);
 // `connection`), so that the screen tells it as the posting refuses it.
 QString LeftToGiveBack(db::Connection& connection, double held, const QString& item, const QString& description,
                        const QString& receipt);
+// Why a receipt line that names no item (an assessment's or package's one
+// line for its whole slip) is no line for a memo, and where what it paid
+// comes back, in the server's words (fn_ItemlessLineRefusal), as the
+// memo's posting refuses it.
+QString ItemlessLineRefusal(db::Connection& connection, const QString& receipt, const QString& slip);
 // What is left of a row that asks more than its line still holds; empty
 // when its line holds what it asks (or the row names no line).
 QString HeldShortfall(db::Connection& connection, const MemoRow& row);

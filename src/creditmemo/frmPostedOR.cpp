@@ -186,13 +186,17 @@ private:
         }
         const int row = std::max(0, flexORDetails->currentRow());
         auto text = [&](int col) { return cell(*flexORDetails, row, col); };
-        // A slip paid whole (an assessment) comes back by cancelling or
-        // adjusting its receipt: a memo takes back items.
+        // A slip paid whole (an assessment) comes back by the per-item
+        // adjustment or by cancelling its receipt: a memo takes back items.
         if (text(4).trimmed().isEmpty()) {
-            const QString slip = text(3).trimmed();
-            ui::MsgBox((slip.isEmpty() ? QString("This line") : "Charge slip " + slip) + " of " + text(1).trimmed()
-                           + " names no item: a credit memo returns items only.",
-                       ui::Buttons::OKOnly, ui::Icon::Information, "MESSAGE");
+            QString refusal;
+            try {
+                refusal = ItemlessLineRefusal(services::CurrentUserConnection(), text(1).trimmed(),
+                                              text(3).trimmed());
+            } catch (const std::exception& e) {
+                refusal = QString::fromStdString(e.what());
+            }
+            ui::MsgBox(refusal, ui::Buttons::OKOnly, ui::Icon::Information, "MESSAGE");
             return;
         }
         PostedItem item;

@@ -132,6 +132,7 @@ ProcessResult ProcessRefunds(TextGrid& pending, const QString& processDate)
     result.processed = posting.posted();
     if (!result.processed) {
         result.inDoubt = posting.outcome == services::PostingResult::Outcome::InDoubt;
+        result.stale = services::LeavesWindowStale(posting);
         result.error = posting.error;
         result.failure = posting.failure;
         tags.ClearRefundNumbers();

@@ -63,6 +63,10 @@ struct ProcessResult
     // The commit reported an error and the server could not be asked
     // whether it was stored: it may be.
     bool inDoubt = false;
+    // Refused for what the server holds by now (a fee another terminal
+    // vouchered or gave back since the list was read): the list no longer
+    // shows what is pending.
+    bool stale = false;
     QString last;       // the last number stored
     QString error;      // why nothing was stored
     db::Failure failure = db::Failure::Other;  // its kind

@@ -17,6 +17,7 @@
 #include "platform/ui/LeaveCheck.h"
 #include "platform/ui/MessageBox.h"
 #include "selection/SelectionDialogs.h"
+#include "services/RereadHeld.h"
 #include "session/Screens.h"
 #include "session/WorkingValues.h"
 #include "suite/clsMenthar.h"
@@ -682,10 +683,15 @@ void frmDoctorsRefund::Save()
         const QString stored = result.inDoubt
                                    ? "The server did not confirm the save: look for the vouchers among the processed "
                                      "refunds before saving again."
-                                   : "Nothing was saved and the last voucher number is unchanged; the tagged "
-                                     "transactions stay tagged.";
+                               : result.stale ? "Nothing was saved and the last voucher number is unchanged; the "
+                                                "list now shows the fees still pending, none of them tagged."
+                                              : "Nothing was saved and the last voucher number is unchanged; the "
+                                                "tagged transactions stay tagged.";
         ui::MsgBox("The refund transactions were not processed: " + result.error + "\n\n" + stored,
                    ui::Buttons::OKOnly, ui::Icon::Critical, "Warning");
+        // Another terminal was first: the list shows what is pending now,
+        // so that the next Save does not meet the same fee.
+        if (result.stale) services::RereadHeld(this, [this] { LoadPendingTransactions(); });
         updateSave();
         return;
     }
@@ -813,9 +819,11 @@ void frmDoctorsRefund::changeVoucherRange(const QString& caption, const QString&
         m_startNumber = number;
     }
     frmRecallVoucherNo dialog(caption, okCaption, m_startNumber, this);
-    if (dialog.exec() != QDialog::Accepted) return;
+    if (dialog.exec() != QDialog::Accepted && !dialog.ServerRefused()) return;
     // The list shows the vouchers as they now stand: a recalled one is gone,
-    // a released or re-dated one shows so.  The pending list keeps its tags.
+    // a released or re-dated one shows so, also when another terminal's
+    // change made the server refuse this one.  The pending list keeps its
+    // tags.
     try {
         LoadVouchers();
     } catch (const db::DbException& e) {

@@ -107,6 +107,7 @@ void frmRecallVoucherNo::ok()
         db::ExecuteChecked(*session::Working().DBConnection, sql);
     } catch (const db::DbException& e) {
         // Refused by the server: shown, and the dialog stays open.
+        m_serverRefused = true;
         ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical, windowTitle());
         return;
     }

@@ -31,6 +31,11 @@ public:
     frmRecallVoucherNo(const QString& caption, const QString& okCaption, const QString& startNumber,
                        QWidget* parent = nullptr);
 
+    // The server refused a range while the dialog was open: the vouchers
+    // stand otherwise than the list showed (another terminal recalled or
+    // released them), so the window lists them again however it closes.
+    bool ServerRefused() const { return m_serverRefused; }
+
 protected:
     void showEvent(QShowEvent* event) override;
 
@@ -42,6 +47,7 @@ private:
     QLabel* m_lblRelease = nullptr;
     QDateEdit* m_dtpRelease = nullptr;
     QPushButton* m_cmdOK = nullptr;
+    bool m_serverRefused = false;
 };
 
 } // namespace doctors

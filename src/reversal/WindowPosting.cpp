@@ -4,6 +4,7 @@
 #include "platform/ui/Hourglass.h"
 #include "platform/ui/MessageBox.h"
 #include "services/Posting.h"
+#include "services/RereadHeld.h"
 
 #include <QBoxLayout>
 #include <QDialog>
@@ -59,15 +60,7 @@ bool PostFromWindow(QWidget* window, const QString& what, QPushButton* pressed, 
     pressed->setEnabled(true);
     // Refused, or found done already without this posting (another
     // terminal's): either way the window no longer holds what it shows.
-    const bool goneFromWindow = final || result.outcome == services::PostingResult::Outcome::AlreadyDone;
-    if (goneFromWindow && refused) {
-        try {
-            ui::Hourglass busy;
-            refused();
-        } catch (const std::exception& e) {
-            ui::MsgBox(QString::fromStdString(e.what()), ui::Buttons::OKOnly, ui::Icon::Critical, window->windowTitle());
-        }
-    }
+    if (services::LeavesWindowStale(result) && refused) services::RereadHeld(window, refused);
     return false;
 }
 

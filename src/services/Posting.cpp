@@ -92,6 +92,11 @@ bool IsHeldRefusal(long number)
     return KindOfRefusal(number) == RefusalKind::Final;
 }
 
+bool LeavesWindowStale(const PostingResult& result)
+{
+    return result.outcome == PostingResult::Outcome::Refused || result.outcome == PostingResult::Outcome::AlreadyDone;
+}
+
 QString PostingFailedMessage(const QString& what, const PostingResult& result, const QString& done)
 {
     switch (result.outcome) {

@@ -56,6 +56,12 @@ PostingResult RunPosting(const std::function<void(db::Connection&)>& statements,
 // why, and trying again cannot change it.
 bool IsHeldRefusal(long number);
 
+// Whether a posting that stored nothing leaves its window showing what the
+// store no longer holds: refused for what another window or terminal gave
+// back or took first, or found done already without it.  Such a window
+// reads again what it shows (RereadHeld).
+bool LeavesWindowStale(const PostingResult& result);
+
 // What the cashier is told of a posting that stored nothing, that may have
 // been stored, or that was done already: `what` names the document
 // ("PR0000012I"), `done` what the posting does to it ("posted",

@@ -39,7 +39,7 @@ constexpr long HeldOtherwise = 50063;
 inline constexpr ServerRefusal ServerRefusals[] = {
     {50000, RefusalKind::Failed, "a general failure: a card, doctor or uploaded batch not as expected"},
     {50001, RefusalKind::Failed, "a number already used (receipt, refund voucher); a cash position without its date"},
-    {50002, RefusalKind::Failed, "a temporary receipt not open to cancel; a doctor's fee no longer pending"},
+    {50002, RefusalKind::Failed, "a temporary receipt not open to cancel"},
     {refusal::SlipNotUnpaid, RefusalKind::SlipTaken,
      "a charge slip not unpaid on file (spCash_MarkChargeSlip); no refund voucher in a range to recall, release "
      "or re-date (taken by the doctors' window only)"},
@@ -84,6 +84,9 @@ inline constexpr ServerRefusal ServerRefusals[] = {
      "a whole receipt or card transaction that holds other than its window showed when it was looked up "
      "(cancellation, card cancellation: another window or terminal gave part of it back since)"},
     {50070, RefusalKind::Final, "a doctor's fee a refund voucher pays (its text names the voucher to recall)"},
+    {50071, RefusalKind::Final,
+     "a doctor's fee no longer pending when its voucher is saved (another terminal vouchered it or gave it back "
+     "since the refund window listed it)"},
     {50080, RefusalKind::Failed, "a day's cash receipts already entered in the books"},
 };
 

@@ -324,11 +324,50 @@ TEST(ReturnedItemGrid, ALineWithoutAnItemIsRefusedSayingWhy)
             }
         }
         EXPECT_TRUE(w.isVisible());
-        EXPECT_EQ(boxes.texts(), QStringList(2, "Charge slip AS000206 of OR0001162I names no item: a credit memo "
-                                                "returns items only."));
+        EXPECT_EQ(boxes.texts(),
+                  QStringList(2, "OR0001162I holds charge slip AS000206 as one line, which names none of the slip's "
+                                 "items: a credit memo returns only an item that a receipt line names. The slip's "
+                                 "items come back by Per Item Adjustment, or with the whole receipt by OR "
+                                 "Cancellation."));
         EXPECT_EQ(boxes.last().icon, ui::Icon::Information);
         answerPicker("PH0001")(w);
     }));
     EXPECT_EQ(s.grid()->GetText(1, col::ItemID), "PH0001");
     EXPECT_EQ(s.grid()->GetText(1, col::NetAmount), "100.00");
+}
+
+// Too many returned, and the cashier leaves the cell by Tab or for the
+// collector's box: the message box closes over the grid and its editor
+// stays open on QTY. RET.; it shows the quantity the cell was corrected to,
+// not an empty box.
+TEST(ReturnedItemGrid, TheOpenEditorShowsTheCorrectedQuantity)
+{
+    for (bool byTab : {true, false}) {
+        SCOPED_TRACE(byTab ? "Tab" : "the collector's box");
+        World world;
+        Screen s;
+        pickedRow(s, "5", "", 500, 0, 500);
+        s.openCell(1, col::QtyRet);
+        s.entry()->selectAll();
+        QTest::keyClicks(s.entry(), "7");
+        QStringList said;
+        {
+            // A real message box, which takes the focus from the editor and
+            // gives it back as it closes.
+            ModalDriver driver;
+            driver.on("", [&](QWidget& box) {
+                said << box.findChild<QLabel*>("qt_msgbox_label")->text();
+                QTest::keyClick(&box, Qt::Key_Return);
+            });
+            if (byTab) QTest::keyClick(s.entry(), Qt::Key_Tab);
+            else QTest::mouseClick(s.box("txtCollectorID"), Qt::LeftButton);
+            EXPECT_TRUE(driver.done());
+        }
+        EXPECT_EQ(said, QStringList({"INVALID ENTRY. QUANTITY RETURNED IS GREATER THAN QUANTITY ISSUED."}));
+        EXPECT_EQ(s.grid()->GetText(1, col::QtyRet), "5");
+        EXPECT_EQ(amounts(s, 1), "500.00 0.00 500.00");
+        ASSERT_TRUE(s.entry()->isVisible());
+        EXPECT_EQ(s.grid()->Col(), col::QtyRet);
+        EXPECT_EQ(s.entry()->text(), "5");
+    }
 }

@@ -321,6 +321,41 @@ TEST_F(RefundWindow, ACancelledDateDialogOrAFailedSaveKeepsTheTags)
     }
 }
 
+// Another terminal vouchers a fee this window lists tagged: Save stores
+// nothing, says why, and the list shows what is pending now, so that the
+// next Save numbers the others instead of meeting the same fee again.
+TEST_F(RefundWindow, AFeeAnotherTerminalTookIsGoneFromTheListAfterTheRefusal)
+{
+    click("cmdTagAll");
+    ASSERT_EQ(column(pending(), PendingCol::ItemID), QStringList({"D001", "D002", "D003"}));
+    server.exec("Billing..spCash_UpdateVoucherNo 'RF00000900', '03/11/2026', '03/11/2026', '260001', 'D001', "
+                "'03/12/2026'");
+    {
+        ModalDriver driver;
+        processDate(driver, QDate(2026, 3, 12));
+        click("cmdSave");
+    }
+    EXPECT_EQ(boxes.texts(), QStringList({"The refund transactions were not processed: The fee of 260001 for D001 on "
+                                          "03/11/2026 is not pending.\n\nNothing was saved and the last voucher "
+                                          "number is unchanged; the list now shows the fees still pending, none of "
+                                          "them tagged."}));
+    EXPECT_EQ(column(pending(), PendingCol::ItemID), QStringList({"D002", "D003"}));
+    EXPECT_EQ(tags(), QStringList({"", ""}));
+    EXPECT_FALSE(enabled("cmdSave"));
+    EXPECT_EQ(lastNumber(server), "RF00000125");
+    EXPECT_EQ(newVouchers(server).size(), 1);
+
+    click("cmdTagAll");
+    {
+        ModalDriver driver;
+        processDate(driver, QDate(2026, 3, 12));
+        click("cmdSave");
+    }
+    EXPECT_EQ(boxes.texts().last(), processed);
+    EXPECT_EQ(lastNumber(server), "RF00000127");
+    EXPECT_EQ(newVouchers(server).size(), 3);
+}
+
 TEST_F(RefundWindow, TheLastNumberDialogShowsAndStoresTheLastNumber)
 {
     struct Case

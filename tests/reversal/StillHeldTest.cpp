@@ -514,7 +514,9 @@ TEST_F(StillHeld, AMemoOfALineThatNamesNoItemIsRefused)
                               + "' and isnull(ItemID, '') = ''");
     ASSERT_FALSE(slip.isEmpty());
     EXPECT_EQ(memoLine(paid, "CM921", {"LB", "CASH", "", slip, "1001", "1"}, "100"),
-              "Charge slip " + slip + " of " + paid + " names no item: a credit memo returns items only.");
+              paid + " holds charge slip " + slip + " as one line, which names none of the slip's items: a credit "
+                     "memo returns only an item that a receipt line names. The slip's items come back by Per Item "
+                     "Adjustment, or with the whole receipt by OR Cancellation.");
     EXPECT_EQ(read("select count(*) from billing..tbCashCreditMemo where CMNumber = 'CM921'"), "0");
     EXPECT_EQ(amounts(paid), before);
 }

@@ -233,7 +233,8 @@ TEST_F(GivenBackElsewhere, TheAdjustmentWindowsGiveBackOnlyWhatTheyListAndThenWh
          {"170 180", "Are you sure you want to adjust these item(s)?", Adjusted}, "ADJUSTMENT", "-350.00",
          "AS000201:0 AS000206:0"},
         {"Per Item Adjustment", items, "adjust", "AS000206",
-         {"AS000201:100.00 AS000206:50.00", "Nothing of PH0101 PARACETAMOL 500MG TAB of %1 is left to give back."},
+         {"AS000201:100.00 AS000206:50.00",
+          "Nothing of PH0101 PARACETAMOL 500MG TAB of charge slip AS000206 of %1 is left to give back."},
          {"AS000201:100.00", Refunded}, "REFUND", "-100.00", "AS000201:0 AS000206:0"},
     };
     for (const Case& c : cases) {
@@ -251,6 +252,30 @@ TEST_F(GivenBackElsewhere, TheAdjustmentWindowsGiveBackOnlyWhatTheyListAndThenWh
         EXPECT_EQ(out(), c.out);
         EXPECT_EQ(card(), before);
     }
+}
+
+// Per Item Adjustment with both slips' tablets picked; another terminal
+// cancels the receipt: Save is refused, stores nothing, and the window
+// shows no receipt: no payor, date, cashier or amount, no item.
+TEST_F(GivenBackElsewhere, PerItemAdjustmentShowsNoReceiptOnceAnotherTerminalCancelledIt)
+{
+    pay();
+    correctionstest::RefundWindow window;
+    ASSERT_TRUE(window.lookUp(receipt));
+    window.pickWith(1, ModalDriver::chooseRowHoldingAll({"PH0101", "AS000201"}));
+    ASSERT_EQ(window.box("txtAmount")->text(), "450.00");
+    ASSERT_EQ(correctionstest::CancelInWindow(receipt, 0), question(0) + QStringList({"OR has been CANCELLED."}));
+    const QString was = stores();
+
+    MessageBoxScript told;
+    window.save();
+    EXPECT_EQ(told.texts(), QStringList({receipt + " is already cancelled."}));
+    EXPECT_EQ(stores(), was);
+    for (const char* box : {"txtPaymentFrom", "txtTransDate", "txtCutOffDate", "txtUserID", "txtCashierName",
+                            "txtPrincipalOR", "txtAmount", "txtRefund"})
+        EXPECT_EQ(window.box(box)->text(), QString(box) == "txtRefund" ? "0.00" : "") << box;
+    EXPECT_EQ(window.cell(1, 1), "");
+    EXPECT_FALSE(window.button("cmdSave")->isEnabled());
 }
 
 // Card Transaction Maintenance opened on CC000101 (a paracetamol line of
