@@ -125,7 +125,7 @@ TYPED_TEST(PayorBox, TheAccountBoxGivesTheOwnBillOrLooksACompanyUp)
 // slip and its transaction code; a patient's name, account and details.
 TYPED_TEST(PayorBox, ARefusedNumberLeavesNothingOfThePayorFoundBefore)
 {
-    using payment::SlipCol;
+    namespace SlipCol = payment::SlipCol;
     ASSERT_NO_FATAL_FAILURE(this->underLumpSum());
     ASSERT_TRUE(this->typeAndLeave("txtIDNum", "C002"));
     ASSERT_EQ(this->box("txtPatientName")->text(), "PORT ELLING SHIPYARD");
@@ -163,7 +163,7 @@ TYPED_TEST(PayorBox, ARefusedNumberLeavesNothingOfThePayorFoundBefore)
 // company stays on the line to be saved under the cash code.
 TYPED_TEST(PayorBox, TheCashCodeChosenOverALumpSumKeepsNothingOfTheCompany)
 {
-    using payment::SlipCol;
+    namespace SlipCol = payment::SlipCol;
     ASSERT_NO_FATAL_FAILURE(this->underLumpSum());
     ASSERT_TRUE(this->typeAndLeave("txtIDNum", "C002"));
     ASSERT_TRUE(this->typeAndLeave("txtGrossAmount", "1500"));

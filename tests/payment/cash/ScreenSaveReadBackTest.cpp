@@ -177,8 +177,9 @@ TEST_F(ScreenSave, ACompanysLumpSumIsStoredAndReadBack)
 
 // A company's lump sum, then the outpatient code chosen over it as a
 // cashier corrects herself: the company's code, particulars and line go with
-// the lump sum, and the walk-in payment saved under the outpatient code
-// stores nothing of the company.
+// the lump sum (they were saved as the outpatient's charge slip C001 of
+// 1,500.00 for "VARIOUS PATIENTS"), so a save as it stands is refused, and
+// the walk-in payment saved then stores nothing of the company.
 TEST_F(ScreenSave, ALumpSumChosenOverByTheOutpatientCodeSavesNothingOfTheCompany)
 {
     auto* code = screen->findChild<QComboBox*>("cboPaymentCode");
@@ -206,6 +207,13 @@ TEST_F(ScreenSave, ALumpSumChosenOverByTheOutpatientCodeSavesNothingOfTheCompany
     EXPECT_EQ(screen->findChild<QPlainTextEdit*>("txtParticulars")->toPlainText(), "");
     for (int col : {SlipCol::Reference, SlipCol::Code, SlipCol::Description, SlipCol::Amount, SlipCol::Net})
         EXPECT_EQ(slip(1, col), "") << col;
+
+    typeAndLeave("txtPatientName", "ANA REYES");
+    QTest::keyClick(screen.get(), Qt::Key_F2);
+    settle();
+    // The cash amount the lump sum proposed is no longer the charges'.
+    EXPECT_EQ(boxes.texts().last(), "Total Payment should not be greater or lesser than Total Amount Of Charges");
+    EXPECT_EQ(server.count("select * from billing..tbCashORMaster where RefNum = 'OR001201I'"), 0);
 
     typeWalkInItems();
     payCashAndSave("700");
