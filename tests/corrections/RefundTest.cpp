@@ -252,10 +252,10 @@ TEST(Refund, ANumberNoPatientAnswersToLeavesNoPatientName)
     QLineEdit* id = window.box("txtIDNum");
     window.paymentCode()->setFocus();
     QTest::keyClick(window.paymentCode(), Qt::Key_I);
-    QTest::keyClicks(id, "260001");
+    QTest::keyClicks(id, "260010");
     QTest::keyClick(id, Qt::Key_Return);
     QApplication::processEvents();
-    ASSERT_EQ(window.box("txtPatientName")->text(), "DELA CRUZ, JUAN");
+    ASSERT_EQ(window.box("txtPatientName")->text(), "TORRES, LUIS");
     ASSERT_NE(QApplication::focusWidget(), id);
 
     id->setFocus();

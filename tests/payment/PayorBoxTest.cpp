@@ -142,7 +142,6 @@ TYPED_TEST(PayorBox, ARefusedNumberLeavesNothingOfThePayorFoundBefore)
     EXPECT_EQ(this->slip(1, SlipCol::Code), "");
     EXPECT_EQ(this->screen->CompanyClass, "");
 
-    this->screen.reset();
     ASSERT_NO_FATAL_FAILURE(this->underInpatientBill());
     ASSERT_TRUE(this->typeAndLeave("txtIDNum", "260002"));
     ASSERT_EQ(this->box("txtPatientName")->text(), "GARCIA, ELENA");
