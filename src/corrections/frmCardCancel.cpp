@@ -146,8 +146,7 @@ void frmCardCancel::showNothing()
     m_shown.clear();
     for (QPushButton* button : cmdCancel) button->setEnabled(false);
     for (QLineEdit* box : {txtCutOffDate, txtCardType, txtReceivedFrom}) box->clear();
-    lvwDetails->clear();
-    fraReceiptDetails->setTitle("Receipt Details");
+    printing::ClearReceiptDetails(*lvwDetails, *fraReceiptDetails);
 }
 
 void frmCardCancel::showWhatIsHeld(const QString& number)

@@ -345,6 +345,12 @@ bool frmRefund::ValidateIDNum()
         if (letter == "I") found = SearchInpatient();
         else if (letter == "O") found = SearchOutpatient();
         if (found && !letter.isEmpty()) m_patientID = txtIDNum->text();
+        // A number no patient answers to: the patient picked before is no
+        // longer the one the refund is for.
+        if (!found) {
+            txtPatientName->clear();
+            m_patientID.clear();
+        }
         const QString bill = lookups::MainFunctions().GetPatientHospitalBill(txtIDNum->text(), QString());
         txtTotalHospbill->setText(bill.isEmpty() ? QString() : text::FormatNumber(text::ToCurrency(bill)));
         return found;

@@ -379,6 +379,9 @@ bool frmCreditMemo::SearchInpatient()
             const suite::InpatientRecord& patient = lookup->Inpatient();
             txtIDNum->setText(patient.IDNumber);
             txtPatientName->setText(patient.LastName + ", " + patient.FirstName + " " + patient.MiddleName);
+        } else {
+            // The patient found before is no longer the one named.
+            txtPatientName->clear();
         }
     } catch (const std::exception& e) {
         failed(e);

@@ -26,6 +26,15 @@ struct FieldState
 // The code a screen acts on: the first two characters of the list entry.
 inline QString PaymentCodeOf(const QString& entry) { return entry.left(2); }
 
+// Whether what was entered under one code may stay under the other: the
+// outpatient and inpatient cash codes take the same payors and lines; every
+// other code (a company's lump sum, a deposit, a bill) has its own.
+inline bool SamePaymentKind(const QString& code, const QString& other)
+{
+    const auto cash = [](const QString& c) { return c == "CA" || c == "CI"; };
+    return code == other || (cash(code) && cash(other));
+}
+
 // The rows the tables are written with.
 inline FieldState Enable(const QString& field, bool on) { return {field, on, std::nullopt, false, {}}; }
 inline FieldState SetText(const QString& field, const QString& text) { return {field, std::nullopt, text, false, {}}; }

@@ -36,6 +36,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <utility>
+
 namespace payment {
 
 PaymentScreen::PaymentScreen(const char* name, const QString& caption, QWidget* parent)
@@ -393,6 +395,33 @@ void PaymentScreen::clearEntryFields()
     for (QString* value : {&PayorRoomID, &PayorHospNum, &PayorAddress, &PayorCompany, &PayorDcrDate}) value->clear();
     // The payor box's slip belonged to the payment just cleared.
     PayorBoxSlip.clear();
+    m_entryCode.clear();
+}
+
+void PaymentScreen::leaveEntryOfOtherKind(const QString& code)
+{
+    const QString before = std::exchange(m_entryCode, code);
+    if (before.isEmpty() || SamePaymentKind(before, code)) return;
+    // The payor and the lines were the other payment's (a company's lump
+    // sum, a walk-in's items); the number, the modes of payment and the
+    // applied temporary receipts stay for the cashier to see to.
+    {
+        LineBoxBinding::Mute mute(m_lineBoxes);
+        for (QLineEdit* e : {txtIDNum, txtPatientName, txtTotalHospbill, txtChargeSlip, txtAccountCode, txtTransCode,
+                             txtItemCode, txtGrossAmount, txtPercent, txtTotalDiscount, txtNetAmount, txtTotalAmount})
+            e->clear();
+        if (txtWTax) txtWTax->clear();
+        txtParticulars->clear();
+        cboClass->setCurrentIndex(0);
+        clearOwnLineBoxes(false);
+    }
+    clearOtherInfo();
+    CompanyClass.clear();
+    PayorBoxSlip.clear();
+    m_isCashItemMode = false;
+    InitTable();
+    settleLineBoxes();
+    ui::LeaveCheck::Settle({txtIDNum, txtPatientName, txtAccountNum});
 }
 
 // ---------------------------------------------------------------- layout

@@ -365,6 +365,10 @@ protected:
     // the working payment type, unless the screen is filling or clearing
     // itself.
     void choosePaymentCode();
+    // Before the states of the code chosen apply: what was entered under a
+    // code of another kind (SamePaymentKind) goes, so that nothing of one
+    // payment is saved under the other's code.
+    void leaveEntryOfOtherKind(const QString& code);
 
     // The frame of a screen of this kind: payor, information, line entry
     // and hidden controls on the left, the slip and item tabs on the right,
@@ -595,6 +599,9 @@ protected:
     db::ConnectionPtr m_entryConnection;
     int m_currentLine = 1;
     bool m_isResetting = false;
+    // The payment code the entry on the screen was made under; empty once
+    // the screen is cleared.
+    QString m_entryCode;
     bool m_loaded = false;
     // The cash amount was just given the applied receipts' total.
     bool m_cashFromReceipts = false;
@@ -695,6 +702,12 @@ private:
     void applyDepositFields();
     bool depositPath();
     bool companyPath();
+    // A refused look-up of the ID box: what the payor found before gave
+    // the screen goes with it.
+    void forgetCompany();
+    void forgetPatient();
+    // The payor's other details and the boxes they fill, emptied.
+    void clearOtherInfo();
     std::unique_ptr<lookups::clsAssess> m_assessSearch;
     QWidget* m_focusAfterCheck = nullptr;
 };

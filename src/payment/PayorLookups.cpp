@@ -107,9 +107,35 @@ void PaymentScreen::showPayorBill()
 bool PaymentScreen::companyPath()
 {
     if (companyShortcut()) return true;
-    if (!SearchCompany()) return false;
+    if (!SearchCompany()) {
+        forgetCompany();
+        return false;
+    }
     txtTransCode->setText(CompanyClass == "Q" ? "PB" : "CP");
     return true;
+}
+
+// A company code refused: the company found before (or the personal
+// account) is no longer the payor, nor is its code the lump sum's slip or
+// its class the line's transaction code.  The typed code stays for the
+// cashier to put right.
+void PaymentScreen::forgetCompany()
+{
+    txtPatientName->clear();
+    if (!cboPaymentCode->currentText().startsWith("CO")) txtChargeSlip->clear();
+    txtTransCode->clear();
+    ui::LeaveCheck::Settle({txtPatientName, txtChargeSlip, txtTransCode});
+}
+
+// A patient not found: the one found before is no longer the payor, and
+// nothing of theirs (details, account, bill) stays to be saved with the
+// number typed.
+void PaymentScreen::forgetPatient()
+{
+    txtPatientName->clear();
+    clearOtherInfo();
+    txtTotalHospbill->clear();
+    ui::LeaveCheck::Settle({txtPatientName, txtAccountNum});
 }
 
 // ---------------------------------------------------------------- look-ups
@@ -117,7 +143,10 @@ bool PaymentScreen::companyPath()
 bool PaymentScreen::searchPatient(int kind)
 {
     const auto lookup = session::Working().PatientLookup;
-    if (!lookup || !lookup->PatientListing(kind, txtIDNum->text())) return false;
+    if (!lookup || !lookup->PatientListing(kind, txtIDNum->text())) {
+        forgetPatient();
+        return false;
+    }
     if (kind == suite::clsMenthar::Inpatients) {
         const suite::InpatientRecord& p = lookup->Inpatient();
         txtIDNum->setText(p.IDNumber);
@@ -233,11 +262,7 @@ void PaymentScreen::LoadOtherInfo(const QString& idNum)
     if (!info) {
         // Nothing of the previous payor may stay with this one: the save
         // would store their room and hospital number with this payor.
-        for (QString* value : {&PayorRoomID, &PayorHospNum, &PayorAddress, &PayorCompany, &PayorDcrDate})
-            value->clear();
-        txtCreditLimit->setText("OPEN");
-        txtAccountName->clear();
-        txtAccountNum->clear();
+        clearOtherInfo();
         return;
     }
     PayorRoomID = info->RoomID;
@@ -249,6 +274,14 @@ void PaymentScreen::LoadOtherInfo(const QString& idNum)
                                                                                  : CreditLimitText(info->CreditLimit));
     txtAccountName->setText(info->Company);
     txtAccountNum->setText(accountBoxTakesHospNum() ? info->Hospnum : info->AccountNum);
+}
+
+void PaymentScreen::clearOtherInfo()
+{
+    for (QString* value : {&PayorRoomID, &PayorHospNum, &PayorAddress, &PayorCompany, &PayorDcrDate}) value->clear();
+    txtCreditLimit->setText("OPEN");
+    txtAccountName->clear();
+    txtAccountNum->clear();
 }
 
 // ---------------------------------------------------------------- account and payor boxes

@@ -44,4 +44,10 @@ void ShowReceiptDetails(QTreeWidget& list, QGroupBox& frame, const QString& numb
     }
 }
 
+void ClearReceiptDetails(QTreeWidget& list, QGroupBox& frame)
+{
+    list.clear();
+    frame.setTitle("Receipt Details");
+}
+
 } // namespace printing

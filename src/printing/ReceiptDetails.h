@@ -20,4 +20,7 @@ QTreeWidget* ReceiptDetailsList(QWidget* parent);
 // caption; nothing for an empty number.  Database errors reach the caller.
 void ShowReceiptDetails(QTreeWidget& list, QGroupBox& frame, const QString& number);
 
+// No receipt's lines: the list emptied, the caption "Receipt Details".
+void ClearReceiptDetails(QTreeWidget& list, QGroupBox& frame);
+
 } // namespace printing

@@ -120,6 +120,9 @@ void frmReceiptInquiry::cmdSearch_Click()
             for (const char* name : {"Receipt #", "Payment From", "Report Date", "Status", "Cashier", "Shift"})
                 item->setText(column++, rs.Fields(name).Text());
         }
+        // A search that finds nothing leaves no receipt to show the lines
+        // of; any other keeps the lines of the receipt shown.
+        if (lvwIssued->topLevelItemCount() == 0) ClearReceiptDetails(*lvwDetails, *fraReceiptDetails);
     });
 }
 

@@ -18,7 +18,8 @@ class frmReceiptInquiry : public QDialog {
 public:
     explicit frmReceiptInquiry(QWidget* parent = nullptr);
 
-    // Fills the issued list for the search text; the detail list stays.
+    // Fills the issued list for the search text; the detail list stays
+    // unless nothing was found.
     void cmdSearch_Click();
     // Shows the lines of the receipt selected in the issued list.
     void ShowReceiptDetails();

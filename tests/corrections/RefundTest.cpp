@@ -241,6 +241,34 @@ TEST(Refund, PatientsDoctorsAndBillsAreLookedUp)
     EXPECT_TRUE(boxes.shown().empty());
 }
 
+// A number no patient answers to, typed over the patient picked: the focus
+// stays without a message, and the patient picked before is no longer shown
+// (nor taken by the save).
+TEST(Refund, ANumberNoPatientAnswersToLeavesNoPatientName)
+{
+    MaintenanceWorld world;
+    Window window;
+    MessageBoxScript boxes;
+    QLineEdit* id = window.box("txtIDNum");
+    window.paymentCode()->setFocus();
+    QTest::keyClick(window.paymentCode(), Qt::Key_I);
+    QTest::keyClicks(id, "260010");
+    QTest::keyClick(id, Qt::Key_Return);
+    QApplication::processEvents();
+    ASSERT_EQ(window.box("txtPatientName")->text(), "TORRES, LUIS");
+    ASSERT_NE(QApplication::focusWidget(), id);
+
+    id->setFocus();
+    id->selectAll();
+    QTest::keyClicks(id, "ZZZ");
+    QTest::keyClick(id, Qt::Key_Return);
+    QApplication::processEvents();
+    EXPECT_EQ(QApplication::focusWidget(), id);
+    EXPECT_EQ(id->text(), "ZZZ");
+    EXPECT_EQ(window.box("txtPatientName")->text(), "");
+    EXPECT_TRUE(boxes.shown().empty()) << boxes.texts().join("|").toStdString();
+}
+
 TEST(Refund, TheFeesTotalFollowsEveryAmountABlankedOneToo)
 {
     MaintenanceWorld world;

@@ -316,7 +316,8 @@ TEST(CreditMemoScreens, TheDepositScreensButtonsFollowItsPatient)
     EXPECT_FALSE(s.box("txtIDNum")->hasFocus());
 
     // Left empty: the in-patients are listed; closed without a choice, the
-    // focus stays and both buttons are disabled.
+    // focus stays, the patient before is no longer named and both buttons
+    // are disabled.
     ModalDriver driver;
     driver.pick(-1);
     s.box("txtIDNum")->setFocus();
@@ -324,6 +325,7 @@ TEST(CreditMemoScreens, TheDepositScreensButtonsFollowItsPatient)
     QTest::keyClick(s.box("txtIDNum"), Qt::Key_Tab);
     QTest::qWait(50);
     EXPECT_TRUE(driver.done());
+    EXPECT_EQ(s.box("txtPatientName")->text(), "");
     EXPECT_FALSE(s.button("cmdProcessInv")->isEnabled());
     EXPECT_FALSE(s.button("cmdCancel(0)")->isEnabled());
     // (The list closed, the offscreen platform activates no window again.)

@@ -41,6 +41,13 @@ protected:
         ASSERT_NO_FATAL_FAILURE(openScreen());
         chooseCode("CA - CASH TRANS/OPD");
     }
+    void underLumpSum()
+    {
+        ASSERT_NO_FATAL_FAILURE(openScreen());
+        chooseCode("LUMP SUM (COMPANY)");
+    }
+    // Back to the cash code on a screen already open.
+    void toCash() { chooseCode("CA - CASH TRANS/OPD"); }
 
     // The name box is set before each case, to show what the box leaves.
     static constexpr const char* NameBefore = "KEEP";
@@ -64,6 +71,8 @@ class TemporaryPayorBox : public temporarytest::TemporarySlipFixture
 protected:
     void underInpatientBill() { code(temporarytest::Inpatient); }
     void underCash() { code(temporarytest::Cash); }
+    void underLumpSum() { code(temporarytest::LumpSum); }
+    void toCash() { code(temporarytest::Cash); }
 
     static constexpr const char* NameBefore = nullptr;
     static constexpr const char* NameAfter = "";
@@ -108,6 +117,66 @@ TYPED_TEST(PayorBox, TheAccountBoxGivesTheOwnBillOrLooksACompanyUp)
     if (TestFixture::NameAfter) {
         EXPECT_EQ(this->box("txtAccountName")->text(), TestFixture::NameAfter);
     }
+}
+
+// A number the look-ups do not answer to, typed over a payor found before:
+// the focus stays in the box without a message, and nothing the payor found
+// before gave the screen stays: a company's name, its code as the lump sum's
+// slip and its transaction code; a patient's name, account and details.
+TYPED_TEST(PayorBox, ARefusedNumberLeavesNothingOfThePayorFoundBefore)
+{
+    namespace SlipCol = payment::SlipCol;
+    ASSERT_NO_FATAL_FAILURE(this->underLumpSum());
+    ASSERT_TRUE(this->typeAndLeave("txtIDNum", "C002"));
+    ASSERT_EQ(this->box("txtPatientName")->text(), "PORT ELLING SHIPYARD");
+    ASSERT_EQ(this->slip(1, SlipCol::Reference), "C002");
+    ASSERT_EQ(this->slip(1, SlipCol::Code), "CP");
+    size_t shown = this->shownCount();
+    EXPECT_FALSE(this->typeAndLeave("txtIDNum", "ZZZ"));
+    EXPECT_TRUE(this->focusIn("txtIDNum"));
+    EXPECT_EQ(this->shownSince(shown), QStringList());
+    EXPECT_EQ(this->box("txtIDNum")->text(), "ZZZ");
+    for (const char* name : {"txtPatientName", "txtChargeSlip", "txtTransCode"})
+        EXPECT_EQ(this->box(name)->text(), "") << name;
+    EXPECT_EQ(this->slip(1, SlipCol::Reference), "");
+    EXPECT_EQ(this->slip(1, SlipCol::Code), "");
+    EXPECT_EQ(this->screen->CompanyClass, "");
+
+    ASSERT_NO_FATAL_FAILURE(this->underInpatientBill());
+    ASSERT_TRUE(this->typeAndLeave("txtIDNum", "260002"));
+    ASSERT_EQ(this->box("txtPatientName")->text(), "GARCIA, ELENA");
+    ASSERT_EQ(this->box("txtAccountName")->text(), "HARBOR HEALTH PLAN");
+    shown = this->shownCount();
+    EXPECT_FALSE(this->typeAndLeave("txtIDNum", "ZZZ"));
+    EXPECT_TRUE(this->focusIn("txtIDNum"));
+    EXPECT_EQ(this->shownSince(shown), QStringList());
+    for (const char* name : {"txtPatientName", "txtAccountNum", "txtAccountName"})
+        EXPECT_EQ(this->box(name)->text(), "") << name;
+    EXPECT_EQ(this->box("txtCreditLimit")->text(), "OPEN");
+    for (const QString* detail : {&this->screen->PayorRoomID, &this->screen->PayorHospNum, &this->screen->PayorAddress,
+                                  &this->screen->PayorCompany, &this->screen->PayorDcrDate})
+        EXPECT_EQ(*detail, "");
+}
+
+// A company's lump sum, its code chosen over by the cash code: nothing of the
+// company stays on the line to be saved under the cash code.
+TYPED_TEST(PayorBox, TheCashCodeChosenOverALumpSumKeepsNothingOfTheCompany)
+{
+    namespace SlipCol = payment::SlipCol;
+    ASSERT_NO_FATAL_FAILURE(this->underLumpSum());
+    ASSERT_TRUE(this->typeAndLeave("txtIDNum", "C002"));
+    ASSERT_TRUE(this->typeAndLeave("txtGrossAmount", "1500"));
+    ASSERT_EQ(this->slip(1, SlipCol::Description), "VARIOUS PATIENTS");
+    this->toCash();
+    EXPECT_EQ(this->box("txtPatientName")->text(), "CASH");
+    EXPECT_EQ(this->box("txtIDNum")->text(), "CASH");
+    for (const char* name : {"txtChargeSlip", "txtTransCode", "txtGrossAmount", "txtTotalAmount"})
+        EXPECT_EQ(this->box(name)->text(), "") << name;
+    EXPECT_EQ(this->particulars(), "");
+    EXPECT_EQ(this->screen->Slips().Rows(), 2);
+    for (int col : {SlipCol::Reference, SlipCol::Code, SlipCol::Description, SlipCol::Amount, SlipCol::Net})
+        EXPECT_EQ(this->slip(1, col), "") << col;
+    EXPECT_EQ(this->screen->CompanyClass, "");
 }
 
 // F1 in the payor box empties it, lists every pending assessment, and the

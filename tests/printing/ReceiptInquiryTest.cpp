@@ -3,6 +3,7 @@
 #include "ReprintFixture.h"
 
 #include "printing/frmReceiptInquiry.h"
+#include "support/MessageBoxScript.h"
 #include "support/QueryPlan.h"
 #include "support/Recorder.h"
 
@@ -120,6 +121,14 @@ TEST(ReceiptInquiry, ShowsTheLinesOfTheChosenReceipt)
     s.find("NAVARRO");
     EXPECT_EQ(rowsOf(s.details), lines);
     EXPECT_EQ(s.frame->title(), "Receipt Details: OR0001");
+    // One that finds nothing leaves no receipt's lines shown, and says nothing.
+    MessageBoxScript boxes;
+    s.find("ZZZ");
+    EXPECT_TRUE(boxes.shown().empty());
+    EXPECT_EQ(rowsOf(s.issued), QStringList());
+    EXPECT_EQ(rowsOf(s.details), QStringList());
+    EXPECT_EQ(s.frame->title(), "Receipt Details");
+    EXPECT_TRUE(s.search->hasFocus());
 }
 
 } // namespace

@@ -68,19 +68,26 @@ TEST_F(PayorEntry, TheLumpSumCompanyCodeNamesThePayorAndItsTransactionCode)
         {"P1000", true, "PERSONAL", "P1000", "CP", "", false},
         {"C009", true, "QUEZON CARE FOUNDATION", "C009", "PB", "Q", true},
         {"C001", true, "HARBOR HEALTH PLAN", "C001", "CP", "H", true},
-        // Not found: the focus stays, the class goes, the rest stays as it was.
-        {"NOSUCH", false, "HARBOR HEALTH PLAN", "C001", "CP", "", true},
+        // Not found: the focus stays, without a message, and nothing of the
+        // company before stays (nor of the personal account).
+        {"ZZZ", false, "", "", "", "", true},
+        {"P1000", true, "PERSONAL", "P1000", "CP", "", false},
+        {"ZZZ", false, "", "", "", "", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         testsupport::Recorder rec;
+        const size_t shown = boxes.shown().size();
         EXPECT_EQ(typeAndLeave("txtIDNum", c.typed), c.accepted);
+        EXPECT_EQ(box("txtIDNum")->text(), c.accepted ? c.slip : c.typed);
         EXPECT_EQ(box("txtPatientName")->text(), c.payor);
         EXPECT_EQ(box("txtChargeSlip")->text(), c.slip);
+        EXPECT_EQ(slip(1, SlipCol::Reference), c.slip);
         EXPECT_EQ(box("txtTransCode")->text(), c.transCode);
+        EXPECT_EQ(slip(1, SlipCol::Code), c.transCode);
         EXPECT_EQ(screen->CompanyClass, c.companyClass);
         EXPECT_EQ(rec.matching(QRegularExpression("tbCoCompany")).isEmpty(), !c.lookedUp);
-        EXPECT_TRUE(boxes.texts().filter("could not").isEmpty());
+        EXPECT_EQ(boxes.shown().size(), shown);
     }
 }
 
@@ -141,7 +148,9 @@ TEST_F(PayorEntry, AFailedPatientLookUpKeepsTheFocusAndShowsNoBill)
         EXPECT_EQ(boxes.texts().mid(int(before)),
                   c.inpatientDeposit ? QStringList({"In Patient Deposit?"}) : QStringList());
         EXPECT_TRUE(rec.matching(QRegularExpression("spCash_ComputeHospitalBill")).isEmpty());
-        EXPECT_EQ(box("txtTotalHospbill")->text(), "1,000.00");
+        // The bill shown was the payor's before, who is no longer named; the
+        // line's amount is the cashier's to keep or change.
+        EXPECT_EQ(box("txtTotalHospbill")->text(), "");
         EXPECT_EQ(box("txtGrossAmount")->text(), "1,000.00");
     }
 }

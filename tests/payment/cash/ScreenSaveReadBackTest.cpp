@@ -19,6 +19,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -172,6 +173,61 @@ TEST_F(ScreenSave, ACompanysLumpSumIsStoredAndReadBack)
                    {"IDNum", "Amount", "TransCode"}),
               QStringList({"C002|1500|CP"}));
     EXPECT_EQ(box("txtRefNum")->text(), "OR001202I");
+}
+
+// A company's lump sum, then the outpatient code chosen over it as a
+// cashier corrects herself: the company's code, particulars and line go with
+// the lump sum (they were saved as the outpatient's charge slip C001 of
+// 1,500.00 for "VARIOUS PATIENTS"), so a save as it stands is refused, and
+// the walk-in payment saved then stores nothing of the company.
+TEST_F(ScreenSave, ALumpSumChosenOverByTheOutpatientCodeSavesNothingOfTheCompany)
+{
+    auto* code = screen->findChild<QComboBox*>("cboPaymentCode");
+    const auto choose = [&](int entry) {
+        code->setFocus();
+        code->setCurrentIndex(entry);
+        boxes.answerNext(ui::Answer::Cancel);  // the payment type's question
+        QTest::keyClick(code, Qt::Key_Return);
+        settle();
+    };
+    choose(2);
+    typeAndLeave("txtIDNum", "C001");
+    backToScreen();
+    ASSERT_EQ(box("txtPatientName")->text(), "HARBOR HEALTH PLAN");
+    typeAndLeave("txtGrossAmount", "1500");
+    ASSERT_EQ(slip(1, SlipCol::Reference), "C001");
+    ASSERT_EQ(slip(1, SlipCol::Description), "VARIOUS PATIENTS");
+
+    choose(0);
+    EXPECT_TRUE(code->hasFocus());
+    EXPECT_EQ(box("txtPatientName")->text(), "CASH");
+    EXPECT_EQ(box("txtIDNum")->text(), "CASH");
+    for (const char* name : {"txtChargeSlip", "txtTransCode", "txtGrossAmount", "txtTotalAmount"})
+        EXPECT_EQ(box(name)->text(), "") << name;
+    EXPECT_EQ(screen->findChild<QPlainTextEdit*>("txtParticulars")->toPlainText(), "");
+    for (int col : {SlipCol::Reference, SlipCol::Code, SlipCol::Description, SlipCol::Amount, SlipCol::Net})
+        EXPECT_EQ(slip(1, col), "") << col;
+
+    typeAndLeave("txtPatientName", "ANA REYES");
+    QTest::keyClick(screen.get(), Qt::Key_F2);
+    settle();
+    // The cash amount the lump sum proposed is no longer the charges'.
+    EXPECT_EQ(boxes.texts().last(), "Total Payment should not be greater or lesser than Total Amount Of Charges");
+    EXPECT_EQ(server.count("select * from billing..tbCashORMaster where RefNum = 'OR001201I'"), 0);
+
+    typeWalkInItems();
+    payCashAndSave("700");
+    EXPECT_EQ(change, "45.00");
+    EXPECT_EQ(rows("select Amount, IDNum, PaymentFrom from billing..tbCashORMaster where RefNum = 'OR001201I'",
+                   {"Amount", "IDNum", "PaymentFrom"}),
+              QStringList({"655|CASH|NAVARRO, PEDRO"}));
+    EXPECT_EQ(rows("select ChargeSlip, Amount, DiscountAmount, NetAmount from billing..tbCashChargeSlips "
+                   "where RefNum = 'OR001201I'",
+                   {"ChargeSlip", "Amount", "DiscountAmount", "NetAmount"}),
+              QStringList({"CASH|700|45|655"}));
+    EXPECT_EQ(rows("select IDNum, Amount from billing..tbBillOpDailyOut where RefNum = 'OR001201I'",
+                   {"IDNum", "Amount"}),
+              QStringList());
 }
 
 TEST_F(ScreenSave, TheSavedReceiptIsFoundByTheInquiryAndReprinted)

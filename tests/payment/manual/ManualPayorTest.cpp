@@ -40,12 +40,15 @@ TEST_F(ManualPayor, TheLumpSumCompanyCodeNamesThePayorTheSlipAndTheTransactionCo
     } cases[] = {
         {"C009", true, "QUEZON CARE FOUNDATION", "C009", "PB", "Q"},
         {"C001", true, "HARBOR HEALTH PLAN", "C001", "CP", "H"},
-        // Not found: the focus stays and the class goes.
-        {"NOSUCH", false, "HARBOR HEALTH PLAN", "C001", "CP", ""},
+        // Not found: the focus stays, without a message, and nothing of the
+        // company before stays.
+        {"ZZZ", false, "", "", "", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
+        const size_t shown = shownCount();
         EXPECT_EQ(typeAndLeave("txtIDNum", c.typed), c.accepted);
+        EXPECT_EQ(shownSince(shown), QStringList());
         EXPECT_EQ(box("txtPatientName")->text(), c.payor);
         EXPECT_EQ(box("txtChargeSlip")->text(), c.slip);
         EXPECT_EQ(slip(1, SlipCol::Reference), c.slip);
@@ -106,11 +109,14 @@ TEST_F(ManualPayor, DepositsAndPartialPaymentsFindTheirPatientAndLockTheLine)
         EXPECT_TRUE(rec.matching(QRegularExpression("Select DcrDate, BillingDate")).isEmpty());
     }
 
-    // A patient nobody finds keeps the focus and shows no bill.
+    // A patient nobody finds keeps the focus and shows no bill, nor the
+    // one shown before, which was the payor's no longer named.
     chooseCode("INPATIENT-BILL");
     box("txtTotalHospbill")->setText("1,000.00");
+    testsupport::Recorder rec;
     EXPECT_FALSE(typeAndLeave("txtIDNum", "999999"));
-    EXPECT_EQ(box("txtTotalHospbill")->text(), "1,000.00");
+    EXPECT_TRUE(rec.matching(QRegularExpression("spCash_ComputeHospitalBill")).isEmpty());
+    EXPECT_EQ(box("txtTotalHospbill")->text(), "");
 }
 
 TEST_F(ManualPayor, OtherDetailsComeWithThePayorAndNoneOfThePreviousOnesStay)

@@ -163,9 +163,9 @@ TEST_F(ManualEntry, EachPaymentCodeSetsItsFieldStates)
             EXPECT_EQ(shown, *e.text) << c.code.toStdString() << " " << e.field;
         }
     }
-    // A field a code does not name keeps its state: the company payment
-    // keeps the lump sum's particulars.
-    EXPECT_EQ(field<QPlainTextEdit>("txtParticulars")->toPlainText(), "VARIOUS PATIENTS");
+    // A code of another kind keeps nothing of the payment entered before:
+    // the company payment does not take the lump sum's particulars.
+    EXPECT_EQ(field<QPlainTextEdit>("txtParticulars")->toPlainText(), "");
 }
 
 TEST_F(ManualEntry, LettersChooseByPositionAndNothingBeyondTheList)
