@@ -236,7 +236,8 @@ TEST(TakeBack, AFolderUpgradedGoesBackWithEveryRowAndUpAgainAsItWas)
 // To version 1: the catalogue as a version-1 folder has it (no version
 // recorded, its stamp).  A memo stored since that lowers a line other than
 // its item's first would be read against the first by version 1: named and
-// refused, every byte as it was.
+// refused, every byte as it was; one naming no line is read against the
+// first by both.
 TEST(TakeBack, ToVersionOneAMemoVersionOneWouldReadAgainstAnotherLineIsRefused)
 {
     struct Case {
@@ -247,7 +248,9 @@ TEST(TakeBack, ToVersionOneAMemoVersionOneWouldReadAgainstAnotherLineIsRefused)
     for (const Case& c : {Case{"the item's first line", "(SELECT min(LineID) FROM billing..tbCashChargeSlips WHERE "
                                                        "RefNum = 'OR0001199I' AND ItemID = 'PH0002')",
                                true},
-                          Case{"another line", "901", false}}) {
+                          Case{"another line", "901", false},
+                          // Read against the item's first line by this program too.
+                          Case{"no line", "NULL", true}}) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
         const Upgraded u = upgradedWithDocuments(
