@@ -157,7 +157,7 @@ std::unique_ptr<QProcess> StartProgramOn(const QString& folder)
     return p;
 }
 
-QString StartProgramOnAFullDisk(const QString& folder, int freeKb)
+QString StartProgramOnAFullDisk(const QString& folder, int freeKb, bool wayBack)
 {
     if (QProcess::execute("unshare", {"-Urm", "true"}) != 0) return {};
     // The folder's files with their bytes' hash, and every other entry by
@@ -180,6 +180,10 @@ if [ "$(kept)" = "$before" ]; then echo "files kept"; else echo "files changed";
     if (!disk.isValid()) fail("no temporary folder");
     QProcess p;
     p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (wayBack) environment.insert("CASHIER_WAY_BACK", "1");
+    else environment.remove("CASHIER_WAY_BACK");
+    p.setProcessEnvironment(environment);
     p.start("unshare", {"-Urm", "sh", "-c", script, "sh", disk.path(), folder, CASHIER_SERVER_START,
                         QString::number(freeKb)});
     if (!p.waitForFinished(120000)) fail("the start on a full disk did not end");

@@ -74,7 +74,8 @@ std::unique_ptr<QProcess> StartProgramOn(const QString& folder);
 // process) that is then filled up to `freeKb` kilobytes; finished.  Its
 // output, then "files kept" or "files changed": whether the start left the
 // files and folders of the copy as they were.  Empty when the system gives
-// no such namespace.
-QString StartProgramOnAFullDisk(const QString& folder, int freeKb);
+// no such namespace.  With `wayBack`, the program takes the copy back
+// instead (CASHIER_WAY_BACK), as "cashier --way-back" does.
+QString StartProgramOnAFullDisk(const QString& folder, int freeKb, bool wayBack = false);
 
 } // namespace testsupport

@@ -9,10 +9,12 @@
 #include "platform/db/embedded/TakeBack.h"
 #include "support/DataFolders.h"
 #include "support/ReleaseFolders.h"
+#include "support/UnwritableFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -63,7 +65,9 @@ FolderSchema schemaOf(const QString& folder)
 // receipt issued, a receipt cancelled, one adjusted whole, a card
 // transaction cancelled, a line adjusted, items refunded, a credit memo,
 // doctors' vouchers made and recalled, a receipt's info updated, a
-// terminal's counters moved.
+// terminal's counters moved, a miscellaneous cancellation, a temporary
+// receipt posted to an official one and one cancelled, a card transaction
+// adjusted.
 const char* const kDocuments[] = {
     "INSERT INTO billing..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, UserID, PaymentFrom) VALUES "
     "('OR0001201I', '03/14/2026 10:02', '03/14/2026', 224, '1001', 'REYES, ANA')",
@@ -91,6 +95,37 @@ const char* const kDocuments[] = {
     "billing..spCash_RecallVoucherNo 'RF00000002', 'RF00000002'",
     "UPDATE billing..tbCashORMaster SET PaymentFrom = 'REYES, ANA MARIA' WHERE RefNum = 'OR0001201I'",
     "UPDATE billing..tbCashReceiptTerminal SET ORNumber = ORNumber + 1",
+    // Miscellaneous Cancellation's Save: a line of its own under no receipt.
+    "billing..spCash_SaveOPDTrans_Slip 'LB', 'OR000000', '', '1', 'D', '', '-100', '1001', '03/14/2026', '', '0','','M', "
+    "'','N', 0",
+    // TR Posting's Post TR: the PR's goods moved to the OR, each line
+    // reversed on the PR and posted under the OR, its slips the OR's.
+    "INVENTORY..Drug_AppendStockCard 'PH','CASH','CASH','PH0001','03/12/2026 08:40AM','PH','PR0000293I','-2','0','-90',"
+    "'','','CASH','D','','PH1','','OPD','','CS-PH-0301','O','0','1','','0'",
+    "INVENTORY..Drug_AppendStockCard 'PH','CASH','CASH','PH0001','03/12/2026 08:40AM','PH','OR0001202I','2','0','90',"
+    "'','','CASH','D','','PH1','','OPD','','CS-PH-0301','O','0','1','','0'",
+    "billing..spCash_CancelORDetail_Slip 'PH', 'PR0000293I', 'PR0000293I', '', '-90', '', 'CR', 'ANC', 'CASH', '', '', "
+    "'3/12/2026 8:40:00 AM', 'PARACETAMOL 500MG','PH0001','PH','CS-PH-0301'",
+    "billing..spCash_PostTR_Slip 'PH', 'OR0001202I', 'PR0000293I', '', '90', '', 'CR', 'ANC', 'CASH', '', '', "
+    "'3/12/2026 8:40:00 AM', 'PARACETAMOL 500MG','PH0001','PH','CS-PH-0301'",
+    "billing..spCash_CancelORDetail_Slip 'LB', 'PR0000293I', 'PR0000293I', '', '-250', '', 'CR', 'ANC', 'CASH', '', '', "
+    "'3/12/2026 8:40:00 AM', 'COMPLETE BLOOD COUNT','LB001','LB','CS-LB-0302'",
+    "billing..spCash_PostTR_Slip 'LB', 'OR0001202I', 'PR0000293I', '', '250', '', 'CR', 'ANC', 'CASH', '', '', "
+    "'3/12/2026 8:40:00 AM', 'COMPLETE BLOOD COUNT','LB001','LB','CS-LB-0302'",
+    "Billing..spCash_SaveChargeSlipPRtoOR 'PR0000293I', 'OR0001202I', '1001'",
+    // OR Cancellation's Cancel OR of a temporary receipt, its line reversed
+    // with the amounts it was stored with.
+    "billing..spCash_CancelAssessReceipt 'PR0000290I'",
+    "billing..spCash_CancelORHeader 'PR0000290I', '2001'",
+    "billing..spCash_CancelORDetail_Slip 'ER', 'PR0000290I', 'PR0000290I', '', '-500', '', '', '', 'O260001', '', '', "
+    "'3/10/2026 12:00:00 AM', 'EMERGENCY ROOM FEE','ER001','ER','ER-0290', '500', '0', 0, '0','0','0'",
+    // Card Transaction Maintenance's Adjust (not Cancel) of one made since.
+    "INSERT INTO billing..tbCashCardMaster (RefNum, Card, TransDate, Amount, UserID, Status) VALUES "
+    "('CC000103', 'VISA', '03/14/2026', 120, '1001', '')",
+    "billing..spCash_CancelAssessReceipt 'CC000103'",
+    "billing..spCash_CardCancelHeader 'CC000103','1'",
+    "billing..spCash_CardCancelDetail 'CC000103'",
+    "billing..spCash_CardCancelStockItems 'CC000103'",
 };
 
 void store(const QString& folder, const QStringList& statements)
@@ -201,7 +236,8 @@ TEST(TakeBack, AFolderUpgradedGoesBackWithEveryRowAndUpAgainAsItWas)
 // To version 1: the catalogue as a version-1 folder has it (no version
 // recorded, its stamp).  A memo stored since that lowers a line other than
 // its item's first would be read against the first by version 1: named and
-// refused, every byte as it was.
+// refused, every byte as it was; one naming no line is read against the
+// first by both.
 TEST(TakeBack, ToVersionOneAMemoVersionOneWouldReadAgainstAnotherLineIsRefused)
 {
     struct Case {
@@ -212,7 +248,9 @@ TEST(TakeBack, ToVersionOneAMemoVersionOneWouldReadAgainstAnotherLineIsRefused)
     for (const Case& c : {Case{"the item's first line", "(SELECT min(LineID) FROM billing..tbCashChargeSlips WHERE "
                                                        "RefNum = 'OR0001199I' AND ItemID = 'PH0002')",
                                true},
-                          Case{"another line", "901", false}}) {
+                          Case{"another line", "901", false},
+                          // Read against the item's first line by this program too.
+                          Case{"no line", "NULL", true}}) {
         SCOPED_TRACE(c.name);
         QTemporaryDir dir;
         const Upgraded u = upgradedWithDocuments(
@@ -292,6 +330,11 @@ TEST(TakeBack, EveryRefusalSaysWhyAndLeavesEveryByteAsItWas)
              return none;
          },
          "its file billing.db is damaged"},
+        {"a file that may not be written",
+         [&](const QString& folder) {
+             return std::shared_ptr<void>(std::make_shared<testsupport::UnwritableFiles>(folder, QStringList{"billing.db"}));
+         },
+         "its file billing.db cannot be opened for writing"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -307,6 +350,36 @@ TEST(TakeBack, EveryRefusalSaysWhyAndLeavesEveryByteAsItWas)
         EXPECT_EQ(testsupport::FolderFiles(dir.path()), files);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entries);
     }
+}
+
+// A real full disk (a small file system of the test's own): met at the
+// start lock, or too little room for the journals, refused before a file
+// is touched and naming the room it needs; with that room, taken back.
+TEST(TakeBack, AFullDiskIsRefusedBeforeAByteChangesNamingTheRoomItNeeds)
+{
+    QTemporaryDir dir;
+    upgradedWithDocuments(dir.path(), 5);
+    const QString full = R"(^refused The data folder .+ cannot be used: the disk holding it is full \(its start lock )"
+                         R"(server\.lock cannot be written\)\. Make room on the disk, then start the program again\. )"
+                         R"(Nothing in the folder was changed\.\nfiles kept$)";
+    const QString tooLittle =
+        R"(^refused The data folder .+ cannot be taken back from schema version \d+ to 5: the disk holding it has too )"
+        R"(little room\. Nothing in the folder was changed\. The way back needs (\d+) MB free for the journals and )"
+        R"(what its steps make again, and the disk has (\d+) MB free\. .+\nfiles kept$)";
+    int needsMb = 0;
+    for (const auto& [freeKb, says] : {std::pair{0, full}, std::pair{64, tooLittle}}) {
+        SCOPED_TRACE(freeKb);
+        const QString said = testsupport::StartProgramOnAFullDisk(dir.path(), freeKb, true);
+        if (said.isEmpty()) GTEST_SKIP() << "no mount namespace here for a disk of the test's own";
+        const QRegularExpressionMatch m = QRegularExpression(says, QRegularExpression::DotMatchesEverythingOption).match(said);
+        EXPECT_TRUE(m.hasMatch()) << said.toStdString();
+        if (m.lastCapturedIndex() >= 2) {
+            needsMb = m.captured(1).toInt();
+            EXPECT_LT(m.captured(2).toInt(), needsMb);
+        }
+    }
+    ASSERT_GT(needsMb, 0);
+    EXPECT_EQ(testsupport::StartProgramOnAFullDisk(dir.path(), needsMb * 1024 + 64, true), "taken back\nfiles changed");
 }
 
 // A way back killed (kill -9) at each file it opens or deletes: the next
