@@ -100,32 +100,34 @@ void TextGrid::SetColAlignment(int col, Qt::Alignment alignment)
     if (rowCount() > 0) emit dataChanged(index(0, col), index(rowCount() - 1, col));
 }
 
-void TextGrid::SetRowColor(int row, const QColor& color)
+void TextGrid::setRowLook(int row, const QVariant& color)
 {
     if (row < 0 || row >= Rows()) return;
     m_looks[row].color = color;
     changedRow(row);
 }
 
-QColor TextGrid::RowColor(int row) const
-{
-    return row >= 0 && row < Rows() ? m_looks[row].color : QColor();
-}
-
-void TextGrid::SetCellPicture(int row, int col, const QIcon& picture)
+void TextGrid::setCellLook(int row, int col, const QVariant& picture)
 {
     if (row < 0 || row >= Rows() || col < 0 || col >= m_cols) return;
-    std::vector<QIcon>& pictures = m_looks[row].pictures;
+    std::vector<QVariant>& pictures = m_looks[row].pictures;
     if (int(pictures.size()) <= col) pictures.resize(m_cols);
     pictures[col] = picture;
     changedRow(row);
 }
 
-bool TextGrid::HasCellPicture(int row, int col) const
+const QVariant& TextGrid::rowLook(int row) const
 {
-    if (row < 0 || row >= Rows() || col < 0) return false;
-    const std::vector<QIcon>& pictures = m_looks[row].pictures;
-    return col < int(pictures.size()) && !pictures[col].isNull();
+    static const QVariant none;
+    return row >= 0 && row < Rows() ? m_looks[row].color : none;
+}
+
+const QVariant& TextGrid::cellLook(int row, int col) const
+{
+    static const QVariant none;
+    if (row < 0 || row >= Rows() || col < 0) return none;
+    const std::vector<QVariant>& pictures = m_looks[row].pictures;
+    return col < int(pictures.size()) ? pictures[col] : none;
 }
 
 void TextGrid::changedRow(int row)
@@ -150,12 +152,8 @@ QVariant TextGrid::data(const QModelIndex& index, int role) const
     switch (role) {
     case Qt::DisplayRole:
     case Qt::EditRole: return TextMatrix(row, index.column());
-    case Qt::BackgroundRole: {
-        const QColor color = RowColor(row);
-        return color.isValid() ? QVariant(color) : QVariant();
-    }
-    case Qt::DecorationRole:
-        return HasCellPicture(row, index.column()) ? QVariant(m_looks[row].pictures[index.column()]) : QVariant();
+    case Qt::BackgroundRole: return rowLook(row);
+    case Qt::DecorationRole: return cellLook(row, index.column());
     case Qt::TextAlignmentRole: {
         const int col = index.column();
         const Qt::Alignment a = col < int(m_alignments.size()) ? m_alignments[col] : Qt::Alignment();

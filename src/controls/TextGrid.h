@@ -5,14 +5,21 @@
 // the first entry.  Every cell holds text; amounts are read back as numbers by
 // whoever needs them.  A plain model: the screens' logic fills and reads it
 // without a window, and a FlexGrid shows it.
+//
+// Qt Core only (the controls' core library, which the engine links): a row's
+// colour and a cell's picture are kept as the values the view shows, and
+// their setters and getters, which take Qt Gui's types, are the controls'
+// widget library's (TextGridLooks.cpp).
 
 #include <QAbstractTableModel>
-#include <QColor>
-#include <QIcon>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
 
 #include <vector>
+
+class QColor;
+class QIcon;
 
 namespace controls {
 
@@ -59,6 +66,7 @@ public:
     void SetColAlignment(int col, Qt::Alignment alignment);
 
     // The back colour of a row; an invalid colour is the grid's own.
+    // (TextGridLooks.cpp, the controls' widget library.)
     void SetRowColor(int row, const QColor& color);
     QColor RowColor(int row) const;
     // The picture of a cell, stretched to it; a null icon removes it.
@@ -81,13 +89,18 @@ private:
     std::vector<QStringList> m_cells;
     std::vector<int> m_widths;
     std::vector<Qt::Alignment> m_alignments;
-    // Per row, beside m_cells: its colour and its cells' pictures.
+    // Per row, beside m_cells: its colour and its cells' pictures, as the
+    // view is given them (nothing for the grid's own colour, no picture).
     struct RowLook
     {
-        QColor color;
-        std::vector<QIcon> pictures;
+        QVariant color;
+        std::vector<QVariant> pictures;
     };
     std::vector<RowLook> m_looks;
+    void setRowLook(int row, const QVariant& color);
+    void setCellLook(int row, int col, const QVariant& picture);
+    const QVariant& rowLook(int row) const;
+    const QVariant& cellLook(int row, int col) const;
     void changedRow(int row);
 };
 

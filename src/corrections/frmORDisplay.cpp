@@ -3,6 +3,7 @@
 #include "reversal/CancelOrAdjust.h"
 #include "reversal/ReceiptDetailGrid.h"
 #include "reversal/ReceiptHeader.h"
+#include "reversal/ReceiptRefusal.h"
 #include "reversal/RevenueStock.h"
 #include "reversal/WindowPosting.h"
 #include "session/UserRights.h"

@@ -8,6 +8,7 @@
 #include "controls/ctlGrid.h"
 #include "lookups/clsCashier.h"
 #include "reversal/ReceiptHeader.h"
+#include "reversal/ReceiptRefusal.h"
 #include "session/UserRights.h"
 #include "platform/db/FailureCause.h"
 #include "platform/db/Recordset.h"

@@ -17,6 +17,7 @@
 #include "SlipLoader.h"
 #include "TemporaryReceipts.h"
 #include "payment/entry/Grids.h"
+#include "controls/FlexGrid.h"
 
 #include "platform/db/Connection.h"
 

@@ -15,6 +15,7 @@
 #include "platform/text/Format.h"
 #include "platform/ui/EntryBehaviour.h"
 #include "platform/ui/MessageBox.h"
+#include "services/CompanyPayment.h"
 #include "services/Module1.h"
 #include "services/SqlValues.h"
 #include "session/WorkingValues.h"

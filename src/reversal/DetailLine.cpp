@@ -3,6 +3,8 @@
 #include "services/Module1.h"
 #include "services/SqlValues.h"
 
+#include "platform/db/Connection.h"
+#include "platform/db/Transaction.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
@@ -12,7 +14,7 @@ namespace reversal {
 
 namespace {
 
-QString slipValues(const QString& head, const DetailLine& line, const QString& receiptNumber, double amount)
+QString slipValues(const QString& head, const DetailLine& line, const QString& receiptNumber, db::Currency amount)
 {
     const auto safe = [](const QString& value) { return text::SqlSafe(value); };
     const QDateTime date =
@@ -37,7 +39,7 @@ DetailLine DetailLine::FromColumns(const QStringList& columns)
     line.lineNumber = column(1);
     line.revenueCode = column(2);
     line.discountCode = column(3);
-    line.netAmount = services::ToDouble(column(4));
+    line.netAmount = db::Currency::fromDouble(services::ToDouble(column(4)));
     line.receipt = column(5);
     line.hospitalNumber = column(6);
     line.drCr = column(7);
@@ -62,6 +64,13 @@ DetailLine DetailLine::FromColumns(const QStringList& columns)
     return line;
 }
 
+DetailLine DetailLine::FromRecord(const db::Recordset& record)
+{
+    QStringList columns;
+    for (int c = 0; c < record.FieldCount(); ++c) columns << record.Fields(c).Text();
+    return FromColumns(columns);
+}
+
 QString CancelDetailSQL(const DetailLine& line, const QString& receiptNumber, bool withAmounts)
 {
     QString sql = slipValues("billing..spCash_CancelORDetail_Slip '", line, receiptNumber, -line.netAmount);
@@ -74,6 +83,22 @@ QString CancelDetailSQL(const DetailLine& line, const QString& receiptNumber, bo
 QString PostTemporaryDetailSQL(const DetailLine& line, const QString& receiptNumber)
 {
     return slipValues("billing..spCash_PostTR_Slip '", line, receiptNumber, line.netAmount) + "'";
+}
+
+QString DetailLinesSQL(const QString& number, const QString& patientType)
+{
+    return "billing..spCash_ORDetail '" + text::SqlSafe(number) + "', '" + text::SqlSafe(patientType) + "'";
+}
+
+std::vector<DetailLine> ReadDetailLines(db::Connection& connection, const QString& number,
+                                        const QString& patientType)
+{
+    std::vector<DetailLine> lines;
+    db::Recordset rs = connection.OpenRecordset(DetailLinesSQL(number, patientType));
+    // A posting reads what it gives back as it checks what it writes.
+    db::CheckStatement(connection);
+    for (; !rs.Eof(); rs.MoveNext()) lines.push_back(DetailLine::FromRecord(rs));
+    return lines;
 }
 
 } // namespace reversal

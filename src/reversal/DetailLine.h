@@ -9,11 +9,19 @@
 // never end its value early; numbers are written in the plain form whatever
 // the workstation's locale.
 
+#include "platform/db/Currency.h"
+
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
 
 #include <optional>
+#include <vector>
+
+namespace db {
+class Connection;
+class Recordset;
+}
 
 namespace reversal {
 
@@ -23,6 +31,8 @@ struct DetailLine
     // column first (a shorter list reads as empty texts beyond its end).
     // The only place that knows which column holds what.
     static DetailLine FromColumns(const QStringList& columns);
+    // The line of the record the result stands on, its columns in their order.
+    static DetailLine FromRecord(const db::Recordset& record);
 
     // Whether the row is a real line (its line number is there).
     bool Real() const { return !lineNumber.isEmpty(); }
@@ -31,7 +41,7 @@ struct DetailLine
     QString revenueCode;
     QString discountCode;
     // What the line still holds: 0 when the text holds no number.
-    double netAmount = 0;
+    db::Currency netAmount;
     // The receipt the line belongs to.
     QString receipt;
     QString hospitalNumber;
@@ -72,5 +82,15 @@ QString CancelDetailSQL(const DetailLine& line, const QString& receiptNumber, bo
 // "billing..spCash_PostTR_Slip": the line posted again under
 // `receiptNumber` with its own amount; the same sixteen values.
 QString PostTemporaryDetailSQL(const DetailLine& line, const QString& receiptNumber);
+
+// The statement that lists the receipt's lines for the patient type
+// (billing..spCash_ORDetail); the number is made safe.
+QString DetailLinesSQL(const QString& number, const QString& patientType);
+
+// The receipt's lines as they stand now, read on `connection` (the
+// posting's, inside its transaction): what the receipt still holds, in the
+// rows a window's grid would show.
+std::vector<DetailLine> ReadDetailLines(db::Connection& connection, const QString& number,
+                                        const QString& patientType);
 
 } // namespace reversal

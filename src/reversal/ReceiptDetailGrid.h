@@ -1,6 +1,8 @@
 #pragma once
-// The detail lines of a stored receipt: the grid a reversing window shows
-// them in, and the same rows read inside a posting's transaction.
+// The detail lines of a stored receipt in the grid a reversing window shows
+// them in: the grid shows the typed lines it holds, and a posting reads those
+// lines, never the grid's texts (the same rows read inside a posting's
+// transaction are DetailLine.h's ReadDetailLines).
 
 #include "controls/FlexGrid.h"
 #include "controls/TextGrid.h"
@@ -11,10 +13,6 @@
 #include <vector>
 
 class QWidget;
-
-namespace db {
-class Connection;
-}
 
 namespace reversal {
 
@@ -37,20 +35,14 @@ public:
     // Empties the grid to its header row's columns: a window that holds no
     // receipt lists no line.
     void Clear();
-    // The data rows, as the postings read them (row count taken once).
-    std::vector<DetailLine> Lines() const;
-    // The statement that lists the receipt's lines for the patient type.
-    static QString DetailSQL(const QString& number, const QString& patientType);
+    // The lines the data rows show, as the postings read them.
+    const std::vector<DetailLine>& Lines() const { return m_lines; }
 
 private:
     controls::TextGrid m_grid;
     controls::FlexGrid* m_view;
+    // One per data row, read with the row's texts.
+    std::vector<DetailLine> m_lines;
 };
-
-// The receipt's lines as they stand now, read on `connection` (the
-// posting's, inside its transaction): what the receipt still holds, in the
-// rows the grid would show.
-std::vector<DetailLine> ReadDetailLines(db::Connection& connection, const QString& number,
-                                                  const QString& patientType);
 
 } // namespace reversal

@@ -4,9 +4,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Convert.h"
-#include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
-#include "platform/ui/MessageBox.h"
 #include "services/ServerRefusals.h"
 #include "session/WorkingValues.h"
 
@@ -29,26 +27,6 @@ std::optional<StoredReceiptHeader> LoadReceiptHeader(const QString& number)
     header.idNum = rs.Fields("IDNum").Text();
     if (rs.HasField("Hospnum")) header.hospnum = rs.Fields("Hospnum").Text();
     return header;
-}
-
-bool RefuseReceipt(const QString& number, const std::optional<StoredReceiptHeader>& header,
-                   const ReceiptRefusals& refusals)
-{
-    auto refuse = [&](const QString& text, ui::Icon icon, const QString& title) {
-        ui::MsgBox(QString(text).replace("%1", number), ui::Buttons::OKOnly, icon, title);
-        return true;
-    };
-    if (!header) return refuse(refusals.notOnFile, ui::Icon::Information, QString());
-    if (header->status == "C" && !refusals.cancelled.isEmpty())
-        return refuse(refusals.cancelled, ui::Icon::Exclamation, refusals.title);
-    if (header->status == "P" && !refusals.posted.isEmpty())
-        return refuse(refusals.posted, ui::Icon::Exclamation, refusals.title);
-    if (!refusals.otherDate.isEmpty()) {
-        const QString stored = header->cutOffDate ? text::Format(*header->cutOffDate, "mm/dd/yyyy") : QString();
-        if (stored != text::Format(session::Working().CutOffDate, "mm/dd/yyyy"))
-            return refuse(refusals.otherDate, ui::Icon::Information, QString());
-    }
-    return false;
 }
 
 QString RefuseNothingLeftSQL(const QString& number, const QString& action, const QString& shown)

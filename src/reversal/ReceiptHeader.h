@@ -1,6 +1,7 @@
 #pragma once
-// The header of a stored receipt as a reversing window looks it up, and the
-// refusals of that look-up.
+// The header of a stored receipt as a reversing window looks it up, and what
+// a whole document still holds (the refusals a window shows of its look-up
+// are ReceiptRefusal.h's).
 
 #include <QDateTime>
 #include <QString>
@@ -27,24 +28,6 @@ struct StoredReceiptHeader
 // Reads the header on the program's connection; nullopt when the receipt
 // is not on file.  The number is made safe.  Database errors reach the caller.
 std::optional<StoredReceiptHeader> LoadReceiptHeader(const QString& number);
-
-// The refusals of a window's look-up, each shown as given with the number
-// where "%1" stands; an empty text does not refuse.
-struct ReceiptRefusals
-{
-    QString notOnFile;         // information icon, no title
-    QString cancelled;         // status "C": exclamation icon, `title`
-    QString posted;            // status "P": exclamation icon, `title`
-    QString title;
-    // Refuses a receipt of another collection date than the working value
-    // CutOffDate (information icon, no title).
-    QString otherDate;
-};
-
-// Shows the refusal that applies to the header and returns true, or returns
-// false when the receipt is accepted.
-bool RefuseReceipt(const QString& number, const std::optional<StoredReceiptHeader>& header,
-                   const ReceiptRefusals& refusals);
 
 // The server's refusal of a whole receipt, temporary receipt or card
 // transaction of which nothing is left ("give back" or "post" it), as a

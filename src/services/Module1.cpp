@@ -7,7 +7,6 @@
 #include "platform/text/Case.h"
 #include "platform/text/Convert.h"
 #include "platform/text/SqlText.h"
-#include "platform/ui/MessageBox.h"
 
 #include <cmath>
 #include <stdexcept>
@@ -89,21 +88,6 @@ QString GetRevenueLocation(const QString& revenueCode)
     if (rs.Eof())
         return {};
     return rs.Fields("LocationID").Text();
-}
-
-bool ConfirmCompanyPayment(const QString& patientIDNum, const QString& companyIDNum)
-{
-    db::Recordset rs = session::programConnection().OpenRecordset(
-        "Billing..spCash_GetOtherInfo '" + text::SqlSafe(patientIDNum) + "'");
-    if (rs.RecordCount() == 0)
-        return false;
-    if (rs.Fields("AccountNum").Text() == companyIDNum)
-        return true;
-    const ui::Answer answer = ui::MsgBox(
-        "Patient account is different from company payment. Do you wish to continue?\n ("
-            + rs.Fields("Company").Text() + ")",
-        ui::Buttons::YesNo, ui::Icon::Question, QStringLiteral("Message"), ui::DefaultButton::Second);
-    return answer == ui::Answer::Yes;
 }
 
 bool HasDischargeNotice(const QString& idNum)

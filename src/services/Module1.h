@@ -41,11 +41,6 @@ QString GetEmployeeInitials(const QVariant& employeeCode);
 // not found.  A non-empty location marks a stock item.  Read on DBConnection.
 QString GetRevenueLocation(const QString& revenueCode);
 
-// Whether a company's payment towards a patient's bill may go on: yes when the
-// patient's account is the company's; when it is another account the cashier
-// is asked; no when the patient is not found.  Read on DBConnection.
-bool ConfirmCompanyPayment(const QString& patientIDNum, const QString& companyIDNum);
-
 // Whether the patient has a discharge notice with a notice date.  Read on the
 // current user's connection.
 bool HasDischargeNotice(const QString& idNum);

@@ -1,12 +1,15 @@
 #pragma once
 // The current user: runs the log-in and then holds the logged-in user and the
-// open database connection that the whole program works on.
+// open database connection that the whole program works on.  The user is
+// suite's core (Qt Core only); the log-in dialog, ShowMain, is suite's
+// dialogs.
 
 #include "platform/db/Connection.h"
 
 #include <QPointer>
 #include <QString>
-#include <QWidget>
+
+class QWidget;
 
 namespace suite {
 
@@ -20,7 +23,8 @@ public:
     // The window the log-in dialog belongs to.
     QPointer<QWidget> hwndParentForm;
 
-    // Connects, shows the log-in dialog and returns when it ends: with a user
+    // Connects, shows the log-in dialog and returns when it ends (suite's
+    // dialogs library, clsCurrentUserLogIn.cpp): with a user
     // logged in (Connected) after a good employee ID and password; not
     // connected after Cancel, three refused tries or a server that cannot be
     // reached (which it reports itself).

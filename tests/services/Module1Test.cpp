@@ -1,5 +1,6 @@
 // The shared procedures: number reading, ID forms, names and the small
 // database look-ups.
+#include "services/CompanyPayment.h"
 #include "services/Module1.h"
 #include "services/modRevenue.h"
 

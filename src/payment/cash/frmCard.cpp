@@ -3,6 +3,7 @@
 #include "payment/ScreenParts.h"
 
 #include "payment/entry/Grids.h"
+#include "controls/FlexGrid.h"
 
 #include "session/WorkingValues.h"
 #include "platform/db/Recordset.h"

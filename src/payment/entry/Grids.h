@@ -1,8 +1,13 @@
 #pragma once
-// The payment screens' list grids are the shared list-grid controls.
+// The payment screens' list grids are the shared list-grid controls: the
+// entry holds their rows (TextGrid, Qt Core only); the screens show them in a
+// FlexGrid, whose header the screens include.
 
-#include "controls/FlexGrid.h"
 #include "controls/TextGrid.h"
+
+namespace controls {
+class FlexGrid;
+}
 
 namespace payment {
 

@@ -15,7 +15,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Currency.h"
-#include "platform/ui/MessageBox.h"
+#include "platform/ui/MessageKinds.h"
 
 #include <QString>
 

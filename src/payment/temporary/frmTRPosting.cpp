@@ -1,6 +1,7 @@
 #include "frmTRPosting.h"
 
 #include "reversal/ReceiptHeader.h"
+#include "reversal/ReceiptRefusal.h"
 #include "reversal/RevenueStock.h"
 #include "reversal/WindowPosting.h"
 
@@ -296,7 +297,7 @@ void frmTRPosting::PostTemporaryReceipt(int)
 
 void frmTRPosting::printReceipt(const QString& orNumber, const std::vector<reversal::DetailLine>& lines)
 {
-    double total = 0;
+    db::Currency total;
     QString roomID, hospnum;
     for (const reversal::DetailLine& line : lines) {
         total += line.netAmount;
@@ -318,7 +319,7 @@ void frmTRPosting::printReceipt(const QString& orNumber, const std::vector<rever
     // The receipt prints from the user's print buffer, which connecting
     // emptied: the lines posted under the OR go into it.
     for (const reversal::DetailLine& line : lines)
-        printer.AddDetail(QString(), line.chargeSlip, line.particulars, db::Currency::fromDouble(line.netAmount),
+        printer.AddDetail(QString(), line.chargeSlip, line.particulars, line.netAmount,
                           orNumber, line.source, 1, {}, QString(), {}, {}, {});
     printer.CashMode(info.CashAmount != 0 ? "*" : "");
     printer.CheckMode(info.CheckAmount != 0 ? "*" : "");
@@ -337,7 +338,7 @@ void frmTRPosting::printReceipt(const QString& orNumber, const std::vector<rever
     printer.Bank(info.Bank);
     printer.ApprovalNumber(info.ApprovalNum);
     printer.CheckDate(QString());
-    printer.TotalAmount(total);
+    printer.TotalAmount(total.toDouble());
     printer.CashAmount(info.CashAmount);
     printer.CheckAmount(info.CheckAmount);
     printer.CardAmount(info.CardAmount);

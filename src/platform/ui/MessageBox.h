@@ -1,23 +1,13 @@
 #pragma once
 
+#include "MessageKinds.h"
+
 #include <QString>
 
 #include <optional>
 #include <vector>
 
 namespace ui {
-
-// The sets of buttons a message box can carry, as the screens ask for them.
-enum class Buttons { OKOnly, OKCancel, AbortRetryIgnore, YesNoCancel, YesNo, RetryCancel };
-
-enum class Icon { None, Critical, Question, Exclamation, Information };
-
-// Which button Enter presses: counted from the left in the order of Buttons'
-// names (OK, Cancel / Abort, Retry, Ignore / Yes, No, Cancel ...).
-enum class DefaultButton { First, Second, Third };
-
-// The button the user answered with.
-enum class Answer { OK, Cancel, Abort, Retry, Ignore, Yes, No };
 
 // The answers a set of buttons offers, in their order.
 std::vector<Answer> ButtonAnswers(Buttons buttons);

@@ -1,0 +1,2 @@
+// Needs Qt Core only.
+int core() { return 0; }

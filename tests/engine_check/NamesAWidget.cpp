@@ -1,0 +1,2 @@
+// Reaches a widget by its module's folder.
+#include <QtWidgets/QWidget>
