@@ -25,6 +25,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/db/embedded/EmbeddedServer.h"
+#include "services/ServerTables.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -71,6 +72,7 @@ void killAt(const QString& openPattern, const QString& deletePattern)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    services::registerServerTables();
     if (argc != 2) {
         std::printf("failed usage: cashier_server_start <folder>\n");
         return 2;

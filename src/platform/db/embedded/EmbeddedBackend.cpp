@@ -5,6 +5,7 @@
 #include "ApplicationName.h"
 #include "CallParsing.h"
 #include "EmbeddedServer.h"
+#include "ProgramTables.h"
 #include "Procedures.h"
 #include "SqliteFunctions.h"
 #include "StatementFiles.h"
@@ -626,24 +627,16 @@ private:
             runPlain(QString("ATTACH DATABASE '%1' AS \"%2\"").arg(QString(fileOf(name)).replace('\'', "''"), name));
             runPlain(QString("PRAGMA \"%1\".journal_mode = %2").arg(name, name == printBufferFile() ? "PERSIST" : "DELETE"));
             // The pages a look-up reads stay with the connection until another
-            // connection writes their file: a hospital's patients are more
-            // than SQLite's default cache of 2 MB holds, and the search of a
-            // common last name would read most of its pages from the file
-            // again at every key the cashier types.  The cache grows only as
-            // pages are read.  Only the files the cashier's work reads and
-            // seldom writes: the receipts' and stock card's files are written
-            // by the other connection at every save, which empties this
-            // connection's cache of them, and with a large cache there every
-            // posting grew slower as the folder's history grew.
-            const bool lookedUp = name.compare("patient_Data", Qt::CaseInsensitive) == 0
-                                  || name.compare("BUILD_FILE", Qt::CaseInsensitive) == 0;
-            if (lookedUp) runPlain(QString("PRAGMA \"%1\".cache_size = -65536").arg(name));
-            // The patients' pages not yet in that cache are read where the
-            // system keeps the file, without a read call and a copy each: the
-            // first search of a common last name reads a patient's row here
-            // and there all over the file.  Only the patients' file, which
-            // the cashier's work reads and seldom writes.
-            if (name.compare("patient_Data", Qt::CaseInsensitive) == 0)
+            // connection writes their file.  The cache grows only as pages are
+            // read.  Only the files the program names as looked up and seldom
+            // written (see ProgramTables): a file another connection writes at
+            // every save empties this connection's cache of it anyway.
+            const ProgramTables& program = programTables();
+            if (program.lookedUp.contains(name, Qt::CaseInsensitive))
+                runPlain(QString("PRAGMA \"%1\".cache_size = -65536").arg(name));
+            // Pages not yet in that cache are read where the system keeps the
+            // file, without a read call and a copy each.
+            if (program.mapped.contains(name, Qt::CaseInsensitive))
                 runPlain(QString("PRAGMA \"%1\".mmap_size = 268435456").arg(name));
         }
         // The buffer is a copy of stored receipts: its writes are not worth
