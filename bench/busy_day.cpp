@@ -24,6 +24,7 @@
 #include "platform/db/ConnectionString.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/ProgramTitle.h"
+#include "services/ServerTables.h"
 
 #include <QCommandLineParser>
 #include <QDir>
@@ -230,6 +231,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     ui::Application app(argc, argv);
+    services::registerServerTables();
     QApplication::setApplicationName(ui::ProgramTitle());
     QCommandLineParser options;
     options.addOptions({{"screen", "cash, manual or temporary", "screen", "cash"},

@@ -13,6 +13,7 @@
 #include "platform/db/ConnectionString.h"
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/db/embedded/Procedures.h"
+#include "services/ServerTables.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -54,6 +55,7 @@ double saveReceipts(const db::ConnectionPtr& c, long from, long to)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    services::registerServerTables();
     const long stored = argc > 1 ? std::max(200L, atol(argv[1])) : 20000;
     QTemporaryDir dir;
     db::embedded::createServer(dir.path());

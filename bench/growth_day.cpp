@@ -40,6 +40,7 @@
 #include "StoredCopies.h"
 
 #include "corrections/frmORDetailedCancellation.h"
+#include "services/ServerTables.h"
 #include "session/Screens.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
@@ -329,6 +330,7 @@ int main(int argc, char** argv)
 {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    services::registerServerTables();
     const int times = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
     const int largest = argc > 2 ? std::max(3000, atoi(argv[2])) : 30000;
     std::vector<int> sizes = {kDay, 3000};

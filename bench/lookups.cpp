@@ -23,6 +23,7 @@
 #include "platform/db/ConnectionString.h"
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/text/SqlText.h"
+#include "services/ServerTables.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -354,6 +355,7 @@ std::vector<Kind> kinds()
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    services::registerServerTables();
     const int patients = argc > 1 ? std::max(1, atoi(argv[1])) : 100000;
     QTemporaryDir dir;
     db::embedded::createServer(dir.path());

@@ -17,6 +17,7 @@
 #include "platform/db/ConnectionString.h"
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/db/embedded/Procedures.h"
+#include "services/ServerTables.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -182,6 +183,7 @@ Times raw(const QString& folder, int receipts)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    services::registerServerTables();
     const int receipts = argc > 1 ? std::max(1, atoi(argv[1])) : 200;
     QTemporaryDir dir;
     db::embedded::createServer(dir.path());

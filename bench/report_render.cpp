@@ -16,6 +16,7 @@
 #include "platform/report/RenderedReport.h"
 #include "platform/report/Report.h"
 #include "platform/text/SqlText.h"
+#include "services/ServerTables.h"
 
 #include <QApplication>
 #include <QFile>
@@ -451,6 +452,7 @@ int main(int argc, char** argv)
     // Laying text out needs fonts, not a screen.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    services::registerServerTables();
     const int receipts = argc > 1 ? std::max(1, atoi(argv[1])) : 5000;
     QTemporaryDir dir;
     db::embedded::createServer(dir.path());

@@ -34,6 +34,7 @@
 #include "platform/db/embedded/SqliteFunctions.h"
 #include "platform/report/ReportPrinter.h"
 #include "platform/text/SqlText.h"
+#include "services/ServerTables.h"
 #include "session/WorkingValues.h"
 #include "suite/ScrambleText.h"
 #include "suite/clsCurrentUser.h"
@@ -392,6 +393,7 @@ int main(int argc, char** argv)
     QTemporaryDir settings;
     if (qEnvironmentVariableIsEmpty("CASHIER_SETTINGS_DIR")) qputenv("CASHIER_SETTINGS_DIR", settings.path().toUtf8());
     QApplication app(argc, argv);
+    services::registerServerTables();
     QApplication::setApplicationName("Cashier System");
     // The terminal's series runs from 1201 to 2000: four runs of up to 190.
     const int receipts = argc > 1 ? std::clamp(atoi(argv[1]), 2, 190) : 100;

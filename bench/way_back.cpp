@@ -16,6 +16,7 @@
 #include "platform/db/embedded/SqliteFunctions.h"
 #include "platform/db/embedded/TakeBack.h"
 #include "platform/db/embedded/WayBack.h"
+#include "services/ServerTables.h"
 #include "support/DataFolders.h"
 #include "support/ReleaseFolders.h"
 
@@ -111,6 +112,7 @@ qint64 folderBytes(const QString& folder)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    services::registerServerTables();
     const QStringList args = app.arguments().mid(1);
     if (args.size() == 2 && args[0].startsWith("--")) {
         const QString folder = args[1];

@@ -8,6 +8,7 @@
 #include "payment/temporary/RegisterScreens.h"
 #include "printing/RegisterScreens.h"
 #include "reports/ReportLaunches.h"
+#include "services/ServerTables.h"
 #include "services/WayBackList.h"
 #include "services/environment/TerminalSettings.h"
 
@@ -15,6 +16,7 @@ namespace app {
 
 void RegisterProgram()
 {
+    services::registerServerTables();
     services::registerWayBackList();
     services::registerEnvironmentDialogs();
     doctors::RegisterScreens();

@@ -1,6 +1,7 @@
 // One main for every test program: a QApplication on the offscreen platform,
 // so screens can be driven without a display.
 #include "platform/ui/DateTyping.h"
+#include "services/ServerTables.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -16,6 +17,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationName("Cashier System");
     // As the program's main() does: typed dates in every date picker.
     ui::InstallDateTyping(&app);
+    // As the program's registrations do, before any test opens a folder.
+    services::registerServerTables();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

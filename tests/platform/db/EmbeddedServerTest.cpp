@@ -7,6 +7,7 @@
 #include "platform/db/ProgramKey.h"
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/db/embedded/Procedures.h"
+#include "platform/db/embedded/ProgramTables.h"
 #include "platform/db/embedded/WriterTurns.h"
 #include "support/LockHolder.h"
 #include "support/Recorder.h"
@@ -688,6 +689,52 @@ TEST_F(EmbeddedServer, AProcedureThatOnlyReadsWaitsForNoWritersTurn)
 
 // Statements as the program writes them for the hospital's server, and what
 // that server answers.
+// The platform names none of the program's tables: the files that keep a
+// large page cache and a memory map, and the table kept in the print
+// buffer's file, are the ones the program gives (the tests' main gives the
+// program's own).
+TEST(EmbeddedServerProgramTables, OnlyTheFilesAndTheBufferTheProgramNamesAreTreatedApart)
+{
+    const db::embedded::ProgramTables program = db::embedded::programTables();
+    struct Restore {
+        db::embedded::ProgramTables tables;
+        ~Restore() { db::embedded::setProgramTables(tables); }
+    } restore{program};
+    const TestServer server;
+    const auto pragma = [](const db::ConnectionPtr& c, const QString& sql) {
+        return c->OpenRecordset(sql).Fields(0).Value().toLongLong();
+    };
+    struct Case {
+        const char* name;
+        db::embedded::ProgramTables tables;
+        qlonglong patientsCache, codesCache, billingCache, patientsMap, stationMap;
+        bool bufferFound;
+    };
+    const qlonglong large = -65536, plain = -2000, mapped = 268435456;
+    const Case cases[] = {
+        {"the program's own", program, large, large, plain, mapped, 0, true},
+        {"none given", {}, plain, plain, plain, 0, 0, false},
+        {"others given", {{"billing"}, {"station"}, "station", "tbCashDumpOR"}, plain, plain, large, 0, mapped, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        db::embedded::setProgramTables(c.tables);
+        const db::ConnectionPtr connection = server.connect();
+        EXPECT_EQ(pragma(connection, "PRAGMA patient_Data.cache_size"), c.patientsCache);
+        EXPECT_EQ(pragma(connection, "PRAGMA BUILD_FILE.cache_size"), c.codesCache);
+        EXPECT_EQ(pragma(connection, "PRAGMA billing.cache_size"), c.billingCache);
+        EXPECT_EQ(pragma(connection, "PRAGMA patient_Data.mmap_size"), c.patientsMap);
+        EXPECT_EQ(pragma(connection, "PRAGMA station.mmap_size"), c.stationMap);
+        bool found = true;
+        try {
+            connection->OpenRecordset("SELECT COUNT(*) FROM billing..tbCashDumpOR");
+        } catch (const DbException&) {
+            found = false;
+        }
+        EXPECT_EQ(found, c.bufferFound);
+    }
+}
+
 TEST(EmbeddedServerDialect, AnswersAsTheHospitalsServerDoes)
 {
     const TestServer server({

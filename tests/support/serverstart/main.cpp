@@ -30,6 +30,7 @@
 #include "platform/db/ConnectionString.h"
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/db/embedded/TakeBack.h"
+#include "services/ServerTables.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -76,6 +77,7 @@ void killAt(const QString& openPattern, const QString& deletePattern)
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    services::registerServerTables();
     if (argc != 2) {
         std::printf("failed usage: cashier_server_start <folder>\n");
         return 2;

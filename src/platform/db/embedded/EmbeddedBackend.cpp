@@ -3,9 +3,12 @@
 #include "../Currency.h"
 #include "../LockWait.h"
 #include "ApplicationName.h"
+#include "CallParsing.h"
 #include "EmbeddedServer.h"
+#include "ProgramTables.h"
 #include "Procedures.h"
 #include "SqliteFunctions.h"
+#include "StatementFiles.h"
 #include "TSqlTranslator.h"
 #include "WriterTurns.h"
 
@@ -20,12 +23,8 @@
 #include <sqlite3.h>
 #include <strings.h>
 
-#include <charconv>
-
 namespace db::embedded {
 namespace {
-
-const QString kSource = QStringLiteral("Embedded SQL Server");
 
 // The program reads the server's wall-clock dates as local times.  The local
 // zone is read once: a QDateTime in local time would consult the zone file
@@ -124,235 +123,12 @@ bool isSideEffectSelect(const char* sql)
     return strncasecmp(sql, "raise_error", 11) == 0 || strncasecmp(sql, "print_message", 13) == 0;
 }
 
-// COMMIT, END or RELEASE: a statement that can end a transaction, and then
-// needs the write lock of every file the transaction wrote.
-bool isEndOfTransaction(const char* sql)
-{
-    while (*sql == ' ' || *sql == '\t' || *sql == '\n' || *sql == '\r') ++sql;
-    return strncasecmp(sql, "commit", 6) == 0 || strncasecmp(sql, "end", 3) == 0 || strncasecmp(sql, "release", 7) == 0;
-}
-
 class EmbeddedBackend;
-
-bool isNameStart(QChar c) { return c.isLetter() || c == '_' || c == '#'; }
-bool isNamePart(QChar c) { return c.isLetterOrNumber() || c == '_' || c == '#' || c == '$' || c == '@'; }
-
-// Where the name part of a procedure call ends ("EXEC billing..spX" before
-// its arguments): a word, optionally after EXEC, of name characters, dots
-// and bracketed parts, followed by a blank, a quote, a semicolon or the end.
-// 0 when the text does not start so.
-qsizetype callNameEnd(const QString& text)
-{
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    while (i < n && text[i].isSpace()) ++i;
-    const auto word = [&](qsizetype from) {
-        qsizetype k = from;
-        while (k < n && isNamePart(text[k])) ++k;
-        return k;
-    };
-    if (i < n && isNameStart(text[i])) {
-        const qsizetype k = word(i);
-        const QStringView first = QStringView(text).mid(i, k - i);
-        if ((first.compare(u"exec", Qt::CaseInsensitive) == 0 || first.compare(u"execute", Qt::CaseInsensitive) == 0)
-            && k < n && text[k].isSpace()) {
-            i = k;
-            while (i < n && text[i].isSpace()) ++i;
-        }
-    }
-    const qsizetype start = i;
-    while (i < n) {
-        if (text[i] == '[') {
-            const qsizetype close = text.indexOf(']', i + 1);
-            if (close < 0) return 0;
-            i = close + 1;
-        } else if (text[i] == '.' || isNamePart(text[i])) {
-            ++i;
-        } else {
-            break;
-        }
-    }
-    if (i == start || !(isNameStart(text[start]) || text[start] == '[')) return 0;
-    if (i < n && !(text[i].isSpace() || text[i] == '\'' || text[i] == ';')) return 0;
-    return i;
-}
-
-// A number argument: whole ones as integers, the others as doubles (read
-// the one way, whatever the locale).
-QVariant callNumber(QStringView digits, bool negative)
-{
-    char text[64];
-    if (digits.size() >= qsizetype(sizeof text) - 1) {
-        const QString number = (negative ? QStringLiteral("-") : QString()) + digits.toString();
-        bool ok = false;
-        const qlonglong whole = number.toLongLong(&ok);
-        return ok ? QVariant(whole) : QVariant(number.toDouble());
-    }
-    qsizetype k = 0;
-    if (negative) text[k++] = '-';
-    for (const QChar c : digits) text[k++] = char(c.unicode());  // digits, '.', 'e', sign: plain ASCII
-    text[k] = '\0';
-    qlonglong whole = 0;
-    const auto [wholeEnd, wholeError] = std::from_chars(text, text + k, whole);
-    if (wholeError == std::errc() && wholeEnd == text + k) return QVariant(whole);
-    double number = 0;
-    const auto [end, error] = std::from_chars(text, text + k, number);
-    if (error == std::errc() && end == text + k) return QVariant(number);
-    return QVariant(QString::fromLatin1(text, k).toDouble());
-}
-
-// The arguments of a call after its name part, as the translation reads
-// them: quoted text, numbers (whole ones as integers), NULL, bare words as
-// text, "@name =" before a value ignored, OUTPUT after one.  False when the
-// text holds anything else (a comment, an expression): the full translation
-// then reads it.
-bool readCallArguments(QStringView text, std::vector<QVariant>& arguments)
-{
-    const qsizetype n = text.size();
-    qsizetype i = 0;
-    const auto skipBlanks = [&] {
-        while (i < n && text[i].isSpace()) ++i;
-    };
-    const auto word = [&] {
-        const qsizetype from = i;
-        while (i < n && isNamePart(text[i])) ++i;
-        return text.mid(from, i - from);
-    };
-    bool expectValue = true;
-    for (;;) {
-        skipBlanks();
-        if (i >= n) break;
-        const QChar c = text[i];
-        if ((c == '-' && i + 1 < n && text[i + 1] == '-') || (c == '/' && i + 1 < n && text[i + 1] == '*')) return false;
-        if (!expectValue) {
-            if (c == ',') {
-                expectValue = true;
-                ++i;
-                continue;
-            }
-            if (c != ';') return false;
-            while (i < n && (text[i] == ';' || text[i].isSpace())) ++i;
-            if (i < n) return false;
-            break;
-        }
-        if (c == '@') {
-            ++i;
-            word();
-            skipBlanks();
-            if (i >= n || text[i] != '=') return false;
-            ++i;
-            continue;
-        }
-        bool negative = false, signed_ = false;
-        if (c == '-' || c == '+') {
-            negative = c == '-';
-            signed_ = true;
-            ++i;
-            skipBlanks();
-            if (i >= n) return false;
-        }
-        const QChar v = text[i];
-        if (!signed_ && (v == '\'' || ((v == 'N' || v == 'n') && i + 1 < n && text[i + 1] == '\''))) {
-            if (v != '\'') ++i;
-            ++i;
-            // Taken whole up to each apostrophe: most texts have none inside.
-            QString value;
-            bool closed = false;
-            while (i < n) {
-                const qsizetype quote = text.indexOf(u'\'', i);
-                if (quote < 0) break;
-                value += text.mid(i, quote - i);
-                if (quote + 1 < n && text[quote + 1] == '\'') {
-                    value += '\'';
-                    i = quote + 2;
-                    continue;
-                }
-                i = quote + 1;
-                closed = true;
-                break;
-            }
-            if (!closed) return false;
-            arguments.push_back(value);
-        } else if (v.isDigit() || (v == '.' && i + 1 < n && text[i + 1].isDigit())) {
-            const qsizetype from = i;
-            while (i < n && (text[i].isDigit() || text[i] == '.')) ++i;
-            if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-                qsizetype j = i + 1;
-                if (j < n && (text[j] == '+' || text[j] == '-')) ++j;
-                if (j < n && text[j].isDigit()) {
-                    i = j;
-                    while (i < n && text[i].isDigit()) ++i;
-                }
-            }
-            arguments.push_back(callNumber(text.mid(from, i - from), negative));
-        } else if (!signed_ && isNameStart(v)) {
-            const QStringView w = word();
-            if (w.compare(u"null", Qt::CaseInsensitive) == 0) arguments.push_back(QVariant());
-            else arguments.push_back(w.toString());
-        } else {
-            return false;
-        }
-        skipBlanks();
-        if (i < n && isNameStart(text[i])) {
-            const QStringView w = word();
-            if (w.compare(u"output", Qt::CaseInsensitive) != 0 && w.compare(u"out", Qt::CaseInsensitive) != 0)
-                return false;
-        }
-        expectValue = false;
-    }
-    return !(expectValue && !arguments.empty());
-}
 
 // The program's own connections, so that a lock wait can tell another
 // terminal's save from one of this program.
 QMutex g_backendsMutex;
 QList<EmbeddedBackend*> g_backends;
-
-// The database files a statement takes locks on, one bit per file, as
-// SQLite names them in the statement ("main" is the catalogue file).  They
-// are read from the statement itself as it is prepared (see authorize): a
-// lock SQLite cannot get does not say which file it was.
-using FileMask = uint32_t;
-
-const QList<QByteArray>& fileNames()
-{
-    static const QList<QByteArray> names = [] {
-        QList<QByteArray> list{"main", printBufferFile().toUtf8()};
-        for (const QString& name : databaseNames()) list << name.toUtf8();
-        return list;
-    }();
-    return names;
-}
-
-FileMask fileBit(const char* schema)
-{
-    if (!schema) return 0;
-    const QList<QByteArray>& names = fileNames();
-    for (int k = 0; k < names.size(); ++k)
-        if (strcasecmp(names[k].constData(), schema) == 0) return FileMask(1) << k;
-    return 0;  // "temp": this connection's own
-}
-
-struct StatementFiles {
-    FileMask writes = 0;
-    FileMask reads = 0;
-    bool commits = false;  // COMMIT, or the RELEASE that ends a transaction
-};
-
-// The tables a procedure body writes, for taking their files' write locks
-// before the body reads anything.
-QStringList writtenTables(const QString& body)
-{
-    static const QRegularExpression write(
-        R"(\b(?:insert\s+(?:or\s+\w+\s+)?into|replace\s+into|update|delete\s+from)\s+((?:\w+\.)?\w+))",
-        QRegularExpression::CaseInsensitiveOption);
-    QStringList tables;
-    for (auto it = write.globalMatch(body); it.hasNext();) {
-        const QString table = it.next().captured(1);
-        if (!tables.contains(table, Qt::CaseInsensitive)) tables << table;
-    }
-    return tables;
-}
 
 class EmbeddedBackend final : public Backend {
 public:
@@ -827,7 +603,7 @@ private:
         return QStringLiteral("The transaction was ended by an earlier error; nothing of it was committed.");
     }
 
-    QString fileOf(const QString& name) const { return QDir(m_folder).filePath(name.toLower() + ".db"); }
+    QString fileOf(const QString& name) const { return databaseFile(m_folder, name); }
 
     static QString canonicalName(const QString& name)
     {
@@ -851,24 +627,16 @@ private:
             runPlain(QString("ATTACH DATABASE '%1' AS \"%2\"").arg(QString(fileOf(name)).replace('\'', "''"), name));
             runPlain(QString("PRAGMA \"%1\".journal_mode = %2").arg(name, name == printBufferFile() ? "PERSIST" : "DELETE"));
             // The pages a look-up reads stay with the connection until another
-            // connection writes their file: a hospital's patients are more
-            // than SQLite's default cache of 2 MB holds, and the search of a
-            // common last name would read most of its pages from the file
-            // again at every key the cashier types.  The cache grows only as
-            // pages are read.  Only the files the cashier's work reads and
-            // seldom writes: the receipts' and stock card's files are written
-            // by the other connection at every save, which empties this
-            // connection's cache of them, and with a large cache there every
-            // posting grew slower as the folder's history grew.
-            const bool lookedUp = name.compare("patient_Data", Qt::CaseInsensitive) == 0
-                                  || name.compare("BUILD_FILE", Qt::CaseInsensitive) == 0;
-            if (lookedUp) runPlain(QString("PRAGMA \"%1\".cache_size = -65536").arg(name));
-            // The patients' pages not yet in that cache are read where the
-            // system keeps the file, without a read call and a copy each: the
-            // first search of a common last name reads a patient's row here
-            // and there all over the file.  Only the patients' file, which
-            // the cashier's work reads and seldom writes.
-            if (name.compare("patient_Data", Qt::CaseInsensitive) == 0)
+            // connection writes their file.  The cache grows only as pages are
+            // read.  Only the files the program names as looked up and seldom
+            // written (see ProgramTables): a file another connection writes at
+            // every save empties this connection's cache of it anyway.
+            const ProgramTables& program = programTables();
+            if (program.lookedUp.contains(name, Qt::CaseInsensitive))
+                runPlain(QString("PRAGMA \"%1\".cache_size = -65536").arg(name));
+            // Pages not yet in that cache are read where the system keeps the
+            // file, without a read call and a copy each.
+            if (program.mapped.contains(name, Qt::CaseInsensitive))
                 runPlain(QString("PRAGMA \"%1\".mmap_size = 268435456").arg(name));
         }
         // The buffer is a copy of stored receipts: its writes are not worth
@@ -907,61 +675,7 @@ private:
                               + held + ", which this statement needs, and cannot end while this one waits. ("
                               + message + ")");
         }
-        if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-            throw DbException(ErrorNumber::Timeout, kSource,
-                              "Timeout expired: the data is locked by another connection that has not finished its "
-                              "transaction. (" + message + ")",
-                              Failure::InUse);
-        if (const std::optional<MissingTable> missing = missingTableOf(message)) {
-            const auto [found, kind] = missingTable(*missing);
-            throw DbException(208, kSource, message + found, kind);
-        }
-        if (primary == SQLITE_READONLY)
-            throw DbException(ErrorNumber::GeneralError, kSource, message + unwritableFiles(), failureOfSqlite(rc));
-        long number = ErrorNumber::GeneralError;
-        if (message.startsWith("no such column")) number = 207;
-        else if (primary == SQLITE_CONSTRAINT) number = 2627;
-        throw DbException(number, kSource, message, failureOfSqlite(rc));
-    }
-
-    // SQLite's words for a write refused name no file: the files this
-    // connection could open only for reading, " (the file billing.db of the
-    // data folder /x cannot be written)".
-    QString unwritableFiles() const
-    {
-        QStringList files;
-        for (const QString& name : QStringList{QStringLiteral("main")} + attached())
-            if (sqlite3_db_readonly(m_db, name.toUtf8().constData()) == 1)
-                files << QFileInfo(name == "main" ? catalogueFile(m_folder) : fileOf(name)).fileName();
-        if (files.isEmpty()) return {};
-        return QString(" (the %1 %2 of the data folder %3 cannot be written)")
-            .arg(files.size() == 1 ? "file" : "files", files.join(", "), QDir::toNativeSeparators(m_folder));
-    }
-
-    // A table missing from a file emptied or cut short under the program is
-    // damage, to be restored from a backup; missing from a sound file that
-    // should hold it (the schema makes it), the file is a wrong one put in
-    // its place; missing from sound files that were never meant to hold it,
-    // it is the program's own fault, and a restore would only lose the
-    // day's receipts.  So the file is checked before the error says which:
-    // "(the file station.db is damaged: it is empty)" after SQLite's words.
-    std::pair<QString, Failure> missingTable(const MissingTable& missing) const
-    {
-        const QString& database = missing.database;
-        QStringList files;
-        for (const QString& name : QStringList{printBufferFile()} + databaseNames())
-            if (database.isEmpty() || name.compare(database, Qt::CaseInsensitive) == 0) files << fileOf(name);
-        if (files.isEmpty()) return {{}, Failure::ProgramFault};
-        files << catalogueFile(m_folder);
-        for (const QString& file : files) {
-            const QString why = fileDamage(file);
-            if (!why.isEmpty())
-                return {" (the file " + QFileInfo(file).fileName() + " is damaged: " + why + ")", Failure::Damaged};
-        }
-        const Failure kind = kindOfMissingTable(missing);
-        if (kind == Failure::WrongFile)
-            return {" (the file " + QFileInfo(fileOf(database)).fileName() + " lacks a table of its database)", kind};
-        return {{}, kind};
+        throwFailure(rc, message, {m_db, m_folder, attached()});
     }
 
     // Prepared statements of a script, kept so that a procedure called again
@@ -1278,34 +992,9 @@ private:
 
 QString catalogueFile(const QString& dataFolder) { return QDir(dataFolder).filePath("catalogue.db"); }
 
-Failure failureOfSqlite(int rc)
+QString databaseFile(const QString& dataFolder, const QString& name)
 {
-    switch (rc & 0xff) {
-    case SQLITE_FULL: return Failure::DiskFull;
-    case SQLITE_READONLY:
-    case SQLITE_PERM:
-    case SQLITE_CANTOPEN: return Failure::NotWritable;
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED: return Failure::InUse;
-    case SQLITE_CORRUPT:
-    case SQLITE_NOTADB: return Failure::Damaged;
-    default: return Failure::Other;
-    }
-}
-
-std::optional<MissingTable> missingTableOf(const QString& sqliteMessage)
-{
-    static const QRegularExpression named(R"(^no such table: (?:(\w+)\.)?(\w+))");
-    const QRegularExpressionMatch m = named.match(sqliteMessage);
-    if (!m.hasMatch()) return std::nullopt;
-    return MissingTable{m.captured(1), m.captured(2)};
-}
-
-Failure kindOfMissingTable(const MissingTable& missing)
-{
-    return !missing.database.isEmpty() && schemaTables(missing.database).contains(missing.table, Qt::CaseInsensitive)
-               ? Failure::WrongFile
-               : Failure::ProgramFault;
+    return QDir(dataFolder).filePath(name.toLower() + ".db");
 }
 
 std::unique_ptr<Backend> openEmbeddedBackend(const QString& dataFolder, int busyTimeoutMs, const QString& programKey)

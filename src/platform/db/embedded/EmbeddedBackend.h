@@ -22,9 +22,9 @@
 
 #include "../Backend.h"
 #include "../ProgramKey.h"
+#include "SqliteFailures.h"  // the failures the server's start reads too
 
 #include <memory>
-#include <optional>
 
 namespace db::embedded {
 
@@ -35,24 +35,7 @@ std::unique_ptr<Backend> openEmbeddedBackend(const QString& dataFolder, int busy
 // The data folder's catalogue: the small file every connection opens as its
 // main database before attaching the hospital's databases to it.
 QString catalogueFile(const QString& dataFolder);
-
-// What a SQLite result code says went wrong (SQLITE_FULL, SQLITE_READONLY,
-// SQLITE_BUSY, SQLITE_CORRUPT ...), for every place of the embedded server
-// that meets one.
-Failure failureOfSqlite(int rc);
-
-// A statement that failed for want of a table, read from SQLite's words
-// ("no such table: billing.tbX") here alone.  The database is empty where
-// the statement named none.
-struct MissingTable {
-    QString database;
-    QString table;
-};
-std::optional<MissingTable> missingTableOf(const QString& sqliteMessage);
-
-// The kind of a table missing from files that are sound: a wrong file in
-// its database's place when the schema makes the table there, else the
-// program's fault (no file is meant to have it).
-Failure kindOfMissingTable(const MissingTable& missing);
+// The file of a database (or of the print buffer) in the data folder.
+QString databaseFile(const QString& dataFolder, const QString& name);
 
 } // namespace db::embedded

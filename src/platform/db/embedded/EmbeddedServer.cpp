@@ -4,6 +4,7 @@
 #include "../FailureCause.h"
 #include "EmbeddedBackend.h"
 #include "FolderWork.h"
+#include "ProgramTables.h"
 #include "Procedures.h"
 #include "SqliteFunctions.h"
 #include "WayBack.h"
@@ -995,7 +996,7 @@ void ensurePrintBuffer(const QString& dataFolder)
 {
     const QString file = fileOfAttached(dataFolder, printBufferFile());
     if (QFile::exists(file)) {
-        const FileCheck check = checkFile(file, "tbCashDumpOR");
+        const FileCheck check = checkFile(file, programTables().printBufferTable);
         if (!check.damaged()) return;
         const QString why = check.why;
         // Only copies for printing: set aside, never deleted, and made again.
@@ -1033,7 +1034,9 @@ const QString& printBufferFile()
 
 QString attachedNameOf(const QString& database, const QString& table)
 {
-    if (database.compare("billing", Qt::CaseInsensitive) == 0 && table.compare("tbCashDumpOR", Qt::CaseInsensitive) == 0)
+    const ProgramTables& program = programTables();
+    if (!program.printBufferTable.isEmpty() && database.compare(program.printBufferDatabase, Qt::CaseInsensitive) == 0
+        && table.compare(program.printBufferTable, Qt::CaseInsensitive) == 0)
         return printBufferFile();
     return database;
 }

@@ -16,7 +16,7 @@ namespace db::embedded {
 // The databases of the hospital's server, in the order they are attached.
 const QStringList& databaseNames();
 
-// The print buffer's file: the receipt print buffer (BILLING..tbCashDumpOR)
+// The print buffer's file: the receipt print buffer (see ProgramTables.h)
 // lives in a file of its own, attached under this name beside the
 // databases and never flushed to disk.  Its rows are only the copy of a
 // stored receipt that the receipt report prints; losing them in a crash

@@ -1,0 +1,52 @@
+#pragma once
+// SQLite's result codes and words, as the program's failures: the kind a
+// failure is of (FailureCause's table tells what to do of each) and the
+// error number the program's statements are known to fail with.
+
+#include "../Error.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+struct sqlite3;
+
+namespace db::embedded {
+
+// The source of every error the embedded server raises.
+inline const QString kSource = QStringLiteral("Embedded SQL Server");
+
+// What a SQLite result code says went wrong (SQLITE_FULL, SQLITE_READONLY,
+// SQLITE_BUSY, SQLITE_CORRUPT ...), for every place of the embedded server
+// that meets one.
+Failure failureOfSqlite(int rc);
+
+// A statement that failed for want of a table, read from SQLite's words
+// ("no such table: billing.tbX") here alone.  The database is empty where
+// the statement named none.
+struct MissingTable {
+    QString database;
+    QString table;
+};
+std::optional<MissingTable> missingTableOf(const QString& sqliteMessage);
+
+// The kind of a table missing from files that are sound: a wrong file in
+// its database's place when the schema makes the table there, else the
+// program's fault (no file is meant to have it).
+Failure kindOfMissingTable(const MissingTable& missing);
+
+// A connection whose statement failed, for the words of its failure:
+// its files (every one attached, "main" left out) in the data folder.
+struct FailedOn {
+    sqlite3* db;
+    QString folder;
+    QStringList attached;
+};
+
+// A statement's failure with SQLite's code `rc` and words `message`: a
+// lock as a time-out, a missing table, a file that cannot be written or a
+// broken constraint with the numbers the program knows them by, and the
+// words naming the file the failure is of.
+[[noreturn]] void throwFailure(int rc, const QString& message, const FailedOn& on);
+
+} // namespace db::embedded
