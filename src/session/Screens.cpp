@@ -11,6 +11,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QStyle>
+
+#include <algorithm>
 
 namespace session {
 namespace {
@@ -47,6 +50,71 @@ void runModal(QWidget* screen)
     while (guard && guard->isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+// A screen that opens maximized fills the main window's area when it fits
+// there.  On a screen too small for it (a 1366 × 768 or 1280 × 1024 monitor
+// and the denser payment screens), a maximized child window would be pressed
+// below the least its layout needs, cutting captions and buttons; it opens
+// instead as a plain child window as large as it needs, at the area's corner,
+// and the area's scroll bars reach the rest.  Whenever the area changes size
+// (the main window resized, maximized or restored), each such window is
+// fitted again.
+constexpr const char* FitsMaximizedProperty = "screensFitMaximized";
+constexpr const char* AreaFitsProperty = "screensFitWindows";
+
+void fit(QMdiSubWindow* sub)
+{
+    QMdiArea* area = sub->mdiArea();
+    if (!area) return;
+    sub->ensurePolished();
+    const QSize need = sub->minimumSizeHint();
+    // The room without the area's scroll bars, which this very window may
+    // have brought.
+    const QSize room = area->contentsRect().size();
+    if (need.width() <= room.width() && need.height() <= room.height()) {
+        sub->setProperty(FitsMaximizedProperty, false);
+        if (!sub->isMaximized()) sub->showMaximized();
+        return;
+    }
+    sub->setProperty(FitsMaximizedProperty, true);
+    if (sub->isMaximized() || sub->isMinimized()) sub->showNormal();
+    // What is left beside the scroll bar of the other direction, when that
+    // one is needed.
+    const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+    const int width = need.height() > room.height() ? room.width() - bar : room.width();
+    const int height = need.width() > width ? room.height() - bar : room.height();
+    sub->setGeometry(0, 0, std::max(need.width(), width), std::max(need.height(), height));
+    sub->show();
+}
+
+bool fitted(const QMdiSubWindow* sub)
+{
+    return sub && !sub->isHidden() && (sub->isMaximized() || sub->property(FitsMaximizedProperty).toBool());
+}
+
+// Fits the area's windows again when the area changes size: those shown
+// maximized and those this fit has kept from it.
+class RefitOnResize : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize)
+            if (auto* area = qobject_cast<QMdiArea*>(watched))
+                // After the area has laid out its own windows for the new size.
+                QMetaObject::invokeMethod(
+                    area,
+                    [area] {
+                        for (QMdiSubWindow* sub : area->subWindowList())
+                            if (fitted(sub)) fit(sub);
+                    },
+                    Qt::QueuedConnection);
+        return false;
+    }
+};
+
 } // namespace
 
 void Screens::registerFactory(const QString& name, Factory factory, Open open)
@@ -61,7 +129,21 @@ void Screens::registerDefault(const QString& name, Factory factory, Open open)
 
 bool Screens::isRegistered(const QString& name) { return ByName<Entry>::has(name); }
 
-void Screens::setArea(QMdiArea* area) { currentArea() = area; }
+void Screens::setArea(QMdiArea* area)
+{
+    currentArea() = area;
+    if (!area || area->property(AreaFitsProperty).toBool()) return;
+    area->setProperty(AreaFitsProperty, true);  // one filter, however often the area is set
+    // What a window too large for the area holds is reached by scrolling.
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    auto* refit = new RefitOnResize(area);
+    area->installEventFilter(refit);
+    // The area maximizes a window brought to the front over a maximized one.
+    QObject::connect(area, &QMdiArea::subWindowActivated, refit, [](QMdiSubWindow* sub) {
+        if (fitted(sub)) fit(sub);
+    });
+}
 
 QMdiArea* Screens::area() { return currentArea(); }
 
@@ -77,8 +159,8 @@ QMdiSubWindow* Screens::find(const QString& name)
 QMdiSubWindow* Screens::showChild(const QString& name)
 {
     if (QMdiSubWindow* open = find(name)) {
-        open->showNormal();
-        if (ByName<Entry>::get(name).open == Open::Maximized) open->showMaximized();
+        if (ByName<Entry>::get(name).open == Open::Maximized) fit(open);
+        else open->showNormal();
         area()->setActiveSubWindow(open);
         open->raise();
         return open;
@@ -97,7 +179,7 @@ QMdiSubWindow* Screens::showChild(const QString& name)
     // naming the screen in its caption.  Queued, so that a frame being
     // closed itself is not closed again.
     QObject::connect(screen, &QObject::destroyed, sub, &QWidget::close, Qt::QueuedConnection);
-    if (entry.open == Open::Maximized) sub->showMaximized();
+    if (entry.open == Open::Maximized) fit(sub);
     else sub->show();
     area()->setActiveSubWindow(sub);
     return sub;
