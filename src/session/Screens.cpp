@@ -60,23 +60,27 @@ void runModal(QWidget* screen)
 // fitted again.
 constexpr const char* FitsMaximizedProperty = "screensFitMaximized";
 constexpr const char* AreaFitsProperty = "screensFitWindows";
+constexpr const char* RefitName = "screensRefit";
 
 void fit(QMdiSubWindow* sub)
 {
     QMdiArea* area = sub->mdiArea();
     if (!area) return;
     sub->ensurePolished();
-    const QSize need = sub->minimumSizeHint();
+    // Maximized, the window shows its screen without frame or caption: the
+    // screen's own least size decides, whichever state the window is in.
+    const QSize content = sub->widget() ? sub->widget()->minimumSizeHint() : sub->minimumSizeHint();
     // The room without the area's scroll bars, which this very window may
     // have brought.
     const QSize room = area->contentsRect().size();
-    if (need.width() <= room.width() && need.height() <= room.height()) {
+    if (content.width() <= room.width() && content.height() <= room.height()) {
         sub->setProperty(FitsMaximizedProperty, false);
         if (!sub->isMaximized()) sub->showMaximized();
         return;
     }
     sub->setProperty(FitsMaximizedProperty, true);
     if (sub->isMaximized() || sub->isMinimized()) sub->showNormal();
+    const QSize need = sub->minimumSizeHint();
     // What is left beside the scroll bar of the other direction, when that
     // one is needed.
     const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
@@ -84,6 +88,17 @@ void fit(QMdiSubWindow* sub)
     const int height = need.width() > width ? room.height() - bar : room.height();
     sub->setGeometry(0, 0, std::max(need.width(), width), std::max(need.height(), height));
     sub->show();
+    // The area sets its scroll bars' range when a window of it moves or
+    // changes size outside its own maximizing and restoring; a geometry set
+    // while those run or before the window shows would leave them unset.
+    QMetaObject::invokeMethod(
+        sub,
+        [sub] {
+            const QRect placed = sub->geometry();
+            sub->setGeometry(placed.adjusted(0, 0, 1, 0));
+            sub->setGeometry(placed);
+        },
+        Qt::QueuedConnection);
 }
 
 bool fitted(const QMdiSubWindow* sub)
@@ -91,8 +106,9 @@ bool fitted(const QMdiSubWindow* sub)
     return sub && !sub->isHidden() && (sub->isMaximized() || sub->property(FitsMaximizedProperty).toBool());
 }
 
-// Fits the area's windows again when the area changes size: those shown
-// maximized and those this fit has kept from it.
+// Fits the area's windows again when the area changes size, and a window
+// again when what its screen needs changes (a part shown or hidden): those
+// shown maximized and those this fit has kept from it.
 class RefitOnResize : public QObject
 {
 public:
@@ -109,6 +125,14 @@ protected:
                     [area] {
                         for (QMdiSubWindow* sub : area->subWindowList())
                             if (fitted(sub)) fit(sub);
+                    },
+                    Qt::QueuedConnection);
+        if (event->type() == QEvent::LayoutRequest)
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(watched))
+                QMetaObject::invokeMethod(
+                    sub,
+                    [sub] {
+                        if (fitted(sub)) fit(sub);
                     },
                     Qt::QueuedConnection);
         return false;
@@ -137,12 +161,12 @@ void Screens::setArea(QMdiArea* area)
     // What a window too large for the area holds is reached by scrolling.
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // Which window is maximized is this fit's business, not the area's
+    // habit of maximizing a window brought to the front over a maximized one.
+    area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     auto* refit = new RefitOnResize(area);
+    refit->setObjectName(RefitName);
     area->installEventFilter(refit);
-    // The area maximizes a window brought to the front over a maximized one.
-    QObject::connect(area, &QMdiArea::subWindowActivated, refit, [](QMdiSubWindow* sub) {
-        if (fitted(sub)) fit(sub);
-    });
 }
 
 QMdiArea* Screens::area() { return currentArea(); }
@@ -173,6 +197,9 @@ QMdiSubWindow* Screens::showChild(const QString& name)
     screen->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow* sub = area()->addSubWindow(screen);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    if (entry.open == Open::Maximized)
+        if (auto* refit = area()->findChild<QObject*>(RefitName, Qt::FindDirectChildrenOnly))
+            sub->installEventFilter(refit);
     ui::ReturnFocusWhereLeft(sub);
     // A screen that closes itself (its Quit button) takes its frame with it:
     // an empty frame would stay behind, maximized over the main window and
