@@ -11,9 +11,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
-#include <QStyle>
-
-#include <algorithm>
 
 namespace session {
 namespace {
@@ -50,92 +47,58 @@ void runModal(QWidget* screen)
     while (guard && guard->isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
 }
 
-// A screen that opens maximized fills the main window's area when it fits
-// there.  On a screen too small for it (a 1366 × 768 or 1280 × 1024 monitor
-// and the denser payment screens), a maximized child window would be pressed
-// below the least its layout needs, cutting captions and buttons; it opens
-// instead as a plain child window as large as it needs, at the area's corner,
-// and the area's scroll bars reach the rest.  Whenever the area changes size
-// (the main window resized, maximized or restored), each such window is
-// fitted again.
-constexpr const char* FitsMaximizedProperty = "screensFitMaximized";
-constexpr const char* AreaFitsProperty = "screensFitWindows";
-constexpr const char* RefitName = "screensRefit";
-
-void fit(QMdiSubWindow* sub)
-{
-    QMdiArea* area = sub->mdiArea();
-    if (!area) return;
-    sub->ensurePolished();
-    // Maximized, the window shows its screen without frame or caption: the
-    // screen's own least size decides, whichever state the window is in.
-    const QSize content = sub->widget() ? sub->widget()->minimumSizeHint() : sub->minimumSizeHint();
-    // The room without the area's scroll bars, which this very window may
-    // have brought.
-    const QSize room = area->contentsRect().size();
-    if (content.width() <= room.width() && content.height() <= room.height()) {
-        sub->setProperty(FitsMaximizedProperty, false);
-        if (!sub->isMaximized()) sub->showMaximized();
-        return;
-    }
-    sub->setProperty(FitsMaximizedProperty, true);
-    if (sub->isMaximized() || sub->isMinimized()) sub->showNormal();
-    const QSize need = sub->minimumSizeHint();
-    // What is left beside the scroll bar of the other direction, when that
-    // one is needed.
-    const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
-    const int width = need.height() > room.height() ? room.width() - bar : room.width();
-    const int height = need.width() > width ? room.height() - bar : room.height();
-    sub->setGeometry(0, 0, std::max(need.width(), width), std::max(need.height(), height));
-    sub->show();
-    // The area sets its scroll bars' range when a window of it moves or
-    // changes size outside its own maximizing and restoring; a geometry set
-    // while those run or before the window shows would leave them unset.
-    QMetaObject::invokeMethod(
-        sub,
-        [sub] {
-            const QRect placed = sub->geometry();
-            sub->setGeometry(placed.adjusted(0, 0, 1, 0));
-            sub->setGeometry(placed);
-        },
-        Qt::QueuedConnection);
-}
-
-bool fitted(const QMdiSubWindow* sub)
-{
-    return sub && !sub->isHidden() && (sub->isMaximized() || sub->property(FitsMaximizedProperty).toBool());
-}
-
-// Fits the area's windows again when the area changes size, and a window
-// again when what its screen needs changes (a part shown or hidden): those
-// shown maximized and those this fit has kept from it.
-class RefitOnResize : public QObject
+// A child window is never pressed below the least its screen's layout needs:
+// maximized in an area smaller than that (a 1280 × 1024 or 1366 × 768
+// monitor and the denser payment screens), it would cut captions, boxes and
+// buttons. It keeps that least size instead and the area's scroll bars reach
+// what lies beyond the area. The least size follows the screen (a part shown
+// or hidden) and the window's state (a caption bar only when not maximized).
+class HoldLeastSize : public QObject
 {
 public:
-    using QObject::QObject;
+    explicit HoldLeastSize(QMdiSubWindow* sub)
+        : QObject(sub)
+    {
+        sub->installEventFilter(this);
+        if (sub->mdiArea()) sub->mdiArea()->installEventFilter(this);
+        QObject::connect(sub, &QMdiSubWindow::windowStateChanged, this, [this] { later(); });
+        hold();
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Resize)
-            if (auto* area = qobject_cast<QMdiArea*>(watched))
-                // After the area has laid out its own windows for the new size.
-                QMetaObject::invokeMethod(
-                    area,
-                    [area] {
-                        for (QMdiSubWindow* sub : area->subWindowList())
-                            if (fitted(sub)) fit(sub);
-                    },
-                    Qt::QueuedConnection);
-        if (event->type() == QEvent::LayoutRequest)
-            if (auto* sub = qobject_cast<QMdiSubWindow*>(watched))
-                QMetaObject::invokeMethod(
-                    sub,
-                    [sub] {
-                        if (fitted(sub)) fit(sub);
-                    },
-                    Qt::QueuedConnection);
+        // What the screen needs changed, or the room the area has.
+        if ((watched == sub() && event->type() == QEvent::LayoutRequest)
+            || (watched != sub() && event->type() == QEvent::Resize))
+            later();
         return false;
+    }
+
+private:
+    QMdiSubWindow* sub() const { return static_cast<QMdiSubWindow*>(parent()); }
+    void later()
+    {
+        // After the area has laid out its windows for the change, which it
+        // does itself in turns of the event loop.
+        QMetaObject::invokeMethod(
+            this, [this] { QMetaObject::invokeMethod(this, [this] { hold(); }, Qt::QueuedConnection); },
+            Qt::QueuedConnection);
+    }
+    void hold()
+    {
+        sub()->ensurePolished();
+        const QSize least = sub()->minimumSizeHint();
+        if (least.isValid() && sub()->minimumSize() != least) sub()->setMinimumSize(least);
+        // The area sets its scroll bars' range as a window of it changes
+        // size, but not when its own resizing leaves a maximized window larger
+        // than itself: a change of size once more sets it.
+        QMdiArea* area = sub()->mdiArea();
+        if (!area || !sub()->isVisible()) return;
+        const QRect placed = sub()->geometry();
+        if (area->viewport()->rect().contains(placed)) return;
+        sub()->setGeometry(placed.adjusted(0, 0, 0, 1));
+        sub()->setGeometry(placed);
     }
 };
 
@@ -156,17 +119,10 @@ bool Screens::isRegistered(const QString& name) { return ByName<Entry>::has(name
 void Screens::setArea(QMdiArea* area)
 {
     currentArea() = area;
-    if (!area || area->property(AreaFitsProperty).toBool()) return;
-    area->setProperty(AreaFitsProperty, true);  // one filter, however often the area is set
-    // What a window too large for the area holds is reached by scrolling.
+    if (!area) return;
+    // What a window larger than the area holds is reached by scrolling.
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // Which window is maximized is this fit's business, not the area's
-    // habit of maximizing a window brought to the front over a maximized one.
-    area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
-    auto* refit = new RefitOnResize(area);
-    refit->setObjectName(RefitName);
-    area->installEventFilter(refit);
 }
 
 QMdiArea* Screens::area() { return currentArea(); }
@@ -183,8 +139,8 @@ QMdiSubWindow* Screens::find(const QString& name)
 QMdiSubWindow* Screens::showChild(const QString& name)
 {
     if (QMdiSubWindow* open = find(name)) {
-        if (ByName<Entry>::get(name).open == Open::Maximized) fit(open);
-        else open->showNormal();
+        open->showNormal();
+        if (ByName<Entry>::get(name).open == Open::Maximized) open->showMaximized();
         area()->setActiveSubWindow(open);
         open->raise();
         return open;
@@ -197,16 +153,14 @@ QMdiSubWindow* Screens::showChild(const QString& name)
     screen->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow* sub = area()->addSubWindow(screen);
     sub->setAttribute(Qt::WA_DeleteOnClose);
-    if (entry.open == Open::Maximized)
-        if (auto* refit = area()->findChild<QObject*>(RefitName, Qt::FindDirectChildrenOnly))
-            sub->installEventFilter(refit);
+    new HoldLeastSize(sub);
     ui::ReturnFocusWhereLeft(sub);
     // A screen that closes itself (its Quit button) takes its frame with it:
     // an empty frame would stay behind, maximized over the main window and
     // naming the screen in its caption.  Queued, so that a frame being
     // closed itself is not closed again.
     QObject::connect(screen, &QObject::destroyed, sub, &QWidget::close, Qt::QueuedConnection);
-    if (entry.open == Open::Maximized) fit(sub);
+    if (entry.open == Open::Maximized) sub->showMaximized();
     else sub->show();
     area()->setActiveSubWindow(sub);
     return sub;
