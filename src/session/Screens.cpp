@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScrollBar>
 
 namespace session {
 namespace {
@@ -45,6 +46,21 @@ void runModal(QWidget* screen)
     screen->show();
     QEventLoop loop;
     while (guard && guard->isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
+}
+
+// The size a maximized window of at least `least` takes in the area: all the
+// area shows, less a scroll bar's room on a side where the window overflows.
+QSize filling(const QMdiArea& area, QSize least)
+{
+    QSize room = area.contentsRect().size();
+    const int barWidth = area.verticalScrollBar()->sizeHint().width();
+    const int barHeight = area.horizontalScrollBar()->sizeHint().height();
+    bool tall = least.height() > room.height(), wide = least.width() > room.width();
+    if (tall) room.rwidth() -= barWidth;
+    if (!wide && least.width() > room.width()) wide = true;
+    if (wide) room.rheight() -= barHeight;
+    if (!tall && least.height() > room.height()) room.rwidth() -= barWidth;
+    return room.expandedTo(least);
 }
 
 // A child window is never pressed below the least its screen's layout needs:
@@ -90,11 +106,19 @@ private:
         sub()->ensurePolished();
         const QSize least = sub()->minimumSizeHint();
         if (least.isValid() && sub()->minimumSize() != least) sub()->setMinimumSize(least);
+        QMdiArea* area = sub()->mdiArea();
+        if (!area || !sub()->isVisible()) return;
+        // Maximized, the window fills what the area shows once the scroll
+        // bars it needs take their room, and no more: the area sizes it by
+        // what it showed before, and a scroll bar that came or went for the
+        // old size would stay, hiding the window's bottom row behind it.
+        if (sub()->isMaximized()) {
+            const QSize fills = filling(*area, sub()->minimumSize());
+            if (sub()->size() != fills) sub()->resize(fills);
+        }
         // The area sets its scroll bars' range as a window of it changes
         // size, but not when its own resizing leaves a maximized window larger
         // than itself: a change of size once more sets it.
-        QMdiArea* area = sub()->mdiArea();
-        if (!area || !sub()->isVisible()) return;
         const QRect placed = sub()->geometry();
         if (area->viewport()->rect().contains(placed)) return;
         sub()->setGeometry(placed.adjusted(0, 0, 0, 1));

@@ -90,10 +90,14 @@ QString fault(QWidget* w)
         r.translate(child->pos());
         const QRect inside = r & p->rect();
         if (inside != r) {
+            // Each way on its own: a box wholly below the view is cut only
+            // if nothing scrolls down to it, however it lies across.
             auto* scroller = qobject_cast<QAbstractScrollArea*>(p->parentWidget());
+            const bool across = r.left() >= 0 && r.right() <= p->rect().right();
+            const bool down = r.top() >= 0 && r.bottom() <= p->rect().bottom();
             const bool scrolls = scroller && scroller->viewport() == p
-                                 && (inside.width() == r.width() || scroller->horizontalScrollBar()->maximum() > 0)
-                                 && (inside.height() == r.height() || scroller->verticalScrollBar()->maximum() > 0);
+                                 && (across || scroller->horizontalScrollBar()->maximum() > 0)
+                                 && (down || scroller->verticalScrollBar()->maximum() > 0);
             if (!scrolls)
                 return QString("cut off by %1: shows %2 × %3 of %4 × %5")
                     .arg(p->objectName().isEmpty() ? p->metaObject()->className() : p->objectName())
