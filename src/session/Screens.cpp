@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScrollBar>
 
 namespace session {
 namespace {
@@ -47,6 +48,84 @@ void runModal(QWidget* screen)
     while (guard && guard->isVisible()) loop.processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+// The size a maximized window of at least `least` takes in the area: all the
+// area shows, less a scroll bar's room on a side where the window overflows.
+QSize filling(const QMdiArea& area, QSize least)
+{
+    QSize room = area.contentsRect().size();
+    const int barWidth = area.verticalScrollBar()->sizeHint().width();
+    const int barHeight = area.horizontalScrollBar()->sizeHint().height();
+    bool tall = least.height() > room.height(), wide = least.width() > room.width();
+    if (tall) room.rwidth() -= barWidth;
+    if (!wide && least.width() > room.width()) wide = true;
+    if (wide) room.rheight() -= barHeight;
+    if (!tall && least.height() > room.height()) room.rwidth() -= barWidth;
+    return room.expandedTo(least);
+}
+
+// A child window is never pressed below the least its screen's layout needs:
+// maximized in an area smaller than that (a 1280 × 1024 or 1366 × 768
+// monitor and the denser payment screens), it would cut captions, boxes and
+// buttons. It keeps that least size instead and the area's scroll bars reach
+// what lies beyond the area. The least size follows the screen (a part shown
+// or hidden) and the window's state (a caption bar only when not maximized).
+class HoldLeastSize : public QObject
+{
+public:
+    explicit HoldLeastSize(QMdiSubWindow* sub)
+        : QObject(sub)
+    {
+        sub->installEventFilter(this);
+        if (sub->mdiArea()) sub->mdiArea()->installEventFilter(this);
+        QObject::connect(sub, &QMdiSubWindow::windowStateChanged, this, [this] { later(); });
+        hold();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // What the screen needs changed, or the room the area has.
+        if ((watched == sub() && event->type() == QEvent::LayoutRequest)
+            || (watched != sub() && event->type() == QEvent::Resize))
+            later();
+        return false;
+    }
+
+private:
+    QMdiSubWindow* sub() const { return static_cast<QMdiSubWindow*>(parent()); }
+    void later()
+    {
+        // After the area has laid out its windows for the change, which it
+        // does itself in turns of the event loop.
+        QMetaObject::invokeMethod(
+            this, [this] { QMetaObject::invokeMethod(this, [this] { hold(); }, Qt::QueuedConnection); },
+            Qt::QueuedConnection);
+    }
+    void hold()
+    {
+        sub()->ensurePolished();
+        const QSize least = sub()->minimumSizeHint();
+        if (least.isValid() && sub()->minimumSize() != least) sub()->setMinimumSize(least);
+        QMdiArea* area = sub()->mdiArea();
+        if (!area || !sub()->isVisible()) return;
+        // Maximized, the window fills what the area shows once the scroll
+        // bars it needs take their room, and no more: the area sizes it by
+        // what it showed before, and a scroll bar that came or went for the
+        // old size would stay, hiding the window's bottom row behind it.
+        if (sub()->isMaximized()) {
+            const QSize fills = filling(*area, sub()->minimumSize());
+            if (sub()->size() != fills) sub()->resize(fills);
+        }
+        // The area sets its scroll bars' range as a window of it changes
+        // size, but not when its own resizing leaves a maximized window larger
+        // than itself: a change of size once more sets it.
+        const QRect placed = sub()->geometry();
+        if (area->viewport()->rect().contains(placed)) return;
+        sub()->setGeometry(placed.adjusted(0, 0, 0, 1));
+        sub()->setGeometry(placed);
+    }
+};
+
 } // namespace
 
 void Screens::registerFactory(const QString& name, Factory factory, Open open)
@@ -61,7 +140,14 @@ void Screens::registerDefault(const QString& name, Factory factory, Open open)
 
 bool Screens::isRegistered(const QString& name) { return ByName<Entry>::has(name); }
 
-void Screens::setArea(QMdiArea* area) { currentArea() = area; }
+void Screens::setArea(QMdiArea* area)
+{
+    currentArea() = area;
+    if (!area) return;
+    // What a window larger than the area holds is reached by scrolling.
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+}
 
 QMdiArea* Screens::area() { return currentArea(); }
 
@@ -91,6 +177,7 @@ QMdiSubWindow* Screens::showChild(const QString& name)
     screen->setAttribute(Qt::WA_DeleteOnClose);
     QMdiSubWindow* sub = area()->addSubWindow(screen);
     sub->setAttribute(Qt::WA_DeleteOnClose);
+    new HoldLeastSize(sub);
     ui::ReturnFocusWhereLeft(sub);
     // A screen that closes itself (its Quit button) takes its frame with it:
     // an empty frame would stay behind, maximized over the main window and
