@@ -820,13 +820,8 @@ QString upgradeFolder(const QString& dataFolder, int from, int toVersion)
         QDir(named ? copy : partial).removeRecursively();
         // Said only once seen: the bytes of every file as they were before.
         const QStringList changed = changedSince(dataFolder, before);
-        const QString left =
-            changed.isEmpty()
-                ? QStringLiteral("Every file was left as it was.")
-                : QString("%1 could not be put back as %2 yet: do not copy or move the folder's files; the next "
-                          "start puts them back first.")
-                      .arg(changed.join(", "), changed.size() == 1 ? "it was" : "they were");
-        refuse(QString("%1: %2. %3 %4").arg(failedTo, e.Description(), left, UpgradeAdvice(e.Kind())));
+        refuse(QString("%1: %2. %3 %4")
+                   .arg(failedTo, e.Description(), folderwork::leftAfterFailure(changed), UpgradeAdvice(e.Kind())));
     }
     c.reset();
     holdTelling(copy);
@@ -1319,6 +1314,15 @@ qint64 roomForRewriting(const QString& dataFolder, const QStringList& files)
 qint64 megabytes(qint64 bytes) { return embedded::megabytes(bytes); }
 
 QString orTheCopy(const QString& dataFolder) { return embedded::orTheCopy(dataFolder); }
+
+QString leftAfterFailure(const QStringList& changed)
+{
+    return changed.isEmpty()
+               ? QStringLiteral("Every file was left as it was.")
+               : QString("%1 could not be put back as %2 yet: do not copy or move the folder's files; the next "
+                         "start puts them back first.")
+                     .arg(changed.join(", "), changed.size() == 1 ? "it was" : "they were");
+}
 
 struct LockedFolder::Held {
     std::optional<FolderConnection> c;

@@ -70,6 +70,10 @@ qint64 megabytes(qint64 bytes);
 // (empty when there is none), as every refusal of a start words it.
 QString orTheCopy(const QString& dataFolder);
 
+// What a failed transaction over the folder left, once seen: every file as
+// it was, or the files (`changed`) whose journals the next start rolls back.
+QString leftAfterFailure(const QStringList& changed);
+
 // One connection on the whole folder (the catalogue as main database, every
 // file attached under its name) in a transaction that holds every file's
 // write lock, once no other program holds any lock on them (each waited for

@@ -273,12 +273,7 @@ TakenBack takeDataFolderBack(const QString& dataFolder)
     } catch (const DbException& e) {
         // Said only once seen: the bytes of every file as they were before.
         const QStringList changed = before ? before->changed() : QStringList{};
-        const QString left =
-            changed.isEmpty()
-                ? QStringLiteral("Every file was left as it was.")
-                : QString("%1 could not be put back as %2 yet: do not copy or move the folder's files; the next "
-                          "start puts them back first.")
-                      .arg(changed.join(", "), changed.size() == 1 ? "it was" : "they were");
+        const QString left = leftAfterFailure(changed);
         const bool damaged = e.Kind() == Failure::Damaged;
         refuse(QString("%1: %2. %3 %4%5")
                    .arg(failedTo, e.Description(), left, StartRemedy(e.Kind()),
