@@ -391,8 +391,7 @@ void PaymentScreen::clearEntryFields()
     if (txtSearch) txtSearch->clear();
     dtpCheckDate->setDate(ServerDay());
     dtpCardDate->setDate(ServerDay());
-    txtCreditLimit->setText("OPEN");
-    for (QString* value : {&PayorRoomID, &PayorHospNum, &PayorAddress, &PayorCompany, &PayorDcrDate}) value->clear();
+    clearOtherInfo();
     // The payor box's slip belonged to the payment just cleared.
     PayorBoxSlip.clear();
     m_entryCode.clear();
