@@ -1,7 +1,5 @@
 #include "ManualEntryData.h"
 
-#include "session/WorkingValues.h"
-
 namespace payment::manual {
 
 const char* const PaymentCodeHint = "[C] Cash Transactions | [D] Deposit | [P] Partial Payment | [I] Inpatient - Bills | "
@@ -76,16 +74,6 @@ const std::vector<GridColumn>& SlipColumns()
 {
     static const std::vector<GridColumn> columns = SharedSlipColumns(SlipColumnCount);
     return columns;
-}
-
-ReceiptSeries ManualSeries()
-{
-    return ManualSeries(session::Working().ManualORNumber);
-}
-
-ReceiptSeries ManualSeries(double& counter)
-{
-    return ReceiptSeries("OR", "00000", counter, session::Working().ManualSuffix);
 }
 
 } // namespace payment::manual

@@ -7,7 +7,7 @@
 #include "payment/entry/LineAmounts.h"
 #include "payment/entry/PaymentGrids.h"
 #include "payment/entry/PaymentModes.h"
-#include "payment/ReceiptSeries.h"
+#include "payment/WorkingSeries.h"
 
 #include <QChar>
 #include <QString>
@@ -48,7 +48,7 @@ inline constexpr TenderRules ManualTender{false};
 // The manual OR series: "OR", the counter written with at least five digits,
 // the manual suffix; over the working values' manual counter unless another
 // counter (a save's pending one) is given.
-ReceiptSeries ManualSeries();
-ReceiptSeries ManualSeries(double& counter);
+inline constexpr WorkingSeries ManualSeries{"OR", "00000", &session::WorkingValues::ManualORNumber,
+                                            &session::WorkingValues::ManualSuffix};
 
 } // namespace payment::manual

@@ -6,19 +6,10 @@ namespace payment::manual {
 const PostingRules& ManualPostingRules()
 {
     static const PostingRules rules = [] {
-        PostingRules r;
-        r.otCodeIsDeposit = false;
-        r.cashItemMode = false;
-        r.pharmacyIsWalkIn = false;
-        r.payorBackQuoted = true;
+        PostingRules r = SeriesPostingRules();
         r.typedLineNet = false;
         r.typedDiscountItem = false;
-        r.stockCardAtNet = false;
-        r.assessmentHospitalNumber = false;
         r.clientItemDiscount = false;
-        r.masterFromRevenue = {"IN"};
-        r.walkInSales = false;
-        r.depositType = false;
         r.billDiscountNamesRoom = true;
         r.feeWithholdingCode = "WT";
         r.otherWithholdingCode = "66";

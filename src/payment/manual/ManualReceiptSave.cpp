@@ -1,19 +1,6 @@
 #include "ManualReceiptSave.h"
 
-#include "platform/text/Convert.h"
-
 namespace payment::manual {
-
-QString ManualReceiptSave::MasterPaymentLetter() const
-{
-    return isCompanyPayment() ? "V" : paymentCode().left(1);
-}
-
-QString ManualReceiptSave::MasterInOut(bool closingSplit) const
-{
-    if (closingSplit) return text::IsNumeric(m_entry.idNum) ? "I" : "O";
-    return ReceiptSave::MasterInOut(closingSplit);
-}
 
 ManualPrintout ManualReceiptSave::Printout(db::Currency netTotal) const
 {

@@ -1,7 +1,5 @@
 #include "TemporaryEntryData.h"
 
-#include "session/WorkingValues.h"
-
 namespace payment::temporary {
 
 const char* const PaymentCodeLetters = "CDIO";
@@ -59,16 +57,6 @@ const std::vector<GridColumn>& SlipColumns()
 {
     static const std::vector<GridColumn> columns = SharedSlipColumns(SlipColumnCount);
     return columns;
-}
-
-ReceiptSeries TemporarySeries()
-{
-    return TemporarySeries(session::Working().PRNumber);
-}
-
-ReceiptSeries TemporarySeries(double& counter)
-{
-    return ReceiptSeries("PR", "0000000", counter, session::Working().ORSuffix);
 }
 
 } // namespace payment::temporary

@@ -7,7 +7,7 @@
 #include "payment/entry/LineAmounts.h"
 #include "payment/entry/PaymentGrids.h"
 #include "payment/entry/PaymentModes.h"
-#include "payment/ReceiptSeries.h"
+#include "payment/WorkingSeries.h"
 
 #include <QString>
 #include <QStringList>
@@ -47,7 +47,7 @@ const std::vector<GridColumn>& SlipColumns();
 // The PR series over the working values: "PR", the PR counter written with
 // at least seven digits, the suffix of the OR series; or over a counter of
 // the caller's.
-ReceiptSeries TemporarySeries();
-ReceiptSeries TemporarySeries(double& counter);
+inline constexpr WorkingSeries TemporarySeries{"PR", "0000000", &session::WorkingValues::PRNumber,
+                                               &session::WorkingValues::ORSuffix};
 
 } // namespace payment::temporary

@@ -6,18 +6,9 @@ namespace payment::temporary {
 const PostingRules& TemporaryPostingRules()
 {
     static const PostingRules rules = [] {
-        PostingRules r;
-        r.otCodeIsDeposit = false;
-        r.cashItemMode = false;
-        r.pharmacyIsWalkIn = false;
-        r.payorBackQuoted = true;
+        PostingRules r = SeriesPostingRules();
         r.withholdingOnRecords = false;
-        r.stockCardAtNet = false;
-        r.assessmentHospitalNumber = false;
-        r.masterFromRevenue = {"IN"};
         r.walkInDiscountMark = "Y";
-        r.walkInSales = false;
-        r.depositType = false;
         r.billDiscount = false;
         r.itemizedPrint = false;
         r.itemsPrintOnce = true;

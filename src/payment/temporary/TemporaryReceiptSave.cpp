@@ -14,11 +14,6 @@ db::Currency money(const QString& text) { return db::Currency::fromDouble(servic
 
 } // namespace
 
-QString TemporaryReceiptSave::MasterInOut(bool) const
-{
-    return text::IsNumeric(m_entry.idNum) ? "I" : "O";
-}
-
 QString TemporaryReceiptSave::ReceiptLineParticulars() const
 {
     return text::BackQuote(m_rowParticulars);

@@ -70,7 +70,6 @@ private:
     // The Save button: the payment saved as a temporary receipt of the PR
     // series (frmTemporaryReceiptSave.cpp).
     void cmdSave_Click();
-    class SaveScreen;
     void bindSave();
 };
 

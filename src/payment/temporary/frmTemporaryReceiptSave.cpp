@@ -4,34 +4,20 @@
 // no printer prompt or change dialog.
 #include "frmTemporaryReceipt.h"
 
-#include "TemporaryReceiptNumbering.h"
 #include "TemporaryReceiptSave.h"
 
-#include "payment/save/screen/PaymentScreenSave.h"
+#include "payment/save/screen/SeriesSaveScreen.h"
 
 #include <QPushButton>
 
 namespace payment::temporary {
 
-class frmTemporaryReceipt::SaveScreen : public PaymentScreenSave
-{
-public:
-    explicit SaveScreen(frmTemporaryReceipt& f) : PaymentScreenSave(f) {}
+namespace {
 
-    std::unique_ptr<ReceiptNumbering> Numbering(const ReceiptEntry&) override
-    {
-        return std::make_unique<TemporaryReceiptNumbering>();
-    }
-    std::unique_ptr<ReceiptSave> Save(const ReceiptEntry& entry, db::ConnectionPtr connection,
-                                      ReceiptNumbering& numbering, const LinePosters& posters) override
-    {
-        return std::make_unique<TemporaryReceiptSave>(entry, std::move(connection), numbering, posters);
-    }
-    bool OneLineNeedsNoSlip(const QString& code) const override { return code.startsWith('D'); }
-    const PostingRules& Posting() const override { return TemporaryPostingRules(); }
-    PaymentCodeRules CodeRules() const override { return TemporaryCodes; }
-    TenderRules Tendering() override { return TemporarySaveTender; }
-};
+constexpr SeriesSaveRules TemporarySave{
+    .receipt = TemporaryReceipt, .slipFreeLetters = "D", .codes = TemporaryCodes, .tender = TemporarySaveTender};
+
+} // namespace
 
 void frmTemporaryReceipt::bindSave()
 {
@@ -43,7 +29,7 @@ void frmTemporaryReceipt::cmdSave_Click()
     // A box whose check refuses what it holds (a slip box left with another
     // slip's number) keeps the cashier there: nothing is saved meanwhile.
     if (!fieldsAllowSave()) return;
-    SaveScreen screen(*this);
+    SeriesSaveScreen<TemporaryReceiptSave, TemporaryReceiptNumbering> screen(*this, TemporarySave);
     SaveHandler(screen, TemporaryLinePosters()).Run();
 }
 

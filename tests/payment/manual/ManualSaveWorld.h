@@ -10,7 +10,6 @@
 #include "payment/save/screen/SaveWorld.h"
 
 #include "payment/manual/ManualEntryData.h"
-#include "payment/manual/ManualReceiptNumbering.h"
 #include "payment/manual/ManualReceiptSave.h"
 
 #include "services/LinePostings.h"

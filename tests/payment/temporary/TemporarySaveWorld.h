@@ -9,7 +9,6 @@
 #include "payment/save/screen/SaveWorld.h"
 
 #include "payment/temporary/TemporaryEntryData.h"
-#include "payment/temporary/TemporaryReceiptNumbering.h"
 #include "payment/temporary/TemporaryReceiptSave.h"
 
 #include "platform/db/embedded/EmbeddedServer.h"
