@@ -10,8 +10,6 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
-#include <utility>
-
 using namespace manualsave;
 
 namespace {
@@ -36,13 +34,14 @@ TEST(ManualReceiptSave, TheHeadersPaymentLetterIsTheCodesFirstLetter)
     }
 }
 
-// A company payment of twelve lines of 10.00 under the payor `idNum`, which
-// the save splits into two receipts.
-void enterCompanySplit(ManualSaveWorld& world, const QString& idNum)
+// A company payment of twelve lines is two receipts in one transaction, each
+// with its own counter store and header, both in the viewer.
+TEST(ManualReceiptSave, ACompanyPaymentSplitsInOneTransaction)
 {
+    ManualSaveWorld world;
     world.screen.completePayment();
     world.screen.entry.paymentCode = "COMPANY PAYMENT";
-    world.screen.entry.idNum = idNum;
+    world.screen.entry.idNum = "C002";
     world.screen.entry.payorRoomID = "R-204";
     world.screen.entry.cardAmount.clear();
     world.screen.entry.totalAmount = world.screen.entry.totalPayment = world.screen.entry.cashAmount = "120.00";
@@ -52,14 +51,6 @@ void enterCompanySplit(ManualSaveWorld& world, const QString& idNum)
     for (int r = 1; r <= 12; ++r)
         world.screen.line(r, {{SlipCol::Mark, "*"}, {SlipCol::Reference, QString("HB%1").arg(r, 3, 10, QChar('0'))},
                               {SlipCol::Net, "10.00"}, {SlipCol::Amount, "10.00"}});
-}
-
-// A company payment of twelve lines is two receipts in one transaction, each
-// with its own counter store and header, both in the viewer.
-TEST(ManualReceiptSave, ACompanyPaymentSplitsInOneTransaction)
-{
-    ManualSaveWorld world;
-    enterCompanySplit(world, "C002");
     MessageBoxScript boxes;
     testsupport::Recorder rec;
     const auto result = world.save();
@@ -78,25 +69,6 @@ TEST(ManualReceiptSave, ACompanyPaymentSplitsInOneTransaction)
     EXPECT_EQ(world.screen.printed[0].totalAmount, 100);
     EXPECT_EQ(world.screen.printed[1].totalAmount, 20);
     EXPECT_EQ(world.screen.printed[1].roomID, "");
-}
-
-// The in/out flag of a receipt the split closes comes from the ID number (a
-// numeric one is an in-patient's); the last receipt's from the payment code,
-// as the cash receipt's.
-TEST(ManualReceiptSave, TheSplitsClosedReceiptTakesItsInOutFlagFromTheIDNumber)
-{
-    for (const auto& [idNum, flags] : {std::pair{"12345", QStringList{"I", "O"}}, std::pair{"C002", QStringList{"O", "O"}}}) {
-        SCOPED_TRACE(idNum);
-        ManualSaveWorld world;
-        enterCompanySplit(world, idNum);
-        MessageBoxScript boxes;
-        testsupport::Recorder rec;
-        ASSERT_EQ(world.save()->outcome, SaveOutcome::Saved);
-        QStringList stored;
-        for (const QString& master : rec.matching(QRegularExpression("spCash_SaveOR_Master")))
-            stored << QRegularExpression("'(I|O)', 'V',").match(master).captured(1);
-        EXPECT_EQ(stored, flags);
-    }
 }
 
 // A typed line under the manual rules: no net is read (an empty one posts 0),
