@@ -63,8 +63,9 @@ void WholeReversal::giveBack(db::Connection& connection, const DetailLine& line)
                                            goods.revenue, line.item, m_of.number, -line.quantity, -value,
                                            goods.location, QString(), "CASH", false, line.chargeSlip, 0));
     }
-    // A line posted again carries its amounts to its new line; the reversal
-    // then passes only what it held.
+    // A cancellation reverses the line's gross, discount and card amounts
+    // with its net; a posting reverses the net alone, which it posts again
+    // under the official number.
     db::ExecuteChecked(connection, CancelDetailSQL(line, m_of.number, !again));
     if (again) db::ExecuteChecked(connection, PostTemporaryDetailSQL(line, m_of.postAgainAs));
 }
