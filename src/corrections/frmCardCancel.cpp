@@ -4,6 +4,7 @@
 
 #include "reversal/CancelOrAdjust.h"
 #include "reversal/ReceiptHeader.h"
+#include "reversal/WholeReversal.h"
 #include "reversal/WindowPosting.h"
 #include "platform/db/Transaction.h"
 #include "platform/text/Convert.h"
@@ -174,23 +175,21 @@ void frmCardCancel::cmdCancel_Click(int index)
 void frmCardCancel::CancelOrAdjustCardTransaction(int index)
 {
     const QString number = m_accepted;
-    const QString safe = text::SqlSafe(number);
     // Nothing is cancelled of a transaction whose lines were all given back
     // already (its card payment was returned with them, and a cancellation
     // would take it out of its batch once more), nor of one that holds
     // anything else than the window listed.
-    const QStringList statements = {
-        reversal::RefuseNothingLeftSQL(number, "give back", m_shown),
-        "billing..spCash_CancelAssessReceipt '" + safe + "'",
-        "billing..spCash_CardCancelHeader '" + safe + "','" + (index == 0 ? "0" : "1") + "'",
-        "billing..spCash_CardCancelDetail '" + safe + "'",
-        "billing..spCash_CardCancelStockItems '" + safe + "'",
-    };
+    reversal::WholeReversal whole({
+        .document = reversal::WholeDocument::CardTransaction,
+        .kind = index == 0 ? reversal::WholeKind::Cancel : reversal::WholeKind::Adjust,
+        .number = number,
+        .shown = m_shown,
+    });
     // A final refusal (nothing left, less than listed, cancelled meanwhile at
     // another terminal) leaves the window showing only what the transaction
     // still holds.
-    reversal::PostCancelOrAdjust(this, cmdCancel[size_t(index)], number, index == 0, "billing..tbCashCardMaster",
-                                 [] {}, statements, [this, number] { showWhatIsHeld(number); });
+    reversal::PostCancelOrAdjust(this, cmdCancel[size_t(index)], whole, {},
+                                 [this, number] { showWhatIsHeld(number); });
 }
 
 } // namespace corrections

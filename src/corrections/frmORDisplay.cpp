@@ -4,25 +4,17 @@
 #include "reversal/ReceiptDetailGrid.h"
 #include "reversal/ReceiptHeader.h"
 #include "reversal/ReceiptRefusal.h"
-#include "reversal/RevenueStock.h"
+#include "reversal/WholeReversal.h"
 #include "reversal/WindowPosting.h"
-#include "session/UserRights.h"
-#include "platform/ui/LeaveCheck.h"
-
-#include "platform/db/Connection.h"
-#include "platform/db/Error.h"
-#include "platform/db/Transaction.h"
 
 #include "platform/text/Format.h"
-#include "platform/text/SqlText.h"
 #include "platform/ui/EntryBehaviour.h"
+#include "platform/ui/FormKit.h"
+#include "platform/ui/Hourglass.h"
+#include "platform/ui/LeaveCheck.h"
 #include "platform/ui/MessageBox.h"
 #include "services/CurrentUserValues.h"
-#include "services/LinePostings.h"
-#include "services/Module1.h"
-#include "session/WorkingValues.h"
-#include "platform/ui/Hourglass.h"
-#include "platform/ui/FormKit.h"
+#include "session/UserRights.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -33,7 +25,6 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
-#include <map>
 
 namespace corrections {
 
@@ -214,48 +205,24 @@ void frmORDisplay::cmdCancel_Click(int index)
 void frmORDisplay::CancelOrAdjustOR(int index)
 {
     const QString number = m_accepted;
-    const QString shown = m_shown;
-    const QString safe = text::SqlSafe(number);
-    // Where each revenue code keeps its goods, looked up for the lines
-    // listed before the transaction opens; a code the receipt holds by the
-    // time it posts and the list did not show is looked up then.
-    using Stock = reversal::RevenueStock::Stock;
-    reversal::RevenueStock stock;
-    const auto stockOf = [&stock](const QString& code) -> const Stock& { return stock.Of(code); };
-    auto prepare = [&] {
-        for (const reversal::DetailLine& line : m_details->Lines())
-            if (line.Real()) stockOf(line.revenueCode);
-    };
     // What is given back is what the window lists: the server refuses the
     // posting when the receipt holds anything else by the time the
-    // transaction has it to itself (a refund, adjustment or memo posted
-    // since the look-up, here or at another terminal), so that the cashier
-    // never hands back more than the store gives back.  The lines are then
-    // read on the posting's own connection, as the receipt holds them.
-    auto post = [&](db::Connection& connection) {
-        db::ExecuteChecked(connection, reversal::RefuseNothingLeftSQL(number, "give back", shown));
-        std::vector<reversal::DetailLine> lines = reversal::ReadDetailLines(connection, number, m_patientType);
-        std::erase_if(lines, [](const reversal::DetailLine& line) { return !line.Real(); });
-        if (index != 2) db::ExecuteChecked(connection, "billing..spCash_CancelAssessReceipt '" + safe + "'");
-        db::ExecuteChecked(connection, (index == 0 ? "billing..spCash_CancelORHeader '"
-                                                   : "billing..spCash_AdjustORHeader '")
-                                           + safe + "', '" + text::SqlSafe(services::CurrentEmployeeCode()) + "'");
-        for (const reversal::DetailLine& line : lines) {
-            const Stock& goods = stockOf(line.revenueCode);
-            // Only an item still out comes back to the stock card.
-            if (!goods.location.isEmpty() && !line.item.isEmpty() && line.quantity != 0)
-                db::ExecuteChecked(connection, services::StockCard::BuildSaveToStockCardSQL(
-                                                   goods.revenue, line.item, number, -line.quantity,
-                                                   -line.stockValue, goods.location, QString(), "CASH", false,
-                                                   line.chargeSlip, 0));
-            db::ExecuteChecked(connection, reversal::CancelDetailSQL(line, number, true));
-        }
-    };
+    // transaction has it to itself, so that the cashier never hands back
+    // more than the store gives back.
+    const reversal::WholeKind kinds[] = {reversal::WholeKind::Cancel, reversal::WholeKind::Adjust,
+                                         reversal::WholeKind::Correct};
+    reversal::WholeReversal whole({
+        .document = reversal::WholeDocument::Receipt,
+        .kind = kinds[index],
+        .number = number,
+        .shown = m_shown,
+        .patientType = m_patientType,
+    });
     // A final refusal (nothing left, or less than listed, cancelled
     // meanwhile at another terminal) leaves the window showing only what the
     // receipt still holds.
-    reversal::PostCancelOrAdjust(this, cmdCancel[size_t(index)], number, index == 0, "billing..tbCashORMaster",
-                                 prepare, post, [this, number] { showWhatIsHeld(number); });
+    reversal::PostCancelOrAdjust(this, cmdCancel[size_t(index)], whole, m_details->Lines(),
+                                 [this, number] { showWhatIsHeld(number); });
 }
 
 } // namespace corrections

@@ -60,7 +60,7 @@ DetailLine DetailLine::FromColumns(const QStringList& columns)
     line.cardDiscount = column(22);
     line.cashPrice = column(23);
     line.cardDiscountPercent = column(24);
-    line.stockValue = services::ToDouble(column(25));
+    line.stockValue = db::Currency::fromDouble(services::ToDouble(column(25)));
     return line;
 }
 

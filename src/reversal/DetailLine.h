@@ -68,7 +68,7 @@ struct DetailLine
     QString cashPrice;
     QString cardDiscountPercent;
     // What the stock card takes back: 0 when the text holds no number.
-    double stockValue = 0;
+    db::Currency stockValue;
 };
 
 // "billing..spCash_CancelORDetail_Slip": the line reversed under

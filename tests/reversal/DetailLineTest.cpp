@@ -41,7 +41,7 @@ TEST(DetailLine, TheCallsCarryTheirValuesInPlace)
     EXPECT_EQ(line.lineNumber, "c1");
     EXPECT_EQ(line.quantity, 2);
     EXPECT_EQ(line.description, "c16");
-    EXPECT_EQ(line.stockValue, 80.25);
+    EXPECT_EQ(line.stockValue, db::Currency::fromScaled(802500));
 }
 
 TEST(DetailLine, TextsThatAreNoNumberOrNoDateReadAsZeroAndTheServerDate)
@@ -58,7 +58,7 @@ TEST(DetailLine, TextsThatAreNoNumberOrNoDateReadAsZeroAndTheServerDate)
         cells[20] = c.text;
         cells[11] = c.text;
         const reversal::DetailLine line = reversal::DetailLine::FromColumns(cells);
-        EXPECT_EQ(line.stockValue, c.number) << c.text;
+        EXPECT_EQ(line.stockValue, db::Currency::fromDouble(c.number)) << c.text;
         EXPECT_FALSE(line.lineDate) << c.text;
         const QString sql = reversal::CancelDetailSQL(line, "OR1", true);
         EXPECT_TRUE(sql.contains("'c11', '3/12/2026 9:00:00 AM', 'O''NEIL'")) << sql.toStdString();
@@ -73,7 +73,7 @@ TEST(DetailLine, TextsThatAreNoNumberOrNoDateReadAsZeroAndTheServerDate)
     EXPECT_FALSE(shortLine.Real());
     EXPECT_EQ(shortLine.revenueCode, "PH");
     EXPECT_EQ(shortLine.chargeSlip, "");
-    EXPECT_EQ(shortLine.stockValue, 0);
+    EXPECT_TRUE(shortLine.stockValue.isZero());
     EXPECT_TRUE(reversal::DetailLine::FromColumns({"7"}).Real());
 }
 

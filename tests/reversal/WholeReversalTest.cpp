@@ -13,9 +13,11 @@
 #include "../creditmemo/CreditMemoWorld.h"
 
 #include "platform/db/ConnectionString.h"
+#include "reversal/WholeReversal.h"
 #include "suite/ModalDriver.h"
 #include "support/RaceTerminals.h"
 
+#include <stdexcept>
 #include <string>
 
 using namespace reportstest;
@@ -337,6 +339,21 @@ TEST_F(WholeReversal, ARefundAndACancellationAtTheSameMomentGiveBackOnce)
 // One terminal of the race, run by the test above in a process of its own:
 // logs in to the race's folder, looks the receipt up in its window, says it
 // is ready, posts when told to go and says what it was told.
+// A card transaction has no correction and is posted under no other number:
+// asked for either, the reversal refuses before anything is sent.
+TEST(WholeReversalKinds, ACardTransactionIsOnlyCancelledOrAdjusted)
+{
+    using reversal::WholeKind;
+    for (const WholeKind kind : {WholeKind::Cancel, WholeKind::Adjust, WholeKind::Correct, WholeKind::PostAgain}) {
+        const auto make = [kind] {
+            reversal::WholeReversal whole(
+                {.document = reversal::WholeDocument::CardTransaction, .kind = kind, .number = "CC000101"});
+        };
+        if (kind == WholeKind::Cancel || kind == WholeKind::Adjust) EXPECT_NO_THROW(make());
+        else EXPECT_THROW(make(), std::invalid_argument);
+    }
+}
+
 TEST(WholeReversalRace, DISABLED_Terminal)
 {
     const QString folder = qEnvironmentVariable("CASHIER_RACE_FOLDER");

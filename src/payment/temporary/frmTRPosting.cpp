@@ -2,7 +2,7 @@
 
 #include "reversal/ReceiptHeader.h"
 #include "reversal/ReceiptRefusal.h"
-#include "reversal/RevenueStock.h"
+#include "reversal/WholeReversal.h"
 #include "reversal/WindowPosting.h"
 
 #include "platform/ui/LeaveCheck.h"
@@ -19,8 +19,6 @@
 #include "printing/clsReceiptPrinting.h"
 #include "services/CountersOnFile.h"
 #include "services/CurrentUserValues.h"
-#include "services/LinePostings.h"
-#include "services/Module1.h"
 #include "session/Screens.h"
 #include "session/WorkingValues.h"
 #include "suite/clsCurrentUser.h"
@@ -57,15 +55,6 @@ bool counterOnFile(db::Connection& connection, double counter)
                 .OpenRecordset("select RefNum from BILLING..tbCashORMaster where RefNum in ("
                                + text::SqlQuoted(seven) + ", " + text::SqlQuoted(six) + ")")
                 .Eof();
-}
-
-// Whether the PR is stored as posted under the OR: the posting's own check.
-bool postedAs(db::Connection& connection, const QString& pr, const QString& orNumber)
-{
-    db::Recordset rs = connection.OpenRecordset("select Status, AppliedOR from billing..tbCashORMaster where RefNum = "
-                                                + text::SqlQuoted(pr));
-    return !rs.Eof() && rs.Fields("Status").Text() == "P"
-           && rs.Fields("AppliedOR").Text().compare(orNumber, Qt::CaseInsensitive) == 0;
 }
 
 } // namespace
@@ -228,57 +217,37 @@ void frmTRPosting::PostTemporaryReceipt(int)
     const QString orNumber = txtORNumber->text().trimmed();
     const QString patientType = m_patientType;
     double counter = 0;
-    // Where each revenue code keeps its goods, looked up for the lines listed
-    // before the transaction opens; a code the PR holds by the time it posts
-    // and the list did not show is looked up then.
-    reversal::RevenueStock stock;
+    reversal::WholeReversal whole({
+        .document = reversal::WholeDocument::Receipt,
+        .kind = reversal::WholeKind::PostAgain,
+        .number = pr,
+        .patientType = patientType,
+        .postAgainAs = orNumber,
+    });
     auto prepare = [&] {
         const std::optional<double> typed = ORCounter(orNumber);
         if (!typed) throw std::runtime_error((orNumber + " is not a valid official receipt number.").toStdString());
-        for (const reversal::DetailLine& line : m_details->Lines())
-            if (line.Real()) stock.Of(line.revenueCode);
+        whole.Prepare(m_details->Lines());
         // The counter moves past the higher of the typed and the proposed
         // number, so neither is issued again.
         counter = std::max(*typed, w.ORNumber) + 1;
     };
     // What is posted is what the PR still holds when the transaction has it
-    // to itself, read on the posting's own connection: a refund, adjustment
-    // or memo of the PR since the look-up (here or at another terminal) is
-    // not posted again under the OR.
+    // to itself (a refund, adjustment or memo of the PR since the look-up is
+    // not posted again under the OR).
     std::vector<reversal::DetailLine> posted;
     auto post = [&](db::Connection& connection) {
         // Another terminal may have issued the number since it was checked.
         const ORCheck again = CheckORNumber(orNumber, connection);
         if (!again.counter) throw std::runtime_error(again.refusal.toStdString());
-        db::ExecuteChecked(connection, reversal::RefuseNothingLeftSQL(pr, "post"));
-        posted = reversal::ReadDetailLines(connection, pr, patientType);
-        std::erase_if(posted, [](const reversal::DetailLine& line) { return !line.Real(); });
-        for (const reversal::DetailLine& line : posted) {
-            // The goods move at what the stock card takes back, also when
-            // the line's money was given back before.
-            const double amount = line.stockValue;
-            const double quantity = line.quantity;
-            const reversal::RevenueStock::Stock& goods = stock.Of(line.revenueCode);
-            if (!goods.location.isEmpty()) {
-                db::ExecuteChecked(connection, services::StockCard::BuildDrugStockCardSQL(
-                                                   goods.revenue, line.item, pr, -quantity, -amount,
-                                                   line.discountCode, goods.location, line.idNumber, "CASH",
-                                                   line.chargeSlip));
-                db::ExecuteChecked(connection, services::StockCard::BuildDrugStockCardSQL(
-                                                   goods.revenue, line.item, orNumber, quantity, amount,
-                                                   line.discountCode, goods.location, line.idNumber, "CASH",
-                                                   line.chargeSlip));
-            }
-            db::ExecuteChecked(connection, reversal::CancelDetailSQL(line, pr, false));
-            db::ExecuteChecked(connection, reversal::PostTemporaryDetailSQL(line, orNumber));
-        }
+        posted = whole.Post(connection);
         db::ExecuteChecked(connection, TerminalCounterStatement(counter, w.ORNumberV, w.ManualORNumber, w.PRNumber));
         db::ExecuteChecked(connection, "Billing..spCash_SaveChargeSlipPRtoOR '" + text::SqlSafe(pr) + "', '"
                                            + text::SqlSafe(orNumber) + "', '"
                                            + text::SqlSafe(services::CurrentEmployeeCode()) + "'");
     };
     const bool done = reversal::PostFromWindow(
-        this, pr, cmdPost, prepare, post, [&](db::Connection& connection) { return postedAs(connection, pr, orNumber); },
+        this, pr, cmdPost, prepare, post, [&](db::Connection& connection) { return whole.Stored(connection); },
         "posted", [this, pr, patientType] { m_details->Bind(pr, patientType); });
     if (!done) return;
     w.ORNumber = counter;
