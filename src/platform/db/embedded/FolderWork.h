@@ -1,14 +1,17 @@
 #pragma once
-// What the start and upgrade of a data folder (EmbeddedServer.cpp) lend to
-// other work on the whole folder, the way back (TakeBack.cpp): the folder's
-// start lock, the check of its files, one connection holding every file's
-// write lock in one transaction, the steps and the room they need, the bytes
-// to tell afterwards what a failure left.  Written once, there; used here by
-// the embedded server alone, never by the program above it.
+// What the start and upgrade of a data folder lend to other work on the
+// whole folder, the way back (TakeBack.cpp): the folder's start lock, the
+// check of its files, one connection holding every file's write lock in one
+// transaction, the steps and the room they need, the bytes to tell
+// afterwards what a failure left.  Written once, by job: the server's
+// scripts (ServerScripts.cpp), the checks, waits and locks of the folder's
+// files (FolderChecks.cpp), the upgrade (FolderUpgrade.cpp); used by the
+// embedded server alone, never by the program above it.
 
 #include "../Error.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QLockFile>
 #include <QMap>
 #include <QString>
@@ -17,6 +20,11 @@
 #include <vector>
 
 namespace db::embedded::folderwork {
+
+inline QString nativePath(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// Refuses the folder (DataFolderRefused) with `message`, whole.
+[[noreturn]] void refuse(const QString& message);
 
 // Takes the folder's start lock ("server.lock"), as a start does: waiting
 // for another program starting on it, refused (DataFolderRefused, saying

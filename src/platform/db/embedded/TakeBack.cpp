@@ -20,10 +20,6 @@ namespace {
 
 using namespace folderwork;
 
-[[noreturn]] void refuse(const QString& message) { throw DataFolderRefused(message); }
-
-QString nativePath(const QString& path) { return QDir::toNativeSeparators(path); }
-
 // What the folder is given back from its copy: the views of each file, in
 // the order they were made, and the catalogue's schema record (none for a
 // version-1 copy, which had none).
