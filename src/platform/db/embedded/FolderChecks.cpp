@@ -287,6 +287,14 @@ void lockWholeFolder(const QString& dataFolder, std::optional<FolderConnection>&
     clearSpentSuperJournals(dataFolder);
 }
 
+void dropViews(FolderConnection& c)
+{
+    for (const QString& name : databaseNames() + QStringList{printBufferFile()})
+        for (const QString& view :
+             c.column(QString("SELECT name FROM \"%1\".sqlite_master WHERE type = 'view'").arg(name)))
+            c.exec(QString("DROP VIEW \"%1\".\"%2\"").arg(name, view));
+}
+
 // One program at a time builds, checks, upgrades or takes back the folder:
 // the start lock ("server.lock") taken into `lock`, waiting for another
 // program starting on it.  A lock whose program has ended is taken over.
@@ -358,6 +366,8 @@ LockedFolder::~LockedFolder() { rollback(); }
 void LockedFolder::exec(const QString& sql, const QString& where) { m_held->c->exec(sql, where); }
 
 QStringList LockedFolder::column(const QString& sql) { return m_held->c->column(sql); }
+
+void LockedFolder::dropViews() { folderwork::dropViews(*m_held->c); }
 
 bool LockedFolder::raised() const { return m_held->c && m_held->c->raised(); }
 

@@ -92,4 +92,8 @@ QStringList changedSince(const QString& dataFolder, const QMap<QString, QByteArr
 
 void lockWholeFolder(const QString& dataFolder, std::optional<FolderConnection>& c);
 
+// Drops every view of every file, inside the caller's transaction: while
+// steps run, a column taken away must not be read by one.
+void dropViews(FolderConnection& c);
+
 } // namespace db::embedded::folderwork

@@ -41,22 +41,16 @@ std::vector<Step> upgradeSteps()
     return steps;
 }
 
-void dropViews(FolderConnection& c)
+QStringList schemaRecord(int version, const QString& views)
 {
-    for (const QString& name : databaseNames() + QStringList{printBufferFile()})
-        for (const QString& view :
-             c.column(QString("SELECT name FROM \"%1\".sqlite_master WHERE type = 'view'").arg(name)))
-            c.exec(QString("DROP VIEW \"%1\".\"%2\"").arg(name, view));
+    return {kSchemaTable, "DELETE FROM main.server_schema",
+            QString("INSERT INTO main.server_schema VALUES (%1, '%2')").arg(version).arg(QString(views).replace('\'', "''"))};
 }
 
 void createViewsAndRecord(FolderConnection& c, const std::vector<ViewStatement>& views, int version)
 {
     for (const ViewStatement& v : views) c.exec(v.sql, v.database + " view");
-    c.exec(kSchemaTable);
-    c.exec("DELETE FROM main.server_schema");
-    c.exec(QString("INSERT INTO main.server_schema VALUES (%1, '%2')")
-               .arg(version)
-               .arg(QString::fromLatin1(viewsStamp(views))));
+    for (const QString& sql : schemaRecord(version, QString::fromLatin1(viewsStamp(views)))) c.exec(sql);
 }
 
 Recorded recordedSchema(const QString& dataFolder)

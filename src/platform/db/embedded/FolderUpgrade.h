@@ -34,7 +34,6 @@ std::vector<Step> upgradeSteps();
 inline constexpr char kSchemaTable[] =
     "CREATE TABLE IF NOT EXISTS server_schema (version INTEGER NOT NULL, views TEXT NOT NULL)";
 
-void dropViews(FolderConnection& c);
 // Makes the scripts' views again (after dropViews) and records the folder's
 // version with their stamp; inside the caller's transaction.
 void createViewsAndRecord(FolderConnection& c, const std::vector<ViewStatement>& views, int version);

@@ -64,6 +64,15 @@ struct StepFiles {
 std::vector<StepFiles> steps();
 // A step's script as it is run (the server's collation given to text types).
 QString stepScript(const QString& file);
+
+// `statement` with the name of the view it makes qualified by `database`
+// (a schema script and sqlite_master keep it without); empty when it makes
+// no view.
+QString qualifiedView(const QString& statement, const QString& database);
+
+// The statements that record the folder's schema version and the stamp of
+// its views in the catalogue, inside the caller's transaction.
+QStringList schemaRecord(int version, const QString& views);
 // The files a step's script writes: those of the databases it names; one of
 // no statement writes none, one naming none may write any.
 QStringList filesOfStep(const QString& file);
@@ -95,6 +104,8 @@ public:
     LockedFolder& operator=(const LockedFolder&) = delete;
     void exec(const QString& sql, const QString& where = {});
     QStringList column(const QString& sql);
+    // Drops every view of every file, as an upgrade does before its steps.
+    void dropViews();
     // Whether the last failure was a script's own refusal (raise_error).
     bool raised() const;
     void commit();

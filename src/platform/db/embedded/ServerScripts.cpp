@@ -98,16 +98,14 @@ QStringList statementsOf(const QString& script)
     return out;
 }
 
-namespace {
-
-const QRegularExpression& createView()
+QString qualifiedView(const QString& statement, const QString& database)
 {
-    static const QRegularExpression re(R"(^CREATE\s+VIEW\s+(?:IF\s+NOT\s+EXISTS\s+)?)",
-                                       QRegularExpression::CaseInsensitiveOption);
-    return re;
+    static const QRegularExpression createView(R"(^CREATE\s+VIEW\s+(?:IF\s+NOT\s+EXISTS\s+)?)",
+                                               QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = createView.match(statement);
+    if (!m.hasMatch()) return {};
+    return QString(statement).insert(m.capturedEnd(), "\"" + database + "\".");
 }
-
-} // namespace
 
 // A schema script's CREATE VIEW statements are the views: made again at any
 // start whose scripts' views differ from the folder's, never a version of
@@ -119,11 +117,8 @@ std::vector<ViewStatement> viewStatements()
     for (const QFileInfo& f : scripts("schema")) {
         const QString database = databaseOfScript(f);
         for (const QString& statement : statementsOf(readFile(f.filePath()))) {
-            const QRegularExpressionMatch m = createView().match(statement);
-            if (!m.hasMatch()) continue;
-            QString sql = statement;
-            sql.insert(m.capturedEnd(), "\"" + database + "\".");
-            views.push_back({database, withServerCollation(sql)});
+            const QString sql = qualifiedView(statement, database);
+            if (!sql.isEmpty()) views.push_back({database, withServerCollation(sql)});
         }
     }
     return views;
