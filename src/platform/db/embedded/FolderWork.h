@@ -73,6 +73,7 @@ QString qualifiedView(const QString& statement, const QString& database);
 // The statements that record the folder's schema version and the stamp of
 // its views in the catalogue, inside the caller's transaction.
 QStringList schemaRecord(int version, const QString& views);
+
 // The files a step's script writes: those of the databases it names; one of
 // no statement writes none, one naming none may write any.
 QStringList filesOfStep(const QString& file);
