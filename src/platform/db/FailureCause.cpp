@@ -8,26 +8,36 @@ struct Advice {
     const char* remedy;  // what to do, a sentence of its own
     bool startAgain;     // the remedy done, the program is started again
     const char* afterUpgrade = nullptr;  // what else to do when an upgrade of the data failed so
+    // The remedy in the words of a refusal of a data folder that has named
+    // the folder and the file it is about, "%1" standing for `about` or
+    // for what its caller names instead.
+    const char* inFolder = nullptr;
+    const char* about = "";
 };
 
 // What to do about a failure of no kind the table knows.
-const char* const kCorrectTheCause = "Correct the cause, then start the program again.";
+const char* const kCorrectTheCause = "Correct the cause";
+const char* const kThenStartAgain = ", then start the program again.";
 
 // The one table: every message that tells a failure's cause takes it from here.
 const Advice* adviceOf(Failure kind)
 {
-    static const Advice diskFull{"the disk holding the data is full", "Make room on it", true};
+    static const Advice diskFull{"the disk holding the data is full", "Make room on it", true, nullptr,
+                                 "Make room on %1", "the disk"};
     static const Advice notWritable{"a data file cannot be written (read-only, or no permission on the data folder)",
-                                    "Make the data folder and its files writable for the program's user", true};
+                                    "Make the data folder and its files writable for the program's user", true,
+                                    nullptr, "Make %1 writable for the program's user", "the folder"};
     static const Advice inUse{"another program is using the data and kept a file locked while the program waited "
                               "(another cashier's program in the middle of a long task, or a tool keeping the files "
                               "open)",
-                              "Let it finish or close it", true};
+                              "Let it finish or close it", true, nullptr, "Let it finish"};
     static const Advice damaged{"a database file is damaged (emptied, cut short or not a database)",
-                                "Put it back from a backup of the data folder", true};
+                                "Put it back from a backup of the data folder", true, nullptr,
+                                "Put %1 back from a backup of the folder", "the file"};
     static const Advice wrongFile{"a database file lacks the tables of its database: a wrong or damaged file is in "
                                   "its place",
-                                  "Put the right file back from a backup of the data folder", true};
+                                  "Put the right file back from a backup of the data folder", true, nullptr,
+                                  "Put the right file back from a backup of the folder"};
     static const Advice programFault{"the program asked for a table that the database files, which are sound, are "
                                      "not meant to have: a fault of the program, not of the data",
                                      "Do not restore anything from a backup; report this message to the program's "
@@ -69,19 +79,28 @@ QString WithFailureCause(const QString& message, Failure kind)
 QString StartAdvice(Failure kind)
 {
     const Advice* a = adviceOf(kind);
-    if (!a) return QString::fromUtf8(kCorrectTheCause);
+    if (!a) return ThenStartAgain(QString::fromUtf8(kCorrectTheCause));
     QString cause = QString::fromUtf8(a->cause);
     cause[0] = cause[0].toUpper();
-    return QString("%1. %2%3").arg(cause, QString::fromUtf8(a->remedy),
-                                   a->startAgain ? ", then start the program again." : ".");
+    return cause + ". " + StartRemedy(kind);
 }
 
 QString StartRemedy(Failure kind)
 {
     const Advice* a = adviceOf(kind);
-    if (!a) return QString::fromUtf8(kCorrectTheCause);
-    return QString::fromUtf8(a->remedy) + (a->startAgain ? ", then start the program again." : ".");
+    if (!a) return ThenStartAgain(QString::fromUtf8(kCorrectTheCause));
+    return a->startAgain ? ThenStartAgain(QString::fromUtf8(a->remedy)) : QString::fromUtf8(a->remedy) + ".";
 }
+
+QString FolderRemedy(Failure kind, const QString& about)
+{
+    const Advice* a = adviceOf(kind);
+    if (!a || !a->inFolder) return QString::fromUtf8(kCorrectTheCause);
+    const QString remedy = QString::fromUtf8(a->inFolder);
+    return remedy.contains("%1") ? remedy.arg(about.isEmpty() ? QString::fromUtf8(a->about) : about) : remedy;
+}
+
+QString ThenStartAgain(const QString& remedy) { return remedy + QString::fromUtf8(kThenStartAgain); }
 
 QString UpgradeAdvice(Failure kind)
 {

@@ -32,6 +32,17 @@ QString UpgradeAdvice(Failure kind);
 // What to do alone, for a start whose message tells the cause itself.
 QString StartRemedy(Failure kind);
 
+// What to do, for a refusal of a data folder whose message has named the
+// folder and the file it is about ("Put the file back from a backup of the
+// folder"), as a phrase without its ending: the caller says what follows.
+// `about` names other than the remedy's own what it is about ("the missing
+// file", "its parent folder").  For a kind with no such remedy, only to
+// correct the cause.
+QString FolderRemedy(Failure kind, const QString& about = {});
+
+// `remedy`, then starting the program again, as a sentence.
+QString ThenStartAgain(const QString& remedy);
+
 // The kind of a failure caught as any exception: the database layer's own
 // kind, Failure::Other for anything else.
 Failure FailureOf(const std::exception& e);

@@ -14,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <sqlite3.h>
@@ -122,6 +123,7 @@ TEST(DataFolder, AVersionOneFolderIsRecordedAndKeptRowForRow)
 // Each refusal says which file or what, and leaves every file as it was.
 TEST(DataFolder, RefusalsSayWhyAndLeaveEveryFileAsItWas)
 {
+    std::unique_ptr<QLockFile> startLock;  // another program's, while it starts on the folder
     struct Case {
         const char* name;
         std::function<void(const QString& folder)> spoil;
@@ -129,11 +131,13 @@ TEST(DataFolder, RefusalsSayWhyAndLeaveEveryFileAsItWas)
     };
     const std::vector<Case> cases = {
         {"a missing database file", [](const QString& f) { QFile::remove(f + "/inventory.db"); },
-         "is incomplete: inventory.db is missing.*backup"},
+         "is incomplete: inventory.db is missing\\. Nothing in it was changed\\. Put the missing file back from a "
+         "backup of the folder; for a new demo hospital, start the program on an empty folder\\.$"},
         {"a missing catalogue", [](const QString& f) { QFile::remove(f + "/catalogue.db"); },
          "is incomplete: catalogue.db is missing"},
         {"an emptied file", [](const QString& f) { QFile(f + "/station.db").resize(0); },
-         "station.db is damaged or unreadable: it is empty"},
+         "station.db is damaged or unreadable: it is empty\\. Nothing in it was changed\\. Put the file back from a "
+         "backup of the folder\\.$"},
         {"a file cut short", [](const QString& f) { QFile(f + "/billing.db").resize(QFileInfo(f + "/billing.db").size() / 2); },
          "billing.db is damaged or unreadable: it (is shorter than it should be|cannot be read)"},
         {"a file that is no database", [](const QString& f) { writeBytes(f + "/password.db", QByteArray(8192, 'x')); },
@@ -144,7 +148,16 @@ TEST(DataFolder, RefusalsSayWhyAndLeaveEveryFileAsItWas)
          [](const QString& f) { writeBytes(f + "/server.stamp", "0123456789abcdef0123456789abcdef01234567"); },
          "made by an earlier program whose schema version cannot be told"},
         {"an unwritable folder", [](const QString& f) { QDir(f).mkdir("server.lock"); },
-         "cannot be written.*server.lock.*writable"},
+         "cannot be written: its start lock server\\.lock cannot be made\\. Make the folder writable for the "
+         "program's user\\. Nothing in it was changed\\.$"},
+        {"another program starting on it",
+         [&](const QString& f) {
+             startLock = std::make_unique<QLockFile>(f + "/server.lock");
+             startLock->lock();
+             db::embedded::setFolderStartWaiting([](const QString&) { return false; });
+         },
+         "another program is starting on it \\(its start lock server\\.lock is held\\)\\. Nothing in the folder was "
+         "changed\\. Let it finish, then start the program again\\.$"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -157,7 +170,22 @@ TEST(DataFolder, RefusalsSayWhyAndLeaveEveryFileAsItWas)
         EXPECT_TRUE(said.contains(QDir::toNativeSeparators(dir.path()))) << said.toStdString();
         EXPECT_EQ(FolderFiles(dir.path()), files);
         EXPECT_TRUE(copiesIn(dir.path()).isEmpty());
+        startLock.reset();
+        db::embedded::setFolderStartWaiting({});
     }
+}
+
+// A folder that cannot be made (a file where its parent folder should be)
+// is refused with what to do, naming the folder.
+TEST(DataFolder, AFolderThatCannotBeMadeIsRefusedWithWhatToDo)
+{
+    QTemporaryDir dir;
+    writeBytes(dir.filePath("file"), "not a folder");
+    const QString folder = dir.filePath("file/data");
+    EXPECT_EQ(start(folder), QString("refused: The data folder %1 cannot be created. Make its parent folder writable "
+                                     "for the program's user, or name another folder with --data.")
+                                 .arg(QDir::toNativeSeparators(folder)));
+    EXPECT_TRUE(QFileInfo(dir.filePath("file")).isFile());
 }
 
 // A file the program's user may not write (another user's, mode 644, in a

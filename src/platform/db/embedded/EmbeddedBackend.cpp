@@ -666,16 +666,8 @@ private:
             m_call.hasRaised = false;
             throw DbException(e);
         }
-        const QString message = QString::fromUtf8(sqlite3_errmsg(m_db));
-        const int primary = rc & 0xff;
-        if (primary == SQLITE_BUSY && !m_heldHere.isEmpty()) {
-            const QString held = std::exchange(m_heldHere, QString());
-            throw DbException(ErrorNumber::Timeout, kSource,
-                              "The data is locked by another connection of this program: its open transaction holds "
-                              + held + ", which this statement needs, and cannot end while this one waits. ("
-                              + message + ")");
-        }
-        throwFailure(rc, message, {m_db, m_folder, attached()});
+        throwFailure(rc, QString::fromUtf8(sqlite3_errmsg(m_db)),
+                     {m_db, m_folder, attached(), std::exchange(m_heldHere, QString())});
     }
 
     // Prepared statements of a script, kept so that a procedure called again

@@ -1,14 +1,17 @@
 #pragma once
-// What the start and upgrade of a data folder (EmbeddedServer.cpp) lend to
-// other work on the whole folder, the way back (TakeBack.cpp): the folder's
-// start lock, the check of its files, one connection holding every file's
-// write lock in one transaction, the steps and the room they need, the bytes
-// to tell afterwards what a failure left.  Written once, there; used here by
-// the embedded server alone, never by the program above it.
+// What the start and upgrade of a data folder lend to other work on the
+// whole folder, the way back (TakeBack.cpp): the folder's start lock, the
+// check of its files, one connection holding every file's write lock in one
+// transaction, the steps and the room they need, the bytes to tell
+// afterwards what a failure left.  Written once, by job: the server's
+// scripts (ServerScripts.cpp), the checks, waits and locks of the folder's
+// files (FolderChecks.cpp), the upgrade (FolderUpgrade.cpp); used by the
+// embedded server alone, never by the program above it.
 
 #include "../Error.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <QLockFile>
 #include <QMap>
 #include <QString>
@@ -17,6 +20,11 @@
 #include <vector>
 
 namespace db::embedded::folderwork {
+
+inline QString nativePath(const QString& path) { return QDir::toNativeSeparators(path); }
+
+// Refuses the folder (DataFolderRefused) with `message`, whole.
+[[noreturn]] void refuse(const QString& message);
 
 // Takes the folder's start lock ("server.lock"), as a start does: waiting
 // for another program starting on it, refused (DataFolderRefused, saying
@@ -56,6 +64,16 @@ struct StepFiles {
 std::vector<StepFiles> steps();
 // A step's script as it is run (the server's collation given to text types).
 QString stepScript(const QString& file);
+
+// `statement` with the name of the view it makes qualified by `database`
+// (a schema script and sqlite_master keep it without); empty when it makes
+// no view.
+QString qualifiedView(const QString& statement, const QString& database);
+
+// The statements that record the folder's schema version and the stamp of
+// its views in the catalogue, inside the caller's transaction.
+QStringList schemaRecord(int version, const QString& views);
+
 // The files a step's script writes: those of the databases it names; one of
 // no statement writes none, one naming none may write any.
 QStringList filesOfStep(const QString& file);
@@ -87,6 +105,8 @@ public:
     LockedFolder& operator=(const LockedFolder&) = delete;
     void exec(const QString& sql, const QString& where = {});
     QStringList column(const QString& sql);
+    // Drops every view of every file, as an upgrade does before its steps.
+    void dropViews();
     // Whether the last failure was a script's own refusal (raise_error).
     bool raised() const;
     void commit();

@@ -86,6 +86,11 @@ Failure kindOfMissingTable(const MissingTable& missing)
 [[noreturn]] void throwFailure(int rc, const QString& message, const FailedOn& on)
 {
     const int primary = rc & 0xff;
+    if (primary == SQLITE_BUSY && !on.heldHere.isEmpty())
+        throw DbException(ErrorNumber::Timeout, kSource,
+                          "The data is locked by another connection of this program: its open transaction holds "
+                              + on.heldHere + ", which this statement needs, and cannot end while this one waits. ("
+                              + message + ")");
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
         throw DbException(ErrorNumber::Timeout, kSource,
                           "Timeout expired: the data is locked by another connection that has not finished its "

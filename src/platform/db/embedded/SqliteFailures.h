@@ -36,15 +36,19 @@ std::optional<MissingTable> missingTableOf(const QString& sqliteMessage);
 Failure kindOfMissingTable(const MissingTable& missing);
 
 // A connection whose statement failed, for the words of its failure:
-// its files (every one attached, "main" left out) in the data folder.
+// its files (every one attached, "main" left out) in the data folder, and
+// what another connection of this same program holds that the statement
+// waited for ("database 'billing'"; empty when the lock met was another
+// program's).
 struct FailedOn {
     sqlite3* db;
     QString folder;
     QStringList attached;
+    QString heldHere;
 };
 
 // A statement's failure with SQLite's code `rc` and words `message`: a
-// lock as a time-out, a missing table, a file that cannot be written or a
+// lock as a time-out (one of this program's own said so), a missing table, a file that cannot be written or a
 // broken constraint with the numbers the program knows them by, and the
 // words naming the file the failure is of.
 [[noreturn]] void throwFailure(int rc, const QString& message, const FailedOn& on);

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
-#include <QRegularExpression>
 #include <QStorageInfo>
 #include <optional>
 #include <sqlite3.h>
@@ -19,10 +18,6 @@ namespace db::embedded {
 namespace {
 
 using namespace folderwork;
-
-[[noreturn]] void refuse(const QString& message) { throw DataFolderRefused(message); }
-
-QString nativePath(const QString& path) { return QDir::toNativeSeparators(path); }
 
 // What the folder is given back from its copy: the views of each file, in
 // the order they were made, and the catalogue's schema record (none for a
@@ -71,8 +66,6 @@ CopySchema readCopy(const QString& copy, const QString& failedTo)
     CopySchema schema;
     QString why;
     const QDir dir(copy);
-    static const QRegularExpression createView(R"(^CREATE\s+VIEW\s+(?:IF\s+NOT\s+EXISTS\s+)?)",
-                                               QRegularExpression::CaseInsensitiveOption);
     const auto unreadable = [&] {
         refuse(QString("%1: its copy %2 cannot be read (%3), and the views of that version are read from it. Nothing "
                        "in the folder was changed. %4")
@@ -83,12 +76,8 @@ CopySchema readCopy(const QString& copy, const QString& failedTo)
             rowsOf(dir.filePath(name.toLower() + ".db"), "SELECT sql FROM sqlite_master WHERE type = 'view' ORDER BY rowid", why);
         if (!views) unreadable();
         for (const QStringList& v : *views) {
-            QString sql = v.value(0);
-            const QRegularExpressionMatch m = createView.match(sql);
-            if (!m.hasMatch()) continue;
-            // sqlite_master keeps a view's statement without its database.
-            sql.insert(m.capturedEnd(), "\"" + name + "\".");
-            schema.views.push_back({name, sql});
+            const QString sql = qualifiedView(v.value(0), name);
+            if (!sql.isEmpty()) schema.views.push_back({name, sql});
         }
     }
     const QString catalogue = dir.filePath("catalogue.db");
@@ -244,10 +233,7 @@ TakenBack takeDataFolderBack(const QString& dataFolder)
         checkIntegrity(c);
         // Views gone while the steps run, as in an upgrade: a column taken
         // away must not be read by one.
-        for (const QString& name : databaseNames() + QStringList{printBufferFile()})
-            for (const QString& view :
-                 c.column(QString("SELECT name FROM \"%1\".sqlite_master WHERE type = 'view'").arg(name)))
-                c.exec(QString("DROP VIEW \"%1\".\"%2\"").arg(name, view));
+        c.dropViews();
         for (const StepFiles& s : backs) {
             try {
                 c.exec(stepScript(s.back), QFileInfo(s.back).fileName());
@@ -259,11 +245,7 @@ TakenBack takeDataFolderBack(const QString& dataFolder)
         }
         for (const CopySchema::View& v : schema.views) c.exec(v.sql, v.attached + " view of the copy");
         if (schema.record) {
-            c.exec("CREATE TABLE IF NOT EXISTS server_schema (version INTEGER NOT NULL, views TEXT NOT NULL)");
-            c.exec("DELETE FROM main.server_schema");
-            c.exec(QString("INSERT INTO main.server_schema VALUES (%1, '%2')")
-                       .arg(schema.record->first)
-                       .arg(QString(schema.record->second).replace('\'', "''")));
+            for (const QString& sql : schemaRecord(schema.record->first, schema.record->second)) c.exec(sql);
         } else {
             // A version-1 folder records no version: its program knows it by
             // its stamp, and an upgrade again records it.
