@@ -14,7 +14,7 @@
 
 namespace payment::posting {
 
-// A grid amount as currency: text that is no number reads as 0.
+// Text (a box's, a record's) as currency: text that is no number reads as 0.
 inline db::Currency Money(const QString& text) { return db::Currency::fromDouble(services::ToDouble(text)); }
 
 // The discount class as the screen lists it is "SC-SENIOR CITIZEN": the name
@@ -43,7 +43,7 @@ inline double PrintedQuantity(const ReceiptSave& save, double quantity)
 QString PlainNumber(double value);
 
 // A line of the slip grid as the posters read it: its texts as typed, its
-// amounts as currency.
+// amounts as the values its cells hold.
 struct SlipLineCells
 {
     QString reference;        // slip or assessment number
@@ -59,7 +59,8 @@ struct SlipLineCells
     QString discountClass;    // "SC-SENIOR CITIZEN"
     QString packageCode;
     QString originalSlip;
-    QString withholdingTax;
+    QString withholdingTax;   // as shown: the records carry the text
+    double withheld = 0;      // the withholding tax it shows
     QString drCr;
     QString group;
     QString firstFlag;        // the fee's "with tax" flag
