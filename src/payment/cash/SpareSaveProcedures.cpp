@@ -11,6 +11,7 @@
 #include "platform/text/Convert.h"
 #include "platform/text/SqlText.h"
 #include "services/LinePostings.h"
+#include "services/Module1.h"
 #include "services/SqlValues.h"
 #include "suite/clsCurrentUser.h"
 

@@ -10,6 +10,7 @@
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
 #include "services/LinePostings.h"
+#include "services/Module1.h"
 #include "services/SqlValues.h"
 
 namespace payment {
