@@ -16,6 +16,7 @@
 // ratio, and the print's median and p95, with the goals.
 //
 //   bench_save [receipts per size and durability, at most 190]
+#include "payment/entry/CellValues.h"
 #include "payment/save/AssessedItem.h"
 #include "payment/save/SaveTerminal.h"
 
@@ -133,7 +134,7 @@ struct Payment {
             for (const auto& [column, text] :
                  savetest::AssessedItem(pharmacy ? "PH" : "LB", code, "1", QString::number(amount) + ".00", "",
                                         QString::number(ids[i]), pharmacy ? "PH" : "", slip))
-                items.SetTextMatrix(r, column, text);
+                payment::SetItemCell(items, r, column, text);
         }
         const QString amount = QString::number(total) + ".00";
         slips.SetRows(2);
@@ -141,7 +142,7 @@ struct Payment {
                  {SlipCol::Mark, "*"}, {SlipCol::Reference, slip}, {SlipCol::Description, "LABORATORY " + slip},
                  {SlipCol::Net, amount}, {SlipCol::Amount, amount}, {SlipCol::AccountCode, "1-01-200"},
                  {SlipCol::IDNum, "O260001"}, {SlipCol::SourceID, "LB"}})
-            slips.SetTextMatrix(1, column, text);
+            payment::SetSlipCell(slips, 1, column, text);
         entry.payor = "ANA D'CRUZ";
         entry.receiptNumber = receipt;
         entry.paymentCode = "CA - OUTPATIENT";

@@ -17,6 +17,7 @@ void TextGrid::Clear(int rows, int cols)
     m_widths.assign(m_cols, -1);
     m_alignments.assign(m_cols, Qt::Alignment());
     m_looks.assign(m_cells.size(), RowLook());
+    m_values.assign(m_cells.size(), {});
     endResetModel();
     emit widthsChanged();
 }
@@ -30,6 +31,7 @@ void TextGrid::SetRows(int rows)
     for (int r = before; r < rows; ++r)
         for (int c = 0; c < m_cols; ++c) m_cells[r] << QString();
     m_looks.resize(rows);
+    m_values.resize(rows);
     endResetModel();
 }
 
@@ -45,6 +47,7 @@ void TextGrid::RemoveRow(int row)
     beginResetModel();
     m_cells.erase(m_cells.begin() + row);
     m_looks.erase(m_looks.begin() + row);
+    m_values.erase(m_values.begin() + row);
     endResetModel();
 }
 
@@ -56,8 +59,23 @@ QString TextGrid::TextMatrix(int row, int col) const
 
 void TextGrid::SetTextMatrix(int row, int col, const QString& text)
 {
+    SetValue(row, col, QVariant(), text);
+}
+
+QVariant TextGrid::Value(int row, int col) const
+{
+    if (row < 0 || row >= Rows() || col < 0) return {};
+    const std::vector<QVariant>& values = m_values[row];
+    return col < int(values.size()) ? values[col] : QVariant();
+}
+
+void TextGrid::SetValue(int row, int col, const QVariant& value, const QString& shown)
+{
     if (row < 0 || row >= Rows() || col < 0 || col >= m_cols) return;
-    m_cells[row][col] = text;
+    m_cells[row][col] = shown;
+    std::vector<QVariant>& values = m_values[row];
+    if (value.isValid() && int(values.size()) <= col) values.resize(m_cols);
+    if (col < int(values.size())) values[col] = value;
     if (row < m_fixedRows) {
         emit headerDataChanged(Qt::Horizontal, col, col);
     } else {
@@ -70,6 +88,18 @@ QStringList TextGrid::RowTexts(int row) const
 {
     if (row < 0 || row >= Rows()) return {};
     return m_cells[row];
+}
+
+TextGrid::RowCells TextGrid::Row(int row) const
+{
+    if (row < 0 || row >= Rows()) return {};
+    return {m_cells[row], m_values[row]};
+}
+
+void TextGrid::SetRow(int row, const RowCells& cells)
+{
+    for (int col = 0; col < m_cols; ++col)
+        SetValue(row, col, col < int(cells.values.size()) ? cells.values[col] : QVariant(), cells.texts.value(col));
 }
 
 void TextGrid::SetColumns(const std::vector<GridColumn>& columns, bool wide)

@@ -2,8 +2,10 @@
 // The text cells of one of the screens' list grids, counted the way the
 // screens count them: with a fixed heading row, row 0 holds the headings
 // and data rows start at 1; without one (the temporary-receipt list) row 0 is
-// the first entry.  Every cell holds text; amounts are read back as numbers by
-// whoever needs them.  A plain model: the screens' logic fills and reads it
+// the first entry.  Every cell shows text; a cell that holds an amount or a
+// quantity also keeps that value beside its text, written together with it,
+// so that whoever reads the amount reads the value the text was made from,
+// never the text.  A plain model: the screens' logic fills and reads it
 // without a window, and a FlexGrid shows it.
 //
 // Qt Core only (the controls' core library, which the engine links): a row's
@@ -52,10 +54,24 @@ public:
     int AddRow();
     void RemoveRow(int row);
 
-    // Out-of-range cells read as empty and are not written.
+    // Out-of-range cells read as empty and are not written.  Writing text
+    // drops the cell's value.
     QString TextMatrix(int row, int col) const;
     void SetTextMatrix(int row, int col, const QString& text);
+    // A cell's value and the text it shows, written together; the caller
+    // makes the text from the value.  An invalid value: the text holds none.
+    void SetValue(int row, int col, const QVariant& value, const QString& shown);
+    // Invalid when the cell was written as text only (or out of range).
+    QVariant Value(int row, int col) const;
     QStringList RowTexts(int row) const;
+    // A row's texts and values, to be put back whole by SetRow.
+    struct RowCells
+    {
+        QStringList texts;
+        std::vector<QVariant> values;
+    };
+    RowCells Row(int row) const;
+    void SetRow(int row, const RowCells& cells);
 
     // Headings and widths of the columns (headings go into row 0).
     void SetColumns(const std::vector<GridColumn>& columns, bool wide = false);
@@ -87,6 +103,9 @@ private:
     int m_fixedRows;
     int m_cols = 0;
     std::vector<QStringList> m_cells;
+    // Per row, beside m_cells: the values of its cells that hold one (empty
+    // until one is written).
+    std::vector<std::vector<QVariant>> m_values;
     std::vector<int> m_widths;
     std::vector<Qt::Alignment> m_alignments;
     // Per row, beside m_cells: its colour and its cells' pictures, as the

@@ -1,5 +1,7 @@
 #include "LineBoxBinding.h"
 
+#include "payment/entry/CellValues.h"
+
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
@@ -28,7 +30,16 @@ bool LineBoxBinding::Write(int col, const QString& text)
 {
     const int row = m_rowOfLine();
     if (row == 0) return false;
-    m_slips.SetTextMatrix(row, col, text);
+    // A box's amount, percent or tax is kept with the number it holds.
+    SetSlipCell(m_slips, row, col, text);
+    return true;
+}
+
+bool LineBoxBinding::WriteMoney(int col, db::Currency value, Shown shown)
+{
+    const int row = m_rowOfLine();
+    if (row == 0) return false;
+    SetMoney(m_slips, row, col, value, shown);
     return true;
 }
 

@@ -5,6 +5,7 @@
 // code loads or empties the boxes the binding can be muted: they then write
 // nothing.
 
+#include "payment/entry/CellValues.h"
 #include "payment/entry/Grids.h"
 
 #include <QString>
@@ -29,8 +30,11 @@ public:
     void Bind(QLineEdit* box, QObject* context, std::function<void()> changed);
     void Bind(QPlainTextEdit* box, QObject* context, std::function<void()> changed);
 
-    // A cell of the current line; false (nothing written) without one.
+    // A cell of the current line; false (nothing written) without one.  An
+    // amount or percent column keeps the number the text holds.
     bool Write(int col, const QString& text);
+    // An amount worked out, shown in the column's format.
+    bool WriteMoney(int col, db::Currency value, Shown shown);
     QString Read(int col) const;
 
     bool Muted() const { return m_muted; }

@@ -63,7 +63,7 @@ void PaymentScreen::chooseClass(bool click)
         else if (text::IsNumeric(txtPercent->text()))
             discount = ComputeSlipDiscount(m_lineBoxes.Read(SlipCol::DiscCode), m_currentLine);
         if (discount) {
-            writeCurrentLine(SlipCol::DiscAmount, text::FormatNumber(*discount));
+            m_lineBoxes.WriteMoney(SlipCol::DiscAmount, *discount, Shown::Grouped);
             txtTotalDiscount->setText(m_lineBoxes.Read(SlipCol::DiscAmount));
         }
         writeCurrentLine(SlipCol::MSS, entry);
@@ -98,7 +98,7 @@ bool PaymentScreen::applyPercent(const QString& percent)
         return false;
     case PercentCheck::Outcome::AboveHundred:
         writeCurrentLine(SlipCol::DiscPercent, QString());
-        writeCurrentLine(SlipCol::DiscAmount, "0.00");
+        m_lineBoxes.WriteMoney(SlipCol::DiscAmount, db::Currency(), Shown::TwoDecimals);
         txtPercent->clear();
         txtTotalDiscount->clear();
         return false;
@@ -110,7 +110,7 @@ bool PaymentScreen::applyPercent(const QString& percent)
     serverStep([&] {
         writeCurrentLine(SlipCol::DiscPercent, check.percentText);
         const db::Currency discount = ComputeSlipDiscount(m_lineBoxes.Read(SlipCol::DiscCode), m_currentLine);
-        writeCurrentLine(SlipCol::DiscAmount, text::FormatNumber(discount));
+        m_lineBoxes.WriteMoney(SlipCol::DiscAmount, discount, Shown::Grouped);
         read = true;
     });
     txtPercent->setText(m_lineBoxes.Read(SlipCol::DiscPercent));

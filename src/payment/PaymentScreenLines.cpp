@@ -132,7 +132,7 @@ void PaymentScreen::enterRevenue(int row)
     const PaymentCodeRules rules = paymentCodeRules();
     if (IsCashPaymentCode(code, rules))
         RevenueWithItems = RevenueSearch().LoadRevenueInfo(txtTransCode->text()) ? RevenueSearch().WithItems() : QString();
-    set(SlipCol::Amount, LineAmountText(txtGrossAmount->text(), cell(SlipCol::DrCr) == "C", code, rules));
+    SetTyped(m_slips, row, SlipCol::Amount, LineAmountText(txtGrossAmount->text(), cell(SlipCol::DrCr) == "C", code, rules));
     ComputeLineTotals(m_currentLine);
 }
 
@@ -326,11 +326,11 @@ void PaymentScreen::cmdEdit_Click()
     const QString discCode = cell(SlipCol::DiscCode);
     const char* option = discCode == "SM" ? "optSenior"
                          : discCode == "QF" ? "optQFS"
-                         : ToDouble(cell(SlipCol::DiscAmount)) > 0 ? "optGeneral"
+                         : ValueAt(m_slips, line, SlipCol::DiscAmount).Number() > 0 ? "optGeneral"
                                                                    : "optNone";
     if (auto* button = findChild<QRadioButton*>(option)) button->setChecked(true);
     txtPercent->setText(cell(SlipCol::DiscPercent));
-    txtTotalDiscount->setText(text::FormatNumber(ToDouble(cell(SlipCol::DiscAmount))));
+    txtTotalDiscount->setText(text::FormatNumber(ValueAt(m_slips, line, SlipCol::DiscAmount).Number()));
     if (cell(SlipCol::MSS).isEmpty()) cboClass->setCurrentIndex(0);
     else SelectDiscountClass(cell(SlipCol::MSS));
 }
@@ -366,7 +366,7 @@ void PaymentScreen::cmdRemoveDetail_Click()
 {
     const int row = gridCurrentRow(grdPentry);
     auto atTwoDecimals = [&](int col) {
-        return text::ToCurrency(text::Format(ToDouble(m_items.TextMatrix(row, col)), "0.00"));
+        return ValueAt(m_items, row, col).MoneyOrZero().rounded(2);
     };
     const QString reference = m_items.TextMatrix(row, ItemCol::SlipRef);
     const db::Currency amount = atTwoDecimals(ItemCol::GrossAmount);

@@ -146,7 +146,7 @@ bool PaymentScreen::CheckSlipStatus(const QString& slip, const QString& source)
     // A slip loaded and then not posted (the payee question cancelled) must
     // not leave its items, nor take away the items of the slip the line
     // still pays: the item grid goes back to what it held.
-    const std::vector<QStringList> itemsBefore = ItemRows(m_items);
+    const auto itemsBefore = ItemRows(m_items);
     const bool accepted = payment::CheckSlipStatus(slip, source, steps);
     if (!accepted) RestoreItemRows(m_items, itemsBefore);
     return accepted;
@@ -180,8 +180,8 @@ bool PaymentScreen::PostSlipToGrid()
     set(SlipCol::Code, QString());
     set(SlipCol::Description,
         m_slip.SlipDescription + " " + (m_slip.SlipCreditTrans == "Y" ? m_slip.SlipOriginalSlip : m_slip.SlipRef));
-    set(SlipCol::Amount, text::FormatNumber(m_slip.SlipAmount));
-    set(SlipCol::DiscAmount, "0.00");
+    SetMoney(m_slips, line, SlipCol::Amount, m_slip.SlipAmount, Shown::Grouped);
+    SetMoney(m_slips, line, SlipCol::DiscAmount, db::Currency(), Shown::TwoDecimals);
     set(SlipCol::AccountCode, m_slip.SlipAccountCode);
     set(SlipCol::FromCharge, m_slip.SlipFromCharge);
     set(SlipCol::IDNum, m_slip.SlipIDNum);
@@ -203,10 +203,11 @@ bool PaymentScreen::PostSlipToGrid()
 
     SelectDiscountClass(m_slip.SlipDiscountName);
     set(SlipCol::MSS, m_slip.SlipDiscountName);
-    set(SlipCol::DiscPercent, services::sql::Number(m_slip.SlipDiscountType));
+    SetNumber(m_slips, line, SlipCol::DiscPercent, m_slip.SlipDiscountType, Shown::Plain);
     set(SlipCol::DiscCode, m_slip.SlipDiscountName.left(2));
 
-    set(SlipCol::DiscAmount, text::FormatNumber(ComputeSlipDiscount(m_slips.TextMatrix(line, SlipCol::DiscCode), line)));
+    SetMoney(m_slips, line, SlipCol::DiscAmount, ComputeSlipDiscount(m_slips.TextMatrix(line, SlipCol::DiscCode), line),
+             Shown::Grouped);
     txtTotalDiscount->setText(text::FormatNumber(ComputeSlipDiscount(m_slips.TextMatrix(line, SlipCol::DiscCode), line)));
     ComputeLineTotals(line);
     return true;

@@ -1,5 +1,6 @@
 #include "SlipItems.h"
 
+#include "payment/entry/CellValues.h"
 #include "payment/entry/PaymentGrids.h"
 
 #include "platform/text/Format.h"
@@ -26,29 +27,26 @@ void RemoveSlipItems(TextGrid& items, const QString& reference)
     }
 }
 
-std::vector<QStringList> ItemRows(const TextGrid& items)
+std::vector<TextGrid::RowCells> ItemRows(const TextGrid& items)
 {
-    std::vector<QStringList> rows;
-    for (int row = items.FixedRows(); row < items.Rows(); ++row) rows.push_back(items.RowTexts(row));
+    std::vector<TextGrid::RowCells> rows;
+    for (int row = items.FixedRows(); row < items.Rows(); ++row) rows.push_back(items.Row(row));
     return rows;
 }
 
-void RestoreItemRows(TextGrid& items, const std::vector<QStringList>& rows)
+void RestoreItemRows(TextGrid& items, const std::vector<TextGrid::RowCells>& rows)
 {
     const int first = items.FixedRows();
     items.SetRows(first + int(rows.size()));
-    for (size_t i = 0; i < rows.size(); ++i)
-        for (int col = 0; col < items.Cols(); ++col)
-            items.SetTextMatrix(first + int(i), col, rows[i].value(col));
+    for (size_t i = 0; i < rows.size(); ++i) items.SetRow(first + int(i), rows[i]);
 }
 
 namespace {
 
-// A cell read as the amount it shows at two decimals.
+// A cell's amount at two decimals.
 db::Currency cellAmount(const TextGrid& grid, int row, int col)
 {
-    const double shown = services::ToDouble(text::Format(services::ToDouble(grid.TextMatrix(row, col)), "0.00"));
-    return db::Currency::fromDouble(shown);
+    return ValueAt(grid, row, col).MoneyOrZero().rounded(2);
 }
 
 } // namespace
@@ -58,10 +56,9 @@ int DeductSlipItem(TextGrid& slips, const QString& reference, db::Currency amoun
     if (reference.isEmpty()) return 0;
     for (int line = 1; line < slips.Rows(); ++line) {
         if (slips.TextMatrix(line, SlipCol::Reference) != reference) continue;
-        slips.SetTextMatrix(line, SlipCol::Amount,
-                            services::sql::Number(cellAmount(slips, line, SlipCol::Amount) - amount));
-        slips.SetTextMatrix(line, SlipCol::DiscAmount,
-                            services::sql::Number(cellAmount(slips, line, SlipCol::DiscAmount) - discount));
+        SetMoney(slips, line, SlipCol::Amount, cellAmount(slips, line, SlipCol::Amount) - amount, Shown::Plain);
+        SetMoney(slips, line, SlipCol::DiscAmount, cellAmount(slips, line, SlipCol::DiscAmount) - discount,
+                 Shown::Plain);
         return line;
     }
     return 0;

@@ -19,8 +19,8 @@ namespace payment {
 void RemoveSlipItems(TextGrid& items, const QString& reference);
 
 // The rows of a grid below its heading, to be put back by RestoreItemRows.
-std::vector<QStringList> ItemRows(const TextGrid& items);
-void RestoreItemRows(TextGrid& items, const std::vector<QStringList>& rows);
+std::vector<TextGrid::RowCells> ItemRows(const TextGrid& items);
+void RestoreItemRows(TextGrid& items, const std::vector<TextGrid::RowCells>& rows);
 
 // Takes an item's amount and discount off the first slip line with the
 // reference (Amount and Disc. Amt., read at two decimals, written as plain

@@ -2,6 +2,7 @@
 
 #include "SlipItems.h"
 
+#include "payment/entry/CellValues.h"
 #include "payment/entry/PaymentGrids.h"
 
 #include "platform/text/Format.h"
@@ -111,17 +112,18 @@ void SlipLoader::writeRow(int row, const db::Recordset& line, bool assessment, d
         set(ItemCol::Checker, text("CheckerID"));
         set(ItemCol::CardNum, text("CardNum"));
         set(ItemCol::CardType, text("CardTypeID"));
-        set(ItemCol::CardDiscount, text("CardDiscount"));
-        set(ItemCol::CashPrice, text("CashPrice"));
+        // Shown as stored, with the number each holds.
+        SetTyped(m_items, row, ItemCol::CardDiscount, text("CardDiscount"));
+        SetTyped(m_items, row, ItemCol::CashPrice, text("CashPrice"));
     }
 
     const bool zelRate = m_zel && (assessment || m_rules.zelChargeSlipRate);
     const ItemFigures f = ComputeItemFigures(numberOf(line, "Quantity"), numberOf(line, "Amount"),
                                              m_items.TextMatrix(row, ItemCol::HasLocation) == "1", zelRate, seniorRate);
-    set(ItemCol::Quantity, text::Format(f.Quantity, "0.00"));
-    set(ItemCol::UnitCost, text::Format(f.UnitCost, "0.00"));
-    set(ItemCol::GrossAmount, text::Format(f.Amount, "0.00"));
-    set(ItemCol::SeniorDiscount, text::Format(f.SeniorDiscount, "0.00"));
+    SetNumber(m_items, row, ItemCol::Quantity, f.Quantity, Shown::TwoDecimals);
+    SetNumber(m_items, row, ItemCol::UnitCost, f.UnitCost, Shown::TwoDecimals);
+    SetNumber(m_items, row, ItemCol::GrossAmount, f.Amount, Shown::TwoDecimals);
+    SetMoney(m_items, row, ItemCol::SeniorDiscount, f.SeniorDiscount, Shown::TwoDecimals);
 }
 
 bool SlipLoader::LoadChargeSlip(const QString& slipNumber, const QString& lineReference,

@@ -175,7 +175,7 @@ FeeOutcome PaymentScreen::takeFee()
     writeCurrentLine(SlipCol::Description, description);
     writeCurrentLine(SlipCol::ItemID, itemCode);
     writeCurrentLine(SlipCol::Amount, amount);
-    writeCurrentLine(SlipCol::DiscAmount, "0.00");
+    m_lineBoxes.WriteMoney(SlipCol::DiscAmount, db::Currency(), Shown::TwoDecimals);
     writeCurrentLine(SlipCol::SourceID, deptCode);
     txtGrossAmount->setText(amount);
     txtNetAmount->setText(amount);

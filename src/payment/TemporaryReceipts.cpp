@@ -1,10 +1,10 @@
 #include "TemporaryReceipts.h"
 
+#include "payment/entry/CellValues.h"
 #include "payment/entry/PaymentGrids.h"
 
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
-#include "services/Module1.h"
 
 namespace payment {
 
@@ -43,7 +43,7 @@ TemporaryReceipts::Result TemporaryReceipts::Add(const QString& typed, db::Conne
         return result;
     }
     const QString refNum = rs.Fields("RefNum").Text();
-    const QString amount = rs.Fields("Amount").Text();
+    const QString amount = rs.Fields("Amount").Text();  // shown as the record holds it
     for (int r = 0; r < m_list.Rows(); ++r) {
         if (m_list.TextMatrix(r, TRCol::RefNum) == refNum) {
             result.outcome = Outcome::AlreadyAdded;
@@ -54,8 +54,10 @@ TemporaryReceipts::Result TemporaryReceipts::Add(const QString& typed, db::Conne
     }
     const int row = m_list.AddRow();
     m_list.SetTextMatrix(row, TRCol::RefNum, refNum);
-    m_list.SetTextMatrix(row, TRCol::Amount, amount);
-    m_total = text::FormatDefault(services::ToDouble(m_total) + services::ToDouble(amount));
+    SetTyped(m_list, row, TRCol::Amount, amount);
+    double total = 0;
+    for (int r = 0; r < m_list.Rows(); ++r) total += ValueAt(m_list, r, TRCol::Amount).Number();
+    m_total = text::FormatDefault(total);
     result.outcome = Outcome::Added;
     return result;
 }

@@ -2,6 +2,7 @@
 // temporary receipt screens, which share the item grid and its Remove
 // button: the line that carries the item lowered, the emptied last row, and
 // the grids' states afterwards.  One suite over both screens.
+#include "payment/entry/CellValues.h"
 #include "manual/ManualSlipFixture.h"
 #include "temporary/TemporarySlipFixture.h"
 #include "ScreenNames.h"
@@ -80,8 +81,8 @@ TYPED_TEST(ItemRemoval, RemovingAnItemLowersItsLineOnlyWhenALineCarriesIt)
             EXPECT_EQ(this->screen->Items().TextMatrix(1, col), "") << col;
         if (QString(reference) == "CS9999") {
             EXPECT_EQ(this->cell(1, SlipCol::Amount), amountBefore);
-            this->screen->Items().SetTextMatrix(1, ItemCol::GrossAmount, "600");
-            this->screen->Items().SetTextMatrix(1, ItemCol::Discount, "60");
+            payment::SetTyped(this->screen->Items(), 1, ItemCol::GrossAmount, "600");
+            payment::SetTyped(this->screen->Items(), 1, ItemCol::Discount, "60");
         }
     }
     EXPECT_EQ(this->cell(1, SlipCol::Amount), "0");
@@ -124,8 +125,8 @@ TYPED_TEST(ItemRemoval, RemovingAnItemOverTheGridsStates)
         for (size_t i = 0; i < c.lines.size(); ++i) {
             const int line = int(i) + 1;
             slips.SetTextMatrix(line, SlipCol::Reference, c.lines[i]);
-            slips.SetTextMatrix(line, SlipCol::Amount, "1000");
-            slips.SetTextMatrix(line, SlipCol::DiscAmount, "100");
+            payment::SetTyped(slips, line, SlipCol::Amount, "1000");
+            payment::SetTyped(slips, line, SlipCol::DiscAmount, "100");
             this->screen->ComputeLineTotals(line);
         }
         TextGrid& items = this->screen->Items();
@@ -135,8 +136,8 @@ TYPED_TEST(ItemRemoval, RemovingAnItemOverTheGridsStates)
             const int row = int(i) + 1;
             items.SetTextMatrix(row, ItemCol::DeptCode, "LB");
             items.SetTextMatrix(row, ItemCol::SlipRef, c.items[i][0]);
-            items.SetTextMatrix(row, ItemCol::GrossAmount, c.items[i][1]);
-            items.SetTextMatrix(row, ItemCol::Discount, c.items[i][2]);
+            payment::SetTyped(items, row, ItemCol::GrossAmount, c.items[i][1]);
+            payment::SetTyped(items, row, ItemCol::Discount, c.items[i][2]);
         }
         auto* grid = this->template field<FlexGrid>("grdPentry");
         this->template field<QTabWidget>("SSTab1")->setCurrentIndex(1);

@@ -2,6 +2,7 @@
 // screens where both answer alike: the percent box with its refusals, and a
 // class whose rates cannot be read.  One suite over both screens; what each
 // screen does alone with the money is in its own folder.
+#include "payment/entry/CellValues.h"
 #include "manual/ManualMoney.h"
 #include "temporary/TemporaryMoney.h"
 #include "ScreenNames.h"
@@ -103,7 +104,7 @@ TYPED_TEST(LineMoney, PercentOfATypedLineIsWholeAndAtMostAHundred)
     EXPECT_EQ(this->box("txtTotalAmount")->text(), "1,000.00");
     // Leaving an emptied box works the totals out again, keeping the line's
     // discount as it stands.
-    this->screen->Slips().SetTextMatrix(1, SlipCol::DiscAmount, "50.00");
+    payment::SetTyped(this->screen->Slips(), 1, SlipCol::DiscAmount, "50.00");
     this->box("txtPercent")->setText("5");
     this->type("txtPercent", "");
     EXPECT_EQ(this->cell(SlipCol::DiscAmount), "50.00");

@@ -3,6 +3,7 @@
 // and active, its fields found by object name, events let through between
 // steps.
 
+#include "payment/entry/CellValues.h"
 #include "payment/entry/PaymentGrids.h"
 
 #include <QApplication>
@@ -125,7 +126,7 @@ protected:
     {
         payment::TextGrid& slips = screen->Slips();
         slips.SetTextMatrix(1, payment::SlipCol::Reference, "T1");
-        slips.SetTextMatrix(1, payment::SlipCol::Amount, amount);
+        payment::SetTyped(slips, 1, payment::SlipCol::Amount, amount);
         screen->ComputeLineTotals(1);
     }
     // Line 1 as a loaded slip with these items.
@@ -142,8 +143,8 @@ protected:
             const SlipItem& it = items[i];
             grid.SetTextMatrix(row, ItemCol::DeptCode, it.dept);
             grid.SetTextMatrix(row, ItemCol::ItemCode, it.itemID);
-            grid.SetTextMatrix(row, ItemCol::GrossAmount, it.gross);
-            grid.SetTextMatrix(row, ItemCol::SeniorDiscount, it.senior);
+            payment::SetTyped(grid, row, ItemCol::GrossAmount, it.gross);
+            payment::SetTyped(grid, row, ItemCol::SeniorDiscount, it.senior);
             grid.SetTextMatrix(row, ItemCol::Location, it.location);
             grid.SetTextMatrix(row, ItemCol::QFSFlag, it.qfs);
             grid.SetTextMatrix(row, ItemCol::SlipRef, reference);
@@ -157,14 +158,14 @@ protected:
         TextGrid& slips = screen->Slips();
         slips.SetTextMatrix(1, SlipCol::Mark, "*");
         slips.SetTextMatrix(1, SlipCol::Reference, "CS0001");
-        slips.SetTextMatrix(1, SlipCol::Amount, "1,000.00");
-        slips.SetTextMatrix(1, SlipCol::DiscAmount, "100.00");
+        payment::SetTyped(slips, 1, SlipCol::Amount, "1,000.00");
+        payment::SetTyped(slips, 1, SlipCol::DiscAmount, "100.00");
         TextGrid& items = screen->Items();
         items.SetRows(3);
         const char* amounts[][2] = {{"600", "60"}, {"400", "40"}};
         for (int row = 1; row <= 2; ++row) {
-            items.SetTextMatrix(row, ItemCol::GrossAmount, amounts[row - 1][0]);
-            items.SetTextMatrix(row, ItemCol::Discount, amounts[row - 1][1]);
+            payment::SetTyped(items, row, ItemCol::GrossAmount, amounts[row - 1][0]);
+            payment::SetTyped(items, row, ItemCol::Discount, amounts[row - 1][1]);
             items.SetTextMatrix(row, ItemCol::SlipRef, "CS0001");
         }
         screen->ComputeLineTotals(1);

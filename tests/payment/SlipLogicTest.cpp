@@ -1,6 +1,7 @@
 // The decisions of slip entry without a screen: the status verdicts and the
 // order of the slip check, the item-row figures, the slip loaders on a
 // server, the grid link between slips and items, and the payor look-ups.
+#include "payment/entry/CellValues.h"
 #include "payment/cash/CashGrids.h"
 #include "payment/PayorInfo.h"
 #include "payment/SlipCheck.h"
@@ -190,11 +191,11 @@ TEST(SlipItems, DeductingAnItemFindsItsLineOrNone)
         InitSlipGrid(slips);
         slips.SetRows(3);
         slips.SetTextMatrix(1, SlipCol::Reference, "A");
-        slips.SetTextMatrix(1, SlipCol::Amount, "250.00");
-        slips.SetTextMatrix(1, SlipCol::DiscAmount, "0.00");
+        payment::SetTyped(slips, 1, SlipCol::Amount, "250.00");
+        payment::SetTyped(slips, 1, SlipCol::DiscAmount, "0.00");
         slips.SetTextMatrix(2, SlipCol::Reference, "B");
-        slips.SetTextMatrix(2, SlipCol::Amount, "1,234.50");
-        slips.SetTextMatrix(2, SlipCol::DiscAmount, "50.004");
+        payment::SetTyped(slips, 2, SlipCol::Amount, "1,234.50");
+        payment::SetTyped(slips, 2, SlipCol::DiscAmount, "50.004");
         const QStringList before = slips.RowTexts(1) + slips.RowTexts(2);
         EXPECT_EQ(DeductSlipItem(slips, c.ref, money(c.amount), money(c.discount)), c.line) << c.ref.toStdString();
         if (c.line == 0) {

@@ -19,6 +19,7 @@
 // Each receipt is one entry of `Day`, so that another kind of receipt is
 // one line more.
 
+#include "payment/entry/CellValues.h"
 #include "session/WorkingValues.h"
 #include "../payment/save/screen/SaveWorld.h"
 #include "../payment/manual/ManualSaveWorld.h"
@@ -380,7 +381,7 @@ public:
         deposit(s, "EVA TAN", "45.00", Tender::Cash);
         const int row = s.applied.AddRow();
         s.applied.SetTextMatrix(row, payment::TRCol::RefNum, pr);
-        s.applied.SetTextMatrix(row, payment::TRCol::Amount, "45");
+        payment::SetTyped(s.applied, row, payment::TRCol::Amount, "45");
     }
 
     // A walk-in's manual OR: an emergency-room fee of 500.00 less a senior

@@ -3,6 +3,7 @@
 #include "payment/save/PosterValues.h"
 #include "payment/save/SlipLinePosters.h"
 
+#include "payment/entry/CellValues.h"
 #include "payment/entry/PaymentGrids.h"
 
 #include "session/WorkingValues.h"
@@ -10,6 +11,7 @@
 #include "platform/text/Convert.h"
 #include "platform/text/SqlText.h"
 #include "services/LinePostings.h"
+#include "services/Module1.h"
 #include "services/SqlValues.h"
 #include "suite/clsCurrentUser.h"
 
@@ -39,7 +41,7 @@ void SaveAssessmentDiscounts(ReceiptSave& save, int row, const QString& receiptN
     const int rows = items.Rows();
     for (int r = 1; r < rows; ++r) {
         if (items.TextMatrix(r, ItemCol::SlipRef) != l.reference) continue;
-        total += posting::Money(items.TextMatrix(r, ItemCol::GrossAmount));
+        total += ValueAt(items, r, ItemCol::GrossAmount).MoneyOrZero();
         assessID = items.TextMatrix(r, ItemCol::AssessLineID);
         departmentID = items.TextMatrix(r, ItemCol::Department);
         itemIDNum = items.TextMatrix(r, ItemCol::AssessIDNum);
@@ -114,7 +116,7 @@ QString BuildReceiptPrintSQL(const ReceiptEntry& entry, const QString& receiptNu
             if (items.TextMatrix(r, ItemCol::ItemCode).isEmpty()) continue;
             if (++slot >= Slots)
                 throw std::length_error("The receipt print takes at most ten item lines");
-            const double amount = text::Val(items.TextMatrix(r, ItemCol::GrossAmount));
+            const double amount = ValueAt(items, r, ItemCol::GrossAmount).Number();
             const QString department = items.TextMatrix(r, ItemCol::DeptCode);
             (department == "FP" || department == "MD" ? feeTotal : otherTotal) += amount;
             amounts[slot] = amount;
@@ -128,8 +130,8 @@ QString BuildReceiptPrintSQL(const ReceiptEntry& entry, const QString& receiptNu
             if (code.isEmpty()) continue;
             if (slot >= Slots)
                 throw std::length_error("The receipt print takes at most nine slip lines");
-            const double amount = services::ToDouble(services::sql::Money(
-                services::ToDouble(slips.TextMatrix(r, SlipCol::Amount))));
+            const double amount =
+                services::ToDouble(services::sql::Money(ValueAt(slips, r, SlipCol::Amount).Number()));
             (code == "PY" ? otherTotal : feeTotal) += amount;
             amounts[slot] = amount;
             descriptions[slot] = slips.TextMatrix(r, SlipCol::Description);

@@ -794,7 +794,7 @@ void frmDataEntry::MarkCashItemLine()
     m_items.SetTextMatrix(row, ItemCol::ItemCode, txtIDNum->text());
     m_items.SetTextMatrix(row, ItemCol::RefNo, "CASH");
     m_items.SetTextMatrix(row, ItemCol::Description, txtParticulars->toPlainText());
-    m_items.SetTextMatrix(row, ItemCol::Quantity, txtQty->text());
+    SetTyped(m_items, row, ItemCol::Quantity, txtQty->text());
     m_items.SetTextMatrix(row, ItemCol::HospNum, txtAccountNum->text());
     m_items.SetTextMatrix(row, ItemCol::Department, txtTransCode->text());
     m_items.SetTextMatrix(row, ItemCol::SlipRef, txtChargeSlip->text());
@@ -883,8 +883,8 @@ void frmDataEntry::postSlipExtras(int line)
     set(SlipCol::Checker, m_slip.SlipCheckerID);
     set(SlipCol::CardNum, m_slip.SlipCardNum);
     set(SlipCol::CardType, m_slip.SlipCardTypeID);
-    set(SlipCol::CardDiscPercent, m_slip.SlipCardDiscPercent);
-    set(SlipCol::CardPrice, services::sql::Number(m_slip.SlipCardPrice));
+    SetTyped(m_slips, line, SlipCol::CardDiscPercent, m_slip.SlipCardDiscPercent);
+    SetMoney(m_slips, line, SlipCol::CardPrice, m_slip.SlipCardPrice, Shown::Plain);
     lblIDNum->setText("Admission No.");
 }
 

@@ -45,8 +45,8 @@ void frmDataEntry::writeFeeLine(int line, const session::ProfessionalFeeLine& fe
     const QString amount = text::FormatNumber(fee.Amount);
     m_slips.SetTextMatrix(line, SlipCol::Description, fee.Description);
     m_slips.SetTextMatrix(line, SlipCol::ItemID, fee.ItemCode);
-    m_slips.SetTextMatrix(line, SlipCol::Amount, amount);
-    m_slips.SetTextMatrix(line, SlipCol::DiscAmount, "0.00");
+    SetMoney(m_slips, line, SlipCol::Amount, fee.Amount, Shown::Grouped);
+    SetMoney(m_slips, line, SlipCol::DiscAmount, db::Currency(), Shown::TwoDecimals);
     m_slips.SetTextMatrix(line, SlipCol::SourceID, fee.DeptCode);
 
     txtGrossAmount->setText(amount);
@@ -101,7 +101,7 @@ bool frmDataEntry::SelectDoctorFeesByCode(const QString& slipText, const QString
             txtWTax->setEnabled(true);
             m_slips.SetTextMatrix(line, SlipCol::FeeWithTax, "Y");
             m_slips.SetTextMatrix(line, SlipCol::FeeSecondFlag, "Y");
-            m_slips.SetTextMatrix(line, SlipCol::WithholdingTax, text::FormatNumber(fee->WithheldTax));
+            SetMoney(m_slips, line, SlipCol::WithholdingTax, fee->WithheldTax, Shown::Grouped);
             txtItemCode->setEnabled(false);
             txtGrossAmount->setEnabled(true);
             txtParticulars->setEnabled(true);

@@ -262,9 +262,9 @@ void frmDataEntry::itemCodeSettled()
         if (m_currentLine == 1) m_slips.SetTextMatrix(1, SlipCol::ItemID, txtItemCode->text());
         if (m_currentLine >= m_items.Rows()) m_items.SetRows(m_currentLine + 1);
         m_items.SetTextMatrix(m_currentLine, ItemCol::ItemCode, txtItemCode->text());
-        m_items.SetTextMatrix(m_currentLine, ItemCol::Quantity, text::Format(ToDouble(txtQty->text()), "0.00"));
-        m_items.SetTextMatrix(m_currentLine, ItemCol::UnitCost, text::Format(ItemRate, "0.00"));
-        m_items.SetTextMatrix(m_currentLine, ItemCol::GrossAmount, text::Format(ToDouble(txtGrossAmount->text()), "0.00"));
+        SetNumber(m_items, m_currentLine, ItemCol::Quantity, ToDouble(txtQty->text()), Shown::TwoDecimals);
+        SetMoney(m_items, m_currentLine, ItemCol::UnitCost, ItemRate, Shown::TwoDecimals);
+        SetNumber(m_items, m_currentLine, ItemCol::GrossAmount, ToDouble(txtGrossAmount->text()), Shown::TwoDecimals);
         ComputeLineTotals(m_currentLine);
     } else {
         PaymentScreen::itemCodeSettled();
@@ -276,8 +276,8 @@ bool frmDataEntry::validateQty()
     if (ToDouble(txtQty->text()) <= 0 || txtItemCode->text().isEmpty()) return false;
     txtGrossAmount->setText(text::FormatNumber(ItemRate.toDouble() * ToDouble(txtQty->text())));
     if (m_isCashItemMode) {
-        m_items.SetTextMatrix(m_currentLine, ItemCol::Quantity, txtQty->text());
-        m_items.SetTextMatrix(m_currentLine, ItemCol::GrossAmount, txtGrossAmount->text());
+        SetTyped(m_items, m_currentLine, ItemCol::Quantity, txtQty->text());
+        SetTyped(m_items, m_currentLine, ItemCol::GrossAmount, txtGrossAmount->text());
         ComputeLineTotals(m_currentLine);
     }
     return true;
@@ -302,8 +302,8 @@ bool frmDataEntry::validateGrossAmount()
         // A walk-in payor's item is charged what the cashier typed: the
         // total counts the item grid.
         if (m_isCashItemMode && m_currentLine < m_items.Rows())
-            m_items.SetTextMatrix(m_currentLine, ItemCol::GrossAmount,
-                                  text::Format(ToDouble(txtGrossAmount->text()), "0.00"));
+            SetNumber(m_items, m_currentLine, ItemCol::GrossAmount, ToDouble(txtGrossAmount->text()),
+                      Shown::TwoDecimals);
         ComputeLineTotals(m_currentLine);
         return true;
     }
@@ -376,8 +376,8 @@ void fillStandInLine(TextGrid& line, const QString& amount, const QString& perce
 {
     line.Clear(2, SlipCol::Count);
     line.SetTextMatrix(1, SlipCol::Reference, "CASH");
-    line.SetTextMatrix(1, SlipCol::Amount, text::Format(ToDouble(amount), "0.00"));
-    line.SetTextMatrix(1, SlipCol::DiscPercent, percent);
+    SetNumber(line, 1, SlipCol::Amount, ToDouble(amount), Shown::TwoDecimals);
+    SetTyped(line, 1, SlipCol::DiscPercent, percent);
 }
 
 } // namespace
@@ -438,7 +438,7 @@ void frmDataEntry::SelectDiscountClass(const QString& name)
 void frmDataEntry::syncItemDiscount()
 {
     if (!m_isCashItemMode || m_currentLine >= m_items.Rows()) return;
-    m_items.SetTextMatrix(m_currentLine, ItemCol::Discount, text::Format(ToDouble(txtTotalDiscount->text()), "0.00"));
+    SetNumber(m_items, m_currentLine, ItemCol::Discount, ToDouble(txtTotalDiscount->text()), Shown::TwoDecimals);
 }
 
 void frmDataEntry::clearPercentDiscount()
@@ -446,7 +446,7 @@ void frmDataEntry::clearPercentDiscount()
     writeCurrentLine(SlipCol::DiscPercent, QString());
     txtPercent->clear();
     txtTotalDiscount->clear();
-    writeCurrentLine(SlipCol::DiscAmount, "0.00");
+    m_lineBoxes.WriteMoney(SlipCol::DiscAmount, db::Currency(), Shown::TwoDecimals);
 }
 
 db::Currency frmDataEntry::percentDiscount(const QString& percentText)
@@ -497,7 +497,7 @@ void frmDataEntry::AutoDiscount(const QString& percent)
         clearPercentDiscount();
     } else if (check.outcome == PercentCheck::Outcome::Accepted) {
         const db::Currency discount = percentDiscount(check.percentText);
-        writeCurrentLine(SlipCol::DiscAmount, text::FormatNumber(discount));
+        m_lineBoxes.WriteMoney(SlipCol::DiscAmount, discount, Shown::Grouped);
         txtPercent->setText(check.percentText);
         txtTotalDiscount->setText(text::FormatNumber(discount));
     }

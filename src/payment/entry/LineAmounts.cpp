@@ -1,5 +1,6 @@
 #include "LineAmounts.h"
 
+#include "payment/entry/CellValues.h"
 #include "payment/entry/PaymentGrids.h"
 
 #include "platform/db/Recordset.h"
@@ -36,32 +37,33 @@ bool withinLimit(db::Currency value)
 }
 
 // An amount of a line or item as the totals count it: 0 when the cell holds
-// no number (as ToDouble reads it); nothing when it lies beyond MoneyLimit.
-std::optional<db::Currency> countedMoney(const QString& text)
+// no number; nothing when it lies beyond MoneyLimit.
+std::optional<db::Currency> countedMoney(const CellValue& value)
 {
-    if (!text::IsNumeric(text)) return db::Currency();
-    try {
-        const db::Currency value = text::ToCurrency(text);
-        if (!withinLimit(value)) return std::nullopt;
-        return value;
-    } catch (const std::overflow_error&) {
-        return std::nullopt;
-    }
+    if (!value.IsNumber()) return db::Currency();
+    const std::optional<db::Currency> money = value.Money();
+    if (!money || !withinLimit(*money)) return std::nullopt;
+    return money;
 }
+
+std::optional<db::Currency> countedMoney(const QString& text) { return countedMoney(CellValue::Typed(text)); }
 
 } // namespace
 
-std::optional<db::Currency> ReadMoney(const QString& text)
+std::optional<db::Currency> ReadMoney(const CellValue& value)
 {
-    if (!text::IsNumeric(text)) return std::nullopt;
+    const std::optional<db::Currency> money = value.Money();
+    if (!money) return std::nullopt;
     try {
-        const db::Currency value = text::ToCurrency(text).rounded(2);
-        if (!withinLimit(value)) return std::nullopt;
-        return value;
+        const db::Currency rounded = money->rounded(2);
+        if (!withinLimit(rounded)) return std::nullopt;
+        return rounded;
     } catch (const std::overflow_error&) {
         return std::nullopt;
     }
 }
+
+std::optional<db::Currency> ReadMoney(const QString& text) { return ReadMoney(CellValue::Typed(text)); }
 
 QString MoneyText(const QString& text)
 {
@@ -75,33 +77,27 @@ QString CentavoText(const QString& text)
     return text::FormatNumber(*value);
 }
 
-int WholeNumber(const QString& text)
+int WholeNumber(const CellValue& value)
 {
-    if (!text::IsNumeric(text)) return 0;
     // The default rounding mode of the floating-point unit is to the nearest,
     // a half going to the even neighbour.
-    return int(std::nearbyint(services::ToDouble(text)));
+    return int(std::nearbyint(value.Number()));
 }
+
+int WholeNumber(const QString& text) { return WholeNumber(CellValue::Typed(text)); }
 
 namespace {
-
-db::Currency moneyOf(const QString& text)
-{
-    return ToMoney(services::ToDouble(text));
-}
 
 // A row's amount as money when numeric, else 0; likewise its percent.
 db::Currency rowAmount(const TextGrid& slips, int row)
 {
-    const QString amount = slips.TextMatrix(row, SlipCol::Amount);
-    return text::IsNumeric(amount) ? text::ToCurrency(amount) : db::Currency();
+    return ValueAt(slips, row, SlipCol::Amount).MoneyOrZero();
 }
 
 double rowPercent(const TextGrid& slips, int row, bool whole)
 {
-    const QString percent = slips.TextMatrix(row, SlipCol::DiscPercent);
-    if (whole) return WholeNumber(percent);
-    return text::IsNumeric(percent) ? services::ToDouble(percent) : 0;
+    const CellValue percent = ValueAt(slips, row, SlipCol::DiscPercent);
+    return whole ? WholeNumber(percent) : percent.Number();
 }
 
 bool isDoctorItem(const TextGrid& items, int item)
@@ -126,7 +122,7 @@ db::Currency ComputeSlipDiscount(const TextGrid& slips, TextGrid& items, const Q
         if (items.TextMatrix(item, ItemCol::SlipRef) != ref) continue;
         db::Currency d;
         if (classCode == "SM") {
-            if (!isDoctorItem(items, item)) d = RoundCentavo(moneyOf(items.TextMatrix(item, ItemCol::SeniorDiscount)));
+            if (!isDoctorItem(items, item)) d = RoundCentavo(ToMoney(ValueAt(items, item, ItemCol::SeniorDiscount).Number()));
         } else if (isDoctorItem(items, item) && !(context.folqDoctorsDiscounted && context.clientName == "FOLQ")) {
             d = db::Currency();
         } else if (pharmacy && !isDoctorItem(items, item)) {
@@ -135,11 +131,11 @@ db::Currency ComputeSlipDiscount(const TextGrid& slips, TextGrid& items, const Q
                 stored = context.pharmacyDiscount(context.slipBox, items.TextMatrix(item, ItemCol::ItemCode));
             d = stored.value_or(db::Currency());
         } else {
-            const double discount = (percent * 0.01) * services::ToDouble(items.TextMatrix(item, ItemCol::GrossAmount));
+            const double discount = (percent * 0.01) * ValueAt(items, item, ItemCol::GrossAmount).Number();
             d = context.wholePercent ? RoundCentavo(ToMoney(discount))
                                      : text::ToCurrency(text::Format(discount, "#####0.00"));
         }
-        items.SetTextMatrix(item, ItemCol::Discount, text::Format(d, "0.00"));
+        SetMoney(items, item, ItemCol::Discount, d, Shown::TwoDecimals);
         total += d;
     }
     return RoundCentavo(total);
@@ -171,7 +167,7 @@ db::Currency ApplyMSSDiscount(const TextGrid& slips, TextGrid& items, int row, c
 {
     const QString ref = slips.TextMatrix(row, SlipCol::Reference);
     if (slips.TextMatrix(row, SlipCol::Mark) != "*") {
-        const int wholePercent = WholeNumber(slips.TextMatrix(row, SlipCol::DiscPercent));
+        const int wholePercent = WholeNumber(ValueAt(slips, row, SlipCol::DiscPercent));
         return RoundCentavo(ToMoney(rowAmount(slips, row).toDouble() * (wholePercent * 0.01)));
     }
     db::Currency total;
@@ -184,9 +180,9 @@ db::Currency ApplyMSSDiscount(const TextGrid& slips, TextGrid& items, int row, c
             const bool procedure = items.TextMatrix(item, ItemCol::Location).isEmpty()
                                    && items.TextMatrix(item, ItemCol::QFSFlag) == "Y";
             const float rate = procedure ? rates.procedures : rates.supplies;
-            d = RoundCentavo(ToMoney(services::ToDouble(items.TextMatrix(item, ItemCol::GrossAmount)) * double(rate)));
+            d = RoundCentavo(ToMoney(ValueAt(items, item, ItemCol::GrossAmount).Number() * double(rate)));
         }
-        items.SetTextMatrix(item, ItemCol::Discount, text::Format(d, "0.00"));
+        SetMoney(items, item, ItemCol::Discount, d, Shown::TwoDecimals);
         total += d;
     }
     return RoundCentavo(total);
@@ -260,8 +256,14 @@ QString LineAmountText(const QString& box, bool creditLine, const QString& payme
 std::optional<EntryMessage> CheckLineAmount(const QString& text, const QString& paymentCode,
                                             const PaymentCodeRules& rules)
 {
-    if (AmountIsWholePayment(paymentCode, rules)) return CheckTypedTotal(text);
-    const std::optional<db::Currency> amount = ReadMoney(text);
+    return CheckLineAmount(CellValue::Typed(text), paymentCode, rules);
+}
+
+std::optional<EntryMessage> CheckLineAmount(const CellValue& value, const QString& paymentCode,
+                                            const PaymentCodeRules& rules)
+{
+    if (AmountIsWholePayment(paymentCode, rules)) return CheckTypedTotal(value);
+    const std::optional<db::Currency> amount = ReadMoney(value);
     if (!amount) return EntryMessage{"Amount entered is not a valid number.", ui::Icon::Exclamation};
     if (*amount <= db::Currency()) return EntryMessage{"Amount must not be equal or less than zero."};
     return std::nullopt;
@@ -274,11 +276,21 @@ struct BeyondLimit
 {
 };
 
-db::Currency counted(const QString& text)
+db::Currency counted(const CellValue& value)
 {
-    const std::optional<db::Currency> value = countedMoney(text);
-    if (!value) throw BeyondLimit();
-    return *value;
+    const std::optional<db::Currency> money = countedMoney(value);
+    if (!money) throw BeyondLimit();
+    return *money;
+}
+
+db::Currency counted(const QString& text) { return counted(CellValue::Typed(text)); }
+
+// A slip line's amount less its discount and, under codes "CO...", its
+// withholding tax.
+db::Currency lineNet(const TextGrid& slips, int row, bool company)
+{
+    const db::Currency withheld = company ? counted(ValueAt(slips, row, SlipCol::WithholdingTax)) : db::Currency();
+    return counted(ValueAt(slips, row, SlipCol::Amount)) - (counted(ValueAt(slips, row, SlipCol::DiscAmount)) + withheld);
 }
 
 struct Sums
@@ -295,33 +307,29 @@ Sums sumLines(const TextGrid& slips, const TextGrid& items, bool cashItemMode, c
     Sums sums;
     if (cashItemMode) {
         for (int item = 1; item < items.Rows(); ++item) {
-            sums.gross += counted(items.TextMatrix(item, ItemCol::GrossAmount));
-            sums.discount += counted(items.TextMatrix(item, ItemCol::Discount));
+            sums.gross += counted(ValueAt(items, item, ItemCol::GrossAmount));
+            sums.discount += counted(ValueAt(items, item, ItemCol::Discount));
         }
         sums.total = sums.gross - sums.discount;
         return sums;
     }
     for (int r = 1; r < slips.Rows(); ++r) {
         if (slips.TextMatrix(r, SlipCol::Reference).isEmpty()) continue;
-        const db::Currency withheld = company ? counted(slips.TextMatrix(r, SlipCol::WithholdingTax)) : db::Currency();
-        sums.total += counted(slips.TextMatrix(r, SlipCol::Amount))
-                      - (counted(slips.TextMatrix(r, SlipCol::DiscAmount)) + withheld);
+        sums.total += lineNet(slips, r, company);
     }
     return sums;
 }
 
-// The text of an amount worked out from the boxes or cells, empty beyond
-// the limit.
-QString limitedText(const std::function<db::Currency()>& amount)
+// An amount worked out from the boxes or cells; nothing beyond the limit.
+std::optional<db::Currency> limited(const std::function<db::Currency()>& amount)
 {
     try {
         const db::Currency value = amount();
-        return withinLimit(value) ? text::FormatNumber(value) : QString();
+        if (withinLimit(value)) return value;
     } catch (const BeyondLimit&) {
-        return QString();
     } catch (const std::overflow_error&) {
-        return QString();
     }
+    return std::nullopt;
 }
 
 } // namespace
@@ -332,15 +340,14 @@ LineTotals ComputeLineTotals(TextGrid& slips, const TextGrid& items, int row, bo
     const bool company = paymentCode.left(2) == "CO";
     LineTotals totals;
     if (cashItemMode) {
-        totals.netText = limitedText(
-            [&] { return counted(boxes.gross) - (counted(boxes.discount) + counted(boxes.withholding)); });
+        const std::optional<db::Currency> net =
+            limited([&] { return counted(boxes.gross) - (counted(boxes.discount) + counted(boxes.withholding)); });
+        totals.netText = net ? text::FormatNumber(*net) : QString();
     } else if (!slips.TextMatrix(row, SlipCol::Reference).isEmpty()) {
-        slips.SetTextMatrix(row, SlipCol::Net, limitedText([&] {
-            const db::Currency withheld = company ? counted(slips.TextMatrix(row, SlipCol::WithholdingTax))
-                                                  : db::Currency();
-            return counted(slips.TextMatrix(row, SlipCol::Amount))
-                   - (counted(slips.TextMatrix(row, SlipCol::DiscAmount)) + withheld);
-        }));
+        if (const std::optional<db::Currency> net = limited([&] { return lineNet(slips, row, company); }))
+            SetMoney(slips, row, SlipCol::Net, *net, Shown::Grouped);
+        else
+            slips.SetTextMatrix(row, SlipCol::Net, QString());
         totals.netText = slips.TextMatrix(row, SlipCol::Net);
     }
 
@@ -350,9 +357,9 @@ LineTotals ComputeLineTotals(TextGrid& slips, const TextGrid& items, int row, bo
         // its amount, discount and net for the receipt, so they stand for
         // all the items, not for the first one typed.
         if (cashItemMode && slips.Rows() > 1) {
-            slips.SetTextMatrix(1, SlipCol::Amount, text::FormatNumber(sums.gross));
-            slips.SetTextMatrix(1, SlipCol::DiscAmount, text::FormatNumber(sums.discount));
-            slips.SetTextMatrix(1, SlipCol::Net, text::FormatNumber(sums.total));
+            SetMoney(slips, 1, SlipCol::Amount, sums.gross, Shown::Grouped);
+            SetMoney(slips, 1, SlipCol::DiscAmount, sums.discount, Shown::Grouped);
+            SetMoney(slips, 1, SlipCol::Net, sums.total, Shown::Grouped);
         }
         totals.total = RoundCentavo(sums.total);
         totals.withinLimit = withinLimit(totals.total);
@@ -401,9 +408,11 @@ std::optional<EntryMessage> CheckWithholdingTax(const QString& box, const QStrin
     return EntryMessage{"Withholding tax must not be greater than Gross Amount!", ui::Icon::Critical};
 }
 
-std::optional<EntryMessage> CheckTypedTotal(const QString& text)
+std::optional<EntryMessage> CheckTypedTotal(const QString& text) { return CheckTypedTotal(CellValue::Typed(text)); }
+
+std::optional<EntryMessage> CheckTypedTotal(const CellValue& value)
 {
-    const std::optional<db::Currency> amount = ReadMoney(text);
+    const std::optional<db::Currency> amount = ReadMoney(value);
     if (!amount) return EntryMessage{"Invalid entry for Total Payment.", ui::Icon::Exclamation};
     if (*amount <= db::Currency())
         return EntryMessage{"Total Payment must not be Zero or less than Zero.", ui::Icon::Exclamation};

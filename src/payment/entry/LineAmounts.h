@@ -11,6 +11,7 @@
 // (totals, senior and classification discounts) also ties to the even
 // centavo; texts written with "0.00" or "#####0.00" round ties away from zero.
 
+#include "payment/entry/CellValues.h"
 #include "payment/entry/Grids.h"
 
 #include "platform/db/Connection.h"
@@ -42,6 +43,8 @@ inline constexpr db::Currency MoneyLimit = db::Currency::fromScaled(999999999999
 // ("0.005" -> 0.01); nothing when the text is not a number or its amount lies
 // beyond MoneyLimit.
 std::optional<db::Currency> ReadMoney(const QString& text);
+// The same of a cell's value.
+std::optional<db::Currency> ReadMoney(const CellValue& value);
 
 // An accepted amount as the check, card and total boxes show it: rounded to
 // the centavo (ReadMoney) in the number format ("1,500.00"); "0.00" for a
@@ -57,6 +60,7 @@ QString CentavoText(const QString& text);
 // Text read as a whole number, a half going to the even neighbour
 // ("12.5" -> 12, "13.5" -> 14); 0 when the text is not numeric.
 int WholeNumber(const QString& text);
+int WholeNumber(const CellValue& value);
 
 // A refused entry: the message to show (no title).
 struct EntryMessage
@@ -171,6 +175,9 @@ QString LineAmountText(const QString& box, bool creditLine, const QString& payme
 // MoneyLimit is refused as no valid number.
 std::optional<EntryMessage> CheckLineAmount(const QString& text, const QString& paymentCode,
                                             const PaymentCodeRules& rules = {});
+// The same check of a line's or item's amount as its cell holds it.
+std::optional<EntryMessage> CheckLineAmount(const CellValue& value, const QString& paymentCode,
+                                            const PaymentCodeRules& rules = {});
 
 // ------------------------------------------------------------ totals
 
@@ -209,6 +216,7 @@ std::optional<EntryMessage> CheckWithholdingTax(const QString& box, const QStrin
 // The check of a total typed into the total box; nullopt when accepted.
 // Also the check of the check and card amounts.
 std::optional<EntryMessage> CheckTypedTotal(const QString& text);
+std::optional<EntryMessage> CheckTypedTotal(const CellValue& value);
 
 // The payment total of the lines as ComputeLineTotals works it out, without
 // writing anything; nullopt when it lies beyond MoneyLimit.

@@ -74,6 +74,34 @@ const std::vector<GridColumn>& ItemColumns()
     return columns;
 }
 
+bool SlipValueColumn(int col)
+{
+    switch (col) {
+    case SlipCol::Net:
+    case SlipCol::Amount:
+    case SlipCol::DiscPercent:
+    case SlipCol::DiscAmount:
+    case SlipCol::WithholdingTax:
+    case SlipCol::CardDiscPercent:
+    case SlipCol::CardPrice: return true;
+    default: return false;
+    }
+}
+
+bool ItemValueColumn(int col)
+{
+    switch (col) {
+    case ItemCol::Quantity:
+    case ItemCol::UnitCost:
+    case ItemCol::GrossAmount:
+    case ItemCol::SeniorDiscount:
+    case ItemCol::Discount:
+    case ItemCol::CardDiscount:
+    case ItemCol::CashPrice: return true;
+    default: return false;
+    }
+}
+
 void InitSlipGrid(TextGrid& slips, const std::vector<GridColumn>& columns)
 {
     slips.Clear(2, int(columns.size()));

@@ -93,6 +93,11 @@ namespace TRCol {
 enum : int { RefNum = 0, Amount = 1, Count = 2 };
 }
 
+// The columns that hold an amount, a percent or a quantity: their cells keep
+// the value beside the text (CellValues.h).
+bool SlipValueColumn(int col);
+bool ItemValueColumn(int col);
+
 // The slip-grid columns every payment screen has (Mark to WithholdingTax),
 // in a table of `count` columns; a screen's own columns come after them.
 std::vector<GridColumn> SharedSlipColumns(int count);

@@ -77,7 +77,7 @@ bool frmManualOREntry::enterCompanyFee()
     writeCurrentLine(SlipCol::Description, description);
     writeCurrentLine(SlipCol::ItemID, itemCode);
     writeCurrentLine(SlipCol::Amount, amount);
-    writeCurrentLine(SlipCol::DiscAmount, "0.00");
+    m_lineBoxes.WriteMoney(SlipCol::DiscAmount, db::Currency(), Shown::TwoDecimals);
     writeCurrentLine(SlipCol::SourceID, fee.Fields("DeptCode").Text());
     txtAccountCode->setText("8");
     txtTransCode->setText("FP");

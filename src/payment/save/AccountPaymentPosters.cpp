@@ -12,7 +12,6 @@ namespace payment {
 namespace {
 
 using Values = services::StoredProcs::PaymentDiscountValues;
-using posting::Money;
 
 // What every statement of these posters carries.
 Values common(const ReceiptSave& save, const QString& receiptNumber)
@@ -142,7 +141,6 @@ void SaveCompanyPaymentLine(ReceiptSave& save, int row, const QString& receiptNu
     const posting::SlipLineCells l = posting::ReadSlipLine(save.Slips(), row);
     const ReceiptEntry& entry = save.Entry();
     db::Currency amount = l.amount;
-    QString withholding = l.withholdingTax;
     db::Currency discount = l.discount;
     const QString lineType = l.code == "FP" ? QStringLiteral("P") : QStringLiteral("C");
     const bool fee = lineType == "P";
@@ -187,16 +185,16 @@ void SaveCompanyPaymentLine(ReceiptSave& save, int row, const QString& receiptNu
     } else {
         discount = db::Currency();
     }
-    const double tax = services::ToDouble(withholding);
+    const double tax = l.withheld;
+    db::Currency withheld;
     if (tax > 0) {
         save.Execute(BuildSavePaymentDiscountSQL(cashSide(-tax, withholdingCode, QString())));
         save.Execute(BuildSavePaymentDiscountSQL(accountSide(tax, "WT", withholdingCode, QString())));
-    } else {
-        withholding = "0";
+        withheld = db::Currency::fromDouble(tax);
     }
     if (amount > db::Currency()) {
         save.Execute(BuildSavePaymentDiscountSQL(cashSide(amount.toDouble(), l.code, l.discountCode)));
-        amount = amount - (discount + Money(withholding));
+        amount = amount - (discount + withheld);
         save.Execute(BuildSavePaymentDiscountSQL(accountSide(amount.toDouble(), "AR", l.code, l.discountCode)));
         printLine(save, l.reference, l.code + l.itemID, l.description, amount, receiptNumber);
     }

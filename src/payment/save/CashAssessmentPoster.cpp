@@ -3,13 +3,14 @@
 #include "PosterValues.h"
 #include "SlipLinePosters.h"
 
+#include "payment/entry/CellValues.h"
 #include "payment/entry/PaymentGrids.h"
 
 #include "session/WorkingValues.h"
-#include "platform/text/Convert.h"
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
 #include "services/LinePostings.h"
+#include "services/Module1.h"
 #include "services/SqlValues.h"
 
 namespace payment {
@@ -22,7 +23,8 @@ QString signedNumber(double value) { return (value >= 0 ? QStringLiteral(" ") : 
 
 struct Item : posting::ItemRow
 {
-    QString cardNum, cardType, cardDiscount;
+    QString cardNum, cardType, cardDiscount;  // the card discount as loaded
+    double cardPercent = 0;                    // the number it holds
     db::Currency cashPrice;
 };
 
@@ -34,12 +36,13 @@ Item readItem(const TextGrid& items, int r, bool discounted)
     it.cardNum = cell(ItemCol::CardNum);
     it.cardType = cell(ItemCol::CardType);
     it.cardDiscount = cell(ItemCol::CardDiscount);
+    it.cardPercent = ValueAt(items, r, ItemCol::CardDiscount).Number();
     // The KRA loaders bring the cash price along; a typed item has none, and
     // then the price is worked out as for every other client instead of
     // failing the save.
-    const QString cashPrice = cell(ItemCol::CashPrice);
-    if (session::Working().ClientName == "KRA" && text::IsNumeric(cashPrice))
-        it.cashPrice = text::ToCurrency(cashPrice);
+    const CellValue cashPrice = ValueAt(items, r, ItemCol::CashPrice);
+    if (session::Working().ClientName == "KRA" && cashPrice.IsNumber())
+        it.cashPrice = cashPrice.MoneyOrZero();
     else
         it.cashPrice = db::Currency::fromDouble(it.gross / it.quantity);
 
@@ -57,7 +60,7 @@ Item readItem(const TextGrid& items, int r, bool discounted)
 // receipt carry it.
 double cardDiscountPerUnit(const Item& it)
 {
-    const double perUnit = it.cashPrice.toDouble() * services::ToDouble(it.cardDiscount) / 100;
+    const double perUnit = it.cashPrice.toDouble() * it.cardPercent / 100;
     return services::ToDouble(text::Format(perUnit, "#####0.00"));
 }
 
@@ -180,7 +183,7 @@ void SaveCashAssessmentLine(ReceiptSave& save, int row, const QString& receiptNu
             save.ReceiptPrinter().AddDetail(it.itemCode, l.reference, it.description, gross, receiptNumber, QString(),
                                      it.quantity, itemDiscount, it.revenue,
                                      db::Currency::fromDouble(perUnitDiscount) * it.quantity, it.cashPrice,
-                                     db::Currency::fromDouble(services::ToDouble(it.cardDiscount)));
+                                     db::Currency::fromDouble(it.cardPercent));
         } else {
             save.ReceiptPrinter().AddDetail(QString(), l.reference, l.description, gross, receiptNumber, QString(),
                                      it.quantity, itemDiscount, it.revenue, db::Currency(), db::Currency(),

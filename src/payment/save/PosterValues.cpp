@@ -1,5 +1,6 @@
 #include "PosterValues.h"
 
+#include "payment/entry/CellValues.h"
 #include "payment/entry/PaymentGrids.h"
 
 #include "session/WorkingValues.h"
@@ -24,14 +25,15 @@ QString PlainNumber(double value) { return services::sql::Number(value); }
 SlipLineCells ReadSlipLine(const TextGrid& slips, int row)
 {
     auto cell = [&](int column) { return slips.TextMatrix(row, column); };
+    auto money = [&](int column) { return ValueAt(slips, row, column).MoneyOrZero(); };
     SlipLineCells l;
     l.reference = cell(SlipCol::Reference);
     l.code = cell(SlipCol::Code);
     l.itemID = cell(SlipCol::ItemID);
     l.description = cell(SlipCol::Description);
-    l.amount = Money(cell(SlipCol::Amount));
+    l.amount = money(SlipCol::Amount);
     l.discountCode = cell(SlipCol::DiscCode);
-    l.discount = Money(cell(SlipCol::DiscAmount));
+    l.discount = money(SlipCol::DiscAmount);
     l.accountCode = cell(SlipCol::AccountCode);
     l.idNum = cell(SlipCol::IDNum);
     l.department = cell(SlipCol::SourceID);
@@ -39,6 +41,7 @@ SlipLineCells ReadSlipLine(const TextGrid& slips, int row)
     l.packageCode = cell(SlipCol::PackageCode);
     l.originalSlip = cell(SlipCol::OriginalSlip);
     l.withholdingTax = cell(SlipCol::WithholdingTax);
+    l.withheld = ValueAt(slips, row, SlipCol::WithholdingTax).Number();
     l.drCr = cell(SlipCol::DrCr);
     l.group = cell(SlipCol::Group);
     l.firstFlag = cell(SlipCol::FeeWithTax);
@@ -49,6 +52,7 @@ SlipLineCells ReadSlipLine(const TextGrid& slips, int row)
 ItemRow ReadItemRow(const TextGrid& items, int row, bool discounted)
 {
     auto cell = [&](int column) { return items.TextMatrix(row, column); };
+    auto value = [&](int column) { return ValueAt(items, row, column); };
     ItemRow i;
     i.revenue = cell(ItemCol::DeptCode);
     i.itemCode = cell(ItemCol::ItemCode);
@@ -62,10 +66,10 @@ ItemRow ReadItemRow(const TextGrid& items, int row, bool discounted)
     i.idNum = cell(ItemCol::AssessIDNum);
     i.assessUser = cell(ItemCol::AssessUser);
     i.stock = cell(ItemCol::HasLocation) == "1";
-    i.quantity = services::ToDouble(cell(ItemCol::Quantity));
+    i.quantity = value(ItemCol::Quantity).Number();
     if (i.quantity == 0) i.quantity = 1;
-    i.gross = services::ToDouble(cell(ItemCol::GrossAmount));
-    if (discounted) i.discount = Money(cell(ItemCol::Discount));
+    i.gross = value(ItemCol::GrossAmount).Number();
+    if (discounted) i.discount = value(ItemCol::Discount).MoneyOrZero();
     return i;
 }
 

@@ -1,21 +1,16 @@
 #pragma once
-// Small readings that the line posters share: amounts typed in the grids as
-// currency, the user and the collection date of the moment, the discount
-// class's name as the receipt prints it, the payor as the records carry it,
-// and a line of the slip grid and a row of the item grid as the posters read
-// them.
+// Small readings that the line posters share: the user and the collection
+// date of the moment, the discount class's name as the receipt prints it,
+// the payor as the records carry it, and a line of the slip grid and a row
+// of the item grid as the posters read them (amounts from the cells' values).
 
 #include "ReceiptSave.h"
 
 #include "platform/db/Currency.h"
-#include "services/Module1.h"
 
 #include <QString>
 
 namespace payment::posting {
-
-// A grid amount as currency: text that is no number reads as 0.
-inline db::Currency Money(const QString& text) { return db::Currency::fromDouble(services::ToDouble(text)); }
 
 // The discount class as the screen lists it is "SC-SENIOR CITIZEN": the name
 // starts at the fourth character.  A shorter text has no name and prints
@@ -43,7 +38,7 @@ inline double PrintedQuantity(const ReceiptSave& save, double quantity)
 QString PlainNumber(double value);
 
 // A line of the slip grid as the posters read it: its texts as typed, its
-// amounts as currency.
+// amounts as the values its cells hold.
 struct SlipLineCells
 {
     QString reference;        // slip or assessment number
@@ -59,7 +54,8 @@ struct SlipLineCells
     QString discountClass;    // "SC-SENIOR CITIZEN"
     QString packageCode;
     QString originalSlip;
-    QString withholdingTax;
+    QString withholdingTax;   // as shown: the records carry the text
+    double withheld = 0;      // the withholding tax it shows
     QString drCr;
     QString group;
     QString firstFlag;        // the fee's "with tax" flag
@@ -88,7 +84,7 @@ struct ItemRow
     QString assessUser;
     bool stock = false;       // a stock item (it has a location)
     double quantity = 1;      // no quantity reads as 1
-    double gross = 0;         // as typed, to the last digit
+    double gross = 0;         // as the cell holds it
     db::Currency discount;    // the item's share of the line's discount
 
     bool isFee() const { return group == "F"; }

@@ -1,5 +1,6 @@
 #include "ReceiptSave.h"
 
+#include "payment/entry/CellValues.h"
 #include "payment/entry/PaymentGrids.h"
 
 #include "session/WorkingValues.h"
@@ -172,7 +173,7 @@ SaveResult ReceiptSave::StoreReceipt()
 {
     SaveResult result;
     m_cashItemMode = m_entry.cashItemMode;
-    m_slipCardDiscount.clear();
+    m_slipCardPercent = 0;
     m_slipCashPrice = db::Currency();
     m_lastRow.clear();
     m_closed.clear();
@@ -208,14 +209,14 @@ SaveResult ReceiptSave::StoreReceipt()
 
         const TextGrid& slips = Slips();
         for (int r = 1; r < slips.Rows(); ++r) {
-            if (services::ToDouble(slips.TextMatrix(r, SlipCol::Amount)) != 0) {
+            if (ValueAt(slips, r, SlipCol::Amount).Number() != 0) {
                 m_lastRow.clear();
                 for (int column : LastRowColumns) m_lastRow << slips.TextMatrix(r, column);
                 if (isCompanyPayment()) m_rowParticulars += slips.TextMatrix(r, SlipCol::Reference) + ";";
                 else m_rowParticulars = slips.TextMatrix(r, SlipCol::Description);
-                m_slipCardDiscount = slips.TextMatrix(r, SlipCol::CardDiscPercent);
-                m_slipCashPrice = money(slips.TextMatrix(r, SlipCol::CardPrice));
-                m_totalNet += money(slips.TextMatrix(r, SlipCol::Net));
+                m_slipCardPercent = ValueAt(slips, r, SlipCol::CardDiscPercent).Number();
+                m_slipCashPrice = ValueAt(slips, r, SlipCol::CardPrice).MoneyOrZero();
+                m_totalNet += ValueAt(slips, r, SlipCol::Net).MoneyOrZero();
 
                 const LineKind kind = DispatchLine(r);
                 const LinePoster* poster = m_posters.Find(kind);
@@ -290,7 +291,7 @@ SaveResult ReceiptSave::StoreReceipt()
     // the screen's mode follow them whatever printing does.
     m_numbering.Commit();
     result.cashItemMode = m_cashItemMode;
-    result.slipCardDiscount = m_slipCardDiscount;
+    result.slipCardPercent = m_slipCardPercent;
     result.slipCashPrice = m_slipCashPrice;
     result.outcome = SaveOutcome::Saved;
     return result;
@@ -378,10 +379,11 @@ void ReceiptSave::WriteReceiptLine(int row, const QString& receiptNumber)
 {
     const TextGrid& slips = Slips();
     auto cell = [&](int column) { return slips.TextMatrix(row, column); };
-    const double cardPercent = services::ToDouble(m_slipCardDiscount);
-    db::Currency gross = money(cell(SlipCol::Amount));
-    db::Currency discount = money(cell(SlipCol::DiscAmount));
-    db::Currency net = money(cell(SlipCol::Net));
+    auto value = [&](int column) { return ValueAt(slips, row, column); };
+    const double cardPercent = m_slipCardPercent;
+    db::Currency gross = value(SlipCol::Amount).MoneyOrZero();
+    db::Currency discount = value(SlipCol::DiscAmount).MoneyOrZero();
+    db::Currency net = value(SlipCol::Net).MoneyOrZero();
     if (!cell(SlipCol::CardNum).isEmpty() && cardPercent != 0) {
         gross = m_entry.SlipManuGross;
         discount = m_entry.SlipManuDiscount;
@@ -390,7 +392,7 @@ void ReceiptSave::WriteReceiptLine(int row, const QString& receiptNumber)
     m_written.AddLine(cell(SlipCol::Reference), net);
     Execute(services::BuildSaveChargeSlipsSQL(
         receiptNumber, cell(SlipCol::Reference), cell(SlipCol::Code), cell(SlipCol::ItemID), gross,
-        cell(SlipCol::DiscCode), wholePercent(services::ToDouble(cell(SlipCol::DiscPercent))), discount, net,
+        cell(SlipCol::DiscCode), wholePercent(value(SlipCol::DiscPercent).Number()), discount, net,
         cell(SlipCol::AccountCode), session::Working().PrincipalOR, services::CurrentEmployeeCode(),
         ReceiptLineParticulars(),
         cell(SlipCol::MSS), cell(SlipCol::DrCr), cell(SlipCol::Group), cell(SlipCol::FromCharge),

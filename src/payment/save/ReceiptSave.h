@@ -156,7 +156,7 @@ struct SaveResult
     QString attempted;        // the last number the save tried to store
     QStringList unprinted;    // stored but not printed
     bool cashItemMode = false;   // the screen's mode after a successful save
-    QString slipCardDiscount;    // of the last posted line
+    double slipCardPercent = 0;  // of the last posted line
     db::Currency slipCashPrice;
     QString error;            // what failed (not shown to the cashier)
     db::Failure failure = db::Failure::Other;  // its kind, for the cause the cashier is told
@@ -220,7 +220,7 @@ public:
     bool ItemizedReceipt() const;
     // The line being posted: its card discount percent (column 28) and cash
     // price (column 29).
-    const QString& SlipCardDiscount() const { return m_slipCardDiscount; }
+    double SlipCardPercent() const { return m_slipCardPercent; }
     db::Currency SlipCashPrice() const { return m_slipCashPrice; }
 
     // The poster kind of a posted line.  A typed line of cash-item mode is a
@@ -288,7 +288,7 @@ protected:
     int SlipCount = 0;
     int SplitLineCount = 0;
     bool m_cashItemMode = false;
-    QString m_slipCardDiscount;
+    double m_slipCardPercent = 0;
     db::Currency m_slipCashPrice;
     // Columns 1, 2, 9, 11 to 16 of the last posted row; empty until one is.
     QStringList m_lastRow;

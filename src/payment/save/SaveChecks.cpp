@@ -2,6 +2,7 @@
 
 #include "payment/entry/PaymentModes.h"
 
+#include "payment/entry/CellValues.h"
 #include "payment/entry/PaymentGrids.h"
 
 #include "platform/text/Convert.h"
@@ -19,16 +20,16 @@ SaveRefusal lineRefusal(const QString& what, int number, const EntryMessage& mes
 
 // The amount box's check on a line's amount as the box held it: a credit
 // line of CA (and, by the rules, CI) holds it negated.
-std::optional<EntryMessage> checkTypedAmount(const QString& amount, bool creditLine, const QString& paymentCode,
+std::optional<EntryMessage> checkTypedAmount(const CellValue& amount, bool creditLine, const QString& paymentCode,
                                              const PaymentCodeRules& rules)
 {
     if (!creditLine || !IsCashPaymentCode(paymentCode, rules)) return CheckLineAmount(amount, paymentCode, rules);
     const std::optional<db::Currency> held = ReadMoney(amount);
     if (!held) return CheckLineAmount(amount, paymentCode, rules);
-    return CheckLineAmount((-*held).toString(), paymentCode, rules);
+    return CheckLineAmount(CellValue(QVariant::fromValue(-*held)), paymentCode, rules);
 }
 
-std::optional<EntryMessage> checkMoney(const QString& amount, const QString& paymentCode)
+std::optional<EntryMessage> checkMoney(const CellValue& amount, const QString& paymentCode)
 {
     if (ReadMoney(amount)) return std::nullopt;
     return CheckLineAmount(amount, paymentCode);
@@ -43,7 +44,7 @@ std::optional<SaveRefusal> CheckLinesToSave(const ReceiptEntry& entry, const Pay
         const TextGrid& slips = *entry.slips;
         for (int r = 1; r < slips.Rows(); ++r) {
             if (slips.TextMatrix(r, SlipCol::Reference).isEmpty()) continue;
-            const QString amount = slips.TextMatrix(r, SlipCol::Amount);
+            const CellValue amount = ValueAt(slips, r, SlipCol::Amount);
             // A loaded slip's amount comes from its department: it only has
             // to be money.  The walk-in purchase's line sums its items.
             const bool typed = slips.TextMatrix(r, SlipCol::Mark) != "*" && !entry.cashItemMode;
@@ -57,7 +58,7 @@ std::optional<SaveRefusal> CheckLinesToSave(const ReceiptEntry& entry, const Pay
         const TextGrid& items = *entry.items;
         for (int r = 1; r < items.Rows(); ++r) {
             if (items.TextMatrix(r, ItemCol::Mark) != "*") continue;
-            if (const auto refused = CheckLineAmount(items.TextMatrix(r, ItemCol::GrossAmount), code))
+            if (const auto refused = CheckLineAmount(ValueAt(items, r, ItemCol::GrossAmount), code))
                 return lineRefusal("Item", r, *refused);
         }
     }
@@ -65,12 +66,6 @@ std::optional<SaveRefusal> CheckLinesToSave(const ReceiptEntry& entry, const Pay
 }
 
 namespace {
-
-// A cell as the save reads it.
-db::Currency savedMoney(const QString& text)
-{
-    return db::Currency::fromDouble(services::ToDouble(text));
-}
 
 SaveRefusal slipRefusal(const QString& text)
 {
@@ -92,7 +87,7 @@ std::optional<SaveRefusal> CheckSlipLines(const ReceiptEntry& entry, const Posti
         const QString reference = slips.TextMatrix(r, SlipCol::Reference);
         const bool loaded = slips.TextMatrix(r, SlipCol::Mark) == "*";
         if (reference.trimmed().isEmpty()) {
-            if (savedMoney(slips.TextMatrix(r, SlipCol::Amount)) == db::Currency()) continue;
+            if (ValueAt(slips, r, SlipCol::Amount).MoneyOrZero() == db::Currency()) continue;
             return slipRefusal(line + QString::number(r)
                                + " has an amount but no charge slip. Please enter the charge slip it pays, or "
                                  "remove the line.");
@@ -107,10 +102,10 @@ std::optional<SaveRefusal> CheckSlipLines(const ReceiptEntry& entry, const Posti
         for (int i = 1; i < items.Rows(); ++i) {
             if (items.TextMatrix(i, ItemCol::SlipRef) != reference) continue;
             ++count;
-            sum += ReadMoney(items.TextMatrix(i, ItemCol::GrossAmount)).value_or(db::Currency());
+            sum += ReadMoney(ValueAt(items, i, ItemCol::GrossAmount)).value_or(db::Currency());
         }
         const bool package = !slips.TextMatrix(r, SlipCol::PackageCode).trimmed().isEmpty();
-        const std::optional<db::Currency> amount = ReadMoney(slips.TextMatrix(r, SlipCol::Amount));
+        const std::optional<db::Currency> amount = ReadMoney(ValueAt(slips, r, SlipCol::Amount));
         const bool removedWhole = count == 0 && amount == db::Currency();
         if (!removedWhole && (count == 0 || (!package && amount != sum)))
             return slipRefusal(line + QString::number(r) + " does not hold the items of slip " + reference
@@ -137,8 +132,7 @@ db::Currency StoredLinesTotal(const ReceiptEntry& entry)
     if (!entry.slips) return total;
     const TextGrid& slips = *entry.slips;
     for (int r = 1; r < slips.Rows(); ++r)
-        if (services::ToDouble(slips.TextMatrix(r, SlipCol::Amount)) != 0)
-            total += savedMoney(slips.TextMatrix(r, SlipCol::Net));
+        if (ValueAt(slips, r, SlipCol::Amount).Number() != 0) total += ValueAt(slips, r, SlipCol::Net).MoneyOrZero();
     return total;
 }
 

@@ -2,10 +2,10 @@
 
 #include "PosterValues.h"
 
+#include "payment/entry/CellValues.h"
 #include "payment/entry/PaymentGrids.h"
 
 #include "session/WorkingValues.h"
-#include "platform/text/Convert.h"
 #include "services/LinePostings.h"
 
 #include <stdexcept>
@@ -20,11 +20,13 @@ void SaveManualLine(ReceiptSave& save, int row, const QString& receiptNumber)
     const PostingRules& rules = save.Posting();
     db::Currency net;
     if (rules.typedLineNet) {
-        const QString netText = save.Slips().TextMatrix(row, SlipCol::Net);
-        if (!text::IsNumeric(netText))
+        const CellValue netValue = ValueAt(save.Slips(), row, SlipCol::Net);
+        if (!netValue.IsNumber())
             throw std::runtime_error(QString("The net amount \"%1\" of line %2 is not a number")
-                                         .arg(netText).arg(row).toStdString());
-        net = text::ToCurrency(netText);
+                                         .arg(save.Slips().TextMatrix(row, SlipCol::Net))
+                                         .arg(row)
+                                         .toStdString());
+        net = netValue.MoneyOrZero();
     }
     const ReceiptEntry& entry = save.Entry();
     const QString payor = entry.payor;

@@ -1,5 +1,6 @@
 #include "TemporaryReceiptSave.h"
 
+#include "payment/entry/CellValues.h"
 #include "payment/entry/PaymentGrids.h"
 
 #include "platform/text/Convert.h"
@@ -24,8 +25,8 @@ db::Currency TemporaryReceiptSave::feeNet() const
     db::Currency net;
     const TextGrid& slips = Slips();
     for (int r = 1; r < slips.Rows(); ++r)
-        if (services::ToDouble(slips.TextMatrix(r, SlipCol::Amount)) != 0 && slips.TextMatrix(r, SlipCol::Code) == "FP")
-            net += money(slips.TextMatrix(r, SlipCol::Net));
+        if (ValueAt(slips, r, SlipCol::Amount).Number() != 0 && slips.TextMatrix(r, SlipCol::Code) == "FP")
+            net += ValueAt(slips, r, SlipCol::Net).MoneyOrZero();
     return net;
 }
 

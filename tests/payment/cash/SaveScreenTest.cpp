@@ -1,6 +1,7 @@
 // The Save of the cash-transaction screen itself: F2 on a payment entered on
 // the screen stores and prints the receipt, shows the change and clears the
 // screen with the next number; a failed save keeps everything on it.
+#include "payment/entry/CellValues.h"
 #include "payment/save/screen/SaveWorld.h"
 
 #include "payment/cash/frmChange.h"
@@ -51,13 +52,13 @@ protected:
                  {SlipCol::Description, "LABORATORY"}, {SlipCol::Net, "500.00"}, {SlipCol::Amount, "500.00"},
                  {SlipCol::AccountCode, "1-01-100"}, {SlipCol::FromCharge, "Y"}, {SlipCol::IDNum, "CASH"},
                  {SlipCol::SourceID, "LB"}})
-            slips.SetTextMatrix(1, column, text);
+            payment::SetSlipCell(slips, 1, column, text);
         // Its one item, as the slip box loads it.
         TextGrid& items = screen->Items();
         for (const auto& [column, text] : std::vector<std::pair<int, QString>>{
                  {ItemCol::Mark, "*"}, {ItemCol::DeptCode, "LB"}, {ItemCol::ItemCode, "LB001"},
                  {ItemCol::Quantity, "1.00"}, {ItemCol::GrossAmount, "500.00"}, {ItemCol::SlipRef, "CS2001"}})
-            items.SetTextMatrix(1, column, text);
+            payment::SetItemCell(items, 1, column, text);
         box("txtTotalAmount")->setText("500.00");
         box("txtTotalPayment")->setText("500.00");
         box("txtCashAmount")->setText("500.00");

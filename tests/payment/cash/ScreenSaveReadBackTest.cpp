@@ -175,6 +175,34 @@ TEST_F(ScreenSave, ACompanysLumpSumIsStoredAndReadBack)
     EXPECT_EQ(box("txtRefNum")->text(), "OR001202I");
 }
 
+// An amount typed with grouping and a third decimal: the line shows it to the
+// centavo, and the receipt stores what the line shows.
+TEST_F(ScreenSave, AnAmountTypedWithGroupingAndMoreDecimalsIsStoredAsTheLineShowsIt)
+{
+    auto* code = screen->findChild<QComboBox*>("cboPaymentCode");
+    code->setFocus();
+    code->setCurrentIndex(2);
+    boxes.answerNext(ui::Answer::Cancel);  // "LUMPSUM - Type of payment?"
+    QTest::keyClick(code, Qt::Key_Return);
+    typeAndLeave("txtIDNum", "C002");
+    backToScreen();
+    typeAndLeave("txtGrossAmount", "1,234.505");
+    EXPECT_EQ(slip(1, SlipCol::Amount), "1,234.51");
+    EXPECT_EQ(slip(1, SlipCol::Net), "1,234.51");
+    EXPECT_EQ(box("txtTotalAmount")->text(), "1,234.51");
+    payCashAndSave("1300");
+    EXPECT_EQ(change, "65.49");
+
+    EXPECT_EQ(rows("select Amount, CashAmount from billing..tbCashORMaster where RefNum = 'OR001201I'",
+                   {"Amount", "CashAmount"}),
+              QStringList({"1234.51|1234.51"}));
+    EXPECT_EQ(rows("select Amount, NetAmount from billing..tbCashChargeSlips where RefNum = 'OR001201I'",
+                   {"Amount", "NetAmount"}),
+              QStringList({"1234.51|1234.51"}));
+    EXPECT_EQ(rows("select Amount from billing..tbBillOpDailyOut where RefNum = 'OR001201I'", {"Amount"}),
+              QStringList({"1234.51"}));
+}
+
 // A company's lump sum, then the outpatient code chosen over it as a
 // cashier corrects herself: the company's code, particulars and line go with
 // the lump sum (they were saved as the outpatient's charge slip C001 of

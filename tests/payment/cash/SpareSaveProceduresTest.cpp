@@ -99,20 +99,21 @@ protected:
     }
 };
 
+// An item's amount counts whole, grouping and all, as the grid shows it.
 TEST_F(ReceiptPrint, ACashCodeListsItemsAndSplitsFeesFromOtherCharges)
 {
     p.item({{ItemCol::DeptCode, "MD"}, {ItemCol::ItemCode, "DR015"}, {ItemCol::Description, "DR. O'HARA"},
             {ItemCol::GrossAmount, "500.00"}});
     p.item({{ItemCol::DeptCode, "LB"}, {ItemCol::ItemCode, ""}, {ItemCol::GrossAmount, "99"}});
     p.item({{ItemCol::DeptCode, "LB"}, {ItemCol::ItemCode, "CBC01"}, {ItemCol::Description, "CBC"},
-            {ItemCol::GrossAmount, "300.5x"}});
+            {ItemCol::GrossAmount, "1,300.50"}});
     testsupport::Recorder rec;
     ReceiptPrintSQL(entry(), "OR001201I", "CASH");
     EXPECT_EQ(rec.texts(),
               QStringList({"spCash_ReceiptPrint 'C01','OR001201I','OR001201I','ACCOUNT RE: ADMISSION #2600123',"
-                           "800.50,'CASH',300.50,500.00,'DR. O''HARA','CBC','','','','','','','','',500.00,300.50,"
+                           "1800.50,'CASH',1300.50,500.00,'DR. O''HARA','CBC','','','','','','','','',500.00,1300.50,"
                            "0.00,0.00,0.00,0.00,0.00,0.00,0.00,0.00,'','','CK-9','MARIA SANTOS'"}));
-    EXPECT_EQ(p.server().count("select * from billing..tbCashReceiptPrint where Total = 800.5"), 1);
+    EXPECT_EQ(p.server().count("select * from billing..tbCashReceiptPrint where Total = 1800.5"), 1);
 }
 
 TEST_F(ReceiptPrint, AnotherCodeListsSlipLinesFromTheSecondSlot)

@@ -1,5 +1,6 @@
 // The amounts of a payment's lines without a window: discounts, nets and
 // totals, the checks of typed amounts, and the modes of payment with change.
+#include "payment/entry/CellValues.h"
 #include "payment/entry/LineAmounts.h"
 #include "payment/entry/PaymentGrids.h"
 #include "payment/entry/PaymentModes.h"
@@ -42,15 +43,15 @@ struct Payment
         InitItemGrid(items, true);
         slips.SetTextMatrix(1, SlipCol::Mark, mark);
         slips.SetTextMatrix(1, SlipCol::Reference, "AS1");
-        slips.SetTextMatrix(1, SlipCol::Amount, amount);
-        slips.SetTextMatrix(1, SlipCol::DiscPercent, percent);
+        payment::SetTyped(slips, 1, SlipCol::Amount, amount);
+        payment::SetTyped(slips, 1, SlipCol::DiscPercent, percent);
         for (size_t i = 0; i < rows.size(); ++i) {
             const int row = i == 0 ? 1 : items.AddRow();
             const Item& it = rows[i];
             items.SetTextMatrix(row, ItemCol::DeptCode, it.dept);
             items.SetTextMatrix(row, ItemCol::ItemCode, it.itemID);
-            items.SetTextMatrix(row, ItemCol::GrossAmount, it.gross);
-            items.SetTextMatrix(row, ItemCol::SeniorDiscount, it.senior);
+            payment::SetTyped(items, row, ItemCol::GrossAmount, it.gross);
+            payment::SetTyped(items, row, ItemCol::SeniorDiscount, it.senior);
             items.SetTextMatrix(row, ItemCol::Location, it.location);
             items.SetTextMatrix(row, ItemCol::QFSFlag, it.qfs);
             items.SetTextMatrix(row, ItemCol::SlipRef, it.ref);
@@ -182,9 +183,9 @@ TEST(LineAmounts, LineNetsAndThePaymentTotal)
     for (size_t i = 0; i < std::size(rows); ++i) {
         const int r = i == 0 ? 1 : slips.AddRow();
         slips.SetTextMatrix(r, SlipCol::Reference, rows[i].ref);
-        slips.SetTextMatrix(r, SlipCol::Amount, rows[i].amount);
-        slips.SetTextMatrix(r, SlipCol::DiscAmount, rows[i].discount);
-        slips.SetTextMatrix(r, SlipCol::WithholdingTax, rows[i].wtax);
+        payment::SetTyped(slips, r, SlipCol::Amount, rows[i].amount);
+        payment::SetTyped(slips, r, SlipCol::DiscAmount, rows[i].discount);
+        payment::SetTyped(slips, r, SlipCol::WithholdingTax, rows[i].wtax);
     }
     LineTotals totals = ComputeLineTotals(slips, items, 1, false, "CA - OUTPATIENT", {});
     EXPECT_EQ(totals.netText, "900.00");
@@ -198,28 +199,28 @@ TEST(LineAmounts, LineNetsAndThePaymentTotal)
     TextGrid company;
     InitSlipGrid(company);
     company.SetTextMatrix(1, SlipCol::Reference, "CO1");
-    company.SetTextMatrix(1, SlipCol::Amount, "1000");
-    company.SetTextMatrix(1, SlipCol::DiscAmount, "0.00");
-    company.SetTextMatrix(1, SlipCol::WithholdingTax, "20.00");
+    payment::SetTyped(company, 1, SlipCol::Amount, "1000");
+    payment::SetTyped(company, 1, SlipCol::DiscAmount, "0.00");
+    payment::SetTyped(company, 1, SlipCol::WithholdingTax, "20.00");
     totals = ComputeLineTotals(company, items, 1, false, "CO", {});
     EXPECT_EQ(company.TextMatrix(1, SlipCol::Net), "980.00");
     EXPECT_EQ(totals.totalText, "980.00");
     EXPECT_EQ(ComputeLineTotals(company, items, 1, false, "CA", {}).totalText, "1,000.00");
 
     // A total ties to the even centavo; a larger discount gives a negative net.
-    company.SetTextMatrix(1, SlipCol::Amount, "0.125");
-    company.SetTextMatrix(1, SlipCol::WithholdingTax, "");
+    payment::SetTyped(company, 1, SlipCol::Amount, "0.125");
+    payment::SetTyped(company, 1, SlipCol::WithholdingTax, "");
     EXPECT_EQ(ComputeLineTotals(company, items, 1, false, "CA", {}).totalText, "0.12");
-    company.SetTextMatrix(1, SlipCol::DiscAmount, "1.125");
+    payment::SetTyped(company, 1, SlipCol::DiscAmount, "1.125");
     EXPECT_EQ(ComputeLineTotals(company, items, 1, false, "CA", {}).totalText, "-1.00");
 
     // Cash-item mode: the sub-total from the boxes, the total from the items,
     // and slip row 1, the purchase's one line, made of the items' sums
     // whatever line 1 had put there.
-    items.SetTextMatrix(1, ItemCol::GrossAmount, "300.00");
-    items.SetTextMatrix(1, ItemCol::Discount, "30.00");
-    items.SetTextMatrix(items.AddRow(), ItemCol::GrossAmount, "1120.50");
-    slips.SetTextMatrix(1, SlipCol::Amount, "300");
+    payment::SetTyped(items, 1, ItemCol::GrossAmount, "300.00");
+    payment::SetTyped(items, 1, ItemCol::Discount, "30.00");
+    payment::SetTyped(items, items.AddRow(), ItemCol::GrossAmount, "1120.50");
+    payment::SetTyped(slips, 1, SlipCol::Amount, "300");
     totals = ComputeLineTotals(slips, items, 2, true, "CA", {"500.00", "50.00", "10"});
     EXPECT_EQ(totals.netText, "440.00");
     EXPECT_EQ(totals.totalText, "1,390.50");

@@ -6,6 +6,7 @@
 // item), CreditLineTest (a credit line negated), LineButtonsTest (Next
 // and removing the only line) and TypedLineTest (the item code and "BN "
 // particulars).
+#include "payment/entry/CellValues.h"
 #include "payment/entry/Grids.h"
 #include "payment/manual/frmManualOREntry.h"
 
@@ -311,7 +312,7 @@ TEST_F(ManualLines, ACompanyPaymentTakesAHospitalBillOrADoctorsFee)
     EXPECT_TRUE(box("txtGrossAmount")->isEnabled());
 
     // The withholding tax of a company line comes back on Edit.
-    screen->Slips().SetTextMatrix(1, SlipCol::WithholdingTax, "10");
+    payment::SetTyped(screen->Slips(), 1, SlipCol::WithholdingTax, "10");
     selectRow("grdSlips", 1);
     click("cmdEdit");
     EXPECT_EQ(box("txtWTax")->text(), "10");

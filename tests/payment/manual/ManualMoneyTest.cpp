@@ -4,6 +4,7 @@
 // grids as a loaded slip or a typed line leaves them.  The percent box and a
 // class that cannot be read, alike on the temporary receipt screen, are in
 // LineMoneyTest.
+#include "payment/entry/CellValues.h"
 #include "ManualMoney.h"
 
 #include "payment/SlipLoader.h"
@@ -58,7 +59,7 @@ TEST_F(ManualMoney, SlipDiscountsGiveDoctorsItemsNothingForAnyClient)
         slipLine("AS1", items);
         box("txtChargeSlip")->setText(c.slip);
         screen->Slips().SetTextMatrix(1, SlipCol::Reference, "AS1");
-        screen->Slips().SetTextMatrix(1, SlipCol::Amount, "1300");
+        payment::SetTyped(screen->Slips(), 1, SlipCol::Amount, "1300");
         chooseClass(c.entry);
         type("txtPercent", c.percent);
         EXPECT_EQ(itemDiscounts(), c.discounts);
@@ -123,7 +124,7 @@ TEST_F(ManualMoney, AmountDiscountAndTaxBoxesRefuseBadEntries)
     typedLine("1000");
     box("txtGrossAmount")->setText("1000");
     box("txtTotalDiscount")->setText("100");
-    screen->Slips().SetTextMatrix(1, SlipCol::DiscAmount, "100");
+    payment::SetTyped(screen->Slips(), 1, SlipCol::DiscAmount, "100");
     size_t before = boxes.shown().size();
     type("txtWTax", "900");
     EXPECT_EQ(boxes.shown().size(), before);

@@ -4,6 +4,7 @@
 // box and the line boxes leave them, the boxes typed into and left, and its
 // receipts opened in the viewer and printed to PDF files.
 
+#include "payment/entry/CellValues.h"
 #include "payment/manual/frmManualOREntry.h"
 
 #include "platform/report/ReportPrinter.h"
@@ -76,7 +77,7 @@ protected:
     void setCells(int row, const std::vector<std::pair<int, QString>>& cells)
     {
         if (slips().Rows() <= row) slips().SetRows(row + 1);
-        for (const auto& [column, text] : cells) slips().SetTextMatrix(row, column, text);
+        for (const auto& [column, text] : cells) payment::SetSlipCell(slips(), row, column, text);
     }
     // Types into a box and leaves it for a field that runs no check.
     void type(const char* name, const QString& text)

@@ -7,6 +7,7 @@
 // discount and the charge slip, an applied temporary receipt, cash and a
 // card.
 
+#include "payment/entry/CellValues.h"
 #include "payment/save/screen/SaveWorld.h"
 
 #include "payment/manual/ManualEntryData.h"
@@ -119,7 +120,7 @@ struct ManualSeriesTraits
                     {ItemCol::Quantity, "1"}, {ItemCol::GrossAmount, gross}, {ItemCol::SlipRef, "CS000305"}});
         const int pr = s.applied.AddRow();
         s.applied.SetTextMatrix(pr, TRCol::RefNum, "PR0000290I");
-        s.applied.SetTextMatrix(pr, TRCol::Amount, "200");
+        payment::SetTyped(s.applied, pr, TRCol::Amount, "200");
     }
 };
 

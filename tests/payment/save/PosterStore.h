@@ -6,6 +6,7 @@
 // leaves nothing behind.  PosterStore is it on the engine alone; the
 // screens' PosterWorld (screen/PosterWorld.h) is it over the Save handler.
 
+#include "payment/entry/CellValues.h"
 #include "StoreWorld.h"
 
 #include "payment/entry/LineAmounts.h"
@@ -81,7 +82,7 @@ struct PosterWorldOf
     {
         TextGrid& items = world.payment.items;
         const int r = items.AddRow();
-        for (const auto& [column, text] : cells) items.SetTextMatrix(r, column, text);
+        for (const auto& [column, text] : cells) payment::SetItemCell(items, r, column, text);
     }
     // Totals and a cash payment of what the lines come to, the exact sum
     // tendered.

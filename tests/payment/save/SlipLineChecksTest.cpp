@@ -3,6 +3,7 @@
 // amounts, no item belongs to a slip that no line pays, no line has an
 // amount without a slip, and the total the payment is checked against is
 // the one the receipt's header stores.
+#include "payment/entry/CellValues.h"
 #include "payment/save/SaveChecks.h"
 
 #include "payment/entry/PaymentGrids.h"
@@ -40,14 +41,14 @@ struct Payment
     void line(int row, const std::vector<std::pair<int, QString>>& cells)
     {
         if (slips.Rows() <= row) slips.SetRows(row + 1);
-        for (const auto& [col, text] : cells) slips.SetTextMatrix(row, col, text);
+        for (const auto& [col, text] : cells) payment::SetSlipCell(slips, row, col, text);
     }
     void item(int row, const QString& slip, const QString& gross)
     {
         if (items.Rows() <= row) items.SetRows(row + 1);
         items.SetTextMatrix(row, ItemCol::Mark, "*");
         items.SetTextMatrix(row, ItemCol::SlipRef, slip);
-        items.SetTextMatrix(row, ItemCol::GrossAmount, gross);
+        payment::SetTyped(items, row, ItemCol::GrossAmount, gross);
     }
 };
 

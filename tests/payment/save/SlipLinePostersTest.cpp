@@ -2,6 +2,7 @@
 // each sends for a table of lines (every client and discount variant), the
 // receipt's print lines, and every one of its statements failing in turn
 // with nothing left behind.
+#include "payment/entry/CellValues.h"
 #include "StoreWorld.h"
 
 #include "payment/entry/LineAmounts.h"
@@ -118,7 +119,7 @@ struct CaseWorld
                                                  {ItemCol::HasLocation, i.stock}, {ItemCol::Location, i.location},
                                                  {ItemCol::RequestDocID, "D001"}, {ItemCol::HospNum, "H000103"},
                                                  {ItemCol::AssessUser, "1001"}, {ItemCol::SlipRef, slip}})
-                items.SetTextMatrix(r, col, text);
+                payment::SetItemCell(items, r, col, text);
         };
         for (const Item& i : c.items) add(c.line.front().second, i);
         for (int n = 0; n < c.otherSlipItems; ++n) add("CS9999", {"LB", "LB009", "OTHER", "1", "10.00", "", "R", "", "", ""});

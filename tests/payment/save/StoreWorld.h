@@ -24,6 +24,7 @@
 // by the tests themselves; the manual OR and temporary receipt series live
 // with their screens' tests.
 
+#include "payment/entry/CellValues.h"
 #include "SaveTerminal.h"
 
 #include "payment/entry/PaymentGrids.h"
@@ -193,13 +194,13 @@ struct Payment
     void line(int row, const std::vector<std::pair<int, QString>>& cells)
     {
         if (slips.Rows() <= row) slips.SetRows(row + 1);
-        for (const auto& [column, text] : cells) slips.SetTextMatrix(row, column, text);
+        for (const auto& [column, text] : cells) payment::SetSlipCell(slips, row, column, text);
     }
     // An item-grid row by column: the empty first row, then new ones.
     void item(const std::vector<std::pair<int, QString>>& cells)
     {
         const int r = items.Rows() == 2 && items.TextMatrix(1, ItemCol::SlipRef).isEmpty() ? 1 : items.AddRow();
-        for (const auto& [column, text] : cells) items.SetTextMatrix(r, column, text);
+        for (const auto& [column, text] : cells) payment::SetItemCell(items, r, column, text);
     }
 
     void completePayment() { Series::CompletePayment(*this); }
@@ -316,7 +317,7 @@ struct CashSeries
                     {ItemCol::Quantity, "1.00"}, {ItemCol::GrossAmount, gross}, {ItemCol::SlipRef, slip}});
         const int pr = p.applied.AddRow();
         p.applied.SetTextMatrix(pr, TRCol::RefNum, "PR0000290I");
-        p.applied.SetTextMatrix(pr, TRCol::Amount, "500");
+        payment::SetTyped(p.applied, pr, TRCol::Amount, "500");
     }
 };
 

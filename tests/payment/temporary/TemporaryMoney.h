@@ -3,6 +3,7 @@
 // classes and their rates, the terminal, a line loaded as a slip leaves it,
 // and what a box's refusal shows.
 
+#include "payment/entry/CellValues.h"
 #include "payment/temporary/frmTemporaryReceipt.h"
 
 #include "platform/ui/ProgramTitle.h"
@@ -62,7 +63,7 @@ protected:
     void loadedLine(const QString& amount, const std::vector<Item>& items)
     {
         slipLine("AS1", std::vector<paymenttest::SlipItem>(items.begin(), items.end()));
-        screen->Slips().SetTextMatrix(1, SlipCol::Amount, amount);
+        payment::SetTyped(screen->Slips(), 1, SlipCol::Amount, amount);
     }
     // What a refusal shows: its message with its icon and no title of its
     // own, the focus kept in the box; an acceptance shows nothing.

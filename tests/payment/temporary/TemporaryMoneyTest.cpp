@@ -3,6 +3,7 @@
 // the modes of payment, with the lines placed in the screen's grids as a
 // loaded slip or a typed line leaves them.  The percent box and a class
 // that cannot be read, alike on the manual OR screen, are in LineMoneyTest.
+#include "payment/entry/CellValues.h"
 #include "TemporaryMoney.h"
 
 #include "support/Recorder.h"
@@ -108,8 +109,8 @@ TEST_F(TemporaryMoney, ClassDiscountsReadTheirRatesSafely)
     ASSERT_NO_FATAL_FAILURE(openWithCode(0));
     loadedLine("0", items);
     screen->Slips().SetTextMatrix(1, SlipCol::Mark, "");
-    screen->Slips().SetTextMatrix(1, SlipCol::Amount, "1000");
-    screen->Slips().SetTextMatrix(1, SlipCol::DiscPercent, "10");
+    payment::SetTyped(screen->Slips(), 1, SlipCol::Amount, "1000");
+    payment::SetTyped(screen->Slips(), 1, SlipCol::DiscPercent, "10");
     chooseClass("C2-MSS CLASS C2");
     EXPECT_EQ(cell(SlipCol::DiscAmount), "100.00");
     EXPECT_EQ(itemDiscounts(), QStringList({"", "", ""}));

@@ -4,6 +4,7 @@
 // receipt viewer that opens is printed and closed), the slips brought in,
 // the payment typed, and what the save stored read back.
 
+#include "payment/entry/CellValues.h"
 #include "TemporarySlipFixture.h"
 
 #include "platform/report/ReportPrinter.h"
@@ -62,7 +63,7 @@ protected:
     }
     void setCells(int row, const std::vector<std::pair<int, QString>>& cells)
     {
-        for (const auto& [column, text] : cells) screen->Slips().SetTextMatrix(row, column, text);
+        for (const auto& [column, text] : cells) payment::SetSlipCell(screen->Slips(), row, column, text);
         screen->ComputeLineTotals(row);
     }
     // A cash payment of one typed line, the emergency room's fee of 500.00

@@ -1,6 +1,7 @@
 // The temporary receipt screen driven as the cashier drives it: real widgets
 // found by object name, keys and clicks, on a server of its own.  What the
 // manual OR screen does alike is in EntryScreenTest.
+#include "payment/entry/CellValues.h"
 #include "TemporaryEntry.h"
 
 #include "payment/temporary/RegisterScreens.h"
@@ -290,7 +291,7 @@ TEST_F(TemporaryEntry, NextEditAndRemoveMoveOverTheLines)
     // option, a discounted line of another code the general one.
     screen->Slips().SetTextMatrix(1, SlipCol::DiscCode, "SM");
     screen->Slips().SetTextMatrix(2, SlipCol::DiscCode, "SC");
-    screen->Slips().SetTextMatrix(2, SlipCol::DiscAmount, "15.00");
+    payment::SetTyped(screen->Slips(), 2, SlipCol::DiscAmount, "15.00");
     selectSlipRow(1);
     click("cmdEdit");
     EXPECT_EQ(screen->CurrentLine(), 1);

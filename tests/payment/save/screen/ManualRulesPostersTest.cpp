@@ -5,6 +5,7 @@
 // under its rules; every statement of each poster failing in turn
 // under the manual rules; and the demo slips saved by both rules, their
 // records read back where the cash receipt's land.
+#include "payment/entry/CellValues.h"
 #include "PosterWorld.h"
 
 #include "payment/save/AssessedItem.h"
@@ -986,8 +987,10 @@ struct DemoWorld
         FakeScreen& s = world.screen;
         s.line(1, {{SlipCol::DiscCode, "SC"}, {SlipCol::DiscAmount, amount}, {SlipCol::MSS, "SC-SENIOR CITIZEN"}});
         for (int r = 1; r < s.items.Rows(); ++r)
-            if (s.items.TextMatrix(r, ItemCol::ItemCode) == itemCode) s.items.SetTextMatrix(r, ItemCol::Discount, amount);
-        const db::Currency net = posting::Money(s.slips.TextMatrix(1, SlipCol::Amount)) - posting::Money(amount);
+            if (s.items.TextMatrix(r, ItemCol::ItemCode) == itemCode)
+                payment::SetTyped(s.items, r, ItemCol::Discount, amount);
+        const db::Currency net = payment::ValueAt(s.slips, 1, SlipCol::Amount).MoneyOrZero()
+                                 - payment::CellValue::Typed(amount).MoneyOrZero();
         s.line(1, {{SlipCol::Net, services::sql::Money(net)}});
         pay(services::sql::Money(net));
     }

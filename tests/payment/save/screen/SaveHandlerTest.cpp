@@ -3,6 +3,7 @@
 // it, the receipts printed, the screen cleared with the next number, and the
 // screen's own numbering.  The statements of the save are the engine's
 // (../ReceiptSaveTest.cpp).
+#include "payment/entry/CellValues.h"
 #include "SaveWorld.h"
 
 #include "lookups/clsOfficialReceipt.h"
@@ -164,7 +165,7 @@ TEST(ReceiptSave, HandlerChecksQuestionsAndAdmissionWarnings)
          [](FakeScreen& s) { s.slips.SetTextMatrix(2, SlipCol::FromCharge, ""); },
          {NotSavedMessage}, {"disable total"}, ""},
         {"a typed line of amount 0 is refused",
-         [](FakeScreen& s) { s.slips.SetTextMatrix(2, SlipCol::Mark, ""); s.slips.SetTextMatrix(2, SlipCol::Amount, "0"); },
+         [](FakeScreen& s) { s.slips.SetTextMatrix(2, SlipCol::Mark, ""); payment::SetTyped(s.slips, 2, SlipCol::Amount, "0"); },
          {"Line 2: Amount must not be equal or less than zero."}, {"disable total"}, ""},
         // A package has no poster here: posted, it would fail the save.
         {"a loaded slip of amount 0 is not posted",
@@ -259,8 +260,8 @@ TEST(ReceiptSave, CashItemModeSurvivesAFailedSave)
     for (const auto& [gross, discount] : {std::pair{"1000.00", "100.00"}, std::pair{"500.00", ""}}) {
         const int r = world.screen.items.AddRow();
         world.screen.items.SetTextMatrix(r, ItemCol::Mark, "*");
-        world.screen.items.SetTextMatrix(r, ItemCol::GrossAmount, gross);
-        world.screen.items.SetTextMatrix(r, ItemCol::Discount, discount);
+        payment::SetTyped(world.screen.items, r, ItemCol::GrossAmount, gross);
+        payment::SetTyped(world.screen.items, r, ItemCol::Discount, discount);
     }
     MessageBoxScript boxes;
     {
