@@ -37,8 +37,7 @@ public:
     TenderRules Tendering() override { return ManualTender; }
     void ShowTender(const Tender& tender) override
     {
-        f.txtCashTendered->setText(tender.tenderedText);
-        f.txtChange->setText(tender.changeText);
+        f.m_tender.ShowTender(tender);
     }
 
 private:

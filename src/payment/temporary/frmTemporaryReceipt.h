@@ -24,12 +24,8 @@ public:
     bool Load();
 
 protected:
-    ReceiptSeries currentSeries() const override { return TemporarySeries(); }
     const std::vector<GridColumn>& slipColumns() const override { return SlipColumns(); }
     QString paymentCodeHint() const override { return PaymentCodeHint; }
-    // The PR box always holds a number of the series: one outside it is
-    // kept from being left without a word.
-    bool tellsNumberOutsideSeries() const override { return false; }
     PaymentCodeRules paymentCodeRules() const override { return TemporaryCodes; }
     AmountRules amountRules() const override;
     // A new line's transaction code waits for its slip; the slip box is
