@@ -38,8 +38,9 @@
 
 namespace payment {
 
-PaymentScreen::PaymentScreen(const char* name, const QString& caption, ReceiptNumberBox::Rules number, QWidget* parent)
-    : QWidget(parent), m_number(std::move(number)), m_temporaryReceipts(m_trList, caption)
+PaymentScreen::PaymentScreen(const char* name, const QString& caption, ReceiptNumberBox::Rules number,
+                             PayorDetails::Rules details, QWidget* parent)
+    : QWidget(parent), m_number(std::move(number)), m_details(std::move(details)), m_temporaryReceipts(m_trList, caption)
 {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(caption);
@@ -123,11 +124,7 @@ ReceiptEntry PaymentScreen::SaveEntry()
     e.totalAmount = txtTotalAmount->text();
     m_tender.Fill(e);
     e.transCode = txtTransCode->text();
-    e.payorRoomID = PayorRoomID;
-    e.payorHospnum = PayorHospNum;
-    e.payorAddress = PayorAddress;
-    e.payorCompany = PayorCompany;
-    e.payorDcrDate = PayorDcrDate;
+    m_details.Fill(e);
     e.slips = &m_slips;
     e.items = &m_items;
     e.appliedReceipts = &m_trList;
@@ -338,7 +335,7 @@ void PaymentScreen::clearEntryFields()
     if (txtTRAmount) txtTRAmount->clear();
     if (txtSearch) txtSearch->clear();
     m_tender.ShowServerDay();
-    clearOtherInfo();
+    m_details.Clear();
     // The payor box's slip belonged to the payment just cleared.
     PayorBoxSlip.clear();
     m_entryCode.clear();
@@ -361,7 +358,7 @@ void PaymentScreen::leaveEntryOfOtherKind(const QString& code)
         cboClass->setCurrentIndex(0);
         clearOwnLineBoxes(false);
     }
-    clearOtherInfo();
+    m_details.Clear();
     CompanyClass.clear();
     PayorBoxSlip.clear();
     m_isCashItemMode = false;
@@ -483,15 +480,18 @@ QWidget* PaymentScreen::buildInformation()
     g->setContentsMargins(0, 0, 0, 0);
     txtTotalHospbill = ui::box(nullptr, "txtTotalHospbill", true);
     txtCollector = ui::box(nullptr, "txtCollector", true);
-    txtCreditLimit = ui::box(nullptr, "txtCreditLimit", true);
+    QLineEdit* creditLimit = m_details.BuildCreditLimit();
     txtAccountName = ui::box(nullptr, "txtAccountName", true);
+    // The details fill the company and the payor block's account box, built
+    // before this block.
+    m_details.Show(txtAccountName, txtAccountNum);
     txtCollectionDate = ui::box(nullptr, "txtCollectionDate", true);
     txtShift = ui::box(nullptr, "txtShift", true);
     // Locked boxes are read, not typed in: Enter and Tab pass them by.
-    for (QLineEdit* locked : {txtTotalHospbill, txtCollector, txtCreditLimit, txtAccountName, txtCollectionDate, txtShift})
+    for (QLineEdit* locked : {txtTotalHospbill, txtCollector, creditLimit, txtAccountName, txtCollectionDate, txtShift})
         locked->setFocusPolicy(Qt::ClickFocus);
     ui::addLabelledRow(g, 0, 0, {{"Total Hospital Bills", txtTotalHospbill}, {"User", txtCollector}});
-    ui::addLabelledRow(g, 1, 0, {{"Credit Limit", txtCreditLimit}, {"Comp.", txtAccountName}});
+    ui::addLabelledRow(g, 1, 0, {{"Credit Limit", creditLimit}, {"Comp.", txtAccountName}});
     ui::addLabelledRow(g, 2, 0, {{"Collection Date", txtCollectionDate}, {"Shift", txtShift}});
     return block;
 }

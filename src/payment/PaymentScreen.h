@@ -13,6 +13,7 @@
 #include "PaymentLists.h"
 #include "payment/entry/PaymentModes.h"
 #include "payment/entry/ReceiptEntry.h"
+#include "PayorDetails.h"
 #include "ReceiptNumberBox.h"
 #include "TenderBoxes.h"
 #include "SlipLoader.h"
@@ -171,8 +172,8 @@ public:
     // (PayorLookups.cpp, SlipEntry.cpp); each screen's hooks below say where
     // it differs.
 
-    // The payor's other details (LoadOtherInfo), kept for the save.
-    QString PayorRoomID, PayorHospNum, PayorAddress, PayorCompany, PayorDcrDate;
+    // The payor's other details the look-ups found, kept for the save.
+    PayorDetails& Details() { return m_details; }
     // The payor-box text kept as a slip number when it was loaded as one:
     // PayorSlipNumber on the manual OR screen, PayorSlip (LookedUpSlip where
     // its payor check looks a name up) on the temporary receipt screen.  It
@@ -223,9 +224,6 @@ public:
     bool SearchCompanyAccount();
     // An admission typed into a company payment's slip box ("I" in-patient).
     bool SearchAdmissionForCompany(const QString& patientType);
-    // The payor's other details; without a row nothing of the previous
-    // payor stays.
-    void LoadOtherInfo(const QString& idNum);
 
 protected:
     // The checks of the payor's boxes as they are left; false keeps the focus.
@@ -261,17 +259,12 @@ protected:
     virtual void showPayorBill();
     // A company code taken without a look-up (true: handled).
     virtual bool companyShortcut() { return false; }
-    // The account box filled with the hospital number rather than the
-    // account number from the other details.
-    virtual bool accountBoxTakesHospNum() const { return false; }
     virtual void afterOwnAccountBill() {}
     // Whether the payor box's text is tried as a slip number.
     virtual bool payorBoxTriesSlip() = 0;
     // The ID box's look-up shows the bill of what the box holds once it is
     // over, found or not (else only a found payor's bill is shown).
     virtual bool billAfterEveryIDLookup() const { return false; }
-    // A payor's credit limit that is Null shows as nothing (else "OPEN").
-    virtual bool nullCreditLimitEmpty() const { return false; }
     // What a deposit's particulars name ("PAYMENT FOR ...").
     virtual QString paymentForName() const { return QString(); }
     // The slip line's columns of the screen's own beyond the shared ones.
@@ -317,7 +310,8 @@ protected:
     LoadedSlip m_slip;
 
 protected:
-    PaymentScreen(const char* name, const QString& caption, ReceiptNumberBox::Rules number, QWidget* parent);
+    PaymentScreen(const char* name, const QString& caption, ReceiptNumberBox::Rules number,
+                  PayorDetails::Rules details, QWidget* parent);
 
     virtual const std::vector<GridColumn>& slipColumns() const = 0;
     // The status-bar hint of the payment-code list.
@@ -569,6 +563,8 @@ protected:
 
     // The OR or PR number the payment is stored under.
     ReceiptNumberBox m_number;
+    // The payor's other details and the credit limit they show.
+    PayorDetails m_details;
     // The modes of payment, the tender and the total payment.
     TenderBoxes m_tender;
 
@@ -607,7 +603,6 @@ protected:
     // Information block.
     QLineEdit* txtTotalHospbill = nullptr;
     QLineEdit* txtCollector = nullptr;
-    QLineEdit* txtCreditLimit = nullptr;
     QLineEdit* txtAccountName = nullptr;
     QLineEdit* txtCollectionDate = nullptr;
     QLineEdit* txtShift = nullptr;
@@ -669,8 +664,6 @@ private:
     // the screen goes with it.
     void forgetCompany();
     void forgetPatient();
-    // The payor's other details and the boxes they fill, emptied.
-    void clearOtherInfo();
     std::unique_ptr<lookups::clsAssess> m_assessSearch;
     QWidget* m_focusAfterCheck = nullptr;
 };

@@ -65,10 +65,18 @@ namespace {
 const QString PaymentCodeHint = "[C] Cash Transactions | [D] Deposit | [P] Partial Payment | [I] Inpatient - Bills | "
                                 "[O] Outpatient - Bills | [L] Lumpsum Payments | [V] Company Payments";
 
+bool isCashCode(const QString& code)
+{
+    return code.startsWith("CA") || code.startsWith("CI");
+}
+
 } // namespace
 
 frmDataEntry::frmDataEntry(QWidget* parent)
-    : PaymentScreen("frmDataEntry", "OR Data Entry", {.series = [this] { return chosenSeries(); }}, parent)
+    : PaymentScreen("frmDataEntry", "OR Data Entry", {.series = [this] { return chosenSeries(); }},
+                    // Under the cash codes the account box takes the payor's
+                    // hospital number.
+                    {.accountBoxTakesHospNum = [this] { return isCashCode(cboPaymentCode->currentText()); }}, parent)
 {
     buildLayout();
     InitTable();
@@ -522,7 +530,7 @@ void frmDataEntry::pharmacyDiscount()
             HospitalBillAmount = billText(lookups::MainFunctions().GetPatientHospitalBillOnly(admission));
             txtGrossAmount->setText(HospitalBillAmount);
         } else {
-            txtTotalHospbill->setText(billText(lookups::MainFunctions().GetPatientHospitalBill(admission, PayorHospNum)));
+            txtTotalHospbill->setText(billText(lookups::MainFunctions().GetPatientHospitalBill(admission, m_details.HospNum())));
             txtGrossAmount->setText(txtTotalHospbill->text());
         }
     } catch (const db::DbException& e) {
@@ -635,15 +643,6 @@ bool frmDataEntry::keyPress(QObject* watched, QKeyEvent* key)
 
 // ---------------------------------------------------------------- payor
 
-namespace {
-
-bool isCashCode(const QString& code)
-{
-    return code.startsWith("CA") || code.startsWith("CI");
-}
-
-} // namespace
-
 void frmDataEntry::beforeDepositQuestion()
 {
     const QString code = cboPaymentCode->currentText();
@@ -704,11 +703,6 @@ bool frmDataEntry::companyShortcut()
     txtChargeSlip->setText("P1000");
     txtTransCode->setText("CP");
     return true;
-}
-
-bool frmDataEntry::accountBoxTakesHospNum() const
-{
-    return isCashCode(cboPaymentCode->currentText());
 }
 
 void frmDataEntry::afterOwnAccountBill()

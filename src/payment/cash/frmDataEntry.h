@@ -119,7 +119,6 @@ protected:
     void afterDepositFound() override;
     void showPayorBill() override;
     bool companyShortcut() override;
-    bool accountBoxTakesHospNum() const override;
     void afterOwnAccountBill() override;
     bool payorBoxTriesSlip() override;
     QString paymentForName() const override { return PaymentForName; }

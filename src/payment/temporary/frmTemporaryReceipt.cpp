@@ -13,7 +13,9 @@ frmTemporaryReceipt::frmTemporaryReceipt(QWidget* parent)
     : PaymentScreen("frmTemporaryReceipt", "Temporary Receipt Entry",
                     // The PR box always holds a number of the series: one
                     // outside it is kept from being left without a word.
-                    {.series = [] { return TemporarySeries(); }, .tellsNumberOutsideSeries = false}, parent)
+                    {.series = [] { return TemporarySeries(); }, .tellsNumberOutsideSeries = false},
+                    // A payor's Null credit limit shows nothing.
+                    {.nullCreditLimitEmpty = true}, parent)
 {
     buildEntryScreen("PR Number", false, nullptr);
     bindMoneyBoxes();
