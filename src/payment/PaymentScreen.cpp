@@ -20,7 +20,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -31,7 +30,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
-#include <QTimer>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -40,8 +38,9 @@
 
 namespace payment {
 
-PaymentScreen::PaymentScreen(const char* name, const QString& caption, QWidget* parent)
-    : QWidget(parent), m_temporaryReceipts(m_trList, caption)
+PaymentScreen::PaymentScreen(const char* name, const QString& caption, ReceiptNumberBox::Rules number,
+                             PayorDetails::Rules details, QWidget* parent)
+    : QWidget(parent), m_number(std::move(number)), m_details(std::move(details)), m_temporaryReceipts(m_trList, caption)
 {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(caption);
@@ -61,7 +60,7 @@ QColor PaymentScreen::FocusColor(int flag)
 void PaymentScreen::takeKeysFirst()
 {
     // The screen's locked boxes that still show where the focus is.
-    for (QLineEdit* locked : {txtCollectionDate, txtShift, txtCollector, txtTotalAmount, txtChange})
+    for (QLineEdit* locked : {txtCollectionDate, txtShift, txtCollector, txtTotalAmount, m_tender.Change()})
         if (locked) locked->setProperty(ui::EntryBehaviour::LockedFocusColourProperty, true);
     ui::EntryBehaviour::install(this);
     qApp->installEventFilter(this);
@@ -76,9 +75,8 @@ void PaymentScreen::showEvent(QShowEvent* event)
 void PaymentScreen::Activate()
 {
     if (!m_loaded) return;
-    fillReceiptNumber();
-    dtpCheckDate->setDate(ServerDay());
-    dtpCardDate->setDate(ServerDay());
+    m_number.FillWhenEmpty(this);
+    m_tender.ShowServerDay();
 }
 
 void PaymentScreen::closeEvent(QCloseEvent* event)
@@ -117,30 +115,16 @@ ReceiptEntry PaymentScreen::SaveEntry()
 {
     ReceiptEntry e;
     e.payor = txtPatientName->text();
-    e.receiptNumber = txtRefNum->text();
+    e.receiptNumber = m_number.Text();
     e.paymentCode = cboPaymentCode->currentText();
     e.idNum = txtIDNum->text();
     e.accountNum = txtAccountNum->text();
     e.accountName = txtAccountName->text();
     e.particulars = txtParticulars->toPlainText();
     e.totalAmount = txtTotalAmount->text();
-    e.totalPayment = txtTotalPayment->text();
-    e.cashAmount = txtCashAmount->text();
-    e.cashTendered = txtCashTendered->text();
-    e.checkAmount = txtCheckAmount->text();
-    e.checkNum = txtCheckNum->text();
-    e.draweeBank = txtDraweeBank->text();
-    e.checkDate = dtpCheckDate->date();
-    e.cardAmount = txtCardAmount->text();
-    e.card = cboCard->currentText();
-    e.approval = txtApproval->text();
-    e.cardDate = dtpCardDate->date();
+    m_tender.Fill(e);
     e.transCode = txtTransCode->text();
-    e.payorRoomID = PayorRoomID;
-    e.payorHospnum = PayorHospNum;
-    e.payorAddress = PayorAddress;
-    e.payorCompany = PayorCompany;
-    e.payorDcrDate = PayorDcrDate;
+    m_details.Fill(e);
     e.slips = &m_slips;
     e.items = &m_items;
     e.appliedReceipts = &m_trList;
@@ -149,7 +133,7 @@ ReceiptEntry PaymentScreen::SaveEntry()
 
 void PaymentScreen::SetReceiptNumber(const QString& number)
 {
-    txtRefNum->setText(number);
+    m_number.Show(number);
 }
 
 void PaymentScreen::DisableTotalAmount()
@@ -171,12 +155,7 @@ void PaymentScreen::FocusSlipBoxForSave()
 
 void PaymentScreen::FocusPaymentBox(PaymentBox box)
 {
-    QLineEdit* target = box == PaymentBox::CashAmount     ? txtCashAmount
-                        : box == PaymentBox::CashTendered ? txtCashTendered
-                        : box == PaymentBox::CheckAmount  ? txtCheckAmount
-                        : box == PaymentBox::CardAmount   ? txtCardAmount
-                                                          : nullptr;
-    if (target && target->isVisible() && target->isEnabled()) target->setFocus();
+    m_tender.Focus(box);
 }
 
 void PaymentScreen::ResetAfterSave()
@@ -188,7 +167,7 @@ void PaymentScreen::ResetAfterSave()
     txtGrossAmount->setEnabled(true);
     txtTotalHospbill->clear();
     cboPaymentCode->setFocus();
-    txtRefNum->setText(FindNextReceiptNumber());
+    m_number.Show(m_number.FindNext());
 }
 
 bool PaymentScreen::HoldsPayment() const
@@ -206,8 +185,7 @@ void PaymentScreen::focusWork(QObject* watched, QEvent* event)
 {
     if (watched == cboPaymentCode && event->type() == QEvent::FocusIn) setStatus(paymentCodeHint());
     if (watched == cboPaymentCode && event->type() == QEvent::FocusOut) setStatus(QString());
-    if (watched == txtRefNum && event->type() == QEvent::FocusIn && txtRefNum->text().trimmed().isEmpty())
-        txtRefNum->setText(currentSeries().Current());
+    if (watched == m_number.Box() && event->type() == QEvent::FocusIn) m_number.Entered();
 }
 
 // ---------------------------------------------------------------- load
@@ -237,7 +215,7 @@ bool PaymentScreen::loadEntryScreen(const QString& screenName, const QStringList
         m_isResetting = true;
         const auto loaded = qScopeGuard([this] { m_isResetting = false; });
         if (!readLists(screenName, [this] {
-                LoadCards();
+                m_tender.FillCards(CardChoice::Every);
                 fillDiscountClasses();
             })) {
             CloseEntryConnection(m_entryConnection);
@@ -249,23 +227,9 @@ bool PaymentScreen::loadEntryScreen(const QString& screenName, const QStringList
         showWorkingValues();
         InitTable();
     }
-    fillReceiptNumber();
+    m_number.FillWhenEmpty(this);
     m_loaded = true;
     return true;
-}
-
-void PaymentScreen::LoadCards()
-{
-    fillCards(CardChoice::Every);
-}
-
-void PaymentScreen::fillCards(CardChoice choice)
-{
-    const QStringList cards = LoadCardNames(*session::Working().DBConnection, choice);
-    cboCard->clear();
-    cboCard->addItem(QString());
-    cboCard->addItems(cards);
-    cboCard->setCurrentIndex(0);
 }
 
 QStringList PaymentScreen::fillDiscountClasses()
@@ -301,22 +265,7 @@ bool PaymentScreen::serverStep(const std::function<void()>& step)
 
 QString PaymentScreen::FindNextReceiptNumber()
 {
-    return FindNextFreeNumber(currentSeries());
-}
-
-void PaymentScreen::fillReceiptNumber()
-{
-    if (txtRefNum->text().trimmed().isEmpty()) serverStep([this] { txtRefNum->setText(FindNextReceiptNumber()); });
-}
-
-bool PaymentScreen::validateRefNum()
-{
-    ReceiptSeries series = currentSeries();
-    const ReceiptSeries::Check check = series.Validate(txtRefNum->text(), LookUpStoredReceipt);
-    txtRefNum->setText(check.text);
-    if (!check.usedMessage.isEmpty()) ui::MsgBox(check.usedMessage, ui::Buttons::OKOnly, ui::Icon::Information);
-    if (!check.invalidMessage.isEmpty() && tellsNumberOutsideSeries()) ui::MsgBox(check.invalidMessage, ui::Buttons::OKOnly, ui::Icon::Information);
-    return check.accepted();
+    return m_number.FindNext();
 }
 
 // ---------------------------------------------------------------- reset
@@ -334,7 +283,7 @@ void PaymentScreen::reset()
         m_isResetting = true;
         const auto resetDone = qScopeGuard([this] { m_isResetting = false; });
         ResetEntry();
-        fillReceiptNumber();
+        m_number.FillWhenEmpty(this);
         cboPaymentCode->setEnabled(true);
         cboPaymentCode->setCurrentIndex(0);
         cboPaymentCode->setFocus();
@@ -342,7 +291,7 @@ void PaymentScreen::reset()
     txtGrossAmount->setEnabled(true);
     txtTotalHospbill->clear();
     // The change of the payment given up goes with it.
-    txtChange->clear();
+    m_tender.Change()->clear();
     afterReset();
 }
 
@@ -352,7 +301,7 @@ void PaymentScreen::ResetEntry()
     choosePaymentCode();
     clearEntryFields();
     txtAccountNum->setEnabled(true);
-    reloadCards(CardChoice::Every);
+    m_tender.ReloadCards(CardChoice::Every, windowTitle());
     InitSlipTable();
     InitTable();
 }
@@ -364,7 +313,7 @@ void PaymentScreen::clearEntryFields()
     optNone->setChecked(true);
     txtIDNum->clear();
     txtIDNum->setEnabled(true);
-    for (QLineEdit* e : {txtAccountNum, txtAccountName, txtPatientName, txtRefNum, txtChargeSlip, txtAccountCode})
+    for (QLineEdit* e : {txtAccountNum, txtAccountName, txtPatientName, m_number.Box(), txtChargeSlip, txtAccountCode})
         e->clear();
     txtTransCode->clear();
     txtTransCode->setEnabled(false);
@@ -378,20 +327,15 @@ void PaymentScreen::clearEntryFields()
         txtWTax->clear();
         txtWTax->setEnabled(false);
     }
-    for (QLineEdit* e : {txtTotalDiscount, txtNetAmount, txtTotalAmount, txtCashTendered, txtDraweeBank, txtCheckNum})
-        e->clear();
-    if (resetEmptiesChange()) txtChange->clear();
+    for (QLineEdit* e : {txtTotalDiscount, txtNetAmount, txtTotalAmount}) e->clear();
     cboClass->setEnabled(true);
     cboClass->setCurrentIndex(0);
-    txtCheckAmount->clear();
-    cboCard->clear();
-    for (QLineEdit* e : {txtCardAmount, txtApproval, txtCashAmount, txtTotalPayment}) e->clear();
+    m_tender.Clear(resetEmptiesChange());
     m_temporaryReceipts.Clear();
     if (txtTRAmount) txtTRAmount->clear();
     if (txtSearch) txtSearch->clear();
-    dtpCheckDate->setDate(ServerDay());
-    dtpCardDate->setDate(ServerDay());
-    clearOtherInfo();
+    m_tender.ShowServerDay();
+    m_details.Clear();
     // The payor box's slip belonged to the payment just cleared.
     PayorBoxSlip.clear();
     m_entryCode.clear();
@@ -414,7 +358,7 @@ void PaymentScreen::leaveEntryOfOtherKind(const QString& code)
         cboClass->setCurrentIndex(0);
         clearOwnLineBoxes(false);
     }
-    clearOtherInfo();
+    m_details.Clear();
     CompanyClass.clear();
     PayorBoxSlip.clear();
     m_isCashItemMode = false;
@@ -444,7 +388,7 @@ void PaymentScreen::buildEntryScreen(const QString& numberCaption, bool withhold
     top->addWidget(buildTabs({"&Edit Line", "&Remove Line", "&Remove Line"}, true, totalFont), 3);
 
     // The three payment kinds side by side, as on the form.
-    QGroupBox* mode = buildModeOfPaymentInRow();
+    QGroupBox* mode = m_tender.BuildInRow();
     // "Total Payment" over its box and the two buttons, in the corner.
     auto* totals = static_cast<QBoxLayout*>(buildTotals(13.5));
     totals->setDirection(QBoxLayout::TopToBottom);
@@ -488,18 +432,6 @@ void PaymentScreen::bindLineBoxes()
     });
 }
 
-QWidget* PaymentScreen::buildNumberBox()
-{
-    txtRefNum = ui::box(nullptr, "txtRefNum", true);
-    txtRefNum->setStyleSheet("QLineEdit { color: red; background: #FFFFC0; }");
-    QFont number("Arial", 12);
-    number.setBold(true);
-    txtRefNum->setFont(number);
-    // The number box keeps its own colours when it has the focus.
-    txtRefNum->setProperty(ui::EntryBehaviour::NoEntryBehaviourProperty, true);
-    return txtRefNum;
-}
-
 QWidget* PaymentScreen::buildPayor(const QString& numberCaption)
 {
     auto* block = new QWidget;
@@ -508,8 +440,8 @@ QWidget* PaymentScreen::buildPayor(const QString& numberCaption)
 
     auto* caption = new QLabel(numberCaption);
     caption->setStyleSheet("QLabel { color: red; font-weight: bold; }");
-    buildNumberBox();
-    txtRefNum->setMaxLength(10);
+    QLineEdit* number = m_number.Build();
+    number->setMaxLength(10);
     cboPaymentCode = ui::named<QComboBox>(nullptr, "cboPaymentCode");
     lblAdmission = ui::named<QLabel>(nullptr, "lblAdmission", "Admission No.");
     txtIDNum = ui::box(nullptr, "txtIDNum");
@@ -517,7 +449,7 @@ QWidget* PaymentScreen::buildPayor(const QString& numberCaption)
     txtPatientName = ui::box(nullptr, "txtPatientName");
 
     g->addWidget(caption, 0, 0);
-    g->addWidget(txtRefNum, 0, 1, 1, 3);
+    g->addWidget(number, 0, 1, 1, 3);
     ui::addLabelled(g, 1, 0, "Payment Code", cboPaymentCode, 3);
     ui::addLabelledRow(g, 2, 0, {{lblAdmission, txtIDNum}, {"Acct  No.", txtAccountNum}});
     ui::addLabelled(g, 3, 0, "PAYOR", txtPatientName, 3);
@@ -548,15 +480,18 @@ QWidget* PaymentScreen::buildInformation()
     g->setContentsMargins(0, 0, 0, 0);
     txtTotalHospbill = ui::box(nullptr, "txtTotalHospbill", true);
     txtCollector = ui::box(nullptr, "txtCollector", true);
-    txtCreditLimit = ui::box(nullptr, "txtCreditLimit", true);
+    QLineEdit* creditLimit = m_details.BuildCreditLimit();
     txtAccountName = ui::box(nullptr, "txtAccountName", true);
+    // The details fill the company and the payor block's account box, built
+    // before this block.
+    m_details.Show(txtAccountName, txtAccountNum);
     txtCollectionDate = ui::box(nullptr, "txtCollectionDate", true);
     txtShift = ui::box(nullptr, "txtShift", true);
     // Locked boxes are read, not typed in: Enter and Tab pass them by.
-    for (QLineEdit* locked : {txtTotalHospbill, txtCollector, txtCreditLimit, txtAccountName, txtCollectionDate, txtShift})
+    for (QLineEdit* locked : {txtTotalHospbill, txtCollector, creditLimit, txtAccountName, txtCollectionDate, txtShift})
         locked->setFocusPolicy(Qt::ClickFocus);
     ui::addLabelledRow(g, 0, 0, {{"Total Hospital Bills", txtTotalHospbill}, {"User", txtCollector}});
-    ui::addLabelledRow(g, 1, 0, {{"Credit Limit", txtCreditLimit}, {"Comp.", txtAccountName}});
+    ui::addLabelledRow(g, 1, 0, {{"Credit Limit", creditLimit}, {"Comp.", txtAccountName}});
     ui::addLabelledRow(g, 2, 0, {{"Collection Date", txtCollectionDate}, {"Shift", txtShift}});
     return block;
 }
@@ -688,61 +623,6 @@ QTabWidget* PaymentScreen::buildTabs(const TabCaptions& captions, bool nextOnTab
     return SSTab1;
 }
 
-QGroupBox* PaymentScreen::buildModeOfPayment(QWidget* draweeList)
-{
-    auto* frame = ui::named<QGroupBox>(nullptr, "fraModeOfPayment", "Mode Of Payment");
-    auto* v = new QVBoxLayout(frame);
-
-    auto* check = ui::named<QGroupBox>(nullptr, "fraCheck", "Check");
-    {
-        auto* g = new QGridLayout(check);
-        txtDraweeBank = ui::box(nullptr, "txtDraweeBank");
-        if (draweeList) txtDraweeBank->hide();  // the list fills it; the list lies on top
-        txtCheckNum = ui::box(nullptr, "txtCheckNum");
-        dtpCheckDate = ui::datePicker(nullptr, "dtpCheckDate");
-        txtCheckAmount = ui::box(nullptr, "txtCheckAmount");
-        if (draweeList) g->addWidget(draweeList, 0, 1);
-        ui::addLabelledRow(g, 0, 0, {{"Drawee Bank", txtDraweeBank}, {"Check No.", txtCheckNum}});
-        ui::addLabelledRow(g, 1, 0, {{"Check Date", dtpCheckDate}, {"Check Amount", txtCheckAmount}});
-    }
-    fraCard = ui::named<QGroupBox>(nullptr, "fraCard", "Credit Card");
-    {
-        auto* g = new QGridLayout(fraCard);
-        cboCard = ui::named<QComboBox>(nullptr, "cboCard");
-        txtApproval = ui::box(nullptr, "txtApproval");
-        dtpCardDate = ui::datePicker(nullptr, "dtpCardDate");
-        txtCardAmount = ui::box(nullptr, "txtCardAmount");
-        ui::addLabelledRow(g, 0, 0, {{" Card", cboCard}, {" Approval #", txtApproval}});
-        ui::addLabelledRow(g, 1, 0, {{" Date", dtpCardDate}, {" Card Amount", txtCardAmount}});
-    }
-    auto* cash = ui::named<QGroupBox>(nullptr, "fraCash", "Cash");
-    {
-        auto* g = new QGridLayout(cash);
-        txtCashAmount = ui::box(nullptr, "txtCashAmount");
-        txtCashTendered = ui::box(nullptr, "txtCashTendered");
-        txtChange = ui::box(nullptr, "txtChange", true);
-        ui::addLabelledRow(g, 0, 0, {{"Cash Amount", txtCashAmount}, {"Cash Tendered", txtCashTendered}});
-        ui::addLabelled(g, 1, 2, "Change", txtChange);
-    }
-    v->addWidget(check);
-    v->addWidget(fraCard);
-    v->addWidget(cash);
-    return frame;
-}
-
-QGroupBox* PaymentScreen::buildModeOfPaymentInRow()
-{
-    QGroupBox* mode = buildModeOfPayment(nullptr);
-    if (auto* v = qobject_cast<QVBoxLayout*>(mode->layout())) {
-        auto* row = new QHBoxLayout;
-        while (v->count() > 0) row->addItem(v->takeAt(0));
-        delete v;
-        mode->setLayout(row);
-    }
-    for (QLineEdit* amount : mode->findChildren<QLineEdit*>()) amount->setMinimumWidth(70);
-    return mode;
-}
-
 QGroupBox* PaymentScreen::buildTemporaryReceipts()
 {
     auto* frame = ui::named<QGroupBox>(nullptr, "fraTR", "TR #");
@@ -766,19 +646,12 @@ QLayout* PaymentScreen::buildTotals(double pointSize)
     auto* totals = new QHBoxLayout;
     auto* totalCaption = new QLabel("Total Payment");
     totalCaption->setStyleSheet("font-weight: bold;");
-    txtTotalPayment = ui::box(nullptr, "txtTotalPayment", true);
-    txtTotalPayment->setEnabled(false);
-    ReadableWhenDisabled(txtTotalPayment);
-    txtTotalPayment->setAlignment(Qt::AlignCenter);
-    QFont large = txtTotalPayment->font();
-    large.setPointSizeF(pointSize);
-    large.setBold(true);
-    txtTotalPayment->setFont(large);
+    QLineEdit* totalPayment = m_tender.BuildTotalPayment(pointSize);
     cmdSave = ui::named<QPushButton>(nullptr, "cmdSave", "&Save");
     cmdReset = ui::named<QPushButton>(nullptr, "cmdReset", "&Reset");
     cmdReset->setProperty(CausesValidation, false);
     totals->addWidget(totalCaption);
-    totals->addWidget(txtTotalPayment, 1);
+    totals->addWidget(totalPayment, 1);
     totals->addWidget(cmdSave);
     totals->addWidget(cmdReset);
     connect(cmdReset, &QPushButton::clicked, this, &PaymentScreen::reset);
@@ -806,43 +679,14 @@ void PaymentScreen::finishLayout(QLayout* body)
     }
 }
 
-void PaymentScreen::reloadCards(CardChoice choice)
-{
-    try {
-        fillCards(choice);
-    } catch (const db::DbException& e) {
-        ui::MsgBox("The card list could not be read:\n" + e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical,
-                   windowTitle());
-    }
-}
-
 // ---------------------------------------------------------------- modes of payment
-
-void PaymentScreen::ComputeNetAmount()
-{
-    // Nothing in any mode of payment (a fresh screen, after a reset or a
-    // save) is no payment yet, not a payment of 0.00.
-    const bool none = txtCashAmount->text().trimmed().isEmpty() && txtCardAmount->text().trimmed().isEmpty()
-                      && txtCheckAmount->text().trimmed().isEmpty();
-    txtTotalPayment->setText(none ? QString()
-                                  : TotalPaymentText(txtCashAmount->text(), txtCardAmount->text(), txtCheckAmount->text()));
-}
 
 bool PaymentScreen::validateSearch()
 {
     txtSearch->setText(txtSearch->text().trimmed());
     if (txtSearch->text().isEmpty()) {
         grdTR->setEnabled(false);
-        if (txtCashAmount->isVisible()) {
-            // The applied total is the cash amount: entering the box must
-            // not propose over it.
-            m_cashFromReceipts = true;
-            QTimer::singleShot(0, txtCashAmount, [this] {
-                txtCashAmount->setFocus();
-                m_cashFromReceipts = false;
-            });
-        }
-        txtCashAmount->setText(txtTRAmount->text());
+        m_tender.TakeCashFromReceipts(txtTRAmount->text());
         return true;
     }
     if (!txtSearch->text().startsWith("PR")) txtSearch->setText("PR" + txtSearch->text());
@@ -878,8 +722,8 @@ void PaymentScreen::cmdSearch_Click()
 
 void PaymentScreen::trAmountChanged()
 {
-    ComputeNetAmount();
-    txtCashTendered->setText(txtTRAmount->text());
+    m_tender.ComputeTotalPayment();
+    m_tender.CashTendered()->setText(txtTRAmount->text());
 }
 
 bool PaymentScreen::validateWTax()
@@ -901,7 +745,7 @@ bool PaymentScreen::validateTotalAmount()
         return false;
     }
     txtTotalAmount->setText(MoneyText(txtTotalAmount->text()));
-    txtChange->clear();
+    m_tender.Change()->clear();
     const QString code = cboPaymentCode->currentText();
     if (code.startsWith('P') || code.startsWith('D')) {
         writeCurrentLine(SlipCol::Amount, txtTotalAmount->text());
@@ -924,47 +768,19 @@ bool PaymentScreen::applyTypedDiscount(bool onALine)
     return true;
 }
 
-bool PaymentScreen::validateCashAmount()
-{
-    if (const auto refused = CheckCashAmount(txtCashAmount->text())) {
-        showEntryMessage(*refused);
-        return false;
-    }
-    const QString shown = CentavoText(txtCashAmount->text());
-    if (shown != txtCashAmount->text()) txtCashAmount->setText(shown);
-    ComputeNetAmount();
-    return true;
-}
-
-bool PaymentScreen::validateModeAmount(QLineEdit* box)
-{
-    if (const auto refused = CheckModeAmount(box->text())) {
-        showEntryMessage(*refused);
-        return false;
-    }
-    if (!box->text().trimmed().isEmpty()) box->setText(MoneyText(box->text()));
-    return true;
-}
-
 void PaymentScreen::showEntryMessage(const EntryMessage& message)
 {
-    ui::MsgBox(message.text, message.buttons, message.icon);
+    ShowEntryMessage(message);
 }
 
 void PaymentScreen::proposeCashAmount()
 {
-    if (!m_cashFromReceipts)
-        txtCashAmount->setText(ProposedCashAmount(txtTotalAmount->text(), txtCheckAmount->text(), txtCardAmount->text()));
-    m_cashFromReceipts = false;
-    QTimer::singleShot(0, txtCashAmount, [this] { txtCashAmount->selectAll(); });
+    m_tender.ProposeCashAmount(txtTotalAmount->text());
 }
 
 void PaymentScreen::proposeCashTendered()
 {
-    const bool receiptsApplied = txtTRAmount && !txtTRAmount->text().trimmed().isEmpty();
-    if (txtCashTendered->text().trimmed().isEmpty())
-        txtCashTendered->setText(receiptsApplied ? txtTRAmount->text() : txtCashAmount->text());
-    QTimer::singleShot(0, txtCashTendered, [this] { txtCashTendered->selectAll(); });
+    m_tender.ProposeCashTendered(txtTRAmount ? txtTRAmount->text() : QString());
 }
 
 } // namespace payment

@@ -13,7 +13,9 @@
 #include "PaymentLists.h"
 #include "payment/entry/PaymentModes.h"
 #include "payment/entry/ReceiptEntry.h"
-#include "ReceiptSeries.h"
+#include "PayorDetails.h"
+#include "ReceiptNumberBox.h"
+#include "TenderBoxes.h"
 #include "SlipLoader.h"
 #include "TemporaryReceipts.h"
 #include "payment/entry/Grids.h"
@@ -31,7 +33,6 @@
 #include <vector>
 
 class QComboBox;
-class QDateEdit;
 class QGroupBox;
 class QLabel;
 class QLayout;
@@ -117,15 +118,11 @@ public:
     // out of its resetting state.
     void ResetAfterSave();
 
-    // The total payment: cash + card + check.
-    void ComputeNetAmount();
     // The net of row `row` of the slip grid and the total of charges.
     virtual void ComputeLineTotals(int row);
     // Selects the discount class of the list entry as the screen matches it
     // (none: no change), which applies it to the current line.
     virtual void SelectDiscountClass(const QString& entry);
-    // Every card on file, after an empty first entry.
-    void LoadCards();
 
     // Line amounts and discounts (PaymentScreenAmounts.cpp), by the rules
     // the screen gives (amountRules).  The discount of slip-grid row `row`
@@ -175,8 +172,8 @@ public:
     // (PayorLookups.cpp, SlipEntry.cpp); each screen's hooks below say where
     // it differs.
 
-    // The payor's other details (LoadOtherInfo), kept for the save.
-    QString PayorRoomID, PayorHospNum, PayorAddress, PayorCompany, PayorDcrDate;
+    // The payor's other details the look-ups found, kept for the save.
+    PayorDetails& Details() { return m_details; }
     // The payor-box text kept as a slip number when it was loaded as one:
     // PayorSlipNumber on the manual OR screen, PayorSlip (LookedUpSlip where
     // its payor check looks a name up) on the temporary receipt screen.  It
@@ -227,9 +224,6 @@ public:
     bool SearchCompanyAccount();
     // An admission typed into a company payment's slip box ("I" in-patient).
     bool SearchAdmissionForCompany(const QString& patientType);
-    // The payor's other details; without a row nothing of the previous
-    // payor stays.
-    void LoadOtherInfo(const QString& idNum);
 
 protected:
     // The checks of the payor's boxes as they are left; false keeps the focus.
@@ -265,17 +259,12 @@ protected:
     virtual void showPayorBill();
     // A company code taken without a look-up (true: handled).
     virtual bool companyShortcut() { return false; }
-    // The account box filled with the hospital number rather than the
-    // account number from the other details.
-    virtual bool accountBoxTakesHospNum() const { return false; }
     virtual void afterOwnAccountBill() {}
     // Whether the payor box's text is tried as a slip number.
     virtual bool payorBoxTriesSlip() = 0;
     // The ID box's look-up shows the bill of what the box holds once it is
     // over, found or not (else only a found payor's bill is shown).
     virtual bool billAfterEveryIDLookup() const { return false; }
-    // A payor's credit limit that is Null shows as nothing (else "OPEN").
-    virtual bool nullCreditLimitEmpty() const { return false; }
     // What a deposit's particulars name ("PAYMENT FOR ...").
     virtual QString paymentForName() const { return QString(); }
     // The slip line's columns of the screen's own beyond the shared ones.
@@ -321,19 +310,14 @@ protected:
     LoadedSlip m_slip;
 
 protected:
-    PaymentScreen(const char* name, const QString& caption, QWidget* parent);
+    PaymentScreen(const char* name, const QString& caption, ReceiptNumberBox::Rules number,
+                  PayorDetails::Rules details, QWidget* parent);
 
-    // The series the number box shows and checks.
-    virtual ReceiptSeries currentSeries() const = 0;
     virtual const std::vector<GridColumn>& slipColumns() const = 0;
     // The status-bar hint of the payment-code list.
     virtual QString paymentCodeHint() const = 0;
     // What a screen clears after the shared Reset.
     virtual void afterReset() {}
-    // Whether a number box text outside the series is told to the cashier
-    // (else it is only kept from being left).
-    virtual bool tellsNumberOutsideSeries() const { return true; }
-
     // Where the screens' amounts differ, as data.
     struct AmountRules
     {
@@ -445,10 +429,6 @@ protected:
     // is reported ("The lists of the <screenName> could not be read:") and
     // false returned: the screen is not to be opened.
     bool readLists(const QString& screenName, const std::function<void()>& read);
-    void fillCards(CardChoice choice);
-    // The same when the screen is cleared: a list that cannot be read is
-    // reported and left empty.
-    void reloadCards(CardChoice choice);
     // Fills the discount-class list; database errors reach the caller.
     QStringList fillDiscountClasses();
     void showWorkingValues();
@@ -456,9 +436,6 @@ protected:
     // Runs a step that asks the server: a statement the server refuses is
     // told to the cashier and the screen goes on.  False when it failed.
     bool serverStep(const std::function<void()>& step);
-    void fillReceiptNumber();
-    // The number box's check as it is left: false keeps the focus there.
-    bool validateRefNum();
     void setStatus(const QString& text);
     // The Reset button: asked only with a payor, then cleared with the next
     // number and the payment-code list ready.
@@ -476,8 +453,6 @@ protected:
     // Modes of payment and applied temporary receipts, as both screens take
     // them.  A validate returns false to keep the focus in its box.
     static void showEntryMessage(const EntryMessage& message);
-    bool validateCashAmount();
-    bool validateModeAmount(QLineEdit* box);
     // Entering the cash amount proposes what the check and card leave of the
     // charges; entering a blank tender proposes the applied receipts' total,
     // else the cash amount.
@@ -485,22 +460,22 @@ protected:
     void proposeCashTendered();
     bool validateSearch();
     // The item amount box writing the current line's amount, the class list
-    // its discount, the check and card amounts the total payment.
+    // its discount.
     void bindMoneyBoxes();
     // The amount fields' checks as they are left; false when `field` is
     // none of them.
     bool validateAmountField(QWidget* field, bool& accepted);
     bool validatePercent();
     bool validateGrossAmount();
-    bool validateCashTendered();
     // The class list's selection (a click or Enter: `click`) put on the
     // current line; Enter also opens the percent box for a class.
     void chooseClass(bool click);
     void classEnter();
     // The percent's outcome on the current line; false when it is refused.
     bool applyPercent(const QString& percent);
-    // Enter in the class list, the approval number and the date pickers;
-    // true when the key was handled and goes no further.
+    // Enter in the class list, the approval number, the date pickers and
+    // the applied receipts' total; true when the key was handled and goes no
+    // further.
     bool amountFieldKey(QObject* watched, QKeyEvent* key);
     // The withholding-tax and total-of-charges boxes as they are left.
     bool validateWTax();
@@ -564,7 +539,6 @@ protected:
     void stepGridRows(TextGrid& grid, FlexGrid* view);
 
     // Builders of the blocks; each sets the members it creates.
-    QWidget* buildNumberBox();
     // The number box under its caption, the payment codes and the payor.
     QWidget* buildPayor(const QString& numberCaption);
     // The controls that take part without being shown: the batch options,
@@ -574,9 +548,6 @@ protected:
     // `quantity`, when given, stands beside the item code; without
     // `withholding` the screen has no withholding-tax box.
     QWidget* buildLineEntry(QLineEdit* quantity, bool withholding = true);
-    // The check, card and cash frames side by side, each box wide enough
-    // for an amount.
-    QGroupBox* buildModeOfPaymentInRow();
     struct TabCaptions
     {
         QString edit, remove, removeDetail;
@@ -584,13 +555,18 @@ protected:
     // The slip and item tabs; `nextOnTab` puts Next beside the line buttons
     // (else the caller places it).
     QTabWidget* buildTabs(const TabCaptions& captions, bool nextOnTab, const QFont& totalFont);
-    // `draweeList`, when given, lies on the drawee box and fills it.
-    QGroupBox* buildModeOfPayment(QWidget* draweeList);
     QGroupBox* buildTemporaryReceipts();
     // "Total Payment" with its box, Save and Reset in a row.
     QLayout* buildTotals(double pointSize);
     // Spacing for a cashier's screen, the status bar under `body`.
     void finishLayout(QLayout* body);
+
+    // The OR or PR number the payment is stored under.
+    ReceiptNumberBox m_number;
+    // The payor's other details and the credit limit they show.
+    PayorDetails m_details;
+    // The modes of payment, the tender and the total payment.
+    TenderBoxes m_tender;
 
     TextGrid m_slips{1};
     TextGrid m_items{1};
@@ -604,8 +580,6 @@ protected:
     // the screen is cleared.
     QString m_entryCode;
     bool m_loaded = false;
-    // The cash amount was just given the applied receipts' total.
-    bool m_cashFromReceipts = false;
     // The typed lines are a walk-in payor's items to be assessed (only the
     // cash screen sets it).
     bool m_isCashItemMode = false;
@@ -617,7 +591,6 @@ protected:
 
     // Payor block.
     QLabel* lblAdmission = nullptr;
-    QLineEdit* txtRefNum = nullptr;
     QComboBox* cboPaymentCode = nullptr;
     QLineEdit* txtIDNum = nullptr;
     QLineEdit* txtAccountNum = nullptr;
@@ -630,7 +603,6 @@ protected:
     // Information block.
     QLineEdit* txtTotalHospbill = nullptr;
     QLineEdit* txtCollector = nullptr;
-    QLineEdit* txtCreditLimit = nullptr;
     QLineEdit* txtAccountName = nullptr;
     QLineEdit* txtCollectionDate = nullptr;
     QLineEdit* txtShift = nullptr;
@@ -665,28 +637,13 @@ protected:
     QPushButton* cmdRemoveDetail = nullptr;
     QPushButton* cmdNext = nullptr;
 
-    // Mode of payment.
-    QLineEdit* txtDraweeBank = nullptr;
-    QLineEdit* txtCheckNum = nullptr;
-    QDateEdit* dtpCheckDate = nullptr;
-    QLineEdit* txtCheckAmount = nullptr;
-    QGroupBox* fraCard = nullptr;
-    QComboBox* cboCard = nullptr;
-    QLineEdit* txtApproval = nullptr;
-    QDateEdit* dtpCardDate = nullptr;
-    QLineEdit* txtCardAmount = nullptr;
-    QLineEdit* txtCashAmount = nullptr;
-    QLineEdit* txtCashTendered = nullptr;
-    QLineEdit* txtChange = nullptr;
-
     // Temporary receipts.
     QLineEdit* txtSearch = nullptr;
     QPushButton* cmdSearch = nullptr;
     FlexGrid* grdTR = nullptr;
     QLineEdit* txtTRAmount = nullptr;
 
-    // Totals and buttons.
-    QLineEdit* txtTotalPayment = nullptr;
+    // Buttons.
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdReset = nullptr;
 
@@ -707,8 +664,6 @@ private:
     // the screen goes with it.
     void forgetCompany();
     void forgetPatient();
-    // The payor's other details and the boxes they fill, emptied.
-    void clearOtherInfo();
     std::unique_ptr<lookups::clsAssess> m_assessSearch;
     QWidget* m_focusAfterCheck = nullptr;
 };

@@ -13,7 +13,6 @@
 #include "platform/ui/EntryBehaviour.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QKeyEvent>
 #include <QLineEdit>
 
@@ -26,8 +25,6 @@ void PaymentScreen::bindMoneyBoxes()
                                                           paymentCode(), paymentCodeRules()));
     });
     connect(cboClass, &QComboBox::activated, this, [this] { chooseClass(true); });
-    connect(txtCheckAmount, &QLineEdit::textChanged, this, &PaymentScreen::ComputeNetAmount);
-    connect(txtCardAmount, &QLineEdit::textChanged, this, &PaymentScreen::ComputeNetAmount);
 }
 
 db::Currency PaymentScreen::ComputeSlipDiscount(const QString& code, int row)
@@ -165,24 +162,10 @@ bool PaymentScreen::validateGrossAmount()
     const QString total = MoneyText(txtGrossAmount->text());
     txtTotalAmount->setText(total);
     txtNetAmount->setText(total);
-    txtChange->clear();
+    m_tender.Change()->clear();
     if (code.startsWith('P') || code.startsWith('D')) {
         writeCurrentLine(SlipCol::Amount, txtTotalAmount->text());
         writeCurrentLine(SlipCol::Net, txtTotalAmount->text());
-    }
-    return true;
-}
-
-bool PaymentScreen::validateCashTendered()
-{
-    const Tender tender = CheckCashTendered(txtCashTendered->text(), txtCashAmount->text(), amountRules().tender);
-    if (tender.message) {
-        showEntryMessage(*tender.message);
-        return false;
-    }
-    if (tender.computed) {
-        txtCashTendered->setText(tender.tenderedText);
-        txtChange->setText(tender.changeText);
     }
     return true;
 }
@@ -194,9 +177,11 @@ bool PaymentScreen::validateAmountField(QWidget* field, bool& accepted)
     else if (field == txtGrossAmount) accepted = validateGrossAmount();
     else if (field == txtTotalAmount) accepted = validateTotalAmount();
     else if (txtWTax && field == txtWTax) accepted = validateWTax();
-    else if (field == txtCheckAmount || field == txtCardAmount) accepted = validateModeAmount(static_cast<QLineEdit*>(field));
-    else if (field == txtCashAmount) accepted = validateCashAmount();
-    else if (field == txtCashTendered) accepted = validateCashTendered();
+    else if (field == m_tender.CheckAmount() || field == m_tender.CardAmount())
+        accepted = m_tender.ValidateModeAmount(static_cast<QLineEdit*>(field));
+    else if (field == m_tender.CashAmount()) accepted = m_tender.ValidateCashAmount();
+    else if (field == m_tender.CashTendered())
+        accepted = m_tender.ValidateTendered(amountRules().tender, [this](const Tender& t) { m_tender.ShowTender(t); });
     else if (txtSearch && field == txtSearch) accepted = validateSearch();
     else return false;
     return true;
@@ -209,16 +194,9 @@ bool PaymentScreen::amountFieldKey(QObject* watched, QKeyEvent* key)
         classEnter();
         return false;
     }
-    if (watched == txtApproval) {
-        dtpCardDate->setFocus();
-        return true;
-    }
-    if (watched == dtpCardDate || watched == dtpCheckDate) {
-        ui::FocusNextField(static_cast<QWidget*>(watched));
-        return true;
-    }
-    if (txtTRAmount && watched == txtTRAmount && txtCashAmount->isVisible()) {
-        txtCashAmount->setFocus();
+    if (m_tender.EnterKey(watched)) return true;
+    if (txtTRAmount && watched == txtTRAmount && m_tender.CashAmount()->isVisible()) {
+        m_tender.CashAmount()->setFocus();
         return true;
     }
     return false;

@@ -68,7 +68,7 @@ bool PaymentScreen::fieldChecked(QWidget* field)
 {
     bool accepted = true;
     const bool answered = serverStep([&] {
-        if (field == txtRefNum) accepted = validateRefNum();
+        if (field == m_number.Box()) accepted = m_number.Validate();
         else if (field == cboPaymentCode) accepted = !cboPaymentCode->currentText().trimmed().isEmpty();
         else validateField(field, accepted);
     });

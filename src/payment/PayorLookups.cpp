@@ -1,6 +1,6 @@
 // The payor block of the payment screens: the patient and company look-ups
-// behind the ID, account and payor boxes, the payor's other details and the
-// pending assessments of F1.  What a screen does differently (its extra
+// behind the ID, account and payor boxes (which load the payor's other
+// details) and the pending assessments of F1.  What a screen does differently (its extra
 // deposit steps, what a bill fills, its walk-in payors) it says through the
 // hooks of PaymentScreen.
 #include "PaymentScreen.h"
@@ -133,7 +133,7 @@ void PaymentScreen::forgetCompany()
 void PaymentScreen::forgetPatient()
 {
     txtPatientName->clear();
-    clearOtherInfo();
+    m_details.Clear();
     txtTotalHospbill->clear();
     ui::LeaveCheck::Settle({txtPatientName, txtAccountNum});
 }
@@ -156,7 +156,7 @@ bool PaymentScreen::searchPatient(int kind)
         txtIDNum->setText(p.IDNumber);
         txtPatientName->setText(p.LastName + ", " + p.FirstName);
     }
-    LoadOtherInfo(txtIDNum->text());
+    m_details.Load(txtIDNum->text());
     return true;
 }
 
@@ -216,7 +216,7 @@ bool PaymentScreen::SearchAdmissionForCompany(const QString& patientType)
         txtChargeSlip->setText(p.IDNumber);
         last = p.LastName, first = p.FirstName, admitted = p.AdmDate, discharged = p.DcrDate;
     }
-    LoadOtherInfo(txtChargeSlip->text());
+    m_details.Load(txtChargeSlip->text());
     txtParticulars->setPlainText(AdmissionParticulars(last, first, admitted, discharged));
     txtPatientName->setEnabled(false);
     txtAccountCode->setEnabled(false);
@@ -256,34 +256,6 @@ bool PaymentScreen::SearchCompanyAccount()
     return true;
 }
 
-void PaymentScreen::LoadOtherInfo(const QString& idNum)
-{
-    const std::optional<OtherInfo> info = GetOtherInfo(*CurrentUserConnection(), idNum);
-    if (!info) {
-        // Nothing of the previous payor may stay with this one: the save
-        // would store their room and hospital number with this payor.
-        clearOtherInfo();
-        return;
-    }
-    PayorRoomID = info->RoomID;
-    PayorHospNum = info->Hospnum;
-    PayorAddress = info->Address;
-    PayorCompany = info->Company;
-    PayorDcrDate = info->DcrDate;
-    txtCreditLimit->setText(info->CreditLimit.isNull() && nullCreditLimitEmpty() ? QString()
-                                                                                 : CreditLimitText(info->CreditLimit));
-    txtAccountName->setText(info->Company);
-    txtAccountNum->setText(accountBoxTakesHospNum() ? info->Hospnum : info->AccountNum);
-}
-
-void PaymentScreen::clearOtherInfo()
-{
-    for (QString* value : {&PayorRoomID, &PayorHospNum, &PayorAddress, &PayorCompany, &PayorDcrDate}) value->clear();
-    txtCreditLimit->setText("OPEN");
-    txtAccountName->clear();
-    txtAccountNum->clear();
-}
-
 // ---------------------------------------------------------------- account and payor boxes
 
 bool PaymentScreen::checkAccountBox()
@@ -297,9 +269,9 @@ bool PaymentScreen::checkAccountBox()
     }
     // An empty box or the payor's own number: the payor's own bill; any
     // other number is left as typed.
-    if (typed.isEmpty() || typed == PayorHospNum.trimmed()) {
+    if (typed.isEmpty() || typed == m_details.HospNum().trimmed()) {
         txtAccountName->clear();
-        txtTotalHospbill->setText(hospitalBill(txtIDNum->text(), PayorHospNum));
+        txtTotalHospbill->setText(hospitalBill(txtIDNum->text(), m_details.HospNum()));
         afterOwnAccountBill();
     }
     return true;

@@ -1,5 +1,7 @@
 #include "ScreenParts.h"
 
+#include "payment/entry/LineAmounts.h"
+
 #include "session/WorkingValues.h"
 #include "suite/clsCurrentUser.h"
 #include "platform/db/Error.h"
@@ -29,6 +31,11 @@ void ShowWhole(QLineEdit* edit, const QString& text)
     edit->setText(text);
     edit->setMinimumWidth(edit->fontMetrics().horizontalAdvance(text) + 16);
     edit->setCursorPosition(0);
+}
+
+void ShowEntryMessage(const EntryMessage& message)
+{
+    ui::MsgBox(message.text, message.buttons, message.icon);
 }
 
 QColor FocusColor(int flag)

@@ -16,6 +16,8 @@ class QWidget;
 
 namespace payment {
 
+struct EntryMessage;
+
 // A property of a button that runs no field checks before its click (Reset):
 // leaving a field for it checks nothing.
 inline constexpr const char* CausesValidation = ui::CausesValidation;
@@ -30,6 +32,9 @@ void ShowWhole(QLineEdit* edit, const QString& text);
 
 // The colour of a field with the focus (flag 1) or without it.
 QColor FocusColor(int flag);
+
+// A refused entry told to the cashier.
+void ShowEntryMessage(const EntryMessage& message);
 
 // Runs `activate` now and each time the screen's sub-window of the main
 // window becomes the active one again; called when the screen is shown.

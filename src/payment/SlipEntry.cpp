@@ -59,7 +59,7 @@ void PaymentScreen::slipF1()
 
 QWidget* PaymentScreen::fieldAfterEmptySlipBox() const
 {
-    return txtCashAmount;
+    return m_tender.CashAmount();
 }
 
 void PaymentScreen::slipLostFocus()

@@ -108,8 +108,8 @@ void PaymentScreen::linesDone()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{txtGrossAmount, txtTotalDiscount, txtTransCode, cboClass, txtPercent})
         w->setEnabled(false);
-    txtCashAmount->setEnabled(true);
-    focusAfterCheck(txtCashAmount);
+    m_tender.CashAmount()->setEnabled(true);
+    focusAfterCheck(m_tender.CashAmount());
 }
 
 // ---------------------------------------------------------------- slips

@@ -153,8 +153,9 @@ TYPED_TEST(PayorBox, ARefusedNumberLeavesNothingOfThePayorFoundBefore)
     for (const char* name : {"txtPatientName", "txtAccountNum", "txtAccountName"})
         EXPECT_EQ(this->box(name)->text(), "") << name;
     EXPECT_EQ(this->box("txtCreditLimit")->text(), "OPEN");
-    for (const QString* detail : {&this->screen->PayorRoomID, &this->screen->PayorHospNum, &this->screen->PayorAddress,
-                                  &this->screen->PayorCompany, &this->screen->PayorDcrDate})
+    const payment::PayorDetails& details = this->screen->Details();
+    for (const QString* detail : {&details.RoomID(), &details.HospNum(), &details.Address(), &details.Company(),
+                                  &details.DcrDate()})
         EXPECT_EQ(*detail, "");
 }
 

@@ -38,7 +38,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -66,10 +65,18 @@ namespace {
 const QString PaymentCodeHint = "[C] Cash Transactions | [D] Deposit | [P] Partial Payment | [I] Inpatient - Bills | "
                                 "[O] Outpatient - Bills | [L] Lumpsum Payments | [V] Company Payments";
 
+bool isCashCode(const QString& code)
+{
+    return code.startsWith("CA") || code.startsWith("CI");
+}
+
 } // namespace
 
 frmDataEntry::frmDataEntry(QWidget* parent)
-    : PaymentScreen("frmDataEntry", "OR Data Entry", parent)
+    : PaymentScreen("frmDataEntry", "OR Data Entry", {.series = [this] { return chosenSeries(); }},
+                    // Under the cash codes the account box takes the payor's
+                    // hospital number.
+                    {.accountBoxTakesHospNum = [this] { return isCashCode(cboPaymentCode->currentText()); }}, parent)
 {
     buildLayout();
     InitTable();
@@ -120,9 +127,9 @@ void frmDataEntry::buildLayout()
     right->addWidget(fraOverAllDiscounts);
     // The bank list lies on the drawee box, which it fills.
     cboBank = ui::named<QComboBox>(nullptr, "cboBank");
-    right->addWidget(buildModeOfPayment(cboBank));
+    right->addWidget(m_tender.Build(cboBank));
     // No step of this screen takes a card payment.
-    fraCard->setEnabled(false);
+    m_tender.CardFrame()->setEnabled(false);
     right->addWidget(buildTemporaryReceipts());
     connect(cmdSearch, &QPushButton::clicked, this, &frmDataEntry::cmdSearch_Click);
     connect(txtTRAmount, &QLineEdit::textChanged, this, &frmDataEntry::trAmountChanged);
@@ -149,7 +156,7 @@ QWidget* frmDataEntry::buildHeader()
     auto* g = new QGridLayout(block);
     g->setContentsMargins(0, 0, 0, 0);
 
-    buildNumberBox();
+    m_number.Build();
 
     fraNV = ui::named<QGroupBox>(nullptr, "fraNV");
     {
@@ -186,7 +193,7 @@ QWidget* frmDataEntry::buildHeader()
     txtRemitDate = ui::box(nullptr, "txtRemitDate", true);
     txtRemitDate->hide();
 
-    ui::addLabelled(g, 0, 0, "OR Number", txtRefNum);
+    ui::addLabelled(g, 0, 0, "OR Number", m_number.Box());
     g->addWidget(fraNV, 0, 2, 1, 2);
     g->addWidget(fraBatch, 0, 4);
     ui::addLabelled(g, 1, 0, "Payment Code", cboPaymentCode, 3);
@@ -244,7 +251,7 @@ bool frmDataEntry::Load()
 
     m_isResetting = true;
     const bool listsRead = readLists("cash-transaction screen", [&] {
-        LoadCards();
+        m_tender.FillCards(CardChoice::ActiveOnly);
         LoadBanks();
         m_vatRevenueCodes = {};
         if (w.SeparateVATOR) {
@@ -275,12 +282,12 @@ bool frmDataEntry::Load()
         txtQty->setEnabled(true);
         txtQty->setFocusPolicy(Qt::StrongFocus);
     } else {
-        setTabOrder(txtCashAmount, txtCashTendered);
-        setTabOrder(txtCashTendered, txtChange);
-        setTabOrder(txtChange, cmdSave);
+        setTabOrder(m_tender.CashAmount(), m_tender.CashTendered());
+        setTabOrder(m_tender.CashTendered(), m_tender.Change());
+        setTabOrder(m_tender.Change(), cmdSave);
         txtQty->hide();
     }
-    fillReceiptNumber();
+    m_number.FillWhenEmpty(this);
     txtQty->setText("1");
     setStatus("[Alt + C] Calculator | ");
     m_isCashItemMode = false;
@@ -292,25 +299,14 @@ void frmDataEntry::Activate()
 {
     if (!m_loaded) return;
     const session::WorkingValues& w = session::Working();
-    fillReceiptNumber();
-    dtpCheckDate->setDate(serverDate());
-    dtpCardDate->setDate(serverDate());
+    m_number.FillWhenEmpty(this);
+    m_tender.ShowServerDay();
     if (!w.SeparateVATOR) {
         XPButton5->setText("F11");
         lblShortcut5->setText("Pharmacy Discount");
     }
     fraOverAllDiscounts->setEnabled(false);
     fraOverAllDiscounts->hide();
-}
-
-QDate frmDataEntry::serverDate() const
-{
-    return ServerDay();
-}
-
-void frmDataEntry::LoadCards()
-{
-    fillCards(CardChoice::ActiveOnly);
 }
 
 void frmDataEntry::LoadBanks()
@@ -339,7 +335,7 @@ void frmDataEntry::choosePaymentCode()
 
 // ---------------------------------------------------------------- receipt number
 
-ReceiptSeries frmDataEntry::currentSeries() const
+ReceiptSeries frmDataEntry::chosenSeries() const
 {
     return session::Working().SeparateVATOR && optVat->isChecked() ? VatSeries() : NonVatSeries();
 }
@@ -348,7 +344,7 @@ void frmDataEntry::showSeries(QRadioButton* series)
 {
     series->setChecked(true);
     // The non-VAT series needs no look-up to show its counter.
-    if (!serverStep([this] { txtRefNum->setText(FindNextReceiptNumber()); })) chooseNonVat();
+    if (!m_number.ShowNext(this)) chooseNonVat();
 }
 
 void frmDataEntry::chooseVat()
@@ -359,7 +355,7 @@ void frmDataEntry::chooseVat()
 void frmDataEntry::chooseNonVat()
 {
     optNonVat->setChecked(true);
-    txtRefNum->setText(NonVatSeries().Current());
+    m_number.Show(NonVatSeries().Current());
 }
 
 void frmDataEntry::switchSeries()
@@ -410,7 +406,7 @@ void frmDataEntry::ResetEntry()
     cboDiscount->setEnabled(true);
     cboDiscount->setCurrentIndex(0);
     optNonVat->setChecked(true);
-    reloadCards(CardChoice::ActiveOnly);
+    m_tender.ReloadCards(CardChoice::ActiveOnly, windowTitle());
     InitSlipTable();
     InitTable();
 }
@@ -420,8 +416,8 @@ void frmDataEntry::CloseLineEntry()
     for (QWidget* w : std::initializer_list<QWidget*>{txtGrossAmount, txtTotalDiscount, txtTransCode, txtItemCode,
                                                       cboClass, cboDiscount, txtPercent})
         w->setEnabled(false);
-    txtCashAmount->setEnabled(true);
-    txtCashAmount->setFocus();
+    m_tender.CashAmount()->setEnabled(true);
+    m_tender.CashAmount()->setFocus();
 }
 
 // ---------------------------------------------------------------- modes of payment
@@ -432,7 +428,7 @@ void frmDataEntry::recomputeTotals()
         for (int row = 1; row < m_slips.Rows(); ++row)
             payment::ComputeLineTotals(m_slips, m_items, row, false, paymentCode(), {});
     ComputeLineTotals(m_currentLine);
-    ComputeNetAmount();
+    m_tender.ComputeTotalPayment();
 }
 
 void frmDataEntry::cmdSave_Click()
@@ -534,7 +530,7 @@ void frmDataEntry::pharmacyDiscount()
             HospitalBillAmount = billText(lookups::MainFunctions().GetPatientHospitalBillOnly(admission));
             txtGrossAmount->setText(HospitalBillAmount);
         } else {
-            txtTotalHospbill->setText(billText(lookups::MainFunctions().GetPatientHospitalBill(admission, PayorHospNum)));
+            txtTotalHospbill->setText(billText(lookups::MainFunctions().GetPatientHospitalBill(admission, m_details.HospNum())));
             txtGrossAmount->setText(txtTotalHospbill->text());
         }
     } catch (const db::DbException& e) {
@@ -557,7 +553,7 @@ bool frmDataEntry::functionKey(int key)
 
 bool frmDataEntry::validatesWhenLeft(QObject* watched) const
 {
-    return watched == txtRefNum || watched == txtSearch || watched == txtIDNum || watched == txtAccountNum
+    return watched == m_number.Box() || watched == txtSearch || watched == txtIDNum || watched == txtAccountNum
            || watched == txtPatientName || watched == txtChargeSlip || isLineField(watched);
 }
 
@@ -565,7 +561,7 @@ bool frmDataEntry::fieldChecked(QWidget* field)
 {
     bool accepted = true;
     const bool answered = serverStep([&] {
-        if (field == txtRefNum) accepted = validateRefNum();
+        if (field == m_number.Box()) accepted = m_number.Validate();
         else if (field == txtSearch) accepted = validateSearch();
         else if (validateLineField(field, accepted)) return;
         else if (field == txtIDNum) accepted = checkIDBox();
@@ -647,15 +643,6 @@ bool frmDataEntry::keyPress(QObject* watched, QKeyEvent* key)
 
 // ---------------------------------------------------------------- payor
 
-namespace {
-
-bool isCashCode(const QString& code)
-{
-    return code.startsWith("CA") || code.startsWith("CI");
-}
-
-} // namespace
-
 void frmDataEntry::beforeDepositQuestion()
 {
     const QString code = cboPaymentCode->currentText();
@@ -716,11 +703,6 @@ bool frmDataEntry::companyShortcut()
     txtChargeSlip->setText("P1000");
     txtTransCode->setText("CP");
     return true;
-}
-
-bool frmDataEntry::accountBoxTakesHospNum() const
-{
-    return isCashCode(cboPaymentCode->currentText());
 }
 
 void frmDataEntry::afterOwnAccountBill()
@@ -838,7 +820,7 @@ bool frmDataEntry::validateChargeSlip()
 
 QWidget* frmDataEntry::fieldAfterEmptySlipBox() const
 {
-    return session::Working().ClientName == "KRA" ? static_cast<QWidget*>(txtDraweeBank) : txtCashAmount;
+    return session::Working().ClientName == "KRA" ? m_tender.DraweeBank() : m_tender.CashAmount();
 }
 
 void frmDataEntry::linesDone()
@@ -847,7 +829,7 @@ void frmDataEntry::linesDone()
         for (QWidget* w : std::initializer_list<QWidget*>{txtParticulars, txtGrossAmount, txtTotalDiscount,
                                                           txtTransCode, cboClass, txtPercent})
             w->setEnabled(false);
-        txtCashAmount->setEnabled(true);
+        m_tender.CashAmount()->setEnabled(true);
         cboDiscount->setEnabled(true);
         return;
     }

@@ -72,7 +72,6 @@ public:
     bool ApplyLineDiscount();
 
     // Modes of payment.
-    void LoadCards();
     void LoadBanks();
 
     // The Save button's click, also F2.
@@ -108,7 +107,6 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    ReceiptSeries currentSeries() const override;
     const std::vector<GridColumn>& slipColumns() const override { return SlipColumns(); }
     QString paymentCodeHint() const override;
     void afterReset() override;
@@ -121,7 +119,6 @@ protected:
     void afterDepositFound() override;
     void showPayorBill() override;
     bool companyShortcut() override;
-    bool accountBoxTakesHospNum() const override;
     void afterOwnAccountBill() override;
     bool payorBoxTriesSlip() override;
     QString paymentForName() const override { return PaymentForName; }
@@ -139,6 +136,9 @@ private:
     QWidget* buildHeader();
     QWidget* buildShortcuts();
 
+    // The series the number box shows: the VAT series when it is chosen
+    // and the client keeps one, else the non-VAT series.
+    ReceiptSeries chosenSeries() const;
     // Checks a series and shows its next free number; when none can be looked
     // up the non-VAT series shows its counter, so that the number box never
     // holds a number of the series not checked.
@@ -159,7 +159,6 @@ private:
     void fieldPassed(QWidget* field, bool beforeUse) override;
     // Every line's net and the totals worked out again from the grids.
     void recomputeTotals();
-    QDate serverDate() const;
 
     // Payor block.
     void LockCashPayor();

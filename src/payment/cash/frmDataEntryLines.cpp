@@ -71,10 +71,8 @@ void frmDataEntry::bindLineEntry()
     connectLineButtons();
     connect(cmdAccountCode, &QPushButton::clicked, this, &frmDataEntry::cmdAccountCode_Click);
 
-    connect(txtCheckAmount, &QLineEdit::textChanged, this, &frmDataEntry::ComputeNetAmount);
-    connect(txtCardAmount, &QLineEdit::textChanged, this, &frmDataEntry::ComputeNetAmount);
-    connect(txtCashAmount, &QLineEdit::textChanged, this, &frmDataEntry::paymentBoxChanged);
-    connect(txtCashTendered, &QLineEdit::textChanged, this, &frmDataEntry::paymentBoxChanged);
+    connect(m_tender.CashAmount(), &QLineEdit::textChanged, this, &frmDataEntry::paymentBoxChanged);
+    connect(m_tender.CashTendered(), &QLineEdit::textChanged, this, &frmDataEntry::paymentBoxChanged);
     // Other charges want another tender.
     connect(txtTotalAmount, &QLineEdit::textChanged, this, &frmDataEntry::paymentBoxChanged);
 }
@@ -133,8 +131,8 @@ bool frmDataEntry::isLineField(QObject* watched) const
     return watched == txtTransCode || watched == txtItemCode || watched == txtQty || watched == txtGrossAmount
            || watched == txtParticulars || watched == txtAccountCode || watched == txtPercent
            || watched == txtTotalDiscount || watched == txtWTax || watched == txtTotalAmount
-           || watched == txtCashAmount || watched == txtCashTendered || watched == txtCheckAmount
-           || watched == txtCardAmount || watched == cboBank;
+           || watched == m_tender.CashAmount() || watched == m_tender.CashTendered()
+           || watched == m_tender.CheckAmount() || watched == m_tender.CardAmount() || watched == cboBank;
 }
 
 bool frmDataEntry::validateLineField(QWidget* field, bool& accepted)
@@ -150,10 +148,11 @@ bool frmDataEntry::validateLineField(QWidget* field, bool& accepted)
     else if (field == txtTotalDiscount) accepted = ApplyLineDiscount();
     else if (field == txtWTax) accepted = validateWTax();
     else if (field == txtTotalAmount) accepted = validateTotalAmount();
-    else if (field == txtCashAmount) accepted = validateCashAmount();
-    else if (field == txtCashTendered) accepted = validateCashTendered();
-    else if (field == txtCheckAmount || field == txtCardAmount) accepted = validateModeAmount(static_cast<QLineEdit*>(field));
-    else if (field == cboBank) txtDraweeBank->setText(cboBank->currentText());
+    else if (field == m_tender.CashAmount()) accepted = m_tender.ValidateCashAmount();
+    else if (field == m_tender.CashTendered()) accepted = validateCashTendered();
+    else if (field == m_tender.CheckAmount() || field == m_tender.CardAmount())
+        accepted = m_tender.ValidateModeAmount(static_cast<QLineEdit*>(field));
+    else if (field == cboBank) m_tender.DraweeBank()->setText(cboBank->currentText());
     return true;
 }
 
@@ -162,9 +161,9 @@ void frmDataEntry::lineFieldFocusIn(QObject* watched)
     lineCodeFocusIn(watched);
     if (watched == txtQty) {
         QTimer::singleShot(0, txtQty, [this] { txtQty->selectAll(); });
-    } else if (watched == txtCashAmount) {
+    } else if (watched == m_tender.CashAmount()) {
         proposeCashAmount();
-    } else if (watched == txtCashTendered) {
+    } else if (watched == m_tender.CashTendered()) {
         proposeCashTendered();
     }
 }
@@ -175,10 +174,10 @@ bool frmDataEntry::lineFieldKey(QObject* watched, QKeyEvent* key)
     if (watched == cboClass && isEnter(key)) classEnter();
     if (watched == txtAccountCode && isEnter(key) && paymentCode().startsWith('L')
         && txtAccountCode->text().trimmed().isEmpty()) {
-        txtCashTendered->setFocus();
+        m_tender.CashTendered()->setFocus();
         return true;
     }
-    if (watched == txtCashTendered && isEnter(key) && session::Working().ClientName == "KRA") {
+    if (watched == m_tender.CashTendered() && isEnter(key) && session::Working().ClientName == "KRA") {
         // Past the change box to the Save button.
         QTimer::singleShot(0, this, [] {
             if (QWidget* at = QApplication::focusWidget()) ui::FocusNextField(at);
@@ -191,10 +190,10 @@ void frmDataEntry::lineFieldLeft(QWidget* field)
 {
     if (field == txtGrossAmount) {
         const QString code = paymentCode();
-        if ((code.startsWith("DE") || code.startsWith("OT") || code.startsWith("LU")) && txtCashAmount->isEnabled())
-            focusAfterLeaving(txtCashAmount);
-    } else if (field == txtCardAmount && txtCashAmount->isVisible()) {
-        focusAfterLeaving(txtCashAmount);
+        if ((code.startsWith("DE") || code.startsWith("OT") || code.startsWith("LU")) && m_tender.CashAmount()->isEnabled())
+            focusAfterLeaving(m_tender.CashAmount());
+    } else if (field == m_tender.CardAmount() && m_tender.CashAmount()->isVisible()) {
+        focusAfterLeaving(m_tender.CashAmount());
     }
 }
 
@@ -311,7 +310,7 @@ bool frmDataEntry::validateGrossAmount()
     txtTotalAmount->setText(total);
     ChargesTotal = ToDouble(total);
     txtNetAmount->setText(total);
-    txtChange->clear();
+    m_tender.Change()->clear();
     if (!code.startsWith('L')) {
         writeCurrentLine(SlipCol::Amount, txtTotalAmount->text());
         writeCurrentLine(SlipCol::Net, txtTotalAmount->text());
@@ -542,20 +541,13 @@ void frmDataEntry::ComputeLineTotals(int line)
 
 bool frmDataEntry::validateCashTendered()
 {
-    const Tender tender = CheckCashTendered(txtCashTendered->text(), txtCashAmount->text(), tenderRules());
-    if (tender.message) {
-        showEntryMessage(*tender.message);
-        return false;
-    }
-    if (tender.computed) showTender(tender);
-    return true;
+    return m_tender.ValidateTendered(tenderRules(), [this](const Tender& tender) { showTender(tender); });
 }
 
 void frmDataEntry::showTender(const Tender& tender)
 {
     m_takingTender = true;
-    txtCashTendered->setText(tender.tenderedText);
-    txtChange->setText(tender.changeText);
+    m_tender.ShowTender(tender);
     frmChange::Instance().setCurChange(tender.change);
     m_takingTender = false;
 }
@@ -567,7 +559,7 @@ void frmDataEntry::paymentBoxChanged()
 {
     if (m_takingTender) return;
     frmChange::Instance().setCurChange(db::Currency());
-    txtChange->clear();
+    m_tender.Change()->clear();
 }
 
 // ---------------------------------------------------------------- Next, Edit Line, Remove Line

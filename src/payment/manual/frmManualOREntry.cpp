@@ -14,7 +14,7 @@
 namespace payment::manual {
 
 frmManualOREntry::frmManualOREntry(QWidget* parent)
-    : PaymentScreen("frmManualOREntry", "Manual OR Data Entry", parent)
+    : PaymentScreen("frmManualOREntry", "Manual OR Data Entry", {.series = [] { return ManualSeries(); }}, {}, parent)
 {
     QGroupBox* temporary = buildTemporaryReceipts();
     txtSearch->setMinimumWidth(90);
@@ -50,9 +50,9 @@ std::vector<FieldState> frmManualOREntry::fieldStatesFor(const QString& code) co
 bool frmManualOREntry::validatesWhenLeft(QObject* watched) const
 {
     const std::initializer_list<const QObject*> fields{
-        txtRefNum,    cboPaymentCode, txtPercent,    txtTotalDiscount, txtGrossAmount,  txtTotalAmount,
-        txtWTax,      txtCheckAmount, txtCardAmount, txtCashAmount,    txtCashTendered, txtSearch,
-        txtTransCode, txtItemCode,    txtParticulars};
+        m_number.Box(), cboPaymentCode, txtPercent,    txtTotalDiscount, txtGrossAmount,  txtTotalAmount,
+        txtWTax,        m_tender.CheckAmount(), m_tender.CardAmount(), m_tender.CashAmount(), m_tender.CashTendered(),
+        txtSearch,      txtTransCode,   txtItemCode,    txtParticulars};
     return std::find(fields.begin(), fields.end(), watched) != fields.end() || checksSlipOrPayor(watched);
 }
 

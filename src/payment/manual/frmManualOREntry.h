@@ -43,7 +43,6 @@ protected:
     // ---------------------------------------------------------------- end of slips and payor
 
 protected:
-    ReceiptSeries currentSeries() const override { return ManualSeries(); }
     const std::vector<GridColumn>& slipColumns() const override { return SlipColumns(); }
     QString paymentCodeHint() const override { return PaymentCodeHint; }
     std::vector<FieldState> fieldStatesFor(const QString& code) const override;

@@ -27,8 +27,7 @@ public:
 
     void ShowTender(const Tender& tender) override
     {
-        f.txtCashTendered->setText(tender.tenderedText);
-        f.txtChange->setText(tender.changeText);
+        f.m_tender.ShowTender(tender);
     }
 
 private:

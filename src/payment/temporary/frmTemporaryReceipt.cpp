@@ -10,7 +10,12 @@
 namespace payment::temporary {
 
 frmTemporaryReceipt::frmTemporaryReceipt(QWidget* parent)
-    : PaymentScreen("frmTemporaryReceipt", "Temporary Receipt Entry", parent)
+    : PaymentScreen("frmTemporaryReceipt", "Temporary Receipt Entry",
+                    // The PR box always holds a number of the series: one
+                    // outside it is kept from being left without a word.
+                    {.series = [] { return TemporarySeries(); }, .tellsNumberOutsideSeries = false},
+                    // A payor's Null credit limit shows nothing.
+                    {.nullCreditLimitEmpty = true}, parent)
 {
     buildEntryScreen("PR Number", false, nullptr);
     bindMoneyBoxes();
@@ -47,9 +52,10 @@ PaymentScreen::AmountRules frmTemporaryReceipt::amountRules() const
 bool frmTemporaryReceipt::validatesWhenLeft(QObject* watched) const
 {
     const std::initializer_list<const QObject*> fields{
-        txtRefNum,      cboPaymentCode, txtPercent,    txtTotalDiscount, txtGrossAmount,
-        txtTotalAmount, txtCheckAmount, txtCardAmount, txtCashAmount,    txtCashTendered,
-        txtTransCode,   txtItemCode,    txtParticulars};
+        m_number.Box(),         cboPaymentCode,         txtPercent,             txtTotalDiscount,
+        txtGrossAmount,         txtTotalAmount,         m_tender.CheckAmount(), m_tender.CardAmount(),
+        m_tender.CashAmount(),  m_tender.CashTendered(), txtTransCode,          txtItemCode,
+        txtParticulars};
     return std::find(fields.begin(), fields.end(), watched) != fields.end() || checksSlipOrPayor(watched);
 }
 
@@ -58,8 +64,8 @@ bool frmTemporaryReceipt::validatesWhenLeft(QObject* watched) const
 bool frmTemporaryReceipt::validateField(QWidget* field, bool& accepted)
 {
     if (validateLineCode(field, accepted) || validateSlipOrPayor(field, accepted)) return true;
-    if (field != txtCashAmount) return validateAmountField(field, accepted);
-    ComputeNetAmount();
+    if (field != m_tender.CashAmount()) return validateAmountField(field, accepted);
+    m_tender.ComputeTotalPayment();
     accepted = true;
     return true;
 }
@@ -70,10 +76,10 @@ void frmTemporaryReceipt::fieldFocusIn(QObject* watched)
 {
     lineCodeFocusIn(watched);
     slipOrPayorFocusIn(watched);
-    if (watched == txtCashAmount) {
-        if (txtCashAmount->text().isEmpty()) txtCashAmount->setText(txtTotalAmount->text());
-        QTimer::singleShot(0, txtCashAmount, [this] { txtCashAmount->selectAll(); });
-    } else if (watched == txtCashTendered) {
+    if (QLineEdit* cash = m_tender.CashAmount(); watched == cash) {
+        if (cash->text().isEmpty()) cash->setText(txtTotalAmount->text());
+        QTimer::singleShot(0, cash, [cash] { cash->selectAll(); });
+    } else if (watched == m_tender.CashTendered()) {
         proposeCashTendered();
     }
 }

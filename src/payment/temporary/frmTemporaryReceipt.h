@@ -24,12 +24,8 @@ public:
     bool Load();
 
 protected:
-    ReceiptSeries currentSeries() const override { return TemporarySeries(); }
     const std::vector<GridColumn>& slipColumns() const override { return SlipColumns(); }
     QString paymentCodeHint() const override { return PaymentCodeHint; }
-    // The PR box always holds a number of the series: one outside it is
-    // kept from being left without a word.
-    bool tellsNumberOutsideSeries() const override { return false; }
     PaymentCodeRules paymentCodeRules() const override { return TemporaryCodes; }
     AmountRules amountRules() const override;
     // A new line's transaction code waits for its slip; the slip box is
@@ -57,11 +53,10 @@ protected:
     // The slip box, the payor's look-ups, the line codes and the slip
     // loaders are the payment screen's; what is this screen's own: under
     // CASH TRANS the payor's text is tried as a slip, the bill of what the
-    // ID box holds is shown after every look-up, a Null credit limit shows
-    // nothing, and a slip brings no pharmacy discount.
+    // ID box holds is shown after every look-up, and a slip brings no
+    // pharmacy discount.
     bool payorBoxTriesSlip() override;
     bool billAfterEveryIDLookup() const override { return true; }
-    bool nullCreditLimitEmpty() const override { return true; }
     // A saved or reset screen shows no change of the payment before.
     bool resetEmptiesChange() const override { return true; }
     LoaderRules loaderRules() const override;

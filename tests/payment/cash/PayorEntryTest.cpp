@@ -100,8 +100,8 @@ TEST_F(PayorEntry, APayorWithoutOtherInformationKeepsNothingOfThePreviousOne)
         EXPECT_FALSE(rec.matching(QRegularExpression("spCash_ComputeHospitalBill")).isEmpty());
     }
     EXPECT_EQ(box("txtPatientName")->text(), "GARCIA, ELENA");
-    EXPECT_EQ(screen->PayorRoomID, "305-B");
-    EXPECT_EQ(screen->PayorHospNum, "H000102");
+    EXPECT_EQ(screen->Details().RoomID(), "305-B");
+    EXPECT_EQ(screen->Details().HospNum(), "H000102");
     EXPECT_EQ(box("txtAccountName")->text(), "HARBOR HEALTH PLAN");
     EXPECT_EQ(box("txtAccountNum")->text(), "C001");
 
@@ -115,8 +115,8 @@ TEST_F(PayorEntry, APayorWithoutOtherInformationKeepsNothingOfThePreviousOne)
                   QStringList({"Billing..spCash_GetOtherInfo '260001'"}));
     }
     EXPECT_EQ(box("txtPatientName")->text(), "DELA CRUZ, JUAN");
-    for (const QString* value : {&screen->PayorRoomID, &screen->PayorHospNum, &screen->PayorAddress,
-                                 &screen->PayorDcrDate})
+    const payment::PayorDetails& details = screen->Details();
+    for (const QString* value : {&details.RoomID(), &details.HospNum(), &details.Address(), &details.DcrDate()})
         EXPECT_EQ(*value, "");
     EXPECT_EQ(box("txtAccountName")->text(), "");
     EXPECT_EQ(box("txtAccountNum")->text(), "");

@@ -130,9 +130,9 @@ TEST_F(ManualPayor, OtherDetailsComeWithThePayorAndNoneOfThePreviousOnesStay)
                   QStringList({"Billing..spCash_GetOtherInfo '260002'"}));
     }
     EXPECT_EQ(box("txtPatientName")->text(), "GARCIA, ELENA");
-    EXPECT_EQ(screen->PayorRoomID, "305-B");
-    EXPECT_EQ(screen->PayorHospNum, "H000102");
-    EXPECT_EQ(screen->PayorCompany, "HARBOR HEALTH PLAN");
+    EXPECT_EQ(screen->Details().RoomID(), "305-B");
+    EXPECT_EQ(screen->Details().HospNum(), "H000102");
+    EXPECT_EQ(screen->Details().Company(), "HARBOR HEALTH PLAN");
     EXPECT_EQ(box("txtAccountName")->text(), "HARBOR HEALTH PLAN");
     EXPECT_EQ(box("txtAccountNum")->text(), "C001");
 
@@ -143,8 +143,9 @@ TEST_F(ManualPayor, OtherDetailsComeWithThePayorAndNoneOfThePreviousOnesStay)
         ASSERT_TRUE(typeAndLeave("txtIDNum", "260001"));
     }
     EXPECT_EQ(box("txtPatientName")->text(), "DELA CRUZ, JUAN");
-    for (const QString* value : {&screen->PayorRoomID, &screen->PayorHospNum, &screen->PayorAddress,
-                                 &screen->PayorCompany, &screen->PayorDcrDate})
+    const payment::PayorDetails& details = screen->Details();
+    for (const QString* value : {&details.RoomID(), &details.HospNum(), &details.Address(), &details.Company(),
+                                 &details.DcrDate()})
         EXPECT_EQ(*value, "");
     EXPECT_EQ(box("txtAccountName")->text(), "");
     EXPECT_EQ(box("txtAccountNum")->text(), "");
@@ -155,6 +156,6 @@ TEST_F(ManualPayor, OtherDetailsComeWithThePayorAndNoneOfThePreviousOnesStay)
     boxes.answerNext(ui::Answer::Yes);
     field<QPushButton>("cmdReset")->click();
     settle();
-    EXPECT_EQ(screen->PayorRoomID, "");
-    EXPECT_EQ(screen->PayorCompany, "");
+    EXPECT_EQ(screen->Details().RoomID(), "");
+    EXPECT_EQ(screen->Details().Company(), "");
 }

@@ -97,7 +97,7 @@ protected:
     {
         box("txtPatientName")->setText(name);
         box("txtIDNum")->setText("CASH");
-        screen->PayorAddress = "3 Quay Street";
+        screen->Details().SetAddress("3 Quay Street");
     }
     // Line 1, keyed by transaction code: what the line boxes write, then
     // the class chosen from the list and 20 percent typed.

@@ -129,7 +129,7 @@ TEST_F(ManualSaveScreen, ATypedLineAndAChargeSlipAreSavedReadBackAndTheScreenTak
     EXPECT_TRUE(field<QComboBox>("cboPaymentCode")->isEnabled());
     EXPECT_TRUE(box("txtGrossAmount")->isEnabled());
     EXPECT_EQ(box("txtTotalHospbill")->text(), "");
-    EXPECT_EQ(screen->PayorAddress, "");
+    EXPECT_EQ(screen->Details().Address(), "");
     EXPECT_FALSE(screen->IsResetting());
 }
 
@@ -153,7 +153,7 @@ TEST_F(ManualSaveScreen, AnAdmissionWarningKeepsTheEntryAndStoresNothing)
     EXPECT_EQ(box("txtPatientName")->text(), "O'NEIL, ANA");
     EXPECT_EQ(slips().TextMatrix(1, SlipCol::Reference), "ER-17");
     EXPECT_FALSE(box("txtTotalAmount")->isEnabled());
-    EXPECT_EQ(screen->PayorAddress, "3 Quay Street");
+    EXPECT_EQ(screen->Details().Address(), "3 Quay Street");
 }
 
 } // namespace

@@ -240,7 +240,7 @@ TEST_F(ManualBillSlips, ACompanyPaymentTakesAnAdmissionWithItsBill)
     EXPECT_EQ(box("txtChargeSlip")->text(), "260002");
     EXPECT_EQ(slip(1, SlipCol::Reference), "260002");
     EXPECT_EQ(particulars(), "GARCIA, ELENA (03/05/2026 - 03/09/2026)");
-    EXPECT_EQ(screen->PayorRoomID, "305-B");
+    EXPECT_EQ(screen->Details().RoomID(), "305-B");
     EXPECT_FALSE(rec.matching(QRegularExpression("spCash_ComputeHospitalBill")).isEmpty());
     EXPECT_FALSE(box("txtTotalHospbill")->text().isEmpty());
     EXPECT_FALSE(box("txtPatientName")->isEnabled());

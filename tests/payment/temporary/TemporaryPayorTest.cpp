@@ -109,9 +109,9 @@ TEST_F(TemporaryPayor, OtherDetailsTheCreditLimitAndAMissingBill)
                   QStringList({"Billing..spCash_GetOtherInfo '260002'"}));
         EXPECT_EQ(box("txtCreditLimit")->text(), c.shown);
         EXPECT_EQ(box("txtTotalHospbill")->text(), "");
-        EXPECT_EQ(screen->PayorRoomID, "305-B");
-        EXPECT_EQ(screen->PayorHospNum, "H000102");
-        EXPECT_EQ(screen->PayorDcrDate, "03/09/2026");
+        EXPECT_EQ(screen->Details().RoomID(), "305-B");
+        EXPECT_EQ(screen->Details().HospNum(), "H000102");
+        EXPECT_EQ(screen->Details().DcrDate(), "03/09/2026");
         EXPECT_EQ(box("txtAccountName")->text(), "HARBOR HEALTH PLAN");
         EXPECT_EQ(box("txtAccountNum")->text(), "C001");
     }

@@ -1,0 +1,110 @@
+#pragma once
+// The tender of a payment screen: the modes of payment (a check, a card,
+// cash), the cash tendered and its change, and the total payment they make.
+// The boxes are the part's; the screen lays them out, says where the focus
+// goes through them and gives what the tender reads from the rest of the
+// screen (the total of charges, the applied temporary receipts' total).
+
+#include "PaymentLists.h"
+#include "payment/entry/PaymentModes.h"
+#include "payment/entry/ReceiptEntry.h"
+
+#include <QString>
+
+#include <functional>
+
+class QComboBox;
+class QDateEdit;
+class QGroupBox;
+class QKeyEvent;
+class QLineEdit;
+class QObject;
+class QWidget;
+
+namespace payment {
+
+class TenderBoxes
+{
+public:
+    // "Mode Of Payment": the check, card and cash frames one above the
+    // other; `draweeList`, when given, lies on the drawee box and fills it.
+    // Every change of the check or card amount works the total payment out
+    // again.
+    QGroupBox* Build(QWidget* draweeList);
+    // The same frames side by side, each box wide enough for an amount.
+    QGroupBox* BuildInRow();
+    // The total payment box, readable though no one types in it.
+    QLineEdit* BuildTotalPayment(double pointSize);
+
+    // The boxes the screen moves the focus through, orders and lays out.
+    QLineEdit* DraweeBank() const { return txtDraweeBank; }
+    QLineEdit* CheckAmount() const { return txtCheckAmount; }
+    QGroupBox* CardFrame() const { return fraCard; }
+    QLineEdit* CardAmount() const { return txtCardAmount; }
+    QLineEdit* CashAmount() const { return txtCashAmount; }
+    QLineEdit* CashTendered() const { return txtCashTendered; }
+    QLineEdit* Change() const { return txtChange; }
+    QLineEdit* TotalPayment() const { return txtTotalPayment; }
+
+    // The card list: an empty first entry, then the cards chosen.  Database
+    // errors reach the caller.
+    void FillCards(CardChoice choice);
+    // The same when the screen is cleared: a list that cannot be read is
+    // reported (titled `title`) and left empty.
+    void ReloadCards(CardChoice choice, const QString& title);
+    // Both date pickers on the server's date.
+    void ShowServerDay();
+    // Everything typed emptied and the dates set anew; the change only when
+    // `change`: the OR screens leave the last change shown for the cashier
+    // handing it over.
+    void Clear(bool change);
+    // What the tender gives the payment being saved.
+    void Fill(ReceiptEntry& entry) const;
+    // The box a refusal of the save sends the cashier back to, when it can
+    // take the focus.
+    void Focus(PaymentBox box);
+
+    // The total payment: cash + card + check; nothing when no mode holds
+    // an amount.
+    void ComputeTotalPayment();
+    // The checks of the amount boxes as they are left; false keeps the
+    // focus in the box, the refusal told.
+    bool ValidateCashAmount();
+    bool ValidateModeAmount(QLineEdit* box);
+    // The cash tendered under the rules: a refusal told (false); a tender
+    // worked out shown through `show`.
+    bool ValidateTendered(const TenderRules& rules, const std::function<void(const Tender&)>& show);
+    // The tendered amount and its change as worked out.
+    void ShowTender(const Tender& tender);
+    // Entering the cash amount proposes what the check and card leave of
+    // `chargesTotal`, unless the applied receipts just gave it; entering a
+    // blank tender proposes `receiptsTotal` when receipts are applied (not
+    // empty), else the cash amount.
+    void ProposeCashAmount(const QString& chargesTotal);
+    void ProposeCashTendered(const QString& receiptsTotal);
+    // The applied receipts' total becomes the cash amount, which takes the
+    // focus when it is shown without proposing over that total.
+    void TakeCashFromReceipts(const QString& receiptsTotal);
+    // Enter in the approval number and the date pickers moves on; true when
+    // the key was one of those and goes no further.
+    bool EnterKey(QObject* watched);
+
+private:
+    QLineEdit* txtDraweeBank = nullptr;
+    QLineEdit* txtCheckNum = nullptr;
+    QDateEdit* dtpCheckDate = nullptr;
+    QLineEdit* txtCheckAmount = nullptr;
+    QGroupBox* fraCard = nullptr;
+    QComboBox* cboCard = nullptr;
+    QLineEdit* txtApproval = nullptr;
+    QDateEdit* dtpCardDate = nullptr;
+    QLineEdit* txtCardAmount = nullptr;
+    QLineEdit* txtCashAmount = nullptr;
+    QLineEdit* txtCashTendered = nullptr;
+    QLineEdit* txtChange = nullptr;
+    QLineEdit* txtTotalPayment = nullptr;
+    // The cash amount was just given the applied receipts' total.
+    bool m_cashFromReceipts = false;
+};
+
+} // namespace payment
