@@ -22,6 +22,10 @@
 // keeping it open and dropping the click.  A host checks the whole control
 // as it is left with ui::LeaveCheck::on(grid, check): its check runs before
 // the editor's, so TextEntry still holds what was typed.
+//
+// Its files: ctlGrid.cpp the cells, columns and rows; ctlGridEditor.cpp the
+// editor and its leave check; ctlGridWalk.cpp the moves of the current cell;
+// ctlGridParts.h the model, view and editor classes they share.
 
 #include <QWidget>
 

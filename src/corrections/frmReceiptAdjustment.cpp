@@ -1,7 +1,7 @@
 #include "frmReceiptAdjustment.h"
 
 #include "platform/ui/LeaveCheck.h"
-#include "controls/FlexGrid.h"
+#include "controls/ctlGrid.h"
 #include "lookups/clsMain.h"
 #include "lookups/clsOfficialReceipt.h"
 #include "lookups/clsReceiptDetails.h"
@@ -22,6 +22,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -31,6 +32,7 @@
 #include <QVBoxLayout>
 
 #include <map>
+#include <utility>
 
 namespace corrections {
 
@@ -116,25 +118,47 @@ frmReceiptAdjustment::frmReceiptAdjustment(QWidget* parent) : QDialog(parent)
     ui::addLabelled(header, 3, 0, "Principal OR:", txtPrincipalOR);
     ui::addLabelled(header, 3, 2, "Amount:", txtAmount);
 
-    clearGrid();
-    flexDetails = new controls::FlexGrid(&m_grid, this);
+    // The hidden columns carry the item's codes; the amounts read as money,
+    // to the right, as the total under them.
+    flexDetails = new controls::ctlGrid(this);
     flexDetails->setObjectName("flexDetails");
-    flexDetails->setSelectionBehavior(QAbstractItemView::SelectItems);
-    flexDetails->installEventFilter(this);
-    connect(flexDetails, &QAbstractItemView::clicked, this, [this] { ShowCellEditor(); });
-    setCurrentCell(1, ChargeSlip);
-
-    txtEntry = ui::box(this, "txtEntry");
-    txtEntry->setFrame(false);
-    txtEntry->setProperty(ui::EntryBehaviour::NoEntryBehaviourProperty, true);
-    QPalette tip = txtEntry->palette();
-    tip.setColor(QPalette::Base, palette().color(QPalette::ToolTipBase));
-    tip.setColor(QPalette::Text, palette().color(QPalette::ToolTipText));
-    txtEntry->setPalette(tip);
-    txtEntry->setVisible(false);
-    txtEntry->installEventFilter(this);
+    flexDetails->SetFormatString("|<Charge Slip|<Description|>Amount|>Discount|>Net Amount||||||||||");
+    const int widths[ColCount] = {200, 1500, 3500, 1500, 1500, 1500, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    for (int c = 0; c < ColCount; ++c) {
+        flexDetails->SetColWidth(c, widths[c]);
+        flexDetails->SetColumnLock(c, widths[c] == 0);
+        // An editor left empty asks too, so that the cell keeps its text.
+        flexDetails->ValidateBlank(c, true);
+    }
+    // The first F1 or Enter opens the item list like every later one.
+    flexDetails->SetRefuseFirstValidation(false);
+    clearGrid();
+    connect(flexDetails, &controls::ctlGrid::ValidateEntry, this, [this](bool& cancel) {
+        const int row = flexDetails->Row(), col = flexDetails->Col();
+        // Only Enter and F1 pick an item; leaving the cell any other way
+        // (a click, Tab, a button) picks nothing.
+        if (!ui::LeaveCheck::CheckingIn(this)) cancel = !EntryValidate();
+        // What is typed in the editor is never written into the grid: the
+        // cell keeps what it holds, the item picked or what it held before.
+        if (!cancel) flexDetails->SetTextEntry(flexDetails->GetText(row, col));
+    });
+    // F1 is Enter in the editor (the grid's one line edit): both open the
+    // item list.
+    connect(flexDetails, &controls::ctlGrid::KeyDownF1, this, [this] {
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QCoreApplication::sendEvent(flexDetails->findChild<QLineEdit*>(), &enter);
+    });
+    flexDetails->focusProxy()->installEventFilter(this);
 
     lblReminder = ui::named<QLabel>(this, "lblReminder", "Press F1 to show list of items.");
+    // Shown while the editor has the focus; a list or a message over the
+    // window leaves it as it is.
+    connect(flexDetails, &controls::ctlGrid::FocusEntry, lblReminder, [this] { lblReminder->setVisible(true); });
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (!now || ui::LeaveCheck::WindowOf(now) != this) return;
+        lblReminder->setVisible(isCellEditor(now));
+        if (std::exchange(m_tabbedIn, false) && now == flexDetails->focusProxy()) ShowCellEditor();
+    });
     lblReminder->setVisible(false);
     txtRefund = ui::box(this, "txtRefund");
     txtRefund->setText("0.00");
@@ -166,9 +190,18 @@ frmReceiptAdjustment::frmReceiptAdjustment(QWidget* parent) : QDialog(parent)
     resize(760, 440);
 
     ui::EntryBehaviour::install(this);
-    ui::LeaveCheck::on(txtRefNum, [this] { return ValidateRefNum(); }).skipCheckFor({cmdIgnore, cmdRemove, txtEntry});
+    ui::LeaveCheck::on(txtRefNum, [this] { return ValidateRefNum(); })
+        .skipCheckFor({cmdIgnore, cmdRemove})
+        .skipCheckWhen([this](const QWidget* to) { return isCellEditor(to); });
     connect(txtRefNum, &QLineEdit::textChanged, this, [this] { updateSave(); });
     updateSave();
+}
+
+// The focus moves while the window's parts are taken down: the reminder no
+// longer follows it.
+frmReceiptAdjustment::~frmReceiptAdjustment()
+{
+    disconnect(qApp, nullptr, this, nullptr);
 }
 
 QString frmReceiptAdjustment::CompleteNumber(const QString& typed)
@@ -222,9 +255,7 @@ bool frmReceiptAdjustment::ValidateRefNum()
         txtAmount->setText(text::FormatNumber(receipt.Amount()));
         // The lines picked belong to the receipt they were picked from.
         if (receipt.RefNum() != m_gridReceipt) {
-            hideEditor();
             clearGrid();
-            setCurrentCell(1, ChargeSlip);
             ComputeRefundTotal();
         }
         m_gridReceipt = receipt.RefNum();
@@ -244,87 +275,47 @@ void frmReceiptAdjustment::showNoReceipt()
                            txtAmount})
         box->clear();
     m_paymentMode.clear();
-    hideEditor();
     clearGrid();
-    setCurrentCell(1, ChargeSlip);
     ComputeRefundTotal();
     m_gridReceipt.clear();
     m_accepted.clear();
     updateSave();
 }
 
-// The heading row and one empty line, the amounts written "0.00".  Clearing the grid also clears its
-// headings and widths, so both are written again each time: the hidden
-// columns carry the item's codes and must stay hidden.
+// The heading row and one empty line, the current cell its Charge Slip.
 void frmReceiptAdjustment::clearGrid()
 {
-    m_grid.Clear(2, ColCount);
-    m_grid.SetColumns({{QString(), 200}, {"Charge Slip", 1500}, {"Description", 3500}, {"Amount", 1500},
-                       {"Discount", 1500}, {"Net Amount", 1500}, {QString(), 0}, {QString(), 0}, {QString(), 0},
-                       {QString(), 0}, {QString(), 0}, {QString(), 0}, {QString(), 0}, {QString(), 0}, {QString(), 0},
-                       {QString(), 0}});
-    // The amounts read as money, "0.00" and to the right, as the total under them.
-    for (int c : {Amount, Discount, NetAmount}) m_grid.SetColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
+    flexDetails->SetRows(1);  // every line goes, and the editor with its cell
+    flexDetails->SetRows(2);
+    flexDetails->SetRow(1);
+    flexDetails->SetCol(ChargeSlip);
 }
 
-int frmReceiptAdjustment::currentRow() const
+bool frmReceiptAdjustment::isCellEditor(const QWidget* widget) const
 {
-    const QModelIndex index = flexDetails->currentIndex();
-    return index.isValid() ? index.row() + 1 : 1;
-}
-
-int frmReceiptAdjustment::currentCol() const
-{
-    const QModelIndex index = flexDetails->currentIndex();
-    return index.isValid() ? index.column() : ChargeSlip;
-}
-
-void frmReceiptAdjustment::setCurrentCell(int row, int col)
-{
-    flexDetails->setCurrentIndex(m_grid.index(row - 1, col));
+    return qobject_cast<const QLineEdit*>(widget) && flexDetails->isAncestorOf(widget);
 }
 
 void frmReceiptAdjustment::ShowCellEditor()
 {
-    const QModelIndex index = m_grid.index(currentRow() - 1, currentCol());
-    const QRect cell = flexDetails->visualRect(index);
-    txtEntry->setGeometry(QRect(flexDetails->viewport()->mapTo(this, cell.topLeft()), cell.size()));
-    txtEntry->setText(m_grid.TextMatrix(currentRow(), currentCol()));
-    txtEntry->setVisible(true);
-    txtEntry->raise();
-    txtEntry->selectAll();
-    txtEntry->setFocus();
-    lblReminder->setVisible(true);
-}
-
-void frmReceiptAdjustment::hideEditor()
-{
-    txtEntry->setVisible(false);
-    lblReminder->setVisible(false);
+    flexDetails->ShowEntry();
 }
 
 bool frmReceiptAdjustment::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == flexDetails && event->type() == QEvent::FocusIn) ShowCellEditor();
-    if (watched == txtEntry) {
-        if (event->type() == QEvent::FocusIn) lblReminder->setVisible(true);
-        if (event->type() == QEvent::FocusOut && QApplication::activeModalWidget() == nullptr) hideEditor();
-        if (event->type() == QEvent::KeyPress) {
-            const int key = static_cast<QKeyEvent*>(event)->key();
-            if (key == Qt::Key_F1 || key == Qt::Key_Return || key == Qt::Key_Enter) {
-                txtEntry->setText(" ");
-                EntryValidate();
-                return true;
-            }
-        }
+    // Tab into the grid opens the editor as a click does; the grid opens it
+    // itself only the first time.
+    if (watched == flexDetails->focusProxy() && event->type() == QEvent::FocusIn) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        m_tabbedIn = reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason;
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void frmReceiptAdjustment::EntryValidate()
+bool frmReceiptAdjustment::EntryValidate()
 {
-    const int row = currentRow();
-    if (currentCol() == ChargeSlip && !txtEntry->text().isEmpty()) {
+    const int row = flexDetails->Row();
+    if (flexDetails->Col() == ChargeSlip) {
         lookups::clsReceiptDetails item;
         bool chosen = false;
         try {
@@ -332,14 +323,14 @@ void frmReceiptAdjustment::EntryValidate()
         } catch (const std::exception& e) {
             ui::MsgBox(QString::fromStdString(e.what()), ui::Buttons::OKOnly, ui::Icon::Critical, windowTitle());
             ShowCellEditor();
-            return;
+            return false;
         }
         if (chosen) {
             if (!IsItemNotEntered(item.AssessID(), row)) {
                 ui::MsgBox("This item is already entered for refund. Please select another.", ui::Buttons::OKOnly,
                            ui::Icon::Information);
                 ShowCellEditor();
-                return;
+                return false;
             }
             const QStringList cells = {item.ChargeSlip(),
                                        item.ExamName(),
@@ -356,47 +347,43 @@ void frmReceiptAdjustment::EntryValidate()
                                        item.RequestDocID(),
                                        item.ReferenceCode(),
                                        item.LocationID()};
-            for (int c = ChargeSlip; c < ColCount; ++c) m_grid.SetTextMatrix(row, c, cells[c - 1]);
+            for (int c = ChargeSlip; c < ColCount; ++c) flexDetails->SetText(row, c, cells[c - 1]);
         }
     }
     ComputeRefundTotal();
-    if (row == m_grid.Rows() - 1) m_grid.AddRow();
-    setCurrentCell(row + 1, ChargeSlip);
+    // The grid goes on to the next row's Charge Slip cell, a new line after the last.
+    flexDetails->SetNextColumn(flexDetails->Cols());
     updateSave();
-    ShowCellEditor();
+    return true;
 }
 
 bool frmReceiptAdjustment::IsItemNotEntered(const QString& assessID, int row) const
 {
-    for (int r = 1; r < m_grid.Rows(); ++r)
-        if (r != row && m_grid.TextMatrix(r, AssessID) == assessID) return false;
+    for (int r = 1; r < flexDetails->Rows(); ++r)
+        if (r != row && flexDetails->GetText(r, AssessID) == assessID) return false;
     return true;
 }
 
 void frmReceiptAdjustment::ComputeRefundTotal()
 {
     db::Currency total;
-    for (int r = 1; r < m_grid.Rows(); ++r) {
-        const QString net = m_grid.TextMatrix(r, NetAmount);
-        if (!m_grid.TextMatrix(r, ChargeSlip).isEmpty() && text::IsNumeric(net)) total += text::ToCurrency(net);
+    for (int r = 1; r < flexDetails->Rows(); ++r) {
+        const QString net = flexDetails->GetText(r, NetAmount);
+        if (!flexDetails->GetText(r, ChargeSlip).isEmpty() && text::IsNumeric(net)) total += text::ToCurrency(net);
     }
     txtRefund->setText(text::FormatNumber(total));
 }
 
 void frmReceiptAdjustment::cmdRemove_Click()
 {
-    hideEditor();
-    const int row = currentRow();
-    if (row == m_grid.Rows() - 1)
-        for (int c = ChargeSlip; c < ColCount; ++c) m_grid.SetTextMatrix(row, c, QString());
-    else m_grid.RemoveRow(row);
+    // The last line is emptied rather than removed; the editor goes with it.
+    flexDetails->RemoveRow(flexDetails->Row());
     ComputeRefundTotal();
     updateSave();
 }
 
 void frmReceiptAdjustment::reloadHeld()
 {
-    hideEditor();
     lookups::clsOfficialReceipt receipt;
     receipt.RetrieveReceipt(m_accepted);
     // A receipt cancelled or applied meanwhile (another terminal) holds
@@ -418,18 +405,16 @@ void frmReceiptAdjustment::reloadHeld()
         held[rs.Fields("Assessment Line").Text()] = {text::FormatNumber(rs.Fields("Amount").Money()),
                                                      text::FormatNumber(rs.Fields("Discount").Money()),
                                                      text::FormatNumber(rs.Fields("Net Amount").Money())};
-    for (int r = m_grid.Rows() - 1; r >= 1; --r) {
-        if (m_grid.TextMatrix(r, ChargeSlip).isEmpty()) continue;
-        const auto item = held.find(m_grid.TextMatrix(r, AssessID));
+    for (int r = flexDetails->Rows() - 1; r >= 1; --r) {
+        if (flexDetails->GetText(r, ChargeSlip).isEmpty()) continue;
+        const auto item = held.find(flexDetails->GetText(r, AssessID));
         if (item == held.end()) {
-            if (r == m_grid.Rows() - 1)
-                for (int c = ChargeSlip; c < ColCount; ++c) m_grid.SetTextMatrix(r, c, QString());
-            else m_grid.RemoveRow(r);
+            flexDetails->RemoveRow(r);
             continue;
         }
-        m_grid.SetTextMatrix(r, Amount, item->second.amount);
-        m_grid.SetTextMatrix(r, Discount, item->second.discount);
-        m_grid.SetTextMatrix(r, NetAmount, item->second.net);
+        flexDetails->SetText(r, Amount, item->second.amount);
+        flexDetails->SetText(r, Discount, item->second.discount);
+        flexDetails->SetText(r, NetAmount, item->second.net);
     }
     ComputeRefundTotal();
     updateSave();
@@ -438,10 +423,10 @@ void frmReceiptAdjustment::reloadHeld()
 std::vector<QStringList> frmReceiptAdjustment::filledLines() const
 {
     std::vector<QStringList> lines;
-    for (int r = 1; r < m_grid.Rows(); ++r) {
-        if (m_grid.TextMatrix(r, ChargeSlip).isEmpty()) continue;
+    for (int r = 1; r < flexDetails->Rows(); ++r) {
+        if (flexDetails->GetText(r, ChargeSlip).isEmpty()) continue;
         QStringList cells;
-        for (int c = ChargeSlip; c < ColCount; ++c) cells << m_grid.TextMatrix(r, c);
+        for (int c = ChargeSlip; c < ColCount; ++c) cells << flexDetails->GetText(r, c);
         lines.push_back(cells);
     }
     return lines;
@@ -556,7 +541,6 @@ QStringList frmReceiptAdjustment::RefundStatements(const std::vector<QStringList
 
 void frmReceiptAdjustment::cmdSave_Click()
 {
-    hideEditor();
     updateSave();
     if (!cmdSave->isEnabled()) return;
     const QString number = m_accepted;

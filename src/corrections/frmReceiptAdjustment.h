@@ -17,7 +17,6 @@
 // receipt and a line; every text embedded in a statement is made safe.
 
 #include "platform/db/Currency.h"
-#include "controls/TextGrid.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -27,7 +26,7 @@ class QLineEdit;
 class QPushButton;
 
 namespace controls {
-class FlexGrid;
+class ctlGrid;
 }
 
 namespace corrections {
@@ -37,6 +36,7 @@ class frmReceiptAdjustment : public QDialog
     Q_OBJECT
 public:
     explicit frmReceiptAdjustment(QWidget* parent = nullptr);
+    ~frmReceiptAdjustment() override;
 
     // "OR" and seven digits for a number typed as digits: "45" -> "OR0000045";
     // any other text as typed.
@@ -45,9 +45,11 @@ public:
     // The look-up of the number in the box; false when it was refused (the
     // focus then stays in the box).  An empty box is accepted unchecked.
     bool ValidateRefNum();
-    // The item list of the receipt for the current cell, as F1 or Enter in
-    // the cell editor opens it.
-    void EntryValidate();
+    // Enter or F1 in the cell editor: in the Charge Slip column the
+    // receipt's item list, the item chosen written into the row; then on to
+    // the next row's Charge Slip cell.  False when the item was refused (the
+    // editor stays on its cell).
+    bool EntryValidate();
     void ShowCellEditor();
     void ComputeRefundTotal();
     bool IsItemNotEntered(const QString& assessID, int row) const;
@@ -66,10 +68,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    int currentRow() const;
-    int currentCol() const;
-    void setCurrentCell(int row, int col);
-    void hideEditor();
+    // The grid's own editor, which takes the cell editor's part.
+    bool isCellEditor(const QWidget* widget) const;
     void clearGrid();
     // A refused number: nothing of the receipt shown before, no line picked.
     void showNoReceipt();
@@ -88,9 +88,7 @@ private:
     QLineEdit* txtCashierName = nullptr;
     QLineEdit* txtPrincipalOR = nullptr;
     QLineEdit* txtAmount = nullptr;
-    controls::TextGrid m_grid;
-    controls::FlexGrid* flexDetails = nullptr;
-    QLineEdit* txtEntry = nullptr;
+    controls::ctlGrid* flexDetails = nullptr;
     QLabel* lblReminder = nullptr;
     QLineEdit* txtRefund = nullptr;
     QPushButton* cmdRemove = nullptr;
@@ -100,6 +98,8 @@ private:
     QString m_accepted;       // the receipt validated last
     QString m_gridReceipt;    // the receipt the grid's lines are of
     QString m_paymentMode;
+    // The grid was entered with Tab: the editor opens once the focus is in.
+    bool m_tabbedIn = false;
 };
 
 } // namespace corrections

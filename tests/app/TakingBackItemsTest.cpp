@@ -187,7 +187,8 @@ TEST_F(TakingBackItems, ACashierRefundsItemsOfTheirReceiptOfTheDay)
     driver.on("frmReceiptAdjustment", [](QWidget& w) {
         auto& refund = static_cast<corrections::frmReceiptAdjustment&>(w);
         auto* box = ModalDriver::field(w, "txtRefNum");
-        auto* grid = w.findChild<QAbstractItemView*>("flexDetails");
+        // The grid's view: its model holds the cells from row 1 and column 1 on.
+        auto* grid = w.findChild<QWidget*>("flexDetails")->findChild<QAbstractItemView*>();
         for (const char* number : {"OR0001187I", "OR0000188I", "1185", "OR0001185I"}) {
             box->setText(number);
             refund.ValidateRefNum();
@@ -197,8 +198,7 @@ TEST_F(TakingBackItems, ACashierRefundsItemsOfTheirReceiptOfTheDay)
         for (int row = 0; row < 2; ++row) {
             ModalDriver inner;
             inner.on("frmReceiptDetails", ModalDriver::chooseRowHolding(items[row]));
-            const QModelIndex cell = grid->model()->index(row, 1);
-            grid->setCurrentIndex(cell);
+            const QModelIndex cell = grid->model()->index(row, 0);
             QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
             QTest::keyClick(ModalDriver::field(w, "txtEntry"), Qt::Key_F1);
         }

@@ -13,7 +13,9 @@
 #include "support/JournalFault.h"
 
 #include <QLabel>
+#include <QTimer>
 #include <QTableWidget>
+#include <functional>
 #include <optional>
 #include <tuple>
 #include <gtest/gtest.h>
@@ -224,12 +226,12 @@ TEST(ItemRefund, ItemsArePickedOnceRemovedAndTotalled)
     window.pick(3, 0);
     EXPECT_EQ(window.box("txtRefund")->text(), "195.00");
     // Removing the first line deletes it; removing the last clears it.
-    window.grid()->setCurrentIndex(window.grid()->model()->index(0, 1));
+    window.grid()->SetRow(1);
     QTest::mouseClick(window.button("cmdRemove"), Qt::LeftButton);
     EXPECT_EQ(window.cell(1, 1), "");
     EXPECT_EQ(window.cell(2, 1), "CS-100");
     EXPECT_EQ(window.box("txtRefund")->text(), "45.00");
-    window.grid()->setCurrentIndex(window.grid()->model()->index(window.rows() - 1, 1));
+    window.grid()->SetRow(window.rows());
     window.pick(window.rows(), 1);  // the removed item may be picked again
     EXPECT_EQ(window.box("txtRefund")->text(), "195.00");
 
@@ -242,6 +244,129 @@ TEST(ItemRefund, ItemsArePickedOnceRemovedAndTotalled)
     EXPECT_TRUE(window.button("cmdSave")->isEnabled());
     EXPECT_FALSE(window.lookUp("OR0000212I"));
     EXPECT_FALSE(window.button("cmdSave")->isEnabled());
+}
+
+// The cell editor as a hurried cashier works it: text typed over a picked
+// line's cell is never stored whichever way she leaves it, and only Enter
+// or F1 opens the receipt's item list; an item already entered is refused
+// with its message, the editor staying on its cell with the focus.
+TEST(ItemRefund, TypingInACellStoresNothingAndOnlyEnterOrF1PicksAnItem)
+{
+    RefundWorld world;
+    Window window;
+    // The window in front again once a list over it has closed.
+    auto active = [&] {
+        window.dialog.activateWindow();
+        return QTest::qWaitForWindowActive(&window.dialog);
+    };
+    MessageBoxScript boxes;
+    ASSERT_TRUE(window.lookUp("OR0000210I"));
+    window.pick(1, 1);
+    ASSERT_TRUE(active());
+    auto line = [&](int row) {
+        QStringList cells;
+        for (int c = 1; c <= 15; ++c) cells << window.cell(row, c);
+        return cells.join('|');
+    };
+    const QString picked = line(1);
+    ASSERT_TRUE(picked.startsWith("CS-200|CBC|150.00|"));
+    QLineEdit* entry = window.box("txtEntry");
+    auto* reminder = window.dialog.findChild<QLabel*>("lblReminder");
+    // A list opened where none should be is closed at once and named.
+    QStringList listsOpened;
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            listsOpened << modal->objectName();
+            modal->close();
+        }
+    });
+    closer.start(5);
+
+    struct Leaving
+    {
+        const char* how;
+        int col;            // the cell typed over
+        const char* keys;   // empty: the editor emptied
+        std::function<void()> leave;
+    };
+    const Leaving leavings[] = {
+        {"Tab", 1, "CS-9", [&] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); }},
+        {"a click on another cell", 1, "zz", [&] { window.click(1, 2); }},
+        {"a click on the receipt box", 3, "9", [&] { QTest::mouseClick(window.box(), Qt::LeftButton); }},
+        {"emptied, then a click on another line", 1, "", [&] { window.click(2, 1); }},
+    };
+    for (const Leaving& l : leavings) {
+        SCOPED_TRACE(l.how);
+        window.click(1, l.col);
+        ASSERT_EQ(QApplication::focusWidget(), entry);
+        EXPECT_TRUE(reminder->isVisible());
+        if (*l.keys) QTest::keyClicks(entry, l.keys);
+        else QTest::keyClick(entry, Qt::Key_Delete);
+        ASSERT_NE(entry->text(), window.cell(1, l.col));
+        l.leave();
+        EXPECT_EQ(line(1), picked);
+        EXPECT_EQ(window.rows(), 2);
+        EXPECT_EQ(window.box("txtRefund")->text(), "150.00");
+        EXPECT_TRUE(boxes.shown().empty()) << boxes.texts().join(" | ").toStdString();
+        EXPECT_TRUE(listsOpened.isEmpty()) << listsOpened.join(" ").toStdString();
+        if (QApplication::focusWidget() != entry) {
+            EXPECT_FALSE(reminder->isVisible());
+        }
+    }
+    closer.stop();
+
+    // Enter over typed text in the next line's cell: the item of line 1 is
+    // refused, the editor kept on the empty cell with the focus.
+    window.click(2, 1);
+    QTest::keyClicks(entry, "CS-200");
+    {
+        ModalDriver driver;
+        driver.on("frmReceiptDetails", ModalDriver::chooseRowHolding("CBC"));
+        QTest::keyClick(entry, Qt::Key_Return);
+        EXPECT_TRUE(driver.done());
+    }
+    ASSERT_TRUE(active());
+    EXPECT_EQ(boxes.texts(), QStringList({"This item is already entered for refund. Please select another."}));
+    EXPECT_EQ(QApplication::focusWidget(), entry);
+    EXPECT_TRUE(entry->isVisible());
+    EXPECT_EQ(entry->text(), "");
+    EXPECT_EQ(std::pair(window.grid()->Row(), window.grid()->Col()), std::pair(2, 1));
+    EXPECT_EQ(line(2), QString(14, '|'));
+    EXPECT_EQ(window.rows(), 2);
+    // F1 there takes another item and goes on to a new line's cell.
+    {
+        ModalDriver driver;
+        driver.on("frmReceiptDetails", ModalDriver::chooseRowHolding("URINALYSIS"));
+        QTest::keyClick(entry, Qt::Key_F1);
+        EXPECT_TRUE(driver.done());
+    }
+    ASSERT_TRUE(active());
+    EXPECT_TRUE(line(2).startsWith("CS-200|URINALYSIS|200.00|"));
+    EXPECT_EQ(window.rows(), 3);
+    EXPECT_EQ(std::pair(window.grid()->Row(), window.grid()->Col()), std::pair(3, 1));
+    EXPECT_EQ(QApplication::focusWidget(), entry);
+    EXPECT_EQ(window.box("txtRefund")->text(), "350.00");
+    // Enter in a Description cell opens no list and goes on the same way.
+    window.click(1, 2);
+    QTest::keyClicks(entry, "typed");
+    QTest::keyClick(entry, Qt::Key_Return);
+    EXPECT_EQ(line(1), picked);
+    EXPECT_EQ(std::pair(window.grid()->Row(), window.grid()->Col()), std::pair(2, 1));
+    EXPECT_EQ(boxes.shown().size(), 1u);
+
+    // Tab from the receipt box into the grid opens the editor, every time.
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        window.box()->setFocus(Qt::MouseFocusReason);
+        EXPECT_FALSE(reminder->isVisible());
+        QTest::keyClick(window.box(), Qt::Key_Tab);
+        // The boxes between are passed with Tab until the grid has it.
+        for (int i = 0; i < 10 && !window.grid()->isAncestorOf(QApplication::focusWidget()); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), entry);
+        EXPECT_TRUE(reminder->isVisible());
+    }
 }
 
 // The receipt's items listed under readable headings and counted as
@@ -272,7 +397,7 @@ TEST(ItemRefund, TheItemListReadsWell)
     // The discounted item: each amount "0.00" and to the right.
     window.pick(2, 0);
     for (int col = 3; col <= 5; ++col) {
-        const QModelIndex cell = window.grid()->model()->index(1, col);
+        const QModelIndex cell = window.view()->model()->index(1, col - 1);
         EXPECT_TRUE(Qt::Alignment(cell.data(Qt::TextAlignmentRole).toInt()) & Qt::AlignRight) << col;
     }
     EXPECT_EQ(QStringList({window.cell(2, 3), window.cell(2, 4), window.cell(2, 5)}),

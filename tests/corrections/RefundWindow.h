@@ -3,6 +3,7 @@
 // typed and validated, items picked into the grid from the receipt's item
 // list with F1 in the Charge Slip cell, "&Save Changes" pressed.
 
+#include "controls/ctlGrid.h"
 #include "corrections/frmReceiptAdjustment.h"
 
 #include "../suite/ModalDriver.h"
@@ -22,10 +23,18 @@ struct RefundWindow
     corrections::frmReceiptAdjustment dialog;
     RefundWindow() { dialog.show(); }
     QLineEdit* box(const char* name = "txtRefNum") { return dialog.findChild<QLineEdit*>(name); }
-    QAbstractItemView* grid() { return dialog.findChild<QAbstractItemView*>("flexDetails"); }
+    controls::ctlGrid* grid() { return dialog.findChild<controls::ctlGrid*>("flexDetails"); }
+    // The grid's view: its model holds the cells from row 1 and column 1 on.
+    QAbstractItemView* view() { return grid()->findChild<QAbstractItemView*>(); }
     QPushButton* button(const char* name) { return dialog.findChild<QPushButton*>(name); }
-    QString cell(int row, int col) { return grid()->model()->index(row - 1, col).data().toString(); }
-    int rows() { return grid()->model()->rowCount(); }
+    QString cell(int row, int col) { return grid()->GetText(row, col); }
+    int rows() { return grid()->Rows() - 1; }
+    // A click on the cell (row and column counted as the grid counts them).
+    void click(int row, int col)
+    {
+        const QModelIndex index = view()->model()->index(row - 1, col - 1);
+        QTest::mouseClick(view()->viewport(), Qt::LeftButton, {}, view()->visualRect(index).center());
+    }
     bool lookUp(const QString& typed)
     {
         box()->setText(typed);
@@ -35,9 +44,7 @@ struct RefundWindow
     // the receipt's item list with `step`.
     void pickWith(int row, const ModalDriver::Step& step)
     {
-        const QModelIndex index = grid()->model()->index(row - 1, 1);
-        grid()->setCurrentIndex(index);
-        QTest::mouseClick(grid()->viewport(), Qt::LeftButton, {}, grid()->visualRect(index).center());
+        click(row, 1);
         ModalDriver driver;
         driver.on("frmReceiptDetails", step);
         QTest::keyClick(box("txtEntry"), Qt::Key_F1);

@@ -135,14 +135,15 @@ TEST_F(ItemRefundTrail, RefundingOneExamOpensThatExamOnlyAndOffersItNoMore)
     {
         correctionstest::RefundWindow window;
         ASSERT_TRUE(window.lookUp(exams));
-        auto* view = qobject_cast<QTableView*>(window.grid());
+        // The view's columns are the grid's from column 1 on.
+        auto* view = qobject_cast<QTableView*>(window.view());
         ASSERT_NE(view, nullptr);
         QStringList headings;
-        for (int c = 1; c <= 5; ++c) headings << view->model()->headerData(c, Qt::Horizontal).toString();
+        for (int c = 1; c <= 5; ++c) headings << view->model()->headerData(c - 1, Qt::Horizontal).toString();
         EXPECT_EQ(headings, QStringList({"Charge Slip", "Description", "Amount", "Discount", "Net Amount"}));
-        for (int c = 6; c <= 15; ++c) EXPECT_TRUE(view->isColumnHidden(c)) << c;
-        EXPECT_FALSE(view->isColumnHidden(2));
-        EXPECT_GT(view->columnWidth(2), view->columnWidth(1));
+        for (int c = 6; c <= 15; ++c) EXPECT_TRUE(view->isColumnHidden(c - 1)) << c;
+        EXPECT_FALSE(view->isColumnHidden(2 - 1));
+        EXPECT_GT(view->columnWidth(2 - 1), view->columnWidth(1 - 1));
     }
 
     // The receipt's list holds each exam; the urinalysis is refunded alone.
