@@ -62,6 +62,19 @@ protected:
         ASSERT_TRUE(QTest::qWaitForWindowActive(screen.get()));
     }
 
+    // The company payment's lump sum of company C002, its type of payment
+    // question answered Cancel.
+    void chooseCompanyC002()
+    {
+        auto* code = screen->findChild<QComboBox*>("cboPaymentCode");
+        code->setFocus();
+        code->setCurrentIndex(2);
+        boxes.answerNext(ui::Answer::Cancel);  // "LUMPSUM - Type of payment?"
+        QTest::keyClick(code, Qt::Key_Return);
+        typeAndLeave("txtIDNum", "C002");
+        backToScreen();
+    }
+
     // Walk-in NAVARRO, PEDRO by hospital number: LB001 (250.00) and XR001
     // (450.00) less 10 percent, ended with an empty code.
     void typeWalkInItems()
@@ -147,13 +160,7 @@ TEST_F(ScreenSave, AWalkInPayorsItemsWithADiscountOnTheSecondAreStoredAsCharged)
 
 TEST_F(ScreenSave, ACompanysLumpSumIsStoredAndReadBack)
 {
-    auto* code = screen->findChild<QComboBox*>("cboPaymentCode");
-    code->setFocus();
-    code->setCurrentIndex(2);
-    boxes.answerNext(ui::Answer::Cancel);  // "LUMPSUM - Type of payment?"
-    QTest::keyClick(code, Qt::Key_Return);
-    typeAndLeave("txtIDNum", "C002");
-    backToScreen();
+    chooseCompanyC002();
     EXPECT_EQ(box("txtPatientName")->text(), "PORT ELLING SHIPYARD");
     EXPECT_EQ(box("txtTransCode")->text(), "CP");
     typeAndLeave("txtGrossAmount", "1500");
@@ -179,13 +186,7 @@ TEST_F(ScreenSave, ACompanysLumpSumIsStoredAndReadBack)
 // centavo, and the receipt stores what the line shows.
 TEST_F(ScreenSave, AnAmountTypedWithGroupingAndMoreDecimalsIsStoredAsTheLineShowsIt)
 {
-    auto* code = screen->findChild<QComboBox*>("cboPaymentCode");
-    code->setFocus();
-    code->setCurrentIndex(2);
-    boxes.answerNext(ui::Answer::Cancel);  // "LUMPSUM - Type of payment?"
-    QTest::keyClick(code, Qt::Key_Return);
-    typeAndLeave("txtIDNum", "C002");
-    backToScreen();
+    chooseCompanyC002();
     typeAndLeave("txtGrossAmount", "1,234.505");
     EXPECT_EQ(slip(1, SlipCol::Amount), "1,234.51");
     EXPECT_EQ(slip(1, SlipCol::Net), "1,234.51");
