@@ -39,8 +39,9 @@
 namespace payment {
 
 PaymentScreen::PaymentScreen(const char* name, const QString& caption, ReceiptNumberBox::Rules number,
-                             PayorDetails::Rules details, QWidget* parent)
-    : QWidget(parent), m_number(std::move(number)), m_details(std::move(details)), m_temporaryReceipts(m_trList, caption)
+                             PayorDetails::Rules details, PayorFound::Rules payor, QWidget* parent)
+    : QWidget(parent), m_number(std::move(number)), m_details(std::move(details)), m_payor(payor),
+      m_temporaryReceipts(m_trList, caption)
 {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(caption);
@@ -337,7 +338,7 @@ void PaymentScreen::clearEntryFields()
     m_tender.ShowServerDay();
     m_details.Clear();
     // The payor box's slip belonged to the payment just cleared.
-    PayorBoxSlip.clear();
+    m_payor.ForgetPayorBoxSlip();
     m_entryCode.clear();
 }
 
@@ -359,8 +360,7 @@ void PaymentScreen::leaveEntryOfOtherKind(const QString& code)
         clearOwnLineBoxes(false);
     }
     m_details.Clear();
-    CompanyClass.clear();
-    PayorBoxSlip.clear();
+    m_payor.Clear();
     m_isCashItemMode = false;
     InitTable();
     settleLineBoxes();

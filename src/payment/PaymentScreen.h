@@ -14,6 +14,7 @@
 #include "payment/entry/PaymentModes.h"
 #include "payment/entry/ReceiptEntry.h"
 #include "PayorDetails.h"
+#include "PayorFound.h"
 #include "ReceiptNumberBox.h"
 #include "TenderBoxes.h"
 #include "SlipLoader.h"
@@ -157,15 +158,13 @@ public:
     // item code is an exam of the revenue) and its account code ("D" when it
     // has none, "P" for doctors' fees: the item code is a doctor).  Whether
     // the current doctor's line carries withholding tax; the rate of the
-    // exam or item found for the line.  The company class of the payor ("Q"
-    // makes a company's line "PB").
+    // exam or item found for the line.
     // The temporary receipt screen calls the account code RevenueDrCr (and
     // the manual OR screen LineAccountCode).
     QString RevenueWithItems;
     QString RevenueAccountCode = "D";
     bool FeeWithTax = false;
     db::Currency ItemRate;
-    QString CompanyClass;
 
     // ---------------------------------------------------------------- payor and slips
     // The payor block and the slip box as both screens take them
@@ -174,12 +173,12 @@ public:
 
     // The payor's other details the look-ups found, kept for the save.
     PayorDetails& Details() { return m_details; }
-    // The payor-box text kept as a slip number when it was loaded as one:
-    // PayorSlipNumber on the manual OR screen, PayorSlip (LookedUpSlip where
-    // its payor check looks a name up) on the temporary receipt screen.  It
-    // spares the slip box a second check only on the line that holds that
-    // slip, and is forgotten when the screen is cleared (after a save too).
-    QString PayorBoxSlip;
+    // The company class and the payor-box slip the look-ups left.  The
+    // payor-box slip is PayorSlipNumber on the manual OR screen, PayorSlip
+    // (LookedUpSlip where its payor check looks a name up) on the temporary
+    // receipt screen; it is forgotten when the screen is cleared (after a
+    // save too), as the company class is with each new line.
+    PayorFound& Payor() { return m_payor; }
 
     // What the slip box does with its text, by the payment code; true lets
     // the focus leave it.
@@ -262,9 +261,6 @@ protected:
     virtual void afterOwnAccountBill() {}
     // Whether the payor box's text is tried as a slip number.
     virtual bool payorBoxTriesSlip() = 0;
-    // The ID box's look-up shows the bill of what the box holds once it is
-    // over, found or not (else only a found payor's bill is shown).
-    virtual bool billAfterEveryIDLookup() const { return false; }
     // What a deposit's particulars name ("PAYMENT FOR ...").
     virtual QString paymentForName() const { return QString(); }
     // The slip line's columns of the screen's own beyond the shared ones.
@@ -311,7 +307,7 @@ protected:
 
 protected:
     PaymentScreen(const char* name, const QString& caption, ReceiptNumberBox::Rules number,
-                  PayorDetails::Rules details, QWidget* parent);
+                  PayorDetails::Rules details, PayorFound::Rules payor, QWidget* parent);
 
     virtual const std::vector<GridColumn>& slipColumns() const = 0;
     // The status-bar hint of the payment-code list.
@@ -565,6 +561,8 @@ protected:
     ReceiptNumberBox m_number;
     // The payor's other details and the credit limit they show.
     PayorDetails m_details;
+    // What the payor's look-ups leave for the lines.
+    PayorFound m_payor;
     // The modes of payment, the tender and the total payment.
     TenderBoxes m_tender;
 

@@ -286,7 +286,7 @@ void PaymentScreen::ClearLineEntry()
     const bool focusSlip = !paymentCode().startsWith('L') && !m_isCashItemMode;
     if (!paymentCode().startsWith('L')) (m_isCashItemMode ? txtTransCode : txtChargeSlip)->setFocus();
     if (focusSlip || clearing.slipBoxAlwaysEmptied) txtChargeSlip->clear();
-    CompanyClass.clear();
+    m_payor.ForgetCompanyClass();
 }
 
 void PaymentScreen::ClearLineForEdit()
@@ -303,7 +303,7 @@ void PaymentScreen::ClearLineForEdit()
     cboClass->setEnabled(true);
     clearOwnLineBoxes(true);
     if (!paymentCode().startsWith('L')) txtChargeSlip->setFocus();
-    CompanyClass.clear();
+    m_payor.ForgetCompanyClass();
     txtTransCode->setEnabled(true);
 }
 

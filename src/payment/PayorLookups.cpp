@@ -57,14 +57,14 @@ bool PaymentScreen::checkIDBox()
     const bool found = lookUpIDBox();
     // A screen that shows the bill of whatever the box holds shows it here,
     // once, whether the look-up found a payor or not.
-    if (billAfterEveryIDLookup())
+    if (m_payor.BillAfterEveryIDLookup())
         txtTotalHospbill->setText(hospitalBill(txtIDNum->text(), txtAccountNum->text()));
     return found;
 }
 
 bool PaymentScreen::lookUpIDBox()
 {
-    const bool billHere = !billAfterEveryIDLookup();
+    const bool billHere = !m_payor.BillAfterEveryIDLookup();
     switch (IDBoxPathFor(cboPaymentCode->currentText())) {
     case IDBoxPath::Deposit:
         return depositPath();
@@ -93,7 +93,7 @@ bool PaymentScreen::depositPath()
     } else if (!SearchOutpatient()) {
         return false;
     }
-    if (!billAfterEveryIDLookup()) afterDepositFound();
+    if (!m_payor.BillAfterEveryIDLookup()) afterDepositFound();
     return true;
 }
 
@@ -111,7 +111,7 @@ bool PaymentScreen::companyPath()
         forgetCompany();
         return false;
     }
-    txtTransCode->setText(CompanyClass == "Q" ? "PB" : "CP");
+    txtTransCode->setText(m_payor.CompanyLineCode());
     return true;
 }
 
@@ -233,13 +233,13 @@ bool PaymentScreen::SearchCompany()
     const auto lookup = session::Working().CodeLookup;
     if (lookup) lookup->SearchMode = true;
     if (!lookup || !lookup->SearchListing(suite::clsCodeSearch::Company, txtIDNum->text())) {
-        CompanyClass.clear();
+        m_payor.ForgetCompanyClass();
         return false;
     }
     const suite::CompanyRecordType& company = lookup->CompanyRecord();
     txtIDNum->setText(company.ResultCode);
     txtPatientName->setText(company.CompanyName);
-    CompanyClass = company.Class;
+    m_payor.SetCompanyClass(company.Class);
     txtChargeSlip->setText(cboPaymentCode->currentText().startsWith("CO") ? QString() : company.ResultCode);
     return true;
 }
@@ -298,14 +298,14 @@ void PaymentScreen::payorF1()
 
 bool PaymentScreen::checkPayorBox()
 {
-    PayorBoxSlip = txtPatientName->text();
+    m_payor.KeepPayorBoxText(txtPatientName->text());
     if (txtPatientName->text().trimmed().isEmpty()) {
         return ui::MsgBox("Please type the payor's name.", ui::Buttons::OKCancel, ui::Icon::Exclamation)
                != ui::Answer::OK;
     }
     if (payorBoxTriesSlip()) {
         if (!CheckSlipStatus(txtPatientName->text(), "name")) return false;
-        if (!PayorBoxSlip.isEmpty()) txtChargeSlip->setText(PayorBoxSlip);
+        if (!m_payor.PayorBoxSlip().isEmpty()) txtChargeSlip->setText(m_payor.PayorBoxSlip());
     }
     return true;
 }

@@ -125,7 +125,7 @@ bool PaymentScreen::enterCashSlip(const QString& slip)
         return false;
     }
     // Loaded from the payor box already, onto this line.
-    if (slip == PayorBoxSlip && LoadedSlipOf(m_currentLine) == slip) return true;
+    if (m_payor.LoadedFromPayorBox(slip, LoadedSlipOf(m_currentLine))) return true;
     if (!CheckSlipStatus(slip, QString())) return false;
     txtTransCode->setEnabled(true);
     return true;
@@ -141,7 +141,7 @@ bool PaymentScreen::CheckSlipStatus(const QString& slip, const QString& source)
     steps.postSlipToGrid = [this] { return PostSlipToGrid(); };
     steps.confirmManualSlip = [this] { return ConfirmManualSlip(); };
     steps.setItemCodeEnabled = [this](bool on) { txtItemCode->setEnabled(on); };
-    steps.forgetPayorBoxSlip = [this] { PayorBoxSlip.clear(); };
+    steps.forgetPayorBoxSlip = [this] { m_payor.ForgetPayorBoxSlip(); };
     ui::Hourglass busy;
     // A slip loaded and then not posted (the payee question cancelled) must
     // not leave its items, nor take away the items of the slip the line
@@ -290,7 +290,7 @@ bool PaymentScreen::enterOtherSlip()
         focusAfterCheck(txtChargeSlip);
     };
     try {
-        return EnterOtherSlip(cboPaymentCode->currentText(), CompanyClass, steps);
+        return EnterOtherSlip(cboPaymentCode->currentText(), m_payor.CompanyClass(), steps);
     } catch (const db::DbException& e) {
         ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical, windowTitle());
         return false;

@@ -46,7 +46,7 @@ void PaymentScreen::accountCodeChanged()
 {
     if (m_isResetting || !cboPaymentCode->currentText().startsWith('L')) return;
     txtChargeSlip->setText(txtAccountCode->text());
-    txtTransCode->setText(CompanyClass == "Q" ? "PB" : "CP");
+    txtTransCode->setText(m_payor.CompanyLineCode());
 }
 
 bool PaymentScreen::checksSlipOrPayor(const QObject* watched) const

@@ -58,11 +58,11 @@ TYPED_TEST(LineButtons, NextAddsOneEmptyLineOrEditsTheOneThatIsThere)
     ASSERT_NO_FATAL_FAILURE(this->manualSlip("MS100"));
     ASSERT_TRUE(this->typeAndLeave("txtTransCode", "LB"));
     ASSERT_TRUE(this->typeAndLeave("txtItemCode", "LB001"));
-    this->screen->CompanyClass = "Q";
+    this->screen->Payor().SetCompanyClass("Q");
     this->click("cmdNext");
     EXPECT_EQ(this->screen->CurrentLine(), 2);
     ASSERT_EQ(this->screen->Slips().Rows(), 3);
-    EXPECT_EQ(this->screen->CompanyClass, "");
+    EXPECT_EQ(this->screen->Payor().CompanyClass(), "");
     for (const QString& name : TestFixture::lineBoxes())
         EXPECT_EQ(this->box(qPrintable(name))->text(), "") << name.toStdString();
     EXPECT_EQ(this->particulars(), "");

@@ -140,7 +140,7 @@ TYPED_TEST(PayorBox, ARefusedNumberLeavesNothingOfThePayorFoundBefore)
         EXPECT_EQ(this->box(name)->text(), "") << name;
     EXPECT_EQ(this->slip(1, SlipCol::Reference), "");
     EXPECT_EQ(this->slip(1, SlipCol::Code), "");
-    EXPECT_EQ(this->screen->CompanyClass, "");
+    EXPECT_EQ(this->screen->Payor().CompanyClass(), "");
 
     ASSERT_NO_FATAL_FAILURE(this->underInpatientBill());
     ASSERT_TRUE(this->typeAndLeave("txtIDNum", "260002"));
@@ -177,7 +177,7 @@ TYPED_TEST(PayorBox, TheCashCodeChosenOverALumpSumKeepsNothingOfTheCompany)
     EXPECT_EQ(this->screen->Slips().Rows(), 2);
     for (int col : {SlipCol::Reference, SlipCol::Code, SlipCol::Description, SlipCol::Amount, SlipCol::Net})
         EXPECT_EQ(this->slip(1, col), "") << col;
-    EXPECT_EQ(this->screen->CompanyClass, "");
+    EXPECT_EQ(this->screen->Payor().CompanyClass(), "");
 }
 
 // F1 in the payor box empties it, lists every pending assessment, and the

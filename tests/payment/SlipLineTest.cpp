@@ -306,7 +306,7 @@ TYPED_TEST(SlipLine, ThePayorBoxsSlipIsForgottenWithItsReceipt)
     this->key(Qt::Key_Return);
     const QString first = this->payAndSave("370");
     this->expectReceipt(first, {"AS000101|370"}, "370");
-    EXPECT_EQ(this->screen->PayorBoxSlip, "");
+    EXPECT_EQ(this->screen->Payor().PayorBoxSlip(), "");
 
     this->box("txtPatientName")->setText("NAVARRO, PEDRO");
     this->slipBox("AS000102");

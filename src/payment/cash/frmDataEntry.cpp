@@ -76,7 +76,8 @@ frmDataEntry::frmDataEntry(QWidget* parent)
     : PaymentScreen("frmDataEntry", "OR Data Entry", {.series = [this] { return chosenSeries(); }},
                     // Under the cash codes the account box takes the payor's
                     // hospital number.
-                    {.accountBoxTakesHospNum = [this] { return isCashCode(cboPaymentCode->currentText()); }}, parent)
+                    {.accountBoxTakesHospNum = [this] { return isCashCode(cboPaymentCode->currentText()); }},
+                    {}, parent)
 {
     buildLayout();
     InitTable();

@@ -111,7 +111,7 @@ void frmDataEntry::lineBoxChanged(LineBox box)
         writeCurrentLine(SlipCol::AccountCode, txtAccountCode->text());
         if (code.startsWith('L')) {
             txtChargeSlip->setText(txtAccountCode->text());
-            txtTransCode->setText(CompanyClass == "Q" ? "PB" : "CP");
+            txtTransCode->setText(m_payor.CompanyLineCode());
         }
         break;
     case LineBox::WTax:

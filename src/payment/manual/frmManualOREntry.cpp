@@ -14,7 +14,8 @@
 namespace payment::manual {
 
 frmManualOREntry::frmManualOREntry(QWidget* parent)
-    : PaymentScreen("frmManualOREntry", "Manual OR Data Entry", {.series = [] { return ManualSeries(); }}, {}, parent)
+    : PaymentScreen("frmManualOREntry", "Manual OR Data Entry", {.series = [] { return ManualSeries(); }}, {}, {},
+                    parent)
 {
     QGroupBox* temporary = buildTemporaryReceipts();
     txtSearch->setMinimumWidth(90);

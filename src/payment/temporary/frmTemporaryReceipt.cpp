@@ -15,7 +15,10 @@ frmTemporaryReceipt::frmTemporaryReceipt(QWidget* parent)
                     // outside it is kept from being left without a word.
                     {.series = [] { return TemporarySeries(); }, .tellsNumberOutsideSeries = false},
                     // A payor's Null credit limit shows nothing.
-                    {.nullCreditLimitEmpty = true}, parent)
+                    {.nullCreditLimitEmpty = true},
+                    // The bill of whatever the ID box holds is shown once
+                    // its look-up is over, found or not.
+                    {.billAfterEveryIDLookup = true}, parent)
 {
     buildEntryScreen("PR Number", false, nullptr);
     bindMoneyBoxes();

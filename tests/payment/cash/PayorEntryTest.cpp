@@ -85,7 +85,7 @@ TEST_F(PayorEntry, TheLumpSumCompanyCodeNamesThePayorAndItsTransactionCode)
         EXPECT_EQ(slip(1, SlipCol::Reference), c.slip);
         EXPECT_EQ(box("txtTransCode")->text(), c.transCode);
         EXPECT_EQ(slip(1, SlipCol::Code), c.transCode);
-        EXPECT_EQ(screen->CompanyClass, c.companyClass);
+        EXPECT_EQ(screen->Payor().CompanyClass(), c.companyClass);
         EXPECT_EQ(rec.matching(QRegularExpression("tbCoCompany")).isEmpty(), !c.lookedUp);
         EXPECT_EQ(boxes.shown().size(), shown);
     }

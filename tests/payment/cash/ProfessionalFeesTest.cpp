@@ -434,7 +434,7 @@ TEST_F(FeeLines, AHospitalBillLineOfALumpSumTakesTheCompanysTransactionCode)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.companyClass);
         leaveUnchecked();
-        screen->CompanyClass = c.companyClass;
+        screen->Payor().SetCompanyClass(c.companyClass);
         EXPECT_TRUE(enterSlip("HB"));
         EXPECT_EQ(box("txtTransCode")->text(), c.transCode);
         EXPECT_EQ(slip(1, SlipCol::Code), c.transCode);

@@ -253,7 +253,7 @@ TEST_F(SlipEntry, ThePayorBoxTakesASlipOrAName)
         QApplication::processEvents();
         EXPECT_EQ(boxes.shown().size(), before) << name.toStdString();
         EXPECT_EQ(box("txtPatientName")->text(), name);
-        EXPECT_TRUE(screen->PayorBoxSlip.isEmpty());
+        EXPECT_TRUE(screen->Payor().PayorBoxSlip().isEmpty());
     }
 }
 

@@ -53,13 +53,13 @@ TEST_F(ManualPayor, TheLumpSumCompanyCodeNamesThePayorTheSlipAndTheTransactionCo
         EXPECT_EQ(box("txtChargeSlip")->text(), c.slip);
         EXPECT_EQ(slip(1, SlipCol::Reference), c.slip);
         EXPECT_EQ(box("txtTransCode")->text(), c.transCode);
-        EXPECT_EQ(screen->CompanyClass, c.companyClass);
+        EXPECT_EQ(screen->Payor().CompanyClass(), c.companyClass);
     }
     EXPECT_TRUE(focusIn("txtIDNum"));
 
     // The lump sum's account code, set by the program, is its line's
     // reference, with the transaction code of the company's class.
-    screen->CompanyClass = "Q";
+    screen->Payor().SetCompanyClass("Q");
     box("txtAccountCode")->setText("A-1009");
     EXPECT_EQ(slip(1, SlipCol::AccountCode), "A-1009");
     EXPECT_EQ(box("txtChargeSlip")->text(), "A-1009");

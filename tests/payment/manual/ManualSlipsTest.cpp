@@ -110,7 +110,7 @@ TEST_F(ManualSlipBox, OnlyCashTransactionsTryThePayorBoxAsASlip)
     EXPECT_TRUE(typeAndLeave("txtPatientName", "CS000301"));
     EXPECT_EQ(box("txtPatientName")->text(), "DELA CRUZ, JUAN");
     EXPECT_EQ(box("txtChargeSlip")->text(), "CS000301");
-    EXPECT_EQ(screen->PayorBoxSlip, "CS000301");
+    EXPECT_EQ(screen->Payor().PayorBoxSlip(), "CS000301");
     // The slip box holding it is not checked a second time.
     {
         testsupport::Recorder rec;
@@ -121,7 +121,7 @@ TEST_F(ManualSlipBox, OnlyCashTransactionsTryThePayorBoxAsASlip)
     size_t before = shownCount();
     EXPECT_TRUE(typeAndLeave("txtPatientName", "O'BRIEN, PAT"));
     EXPECT_EQ(shownCount(), before);
-    EXPECT_TRUE(screen->PayorBoxSlip.isEmpty());
+    EXPECT_TRUE(screen->Payor().PayorBoxSlip().isEmpty());
 
     // An empty payor: OK stays, Cancel lets the cashier go on.
     EXPECT_FALSE(typeAndLeave("txtPatientName", " "));
@@ -136,7 +136,7 @@ TEST_F(ManualSlipBox, OnlyCashTransactionsTryThePayorBoxAsASlip)
     testsupport::Recorder rec;
     EXPECT_TRUE(typeAndLeave("txtPatientName", "CS000301"));
     EXPECT_TRUE(rec.matching(QRegularExpression("Status")).isEmpty());
-    EXPECT_EQ(screen->PayorBoxSlip, "CS000301");
+    EXPECT_EQ(screen->Payor().PayorBoxSlip(), "CS000301");
 }
 
 // ---------------------------------------------------------------- the long list

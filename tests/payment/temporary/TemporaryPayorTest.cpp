@@ -67,7 +67,8 @@ TEST_F(TemporaryPayor, TheAdmissionBoxLooksUpByPaymentCodeAndAlwaysShowsTheBill)
         EXPECT_EQ(box("txtTransCode")->text(), c.transCode);
         EXPECT_EQ(particulars(), c.particulars);
         EXPECT_EQ(slip(1, SlipCol::Reference), c.reference);
-        EXPECT_EQ(screen->CompanyClass, c.found && c.code == LumpSum ? (c.transCode == QString("PB") ? "Q" : "C") : "");
+        EXPECT_EQ(screen->Payor().CompanyClass(),
+                  c.found && c.code == LumpSum ? (c.transCode == QString("PB") ? "Q" : "C") : "");
         if (c.depositLine) {
             EXPECT_EQ(slip(1, SlipCol::Code), "PP");
             EXPECT_EQ(slip(1, SlipCol::AccountCode), "3");
@@ -138,7 +139,7 @@ TEST_F(TemporaryPayor, UnderCashTransThePayorBoxTriesItsTextAsASlip)
     size_t before = shownCount();
     EXPECT_TRUE(typeAndLeave("txtPatientName", "REYES, ANA"));
     EXPECT_EQ(shownCount(), before);
-    EXPECT_TRUE(screen->PayorBoxSlip.isEmpty());
+    EXPECT_TRUE(screen->Payor().PayorBoxSlip().isEmpty());
     // A refused slip keeps the cashier there.
     before = shownCount();
     EXPECT_FALSE(typeAndLeave("txtPatientName", "AS000202"));
