@@ -57,7 +57,7 @@ void rawWayBack(const QString& folder, const QString& copy, int from, int to)
     // The server's collation and functions, which the tables and views name.
     db::embedded::CallContext context;
     db::embedded::registerFunctions(db, &context);
-    for (const QString& name : db::embedded::databaseNames() + QStringList{db::embedded::printBufferFile()})
+    for (const QString& name : db::embedded::databaseNamesWithPrintBuffer())
         execOrDie(db, QString("ATTACH DATABASE '%1' AS \"%2\"").arg(QDir(folder).filePath(name.toLower() + ".db"), name));
     execOrDie(db, "BEGIN IMMEDIATE");
     const QDir upgrade(QDir(db::embedded::serverScriptsFolder()).filePath("upgrade"));
@@ -67,7 +67,7 @@ void rawWayBack(const QString& folder, const QString& copy, int from, int to)
             f.open(QIODevice::ReadOnly);
             execOrDie(db, QString::fromUtf8(f.readAll()));
         }
-    for (const QString& name : db::embedded::databaseNames() + QStringList{db::embedded::printBufferFile()}) {
+    for (const QString& name : db::embedded::databaseNamesWithPrintBuffer()) {
         QStringList drops, makes;
         sqlite3_stmt* st = nullptr;
         sqlite3_prepare_v2(db, QString("SELECT name FROM \"%1\".sqlite_master WHERE type = 'view'").arg(name).toUtf8().constData(),

@@ -12,6 +12,9 @@ namespace services {
 
 inline void registerServerTables()
 {
+    // The hospital server's databases, in the order they are attached.
+    db::embedded::setProgramDatabases({"billing", "BUILD_FILE", "PASSWORD", "patient_Data", "station", "INVENTORY",
+                                       "accounting"});
     db::embedded::setProgramTables({
         // Looked up at every key the cashier types, and seldom written: a
         // hospital's patients are more than SQLite's default cache of 2 MB

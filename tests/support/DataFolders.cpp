@@ -24,7 +24,7 @@ void writeText(const QString& path, const QString& text)
 // The data folder's files as a connection attaches them.
 QStringList attachedNames()
 {
-    return QStringList{"main"} + db::embedded::databaseNames() + QStringList{db::embedded::printBufferFile()};
+    return QStringList{"main"} + db::embedded::databaseNamesWithPrintBuffer();
 }
 
 template <typename F>

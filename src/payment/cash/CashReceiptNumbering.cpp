@@ -1,58 +1,44 @@
 #include "CashReceiptNumbering.h"
 
 #include "session/WorkingValues.h"
-#include "platform/text/Format.h"
-#include "payment/save/TerminalCounters.h"
 
 namespace payment::cash {
 
 namespace {
 
-bool vatSeries(bool vatChosen) { return session::Working().SeparateVATOR && vatChosen; }
+// The series a number is looked for in.
+const WorkingSeries& numberedSeries(bool vatChosen)
+{
+    return session::Working().SeparateVATOR && vatChosen ? VatORSeries : NonVatORSeries;
+}
 
 } // namespace
 
-ReceiptSeries NonVatSeries()
-{
-    return ReceiptSeries("OR", "00000#", session::Working().ORNumber, session::Working().ORSuffix);
-}
+ReceiptSeries NonVatSeries() { return NonVatORSeries(); }
 
-ReceiptSeries VatSeries()
-{
-    return ReceiptSeries("OR", "00000#", session::Working().ORNumberV, session::Working().SuffixV);
-}
+ReceiptSeries VatSeries() { return VatORSeries(); }
 
 QString FindNextReceiptNumber(bool vatChosen, const TakenNumberNotice& notice)
 {
-    return FindNextFreeNumber(vatSeries(vatChosen) ? VatSeries() : NonVatSeries(), notice);
+    return FindNextFreeNumber(numberedSeries(vatChosen)(), notice);
 }
 
 CashReceiptNumbering::CashReceiptNumbering(bool vatChosen, bool nonVatChosen)
-    : m_vatChosen(vatChosen), m_nonVatChosen(nonVatChosen),
-      m_orNumber(session::Working().ORNumber), m_orNumberV(session::Working().ORNumberV)
+    : m_vatChosen(vatChosen), m_nonVatChosen(nonVatChosen), m_counters{&NonVatORSeries, &VatORSeries}
 {
 }
 
 QString CashReceiptNumbering::CounterStatement()
 {
-    const session::WorkingValues& w = session::Working();
-    if (w.SeparateVATOR && !m_nonVatChosen) m_orNumberV += 1;
-    else m_orNumber += 1;
-    return TerminalCounterStatement(m_orNumber, m_orNumberV, w.ManualORNumber, w.PRNumber);
+    // The counter moved follows the non-VAT option, not the VAT one: a save
+    // with neither chosen still moves the VAT counter.
+    const bool vatCounter = session::Working().SeparateVATOR && !m_nonVatChosen;
+    return m_counters.StatementMoving(vatCounter ? VatORSeries : NonVatORSeries);
 }
 
 QString CashReceiptNumbering::NextReceiptNumber(const TakenNumberNotice& announce)
 {
-    const session::WorkingValues& w = session::Working();
-    const bool vat = vatSeries(m_vatChosen);
-    ReceiptSeries series("OR", "00000#", vat ? m_orNumberV : m_orNumber, vat ? w.SuffixV : w.ORSuffix);
-    return series.FindNextFree(LookUpStoredReceipt, announce);
-}
-
-void CashReceiptNumbering::Commit()
-{
-    session::Working().ORNumber = m_orNumber;
-    session::Working().ORNumberV = m_orNumberV;
+    return m_counters.NextFree(numberedSeries(m_vatChosen), announce);
 }
 
 } // namespace payment::cash

@@ -4,16 +4,21 @@
 // the next free number of the series in use, the terminal's counter
 // statement of its save.
 
-#include "payment/save/ReceiptSave.h"
+#include "payment/save/screen/SeriesNumbering.h"
 
 #include "payment/ReceiptSeries.h"
+#include "payment/WorkingSeries.h"
 
-#include <QDate>
 #include <QString>
 
-#include <functional>
-
 namespace payment::cash {
+
+// The screen's two series: "OR" and the counter written "00000#", over the
+// non-VAT counter and suffix or over the VAT ones.
+inline constexpr WorkingSeries NonVatORSeries{"OR", "00000#", &session::WorkingValues::ORNumber,
+                                              &session::WorkingValues::ORSuffix};
+inline constexpr WorkingSeries VatORSeries{"OR", "00000#", &session::WorkingValues::ORNumberV,
+                                           &session::WorkingValues::SuffixV};
 
 // The screen's two series over the working values.
 ReceiptSeries NonVatSeries();
@@ -25,7 +30,7 @@ ReceiptSeries VatSeries();
 // it; nothing is stored.
 QString FindNextReceiptNumber(bool vatChosen, const TakenNumberNotice& notice = ShowTakenNumber);
 
-// The cash save's numbering.  It works on copies of the terminal's counters,
+// The cash save's numbering.  It works on copies of both series' counters,
 // taken when it is made, and hands them to the working values on Commit.
 class CashReceiptNumbering : public ReceiptNumbering
 {
@@ -38,16 +43,12 @@ public:
     // non-VAT option is not chosen, else ORNumber.
     QString CounterStatement() override;
     QString NextReceiptNumber(const TakenNumberNotice& announce) override;
-    void Commit() override;
-
-    double ORNumber() const { return m_orNumber; }
-    double ORNumberV() const { return m_orNumberV; }
+    void Commit() override { m_counters.Commit(); }
 
 private:
     bool m_vatChosen;
     bool m_nonVatChosen;
-    double m_orNumber;
-    double m_orNumberV;
+    PendingCounters m_counters;
 };
 
 } // namespace payment::cash

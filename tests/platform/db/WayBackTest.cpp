@@ -32,7 +32,7 @@ QString integrityAsTheProgramBeforeOpensIt(const QString& folder)
     db::embedded::CallContext context;
     db::embedded::registerFunctions(db, &context);
     QStringList names{"main"};
-    for (const QString& name : db::embedded::databaseNames() + QStringList{db::embedded::printBufferFile()}) {
+    for (const QString& name : db::embedded::databaseNamesWithPrintBuffer()) {
         const QString sql = QString("ATTACH DATABASE '%1' AS \"%2\"").arg(QDir(folder).filePath(name.toLower() + ".db"), name);
         sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr);
         names << name;
@@ -57,7 +57,7 @@ QString integrityAsTheProgramBeforeOpensIt(const QString& folder)
 QString allSound()
 {
     QStringList ok{"main: ok"};
-    for (const QString& name : db::embedded::databaseNames() + QStringList{db::embedded::printBufferFile()})
+    for (const QString& name : db::embedded::databaseNamesWithPrintBuffer())
         ok << name + ": ok";
     return ok.join('\n');
 }

@@ -130,11 +130,9 @@ void ensurePrintBuffer(const QString& dataFolder)
     QFile::remove(partial);
 }
 
-const QStringList& databaseNames()
-{
-    static const QStringList names = {"billing", "BUILD_FILE", "PASSWORD", "patient_Data", "station", "INVENTORY", "accounting"};
-    return names;
-}
+const QStringList& databaseNames() { return programDatabases(); }
+
+QStringList databaseNamesWithPrintBuffer() { return databaseNames() + QStringList{printBufferFile()}; }
 
 const QString& printBufferFile()
 {
@@ -175,7 +173,7 @@ void createServer(const QString& dataFolder, const QStringList& dataScripts)
     for (const QFileInfo& f : scripts("schema"))
         runDirect(dir.filePath(databaseOfScript(f).toLower() + ".db"), withServerCollation(readFile(f.filePath())));
     // Databases with no tables yet still exist, as on the server.
-    for (const QString& name : databaseNames() + QStringList{printBufferFile()})
+    for (const QString& name : databaseNamesWithPrintBuffer())
         runDirect(dir.filePath(name.toLower() + ".db"), "PRAGMA user_version = 1;");
 
     if (dataScripts.isEmpty()) return;

@@ -13,7 +13,8 @@
 
 namespace db::embedded {
 
-// The databases of the hospital's server, in the order they are attached.
+// The databases of the hospital's server, in the order they are attached,
+// as the program gives them (see ProgramTables.h).
 const QStringList& databaseNames();
 
 // The print buffer's file: the receipt print buffer (see ProgramTables.h)
@@ -24,6 +25,10 @@ const QStringList& databaseNames();
 // the buffer's writes after a save take neither the billing file's write
 // lock nor a disk flush, so a save is one durable commit.
 const QString& printBufferFile();
+
+// The databases and then the print buffer's file: every file of a data
+// folder's but the catalogue.
+QStringList databaseNamesWithPrintBuffer();
 
 // The attached name a table of `database` is found under: the print
 // buffer's file for the buffer's tables, else the database itself.

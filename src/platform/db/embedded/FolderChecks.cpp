@@ -289,7 +289,7 @@ void lockWholeFolder(const QString& dataFolder, std::optional<FolderConnection>&
 
 void dropViews(FolderConnection& c)
 {
-    for (const QString& name : databaseNames() + QStringList{printBufferFile()})
+    for (const QString& name : databaseNamesWithPrintBuffer())
         for (const QString& view :
              c.column(QString("SELECT name FROM \"%1\".sqlite_master WHERE type = 'view'").arg(name)))
             c.exec(QString("DROP VIEW \"%1\".\"%2\"").arg(name, view));

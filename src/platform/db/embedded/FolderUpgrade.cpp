@@ -181,7 +181,7 @@ QStringList filesOfStep(const QString& stepFile)
     const QString text = readFile(stepFile);
     if (statementsOf(text).isEmpty()) return {};
     QStringList files;
-    for (const QString& name : databaseNames() + QStringList{printBufferFile()})
+    for (const QString& name : databaseNamesWithPrintBuffer())
         if (text.contains(QRegularExpression("\\b\"?" + name + "\"?\\s*\\.", QRegularExpression::CaseInsensitiveOption)))
             files << name.toLower() + ".db";
     return files.isEmpty() ? databaseFiles() : files;

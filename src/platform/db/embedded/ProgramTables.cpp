@@ -10,7 +10,17 @@ ProgramTables& given()
     return tables;
 }
 
+QStringList& givenDatabases()
+{
+    static QStringList databases;
+    return databases;
+}
+
 } // namespace
+
+void setProgramDatabases(QStringList databases) { givenDatabases() = std::move(databases); }
+
+const QStringList& programDatabases() { return givenDatabases(); }
 
 void setProgramTables(ProgramTables tables) { given() = std::move(tables); }
 

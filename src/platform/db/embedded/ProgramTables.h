@@ -1,15 +1,21 @@
 #pragma once
 // What the program above the platform tells the embedded server of its own
-// databases and tables: the platform knows no patients, codes or receipts.
+// databases and of the tables it treats apart: the platform knows no
+// patients, codes or receipts.
 // Given once at start-up, before a data folder is opened (the program's
 // registrations give it, and so do the tests' and benchmarks' mains);
-// until then no file gets a cache of its own and the print buffer's file
-// holds no table the program names.
+// until then the server knows no database, no file gets a cache of its own
+// and the print buffer's file holds no table the program names.
 
 #include <QString>
 #include <QStringList>
 
 namespace db::embedded {
+
+// The program's databases, one file each, in the order a connection
+// attaches them.
+void setProgramDatabases(QStringList databases);
+const QStringList& programDatabases();
 
 struct ProgramTables {
     // The databases the cashier's work looks up and seldom writes: their

@@ -71,7 +71,7 @@ CopySchema readCopy(const QString& copy, const QString& failedTo)
                        "in the folder was changed. %4")
                    .arg(failedTo, nativePath(copy), why, StartRemedy(Failure::Damaged)));
     };
-    for (const QString& name : databaseNames() + QStringList{printBufferFile()}) {
+    for (const QString& name : databaseNamesWithPrintBuffer()) {
         const auto views =
             rowsOf(dir.filePath(name.toLower() + ".db"), "SELECT sql FROM sqlite_master WHERE type = 'view' ORDER BY rowid", why);
         if (!views) unreadable();
@@ -131,7 +131,7 @@ void checkFiles(const QString& dataFolder, const QString& failedTo)
 // found by no start's cheap check is told before a step reads it.
 void checkIntegrity(LockedFolder& c)
 {
-    for (const QString& name : QStringList{"main"} + databaseNames() + QStringList{printBufferFile()}) {
+    for (const QString& name : QStringList{"main"} + databaseNamesWithPrintBuffer()) {
         const QStringList found = c.column(QString("PRAGMA \"%1\".integrity_check(1)").arg(name));
         if (found != QStringList{"ok"})
             throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server",
