@@ -11,6 +11,7 @@
 #include "platform/ui/LockWaitCursor.h"
 #include "session/WorkingValues.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -18,6 +19,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTableWidget>
 #include <QTest>
 #include <QTextStream>
 #include <QThread>
@@ -104,6 +106,29 @@ void WaitUntil(const QElapsedTimer& since, qint64 ms)
 void Settle()
 {
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
+}
+
+void PickFirstItem(QWidget& list)
+{
+    auto* rows = list.findChild<QTableWidget*>("grdDispWindow");
+    if (!rows) rows = list.findChild<QTableWidget*>("lvwDispWindow");
+    if (rows && rows->rowCount() > 0) rows->setCurrentCell(0, 1);
+    if (auto* select = list.findChild<QPushButton*>("cmdSelect")) select->click();
+}
+
+void ChooseItemToRefund(QWidget& window, const QString& receipt)
+{
+    auto* box = window.findChild<QLineEdit*>("txtRefNum");
+    box->setFocus();
+    box->setText(receipt);
+    QTest::keyClick(box, Qt::Key_Tab);   // leaving the number checks it
+    Settle();
+    // The grid's view: its model holds the cells from row 1 and column 1 on.
+    auto* grid = window.findChild<QWidget*>("flexDetails")->findChild<QAbstractItemView*>();
+    const QModelIndex cell = grid->model()->index(0, 0);
+    grid->setCurrentIndex(cell);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+    QTest::keyClick(window.findChild<QLineEdit*>("txtEntry"), Qt::Key_F1);
 }
 
 // ------------------------------------------------------------ boxes

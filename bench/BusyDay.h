@@ -49,6 +49,14 @@ void WaitUntil(const QElapsedTimer& since, qint64 ms);
 // Lets events through a few times.
 void Settle();
 
+// The supervisor in the windows that give items back.  In a receipt's item
+// list (frmReceiptDetails): the first item chosen and Select clicked.
+void PickFirstItem(QWidget& list);
+// In Per Item Adjustment: the receipt typed and its number left, then F1 in
+// the first Charge Slip cell opens the item list (which the caller's window
+// handler answers); Save is left to the caller.
+void ChooseItemToRefund(QWidget& window, const QString& receipt);
+
 // Answers every message box as the user does (Yes to a question, OK to a
 // notice, Cancel to an input box) and reports it: a box shown while
 // `working` is a failure the user saw ("shown") unless its text starts with

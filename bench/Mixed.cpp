@@ -43,14 +43,6 @@ QStringList column(db::Connection& c, const QString& sql)
 }
 
 // Picks the first item of the receipt's item list.
-void pickFirst(QWidget& list)
-{
-    auto* rows = list.findChild<QTableWidget*>("grdDispWindow");
-    if (!rows) rows = list.findChild<QTableWidget*>("lvwDispWindow");
-    if (rows && rows->rowCount() > 0) rows->setCurrentCell(0, 1);
-    if (auto* select = list.findChild<QPushButton*>("cmdSelect")) select->click();
-}
-
 } // namespace
 
 QString StopFile(const QString& pdfs) { return QDir(pdfs).filePath("stop"); }
@@ -76,19 +68,10 @@ int Supervisor(const Role& role)
             Settle();
             if (auto* b = w.findChild<QPushButton*>(work == Work::Cancel ? "cmdCancel(0)" : "cmdCancel(1)")) b->click();
         } else if (name == "frmReceiptAdjustment") {
-            auto* box = w.findChild<QLineEdit*>("txtRefNum");
-            auto* grid = w.findChild<QAbstractItemView*>("flexDetails");
-            box->setFocus();
-            box->setText(number);
-            QTest::keyClick(box, Qt::Key_Tab);   // leaving the number checks it
-            Settle();
-            const QModelIndex cell = grid->model()->index(0, 1);
-            grid->setCurrentIndex(cell);
-            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
-            QTest::keyClick(w.findChild<QLineEdit*>("txtEntry"), Qt::Key_F1);
+            ChooseItemToRefund(w, number);
             if (auto* save = w.findChild<QPushButton*>("cmdSave")) save->click();
         } else if (name == "frmReceiptDetails") {
-            pickFirst(w);
+            PickFirstItem(w);
         } else {
             return false;
         }

@@ -102,24 +102,12 @@ struct Desk
         const QString name = w.objectName();
         QElapsedTimer t;
         if (name == "frmReceiptAdjustment" && work == Work::Refund) {
-            auto* box = w.findChild<QLineEdit*>("txtRefNum");
-            auto* grid = w.findChild<QAbstractItemView*>("flexDetails");
-            box->setFocus();
-            box->setText(number);
-            QTest::keyClick(box, Qt::Key_Tab);   // leaving the number checks it
-            Settle();
-            const QModelIndex cell = grid->model()->index(0, 1);
-            grid->setCurrentIndex(cell);
-            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
-            QTest::keyClick(w.findChild<QLineEdit*>("txtEntry"), Qt::Key_F1);   // the item list, picked
+            ChooseItemToRefund(w, number);   // the item list, picked below
             t.start();
             if (auto* save = w.findChild<QPushButton*>("cmdSave")) save->click();
             ms["refund"] = msSince(t);
         } else if (name == "frmReceiptDetails") {
-            auto* rows = w.findChild<QTableWidget*>("grdDispWindow");
-            if (!rows) rows = w.findChild<QTableWidget*>("lvwDispWindow");
-            if (rows && rows->rowCount() > 0) rows->setCurrentCell(0, 1);
-            if (auto* select = w.findChild<QPushButton*>("cmdSelect")) select->click();
+            PickFirstItem(w);
         } else if (name == "frmORDisplay" && work == Work::Cancel) {
             auto* box = w.findChild<QLineEdit*>("txtORNumber");
             box->setFocus();
