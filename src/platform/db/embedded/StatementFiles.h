@@ -20,8 +20,9 @@ namespace db::embedded {
 
 // The database files a statement takes locks on, one bit per file, as
 // SQLite names them in the statement ("main" is the catalogue file).  They
-// are read from the statement itself as it is prepared (see the backend's
-// authorize): a lock SQLite cannot get does not say which file it was.
+// are read from the statement itself as it is prepared (see
+// ConnectionFiles::authorize): a lock SQLite cannot get does not say which
+// file it was.
 using FileMask = uint32_t;
 
 // The files by their bit: "main", the print buffer's, then the databases.
