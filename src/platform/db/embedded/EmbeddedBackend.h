@@ -19,6 +19,14 @@
 //
 // The print buffer's table lives in a file of its own, attached beside the
 // databases and never flushed to disk (see printBufferFile).
+//
+// EmbeddedBackend.cpp holds the connection itself: its opening and the
+// databases attached, the statements and procedure bodies it runs, its
+// transactions and their commit across the files.  Beside it: how the
+// program's texts are translated once (Translations, CallParsing), the
+// values bound and read back (StatementValues), the files a statement
+// touches and what the program's connections hold (StatementFiles), and how
+// a failure is worded (SqliteFailures).
 
 #include "../Backend.h"
 #include "../ProgramKey.h"

@@ -108,4 +108,47 @@ Failure kindOfMissingTable(const MissingTable& missing)
     throw DbException(number, kSource, message, failureOfSqlite(rc));
 }
 
+void throwClosed()
+{
+    throw DbException(ErrorNumber::ObjectClosed, kSource, "Operation is not allowed when the object is closed.");
+}
+
+void throwMissingDatabaseFile(const QString& name, const QString& folder)
+{
+    throw DbException(4060, kSource,
+                      QString("Cannot open database \"%1\" requested by the login. The login failed. (%2)")
+                          .arg(name, QDir::toNativeSeparators(folder)));
+}
+
+void throwUnknownDatabase(const QString& name)
+{
+    throw DbException(911, kSource,
+                      QString("Database '%1' does not exist. Make sure that the name is entered correctly.").arg(name));
+}
+
+void throwNotAProcedure(const QString& text)
+{
+    throw DbException(ErrorNumber::GeneralError, kSource, "Not a procedure name: " + text);
+}
+
+void throwProcedureNotFound(const QString& database, const QString& name)
+{
+    const QString shown = database.isEmpty() ? name : database + ".." + name;
+    throw DbException(ErrorNumber::ProcedureNotFound, kSource, QString("Could not find stored procedure '%1'.").arg(shown));
+}
+
+void throwEndedTransaction()
+{
+    throw DbException(ErrorNumber::GeneralError, kSource,
+                      QStringLiteral("The transaction was ended by an earlier error; nothing of it was committed."));
+}
+
+void throwUndoFailed(const DbException& why)
+{
+    throw DbException(Error{ErrorNumber::ConnectionLost, kSource,
+                            "A failed procedure call could not be undone (" + why.Description()
+                                + "); the connection was closed to release its locks.",
+                            ConnectionLostState});
+}
+
 } // namespace db::embedded

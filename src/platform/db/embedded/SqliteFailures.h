@@ -1,7 +1,9 @@
 #pragma once
 // SQLite's result codes and words, as the program's failures: the kind a
 // failure is of (FailureCause's table tells what to do of each) and the
-// error number the program's statements are known to fail with.
+// error number the program's statements are known to fail with; and the
+// refusals of the embedded server's connection itself, in the numbers and
+// words a server gives them.
 
 #include "../Error.h"
 
@@ -52,5 +54,23 @@ struct FailedOn {
 // broken constraint with the numbers the program knows them by, and the
 // words naming the file the failure is of.
 [[noreturn]] void throwFailure(int rc, const QString& message, const FailedOn& on);
+
+// The connection's own refusals.
+// An operation on a closed connection.
+[[noreturn]] void throwClosed();
+// A database of the hospital's whose file is not in the data folder.
+[[noreturn]] void throwMissingDatabaseFile(const QString& name, const QString& folder);
+// A default database the server does not have.
+[[noreturn]] void throwUnknownDatabase(const QString& name);
+// A command given as a procedure that names none.
+[[noreturn]] void throwNotAProcedure(const QString& text);
+// A call of a procedure the server does not have (`database` empty when
+// the call names none).
+[[noreturn]] void throwProcedureNotFound(const QString& database, const QString& name);
+// A write or commit after a failure ended the caller's transaction.
+[[noreturn]] void throwEndedTransaction();
+// A failed call that could not be undone (`why`), whose connection was
+// closed to release its locks.
+[[noreturn]] void throwUndoFailed(const DbException& why);
 
 } // namespace db::embedded
