@@ -149,7 +149,7 @@ struct Payment {
         entry.idNum = "O260001";
         entry.accountNum = "H000103";
         entry.payorHospnum = "H000103";
-        entry.totalAmount = entry.totalPayment = entry.cashAmount = entry.cashTendered = amount;
+        entry.totalAmount = entry.totalPayment = entry.cashAmount = entry.cashTendered = TypedAmount::Of(amount);
         entry.SlipDescription = "LABORATORY";
         entry.slips = &slips;
         entry.items = &items;

@@ -61,7 +61,7 @@ QColor PaymentScreen::FocusColor(int flag)
 void PaymentScreen::takeKeysFirst()
 {
     // The screen's locked boxes that still show where the focus is.
-    for (QLineEdit* locked : {txtCollectionDate, txtShift, txtCollector, txtTotalAmount, m_tender.Change()})
+    for (QLineEdit* locked : {txtCollectionDate, txtShift, txtCollector, txtTotalAmount})
         if (locked) locked->setProperty(ui::EntryBehaviour::LockedFocusColourProperty, true);
     ui::EntryBehaviour::install(this);
     qApp->installEventFilter(this);
@@ -122,7 +122,7 @@ ReceiptEntry PaymentScreen::SaveEntry()
     e.accountNum = txtAccountNum->text();
     e.accountName = txtAccountName->text();
     e.particulars = txtParticulars->toPlainText();
-    e.totalAmount = txtTotalAmount->text();
+    e.totalAmount = TypedAmount::Of(txtTotalAmount->text());
     m_tender.Fill(e);
     e.transCode = txtTransCode->text();
     m_details.Fill(e);
@@ -292,7 +292,7 @@ void PaymentScreen::reset()
     txtGrossAmount->setEnabled(true);
     txtTotalHospbill->clear();
     // The change of the payment given up goes with it.
-    m_tender.Change()->clear();
+    m_tender.ClearChange();
     afterReset();
 }
 
@@ -723,7 +723,7 @@ void PaymentScreen::cmdSearch_Click()
 void PaymentScreen::trAmountChanged()
 {
     m_tender.ComputeTotalPayment();
-    m_tender.CashTendered()->setText(txtTRAmount->text());
+    m_tender.TakeTenderFromReceipts(txtTRAmount->text());
 }
 
 bool PaymentScreen::validateWTax()
@@ -745,7 +745,7 @@ bool PaymentScreen::validateTotalAmount()
         return false;
     }
     txtTotalAmount->setText(MoneyText(txtTotalAmount->text()));
-    m_tender.Change()->clear();
+    m_tender.ClearChange();
     const QString code = cboPaymentCode->currentText();
     if (code.startsWith('P') || code.startsWith('D')) {
         writeCurrentLine(SlipCol::Amount, txtTotalAmount->text());

@@ -162,7 +162,7 @@ bool PaymentScreen::validateGrossAmount()
     const QString total = MoneyText(txtGrossAmount->text());
     txtTotalAmount->setText(total);
     txtNetAmount->setText(total);
-    m_tender.Change()->clear();
+    m_tender.ClearChange();
     if (code.startsWith('P') || code.startsWith('D')) {
         writeCurrentLine(SlipCol::Amount, txtTotalAmount->text());
         writeCurrentLine(SlipCol::Net, txtTotalAmount->text());
@@ -177,11 +177,9 @@ bool PaymentScreen::validateAmountField(QWidget* field, bool& accepted)
     else if (field == txtGrossAmount) accepted = validateGrossAmount();
     else if (field == txtTotalAmount) accepted = validateTotalAmount();
     else if (txtWTax && field == txtWTax) accepted = validateWTax();
-    else if (field == m_tender.CheckAmount() || field == m_tender.CardAmount())
-        accepted = m_tender.ValidateModeAmount(static_cast<QLineEdit*>(field));
-    else if (field == m_tender.CashAmount()) accepted = m_tender.ValidateCashAmount();
-    else if (field == m_tender.CashTendered())
-        accepted = m_tender.ValidateTendered(amountRules().tender, [this](const Tender& t) { m_tender.ShowTender(t); });
+    else if (const std::optional<bool> tender = m_tender.CheckLeft(
+                 field, amountRules().tender, [this](const Tender& t) { m_tender.ShowTender(t); }))
+        accepted = *tender;
     else if (txtSearch && field == txtSearch) accepted = validateSearch();
     else return false;
     return true;
@@ -195,8 +193,8 @@ bool PaymentScreen::amountFieldKey(QObject* watched, QKeyEvent* key)
         return false;
     }
     if (m_tender.EnterKey(watched)) return true;
-    if (txtTRAmount && watched == txtTRAmount && m_tender.CashAmount()->isVisible()) {
-        m_tender.CashAmount()->setFocus();
+    if (txtTRAmount && watched == txtTRAmount && m_tender.CashAmountShown()) {
+        m_tender.FocusCashAmount();
         return true;
     }
     return false;

@@ -52,6 +52,8 @@ QGroupBox* TenderBoxes::Build(QWidget* draweeList)
         txtCashAmount = ui::box(nullptr, "txtCashAmount");
         txtCashTendered = ui::box(nullptr, "txtCashTendered");
         txtChange = ui::box(nullptr, "txtChange", true);
+        // Locked, yet it shows where the focus is.
+        txtChange->setProperty(ui::EntryBehaviour::LockedFocusColourProperty, true);
         ui::addLabelledRow(g, 0, 0, {{"Cash Amount", txtCashAmount}, {"Cash Tendered", txtCashTendered}});
         ui::addLabelled(g, 1, 2, "Change", txtChange);
     }
@@ -89,6 +91,88 @@ QLineEdit* TenderBoxes::BuildTotalPayment(double pointSize)
     return txtTotalPayment;
 }
 
+void TenderBoxes::DisableCard()
+{
+    fraCard->setEnabled(false);
+}
+
+void TenderBoxes::OrderTabs(QWidget* next)
+{
+    QWidget::setTabOrder(txtCashAmount, txtCashTendered);
+    QWidget::setTabOrder(txtCashTendered, txtChange);
+    QWidget::setTabOrder(txtChange, next);
+}
+
+QWidget* TenderBoxes::CashAmount() const
+{
+    return txtCashAmount;
+}
+
+QWidget* TenderBoxes::DraweeBank() const
+{
+    return txtDraweeBank;
+}
+
+void TenderBoxes::FocusCashAmount()
+{
+    txtCashAmount->setFocus();
+}
+
+void TenderBoxes::FocusCashTendered()
+{
+    txtCashTendered->setFocus();
+}
+
+void TenderBoxes::EnableCashAmount()
+{
+    txtCashAmount->setEnabled(true);
+}
+
+bool TenderBoxes::CashAmountShown() const
+{
+    return txtCashAmount->isVisible();
+}
+
+bool TenderBoxes::CashAmountEnabled() const
+{
+    return txtCashAmount->isEnabled();
+}
+
+bool TenderBoxes::IsAmountBox(const QObject* box) const
+{
+    return box && (box == txtCheckAmount || box == txtCardAmount || box == txtCashAmount || box == txtCashTendered);
+}
+
+bool TenderBoxes::IsCashAmount(const QObject* box) const
+{
+    return box && box == txtCashAmount;
+}
+
+bool TenderBoxes::IsCashTendered(const QObject* box) const
+{
+    return box && box == txtCashTendered;
+}
+
+bool TenderBoxes::IsCardAmount(const QObject* box) const
+{
+    return box && box == txtCardAmount;
+}
+
+std::optional<bool> TenderBoxes::CheckLeft(const QObject* box, const TenderRules& rules,
+                                           const std::function<void(const Tender&)>& show)
+{
+    if (!IsAmountBox(box)) return std::nullopt;
+    if (box == txtCashAmount) return validateCashAmount();
+    if (box == txtCashTendered) return validateTendered(rules, show);
+    return validateModeAmount(box == txtCheckAmount ? txtCheckAmount : txtCardAmount);
+}
+
+void TenderBoxes::WatchCash(QObject* receiver, const std::function<void()>& changed)
+{
+    for (QLineEdit* cash : {txtCashAmount, txtCashTendered})
+        QObject::connect(cash, &QLineEdit::textChanged, receiver, [changed] { changed(); });
+}
+
 void TenderBoxes::FillCards(CardChoice choice)
 {
     const QStringList cards = LoadCardNames(*session::Working().DBConnection, choice);
@@ -123,16 +207,26 @@ void TenderBoxes::Clear(bool change)
     for (QLineEdit* e : {txtCardAmount, txtApproval, txtCashAmount, txtTotalPayment}) e->clear();
 }
 
+void TenderBoxes::ClearChange()
+{
+    txtChange->clear();
+}
+
+void TenderBoxes::SetDraweeBank(const QString& bank)
+{
+    txtDraweeBank->setText(bank);
+}
+
 void TenderBoxes::Fill(ReceiptEntry& e) const
 {
-    e.totalPayment = txtTotalPayment->text();
-    e.cashAmount = txtCashAmount->text();
-    e.cashTendered = txtCashTendered->text();
-    e.checkAmount = txtCheckAmount->text();
+    e.totalPayment = TypedAmount::Of(txtTotalPayment->text());
+    e.cashAmount = TypedAmount::Of(txtCashAmount->text());
+    e.cashTendered = TypedAmount::Of(txtCashTendered->text());
+    e.checkAmount = TypedAmount::Of(txtCheckAmount->text());
     e.checkNum = txtCheckNum->text();
     e.draweeBank = txtDraweeBank->text();
     e.checkDate = dtpCheckDate->date();
-    e.cardAmount = txtCardAmount->text();
+    e.cardAmount = TypedAmount::Of(txtCardAmount->text());
     e.card = cboCard->currentText();
     e.approval = txtApproval->text();
     e.cardDate = dtpCardDate->date();
@@ -158,7 +252,7 @@ void TenderBoxes::ComputeTotalPayment()
                                   : TotalPaymentText(txtCashAmount->text(), txtCardAmount->text(), txtCheckAmount->text()));
 }
 
-bool TenderBoxes::ValidateCashAmount()
+bool TenderBoxes::validateCashAmount()
 {
     if (const auto refused = CheckCashAmount(txtCashAmount->text())) {
         ShowEntryMessage(*refused);
@@ -170,7 +264,7 @@ bool TenderBoxes::ValidateCashAmount()
     return true;
 }
 
-bool TenderBoxes::ValidateModeAmount(QLineEdit* box)
+bool TenderBoxes::validateModeAmount(QLineEdit* box)
 {
     if (const auto refused = CheckModeAmount(box->text())) {
         ShowEntryMessage(*refused);
@@ -180,7 +274,7 @@ bool TenderBoxes::ValidateModeAmount(QLineEdit* box)
     return true;
 }
 
-bool TenderBoxes::ValidateTendered(const TenderRules& rules, const std::function<void(const Tender&)>& show)
+bool TenderBoxes::validateTendered(const TenderRules& rules, const std::function<void(const Tender&)>& show)
 {
     const Tender tender = CheckCashTendered(txtCashTendered->text(), txtCashAmount->text(), rules);
     if (tender.message) {
@@ -213,6 +307,12 @@ void TenderBoxes::ProposeCashTendered(const QString& receiptsTotal)
     QTimer::singleShot(0, txtCashTendered, [this] { txtCashTendered->selectAll(); });
 }
 
+void TenderBoxes::ProposeChargesAsCash(const QString& chargesTotal)
+{
+    if (txtCashAmount->text().isEmpty()) txtCashAmount->setText(chargesTotal);
+    QTimer::singleShot(0, txtCashAmount, [this] { txtCashAmount->selectAll(); });
+}
+
 void TenderBoxes::TakeCashFromReceipts(const QString& receiptsTotal)
 {
     if (txtCashAmount->isVisible()) {
@@ -225,6 +325,11 @@ void TenderBoxes::TakeCashFromReceipts(const QString& receiptsTotal)
         });
     }
     txtCashAmount->setText(receiptsTotal);
+}
+
+void TenderBoxes::TakeTenderFromReceipts(const QString& receiptsTotal)
+{
+    txtCashTendered->setText(receiptsTotal);
 }
 
 bool TenderBoxes::EnterKey(QObject* watched)

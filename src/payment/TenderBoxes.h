@@ -1,9 +1,11 @@
 #pragma once
 // The tender of a payment screen: the modes of payment (a check, a card,
 // cash), the cash tendered and its change, and the total payment they make.
-// The boxes are the part's; the screen lays them out, says where the focus
-// goes through them and gives what the tender reads from the rest of the
-// screen (the total of charges, the applied temporary receipts' total).
+// The boxes are the part's, with their tab order and their checks; the
+// screen lays out the frames the part builds, asks it whether a box left or
+// entered is one of its own, moves the focus to the cash boxes, and gives
+// what the tender reads from the rest of the screen (the total of charges,
+// the applied temporary receipts' total).
 
 #include "PaymentLists.h"
 #include "payment/entry/PaymentModes.h"
@@ -12,6 +14,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 class QComboBox;
 class QDateEdit;
@@ -36,15 +39,35 @@ public:
     // The total payment box, readable though no one types in it.
     QLineEdit* BuildTotalPayment(double pointSize);
 
-    // The boxes the screen moves the focus through, orders and lays out.
-    QLineEdit* DraweeBank() const { return txtDraweeBank; }
-    QLineEdit* CheckAmount() const { return txtCheckAmount; }
-    QGroupBox* CardFrame() const { return fraCard; }
-    QLineEdit* CardAmount() const { return txtCardAmount; }
-    QLineEdit* CashAmount() const { return txtCashAmount; }
-    QLineEdit* CashTendered() const { return txtCashTendered; }
-    QLineEdit* Change() const { return txtChange; }
-    QLineEdit* TotalPayment() const { return txtTotalPayment; }
+    // A screen that takes no card payment.
+    void DisableCard();
+    // The cash amount, the tender and the change, then `next`, in the tab
+    // order.
+    void OrderTabs(QWidget* next);
+
+    // Where the screen's focus moves wait for a check to end before they
+    // move it: the cash amount (after the lines) and the drawee bank.
+    QWidget* CashAmount() const;
+    QWidget* DraweeBank() const;
+    void FocusCashAmount();
+    void FocusCashTendered();
+    void EnableCashAmount();
+    bool CashAmountShown() const;
+    bool CashAmountEnabled() const;
+
+    // Whether a box the leave check watches is one of the amount boxes (the
+    // check, card and cash amounts and the tender), or which.
+    bool IsAmountBox(const QObject* box) const;
+    bool IsCashAmount(const QObject* box) const;
+    bool IsCashTendered(const QObject* box) const;
+    bool IsCardAmount(const QObject* box) const;
+    // The check of an amount box as it is left, the tender under `rules` (a
+    // tender worked out shown through `show`): whether it was accepted, the
+    // refusal told; nothing when `box` is none of the amount boxes.
+    std::optional<bool> CheckLeft(const QObject* box, const TenderRules& rules,
+                                  const std::function<void(const Tender&)>& show);
+    // `changed` runs whenever the cash amount or the tender changes.
+    void WatchCash(QObject* receiver, const std::function<void()>& changed);
 
     // The card list: an empty first entry, then the cards chosen.  Database
     // errors reach the caller.
@@ -58,6 +81,10 @@ public:
     // `change`: the OR screens leave the last change shown for the cashier
     // handing it over.
     void Clear(bool change);
+    // The change shown no longer belongs to the amounts.
+    void ClearChange();
+    // The bank chosen from the drawee list.
+    void SetDraweeBank(const QString& bank);
     // What the tender gives the payment being saved.
     void Fill(ReceiptEntry& entry) const;
     // The box a refusal of the save sends the cashier back to, when it can
@@ -67,13 +94,6 @@ public:
     // The total payment: cash + card + check; nothing when no mode holds
     // an amount.
     void ComputeTotalPayment();
-    // The checks of the amount boxes as they are left; false keeps the
-    // focus in the box, the refusal told.
-    bool ValidateCashAmount();
-    bool ValidateModeAmount(QLineEdit* box);
-    // The cash tendered under the rules: a refusal told (false); a tender
-    // worked out shown through `show`.
-    bool ValidateTendered(const TenderRules& rules, const std::function<void(const Tender&)>& show);
     // The tendered amount and its change as worked out.
     void ShowTender(const Tender& tender);
     // Entering the cash amount proposes what the check and card leave of
@@ -82,14 +102,25 @@ public:
     // empty), else the cash amount.
     void ProposeCashAmount(const QString& chargesTotal);
     void ProposeCashTendered(const QString& receiptsTotal);
+    // Entering an empty cash amount proposes the whole `chargesTotal`
+    // (the temporary receipt's way).
+    void ProposeChargesAsCash(const QString& chargesTotal);
     // The applied receipts' total becomes the cash amount, which takes the
     // focus when it is shown without proposing over that total.
     void TakeCashFromReceipts(const QString& receiptsTotal);
+    // The applied receipts' total becomes the tender.
+    void TakeTenderFromReceipts(const QString& receiptsTotal);
     // Enter in the approval number and the date pickers moves on; true when
     // the key was one of those and goes no further.
     bool EnterKey(QObject* watched);
 
 private:
+    // The checks of the amount boxes as they are left; false keeps the
+    // focus in the box, the refusal told.
+    bool validateCashAmount();
+    bool validateModeAmount(QLineEdit* box);
+    bool validateTendered(const TenderRules& rules, const std::function<void(const Tender&)>& show);
+
     QLineEdit* txtDraweeBank = nullptr;
     QLineEdit* txtCheckNum = nullptr;
     QDateEdit* dtpCheckDate = nullptr;

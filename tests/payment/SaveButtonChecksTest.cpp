@@ -59,9 +59,9 @@ struct ManualOR
         s.slips.SetRows(2);
         s.slips.SetTextMatrix(1, SlipCol::Reference, " ");
         s.slips.SetTextMatrix(1, SlipCol::Mark, "*");
-        s.entry.totalAmount = s.entry.totalPayment = s.entry.cashAmount = "400.00";
-        s.entry.cashTendered.clear();
-        s.entry.cardAmount.clear();
+        s.entry.totalAmount = s.entry.totalPayment = s.entry.cashAmount = TypedAmount::Of("400.00");
+        s.entry.cashTendered = TypedAmount();
+        s.entry.cardAmount = TypedAmount();
     }
     static QStringList TakenYesMessages()
     {
@@ -135,8 +135,8 @@ struct TemporaryReceipt
         s.entry.paymentCode = code;
         InitSlipGrid(s.slips, payment::temporary::SlipColumns());
         s.items.SetRows(1);
-        s.entry.totalAmount = s.entry.totalPayment = s.entry.cashAmount = "0";
-        s.entry.cashTendered = s.entry.cardAmount = "";
+        s.entry.totalAmount = s.entry.totalPayment = s.entry.cashAmount = TypedAmount::Of("0");
+        s.entry.cashTendered = s.entry.cardAmount = TypedAmount();
     }
     static QStringList TakenYesMessages()
     {
@@ -154,10 +154,10 @@ struct TemporaryReceipt
     static std::vector<Case> OwnCases()
     {
         return {
-            {"a tender below the cash amount", [](Screen& s) { s.entry.cashTendered = "1,000.00"; }, {},
+            {"a tender below the cash amount", [](Screen& s) { s.entry.cashTendered = TypedAmount::Of("1,000.00"); }, {},
              SavedDone(), true, "-546"},
-            {"no tender", [](Screen& s) { s.entry.cashTendered = ""; }, {}, SavedDone(), true, "-1546"},
-            {"a tender that is no number", [](Screen& s) { s.entry.cashTendered = "1,6OO"; },
+            {"no tender", [](Screen& s) { s.entry.cashTendered = TypedAmount(); }, {}, SavedDone(), true, "-1546"},
+            {"a tender that is no number", [](Screen& s) { s.entry.cashTendered = TypedAmount::Of("1,6OO"); },
              {"Invalid entry for Cash Tendered."}, {"disable total"}, false},
         };
     }
@@ -189,12 +189,12 @@ TYPED_TEST(SaveButtonChecks, TheSaveButtonsChecksAndQuestions)
     std::vector<Case> cases = {
         {"payor of blanks", [](Screen& s) { s.entry.payor = "  "; },
          {"Please type the payor's name."}, {"disable total", "focus payor"}, false},
-        {"totals differ as numbers", [](Screen& s) { s.entry.totalPayment = QString(Series::Total) + ".01"; },
+        {"totals differ as numbers", [](Screen& s) { s.entry.totalPayment = TypedAmount::Of(QString(Series::Total) + ".01"); },
          {"Total Payment should not be greater or lesser than Total Amount Of Charges"}, {"disable total"}, false},
-        {"totals written differently are equal", [](Screen& s) { s.entry.totalPayment = Series::Total; },
+        {"totals written differently are equal", [](Screen& s) { s.entry.totalPayment = TypedAmount::Of(Series::Total); },
          {}, Series::SavedDone(), true, "54"},
         {"no mode of payment",
-         [](Screen& s) { s.entry.cashAmount = s.entry.checkAmount = s.entry.cardAmount = ""; },
+         [](Screen& s) { s.entry.cashAmount = s.entry.checkAmount = s.entry.cardAmount = TypedAmount(); },
          {"Please Input Any Of The Mode Of Payment."}, {"disable total"}, false},
         {"a cash transaction's one line without its slip",
          [](Screen& s) { Series::OneBlankLine(s, Series::CashCode); },

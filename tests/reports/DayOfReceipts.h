@@ -260,19 +260,19 @@ public:
 
     static void pay(ReceiptEntry& e, const QString& amount, Tender tender)
     {
-        e.totalAmount = e.totalPayment = amount;
+        e.totalAmount = e.totalPayment = TypedAmount::Of(amount);
         e.checkDate = e.cardDate = QDate(2026, 3, 12);
         switch (tender) {
         case Tender::Cash:
-            e.cashAmount = e.cashTendered = amount;
+            e.cashAmount = e.cashTendered = TypedAmount::Of(amount);
             break;
         case Tender::Check:
-            e.checkAmount = amount;
+            e.checkAmount = TypedAmount::Of(amount);
             e.checkNum = "CK-" + amount.left(2);
             e.draweeBank = "HARBOUR COMMERCIAL BANK";
             break;
         case Tender::Card:
-            e.cardAmount = amount;
+            e.cardAmount = TypedAmount::Of(amount);
             e.card = "VISA";
             e.approval = "AP-" + amount.left(2);
             break;
@@ -282,11 +282,11 @@ public:
     // An entry's tender made a check and a card payment in place of cash.
     static void payByCheckAndCard(ReceiptEntry& e, const QString& check, const QString& card)
     {
-        e.cashAmount = e.cashTendered = QString();
-        e.checkAmount = check;
+        e.cashAmount = e.cashTendered = TypedAmount();
+        e.checkAmount = TypedAmount::Of(check);
         e.checkNum = "CK-" + check.left(2);
         e.draweeBank = "HARBOUR COMMERCIAL BANK";
-        e.cardAmount = card;
+        e.cardAmount = TypedAmount::Of(card);
         e.card = "VISA";
         e.approval = "AP-" + card.left(2);
     }
@@ -397,8 +397,8 @@ public:
                    {SlipCol::ItemID, "ER001"}, {SlipCol::DrCr, "D"}, {SlipCol::Group, "ER"}, {SlipCol::SourceID, "ER"},
                    {SlipCol::MSS, "SC-SENIOR CITIZEN"}, {SlipCol::FeeWithTax, "N"}, {SlipCol::FeeSecondFlag, "N"}});
         pay(s.entry, "400.00", Tender::Cash);
-        s.entry.cashAmount = s.entry.cashTendered = "250.00";
-        s.entry.checkAmount = "150.00";
+        s.entry.cashAmount = s.entry.cashTendered = TypedAmount::Of("250.00");
+        s.entry.checkAmount = TypedAmount::Of("150.00");
         s.entry.checkNum = "CK-77";
         s.entry.draweeBank = "HARBOUR COMMERCIAL BANK";
     }
@@ -416,11 +416,11 @@ public:
                    {SlipCol::Net, "1000.00"}, {SlipCol::Amount, "1000.00"}, {SlipCol::DiscAmount, "0.00"},
                    {SlipCol::AccountCode, "2600123"}});
         pay(s.entry, "1000.00", Tender::Cash);
-        s.entry.cashAmount = s.entry.cashTendered = "500.00";
-        s.entry.checkAmount = "300.00";
+        s.entry.cashAmount = s.entry.cashTendered = TypedAmount::Of("500.00");
+        s.entry.checkAmount = TypedAmount::Of("300.00");
         s.entry.checkNum = "CK-30";
         s.entry.draweeBank = "HARBOUR COMMERCIAL BANK";
-        s.entry.cardAmount = "200.00";
+        s.entry.cardAmount = TypedAmount::Of("200.00");
         s.entry.card = "VISA";
         s.entry.approval = "AP-20";
     }

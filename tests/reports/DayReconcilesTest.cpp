@@ -323,7 +323,7 @@ protected:
     {
         day->cashReceipt([](savetest::FakeScreen& s) {
             DayOfReceipts::assessment(s, "AS000206");
-            s.entry.cashAmount = s.entry.cashTendered = QString();
+            s.entry.cashAmount = s.entry.cashTendered = TypedAmount();
             s.entry.cardAmount = s.entry.totalAmount;
             s.entry.card = "VISA";
             s.entry.approval = "AP-06";

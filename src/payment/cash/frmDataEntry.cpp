@@ -130,7 +130,7 @@ void frmDataEntry::buildLayout()
     cboBank = ui::named<QComboBox>(nullptr, "cboBank");
     right->addWidget(m_tender.Build(cboBank));
     // No step of this screen takes a card payment.
-    m_tender.CardFrame()->setEnabled(false);
+    m_tender.DisableCard();
     right->addWidget(buildTemporaryReceipts());
     connect(cmdSearch, &QPushButton::clicked, this, &frmDataEntry::cmdSearch_Click);
     connect(txtTRAmount, &QLineEdit::textChanged, this, &frmDataEntry::trAmountChanged);
@@ -283,9 +283,7 @@ bool frmDataEntry::Load()
         txtQty->setEnabled(true);
         txtQty->setFocusPolicy(Qt::StrongFocus);
     } else {
-        setTabOrder(m_tender.CashAmount(), m_tender.CashTendered());
-        setTabOrder(m_tender.CashTendered(), m_tender.Change());
-        setTabOrder(m_tender.Change(), cmdSave);
+        m_tender.OrderTabs(cmdSave);
         txtQty->hide();
     }
     m_number.FillWhenEmpty(this);
@@ -417,8 +415,8 @@ void frmDataEntry::CloseLineEntry()
     for (QWidget* w : std::initializer_list<QWidget*>{txtGrossAmount, txtTotalDiscount, txtTransCode, txtItemCode,
                                                       cboClass, cboDiscount, txtPercent})
         w->setEnabled(false);
-    m_tender.CashAmount()->setEnabled(true);
-    m_tender.CashAmount()->setFocus();
+    m_tender.EnableCashAmount();
+    m_tender.FocusCashAmount();
 }
 
 // ---------------------------------------------------------------- modes of payment
@@ -447,7 +445,7 @@ void frmDataEntry::cmdSave_Click()
         ReceiptEntry Entry() override
         {
             ReceiptEntry e = PaymentScreenSave::Entry();
-            e.discount = f.txtDiscount->text();
+            e.discount = TypedAmount::Of(f.txtDiscount->text());
             e.discountType = f.cboDiscount->currentText();
             e.vatChosen = f.optVat->isChecked();
             e.nonVatChosen = f.optNonVat->isChecked();
@@ -830,7 +828,7 @@ void frmDataEntry::linesDone()
         for (QWidget* w : std::initializer_list<QWidget*>{txtParticulars, txtGrossAmount, txtTotalDiscount,
                                                           txtTransCode, cboClass, txtPercent})
             w->setEnabled(false);
-        m_tender.CashAmount()->setEnabled(true);
+        m_tender.EnableCashAmount();
         cboDiscount->setEnabled(true);
         return;
     }

@@ -196,7 +196,6 @@ private:
     // The current line's discount at an accepted percent; a line in the grid
     // takes the percent first.
     db::Currency percentDiscount(const QString& percentText);
-    bool validateCashTendered();
     // This screen's tender covers the cash amount.
     static TenderRules tenderRules() { return {}; }
     void showTender(const Tender& tender);

@@ -71,8 +71,7 @@ void frmDataEntry::bindLineEntry()
     connectLineButtons();
     connect(cmdAccountCode, &QPushButton::clicked, this, &frmDataEntry::cmdAccountCode_Click);
 
-    connect(m_tender.CashAmount(), &QLineEdit::textChanged, this, &frmDataEntry::paymentBoxChanged);
-    connect(m_tender.CashTendered(), &QLineEdit::textChanged, this, &frmDataEntry::paymentBoxChanged);
+    m_tender.WatchCash(this, [this] { paymentBoxChanged(); });
     // Other charges want another tender.
     connect(txtTotalAmount, &QLineEdit::textChanged, this, &frmDataEntry::paymentBoxChanged);
 }
@@ -131,8 +130,7 @@ bool frmDataEntry::isLineField(QObject* watched) const
     return watched == txtTransCode || watched == txtItemCode || watched == txtQty || watched == txtGrossAmount
            || watched == txtParticulars || watched == txtAccountCode || watched == txtPercent
            || watched == txtTotalDiscount || watched == txtWTax || watched == txtTotalAmount
-           || watched == m_tender.CashAmount() || watched == m_tender.CashTendered()
-           || watched == m_tender.CheckAmount() || watched == m_tender.CardAmount() || watched == cboBank;
+           || m_tender.IsAmountBox(watched) || watched == cboBank;
 }
 
 bool frmDataEntry::validateLineField(QWidget* field, bool& accepted)
@@ -148,11 +146,10 @@ bool frmDataEntry::validateLineField(QWidget* field, bool& accepted)
     else if (field == txtTotalDiscount) accepted = ApplyLineDiscount();
     else if (field == txtWTax) accepted = validateWTax();
     else if (field == txtTotalAmount) accepted = validateTotalAmount();
-    else if (field == m_tender.CashAmount()) accepted = m_tender.ValidateCashAmount();
-    else if (field == m_tender.CashTendered()) accepted = validateCashTendered();
-    else if (field == m_tender.CheckAmount() || field == m_tender.CardAmount())
-        accepted = m_tender.ValidateModeAmount(static_cast<QLineEdit*>(field));
-    else if (field == cboBank) m_tender.DraweeBank()->setText(cboBank->currentText());
+    else if (const std::optional<bool> tender =
+                 m_tender.CheckLeft(field, tenderRules(), [this](const Tender& t) { showTender(t); }))
+        accepted = *tender;
+    else if (field == cboBank) m_tender.SetDraweeBank(cboBank->currentText());
     return true;
 }
 
@@ -161,9 +158,9 @@ void frmDataEntry::lineFieldFocusIn(QObject* watched)
     lineCodeFocusIn(watched);
     if (watched == txtQty) {
         QTimer::singleShot(0, txtQty, [this] { txtQty->selectAll(); });
-    } else if (watched == m_tender.CashAmount()) {
+    } else if (m_tender.IsCashAmount(watched)) {
         proposeCashAmount();
-    } else if (watched == m_tender.CashTendered()) {
+    } else if (m_tender.IsCashTendered(watched)) {
         proposeCashTendered();
     }
 }
@@ -174,10 +171,10 @@ bool frmDataEntry::lineFieldKey(QObject* watched, QKeyEvent* key)
     if (watched == cboClass && isEnter(key)) classEnter();
     if (watched == txtAccountCode && isEnter(key) && paymentCode().startsWith('L')
         && txtAccountCode->text().trimmed().isEmpty()) {
-        m_tender.CashTendered()->setFocus();
+        m_tender.FocusCashTendered();
         return true;
     }
-    if (watched == m_tender.CashTendered() && isEnter(key) && session::Working().ClientName == "KRA") {
+    if (m_tender.IsCashTendered(watched) && isEnter(key) && session::Working().ClientName == "KRA") {
         // Past the change box to the Save button.
         QTimer::singleShot(0, this, [] {
             if (QWidget* at = QApplication::focusWidget()) ui::FocusNextField(at);
@@ -190,9 +187,9 @@ void frmDataEntry::lineFieldLeft(QWidget* field)
 {
     if (field == txtGrossAmount) {
         const QString code = paymentCode();
-        if ((code.startsWith("DE") || code.startsWith("OT") || code.startsWith("LU")) && m_tender.CashAmount()->isEnabled())
+        if ((code.startsWith("DE") || code.startsWith("OT") || code.startsWith("LU")) && m_tender.CashAmountEnabled())
             focusAfterLeaving(m_tender.CashAmount());
-    } else if (field == m_tender.CardAmount() && m_tender.CashAmount()->isVisible()) {
+    } else if (m_tender.IsCardAmount(field) && m_tender.CashAmountShown()) {
         focusAfterLeaving(m_tender.CashAmount());
     }
 }
@@ -310,7 +307,7 @@ bool frmDataEntry::validateGrossAmount()
     txtTotalAmount->setText(total);
     ChargesTotal = ToDouble(total);
     txtNetAmount->setText(total);
-    m_tender.Change()->clear();
+    m_tender.ClearChange();
     if (!code.startsWith('L')) {
         writeCurrentLine(SlipCol::Amount, txtTotalAmount->text());
         writeCurrentLine(SlipCol::Net, txtTotalAmount->text());
@@ -539,11 +536,6 @@ void frmDataEntry::ComputeLineTotals(int line)
 
 // ---------------------------------------------------------------- modes of payment
 
-bool frmDataEntry::validateCashTendered()
-{
-    return m_tender.ValidateTendered(tenderRules(), [this](const Tender& tender) { showTender(tender); });
-}
-
 void frmDataEntry::showTender(const Tender& tender)
 {
     m_takingTender = true;
@@ -559,7 +551,7 @@ void frmDataEntry::paymentBoxChanged()
 {
     if (m_takingTender) return;
     frmChange::Instance().setCurChange(db::Currency());
-    m_tender.Change()->clear();
+    m_tender.ClearChange();
 }
 
 // ---------------------------------------------------------------- Next, Edit Line, Remove Line

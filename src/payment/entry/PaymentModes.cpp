@@ -1,5 +1,7 @@
 #include "PaymentModes.h"
 
+#include "CellValues.h"
+
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
 
@@ -37,25 +39,31 @@ QString ProposedCashAmount(const QString& chargesTotal, const QString& check, co
     return limited(counted(chargesTotal) - (counted(check) + counted(card)), "0.00");
 }
 
-std::optional<EntryMessage> CheckCashAmount(const QString& text)
+std::optional<EntryMessage> CheckCashAmount(const TypedAmount& amount)
 {
-    if (text.trimmed().isEmpty() || ReadMoney(text)) return std::nullopt;
+    if (amount.Blank() || amount.Money()) return std::nullopt;
     return EntryMessage{"Invalid entry for Cash Amount.", ui::Icon::Exclamation};
 }
 
-std::optional<EntryMessage> CheckModeAmount(const QString& text)
+std::optional<EntryMessage> CheckCashAmount(const QString& text) { return CheckCashAmount(TypedAmount::Of(text)); }
+
+std::optional<EntryMessage> CheckModeAmount(const TypedAmount& amount)
 {
-    if (text.trimmed().isEmpty()) return std::nullopt;
-    return CheckTypedTotal(text);
+    if (amount.Blank()) return std::nullopt;
+    const std::optional<db::Currency> money = amount.Money();
+    return CheckTypedTotal(money ? CellValue(QVariant::fromValue(*money)) : CellValue());
 }
 
-Tender CheckCashTendered(const QString& tendered, const QString& cashAmount, const TenderRules& rules, bool whenSaving)
+std::optional<EntryMessage> CheckModeAmount(const QString& text) { return CheckModeAmount(TypedAmount::Of(text)); }
+
+Tender CheckCashTendered(const TypedAmount& tendered, const TypedAmount& cashAmount, const TenderRules& rules,
+                         bool whenSaving)
 {
     Tender result;
-    const db::Currency cash = counted(cashAmount);
+    const db::Currency cash = cashAmount.Counted();
     // Blank: nothing handed over yet (a payment by check leaves it so); the
     // save still wants the money that covers a cash amount.
-    if (tendered.trimmed().isEmpty()) {
+    if (tendered.Blank()) {
         if (rules.blankRefused) result.message = tenderMessage("Invalid entry for Cash Tendered.");
         else if (whenSaving && rules.coversCashAmount && cash > db::Currency())
             result.message = tenderMessage("Cash Tendered must not be Zero or less than Zero.");
@@ -63,7 +71,7 @@ Tender CheckCashTendered(const QString& tendered, const QString& cashAmount, con
     }
     // Anything else that is no number is refused: read as 0 it would pass
     // for no money handed over, or hide a typing slip in the amount.
-    const std::optional<db::Currency> given = ReadMoney(tendered);
+    const std::optional<db::Currency> given = tendered.Money();
     if (!given) {
         result.message = tenderMessage("Invalid entry for Cash Tendered.");
         return result;
@@ -83,9 +91,14 @@ Tender CheckCashTendered(const QString& tendered, const QString& cashAmount, con
     return result;
 }
 
-QString PaymentModeMark(const QString& amount)
+Tender CheckCashTendered(const QString& tendered, const QString& cashAmount, const TenderRules& rules, bool whenSaving)
 {
-    return counted(amount) > db::Currency() ? QString("*") : QString();
+    return CheckCashTendered(TypedAmount::Of(tendered), TypedAmount::Of(cashAmount), rules, whenSaving);
+}
+
+QString PaymentModeMark(const TypedAmount& amount)
+{
+    return amount.Counted() > db::Currency() ? QString("*") : QString();
 }
 
 } // namespace payment

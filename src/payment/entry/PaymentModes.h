@@ -11,6 +11,7 @@
 // manual and temporary receipt screens take a short tender.
 
 #include "LineAmounts.h"
+#include "TypedAmount.h"
 
 #include "platform/db/Currency.h"
 
@@ -32,9 +33,11 @@ QString ProposedCashAmount(const QString& chargesTotal, const QString& check, co
 // must be money, else "Invalid entry for Cash Amount."; nullopt when
 // accepted.  A negative amount is accepted: it is the proposal when a check
 // exceeds the charges (change given in cash).
+std::optional<EntryMessage> CheckCashAmount(const TypedAmount& amount);
 std::optional<EntryMessage> CheckCashAmount(const QString& text);
 
 // The check of a check or card amount: blank accepted; nullopt when accepted.
+std::optional<EntryMessage> CheckModeAmount(const TypedAmount& amount);
 std::optional<EntryMessage> CheckModeAmount(const QString& text);
 
 // What a payment screen asks of the cash tendered.
@@ -63,11 +66,13 @@ struct Tender
 };
 // `whenSaving`: the check the save runs again, which also refuses a blank
 // tender against a cash amount above zero (a blank box counts as 0).
+Tender CheckCashTendered(const TypedAmount& tendered, const TypedAmount& cashAmount, const TenderRules& rules = {},
+                         bool whenSaving = false);
 Tender CheckCashTendered(const QString& tendered, const QString& cashAmount, const TenderRules& rules = {},
                          bool whenSaving = false);
 
 // The mark the receipt prints beside a mode of payment: "*" for a mode whose
 // amount is above zero, else nothing.
-QString PaymentModeMark(const QString& amount);
+QString PaymentModeMark(const TypedAmount& amount);
 
 } // namespace payment

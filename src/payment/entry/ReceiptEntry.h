@@ -1,9 +1,11 @@
 #pragma once
 // The payment as a payment screen holds it when Save is pressed: a plain
 // struct and the grid models, no widgets, so the save and its checks run
-// against the real screen or a stand-in.
+// against the real screen or a stand-in.  The amount boxes are read once,
+// as the entry is filled (TypedAmount).
 
 #include "Grids.h"
+#include "TypedAmount.h"
 
 #include "platform/db/Currency.h"
 
@@ -22,19 +24,19 @@ struct ReceiptEntry
     QString accountNum;        // txtAccountNum (account or hospital number)
     QString accountName;       // txtAccountName (company or account name)
     QString particulars;       // txtParticulars
-    QString totalAmount;       // txtTotalAmount ("Total Amount Of Charges")
-    QString totalPayment;      // txtTotalPayment
-    QString cashAmount;        // txtCashAmount
-    QString cashTendered;      // txtCashTendered
-    QString checkAmount;       // txtCheckAmount
+    TypedAmount totalAmount;   // txtTotalAmount ("Total Amount Of Charges")
+    TypedAmount totalPayment;  // txtTotalPayment
+    TypedAmount cashAmount;    // txtCashAmount
+    TypedAmount cashTendered;  // txtCashTendered
+    TypedAmount checkAmount;   // txtCheckAmount
     QString checkNum;          // txtCheckNum
     QString draweeBank;        // txtDraweeBank
     QDate checkDate;           // dtpCheckDate
-    QString cardAmount;        // txtCardAmount
+    TypedAmount cardAmount;    // txtCardAmount
     QString card;              // cboCard's text
     QString approval;          // txtApproval
     QDate cardDate;            // dtpCardDate
-    QString discount;          // txtDiscount (overall discount amount)
+    TypedAmount discount;      // txtDiscount (overall discount amount)
     QString discountType;      // cboDiscount's text
     bool vatChosen = false;    // optVat
     bool nonVatChosen = true;  // optNonVat

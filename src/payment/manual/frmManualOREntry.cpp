@@ -51,10 +51,10 @@ std::vector<FieldState> frmManualOREntry::fieldStatesFor(const QString& code) co
 bool frmManualOREntry::validatesWhenLeft(QObject* watched) const
 {
     const std::initializer_list<const QObject*> fields{
-        m_number.Box(), cboPaymentCode, txtPercent,    txtTotalDiscount, txtGrossAmount,  txtTotalAmount,
-        txtWTax,        m_tender.CheckAmount(), m_tender.CardAmount(), m_tender.CashAmount(), m_tender.CashTendered(),
-        txtSearch,      txtTransCode,   txtItemCode,    txtParticulars};
-    return std::find(fields.begin(), fields.end(), watched) != fields.end() || checksSlipOrPayor(watched);
+        m_number.Box(), cboPaymentCode, txtPercent,   txtTotalDiscount, txtGrossAmount, txtTotalAmount,
+        txtWTax,        txtSearch,      txtTransCode, txtItemCode,      txtParticulars};
+    return std::find(fields.begin(), fields.end(), watched) != fields.end() || m_tender.IsAmountBox(watched)
+           || checksSlipOrPayor(watched);
 }
 
 bool frmManualOREntry::validateField(QWidget* field, bool& accepted)

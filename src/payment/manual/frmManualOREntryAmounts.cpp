@@ -37,7 +37,7 @@ void frmManualOREntry::bindAmountBoxes()
 // focus in its box.
 void frmManualOREntry::fieldLeft(QWidget* field)
 {
-    if (field == m_tender.CardAmount() && m_tender.CashAmount()->isVisible()) focusAfterLeaving(m_tender.CashAmount());
+    if (m_tender.IsCardAmount(field) && m_tender.CashAmountShown()) focusAfterLeaving(m_tender.CashAmount());
     slipOrPayorLeft(field);
 }
 
@@ -50,8 +50,8 @@ void frmManualOREntry::fieldFocusIn(QObject* watched)
 {
     lineCodeFocusIn(watched);
     slipOrPayorFocusIn(watched);
-    if (watched == m_tender.CashAmount()) proposeCashAmount();
-    else if (watched == m_tender.CashTendered()) proposeCashTendered();
+    if (m_tender.IsCashAmount(watched)) proposeCashAmount();
+    else if (m_tender.IsCashTendered(watched)) proposeCashTendered();
     else if (watched == grdTR && txtSearch->isVisible())
         QTimer::singleShot(0, txtSearch, [this] { txtSearch->setFocus(); });
 }

@@ -26,8 +26,6 @@ namespace payment {
 
 namespace {
 
-db::Currency money(const QString& text) { return db::Currency::fromDouble(services::ToDouble(text)); }
-
 QString dateText(const QDate& date) { return date.isValid() ? text::Format(date, "MM/dd/yyyy") : QString(); }
 
 QString collectionDate() { return text::Format(session::Working().CutOffDate, "MM/dd/yyyy"); }
@@ -192,13 +190,13 @@ SaveResult ReceiptSave::StoreReceipt()
     std::unique_ptr<TransactionGuard> guard;
     bool committing = false;
     try {
-        m_totalCharges = money(m_entry.totalAmount);
-        m_checkAmount = money(m_entry.checkAmount);
-        m_cashTendered = money(m_entry.cashTendered);
+        m_totalCharges = m_entry.totalAmount.Stored();
+        m_checkAmount = m_entry.checkAmount.Stored();
+        m_cashTendered = m_entry.cashTendered.Stored();
         // The change handed back is what the tender exceeds the cash part
         // by: with a check or card paying the rest, the charges would give
         // a change nobody was handed (negative for a check alone).
-        m_tenderedExcess = m_cashTendered - money(m_entry.cashAmount);
+        m_tenderedExcess = m_cashTendered - m_entry.cashAmount.Stored();
         buildReceiptParticulars();
 
         m_payor = m_entry.payor;
@@ -237,7 +235,7 @@ SaveResult ReceiptSave::StoreReceipt()
             }
         }
 
-        if (!m_entry.discount.isEmpty()) WriteOverallDiscount(receiptNumber);
+        if (!m_entry.discount.Blank()) WriteOverallDiscount(receiptNumber);
         Execute(m_numbering.CounterStatement());
         WriteMaster(receiptNumber, false);
         WriteDischargeNotice();
@@ -364,10 +362,10 @@ ReceiptPrintout ReceiptSave::ViewerPrintout(db::Currency netTotal) const
     p.cashier = w.CurrentUser ? w.CurrentUser->EmployeeName() : QString();
     p.userID = services::CurrentEmployeeCode();
     p.totalAmount = netTotal.toDouble();
-    p.cashAmount = services::ToDouble(m_entry.cashAmount);
-    p.checkAmount = services::ToDouble(m_entry.checkAmount);
-    p.cardAmount = services::ToDouble(m_entry.cardAmount);
-    p.cashTendered = services::ToDouble(m_entry.cashTendered);
+    p.cashAmount = m_entry.cashAmount.Number();
+    p.checkAmount = m_entry.checkAmount.Number();
+    p.cardAmount = m_entry.cardAmount.Number();
+    p.cashTendered = m_entry.cashTendered.Number();
     p.changeAmount = m_tenderedExcess.toDouble();
     p.paymentOf = m_receiptParticulars;
     return p;
@@ -403,7 +401,7 @@ void ReceiptSave::WriteReceiptLine(int row, const QString& receiptNumber)
 void ReceiptSave::WriteOverallDiscount(const QString& receiptNumber)
 {
     const session::WorkingValues& w = session::Working();
-    const double amount = text::Val(m_entry.discount);
+    const double amount = m_entry.discount.Number();
     const db::Currency negated = -db::Currency::fromDouble(amount);
     const QString discountCode = m_entry.discountType.left(2);
     const QString paymentLetter = m_entry.paymentCode.left(1);
@@ -462,19 +460,19 @@ QString ReceiptSave::MasterInOut(bool) const
 void ReceiptSave::WriteMaster(const QString& receiptNumber, bool closingSplit)
 {
     m_written.amount = m_totalNet;
-    m_written.cash = money(m_entry.cashAmount);
+    m_written.cash = m_entry.cashAmount.Stored();
     m_written.check = m_checkAmount;
-    m_written.card = money(m_entry.cardAmount);
+    m_written.card = m_entry.cardAmount.Stored();
     m_written.user = services::CurrentEmployeeCode();
     m_written.idNum = m_entry.idNum;
     m_written.payor = m_payor;
     Execute(services::BuildSaveORMasterSQL(
-        receiptNumber, collectionDate(), m_totalNet.toDouble(), services::ToDouble(m_entry.cashAmount),
+        receiptNumber, collectionDate(), m_totalNet.toDouble(), m_entry.cashAmount.Number(),
         m_entry.checkNum, m_entry.draweeBank, m_checkAmount.toDouble(), QString(), 0,
         services::CurrentEmployeeCode(), m_entry.idNum, QString(), m_payor, MasterInOut(closingSplit),
         MasterPaymentLetter(),
         m_receiptParticulars, MasterParticulars(), lastRow(SlipCol::Code), dateText(m_entry.checkDate),
-        m_entry.card, m_entry.approval, dateText(m_entry.cardDate), services::ToDouble(m_entry.cardAmount),
+        m_entry.card, m_entry.approval, dateText(m_entry.cardDate), m_entry.cardAmount.Number(),
         m_cashTendered.toDouble(), MasterChange().toDouble(), session::Working().UVAKEdition));
 }
 
@@ -496,7 +494,7 @@ void ReceiptSave::CloseTemporaryReceipts(const QString& receiptNumber)
 
 void ReceiptSave::WriteCardPayment(const QString& receiptNumber)
 {
-    const double amount = services::ToDouble(m_entry.cardAmount);
+    const double amount = m_entry.cardAmount.Number();
     if (amount == 0) return;
     const QString user = services::CurrentEmployeeCode();
     Execute(CardMasterSQL(receiptNumber, m_entry.card, session::Working().CutOffDate.date(), amount, user,

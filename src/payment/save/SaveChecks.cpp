@@ -149,9 +149,8 @@ bool ChargesAgree(const ReceiptEntry& entry)
     if (!entry.slips || !entry.items) return false;
     const std::optional<db::Currency> lines = LinesTotal(*entry.slips, *entry.items, entry.cashItemMode, entry.paymentCode);
     // An overall discount comes off the lines' total as a line of its own.
-    const std::optional<db::Currency> discount =
-        entry.discount.trimmed().isEmpty() ? db::Currency() : ReadMoney(entry.discount);
-    const std::optional<db::Currency> charges = ReadMoney(entry.totalAmount);
+    const std::optional<db::Currency> discount = entry.discount.Blank() ? db::Currency() : entry.discount.Money();
+    const std::optional<db::Currency> charges = entry.totalAmount.Money();
     return lines && discount && charges && *charges == *lines - *discount
            && *charges == StoredLinesTotal(entry) - *discount;
 }
@@ -159,13 +158,13 @@ bool ChargesAgree(const ReceiptEntry& entry)
 bool PaymentAgrees(const ReceiptEntry& entry)
 {
     db::Currency paid;
-    for (const QString* mode : {&entry.cashAmount, &entry.checkAmount, &entry.cardAmount}) {
-        if (mode->trimmed().isEmpty()) continue;
-        const std::optional<db::Currency> amount = ReadMoney(*mode);
+    for (const TypedAmount* mode : {&entry.cashAmount, &entry.checkAmount, &entry.cardAmount}) {
+        if (mode->Blank()) continue;
+        const std::optional<db::Currency> amount = mode->Money();
         if (!amount) return false;
         paid += *amount;
     }
-    const std::optional<db::Currency> payment = ReadMoney(entry.totalPayment);
+    const std::optional<db::Currency> payment = entry.totalPayment.Money();
     return payment && *payment == paid;
 }
 

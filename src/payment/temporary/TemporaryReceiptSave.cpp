@@ -9,12 +9,6 @@
 
 namespace payment::temporary {
 
-namespace {
-
-db::Currency money(const QString& text) { return db::Currency::fromDouble(services::ToDouble(text)); }
-
-} // namespace
-
 QString TemporaryReceiptSave::ReceiptLineParticulars() const
 {
     return text::BackQuote(m_rowParticulars);
@@ -39,8 +33,8 @@ ReceiptPrintout TemporaryReceiptSave::Printout(db::Currency netTotal) const
     if (ofAdmission) p.payor += "    Adm. #: " + m_entry.idNum;
     // The doctors' fees come off every mode that was filled in.
     const db::Currency fees = feeNet();
-    auto lessFees = [&fees](const QString& box) {
-        const db::Currency amount = money(box);
+    auto lessFees = [&fees](const TypedAmount& box) {
+        const db::Currency amount = box.Stored();
         return (amount == db::Currency() ? amount : amount - fees).toDouble();
     };
     p.cashAmount = lessFees(m_entry.cashAmount);

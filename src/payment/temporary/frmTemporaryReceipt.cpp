@@ -55,11 +55,10 @@ PaymentScreen::AmountRules frmTemporaryReceipt::amountRules() const
 bool frmTemporaryReceipt::validatesWhenLeft(QObject* watched) const
 {
     const std::initializer_list<const QObject*> fields{
-        m_number.Box(),         cboPaymentCode,         txtPercent,             txtTotalDiscount,
-        txtGrossAmount,         txtTotalAmount,         m_tender.CheckAmount(), m_tender.CardAmount(),
-        m_tender.CashAmount(),  m_tender.CashTendered(), txtTransCode,          txtItemCode,
-        txtParticulars};
-    return std::find(fields.begin(), fields.end(), watched) != fields.end() || checksSlipOrPayor(watched);
+        m_number.Box(), cboPaymentCode, txtPercent,   txtTotalDiscount, txtGrossAmount,
+        txtTotalAmount, txtTransCode,   txtItemCode,  txtParticulars};
+    return std::find(fields.begin(), fields.end(), watched) != fields.end() || m_tender.IsAmountBox(watched)
+           || checksSlipOrPayor(watched);
 }
 
 // The cash amount is not checked here: it only sets the total payment (a
@@ -67,7 +66,7 @@ bool frmTemporaryReceipt::validatesWhenLeft(QObject* watched) const
 bool frmTemporaryReceipt::validateField(QWidget* field, bool& accepted)
 {
     if (validateLineCode(field, accepted) || validateSlipOrPayor(field, accepted)) return true;
-    if (field != m_tender.CashAmount()) return validateAmountField(field, accepted);
+    if (!m_tender.IsCashAmount(field)) return validateAmountField(field, accepted);
     m_tender.ComputeTotalPayment();
     accepted = true;
     return true;
@@ -79,10 +78,9 @@ void frmTemporaryReceipt::fieldFocusIn(QObject* watched)
 {
     lineCodeFocusIn(watched);
     slipOrPayorFocusIn(watched);
-    if (QLineEdit* cash = m_tender.CashAmount(); watched == cash) {
-        if (cash->text().isEmpty()) cash->setText(txtTotalAmount->text());
-        QTimer::singleShot(0, cash, [cash] { cash->selectAll(); });
-    } else if (watched == m_tender.CashTendered()) {
+    if (m_tender.IsCashAmount(watched)) {
+        m_tender.ProposeChargesAsCash(txtTotalAmount->text());
+    } else if (m_tender.IsCashTendered(watched)) {
         proposeCashTendered();
     }
 }

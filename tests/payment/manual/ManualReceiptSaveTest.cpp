@@ -43,9 +43,9 @@ TEST(ManualReceiptSave, ACompanyPaymentSplitsInOneTransaction)
     world.screen.entry.paymentCode = "COMPANY PAYMENT";
     world.screen.entry.idNum = "C002";
     world.screen.entry.payorRoomID = "R-204";
-    world.screen.entry.cardAmount.clear();
-    world.screen.entry.totalAmount = world.screen.entry.totalPayment = world.screen.entry.cashAmount = "120.00";
-    world.screen.entry.cashTendered = "120.00";
+    world.screen.entry.cardAmount = TypedAmount();
+    world.screen.entry.totalAmount = world.screen.entry.totalPayment = world.screen.entry.cashAmount = TypedAmount::Of("120.00");
+    world.screen.entry.cashTendered = TypedAmount::Of("120.00");
     world.screen.applied.SetRows(0);
     InitSlipGrid(world.screen.slips, SlipColumns());
     for (int r = 1; r <= 12; ++r)

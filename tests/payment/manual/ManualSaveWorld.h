@@ -96,11 +96,11 @@ struct ManualSeriesTraits
         s.entry.paymentCode = "CA - CASH TRANS/OPD";
         s.entry.idNum = "CASH";
         s.entry.accountName = "HARBOUR SHIPPING";
-        s.entry.totalAmount = "1,050.00";
-        s.entry.totalPayment = "1,050.00";
-        s.entry.cashAmount = "850.00";
-        s.entry.cashTendered = "900.00";
-        s.entry.cardAmount = "200.00";
+        s.entry.totalAmount = TypedAmount::Of("1,050.00");
+        s.entry.totalPayment = TypedAmount::Of("1,050.00");
+        s.entry.cashAmount = TypedAmount::Of("850.00");
+        s.entry.cashTendered = TypedAmount::Of("900.00");
+        s.entry.cardAmount = TypedAmount::Of("200.00");
         s.entry.card = "VISA";
         s.entry.approval = "AP-7";
         s.entry.cardDate = QDate(2026, 3, 12);

@@ -91,7 +91,7 @@ struct PosterWorldOf
         auto& p = world.payment;
         const QString text =
             LinesTotal(p.slips, p.items, p.cashItemMode, p.entry.paymentCode).value_or(db::Currency()).toFixed(2);
-        p.entry.totalAmount = p.entry.totalPayment = p.entry.cashAmount = p.entry.cashTendered = text;
+        p.entry.totalAmount = p.entry.totalPayment = p.entry.cashAmount = p.entry.cashTendered = TypedAmount::Of(text);
     }
 
     const testsupport::TestServer& server() const { return world.server(); }

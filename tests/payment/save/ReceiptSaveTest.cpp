@@ -140,6 +140,39 @@ TEST(ReceiptSave, EachStatementFailingLeavesNothingAndTheRetryKeepsTheNumber)
 // The admission warning refuses the save before its transaction opens: it
 // comes back with the result, for the screen to show, and nothing is sent
 // on the screen's connection.
+// The overall discount is written at the amount the save's checks read,
+// thousands separators and all; a box of blanks is no discount.
+TEST(ReceiptSave, TheOverallDiscountIsWrittenAsTheChecksReadIt)
+{
+    struct Case
+    {
+        const char* typed;
+        QStringList written;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"1,050.00",
+         {"billing..spCash_SavePayment_Discount 'JUAN O''BRIEN', '', '', '-1050', 'C01', 'D',",
+          "BILLING..spCash_SaveChargeSlips4 'OR001201I', 'CS1002', 'SC', '', -1050.00, '', 0, 0.00, -1050.00,"},
+         "master 1 lines 3 payments 3 card 1 pr-open 0 notice-paid 1"},
+        {"  ", {}, "master 1 lines 2 payments 2 card 1 pr-open 0 notice-paid 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        CashStoreWorld world;
+        world.payment.completePayment();
+        world.payment.entry.discount = TypedAmount::Of(c.typed);
+        MessageBoxScript boxes;
+        testsupport::Recorder rec;
+        ASSERT_EQ(world.store().outcome, SaveOutcome::Saved);
+        EXPECT_EQ(rec.matching(QRegularExpression("'C01', 'D',|'SC', '', -")).size(), c.written.size());
+        for (const QString& sql : c.written)
+            EXPECT_EQ(rec.matching(QRegularExpression("^" + QRegularExpression::escape(sql))).size(), 1)
+                << sql.toStdString();
+        EXPECT_EQ(storedCounts(world.server(), "OR001201I"), c.stored);
+    }
+}
+
 TEST(ReceiptSave, TheAdmissionWarningComesBackWithTheResult)
 {
     struct Case

@@ -34,7 +34,7 @@ struct Payment
         item(1, "AS1", "180.00");
         item(2, "AS1", "100.00");
         entry.paymentCode = "CA - OUTPATIENT";
-        entry.totalAmount = entry.totalPayment = entry.cashAmount = "274.00";
+        entry.totalAmount = entry.totalPayment = entry.cashAmount = TypedAmount::Of("274.00");
         entry.slips = &slips;
         entry.items = &items;
     }
@@ -143,7 +143,7 @@ TEST(SlipLineChecks, TheChargesAreCheckedAgainstWhatTheHeaderStores)
     p.line(2, {{SlipCol::Reference, ""}});
     EXPECT_EQ(StoredLinesTotal(p.entry), db::Currency::fromInt(274));
     EXPECT_FALSE(ChargesAgree(p.entry));
-    p.entry.totalAmount = p.entry.totalPayment = "224.00";
+    p.entry.totalAmount = p.entry.totalPayment = TypedAmount::Of("224.00");
     EXPECT_FALSE(ChargesAgree(p.entry));
 
     // A line the save does not post (no amount) is in neither total.

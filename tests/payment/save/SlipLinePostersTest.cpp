@@ -124,8 +124,8 @@ struct CaseWorld
         for (const Item& i : c.items) add(c.line.front().second, i);
         for (int n = 0; n < c.otherSlipItems; ++n) add("CS9999", {"LB", "LB009", "OTHER", "1", "10.00", "", "R", "", "", ""});
         // Paid in cash, exactly what the line comes to.
-        e.totalAmount = e.totalPayment = e.cashAmount = e.cashTendered =
-            LinesTotal(world.payment.slips, items, false, e.paymentCode).value_or(db::Currency()).toFixed(2);
+        e.totalAmount = e.totalPayment = e.cashAmount = e.cashTendered = TypedAmount::Of(
+            LinesTotal(world.payment.slips, items, false, e.paymentCode).value_or(db::Currency()).toFixed(2));
     }
 
     QStringList printLines() const

@@ -285,19 +285,19 @@ struct CashSeries
         e.receiptNumber = "OR001201I";
         e.paymentCode = "CI - INPATIENT";
         e.idNum = "2600123";
-        e.totalAmount = "1350.00";
-        e.totalPayment = "1350.00";
-        e.cashAmount = "350.00";
-        e.cashTendered = "500.00";
-        e.checkAmount = "500.00";
+        e.totalAmount = TypedAmount::Of("1350.00");
+        e.totalPayment = TypedAmount::Of("1350.00");
+        e.cashAmount = TypedAmount::Of("350.00");
+        e.cashTendered = TypedAmount::Of("500.00");
+        e.checkAmount = TypedAmount::Of("500.00");
         e.checkNum = "CK-778";
         e.draweeBank = "HARBOUR COMMERCIAL BANK";
         e.checkDate = QDate(2026, 3, 12);
-        e.cardAmount = "500.00";
+        e.cardAmount = TypedAmount::Of("500.00");
         e.card = "VISA";
         e.approval = "AP-1";
         e.cardDate = QDate(2026, 3, 12);
-        e.discount = "50";
+        e.discount = TypedAmount::Of("50");
         e.discountType = "SC - SENIOR CITIZEN";
         e.SlipDescription = "LABORATORY";
         p.line(1, {{SlipCol::Mark, "*"}, {SlipCol::Reference, "CS1001"}, {SlipCol::Code, "LB"},
@@ -430,10 +430,10 @@ void EnterCompanySplit(P& p)
     ReceiptEntry& e = p.entry;
     e.paymentCode = "COMPANY PAYMENT";
     e.idNum = "CASH";
-    e.discount.clear();
-    e.cardAmount.clear();
-    e.checkAmount.clear();
-    e.totalAmount = e.totalPayment = e.cashAmount = "250.00";
+    e.discount = TypedAmount();
+    e.cardAmount = TypedAmount();
+    e.checkAmount = TypedAmount();
+    e.totalAmount = e.totalPayment = e.cashAmount = TypedAmount::Of("250.00");
     p.applied.SetRows(0);
     p.clearGrids();
     for (int r = 1; r <= 25; ++r)

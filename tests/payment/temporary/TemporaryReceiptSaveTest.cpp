@@ -22,7 +22,7 @@ TEST(TemporaryReceiptSave, TheChecksMessagesAreInformation)
 {
     TemporarySaveWorld world;
     world.screen.completePayment();
-    world.screen.entry.totalPayment = "1";
+    world.screen.entry.totalPayment = TypedAmount::Of("1");
     MessageBoxScript boxes;
     world.save();
     ASSERT_EQ(boxes.shown().size(), 1u);
@@ -78,8 +78,8 @@ TEST(TemporaryReceiptSave, TheReceiptsLinesCountersHeaderAndCardRecord)
         TemporarySaveWorld other;
         other.screen.completePayment();
         other.screen.entry.idNum = "12345";
-        other.screen.entry.cardAmount = card;
-        other.screen.entry.cashAmount = "1,746.00";
+        other.screen.entry.cardAmount = TypedAmount::Of(card);
+        other.screen.entry.cashAmount = TypedAmount::Of("1,746.00");
         testsupport::Recorder again;
         const ReceiptEntry entry = other.screen.Entry();
         TemporaryReceiptNumbering numbering;

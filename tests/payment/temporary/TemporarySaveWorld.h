@@ -53,7 +53,7 @@ using savetest::AssessedItem;
 // Paid in cash, the exact sum tendered.
 inline void PayInCash(FakeTemporaryScreen& s, const QString& amount)
 {
-    s.entry.totalAmount = s.entry.totalPayment = s.entry.cashAmount = s.entry.cashTendered = amount;
+    s.entry.totalAmount = s.entry.totalPayment = s.entry.cashAmount = s.entry.cashTendered = TypedAmount::Of(amount);
 }
 
 // A walk-in payor's cash transaction of a line of every kind the code
@@ -69,10 +69,10 @@ inline void TemporarySeriesTraits::CompletePayment(savetest::Payment<TemporarySe
     s.entry.paymentCode = "CASH TRANS";
     s.entry.idNum = "CASH";
     s.entry.particulars = "FOR THE WARD";
-    s.entry.totalAmount = s.entry.totalPayment = "1,746.00";
-    s.entry.cashAmount = "1,546.00";
-    s.entry.cashTendered = "1,600.00";
-    s.entry.cardAmount = "200.00";
+    s.entry.totalAmount = s.entry.totalPayment = TypedAmount::Of("1,746.00");
+    s.entry.cashAmount = TypedAmount::Of("1,546.00");
+    s.entry.cashTendered = TypedAmount::Of("1,600.00");
+    s.entry.cardAmount = TypedAmount::Of("200.00");
     s.entry.card = "VISA";
     s.entry.approval = "AP-7";
     s.entry.cardDate = QDate(2026, 3, 13);
@@ -144,8 +144,8 @@ inline const std::vector<Payment>& Payments()
                         {SlipCol::Net, "300.00"}, {SlipCol::Amount, "300.00"}, {SlipCol::DiscAmount, "0.00"},
                         {SlipCol::ItemID, "DR01"}, {SlipCol::SourceID, "MD"}, {SlipCol::FeeWithTax, "Y"},
                         {SlipCol::FeeSecondFlag, "N"}});
-             s.entry.totalAmount = s.entry.totalPayment = "1,200.00";
-             s.entry.checkAmount = "1,200.00";
+             s.entry.totalAmount = s.entry.totalPayment = TypedAmount::Of("1,200.00");
+             s.entry.checkAmount = TypedAmount::Of("1,200.00");
          }},
         {"company's lump sum",
          [](FakeTemporaryScreen& s) {

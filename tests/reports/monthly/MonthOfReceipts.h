@@ -159,13 +159,13 @@ private:
         s.entry.payorHospnum = "H0010";
         for (size_t i = 0; i < r.lines.size(); ++i) world.line(int(i) + 1, r.lines[i]);
         world.payInCash();
-        const db::Currency total = db::Currency::fromDouble(s.entry.totalAmount.toDouble());
+        const db::Currency total = s.entry.totalAmount.Stored();
         const db::Currency check = db::Currency::fromDouble(r.check);
         const db::Currency card = db::Currency::fromDouble(r.card);
         const QString cash = (total - check - card).toFixed(2);
-        s.entry.cashAmount = s.entry.cashTendered = cash;
+        s.entry.cashAmount = s.entry.cashTendered = TypedAmount::Of(cash);
         if (r.check > 0) {
-            s.entry.checkAmount = check.toFixed(2);
+            s.entry.checkAmount = TypedAmount::Of(check.toFixed(2));
             s.entry.checkNum = "CK-" + r.day.toString("MMdd");
             s.entry.draweeBank = "HARBOUR COMMERCIAL BANK";
             s.entry.checkDate = r.day;
@@ -173,7 +173,7 @@ private:
             s.entry.checkNum.clear();
         }
         if (r.card > 0) {
-            s.entry.cardAmount = card.toFixed(2);
+            s.entry.cardAmount = TypedAmount::Of(card.toFixed(2));
             s.entry.card = "VISA";
             s.entry.approval = "AP-" + r.day.toString("MMdd");
             s.entry.cardDate = r.day;
@@ -201,8 +201,8 @@ private:
         screen.entry.idNum = "C001";
         screen.entry.accountNum = "H0020";
         screen.line(1, line);
-        screen.entry.totalAmount = screen.entry.totalPayment = "850.00";
-        screen.entry.cashAmount = screen.entry.cashTendered = "850.00";
+        screen.entry.totalAmount = screen.entry.totalPayment = TypedAmount::Of("850.00");
+        screen.entry.cashAmount = screen.entry.cashTendered = TypedAmount::Of("850.00");
         MessageBoxScript boxes;
         printingtest::ModalCloser closer;
         const auto result = SaveHandler(screen, payment::ManualLinePosters()).Run();

@@ -72,9 +72,8 @@ bool SaveHandler::checksPass(const ReceiptEntry& entry)
                    ui::Icon::Information, "Information");
         return false;
     };
-    if (ReadMoney(entry.totalAmount) != ReadMoney(entry.totalPayment)) return totalsDiffer();
-    if (entry.cardAmount.trimmed().isEmpty() && entry.checkAmount.trimmed().isEmpty()
-        && entry.cashAmount.trimmed().isEmpty()) {
+    if (entry.totalAmount.Money() != entry.totalPayment.Money()) return totalsDiffer();
+    if (entry.cardAmount.Blank() && entry.checkAmount.Blank() && entry.cashAmount.Blank()) {
         ui::MsgBox("Please Input Any Of The Mode Of Payment.", ui::Buttons::OKOnly, ui::Icon::Information);
         return false;
     }

@@ -31,7 +31,7 @@ void payFor(P& p, const LoadedSlip& slip, const QString& receipt, const QString&
     p.entry.paymentCode = code;
     p.entry.idNum = slip.SlipIDNum;
     p.entry.accountNum = "H000103";
-    p.entry.totalAmount = p.entry.totalPayment = p.entry.cashAmount = p.entry.cashTendered = amount;
+    p.entry.totalAmount = p.entry.totalPayment = p.entry.cashAmount = p.entry.cashTendered = TypedAmount::Of(amount);
 }
 
 // The demo slips brought in as the screen brings them in (the loader fills

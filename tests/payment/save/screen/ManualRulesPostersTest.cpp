@@ -1006,7 +1006,7 @@ struct DemoWorld
     void pay(const QString& amount)
     {
         ReceiptEntry& e = world.screen.entry;
-        e.totalAmount = e.totalPayment = e.cashAmount = e.cashTendered = amount;
+        e.totalAmount = e.totalPayment = e.cashAmount = e.cashTendered = TypedAmount::Of(amount);
     }
 
     SaveResult save()

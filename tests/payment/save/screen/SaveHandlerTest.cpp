@@ -135,14 +135,14 @@ TEST(ReceiptSave, HandlerChecksQuestionsAndAdmissionWarnings)
     const std::vector<HandlerCase> cases = {
         {"payor of blanks", [](FakeScreen& s) { s.entry.payor = "   "; },
          {"Please type the payor's name."}, {"disable total", "focus payor"}, ""},
-        {"totals differ by 0.01", [](FakeScreen& s) { s.entry.totalPayment = "1349.99"; },
+        {"totals differ by 0.01", [](FakeScreen& s) { s.entry.totalPayment = TypedAmount::Of("1349.99"); },
          {"Total Payment should not be greater or lesser than Total Amount Of Charges"}, {"disable total"}, ""},
-        {"no mode of payment", [](FakeScreen& s) { s.entry.cashAmount = s.entry.checkAmount = s.entry.cardAmount = " "; },
+        {"no mode of payment", [](FakeScreen& s) { s.entry.cashAmount = s.entry.checkAmount = s.entry.cardAmount = TypedAmount::Of(" "); },
          {"Please Input Any Of The Mode Of Payment."}, {"disable total"}, ""},
         {"a card amount alone is a mode",
          [](FakeScreen& s) {
-             s.entry.cashAmount = s.entry.checkAmount = "";
-             s.entry.cardAmount = "1,350.00";
+             s.entry.cashAmount = s.entry.checkAmount = TypedAmount();
+             s.entry.cardAmount = TypedAmount::Of("1,350.00");
          },
          {}, savedDone, "OR001201I"},
         {"one line without its slip",
@@ -171,8 +171,8 @@ TEST(ReceiptSave, HandlerChecksQuestionsAndAdmissionWarnings)
         {"a loaded slip of amount 0 is not posted",
          [](FakeScreen& s) {
              s.line(2, {{SlipCol::PackageCode, "PK1"}, {SlipCol::Amount, "0"}, {SlipCol::Net, "0.00"}});
-             s.entry.totalAmount = s.entry.totalPayment = "850.00";
-             s.entry.cardAmount.clear();
+             s.entry.totalAmount = s.entry.totalPayment = TypedAmount::Of("850.00");
+             s.entry.cardAmount = TypedAmount();
          },
          {}, savedDone, "OR001201I"},
     };
@@ -204,7 +204,7 @@ TEST(ReceiptSave, MessageIconsAndTitles)
 {
     SaveWorld world;
     world.screen.completePayment();
-    world.screen.entry.totalPayment = "1";
+    world.screen.entry.totalPayment = TypedAmount::Of("1");
     MessageBoxScript boxes;
     world.save();
     EXPECT_EQ(boxes.last().icon, ui::Icon::Information);
