@@ -39,9 +39,10 @@
 namespace payment {
 
 PaymentScreen::PaymentScreen(const char* name, const QString& caption, ReceiptNumberBox::Rules number,
-                             PayorDetails::Rules details, PayorFound::Rules payor, QWidget* parent)
+                             PayorDetails::Rules details, PayorFound::Rules payor, PayorLookup::Rules lookups,
+                             QWidget* parent)
     : QWidget(parent), m_number(std::move(number)), m_details(std::move(details)), m_payor(payor),
-      m_temporaryReceipts(m_trList, caption)
+      m_payorLookup(std::move(lookups), m_details, m_payor), m_temporaryReceipts(m_trList, caption)
 {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(caption);
@@ -60,6 +61,18 @@ QColor PaymentScreen::FocusColor(int flag)
 
 void PaymentScreen::takeKeysFirst()
 {
+    m_payorLookup.Bind(
+        {.paymentCode = cboPaymentCode, .idNum = txtIDNum, .accountNum = txtAccountNum, .patientName = txtPatientName,
+         .accountName = txtAccountName, .totalHospbill = txtTotalHospbill, .chargeSlip = txtChargeSlip,
+         .transCode = txtTransCode, .accountCode = txtAccountCode, .particulars = txtParticulars,
+         .discounts = fraDiscounts, .classList = cboClass, .percent = txtPercent, .totalDiscount = txtTotalDiscount,
+         .totalAmount = txtTotalAmount, .next = cmdNext},
+        {.checkSlip = [this](const QString& slip, const QString& source) { return CheckSlipStatus(slip, source); },
+         .enterChargeSlip = [this] { return EnterChargeSlip(); },
+         .focusParticularsAtEnd = [this] { focusParticularsAtEnd(); },
+         .assessSearch = [this]() -> lookups::clsAssess& { return AssessSearch(); },
+         .serverStep = [this](const std::function<void()>& step) { return serverStep(step); },
+         .focusAfterCheck = [this](QWidget* field) { focusAfterCheck(field); }});
     // The screen's locked boxes that still show where the focus is.
     for (QLineEdit* locked : {txtCollectionDate, txtShift, txtCollector, txtTotalAmount})
         if (locked) locked->setProperty(ui::EntryBehaviour::LockedFocusColourProperty, true);
@@ -781,6 +794,18 @@ void PaymentScreen::proposeCashAmount()
 void PaymentScreen::proposeCashTendered()
 {
     m_tender.ProposeCashTendered(txtTRAmount ? txtTRAmount->text() : QString());
+}
+
+lookups::clsAssess& PaymentScreen::AssessSearch()
+{
+    if (!m_assessSearch) m_assessSearch = std::make_unique<lookups::clsAssess>();
+    return *m_assessSearch;
+}
+
+void PaymentScreen::focusParticularsAtEnd()
+{
+    txtParticulars->moveCursor(QTextCursor::End);
+    if (txtParticulars->isEnabled() && txtParticulars->isVisible()) txtParticulars->setFocus();
 }
 
 } // namespace payment

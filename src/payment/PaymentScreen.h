@@ -15,6 +15,7 @@
 #include "payment/entry/ReceiptEntry.h"
 #include "PayorDetails.h"
 #include "PayorFound.h"
+#include "PayorLookup.h"
 #include "ReceiptNumberBox.h"
 #include "TenderBoxes.h"
 #include "SlipLoader.h"
@@ -168,7 +169,7 @@ public:
 
     // ---------------------------------------------------------------- payor and slips
     // The payor block and the slip box as both screens take them
-    // (PayorLookups.cpp, SlipEntry.cpp); each screen's hooks below say where
+    // (PayorLookup, SlipEntry.cpp); each screen's rules and hooks say where
     // it differs.
 
     // The payor's other details the look-ups found, kept for the save.
@@ -179,6 +180,8 @@ public:
     // receipt screen; it is forgotten when the screen is cleared (after a
     // save too), as the company class is with each new line.
     PayorFound& Payor() { return m_payor; }
+    // The look-ups of the payor behind the ID, account and payor boxes.
+    PayorLookup& PayorLookups() { return m_payorLookup; }
 
     // What the slip box does with its text, by the payment code; true lets
     // the focus leave it.
@@ -215,22 +218,14 @@ public:
     LoadedSlip& Slip() { return m_slip; }
     const LoadedSlip& Slip() const { return m_slip; }
 
-    // Look-ups of the payor; true when one was found or picked.
-    bool SearchInpatient();
-    bool SearchOutpatient();
-    bool SearchInpatientDeposit();
-    bool SearchCompany();
-    bool SearchCompanyAccount();
     // An admission typed into a company payment's slip box ("I" in-patient).
-    bool SearchAdmissionForCompany(const QString& patientType);
+    bool SearchAdmissionForCompany(const QString& patientType)
+    {
+        return m_payorLookup.SearchAdmissionForCompany(patientType);
+    }
 
 protected:
-    // The checks of the payor's boxes as they are left; false keeps the focus.
-    bool checkIDBox();
-    bool checkAccountBox();
-    bool checkPayorBox();
-    // F1 in the payor box and in the slip box: the pending assessments.
-    void payorF1();
+    // F1 in the slip box: the pending assessments.
     void slipF1();
     void slipFocusIn();
     // Where the focus goes once the slip box accepted what it holds.
@@ -238,7 +233,10 @@ protected:
     void cmdChargeSlip_Click();
     // The slip box under the bill, company and lump-sum codes.
     bool enterOtherSlip();
-    QString hospitalBill(const QString& idNum, const QString& account) const;
+    QString hospitalBill(const QString& idNum, const QString& account) const
+    {
+        return PayorLookup::HospitalBill(idNum, account);
+    }
     // The pending-assessment look-up, created on first use: AssessLookup on
     // the manual OR screen.
     lookups::clsAssess& AssessSearch();
@@ -248,21 +246,6 @@ protected:
     void focusAfterCheck(QWidget* field);
     QWidget* takeFocusAfterCheck();
 
-    // Hooks.  The ID box of a deposit: before "In Patient Deposit?"; a
-    // refusal after Yes (true: refused and handled); after the payor was
-    // found.
-    virtual void beforeDepositQuestion() {}
-    virtual bool refuseBilledDeposit() { return false; }
-    virtual void afterDepositFound() { showPayorBill(); }
-    // The found patient's hospital bill into the bill box.
-    virtual void showPayorBill();
-    // A company code taken without a look-up (true: handled).
-    virtual bool companyShortcut() { return false; }
-    virtual void afterOwnAccountBill() {}
-    // Whether the payor box's text is tried as a slip number.
-    virtual bool payorBoxTriesSlip() = 0;
-    // What a deposit's particulars name ("PAYMENT FOR ...").
-    virtual QString paymentForName() const { return QString(); }
     // The slip line's columns of the screen's own beyond the shared ones.
     virtual void postSlipExtras(int /*line*/) {}
     // The field an empty slip box hands the focus to, when enabled.
@@ -307,7 +290,8 @@ protected:
 
 protected:
     PaymentScreen(const char* name, const QString& caption, ReceiptNumberBox::Rules number,
-                  PayorDetails::Rules details, PayorFound::Rules payor, QWidget* parent);
+                  PayorDetails::Rules details, PayorFound::Rules payor, PayorLookup::Rules lookups,
+                  QWidget* parent);
 
     virtual const std::vector<GridColumn>& slipColumns() const = 0;
     // The status-bar hint of the payment-code list.
@@ -412,8 +396,9 @@ protected:
     // left the field with a click: the focus then stays where she clicked.
     void focusAfterLeaving(QWidget* field);
 
-    // Once the fields are built: the entry keys on every field, and the form
-    // seeing every key before its fields.
+    // Once the fields are built: the payor's look-ups bound to their boxes,
+    // the entry keys on every field, and the form seeing every key before
+    // its fields.
     void takeKeysFirst();
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -563,6 +548,8 @@ protected:
     PayorDetails m_details;
     // What the payor's look-ups leave for the lines.
     PayorFound m_payor;
+    // The look-ups behind the payor's boxes.
+    PayorLookup m_payorLookup;
     // The modes of payment, the tender and the total payment.
     TenderBoxes m_tender;
 
@@ -649,19 +636,9 @@ protected:
     QLabel* sbarPanel1 = nullptr;
 
 private:
-    // The ID box's look-up by the payment code; false: none found.
-    bool lookUpIDBox();
     // The slip box of a cash code: a slip on no other line, checked unless
     // the payor box loaded it already.
     bool enterCashSlip(const QString& slip);
-    bool searchPatient(int kind);
-    void applyDepositFields();
-    bool depositPath();
-    bool companyPath();
-    // A refused look-up of the ID box: what the payor found before gave
-    // the screen goes with it.
-    void forgetCompany();
-    void forgetPatient();
     std::unique_ptr<lookups::clsAssess> m_assessSearch;
     QWidget* m_focusAfterCheck = nullptr;
 };

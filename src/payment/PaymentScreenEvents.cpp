@@ -21,6 +21,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 namespace payment {
 
@@ -140,6 +141,17 @@ bool PaymentScreen::eventFilter(QObject* watched, QEvent* event)
         if (event->type() == QEvent::FocusIn) fieldFocusIn(watched);
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void PaymentScreen::focusAfterCheck(QWidget* field)
+{
+    if (ui::LeaveCheck::CheckingIn(this)) m_focusAfterCheck = field;
+    else QTimer::singleShot(0, field, [field] { field->setFocus(); });
+}
+
+QWidget* PaymentScreen::takeFocusAfterCheck()
+{
+    return std::exchange(m_focusAfterCheck, nullptr);
 }
 
 } // namespace payment

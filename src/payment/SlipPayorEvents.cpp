@@ -56,9 +56,9 @@ bool PaymentScreen::checksSlipOrPayor(const QObject* watched) const
 
 bool PaymentScreen::validateSlipOrPayor(QWidget* field, bool& accepted)
 {
-    if (field == txtIDNum) accepted = checkIDBox();
-    else if (field == txtAccountNum) accepted = checkAccountBox();
-    else if (field == txtPatientName) accepted = checkPayorBox();
+    if (field == txtIDNum) accepted = m_payorLookup.CheckIDBox();
+    else if (field == txtAccountNum) accepted = m_payorLookup.CheckAccountBox();
+    else if (field == txtPatientName) accepted = m_payorLookup.CheckPayorBox();
     else if (field == txtChargeSlip) accepted = EnterChargeSlip();
     else return false;
     return true;
@@ -83,7 +83,7 @@ bool PaymentScreen::slipOrPayorKey(QObject* watched, const QKeyEvent* key)
 {
     if (key->key() != Qt::Key_F1) return false;
     if (watched == txtChargeSlip) slipF1();
-    else if (watched == txtPatientName) payorF1();
+    else if (watched == txtPatientName) m_payorLookup.PayorF1();
     else return false;
     return true;
 }

@@ -56,6 +56,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <utility>
 
 namespace payment::cash {
@@ -65,9 +66,11 @@ namespace {
 const QString PaymentCodeHint = "[C] Cash Transactions | [D] Deposit | [P] Partial Payment | [I] Inpatient - Bills | "
                                 "[O] Outpatient - Bills | [L] Lumpsum Payments | [V] Company Payments";
 
+const QStringList CashCodes = {"CA", "CI"};
+
 bool isCashCode(const QString& code)
 {
-    return code.startsWith("CA") || code.startsWith("CI");
+    return std::any_of(CashCodes.cbegin(), CashCodes.cend(), [&code](const QString& c) { return code.startsWith(c); });
 }
 
 } // namespace
@@ -77,7 +80,21 @@ frmDataEntry::frmDataEntry(QWidget* parent)
                     // Under the cash codes the account box takes the payor's
                     // hospital number.
                     {.accountBoxTakesHospNum = [this] { return isCashCode(cboPaymentCode->currentText()); }},
-                    {}, parent)
+                    {},
+                    // Under the cash codes the payor's text, unless the
+                    // walk-in "CASH", is tried as a slip, the quantity
+                    // closed first.
+                    {.slipTriedUnder = CashCodes,
+                     .neverASlip = "CASH",
+                     .beforeSlipTried = [this] { txtQty->setEnabled(false); },
+                     .beforeDepositQuestion = [this] { beforeDepositQuestion(); },
+                     .refuseBilledDeposit = [this] { return refuseBilledDeposit(); },
+                     .afterDepositFound = [this] { afterDepositFound(); },
+                     .showPayorBill = [this] { showPayorBill(); },
+                     .companyShortcut = [this] { return companyShortcut(); },
+                     .afterOwnAccountBill = [this] { afterOwnAccountBill(); },
+                     .paymentForName = [this] { return PaymentForName; }},
+                    parent)
 {
     buildLayout();
     InitTable();
@@ -563,9 +580,9 @@ bool frmDataEntry::fieldChecked(QWidget* field)
         if (field == m_number.Box()) accepted = m_number.Validate();
         else if (field == txtSearch) accepted = validateSearch();
         else if (validateLineField(field, accepted)) return;
-        else if (field == txtIDNum) accepted = checkIDBox();
+        else if (field == txtIDNum) accepted = m_payorLookup.CheckIDBox();
         else if (field == txtAccountNum) accepted = validateAccountNum();
-        else if (field == txtPatientName) accepted = checkPayorBox();
+        else if (field == txtPatientName) accepted = m_payorLookup.CheckPayorBox();
         else if (field == txtChargeSlip) accepted = validateChargeSlip();
     });
     return answered && accepted;
@@ -614,7 +631,7 @@ bool frmDataEntry::keyPress(QObject* watched, QKeyEvent* key)
 {
     if (functionKey(key->key())) return true;
     if (watched == txtPatientName) {
-        if (key->key() == Qt::Key_F1) payorF1();
+        if (key->key() == Qt::Key_F1) m_payorLookup.PayorF1();
         SelectSeriesBySlip(txtChargeSlip->text());
         if (key->key() == Qt::Key_F1) return true;
     }
@@ -690,7 +707,7 @@ void frmDataEntry::showPayorBill()
         txtGrossAmount->setText(HospitalBillAmount);
         return;
     }
-    PaymentScreen::showPayorBill();
+    m_payorLookup.ShowBill();
     txtGrossAmount->setText(txtTotalHospbill->text());
 }
 
@@ -709,13 +726,6 @@ void frmDataEntry::afterOwnAccountBill()
     const bool plovOther =
         session::Working().ClientName == "PLOV" && cboPaymentCode->currentText().startsWith("OT");
     txtGrossAmount->setText(plovOther ? HospitalBillAmount : txtTotalHospbill->text());
-}
-
-bool frmDataEntry::payorBoxTriesSlip()
-{
-    if (!isCashCode(cboPaymentCode->currentText()) || txtPatientName->text() == "CASH") return false;
-    txtQty->setEnabled(false);
-    return true;
 }
 
 void frmDataEntry::LockCashPayor()
@@ -762,7 +772,7 @@ bool frmDataEntry::validateAccountNum()
         return false;
     }
     m_isCashItemMode = false;
-    return checkAccountBox();
+    return m_payorLookup.CheckAccountBox();
 }
 
 void frmDataEntry::MarkCashItemLine()

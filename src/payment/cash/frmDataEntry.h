@@ -113,15 +113,7 @@ protected:
     void itemCodeSettled() override;
     void clearOwnLineBoxes(bool forEdit) override;
 
-    // Where the payor block and the slip box differ from the manual screen's.
-    void beforeDepositQuestion() override;
-    bool refuseBilledDeposit() override;
-    void afterDepositFound() override;
-    void showPayorBill() override;
-    bool companyShortcut() override;
-    void afterOwnAccountBill() override;
-    bool payorBoxTriesSlip() override;
-    QString paymentForName() const override { return PaymentForName; }
+    // Where the slip box differs from the manual screen's.
     void postSlipExtras(int line) override;
     QWidget* fieldAfterEmptySlipBox() const override;
     void linesDone() override;
@@ -160,7 +152,15 @@ private:
     // Every line's net and the totals worked out again from the grids.
     void recomputeTotals();
 
-    // Payor block.
+    // Payor block: where its look-ups differ from the manual screen's (the
+    // steps of their rules): the deposit's questions and refusal, the bill
+    // that is also the line's amount, the personal account "P1000".
+    void beforeDepositQuestion();
+    bool refuseBilledDeposit();
+    void afterDepositFound();
+    void showPayorBill();
+    bool companyShortcut();
+    void afterOwnAccountBill();
     void LockCashPayor();
     bool IsPatientBilled(const QString& idNum);
     void accountNumFocusIn();

@@ -15,7 +15,8 @@ namespace payment::manual {
 
 frmManualOREntry::frmManualOREntry(QWidget* parent)
     : PaymentScreen("frmManualOREntry", "Manual OR Data Entry", {.series = [] { return ManualSeries(); }}, {}, {},
-                    parent)
+                    // Only "CA" tries the payor's text as a slip.
+                    {.slipTriedUnder = {"CA"}}, parent)
 {
     QGroupBox* temporary = buildTemporaryReceipts();
     txtSearch->setMinimumWidth(90);

@@ -31,15 +31,14 @@ public:
 
     // ---------------------------------------------------------------- slips and payor
     // The slip box, the slip check and the slip line, and the slip box by
-    // payment code (frmManualOREntrySlips.cpp); the payor's boxes
-    // (frmManualOREntryPayor.cpp).
+    // payment code (frmManualOREntrySlips.cpp); the payor's boxes are the
+    // payment screen's look-ups.
 
 protected:
     // The item code closes with the other line boxes.
     void linesDone() override;
     // "." numbers a manual slip after its row.
     std::optional<bool> ownSlipText(const QString& slip) override;
-    bool payorBoxTriesSlip() override;
     // ---------------------------------------------------------------- end of slips and payor
 
 protected:

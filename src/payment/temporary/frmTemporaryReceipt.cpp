@@ -18,7 +18,9 @@ frmTemporaryReceipt::frmTemporaryReceipt(QWidget* parent)
                     {.nullCreditLimitEmpty = true},
                     // The bill of whatever the ID box holds is shown once
                     // its look-up is over, found or not.
-                    {.billAfterEveryIDLookup = true}, parent)
+                    {.billAfterEveryIDLookup = true},
+                    // Every "C" code tries the payor's text as a slip.
+                    {.slipTriedUnder = {"C"}}, parent)
 {
     buildEntryScreen("PR Number", false, nullptr);
     bindMoneyBoxes();
@@ -93,11 +95,6 @@ void frmTemporaryReceipt::fieldLeft(QWidget* field)
 bool frmTemporaryReceipt::fieldKey(QObject* watched, const QKeyEvent* key)
 {
     return slipOrPayorKey(watched, key);
-}
-
-bool frmTemporaryReceipt::payorBoxTriesSlip()
-{
-    return cboPaymentCode->currentText().startsWith('C');
 }
 
 LoaderRules frmTemporaryReceipt::loaderRules() const

@@ -52,9 +52,8 @@ protected:
 
     // The slip box, the payor's look-ups, the line codes and the slip
     // loaders are the payment screen's; what is this screen's own: under
-    // CASH TRANS the payor's text is tried as a slip, and a slip brings no
-    // pharmacy discount.
-    bool payorBoxTriesSlip() override;
+    // CASH TRANS the payor's text is tried as a slip (its look-ups' rules),
+    // and a slip brings no pharmacy discount.
     // A saved or reset screen shows no change of the payment before.
     bool resetEmptiesChange() const override { return true; }
     LoaderRules loaderRules() const override;

@@ -202,3 +202,34 @@ TEST_F(PayorEntry, F1ListsThePendingAssessmentsAndEntersTheOneChosen)
         EXPECT_EQ(box("txtPatientName")->text(), "NAVARRO, PEDRO");
     }
 }
+
+TEST_F(PayorEntry, EitherCashCodeTriesThePayorAsASlipButNotTheWalkIn)
+{
+    const struct
+    {
+        const char* code;
+        const char* typed;
+        bool tried;
+    } cases[] = {
+        {"CA - OUTPATIENT", "CS000301", true},
+        {"CI - INPATIENT", "CS000301", true},
+        // The walk-in payor is a name under the cash codes too.
+        {"CA - OUTPATIENT", "CASH", false},
+        {"LUMP SUM (COMPANY)", "CS000301", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.code) + " " + c.typed);
+        chooseCode(c.code);
+        box("txtPatientName")->setEnabled(true);
+        box("txtQty")->setEnabled(true);
+        if (c.tried) boxes.answerNext(ui::Answer::No);  // the payee stays as typed
+        testsupport::Recorder rec;
+        EXPECT_TRUE(typeAndLeave("txtPatientName", c.typed));
+        EXPECT_EQ(!rec.matching(QRegularExpression("Status")).isEmpty(), c.tried);
+        // A payor tried as a slip closes the quantity of a walk-in's item.
+        EXPECT_EQ(box("txtQty")->isEnabled(), !c.tried);
+        EXPECT_EQ(box("txtChargeSlip")->text() == "CS000301", c.tried);
+        boxes.answerNext(ui::Answer::Yes);  // discard the entry
+        click("cmdReset");
+    }
+}
