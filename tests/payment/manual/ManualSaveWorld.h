@@ -1,11 +1,11 @@
 #pragma once
 // What the manual save tests share: the save world (cashier C01, her
 // terminal's manual counter 300, suffix "M", receipts printed to PDF in the
-// viewer) over the manual OR screen's series, save and posters, with a
-// charge slip of an out-patient, a temporary receipt open for applying and a
-// discharge notice; and a complete manual payment: a typed line with a
-// discount and the charge slip, an applied temporary receipt, cash and a
-// card.
+// viewer) over the manual OR screen's series, Save rules, save and posters,
+// with a charge slip of an out-patient, a temporary receipt open for
+// applying and a discharge notice; and a complete manual payment: a typed
+// line with a discount and the charge slip, an applied temporary receipt,
+// cash and a card.
 
 #include "payment/entry/CellValues.h"
 #include "payment/save/screen/SaveWorld.h"
@@ -99,11 +99,7 @@ struct ManualSeriesTraits : savetest::SeriesScreen<ManualSeries, ManualSave>
         s.entry.approval = "AP-7";
         s.entry.cardDate = QDate(2026, 3, 12);
         s.entry.checkDate = QDate(2026, 3, 12);
-        s.line(1, {{SlipCol::Reference, "ER-17"}, {SlipCol::Code, "er"}, {SlipCol::Description, "EMERGENCY ROOM FEE"},
-                   {SlipCol::Net, "400.00"}, {SlipCol::Amount, "500.00"}, {SlipCol::DiscCode, "SC"},
-                   {SlipCol::DiscPercent, "20"}, {SlipCol::DiscAmount, "100.00"}, {SlipCol::AccountCode, "4-01-100"},
-                   {SlipCol::ItemID, "ER001"}, {SlipCol::DrCr, "D"}, {SlipCol::Group, "ER"}, {SlipCol::SourceID, "ER"},
-                   {SlipCol::MSS, "SC-SENIOR CITIZEN"}, {SlipCol::FeeWithTax, "N"}, {SlipCol::FeeSecondFlag, "N"}});
+        s.line(1, savetest::typedFeeLine("er", "EMERGENCY ROOM FEE"));
         s.line(2, savetest::xraySlipLine);
         for (const auto& [code, description, gross] :
              {std::tuple{"XR001", "CHEST PA", "450.00"}, std::tuple{"XR002", "SKULL AP", "200.00"}})

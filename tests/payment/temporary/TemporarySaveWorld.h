@@ -1,8 +1,8 @@
 #pragma once
 // What the temporary receipt's save tests share: the save world
 // (cashier C01, her terminal's PR counter 15, suffix "I", receipts printed
-// to PDF in the viewer) over the temporary receipt screen's series, save and
-// posters, with the slips its payments pay; the payments, one for each way a
+// to PDF in the viewer) over the temporary receipt screen's series, Save
+// rules, save and posters, with the slips its payments pay; the payments, one for each way a
 // line is posted; and a fingerprint of every table the save writes.
 
 #include "payment/save/AssessedItem.h"
@@ -72,11 +72,7 @@ inline void TemporarySeriesTraits::CompletePayment(savetest::Payment<TemporarySe
     s.entry.approval = "AP-7";
     s.entry.cardDate = QDate(2026, 3, 13);
     s.entry.checkDate = QDate(2026, 3, 12);
-    s.line(1, {{SlipCol::Reference, "ER-17"}, {SlipCol::Code, "ER"}, {SlipCol::Description, "EMERGENCY ROOM'S FEE"},
-               {SlipCol::Net, "400.00"}, {SlipCol::Amount, "500.00"}, {SlipCol::DiscCode, "SC"},
-               {SlipCol::DiscPercent, "20"}, {SlipCol::DiscAmount, "100.00"}, {SlipCol::AccountCode, "4-01-100"},
-               {SlipCol::ItemID, "ER001"}, {SlipCol::DrCr, "D"}, {SlipCol::Group, "ER"}, {SlipCol::SourceID, "ER"},
-               {SlipCol::MSS, "SC-SENIOR CITIZEN"}, {SlipCol::FeeWithTax, "N"}, {SlipCol::FeeSecondFlag, "N"}});
+    s.line(1, savetest::typedFeeLine("ER", "EMERGENCY ROOM'S FEE"));
     s.line(2, savetest::xraySlipLine);
     s.line(3, {{SlipCol::Mark, "*"}, {SlipCol::Reference, "AS0005"}, {SlipCol::Description, "WALK-IN AS0005"},
                {SlipCol::Net, "146.00"}, {SlipCol::Amount, "170.00"}, {SlipCol::DiscCode, "SC"},

@@ -179,8 +179,19 @@ struct SeriesScreen
     static void UseTerminal() { session::Working().UVAKEdition = true; }
 };
 
-// An out-patient's X-ray charge slip of 650.00, open, which the series'
-// complete payments pay: its record, and the line it loads.
+// What the series' complete payments share: a typed emergency-room fee of
+// 500.00 less a senior discount of 100.00 (the series' own code and
+// description put in), and an out-patient's X-ray charge slip of 650.00,
+// open: its record, and the line it loads.
+inline Cells typedFeeLine(const QString& code, const QString& description)
+{
+    return {{SlipCol::Reference, "ER-17"}, {SlipCol::Code, code}, {SlipCol::Description, description},
+            {SlipCol::Net, "400.00"}, {SlipCol::Amount, "500.00"}, {SlipCol::DiscCode, "SC"},
+            {SlipCol::DiscPercent, "20"}, {SlipCol::DiscAmount, "100.00"}, {SlipCol::AccountCode, "4-01-100"},
+            {SlipCol::ItemID, "ER001"}, {SlipCol::DrCr, "D"}, {SlipCol::Group, "ER"}, {SlipCol::SourceID, "ER"},
+            {SlipCol::MSS, "SC-SENIOR CITIZEN"}, {SlipCol::FeeWithTax, "N"}, {SlipCol::FeeSecondFlag, "N"}};
+}
+
 inline const QString xraySlipRow =
     "INSERT INTO billing..tbCashChargeSlipMaster (SlipNum, SlipDate, Name, IDNum, HospNum, DepartmentID, AccountCode, "
     "Status) VALUES ('CS000305', '03/11/2026', 'NAVARRO, PEDRO', 'O260001', 'H000103', 'XR', '1-01-200', '')";
