@@ -1,20 +1,14 @@
-#include "suite/ModalDriver.h"
+#include "LoggedInOnDemo.h"
 
 #include "app/Registration.h"
 
 #include "session/Dialogs.h"
 #include "session/Screens.h"
-#include "app/UserRights.h"
-#include "session/WorkingValues.h"
-#include "app/frmMainCashier.h"
 
 #include "suite/clsCurrentUser.h"
 
 #include "platform/ui/ProgramTitle.h"
-#include "platform/ui/Settings.h"
-#include "support/MessageBoxScript.h"
 #include "support/Recorder.h"
-#include "support/TestServer.h"
 
 #include <QAction>
 #include <QDir>
@@ -40,66 +34,16 @@ namespace {
 // The program started against the demo hospital (which keeps separate VAT
 // receipts here, so the VAT report items show), with the rights of the demo
 // users applied and the environment dialog standing in as a counter.
-class MainMenus : public ::testing::Test
+class MainMenus : public apptest::LoggedInOnDemo
 {
 protected:
-    QTemporaryDir settingsDir;
-    MessageBoxScript boxes;
-    std::unique_ptr<testsupport::TestServer> server;
-    std::unique_ptr<app::frmMainCashier> window;
-    int environmentShown = 0;
-    bool proceed = true;
-
-    void SetUp() override
-    {
-        ui::Settings::setStorageFolder(settingsDir.path());
-        session::ResetWorkingValues();
-        // The program's own screens, dialogs and launchers; then the
-        // environment dialog's step replaced by the counter.
-        app::RegisterProgram();
-        app::frmMainCashier::setLoadTerminalSettings([this](app::frmMainCashier&) {
-            ++environmentShown;
-            return proceed;
-        });
-        app::frmMainCashier::setApplyUserRights(app::ApplyUserRights);
-    }
-    void TearDown() override
-    {
-        window.reset();
-        app::frmMainCashier::setLoadTerminalSettings({});
-        app::frmMainCashier::setApplyUserRights({});
-        ui::Settings::setStorageFolder(QString());
-        session::ResetWorkingValues();
-    }
-
-    void start(const QString& id, const QString& password, QStringList fixture = {})
-    {
-        fixture.prepend("UPDATE patient_Data..tbHospitalInfo SET isSepORVAT = 1");
-        server = std::make_unique<testsupport::TestServer>(fixture, true);
-        window = std::make_unique<app::frmMainCashier>(server->connectionString());
-        ModalDriver driver;
-        driver.logIn(id, password);
-        ASSERT_TRUE(window->Load());
-        window->show();
-        environmentShown = 0;
-    }
+    MainMenus() : LoggedInOnDemo(app::RegisterProgram, {"UPDATE patient_Data..tbHospitalInfo SET isSepORVAT = 1"}) {}
 
     QAction* item(const QString& name) const
     {
         QAction* action = window->menuItem(name);
         EXPECT_NE(action, nullptr) << name.toStdString();
         return action;
-    }
-
-    // Leaf items the user can choose: visible and enabled, under visible and
-    // enabled menus.
-    static void reachable(const QList<QAction*>& actions, QStringList& out)
-    {
-        for (QAction* a : actions) {
-            if (a->isSeparator() || !a->isVisible() || !a->isEnabled()) continue;
-            if (a->menu()) reachable(a->menu()->actions(), out);
-            else out << a->objectName();
-        }
     }
 
     QMdiSubWindow* active() const { return window->mdiArea()->activeSubWindow(); }
@@ -254,8 +198,10 @@ TEST_F(MainMenus, EveryItemTheUserCanChooseOpensItsScreen)
     qputenv("PATH", path);
 
     // The table holds exactly what can be chosen.
+    QList<QAction*> reached;
+    reachable(window->menuBar()->actions(), reached);
     QStringList choosable;
-    reachable(window->menuBar()->actions(), choosable);
+    for (const QAction* action : reached) choosable << action->objectName();
     EXPECT_EQ(QSet<QString>(choosable.begin(), choosable.end()), QSet<QString>(walked.begin(), walked.end()));
     QStringList enabledButtons;
     for (int position = 1; position <= 11; ++position)
@@ -528,11 +474,7 @@ TEST_F(MainMenus, IndividualAdjustmentNeedsASupervisorAndTheSupervisorPassword)
     }
     for (int round = 0; round < 2; ++round) {  // a second time replaces the open one
         ModalDriver driver;
-        driver.on("frmPassword", [](QWidget& d) {
-            ModalDriver::field(d, "txtUserID")->setText("2001");
-            ModalDriver::field(d, "txtPassword")->setText("super");
-            ModalDriver::click(d, "cmdEnter");
-        });
+        driver.on("frmPassword", giveSupervisorPassword);
         QPointer<QWidget> before = Screens::findFree("frmORDetailedCancellation");
         window->tlbCashier_ButtonMenuClick("IndividualAdjustment");
         EXPECT_TRUE(driver.done());

@@ -3,18 +3,12 @@
 // a child viewer, the items of the disabled monthly and doctors' submenus
 // wired to theirs, and the clearance slip from the toolbar and from the File
 // menu.
-#include "suite/ModalDriver.h"
+#include "LoggedInOnDemo.h"
 
-#include "app/UserRights.h"
-#include "app/frmMainCashier.h"
 #include "platform/report/RenderedReport.h"
 #include "platform/report/ReportViewer.h"
 #include "platform/text/Format.h"
-#include "platform/ui/Settings.h"
 #include "reports/ReportLaunches.h"
-#include "session/WorkingValues.h"
-#include "support/MessageBoxScript.h"
-#include "support/TestServer.h"
 
 #include <QAction>
 #include <QDateEdit>
@@ -29,38 +23,22 @@
 
 namespace {
 
-class ReportMenus : public ::testing::Test
+class ReportMenus : public apptest::LoggedInOnDemo
 {
 protected:
-    QTemporaryDir settingsDir;
-    MessageBoxScript boxes;
-    std::unique_ptr<testsupport::TestServer> server;
-    std::unique_ptr<app::frmMainCashier> window;
+    ReportMenus()
+        : LoggedInOnDemo([] {
+              reports::RegisterScreens();
+              reports::RegisterLaunchers();
+          })
+    {
+    }
 
     void SetUp() override
     {
-        ui::Settings::setStorageFolder(settingsDir.path());
-        session::ResetWorkingValues();
-        app::frmMainCashier::setLoadTerminalSettings([](app::frmMainCashier&) { return true; });
-        app::frmMainCashier::setApplyUserRights(app::ApplyUserRights);
-        reports::RegisterScreens();
-        reports::RegisterLaunchers();
-
-        server = std::make_unique<testsupport::TestServer>(QStringList{}, true);
-        window = std::make_unique<app::frmMainCashier>(server->connectionString());
-        ModalDriver driver;
-        driver.logIn("1001", "cashier");
-        ASSERT_TRUE(window->Load());
-        window->show();
+        LoggedInOnDemo::SetUp();
+        start("1001", "cashier");
         session::Working().ReportPath = QString(CASHIER_SERVER_DIR) + "/../Reports";
-    }
-    void TearDown() override
-    {
-        window.reset();
-        app::frmMainCashier::setLoadTerminalSettings({});
-        app::frmMainCashier::setApplyUserRights({});
-        ui::Settings::setStorageFolder(QString());
-        session::ResetWorkingValues();
     }
 
     static QString rendered(QWidget& w)

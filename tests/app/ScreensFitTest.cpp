@@ -1,18 +1,10 @@
 // Every window the menus and toolbar open is whole on a cashier's screen of
 // 1280 × 1024 and of 1366 × 768: each box, caption and button lies inside
 // what its window shows, or a scroll bar reaches it, and no caption is cut.
-#include "suite/ModalDriver.h"
+#include "LoggedInOnDemo.h"
 
 #include "app/Registration.h"
-#include "app/UserRights.h"
-#include "app/frmMainCashier.h"
-
 #include "session/Screens.h"
-#include "session/WorkingValues.h"
-
-#include "platform/ui/Settings.h"
-#include "support/MessageBoxScript.h"
-#include "support/TestServer.h"
 
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
@@ -171,13 +163,11 @@ QStringList faultsOf(QWidget* window)
     return faults;
 }
 
-class ScreensFit : public ::testing::Test
+class ScreensFit : public apptest::LoggedInOnDemo
 {
 protected:
-    QTemporaryDir settingsDir;
-    MessageBoxScript boxes;
-    std::unique_ptr<testsupport::TestServer> server;
-    std::unique_ptr<app::frmMainCashier> window;
+    ScreensFit() : LoggedInOnDemo(app::RegisterProgram) {}
+
     QSize screen;
     // What each window showed wrong, by window and screen size.
     QMap<QString, QStringList> faults;
@@ -185,25 +175,8 @@ protected:
 
     void SetUp() override
     {
-        ui::Settings::setStorageFolder(settingsDir.path());
-        session::ResetWorkingValues();
-        app::RegisterProgram();
-        app::frmMainCashier::setLoadTerminalSettings([](app::frmMainCashier&) { return true; });
-        app::frmMainCashier::setApplyUserRights(app::ApplyUserRights);
-        server = std::make_unique<testsupport::TestServer>(QStringList{}, true);
-        window = std::make_unique<app::frmMainCashier>(server->connectionString());
-        ModalDriver driver;
-        driver.logIn("2001", "super");
-        ASSERT_TRUE(window->Load());
-        window->show();
-    }
-    void TearDown() override
-    {
-        window.reset();
-        app::frmMainCashier::setLoadTerminalSettings({});
-        app::frmMainCashier::setApplyUserRights({});
-        ui::Settings::setStorageFolder(QString());
-        session::ResetWorkingValues();
+        LoggedInOnDemo::SetUp();
+        start("2001", "super");
     }
 
     void record(const QString& name, QWidget* shown)
@@ -236,9 +209,7 @@ protected:
             seen << modal;
             record(modal->objectName(), modal);
             if (modal->objectName() == "frmPassword") {  // the supervisor's password lets the adjustment open
-                ModalDriver::field(*modal, "txtUserID")->setText("2001");
-                ModalDriver::field(*modal, "txtPassword")->setText("super");
-                ModalDriver::click(*modal, "cmdEnter");
+                giveSupervisorPassword(*modal);
             } else {
                 modal->close();
             }
@@ -255,15 +226,6 @@ protected:
         if (QMdiSubWindow* sub = window->mdiArea()->activeSubWindow()) {
             apptest::settle();
             record(sub->widget()->objectName(), sub->widget());
-        }
-    }
-
-    static void reachable(const QList<QAction*>& actions, QList<QAction*>& out)
-    {
-        for (QAction* a : actions) {
-            if (a->isSeparator() || !a->isVisible() || !a->isEnabled()) continue;
-            if (a->menu()) reachable(a->menu()->actions(), out);
-            else out << a;
         }
     }
 };

@@ -3,23 +3,17 @@
 // password, and the cashier's per-item refund from the menu, each read back
 // from what the server stores.  And the lists the cashier picks the lines
 // from show every code and heading whole.
-#include "suite/ModalDriver.h"
+#include "LoggedInOnDemo.h"
 
-#include "app/UserRights.h"
-#include "app/frmMainCashier.h"
 #include "corrections/RegisterScreens.h"
 #include "corrections/frmORDetailedCancellation.h"
 #include "corrections/frmReceiptAdjustment.h"
 #include "creditmemo/frmPostedOR.h"
 #include "lookups/clsReceiptDetails.h"
 #include "session/Screens.h"
-#include "session/WorkingValues.h"
 
-#include "platform/ui/Settings.h"
 #include "services/PrintQString.h"
 #include "support/CellText.h"
-#include "support/MessageBoxScript.h"
-#include "support/TestServer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,49 +28,22 @@
 
 namespace {
 
-class TakingBackItems : public ::testing::Test
+class TakingBackItems : public apptest::LoggedInOnDemo
 {
 protected:
-    QTemporaryDir settingsDir;
-    MessageBoxScript boxes;
-    std::unique_ptr<testsupport::TestServer> server;
-    std::unique_ptr<app::frmMainCashier> window;
+    TakingBackItems() : LoggedInOnDemo(corrections::RegisterScreens) {}
 
-    void SetUp() override
-    {
-        ui::Settings::setStorageFolder(settingsDir.path());
-        session::ResetWorkingValues();
-        app::frmMainCashier::setLoadTerminalSettings([](app::frmMainCashier&) { return true; });
-        app::frmMainCashier::setApplyUserRights(app::ApplyUserRights);
-        corrections::RegisterScreens();
-        server = std::make_unique<testsupport::TestServer>(QStringList{}, true);
-    }
-    void TearDown() override
-    {
-        window.reset();
-        app::frmMainCashier::setLoadTerminalSettings({});
-        app::frmMainCashier::setApplyUserRights({});
-        ui::Settings::setStorageFolder(QString());
-        session::ResetWorkingValues();
-    }
+    // The program started with `id` logged in, on the demo's day.
     void start(const QString& id, const QString& password)
     {
-        window = std::make_unique<app::frmMainCashier>(server->connectionString());
-        ModalDriver driver;
-        driver.logIn(id, password);
-        ASSERT_TRUE(window->Load());
-        window->show();
+        LoggedInOnDemo::start(id, password);
         session::Working().CutOffDate = QDateTime(QDate(2026, 3, 12), QTime());
     }
     // The toolbar's Individual Adjustment, the supervisor's password given.
     void openIndividualAdjustment()
     {
         ModalDriver driver;
-        driver.on("frmPassword", [](QWidget& d) {
-            ModalDriver::field(d, "txtUserID")->setText("2001");
-            ModalDriver::field(d, "txtPassword")->setText("super");
-            ModalDriver::click(d, "cmdEnter");
-        });
+        driver.on("frmPassword", giveSupervisorPassword);
         window->tlbCashier_ButtonMenuClick("IndividualAdjustment");
         EXPECT_TRUE(driver.done());
     }

@@ -100,3 +100,12 @@ private:
 };
 
 } // namespace payment::manual
+
+namespace payment {
+struct SeriesSaveRules;
+}
+
+namespace payment::manual {
+// What the screen's Save checks the payment and saves it by (frmManualOREntrySave.cpp).
+extern const SeriesSaveRules ManualSave;
+} // namespace payment::manual

@@ -13,12 +13,8 @@
 
 namespace payment::manual {
 
-namespace {
-
 constexpr SeriesSaveRules ManualSave{
     .receipt = ManualReceipt, .slipFreeLetters = "PD", .codes = ManualCodes, .tender = ManualTender};
-
-} // namespace
 
 class frmManualOREntry::SaveScreen : public SeriesSaveScreen<ManualReceiptSave, ManualReceiptNumbering>
 {

@@ -66,3 +66,12 @@ private:
 };
 
 } // namespace payment::temporary
+
+namespace payment {
+struct SeriesSaveRules;
+}
+
+namespace payment::temporary {
+// What the screen's Save checks the payment and saves it by (frmTemporaryReceiptSave.cpp).
+extern const SeriesSaveRules TemporarySave;
+} // namespace payment::temporary

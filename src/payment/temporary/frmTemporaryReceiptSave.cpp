@@ -12,12 +12,8 @@
 
 namespace payment::temporary {
 
-namespace {
-
 constexpr SeriesSaveRules TemporarySave{
     .receipt = TemporaryReceipt, .slipFreeLetters = "D", .codes = TemporaryCodes, .tender = TemporarySaveTender};
-
-} // namespace
 
 void frmTemporaryReceipt::bindSave()
 {

@@ -1,17 +1,18 @@
 #pragma once
 // What the manual save tests share: the save world (cashier C01, her
 // terminal's manual counter 300, suffix "M", receipts printed to PDF in the
-// viewer) over the manual OR screen's series, save and posters, with a
-// charge slip of an out-patient, a temporary receipt open for applying and a
-// discharge notice; and a complete manual payment: a typed line with a
-// discount and the charge slip, an applied temporary receipt, cash and a
-// card.
+// viewer) over the manual OR screen's series, Save rules, save and posters,
+// with a charge slip of an out-patient, a temporary receipt open for
+// applying and a discharge notice; and a complete manual payment: a typed
+// line with a discount and the charge slip, an applied temporary receipt,
+// cash and a card.
 
 #include "payment/entry/CellValues.h"
 #include "payment/save/screen/SaveWorld.h"
 
 #include "payment/manual/ManualEntryData.h"
 #include "payment/manual/ManualReceiptSave.h"
+#include "payment/manual/frmManualOREntry.h"
 
 #include "services/LinePostings.h"
 
@@ -24,8 +25,7 @@ using namespace payment::manual;
 
 inline const QStringList hospitalRows = savetest::terminalRows + QStringList{
     "INSERT INTO billing..tbCashORMaster (RefNum, Amount, UserID, Status) VALUES ('PR0000290I', 200.00, 'C01', '')",
-    "INSERT INTO billing..tbCashChargeSlipMaster (SlipNum, SlipDate, Name, IDNum, HospNum, DepartmentID, AccountCode, "
-    "Status) VALUES ('CS000305', '03/11/2026', 'NAVARRO, PEDRO', 'O260001', 'H000103', 'XR', '1-01-200', '')",
+    savetest::xraySlipRow,
     // An in-patient's discharge notice: a manual receipt pays none.
     "INSERT INTO station..tbNurseDischargeNotice (IDNum, NoticeDate) VALUES ('O260001', '03/11/2026')",
 };
@@ -71,19 +71,13 @@ inline void StandInPoster(ReceiptSave& save, int row, const QString& receiptNumb
 }
 
 // The manual OR screen's series.
-struct ManualSeriesTraits
+struct ManualSeriesTraits : savetest::SeriesScreen<ManualSeries, ManualSave>
 {
     using Save = ManualReceiptSave;
     using Numbering = ManualReceiptNumbering;
     static const std::vector<GridColumn>& Columns() { return SlipColumns(); }
     static LinePosters& Posters() { return ManualLinePosters(); }
-    static void UseTerminal() { session::Working().UVAKEdition = true; }
-    static QString FindNextNumber(const ReceiptEntry&) { return FindNextFreeNumber(ManualSeries()); }
-    static bool OneLineNeedsNoSlip(const QString& code) { return code.startsWith('P') || code.startsWith('D'); }
-    static constexpr PaymentCodeRules Codes = ManualCodes;
-    static constexpr TenderRules Tender = ManualTender;
     static constexpr const char* CounterColumns = "ManualORNumber";
-    static std::vector<double> Counters() { return {session::Working().ManualORNumber}; }
 
     // A walk-in payor's manual receipt: a typed emergency-room fee of 500.00
     // less a senior discount of 100.00, and an out-patient's X-ray charge
@@ -105,15 +99,8 @@ struct ManualSeriesTraits
         s.entry.approval = "AP-7";
         s.entry.cardDate = QDate(2026, 3, 12);
         s.entry.checkDate = QDate(2026, 3, 12);
-        s.line(1, {{SlipCol::Reference, "ER-17"}, {SlipCol::Code, "er"}, {SlipCol::Description, "EMERGENCY ROOM FEE"},
-                   {SlipCol::Net, "400.00"}, {SlipCol::Amount, "500.00"}, {SlipCol::DiscCode, "SC"},
-                   {SlipCol::DiscPercent, "20"}, {SlipCol::DiscAmount, "100.00"}, {SlipCol::AccountCode, "4-01-100"},
-                   {SlipCol::ItemID, "ER001"}, {SlipCol::DrCr, "D"}, {SlipCol::Group, "ER"}, {SlipCol::SourceID, "ER"},
-                   {SlipCol::MSS, "SC-SENIOR CITIZEN"}, {SlipCol::FeeWithTax, "N"}, {SlipCol::FeeSecondFlag, "N"}});
-        s.line(2, {{SlipCol::Mark, "*"}, {SlipCol::Reference, "CS000305"}, {SlipCol::Description, "X-RAY CS000305"},
-                   {SlipCol::Net, "650.00"}, {SlipCol::Amount, "650.00"}, {SlipCol::DiscAmount, "0.00"},
-                   {SlipCol::AccountCode, "1-01-200"}, {SlipCol::FromCharge, "Y"}, {SlipCol::IDNum, "O260001"},
-                   {SlipCol::SourceID, "XR"}});
+        s.line(1, savetest::typedFeeLine("er", "EMERGENCY ROOM FEE"));
+        s.line(2, savetest::xraySlipLine);
         for (const auto& [code, description, gross] :
              {std::tuple{"XR001", "CHEST PA", "450.00"}, std::tuple{"XR002", "SKULL AP", "200.00"}})
             s.item({{ItemCol::DeptCode, "XR"}, {ItemCol::ItemCode, code}, {ItemCol::Description, description},

@@ -1,8 +1,8 @@
 #pragma once
 // What the temporary receipt's save tests share: the save world
 // (cashier C01, her terminal's PR counter 15, suffix "I", receipts printed
-// to PDF in the viewer) over the temporary receipt screen's series, save and
-// posters, with the slips its payments pay; the payments, one for each way a
+// to PDF in the viewer) over the temporary receipt screen's series, Save
+// rules, save and posters, with the slips its payments pay; the payments, one for each way a
 // line is posted; and a fingerprint of every table the save writes.
 
 #include "payment/save/AssessedItem.h"
@@ -10,6 +10,7 @@
 
 #include "payment/temporary/TemporaryEntryData.h"
 #include "payment/temporary/TemporaryReceiptSave.h"
+#include "payment/temporary/frmTemporaryReceipt.h"
 
 #include "platform/db/embedded/EmbeddedServer.h"
 
@@ -23,26 +24,20 @@ using namespace payment::temporary;
 using Cells = std::vector<std::pair<int, QString>>;
 
 inline const QStringList hospitalRows = savetest::terminalRows + QStringList{
-    "INSERT INTO billing..tbCashChargeSlipMaster (SlipNum, SlipDate, Name, IDNum, HospNum, DepartmentID, AccountCode, "
-    "Status) VALUES ('CS000305', '03/11/2026', 'NAVARRO, PEDRO', 'O260001', 'H000103', 'XR', '1-01-200', '')",
+    savetest::xraySlipRow,
     "INSERT INTO billing..tbCashStockCardRevenue (RevenueID, StockCardRevenueID) VALUES ('PH', 'PH')",
     "INSERT INTO billing..tbCashAssessment (LineID, RefNum, Status) VALUES (51, 'AS0005', ''), (52, 'AS0005', ''), "
     "(61, 'AS0006', ''), (62, 'AS0006', ''), (71, 'AS0007', '')",
 };
 
-struct TemporarySeriesTraits
+// The temporary receipt screen's series.
+struct TemporarySeriesTraits : savetest::SeriesScreen<TemporarySeries, TemporarySave>
 {
     using Save = TemporaryReceiptSave;
     using Numbering = TemporaryReceiptNumbering;
     static const std::vector<GridColumn>& Columns() { return SlipColumns(); }
     static LinePosters& Posters() { return TemporaryLinePosters(); }
-    static void UseTerminal() { session::Working().UVAKEdition = true; }
-    static QString FindNextNumber(const ReceiptEntry&) { return FindNextFreeNumber(TemporarySeries()); }
-    static bool OneLineNeedsNoSlip(const QString& code) { return code.startsWith('D'); }
-    static constexpr PaymentCodeRules Codes = TemporaryCodes;
-    static constexpr TenderRules Tender = TemporarySaveTender;
     static constexpr const char* CounterColumns = "PRNumber";
-    static std::vector<double> Counters() { return {session::Working().PRNumber}; }
     static void CompletePayment(savetest::Payment<TemporarySeriesTraits>& s);
 };
 
@@ -77,15 +72,8 @@ inline void TemporarySeriesTraits::CompletePayment(savetest::Payment<TemporarySe
     s.entry.approval = "AP-7";
     s.entry.cardDate = QDate(2026, 3, 13);
     s.entry.checkDate = QDate(2026, 3, 12);
-    s.line(1, {{SlipCol::Reference, "ER-17"}, {SlipCol::Code, "ER"}, {SlipCol::Description, "EMERGENCY ROOM'S FEE"},
-               {SlipCol::Net, "400.00"}, {SlipCol::Amount, "500.00"}, {SlipCol::DiscCode, "SC"},
-               {SlipCol::DiscPercent, "20"}, {SlipCol::DiscAmount, "100.00"}, {SlipCol::AccountCode, "4-01-100"},
-               {SlipCol::ItemID, "ER001"}, {SlipCol::DrCr, "D"}, {SlipCol::Group, "ER"}, {SlipCol::SourceID, "ER"},
-               {SlipCol::MSS, "SC-SENIOR CITIZEN"}, {SlipCol::FeeWithTax, "N"}, {SlipCol::FeeSecondFlag, "N"}});
-    s.line(2, {{SlipCol::Mark, "*"}, {SlipCol::Reference, "CS000305"}, {SlipCol::Description, "X-RAY CS000305"},
-               {SlipCol::Net, "650.00"}, {SlipCol::Amount, "650.00"}, {SlipCol::DiscAmount, "0.00"},
-               {SlipCol::AccountCode, "1-01-200"}, {SlipCol::FromCharge, "Y"}, {SlipCol::IDNum, "O260001"},
-               {SlipCol::SourceID, "XR"}});
+    s.line(1, savetest::typedFeeLine("ER", "EMERGENCY ROOM'S FEE"));
+    s.line(2, savetest::xraySlipLine);
     s.line(3, {{SlipCol::Mark, "*"}, {SlipCol::Reference, "AS0005"}, {SlipCol::Description, "WALK-IN AS0005"},
                {SlipCol::Net, "146.00"}, {SlipCol::Amount, "170.00"}, {SlipCol::DiscCode, "SC"},
                {SlipCol::DiscAmount, "24.00"}, {SlipCol::AccountCode, "1-01-100"}, {SlipCol::IDNum, "CASH"},

@@ -14,8 +14,10 @@
 #include "payment/cash/CashGrids.h"
 #include "payment/cash/CashReceiptNumbering.h"
 #include "payment/ReceiptSeries.h"
+#include "payment/WorkingSeries.h"
 #include "payment/save/ReceiptPrintout.h"
 #include "payment/save/screen/SaveHandler.h"
+#include "payment/save/screen/SeriesSaveScreen.h"
 #include "payment/SlipLoader.h"
 
 #include "printing/PrintingTestSupport.h"
@@ -86,8 +88,8 @@ private:
 // printout of its own, the printout of every receipt it prints.  A series
 // may add to the traits of StoreWorld.h: FindNextNumber(entry), the next
 // free number the screen shows; ChangeDialog, when its screen prompts the
-// printer and shows the change; OneLineNeedsNoSlip(code), Codes and Tender,
-// where its screen's rules differ from the cash screen's.
+// printer and shows the change; SaveRules(), the screen's own rules of the
+// Save where they differ from the cash screen's (SeriesScreen below).
 template <class Series>
 class FakeSeriesScreen : public ReceiptSaveScreen, public Payment<Series>
 {
@@ -112,17 +114,23 @@ public:
     }
     bool OneLineNeedsNoSlip(const QString& code) const override
     {
-        if constexpr (requires { Series::OneLineNeedsNoSlip(QString()); }) return Series::OneLineNeedsNoSlip(code);
+        if constexpr (ownRules)
+            return !code.isEmpty() && QString::fromLatin1(Series::SaveRules().slipFreeLetters).contains(code.front());
         else return ReceiptSaveScreen::OneLineNeedsNoSlip(code);
+    }
+    const PostingRules& Posting() const override
+    {
+        if constexpr (ownRules) return Series::SaveRules().receipt.posting();
+        else return ReceiptSaveScreen::Posting();
     }
     PaymentCodeRules CodeRules() const override
     {
-        if constexpr (requires { Series::Codes; }) return Series::Codes;
+        if constexpr (ownRules) return Series::SaveRules().codes;
         else return ReceiptSaveScreen::CodeRules();
     }
     TenderRules Tendering() override
     {
-        if constexpr (requires { Series::Tender; }) return Series::Tender;
+        if constexpr (ownRules) return Series::SaveRules().tender;
         else return ReceiptSaveScreen::Tendering();
     }
     void DisableTotalAmount() override { done << "disable total"; }
@@ -153,7 +161,45 @@ public:
 
 private:
     static constexpr bool changeDialog = requires { Series::ChangeDialog; };
+    static constexpr bool ownRules = requires { Series::SaveRules(); };
 };
+
+// The series of a screen whose Save has rules of its own (the manual OR and
+// the temporary receipt screens), as the program describes it: the numbers
+// of its working series, the Save's checks by the screen's rules.  The
+// series adds its save and numbering classes, its grid's columns, its
+// posters, its counter's column and its complete payment.
+template <const WorkingSeries& Numbers, const SeriesSaveRules& Rules>
+struct SeriesScreen
+{
+    static const SeriesSaveRules& SaveRules() { return Rules; }
+    static QString FindNextNumber(const ReceiptEntry&) { return FindNextFreeNumber(Numbers()); }
+    static std::vector<double> Counters() { return {session::Working().*Numbers.counter}; }
+    // The terminal of these tests runs the UVAK edition.
+    static void UseTerminal() { session::Working().UVAKEdition = true; }
+};
+
+// What the series' complete payments share: a typed emergency-room fee of
+// 500.00 less a senior discount of 100.00 (the series' own code and
+// description put in), and an out-patient's X-ray charge slip of 650.00,
+// open: its record, and the line it loads.
+inline Cells typedFeeLine(const QString& code, const QString& description)
+{
+    return {{SlipCol::Reference, "ER-17"}, {SlipCol::Code, code}, {SlipCol::Description, description},
+            {SlipCol::Net, "400.00"}, {SlipCol::Amount, "500.00"}, {SlipCol::DiscCode, "SC"},
+            {SlipCol::DiscPercent, "20"}, {SlipCol::DiscAmount, "100.00"}, {SlipCol::AccountCode, "4-01-100"},
+            {SlipCol::ItemID, "ER001"}, {SlipCol::DrCr, "D"}, {SlipCol::Group, "ER"}, {SlipCol::SourceID, "ER"},
+            {SlipCol::MSS, "SC-SENIOR CITIZEN"}, {SlipCol::FeeWithTax, "N"}, {SlipCol::FeeSecondFlag, "N"}};
+}
+
+inline const QString xraySlipRow =
+    "INSERT INTO billing..tbCashChargeSlipMaster (SlipNum, SlipDate, Name, IDNum, HospNum, DepartmentID, AccountCode, "
+    "Status) VALUES ('CS000305', '03/11/2026', 'NAVARRO, PEDRO', 'O260001', 'H000103', 'XR', '1-01-200', '')";
+inline const Cells xraySlipLine = {{SlipCol::Mark, "*"}, {SlipCol::Reference, "CS000305"},
+                                   {SlipCol::Description, "X-RAY CS000305"}, {SlipCol::Net, "650.00"},
+                                   {SlipCol::Amount, "650.00"}, {SlipCol::DiscAmount, "0.00"},
+                                   {SlipCol::AccountCode, "1-01-200"}, {SlipCol::FromCharge, "Y"},
+                                   {SlipCol::IDNum, "O260001"}, {SlipCol::SourceID, "XR"}};
 
 // The cash-transaction screen.
 using FakeScreen = FakeSeriesScreen<CashScreenSeries>;

@@ -84,7 +84,7 @@ struct ManualOR
     }
 
     static const std::vector<GridColumn>& Columns() { return manualsave::ManualSeriesTraits::Columns(); }
-    static const PostingRules& Rules() { return payment::manual::ManualPostingRules(); }
+    static const PostingRules& Rules() { return manualsave::ManualSeriesTraits::SaveRules().receipt.posting(); }
     static std::vector<DispatchCase> Dispatches()
     {
         return {
@@ -157,7 +157,7 @@ struct TemporaryPR
     static void ExpectSeriesDigits() {}
 
     static const std::vector<GridColumn>& Columns() { return temporarysave::TemporarySeriesTraits::Columns(); }
-    static const PostingRules& Rules() { return payment::temporary::TemporaryPostingRules(); }
+    static const PostingRules& Rules() { return temporarysave::TemporarySeriesTraits::SaveRules().receipt.posting(); }
     static std::vector<DispatchCase> Dispatches()
     {
         return {
