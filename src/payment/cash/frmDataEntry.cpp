@@ -77,7 +77,12 @@ frmDataEntry::frmDataEntry(QWidget* parent)
                     // Under the cash codes the account box takes the payor's
                     // hospital number.
                     {.accountBoxTakesHospNum = [this] { return isCashCode(cboPaymentCode->currentText()); }},
-                    {}, parent)
+                    {},
+                    // The overall discount is the screen's own line box; a
+                    // walk-in payor's item goes into the item grid.
+                    {.clearOwnBoxes = [this](bool forEdit) { clearOwnLineBoxes(forEdit); },
+                     .ownItemCode = [this] { return settleWalkInItem(); }},
+                    parent)
 {
     buildLayout();
     InitTable();

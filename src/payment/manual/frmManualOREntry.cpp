@@ -15,6 +15,18 @@ namespace payment::manual {
 
 frmManualOREntry::frmManualOREntry(QWidget* parent)
     : PaymentScreen("frmManualOREntry", "Manual OR Data Entry", {.series = [] { return ManualSeries(); }}, {}, {},
+                    // A new line's transaction code waits for its slip; the
+                    // slip box is emptied under every code.  A company
+                    // payment's code is the screen's own: "HB" a
+                    // hospital-bill line, "MD" a doctor's fee of the patient.
+                    {.codes = ManualCodes,
+                     .codesOpen = false,
+                     .slipBoxAlwaysEmptied = true,
+                     .nextWantsSlipOfTypedLine = true,
+                     .ownTransCode = [this]() -> std::optional<bool> {
+                         if (!paymentCode().startsWith("CO")) return std::nullopt;
+                         return validateCompanyTransCode();
+                     }},
                     parent)
 {
     QGroupBox* temporary = buildTemporaryReceipts();
@@ -59,7 +71,7 @@ bool frmManualOREntry::validatesWhenLeft(QObject* watched) const
 
 bool frmManualOREntry::validateField(QWidget* field, bool& accepted)
 {
-    return validateLineCode(field, accepted) || validateSlipOrPayor(field, accepted)
+    return m_lines.validateLineCode(field, accepted) || validateSlipOrPayor(field, accepted)
            || validateAmountField(field, accepted);
 }
 

@@ -48,7 +48,7 @@ bool frmManualOREntry::fieldKey(QObject* watched, const QKeyEvent* key)
 
 void frmManualOREntry::fieldFocusIn(QObject* watched)
 {
-    lineCodeFocusIn(watched);
+    m_lines.lineCodeFocusIn(watched);
     slipOrPayorFocusIn(watched);
     if (watched == m_tender.CashAmount()) proposeCashAmount();
     else if (watched == m_tender.CashTendered()) proposeCashTendered();

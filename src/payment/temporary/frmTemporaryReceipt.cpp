@@ -18,11 +18,14 @@ frmTemporaryReceipt::frmTemporaryReceipt(QWidget* parent)
                     {.nullCreditLimitEmpty = true},
                     // The bill of whatever the ID box holds is shown once
                     // its look-up is over, found or not.
-                    {.billAfterEveryIDLookup = true}, parent)
+                    {.billAfterEveryIDLookup = true},
+                    // A new line's transaction code waits for its slip; the
+                    // slip box is emptied under every code.
+                    {.codes = TemporaryCodes, .codesOpen = false, .slipBoxAlwaysEmptied = true}, parent)
 {
     buildEntryScreen("PR Number", false, nullptr);
     bindMoneyBoxes();
-    connectLineButtons();
+    attachLineEntry();
     bindSlipAndPayor();
     bindSave();
     // The form sees every key before its fields (the payment-code letters)
@@ -66,7 +69,7 @@ bool frmTemporaryReceipt::validatesWhenLeft(QObject* watched) const
 // text that is no number counts 0).
 bool frmTemporaryReceipt::validateField(QWidget* field, bool& accepted)
 {
-    if (validateLineCode(field, accepted) || validateSlipOrPayor(field, accepted)) return true;
+    if (m_lines.validateLineCode(field, accepted) || validateSlipOrPayor(field, accepted)) return true;
     if (field != m_tender.CashAmount()) return validateAmountField(field, accepted);
     m_tender.ComputeTotalPayment();
     accepted = true;
@@ -77,7 +80,7 @@ bool frmTemporaryReceipt::validateField(QWidget* field, bool& accepted)
 // amount; each is entered with its whole text selected.
 void frmTemporaryReceipt::fieldFocusIn(QObject* watched)
 {
-    lineCodeFocusIn(watched);
+    m_lines.lineCodeFocusIn(watched);
     slipOrPayorFocusIn(watched);
     if (QLineEdit* cash = m_tender.CashAmount(); watched == cash) {
         if (cash->text().isEmpty()) cash->setText(txtTotalAmount->text());
