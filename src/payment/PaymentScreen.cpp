@@ -40,9 +40,10 @@ namespace payment {
 
 PaymentScreen::PaymentScreen(const char* name, const QString& caption, ReceiptNumberBox::Rules number,
                              PayorDetails::Rules details, PayorFound::Rules payor, PayorLookup::Rules lookups,
-                             QWidget* parent)
+                             LineEntry::Rules lines, QWidget* parent)
     : QWidget(parent), m_number(std::move(number)), m_details(std::move(details)), m_payor(payor),
-      m_payorLookup(std::move(lookups), m_details, m_payor), m_temporaryReceipts(m_trList, caption)
+      m_payorLookup(std::move(lookups), m_details, m_payor), m_temporaryReceipts(m_trList, caption),
+      m_lines(std::move(lines), lineScreen())
 {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(caption);
@@ -370,13 +371,13 @@ void PaymentScreen::leaveEntryOfOtherKind(const QString& code)
         if (txtWTax) txtWTax->clear();
         txtParticulars->clear();
         cboClass->setCurrentIndex(0);
-        clearOwnLineBoxes(false);
+        m_lines.ClearOwnBoxes(false);
     }
     m_details.Clear();
     m_payor.Clear();
     m_isCashItemMode = false;
     InitTable();
-    settleLineBoxes();
+    m_lines.settleLineBoxes();
     ui::LeaveCheck::Settle({txtIDNum, txtPatientName, txtAccountNum});
 }
 

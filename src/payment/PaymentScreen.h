@@ -8,6 +8,7 @@
 #include "FieldStates.h"
 #include "payment/entry/LineAmounts.h"
 #include "LineBoxBinding.h"
+#include "LineEntry.h"
 #include "OtherSlipEntry.h"
 #include "payment/entry/PaymentGrids.h"
 #include "PaymentLists.h"
@@ -47,7 +48,6 @@ class QKeyEvent;
 class QTabWidget;
 
 namespace lookups {
-class clsRevenue;
 class clsAssess;
 }
 
@@ -137,35 +137,19 @@ public:
     // Applies the percent to the current line as the percent box does.
     void AutoDiscount(const QString& percent);
 
-    // Line entry (PaymentScreenLines.cpp): moving on, editing and removing
-    // lines and items, the same on every payment screen.
-    void cmdNext_Click();
-    void cmdEdit_Click();
-    void cmdRemove_Click();
-    void cmdRemoveDetail_Click();
-    // Empties the line boxes for a new line.
-    void ClearLineEntry();
-    // Empties the line boxes for a line about to be loaded into them.
-    void ClearLineForEdit();
-    // The line boxes' text is accepted as the screen put it there.
-    void settleLineBoxes();
-    // Removes the item rows of the slip.
-    void RemoveSlipItems(const QString& reference);
-    // Takes a removed item's amount and discount off its slip line and works
-    // the line out again; nothing when no line carries the reference.
-    void DeductSlipItem(const QString& reference, db::Currency amount, db::Currency discount);
-
-    // The revenue (transaction) code typed last: its items flag ("Y": the
-    // item code is an exam of the revenue) and its account code ("D" when it
-    // has none, "P" for doctors' fees: the item code is a doctor).  Whether
-    // the current doctor's line carries withholding tax; the rate of the
-    // exam or item found for the line.
-    // The temporary receipt screen calls the account code RevenueDrCr (and
-    // the manual OR screen LineAccountCode).
-    QString RevenueWithItems;
-    QString RevenueAccountCode = "D";
-    bool FeeWithTax = false;
-    db::Currency ItemRate;
+    // The line entry: the typed line's codes and look-ups, moving on,
+    // editing and removing lines and items, the same on every payment screen
+    // under the rules the screen gives.
+    LineEntry& Lines() { return m_lines; }
+    // What the slip box asks of the line entry.
+    void cmdNext_Click() { m_lines.cmdNext_Click(); }
+    void ClearLineEntry() { m_lines.ClearLineEntry(); }
+    void ClearLineForEdit() { m_lines.ClearLineForEdit(); }
+    void RemoveSlipItems(const QString& reference) { m_lines.RemoveSlipItems(reference); }
+    void DeductSlipItem(const QString& reference, db::Currency amount, db::Currency discount)
+    {
+        m_lines.DeductSlipItem(reference, amount, discount);
+    }
 
     // ---------------------------------------------------------------- payor and slips
     // The payor block and the slip box as both screens take them
@@ -279,19 +263,13 @@ protected:
     // Under a lump sum the hidden account code is the line's reference and
     // the company's class gives its transaction code.
     void accountCodeChanged();
-    // The transaction-code, item-code and particulars boxes' checks (false
-    // when `field` is none of them).
-    bool validateLineCode(QWidget* field, bool& accepted);
-    // The transaction code's check: by default its revenue looked up and
-    // written into the current line.
-    virtual bool validateTransCodeBox();
 
     LoadedSlip m_slip;
 
 protected:
     PaymentScreen(const char* name, const QString& caption, ReceiptNumberBox::Rules number,
                   PayorDetails::Rules details, PayorFound::Rules payor, PayorLookup::Rules lookups,
-                  QWidget* parent);
+                  LineEntry::Rules lines, QWidget* parent);
 
     virtual const std::vector<GridColumn>& slipColumns() const = 0;
     // The status-bar hint of the payment-code list.
@@ -385,9 +363,6 @@ protected:
     // application's events pass: true when the focus is being given back to
     // the field by its refused check (its entering work does not run again).
     bool checkedFieldEvent(QObject* watched, QEvent* event);
-    // Whether Next refuses to leave a typed line (a code or an amount) that
-    // has no slip reference: the totals and the save skip such a line.
-    virtual bool nextWantsSlipOfTypedLine() const { return false; }
     // Before a save: every field whose text was changed and never accepted
     // is checked (the focused one first), so that its own refusal shows
     // rather than the save's; false while one refuses what it holds.
@@ -475,49 +450,9 @@ protected:
     void cmdSearch_Click();
     void trAmountChanged();
 
-    // Line entry shared by the payment screens (PaymentScreenLines.cpp).
-    // Where a screen's payment codes differ (credit lines, whole payments).
-    virtual PaymentCodeRules paymentCodeRules() const { return {}; }
-    // How a new line's boxes are left: the transaction and item codes open
-    // (else the transaction code closed and the item code as it was); the
-    // slip box emptied under every payment code (else only where it takes
-    // the focus).
-    struct LineClearing
-    {
-        bool codesOpen = true;
-        bool slipBoxAlwaysEmptied = false;
-    };
-    virtual LineClearing lineClearing() const { return {}; }
-    // The line boxes that only a screen has, emptied for a new line or for
-    // a line about to be loaded (`forEdit`).
-    virtual void clearOwnLineBoxes(bool forEdit) { (void)forEdit; }
-    // Next, Edit Line, Remove Line (both) and the two "..." buttons of the
-    // codes, which move into their box and leave it so that its check runs.
-    void connectLineButtons();
-    // The revenue code in the transaction-code box looked up (its pick list
-    // may be offered); false when none was found or chosen.
-    bool findRevenue();
-    // The revenue just found written into slip-grid row `row`: its code,
-    // name, account code and group, the particulars, the items flag (under
-    // the codes that negate a credit line) and the amount.
-    void enterRevenue(int row);
-    // A company's hospital-bill line: the code "CP", no item, the amount open.
-    void enterHospitalBillCode();
-    // The item-code box's check: a doctor, an exam of the revenue or nothing.
-    bool validateItemCode();
-    // What the item code found goes into; by default the current line's
-    // item cell, and the line worked out again.
-    virtual void itemCodeSettled();
-    bool validateParticulars();
-    // The focus entering the transaction-code, item-code or particulars box.
-    void lineCodeFocusIn(QObject* watched);
-    // Enter in the particulars moves on without a line break; true when taken.
-    bool particularsKey(QObject* watched, QKeyEvent* key);
-    lookups::clsRevenue& RevenueSearch();
-    int gridCurrentRow(FlexGrid* grid) const;
-    void setGridCurrentRow(FlexGrid* grid, int row);
-    // A row for the next line, and the grid's current row moved onto it.
-    void stepGridRows(TextGrid& grid, FlexGrid* view);
+    // The line entry attached to the line boxes and buttons once the screen
+    // has built them (PaymentScreenLines.cpp).
+    void attachLineEntry();
 
     // Builders of the blocks; each sets the members it creates.
     // The number box under its caption, the payment codes and the payor.
@@ -571,7 +506,8 @@ protected:
     // The line boxes' writes into the current line, muted while code fills
     // or empties the boxes.
     LineBoxBinding m_lineBoxes{m_slips, [this] { return slipRowOfLine(); }};
-    std::unique_ptr<lookups::clsRevenue> m_revenueSearch;
+    // The line entry over the grids, the current line and the binding above.
+    LineEntry m_lines;
 
 
     // Payor block.
@@ -641,6 +577,17 @@ private:
     bool enterCashSlip(const QString& slip);
     std::unique_ptr<lookups::clsAssess> m_assessSearch;
     QWidget* m_focusAfterCheck = nullptr;
+    // What the line entry asks of the screen.
+    LineEntry::Screen lineScreen();
+
+public:
+    // The line entry's revenue values under the names the screens and the
+    // fee look-ups use (see LineEntry): the temporary receipt screen calls
+    // the account code RevenueDrCr, the manual OR screen LineAccountCode.
+    QString& RevenueWithItems = m_lines.RevenueWithItems;
+    QString& RevenueAccountCode = m_lines.RevenueAccountCode;
+    bool& FeeWithTax = m_lines.FeeWithTax;
+    db::Currency& ItemRate = m_lines.ItemRate;
 };
 
 } // namespace payment

@@ -22,7 +22,7 @@ void PaymentScreen::bindMoneyBoxes()
 {
     m_lineBoxes.Bind(txtGrossAmount, this, [this] {
         writeCurrentLine(SlipCol::Amount, LineAmountText(txtGrossAmount->text(), m_lineBoxes.Read(SlipCol::DrCr) == "C",
-                                                          paymentCode(), paymentCodeRules()));
+                                                          paymentCode(), m_lines.CodeRules()));
     });
     connect(cboClass, &QComboBox::activated, this, [this] { chooseClass(true); });
 }
@@ -147,7 +147,7 @@ void PaymentScreen::ComputeLineTotals(int row)
 bool PaymentScreen::validateGrossAmount()
 {
     const QString code = paymentCode();
-    const PaymentCodeRules rules = paymentCodeRules();
+    const PaymentCodeRules rules = m_lines.CodeRules();
     if (const auto refused = CheckLineAmount(txtGrossAmount->text(), code, rules)) {
         showEntryMessage(*refused);
         return false;

@@ -130,7 +130,7 @@ bool PaymentScreen::eventFilter(QObject* watched, QEvent* event)
         && paymentCodeKey(static_cast<QKeyEvent*>(event)))
         return true;
     if (event->type() == QEvent::KeyPress && isActiveWindow()
-        && (particularsKey(watched, static_cast<QKeyEvent*>(event))
+        && (m_lines.particularsKey(watched, static_cast<QKeyEvent*>(event))
             || fieldKey(watched, static_cast<QKeyEvent*>(event))
             || amountFieldKey(watched, static_cast<QKeyEvent*>(event))))
         return true;

@@ -88,22 +88,6 @@ bool PaymentScreen::slipOrPayorKey(QObject* watched, const QKeyEvent* key)
     return true;
 }
 
-bool PaymentScreen::validateLineCode(QWidget* field, bool& accepted)
-{
-    if (field == txtTransCode) accepted = validateTransCodeBox();
-    else if (field == txtItemCode) accepted = validateItemCode();
-    else if (field == txtParticulars) accepted = validateParticulars();
-    else return false;
-    return true;
-}
-
-bool PaymentScreen::validateTransCodeBox()
-{
-    if (!findRevenue()) return false;
-    enterRevenue(m_currentLine);
-    return true;
-}
-
 void PaymentScreen::linesDone()
 {
     for (QWidget* w : std::initializer_list<QWidget*>{txtGrossAmount, txtTotalDiscount, txtTransCode, cboClass, txtPercent})

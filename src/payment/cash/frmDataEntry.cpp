@@ -94,6 +94,10 @@ frmDataEntry::frmDataEntry(QWidget* parent)
                      .companyShortcut = [this] { return companyShortcut(); },
                      .afterOwnAccountBill = [this] { afterOwnAccountBill(); },
                      .paymentForName = [this] { return PaymentForName; }},
+                    // The overall discount is the screen's own line box; a
+                    // walk-in payor's item goes into the item grid.
+                    {.clearOwnBoxes = [this](bool forEdit) { clearOwnLineBoxes(forEdit); },
+                     .ownItemCode = [this] { return settleWalkInItem(); }},
                     parent)
 {
     buildLayout();

@@ -110,8 +110,6 @@ protected:
     const std::vector<GridColumn>& slipColumns() const override { return SlipColumns(); }
     QString paymentCodeHint() const override;
     void afterReset() override;
-    void itemCodeSettled() override;
-    void clearOwnLineBoxes(bool forEdit) override;
 
     // Where the slip box differs from the manual screen's.
     void postSlipExtras(int line) override;
@@ -187,6 +185,12 @@ private:
     void lineFieldLeft(QWidget* field);
     bool validateTransCode();
     bool validateCompanyTransCode();
+    // A walk-in payor's item code put into the item grid with its quantity,
+    // rate and amount; false when the lines are no walk-in payor's items.
+    bool settleWalkInItem();
+    // The overall discount, the screen's own line box, emptied for a new
+    // line (`forEdit` false) and open.
+    void clearOwnLineBoxes(bool forEdit);
     bool validateQty();
     bool validateGrossAmount();
     bool validateAccountCode();

@@ -105,7 +105,7 @@ bool frmDataEntry::SelectDoctorFeesByCode(const QString& slipText, const QString
             txtItemCode->setEnabled(false);
             txtGrossAmount->setEnabled(true);
             txtParticulars->setEnabled(true);
-            validateParticulars();
+            m_lines.validateParticulars();
             ComputeLineTotals(line);
             EditNextLine();
         }

@@ -68,7 +68,7 @@ void frmDataEntry::bindLineEntry()
 
     // A class's rates are read from the server, also when a line is edited.
     connect(cboClass, &QComboBox::activated, this, [this] { serverStep([this] { chooseClass(); }); });
-    connectLineButtons();
+    attachLineEntry();
     connect(cmdAccountCode, &QPushButton::clicked, this, &frmDataEntry::cmdAccountCode_Click);
 
     m_tender.WatchCash(this, [this] { paymentBoxChanged(); });
@@ -137,10 +137,10 @@ bool frmDataEntry::validateLineField(QWidget* field, bool& accepted)
 {
     if (!isLineField(field)) return false;
     if (field == txtTransCode) accepted = validateTransCode();
-    else if (field == txtItemCode) accepted = validateItemCode();
+    else if (field == txtItemCode) accepted = m_lines.validateItemCode();
     else if (field == txtQty) accepted = validateQty();
     else if (field == txtGrossAmount) accepted = validateGrossAmount();
-    else if (field == txtParticulars) accepted = validateParticulars();
+    else if (field == txtParticulars) accepted = m_lines.validateParticulars();
     else if (field == txtAccountCode) accepted = validateAccountCode();
     else if (field == txtPercent) accepted = validatePercent();
     else if (field == txtTotalDiscount) accepted = ApplyLineDiscount();
@@ -155,7 +155,7 @@ bool frmDataEntry::validateLineField(QWidget* field, bool& accepted)
 
 void frmDataEntry::lineFieldFocusIn(QObject* watched)
 {
-    lineCodeFocusIn(watched);
+    m_lines.lineCodeFocusIn(watched);
     if (watched == txtQty) {
         QTimer::singleShot(0, txtQty, [this] { txtQty->selectAll(); });
     } else if (m_tender.IsCashAmount(watched)) {
@@ -167,7 +167,7 @@ void frmDataEntry::lineFieldFocusIn(QObject* watched)
 
 bool frmDataEntry::lineFieldKey(QObject* watched, QKeyEvent* key)
 {
-    if (particularsKey(watched, key)) return true;
+    if (m_lines.particularsKey(watched, key)) return true;
     if (watched == cboClass && isEnter(key)) classEnter();
     if (watched == txtAccountCode && isEnter(key) && paymentCode().startsWith('L')
         && txtAccountCode->text().trimmed().isEmpty()) {
@@ -206,7 +206,7 @@ bool frmDataEntry::validateTransCode()
         CloseLineEntry();
         return true;
     }
-    if (!findRevenue()) {
+    if (!m_lines.findRevenue()) {
         SelectSeriesByRevenue();
         return false;
     }
@@ -214,7 +214,7 @@ bool frmDataEntry::validateTransCode()
         MarkCashItemLine();
         if (m_currentLine > 1) return true;
     }
-    enterRevenue(m_isCashItemMode ? 1 : m_currentLine);
+    m_lines.enterRevenue(m_isCashItemMode ? 1 : m_currentLine);
     SelectSeriesByRevenue();
     return true;
 }
@@ -224,7 +224,7 @@ bool frmDataEntry::validateCompanyTransCode()
 {
     const QString typed = txtTransCode->text().trimmed();
     if (typed == "HB" || typed == "CP") {
-        enterHospitalBillCode();
+        m_lines.enterHospitalBillCode();
         focusAfterCheck(txtGrossAmount);
         SelectSeriesByRevenue();
         return true;
@@ -252,19 +252,17 @@ bool frmDataEntry::validateCompanyTransCode()
 }
 
 // A walk-in payor's item goes into the item grid.
-void frmDataEntry::itemCodeSettled()
+bool frmDataEntry::settleWalkInItem()
 {
-    if (m_isCashItemMode) {
-        if (m_currentLine == 1) m_slips.SetTextMatrix(1, SlipCol::ItemID, txtItemCode->text());
-        if (m_currentLine >= m_items.Rows()) m_items.SetRows(m_currentLine + 1);
-        m_items.SetTextMatrix(m_currentLine, ItemCol::ItemCode, txtItemCode->text());
-        SetNumber(m_items, m_currentLine, ItemCol::Quantity, ToDouble(txtQty->text()), Shown::TwoDecimals);
-        SetMoney(m_items, m_currentLine, ItemCol::UnitCost, ItemRate, Shown::TwoDecimals);
-        SetNumber(m_items, m_currentLine, ItemCol::GrossAmount, ToDouble(txtGrossAmount->text()), Shown::TwoDecimals);
-        ComputeLineTotals(m_currentLine);
-    } else {
-        PaymentScreen::itemCodeSettled();
-    }
+    if (!m_isCashItemMode) return false;
+    if (m_currentLine == 1) m_slips.SetTextMatrix(1, SlipCol::ItemID, txtItemCode->text());
+    if (m_currentLine >= m_items.Rows()) m_items.SetRows(m_currentLine + 1);
+    m_items.SetTextMatrix(m_currentLine, ItemCol::ItemCode, txtItemCode->text());
+    SetNumber(m_items, m_currentLine, ItemCol::Quantity, ToDouble(txtQty->text()), Shown::TwoDecimals);
+    SetMoney(m_items, m_currentLine, ItemCol::UnitCost, ItemRate, Shown::TwoDecimals);
+    SetNumber(m_items, m_currentLine, ItemCol::GrossAmount, ToDouble(txtGrossAmount->text()), Shown::TwoDecimals);
+    ComputeLineTotals(m_currentLine);
+    return true;
 }
 
 bool frmDataEntry::validateQty()
@@ -570,11 +568,11 @@ void frmDataEntry::clearOwnLineBoxes(bool forEdit)
 void frmDataEntry::EditNextLine()
 {
     ++m_currentLine;
-    stepGridRows(m_slips, grdSlips);
-    ClearLineForEdit();
+    m_lines.stepGridRows(m_slips, grdSlips);
+    m_lines.ClearLineForEdit();
     if (!m_slips.TextMatrix(m_currentLine, SlipCol::Reference).isEmpty()) {
-        setGridCurrentRow(grdSlips, m_currentLine);
-        cmdEdit_Click();
+        m_lines.setGridCurrentRow(grdSlips, m_currentLine);
+        m_lines.cmdEdit_Click();
     }
 }
 

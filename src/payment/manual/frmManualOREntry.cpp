@@ -16,7 +16,20 @@ namespace payment::manual {
 frmManualOREntry::frmManualOREntry(QWidget* parent)
     : PaymentScreen("frmManualOREntry", "Manual OR Data Entry", {.series = [] { return ManualSeries(); }}, {}, {},
                     // Only "CA" tries the payor's text as a slip.
-                    {.slipTriedUnder = {"CA"}}, parent)
+                    {.slipTriedUnder = {"CA"}},
+                    // A new line's transaction code waits for its slip; the
+                    // slip box is emptied under every code.  A company
+                    // payment's code is the screen's own: "HB" a
+                    // hospital-bill line, "MD" a doctor's fee of the patient.
+                    {.codes = ManualCodes,
+                     .codesOpen = false,
+                     .slipBoxAlwaysEmptied = true,
+                     .nextWantsSlipOfTypedLine = true,
+                     .ownTransCode = [this]() -> std::optional<bool> {
+                         if (!paymentCode().startsWith("CO")) return std::nullopt;
+                         return validateCompanyTransCode();
+                     }},
+                    parent)
 {
     QGroupBox* temporary = buildTemporaryReceipts();
     txtSearch->setMinimumWidth(90);
@@ -60,7 +73,7 @@ bool frmManualOREntry::validatesWhenLeft(QObject* watched) const
 
 bool frmManualOREntry::validateField(QWidget* field, bool& accepted)
 {
-    return validateLineCode(field, accepted) || validateSlipOrPayor(field, accepted)
+    return m_lines.validateLineCode(field, accepted) || validateSlipOrPayor(field, accepted)
            || validateAmountField(field, accepted);
 }
 

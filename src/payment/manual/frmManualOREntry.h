@@ -47,7 +47,6 @@ protected:
     std::vector<FieldState> fieldStatesFor(const QString& code) const override;
     QString paymentCodeLetters() const override { return PaymentCodeLetters; }
     bool validatesWhenLeft(QObject* watched) const override;
-    bool nextWantsSlipOfTypedLine() const override { return true; }
     bool validateField(QWidget* field, bool& accepted) override;
     // An accepted card amount moves on to the cash.
     void fieldLeft(QWidget* field) override;
@@ -60,24 +59,14 @@ private:
 
     // ---------------------------------------------------------------- line codes and line buttons
     // The transaction-code, item-code and particulars boxes and the line
-    // buttons (frmManualOREntryLines.cpp) are the payment screen's, under
-    // this screen's rules; the revenue settings they keep are the payment
-    // screen's too, here under this screen's names.
+    // buttons are the payment screen's line entry, under this screen's rules
+    // (given in the constructor); the revenue settings it keeps are here
+    // under this screen's names.
 public:
     QString& LineAccountCode = RevenueAccountCode;
     QString& LineWithItems = RevenueWithItems;
     bool& TaxAlreadyWithheld = FeeWithTax;
-    lookups::clsRevenue& RevenueLookup() { return RevenueSearch(); }
-
-protected:
-    PaymentCodeRules paymentCodeRules() const override { return ManualCodes; }
-    // A new line's transaction code waits for its slip; the slip box is
-    // emptied under every code.
-    LineClearing lineClearing() const override { return {.codesOpen = false, .slipBoxAlwaysEmptied = true}; }
-
-    // A company payment's code: "HB" a hospital-bill line, "MD" a doctor's
-    // fee of the patient.
-    bool validateTransCodeBox() override;
+    lookups::clsRevenue& RevenueLookup() { return m_lines.RevenueSearch(); }
 
 private:
     void bindLineCodes();

@@ -48,7 +48,7 @@ bool frmManualOREntry::fieldKey(QObject* watched, const QKeyEvent* key)
 
 void frmManualOREntry::fieldFocusIn(QObject* watched)
 {
-    lineCodeFocusIn(watched);
+    m_lines.lineCodeFocusIn(watched);
     slipOrPayorFocusIn(watched);
     if (m_tender.IsCashAmount(watched)) proposeCashAmount();
     else if (m_tender.IsCashTendered(watched)) proposeCashTendered();

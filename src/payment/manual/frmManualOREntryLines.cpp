@@ -1,7 +1,8 @@
 // The typed line of a manual receipt: its transaction code, item code and
 // particulars, and the buttons that move between lines and remove them.  The
-// handlers are the payment screen's; what is this screen's own is the company
-// payment's transaction code and the rules given as data in the header.
+// handlers are the payment screen's line entry; what is this screen's own is
+// the company payment's transaction code and the rules given as data in the
+// constructor.
 #include "frmManualOREntry.h"
 
 #include "payment/entry/PaymentGrids.h"
@@ -24,20 +25,14 @@ void frmManualOREntry::bindLineCodes()
 {
     // Nothing describes the line's revenue until a code is typed.
     LineAccountCode.clear();
-    connectLineButtons();
-}
-
-bool frmManualOREntry::validateTransCodeBox()
-{
-    if (paymentCode().startsWith("CO")) return validateCompanyTransCode();
-    return PaymentScreen::validateTransCodeBox();
+    attachLineEntry();
 }
 
 bool frmManualOREntry::validateCompanyTransCode()
 {
     const QString typed = txtTransCode->text().trimmed();
     if (typed == "HB") {
-        enterHospitalBillCode();
+        m_lines.enterHospitalBillCode();
         // The cashier types the bill's amount next.
         QTimer::singleShot(0, txtGrossAmount, [this] { txtGrossAmount->setFocus(); });
         return true;
@@ -95,7 +90,7 @@ bool frmManualOREntry::enterCompanyFee()
     txtItemCode->setEnabled(false);
     txtGrossAmount->setEnabled(true);
     txtParticulars->setEnabled(true);
-    validateParticulars();
+    m_lines.validateParticulars();
     return true;
 }
 

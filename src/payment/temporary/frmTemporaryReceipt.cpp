@@ -20,11 +20,14 @@ frmTemporaryReceipt::frmTemporaryReceipt(QWidget* parent)
                     // its look-up is over, found or not.
                     {.billAfterEveryIDLookup = true},
                     // Every "C" code tries the payor's text as a slip.
-                    {.slipTriedUnder = {"C"}}, parent)
+                    {.slipTriedUnder = {"C"}},
+                    // A new line's transaction code waits for its slip; the
+                    // slip box is emptied under every code.
+                    {.codes = TemporaryCodes, .codesOpen = false, .slipBoxAlwaysEmptied = true}, parent)
 {
     buildEntryScreen("PR Number", false, nullptr);
     bindMoneyBoxes();
-    connectLineButtons();
+    attachLineEntry();
     bindSlipAndPayor();
     bindSave();
     // The form sees every key before its fields (the payment-code letters)
@@ -67,7 +70,7 @@ bool frmTemporaryReceipt::validatesWhenLeft(QObject* watched) const
 // text that is no number counts 0).
 bool frmTemporaryReceipt::validateField(QWidget* field, bool& accepted)
 {
-    if (validateLineCode(field, accepted) || validateSlipOrPayor(field, accepted)) return true;
+    if (m_lines.validateLineCode(field, accepted) || validateSlipOrPayor(field, accepted)) return true;
     if (!m_tender.IsCashAmount(field)) return validateAmountField(field, accepted);
     m_tender.ComputeTotalPayment();
     accepted = true;
@@ -78,7 +81,7 @@ bool frmTemporaryReceipt::validateField(QWidget* field, bool& accepted)
 // amount; each is entered with its whole text selected.
 void frmTemporaryReceipt::fieldFocusIn(QObject* watched)
 {
-    lineCodeFocusIn(watched);
+    m_lines.lineCodeFocusIn(watched);
     slipOrPayorFocusIn(watched);
     if (m_tender.IsCashAmount(watched)) {
         m_tender.ProposeChargesAsCash(txtTotalAmount->text());

@@ -26,11 +26,7 @@ public:
 protected:
     const std::vector<GridColumn>& slipColumns() const override { return SlipColumns(); }
     QString paymentCodeHint() const override { return PaymentCodeHint; }
-    PaymentCodeRules paymentCodeRules() const override { return TemporaryCodes; }
     AmountRules amountRules() const override;
-    // A new line's transaction code waits for its slip; the slip box is
-    // emptied under every code.
-    LineClearing lineClearing() const override { return {.codesOpen = false, .slipBoxAlwaysEmptied = true}; }
 
     QString paymentCodeOf(const QString& entry) const override { return PaymentCodeOfEntry(entry); }
     std::vector<FieldState> fieldStatesFor(const QString& code) const override { return FieldStatesFor(code); }

@@ -27,7 +27,7 @@ namespace {
 
 const QString Manual = "Charge Slip not found on computer records. Is this a manual charge slip?";
 
-class LineEntry : public cashtest::CashScreenFixture
+class CashLineEntry : public cashtest::CashScreenFixture
 {
 protected:
     void beforeLoad(session::WorkingValues& w) override
@@ -56,7 +56,7 @@ protected:
 
 } // namespace
 
-TEST_F(LineEntry, ThreeLinesWithADiscountEditedRemovedAndPaidByCashAndCheck)
+TEST_F(CashLineEntry, ThreeLinesWithADiscountEditedRemovedAndPaidByCashAndCheck)
 {
     manualLine("MS100", "LB", "LB001");
     EXPECT_EQ(boxes.texts().last(), Manual);
@@ -158,7 +158,7 @@ TEST_F(LineEntry, ThreeLinesWithADiscountEditedRemovedAndPaidByCashAndCheck)
     EXPECT_EQ(frmChange::Instance().curChange(), db::Currency());
 }
 
-TEST_F(LineEntry, EachRefusedEntryShowsItsMessageAndKeepsTheFocus)
+TEST_F(CashLineEntry, EachRefusedEntryShowsItsMessageAndKeepsTheFocus)
 {
     manualLine("MS100", "LB", "");
     box("txtWTax")->setEnabled(true);
@@ -215,7 +215,7 @@ TEST_F(LineEntry, EachRefusedEntryShowsItsMessageAndKeepsTheFocus)
     }
 }
 
-TEST_F(LineEntry, ADoctorLineTakesNoStaleRateAndGetsItsWithholding)
+TEST_F(CashLineEntry, ADoctorLineTakesNoStaleRateAndGetsItsWithholding)
 {
     manualLine("MS100", "LB", "LB001");
     ASSERT_EQ(box("txtGrossAmount")->text(), "250");
@@ -243,7 +243,7 @@ TEST_F(LineEntry, ADoctorLineTakesNoStaleRateAndGetsItsWithholding)
     EXPECT_TRUE(box("txtItemCode")->hasFocus());
 }
 
-TEST_F(LineEntry, WalkInItemsCarryTheirDiscountsInTheItemGrid)
+TEST_F(CashLineEntry, WalkInItemsCarryTheirDiscountsInTheItemGrid)
 {
     ModalDriver driver;
     driver.on("frmSearch", [](QWidget& w) {
@@ -294,7 +294,7 @@ TEST_F(LineEntry, WalkInItemsCarryTheirDiscountsInTheItemGrid)
     EXPECT_EQ(box("txtCashAmount")->text(), "655.00");
 }
 
-TEST_F(LineEntry, TheClassListDecidesTheDiscountOfALoadedSlip)
+TEST_F(CashLineEntry, TheClassListDecidesTheDiscountOfALoadedSlip)
 {
     boxes.answerNext(ui::Answer::No);  // keep the payor
     typeAndLeave("txtChargeSlip", "AS000201");
@@ -358,7 +358,7 @@ TEST_F(LineEntry, TheClassListDecidesTheDiscountOfALoadedSlip)
     EXPECT_EQ(boxes.texts().filter("could not").size(), 0);
 }
 
-TEST_F(LineEntry, RemovingAnItemTakesItOffItsLineAndTheOnlyItemEmptiesItsRow)
+TEST_F(CashLineEntry, RemovingAnItemTakesItOffItsLineAndTheOnlyItemEmptiesItsRow)
 {
     boxes.answerNext(ui::Answer::No);
     typeAndLeave("txtChargeSlip", "AS000201");
@@ -401,7 +401,7 @@ TEST_F(LineEntry, RemovingAnItemTakesItOffItsLineAndTheOnlyItemEmptiesItsRow)
     EXPECT_FALSE(screen->HoldsPayment());  // the payor is still CASH
 }
 
-TEST_F(LineEntry, APercentGivenByACallerIsCheckedAndApplied)
+TEST_F(CashLineEntry, APercentGivenByACallerIsCheckedAndApplied)
 {
     manualLine("MS100", "LB", "LB001");  // 250
     const struct
