@@ -15,7 +15,9 @@ namespace payment::manual {
 
 frmManualOREntry::frmManualOREntry(QWidget* parent)
     : PaymentScreen("frmManualOREntry", "Manual OR Data Entry", {.series = [] { return ManualSeries(); }}, {}, {},
-                    parent)
+                    // "." numbers a manual slip after its row; the item code
+                    // closes with the other line boxes.
+                    {.dotNumbersManualSlip = true, .itemCodeClosesWithLines = true}, parent)
 {
     QGroupBox* temporary = buildTemporaryReceipts();
     txtSearch->setMinimumWidth(90);

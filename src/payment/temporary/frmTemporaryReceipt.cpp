@@ -18,7 +18,18 @@ frmTemporaryReceipt::frmTemporaryReceipt(QWidget* parent)
                     {.nullCreditLimitEmpty = true},
                     // The bill of whatever the ID box holds is shown once
                     // its look-up is over, found or not.
-                    {.billAfterEveryIDLookup = true}, parent)
+                    {.billAfterEveryIDLookup = true},
+                    // Only the bill codes have a slip-box hint; under the
+                    // others the status bar keeps what it shows.  A slip
+                    // brings no pharmacy discount.
+                    {.loader = {.zelChargeSlipRate = false,
+                                .zelPackageAmount = false,
+                                .assessmentExtras = false,
+                                .pharmacyValues = false},
+                     .hints = {{"I", "HB = HOSPITAL BILL | MD = DOCTORS PAYMENT"},
+                               {"O", "HB = HOSPITAL BILL | MD = DOCTORS PAYMENT"}},
+                     .othersClearStatus = false},
+                    parent)
 {
     buildEntryScreen("PR Number", false, nullptr);
     bindMoneyBoxes();
@@ -100,13 +111,6 @@ bool frmTemporaryReceipt::fieldKey(QObject* watched, const QKeyEvent* key)
 bool frmTemporaryReceipt::payorBoxTriesSlip()
 {
     return cboPaymentCode->currentText().startsWith('C');
-}
-
-LoaderRules frmTemporaryReceipt::loaderRules() const
-{
-    LoaderRules rules = PaymentScreen::loaderRules();
-    rules.pharmacyValues = false;
-    return rules;
 }
 
 } // namespace payment::temporary

@@ -93,7 +93,7 @@ TEST_F(SlipEntry, AnAvailableAssessmentLoadsItsItemsAndItsLine)
     EXPECT_FALSE(box("txtItemCode")->isEnabled());
     EXPECT_FALSE(box("txtGrossAmount")->isEnabled());
     EXPECT_EQ(box("txtGrossAmount")->text(), "280.00");
-    EXPECT_EQ(screen->Slip().SlipManuGross, db::Currency::fromInt(280));
+    EXPECT_EQ(screen->SlipEntry().Loaded().SlipManuGross, db::Currency::fromInt(280));
 }
 
 TEST_F(SlipEntry, APharmacyAssessmentTakesTheDiscountsStoredWithItsItems)
@@ -212,8 +212,8 @@ TEST_F(SlipEntry, AChargeSlipAfterAnAssessmentCarriesNoAssessmentValues)
                     int(SlipCol::DiscCode), int(SlipCol::MSS)})
         EXPECT_EQ(slip(2, col), "") << col;
     EXPECT_EQ(slip(2, SlipCol::CreditTrans), "N");
-    EXPECT_EQ(screen->Slip().SlipAssessUserID, "");
-    EXPECT_EQ(screen->Slip().SlipManuGross, db::Currency());
+    EXPECT_EQ(screen->SlipEntry().Loaded().SlipAssessUserID, "");
+    EXPECT_EQ(screen->SlipEntry().Loaded().SlipManuGross, db::Currency());
     QStringList refs;
     for (int r = 1; r < screen->Items().Rows(); ++r) refs << item(r, ItemCol::SlipRef);
     EXPECT_EQ(refs, QStringList({"AS000201", "AS000201", "CS000301", "CS000301"}));
@@ -307,4 +307,41 @@ TEST_F(SlipEntry, AWalkInPayorByHospitalNumberIsLockedAsCash)
     EXPECT_EQ(screen->Items().RowTexts(1).mid(0, 5), QStringList({"*", "LB", "CASH", "", "2"}));
     EXPECT_EQ(item(1, ItemCol::RefNo), "CASH");
     EXPECT_EQ(item(1, ItemCol::HospNum), "H000103");
+}
+
+// Once the lines are entered, Enter in the empty slip box closes the line
+// boxes and hands over to the tender: KRA's cashier starts at the drawee
+// bank when she can type there, every other at the cash amount.
+TEST_F(SlipEntry, AnEmptySlipBoxAfterTheLinesHandsOverToTheTender)
+{
+    struct Case
+    {
+        const char* client;
+        bool draweeOpen;
+        const char* focused;
+    };
+    for (const Case& c : {Case{"", true, "txtCashAmount"}, Case{"KRA", true, "txtDraweeBank"},
+                          Case{"KRA", false, "txtCashAmount"}}) {
+        SCOPED_TRACE(c.client);
+        session::Working().ClientName = c.client;
+        screen->ResetEntry();
+        settle();
+        boxes.answerNext(ui::Answer::Yes);
+        slipBox("AS000201");
+        ASSERT_EQ(slip(1, SlipCol::Reference), "AS000201");
+        click("cmdNext");
+        ASSERT_EQ(screen->CurrentLine(), 2);
+        box("txtDraweeBank")->setEnabled(c.draweeOpen);
+
+        QLineEdit* slipBoxField = box("txtChargeSlip");
+        slipBoxField->setFocus();
+        settle();
+        QTest::keyClick(slipBoxField, Qt::Key_Return);
+        settle();
+        for (const char* closed : {"txtGrossAmount", "txtTotalDiscount", "txtTransCode", "txtPercent"})
+            EXPECT_FALSE(box(closed)->isEnabled()) << closed;
+        EXPECT_TRUE(box("txtCashAmount")->isEnabled());
+        QWidget* focus = QApplication::focusWidget();
+        EXPECT_EQ(focus ? focus->objectName() : QString(), c.focused);
+    }
 }
