@@ -310,18 +310,21 @@ TEST_F(SlipEntry, AWalkInPayorByHospitalNumberIsLockedAsCash)
 }
 
 // Once the lines are entered, Enter in the empty slip box closes the line
-// boxes and hands over to the tender: KRA's cashier starts at the drawee
-// bank when she can type there, every other at the cash amount.
-TEST_F(SlipEntry, AnEmptySlipBoxAfterTheLinesHandsOverToTheTender)
+// boxes and hands over to the cash amount; ZEL's cashier keeps the
+// pharmacy discount list open and the particulars closed with the rest.
+TEST_F(SlipEntry, AnEmptySlipBoxAfterTheLinesClosesThemForTheTender)
 {
     struct Case
     {
         const char* client;
-        bool draweeOpen;
-        const char* focused;
+        std::vector<const char*> closed;
+        bool discountListOpen;
     };
-    for (const Case& c : {Case{"", true, "txtCashAmount"}, Case{"KRA", true, "txtDraweeBank"},
-                          Case{"KRA", false, "txtCashAmount"}}) {
+    const std::vector<Case> cases = {
+        {"", {"txtGrossAmount", "txtTotalDiscount", "txtTransCode", "txtItemCode", "txtPercent"}, false},
+        {"ZEL", {"txtGrossAmount", "txtTotalDiscount", "txtTransCode", "txtPercent"}, true},
+    };
+    for (const Case& c : cases) {
         SCOPED_TRACE(c.client);
         session::Working().ClientName = c.client;
         screen->ResetEntry();
@@ -331,17 +334,17 @@ TEST_F(SlipEntry, AnEmptySlipBoxAfterTheLinesHandsOverToTheTender)
         ASSERT_EQ(slip(1, SlipCol::Reference), "AS000201");
         click("cmdNext");
         ASSERT_EQ(screen->CurrentLine(), 2);
-        box("txtDraweeBank")->setEnabled(c.draweeOpen);
 
         QLineEdit* slipBoxField = box("txtChargeSlip");
         slipBoxField->setFocus();
         settle();
         QTest::keyClick(slipBoxField, Qt::Key_Return);
         settle();
-        for (const char* closed : {"txtGrossAmount", "txtTotalDiscount", "txtTransCode", "txtPercent"})
-            EXPECT_FALSE(box(closed)->isEnabled()) << closed;
+        for (const char* closed : c.closed) EXPECT_FALSE(box(closed)->isEnabled()) << closed;
+        EXPECT_FALSE(screen->findChild<QComboBox*>("cboClass")->isEnabled());
+        EXPECT_EQ(screen->findChild<QComboBox*>("cboDiscount")->isEnabled(), c.discountListOpen);
+        EXPECT_EQ(screen->findChild<QPlainTextEdit*>("txtParticulars")->isEnabled(), !c.discountListOpen);
         EXPECT_TRUE(box("txtCashAmount")->isEnabled());
-        QWidget* focus = QApplication::focusWidget();
-        EXPECT_EQ(focus ? focus->objectName() : QString(), c.focused);
+        EXPECT_TRUE(box("txtCashAmount")->hasFocus());
     }
 }
