@@ -348,3 +348,25 @@ TEST_F(SlipEntry, AnEmptySlipBoxAfterTheLinesClosesThemForTheTender)
         EXPECT_TRUE(box("txtCashAmount")->hasFocus());
     }
 }
+
+// ZEL's cashier takes a package at its package amount; its line has no
+// discount to type, so the class, percent and discount boxes close.
+TEST_F(SlipEntry, AZelPackageIsPaidAtItsPackageAmountWithoutADiscountToType)
+{
+    for (const char* row : {
+             "('PK1', 'SANTOS, ANA', 'LB', 'LB001', 1, 300, 'PKG', 1000, 0.1)",
+             "('PK1', 'SANTOS, ANA', 'LB', 'LB002', 1, 3000, 'PKG', 1000, 0.1)",
+         })
+        server.exec(QString("INSERT INTO billing..tbCashAssessment (RefNum, PayorName, RevenueID, ItemID, Quantity, "
+                            "Amount, PackageCode, PackageAmount, SeniorRate) VALUES ")
+                    + row);
+    session::Working().ClientName = "ZEL";
+    boxes.answerNext(ui::Answer::Yes);
+    slipBox("PK1");
+    ASSERT_EQ(slip(1, SlipCol::Reference), "PK1");
+    EXPECT_EQ(slip(1, SlipCol::PackageCode), "PKG");
+    EXPECT_EQ(box("txtGrossAmount")->text(), "1,000.00");
+    EXPECT_FALSE(screen->findChild<QComboBox*>("cboClass")->isEnabled());
+    EXPECT_FALSE(box("txtPercent")->isEnabled());
+    EXPECT_FALSE(box("txtTotalDiscount")->isEnabled());
+}
