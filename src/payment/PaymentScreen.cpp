@@ -40,10 +40,12 @@ namespace payment {
 
 PaymentScreen::PaymentScreen(const char* name, const QString& caption, ReceiptNumberBox::Rules number,
                              PayorDetails::Rules details, PayorFound::Rules payor, PayorLookup::Rules lookups,
-                             LineEntry::Rules lines, QWidget* parent)
+                             SlipBox::Rules slip, LineEntry::Rules lines, QWidget* parent)
     : QWidget(parent), m_number(std::move(number)), m_details(std::move(details)), m_payor(payor),
       m_payorLookup(std::move(lookups), m_details, m_payor), m_temporaryReceipts(m_trList, caption),
-      m_lines(std::move(lines), lineScreen())
+      m_lines(std::move(lines), lineScreen()),
+      m_slipBox(std::move(slip), m_slips, m_items, m_payor, m_lineBoxes, m_currentLine, m_isCashItemMode,
+                m_lines.FeeWithTax)
 {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(caption);
@@ -432,7 +434,7 @@ void PaymentScreen::bindLineBoxes()
     // A loaded line keeps the slip it was loaded from: the box's text is only
     // what the cashier is typing until the box's check loads it or refuses it.
     m_lineBoxes.Bind(txtChargeSlip, this, [this] {
-        if (LoadedSlipOf(m_currentLine).isEmpty()) m_lineBoxes.Write(SlipCol::Reference, txtChargeSlip->text());
+        if (m_slipBox.LoadedSlipOf(m_currentLine).isEmpty()) m_lineBoxes.Write(SlipCol::Reference, txtChargeSlip->text());
     });
     column(txtTransCode, SlipCol::Code);
     column(txtNetAmount, SlipCol::Net);

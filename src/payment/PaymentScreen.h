@@ -18,6 +18,7 @@
 #include "PayorFound.h"
 #include "PayorLookup.h"
 #include "ReceiptNumberBox.h"
+#include "SlipBox.h"
 #include "TenderBoxes.h"
 #include "SlipLoader.h"
 #include "TemporaryReceipts.h"
@@ -152,9 +153,8 @@ public:
     }
 
     // ---------------------------------------------------------------- payor and slips
-    // The payor block and the slip box as both screens take them
-    // (PayorLookup, SlipEntry.cpp); each screen's rules and hooks say where
-    // it differs.
+    // The payor block (PayorLookup) and the slip box (SlipBox) as the
+    // screens take them; each screen's rules say where it differs.
 
     // The payor's other details the look-ups found, kept for the save.
     PayorDetails& Details() { return m_details; }
@@ -167,40 +167,15 @@ public:
     // The look-ups of the payor behind the ID, account and payor boxes.
     PayorLookup& PayorLookups() { return m_payorLookup; }
 
-    // What the slip box does with its text, by the payment code; true lets
-    // the focus leave it.
-    bool EnterChargeSlip();
-    // `source` non-empty: the payor box tries its text as a slip.
-    bool CheckSlipStatus(const QString& slip, const QString& source);
-    // False only when the cashier cancels the payee question.
-    bool PostSlipToGrid();
-    bool ConfirmManualSlip();
-    // The screen's slip loaders.  By default a slip loads by the shared
-    // rules, but a ZEL charge slip keeps the 20% senior rule, a ZEL package
-    // is paid at its items' sum and no checker, card or manual amounts come
-    // with an assessment.  A charge slip refused by its status (told to the
-    // cashier) or that could not be read (reported) is Refused; one not on
-    // file has NoItems.  An assessment without items or that could not be
-    // read is false.
-    virtual bool LoadAssessment(const QString& slip);
-    virtual SlipLoad LoadChargeSlip(const QString& slip);
-    // The slip line `line` was loaded from (its mark "*" and reference, which
-    // the slip box no longer writes once the slip is loaded); empty for a
-    // typed or manual line, or no line.
-    QString LoadedSlipOf(int line) const;
-    // A loaded line that no longer pays its slip (the cashier enters it as a
-    // manual slip): its items and every cell go, and on the current
-    // line the boxes that showed them are emptied, so that the cashier types
-    // the line.  False when the line held no loaded slip.
-    bool UnloadLine(int line);
-    // The rules of those default loaders.
-    virtual LoaderRules loaderRules() const
-    {
-        return {.zelChargeSlipRate = false, .zelPackageAmount = false, .assessmentExtras = false};
-    }
-    // The values of the slip loaded last.
-    LoadedSlip& Slip() { return m_slip; }
-    const LoadedSlip& Slip() const { return m_slip; }
+    // The slip box: its text by the payment code, the slips it loads into
+    // the lines and the slip loaded last.
+    SlipBox& SlipEntry() { return m_slipBox; }
+    const SlipBox& SlipEntry() const { return m_slipBox; }
+    // The slip box's check of its text (the payor's F1 runs it) and the
+    // check of a slip number (`source` non-empty: the payor box tries its
+    // text as a slip).
+    bool EnterChargeSlip() { return m_slipBox.EnterChargeSlip(); }
+    bool CheckSlipStatus(const QString& slip, const QString& source) { return m_slipBox.CheckSlipStatus(slip, source); }
 
     // An admission typed into a company payment's slip box ("I" in-patient).
     bool SearchAdmissionForCompany(const QString& patientType)
@@ -209,14 +184,6 @@ public:
     }
 
 protected:
-    // F1 in the slip box: the pending assessments.
-    void slipF1();
-    void slipFocusIn();
-    // Where the focus goes once the slip box accepted what it holds.
-    void slipLostFocus();
-    void cmdChargeSlip_Click();
-    // The slip box under the bill, company and lump-sum codes.
-    bool enterOtherSlip();
     QString hospitalBill(const QString& idNum, const QString& account) const
     {
         return PayorLookup::HospitalBill(idNum, account);
@@ -230,25 +197,10 @@ protected:
     void focusAfterCheck(QWidget* field);
     QWidget* takeFocusAfterCheck();
 
-    // The slip line's columns of the screen's own beyond the shared ones.
-    virtual void postSlipExtras(int /*line*/) {}
-    // The field an empty slip box hands the focus to, when enabled.
-    virtual QWidget* fieldAfterEmptySlipBox() const;
-    // An empty slip box below the lines: the entry of lines is over; by
-    // default the line's amount, discount and code boxes close and the cash
-    // amount takes the focus.
-    virtual void linesDone();
-    // A slip-box text of a cash code that the screen takes itself, before
-    // any slip check: its answer, or nothing.
-    virtual std::optional<bool> ownSlipText(const QString& /*slip*/) { return std::nullopt; }
-    // The "MD" line's doctor's fee; by default one fee picked from the
-    // patient's list and read by mode '2', with the question whether its
-    // tax is already withheld.
-    virtual FeeOutcome takeFee();
-    // The status-bar hint of the slip box for the payment type code; nothing
-    // leaves the status bar as it is.
-    virtual std::optional<QString> slipBoxHint(const QString& code) const;
 
+    // The slip box given the boxes it fills and the screen's work it needs,
+    // its "..." button connected.
+    void bindSlipBox();
     // The slip and payor boxes wired as the manual and temporary screens
     // have them (SlipPayorEvents.cpp): the boxes that check what they hold
     // when left, their checks (false when `field` is none of them;
@@ -264,12 +216,10 @@ protected:
     // the company's class gives its transaction code.
     void accountCodeChanged();
 
-    LoadedSlip m_slip;
-
 protected:
     PaymentScreen(const char* name, const QString& caption, ReceiptNumberBox::Rules number,
                   PayorDetails::Rules details, PayorFound::Rules payor, PayorLookup::Rules lookups,
-                  LineEntry::Rules lines, QWidget* parent);
+                  SlipBox::Rules slip, LineEntry::Rules lines, QWidget* parent);
 
     virtual const std::vector<GridColumn>& slipColumns() const = 0;
     // The status-bar hint of the payment-code list.
@@ -508,6 +458,8 @@ protected:
     LineBoxBinding m_lineBoxes{m_slips, [this] { return slipRowOfLine(); }};
     // The line entry over the grids, the current line and the binding above.
     LineEntry m_lines;
+    // The slip box and the slip loaded last.
+    SlipBox m_slipBox;
 
 
     // Payor block.
@@ -572,9 +524,6 @@ protected:
     QLabel* sbarPanel1 = nullptr;
 
 private:
-    // The slip box of a cash code: a slip on no other line, checked unless
-    // the payor box loaded it already.
-    bool enterCashSlip(const QString& slip);
     std::unique_ptr<lookups::clsAssess> m_assessSearch;
     QWidget* m_focusAfterCheck = nullptr;
     // What the line entry asks of the screen.

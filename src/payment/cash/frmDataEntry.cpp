@@ -94,6 +94,7 @@ frmDataEntry::frmDataEntry(QWidget* parent)
                      .companyShortcut = [this] { return companyShortcut(); },
                      .afterOwnAccountBill = [this] { afterOwnAccountBill(); },
                      .paymentForName = [this] { return PaymentForName; }},
+                    slipRules(*this),
                     // The overall discount is the screen's own line box; a
                     // walk-in payor's item goes into the item grid.
                     {.clearOwnBoxes = [this](bool forEdit) { clearOwnLineBoxes(forEdit); },
@@ -104,7 +105,7 @@ frmDataEntry::frmDataEntry(QWidget* parent)
     InitTable();
     InitTRGrid(m_trList);
     connect(txtChargeSlip, &QLineEdit::textChanged, this, &frmDataEntry::slipTextChanged);
-    connect(cmdChargeSlip, &QPushButton::clicked, this, &frmDataEntry::cmdChargeSlip_Click);
+    bindSlipBox();
     bindLineEntry();
     // The form sees every key before its fields (function keys, the
     // payment-code letters) and checks the fields that validate when left.
@@ -471,9 +472,9 @@ void frmDataEntry::cmdSave_Click()
             e.vatChosen = f.optVat->isChecked();
             e.nonVatChosen = f.optNonVat->isChecked();
             e.cashItemMode = f.m_isCashItemMode;
-            e.SlipDescription = f.m_slip.SlipDescription;
-            e.SlipManuGross = f.m_slip.SlipManuGross;
-            e.SlipManuDiscount = f.m_slip.SlipManuDiscount;
+            e.SlipDescription = f.m_slipBox.Loaded().SlipDescription;
+            e.SlipManuGross = f.m_slipBox.Loaded().SlipManuGross;
+            e.SlipManuDiscount = f.m_slipBox.Loaded().SlipManuDiscount;
             e.depositTypeCode = f.DepositTypeCode;
             return e;
         }
@@ -596,7 +597,7 @@ void frmDataEntry::fieldPassed(QWidget* field, bool beforeUse)
 {
     QWidget* after = takeFocusAfterCheck();
     if (beforeUse) return;
-    if (field == txtChargeSlip) slipLostFocus();
+    if (field == txtChargeSlip) m_slipBox.Left();
     else lineFieldLeft(field);
     focusAfterLeaving(after);
 }
@@ -622,7 +623,7 @@ bool frmDataEntry::eventFilter(QObject* watched, QEvent* event)
             QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
         }
         if (watched == txtAccountNum) accountNumFocusIn();
-        if (watched == txtChargeSlip) slipFocusIn();
+        if (watched == txtChargeSlip) m_slipBox.FocusIn();
         lineFieldFocusIn(watched);
     }
     if (event->type() == QEvent::FocusOut && watched == txtIDNum && session::Working().PaymentTypeCode == "CA")
@@ -641,7 +642,7 @@ bool frmDataEntry::keyPress(QObject* watched, QKeyEvent* key)
     }
     if (watched == txtChargeSlip) {
         if (key->key() == Qt::Key_F1) {
-            slipF1();
+            m_slipBox.F1();
             SelectSeriesBySlip(txtChargeSlip->text());
             return true;
         }
@@ -806,7 +807,7 @@ void frmDataEntry::slipTextChanged(const QString& text)
         if (m_slips.TextMatrix(1, SlipCol::Mark) == "*") return;
         m_items.SetTextMatrix(m_currentLine, ItemCol::SlipRef, text);
         if (m_currentLine == 1) m_slips.SetTextMatrix(1, SlipCol::Reference, text);
-    } else if (m_currentLine <= m_slips.Rows() - 1 && LoadedSlipOf(m_currentLine).isEmpty()) {
+    } else if (m_currentLine <= m_slips.Rows() - 1 && m_slipBox.LoadedSlipOf(m_currentLine).isEmpty()) {
         m_slips.SetTextMatrix(m_currentLine, SlipCol::Reference, text);
     }
 }
@@ -828,12 +829,18 @@ bool frmDataEntry::slipKeyRefused(const QKeyEvent* key) const
 bool frmDataEntry::validateChargeSlip()
 {
     if (session::Working().SeparateVATOR) SelectSeriesBySlip(txtChargeSlip->text());
-    return EnterChargeSlip();
+    return m_slipBox.EnterChargeSlip();
 }
 
-QWidget* frmDataEntry::fieldAfterEmptySlipBox() const
+SlipBox::Rules frmDataEntry::slipRules(frmDataEntry& screen)
 {
-    return session::Working().ClientName == "KRA" ? m_tender.DraweeBank() : m_tender.CashAmount();
+    return {.loader = {},
+            .packageClosesDiscount = true,
+            .assessmentColumns = true,
+            .draweeAfterEmptyBoxFor = "KRA",
+            .linesDone = [&screen] { screen.linesDone(); },
+            .takeFee = [&screen] { return screen.takeFees(); },
+            .slipPosted = [&screen] { screen.lblIDNum->setText("Admission No."); }};
 }
 
 void frmDataEntry::linesDone()
@@ -847,40 +854,6 @@ void frmDataEntry::linesDone()
         return;
     }
     CloseLineEntry();
-}
-
-void frmDataEntry::showSlipMessage(const SlipMessage& message)
-{
-    ui::MsgBox(message.text, ui::Buttons::OKOnly, message.icon);
-}
-
-SlipLoad frmDataEntry::LoadChargeSlip(const QString& slip)
-{
-    SlipLoader loader(*session::Working().DBConnection, m_items, m_slip, session::Working().ClientName);
-    const bool loaded = loader.LoadChargeSlip(slip, LoadedSlipOf(m_currentLine),
-                                              [this](const SlipMessage& m) { showSlipMessage(m); });
-    return ChargeSlipOutcome(loaded, loader);
-}
-
-bool frmDataEntry::LoadAssessment(const QString& slip)
-{
-    SlipLoader loader(*session::Working().DBConnection, m_items, m_slip, session::Working().ClientName);
-    const bool loaded = loader.LoadAssessment(slip, LoadedSlipOf(m_currentLine));
-    if (loader.PackageLoaded())
-        for (QWidget* w : std::initializer_list<QWidget*>{cboClass, txtPercent, txtTotalDiscount}) w->setEnabled(false);
-    return loaded;
-}
-
-// The cash screen's slip line also carries the assessment's checker and card.
-void frmDataEntry::postSlipExtras(int line)
-{
-    auto set = [&](int col, const QString& value) { m_slips.SetTextMatrix(line, col, value); };
-    set(SlipCol::Checker, m_slip.SlipCheckerID);
-    set(SlipCol::CardNum, m_slip.SlipCardNum);
-    set(SlipCol::CardType, m_slip.SlipCardTypeID);
-    SetTyped(m_slips, line, SlipCol::CardDiscPercent, m_slip.SlipCardDiscPercent);
-    SetMoney(m_slips, line, SlipCol::CardPrice, m_slip.SlipCardPrice, Shown::Plain);
-    lblIDNum->setText("Admission No.");
 }
 
 } // namespace payment::cash

@@ -111,11 +111,6 @@ protected:
     QString paymentCodeHint() const override;
     void afterReset() override;
 
-    // Where the slip box differs from the manual screen's.
-    void postSlipExtras(int line) override;
-    QWidget* fieldAfterEmptySlipBox() const override;
-    void linesDone() override;
-    FeeOutcome takeFee() override;
 
 private:
     // What both fee selections write for one accepted fee: its grid cells and
@@ -168,9 +163,14 @@ private:
     void slipTextChanged(const QString& text);
     bool slipKeyRefused(const QKeyEvent* key) const;
     bool validateChargeSlip();
-    SlipLoad LoadChargeSlip(const QString& slip) override;
-    bool LoadAssessment(const QString& slip) override;
-    void showSlipMessage(const SlipMessage& message);
+    // Where the slip box differs from the other screens' (given as its
+    // rules): the loaders' full rules, a loaded slip's checker and card on
+    // its line, KRA's cashier going on to the drawee bank; the lines closed
+    // (ZEL leaves its pharmacy discount open), and the "MD" line's fees
+    // taken from the fee dialog.
+    static SlipBox::Rules slipRules(frmDataEntry& screen);
+    void linesDone();
+    FeeOutcome takeFees();
 
     // Line entry (frmDataEntryLines.cpp).  The line boxes copy their text
     // into the current line through one binding; muting m_lineBoxes stops it

@@ -117,7 +117,7 @@ bool frmDataEntry::SelectDoctorFeesByCode(const QString& slipText, const QString
 }
 
 // The patient's fees in the fee dialog, each accepted one a line of its own.
-FeeOutcome frmDataEntry::takeFee()
+FeeOutcome frmDataEntry::takeFees()
 {
     const QString query = ProfessionalFeeQuery(txtIDNum->text().trimmed(), txtAccountNum->text().trimmed());
     int fees = 0;

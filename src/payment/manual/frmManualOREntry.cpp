@@ -17,6 +17,9 @@ frmManualOREntry::frmManualOREntry(QWidget* parent)
     : PaymentScreen("frmManualOREntry", "Manual OR Data Entry", {.series = [] { return ManualSeries(); }}, {}, {},
                     // Only "CA" tries the payor's text as a slip.
                     {.slipTriedUnder = {"CA"}},
+                    // "." numbers a manual slip after its row; the item code
+                    // closes with the other line boxes.
+                    {.dotNumbersManualSlip = true, .itemCodeClosesWithLines = true},
                     // A new line's transaction code waits for its slip; the
                     // slip box is emptied under every code.  A company
                     // payment's code is the screen's own: "HB" a

@@ -27,18 +27,13 @@ public:
     bool Load();
 
     // The header values of the slip loaded last.
-    const LoadedSlip& LoadedValues() const { return m_slip; }
+    const LoadedSlip& LoadedValues() const { return m_slipBox.Loaded(); }
 
     // ---------------------------------------------------------------- slips and payor
-    // The slip box, the slip check and the slip line, and the slip box by
-    // payment code (frmManualOREntrySlips.cpp); the payor's boxes are the
-    // payment screen's look-ups.
+    // The slip box is the payment screen's SlipBox and the payor's boxes its
+    // PayorLookup, each under this screen's rules (given at construction).
 
 protected:
-    // The item code closes with the other line boxes.
-    void linesDone() override;
-    // "." numbers a manual slip after its row.
-    std::optional<bool> ownSlipText(const QString& slip) override;
     // ---------------------------------------------------------------- end of slips and payor
 
 protected:

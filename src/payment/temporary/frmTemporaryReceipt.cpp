@@ -21,6 +21,16 @@ frmTemporaryReceipt::frmTemporaryReceipt(QWidget* parent)
                     {.billAfterEveryIDLookup = true},
                     // Every "C" code tries the payor's text as a slip.
                     {.slipTriedUnder = {"C"}},
+                    // Only the bill codes have a slip-box hint; under the
+                    // others the status bar keeps what it shows.  A slip
+                    // brings no pharmacy discount.
+                    {.loader = {.zelChargeSlipRate = false,
+                                .zelPackageAmount = false,
+                                .assessmentExtras = false,
+                                .pharmacyValues = false},
+                     .hints = {{"I", "HB = HOSPITAL BILL | MD = DOCTORS PAYMENT"},
+                               {"O", "HB = HOSPITAL BILL | MD = DOCTORS PAYMENT"}},
+                     .othersClearStatus = false},
                     // A new line's transaction code waits for its slip; the
                     // slip box is emptied under every code.
                     {.codes = TemporaryCodes, .codesOpen = false, .slipBoxAlwaysEmptied = true}, parent)
@@ -98,13 +108,6 @@ void frmTemporaryReceipt::fieldLeft(QWidget* field)
 bool frmTemporaryReceipt::fieldKey(QObject* watched, const QKeyEvent* key)
 {
     return slipOrPayorKey(watched, key);
-}
-
-LoaderRules frmTemporaryReceipt::loaderRules() const
-{
-    LoaderRules rules = PaymentScreen::loaderRules();
-    rules.pharmacyValues = false;
-    return rules;
 }
 
 } // namespace payment::temporary

@@ -35,24 +35,16 @@ protected:
     bool validatesWhenLeft(QObject* watched) const override;
     bool validateField(QWidget* field, bool& accepted) override;
     void fieldFocusIn(QObject* watched) override;
-    // Only the bill codes have a slip-box hint; under the others the status
-    // bar keeps what it shows.
-    std::optional<QString> slipBoxHint(const QString& code) const override
-    {
-        if (code == "I" || code == "O") return QString("HB = HOSPITAL BILL | MD = DOCTORS PAYMENT");
-        return std::nullopt;
-    }
 
     void fieldLeft(QWidget* field) override;
     bool fieldKey(QObject* watched, const QKeyEvent* key) override;
 
     // The slip box, the payor's look-ups, the line codes and the slip
-    // loaders are the payment screen's; what is this screen's own: under
-    // CASH TRANS the payor's text is tried as a slip (its look-ups' rules),
+    // loaders are the payment screen's; what is this screen's own is given
+    // as their rules: under CASH TRANS the payor's text is tried as a slip,
     // and a slip brings no pharmacy discount.
     // A saved or reset screen shows no change of the payment before.
     bool resetEmptiesChange() const override { return true; }
-    LoaderRules loaderRules() const override;
 
 private:
     // The Save button: the payment saved as a temporary receipt of the PR

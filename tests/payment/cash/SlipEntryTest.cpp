@@ -93,7 +93,7 @@ TEST_F(SlipEntry, AnAvailableAssessmentLoadsItsItemsAndItsLine)
     EXPECT_FALSE(box("txtItemCode")->isEnabled());
     EXPECT_FALSE(box("txtGrossAmount")->isEnabled());
     EXPECT_EQ(box("txtGrossAmount")->text(), "280.00");
-    EXPECT_EQ(screen->Slip().SlipManuGross, db::Currency::fromInt(280));
+    EXPECT_EQ(screen->SlipEntry().Loaded().SlipManuGross, db::Currency::fromInt(280));
 }
 
 TEST_F(SlipEntry, APharmacyAssessmentTakesTheDiscountsStoredWithItsItems)
@@ -212,8 +212,8 @@ TEST_F(SlipEntry, AChargeSlipAfterAnAssessmentCarriesNoAssessmentValues)
                     int(SlipCol::DiscCode), int(SlipCol::MSS)})
         EXPECT_EQ(slip(2, col), "") << col;
     EXPECT_EQ(slip(2, SlipCol::CreditTrans), "N");
-    EXPECT_EQ(screen->Slip().SlipAssessUserID, "");
-    EXPECT_EQ(screen->Slip().SlipManuGross, db::Currency());
+    EXPECT_EQ(screen->SlipEntry().Loaded().SlipAssessUserID, "");
+    EXPECT_EQ(screen->SlipEntry().Loaded().SlipManuGross, db::Currency());
     QStringList refs;
     for (int r = 1; r < screen->Items().Rows(); ++r) refs << item(r, ItemCol::SlipRef);
     EXPECT_EQ(refs, QStringList({"AS000201", "AS000201", "CS000301", "CS000301"}));
@@ -307,4 +307,66 @@ TEST_F(SlipEntry, AWalkInPayorByHospitalNumberIsLockedAsCash)
     EXPECT_EQ(screen->Items().RowTexts(1).mid(0, 5), QStringList({"*", "LB", "CASH", "", "2"}));
     EXPECT_EQ(item(1, ItemCol::RefNo), "CASH");
     EXPECT_EQ(item(1, ItemCol::HospNum), "H000103");
+}
+
+// Once the lines are entered, Enter in the empty slip box closes the line
+// boxes and hands over to the cash amount; ZEL's cashier keeps the
+// pharmacy discount list open and the particulars closed with the rest.
+TEST_F(SlipEntry, AnEmptySlipBoxAfterTheLinesClosesThemForTheTender)
+{
+    struct Case
+    {
+        const char* client;
+        std::vector<const char*> closed;
+        bool discountListOpen;
+    };
+    const std::vector<Case> cases = {
+        {"", {"txtGrossAmount", "txtTotalDiscount", "txtTransCode", "txtItemCode", "txtPercent"}, false},
+        {"ZEL", {"txtGrossAmount", "txtTotalDiscount", "txtTransCode", "txtPercent"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.client);
+        session::Working().ClientName = c.client;
+        screen->ResetEntry();
+        settle();
+        boxes.answerNext(ui::Answer::Yes);
+        slipBox("AS000201");
+        ASSERT_EQ(slip(1, SlipCol::Reference), "AS000201");
+        click("cmdNext");
+        ASSERT_EQ(screen->CurrentLine(), 2);
+
+        QLineEdit* slipBoxField = box("txtChargeSlip");
+        slipBoxField->setFocus();
+        settle();
+        QTest::keyClick(slipBoxField, Qt::Key_Return);
+        settle();
+        for (const char* closed : c.closed) EXPECT_FALSE(box(closed)->isEnabled()) << closed;
+        EXPECT_FALSE(screen->findChild<QComboBox*>("cboClass")->isEnabled());
+        EXPECT_EQ(screen->findChild<QComboBox*>("cboDiscount")->isEnabled(), c.discountListOpen);
+        EXPECT_EQ(screen->findChild<QPlainTextEdit*>("txtParticulars")->isEnabled(), !c.discountListOpen);
+        EXPECT_TRUE(box("txtCashAmount")->isEnabled());
+        EXPECT_TRUE(box("txtCashAmount")->hasFocus());
+    }
+}
+
+// ZEL's cashier takes a package at its package amount; its line has no
+// discount to type, so the class, percent and discount boxes close.
+TEST_F(SlipEntry, AZelPackageIsPaidAtItsPackageAmountWithoutADiscountToType)
+{
+    for (const char* row : {
+             "('PK1', 'SANTOS, ANA', 'LB', 'LB001', 1, 300, 'PKG', 1000, 0.1)",
+             "('PK1', 'SANTOS, ANA', 'LB', 'LB002', 1, 3000, 'PKG', 1000, 0.1)",
+         })
+        server.exec(QString("INSERT INTO billing..tbCashAssessment (RefNum, PayorName, RevenueID, ItemID, Quantity, "
+                            "Amount, PackageCode, PackageAmount, SeniorRate) VALUES ")
+                    + row);
+    session::Working().ClientName = "ZEL";
+    boxes.answerNext(ui::Answer::Yes);
+    slipBox("PK1");
+    ASSERT_EQ(slip(1, SlipCol::Reference), "PK1");
+    EXPECT_EQ(slip(1, SlipCol::PackageCode), "PKG");
+    EXPECT_EQ(box("txtGrossAmount")->text(), "1,000.00");
+    EXPECT_FALSE(screen->findChild<QComboBox*>("cboClass")->isEnabled());
+    EXPECT_FALSE(box("txtPercent")->isEnabled());
+    EXPECT_FALSE(box("txtTotalDiscount")->isEnabled());
 }

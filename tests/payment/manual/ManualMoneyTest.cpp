@@ -314,7 +314,7 @@ TEST_F(ManualMoney, SlipsLoadTheirItemsAndEachLoadStartsAfresh)
         return cells;
     };
 
-    ASSERT_TRUE(screen->LoadAssessment("as000201"));
+    ASSERT_TRUE(screen->SlipEntry().LoadAssessment("as000201"));
     const LoadedSlip& slip = screen->LoadedValues();
     EXPECT_EQ(slip.SlipRef, "AS000201");
     EXPECT_EQ(slip.SlipAmount, db::Currency::fromInt(280));
@@ -332,7 +332,7 @@ TEST_F(ManualMoney, SlipsLoadTheirItemsAndEachLoadStartsAfresh)
     // keeps none of its discount class.
     screen->Slips().SetTextMatrix(1, SlipCol::Mark, "*");
     screen->Slips().SetTextMatrix(1, SlipCol::Reference, "AS000201");
-    ASSERT_EQ(screen->LoadChargeSlip("cs000301"), SlipLoad::Loaded);
+    ASSERT_EQ(screen->SlipEntry().LoadChargeSlip("cs000301"), SlipLoad::Loaded);
     EXPECT_EQ(slip.SlipRef, "CS000301");
     EXPECT_EQ(slip.SlipFromCharge, "Y");
     EXPECT_EQ(slip.SlipAmount, db::Currency::fromInt(370));
@@ -351,13 +351,13 @@ TEST_F(ManualMoney, SlipsLoadTheirItemsAndEachLoadStartsAfresh)
         {"CS000304", "This charge slip is already marked as paid. Please type another slip.", ui::Icon::Information},
     };
     for (const auto& r : refused) {
-        EXPECT_EQ(screen->LoadChargeSlip(r.slip), SlipLoad::Refused);
+        EXPECT_EQ(screen->SlipEntry().LoadChargeSlip(r.slip), SlipLoad::Refused);
         EXPECT_EQ(boxes.last().text, r.text);
         EXPECT_EQ(boxes.last().icon, r.icon);
         EXPECT_EQ(slip.SlipRef, "");
         EXPECT_EQ(slip.SlipAmount, db::Currency());
     }
-    EXPECT_FALSE(screen->LoadAssessment("AS999999"));
+    EXPECT_FALSE(screen->SlipEntry().LoadAssessment("AS999999"));
 
     // Removing a slip's items leaves the grid's last row in place, empty.
     screen->RemoveSlipItems("CS000301");
@@ -366,10 +366,10 @@ TEST_F(ManualMoney, SlipsLoadTheirItemsAndEachLoadStartsAfresh)
     // A slip text with an apostrophe reads safely; a failing read is
     // reported and the screen goes on.
     const size_t before = boxes.shown().size();
-    EXPECT_FALSE(screen->LoadAssessment("AS'1"));
+    EXPECT_FALSE(screen->SlipEntry().LoadAssessment("AS'1"));
     EXPECT_EQ(boxes.shown().size(), before);
     server.exec("DROP TABLE billing..tbCashChargeSlipDetail");
-    EXPECT_EQ(screen->LoadChargeSlip("CS000301"), SlipLoad::Refused);  // reported, not offered by hand
+    EXPECT_EQ(screen->SlipEntry().LoadChargeSlip("CS000301"), SlipLoad::Refused);  // reported, not offered by hand
     ASSERT_EQ(boxes.shown().size(), before + 1);
     EXPECT_TRUE(boxes.last().text.startsWith("The server could not answer:\n"));
 }
@@ -388,7 +388,7 @@ TEST_F(ManualMoney, ZelAssessmentsTakeTheRateAndPackagesTheirItemsSum)
     const TextGrid& items = screen->Items();
 
     testsupport::Recorder rec;
-    ASSERT_TRUE(screen->LoadAssessment("PK1"));
+    ASSERT_TRUE(screen->SlipEntry().LoadAssessment("PK1"));
     EXPECT_EQ(rec.texts().first(), "BILLING..spCash_LoadAssessment_ZEL 'PK1'");
     EXPECT_EQ(screen->LoadedValues().SlipAmount, db::Currency::fromInt(3300));  // the items' sum
     // The first row's rate on every item, above 2500.00 too.
@@ -398,7 +398,7 @@ TEST_F(ManualMoney, ZelAssessmentsTakeTheRateAndPackagesTheirItemsSum)
     // A charge slip keeps the 20% rule.
     screen->Slips().SetTextMatrix(1, SlipCol::Mark, "*");
     screen->Slips().SetTextMatrix(1, SlipCol::Reference, "PK1");
-    ASSERT_EQ(screen->LoadChargeSlip("CS000301"), SlipLoad::Loaded);
+    ASSERT_EQ(screen->SlipEntry().LoadChargeSlip("CS000301"), SlipLoad::Loaded);
     EXPECT_EQ(items.TextMatrix(1, ItemCol::SeniorDiscount), "50.00");
     EXPECT_EQ(items.TextMatrix(2, ItemCol::SeniorDiscount), "24.00");
 }

@@ -119,7 +119,7 @@ protected:
     void enterChargeSlip(const QString& number)
     {
         setCells(2, {});
-        ASSERT_EQ(screen->LoadChargeSlip(number), SlipLoad::Loaded);
+        ASSERT_EQ(screen->SlipEntry().LoadChargeSlip(number), SlipLoad::Loaded);
         const LoadedSlip& slip = screen->LoadedValues();
         setCells(2, {{SlipCol::Mark, "*"}, {SlipCol::Reference, slip.SlipRef},
                      {SlipCol::Description, slip.SlipDescription + " " + slip.SlipRef},
