@@ -71,9 +71,7 @@ void PaymentScreen::takeKeysFirst()
          .discounts = fraDiscounts, .classList = cboClass, .percent = txtPercent, .totalDiscount = txtTotalDiscount,
          .totalAmount = txtTotalAmount, .next = cmdNext},
         {.checkSlip = [this](const QString& slip, const QString& source) { return CheckSlipStatus(slip, source); },
-         .enterChargeSlip = [this] { return EnterChargeSlip(); },
-         .focusParticularsAtEnd = [this] { focusParticularsAtEnd(); },
-         .assessSearch = [this]() -> lookups::clsAssess& { return AssessSearch(); },
+         .pickAssessment = [this](const QString& payorName) { m_slipBox.PickAssessment(payorName); },
          .serverStep = [this](const std::function<void()>& step) { return serverStep(step); },
          .focusAfterCheck = [this](QWidget* field) { focusAfterCheck(field); }});
     // The screen's locked boxes that still show where the focus is.

@@ -4,7 +4,6 @@
 #include "PayorFound.h"
 #include "PayorInfo.h"
 
-#include "lookups/clsAssess.h"
 #include "lookups/clsMain.h"
 #include "platform/text/Convert.h"
 #include "platform/ui/LeaveCheck.h"
@@ -279,15 +278,9 @@ bool PayorLookup::CheckAccountBox()
 
 void PayorLookup::PayorF1()
 {
+    // The box emptied first: the list offers every pending assessment.
     m_boxes.patientName->clear();
-    lookups::clsAssess& search = m_screen.assessSearch();
-    search.SetPatientName(m_boxes.patientName->text().trimmed());
-    m_screen.serverStep([&] {
-        if (!search.ShowForm()) return;
-        m_boxes.chargeSlip->setText(search.ResultCode());
-        m_boxes.chargeSlip->setVisible(true);
-        if (m_screen.enterChargeSlip()) m_screen.focusParticularsAtEnd();
-    });
+    m_screen.pickAssessment(QString());
 }
 
 bool PayorLookup::triesSlip() const

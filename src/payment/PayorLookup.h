@@ -19,10 +19,6 @@ class QPlainTextEdit;
 class QPushButton;
 class QWidget;
 
-namespace lookups {
-class clsAssess;
-}
-
 namespace payment {
 
 class PayorDetails;
@@ -82,12 +78,8 @@ public:
     {
         // The slip check of the slip box, `source` naming the payor box.
         std::function<bool(const QString& slip, const QString& source)> checkSlip = {};
-        // The slip box takes the number just put in it (true: accepted).
-        std::function<bool()> enterChargeSlip = {};
-        // The focus on the particulars, at the end of their text.
-        std::function<void()> focusParticularsAtEnd = {};
-        // The screen's pending-assessment look-up.
-        std::function<lookups::clsAssess&()> assessSearch = {};
+        // The slip box's pick of a pending assessment of the payor named.
+        std::function<void(const QString& payorName)> pickAssessment = {};
         // A step that asks the server, a refusal told to the cashier.
         std::function<bool(const std::function<void()>&)> serverStep = {};
         // Where the focus goes once the check is over.

@@ -95,8 +95,13 @@ void SlipBox::FocusIn()
 
 void SlipBox::F1()
 {
+    PickAssessment(m_boxes.payorName->text().left(3).trimmed());
+}
+
+void SlipBox::PickAssessment(const QString& payorName)
+{
     lookups::clsAssess& search = m_screen.assessSearch();
-    search.SetPatientName(m_boxes.payorName->text().left(3).trimmed());
+    search.SetPatientName(payorName);
     m_screen.serverStep([&] {
         if (!search.ShowForm()) return;
         m_boxes.slip->setText(search.ResultCode());

@@ -174,6 +174,10 @@ public:
     // focus goes once it accepted what it holds, and its "..." button.
     void FocusIn();
     void F1();
+    // The pending assessments of the payor named (all of them for none):
+    // the one picked goes into the box, which takes it as the cashier's
+    // text, and the particulars get the focus.
+    void PickAssessment(const QString& payorName);
     void Left();
     void ButtonClicked();
 

@@ -865,3 +865,19 @@ TEST(DataFolder, ADamagedPrintBufferIsSetAsideAndMadeAgain)
     EXPECT_EQ(QDir(server.folder()).entryList({"print_buffer.db.damaged-*"}, QDir::Files).size(), 2);
     server.exec("INSERT INTO billing..tbCashDumpOR (RefNum) VALUES ('OR1')");
 }
+
+// A connection refused because a file of the folder became unreadable after
+// the start keeps none of the folder's files open: the refusal is told, and
+// the folder can be put right and opened again at once.
+TEST(DataFolder, AConnectionRefusedOnAnUnreadableFileKeepsNoFileOpen)
+{
+    QTemporaryDir dir;
+    ASSERT_EQ(start(dir.path()), "built");
+    writeBytes(dir.path() + "/station.db", QByteArray(4096, 'x'));
+    const auto openFiles = [] { return QDir("/proc/self/fd").entryList(QDir::Files | QDir::System).size(); };
+    const qsizetype before = openFiles();
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_THROW(db::Connection::Open(db::ConnectionString::embedded(dir.path())), db::DbException);
+    }
+    EXPECT_EQ(openFiles(), before);
+}

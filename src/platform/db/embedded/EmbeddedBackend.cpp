@@ -55,16 +55,24 @@ public:
             m_db = nullptr;
             throw DbException(ErrorNumber::GeneralError, kSource, why);
         }
-        sqlite3_busy_handler(m_db, &EmbeddedBackend::busyWait, this);
-        sqlite3_set_authorizer(m_db, &ConnectionFiles::authorize, &m_files);
-        sqlite3_extended_result_codes(m_db, 1);
-        registerFunctions(m_db, &m_call);
-        registerApplicationName(m_db, programKey);
-        m_order = databaseNames();
-        attachAll();
-        m_texts.readColumnTypes();
-        m_turns = std::make_unique<WriterTurns>(m_folder);
-        m_files.opened(m_db, m_turns.get());
+        // A file that cannot be attached or read throws out of here, where no
+        // destructor runs: the connection is closed first, so that a refused
+        // open keeps none of the folder's files open.
+        try {
+            sqlite3_busy_handler(m_db, &EmbeddedBackend::busyWait, this);
+            sqlite3_set_authorizer(m_db, &ConnectionFiles::authorize, &m_files);
+            sqlite3_extended_result_codes(m_db, 1);
+            registerFunctions(m_db, &m_call);
+            registerApplicationName(m_db, programKey);
+            m_order = databaseNames();
+            attachAll();
+            m_texts.readColumnTypes();
+            m_turns = std::make_unique<WriterTurns>(m_folder);
+            m_files.opened(m_db, m_turns.get());
+        } catch (...) {
+            close();
+            throw;
+        }
     }
     ~EmbeddedBackend() override { close(); }
 
