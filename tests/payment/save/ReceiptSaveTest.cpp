@@ -137,9 +137,6 @@ TEST(ReceiptSave, EachStatementFailingLeavesNothingAndTheRetryKeepsTheNumber)
     }
 }
 
-// The admission warning refuses the save before its transaction opens: it
-// comes back with the result, for the screen to show, and nothing is sent
-// on the screen's connection.
 // The overall discount is written at the amount the save's checks read,
 // thousands separators and all; a box of blanks is no discount.
 TEST(ReceiptSave, TheOverallDiscountIsWrittenAsTheChecksReadIt)
@@ -173,6 +170,9 @@ TEST(ReceiptSave, TheOverallDiscountIsWrittenAsTheChecksReadIt)
     }
 }
 
+// The admission warning refuses the save before its transaction opens: it
+// comes back with the result, for the screen to show, and nothing is sent
+// on the screen's connection.
 TEST(ReceiptSave, TheAdmissionWarningComesBackWithTheResult)
 {
     struct Case

@@ -22,6 +22,12 @@ struct SeriesSaveRules
     const char* slipFreeLetters;
     PaymentCodeRules codes;
     TenderRules tender;
+
+    // Whether the one line of a payment under `code` may stand without a slip.
+    bool OneLineNeedsNoSlip(const QString& code) const
+    {
+        return !code.isEmpty() && QString::fromLatin1(slipFreeLetters).contains(code.front());
+    }
 };
 
 template <class KindSave, class KindNumbering>
@@ -41,10 +47,7 @@ public:
     {
         return std::make_unique<KindSave>(entry, std::move(connection), numbering, posters);
     }
-    bool OneLineNeedsNoSlip(const QString& code) const override
-    {
-        return !code.isEmpty() && QString::fromLatin1(m_rules.slipFreeLetters).contains(code.front());
-    }
+    bool OneLineNeedsNoSlip(const QString& code) const override { return m_rules.OneLineNeedsNoSlip(code); }
     const PostingRules& Posting() const override { return m_rules.receipt.posting(); }
     PaymentCodeRules CodeRules() const override { return m_rules.codes; }
     TenderRules Tendering() override { return m_rules.tender; }

@@ -115,7 +115,7 @@ public:
     bool OneLineNeedsNoSlip(const QString& code) const override
     {
         if constexpr (ownRules)
-            return !code.isEmpty() && QString::fromLatin1(Series::SaveRules().slipFreeLetters).contains(code.front());
+            return Series::SaveRules().OneLineNeedsNoSlip(code);
         else return ReceiptSaveScreen::OneLineNeedsNoSlip(code);
     }
     const PostingRules& Posting() const override
