@@ -126,7 +126,6 @@ void ChooseItemToRefund(QWidget& window, const QString& receipt)
     // The grid's view: its model holds the cells from row 1 and column 1 on.
     auto* grid = window.findChild<QWidget*>("flexDetails")->findChild<QAbstractItemView*>();
     const QModelIndex cell = grid->model()->index(0, 0);
-    grid->setCurrentIndex(cell);
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
     QTest::keyClick(window.findChild<QLineEdit*>("txtEntry"), Qt::Key_F1);
 }

@@ -15,7 +15,6 @@
 #include "printing/frmReportViewer.h"
 
 #include <QAbstractButton>
-#include <QAbstractItemView>
 #include <QApplication>
 #include <QDateEdit>
 #include <QDir>
@@ -26,7 +25,6 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QRegularExpression>
-#include <QTableWidget>
 #include <QTest>
 
 namespace busyday {
@@ -42,7 +40,6 @@ QStringList column(db::Connection& c, const QString& sql)
     return out;
 }
 
-// Picks the first item of the receipt's item list.
 } // namespace
 
 QString StopFile(const QString& pdfs) { return QDir(pdfs).filePath("stop"); }

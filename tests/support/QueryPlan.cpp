@@ -276,7 +276,7 @@ QStringList explain(const TestServer& server, const QStringList& statements, QSt
     db::embedded::CallContext context;
     db::embedded::registerFunctions(db, &context);
     db::embedded::registerApplicationName(db, "QueryPlan");
-    for (const QString& name : QStringList{db::embedded::printBufferFile()} + db::embedded::databaseNames()) {
+    for (const QString& name : db::embedded::databaseNamesWithPrintBuffer()) {
         const QString file = QDir(server.folder()).filePath(name.toLower() + ".db");
         sqlite3_exec(db, QString("ATTACH DATABASE '%1' AS \"%2\"").arg(file, name).toUtf8().constData(), nullptr,
                      nullptr, nullptr);

@@ -8,6 +8,7 @@
 #include "FolderWork.h"
 #include "ProgramTables.h"
 #include "ServerScripts.h"
+#include "SqliteFailures.h"
 #include "WayBack.h"
 
 #include <QCoreApplication>
@@ -67,11 +68,11 @@ void buildDemo(const QString& dataFolder)
         // started on this folder opens it instead of building its demo over it.
         QFile stamp(build.filePath("server.stamp"));
         if (!stamp.open(QIODevice::WriteOnly) || stamp.write(versionOneStamp()) != versionOneStamp().size())
-            throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server", "Cannot write " + stamp.fileName());
+            throw DbException(ErrorNumber::GeneralError, kSource, "Cannot write " + stamp.fileName());
         stamp.close();
         QFile ready(build.filePath(kDemoReady));
         if (!ready.open(QIODevice::WriteOnly))
-            throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server", "Cannot write " + ready.fileName());
+            throw DbException(ErrorNumber::GeneralError, kSource, "Cannot write " + ready.fileName());
     } catch (...) {
         build.removeRecursively();
         throw;
@@ -97,7 +98,7 @@ void clearSpentSuperJournalsIfAny(const QString& dataFolder)
 } // namespace
 
 DataFolderRefused::DataFolderRefused(const QString& message)
-    : DbException(ErrorNumber::GeneralError, "Embedded SQL Server", message)
+    : DbException(ErrorNumber::GeneralError, kSource, message)
 {
 }
 
@@ -111,7 +112,7 @@ void ensurePrintBuffer(const QString& dataFolder)
         // Only copies for printing: set aside, never deleted, and made again.
         const QString aside = file + ".damaged-" + QDateTime::currentDateTime().toString("yyyyMMdd-HHmmss-zzz");
         if (!QFile::rename(file, aside) && QFile::exists(file))
-            throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server",
+            throw DbException(ErrorNumber::GeneralError, kSource,
                               "The print buffer " + nativePath(file) + " is damaged (" + why + ") and cannot be set aside",
                               Failure::NotWritable);
         QFile::rename(file + "-journal", aside + "-journal");
@@ -126,7 +127,7 @@ void ensurePrintBuffer(const QString& dataFolder)
         if (databaseOfScript(f) == printBufferFile()) ddl += withServerCollation(readFile(f.filePath())) + "\n";
     runDirect(partial, ddl + "PRAGMA user_version = 1;");
     if (!QFile::rename(partial, file) && !QFile::exists(file))
-        throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server", "Cannot create " + file);
+        throw DbException(ErrorNumber::GeneralError, kSource, "Cannot create " + file);
     QFile::remove(partial);
 }
 
@@ -152,10 +153,10 @@ QString attachedNameOf(const QString& database, const QString& table)
 void createServer(const QString& dataFolder, const QStringList& dataScripts)
 {
     QDir dir(dataFolder);
-    if (!dir.mkpath(".")) throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server", "Cannot create " + dataFolder);
+    if (!dir.mkpath(".")) throw DbException(ErrorNumber::GeneralError, kSource, "Cannot create " + dataFolder);
     for (const QString& file : databaseFiles())
         if (dir.exists(file))
-            throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server",
+            throw DbException(ErrorNumber::GeneralError, kSource,
                               "The data folder " + nativePath(dataFolder) + " already holds " + file
                                   + ": a server is created only in a folder with no database files.");
     // The catalogue: the main database of every connection, naming the

@@ -4,6 +4,7 @@
 #include "EmbeddedBackend.h"
 #include "EmbeddedServer.h"
 #include "FolderWork.h"
+#include "SqliteFailures.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -74,7 +75,7 @@ void FolderConnection::exec(const QString& sql, const QString& where)
     const QString why = error ? QString::fromUtf8(error) : QString::fromUtf8(sqlite3_errmsg(m_db));
     sqlite3_free(error);
     if (rc != SQLITE_OK)
-        throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server",
+        throw DbException(ErrorNumber::GeneralError, kSource,
                           where.isEmpty() ? why : why + " (in " + where + ")", kindOf(rc, why));
 }
 
@@ -105,7 +106,7 @@ Failure FolderConnection::kindOf(int rc, const QString& why)
 
 void FolderConnection::fail(const QString& where)
 {
-    throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server",
+    throw DbException(ErrorNumber::GeneralError, kSource,
                       QString::fromUtf8(sqlite3_errmsg(m_db)) + " (in " + where + ")",
                       failureOfSqlite(sqlite3_errcode(m_db)));
 }
@@ -271,7 +272,7 @@ void waitForFiles(const QString& dataFolder, bool readersToo)
         }
         sqlite3_close(db);
         if (failureOfSqlite(rc) == Failure::InUse)
-            throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server",
+            throw DbException(ErrorNumber::GeneralError, kSource,
                               "another program holds its file " + file, Failure::InUse);
     }
 }

@@ -6,6 +6,7 @@
 #include "FolderChecks.h"
 #include "FolderWork.h"
 #include "ServerScripts.h"
+#include "SqliteFailures.h"
 #include "WayBack.h"
 
 #include <QDir>
@@ -30,11 +31,11 @@ std::vector<Step> upgradeSteps()
         if (f.fileName().endsWith(kBackSuffix)) continue;
         const QRegularExpressionMatch m = name.match(f.fileName());
         if (!m.hasMatch())
-            throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server",
+            throw DbException(ErrorNumber::GeneralError, kSource,
                               "Upgrade step " + f.fileName() + " is not named NNNN-<words>.sql");
         const int version = m.captured(1).toInt();
         if (version < 2 || (!steps.empty() && steps.back().version == version))
-            throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server",
+            throw DbException(ErrorNumber::GeneralError, kSource,
                               "Upgrade step " + f.fileName() + " repeats a version or starts below 0002");
         steps.push_back({version, f.filePath()});
     }
@@ -108,7 +109,7 @@ void copyDatabase(const QString& from, const QString& to)
     sqlite3_close(src);
     sqlite3_close(dst);
     if (!why.isEmpty())
-        throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server", why + " (copying " + from + ")",
+        throw DbException(ErrorNumber::GeneralError, kSource, why + " (copying " + from + ")",
                           failureOfSqlite(code));
 }
 
@@ -192,18 +193,18 @@ namespace {
 void copyFolderFiles(const QString& dataFolder, const QString& to)
 {
     if (!QDir().mkpath(to))
-        throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server", "Cannot create " + nativePath(to),
+        throw DbException(ErrorNumber::GeneralError, kSource, "Cannot create " + nativePath(to),
                           diskFullAt(to) ? Failure::DiskFull : Failure::NotWritable);
     for (const QString& file : databaseFiles())
         copyDatabase(QDir(dataFolder).filePath(file), QDir(to).filePath(file));
     QFile stamp(QDir(dataFolder).filePath("server.stamp"));
     if (stamp.exists() && !stamp.copy(QDir(to).filePath("server.stamp")))
-        throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server",
+        throw DbException(ErrorNumber::GeneralError, kSource,
                           stamp.errorString() + " (copying " + stamp.fileName() + ")",
                           diskFullAt(to) ? Failure::DiskFull : Failure::NotWritable);
     QFile untold(QDir(to).filePath(kUntold));
     if (!untold.open(QIODevice::WriteOnly))
-        throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server", "Cannot write " + untold.fileName(),
+        throw DbException(ErrorNumber::GeneralError, kSource, "Cannot write " + untold.fileName(),
                           diskFullAt(to) ? Failure::DiskFull : Failure::NotWritable);
 }
 
@@ -279,7 +280,7 @@ QString upgradeFolder(const QString& dataFolder, int from, int toVersion)
         // Whole: named before the commit, so that an upgraded folder never
         // lacks its copy.
         if (!QDir().rename(partial, copy))
-            throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server",
+            throw DbException(ErrorNumber::GeneralError, kSource,
                               "Cannot rename " + nativePath(partial) + " to " + name, Failure::NotWritable);
         named = true;
         dropViews(*c);

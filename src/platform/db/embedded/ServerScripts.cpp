@@ -24,7 +24,7 @@ QString readFile(const QString& path)
 {
     QFile f(path);
     if (!f.open(QIODevice::ReadOnly))
-        throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server", "Cannot read " + path);
+        throw DbException(ErrorNumber::GeneralError, kSource, "Cannot read " + path);
     return QString::fromUtf8(f.readAll());
 }
 
@@ -48,7 +48,7 @@ void runDirect(const QString& file, const QString& sql)
     if (sqlite3_open(file.toUtf8().constData(), &db) != SQLITE_OK) {
         const QString why = QString::fromUtf8(sqlite3_errmsg(db));
         sqlite3_close(db);
-        throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server", why);
+        throw DbException(ErrorNumber::GeneralError, kSource, why);
     }
     CallContext unused;
     registerFunctions(db, &unused);
@@ -58,7 +58,7 @@ void runDirect(const QString& file, const QString& sql)
     sqlite3_free(error);
     sqlite3_close(db);
     if (rc != SQLITE_OK)
-        throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server", why + " in " + file, failureOfSqlite(rc));
+        throw DbException(ErrorNumber::GeneralError, kSource, why + " in " + file, failureOfSqlite(rc));
 }
 
 QString databaseOfScript(const QFileInfo& f)
@@ -68,7 +68,7 @@ QString databaseOfScript(const QFileInfo& f)
     for (const QString& n : databaseNames())
         if (n.compare(db, Qt::CaseInsensitive) == 0) return n;
     if (printBufferFile().compare(db, Qt::CaseInsensitive) == 0) return printBufferFile();
-    throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server",
+    throw DbException(ErrorNumber::GeneralError, kSource,
                       "Schema script " + base + " does not start with a database name");
 }
 

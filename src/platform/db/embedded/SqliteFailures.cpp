@@ -36,7 +36,7 @@ std::pair<QString, Failure> missingTable(const MissingTable& missing, const QStr
 {
     const QString& database = missing.database;
     QStringList files;
-    for (const QString& name : QStringList{printBufferFile()} + databaseNames())
+    for (const QString& name : databaseNamesWithPrintBuffer())
         if (database.isEmpty() || name.compare(database, Qt::CaseInsensitive) == 0) files << databaseFile(folder, name);
     if (files.isEmpty()) return {{}, Failure::ProgramFault};
     files << catalogueFile(folder);

@@ -2,6 +2,7 @@
 
 #include "EmbeddedServer.h"
 #include "Procedures.h"
+#include "SqliteFailures.h"
 #include "TSqlTranslator.h"
 
 #include <QDateTime>
@@ -488,7 +489,7 @@ void fnRaiseError(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     Error e;
     e.Number = argc > 1 ? long(sqlite3_value_int64(argv[0])) : ErrorNumber::GeneralError;
     e.Description = argText(argv[argc > 1 ? 1 : 0]);
-    e.Source = "Embedded SQL Server";
+    e.Source = kSource;
     call->hasRaised = true;
     call->raised = e;
     const QByteArray text = e.Description.toUtf8();
@@ -501,7 +502,7 @@ void fnPrintMessage(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     Error e;
     e.Number = argc > 1 ? long(sqlite3_value_int64(argv[0])) : 0;
     e.Description = argText(argv[argc > 1 ? 1 : 0]);
-    e.Source = "Embedded SQL Server";
+    e.Source = kSource;
     call->messages.push_back(e);
     sqlite3_result_null(ctx);
 }

@@ -4,6 +4,7 @@
 #include "EmbeddedBackend.h"
 #include "EmbeddedServer.h"
 #include "FolderWork.h"
+#include "SqliteFailures.h"
 #include "WayBack.h"
 #include "WriterTurns.h"
 
@@ -134,7 +135,7 @@ void checkIntegrity(LockedFolder& c)
     for (const QString& name : QStringList{"main"} + databaseNamesWithPrintBuffer()) {
         const QStringList found = c.column(QString("PRAGMA \"%1\".integrity_check(1)").arg(name));
         if (found != QStringList{"ok"})
-            throw DbException(ErrorNumber::GeneralError, "Embedded SQL Server",
+            throw DbException(ErrorNumber::GeneralError, kSource,
                               QString("its file %1 is damaged (%2)")
                                   .arg(name == "main" ? QStringLiteral("catalogue.db") : name.toLower() + ".db",
                                        found.join("; ")),

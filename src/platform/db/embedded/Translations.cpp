@@ -71,9 +71,6 @@ const Translation& Translations::translated(const QString& tsql)
     auto found = m_translations.constFind(tsql);
     if (found != m_translations.constEnd()) return found.value();
     if (m_translations.size() > 2048) m_translations.clear();
-    // Read between transactions where it can: read inside one, the
-    // tables' definitions would keep every file's read lock to its end.
-    if (!m_columns) readColumnTypes();
     static const QRegularExpression ddl(R"(\b(create|alter|drop)\s+(table|index|view)\b)",
                                         QRegularExpression::CaseInsensitiveOption);
     if (ddl.match(tsql).hasMatch()) {
@@ -84,6 +81,9 @@ const Translation& Translations::translated(const QString& tsql)
         m_pending = translate(tsql);
         return m_pending;
     }
+    // Read between transactions where it can: read inside one, the
+    // tables' definitions would keep every file's read lock to its end.
+    if (!m_columns) readColumnTypes();
     return m_translations.insert(tsql, translate(tsql, &*m_columns)).value();
 }
 
