@@ -70,9 +70,8 @@ void PaymentScreen::takeKeysFirst()
          .transCode = txtTransCode, .accountCode = txtAccountCode, .particulars = txtParticulars,
          .discounts = fraDiscounts, .classList = cboClass, .percent = txtPercent, .totalDiscount = txtTotalDiscount,
          .totalAmount = txtTotalAmount, .next = cmdNext},
-        {.checkSlip = [this](const QString& slip, const QString& source) { return CheckSlipStatus(slip, source); },
+        {.checkSlip = [this](const QString& slip, const QString& source) { return m_slipBox.CheckSlipStatus(slip, source); },
          .pickAssessment = [this](const QString& payorName) { m_slipBox.PickAssessment(payorName); },
-         .serverStep = [this](const std::function<void()>& step) { return serverStep(step); },
          .focusAfterCheck = [this](QWidget* field) { focusAfterCheck(field); }});
     // The screen's locked boxes that still show where the focus is.
     for (QLineEdit* locked : {txtCollectionDate, txtShift, txtCollector, txtTotalAmount})
@@ -744,7 +743,7 @@ bool PaymentScreen::validateWTax()
 {
     if (const auto refused =
             CheckWithholdingTax(txtWTax->text(), txtChargeSlip->text(), txtGrossAmount->text(), txtTotalDiscount->text())) {
-        showEntryMessage(*refused);
+        ShowEntryMessage(*refused);
         return false;
     }
     if (cboPaymentCode->currentText().startsWith("CO") && !txtWTax->text().trimmed().isEmpty()) ComputeLineTotals(m_currentLine);
@@ -755,7 +754,7 @@ bool PaymentScreen::validateTotalAmount()
 {
     if (!txtTotalAmount->isEnabled() || txtTotalAmount->isReadOnly()) return true;
     if (const auto refused = CheckTypedTotal(txtTotalAmount->text())) {
-        showEntryMessage(*refused);
+        ShowEntryMessage(*refused);
         return false;
     }
     txtTotalAmount->setText(MoneyText(txtTotalAmount->text()));
@@ -773,18 +772,13 @@ bool PaymentScreen::applyTypedDiscount(bool onALine)
     if (!onALine) return true;
     const std::optional<QString> typed = TypedDiscountText(txtTotalDiscount->text());
     if (!typed) {
-        showEntryMessage(InvalidDiscountMessage());
+        ShowEntryMessage(InvalidDiscountMessage());
         return false;
     }
     writeCurrentLine(SlipCol::DiscAmount, *typed);
     txtTotalDiscount->setText(*typed);
     ComputeLineTotals(m_currentLine);
     return true;
-}
-
-void PaymentScreen::showEntryMessage(const EntryMessage& message)
-{
-    ShowEntryMessage(message);
 }
 
 void PaymentScreen::proposeCashAmount()

@@ -142,10 +142,9 @@ public:
     // editing and removing lines and items, the same on every payment screen
     // under the rules the screen gives.
     LineEntry& Lines() { return m_lines; }
-    // What the slip box asks of the line entry.
+    // Next, and a slip's items taken off its line, as the fee look-ups and
+    // the tests reach them.
     void cmdNext_Click() { m_lines.cmdNext_Click(); }
-    void ClearLineEntry() { m_lines.ClearLineEntry(); }
-    void ClearLineForEdit() { m_lines.ClearLineForEdit(); }
     void RemoveSlipItems(const QString& reference) { m_lines.RemoveSlipItems(reference); }
     void DeductSlipItem(const QString& reference, db::Currency amount, db::Currency discount)
     {
@@ -164,30 +163,13 @@ public:
     // receipt screen; it is forgotten when the screen is cleared (after a
     // save too), as the company class is with each new line.
     PayorFound& Payor() { return m_payor; }
-    // The look-ups of the payor behind the ID, account and payor boxes.
-    PayorLookup& PayorLookups() { return m_payorLookup; }
 
     // The slip box: its text by the payment code, the slips it loads into
     // the lines and the slip loaded last.
     SlipBox& SlipEntry() { return m_slipBox; }
     const SlipBox& SlipEntry() const { return m_slipBox; }
-    // The slip box's check of its text (the payor's F1 runs it) and the
-    // check of a slip number (`source` non-empty: the payor box tries its
-    // text as a slip).
-    bool EnterChargeSlip() { return m_slipBox.EnterChargeSlip(); }
-    bool CheckSlipStatus(const QString& slip, const QString& source) { return m_slipBox.CheckSlipStatus(slip, source); }
-
-    // An admission typed into a company payment's slip box ("I" in-patient).
-    bool SearchAdmissionForCompany(const QString& patientType)
-    {
-        return m_payorLookup.SearchAdmissionForCompany(patientType);
-    }
 
 protected:
-    QString hospitalBill(const QString& idNum, const QString& account) const
-    {
-        return PayorLookup::HospitalBill(idNum, account);
-    }
     // The pending-assessment look-up, created on first use: AssessLookup on
     // the manual OR screen.
     lookups::clsAssess& AssessSearch();
@@ -358,7 +340,6 @@ protected:
 
     // Modes of payment and applied temporary receipts, as both screens take
     // them.  A validate returns false to keep the focus in its box.
-    static void showEntryMessage(const EntryMessage& message);
     // Entering the cash amount proposes what the check and card leave of the
     // charges; entering a blank tender proposes the applied receipts' total,
     // else the cash amount.

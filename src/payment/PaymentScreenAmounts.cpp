@@ -87,7 +87,7 @@ void PaymentScreen::SelectDiscountClass(const QString& entry)
 bool PaymentScreen::applyPercent(const QString& percent)
 {
     const PercentCheck check = CheckPercent(percent, true, amountRules().percentBeyondRangeAboveHundred);
-    if (check.message) showEntryMessage(*check.message);
+    if (check.message) ShowEntryMessage(*check.message);
     switch (check.outcome) {
     case PercentCheck::Outcome::Empty:
         return true;
@@ -149,7 +149,7 @@ bool PaymentScreen::validateGrossAmount()
     const QString code = paymentCode();
     const PaymentCodeRules rules = m_lines.CodeRules();
     if (const auto refused = CheckLineAmount(txtGrossAmount->text(), code, rules)) {
-        showEntryMessage(*refused);
+        ShowEntryMessage(*refused);
         return false;
     }
     // The amount as the line keeps it: to the centavo.

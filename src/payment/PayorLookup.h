@@ -81,7 +81,6 @@ public:
         // The slip box's pick of a pending assessment of the payor named.
         std::function<void(const QString& payorName)> pickAssessment = {};
         // A step that asks the server, a refusal told to the cashier.
-        std::function<bool(const std::function<void()>&)> serverStep = {};
         // Where the focus goes once the check is over.
         std::function<void(QWidget*)> focusAfterCheck = {};
     };

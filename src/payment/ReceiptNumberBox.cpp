@@ -32,11 +32,6 @@ void ReceiptNumberBox::Show(const QString& number)
     m_box->setText(number);
 }
 
-void ReceiptNumberBox::Clear()
-{
-    m_box->clear();
-}
-
 QString ReceiptNumberBox::FindNext() const
 {
     return FindNextFreeNumber(m_rules.series());

@@ -37,7 +37,6 @@ public:
 
     QString Text() const;
     void Show(const QString& number);
-    void Clear();
 
     // The next free number of the series, each used one announced.
     QString FindNext() const;

@@ -295,10 +295,9 @@ bool SlipBox::PostSlipToGrid()
     SetNumber(m_slips, line, SlipCol::DiscPercent, m_slip.SlipDiscountType, Shown::Plain);
     set(SlipCol::DiscCode, m_slip.SlipDiscountName.left(2));
 
-    SetMoney(m_slips, line, SlipCol::DiscAmount,
-             m_screen.computeSlipDiscount(m_slips.TextMatrix(line, SlipCol::DiscCode), line), Shown::Grouped);
-    m_boxes.discount->setText(
-        text::FormatNumber(m_screen.computeSlipDiscount(m_slips.TextMatrix(line, SlipCol::DiscCode), line)));
+    const db::Currency discount = m_screen.computeSlipDiscount(m_slips.TextMatrix(line, SlipCol::DiscCode), line);
+    SetMoney(m_slips, line, SlipCol::DiscAmount, discount, Shown::Grouped);
+    m_boxes.discount->setText(text::FormatNumber(discount));
     m_screen.computeLineTotals(line);
     return true;
 }
@@ -397,7 +396,7 @@ bool SlipBox::enterOtherSlip()
     };
     steps.showHospitalBill = [this](const QString& admission) {
         // No bill found leaves the box empty rather than failing.
-        m_boxes.hospitalBill->setText(m_screen.hospitalBill(admission, m_boxes.accountNum->text()));
+        m_boxes.hospitalBill->setText(PayorLookup::HospitalBill(admission, m_boxes.accountNum->text()));
     };
     steps.prepareBillLine = [this](const QString& transCode) {
         // Under a lump sum the account code names the line's reference: the

@@ -123,7 +123,6 @@ public:
         std::function<void(QWidget*)> focusAfterLeaving;
         std::function<void()> focusParticularsAtEnd;
         std::function<lookups::clsAssess&()> assessSearch;
-        std::function<QString(const QString& idNum, const QString& account)> hospitalBill;
         // An admission typed under a company payment ("I" in-patient).
         std::function<bool(const QString& patientType)> searchAdmission;
         // The line's amounts worked out, the discount of a slip line, the

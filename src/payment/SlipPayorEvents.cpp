@@ -47,8 +47,7 @@ void PaymentScreen::bindSlipBox()
     screen.focusAfterLeaving = [this](QWidget* field) { focusAfterLeaving(field); };
     screen.focusParticularsAtEnd = [this] { focusParticularsAtEnd(); };
     screen.assessSearch = [this]() -> lookups::clsAssess& { return AssessSearch(); };
-    screen.hospitalBill = [this](const QString& idNum, const QString& account) { return hospitalBill(idNum, account); };
-    screen.searchAdmission = [this](const QString& kind) { return SearchAdmissionForCompany(kind); };
+    screen.searchAdmission = [this](const QString& kind) { return m_payorLookup.SearchAdmissionForCompany(kind); };
     screen.computeLineTotals = [this](int row) { ComputeLineTotals(row); };
     screen.computeSlipDiscount = [this](const QString& code, int row) { return ComputeSlipDiscount(code, row); };
     screen.selectDiscountClass = [this](const QString& entry) { SelectDiscountClass(entry); };

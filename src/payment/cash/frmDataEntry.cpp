@@ -543,15 +543,12 @@ void frmDataEntry::pharmacyDiscount()
 
     // An empty bill (no bill found) leaves both boxes empty rather than
     // showing an amount nobody computed.
-    auto billText = [](const QString& bill) {
-        return bill.trimmed().isEmpty() ? QString() : text::FormatNumber(services::ToDouble(bill));
-    };
     try {
         if (w.ClientName == "PLOV") {
-            HospitalBillAmount = billText(lookups::MainFunctions().GetPatientHospitalBillOnly(admission));
+            HospitalBillAmount = BillText(lookups::MainFunctions().GetPatientHospitalBillOnly(admission));
             txtGrossAmount->setText(HospitalBillAmount);
         } else {
-            txtTotalHospbill->setText(billText(lookups::MainFunctions().GetPatientHospitalBill(admission, m_details.HospNum())));
+            txtTotalHospbill->setText(PayorLookup::HospitalBill(admission, m_details.HospNum()));
             txtGrossAmount->setText(txtTotalHospbill->text());
         }
     } catch (const db::DbException& e) {
@@ -697,10 +694,10 @@ bool frmDataEntry::refuseBilledDeposit()
 
 void frmDataEntry::afterDepositFound()
 {
-    if (!cboPaymentCode->currentText().startsWith("OT")) {
-        txtTotalHospbill->setText(hospitalBill(txtIDNum->text(), txtAccountNum->text()));
-        txtGrossAmount->setText(txtTotalHospbill->text());
-    }
+    // PLOV's line takes the bill without its fees, but the bill box still
+    // shows the whole bill; elsewhere the bill shown is the line's.
+    if (session::Working().ClientName == "PLOV" && !cboPaymentCode->currentText().startsWith("OT"))
+        m_payorLookup.ShowBill();
     showPayorBill();
 }
 

@@ -281,7 +281,7 @@ bool frmDataEntry::validateGrossAmount()
 {
     const QString code = paymentCode();
     if (const auto refused = CheckLineAmount(txtGrossAmount->text(), code)) {
-        showEntryMessage(*refused);
+        ShowEntryMessage(*refused);
         return false;
     }
     // The amount as the line keeps it: to the centavo (the box's change
@@ -463,10 +463,10 @@ bool frmDataEntry::validatePercent()
     case PercentCheck::Outcome::Empty:
         break;
     case PercentCheck::Outcome::NotNumeric:
-        showEntryMessage(*check.message);
+        ShowEntryMessage(*check.message);
         return false;
     case PercentCheck::Outcome::AboveHundred:
-        showEntryMessage(*check.message);
+        ShowEntryMessage(*check.message);
         clearPercentDiscount();
         syncItemDiscount();
         return false;
@@ -486,7 +486,7 @@ bool frmDataEntry::validatePercent()
 void frmDataEntry::AutoDiscount(const QString& percent)
 {
     const PercentCheck check = CheckPercent(percent, true);
-    if (check.message) showEntryMessage(*check.message);
+    if (check.message) ShowEntryMessage(*check.message);
     if (check.outcome == PercentCheck::Outcome::AboveHundred) {
         clearPercentDiscount();
     } else if (check.outcome == PercentCheck::Outcome::Accepted) {
@@ -504,7 +504,7 @@ bool frmDataEntry::ApplyLineDiscount()
     if (m_isCashItemMode) {
         const std::optional<QString> typed = TypedDiscountText(txtTotalDiscount->text());
         if (!typed) {
-            showEntryMessage(InvalidDiscountMessage());
+            ShowEntryMessage(InvalidDiscountMessage());
             return false;
         }
         txtTotalDiscount->setText(*typed);

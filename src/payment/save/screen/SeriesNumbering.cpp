@@ -34,7 +34,6 @@ PendingCounters::PendingCounters(std::initializer_list<const WorkingSeries*> ser
     for (const WorkingSeries* s : series) m_counters.push_back({s->counter, session::Working().*s->counter});
 }
 
-double PendingCounters::Pending(const WorkingSeries& series) const { return heldPending(m_counters, series); }
 
 QString PendingCounters::StatementMoving(const WorkingSeries& moved)
 {

@@ -23,7 +23,6 @@ public:
     // Copies of the series' working counters, taken now.
     explicit PendingCounters(std::initializer_list<const WorkingSeries*> series);
 
-    double Pending(const WorkingSeries& series) const;
     // billing..spCash_UpdateReceipt3 with the pending counter of `moved` one
     // further, the other pending counters as they stand and the terminal's
     // remaining counters as the working values hold them.
@@ -56,8 +55,6 @@ public:
         return m_counters.NextFree(m_series, announce);
     }
     void Commit() override { m_counters.Commit(); }
-
-    double PendingCounter() const { return m_counters.Pending(m_series); }
 
 private:
     const WorkingSeries& m_series;
