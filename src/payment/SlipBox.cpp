@@ -6,6 +6,7 @@
 
 #include "LineBoxBinding.h"
 #include "PayorFound.h"
+#include "PayorLookup.h"
 #include "ScreenParts.h"
 #include "SlipCheck.h"
 #include "SlipItems.h"
