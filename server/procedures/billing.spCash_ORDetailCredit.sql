@@ -1,18 +1,20 @@
 -- The lines that can be credited: 1 an official receipt's number (its own
--- lines, not those that refunded, adjusted or reversed them, each returning
--- what is left of it) or a credit advice's number (the receipt lines it
--- names, each returning the advice's quantity, at most what is left),
--- 2 not used.  The first thirty columns by position are what the posted-item
--- picker lists; the credit-advice loading reads columns by name.  Quantity is
--- the quantity coming back, QuantityRec the line's quantity on the receipt
--- (what the sale rows that belong to the line moved, vwGoodsOut and
--- fn_GoodsLine; 1 when nothing), Status what is still returnable: what
--- those sale rows still have out, wherever it was given back (a memo, a
--- refund, an adjustment); for a line that moved no goods, 1 less the
--- quantities of the credit memos against the line that are not cancelled
--- (a memo kept without its line counts against its item's first).  Amount,
--- Discount and Net Amount are of the quantity coming back, the ...Orig
--- columns of the whole line.
+-- lines, not those that refunded, adjusted or reversed them) or a credit
+-- advice's number (the receipt lines it names, each returning the advice's
+-- quantity, at most what is left), 2 not used.  The first thirty columns by
+-- position are what the posted-item picker lists; the credit-advice loading
+-- reads columns by name.  For a receipt's own line, Quantity is the line's
+-- quantity on the receipt and Amount, Discount and Net Amount the whole
+-- line's, as the memo's grid starts from them; for an advice's line they are
+-- the quantity coming back and its share of the line.  QuantityRec is the
+-- line's quantity on the receipt (what the sale rows that belong to the line
+-- moved, vwGoodsOut and fn_GoodsLine; 1 when nothing), Status what is still
+-- returnable: what those sale rows still have out, wherever it was given
+-- back (a memo, a refund, an adjustment); for a line that moved no goods, 1
+-- less the quantities of the credit memos against the line that are not
+-- cancelled (a memo kept without its line counts against its item's first).
+-- The ...Orig columns are of the whole line, Held the money the line still
+-- holds (vwHeldLines): the picker's total is what the receipt still holds.
 WITH own AS (
     SELECT c.* FROM vwOwnLines c
     WHERE c.RefNum = ?1
@@ -42,7 +44,7 @@ WITH own AS (
                              0) END AS Remaining
     FROM goods c LEFT JOIN tbCashORMaster m ON m.RefNum = c.RefNum
 ), credited AS (
-    SELECT l.*, max(l.Remaining, 0) AS Coming, l.LineID AS Ord FROM line l WHERE l.RefNum = ?1
+    SELECT l.*, l.Received AS Coming, l.LineID AS Ord FROM line l WHERE l.RefNum = ?1
     UNION ALL
     SELECT l.*, min(a.Quantity, l.Remaining), a.LineID FROM tbCashCreditAdvice a
         JOIN line l ON l.RefNum = a.RefNum AND l.ItemID = a.ItemID AND IFNULL(l.ChargeSlip, '') = IFNULL(a.ChargeSlip, '')
@@ -65,6 +67,8 @@ SELECT RefNum AS ORNumber, RevenueID, ChargeSlip, ItemID, Particulars AS "Item D
     'N' AS TaxWithHeld, '' AS PFTaken, '' AS VTax, '' AS AccountNum, IDNum AS CashIDNum, PaymentType AS "Cash Type",
     '' AS LGRP, UserID, CAST(Remaining AS INTEGER) AS Status,
     CAST(Received AS INTEGER) AS QuantityRec, Amount AS AmountOrig, DiscountAmount AS DiscountOrig,
-    NetAmount AS "Net AmountOrig"
+    NetAmount AS "Net AmountOrig",
+    IFNULL((SELECT h.Held FROM vwHeldLines h WHERE h.LineID = credited.LineID AND h.RefNum = credited.RefNum),
+           NetAmount) AS Held
     FROM credited
     ORDER BY Ord;

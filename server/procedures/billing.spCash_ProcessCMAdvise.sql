@@ -31,9 +31,10 @@ SELECT raise_error(50042, CASE WHEN EXISTS (SELECT 1 FROM tbCashCardMaster WHERE
     WHERE NOT EXISTS (SELECT 1 FROM tbCashORMaster WHERE RefNum = ?26);
 -- A line that names no item (the one line an assessment or a package puts
 -- on a receipt) is no item to return: nothing would count the memo against
--- it, so it could be given back again.  Its items are refunded one by one
--- (fn_ItemlessLineRefusal says so, as the memo's picker does).
-SELECT raise_error(50041, tsql_udf('billing', 'fn_ItemlessLineRefusal', ?26, ?16))
+-- it, so it could be given back again.  What takes it back on this memo's
+-- day and for its cashier, fn_ItemlessLineRefusal says, as the memo's
+-- picker does.
+SELECT raise_error(50041, tsql_udf('billing', 'fn_ItemlessLineRefusal', ?26, ?16, ?24, ?6))
     WHERE IFNULL(?14, '') = '';
 SELECT raise_error(50040, 'Item ' || ifnull(?14, '') || ' of charge slip ' || ifnull(?16, '') || ' is not on receipt '
                           || ifnull(?26, '') || '.')

@@ -169,9 +169,11 @@ QString LeftToGiveBack(db::Connection& connection, double held, const QString& i
 
 QString ItemlessLineRefusal(db::Connection& connection, const QString& receipt, const QString& slip)
 {
-    db::Recordset rs = connection.OpenRecordset("Select Billing.dbo.fn_ItemlessLineRefusal("
-                                                + text::SqlQuoted(receipt) + ", " + text::SqlQuoted(slip)
-                                                + ") as Refusal");
+    // Asked for the memo's own day and cashier, as its posting asks.
+    db::Recordset rs = connection.OpenRecordset(
+        "Select Billing.dbo.fn_ItemlessLineRefusal(" + text::SqlQuoted(receipt) + ", " + text::SqlQuoted(slip) + ", "
+        + text::SqlQuoted(text::Format(session::Working().CutOffDate, "mm/dd/yyyy")) + ", "
+        + text::SqlQuoted(services::CurrentEmployeeCode()) + ") as Refusal");
     return rs.Eof() ? QString() : rs.Fields("Refusal").Text();
 }
 
@@ -216,15 +218,6 @@ LineNow HeldOfRowNow(db::Connection& connection, const MemoRow& row)
 {
     return {HeldOfRow(connection, row),
             ReturnableOfLine(connection, row.cells[col::OR], row.cells[col::ChargeSlip], row.cells[col::ItemID])};
-}
-
-bool NothingLeftOfLine(db::Connection& connection, const QString& receipt, const QString& slip, const QString& item,
-                       double net, const QString& status)
-{
-    if (!status.trimmed().isEmpty() && text::IsNumeric(status) && text::Val(status) <= 0) return true;
-    if (item.isEmpty() || std::round(net * 100) <= 0) return false;
-    const std::optional<double> held = HeldOfLine(connection, receipt, slip, item);
-    return held && std::round(*held * 100) <= 0;
 }
 
 std::vector<AdviceLine> OpenAdviceLines(db::Connection& connection, const QString& adviceNumber)

@@ -103,9 +103,10 @@ std::optional<double> HeldOfRow(db::Connection& connection, const MemoRow& row);
 QString LeftToGiveBack(db::Connection& connection, double held, const QString& item, const QString& description,
                        const QString& receipt);
 // Why a receipt line that names no item (an assessment's or package's one
-// line for its whole slip) is no line for a memo, and where what it paid
-// comes back, in the server's words (fn_ItemlessLineRefusal), as the
-// memo's posting refuses it.
+// line for its whole slip) is no line for a memo, and what takes what it
+// paid back on the current collection date for the current cashier (or
+// that nothing does), in the server's words (fn_ItemlessLineRefusal), as
+// the memo's posting refuses it.
 QString ItemlessLineRefusal(db::Connection& connection, const QString& receipt, const QString& slip);
 // What is left of a row that asks more than its line still holds; empty
 // when its line holds what it asks (or the row names no line).
@@ -124,12 +125,6 @@ std::optional<QString> ReturnableOfLine(db::Connection& connection, const QStrin
 // What a row's line holds now: its money (HeldOfRow) and the quantity still
 // returnable (ReturnableOfLine).
 LineNow HeldOfRowNow(db::Connection& connection, const MemoRow& row);
-// Whether a listed line of a receipt has nothing left to give back: its
-// quantity still returnable is 0 (`status`; empty means no limit), or it
-// held an amount and now holds none.
-bool NothingLeftOfLine(db::Connection& connection, const QString& receipt, const QString& slip, const QString& item,
-                       double net, const QString& status);
-
 // One line of a credit advice still to be processed: the receipt line it
 // names and that line's description.
 struct AdviceLine

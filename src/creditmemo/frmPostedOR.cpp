@@ -22,6 +22,8 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <cmath>
+
 namespace creditmemo {
 
 namespace {
@@ -38,6 +40,9 @@ const char* const Headings =
 const int Widths[ListColumns] = {200,  1000, 1000, 1000, 700, 4000, 800, 1500, 1500, 1500, 1000,
                                  1000, 500,  0,    0,    1000, 0,   2000, 0,   0,    500,  1000,
                                  0,    0,    0,    2000, 0,    0,   0,    1000, 1000};
+
+// What a listed line still holds, kept with its Amount cell.
+constexpr int HeldRole = Qt::UserRole + 1;
 
 QString cell(const QTableWidget& list, int row, int col)
 {
@@ -131,28 +136,26 @@ private:
 
     void LoadORDetails(const QString& number)
     {
-        db::Recordset rs;
-        try {
-            rs = services::CurrentUserConnection().OpenRecordset("Billing..spCash_ORDetailCredit '"
-                                                                 + text::SqlSafe(number) + "', ''");
-        } catch (const std::exception& e) {
-            ui::MsgBox("The lines of " + number + " could not be read:\n" + QString::fromStdString(e.what()),
-                       ui::Buttons::OKOnly, ui::Icon::Critical, windowTitle());
-            return;
-        }
-        // A line nothing of which is left to give back (a memo took it all
-        // back, a refund gave its money back, its receipt was cancelled) is
-        // not offered.
+        // Every line is listed with what is still returnable of it (Status):
+        // a line whose money was all given back (a refund, an adjustment, its
+        // receipt cancelled) shows nothing returnable, so that the quantity
+        // typed for it is answered as all returned.  The total is what the
+        // lines still hold, not what they were paid.
         std::vector<QStringList> offered;
-        const int shown = std::min(rs.FieldCount(), ListColumns - 1);
+        std::vector<double> held;
         try {
-            db::Connection& connection = services::CurrentUserConnection();
+            db::Recordset rs = services::CurrentUserConnection().OpenRecordset("Billing..spCash_ORDetailCredit '"
+                                                                               + text::SqlSafe(number) + "', ''");
+            const int shown = std::min(rs.FieldCount(), ListColumns - 1);
             for (; !rs.Eof(); rs.MoveNext()) {
                 QStringList texts;
                 for (int col = 0; col < shown; ++col) texts << rs.Fields(col).Text();
-                if (!NothingLeftOfLine(connection, texts.value(0).trimmed(), texts.value(2).trimmed(),
-                                       texts.value(3).trimmed(), CellNumber(texts.value(8)), texts.value(29)))
-                    offered.push_back(texts);
+                const double holds = rs.Fields("Held").Number();
+                if (std::round(holds * 100) <= 0 && std::round(CellNumber(texts.value(8)) * 100) > 0
+                    && texts.size() == ListColumns - 1)
+                    texts.last() = "0";
+                offered.push_back(texts);
+                held.push_back(holds);
             }
         } catch (const std::exception& e) {
             ui::MsgBox("The lines of " + number + " could not be read:\n" + QString::fromStdString(e.what()),
@@ -170,9 +173,11 @@ private:
                 flexORDetails->setColumnHidden(col, Widths[col] == 0);
             }
         }
-        for (int row = 0; row < int(offered.size()); ++row)
+        for (int row = 0; row < int(offered.size()); ++row) {
             for (int col = 0; col < offered[size_t(row)].size(); ++col)
                 flexORDetails->setItem(row, col + 1, new QTableWidgetItem(offered[size_t(row)][col]));
+            if (QTableWidgetItem* amount = flexORDetails->item(row, 7)) amount->setData(HeldRole, held[size_t(row)]);
+        }
         flexORDetails->setCurrentCell(0, 1);
         cmdSelect->setEnabled(true);
     }
@@ -236,7 +241,11 @@ void frmPostedOR::Show(QWidget* owner)
 QString frmPostedOR::TotalCharges(const QTableWidget& list)
 {
     double total = 0;
-    for (int row = 0; row < list.rowCount(); ++row) total += CellNumber(cell(list, row, 7));
+    for (int row = 0; row < list.rowCount(); ++row) {
+        const QTableWidgetItem* amount = list.item(row, 7);
+        const QVariant held = amount ? amount->data(HeldRole) : QVariant();
+        total += held.isValid() ? held.toDouble() : CellNumber(cell(list, row, 7));
+    }
     return text::Format(total, "###,###,##0.00");
 }
 

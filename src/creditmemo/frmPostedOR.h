@@ -4,9 +4,11 @@
 // object for the run of the program; each showing lists the lines of ORNum
 // afresh.  "&Select Item" copies the highlighted line into the outputs and
 // closes; "&Close", Esc and the window's close box empty the outputs, so an
-// empty ItemID after a showing means that nothing was picked.  A list whose
-// amounts add up to 0 or less refuses every Select, and a line naming no
-// item (a slip paid whole) is refused with why.
+// empty ItemID after a showing means that nothing was picked.  Each line
+// shows its quantity and amounts on the receipt and, as Status, what of it
+// is still returnable (0 once it was given back); the total is what the
+// lines still hold.  A list whose total is 0 or less refuses every Select,
+// and a line naming no item (a slip paid whole) is refused with why.
 
 #include <QString>
 #include <QStringList>
@@ -44,7 +46,8 @@ public:
     // Shows the list modally over `owner` and returns when it has closed.
     void Show(QWidget* owner);
 
-    // The list's Amount column (7) added up and written "###,###,##0.00".
+    // What the listed lines still hold (each line's Amount column (7) when
+    // the list does not know it) added up and written "###,###,##0.00".
     static QString TotalCharges(const QTableWidget& list);
 
 private:

@@ -493,12 +493,13 @@ TEST(CreditMemoProcessing, AMemoWhoseLineChangedSinceItWasShownIsRefusedThenPost
     EXPECT_EQ(scalar(tablets), "1");
 }
 
-// Posted Medicines offers only what is left to give back: the vials a first
-// memo took back whole (3 of 3) are not offered for a second one, nor is
-// the laboratory test whose money a refund gave back; the four tablets the
-// demo's memo CM41 left out are, at their share of the line (400.00 less
-// 40.00).
-TEST(CreditMemoProcessing, PostedMedicinesOffersOnlyWhatIsLeftToGiveBack)
+// Posted Medicines lists every line of the receipt with what is left of
+// it: the vials a first memo took back whole (3 of 3) and the laboratory
+// test whose money a refund gave back stay listed as given back (STATUS 0),
+// beside the four tablets the demo's memo CM41 left out of ten; the total
+// is what the receipt still holds (the tablets' 360.00), not what it was
+// paid.
+TEST(CreditMemoProcessing, PostedMedicinesListsWhatIsLeftOfEachLineAndTotalsWhatIsHeld)
 {
     Processing p;
     {
@@ -520,9 +521,106 @@ TEST(CreditMemoProcessing, PostedMedicinesOffersOnlyWhatIsLeftToGiveBack)
     ready(s, "OR0000650I", false);
     QStringList listed;
     QString total;
-    ASSERT_TRUE(s.pickPosted(answerPicker("", &listed, &total)));
-    EXPECT_EQ(listed, QStringList({"PH0001"}));
-    EXPECT_EQ(total, " 400.00");
+    ASSERT_TRUE(s.pickPosted([&](QWidget& w) {
+        auto* list = w.findChild<QTableWidget*>("flexORDetails");
+        for (int r = 0; r < list->rowCount(); ++r)
+            listed << list->item(r, 4)->text() + " " + list->item(r, 6)->text() + " " + list->item(r, 30)->text();
+        answerPicker("", nullptr, &total)(w);
+    }));
+    EXPECT_EQ(listed, QStringList({"PH0001 10 4", "PH0003 3 0", "LB001 1 0"}));
+    EXPECT_EQ(total, " 360.00");
+}
+
+// The quantity typed for a line of a stored receipt is answered against
+// what the receipt issued (QTY. REC.) and what is left of it (STATUS), as
+// the picker gives them: the demo's ten tablets of which CM41 took six
+// back, its three vials, and the vials once a first memo took all three
+// back.  Process All then stores the quantity the row kept, or refuses the
+// row with the same answer and stores nothing.
+TEST(CreditMemoProcessing, AStoredLinesQuantityIsAnsweredAgainstWhatWasIssuedAndWhatIsLeft)
+{
+    const char* const overIssued = "INVALID ENTRY. QUANTITY RETURNED IS GREATER THAN QUANTITY ISSUED.";
+    const char* const allReturned = "INVALID ENTRY. ALL ITEMS HAS BEEN RETURNED.";
+    struct Case
+    {
+        const char* name;
+        const char* item;
+        bool vialsBack;      // a first memo took the three vials back
+        const char* picked;  // QTY. REC., QTY. RET., the amounts and STATUS as picked
+        const char* typed;
+        const char* message;  // empty: none
+        const char* kept;     // QTY. RET. afterwards
+        const char* amounts;
+        const char* stored;  // the memo's quantity and amount; empty: refused
+    };
+    const Case cases[] = {
+        {"ten issued, four left, six typed", "PH0001", false, "10|10|1,000.00|100.00|900.00|4", "6",
+         "INVALID ENTRY. THERE ARE 6 PREVIOUSLY RETURNED ITEM(S). QUANTITY TO BE RETURNED SHOULD BE LESSER THAN "
+         "EQUAL TO 4.",
+         "4", "400.00|40.00|360.00", "4.0 360"},
+        {"ten issued, four left, three typed", "PH0001", false, "10|10|1,000.00|100.00|900.00|4", "3", "", "3.00",
+         "300.00|30.00|270.00", "3.0 270"},
+        {"ten issued, four left, eleven typed", "PH0001", false, "10|10|1,000.00|100.00|900.00|4", "11",
+         "INVALID ENTRY. THERE ARE 6 PREVIOUSLY RETURNED ITEM(S). QUANTITY TO BE RETURNED SHOULD BE LESSER THAN "
+         "EQUAL TO 4.",
+         "4", "400.00|40.00|360.00", "4.0 360"},
+        {"three issued and left, five typed", "PH0003", false, "3|3|1,500.00|0.00|1,500.00|3", "5", overIssued, "3",
+         "1,500.00|0.00|1,500.00", "3.0 1500"},
+        {"nothing left", "PH0003", true, "3|3|1,500.00|0.00|1,500.00|0", "1", allReturned, "1.00",
+         "1,500.00|0.00|1,500.00", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Processing p;
+        if (c.vialsBack) {
+            Screen first;
+            ready(first, "OR0000650I", false);
+            ASSERT_TRUE(first.pickPosted(answerPicker("PH0003")));
+            MessageBoxScript boxes;
+            processWith(first, "cmdCancel(0)", boxes);
+            ASSERT_EQ(boxes.texts().value(1), "Credit Memo Advise has been processed.");
+        }
+        const QString before = counters();
+        Screen s;
+        ready(s, "OR0000650I", false);
+        ASSERT_TRUE(s.pickPosted(answerPicker(c.item)));
+        auto cells = [&](std::initializer_list<int> columns) {
+            QStringList texts;
+            for (int column : columns) texts << s.grid()->GetText(1, column);
+            return texts.join('|');
+        };
+        EXPECT_EQ(cells({col::QtyRec, col::QtyRet, col::Amount, col::Discount, col::NetAmount, col::Status}),
+                  c.picked);
+        {
+            MessageBoxScript boxes;
+            s.typeInto(1, col::QtyRet, c.typed);
+            EXPECT_EQ(boxes.texts(), QString(c.message).isEmpty() ? QStringList() : QStringList({c.message}));
+        }
+        EXPECT_EQ(s.grid()->GetText(1, col::QtyRet), c.kept);
+        EXPECT_EQ(cells({col::Amount, col::Discount, col::NetAmount}), c.amounts);
+        const bool refused = QString(c.stored).isEmpty();
+        // A refused entry keeps the cashier on its row.
+        EXPECT_EQ(s.grid()->Row(), refused ? 1 : 2);
+
+        const QString memo = "CM" + before.section('/', 0, 0);
+        if (refused) {
+            MessageBoxScript boxes;
+            boxes.answerNext(ui::Answer::Yes);
+            QTest::mouseClick(s.button("cmdCancel(0)"), Qt::LeftButton);
+            EXPECT_EQ(boxes.texts(),
+                      QStringList({"Are you sure you want to process the Credit Memo Advise?", c.message}));
+            EXPECT_EQ(counters(), before);
+            EXPECT_EQ(scalar("SELECT COUNT(*) FROM Billing..tbCashCreditMemo WHERE CMNumber = '" + memo + "'"), "0");
+            EXPECT_TRUE(s.dialog.isVisible());
+        } else {
+            MessageBoxScript boxes;
+            processWith(s, "cmdCancel(0)", boxes);
+            EXPECT_EQ(boxes.texts().value(1), "Credit Memo Advise has been processed.");
+            EXPECT_EQ(scalar("SELECT SUM(Quantity) || ' ' || SUM(Amount) FROM Billing..tbCashCreditMemo "
+                             "WHERE CMNumber = '" + memo + "'"),
+                      c.stored);
+        }
+    }
 }
 
 // A line picked leaves the ITEMID editor open: the cashier's next click

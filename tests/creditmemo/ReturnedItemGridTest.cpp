@@ -4,6 +4,9 @@
 // grid and clearing it.
 #include "CreditMemoWorld.h"
 
+#include "creditmemo/CreditMemoProcessing.h"
+#include "platform/db/Transaction.h"
+#include "services/CurrentUserValues.h"
 #include "creditmemo/ReturnedQuantity.h"
 #include "creditmemo/frmPostedOR.h"
 
@@ -141,15 +144,17 @@ TEST(ReturnedItemGrid, PickingTakesTheWholeLineOnceAndCloseTakesNothing)
     EXPECT_EQ(rec.matching(QRegularExpression("ORDetailCredit")),
               QStringList({"Billing..spCash_ORDetailCredit 'OR0000650I', ''"}));
     EXPECT_EQ(listed, QStringList({"PH0001", "PH0003", "LB001"}));
-    EXPECT_EQ(total, " 2,150.00");
-    // What is left to return (the demo's memo CM41 took 6 of the 10
-    // tablets back) at its share of the line's amounts; the cash type is
-    // not kept.
+    // What the receipt still holds: 2,650.00 less the 540.00 of the demo's
+    // memo CM41.
+    EXPECT_EQ(total, " 2,110.00");
+    // The line as the receipt issued it (the ten tablets at the whole
+    // line's amounts) and what is left of it (STATUS: CM41 took 6 back);
+    // the cash type is not kept.
     const QString picked = s.row(1);
-    EXPECT_TRUE(picked.startsWith("OR0000650I|PH|CS-PH-0281|PH0001|PARACETAMOL 500MG|4|4|400.00|40.00|360.00|"
+    EXPECT_TRUE(picked.startsWith("OR0000650I|PH|CS-PH-0281|PH0001|PARACETAMOL 500MG|10|10|1,000.00|100.00|900.00|"
                                   "260001|H000101|CR|PH|||SC||"))
         << picked.toStdString();
-    EXPECT_TRUE(picked.endsWith("|3/6/2026 10:20:00 AM|I|ANC||N||||260001|||1001|4|400.00|40.00|360.00"))
+    EXPECT_TRUE(picked.endsWith("|3/6/2026 10:20:00 AM|I|ANC||N||||260001|||1001|4|1,000.00|100.00|900.00"))
         << picked.toStdString();
 
     // The same item for another row is refused and fills nothing.
@@ -299,41 +304,105 @@ TEST(ReturnedItemGrid, CloseFromTheEmptyItemCellClosesAndEnterThereOffersTheList
 }
 
 // A receipt that paid an assessment lists its slip line without an item:
-// Select on it says why it cannot be taken and the list stays for the next
-// choice; the receipt's item is picked as always.
-TEST(ReturnedItemGrid, ALineWithoutAnItemIsRefusedSayingWhy)
+// Select on it says why it cannot be taken and what takes the slip back for
+// this cashier on this collection date (Per Item Adjustment only for the
+// receipt's own cashier and, like OR Cancellation, only on the receipt's
+// own day; Individual Adjustment any day), or that nothing does once the
+// slip was given back, and the memo's posting refuses the line in the same
+// words.  The list stays for the next choice, its total is what the
+// receipt still holds, and the receipt's item is picked as always.
+TEST(ReturnedItemGrid, ALineWithoutAnItemIsRefusedNamingWhatTakesItBackThatDay)
 {
-    World world;
-    world.server.exec("INSERT INTO billing..tbCashORMaster (RefNum, CutOffDate, Amount, UserID, PaymentFrom, Status) "
-                      "VALUES ('OR0001162I', '03/10/2026', 270, '1001', 'NAVARRO, PEDRO', '')");
-    world.server.exec("INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, "
-                      "DiscountAmount, NetAmount, Particulars, IDNum) VALUES "
-                      "('OR0001162I', 'AS000206', 'LB', '', 170, 0, 170, 'URINALYSIS AS000206', 'CASH'), "
-                      "('OR0001162I', 'CS-2', 'PH', 'PH0001', 100, 0, 100, 'PARACETAMOL 500MG', 'CASH')");
-    Screen s;
-    MessageBoxScript boxes;
-    s.lookUp("OR0001162I");
-    ASSERT_TRUE(s.pickPosted([&](QWidget& w) {
-        auto* list = w.findChild<QTableWidget*>("flexORDetails");
-        ASSERT_EQ(list->rowCount(), 2);
-        for (int r = 0; r < 2; ++r) {
-            list->setCurrentCell(r, 1);
-            if (list->item(r, 4)->text().isEmpty()) {
-                emit list->cellDoubleClicked(r, 1);
-                ModalDriver::click(w, "cmdSelect");
+    const QString why = "OR0001162I holds charge slip AS000206 as one line, which names none of the slip's items: a "
+                        "credit memo returns only an item that a receipt line names. ";
+    struct Case
+    {
+        const char* name;
+        QDate day;             // the collection date the memo is made on
+        const char* cashier;   // who issued the receipt; the memo's is 1001
+        bool givenBack;        // the slip's line was refunded
+        const char* then;
+        const char* total;
+        const char* status;    // the slip line's STATUS in the list
+    };
+    const Case cases[] = {
+        {"the receipt's day, its own cashier", {2026, 3, 10}, "1001", false,
+         "The whole slip, not its items one by one, comes back by Per Item Adjustment or Individual Adjustment, or "
+         "with the whole receipt by OR Cancellation.",
+         " 270.00", "1"},
+        {"the receipt's day, another cashier's receipt", {2026, 3, 10}, "2001", false,
+         "The whole slip, not its items one by one, comes back by Individual Adjustment, by Per Item Adjustment of "
+         "its own cashier 2001, or with the whole receipt by OR Cancellation.",
+         " 270.00", "1"},
+        {"a later day", {2026, 3, 12}, "1001", false,
+         "Per Item Adjustment and OR Cancellation take back only a receipt of the current collection date, and "
+         "OR0001162I is of 03/10/2026: the whole slip, not its items one by one, comes back by Individual "
+         "Adjustment.",
+         " 270.00", "1"},
+        {"the slip given back", {2026, 3, 10}, "1001", true, "Nothing of it is left to give back.", " 100.00", "0"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        World world;
+        session::Working().CutOffDate = QDateTime(c.day, QTime(0, 0));
+        world.server.exec(QString("INSERT INTO billing..tbCashORMaster (RefNum, CutOffDate, Amount, UserID, "
+                                  "PaymentFrom, Status) VALUES ('OR0001162I', '03/10/2026', 270, '%1', "
+                                  "'NAVARRO, PEDRO', '')").arg(c.cashier));
+        world.server.exec("INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, "
+                          "DiscountAmount, NetAmount, Particulars, IDNum) VALUES "
+                          "('OR0001162I', 'AS000206', 'LB', '', 170, 0, 170, 'URINALYSIS AS000206', 'CASH'), "
+                          "('OR0001162I', 'CS-2', 'PH', 'PH0001', 100, 0, 100, 'PARACETAMOL 500MG', 'CASH')");
+        if (c.givenBack)
+            world.server.exec("INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, "
+                              "DiscountAmount, NetAmount, Particulars, TransactionType, FromCharge) SELECT RefNum, "
+                              "ChargeSlip, RevenueID, '', -170, 0, -170, Particulars, 'REFUND', '' || LineID FROM "
+                              "billing..tbCashChargeSlips WHERE RefNum = 'OR0001162I' AND ChargeSlip = 'AS000206'");
+        Screen s;
+        MessageBoxScript boxes;
+        s.lookUp("OR0001162I");
+        ASSERT_TRUE(boxes.shown().empty()) << boxes.texts().join('\n').toStdString();
+        ASSERT_TRUE(s.pickPosted([&](QWidget& w) {
+            auto* list = w.findChild<QTableWidget*>("flexORDetails");
+            ASSERT_EQ(list->rowCount(), 2);
+            EXPECT_EQ(w.findChild<QLabel*>("lblTotal")->text(), c.total);
+            for (int r = 0; r < 2; ++r) {
+                list->setCurrentCell(r, 1);
+                if (list->item(r, 4)->text().isEmpty()) {
+                    EXPECT_EQ(list->item(r, 30)->text(), c.status);
+                    emit list->cellDoubleClicked(r, 1);
+                    ModalDriver::click(w, "cmdSelect");
+                }
             }
+            EXPECT_TRUE(w.isVisible());
+            EXPECT_EQ(boxes.texts(), QStringList(2, why + c.then));
+            EXPECT_EQ(boxes.last().icon, ui::Icon::Information);
+            answerPicker("PH0001")(w);
+        }));
+        EXPECT_EQ(s.grid()->GetText(1, col::ItemID), "PH0001");
+        EXPECT_EQ(s.grid()->GetText(1, col::NetAmount), "100.00");
+
+        // The posting's own refusal of the line, on the same day by the
+        // same cashier.
+        creditmemo::MemoRow row;
+        for (int column = 0; column < col::Count; ++column) row.cells << QString();
+        row.cells[col::OR] = "OR0001162I";
+        row.cells[col::RevenueID] = "LB";
+        row.cells[col::ChargeSlip] = "AS000206";
+        row.cells[col::QtyRet] = "1";
+        row.quantity = 1;
+        row.net = 170;
+        creditmemo::MemoHeader header;
+        header.cashierID = "1001";
+        header.shiftNumber = "1";
+        QString refused;
+        try {
+            db::ExecuteChecked(services::CurrentUserConnection(),
+                               creditmemo::MemoRowStatements(row, header, "CM99").last());
+        } catch (const db::DbException& e) {
+            refused = e.Description();
         }
-        EXPECT_TRUE(w.isVisible());
-        EXPECT_EQ(boxes.texts(),
-                  QStringList(2, "OR0001162I holds charge slip AS000206 as one line, which names none of the slip's "
-                                 "items: a credit memo returns only an item that a receipt line names. The slip's "
-                                 "items come back by Per Item Adjustment, or with the whole receipt by OR "
-                                 "Cancellation."));
-        EXPECT_EQ(boxes.last().icon, ui::Icon::Information);
-        answerPicker("PH0001")(w);
-    }));
-    EXPECT_EQ(s.grid()->GetText(1, col::ItemID), "PH0001");
-    EXPECT_EQ(s.grid()->GetText(1, col::NetAmount), "100.00");
+        EXPECT_EQ(refused, why + c.then);
+    }
 }
 
 // Too many returned, and the cashier leaves the cell by Tab or for the

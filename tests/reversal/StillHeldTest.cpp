@@ -515,8 +515,9 @@ TEST_F(StillHeld, AMemoOfALineThatNamesNoItemIsRefused)
     ASSERT_FALSE(slip.isEmpty());
     EXPECT_EQ(memoLine(paid, "CM921", {"LB", "CASH", "", slip, "1001", "1"}, "100"),
               paid + " holds charge slip " + slip + " as one line, which names none of the slip's items: a credit "
-                     "memo returns only an item that a receipt line names. The slip's items come back by Per Item "
-                     "Adjustment, or with the whole receipt by OR Cancellation.");
+                     "memo returns only an item that a receipt line names. The whole slip, not its items one by one, "
+                     "comes back by Per Item Adjustment or Individual Adjustment, or with the whole receipt by OR "
+                     "Cancellation.");
     EXPECT_EQ(read("select count(*) from billing..tbCashCreditMemo where CMNumber = 'CM921'"), "0");
     EXPECT_EQ(amounts(paid), before);
 }
@@ -607,8 +608,10 @@ TEST_F(StillHeld, AnAdviceOfALineGivenBackWholeLoadsNoMore)
 // CM41 of six of the ten tablets, the memo window offers what the sale rows
 // still have out: its advice of the vials says that nothing of them is
 // left, naming them by their sale line (not by the refund's line), before
-// any question; Posted Medicines offers the four tablets left (400.00
-// less 40.00) and the laboratory test, and a pick proposes the four.
+// any question; Posted Medicines lists the vials as given back (nothing
+// left), the ten tablets with the four left and the laboratory test, totals
+// what the receipt still holds (360.00 and 250.00), and a pick gives the
+// tablets as issued with the four left.
 TEST_F(StillHeld, TheMemosPickersOfferWhatTheSaleRowsStillHaveOut)
 {
     day->server.exec("INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, "
@@ -630,11 +633,12 @@ TEST_F(StillHeld, TheMemosPickersOfferWhatTheSaleRowsStillHaveOut)
     QStringList listed;
     QString total;
     ASSERT_TRUE(s.pickPosted(creditmemotest::answerPicker("", &listed, &total)));
-    EXPECT_EQ(listed, QStringList({"PH0001", "LB001"}));
-    EXPECT_EQ(total, " 650.00");
+    EXPECT_EQ(listed, QStringList({"PH0001", "PH0003", "LB001"}));
+    EXPECT_EQ(total, " 610.00");
     ASSERT_TRUE(s.pickPosted(creditmemotest::answerPicker("PH0001")));
-    EXPECT_EQ(s.grid()->GetText(1, creditmemo::col::QtyRet), "4");
-    EXPECT_EQ(s.grid()->GetText(1, creditmemo::col::NetAmount), "360.00");
+    EXPECT_EQ(s.grid()->GetText(1, creditmemo::col::QtyRec), "10");
+    EXPECT_EQ(s.grid()->GetText(1, creditmemo::col::Status), "4");
+    EXPECT_EQ(s.grid()->GetText(1, creditmemo::col::NetAmount), "900.00");
 }
 
 // A credit memo lowers the line its item came back from, not the other
