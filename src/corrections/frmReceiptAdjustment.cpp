@@ -32,6 +32,7 @@
 #include <QVBoxLayout>
 
 #include <map>
+#include <optional>
 #include <utility>
 
 namespace corrections {
@@ -53,6 +54,27 @@ struct Line
 QString inOut(const QString& idNum) { return text::IsNumeric(idNum) ? "I" : "O"; }
 
 QString collectionDate() { return text::Format(session::Working().CutOffDate, "mm/dd/yyyy"); }
+
+// Why a receipt as read holds nothing to refund (not on file, cancelled, or
+// applied to an official receipt), or nothing when it holds its items.
+struct Gone
+{
+    QString text, title;
+};
+std::optional<Gone> nothingHeld(const lookups::clsOfficialReceipt& receipt, const QString& windowTitle)
+{
+    if (!receipt.ReceiptFound()) return Gone{"The receipt is not on file.", {}};
+    // A cancelled receipt is refused in the words every window that gives
+    // a receipt back uses.
+    if (receipt.Status() == "C") return Gone{receipt.RefNum() + " is already cancelled.", windowTitle};
+    // An applied temporary receipt's money is the tender of the official
+    // receipt it went to: nothing of it can be given back here.
+    if (receipt.Status() == "P")
+        return Gone{receipt.RefNum() + " is already applied to "
+                        + (receipt.AppliedOR().isEmpty() ? QString("an official receipt") : receipt.AppliedOR()) + ".",
+                    {}};
+    return std::nullopt;
+}
 
 // What every payment and discount line of the refund shares.
 services::StoredProcs::PaymentDiscountValues paymentLine(const QString& payor, const QString& paymentMode)
@@ -225,18 +247,8 @@ bool frmReceiptAdjustment::ValidateRefNum()
             ui::MsgBox(text, ui::Buttons::OKOnly, icon, title);
             return false;
         };
-        if (!receipt.ReceiptFound()) return refuse("The receipt is not on file.", ui::Icon::Exclamation);
-        // Nothing of a cancelled receipt is left to refund: it is refused
-        // here, in the words every window that gives a receipt back uses.
-        if (receipt.Status() == "C")
-            return refuse(receipt.RefNum() + " is already cancelled.", ui::Icon::Exclamation, windowTitle());
-        // An applied temporary receipt's money is the tender of the official
-        // receipt it went to: nothing of it can be given back here.
-        if (receipt.Status() == "P")
-            return refuse(receipt.RefNum() + " is already applied to "
-                              + (receipt.AppliedOR().isEmpty() ? QString("an official receipt") : receipt.AppliedOR())
-                              + ".",
-                          ui::Icon::Exclamation);
+        if (const auto gone = nothingHeld(receipt, windowTitle()))
+            return refuse(gone->text, ui::Icon::Exclamation, gone->title);
         if (receipt.UserID() != services::CurrentEmployeeCode())
             return refuse("You are only allowed to adjust your own receipts.", ui::Icon::Information);
         const auto date = text::ParseDate(receipt.CutOffDate());
@@ -319,6 +331,10 @@ bool frmReceiptAdjustment::EntryValidate()
         lookups::clsReceiptDetails item;
         bool chosen = false;
         try {
+            // A receipt cancelled or applied at another terminal since its
+            // look-up lists no item: the cashier is told so, and the window
+            // shows none of it, as Save does.
+            if (!m_accepted.isEmpty() && !stillHeld(true)) return false;
             chosen = item.Validate(m_accepted.isEmpty() ? txtRefNum->text() : m_accepted);
         } catch (const std::exception& e) {
             ui::MsgBox(QString::fromStdString(e.what()), ui::Buttons::OKOnly, ui::Icon::Critical, windowTitle());
@@ -382,16 +398,23 @@ void frmReceiptAdjustment::cmdRemove_Click()
     updateSave();
 }
 
-void frmReceiptAdjustment::reloadHeld()
+bool frmReceiptAdjustment::stillHeld(bool tell, lookups::clsOfficialReceipt* read)
 {
     lookups::clsOfficialReceipt receipt;
     receipt.RetrieveReceipt(m_accepted);
-    // A receipt cancelled or applied meanwhile (another terminal) holds
-    // nothing to refund: the window shows none of it, as its look-up would.
-    if (!receipt.ReceiptFound() || receipt.Status() == "C" || receipt.Status() == "P") {
-        showNoReceipt();
-        return;
-    }
+    if (read) *read = receipt;
+    const auto gone = nothingHeld(receipt, windowTitle());
+    if (!gone) return true;
+    showNoReceipt();
+    if (tell) ui::MsgBox(gone->text, ui::Buttons::OKOnly, ui::Icon::Exclamation, gone->title);
+    return false;
+}
+
+void frmReceiptAdjustment::reloadHeld()
+{
+    // The server's refusal has told the cashier why already.
+    lookups::clsOfficialReceipt receipt;
+    if (!stillHeld(false, &receipt)) return;
     txtAmount->setText(text::FormatNumber(receipt.Amount()));
     // Each picked item at what it still holds; one given back meanwhile goes.
     struct Held

@@ -28,6 +28,9 @@ class QPushButton;
 namespace controls {
 class ctlGrid;
 }
+namespace lookups {
+class clsOfficialReceipt;
+}
 
 namespace corrections {
 
@@ -75,6 +78,11 @@ private:
     void showNoReceipt();
     std::vector<QStringList> filledLines() const;
     void updateSave();
+    // The receipt validated last read again (into `read` when given):
+    // false when it was cancelled or applied meanwhile (another terminal),
+    // the window then showing none of it, as its look-up would, and the
+    // cashier told why when `tell`.
+    bool stillHeld(bool tell, lookups::clsOfficialReceipt* read = nullptr);
     // After a refusal of what the receipt no longer holds: the receipt's
     // amount and each picked item as the server now holds them, or no
     // receipt at all when it was cancelled or applied meanwhile.

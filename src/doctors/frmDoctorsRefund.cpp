@@ -364,7 +364,9 @@ void frmDoctorsRefund::buildMenus()
     file->addSeparator();
     connect(action(file, "menuRecallVoucherNumber", "&Recall Voucher Number"), &QAction::triggered, this, [this] {
         try {
-            m_startNumber = GetNextVoucherNo(*session::Working().DBConnection);
+            // The last number as the dialog takes it, "RF" and eight digits:
+            // the bare digits the counter keeps are no voucher number.
+            m_startNumber = RefundNumber(VoucherCounter(GetNextVoucherNo(*session::Working().DBConnection)));
         } catch (const db::DbException& e) {
             ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical, "Warning");
             return;

@@ -229,7 +229,7 @@ bool PaymentScreen::loadEntryScreen(const QString& screenName, const QStringList
         m_isResetting = true;
         const auto loaded = qScopeGuard([this] { m_isResetting = false; });
         if (!readLists(screenName, [this] {
-                m_tender.FillCards(CardChoice::Every);
+                m_tender.LoadCards(CardChoice::Every);
                 fillDiscountClasses();
             })) {
             CloseEntryConnection(m_entryConnection);
@@ -735,7 +735,7 @@ void PaymentScreen::cmdSearch_Click()
 
 void PaymentScreen::trAmountChanged()
 {
-    m_tender.ComputeTotalPayment();
+    m_tender.ComputeNetAmount();
     m_tender.TakeTenderFromReceipts(txtTRAmount->text());
 }
 

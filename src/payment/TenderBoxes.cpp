@@ -61,7 +61,7 @@ QGroupBox* TenderBoxes::Build(QWidget* draweeList)
     v->addWidget(fraCard);
     v->addWidget(cash);
     for (QLineEdit* amount : {txtCheckAmount, txtCardAmount})
-        QObject::connect(amount, &QLineEdit::textChanged, amount, [this] { ComputeTotalPayment(); });
+        QObject::connect(amount, &QLineEdit::textChanged, amount, [this] { ComputeNetAmount(); });
     return frame;
 }
 
@@ -173,7 +173,7 @@ void TenderBoxes::WatchCash(QObject* receiver, const std::function<void()>& chan
         QObject::connect(cash, &QLineEdit::textChanged, receiver, [changed] { changed(); });
 }
 
-void TenderBoxes::FillCards(CardChoice choice)
+void TenderBoxes::LoadCards(CardChoice choice)
 {
     const QStringList cards = LoadCardNames(*session::Working().DBConnection, choice);
     cboCard->clear();
@@ -185,7 +185,7 @@ void TenderBoxes::FillCards(CardChoice choice)
 void TenderBoxes::ReloadCards(CardChoice choice, const QString& title)
 {
     try {
-        FillCards(choice);
+        LoadCards(choice);
     } catch (const db::DbException& e) {
         ui::MsgBox("The card list could not be read:\n" + e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical,
                    title);
@@ -242,7 +242,7 @@ void TenderBoxes::Focus(PaymentBox box)
     if (target && target->isVisible() && target->isEnabled()) target->setFocus();
 }
 
-void TenderBoxes::ComputeTotalPayment()
+void TenderBoxes::ComputeNetAmount()
 {
     // Nothing in any mode of payment (a fresh screen, after a reset or a
     // save) is no payment yet, not a payment of 0.00.
@@ -260,7 +260,7 @@ bool TenderBoxes::validateCashAmount()
     }
     const QString shown = CentavoText(txtCashAmount->text());
     if (shown != txtCashAmount->text()) txtCashAmount->setText(shown);
-    ComputeTotalPayment();
+    ComputeNetAmount();
     return true;
 }
 

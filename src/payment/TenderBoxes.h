@@ -71,7 +71,7 @@ public:
 
     // The card list: an empty first entry, then the cards chosen.  Database
     // errors reach the caller.
-    void FillCards(CardChoice choice);
+    void LoadCards(CardChoice choice);
     // The same when the screen is cleared: a list that cannot be read is
     // reported (titled `title`) and left empty.
     void ReloadCards(CardChoice choice, const QString& title);
@@ -93,7 +93,7 @@ public:
 
     // The total payment: cash + card + check; nothing when no mode holds
     // an amount.
-    void ComputeTotalPayment();
+    void ComputeNetAmount();
     // The tendered amount and its change as worked out.
     void ShowTender(const Tender& tender);
     // Entering the cash amount proposes what the check and card leave of

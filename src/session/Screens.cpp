@@ -2,6 +2,7 @@
 
 #include "ByName.h"
 
+#include "platform/ui/FocusInView.h"
 #include "platform/ui/ReturningFocus.h"
 
 #include <QApplication>
@@ -147,6 +148,8 @@ void Screens::setArea(QMdiArea* area)
     // What a window larger than the area holds is reached by scrolling.
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // ... and by the keyboard alone: the box the focus goes to is shown.
+    ui::KeepFocusInView(area);
 }
 
 QMdiArea* Screens::area() { return currentArea(); }

@@ -273,3 +273,50 @@ TEST_F(ScreensFit, EveryWindowTheMenusAndToolbarOpenIsWholeOnTheScreen)
 }
 
 } // namespace
+
+namespace {
+
+// A cashier at 1280 × 1024 on Manual Entry, which is wider than the main
+// window's area there, works with the keyboard alone: Tab from the payment
+// code on through the payor and the line, and Shift+Tab from it back
+// through the buttons and the modes of payment.  Each box she lands in is
+// inside what the area shows, and so is the total payment when she is on
+// Save.
+TEST_F(ScreensFit, TheKeyboardAloneShowsEveryBoxOfManualEntry)
+{
+    window->setGeometry(QRect(0, 0, 1280, 1024));
+    apptest::settle();
+    window->menuItem("mnuManualEntry")->trigger();
+    apptest::settle();
+    QMdiSubWindow* sub = window->mdiArea()->activeSubWindow();
+    ASSERT_TRUE(sub && sub->widget()->objectName() == "frmManualOREntry");
+    QWidget* view = window->mdiArea()->viewport();
+    // Not all of it in view, or there would be nothing to find out.
+    ASSERT_GT(sub->width(), view->width());
+
+    const auto inView = [view](const QWidget* w) {
+        return view->rect().contains(QRect(w->mapTo(view, QPoint(0, 0)), w->size()));
+    };
+    QStringList landed, outOfView;
+    for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        sub->widget()->findChild<QWidget*>("cboPaymentCode")->setFocus();
+        apptest::settle();
+        QSet<QWidget*> seen;
+        for (QWidget* f = QApplication::focusWidget(); f && !seen.contains(f); f = QApplication::focusWidget()) {
+            seen << f;
+            landed << f->objectName();
+            if (!inView(f)) outOfView << f->objectName();
+            if (f->objectName() == "cmdSave") {
+                EXPECT_TRUE(inView(sub->widget()->findChild<QWidget*>("txtTotalPayment")));
+            }
+            apptest::press(key);
+        }
+    }
+    for (const char* box : {"txtPatientName", "txtNetAmount", "txtCheckAmount", "txtCashAmount", "txtCashTendered",
+                            "cmdSave", "cmdReset"})
+        EXPECT_TRUE(landed.contains(box)) << box;
+    EXPECT_TRUE(outOfView.isEmpty()) << outOfView.join(" ").toStdString();
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(" | ").toStdString();
+}
+
+} // namespace

@@ -703,16 +703,30 @@ TEST_F(ProcessedVouchers, RangesRefusedStayOpen)
 
 TEST_F(ProcessedVouchers, TheFileMenuStartsFromTheLastNumberAndAHiddenListOffersNone)
 {
-    QString start;
+    // The last number comes up as a voucher number the dialog takes: OK
+    // recalls it at once.
+    QString start, end;
+    bool stayedOpen = true;
     {
+        testsupport::Recorder sent;
         ModalDriver driver;
         driver.on("frmRecallVoucherNo", [&](QWidget& d) {
             start = ModalDriver::field(d, "txtStartVoucherNo")->text();
-            ModalDriver::click(d, "cmdCancel");
+            end = ModalDriver::field(d, "txtEndVoucherNo")->text();
+            ModalDriver::click(d, "cmdOK");
+            stayedOpen = d.isVisible();
+            if (stayedOpen) ModalDriver::click(d, "cmdCancel");
         });
         window->findChild<QAction*>("menuRecallVoucherNumber")->trigger();
+        EXPECT_EQ(sent.matching(QRegularExpression("spCash_Recall")),
+                  QStringList({"Billing..spCash_RecallVoucherNo 'RF00000128', 'RF00000128' "}));
     }
-    EXPECT_EQ(start, "00000128");
+    EXPECT_EQ(start, "RF00000128");
+    EXPECT_EQ(end, "RF00000128");
+    EXPECT_FALSE(stayedOpen);
+    EXPECT_TRUE(newBoxes().isEmpty());
+    click("cmdRefresh2");
+    EXPECT_FALSE(column(vouchers(), VoucherCol::VoucherNo).contains("RF00000128"));
 
     // Every voucher released and hidden: the buttons are on, yet open nothing.
     server.connect()->Execute("UPDATE billing..tbBillRefundVoucher SET ReleaseDate = '03/20/2026'");

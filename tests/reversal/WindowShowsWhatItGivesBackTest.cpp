@@ -254,28 +254,45 @@ TEST_F(GivenBackElsewhere, TheAdjustmentWindowsGiveBackOnlyWhatTheyListAndThenWh
     }
 }
 
-// Per Item Adjustment with both slips' tablets picked; another terminal
-// cancels the receipt: Save is refused, stores nothing, and the window
-// shows no receipt: no payor, date, cashier or amount, no item.
+// Per Item Adjustment with a slip's tablets picked; another terminal
+// cancels the receipt.  Save, or F1 for the next item, is refused in the
+// words of the look-up, stores nothing, and the window shows no receipt: no
+// payor, date, cashier or amount, no item.
 TEST_F(GivenBackElsewhere, PerItemAdjustmentShowsNoReceiptOnceAnotherTerminalCancelledIt)
 {
-    pay();
-    correctionstest::RefundWindow window;
-    ASSERT_TRUE(window.lookUp(receipt));
-    window.pickWith(1, ModalDriver::chooseRowHoldingAll({"PH0101", "AS000201"}));
-    ASSERT_EQ(window.box("txtAmount")->text(), "450.00");
-    ASSERT_EQ(correctionstest::CancelInWindow(receipt, 0), question(0) + QStringList({"OR has been CANCELLED."}));
-    const QString was = stores();
+    struct Case
+    {
+        const char* name;
+        std::function<void(correctionstest::RefundWindow&)> press;
+    };
+    const Case cases[] = {
+        {"Save", [](correctionstest::RefundWindow& w) { w.save(); }},
+        {"F1", [](correctionstest::RefundWindow& w) {
+             // No item list comes up: a driver waiting for one would fail.
+             w.click(2, 1);
+             QTest::keyClick(w.box("txtEntry"), Qt::Key_F1);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pay();
+        correctionstest::RefundWindow window;
+        ASSERT_TRUE(window.lookUp(receipt));
+        window.pickWith(1, ModalDriver::chooseRowHoldingAll({"PH0101", "AS000201"}));
+        ASSERT_EQ(window.box("txtAmount")->text(), "450.00");
+        ASSERT_EQ(correctionstest::CancelInWindow(receipt, 0), question(0) + QStringList({"OR has been CANCELLED."}));
+        const QString was = stores();
 
-    MessageBoxScript told;
-    window.save();
-    EXPECT_EQ(told.texts(), QStringList({receipt + " is already cancelled."}));
-    EXPECT_EQ(stores(), was);
-    for (const char* box : {"txtPaymentFrom", "txtTransDate", "txtCutOffDate", "txtUserID", "txtCashierName",
-                            "txtPrincipalOR", "txtAmount", "txtRefund"})
-        EXPECT_EQ(window.box(box)->text(), QString(box) == "txtRefund" ? "0.00" : "") << box;
-    EXPECT_EQ(window.cell(1, 1), "");
-    EXPECT_FALSE(window.button("cmdSave")->isEnabled());
+        MessageBoxScript told;
+        c.press(window);
+        EXPECT_EQ(told.texts(), QStringList({receipt + " is already cancelled."}));
+        EXPECT_EQ(stores(), was);
+        for (const char* box : {"txtPaymentFrom", "txtTransDate", "txtCutOffDate", "txtUserID", "txtCashierName",
+                                "txtPrincipalOR", "txtAmount", "txtRefund"})
+            EXPECT_EQ(window.box(box)->text(), QString(box) == "txtRefund" ? "0.00" : "") << box;
+        EXPECT_EQ(window.cell(1, 1), "");
+        EXPECT_FALSE(window.button("cmdSave")->isEnabled());
+    }
 }
 
 // Card Transaction Maintenance opened on CC000101 (a paracetamol line of

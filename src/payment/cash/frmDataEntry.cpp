@@ -274,7 +274,7 @@ bool frmDataEntry::Load()
 
     m_isResetting = true;
     const bool listsRead = readLists("cash-transaction screen", [&] {
-        m_tender.FillCards(CardChoice::ActiveOnly);
+        m_tender.LoadCards(CardChoice::ActiveOnly);
         LoadBanks();
         m_vatRevenueCodes = {};
         if (w.SeparateVATOR) {
@@ -449,7 +449,7 @@ void frmDataEntry::recomputeTotals()
         for (int row = 1; row < m_slips.Rows(); ++row)
             payment::ComputeLineTotals(m_slips, m_items, row, false, paymentCode(), {});
     ComputeLineTotals(m_currentLine);
-    m_tender.ComputeTotalPayment();
+    m_tender.ComputeNetAmount();
 }
 
 void frmDataEntry::cmdSave_Click()

@@ -82,7 +82,7 @@ bool frmTemporaryReceipt::validateField(QWidget* field, bool& accepted)
 {
     if (m_lines.validateLineCode(field, accepted) || validateSlipOrPayor(field, accepted)) return true;
     if (!m_tender.IsCashAmount(field)) return validateAmountField(field, accepted);
-    m_tender.ComputeTotalPayment();
+    m_tender.ComputeNetAmount();
     accepted = true;
     return true;
 }
