@@ -103,6 +103,33 @@ TEST(DataFolderStart, AfterAnUpgradeTheProgramSaysOnceWhatItDidWhereTheCopyIsAnd
     EXPECT_EQ(boxes.texts().size(), 1);
 }
 
+// A way back killed once its commit took effect: the next start says so,
+// once, before the upgrade it then makes again.
+TEST(DataFolderStart, AWayBackStoppedAfterItsCommitIsToldOnceBeforeTheUpgrade)
+{
+    QTemporaryDir dir;
+    testsupport::LoadVersionOneFolder(dir.path());
+    db::embedded::upgradeTold(db::embedded::prepareDataFolder(dir.path()).copy);
+    qputenv("CASHIER_WAY_BACK", "1");
+    qputenv("CASHIER_KILL_AT_DELETE", "billing\\.db-journal$");
+    auto killed = testsupport::StartProgramOn(dir.path());
+    qunsetenv("CASHIER_WAY_BACK");
+    qunsetenv("CASHIER_KILL_AT_DELETE");
+    ASSERT_TRUE(killed->waitForFinished(120000));
+    ASSERT_EQ(killed->exitStatus(), QProcess::CrashExit);
+
+    MessageBoxScript boxes;
+    ASSERT_TRUE(app::OpenDataFolder(dir.path()));
+    ASSERT_EQ(boxes.texts().size(), 2) << boxes.texts().join("\n").toStdString();
+    EXPECT_EQ(boxes.texts()[0], QString("A way back of the data folder %1 (cashier --way-back) was stopped after it "
+                                        "had taken the folder back to schema version 1: it holds everything it held, "
+                                        "at that version.")
+                                    .arg(native(dir.path())));
+    EXPECT_TRUE(boxes.texts()[1].startsWith(QString("The data folder %1 was brought up to date").arg(native(dir.path()))));
+    ASSERT_TRUE(app::OpenDataFolder(dir.path()));
+    EXPECT_EQ(boxes.texts().size(), 2);
+}
+
 // The upgrade made by a program that stopped after its commit, before its
 // message (here a start of its own, which shows none): the next start tells
 // it, once.

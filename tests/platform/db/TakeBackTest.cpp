@@ -195,6 +195,22 @@ std::shared_ptr<QProcess> holdingOpen(const QString& file)
     });
 }
 
+// A way back of `folder` in a process of its own, killed (kill -9) where
+// `variable` (CASHIER_KILL_AT_OPEN, CASHIER_KILL_AT_DELETE) matches
+// `pattern`; whether it was killed there.
+testing::AssertionResult wayBackKilled(const QString& folder, const char* variable, const char* pattern)
+{
+    qputenv("CASHIER_WAY_BACK", "1");
+    qputenv(variable, pattern);
+    const std::unique_ptr<QProcess> p = testsupport::StartProgramOn(folder);
+    qunsetenv("CASHIER_WAY_BACK");
+    qunsetenv(variable);
+    if (!p->waitForFinished(60000)) return testing::AssertionFailure() << "the way back did not end";
+    if (p->exitStatus() != QProcess::CrashExit)
+        return testing::AssertionFailure() << "not killed: " << p->readAllStandardOutput().toStdString();
+    return testing::AssertionSuccess();
+}
+
 QString refusalOf(const std::function<void()>& f)
 {
     try {
@@ -434,13 +450,7 @@ TEST(TakeBack, AKillAtAnyMomentLeavesTheFolderAsItWasOrWhollyTakenBack)
         QTemporaryDir dir;
         const Upgraded u = upgradedWithDocuments(dir.path(), 5);
         const QMap<QString, QStringList> kept = testsupport::FolderRows(dir.path(), u.columns);
-        qputenv("CASHIER_WAY_BACK", "1");
-        qputenv(c.variable, c.pattern);
-        const std::unique_ptr<QProcess> p = testsupport::StartProgramOn(dir.path());
-        qunsetenv("CASHIER_WAY_BACK");
-        qunsetenv(c.variable);
-        ASSERT_TRUE(p->waitForFinished(60000));
-        EXPECT_EQ(p->exitStatus(), QProcess::CrashExit) << p->readAllStandardOutput().toStdString();
+        ASSERT_TRUE(wayBackKilled(dir.path(), c.variable, c.pattern));
 
         // Which of the two it is, told by the folder alone once its journals
         // are rolled back: the version it records and its rows.
@@ -491,13 +501,7 @@ TEST(TakeBack, AStartAfterAKilledWayBackSaysOnceWhatItLeft)
         SCOPED_TRACE(c.variable);
         QTemporaryDir dir;
         upgradedWithDocuments(dir.path(), 5);
-        qputenv("CASHIER_WAY_BACK", "1");
-        qputenv(c.variable, c.pattern);
-        const std::unique_ptr<QProcess> p = testsupport::StartProgramOn(dir.path());
-        qunsetenv("CASHIER_WAY_BACK");
-        qunsetenv(c.variable);
-        ASSERT_TRUE(p->waitForFinished(60000));
-        ASSERT_EQ(p->exitStatus(), QProcess::CrashExit);
+        ASSERT_TRUE(wayBackKilled(dir.path(), c.variable, c.pattern));
 
         const db::embedded::FolderReady first = db::embedded::prepareDataFolder(dir.path());
         EXPECT_EQ(first.did, c.did);

@@ -224,10 +224,14 @@ TakenBack takeDataFolderBack(const QString& dataFolder)
     TakenBack done{version, to, copy, false, stopped, {}};
     if (to == version) {
         done.already = true;
-        // Taken back by a run that stopped before its stamp or its list.
-        QFile stamp(QDir(copy).filePath("server.stamp"));
-        if (stamp.open(QIODevice::ReadOnly)) putStamp(dataFolder, stamp.readAll(), to);
-        done.listNotWritten = noteTakenBack(dataFolder, copy);
+        // Taken back by a run that stopped before its stamp or its list
+        // (a list beside a copy of the folder's own version is one a way
+        // back left: no start lists beside a copy its upgrade never passed).
+        if (!stopped.isEmpty() || QFile::exists(issuedSinceFile(copy))) {
+            QFile stamp(QDir(copy).filePath("server.stamp"));
+            if (stamp.open(QIODevice::ReadOnly)) putStamp(dataFolder, stamp.readAll(), to);
+            done.listNotWritten = noteTakenBack(dataFolder, copy);
+        }
         return done;
     }
     const QString failedTo = QString("The data folder %1 cannot be taken back from schema version %2 to %3")

@@ -21,6 +21,8 @@ namespace db::embedded {
 namespace {
 
 const char* const kIssuedSince = "issued-since-the-copy.txt";
+// How the list words a moment.
+const char* const kMoment = "MM/dd/yyyy HH:mm:ss";
 
 // The rows of `sql`, each its columns as text; none when it fails.
 std::optional<QList<QStringList>> rowsOf(sqlite3* db, const char* sql)
@@ -106,7 +108,7 @@ static QString copyMoment(const QString& copy)
 {
     const QDateTime taken =
         QDateTime::fromString(QFileInfo(copy).fileName().section('-', 3), "yyyyMMdd-HHmmss-zzz");
-    return taken.isValid() ? taken.toString("MM/dd/yyyy HH:mm:ss") : QFileInfo(copy).fileName();
+    return taken.isValid() ? taken.toString(kMoment) : QFileInfo(copy).fileName();
 }
 
 QString newestCopy(const QString& dataFolder)
@@ -184,8 +186,6 @@ QString writtenBody(const QString& list)
 // it had when the list was written: a folder copied or moved elsewhere
 // holds no more and no less.
 QString withoutHeading(const QString& body) { return body.section('\n', 1); }
-
-const char* const kMoment = "MM/dd/yyyy HH:mm:ss";
 
 // When the list was last written, as it says; the copy's own moment where
 // there is no list.
@@ -276,7 +276,7 @@ bool noteIssuedSince(const QString& dataFolder)
         QSaveFile out(list);
         const bool written =
             out.open(QIODevice::WriteOnly)
-            && out.write((*body + kWritten + QDateTime::currentDateTime().toString("MM/dd/yyyy HH:mm:ss") + ".\n")
+            && out.write((*body + kWritten + QDateTime::currentDateTime().toString(kMoment) + ".\n")
                              .toUtf8())
                    >= 0
             && out.commit();
