@@ -80,12 +80,17 @@ bool OpenDataFolder(const QString& folder)
         ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical);
         return false;
     }
+    // Before the upgrade it may be followed by: the folder it upgraded is
+    // the one that stop left.
+    if (!ready.stoppedWayBack.isEmpty()) ui::MsgBox(ready.stoppedWayBack, ui::Buttons::OKOnly, ui::Icon::Information);
     if (ready.did == db::embedded::FolderStart::Upgraded || ready.untold) {
         const char* const was = !ready.untold     ? "was"
                                 : ready.byAnother ? "was just now, by another program started on it,"
                                                   : "was, at an earlier start that then stopped,";
         ui::MsgBox(QString("The data folder %1 %2 brought up to date for this program: from schema version %3 to %4. "
-                           "A copy of its files as they were is kept in %5. %6")
+                           "A copy of its files as they were is kept in %5. Close every program of an earlier "
+                           "release still open on the folder on another computer (this program sees only its own "
+                           "computer's): it cannot work on the folder as it is now. %6")
                        .arg(QDir::toNativeSeparators(folder), was)
                        .arg(ready.fromVersion)
                        .arg(ready.toVersion)

@@ -50,10 +50,45 @@ int TakeDataFolderBack(const QString& folder)
     return done ? 0 : 1;
 }
 
+// Whether the program was started where no window can be shown (over SSH,
+// in a script): a Unix desktop names its display in the environment; with
+// none, and no platform chosen, Qt would abort looking for one.
+bool NoDisplay()
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    return qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+           && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+#else
+    return false;
+#endif
+}
+
+// The commands that need no window: the way back and the help (and a
+// mistyped option, which the help's parser refuses on the terminal).
+bool RunsWithoutWindow(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const QByteArray arg(argv[i]);
+        if (arg == "--way-back" || arg == "-h" || arg == "--help" || arg == "--help-all" || arg == "-?") return true;
+    }
+    return false;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (NoDisplay()) {
+        if (!RunsWithoutWindow(argc, argv)) {
+            std::fputs("The cashier program needs a display for its windows, and none is named here (DISPLAY or "
+                       "WAYLAND_DISPLAY): start it on the computer's desktop. Only --way-back and --help run "
+                       "without one.\n",
+                       stderr);
+            return 1;
+        }
+        // Told on the terminal alone: no message box without a display.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
     ui::Application app(argc, argv);
     QApplication::setApplicationName(ui::ProgramTitle());
     ui::ShowHourglassWhileWaitingForLocks();

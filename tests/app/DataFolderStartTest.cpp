@@ -43,7 +43,9 @@ QString upgradeMessage(const QString& folder, const QString& was, int from)
 {
     const QString copy = QDir(folder).filePath(copiesIn(folder).value(0));
     return QString("The data folder %1 %2 brought up to date for this program: from schema version %3 to %4. A copy "
-                   "of its files as they were is kept in %5. %6")
+                   "of its files as they were is kept in %5. Close every program of an earlier release still open on "
+                   "the folder on another computer (this program sees only its own computer's): it cannot work on "
+                   "the folder as it is now. %6")
         .arg(native(folder), was)
         .arg(from)
         .arg(db::embedded::scriptsSchemaVersion())
@@ -99,6 +101,33 @@ TEST(DataFolderStart, AfterAnUpgradeTheProgramSaysOnceWhatItDidWhereTheCopyIsAnd
 
     ASSERT_TRUE(app::OpenDataFolder(dir.path()));
     EXPECT_EQ(boxes.texts().size(), 1);
+}
+
+// A way back killed once its commit took effect: the next start says so,
+// once, before the upgrade it then makes again.
+TEST(DataFolderStart, AWayBackStoppedAfterItsCommitIsToldOnceBeforeTheUpgrade)
+{
+    QTemporaryDir dir;
+    testsupport::LoadVersionOneFolder(dir.path());
+    db::embedded::upgradeTold(db::embedded::prepareDataFolder(dir.path()).copy);
+    qputenv("CASHIER_WAY_BACK", "1");
+    qputenv("CASHIER_KILL_AT_DELETE", "billing\\.db-journal$");
+    auto killed = testsupport::StartProgramOn(dir.path());
+    qunsetenv("CASHIER_WAY_BACK");
+    qunsetenv("CASHIER_KILL_AT_DELETE");
+    ASSERT_TRUE(killed->waitForFinished(120000));
+    ASSERT_EQ(killed->exitStatus(), QProcess::CrashExit);
+
+    MessageBoxScript boxes;
+    ASSERT_TRUE(app::OpenDataFolder(dir.path()));
+    ASSERT_EQ(boxes.texts().size(), 2) << boxes.texts().join("\n").toStdString();
+    EXPECT_EQ(boxes.texts()[0], QString("A way back of the data folder %1 (cashier --way-back) was stopped after it "
+                                        "had taken the folder back to schema version 1: it holds everything it held, "
+                                        "at that version.")
+                                    .arg(native(dir.path())));
+    EXPECT_TRUE(boxes.texts()[1].startsWith(QString("The data folder %1 was brought up to date").arg(native(dir.path()))));
+    ASSERT_TRUE(app::OpenDataFolder(dir.path()));
+    EXPECT_EQ(boxes.texts().size(), 2);
 }
 
 // The upgrade made by a program that stopped after its commit, before its
@@ -179,8 +208,10 @@ TEST(DataFolderStart, EachMishapIsToldWithItsFileAndTheCopyAndLeavesTheFolderAsI
          "file back from a backup of the folder; for a new demo hospital, start the program on an empty folder\\. If "
          "there is none, .*before-upgrade-1-[0-9-]+ holds the whole folder as it was before its last upgrade\\. %2 "
          // The folder's receipts cannot be read to check the copy's list against.
-         ".*issued-since-the-copy\\.txt may not name all that the copy lacks: once the folder opens again, start "
-         "this program on it and close it before putting the copy back\\.$"},
+         ".*issued-since-the-copy\\.txt may not \\(the folder cannot be read to tell\\) name all that the copy "
+         "lacks: it names nothing stored after [0-9/: ]+\\. Putting the copy back, make again in the program before "
+         "also every document stored after [0-9/: ]+, from its paper receipt or voucher, and set each number past "
+         "the last one issued on paper\\.$"},
         {"a file emptied in an upgraded folder", 0,
          [](const QString& f) -> std::shared_ptr<void> {
              QFile(f + "/station.db").resize(0);
@@ -197,8 +228,14 @@ TEST(DataFolderStart, EachMishapIsToldWithItsFileAndTheCopyAndLeavesTheFolderAsI
          "program in the middle of a long task, or a tool keeping the file open\\), and the start stopped waiting for "
          "it\\. Nothing in the folder was changed\\. Let it finish or close it, then start the program again\\.$",
          "^Another program holds the file billing\\.db of the data folder %1 "},
-        {"a tool reading catalogue.db as a folder is to be upgraded", 1,
-         holding("catalogue", testsupport::LockHolder::Lock::Read),
+        // On another computer: not seen holding the file open, its lock met
+        // as the upgrade begins.
+        {"a tool on another computer reading catalogue.db as a folder is to be upgraded", 1,
+         [](const QString& folder) -> std::shared_ptr<void> {
+             db::embedded::setFolderHoldersSeen(false);
+             const auto held = testsupport::HeldLock(folder, "catalogue", testsupport::LockHolder::Lock::Read);
+             return std::shared_ptr<void>(held.get(), [held](void*) { db::embedded::setFolderHoldersSeen(true); });
+         },
          "^The data folder %1 could not be brought from schema version 1 to \\d+: another program holds its file "
          "catalogue\\.db\\. Every file was left as it was\\. Another program is using the data and kept a file locked "
          "while the program waited .* Let it finish or close it, then start the program again\\.$",

@@ -8,11 +8,14 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/db/embedded/EmbeddedServer.h"
+#include "platform/db/embedded/TakeBack.h"
 #include "platform/db/embedded/WayBack.h"
 #include "support/DataFolders.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTimeZone>
 #include <iterator>
@@ -274,9 +277,15 @@ TEST_F(WayBackList, ARefusalWritesNoListAndSaysWhenTheListIsBehind)
         }
         return QString("not refused");
     };
+    // Nothing listed yet: nothing since the copy's own moment.
+    const QString taken = QDateTime::fromString(QFileInfo(copy).fileName().section('-', 3), "yyyyMMdd-HHmmss-zzz")
+                              .toString("MM/dd/yyyy HH:mm:ss");
     const QString behind = QDir::toNativeSeparators(list)
-                           + " does not name all that the copy lacks: once the folder opens again, start this program "
-                             "on it and close it before putting the copy back.";
+                           + QString(" does not name all that the copy lacks: it names nothing stored after %1. "
+                                     "Putting the copy back, make again in the program before also every document "
+                                     "stored after %1, from its paper receipt or voucher, and set each number past "
+                                     "the last one issued on paper.")
+                                 .arg(taken);
 
     // Nothing stored since: no list, and nothing said of one.
     QFile::rename(dir.filePath("station.db"), dir.filePath("station.db.aside"));
@@ -306,6 +315,87 @@ TEST_F(WayBackList, ARefusalWritesNoListAndSaysWhenTheListIsBehind)
     const QString current = refusal();
     EXPECT_FALSE(current.contains(QDir::toNativeSeparators(list) + " does not")) << current.toStdString();
     EXPECT_EQ(readText(list), written);
+
+    // The same folder copied to another path holds no more and no less: its
+    // list, which names the first path, is whole all the same.
+    QTemporaryDir elsewhere;
+    ASSERT_EQ(QProcess::execute("cp", {"-a", dir.path() + "/.", elsewhere.path()}), 0);
+    const auto refusalAt = [](const QString& folder) {
+        try {
+            db::embedded::prepareDataFolder(folder);
+        } catch (const db::embedded::DataFolderRefused& e) {
+            return e.Description();
+        }
+        return QString("not refused");
+    };
+    const QString copied = refusalAt(elsewhere.path());
+    EXPECT_TRUE(copied.contains("before-upgrade-")) << copied.toStdString();
+    EXPECT_FALSE(copied.contains("name all that the copy lacks")) << copied.toStdString();
+}
+
+// Taken back, the folder holds everything the list named: the list says so
+// instead, with no document to make again and no number to set, and sends a
+// folder damaged later to a backup, the copy only as what loses everything
+// since it was taken.  Neither a start's refusal nor a later way back makes
+// it say otherwise.
+TEST_F(WayBackList, AfterTheWayBackTheListSaysTheFolderHoldsAllItNamedAndNothingToRedo)
+{
+    QTemporaryDir dir;
+    const QString copy = upgradedCopy(dir.path());
+    {
+        auto c = db::Connection::Open(db::ConnectionString::embedded(dir.path()));
+        c->Execute("billing..spCash_CancelORHeader 'OR0001185I', '1001'");
+        c->Execute("UPDATE billing..tbCashReceiptTerminal SET ORNumber = ORNumber + 1");
+    }
+    db::embedded::noteIssuedSince(dir.path());
+    ASSERT_TRUE(listOf(copy).text.contains("do each again")) << listOf(copy).text.toStdString();
+
+    const db::embedded::TakenBack done = db::embedded::takeDataFolderBack(dir.path());
+    ASSERT_FALSE(done.already);
+    EXPECT_EQ(done.listNotWritten, QString());
+    const QString note = listOf(copy).text;
+    EXPECT_TRUE(note.startsWith(QString("Taken back: the data folder %1 was taken back to schema version 1, this "
+                                        "copy's, by ")
+                                    .arg(QDir::toNativeSeparators(dir.path()))))
+        << note.toStdString();
+    EXPECT_TRUE(note.contains("every document and every number that this list named before is in the folder. Do none "
+                              "of them again, and set no number from this copy"))
+        << note.toStdString();
+    EXPECT_TRUE(note.contains("put its files back from a backup of the folder made after")) << note.toStdString();
+    // What the list named before, and what to do with it, is gone.
+    for (const char* named : {"OR0001185I", "OR Number 1202", "do each again", "Stored in the data folder"})
+        EXPECT_FALSE(note.contains(named)) << named << "\n" << note.toStdString();
+    EXPECT_TRUE(db::embedded::takenBackTo(copy));
+    EXPECT_TRUE(db::embedded::takeDataFolderBack(dir.path()).already);
+    EXPECT_EQ(listOf(copy).text, note);
+
+    // A start of this program refusing the folder, damaged, points to the
+    // note, not to the way back that has been done.
+    QFile::rename(dir.filePath("station.db"), dir.filePath("station.db.aside"));
+    QString refused;
+    try {
+        db::embedded::prepareDataFolder(dir.path());
+    } catch (const db::embedded::DataFolderRefused& e) {
+        refused = e.Description();
+    }
+    EXPECT_TRUE(refused.endsWith(QString(" If there is none, read %1 first: the folder was taken back to its copy %2, "
+                                         "which lacks everything stored since it was taken.")
+                                     .arg(QDir::toNativeSeparators(db::embedded::issuedSinceFile(copy)),
+                                          QDir::toNativeSeparators(copy))))
+        << refused.toStdString();
+    EXPECT_FALSE(refused.contains("--way-back")) << refused.toStdString();
+    QFile::rename(dir.filePath("station.db.aside"), dir.filePath("station.db"));
+
+    // Upgraded again: a new copy with a list of its own; the note stays.
+    const QString again = db::embedded::prepareDataFolder(dir.path()).copy;
+    ASSERT_NE(again, copy);
+    {
+        auto c = db::Connection::Open(db::ConnectionString::embedded(dir.path()));
+        c->Execute("billing..spCash_CancelORHeader 'OR0001186I', '1001'");
+    }
+    db::embedded::noteIssuedSince(dir.path());
+    EXPECT_TRUE(listOf(again).text.contains("OR0001186I")) << listOf(again).text.toStdString();
+    EXPECT_EQ(listOf(copy).text, note);
 }
 
 // The READMEs say the way back in the program's own words.

@@ -17,7 +17,7 @@ struct Advice {
 
 // What to do about a failure of no kind the table knows.
 const char* const kCorrectTheCause = "Correct the cause";
-const char* const kThenStartAgain = ", then start the program again.";
+const char* const kStartAgain = "start the program again";
 
 // The one table: every message that tells a failure's cause takes it from here.
 const Advice* adviceOf(Failure kind)
@@ -85,11 +85,13 @@ QString StartAdvice(Failure kind)
     return cause + ". " + StartRemedy(kind);
 }
 
-QString StartRemedy(Failure kind)
+QString StartRemedy(Failure kind) { return RemedyThen(kind, QString::fromUtf8(kStartAgain)); }
+
+QString RemedyThen(Failure kind, const QString& next)
 {
     const Advice* a = adviceOf(kind);
-    if (!a) return ThenStartAgain(QString::fromUtf8(kCorrectTheCause));
-    return a->startAgain ? ThenStartAgain(QString::fromUtf8(a->remedy)) : QString::fromUtf8(a->remedy) + ".";
+    if (!a) return ThenAgain(QString::fromUtf8(kCorrectTheCause), next);
+    return a->startAgain ? ThenAgain(QString::fromUtf8(a->remedy), next) : QString::fromUtf8(a->remedy) + ".";
 }
 
 QString FolderRemedy(Failure kind, const QString& about)
@@ -100,7 +102,9 @@ QString FolderRemedy(Failure kind, const QString& about)
     return remedy.contains("%1") ? remedy.arg(about.isEmpty() ? QString::fromUtf8(a->about) : about) : remedy;
 }
 
-QString ThenStartAgain(const QString& remedy) { return remedy + QString::fromUtf8(kThenStartAgain); }
+QString ThenStartAgain(const QString& remedy) { return ThenAgain(remedy, QString::fromUtf8(kStartAgain)); }
+
+QString ThenAgain(const QString& remedy, const QString& next) { return remedy + ", then " + next + "."; }
 
 QString UpgradeAdvice(Failure kind)
 {

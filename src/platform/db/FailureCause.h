@@ -43,6 +43,13 @@ QString FolderRemedy(Failure kind, const QString& about = {});
 // `remedy`, then starting the program again, as a sentence.
 QString ThenStartAgain(const QString& remedy);
 
+// `remedy`, then `next` ("run cashier --way-back again" for a command that
+// is run again rather than a program started again), as a sentence.
+QString ThenAgain(const QString& remedy, const QString& next);
+
+// StartRemedy, with `next` in place of starting the program again.
+QString RemedyThen(Failure kind, const QString& next);
+
 // The kind of a failure caught as any exception: the database layer's own
 // kind, Failure::Other for anything else.
 Failure FailureOf(const std::exception& e);

@@ -467,6 +467,9 @@ TEST(DataFolderStart, AFullDiskIsToldAsAFullDiskAndTheFolderIsLeftAsItWas)
 TEST(DataFolderStart, EachFailureAtStartNamesItsCauseAndWhatToDo)
 {
     db::embedded::setFolderStartWait(500);
+    // The lock holders stand for programs on other computers, which the
+    // start cannot see holding a file open: their locks are met as they come.
+    db::embedded::setFolderHoldersSeen(false);
     struct Case {
         const char* name;
         bool upgradedBefore;  // the folder already upgraded once (a copy in it)
@@ -530,6 +533,7 @@ TEST(DataFolderStart, EachFailureAtStartNamesItsCauseAndWhatToDo)
             EXPECT_EQ(FolderFiles(dir.path()), files);
         }
     }
+    db::embedded::setFolderHoldersSeen(true);
     db::embedded::setFolderStartWait(30000);
 }
 

@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <functional>
@@ -179,6 +180,37 @@ Upgraded upgradedWithDocuments(const QString& folder, int version, const QString
     return u;
 }
 
+// A program of an earlier release on the folder, as the machine sees it: a
+// process of its own holding `file` open (no lock of this program's), as
+// long as the answer lives.
+std::shared_ptr<QProcess> holdingOpen(const QString& file)
+{
+    auto p = std::make_shared<QProcess>();
+    p->setStandardInputFile(file);
+    p->start("sleep", {"120"});
+    EXPECT_TRUE(p->waitForStarted(10000));
+    return std::shared_ptr<QProcess>(p.get(), [p](QProcess*) {
+        p->kill();
+        p->waitForFinished(10000);
+    });
+}
+
+// A way back of `folder` in a process of its own, killed (kill -9) where
+// `variable` (CASHIER_KILL_AT_OPEN, CASHIER_KILL_AT_DELETE) matches
+// `pattern`; whether it was killed there.
+testing::AssertionResult wayBackKilled(const QString& folder, const char* variable, const char* pattern)
+{
+    qputenv("CASHIER_WAY_BACK", "1");
+    qputenv(variable, pattern);
+    const std::unique_ptr<QProcess> p = testsupport::StartProgramOn(folder);
+    qunsetenv("CASHIER_WAY_BACK");
+    qunsetenv(variable);
+    if (!p->waitForFinished(60000)) return testing::AssertionFailure() << "the way back did not end";
+    if (p->exitStatus() != QProcess::CrashExit)
+        return testing::AssertionFailure() << "not killed: " << p->readAllStandardOutput().toStdString();
+    return testing::AssertionSuccess();
+}
+
 QString refusalOf(const std::function<void()>& f)
 {
     try {
@@ -278,13 +310,16 @@ TEST(TakeBack, ToVersionOneAMemoVersionOneWouldReadAgainstAnotherLineIsRefused)
     }
 }
 
-// Each refusal before a byte changes says why and what to do.
+// Each refusal before a byte changes says why and what to do next: the
+// way back run again where that is the way on, the copy's last resort only
+// for a folder that cannot be taken back, never the way back that refused.
 TEST(TakeBack, EveryRefusalSaysWhyAndLeavesEveryByteAsItWas)
 {
     struct Case {
         const char* name;
         std::function<std::shared_ptr<void>(const QString& folder)> make;  // what it holds while the way back runs
         const char* said;
+        const char* next = "then run cashier --way-back again.";
     };
     const auto none = std::shared_ptr<void>();
     const Case cases[] = {
@@ -294,18 +329,22 @@ TEST(TakeBack, EveryRefusalSaysWhyAndLeavesEveryByteAsItWas)
                  QDir(QDir(folder).filePath(copy)).removeRecursively();
              return none;
          },
-         "it holds no copy of an upgrade"},
+         "it holds no copy of an upgrade", "there is no version before to go back to. Nothing in it was changed."},
         {"a copy of a newer version",
          [&](const QString& folder) {
              QDir(folder).mkdir("before-upgrade-9-20990101-000000-000");
              return none;
          },
-         "the copy is of a newer version than the folder"},
+         "the copy is of a newer version than the folder", "Open it with the program of its version."},
         {"another program on the folder",
          [&](const QString& folder) {
              return std::shared_ptr<void>(db::Connection::Open(db::ConnectionString::embedded(folder)));
          },
          "another program is on the folder"},
+        {"a program of a release before holding billing.db open",
+         [&](const QString& folder) { return std::shared_ptr<void>(holdingOpen(folder + "/billing.db")); },
+         "sleep (process ", "Close it (and every program on the folder on other computers), then run cashier "
+                           "--way-back again."},
         {"another program starting on it",
          [&](const QString& folder) {
              auto lock = std::make_shared<QLockFile>(QDir(folder).filePath("server.lock"));
@@ -347,6 +386,13 @@ TEST(TakeBack, EveryRefusalSaysWhyAndLeavesEveryByteAsItWas)
         EXPECT_TRUE(refused.contains(c.said)) << refused.toStdString();
         EXPECT_TRUE(refused.contains("Nothing in") || refused.contains("Every file was left as it was"))
             << refused.toStdString();
+        EXPECT_TRUE(refused.contains(c.next)) << refused.toStdString();
+        EXPECT_FALSE(refused.contains("start the program again")) << refused.toStdString();
+        EXPECT_FALSE(refused.contains("To go back to the program before")) << refused.toStdString();
+        if (refused.contains("damaged")) {
+            EXPECT_TRUE(refused.contains("Only for a folder too damaged to be taken back, put its copy back instead"))
+                << refused.toStdString();
+        }
         EXPECT_EQ(testsupport::FolderFiles(dir.path()), files);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), entries);
     }
@@ -360,7 +406,7 @@ TEST(TakeBack, AFullDiskIsRefusedBeforeAByteChangesNamingTheRoomItNeeds)
     QTemporaryDir dir;
     upgradedWithDocuments(dir.path(), 5);
     const QString full = R"(^refused The data folder .+ cannot be used: the disk holding it is full \(its start lock )"
-                         R"(server\.lock cannot be written\)\. Make room on the disk, then start the program again\. )"
+                         R"(server\.lock cannot be written\)\. Make room on the disk, then run cashier --way-back again\. )"
                          R"(Nothing in the folder was changed\.\nfiles kept$)";
     const QString tooLittle =
         R"(^refused The data folder .+ cannot be taken back from schema version \d+ to 5: the disk holding it has too )"
@@ -404,19 +450,25 @@ TEST(TakeBack, AKillAtAnyMomentLeavesTheFolderAsItWasOrWhollyTakenBack)
         QTemporaryDir dir;
         const Upgraded u = upgradedWithDocuments(dir.path(), 5);
         const QMap<QString, QStringList> kept = testsupport::FolderRows(dir.path(), u.columns);
-        qputenv("CASHIER_WAY_BACK", "1");
-        qputenv(c.variable, c.pattern);
-        const std::unique_ptr<QProcess> p = testsupport::StartProgramOn(dir.path());
-        qunsetenv("CASHIER_WAY_BACK");
-        qunsetenv(c.variable);
-        ASSERT_TRUE(p->waitForFinished(60000));
-        EXPECT_EQ(p->exitStatus(), QProcess::CrashExit) << p->readAllStandardOutput().toStdString();
+        ASSERT_TRUE(wayBackKilled(dir.path(), c.variable, c.pattern));
 
         // Which of the two it is, told by the folder alone once its journals
         // are rolled back: the version it records and its rows.
+        // The next run says which of the two the stop left, once.
         const db::embedded::TakenBack next = takeDataFolderBack(dir.path());
-        if (next.already) EXPECT_EQ(next.toVersion, 5);
-        else EXPECT_EQ(next.fromVersion, db::embedded::scriptsSchemaVersion());
+        if (next.already) {
+            EXPECT_EQ(next.toVersion, 5);
+            EXPECT_TRUE(next.stopped.contains("was stopped after it had taken the folder back to schema version 5"))
+                << next.stopped.toStdString();
+        } else {
+            EXPECT_EQ(next.fromVersion, db::embedded::scriptsSchemaVersion());
+            EXPECT_TRUE(next.stopped.contains(QString("was stopped before it ended: what it had begun was rolled back, "
+                                                      "and the folder is as it was before it, at schema version %1.")
+                                                  .arg(db::embedded::scriptsSchemaVersion())))
+                << next.stopped.toStdString();
+        }
+        EXPECT_TRUE(db::embedded::takenBackText(dir.path(), next).startsWith(next.stopped));
+        EXPECT_EQ(takeDataFolderBack(dir.path()).stopped.toStdString(), "");
         EXPECT_EQ(db::embedded::folderSchemaVersion(dir.path()), 5);
         EXPECT_EQ(text(schemaOf(dir.path()).entries), text(u.loaded.entries));
         const QMap<QString, QStringList> rows = testsupport::FolderRows(dir.path(), u.columns);
@@ -426,6 +478,81 @@ TEST(TakeBack, AKillAtAnyMomentLeavesTheFolderAsItWasOrWhollyTakenBack)
             }
         EXPECT_EQ(schemaOf(dir.path()).integrity.toStdString(), "");
     }
+}
+
+// A start after a way back that was killed says once what the kill left:
+// rolled back (the folder as it was, current), or taken back (the folder at
+// the copy's version, which the start then upgrades again).
+TEST(TakeBack, AStartAfterAKilledWayBackSaysOnceWhatItLeft)
+{
+    struct Case {
+        const char* variable;
+        const char* pattern;
+        db::embedded::FolderStart did;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"CASHIER_KILL_AT_OPEN", "billing\\.db-journal$", db::embedded::FolderStart::Current,
+         "was stopped before it ended: what it had begun was rolled back"},
+        {"CASHIER_KILL_AT_DELETE", "billing\\.db-journal$", db::embedded::FolderStart::Upgraded,
+         "was stopped after it had taken the folder back to schema version 5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.variable);
+        QTemporaryDir dir;
+        upgradedWithDocuments(dir.path(), 5);
+        ASSERT_TRUE(wayBackKilled(dir.path(), c.variable, c.pattern));
+
+        const db::embedded::FolderReady first = db::embedded::prepareDataFolder(dir.path());
+        EXPECT_EQ(first.did, c.did);
+        EXPECT_TRUE(first.stoppedWayBack.startsWith("A way back of the data folder")) << first.stoppedWayBack.toStdString();
+        EXPECT_TRUE(first.stoppedWayBack.contains(c.said)) << first.stoppedWayBack.toStdString();
+        EXPECT_EQ(db::embedded::prepareDataFolder(dir.path()).stoppedWayBack.toStdString(), "");
+    }
+}
+
+// A program of a release before still on the folder holds its files open
+// and takes no lock of this program's: the first start of this program, an
+// upgrade, and the way back see it and refuse, naming it, every byte as it
+// was; a current folder's start goes on beside it (another cashier's
+// program of this release).
+TEST(TakeBack, AProgramOfAReleaseBeforeStillOnTheFolderIsSeenAndNamed)
+{
+    QTemporaryDir dir;
+    testsupport::LoadReleaseFolder(dir.path(), 5);
+    const auto unchanged = [&](const std::function<void()>& run) {
+        const QMap<QString, QByteArray> files = testsupport::FolderFiles(dir.path());
+        const QStringList entries = QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        const QString refused = refusalOf(run);
+        EXPECT_EQ(testsupport::FolderFiles(dir.path()), files);
+        EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), entries);
+        return refused;
+    };
+    {
+        const std::shared_ptr<QProcess> older = holdingOpen(dir.path() + "/catalogue.db");
+        const QString pid = QString::number(older->processId());
+        EXPECT_EQ(unchanged([&] { db::embedded::prepareDataFolder(dir.path()); }).toStdString(),
+                  QString("The data folder %1 cannot be brought up to date for this program now: sleep (process %2) "
+                          "has a file of it open (a program of an earlier release still running on the folder, or a "
+                          "tool), which would fail on the folder once it is brought up to date. Nothing in it was "
+                          "changed. Close it (and every program of an earlier release on the folder on other "
+                          "computers, which this program cannot see), then start this program again.")
+                      .arg(QDir::toNativeSeparators(dir.path()), pid)
+                      .toStdString());
+        EXPECT_EQ(db::embedded::folderSchemaVersion(dir.path()), 5);
+    }
+    ASSERT_EQ(db::embedded::prepareDataFolder(dir.path()).did, db::embedded::FolderStart::Upgraded);
+    {
+        const std::shared_ptr<QProcess> other = holdingOpen(dir.path() + "/billing.db");
+        EXPECT_EQ(db::embedded::prepareDataFolder(dir.path()).did, db::embedded::FolderStart::Current);
+        const QString refused = unchanged([&] { takeDataFolderBack(dir.path()); });
+        EXPECT_TRUE(refused.startsWith(QString("The data folder %1 cannot be taken back: sleep (process %2) has a file "
+                                               "of it open")
+                                           .arg(QDir::toNativeSeparators(dir.path()))
+                                           .arg(other->processId())))
+            << refused.toStdString();
+    }
+    EXPECT_FALSE(takeDataFolderBack(dir.path()).already);
 }
 
 // Every upgrade step has its way back beside it.

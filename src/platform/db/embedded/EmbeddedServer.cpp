@@ -205,6 +205,18 @@ FolderReady prepare(const QString& dataFolder)
     // one starting now waits here and then finds the work done.
     QLockFile lock(dir.filePath("server.lock"));
     takeStartLock(dataFolder, lock);
+    // A program of an earlier release still on a folder to be upgraded would
+    // go on saving into it and fail on what the steps changed: seen by the
+    // files it holds open, before a byte changes.
+    if (QFile::exists(catalogueFile(dataFolder)) && folderSchemaVersion(dataFolder) < scriptsSchemaVersion())
+        if (const QStringList holders = processesHoldingFolder(dataFolder); !holders.isEmpty())
+            refuse(QString("The data folder %1 cannot be brought up to date for this program now: %2 %3 a file of it "
+                           "open (a program of an earlier release still running on the folder, or a tool), which "
+                           "would fail on the folder once it is brought up to date. Nothing in it was changed. Close "
+                           "%4 (and every program of an earlier release on the folder on other computers, which this "
+                           "program cannot see), then start this program again.")
+                       .arg(where, holders.join(", "), holders.size() == 1 ? "has" : "have",
+                            holders.size() == 1 ? "it" : "them"));
     moveDemoIntoPlace(dataFolder);
     clearInterruptedCopies(dataFolder);
 
@@ -213,7 +225,9 @@ FolderReady prepare(const QString& dataFolder)
         if (!dir.exists(file)) missing << file;
     if (missing.size() == dataFiles().size()) {
         buildDemo(dataFolder);
-        return {FolderStart::Built, 0, 0, {}};
+        FolderReady built;
+        built.did = FolderStart::Built;
+        return built;
     }
     if (!missing.isEmpty())
         refuse(QString("The data folder %1 is incomplete: %2 %3 missing. Nothing in it was changed. %4; for a new "
@@ -244,6 +258,8 @@ FolderReady prepare(const QString& dataFolder)
     // the first receipt's print.
     refuseUnwritable(printBufferFile() + ".db", checkFile(dir.filePath(printBufferFile() + ".db")));
 
+    // Its journals rolled back by the checks above.
+    const QString stopped = stoppedWayBack(dataFolder);
     const int version = versionOfFolder(dataFolder);
     const int current = scriptsSchemaVersion();
     if (version > current)
@@ -265,13 +281,18 @@ FolderReady prepare(const QString& dataFolder)
                             orTheCopy(dataFolder)));
     }
     if (version < current) {
-        FolderReady ready{FolderStart::Upgraded, version, current, {}};
+        FolderReady ready;
+        ready.did = FolderStart::Upgraded;
+        ready.fromVersion = version;
+        ready.toVersion = current;
         ready.copy = upgradeFolder(dataFolder, version, current);
+        ready.stoppedWayBack = stopped;
         return ready;
     }
     const std::vector<ViewStatement> views = viewStatements();
     const Recorded recorded = recordedSchema(dataFolder);
     FolderReady ready = untoldUpgrade(dataFolder, version);
+    ready.stoppedWayBack = stopped;
     // A version-1 folder not recorded yet is recorded with its views.
     if (recorded.version == version && recorded.views == viewsStamp(views)) {
         clearSpentSuperJournalsIfAny(dataFolder);

@@ -105,6 +105,9 @@ struct FolderReady {
     // With untold: the upgrade was made just now by another program started
     // on the folder, which is telling it too (it waits on its message).
     bool byAnother = false;
+    // What a way back that was stopped before it ended left, told once
+    // (empty when none was).
+    QString stoppedWayBack;
 };
 
 // The upgrade that left `copy` has been told to the person at the terminal:
@@ -116,7 +119,10 @@ void upgradeTold(const QString& copy);
 // - an upgrade that an earlier start made and never told is told (untold);
 // - a folder with no database file yet is given the demo hospital, built
 //   in a folder of its own and moved into place when whole;
-// - a folder of an earlier schema version is upgraded (upgradeDataFolder);
+// - a folder of an earlier schema version is upgraded (upgradeDataFolder),
+//   refused while another process of the machine holds a file of it open
+//   (a program of an earlier release still on it);
+// - what a way back stopped before it ended left is told (stoppedWayBack);
 // - a folder whose views differ from the scripts' has them made again;
 // - what an interrupted start left is cleared: a partial copy of an
 //   upgrade, and a super-journal that SQLite no longer needs once every
@@ -141,6 +147,12 @@ void setFolderStartWait(int milliseconds);
 // the wait, and the start is refused as the folder being in use.  An empty
 // function: the start waits without telling.
 void setFolderStartWaiting(std::function<bool(const QString& file)> waiting);
+
+// Whether the start and the way back look at this machine's processes for
+// one holding a file of the folder open (a program of an earlier release
+// still on it): on, unless a test of a program on another computer, which
+// no such look sees, turns it off to meet its locks as the start does.
+void setFolderHoldersSeen(bool seen);
 
 // The server clock behind GETDATE(); tests replace it.  Passing an empty
 // function restores the system clock.

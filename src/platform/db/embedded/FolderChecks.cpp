@@ -6,12 +6,14 @@
 #include "FolderWork.h"
 #include "SqliteFailures.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLockFile>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStorageInfo>
 #include <QThread>
 #include <atomic>
@@ -23,6 +25,7 @@ namespace {
 
 std::atomic<int> g_startWaitMs{30000};
 std::function<bool(const QString& file)> g_startWaiting;
+std::atomic<bool> g_holdersSeen{true};
 
 int waitBusy(void* arg, int)
 {
@@ -299,7 +302,7 @@ void dropViews(FolderConnection& c)
 // One program at a time builds, checks, upgrades or takes back the folder:
 // the start lock ("server.lock") taken into `lock`, waiting for another
 // program starting on it.  A lock whose program has ended is taken over.
-void takeStartLock(const QString& dataFolder, QLockFile& lock)
+void takeStartLock(const QString& dataFolder, QLockFile& lock, const QString& next)
 {
     const QDir dir(dataFolder);
     const QString where = nativePath(dataFolder);
@@ -318,13 +321,13 @@ void takeStartLock(const QString& dataFolder, QLockFile& lock)
         if (lock.error() == QLockFile::LockFailedError)
             refuse(QString("The data folder %1 cannot be used now: another program is starting on it (its start lock "
                            "server.lock is held). Nothing in the folder was changed. %2")
-                       .arg(where, ThenStartAgain(FolderRemedy(Failure::InUse))));
+                       .arg(where, ThenAgain(FolderRemedy(Failure::InUse), next)));
         // Qt tells a lock file it could create but not write (a full disk)
         // only as an unknown error.
         if (lock.error() == QLockFile::UnknownError && diskFullAt(dataFolder))
             refuse(QString("The data folder %1 cannot be used: the disk holding it is full (its start lock "
                            "server.lock cannot be written). %2 Nothing in the folder was changed.")
-                       .arg(where, ThenStartAgain(FolderRemedy(Failure::DiskFull))));
+                       .arg(where, ThenAgain(FolderRemedy(Failure::DiskFull), next)));
         refuse(QString("The data folder %1 cannot be written: its start lock server.lock cannot be made. %2. Nothing in "
                        "it was changed.")
                    .arg(where, FolderRemedy(Failure::NotWritable)));
@@ -339,13 +342,44 @@ FileState checkDatabaseFile(const QString& path)
     return {check.why, check.sound() ? Failure::Other : check.kind};
 }
 
-QString leftAfterFailure(const QStringList& changed)
+QString leftAfterFailure(const QStringList& changed, const QString& next)
 {
     return changed.isEmpty()
                ? QStringLiteral("Every file was left as it was.")
-               : QString("%1 could not be put back as %2 yet: do not copy or move the folder's files; the next "
-                         "start puts them back first.")
-                     .arg(changed.join(", "), changed.size() == 1 ? "it was" : "they were");
+               : QString("%1 could not be put back as %2 yet: do not copy or move the folder's files; %3 puts "
+                         "them back first.")
+                     .arg(changed.join(", "), changed.size() == 1 ? "it was" : "they were", next);
+}
+
+QStringList processesHoldingFolder(const QString& dataFolder)
+{
+    QStringList held;
+#ifdef Q_OS_LINUX
+    if (!g_holdersSeen) return held;
+    QSet<QString> files;
+    for (const QString& file : databaseFiles()) {
+        const QString path = QFileInfo(QDir(dataFolder).filePath(file)).canonicalFilePath();
+        if (!path.isEmpty()) files.insert(path);
+    }
+    const QString self = QString::number(QCoreApplication::applicationPid());
+    const QDir proc("/proc");
+    for (const QString& pid : proc.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (pid == self || pid.front() < '0' || pid.front() > '9') continue;
+        // Another user's process shows no open files: it is not seen.
+        const QDir fds(proc.filePath(pid + "/fd"));
+        for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+            if (!files.contains(QFileInfo(fds.filePath(fd)).symLinkTarget())) continue;
+            QFile comm(proc.filePath(pid + "/comm"));
+            const QString name = comm.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(comm.readAll()).trimmed()
+                                                                : QStringLiteral("a program");
+            held << QString("%1 (process %2)").arg(name, pid);
+            break;
+        }
+    }
+#else
+    (void)dataFolder;
+#endif
+    return held;
 }
 
 struct LockedFolder::Held {
@@ -415,5 +449,7 @@ QString fileDamage(const QString& file)
 void setFolderStartWait(int milliseconds) { g_startWaitMs = milliseconds; }
 
 void setFolderStartWaiting(std::function<bool(const QString& file)> waiting) { g_startWaiting = std::move(waiting); }
+
+void setFolderHoldersSeen(bool seen) { g_holdersSeen = seen; }
 
 } // namespace db::embedded

@@ -349,15 +349,22 @@ QStringList lackingTables(const QString& dataFolder, const QString& database, in
 // A refusal's pointer to the newest copy an upgrade took, when there is
 // one: the whole folder of that day, for the program of its version (one
 // file of it does not fit today's), with the way back to it.
-QString orTheCopy(const QString& dataFolder)
+QString orTheCopy(const QString& dataFolder, bool lastResortOnly)
 {
     const QString copy = newestCopy(dataFolder);
     if (copy.isEmpty()) return {};
+    // The folder was taken back to it: the copy lacks more than any list
+    // names, and its list says what is left.
+    if (takenBackTo(copy))
+        return QString(" If there is none, read %1 first: the folder was taken back to its copy %2, which lacks "
+                       "everything stored since it was taken.")
+            .arg(nativePath(issuedSinceFile(copy)), nativePath(copy));
     // A refusal writes nothing, its copy's list included: it says when the
     // list is behind the folder instead.
     const QString behind = listOutOfDate(dataFolder);
     return QString(" If there is none, %1 holds the whole folder as it was before its last upgrade. %2%3")
-        .arg(nativePath(copy), wayBack(copy), behind.isEmpty() ? QString() : " " + behind);
+        .arg(nativePath(copy), lastResortOnly ? lastResort(copy) : wayBack(copy),
+             behind.isEmpty() ? QString() : " " + behind);
 }
 
 // An upgrade whose process stopped after its commit and before its message

@@ -26,10 +26,22 @@ inline QString nativePath(const QString& path) { return QDir::toNativeSeparators
 // Refuses the folder (DataFolderRefused) with `message`, whole.
 [[noreturn]] void refuse(const QString& message);
 
+// What follows a remedy in a start's refusal, and in a way back's.
+inline constexpr char kStartAgain[] = "start the program again";
+inline constexpr char kRunWayBackAgain[] = "run cashier --way-back again";
+
 // Takes the folder's start lock ("server.lock"), as a start does: waiting
 // for another program starting on it, refused (DataFolderRefused, saying
-// what to do) where it cannot be taken.
-void takeStartLock(const QString& dataFolder, QLockFile& lock);
+// what to do, then `next`) where it cannot be taken.
+void takeStartLock(const QString& dataFolder, QLockFile& lock, const QString& next = kStartAgain);
+
+// The other processes of this machine that hold a database file of the
+// folder open, each as "<program> (process <pid>)": a program of an earlier
+// release keeps its connection's files open while it runs, and takes no lock
+// of this program's that would tell it is there.  Empty where none is seen,
+// and always where the system shows no process's open files (anywhere but
+// Linux), or shows none of another user's.
+QStringList processesHoldingFolder(const QString& dataFolder);
 
 // Refused when the server's scripts are missing.
 void requireScripts();
@@ -85,12 +97,21 @@ qint64 roomForRewriting(const QString& dataFolder, const QStringList& files);
 qint64 megabytes(qint64 bytes);
 
 // A refusal's pointer to the folder's newest copy, with the way back to it
-// (empty when there is none), as every refusal of a start words it.
-QString orTheCopy(const QString& dataFolder);
+// (empty when there is none), as every refusal of a start words it; with
+// `lastResortOnly`, for a folder that cannot be taken back in place, only
+// the putting back of the copy.
+QString orTheCopy(const QString& dataFolder, bool lastResortOnly = false);
 
 // What a failed transaction over the folder left, once seen: every file as
-// it was, or the files (`changed`) whose journals the next start rolls back.
-QString leftAfterFailure(const QStringList& changed);
+// it was, or the files (`changed`) whose journals `next` (the next start, a
+// run of the way back) rolls back.
+QString leftAfterFailure(const QStringList& changed, const QString& next = "the next start");
+
+// What a way back that was stopped before it ended left (its mark in the
+// folder, see TakeBack.cpp), once the files' journals were rolled back: a
+// sentence saying whether it had taken the folder back or was rolled back,
+// and the mark removed; empty where there was none.  Under the start lock.
+QString stoppedWayBack(const QString& dataFolder);
 
 // One connection on the whole folder (the catalogue as main database, every
 // file attached under its name) in a transaction that holds every file's

@@ -20,6 +20,33 @@ namespace {
 
 using namespace folderwork;
 
+// What to do, then run the way back again: it is a command, not a start.
+QString wayBackRemedy(Failure kind) { return RemedyThen(kind, kRunWayBackAgain); }
+
+// In the folder while a way back's transaction may be under way ("<from>
+// <to>"): a way back stopped before it ended leaves it, for the next run or
+// start to tell what it left once the journals are rolled back.
+const char* const kRunning = ".way-back-running";
+
+// The mark written for the way back from `from` to `to`, removed when it
+// ends, whether taken back or refused; only a stop leaves it.
+class RunningMark {
+public:
+    RunningMark(const QString& dataFolder, int from, int to) : m_file(QDir(dataFolder).filePath(kRunning))
+    {
+        // Not written (a folder that refuses a small file refuses the way
+        // back's journals as well): only the telling of a stop is lost.
+        QFile mark(m_file);
+        if (mark.open(QIODevice::WriteOnly)) mark.write(QString("%1 %2").arg(from).arg(to).toUtf8());
+    }
+    ~RunningMark() { QFile::remove(m_file); }
+    RunningMark(const RunningMark&) = delete;
+    RunningMark& operator=(const RunningMark&) = delete;
+
+private:
+    QString m_file;
+};
+
 // What the folder is given back from its copy: the views of each file, in
 // the order they were made, and the catalogue's schema record (none for a
 // version-1 copy, which had none).
@@ -70,7 +97,7 @@ CopySchema readCopy(const QString& copy, const QString& failedTo)
     const auto unreadable = [&] {
         refuse(QString("%1: its copy %2 cannot be read (%3), and the views of that version are read from it. Nothing "
                        "in the folder was changed. %4")
-                   .arg(failedTo, nativePath(copy), why, StartRemedy(Failure::Damaged)));
+                   .arg(failedTo, nativePath(copy), why, wayBackRemedy(Failure::Damaged)));
     };
     for (const QString& name : databaseNamesWithPrintBuffer()) {
         const auto views =
@@ -113,8 +140,8 @@ void checkFiles(const QString& dataFolder, const QString& failedTo)
         if (!QFileInfo::exists(QDir(dataFolder).filePath(file))) missing << file;
     if (!missing.isEmpty())
         refuse(QString("%1: %2 %3 missing. Nothing in the folder was changed. %4%5")
-                   .arg(failedTo, missing.join(", "), missing.size() == 1 ? "is" : "are", StartRemedy(Failure::Damaged),
-                        orTheCopy(dataFolder)));
+                   .arg(failedTo, missing.join(", "), missing.size() == 1 ? "is" : "are", wayBackRemedy(Failure::Damaged),
+                        orTheCopy(dataFolder, true)));
     for (const QString& file : databaseFiles()) {
         const FileState state = checkDatabaseFile(QDir(dataFolder).filePath(file));
         if (state.why.isEmpty()) continue;
@@ -122,9 +149,9 @@ void checkFiles(const QString& dataFolder, const QString& failedTo)
             refuse(QString("%1: its file %2 %3 (%4). Nothing in the folder was changed. %5")
                        .arg(failedTo, file,
                             state.kind == Failure::InUse ? "is held by another program" : "cannot be opened for writing",
-                            state.why, StartRemedy(state.kind)));
+                            state.why, wayBackRemedy(state.kind)));
         refuse(QString("%1: its file %2 is damaged or unreadable: %3. Nothing in it was changed. %4%5")
-                   .arg(failedTo, file, state.why, StartRemedy(Failure::Damaged), orTheCopy(dataFolder)));
+                   .arg(failedTo, file, state.why, wayBackRemedy(Failure::Damaged), orTheCopy(dataFolder, true)));
     }
 }
 
@@ -143,6 +170,23 @@ void checkIntegrity(LockedFolder& c)
     }
 }
 
+// The stamp the program of the copy's version reads beside the databases
+// (a version-1 program takes a folder without it for an empty one): as the
+// copy's.  Never read by this program at versions past 1, so a stop before
+// it is written leaves nothing wrong that the next run does not write.
+void putStamp(const QString& dataFolder, const QByteArray& copied, int to)
+{
+    QFile stamp(QDir(dataFolder).filePath("server.stamp"));
+    const QByteArray now = stamp.open(QIODevice::ReadOnly) ? stamp.readAll() : QByteArray();
+    stamp.close();
+    if (now != copied && (!stamp.open(QIODevice::WriteOnly | QIODevice::Truncate) || stamp.write(copied) != copied.size()))
+        refuse(QString("The data folder %1 was taken back to schema version %2, but its server.stamp could not be "
+                       "written as the copy's (%3). %4")
+                   .arg(nativePath(dataFolder))
+                   .arg(to)
+                   .arg(stamp.errorString(), wayBackRemedy(Failure::NotWritable)));
+}
+
 } // namespace
 
 TakenBack takeDataFolderBack(const QString& dataFolder)
@@ -154,12 +198,22 @@ TakenBack takeDataFolderBack(const QString& dataFolder)
                        "back. Nothing in it was changed.")
                    .arg(where));
     QLockFile lock(QDir(dataFolder).filePath("server.lock"));
-    takeStartLock(dataFolder, lock);
+    takeStartLock(dataFolder, lock, kRunWayBackAgain);
+    // A program of an earlier release on the folder takes none of this
+    // program's locks; it is seen by the files it holds open, before any is
+    // opened here.
+    if (const QStringList holders = processesHoldingFolder(dataFolder); !holders.isEmpty())
+        refuse(QString("The data folder %1 cannot be taken back: %2 %3 a file of it open (a cashier's program of "
+                       "this release or one before, or a tool). Nothing in it was changed. Close %4 (and every "
+                       "program on the folder on other computers), then %5.")
+                   .arg(where, holders.join(", "), holders.size() == 1 ? "has" : "have",
+                        holders.size() == 1 ? "it" : "them", kRunWayBackAgain));
 
     // Every file checked first: opening them for writing rolls back the
     // journals a stopped run or save left, so the version read next is the
     // one the files hold.
     checkFiles(dataFolder, QString("The data folder %1 cannot be taken back").arg(where));
+    const QString stopped = stoppedWayBack(dataFolder);
     const QString copy = newestCopy(dataFolder);
     const int version = versionOfFolder(dataFolder);
     if (copy.isEmpty())
@@ -167,9 +221,17 @@ TakenBack takeDataFolderBack(const QString& dataFolder)
                        "there is no version before to go back to. Nothing in it was changed.")
                    .arg(where));
     const int to = versionOfCopy(copy);
-    TakenBack done{version, to, copy, false};
+    TakenBack done{version, to, copy, false, stopped, {}};
     if (to == version) {
         done.already = true;
+        // Taken back by a run that stopped before its stamp or its list
+        // (a list beside a copy of the folder's own version is one a way
+        // back left: no start lists beside a copy its upgrade never passed).
+        if (!stopped.isEmpty() || QFile::exists(issuedSinceFile(copy))) {
+            QFile stamp(QDir(copy).filePath("server.stamp"));
+            if (stamp.open(QIODevice::ReadOnly)) putStamp(dataFolder, stamp.readAll(), to);
+            done.listNotWritten = noteTakenBack(dataFolder, copy);
+        }
         return done;
     }
     const QString failedTo = QString("The data folder %1 cannot be taken back from schema version %2 to %3")
@@ -189,14 +251,14 @@ TakenBack takeDataFolderBack(const QString& dataFolder)
     if (anotherProgramOn(dataFolder))
         refuse(QString("%1: another program is on the folder (a cashier's program or a tool with the folder open). "
                        "Nothing in it was changed. %2")
-                   .arg(failedTo, StartRemedy(Failure::InUse)));
+                   .arg(failedTo, wayBackRemedy(Failure::InUse)));
     for (const QString& database : databaseNames()) {
         const QStringList lacking = lackingTables(dataFolder, database, version);
         if (!lacking.isEmpty())
             refuse(QString("%1: its file %2 is a sound database file but lacks the tables of its database (%3). "
                            "Nothing in it was changed. %4%5")
-                       .arg(failedTo, database.toLower() + ".db", lacking.join(", "), StartRemedy(Failure::WrongFile),
-                            orTheCopy(dataFolder)));
+                       .arg(failedTo, database.toLower() + ".db", lacking.join(", "), wayBackRemedy(Failure::WrongFile),
+                            orTheCopy(dataFolder, true)));
     }
 
     // The steps' ways back, the newest first; each must be there before any
@@ -225,9 +287,10 @@ TakenBack takeDataFolderBack(const QString& dataFolder)
                    .arg(failedTo)
                    .arg(megabytes(room))
                    .arg(disk.bytesAvailable() >> 20)
-                   .arg(StartRemedy(Failure::DiskFull)));
+                   .arg(wayBackRemedy(Failure::DiskFull)));
 
     std::optional<FolderBytes> before;
+    const RunningMark running(dataFolder, version, to);
     try {
         LockedFolder c(dataFolder);
         before.emplace(dataFolder);
@@ -256,32 +319,53 @@ TakenBack takeDataFolderBack(const QString& dataFolder)
     } catch (const DbException& e) {
         // Said only once seen: the bytes of every file as they were before.
         const QStringList changed = before ? before->changed() : QStringList{};
-        const QString left = leftAfterFailure(changed);
+        const QString left = leftAfterFailure(changed, "running cashier --way-back again");
         const bool damaged = e.Kind() == Failure::Damaged;
         refuse(QString("%1: %2. %3 %4%5")
-                   .arg(failedTo, e.Description(), left, StartRemedy(e.Kind()),
-                        damaged ? orTheCopy(dataFolder) : QString()));
+                   .arg(failedTo, e.Description(), left, wayBackRemedy(e.Kind()),
+                        damaged ? orTheCopy(dataFolder, true) : QString()));
     }
-    // The stamp the program of the copy's version reads beside the
-    // databases (a version-1 program takes a folder without it for an empty
-    // one): as the copy's.  Never read by this program at versions past 1,
-    // so a stop before it is written leaves nothing wrong that the next run
-    // does not write.
-    if (schema.hasStamp) {
-        QFile stamp(QDir(dataFolder).filePath("server.stamp"));
-        const QByteArray now = stamp.open(QIODevice::ReadOnly) ? stamp.readAll() : QByteArray();
-        stamp.close();
-        if (now != schema.stamp && (!stamp.open(QIODevice::WriteOnly | QIODevice::Truncate) || stamp.write(schema.stamp) != schema.stamp.size()))
-            refuse(QString("The data folder %1 was taken back to schema version %2, but its server.stamp could not be "
-                           "written as the copy's (%3). %4")
-                       .arg(where)
-                       .arg(to)
-                       .arg(stamp.errorString(), StartRemedy(Failure::NotWritable)));
-    }
+    if (schema.hasStamp) putStamp(dataFolder, schema.stamp, to);
+    done.listNotWritten = noteTakenBack(dataFolder, copy);
     return done;
 }
 
+QString folderwork::stoppedWayBack(const QString& dataFolder)
+{
+    QFile mark(QDir(dataFolder).filePath(kRunning));
+    if (!mark.open(QIODevice::ReadOnly)) return {};
+    const QStringList versions = QString::fromUtf8(mark.readAll()).split(' ');
+    mark.close();
+    const int to = versions.value(1).toInt();
+    const int now = folderSchemaVersion(dataFolder);
+    QString told;
+    // A version-1 folder records none once taken back.
+    if (now == to || (to == 1 && now == 0))
+        told = QString("A way back of the data folder %1 (cashier --way-back) was stopped after it had taken the folder "
+                       "back to schema version %2: it holds everything it held, at that version.")
+                   .arg(nativePath(dataFolder))
+                   .arg(to);
+    else
+        told = QString("A way back of the data folder %1 (cashier --way-back) was stopped before it ended: what it had "
+                       "begun was rolled back, and the folder is as it was before it, at schema version %2.")
+                   .arg(nativePath(dataFolder))
+                   .arg(now);
+    QFile::remove(mark.fileName());
+    return told;
+}
+
+static QString whatWasDone(const QString& dataFolder, const TakenBack& done);
+
 QString takenBackText(const QString& dataFolder, const TakenBack& done)
+{
+    QStringList told;
+    if (!done.stopped.isEmpty()) told << done.stopped;
+    told << whatWasDone(dataFolder, done);
+    if (!done.listNotWritten.isEmpty()) told << done.listNotWritten;
+    return told.join(' ');
+}
+
+static QString whatWasDone(const QString& dataFolder, const TakenBack& done)
 {
     const QString where = nativePath(dataFolder);
     if (done.already)

@@ -17,6 +17,12 @@ struct TakenBack {
     // Nothing was done: the folder was at the copy's version already (taken
     // back by an earlier run, or its upgrade never committed).
     bool already = false;
+    // A run before this one was stopped before it ended: whether it had
+    // taken the folder back or was rolled back, told once.
+    QString stopped;
+    // Why the copy's list could not be rewritten to say that the folder was
+    // taken back, and what to do; empty when it was.
+    QString listNotWritten;
 };
 
 // Takes `dataFolder` back to the version of its newest copy
@@ -26,11 +32,13 @@ struct TakenBack {
 // every file's write lock, with the folder's start lock held.  All or
 // nothing: a kill at any moment leaves the folder as it was or wholly taken
 // back.  Refused (DataFolderRefused, saying why and what to do), before a
-// byte of the folder changes, when another program is on the folder, when
+// byte of the folder changes, when another program is on the folder (or
+// another process holds a file of it open), when
 // there is no copy or the copy is not of an older version, when the disk has
 // too little room, when a file may not be written or is damaged; a step whose
 // way back would lose or change a document names it and is refused, every
-// file left as it was.
+// file left as it was.  Once taken back (or found so), the copy's list says
+// so (noteTakenBack).
 TakenBack takeDataFolderBack(const QString& dataFolder);
 
 // What was done, in the words shown and printed.

@@ -2,6 +2,7 @@
 
 #include "EmbeddedBackend.h"
 #include "EmbeddedServer.h"
+#include "FolderWork.h"
 #include "SqliteFunctions.h"
 
 #include <QDateTime>
@@ -12,6 +13,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QUrl>
+#include <cstring>
 #include <optional>
 #include <sqlite3.h>
 
@@ -19,6 +21,8 @@ namespace db::embedded {
 namespace {
 
 const char* const kIssuedSince = "issued-since-the-copy.txt";
+// How the list words a moment.
+const char* const kMoment = "MM/dd/yyyy HH:mm:ss";
 
 // The rows of `sql`, each its columns as text; none when it fails.
 std::optional<QList<QStringList>> rowsOf(sqlite3* db, const char* sql)
@@ -71,26 +75,40 @@ QString folderAsTyped(const QString& copy)
 
 } // namespace
 
-QString wayBack(const QString& copy)
+QString lastResort(const QString& copy)
 {
-    // The way back in place first: it keeps everything; the copy, which
-    // keeps nothing stored since, only where the folder cannot be taken back.
     const QString steps =
-        QString("To go back to the program before: close every program on the data folder, then run cashier "
-                "--way-back --data %1 (scripts/run takes the same arguments): it takes the folder back in place to "
-                "the program before, keeping everything stored since. Only for a folder too damaged to be taken "
-                "back, put its copy back instead, as the last resort: move every file of the folder out of it, into "
-                "a folder of their own, the journals too (the files whose names end in \"-journal\" or hold "
-                "\"-mj\"), so that the program before finds no file of this program's; copy every file of %2 "
-                "except %3 into the data folder; then start the program before on it. The copy does not hold what "
-                "was stored since it was taken")
-            .arg(folderAsTyped(copy), QDir::toNativeSeparators(copy), kIssuedSince);
+        QString("Only for a folder too damaged to be taken back, put its copy back instead, as the last resort: move "
+                "every file of the folder out of it, into a folder of their own, the journals too (the files whose "
+                "names end in \"-journal\" or hold \"-mj\"), so that the program before finds no file of this "
+                "program's; copy every file of %1 except %2 into the data folder; then start the program before on "
+                "it. The copy does not hold what was stored since it was taken")
+            .arg(QDir::toNativeSeparators(copy), kIssuedSince);
     if (given().names.isEmpty()) return steps + ".";
     return steps
            + QString(": where anything was, %1 names it: %2. This program brings that list up to date each time it "
                      "starts or closes on the folder: after an abrupt stop, start it on the folder and close it once "
                      "more before putting the copy back.")
                  .arg(QDir::toNativeSeparators(issuedSinceFile(copy)), given().names);
+}
+
+QString wayBack(const QString& copy)
+{
+    // The way back in place first: it keeps everything; the copy, which
+    // keeps nothing stored since, only where the folder cannot be taken back.
+    return QString("To go back to the program before: close every program on the data folder, then run cashier "
+                   "--way-back --data %1 (scripts/run takes the same arguments): it takes the folder back in place to "
+                   "the program before, keeping everything stored since. ")
+               .arg(folderAsTyped(copy))
+           + lastResort(copy);
+}
+
+// When the copy was taken, from its name.
+static QString copyMoment(const QString& copy)
+{
+    const QDateTime taken =
+        QDateTime::fromString(QFileInfo(copy).fileName().section('-', 3), "yyyyMMdd-HHmmss-zzz");
+    return taken.isValid() ? taken.toString(kMoment) : QFileInfo(copy).fileName();
 }
 
 QString newestCopy(const QString& dataFolder)
@@ -150,15 +168,37 @@ std::optional<QString> listBody(const QString& dataFolder, const QString& copy)
            + *sections;
 }
 
+QString listText(const QString& list)
+{
+    QFile f(list);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
 // The list's text as written, but the moment; empty where there is no list.
 QString writtenBody(const QString& list)
 {
-    QFile f(list);
-    if (!f.open(QIODevice::ReadOnly)) return {};
-    const QString text = QString::fromUtf8(f.readAll());
+    const QString text = listText(list);
     const qsizetype at = text.lastIndexOf(kWritten);
     return at < 0 ? text : text.left(at);
 }
+
+// What a list says but its first line, which names the folder by the path
+// it had when the list was written: a folder copied or moved elsewhere
+// holds no more and no less.
+QString withoutHeading(const QString& body) { return body.section('\n', 1); }
+
+// When the list was last written, as it says; the copy's own moment where
+// there is no list.
+QString listedUpTo(const QString& copy)
+{
+    const QString text = listText(issuedSinceFile(copy));
+    const qsizetype at = text.lastIndexOf(kWritten);
+    if (at >= 0) return text.mid(at + qsizetype(strlen(kWritten))).section(".\n", 0, 0).trimmed();
+    return copyMoment(copy);
+}
+
+// How the list of a copy the folder was taken back to begins.
+const char* const kTakenBack = "Taken back: ";
 
 } // namespace
 
@@ -184,12 +224,44 @@ QString cannotWrite(const QString& list, const QString& why)
 
 } // namespace
 
+bool takenBackTo(const QString& copy) { return listText(issuedSinceFile(copy)).startsWith(kTakenBack); }
+
+QString noteTakenBack(const QString& dataFolder, const QString& copy)
+{
+    const QString list = issuedSinceFile(copy);
+    if (takenBackTo(copy)) return {};
+    const QString now = QDateTime::currentDateTime().toString(kMoment);
+    const QString note =
+        QString("%1the data folder %2 was taken back to schema version %3, this copy's, by %4 (cashier --way-back), "
+                "keeping everything stored in it since this copy was taken: every document and every number that "
+                "this list named before is in the folder. Do none of them again, and set no number from this copy: "
+                "the program before goes on from the folder as it is.\n"
+                "This copy is no longer a way back: it lacks all that, and all that is stored in the folder after "
+                "%4. Should the folder be damaged, put its files back from a backup of the folder made after %4. "
+                "Only where there is none, put this copy back as the last resort, knowing that everything stored "
+                "since %5, when the copy was taken, is lost with it: make each document again from its paper "
+                "receipt or voucher, and before any new payment set each terminal's \"OR Sequence Number\" and the "
+                "doctors' Last Voucher Number past the last number issued on paper, so that none is issued twice.\n")
+            .arg(kTakenBack, QDir::toNativeSeparators(dataFolder))
+            .arg(folderwork::versionOfCopy(copy))
+            .arg(now, copyMoment(copy));
+    QSaveFile out(list);
+    if (out.open(QIODevice::WriteOnly) && out.write(note.toUtf8()) >= 0 && out.commit()) return {};
+    return QString("The list of what the copy lacks, %1, could not be rewritten to say that the folder was taken back "
+                   "(%2): it names documents and numbers that the folder holds already. Do none of them again and set "
+                   "no number from it; delete it, or let this program write in %3 and run cashier --way-back again.")
+        .arg(QDir::toNativeSeparators(list), out.errorString(), QDir::toNativeSeparators(copy));
+}
+
 bool noteIssuedSince(const QString& dataFolder)
 {
     notWritten().remove(folderKey(dataFolder));
     const QString copy = newestCopy(dataFolder);
     if (copy.isEmpty()) return false;
     const QString list = issuedSinceFile(copy);
+    // The folder was taken back to this copy: what it lacks is said there,
+    // and no program after the way back lists it.
+    if (takenBackTo(copy)) return true;
     const std::optional<QString> body = listBody(dataFolder, copy);
     if (!body) return QFile::exists(list);
     if (body->isEmpty()) {
@@ -204,7 +276,7 @@ bool noteIssuedSince(const QString& dataFolder)
         QSaveFile out(list);
         const bool written =
             out.open(QIODevice::WriteOnly)
-            && out.write((*body + kWritten + QDateTime::currentDateTime().toString("MM/dd/yyyy HH:mm:ss") + ".\n")
+            && out.write((*body + kWritten + QDateTime::currentDateTime().toString(kMoment) + ".\n")
                              .toUtf8())
                    >= 0
             && out.commit();
@@ -218,13 +290,15 @@ QString issuedSinceNotWritten(const QString& dataFolder) { return notWritten().v
 QString listOutOfDate(const QString& dataFolder)
 {
     const QString copy = newestCopy(dataFolder);
-    if (copy.isEmpty() || !given().list) return {};
+    if (copy.isEmpty() || !given().list || takenBackTo(copy)) return {};
     const QString list = QDir::toNativeSeparators(issuedSinceFile(copy));
     const std::optional<QString> body = listBody(dataFolder, copy);
-    if (body && *body == writtenBody(issuedSinceFile(copy))) return {};
-    return QString("%1 %2 name all that the copy lacks: once the folder opens again, start this program on it and "
-                   "close it before putting the copy back.")
-        .arg(list, body ? "does not" : "may not");
+    if (body && withoutHeading(*body) == withoutHeading(writtenBody(issuedSinceFile(copy)))) return {};
+    const QString upTo = listedUpTo(copy);
+    return QString("%1 %2 name all that the copy lacks: it names nothing stored after %3. Putting the copy back, make "
+                   "again in the program before also every document stored after %3, from its paper receipt or "
+                   "voucher, and set each number past the last one issued on paper.")
+        .arg(list, body ? "does not" : "may not (the folder cannot be read to tell)", upTo);
 }
 
 } // namespace db::embedded

@@ -49,6 +49,22 @@ QString issuedSinceFile(const QString& copy);
 // folder "<the folder>").
 QString wayBack(const QString& copy);
 
+// The putting back of the copy `copy`, the last resort of a folder that
+// cannot be taken back in place: the part of wayBack after its first
+// sentence.
+QString lastResort(const QString& copy);
+
+// After the folder was taken back to the version of `copy`: its list
+// rewritten to say so, that the folder holds everything the list named (so
+// that nothing is done again and no number set from it), and what is left
+// as a last resort.  Empty when written (or already saying so), else why
+// not and what to do.
+QString noteTakenBack(const QString& dataFolder, const QString& copy);
+
+// Whether the folder was taken back to `copy` (its list says so): no
+// program lists anything beside it any more.
+bool takenBackTo(const QString& copy);
+
 // The folder's newest copy, empty when it has none.
 QString newestCopy(const QString& dataFolder);
 
