@@ -1,15 +1,27 @@
 # The engine: what stores money (the save, the postings, the reversal) and
-# what it reads (the user, the working values, the grids' rows) reaches no
-# screen.
+# what it reads (the database, the values' texts, the user, the working
+# values, the grids' rows) reaches no screen.
 #
+#   cashier_engine(<target>...)                  the targets are engine
 #   cashier_engine_without_widgets(<target>...)
 #
 # Configuring fails when one of the targets links Qt Widgets or Gui, however
 # far down its link interface, or when one of its files names a widget or
 # gui header by its module's folder (the engine's include path has no widget
 # folder, so a plain <QWidget> does not compile there).  Call it once every
-# target is defined.
+# target is defined; called with no target, it checks every target declared
+# engine so far.
+function(cashier_engine)
+  set_property(GLOBAL APPEND PROPERTY CASHIER_ENGINE_TARGETS ${ARGN})
+endfunction()
+
 function(cashier_engine_without_widgets)
+  if(NOT ARGN)
+    get_property(ARGN GLOBAL PROPERTY CASHIER_ENGINE_TARGETS)
+    if(NOT ARGN)
+      message(FATAL_ERROR "No target is declared engine (cashier_engine): nothing to check.")
+    endif()
+  endif()
   foreach(engine IN LISTS ARGN)
     get_target_property(first ${engine} LINK_LIBRARIES)
     set(queue)

@@ -1,14 +1,4 @@
 -- The checks received on the day's official receipts: 1 collection date, 2
 -- collector (empty: every collector), 3 shift (empty: every shift).  A check
 -- of a cancelled receipt counts 0 in Amount.
-SELECT RefNum, UserID, Shift, PaymentFrom, CheckNum, Bank, strftime('%m/%d/%Y', CheckDate) AS CheckDate,
-        CASE WHEN IFNULL(Status, '') = 'C' THEN 'CANCELLED' ELSE '' END AS Mark,
-        CAST(CheckAmount AS REAL) AS ShownAmount,
-        CASE WHEN IFNULL(Status, '') = 'C' THEN 0.0 ELSE CAST(CheckAmount AS REAL) END AS Amount
-    FROM tbCashORMaster
-    WHERE CutOffDate >= substr(todate(NULLIF(?1, '')), 1, 10)
-      AND CutOffDate < substr(tsql_dateadd('day', 1, NULLIF(?1, '')), 1, 10)
-      AND RefNum LIKE 'OR%' AND IFNULL(CheckAmount, 0) <> 0
-      AND (IFNULL(?2, '') = '' OR UserID = ?2)
-      AND (IFNULL(?3, '') = '' OR Shift = ?3)
-    ORDER BY RefNum;
+EXEC spReport_DailyTenders ?1, ?2, ?3, 'CHECK'

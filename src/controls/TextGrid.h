@@ -9,9 +9,9 @@
 // without a window, and a FlexGrid shows it.
 //
 // Qt Core only (the controls' core library, which the engine links): a row's
-// colour and a cell's picture are kept as the values the view shows, and
-// their setters and getters, which take Qt Gui's types, are the controls'
-// widget library's (TextGridLooks.cpp).
+// colour and a cell's picture are kept as the values the view shows; the
+// functions that set and read them in Qt Gui's types are the controls'
+// widget library's (TextGridLooks.h).
 
 #include <QAbstractTableModel>
 #include <QString>
@@ -19,9 +19,6 @@
 #include <QVariant>
 
 #include <vector>
-
-class QColor;
-class QIcon;
 
 namespace controls {
 
@@ -81,13 +78,13 @@ public:
     // Left and vertically centred unless set.
     void SetColAlignment(int col, Qt::Alignment alignment);
 
-    // The back colour of a row; an invalid colour is the grid's own.
-    // (TextGridLooks.cpp, the controls' widget library.)
-    void SetRowColor(int row, const QColor& color);
-    QColor RowColor(int row) const;
-    // The picture of a cell, stretched to it; a null icon removes it.
-    void SetCellPicture(int row, int col, const QIcon& picture);
-    bool HasCellPicture(int row, int col) const;
+    // A row's colour and a cell's picture as the view is given them
+    // (invalid: the grid's own colour, no picture); set and read in Qt Gui's
+    // types through TextGridLooks.h.
+    void setRowLook(int row, const QVariant& color);
+    void setCellLook(int row, int col, const QVariant& picture);
+    const QVariant& rowLook(int row) const;
+    const QVariant& cellLook(int row, int col) const;
 
     // Qt model: the data rows below the fixed row; the fixed row's texts
     // are the headings.
@@ -116,10 +113,6 @@ private:
         std::vector<QVariant> pictures;
     };
     std::vector<RowLook> m_looks;
-    void setRowLook(int row, const QVariant& color);
-    void setCellLook(int row, int col, const QVariant& picture);
-    const QVariant& rowLook(int row) const;
-    const QVariant& cellLook(int row, int col) const;
     void changedRow(int row);
 };
 

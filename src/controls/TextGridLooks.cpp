@@ -1,32 +1,28 @@
-#include "TextGrid.h"
+#include "TextGridLooks.h"
 
-// The looks of a TextGrid's rows and cells in Qt Gui's types: the controls'
-// widget library, so that the grid itself needs Qt Core only.  The grid keeps
-// what the view is given: nothing for an invalid colour or a null picture.
-
-#include <QColor>
-#include <QIcon>
+// The grid keeps what the view is given: nothing for an invalid colour or a
+// null picture.
 
 namespace controls {
 
-void TextGrid::SetRowColor(int row, const QColor& color)
+void SetRowColor(TextGrid& grid, int row, const QColor& color)
 {
-    setRowLook(row, color.isValid() ? QVariant(color) : QVariant());
+    grid.setRowLook(row, color.isValid() ? QVariant(color) : QVariant());
 }
 
-QColor TextGrid::RowColor(int row) const
+QColor RowColor(const TextGrid& grid, int row)
 {
-    return rowLook(row).value<QColor>();
+    return grid.rowLook(row).value<QColor>();
 }
 
-void TextGrid::SetCellPicture(int row, int col, const QIcon& picture)
+void SetCellPicture(TextGrid& grid, int row, int col, const QIcon& picture)
 {
-    setCellLook(row, col, picture.isNull() ? QVariant() : QVariant(picture));
+    grid.setCellLook(row, col, picture.isNull() ? QVariant() : QVariant(picture));
 }
 
-bool TextGrid::HasCellPicture(int row, int col) const
+bool HasCellPicture(const TextGrid& grid, int row, int col)
 {
-    return cellLook(row, col).isValid();
+    return grid.cellLook(row, col).isValid();
 }
 
 } // namespace controls

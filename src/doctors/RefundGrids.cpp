@@ -1,5 +1,6 @@
 #include "RefundGrids.h"
 
+#include "controls/TextGridLooks.h"
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
 
@@ -54,7 +55,7 @@ void SetGridRow(TextGrid& grid, bool pendingList, int row, const QStringList& va
     auto value = [&](int n) { return n - 1 < values.size() ? values[n - 1] : QString(); };
     if (pendingList) {
         grid.SetTextMatrix(row, PendingCol::Mark, QString());
-        grid.SetCellPicture(row, PendingCol::TagPicture, QIcon());
+        controls::SetCellPicture(grid, row, PendingCol::TagPicture, QIcon());
         for (int n = 2; n <= 11; ++n) grid.SetTextMatrix(row, n - 1, value(n));
     } else {
         grid.SetTextMatrix(row, 0, QString());
@@ -67,7 +68,7 @@ void SetGridRow(TextGrid& grid, bool pendingList, int row, const QStringList& va
 
 void RefundTags::SetTagPicture(int row, bool show)
 {
-    m_grid.SetCellPicture(row, PendingCol::TagPicture, show ? m_picture : QIcon());
+    controls::SetCellPicture(m_grid, row, PendingCol::TagPicture, show ? m_picture : QIcon());
 }
 
 void RefundTags::Tag(int row)
@@ -122,7 +123,7 @@ void EmptyList(TextGrid& grid, bool pendingList)
 {
     grid.SetRows(2);
     SetGridRow(grid, pendingList, 1, {});
-    if (!pendingList) grid.SetRowColor(1, QColor());
+    if (!pendingList) controls::SetRowColor(grid, 1, QColor());
 }
 
 QString PendingTransactionsSQL(const PendingFilter& filter)
@@ -161,7 +162,7 @@ QString VouchersSQL(const VoucherFilter& filter)
 
 void ColorVoucherRow(TextGrid& vouchers, int row)
 {
-    vouchers.SetRowColor(row, GetColor(vouchers.TextMatrix(row, VoucherCol::Released) == "*" ? 2 : 6));
+    controls::SetRowColor(vouchers, row, GetColor(vouchers.TextMatrix(row, VoucherCol::Released) == "*" ? 2 : 6));
 }
 
 VoucherLoad LoadVouchers(db::Connection& connection, TextGrid& vouchers, const VoucherFilter& filter,

@@ -119,21 +119,61 @@ inline void ExpectWholeOrNothing(const QStringList& outcomes, int least)
         EXPECT_TRUE(outcome.endsWith("whole") || outcome == "none") << outcome.toStdString();
 }
 
-struct World
+// The working values of the user logged in (with `rights`) on the
+// collection date 03/12/2026, on the user's connection, for as long as it
+// lives; reset after.
+struct WorkingDay
 {
-    testsupport::TestServer server{rows};
-    testsupport::CurrentUserFixture user{"C01", server};
-
-    explicit World(const QString& rights = "AS")
+    explicit WorkingDay(const QString& rights)
     {
         session::WorkingValues& w = session::Working();
         w.DBConnection = w.CurrentUser->SQLConnection();
         w.CutOffDate = QDateTime(QDate(2026, 3, 12), QTime());
         w.ServerDate = "03/12/2026 09:00:00";
-        session::Working().CurrentUserRights = rights;
+        w.CurrentUserRights = rights;
     }
-    ~World() { session::ResetWorkingValues(); }
+    ~WorkingDay() { session::ResetWorkingValues(); }
+    WorkingDay(const WorkingDay&) = delete;
+    WorkingDay& operator=(const WorkingDay&) = delete;
 };
+
+struct World
+{
+    testsupport::TestServer server{rows};
+    testsupport::CurrentUserFixture user{"C01", server};
+    WorkingDay day;
+
+    explicit World(const QString& rights = "AS") : day(rights) {}
+};
+
+// The crashes of a window's posting (CrashOutcomes), each in a world and a
+// window made afresh: `readied` gets the window ready to post, `post` posts
+// as the window does, and `now` reads what is stored, named "whole" when it
+// is `whole` and "none" when it is `none`.  The messages of each stage go to
+// a script of their own: `post` may answer its questions.
+template <class TheWorld, class Window>
+QStringList WindowCrashOutcomes(const std::function<void(Window&)>& readied,
+                                const std::function<void(Window&, MessageBoxScript&)>& post,
+                                const std::function<QString(const testsupport::TestServer&)>& now,
+                                const QString& whole, const QString& none)
+{
+    std::optional<TheWorld> world;
+    std::optional<Window> window;
+    return CrashOutcomes(
+        [&] {
+            window.reset();
+            world.reset();
+            world.emplace();
+            window.emplace();
+            MessageBoxScript boxes;
+            readied(*window);
+        },
+        [&] {
+            MessageBoxScript boxes;
+            post(*window, boxes);
+        },
+        [&] { return WholeOrNone(now(world->server), whole, none); });
+}
 
 // The money tests every reversal window runs alike, for a window that looks
 // a document up (`lookUp`) and posts its reversal (`post`): each statement
@@ -242,22 +282,10 @@ struct ReversalFaults
     // A crash at each journal deletion of the commit: all or nothing.
     void ExpectACrashKeepsAllOrNothing() const
     {
-        std::optional<World> world;
-        std::optional<Window> window;
-        const QStringList outcomes = CrashOutcomes(
-            [&] {
-                window.reset();
-                world.reset();
-                world.emplace();
-                window.emplace();
-                MessageBoxScript boxes;
-                EXPECT_TRUE(window->lookUp(number));
-            },
-            [&] {
-                MessageBoxScript boxes;
-                post(*window);
-            },
-            [&] { return WholeOrNone(stored(world->server, number), reversed, open); });
+        const QStringList outcomes = WindowCrashOutcomes<World, Window>(
+            [&](Window& window) { EXPECT_TRUE(window.lookUp(number)); },
+            [&](Window& window, MessageBoxScript&) { post(window); },
+            [&](const testsupport::TestServer& server) { return stored(server, number); }, reversed, open);
         ExpectWholeOrNothing(outcomes, 3);
     }
 };

@@ -5,13 +5,9 @@
 // (a cancelled or posted one is refused as such); every card transaction
 // goes the same way through Card Transaction Maintenance.
 #include "CancellationWindow.h"
+#include "CorrectionsWorld.h"
 
 #include "corrections/frmCardCancel.h"
-#include "services/CurrentUserFixture.h"
-#include "services/PrintQString.h"
-#include "session/WorkingValues.h"
-#include "support/MessageBoxScript.h"
-#include "support/TestServer.h"
 
 #include <QLineEdit>
 #include <QTest>
@@ -27,21 +23,8 @@ class DemoReceipts : public ::testing::Test
 {
 protected:
     testsupport::TestServer server{{}, /*withDemo=*/true};
-    std::unique_ptr<testsupport::CurrentUserFixture> user;
-
-    void SetUp() override
-    {
-        user = std::make_unique<testsupport::CurrentUserFixture>("2001", server);
-        session::WorkingValues& w = session::Working();
-        w.DBConnection = w.CurrentUser->SQLConnection();
-        w.ServerDate = "03/12/2026 09:00:00";
-        session::Working().CurrentUserRights = "AS";
-    }
-    void TearDown() override
-    {
-        user.reset();
-        session::ResetWorkingValues();
-    }
+    testsupport::CurrentUserFixture user{"2001", server};
+    correctionstest::WorkingDay day{"AS"};
 
     // Rows of a query, each "a|b".
     QStringList rows(const QString& sql) const

@@ -16,7 +16,6 @@
 #include <QTimer>
 #include <QTableWidget>
 #include <functional>
-#include <optional>
 #include <tuple>
 #include <gtest/gtest.h>
 
@@ -107,14 +106,7 @@ struct RefundWorld
 {
     testsupport::TestServer server{refundRows()};
     testsupport::CurrentUserFixture user{"C01", server};
-    RefundWorld()
-    {
-        session::WorkingValues& w = session::Working();
-        w.DBConnection = w.CurrentUser->SQLConnection();
-        w.CutOffDate = QDateTime(QDate(2026, 3, 12), QTime());
-        w.ServerDate = "03/12/2026 09:00:00";
-    }
-    ~RefundWorld() { session::ResetWorkingValues(); }
+    WorkingDay day{""};
 };
 
 using Window = RefundWindow;
@@ -599,25 +591,10 @@ TEST(ItemRefund, ACommitThatTakesEffectButFailsIsToldPostedAndNoItemIsRefundedTw
 
 TEST(ItemRefund, ACrashBetweenTheFilesCommitsKeepsAllOrNothing)
 {
-    std::optional<RefundWorld> world;
-    std::optional<Window> window;
-    const QStringList outcomes = CrashOutcomes(
-        [&] {
-            window.reset();
-            world.reset();
-            world.emplace();
-            window.emplace();
-            MessageBoxScript boxes;
-            pickAll(*window, refunds[0]);
-        },
-        [&] {
-            MessageBoxScript boxes;
-            window->save();
-        },
-        [&] {
-            const QString now = refunded(world->server, "OR0000210I");
-            return now == refunds[0].before ? QString("none") : now == "amount 200 refund-lines 2>200 stock 0 paid 1 refunds 1 ledger 8 cash 0" ? QString("whole") : now;
-        });
+    const QStringList outcomes = WindowCrashOutcomes<RefundWorld, Window>(
+        [](Window& window) { pickAll(window, refunds[0]); }, [](Window& window, MessageBoxScript&) { window.save(); },
+        [](const testsupport::TestServer& server) { return refunded(server, "OR0000210I"); },
+        "amount 200 refund-lines 2>200 stock 0 paid 1 refunds 1 ledger 8 cash 0", refunds[0].before);
     ExpectAllOrNothing(outcomes);
 }
 

@@ -15,7 +15,6 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QTreeWidget>
-#include <optional>
 #include <gtest/gtest.h>
 
 using namespace correctionstest;
@@ -443,28 +442,17 @@ TEST(LineAdjustment, ACommitThatTakesEffectButFailsIsToldAdjustedAndDoneOnce)
 
 TEST(LineAdjustment, ACrashBetweenTheFilesCommitsKeepsAllOrNothing)
 {
-    std::optional<LineWorld> world;
-    std::optional<Window> window;
-    const QStringList outcomes = CrashOutcomes(
-        [&] {
-            window.reset();
-            world.reset();
-            world.emplace();
-            window.emplace();
-            MessageBoxScript boxes;
-            EXPECT_TRUE(window->lookUp("OR0000200I"));
-            window->tag(0);
-            window->tag(1);
+    const QStringList outcomes = WindowCrashOutcomes<LineWorld, Window>(
+        [](Window& window) {
+            EXPECT_TRUE(window.lookUp("OR0000200I"));
+            window.tag(0);
+            window.tag(1);
         },
-        [&] {
-            MessageBoxScript boxes;
+        [](Window& window, MessageBoxScript& boxes) {
             boxes.answerNext(ui::Answer::OK);
-            window->dialog.cmdCancel_Click(1);
+            window.dialog.cmdCancel_Click(1);
         },
-        [&] {
-            const QString now = storedAdjustment(world->server);
-            return now == bothAdjusted ? QString("whole") : now == untouched ? QString("none") : now;
-        });
+        storedAdjustment, bothAdjusted, untouched);
     ExpectAllOrNothing(outcomes);
 }
 

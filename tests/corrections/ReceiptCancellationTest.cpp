@@ -324,11 +324,7 @@ TEST(DemoReversals, TheDemoReceiptAndCardTransactionAreReversedOnce)
 {
     testsupport::TestServer server({}, true);
     testsupport::CurrentUserFixture user("1001", server);
-    session::WorkingValues& w = session::Working();
-    w.DBConnection = w.CurrentUser->SQLConnection();
-    w.CutOffDate = QDateTime(QDate(2026, 3, 12), QTime());
-    w.ServerDate = "03/12/2026 09:00:00";
-    session::Working().CurrentUserRights = "S";
+    WorkingDay day("S");
     MessageBoxScript boxes;
     {
         corrections::frmORDisplay dialog;
@@ -354,7 +350,6 @@ TEST(DemoReversals, TheDemoReceiptAndCardTransactionAreReversedOnce)
         EXPECT_FALSE(dialog.ValidateSearch());
         EXPECT_EQ(boxes.texts().last(), "This transaction has already been cancelled.");
     }
-    session::ResetWorkingValues();
 }
 
 // Opened to display rather than cancel, the window shows what it is given.

@@ -15,8 +15,6 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
-#include <optional>
-
 using namespace correctionstest;
 
 namespace {
@@ -463,25 +461,11 @@ TEST(Refund, AnotherTerminalsReceiptUnderTheNumberIsNotTakenForThisRefund)
 
 TEST(Refund, ACrashDuringTheCommitKeepsAllOrNothing)
 {
-    std::optional<MaintenanceWorld> world;
-    std::optional<Window> window;
     const QString whole = "-100>OVER DEPOSIT REFUND | C>DO>>-1000>0 P>PO>D001>600>10 P>PO>D002>300>15";
-    const QStringList outcomes = CrashOutcomes(
-        [&] {
-            window.reset();
-            world.reset();
-            world.emplace();
-            window.emplace();
-            MessageBoxScript boxes;
-            window->example();
-        },
-        [&] {
-            MessageBoxScript boxes;
-            window->dialog.SaveOverDepositRefund();
-        },
-        [&] {
-            return WholeOrNone(stored(world->server, "OR555"), whole, none);
-        });
+    const QStringList outcomes = WindowCrashOutcomes<MaintenanceWorld, Window>(
+        [](Window& window) { window.example(); },
+        [](Window& window, MessageBoxScript&) { window.dialog.SaveOverDepositRefund(); },
+        [](const testsupport::TestServer& server) { return stored(server, "OR555"); }, whole, none);
     ExpectWholeOrNothing(outcomes, 2);
 }
 

@@ -17,6 +17,7 @@
 #include "printing/frmReportViewer.h"
 
 #include "controls/FlexGrid.h"
+#include "controls/TextGridLooks.h"
 #include "selection/SelectionDialogs.h"
 #include "session/WorkingValues.h"
 #include "suite/ModalDriver.h"
@@ -124,7 +125,7 @@ protected:
     {
         QStringList shown;
         for (int r = 1; r < pending().Rows(); ++r)
-            shown << (pending().HasCellPicture(r, PendingCol::TagPicture) ? "*" : "");
+            shown << (controls::HasCellPicture(pending(), r, PendingCol::TagPicture) ? "*" : "");
         return shown;
     }
     // "Search by:" clicked to the in-patients' (0) or out-patients' (1) fees.

@@ -434,7 +434,7 @@ TEST_F(ProcessedVouchers, ListsTheVouchersWithTheirAmountsAndDetails)
     EXPECT_EQ(column(vouchers(), VoucherCol::NetAmount),
               QStringList({"1,428.00", "504.00", "1,009.80", "1,785.00", "4,500.00"}));
     EXPECT_NEAR(window->NetTotal(), 1428 + 504 + 1009.8 + 1785 + 4500, 1e-6);
-    for (int r = 1; r <= 5; ++r) EXPECT_EQ(vouchers().RowColor(r), GetColor(6)) << r;
+    for (int r = 1; r <= 5; ++r) EXPECT_EQ(controls::RowColor(vouchers(), r), GetColor(6)) << r;
     EXPECT_EQ(testsupport::CutCells(*list()), QStringList());
     for (const char* b : sixButtons) EXPECT_TRUE(enabled(b)) << b;
 
@@ -469,9 +469,9 @@ TEST_F(ProcessedVouchers, ReleasedVouchersShowOnlyWhenAskedAtTheNextLoad)
     click("cmdRefresh2");
     ASSERT_EQ(vouchers().Rows(), 6);
     EXPECT_EQ(column(vouchers(), VoucherCol::Released), QStringList({"", "*", "", "", "*"}));
-    EXPECT_EQ(vouchers().RowColor(2), GetColor(2));
-    EXPECT_EQ(vouchers().RowColor(5), GetColor(2));
-    EXPECT_EQ(vouchers().RowColor(1), GetColor(6));
+    EXPECT_EQ(controls::RowColor(vouchers(), 2), GetColor(2));
+    EXPECT_EQ(controls::RowColor(vouchers(), 5), GetColor(2));
+    EXPECT_EQ(controls::RowColor(vouchers(), 1), GetColor(6));
 
     // Every voucher hidden: one blank row, the buttons on, yet nothing to act on.
     find<QCheckBox>("ChkIncludeReleased")->click();

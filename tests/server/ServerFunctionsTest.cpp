@@ -16,7 +16,8 @@ namespace {
 // it sold by 9001's slip (stock row 90001) and one returned by the memo
 // CMT01 for 25.00 against 9001; a laboratory test (9002) of which a refund
 // (9004) gave back 100.00; a discount line naming no item (9003).
-// ORT0002: cancelled.  ORT0003: its one line refunded whole.
+// ORT0002: cancelled.  ORT0003: its one line refunded whole.  ORT0004: one
+// laboratory test on two slips' lines.
 const QStringList kReceipts = {
     "INSERT INTO billing..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, UserID, PaymentFrom, Status) "
     "VALUES ('ORT0001', '03/12/2026 09:00:00', '03/12/2026', 530, '1001', 'TESTER, ONE', '')",
@@ -42,6 +43,12 @@ const QStringList kReceipts = {
     "(9010, 'ORT0002', 'CS-T-4', 'LB', 'LB002', 120, 0, 120, 'URINALYSIS', '', 'LB', NULL), "
     "(9020, 'ORT0003', 'CS-T-5', 'MI', 'MI001', 100, 0, 100, 'MEDICAL CERTIFICATE', '', 'MI', NULL), "
     "(9021, 'ORT0003', 'CS-T-5', 'MI', 'MI001', -100, 0, -100, 'MEDICAL CERTIFICATE', '9020', 'REFUND', 2)",
+    "INSERT INTO billing..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, UserID, PaymentFrom, Status) "
+    "VALUES ('ORT0004', '03/12/2026 09:00:00', '03/12/2026', 240, '1001', 'TESTER, FOUR', '')",
+    "INSERT INTO billing..tbCashChargeSlips (LineID, RefNum, ChargeSlip, RevenueID, ItemID, Amount, DiscountAmount, "
+    "NetAmount, Particulars, FromCharge, TransactionType, HandbackID) VALUES "
+    "(9030, 'ORT0004', 'CS-T-6', 'LB', 'LB002', 120, 0, 120, 'URINALYSIS', '', 'LB', NULL), "
+    "(9031, 'ORT0004', 'CS-T-7', 'LB', 'LB002', 120, 0, 120, 'URINALYSIS', '', 'LB', NULL)",
 };
 
 const QString kNull = QStringLiteral("<null>");
@@ -175,6 +182,41 @@ TEST_F(ServerFunctions, MemoGoodsRefusalAndMemoLine)
         {"billing.dbo.fn_MemoLine('ORT0001', '', 'PH0009', 10)", "<null>"},      // not on that slip
         {"billing.dbo.fn_MemoLine('ORT0001', 'CS-T-3', '', 10)", "<null>"},      // no item
     });
+}
+
+// An item of a receipt as a refusal names it (1 receipt, 2 slip, 3 item,
+// 4 its name): its slip only where the receipt holds the item on more than
+// one.
+TEST_F(ServerFunctions, ItemOnReceipt)
+{
+    check({
+        {"billing.dbo.fn_ItemOnReceipt('ORT0001', 'CS-T-1', 'PH0009', 'PH0009 TEST TABLET')",
+         "PH0009 TEST TABLET of ORT0001"},  // two lines, one slip
+        {"billing.dbo.fn_ItemOnReceipt('ORT0004', 'CS-T-7', 'LB002', 'LB002 URINALYSIS')",
+         "LB002 URINALYSIS of charge slip CS-T-7 of ORT0004"},
+        {"billing.dbo.fn_ItemOnReceipt('ort0004', 'CS-T-6', 'lb002', 'LB002 URINALYSIS')",
+         "LB002 URINALYSIS of charge slip CS-T-6 of ort0004"},
+        {"billing.dbo.fn_ItemOnReceipt('ORT0004', '', 'LB002', 'LB002 URINALYSIS')", "LB002 URINALYSIS of ORT0004"},
+        {"billing.dbo.fn_ItemOnReceipt('ORT0004', NULL, 'LB002', 'LB002 URINALYSIS')", "LB002 URINALYSIS of ORT0004"},
+        {"billing.dbo.fn_ItemOnReceipt('ORT0004', 'CS-T-7', '', 'URINALYSIS')", "URINALYSIS of ORT0004"},
+    });
+}
+
+// Why a credit memo cannot take a receipt line naming no item (1 receipt,
+// 2 the line's slip): always a refusal, naming the receipt and, for a
+// slip's line, the slip; its words are the memo's to choose.
+TEST_F(ServerFunctions, ItemlessLineRefusal)
+{
+    const QString ofLine = call("billing.dbo.fn_ItemlessLineRefusal('ORT0001', '')");
+    const QString ofSlip = call("billing.dbo.fn_ItemlessLineRefusal('ORT0001', 'CS-T-3')");
+    for (const QString& refusal : {ofLine, ofSlip}) {
+        EXPECT_NE(refusal, kNull);
+        EXPECT_TRUE(refusal.contains("ORT0001")) << refusal.toStdString();
+    }
+    EXPECT_FALSE(ofLine.contains("CS-T-")) << ofLine.toStdString();
+    EXPECT_TRUE(ofSlip.contains("CS-T-3")) << ofSlip.toStdString();
+    EXPECT_EQ(call("billing.dbo.fn_ItemlessLineRefusal('ORT0001', NULL)"), ofLine);  // no slip, as ''
+    EXPECT_NE(call("billing.dbo.fn_ItemlessLineRefusal(NULL, '')"), kNull);
 }
 
 // The handback line a row of a temporary receipt's detail is (1 receipt,
