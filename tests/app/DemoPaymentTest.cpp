@@ -10,6 +10,8 @@
 #include "payment/cash/frmDataEntry.h"
 
 #include "app/UserRights.h"
+#include "doctors/RefundGrids.h"
+#include "platform/text/Format.h"
 #include "session/WorkingValues.h"
 #include "app/frmMainCashier.h"
 #include "platform/db/embedded/EmbeddedServer.h"
@@ -343,6 +345,74 @@ TEST_F(DemoPayment, TheDemoCashierTakesACheckForAnAssessment)
     for (const char* expected : {"[  ] Cash", "[ * ] Check", "CK-0457", "HARBOUR COMMERCIAL BANK", "03/12/2026",
                                  "Two Hundred Twenty-four Pesos", "224.00"})
         EXPECT_TRUE(jobs[0].text.contains(QString(expected))) << expected << "\n" << jobs[0].text.toStdString();
+
+    boxes.answerNext(ui::Answer::OK);  // "Exit Cashier System??"
+    window.close();
+}
+
+// The demo's department slip carrying a doctor's fee, paid on the same road:
+// the slip is stored as its own line and the fee as a line of its own for
+// Dr. Lim, which Refund to Doctors lists at once, owed to her less the tax
+// withheld at her rate.
+TEST_F(DemoPayment, TheDemoCashierPaysASlipCarryingADoctorsFeeAndTheFeeAwaitsItsVoucher)
+{
+    app::frmMainCashier window(server.connectionString());
+    ASSERT_NO_FATAL_FAILURE(start(window));
+    auto* screen = window.findChild<frmDataEntry*>("frmDataEntry");
+    ASSERT_NE(screen, nullptr);
+    auto box = [screen](const char* name) { return screen->findChild<QLineEdit*>(name); };
+
+    loadDemoAssessment(screen, "cs000306");
+    EXPECT_EQ(box("txtPatientName")->text(), "NAVARRO, PEDRO");
+    ASSERT_EQ(box("txtTotalAmount")->text(), "1,500.00");
+
+    QTest::mouseClick(box("txtCashAmount"), Qt::LeftButton);
+    settle();
+    EXPECT_EQ(box("txtCashAmount")->text(), "1500.00");
+    press(Qt::Key_Return);
+    ASSERT_TRUE(box("txtCashTendered")->hasFocus());
+    type("2000");
+    press(Qt::Key_Return);
+    {
+        ModalDriver driver;
+        driver.on("frmReport", [](QWidget& d) { QTest::keyClick(&d, Qt::Key_Escape); })
+            .on("frmChange", [](QWidget& d) { QTest::keyClick(&d, Qt::Key_Return); });
+        press(Qt::Key_F2);
+    }
+    EXPECT_EQ(box("txtRefNum")->text(), "OR001202I");
+
+    // The slip's line, the fee's line of its doctor, the slip paid.
+    QStringList lines;
+    {
+        db::Recordset rs = server.connect()->OpenRecordset(
+            "select ChargeSlip, ifnull(RevenueID, '') as RevenueID, ifnull(ItemID, '') as ItemID, Amount "
+            "from billing..tbCashChargeSlips where RefNum = 'OR001201I' order by ChargeSlip, RevenueID");
+        for (; !rs.Eof(); rs.MoveNext())
+            lines << rs.Fields("ChargeSlip").Text() + "|" + rs.Fields("RevenueID").Text() + "|"
+                         + rs.Fields("ItemID").Text() + "|" + text::FormatNumber(rs.Fields("Amount").Money());
+    }
+    EXPECT_EQ(lines, QStringList({"CS000306|||1,500.00"}));
+    EXPECT_EQ(server.count("select * from billing..tbBillOpDailyOut where RefNum = 'OR001201I' "
+                           "and TransCode = 'FP' and ItemID = 'D002' and Amount = 1000 and IDNum = 'O260001'"),
+              1);
+    EXPECT_EQ(value("select Status || '|' || RefNum as v from billing..tbCashChargeSlipMaster "
+                    "where SlipNum = 'CS000306'"),
+              "P|OR001201I");
+
+    // Refund to Doctors' list of the day: the fee, under Dr. Lim.
+    TextGrid pending, vouchers;
+    doctors::InitializeGrids(pending, vouchers);
+    ASSERT_TRUE(doctors::LoadPendingTransactions(*server.connect(), pending,
+                                                 {QDate(2026, 3, 12), QDate(2026, 3, 12), "", ""}));
+    QStringList listed;
+    for (int r = 1; r < pending.Rows(); ++r) {
+        QStringList cells;
+        for (int c = doctors::PendingCol::TrnDate; c <= doctors::PendingCol::ItemID; ++c)
+            cells << pending.TextMatrix(r, c);
+        listed << cells.join('|');
+    }
+    EXPECT_EQ(listed, QStringList({"03/12/2026|O260001|NAVARRO, PEDRO|1,000.00|100.00|900.00|Out Patient|"
+                                   "DR. LIM, ANGELA|D002"}));
 
     boxes.answerNext(ui::Answer::OK);  // "Exit Cashier System??"
     window.close();
