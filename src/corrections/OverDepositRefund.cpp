@@ -55,10 +55,21 @@ QStringList OverDepositRefundSQL(const OverDepositRefund& refund)
     const QString forText = "OVER DEPOSIT REFUND";
 
     QStringList statements;
-    statements << services::BuildSaveORMasterSQL(
-        refund.receiptNumber, text::Format(w.CutOffDate, "mm/dd/yyyy"), amount, amount, QString(), QString(), 0,
-        QString(), 0, user, refund.idNum, QString(), refund.patientName, patientType, refund.paymentLetter, forText,
-        forText, "DO", QString(), QString(), QString(), QString(), 0, 0, 0, w.UVAKEdition);
+    statements << services::BuildSaveORMasterSQL({
+        .receiptNumber = refund.receiptNumber,
+        .collectionDate = text::Format(w.CutOffDate, "mm/dd/yyyy"),
+        .total = db::Currency::fromDouble(amount),
+        .cashAmount = db::Currency::fromDouble(amount),
+        .cashierCode = user,
+        .payorIDNum = refund.idNum,
+        .payorName = refund.patientName,
+        .patientType = patientType,
+        .printType = refund.paymentLetter,
+        .paymentFor = forText,
+        .particulars = forText,
+        .transactionCode = "DO",
+        .editionFlag = w.UVAKEdition,
+    });
 
     services::StoredProcs::PaymentDiscountValues line;
     line.payor = refund.patientName;
@@ -73,7 +84,7 @@ QStringList OverDepositRefundSQL(const OverDepositRefund& refund)
     line.firstMark = "N";
     line.secondMark = "N";
     if (negated != 0) {
-        line.amount = negated;
+        line.amount = db::Currency::fromDouble(negated);
         line.lineKind = "C";
         line.transactionCode = "DO";
         line.lineAttribute = "0";
@@ -81,7 +92,7 @@ QStringList OverDepositRefundSQL(const OverDepositRefund& refund)
     }
     for (const OverDepositRefund::Fee& fee : refund.fees) {
         if (fee.amount == 0) continue;
-        line.amount = fee.amount;
+        line.amount = db::Currency::fromDouble(fee.amount);
         line.lineKind = "P";
         line.transactionCode = "PO";
         line.itemID = fee.doctor;

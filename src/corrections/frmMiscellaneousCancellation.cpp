@@ -61,9 +61,17 @@ frmMiscellaneousCancellation::frmMiscellaneousCancellation(QWidget* parent) : QD
 QString frmMiscellaneousCancellation::CancellationSQL(const QString& code, double amount, const QString& user,
                                                       const QDateTime& collectionDate)
 {
-    return services::StockCard::BuildSaveOPDSlipSQL(code, "OR000000", QString(), 1, "D", QString(), -amount, user,
-                                                    collectionDate, QString(), 0, QString(), "M", QString(), "N", 0,
-                                                    QString());
+    return services::StockCard::BuildSaveOPDSlipSQL({
+        .lineCode = code,
+        .receiptNumber = "OR000000",
+        .firstNumber = 1,
+        .drCr = "D",
+        .amount = db::Currency::fromDouble(-amount),
+        .user = user,
+        .collectionDate = collectionDate,
+        .paymentLetter = "M",
+        .secondMark = "N",
+    });
 }
 
 bool frmMiscellaneousCancellation::ValidateCode()

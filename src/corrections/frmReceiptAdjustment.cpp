@@ -487,21 +487,42 @@ QStringList frmReceiptAdjustment::RefundStatements(const std::vector<QStringList
         const bool goodsAlone = amount.isZero() && net.isZero() && !location.isEmpty();
         if (goodsAlone) sql << revoke;
         if (idNum == "CASH") {
-            sql << BuildSaveCashTransSQL(l.text(RevenueID), receiptNumber, -amount, float(-quantity), user,
-                                         l.text(ItemID), l.text(SourceID), l.text(RequestDocID), l.text(AssessID),
-                                         l.text(ReferenceCode), l.text(DiscountType), -net, QString(), QString());
+            sql << BuildSaveCashTransSQL({.departmentCode = l.text(RevenueID),
+                                          .receiptNumber = receiptNumber,
+                                          .amount = -amount,
+                                          .quantity = float(-quantity),
+                                          .user = user,
+                                          .itemID = l.text(ItemID),
+                                          .departmentID = l.text(SourceID),
+                                          .requestDocID = l.text(RequestDocID),
+                                          .assessID = l.text(AssessID),
+                                          .referenceNumber = l.text(ReferenceCode),
+                                          .discountCode = l.text(DiscountType),
+                                          .netAmount = -net});
             if (!location.isEmpty())
-                sql << BuildSaveToStockCardSQL(l.text(RevenueID), l.text(ItemID), receiptNumber, -quantity,
-                                               -net.toDouble(), location, l.text(DiscountType), "CASH", false,
-                                               l.text(ChargeSlip), discount.toDouble());
+                sql << BuildSaveToStockCardSQL({.departmentCode = l.text(RevenueID),
+                                                .itemID = l.text(ItemID),
+                                                .receiptNumber = receiptNumber,
+                                                .quantity = -quantity,
+                                                .amount = -net,
+                                                .locationID = location,
+                                                .discountCode = l.text(DiscountType),
+                                                .source = "CASH",
+                                                .slipReference = l.text(ChargeSlip),
+                                                .secondAmount = discount});
             if (!discount.isZero())
-                sql << BuildSaveCashTransSQL(l.text(DiscountType).isEmpty() ? QStringLiteral("SE") : l.text(DiscountType),
-                                             receiptNumber, discount, 0, user, QString(), l.text(SourceID),
-                                             l.text(RequestDocID), l.text(AssessID), l.text(ReferenceCode), QString(),
-                                             db::Currency(), QString(), QString());
+                sql << BuildSaveCashTransSQL(
+                    {.departmentCode = l.text(DiscountType).isEmpty() ? QStringLiteral("SE") : l.text(DiscountType),
+                     .receiptNumber = receiptNumber,
+                     .amount = discount,
+                     .user = user,
+                     .departmentID = l.text(SourceID),
+                     .requestDocID = l.text(RequestDocID),
+                     .assessID = l.text(AssessID),
+                     .referenceNumber = l.text(ReferenceCode)});
         } else {
             auto v = paymentLine(payor, paymentMode);
-            v.amount = -amount.toDouble();
+            v.amount = -amount;
             v.lineKind = l.text(RevenueID) == "MD" ? "P" : "D";
             v.transactionCode = l.text(RevenueID);
             v.itemID = l.text(ItemID);
@@ -514,9 +535,16 @@ QStringList frmReceiptAdjustment::RefundStatements(const std::vector<QStringList
             v.patientIDNum = idNum;
             sql << BuildSavePaymentDiscountSQL(v);
             if (!location.isEmpty())
-                sql << BuildSaveToStockCardSQL(l.text(RevenueID), l.text(ItemID), asNumber, -quantity,
-                                               -amount.toDouble(), location, l.text(DiscountType), idNum,
-                                               !discount.isZero(), l.text(ChargeSlip), 0);
+                sql << BuildSaveToStockCardSQL({.departmentCode = l.text(RevenueID),
+                                                .itemID = l.text(ItemID),
+                                                .receiptNumber = asNumber,
+                                                .quantity = -quantity,
+                                                .amount = -amount,
+                                                .locationID = location,
+                                                .discountCode = l.text(DiscountType),
+                                                .source = idNum,
+                                                .flag = !discount.isZero(),
+                                                .slipReference = l.text(ChargeSlip)});
         }
         auto slip = std::find_if(slips.begin(), slips.end(),
                                  [&](const SlipTotals& s) { return s.chargeSlip == l.text(ChargeSlip); });
@@ -542,13 +570,13 @@ QStringList frmReceiptAdjustment::RefundStatements(const std::vector<QStringList
             v.patientIDNum = s.idNum;
             v.patientType = inOut(s.idNum);
             auto c = v, d = v, in = v;
-            c.amount = -s.net.toDouble();
+            c.amount = -s.net;
             c.lineKind = "C";
             c.transactionCode = "CB";
-            d.amount = s.discount.toDouble();
+            d.amount = s.discount;
             d.lineKind = "D";
             d.transactionCode = s.discountType;
-            in.amount = -s.discount.toDouble();
+            in.amount = -s.discount;
             in.lineKind = "D";
             in.transactionCode = "IN";
             in.patientType = "O";

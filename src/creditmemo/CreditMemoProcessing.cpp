@@ -128,7 +128,7 @@ QString PostCreditAsDepositSQL(const DepositTarget& target, const QString& refer
 {
     services::StoredProcs::PaymentDiscountValues v;
     v.payor = target.patientName;
-    v.amount = total.toDouble();
+    v.amount = total;
     v.user = services::CurrentEmployeeCode();
     v.lineKind = "C";
     v.collectionDate = text::Format(session::Working().CutOffDate, "MM/dd/yyyy");
@@ -139,7 +139,7 @@ QString PostCreditAsDepositSQL(const DepositTarget& target, const QString& refer
     v.patientIDNum = target.admissionNumber;
     v.firstMark = "N";
     v.secondMark = "N";
-    v.spare30 = memoNumber;
+    v.memoNumber = memoNumber;
     return services::StoredProcs::BuildSavePaymentDiscountSQL(v);
 }
 

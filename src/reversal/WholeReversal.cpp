@@ -43,15 +43,22 @@ void WholeReversal::giveBack(db::Connection& connection, const DetailLine& line)
     using services::StockCard::BuildDrugStockCardSQL;
     const Stock& goods = stockOf(line.revenueCode);
     const bool again = m_of.kind == WholeKind::PostAgain;
-    const double value = line.stockValue.toDouble();
+    const db::Currency value = line.stockValue;
     if (again) {
         // The goods move from the temporary receipt to the official one at
         // what the stock card takes back, also when the line's money was
         // given back before.
-        const auto move = [&](const QString& number, double sign) {
-            db::ExecuteChecked(connection, BuildDrugStockCardSQL(goods.revenue, line.item, number, sign * line.quantity,
-                                                                 sign * value, line.discountCode, goods.location,
-                                                                 line.idNumber, "CASH", line.chargeSlip));
+        const auto move = [&](const QString& number, int sign) {
+            db::ExecuteChecked(connection, BuildDrugStockCardSQL({.stockCardRevenueID = goods.revenue,
+                                                                  .item = line.item,
+                                                                  .referenceNumber = number,
+                                                                  .quantity = sign * line.quantity,
+                                                                  .amount = sign < 0 ? -value : value,
+                                                                  .firstLineText = line.discountCode,
+                                                                  .locationID = goods.location,
+                                                                  .secondLineText = line.idNumber,
+                                                                  .source = "CASH",
+                                                                  .thirdLineText = line.chargeSlip}));
         };
         if (!goods.location.isEmpty()) {
             move(m_of.number, -1);
@@ -59,9 +66,14 @@ void WholeReversal::giveBack(db::Connection& connection, const DetailLine& line)
         }
     } else if (!goods.location.isEmpty() && !line.item.isEmpty() && line.quantity != 0) {
         // Only an item still out comes back to the stock card.
-        db::ExecuteChecked(connection, services::StockCard::BuildSaveToStockCardSQL(
-                                           goods.revenue, line.item, m_of.number, -line.quantity, -value,
-                                           goods.location, QString(), "CASH", false, line.chargeSlip, 0));
+        db::ExecuteChecked(connection, services::StockCard::BuildSaveToStockCardSQL({.departmentCode = goods.revenue,
+                                                                                     .itemID = line.item,
+                                                                                     .receiptNumber = m_of.number,
+                                                                                     .quantity = -line.quantity,
+                                                                                     .amount = -value,
+                                                                                     .locationID = goods.location,
+                                                                                     .source = "CASH",
+                                                                                     .slipReference = line.chargeSlip}));
     }
     // A cancellation reverses the line's gross, discount and card amounts
     // with its net; a posting reverses the net alone, which it posts again

@@ -73,7 +73,7 @@ struct Movement {
     QString item;          // 4
     QString reference;     // 7
     double quantity = 0;   // 8, signed by the amount
-    double amount = 0;     // 10
+    db::Currency amount;   // 10
     QString firstText;     // 11
     QString secondText;    // 13
     QString locationID;    // 16
@@ -90,7 +90,7 @@ QStringList MovementValues(const Movement& m)
         StockCardTimeStamp(),                                // 5
         text::SqlSafe(m.stockCard),                          // 6
         text::SqlSafe(m.reference),                          // 7
-        sql::Number(SignedQuantity(m.quantity, m.amount)),   // 8
+        sql::Number(SignedQuantity(m.quantity, m.amount.toDouble())), // 8
         QStringLiteral("0"),                                 // 9
         sql::Number(m.amount),                               // 10
         text::SqlSafe(m.firstText),                          // 11
@@ -113,72 +113,61 @@ QStringList MovementValues(const Movement& m)
 
 } // namespace
 
-QString BuildDrugStockCardSQL(const QString& stockCardRevenueID, const QString& item,
-                              const QString& referenceNumber, double quantity, double amount,
-                              const QString& firstLineText, const QString& locationID,
-                              const QString& secondLineText, const QString& source,
-                              const QString& thirdLineText)
+QString BuildDrugStockCardSQL(const DrugStockCardValues& v)
 {
     const QStringList values = MovementValues({
-        .stockCard = StockLocation(stockCardRevenueID),
+        .stockCard = StockLocation(v.stockCardRevenueID),
         .mark = QStringLiteral("CASH"),
-        .source = source,
-        .item = item,
-        .reference = referenceNumber,
-        .quantity = quantity,
-        .amount = amount,
-        .firstText = firstLineText,
-        .secondText = secondLineText,
-        .locationID = locationID,
-        .thirdText = thirdLineText,
+        .source = v.source,
+        .item = v.item,
+        .reference = v.referenceNumber,
+        .quantity = v.quantity,
+        .amount = v.amount,
+        .firstText = v.firstLineText,
+        .secondText = v.secondLineText,
+        .locationID = v.locationID,
+        .thirdText = v.thirdLineText,
     });
     return QStringLiteral("INVENTORY..Drug_AppendStockCard ") + quotedList(values);
 }
 
-QString BuildSaveToStockCardSQL(const QString& departmentCode, const QString& itemID,
-                                const QString& receiptNumber, double quantity, double amount,
-                                const QString& locationID, const QString& discountCode,
-                                const QString& source, bool flag, const QString& slipReference,
-                                double secondAmount)
+QString BuildSaveToStockCardSQL(const SaveToStockCardValues& v)
 {
     // The server is asked for the stock card before the time stamp is read.
     QStringList values = MovementValues({
-        .stockCard = GetStockCardRevenueID(departmentCode),
+        .stockCard = GetStockCardRevenueID(v.departmentCode),
         .mark = QString(),
-        .source = source,
-        .item = itemID,
-        .reference = receiptNumber,
-        .quantity = quantity,
-        .amount = amount,
+        .source = v.source,
+        .item = v.itemID,
+        .reference = v.receiptNumber,
+        .quantity = v.quantity,
+        .amount = v.amount,
         .firstText = CurrentEmployeeCode(),
-        .secondText = discountCode,
-        .locationID = locationID,
-        .thirdText = slipReference,
+        .secondText = v.discountCode,
+        .locationID = v.locationID,
+        .thirdText = v.slipReference,
     });
-    values << (flag ? QStringLiteral("1") : QStringLiteral("0"))  // 26
-           << sql::Money(secondAmount);                            // 27
+    values << (v.flag ? QStringLiteral("1") : QStringLiteral("0"))  // 26
+           << sql::Money(v.secondAmount);                            // 27
     return QStringLiteral("BILLING..spCash_SaveToStockCard ") + quotedList(values);
 }
 
-QString BuildPackageStockCardSQL(const QString& itemID, const QString& receiptNumber,
-                                 const QString& packageText, const QString& departmentCode,
-                                 const QString& locationID, const QString& secondPackageText,
-                                 const QString& thirdPackageText, bool flag)
+QString BuildPackageStockCardSQL(const PackageStockCardValues& v)
 {
-    const QString location = sql::Text(StockLocation(departmentCode));
+    const QString location = sql::Text(StockLocation(v.departmentCode));
     const QString empty = QStringLiteral("''");
     const QStringList values = {
-        sql::Text(itemID),                                   // 1
+        sql::Text(v.itemID),                                 // 1
         location,                                            // 2
         empty,                                               // 3
-        sql::Text(packageText),                              // 4
+        sql::Text(v.packageText),                            // 4
         location,                                            // 5
-        sql::Text(receiptNumber),                            // 6
-        sql::Text(thirdPackageText),                         // 7
-        sql::Text(secondPackageText),                        // 8
+        sql::Text(v.receiptNumber),                          // 6
+        sql::Text(v.thirdPackageText),                       // 7
+        sql::Text(v.secondPackageText),                      // 8
         QStringLiteral("'D'"),                               // 9
         empty,                                               // 10
-        sql::Text(locationID),                               // 11
+        sql::Text(v.locationID),                             // 11
         empty,                                               // 12
         QStringLiteral("0"),                                 // 13
         empty,                                               // 14
@@ -188,40 +177,33 @@ QString BuildPackageStockCardSQL(const QString& itemID, const QString& receiptNu
         QStringLiteral("'OPD'"),                             // 18
         empty,                                               // 19
         QStringLiteral("1"),                                 // 20
-        sql::Flag(flag),                                     // 21
+        sql::Flag(v.flag),                                   // 21
     };
     return QStringLiteral("BILLING..spCash_AddPackageToStockcard2 ") + values.join(u',');
 }
 
-QString BuildSaveOPDSlipSQL(const QString& lineCode, const QString& receiptNumber,
-                            const QString& itemID, double firstNumber, const QString& drCr,
-                            const QString& patientName, double amount, const QString& user,
-                            const QDateTime& collectionDate, const QString& discountText,
-                            qint16 count, const QString& slipReference,
-                            const QString& paymentLetter, const QString& firstMark,
-                            const QString& secondMark, double netAmount,
-                            const QString& siteText)
+QString BuildSaveOPDSlipSQL(const OPDSlipValues& v)
 {
     const bool zel = session::Working().ClientName == u"ZEL";
     QString s = zel ? QStringLiteral("billing..spCash_SaveOPDTrans_Slip_ZEL ")
                     : QStringLiteral("billing..spCash_SaveOPDTrans_Slip ");
-    s += sql::Text(lineCode.toUpper()) + QLatin1String(", ");                       // 1
-    s += sql::Text(receiptNumber) + QLatin1String(", ");                            // 2
-    s += sql::Text(itemID) + QLatin1String(", ");                                   // 3
-    s += sql::Quoted(sql::Number(firstNumber)) + QLatin1String(", ");               // 4
-    s += sql::Text(drCr) + QLatin1String(", ");                                     // 5
-    s += sql::Text(patientName) + QLatin1String(", ");                              // 6
-    s += sql::Quoted(sql::Number(amount)) + QLatin1String(", ");                    // 7
-    s += sql::Text(user) + QLatin1String(", ");                                     // 8
+    s += sql::Text(v.lineCode.toUpper()) + QLatin1String(", ");                     // 1
+    s += sql::Text(v.receiptNumber) + QLatin1String(", ");                          // 2
+    s += sql::Text(v.itemID) + QLatin1String(", ");                                 // 3
+    s += sql::Quoted(sql::Number(v.firstNumber)) + QLatin1String(", ");             // 4
+    s += sql::Text(v.drCr) + QLatin1String(", ");                                   // 5
+    s += sql::Text(v.patientName) + QLatin1String(", ");                            // 6
+    s += sql::Quoted(sql::Number(v.amount)) + QLatin1String(", ");                  // 7
+    s += sql::Text(v.user) + QLatin1String(", ");                                   // 8
     // The collection date goes in the plain date form, not "MM/dd/yyyy".
-    s += sql::Text(text::FormatDefault(collectionDate)) + QLatin1String(", ");      // 9
-    s += sql::Text(discountText) + QLatin1String(", ");                             // 10
-    s += sql::Quoted(sql::Whole(int(count))) + u',';                  // 11
-    s += sql::Text(slipReference) + u',';                             // 12
-    s += sql::Text(paymentLetter) + QLatin1String(", ");                            // 13
-    s += sql::Text(firstMark) + u',';                                 // 14
-    s += sql::Text(secondMark) + QLatin1String(", ");                               // 15
-    s += zel ? sql::Text(siteText) : sql::Number(netAmount);          // 16
+    s += sql::Text(text::FormatDefault(v.collectionDate)) + QLatin1String(", ");    // 9
+    s += sql::Text(v.discountText) + QLatin1String(", ");                           // 10
+    s += sql::Quoted(sql::Whole(int(v.count))) + u',';                // 11
+    s += sql::Text(v.slipReference) + u',';                           // 12
+    s += sql::Text(v.paymentLetter) + QLatin1String(", ");                          // 13
+    s += sql::Text(v.firstMark) + u',';                               // 14
+    s += sql::Text(v.secondMark) + QLatin1String(", ");                             // 15
+    s += zel ? sql::Text(v.siteText) : sql::Number(v.netAmount);      // 16
     return s;
 }
 
@@ -229,57 +211,45 @@ QString BuildSaveOPDSlipSQL(const QString& lineCode, const QString& receiptNumbe
 
 namespace StoredProcs {
 
-QString BuildSaveCommunicationSQL(const QString& departmentCode, const QString& receiptNumber,
-                                  const QString& patientName, db::Currency grossAmount,
-                                  float quantity, const QString& assessUserID,
-                                  const QString& itemID, const QString& sourceID,
-                                  const QString& requestDocID, const QString& assessID,
-                                  const QString& hospitalNumber, const QString& discountCode,
-                                  db::Currency netAmount)
+QString BuildSaveCommunicationSQL(const CommunicationValues& v)
 {
     const QStringList values = {
-        sql::Text(departmentCode),                           // 1
-        sql::Text(receiptNumber),                            // 2
-        sql::Text(patientName),                              // 3
-        sql::Quoted(sql::Money(grossAmount)),                // 4
-        sql::Quoted(sql::Money(double(quantity))),           // 5
-        sql::Text(assessUserID),                             // 6
-        sql::Text(itemID),                                   // 7
-        sql::Text(sourceID),                                 // 8
-        sql::Text(requestDocID),                             // 9
-        sql::Text(assessID),                                 // 10
-        sql::Text(hospitalNumber),                           // 11
-        sql::Text(discountCode),                             // 12
-        sql::Quoted(sql::Money(netAmount)),                  // 13
+        sql::Text(v.departmentCode),                         // 1
+        sql::Text(v.receiptNumber),                          // 2
+        sql::Text(v.patientName),                            // 3
+        sql::Quoted(sql::Money(v.grossAmount)),              // 4
+        sql::Quoted(sql::Money(double(v.quantity))),         // 5
+        sql::Text(v.assessUserID),                           // 6
+        sql::Text(v.itemID),                                 // 7
+        sql::Text(v.sourceID),                               // 8
+        sql::Text(v.requestDocID),                           // 9
+        sql::Text(v.assessID),                               // 10
+        sql::Text(v.hospitalNumber),                         // 11
+        sql::Text(v.discountCode),                           // 12
+        sql::Quoted(sql::Money(v.netAmount)),                // 13
     };
     return QStringLiteral("BILLING..spCash_SaveToCommunication2 ") + values.join(QStringLiteral(", "))
         + u' ';
 }
 
-QString BuildSaveCashTransSQL(const QString& departmentCode, const QString& receiptNumber,
-                              db::Currency amount, float quantity, const QString& user,
-                              const QString& itemID, const QString& departmentID,
-                              const QString& requestDocID, const QString& assessID,
-                              const QString& referenceNumber, const QString& discountCode,
-                              db::Currency netAmount, const QString& idNum,
-                              const QString& slipText)
+QString BuildSaveCashTransSQL(const CashTransValues& v)
 {
     const QStringList values = {
-        sql::Text(departmentCode),                           // 1
-        sql::Text(receiptNumber),                            // 2
-        sql::DateText(session::Working().CutOffDate),            // 3
-        sql::Quoted(sql::Money(amount)),                     // 4
-        sql::Quoted(sql::Money(double(quantity))),           // 5
-        sql::Text(user),                                     // 6
-        sql::Text(itemID),                                   // 7
-        sql::Text(departmentID),                             // 8
-        sql::Text(requestDocID),                             // 9
-        sql::Text(assessID),                                 // 10
-        sql::Text(referenceNumber),                          // 11
-        sql::Text(discountCode),                             // 12
-        sql::Quoted(sql::Money(netAmount)),                  // 13
-        sql::Text(idNum),                                    // 14
-        sql::Text(slipText),                                 // 15
+        sql::Text(v.departmentCode),                         // 1
+        sql::Text(v.receiptNumber),                          // 2
+        sql::DateText(session::Working().CutOffDate),        // 3
+        sql::Quoted(sql::Money(v.amount)),                   // 4
+        sql::Quoted(sql::Money(double(v.quantity))),         // 5
+        sql::Text(v.user),                                   // 6
+        sql::Text(v.itemID),                                 // 7
+        sql::Text(v.departmentID),                           // 8
+        sql::Text(v.requestDocID),                           // 9
+        sql::Text(v.assessID),                               // 10
+        sql::Text(v.referenceNumber),                        // 11
+        sql::Text(v.discountCode),                           // 12
+        sql::Quoted(sql::Money(v.netAmount)),                // 13
+        sql::Text(v.idNum),                                  // 14
+        sql::Text(v.slipText),                               // 15
     };
     return QStringLiteral("BILLING..spCash_SaveToCashTrans2 ") + values.join(QStringLiteral(", "));
 }
@@ -315,7 +285,7 @@ QString BuildSavePaymentDiscountSQL(const PaymentDiscountValues& v)
     const QString next = QStringLiteral(", ");
     QStringList first = {
         sql::Text(v.payor),                                  // 1
-        sql::Text(v.spare2),                                 // 2
+        sql::Text(v.room),                                   // 2
         sql::Text(v.spare3),                                 // 3
         sql::Quoted(sql::Number(v.amount)),                  // 4
         sql::Text(v.user),                                   // 5
@@ -335,13 +305,13 @@ QString BuildSavePaymentDiscountSQL(const PaymentDiscountValues& v)
     };
     QStringList last = {
         sql::Text(v.paymentLetter),                          // 22
-        sql::Text(v.spare23),                                // 23
+        sql::Text(v.packageCode),                            // 23
         sql::Text(v.patientIDNum),                           // 24
         sql::Text(v.firstMark),                              // 25
         sql::Text(v.secondMark),                             // 26
         sql::Text(v.lineAttribute),                          // 27
         sql::Text(v.accountNumber),                          // 28
-        sql::Text(v.spare29),                                // 29
+        sql::Text(v.depositType),                            // 29
     };
     return QStringLiteral("billing..spCash_SavePayment_Discount ")
         + first.join(next) + QStringLiteral(",  ")
@@ -349,7 +319,7 @@ QString BuildSavePaymentDiscountSQL(const PaymentDiscountValues& v)
         + sql::Text(v.discountCode) + next                   // 20
         + sql::Money(v.discount) + next                      // 21
         + last.join(next) + u','                             // 22-29
-        + sql::Text(v.spare30);                              // 30
+        + sql::Text(v.memoNumber);                           // 30
 }
 
 } // namespace StoredProcs

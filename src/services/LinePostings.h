@@ -6,6 +6,9 @@
 // patient's account.  The builders only return text; the callers run it on
 // their own (transaction) connection.
 //
+// Each builder takes its values as a struct whose every field has an
+// initializer: a caller names the values it fills, and leaves the rest empty.
+//
 // Every value is written through services::sql, so a number never takes the
 // workstation's decimal separator and a text value can never end its
 // apostrophes early: an apostrophe inside a code or a name is doubled and
@@ -24,27 +27,51 @@ namespace StockCard {
 // The stock-card movement of a drug, "INVENTORY..Drug_AppendStockCard" with
 // 25 values.  Posting a temporary receipt as an OR calls it twice per item:
 // with the PR number and the amount negated, then with the OR number.
-QString BuildDrugStockCardSQL(const QString& stockCardRevenueID, const QString& item,
-                              const QString& referenceNumber, double quantity, double amount,
-                              const QString& firstLineText, const QString& locationID,
-                              const QString& secondLineText, const QString& source,
-                              const QString& thirdLineText);
+struct DrugStockCardValues {
+    QString stockCardRevenueID {}; // "PH"/"PC" move the pharmacy's stock
+    QString item {};
+    QString referenceNumber {};    // the receipt the goods move under
+    double quantity = 0;           // signed by the amount
+    db::Currency amount {};
+    QString firstLineText {};
+    QString locationID {};
+    QString secondLineText {};
+    QString source {};
+    QString thirdLineText {};
+};
+QString BuildDrugStockCardSQL(const DrugStockCardValues& v);
 
 // The items of a package put on the stock card,
 // "BILLING..spCash_AddPackageToStockcard2" with 21 values.
-QString BuildPackageStockCardSQL(const QString& itemID, const QString& receiptNumber,
-                                 const QString& packageText, const QString& departmentCode,
-                                 const QString& locationID, const QString& secondPackageText,
-                                 const QString& thirdPackageText, bool flag);
+struct PackageStockCardValues {
+    QString itemID {};
+    QString receiptNumber {};
+    QString packageText {};
+    QString departmentCode {};     // "PH"/"PC" move the pharmacy's stock
+    QString locationID {};
+    QString secondPackageText {};
+    QString thirdPackageText {};
+    bool flag = false;
+};
+QString BuildPackageStockCardSQL(const PackageStockCardValues& v);
 
 // A stock item sold (or, with a negative amount, returned),
 // "BILLING..spCash_SaveToStockCard" with 27 values.  Asks the server for the
 // stock card of the department code (GetStockCardRevenueID).
-QString BuildSaveToStockCardSQL(const QString& departmentCode, const QString& itemID,
-                                const QString& receiptNumber, double quantity, double amount,
-                                const QString& locationID, const QString& discountCode,
-                                const QString& source, bool flag, const QString& slipReference,
-                                double secondAmount);
+struct SaveToStockCardValues {
+    QString departmentCode {};
+    QString itemID {};
+    QString receiptNumber {};
+    double quantity = 0;           // signed by the amount
+    db::Currency amount {};        // negative for a return
+    QString locationID {};
+    QString discountCode {};
+    QString source {};
+    bool flag = false;             // the discount was posted
+    QString slipReference {};
+    db::Currency secondAmount {};
+};
+QString BuildSaveToStockCardSQL(const SaveToStockCardValues& v);
 
 // The stock card a department or revenue code posts to, read with
 // "Billing..spCash_GetStockCardRevenueID" on the current user's connection
@@ -56,14 +83,26 @@ QString GetStockCardRevenueID(const QString& code);
 // "billing..spCash_SaveOPDTrans_Slip" with 16 values; for the client "ZEL"
 // "billing..spCash_SaveOPDTrans_Slip_ZEL", whose 16th value is the site text
 // instead of the net amount.
-QString BuildSaveOPDSlipSQL(const QString& lineCode, const QString& receiptNumber,
-                            const QString& itemID, double firstNumber, const QString& drCr,
-                            const QString& patientName, double amount, const QString& user,
-                            const QDateTime& collectionDate, const QString& discountText,
-                            qint16 count, const QString& slipReference,
-                            const QString& paymentLetter, const QString& firstMark,
-                            const QString& secondMark, double netAmount,
-                            const QString& siteText);
+struct OPDSlipValues {
+    QString lineCode {};           // written upper-cased
+    QString receiptNumber {};
+    QString itemID {};
+    double firstNumber = 0;
+    QString drCr {};
+    QString patientName {};
+    db::Currency amount {};
+    QString user {};
+    QDateTime collectionDate {};
+    QString discountText {};
+    qint16 count = 0;
+    QString slipReference {};
+    QString paymentLetter {};
+    QString firstMark {};
+    QString secondMark {};
+    db::Currency netAmount {};
+    QString siteText {};
+};
+QString BuildSaveOPDSlipSQL(const OPDSlipValues& v);
 
 // The stock-card time stamp, "mm/dd/yyyy hh:mmAM/PM" of the server's clock
 // read now on the current user's connection: each movement carries the time
@@ -84,23 +123,42 @@ namespace StoredProcs {
 
 // The request to the department that performs an exam,
 // "BILLING..spCash_SaveToCommunication2" with 13 values.
-QString BuildSaveCommunicationSQL(const QString& departmentCode, const QString& receiptNumber,
-                                  const QString& patientName, db::Currency grossAmount,
-                                  float quantity, const QString& assessUserID,
-                                  const QString& itemID, const QString& sourceID,
-                                  const QString& requestDocID, const QString& assessID,
-                                  const QString& hospitalNumber, const QString& discountCode,
-                                  db::Currency netAmount);
+struct CommunicationValues {
+    QString departmentCode {};
+    QString receiptNumber {};
+    QString patientName {};
+    db::Currency grossAmount {};
+    float quantity = 0;
+    QString assessUserID {};
+    QString itemID {};
+    QString sourceID {};
+    QString requestDocID {};
+    QString assessID {};
+    QString hospitalNumber {};
+    QString discountCode {};
+    db::Currency netAmount {};
+};
+QString BuildSaveCommunicationSQL(const CommunicationValues& v);
 
 // The cash-transaction line of a walk-in, "BILLING..spCash_SaveToCashTrans2"
 // with 15 values; the collection date is the working CutOffDate.
-QString BuildSaveCashTransSQL(const QString& departmentCode, const QString& receiptNumber,
-                              db::Currency amount, float quantity, const QString& user,
-                              const QString& itemID, const QString& departmentID,
-                              const QString& requestDocID, const QString& assessID,
-                              const QString& referenceNumber, const QString& discountCode,
-                              db::Currency netAmount, const QString& idNum,
-                              const QString& slipText);
+struct CashTransValues {
+    QString departmentCode {};
+    QString receiptNumber {};
+    db::Currency amount {};
+    float quantity = 0;
+    QString user {};
+    QString itemID {};
+    QString departmentID {};
+    QString requestDocID {};
+    QString assessID {};
+    QString referenceNumber {};
+    QString discountCode {};
+    db::Currency netAmount {};
+    QString idNum {};
+    QString slipText {};
+};
+QString BuildSaveCashTransSQL(const CashTransValues& v);
 
 // The master entry of the department that the code names, one value (the
 // receipt number); empty text for a department without a master, and the
@@ -111,9 +169,9 @@ QString GetDepartmentMasterSQL(const QString& departmentCode, const QString& rec
 // values of "billing..spCash_SavePayment_Discount", in their order.
 struct PaymentDiscountValues {
     QString payor;                 // 1
-    QString spare2;                // 2 (as a rule empty)
+    QString room;                  // 2 the payor's room, as a rule empty
     QString spare3;                // 3 (as a rule empty)
-    double amount = 0;             // 4 negative for a refund or discount
+    db::Currency amount;           // 4 negative for a refund or discount
     QString user;                  // 5
     QString lineKind;              // 6 "C", "D", "P" or "MD"
     QString checkNumber;           // 7
@@ -132,14 +190,14 @@ struct PaymentDiscountValues {
     QString discountCode;          // 20
     db::Currency discount;         // 21
     QString paymentLetter;         // 22
-    QString spare23;               // 23
+    QString packageCode;           // 23 the package a line belongs to
     QString patientIDNum;          // 24
     QString firstMark;             // 25 "N" or "Y"
     QString secondMark;            // 26 "N"
     QString lineAttribute;         // 27
     QString accountNumber;         // 28
-    QString spare29;               // 29
-    QString spare30;               // 30
+    QString depositType;           // 29 the kind of a deposit
+    QString memoNumber;            // 30 the credit memo a deposit comes from
 };
 QString BuildSavePaymentDiscountSQL(const PaymentDiscountValues& v);
 

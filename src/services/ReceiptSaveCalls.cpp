@@ -28,121 +28,99 @@ QString joinValues(const QStringList& values, std::initializer_list<int> tight)
     return out;
 }
 
-QString quotedNumber(double value) { return sql::Quoted(sql::Number(value)); }
+QString quotedNumber(db::Currency value) { return sql::Quoted(sql::Number(value)); }
 QString quotedWhole(double value) { return sql::Quoted(sql::Whole(value)); }
 
 } // namespace
 
-QString BuildSaveORMasterSQL(const QString& receiptNumber, const QString& collectionDate,
-                             double total, double cashAmount,
-                             const QString& checkNumber, const QString& draweeBank, double checkAmount,
-                             const QString& reservedText1, double reservedAmount,
-                             const QString& cashierCode, const QString& payorIDNum,
-                             const QString& reservedText2, const QString& payorName,
-                             const QString& patientType, const QString& printType,
-                             const QString& paymentFor, const QString& particulars,
-                             const QString& transactionCode, const QString& checkDate,
-                             const QString& card, const QString& approvalNumber, const QString& cardDate,
-                             double cardAmount, double cashTendered, double change, bool editionFlag)
+QString BuildSaveORMasterSQL(const ORMasterValues& v)
 {
     const session::WorkingValues& w = session::Working();
     const QStringList values = {
-        sql::Text(receiptNumber),                 // 1
-        sql::Text(collectionDate),
-        quotedNumber(total),
-        quotedNumber(cashAmount),
-        sql::Text(checkNumber),                   // 5
-        sql::Text(draweeBank),
-        quotedNumber(checkAmount),
-        sql::Text(reservedText1),
-        quotedNumber(reservedAmount),
-        sql::Text(cashierCode),                   // 10
-        sql::Text(payorIDNum),
-        sql::Text(reservedText2),
-        sql::FreeText(payorName),
-        sql::Text(patientType),
-        sql::Text(printType),                     // 15
-        sql::FreeText(paymentFor),
+        sql::Text(v.receiptNumber),               // 1
+        sql::Text(v.collectionDate),
+        quotedNumber(v.total),
+        quotedNumber(v.cashAmount),
+        sql::Text(v.checkNumber),                 // 5
+        sql::Text(v.draweeBank),
+        quotedNumber(v.checkAmount),
+        sql::Text(v.reservedText1),
+        quotedNumber(v.reservedAmount),
+        sql::Text(v.cashierCode),                 // 10
+        sql::Text(v.payorIDNum),
+        sql::Text(v.reservedText2),
+        sql::FreeText(v.payorName),
+        sql::Text(v.patientType),
+        sql::Text(v.printType),                   // 15
+        sql::FreeText(v.paymentFor),
         sql::Text(w.Shift),
         sql::Text(w.PrincipalOR),
         sql::Text(w.Batch),
         sql::Text(CurrentEmployeeCode()),         // 20
-        sql::Text(particulars),
-        sql::Text(transactionCode),
-        sql::Text(checkDate),
-        sql::Text(card),
-        sql::Text(approvalNumber),                // 25
-        sql::Text(cardDate),
-        quotedNumber(cardAmount),
-        quotedNumber(cashTendered),
-        quotedNumber(change),
-        sql::Text(editionFlag ? QStringLiteral("I") : QString()),  // 30
+        sql::Text(v.particulars),
+        sql::Text(v.transactionCode),
+        sql::Text(v.checkDate),
+        sql::Text(v.card),
+        sql::Text(v.approvalNumber),              // 25
+        sql::Text(v.cardDate),
+        quotedNumber(v.cardAmount),
+        quotedNumber(v.cashTendered),
+        quotedNumber(v.change),
+        sql::Text(v.editionFlag ? QStringLiteral("I") : QString()),  // 30
     };
     return QStringLiteral("billing..spCash_SaveOR_Master") + joinValues(values, {15, 17, 18});
 }
 
-QString BuildUpdateReceiptSQL(double orFrom, double orTo, double orNumber, const QString& orSuffix,
-                              const QString& prNumberText, const QString& diagnosticNumberText,
-                              double manualORNumber, const QString& manualSuffix,
-                              double orNumberV, const QString& suffixV, const QString& shift)
+QString BuildUpdateReceiptSQL(const ReceiptCounterValues& v)
 {
     const session::WorkingValues& w = session::Working();
     const QStringList values = {
         sql::Text(CurrentEmployeeCode()),         // 1
-        quotedWhole(orFrom),
-        quotedWhole(orTo),
-        quotedWhole(orNumber),
-        sql::Text(orSuffix),                      // 5
+        quotedWhole(v.orFrom),
+        quotedWhole(v.orTo),
+        quotedWhole(v.orNumber),
+        sql::Text(v.orSuffix),                    // 5
         sql::Text(w.PrincipalOR),
         sql::Text(w.Batch),
         sql::FreeText(w.CashierName),
         sql::Text(w.ReceiptType),
-        sql::Text(prNumberText),                  // 10
-        sql::Text(diagnosticNumberText),
-        quotedWhole(manualORNumber),
-        sql::Text(manualSuffix),
-        quotedWhole(orNumberV),
-        sql::Text(suffixV),                       // 15
-        sql::Text(shift),
+        sql::Text(v.prNumberText),                // 10
+        sql::Text(v.diagnosticNumberText),
+        quotedWhole(v.manualORNumber),
+        sql::Text(v.manualSuffix),
+        quotedWhole(v.orNumberV),
+        sql::Text(v.suffixV),                     // 15
+        sql::Text(v.shift),
     };
     return QStringLiteral("billing..spCash_UpdateReceipt3 ") + joinValues(values, {1, 2, 3, 4, 5, 6, 7, 8, 14});
 }
 
-QString BuildSaveChargeSlipsSQL(const QString& receiptNumber, const QString& slipReference,
-                                const QString& code, const QString& itemID, db::Currency grossAmount,
-                                const QString& discountCode, qint16 discountPercent,
-                                db::Currency discountAmount, db::Currency netAmount,
-                                const QString& referenceNumber, const QString& principalOR,
-                                const QString& employeeCode, const QString& particulars,
-                                const QString& mssMark, const QString& drCrMark, const QString& group,
-                                const QString& fromChargeMark, const QString& patientIDNum,
-                                const QString& sourceID, db::Currency cardDiscountAmount,
-                                db::Currency cashPrice, db::Currency cardDiscountPercent)
+QString BuildSaveChargeSlipsSQL(const ChargeSlipValues& v)
 {
     const bool zel = session::Working().ClientName == QLatin1String("ZEL");
     QStringList values = {
-        sql::Text(receiptNumber),                 // 1
-        sql::Text(slipReference),
-        sql::Text(code),
-        sql::Text(itemID),
-        sql::Money(grossAmount),                  // 5
-        sql::Text(discountCode),
-        sql::Whole(int(discountPercent)),
-        sql::Money(discountAmount),
-        sql::Money(netAmount),
-        sql::Text(referenceNumber),               // 10
-        sql::Text(principalOR),
-        sql::Text(employeeCode),
-        sql::FreeText(particulars),
-        sql::Text(mssMark),
-        sql::Text(drCrMark),                      // 15
-        sql::Text(group),
-        sql::Text(fromChargeMark),
-        sql::Text(patientIDNum),
-        sql::Text(sourceID),
-        sql::Number(cardDiscountAmount),          // 20
-        sql::Number(cashPrice),
-        sql::Number(cardDiscountPercent),
+        sql::Text(v.receiptNumber),               // 1
+        sql::Text(v.slipReference),
+        sql::Text(v.code),
+        sql::Text(v.itemID),
+        sql::Money(v.grossAmount),                // 5
+        sql::Text(v.discountCode),
+        sql::Whole(int(v.discountPercent)),
+        sql::Money(v.discountAmount),
+        sql::Money(v.netAmount),
+        sql::Text(v.referenceNumber),             // 10
+        sql::Text(v.principalOR),
+        sql::Text(v.employeeCode),
+        sql::FreeText(v.particulars),
+        sql::Text(v.mssMark),
+        sql::Text(v.drCrMark),                    // 15
+        sql::Text(v.group),
+        sql::Text(v.fromChargeMark),
+        sql::Text(v.patientIDNum),
+        sql::Text(v.sourceID),
+        sql::Number(v.cardDiscountAmount),        // 20
+        sql::Number(v.cashPrice),
+        sql::Number(v.cardDiscountPercent),
     };
     if (zel) {
         values << sql::Text(QStringLiteral("I"));  // 23

@@ -24,37 +24,82 @@ namespace services {
 // billing..spCash_SaveOR_Master: the header row of one official receipt,
 // 30 values, all in apostrophes.  Values 17 to 20 are the working values
 // Shift, PrincipalOR, Batch and the current user's employee code; value 30 is
-// "I" when the edition flag is set, else empty.
-QString BuildSaveORMasterSQL(const QString& receiptNumber, const QString& collectionDate,
-                             double total, double cashAmount,
-                             const QString& checkNumber, const QString& draweeBank, double checkAmount,
-                             const QString& reservedText1, double reservedAmount,
-                             const QString& cashierCode, const QString& payorIDNum,
-                             const QString& reservedText2, const QString& payorName,
-                             const QString& patientType, const QString& printType,
-                             const QString& paymentFor, const QString& particulars,
-                             const QString& transactionCode, const QString& checkDate,
-                             const QString& card, const QString& approvalNumber, const QString& cardDate,
-                             double cardAmount, double cashTendered, double change, bool editionFlag);
+// "I" when the edition flag is set, else empty.  The fields come in the order
+// of the values they fill; each has an initializer, so that a caller names
+// only the values it fills.
+struct ORMasterValues {
+    QString receiptNumber {};      // 1
+    QString collectionDate {};     // 2
+    db::Currency total {};         // 3
+    db::Currency cashAmount {};    // 4
+    QString checkNumber {};        // 5
+    QString draweeBank {};         // 6
+    db::Currency checkAmount {};   // 7
+    QString reservedText1 {};      // 8
+    db::Currency reservedAmount {};// 9
+    QString cashierCode {};        // 10
+    QString payorIDNum {};         // 11
+    QString reservedText2 {};      // 12
+    QString payorName {};          // 13
+    QString patientType {};        // 14
+    QString printType {};          // 15
+    QString paymentFor {};         // 16
+    QString particulars {};        // 21
+    QString transactionCode {};    // 22
+    QString checkDate {};          // 23
+    QString card {};               // 24
+    QString approvalNumber {};     // 25
+    QString cardDate {};           // 26
+    db::Currency cardAmount {};    // 27
+    db::Currency cashTendered {};  // 28
+    db::Currency change {};        // 29
+    bool editionFlag = false;      // 30
+};
+QString BuildSaveORMasterSQL(const ORMasterValues& v);
 
 // billing..spCash_UpdateReceipt3: the terminal record of the current user,
 // 16 values, all in apostrophes, counters written as whole numbers.
-QString BuildUpdateReceiptSQL(double orFrom, double orTo, double orNumber, const QString& orSuffix,
-                              const QString& prNumberText, const QString& diagnosticNumberText,
-                              double manualORNumber, const QString& manualSuffix,
-                              double orNumberV, const QString& suffixV, const QString& shift);
+struct ReceiptCounterValues {
+    double orFrom = 0;
+    double orTo = 0;
+    double orNumber = 0;
+    QString orSuffix {};
+    QString prNumberText {};
+    QString diagnosticNumberText {};
+    double manualORNumber = 0;
+    QString manualSuffix {};
+    double orNumberV = 0;
+    QString suffixV {};
+    QString shift {};
+};
+QString BuildUpdateReceiptSQL(const ReceiptCounterValues& v);
 
 // BILLING..spCash_SaveChargeSlips4 (for the client "ZEL" its _ZEL variant,
 // which takes a 23rd value 'I'): one line of a receipt.
-QString BuildSaveChargeSlipsSQL(const QString& receiptNumber, const QString& slipReference,
-                                const QString& code, const QString& itemID, db::Currency grossAmount,
-                                const QString& discountCode, qint16 discountPercent,
-                                db::Currency discountAmount, db::Currency netAmount,
-                                const QString& referenceNumber, const QString& principalOR,
-                                const QString& employeeCode, const QString& particulars,
-                                const QString& mssMark, const QString& drCrMark, const QString& group,
-                                const QString& fromChargeMark, const QString& patientIDNum,
-                                const QString& sourceID, db::Currency cardDiscountAmount,
-                                db::Currency cashPrice, db::Currency cardDiscountPercent);
+struct ChargeSlipValues {
+    QString receiptNumber {};
+    QString slipReference {};
+    QString code {};
+    QString itemID {};
+    db::Currency grossAmount {};
+    QString discountCode {};
+    qint16 discountPercent = 0;
+    db::Currency discountAmount {};
+    db::Currency netAmount {};
+    QString referenceNumber {};
+    QString principalOR {};
+    QString employeeCode {};
+    QString particulars {};
+    QString mssMark {};
+    QString drCrMark {};
+    QString group {};
+    QString fromChargeMark {};
+    QString patientIDNum {};
+    QString sourceID {};
+    db::Currency cardDiscountAmount {};
+    db::Currency cashPrice {};
+    db::Currency cardDiscountPercent {};
+};
+QString BuildSaveChargeSlipsSQL(const ChargeSlipValues& v);
 
 } // namespace services

@@ -49,9 +49,25 @@ TEST_F(OfficialReceipt, ReadsTheHeaderThatTheSaveCallStored)
     w.Shift = "1";
     w.PrincipalOR = "P0001";
     w.Batch = "2";
-    w.DBConnection->Execute(services::BuildSaveORMasterSQL(
-        "OR0001234A", "03/05/2026", 1234.5, 734.5, "CHK-77", "D'ANGELO BANK", 500, "", 0, "E001", "A100", "",
-        "O'BRIEN, JOHN", "I", "C", "CS-1; CS-2", "X-RAY", "XR", "3/4/2026", "", "", "", 0, 800, 65.5, true));
+    w.DBConnection->Execute(services::BuildSaveORMasterSQL({.receiptNumber = "OR0001234A",
+                                                            .collectionDate = "03/05/2026",
+                                                            .total = money("1234.5"),
+                                                            .cashAmount = money("734.5"),
+                                                            .checkNumber = "CHK-77",
+                                                            .draweeBank = "D'ANGELO BANK",
+                                                            .checkAmount = money("500"),
+                                                            .cashierCode = "E001",
+                                                            .payorIDNum = "A100",
+                                                            .payorName = "O'BRIEN, JOHN",
+                                                            .patientType = "I",
+                                                            .printType = "C",
+                                                            .paymentFor = "CS-1; CS-2",
+                                                            .particulars = "X-RAY",
+                                                            .transactionCode = "XR",
+                                                            .checkDate = "3/4/2026",
+                                                            .cashTendered = money("800"),
+                                                            .change = money("65.5"),
+                                                            .editionFlag = true}));
 
     clsOfficialReceipt receipt;
     receipt.RetrieveReceipt("OR0001234A");

@@ -181,8 +181,14 @@ protected:
                                "'PARACETAMOL 500MG TAB', 'D', 'O260001', 'PH', '03/12/2026 09:00', 'PH')")
                            .arg(number, slip)
                            .arg(amount));
-            c->Execute(services::StockCard::BuildSaveToStockCardSQL("PH", "PH0101", number, tablets, amount, "PH1", "",
-                                                                    "CASH", false, slip, 0));
+            c->Execute(services::StockCard::BuildSaveToStockCardSQL({.departmentCode = "PH",
+                                                                     .itemID = "PH0101",
+                                                                     .receiptNumber = number,
+                                                                     .quantity = double(tablets),
+                                                                     .amount = db::Currency::fromInt(amount),
+                                                                     .locationID = "PH1",
+                                                                     .source = "CASH",
+                                                                     .slipReference = slip}));
         }
     }
     // A memo of receipt `of`'s `item` processed whole in the memo window by
@@ -905,8 +911,14 @@ TEST_F(TwoSlipsStoredBefore, TabletsAnotherTerminalGaveBackMeanwhileAreNotRefund
         correctionstest::RefundWindow window;
         ASSERT_TRUE(window.lookUp(receipt));
         window.pickHolding(1, "AS000206");
-        day->server.exec(services::StockCard::BuildSaveToStockCardSQL("PH", "PH0101", receipt, -10, -50, "PH1", QString(),
-                                                                      "CASH", false, "AS000206", 0));
+        day->server.exec(services::StockCard::BuildSaveToStockCardSQL({.departmentCode = "PH",
+                                                                       .itemID = "PH0101",
+                                                                       .receiptNumber = receipt,
+                                                                       .quantity = -10,
+                                                                       .amount = db::Currency::fromInt(-50),
+                                                                       .locationID = "PH1",
+                                                                       .source = "CASH",
+                                                                       .slipReference = "AS000206"}));
         ASSERT_EQ(goods().toStdString(), "AS000201:20>80.00 AS000206:0>0.00");
         window.save();
     }

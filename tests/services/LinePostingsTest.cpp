@@ -18,6 +18,8 @@
 
 using namespace services;
 using services::StoredProcs::PaymentDiscountValues;
+using services::StockCard::DrugStockCardValues;
+using services::StockCard::SaveToStockCardValues;
 
 namespace {
 
@@ -63,7 +65,7 @@ PaymentDiscountValues depositLine()
 {
     PaymentDiscountValues v;
     v.payor = "DELA CRUZ, JUAN";
-    v.amount = -5000;
+    v.amount = money("-5000");
     v.user = "C0123";
     v.lineKind = "C";
     v.referenceNumber = "0";
@@ -85,7 +87,7 @@ PaymentDiscountValues feeLine()
 {
     PaymentDiscountValues v;
     v.payor = "O'NEIL, ANN";
-    v.amount = 1234.5;
+    v.amount = money("1234.5");
     v.user = "C0123";
     v.lineKind = "P";
     v.checkNumber = "CHK-1";
@@ -104,22 +106,49 @@ PaymentDiscountValues feeLine()
     v.discountCode = "SC";
     v.discount = money("12.5");
     v.paymentLetter = "C";
-    v.spare23 = "X23";
+    v.packageCode = "X23";
     v.patientIDNum = "12345B";
     v.firstMark = "Y";
     v.secondMark = "N";
     v.lineAttribute = "1";
     v.accountNumber = "ACC-1";
-    v.spare29 = "X29";
-    v.spare30 = "CM0001";
+    v.depositType = "X29";
+    v.memoNumber = "CM0001";
     return v;
 }
 
-QString opdSlip(const QString& patient, double amount)
+QString opdSlip(const QString& patient, const char* amount)
 {
-    return StockCard::BuildSaveOPDSlipSQL("di", "OR000045", "ITEM1", 0, "D", patient, amount, "C0123",
-                                          QDateTime(QDate(2024, 3, 4), QTime(0, 0)), "SC", 0, "CS-0001", "C", "Y",
-                                          "N", 1350.5, "SITE1");
+    return StockCard::BuildSaveOPDSlipSQL({.lineCode = "di",
+                                           .receiptNumber = "OR000045",
+                                           .itemID = "ITEM1",
+                                           .drCr = "D",
+                                           .patientName = patient,
+                                           .amount = money(amount),
+                                           .user = "C0123",
+                                           .collectionDate = QDateTime(QDate(2024, 3, 4), QTime(0, 0)),
+                                           .discountText = "SC",
+                                           .slipReference = "CS-0001",
+                                           .paymentLetter = "C",
+                                           .firstMark = "Y",
+                                           .secondMark = "N",
+                                           .netAmount = money("1350.5"),
+                                           .siteText = "SITE1"});
+}
+
+// A stock-card line: the goods, the receipt, the quantity and its money.
+SaveToStockCardValues stockLine(const QString& department, const QString& item, const QString& receipt,
+                                double quantity, const char* amount)
+{
+    return {.departmentCode = department, .itemID = item, .receiptNumber = receipt, .quantity = quantity,
+            .amount = money(amount)};
+}
+
+DrugStockCardValues drugLine(const QString& revenue, const QString& item, const QString& reference, double quantity,
+                             const char* amount)
+{
+    return {.stockCardRevenueID = revenue, .item = item, .referenceNumber = reference, .quantity = quantity,
+            .amount = money(amount), .source = "CASH"};
 }
 
 struct Golden {
@@ -134,65 +163,111 @@ std::vector<Golden> goldenCases()
     using namespace StoredProcs;
     return {
         {"drug stock card, return of a PC revenue",
-         [] { return BuildDrugStockCardSQL("PC", "AMOX500", "PR0000123A", 2, -250, "LINE1", "21", "LINE2", "CASH",
-                                           "LINE3"); },
+         [] {
+             DrugStockCardValues v = drugLine("PC", "AMOX500", "PR0000123A", 2, "-250");
+             v.firstLineText = "LINE1";
+             v.locationID = "21";
+             v.secondLineText = "LINE2";
+             v.thirdLineText = "LINE3";
+             return BuildDrugStockCardSQL(v);
+         },
          "INVENTORY..Drug_AppendStockCard 'PH','CASH','CASH','AMOX500','03/05/2024 02:07PM','PH','PR0000123A','-2',"
          "'0','-250','LINE1','','LINE2','D','','21','','OPD','','LINE3','O','0','1','','0'"},
         {"drug stock card, sale of another revenue",
-         [] { return BuildDrugStockCardSQL("XY", "GAUZE", "OR0000124A", -2, 250.5, "", "20", "", "CASH", ""); },
+         [] {
+             DrugStockCardValues v = drugLine("XY", "GAUZE", "OR0000124A", -2, "250.5");
+             v.locationID = "20";
+             return BuildDrugStockCardSQL(v);
+         },
          "INVENTORY..Drug_AppendStockCard 'CS','CASH','CASH','GAUZE','03/05/2024 02:07PM','CS','OR0000124A','2',"
          "'0','250.5','','','','D','','20','','OPD','','','O','0','1','','0'"},
         {"stock card, mapped revenue, discounted",
-         [] { return BuildSaveToStockCardSQL("MS", "GAUZE", "OR000045", 3, 150, "20", "SC", "CASH", true, "CS-0001",
-                                             12.5); },
+         [] {
+             SaveToStockCardValues v = stockLine("MS", "GAUZE", "OR000045", 3, "150");
+             v.locationID = "20";
+             v.discountCode = "SC";
+             v.source = "CASH";
+             v.flag = true;
+             v.slipReference = "CS-0001";
+             v.secondAmount = money("12.5");
+             return BuildSaveToStockCardSQL(v);
+         },
          "BILLING..spCash_SaveToStockCard 'CS','','CASH','GAUZE','03/05/2024 02:07PM','CS','OR000045','3','0','150',"
          "'C0123','','SC','D','','20','','OPD','','CS-0001','O','0','1','','0','1','12.50'"},
         {"stock card, unknown revenue, return",
-         [] { return BuildSaveToStockCardSQL("ZZ", "AMOX500", "CM000001", 3, -150.25, "21", "", "CM", false, "", 0); },
+         [] {
+             SaveToStockCardValues v = stockLine("ZZ", "AMOX500", "CM000001", 3, "-150.25");
+             v.locationID = "21";
+             v.source = "CM";
+             return BuildSaveToStockCardSQL(v);
+         },
          "BILLING..spCash_SaveToStockCard 'PH','','CM','AMOX500','03/05/2024 02:07PM','PH','CM000001','-3','0',"
          "'-150.25','C0123','','','D','','21','','OPD','','','O','0','1','','0','0','0.00'"},
         {"stock card, apostrophe in an item code",
-         [] { return BuildSaveToStockCardSQL("PH", "CHILD'S", "OR000045", 1, 10, "21", "", "CASH", false, "", 0); },
+         [] {
+             SaveToStockCardValues v = stockLine("PH", "CHILD'S", "OR000045", 1, "10");
+             v.locationID = "21";
+             v.source = "CASH";
+             return BuildSaveToStockCardSQL(v);
+         },
          "BILLING..spCash_SaveToStockCard 'PH','','CASH','CHILD''S','03/05/2024 02:07PM','PH','OR000045','1','0',"
          "'10','C0123','','','D','','21','','OPD','','','O','0','1','','0','0','0.00'"},
         {"package, pharmacy counter, not discounted",
-         [] { return BuildPackageStockCardSQL("PKG01P", "OR000045", "00012345", "PC", "21", "REF-9", "NURSE1", false); },
+         [] {
+             return BuildPackageStockCardSQL({.itemID = "PKG01P", .receiptNumber = "OR000045",
+                                              .packageText = "00012345", .departmentCode = "PC", .locationID = "21",
+                                              .secondPackageText = "REF-9", .thirdPackageText = "NURSE1"});
+         },
          "BILLING..spCash_AddPackageToStockcard2 'PKG01P','PH','','00012345','PH','OR000045','NURSE1','REF-9','D','',"
          "'21','',0,'',0,'','','OPD','',1,'0'"},
         {"package, other department, discounted",
-         [] { return BuildPackageStockCardSQL("PKG02P", "OR000045", "12345B", "LB", "", "", "", true); },
+         [] {
+             return BuildPackageStockCardSQL({.itemID = "PKG02P", .receiptNumber = "OR000045",
+                                              .packageText = "12345B", .departmentCode = "LB", .flag = true});
+         },
          "BILLING..spCash_AddPackageToStockcard2 'PKG02P','CS','','12345B','CS','OR000045','','','D','',"
          "'','',0,'',0,'','','OPD','',1,'1'"},
         {"out-patient slip",
-         [] { return opdSlip("DELA CRUZ, JUAN", 1500); },
+         [] { return opdSlip("DELA CRUZ, JUAN", "1500"); },
          "billing..spCash_SaveOPDTrans_Slip 'DI', 'OR000045', 'ITEM1', '0', 'D', 'DELA CRUZ, JUAN', '1500', 'C0123', "
          "'3/4/2024', 'SC', '0','CS-0001','C', 'Y','N', 1350.5"},
         {"out-patient slip, cancellation of a patient with an apostrophe",
-         [] { return opdSlip("O'NEIL, ANN", -1500.75); },
+         [] { return opdSlip("O'NEIL, ANN", "-1500.75"); },
          "billing..spCash_SaveOPDTrans_Slip 'DI', 'OR000045', 'ITEM1', '0', 'D', 'O''NEIL, ANN', '-1500.75', "
          "'C0123', '3/4/2024', 'SC', '0','CS-0001','C', 'Y','N', 1350.5"},
         {"out-patient slip, client ZEL",
          [] {
              session::Working().ClientName = "ZEL";
-             return opdSlip("DELA CRUZ, JUAN", 1500);
+             return opdSlip("DELA CRUZ, JUAN", "1500");
          },
          "billing..spCash_SaveOPDTrans_Slip_ZEL 'DI', 'OR000045', 'ITEM1', '0', 'D', 'DELA CRUZ, JUAN', '1500', "
          "'C0123', '3/4/2024', 'SC', '0','CS-0001','C', 'Y','N', 'SITE1'"},
         {"out-patient slip, client code compared exactly",
          [] {
              session::Working().ClientName = "zel";
-             return opdSlip("DELA CRUZ, JUAN", 1500);
+             return opdSlip("DELA CRUZ, JUAN", "1500");
          },
          "billing..spCash_SaveOPDTrans_Slip 'DI', 'OR000045', 'ITEM1', '0', 'D', 'DELA CRUZ, JUAN', '1500', 'C0123', "
          "'3/4/2024', 'SC', '0','CS-0001','C', 'Y','N', 1350.5"},
         {"department request",
-         [] { return BuildSaveCommunicationSQL("LB", "OR000045", "O'NEIL, ANN", money("1500"), 1.0f, "NURSE1", "CBC",
-                                               "OPD", "DOC7", "A-77", "H-001", "SC", money("1349.995")); },
+         [] {
+             return BuildSaveCommunicationSQL({.departmentCode = "LB", .receiptNumber = "OR000045",
+                                               .patientName = "O'NEIL, ANN", .grossAmount = money("1500"),
+                                               .quantity = 1.0f, .assessUserID = "NURSE1", .itemID = "CBC",
+                                               .sourceID = "OPD", .requestDocID = "DOC7", .assessID = "A-77",
+                                               .hospitalNumber = "H-001", .discountCode = "SC",
+                                               .netAmount = money("1349.995")});
+         },
          "BILLING..spCash_SaveToCommunication2 'LB', 'OR000045', 'O''NEIL, ANN', '1500.00', '1.00', 'NURSE1', 'CBC', "
          "'OPD', 'DOC7', 'A-77', 'H-001', 'SC', '1350.00' "},
         {"cash transaction of a walk-in",
-         [] { return BuildSaveCashTransSQL("SE", "OR000045", money("250.75"), 2.5f, "C0123", "ECG1", "DEP1", "DOC7",
-                                           "A-78", "REF-9", "", money("200"), "CASH", "SLIP TEXT"); },
+         [] {
+             return BuildSaveCashTransSQL({.departmentCode = "SE", .receiptNumber = "OR000045",
+                                           .amount = money("250.75"), .quantity = 2.5f, .user = "C0123",
+                                           .itemID = "ECG1", .departmentID = "DEP1", .requestDocID = "DOC7",
+                                           .assessID = "A-78", .referenceNumber = "REF-9", .discountCode = "",
+                                           .netAmount = money("200"), .idNum = "CASH", .slipText = "SLIP TEXT"});
+         },
          "BILLING..spCash_SaveToCashTrans2 'SE', 'OR000045', '03/04/2024', '250.75', '2.50', 'C0123', 'ECG1', "
          "'DEP1', 'DOC7', 'A-78', 'REF-9', '', '200.00', 'CASH', 'SLIP TEXT'"},
         {"payment line, deposit of an over-deposit refund",
@@ -316,8 +391,7 @@ TEST_F(LinePostings, StockCardRevenueErrorReachesTheCaller)
 {
     testsupport::Recorder rec;
     rec.failMatching(QRegularExpression("spCash_GetStockCardRevenueID"), 208, "Invalid object name.");
-    EXPECT_THROW(StockCard::BuildSaveToStockCardSQL("MS", "GAUZE", "OR1", 1, 1, "", "", "CASH", false, "", 0),
-                 db::DbException);
+    EXPECT_THROW(StockCard::BuildSaveToStockCardSQL(stockLine("MS", "GAUZE", "OR1", 1, "1")), db::DbException);
 }
 
 // Each movement carries the server's time of its posting, not the start-up
@@ -325,9 +399,9 @@ TEST_F(LinePostings, StockCardRevenueErrorReachesTheCaller)
 // yesterday.
 TEST_F(LinePostings, StockCardTimeIsReadAtEachPosting)
 {
-    const QString first = StockCard::BuildSaveToStockCardSQL("MS", "GAUZE", "OR1", 1, 1, "", "", "CASH", false, "", 0);
+    const QString first = StockCard::BuildSaveToStockCardSQL(stockLine("MS", "GAUZE", "OR1", 1, "1"));
     setClock(QDateTime(QDate(2024, 3, 6), QTime(8, 30)));
-    const QString second = StockCard::BuildDrugStockCardSQL("PH", "AMOX", "OR2", 1, 1, "", "", "", "CASH", "");
+    const QString second = StockCard::BuildDrugStockCardSQL(drugLine("PH", "AMOX", "OR2", 1, "1"));
     EXPECT_TRUE(first.contains("'03/05/2024 02:07PM'")) << first.toStdString();
     EXPECT_TRUE(second.contains("'03/06/2024 08:30AM'")) << second.toStdString();
 }
@@ -341,16 +415,37 @@ TEST_F(LinePostings, PostedLinesReadBack)
     using namespace StoredProcs;
     db::ConnectionPtr screen = server->connect();
     screen->BeginTrans();
+    SaveToStockCardValues sold = stockLine("MS", "GAUZE", "OR000045", 3, "150");
+    sold.locationID = "20";
+    sold.discountCode = "SC";
+    sold.source = "CASH";
+    sold.flag = true;
+    sold.slipReference = "CS-0001";
+    sold.secondAmount = money("12.5");
+    DrugStockCardValues drugBack = drugLine("PH", "AMOX500", "PR0000123A", 2, "-250");
+    drugBack.firstLineText = "L1";
+    drugBack.locationID = "21";
+    drugBack.secondLineText = "L2";
+    drugBack.thirdLineText = "L3";
+    DrugStockCardValues drugOut = drugBack;
+    drugOut.referenceNumber = "OR000045";
+    drugOut.amount = money("250");
     const QStringList statements = {
-        BuildSaveToStockCardSQL("MS", "GAUZE", "OR000045", 3, 150, "20", "SC", "CASH", true, "CS-0001", 12.5),
-        BuildDrugStockCardSQL("PH", "AMOX500", "PR0000123A", 2, -250, "L1", "21", "L2", "CASH", "L3"),
-        BuildDrugStockCardSQL("PH", "AMOX500", "OR000045", 2, 250, "L1", "21", "L2", "CASH", "L3"),
-        BuildPackageStockCardSQL("PKG01P", "OR000045", "00012345", "PC", "21", "REF-9", "NURSE1", true),
-        opdSlip("O'NEIL, ANN", 1500),
-        BuildSaveCommunicationSQL("LB", "OR000045", "O'NEIL, ANN", money("1500"), 2.0f, "NURSE1", "CBC", "OPD",
-                                  "DOC7", "A-77", "H-001", "SC", money("1350")),
-        BuildSaveCashTransSQL("SE", "OR000045", money("250.75"), 2.5f, "C0123", "ECG1", "DEP1", "DOC7", "A-78",
-                              "REF-9", "", money("200"), "CASH", "SLIP"),
+        BuildSaveToStockCardSQL(sold),
+        BuildDrugStockCardSQL(drugBack),
+        BuildDrugStockCardSQL(drugOut),
+        BuildPackageStockCardSQL({.itemID = "PKG01P", .receiptNumber = "OR000045", .packageText = "00012345",
+                                  .departmentCode = "PC", .locationID = "21", .secondPackageText = "REF-9",
+                                  .thirdPackageText = "NURSE1", .flag = true}),
+        opdSlip("O'NEIL, ANN", "1500"),
+        BuildSaveCommunicationSQL({.departmentCode = "LB", .receiptNumber = "OR000045", .patientName = "O'NEIL, ANN",
+                                   .grossAmount = money("1500"), .quantity = 2.0f, .assessUserID = "NURSE1",
+                                   .itemID = "CBC", .sourceID = "OPD", .requestDocID = "DOC7", .assessID = "A-77",
+                                   .hospitalNumber = "H-001", .discountCode = "SC", .netAmount = money("1350")}),
+        BuildSaveCashTransSQL({.departmentCode = "SE", .receiptNumber = "OR000045", .amount = money("250.75"),
+                               .quantity = 2.5f, .user = "C0123", .itemID = "ECG1", .departmentID = "DEP1",
+                               .requestDocID = "DOC7", .assessID = "A-78", .referenceNumber = "REF-9",
+                               .discountCode = "", .netAmount = money("200"), .idNum = "CASH", .slipText = "SLIP"}),
         GetDepartmentMasterSQL("LB", "OR000045"),
         GetDepartmentMasterSQL("LB", "OR000045"),
         GetDepartmentMasterSQL("XR", "OR000045"),

@@ -42,11 +42,70 @@ protected:
     std::optional<testsupport::CurrentUserFixture> user;
 };
 
+// The terminal's counters of the tests: the range, the next numbers and
+// their suffixes.
+ReceiptCounterValues counters(double orNumber, const QString& prText, const QString& shift)
+{
+    return {.orFrom = 0,
+            .orTo = 99999999,
+            .orNumber = orNumber,
+            .orSuffix = "A",
+            .prNumberText = prText,
+            .diagnosticNumberText = " 3",
+            .manualORNumber = 77,
+            .manualSuffix = "M",
+            .orNumberV = 501,
+            .suffixV = "V",
+            .shift = shift};
+}
+
+ChargeSlipValues xrayLine(const QString& receiptNumber, const QString& slip, const QString& reference)
+{
+    return {.receiptNumber = receiptNumber,
+            .slipReference = slip,
+            .code = "XR",
+            .itemID = "XR001",
+            .grossAmount = money("1500"),
+            .discountCode = "SC",
+            .discountPercent = 20,
+            .discountAmount = money("300"),
+            .netAmount = money("1200"),
+            .referenceNumber = reference,
+            .principalOR = "P0001",
+            .employeeCode = "E001",
+            .particulars = "CHEST X-RAY, O'NEIL",
+            .mssMark = "",
+            .drCrMark = "D",
+            .group = "XR",
+            .fromChargeMark = "Y",
+            .patientIDNum = "A100",
+            .sourceID = "S1",
+            .cardDiscountAmount = money("2.5"),
+            .cashPrice = money("100"),
+            .cardDiscountPercent = money("2.5")};
+}
+
 QString orMaster(const QString& payor, const QString& bank, const QString& particulars, bool edition)
 {
-    return BuildSaveORMasterSQL("OR0001234A", "03/05/2026", 1234.5, 0.1 + 0.2, "CHK-77", bank, 1000, "", 0,
-                                "E001", "A100", "", payor, "I", "C", "CS-1; CS'2", particulars, "XR",
-                                "3/4/2026", "", "", "", 0, 1500, 265.5, edition);
+    return BuildSaveORMasterSQL({.receiptNumber = "OR0001234A",
+                                 .collectionDate = "03/05/2026",
+                                 .total = money("1234.5"),
+                                 .cashAmount = db::Currency::fromDouble(0.1 + 0.2),
+                                 .checkNumber = "CHK-77",
+                                 .draweeBank = bank,
+                                 .checkAmount = money("1000"),
+                                 .cashierCode = "E001",
+                                 .payorIDNum = "A100",
+                                 .payorName = payor,
+                                 .patientType = "I",
+                                 .printType = "C",
+                                 .paymentFor = "CS-1; CS'2",
+                                 .particulars = particulars,
+                                 .transactionCode = "XR",
+                                 .checkDate = "3/4/2026",
+                                 .cashTendered = money("1500"),
+                                 .change = money("265.5"),
+                                 .editionFlag = edition});
 }
 
 } // namespace
@@ -79,12 +138,12 @@ TEST_F(SaveCalls, ORMasterDoublesApostrophesOfValuesThatAreNotFreeText)
 
 TEST_F(SaveCalls, UpdateReceiptWritesCountersAsWholeNumbers)
 {
-    EXPECT_EQ(BuildUpdateReceiptSQL(0, 99999999, 1235, "A", " 15", " 3", 77, "M", 501, "V", "1"),
+    EXPECT_EQ(BuildUpdateReceiptSQL(counters(1235, " 15", "1")),
               "billing..spCash_UpdateReceipt3 'E001','0','99999999','1235','A','P0001','2','JUAN O`HARA','OR', "
               "' 15', ' 3', '77', 'M', '501','V', '1'");
 
     session::Working().Batch = "B'1";
-    EXPECT_EQ(BuildUpdateReceiptSQL(0, 99999999, 0, "", "0", "0", 0, "", 0, "", ""),
+    EXPECT_EQ(BuildUpdateReceiptSQL({.orTo = 99999999, .prNumberText = "0", .diagnosticNumberText = "0"}),
               "billing..spCash_UpdateReceipt3 'E001','0','99999999','0','','P0001','B''1','JUAN O`HARA','OR', "
               "'0', '0', '0', '', '0','', ''");
 }
@@ -92,10 +151,7 @@ TEST_F(SaveCalls, UpdateReceiptWritesCountersAsWholeNumbers)
 TEST_F(SaveCalls, ChargeSlipPlainAndForTheClientZEL)
 {
     const auto build = [] {
-        return BuildSaveChargeSlipsSQL("OR0001234A", "CS-1", "XR", "XR001", money("1500"), "SC", 20,
-                                       money("300"), money("1200"), "REF'9", "P0001", "E001",
-                                       "CHEST X-RAY, O'NEIL", "", "D", "XR", "Y", "A100", "S1", money("2.5"),
-                                       money("100"), money("2.5"));
+        return BuildSaveChargeSlipsSQL(xrayLine("OR0001234A", "CS-1", "REF'9"));
     };
     const QString values =
         "'OR0001234A', 'CS-1', 'XR', 'XR001', 1500.00, 'SC', 20, 300.00, 1200.00, 'REF''9', 'P0001', 'E001', "
@@ -115,9 +171,8 @@ TEST_F(SaveCalls, ChargeSlipPlainAndForTheClientZEL)
 
 TEST_F(SaveCalls, ChargeSlipRoundsMoneyToTwoDecimals)
 {
-    const QString sql = BuildSaveChargeSlipsSQL("OR1", "", "", "", money("-0.005"), "", 0, money("0"),
-                                                money("1234567.125"), "", "", "", "", "", "", "", "", "", "",
-                                                money("0"), money("0"), money("0"));
+    const QString sql = BuildSaveChargeSlipsSQL(
+        {.receiptNumber = "OR1", .grossAmount = money("-0.005"), .netAmount = money("1234567.125")});
     EXPECT_EQ(sql, "BILLING..spCash_SaveChargeSlips4 'OR1', '', '', '', -0.01, '', 0, 0.00, 1234567.13, '', '', "
                    "'', '', '', '', '', '', '', '', 0, 0, 0 ");
 }
@@ -135,8 +190,8 @@ protected:
 TEST_F(SaveCallsOnServer, TerminalRecordIsStoredAndReplaced)
 {
     testsupport::CurrentUserFixture cashier("E009", server);
-    conn->Execute(BuildUpdateReceiptSQL(0, 99999999, 1235, "A", " 15", " 3", 77, "M", 501, "V", "1"));
-    conn->Execute(BuildUpdateReceiptSQL(0, 99999999, 1236, "A", " 16", " 3", 77, "M", 501, "V", "1"));
+    conn->Execute(BuildUpdateReceiptSQL(counters(1235, " 15", "1")));
+    conn->Execute(BuildUpdateReceiptSQL(counters(1236, " 16", "1")));
     auto rs = conn->OpenRecordset("select * from billing..tbCashReceiptTerminal where TerminalID = 'E009'");
     ASSERT_EQ(rs.RecordCount(), 1);
     EXPECT_EQ(rs.Fields("ORNumber").Text(), "1236");
@@ -156,10 +211,7 @@ TEST_F(SaveCallsOnServer, ReceiptLinesAreStoredForEitherClient)
 {
     for (const char* client : {"DEMO", "ZEL"}) {
         session::Working().ClientName = client;
-        conn->Execute(BuildSaveChargeSlipsSQL("OR7", QString("CS-") + client, "XR", "XR001", money("1500"), "SC",
-                                              20, money("300"), money("1200"), "R1", "P0001", "E001",
-                                              "CHEST X-RAY, O'NEIL", "", "D", "XR", "Y", "A100", "S1",
-                                              money("2.5"), money("100"), money("2.5")));
+        conn->Execute(BuildSaveChargeSlipsSQL(xrayLine("OR7", QString("CS-") + client, "R1")));
     }
     auto rs = conn->OpenRecordset("select * from BILLING..tbCashChargeSlips where RefNum = 'OR7' order by LineID");
     ASSERT_EQ(rs.RecordCount(), 2);

@@ -249,11 +249,11 @@ TEST_F(Balance, ReadsTheLinesThatAReceiptSavePosts)
 
     v.lineKind = "C";
     v.transactionCode = "PY";
-    v.amount = 1500.75;
+    v.amount = *db::Currency::parse(u"1500.75");
     connection->Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(v));
     v.lineKind = "P";
     v.transactionCode = "FP";
-    v.amount = 800;
+    v.amount = db::Currency::fromInt(800);
     connection->Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(v));
     server.exec(feeCharge("PF9", "260777", "'MD'", "800"));
 

@@ -66,7 +66,7 @@ void SaveAssessmentDiscounts(ReceiptSave& save, int row, const QString& receiptN
     if (l.discount != db::Currency()) {
         const QString discountReference = departmentID == "DI" ? QStringLiteral("0") : l.accountCode;
         auto a1 = base;
-        a1.amount = -l.discount.toDouble();
+        a1.amount = -l.discount;
         a1.lineKind = "D";
         a1.referenceNumber = discountReference;
         a1.payorIDNum = itemIDNum;
@@ -74,7 +74,7 @@ void SaveAssessmentDiscounts(ReceiptSave& save, int row, const QString& receiptN
         a1.patientType = itemKind;
         save.Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(a1));
         auto a2 = a1;
-        a2.amount = l.discount.toDouble();
+        a2.amount = l.discount;
         a2.payorIDNum = "CASH";
         a2.transactionCode = "IN";
         a2.patientType = "O";
@@ -82,7 +82,7 @@ void SaveAssessmentDiscounts(ReceiptSave& save, int row, const QString& receiptN
         total -= l.discount;
     }
     auto a3 = base;
-    a3.amount = total.toDouble();
+    a3.amount = total;
     a3.lineKind = "C";
     a3.referenceNumber = l.accountCode;
     a3.payorIDNum = "CASH";
@@ -130,8 +130,7 @@ QString BuildReceiptPrintSQL(const ReceiptEntry& entry, const QString& receiptNu
             if (code.isEmpty()) continue;
             if (slot >= Slots)
                 throw std::length_error("The receipt print takes at most nine slip lines");
-            const double amount =
-                services::ToDouble(services::sql::Money(ValueAt(slips, r, SlipCol::Amount).Number()));
+            const double amount = db::Currency::fromDoubleRounded(ValueAt(slips, r, SlipCol::Amount).Number(), 2).toDouble();
             (code == "PY" ? otherTotal : feeTotal) += amount;
             amounts[slot] = amount;
             descriptions[slot] = slips.TextMatrix(r, SlipCol::Description);

@@ -133,7 +133,7 @@ db::Currency ComputeSlipDiscount(const TextGrid& slips, TextGrid& items, const Q
         } else {
             const double discount = (percent * 0.01) * ValueAt(items, item, ItemCol::GrossAmount).Number();
             d = context.wholePercent ? RoundCentavo(ToMoney(discount))
-                                     : text::ToCurrency(text::Format(discount, "#####0.00"));
+                                     : db::Currency::fromDoubleRounded(discount, 2);
         }
         SetMoney(items, item, ItemCol::Discount, d, Shown::TwoDecimals);
         total += d;
@@ -248,7 +248,10 @@ QString LineAmountText(const QString& box, bool creditLine, const QString& payme
                        const PaymentCodeRules& rules)
 {
     if (!creditLine || !IsCashPaymentCode(paymentCode, rules)) return box;
-    const double shown = services::ToDouble(text::Format(services::ToDouble(box), "0.00"));
+    const double typed = services::ToDouble(box);
+    // From 10^14 up the number's fifteen digits hold no decimals to round
+    // (and it lies beyond money's range): it is shown as typed.
+    const double shown = std::fabs(typed) < 1e14 ? db::Currency::fromDoubleRounded(typed, 2).toDouble() : typed;
     const double negated = 0.0 - shown;
     return (rules.blankBeforeUnsigned && negated >= 0 ? " " : "") + text::FormatDefault(negated);
 }

@@ -46,7 +46,7 @@ void SaveDepositLine(ReceiptSave& save, int row, const QString& receiptNumber)
     const QString id = entry.idNum.trimmed();
 
     Values d = common(save, receiptNumber);
-    d.amount = l.amount.toDouble();
+    d.amount = l.amount;
     d.lineKind = "C";
     d.referenceNumber = l.accountCode;
     d.payorIDNum = id;
@@ -55,7 +55,7 @@ void SaveDepositLine(ReceiptSave& save, int row, const QString& receiptNumber)
     d.paymentLetter = entry.paymentCode.left(1);
     d.patientIDNum = id;
     d.firstMark = d.secondMark = "N";
-    if (save.Posting().depositType) d.spare29 = entry.depositTypeCode;
+    if (save.Posting().depositType) d.depositType = entry.depositTypeCode;
     save.Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(d));
 
     const bool deposit = entry.transCode == "DE" || save.Posting().partialPaymentPrintsAsDeposit;
@@ -79,7 +79,7 @@ void SaveBillPaymentLine(ReceiptSave& save, int row, const QString& receiptNumbe
     base.patientIDNum = id;
 
     // The payment itself (B3, B4 and N differ only in these values).
-    auto payment = [&](double value, const QString& mark, const QString& source, const QString& payorID,
+    auto payment = [&](db::Currency value, const QString& mark, const QString& source, const QString& payorID,
                        const QString& patientType) {
         Values v = base;
         v.amount = value;
@@ -102,7 +102,7 @@ void SaveBillPaymentLine(ReceiptSave& save, int row, const QString& receiptNumbe
     if (admission || !rules.billDiscount) discount = db::Currency();
     if (!admission && discount > db::Currency()) {
         Values b1 = base;
-        b1.amount = -discount.toDouble();
+        b1.amount = -discount;
         b1.source = "CASH";
         b1.payorIDNum = "CASH";
         b1.transactionCode = l.discountCode;
@@ -111,12 +111,12 @@ void SaveBillPaymentLine(ReceiptSave& save, int row, const QString& receiptNumbe
         b1.quantity = 1;
         b1.paymentLetter = "O";
         b1.firstMark = b1.secondMark = "N";
-        if (rules.billDiscountNamesRoom) b1.spare2 = entry.payorRoomID;
+        if (rules.billDiscountNamesRoom) b1.room = entry.payorRoomID;
         save.Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(b1));
 
         Values b2 = b1;
-        b2.spare2 = entry.payorRoomID;
-        b2.amount = discount.toDouble();
+        b2.room = entry.payorRoomID;
+        b2.amount = discount;
         b2.lineMark = "DS";
         b2.source = entry.payorHospnum;
         b2.payorIDNum = id;
@@ -124,12 +124,12 @@ void SaveBillPaymentLine(ReceiptSave& save, int row, const QString& receiptNumbe
         save.Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(b2));
 
         save.Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(
-            payment(l.amount.toDouble(), QString(), "CASH", "CASH", "O")));
+            payment(l.amount, QString(), "CASH", "CASH", "O")));
         save.Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(
-            payment((l.amount - discount).toDouble(), "AR", QString(), id, kind)));
+            payment(l.amount - discount, "AR", QString(), id, kind)));
     } else {
         save.Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(
-            payment(l.amount.toDouble(), QString(), QString(), id, kind)));
+            payment(l.amount, QString(), QString(), id, kind)));
     }
 
     if (l.code == "FP") printLine(save, "8", l.code + l.itemID, l.description, l.amount - discount, receiptNumber);
@@ -149,9 +149,9 @@ void SaveCompanyPaymentLine(ReceiptSave& save, int row, const QString& receiptNu
     const QString kind = patientKind(l.reference);
 
     // The pairs: a line paid in cash, then its counterpart on the account.
-    auto cashSide = [&](double value, const QString& transactionCode, const QString& discountField) {
+    auto cashSide = [&](db::Currency value, const QString& transactionCode, const QString& discountField) {
         Values v = common(save, receiptNumber);
-        v.spare2 = entry.payorRoomID;
+        v.room = entry.payorRoomID;
         v.amount = value;
         v.lineKind = lineType;
         v.source = "CASH";
@@ -168,7 +168,7 @@ void SaveCompanyPaymentLine(ReceiptSave& save, int row, const QString& receiptNu
         v.accountNumber = entry.idNum;
         return v;
     };
-    auto accountSide = [&](double value, const QString& mark, const QString& transactionCode,
+    auto accountSide = [&](db::Currency value, const QString& mark, const QString& transactionCode,
                            const QString& discountField) {
         Values v = cashSide(value, transactionCode, discountField);
         v.lineMark = mark;
@@ -180,22 +180,21 @@ void SaveCompanyPaymentLine(ReceiptSave& save, int row, const QString& receiptNu
     using services::StoredProcs::BuildSavePaymentDiscountSQL;
 
     if (discount > db::Currency()) {
-        save.Execute(BuildSavePaymentDiscountSQL(cashSide(-discount.toDouble(), l.discountCode, QString())));
-        save.Execute(BuildSavePaymentDiscountSQL(accountSide(discount.toDouble(), "DS", l.discountCode, QString())));
+        save.Execute(BuildSavePaymentDiscountSQL(cashSide(-discount, l.discountCode, QString())));
+        save.Execute(BuildSavePaymentDiscountSQL(accountSide(discount, "DS", l.discountCode, QString())));
     } else {
         discount = db::Currency();
     }
-    const double tax = l.withheld;
     db::Currency withheld;
-    if (tax > 0) {
-        save.Execute(BuildSavePaymentDiscountSQL(cashSide(-tax, withholdingCode, QString())));
-        save.Execute(BuildSavePaymentDiscountSQL(accountSide(tax, "WT", withholdingCode, QString())));
-        withheld = db::Currency::fromDouble(tax);
+    if (l.withheld > 0) {
+        withheld = db::Currency::fromDouble(l.withheld);
+        save.Execute(BuildSavePaymentDiscountSQL(cashSide(-withheld, withholdingCode, QString())));
+        save.Execute(BuildSavePaymentDiscountSQL(accountSide(withheld, "WT", withholdingCode, QString())));
     }
     if (amount > db::Currency()) {
-        save.Execute(BuildSavePaymentDiscountSQL(cashSide(amount.toDouble(), l.code, l.discountCode)));
+        save.Execute(BuildSavePaymentDiscountSQL(cashSide(amount, l.code, l.discountCode)));
         amount = amount - (discount + withheld);
-        save.Execute(BuildSavePaymentDiscountSQL(accountSide(amount.toDouble(), "AR", l.code, l.discountCode)));
+        save.Execute(BuildSavePaymentDiscountSQL(accountSide(amount, "AR", l.code, l.discountCode)));
         printLine(save, l.reference, l.code + l.itemID, l.description, amount, receiptNumber);
     }
 }

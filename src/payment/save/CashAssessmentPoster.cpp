@@ -7,10 +7,8 @@
 #include "payment/entry/PaymentGrids.h"
 
 #include "session/WorkingValues.h"
-#include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
 #include "services/LinePostings.h"
-#include "services/Module1.h"
 #include "services/SqlValues.h"
 
 namespace payment {
@@ -58,10 +56,9 @@ Item readItem(const TextGrid& items, int r, bool discounted)
 
 // The card discount of one unit, to the centavo, as the card line and the
 // receipt carry it.
-double cardDiscountPerUnit(const Item& it)
+db::Currency cardDiscountPerUnit(const Item& it)
 {
-    const double perUnit = it.cashPrice.toDouble() * it.cardPercent / 100;
-    return services::ToDouble(text::Format(perUnit, "#####0.00"));
+    return db::Currency::fromDoubleRounded(it.cashPrice.toDouble() * it.cardPercent / 100, 2);
 }
 
 QString assessmentSQL(const QString& receiptNumber, const QString& payor, const Item& it, const QString& idBox)
@@ -83,11 +80,11 @@ QString assessmentIDLookupSQL(const QString& receiptNumber, const Item& it, cons
     return "BILLING..spCash_LoadCashAssessmentID '" + safe.join("','") + "'";
 }
 
-QString pharmaCardSQL(const QString& receiptNumber, const Item& it, double perUnitDiscount)
+QString pharmaCardSQL(const QString& receiptNumber, const Item& it, db::Currency perUnitDiscount)
 {
     const double gross = it.cashPrice.toDouble() * it.quantity;
-    const double discount = perUnitDiscount * it.quantity;
-    const double net = gross - (db::Currency::fromDouble(perUnitDiscount) * it.quantity).toDouble();
+    const double discount = perUnitDiscount.toDouble() * it.quantity;
+    const double net = gross - (perUnitDiscount * it.quantity).toDouble();
     auto safe = [](const QString& v) { return text::SqlSafe(v); };
     return "Billing..spCash_SaveTotbPharmaCardStockcard '" + safe(it.cardNum) + "', '" + safe(it.itemCode) + "', '"
            + safe(receiptNumber) + "', " + posting::PlainNumber(it.quantity) + ", '" + safe(it.cardType) + "', "
@@ -115,10 +112,20 @@ void SaveCashAssessmentLine(ReceiptSave& save, int row, const QString& receiptNu
     const QString user = posting::User();
 
     if (l.discount != db::Currency()) {
-        save.Execute(services::StockCard::BuildSaveOPDSlipSQL(
-            l.discountCode, receiptNumber, QString(), 0, "D", posting::RecordPayor(save), -l.discount.toDouble(),
-            user, session::Working().CutOffDate, l.accountCode, 0, l.reference, paymentLetter,
-            rules.walkInDiscountMark, "N", 0, QString()));
+        save.Execute(services::StockCard::BuildSaveOPDSlipSQL({
+            .lineCode = l.discountCode,
+            .receiptNumber = receiptNumber,
+            .drCr = "D",
+            .patientName = posting::RecordPayor(save),
+            .amount = -l.discount,
+            .user = user,
+            .collectionDate = session::Working().CutOffDate,
+            .discountText = l.accountCode,
+            .slipReference = l.reference,
+            .paymentLetter = paymentLetter,
+            .firstMark = rules.walkInDiscountMark,
+            .secondMark = "N",
+        }));
         save.ReceiptPrinter().AddDetail("D", l.reference, posting::DiscountClassName(l.discountClass), -l.discount,
                                  receiptNumber, sales ? QStringLiteral("1") : QString(), sales ? 0 : 1,
                                  db::Currency(), QString(), db::Currency(), db::Currency(), db::Currency());
@@ -143,21 +150,56 @@ void SaveCashAssessmentLine(ReceiptSave& save, int row, const QString& receiptNu
         const db::Currency net = it.net();
         const float quantity = float(it.quantity);
 
-        save.Execute(services::StoredProcs::BuildSaveCommunicationSQL(
-            it.revenue, receiptNumber, text::BackQuote(payor), gross, quantity, user, it.itemCode, it.departmentID,
-            it.requestDocID, it.assessID, it.hospNum, l.discountCode, net));
-        save.Execute(services::StoredProcs::BuildSaveCashTransSQL(
-            it.revenue, receiptNumber, gross, quantity, user, it.itemCode, it.departmentID, it.requestDocID,
-            it.assessID, l.accountCode, l.discountCode, net, it.idNum, withheldTax));
+        save.Execute(services::StoredProcs::BuildSaveCommunicationSQL({
+            .departmentCode = it.revenue,
+            .receiptNumber = receiptNumber,
+            .patientName = text::BackQuote(payor),
+            .grossAmount = gross,
+            .quantity = quantity,
+            .assessUserID = user,
+            .itemID = it.itemCode,
+            .sourceID = it.departmentID,
+            .requestDocID = it.requestDocID,
+            .assessID = it.assessID,
+            .hospitalNumber = it.hospNum,
+            .discountCode = l.discountCode,
+            .netAmount = net,
+        }));
+        save.Execute(services::StoredProcs::BuildSaveCashTransSQL({
+            .departmentCode = it.revenue,
+            .receiptNumber = receiptNumber,
+            .amount = gross,
+            .quantity = quantity,
+            .user = user,
+            .itemID = it.itemCode,
+            .departmentID = it.departmentID,
+            .requestDocID = it.requestDocID,
+            .assessID = it.assessID,
+            .referenceNumber = l.accountCode,
+            .discountCode = l.discountCode,
+            .netAmount = net,
+            .idNum = it.idNum,
+            .slipText = withheldTax,
+        }));
 
-        const double perUnitDiscount = cardDiscountPerUnit(it);
+        const db::Currency perUnitDiscount = cardDiscountPerUnit(it);
         if (it.stock) {
             // Each statement is checked on its own: the connection keeps only
             // the messages of its last statement, so one check after the card
             // line would miss a message of the stock card.
-            save.Execute(services::StockCard::BuildSaveToStockCardSQL(
-                it.revenue, it.itemCode, receiptNumber, it.quantity, net.toDouble(), it.location, l.discountCode,
-                "CASH", false, l.reference, itemDiscount.toDouble()));
+            save.Execute(services::StockCard::BuildSaveToStockCardSQL({
+                .departmentCode = it.revenue,
+                .itemID = it.itemCode,
+                .receiptNumber = receiptNumber,
+                .quantity = it.quantity,
+                .amount = net,
+                .locationID = it.location,
+                .discountCode = l.discountCode,
+                .source = "CASH",
+                .flag = false,
+                .slipReference = l.reference,
+                .secondAmount = itemDiscount,
+            }));
             if (sales && !it.cardNum.isEmpty()) save.Execute(pharmaCardSQL(receiptNumber, it, perUnitDiscount));
         }
 
@@ -182,7 +224,7 @@ void SaveCashAssessmentLine(ReceiptSave& save, int row, const QString& receiptNu
         } else if (itemized) {
             save.ReceiptPrinter().AddDetail(it.itemCode, l.reference, it.description, gross, receiptNumber, QString(),
                                      it.quantity, itemDiscount, it.revenue,
-                                     db::Currency::fromDouble(perUnitDiscount) * it.quantity, it.cashPrice,
+                                     perUnitDiscount * it.quantity, it.cashPrice,
                                      db::Currency::fromDouble(it.cardPercent));
         } else {
             save.ReceiptPrinter().AddDetail(QString(), l.reference, l.description, gross, receiptNumber, QString(),

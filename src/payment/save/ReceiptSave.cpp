@@ -388,27 +388,42 @@ void ReceiptSave::WriteReceiptLine(int row, const QString& receiptNumber)
         net = m_entry.SlipManuGross - m_entry.SlipManuDiscount;
     }
     m_written.AddLine(cell(SlipCol::Reference), net);
-    Execute(services::BuildSaveChargeSlipsSQL(
-        receiptNumber, cell(SlipCol::Reference), cell(SlipCol::Code), cell(SlipCol::ItemID), gross,
-        cell(SlipCol::DiscCode), wholePercent(value(SlipCol::DiscPercent).Number()), discount, net,
-        cell(SlipCol::AccountCode), session::Working().PrincipalOR, services::CurrentEmployeeCode(),
-        ReceiptLineParticulars(),
-        cell(SlipCol::MSS), cell(SlipCol::DrCr), cell(SlipCol::Group), cell(SlipCol::FromCharge),
-        cell(SlipCol::IDNum), cell(SlipCol::SourceID), m_slipCashPrice * (cardPercent / 100), m_slipCashPrice,
-        db::Currency::fromDouble(cardPercent)));
+    Execute(services::BuildSaveChargeSlipsSQL({
+        .receiptNumber = receiptNumber,
+        .slipReference = cell(SlipCol::Reference),
+        .code = cell(SlipCol::Code),
+        .itemID = cell(SlipCol::ItemID),
+        .grossAmount = gross,
+        .discountCode = cell(SlipCol::DiscCode),
+        .discountPercent = wholePercent(value(SlipCol::DiscPercent).Number()),
+        .discountAmount = discount,
+        .netAmount = net,
+        .referenceNumber = cell(SlipCol::AccountCode),
+        .principalOR = session::Working().PrincipalOR,
+        .employeeCode = services::CurrentEmployeeCode(),
+        .particulars = ReceiptLineParticulars(),
+        .mssMark = cell(SlipCol::MSS),
+        .drCrMark = cell(SlipCol::DrCr),
+        .group = cell(SlipCol::Group),
+        .fromChargeMark = cell(SlipCol::FromCharge),
+        .patientIDNum = cell(SlipCol::IDNum),
+        .sourceID = cell(SlipCol::SourceID),
+        .cardDiscountAmount = m_slipCashPrice * (cardPercent / 100),
+        .cashPrice = m_slipCashPrice,
+        .cardDiscountPercent = db::Currency::fromDouble(cardPercent),
+    }));
 }
 
 void ReceiptSave::WriteOverallDiscount(const QString& receiptNumber)
 {
     const session::WorkingValues& w = session::Working();
-    const double amount = m_entry.discount.Number();
-    const db::Currency negated = -db::Currency::fromDouble(amount);
+    const db::Currency negated = -m_entry.discount.Stored();
     const QString discountCode = m_entry.discountType.left(2);
     const QString paymentLetter = m_entry.paymentCode.left(1);
 
     services::StoredProcs::PaymentDiscountValues line;
     line.payor = m_payor;
-    line.amount = -amount;
+    line.amount = negated;
     line.user = w.CollectorID;
     line.lineKind = "D";
     line.collectionDate = collectionDate();
@@ -423,11 +438,22 @@ void ReceiptSave::WriteOverallDiscount(const QString& receiptNumber)
     Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(line));
 
     m_written.AddLine(lastRow(SlipCol::Reference), negated);
-    Execute(services::BuildSaveChargeSlipsSQL(
-        receiptNumber, lastRow(SlipCol::Reference), discountCode, QString(), negated, QString(), 0, db::Currency(),
-        negated, lastRow(SlipCol::AccountCode), w.PrincipalOR, w.CollectorID, QString(), lastRow(SlipCol::MSS),
-        lastRow(SlipCol::DrCr), lastRow(SlipCol::Group), lastRow(SlipCol::FromCharge), lastRow(SlipCol::IDNum),
-        lastRow(SlipCol::SourceID), db::Currency(), db::Currency(), db::Currency()));
+    Execute(services::BuildSaveChargeSlipsSQL({
+        .receiptNumber = receiptNumber,
+        .slipReference = lastRow(SlipCol::Reference),
+        .code = discountCode,
+        .grossAmount = negated,
+        .netAmount = negated,
+        .referenceNumber = lastRow(SlipCol::AccountCode),
+        .principalOR = w.PrincipalOR,
+        .employeeCode = w.CollectorID,
+        .mssMark = lastRow(SlipCol::MSS),
+        .drCrMark = lastRow(SlipCol::DrCr),
+        .group = lastRow(SlipCol::Group),
+        .fromChargeMark = lastRow(SlipCol::FromCharge),
+        .patientIDNum = lastRow(SlipCol::IDNum),
+        .sourceID = lastRow(SlipCol::SourceID),
+    }));
 
     m_lines.AddDetail(QString(), QString(), m_entry.SlipDescription, negated, receiptNumber, paymentLetter, 1,
                          db::Currency(), QString(), db::Currency(), db::Currency(), db::Currency());
@@ -466,14 +492,31 @@ void ReceiptSave::WriteMaster(const QString& receiptNumber, bool closingSplit)
     m_written.user = services::CurrentEmployeeCode();
     m_written.idNum = m_entry.idNum;
     m_written.payor = m_payor;
-    Execute(services::BuildSaveORMasterSQL(
-        receiptNumber, collectionDate(), m_totalNet.toDouble(), m_entry.cashAmount.Number(),
-        m_entry.checkNum, m_entry.draweeBank, m_checkAmount.toDouble(), QString(), 0,
-        services::CurrentEmployeeCode(), m_entry.idNum, QString(), m_payor, MasterInOut(closingSplit),
-        MasterPaymentLetter(),
-        m_receiptParticulars, MasterParticulars(), lastRow(SlipCol::Code), dateText(m_entry.checkDate),
-        m_entry.card, m_entry.approval, dateText(m_entry.cardDate), m_entry.cardAmount.Number(),
-        m_cashTendered.toDouble(), MasterChange().toDouble(), session::Working().UVAKEdition));
+    Execute(services::BuildSaveORMasterSQL({
+        .receiptNumber = receiptNumber,
+        .collectionDate = collectionDate(),
+        .total = m_totalNet,
+        .cashAmount = m_written.cash,
+        .checkNumber = m_entry.checkNum,
+        .draweeBank = m_entry.draweeBank,
+        .checkAmount = m_checkAmount,
+        .cashierCode = m_written.user,
+        .payorIDNum = m_entry.idNum,
+        .payorName = m_payor,
+        .patientType = MasterInOut(closingSplit),
+        .printType = MasterPaymentLetter(),
+        .paymentFor = m_receiptParticulars,
+        .particulars = MasterParticulars(),
+        .transactionCode = lastRow(SlipCol::Code),
+        .checkDate = dateText(m_entry.checkDate),
+        .card = m_entry.card,
+        .approvalNumber = m_entry.approval,
+        .cardDate = dateText(m_entry.cardDate),
+        .cardAmount = m_written.card,
+        .cashTendered = m_cashTendered,
+        .change = MasterChange(),
+        .editionFlag = session::Working().UVAKEdition,
+    }));
 }
 
 void ReceiptSave::WriteDischargeNotice()

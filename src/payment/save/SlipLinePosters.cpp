@@ -66,21 +66,31 @@ PaymentDiscountValues paymentLine(const SlipLine& l, const QString& receiptNumbe
     return v;
 }
 
+// A line of the slip paid in cash: `amount` under `transactionCode`, with
+// the slip's discount code and withholding tax.
+PaymentDiscountValues cashPaidLine(const SlipLine& l, db::Currency amount, const QString& transactionCode,
+                                   double quantity, const QString& receiptNumber)
+{
+    PaymentDiscountValues v = paymentLine(l, receiptNumber);
+    v.amount = amount;
+    v.lineKind = "D";
+    v.payorIDNum = "CASH";
+    v.transactionCode = transactionCode;
+    v.quantity = quantity;
+    v.discountCode = l.discountCode;
+    v.patientIDNum = l.idNum;
+    v.lineAttribute = l.withholdingTax;
+    return v;
+}
+
 // The payment line of one item of a walk-in's assessment or package: its
 // gross amount paid in cash, its net as the discount column holds it.
 PaymentDiscountValues itemPaymentLine(const SlipLine& l, const SlipItem& i, const QString& receiptNumber)
 {
-    PaymentDiscountValues v = paymentLine(l, receiptNumber);
-    v.amount = i.grossAmount().toDouble();
-    v.lineKind = i.isFee() ? "P" : "D";
-    v.payorIDNum = "CASH";
-    v.transactionCode = i.revenue;
+    PaymentDiscountValues v = cashPaidLine(l, i.grossAmount(), i.revenue, i.quantity, receiptNumber);
+    if (i.isFee()) v.lineKind = "P";
     v.itemID = i.itemCode;
-    v.quantity = i.quantity;
-    v.discountCode = l.discountCode;
     v.discount = i.net();
-    v.patientIDNum = l.idNum;
-    v.lineAttribute = l.withholdingTax;
     return v;
 }
 
@@ -89,7 +99,7 @@ PaymentDiscountValues itemPaymentLine(const SlipLine& l, const SlipItem& i, cons
 PaymentDiscountValues discountLine(const SlipLine& l, db::Currency discount, const QString& receiptNumber)
 {
     PaymentDiscountValues v = paymentLine(l, receiptNumber);
-    v.amount = (-discount).toDouble();
+    v.amount = -discount;
     v.lineKind = "D";
     v.checkNumber = l.checkNum;
     v.payorIDNum = "CASH";
@@ -137,9 +147,21 @@ void printItem(ReceiptSave& save, const SlipLine& l, const SlipItem& i, bool ite
 // The department request of an item: what the performing department works from.
 void postCommunication(ReceiptSave& save, const SlipLine& l, const SlipItem& i, const QString& receiptNumber)
 {
-    save.Execute(services::StoredProcs::BuildSaveCommunicationSQL(
-        i.revenue, receiptNumber, l.payor, i.grossAmount(), float(i.quantity), i.assessUser, i.itemCode, l.department,
-        i.requestDocID, i.assessID, i.hospNum, l.discountCode, i.net()));
+    save.Execute(services::StoredProcs::BuildSaveCommunicationSQL({
+        .departmentCode = i.revenue,
+        .receiptNumber = receiptNumber,
+        .patientName = l.payor,
+        .grossAmount = i.grossAmount(),
+        .quantity = float(i.quantity),
+        .assessUserID = i.assessUser,
+        .itemID = i.itemCode,
+        .sourceID = l.department,
+        .requestDocID = i.requestDocID,
+        .assessID = i.assessID,
+        .hospitalNumber = i.hospNum,
+        .discountCode = l.discountCode,
+        .netAmount = i.net(),
+    }));
 }
 
 // The department's master entry of an item, when the department keeps one.
@@ -155,10 +177,18 @@ void postMaster(ReceiptSave& save, const QString& department, const QString& ass
 void postStockCard(ReceiptSave& save, const SlipLine& l, const SlipItem& i, bool discounted,
                    const QString& receiptNumber)
 {
-    const db::Currency amount = save.Posting().stockCardAtNet ? i.net() : i.grossAmount();
-    save.Execute(services::StockCard::BuildSaveToStockCardSQL(i.revenue, i.itemCode, receiptNumber, i.quantity,
-                                                              amount.toDouble(), i.location, l.discountCode, "CASH",
-                                                              discounted, l.reference, 0));
+    save.Execute(services::StockCard::BuildSaveToStockCardSQL({
+        .departmentCode = i.revenue,
+        .itemID = i.itemCode,
+        .receiptNumber = receiptNumber,
+        .quantity = i.quantity,
+        .amount = save.Posting().stockCardAtNet ? i.net() : i.grossAmount(),
+        .locationID = i.location,
+        .discountCode = l.discountCode,
+        .source = "CASH",
+        .flag = discounted,
+        .slipReference = l.reference,
+    }));
 }
 
 } // namespace
@@ -221,7 +251,7 @@ void SaveChargeSlipLine(ReceiptSave& save, int row, const QString& receiptNumber
         post(save, first);
 
         PaymentDiscountValues second = first;
-        second.amount = l.discount.toDouble();
+        second.amount = l.discount;
         second.payorIDNum = l.idNum;
         second.patientType = "O";
         second.patientIDNum.clear();
@@ -234,7 +264,7 @@ void SaveChargeSlipLine(ReceiptSave& save, int row, const QString& receiptNumber
     for (const RevenueTotals::RevenueTotal& e : totals.Entries()) {
         if (e.Amount == db::Currency()) continue;
         PaymentDiscountValues v = paymentLine(l, receiptNumber);
-        v.amount = e.Amount.toDouble();
+        v.amount = e.Amount;
         v.lineKind = e.Code == "FP" ? "P" : "C";
         v.checkNumber = l.checkNum;
         v.referenceNumber = l.accountCode;
@@ -296,9 +326,16 @@ void SaveAssessmentLine(ReceiptSave& save, int row, const QString& receiptNumber
         if (i.stock) {
             postStockCard(save, l, i, discountPosted, receiptNumber);
             if (i.itemCode.endsWith('P'))
-                save.Execute(services::StockCard::BuildPackageStockCardSQL(i.itemCode, receiptNumber, l.idNum,
-                                                                           i.revenue, i.location, l.accountCode,
-                                                                           i.assessUser, discountPosted));
+                save.Execute(services::StockCard::BuildPackageStockCardSQL({
+                    .itemID = i.itemCode,
+                    .receiptNumber = receiptNumber,
+                    .packageText = l.idNum,
+                    .departmentCode = i.revenue,
+                    .locationID = i.location,
+                    .secondPackageText = l.accountCode,
+                    .thirdPackageText = i.assessUser,
+                    .flag = discountPosted,
+                }));
             // The department's own master for a stock item, asked again even
             // when it is the first one: the master procedures keep one entry
             // per department and receipt, so the repeat adds nothing.
@@ -317,26 +354,18 @@ void SavePackageLine(ReceiptSave& save, int row, const QString& receiptNumber)
     const SlipLine l = readLine(save, row);
     const bool discounted = l.discount != db::Currency();
 
-    PaymentDiscountValues package = paymentLine(l, receiptNumber);
-    package.amount = l.amount.toDouble();
-    package.lineKind = "D";
-    package.payorIDNum = "CASH";
-    package.transactionCode = l.department;
-    package.quantity = 1;
-    package.discountCode = l.discountCode;
-    package.spare23 = l.packageCode;
-    package.patientIDNum = l.idNum;
-    package.lineAttribute = l.withholdingTax;
+    PaymentDiscountValues package = cashPaidLine(l, l.amount, l.department, 1, receiptNumber);
+    package.packageCode = l.packageCode;
     post(save, package);
 
     if (discounted) {
         PaymentDiscountValues v = paymentLine(l, receiptNumber);
-        v.amount = (-l.discount).toDouble();
+        v.amount = -l.discount;
         v.lineKind = "D";
         v.referenceNumber = l.discountReference();
         v.payorIDNum = l.idNum;
         v.transactionCode = l.discountCode;
-        v.spare23 = l.packageCode;
+        v.packageCode = l.packageCode;
         v.patientIDNum = l.idNum;
         v.lineAttribute = l.withholdingTax;
         post(save, v);
@@ -354,7 +383,7 @@ void SavePackageLine(ReceiptSave& save, int row, const QString& receiptNumber)
 
         if (i.grossAmount() != db::Currency()) {
             PaymentDiscountValues v = itemPaymentLine(l, i, receiptNumber);
-            v.spare23 = l.packageCode;
+            v.packageCode = l.packageCode;
             post(save, v);
         }
 

@@ -19,9 +19,19 @@ QString counterText(double value)
 QString TerminalCounterStatement(double orNumber, double orNumberV, double manualORNumber, double prNumber)
 {
     const session::WorkingValues& w = session::Working();
-    return services::BuildUpdateReceiptSQL(w.ORFrom, w.ORTo, orNumber, w.ORSuffix, counterText(prNumber),
-                                           counterText(w.DiagnosticNumber), manualORNumber, w.ManualSuffix,
-                                           orNumberV, w.SuffixV, QString());
+    return services::BuildUpdateReceiptSQL({
+        .orFrom = w.ORFrom,
+        .orTo = w.ORTo,
+        .orNumber = orNumber,
+        .orSuffix = w.ORSuffix,
+        .prNumberText = counterText(prNumber),
+        .diagnosticNumberText = counterText(w.DiagnosticNumber),
+        .manualORNumber = manualORNumber,
+        .manualSuffix = w.ManualSuffix,
+        .orNumberV = orNumberV,
+        .suffixV = w.SuffixV,
+        .shift = QString(),
+    });
 }
 
 } // namespace payment

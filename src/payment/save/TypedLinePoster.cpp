@@ -37,25 +37,49 @@ void SaveManualLine(ReceiptSave& save, int row, const QString& receiptNumber)
     const bool di = l.department == "DI";
     const db::Currency lineAmount = di ? l.amount - l.discount : l.amount;
 
-    save.Execute(services::StockCard::BuildSaveOPDSlipSQL(l.code, receiptNumber, l.itemID, 0, l.drCr, payor,
-                                                          lineAmount.toDouble(), user, collectionDate, l.accountCode,
-                                                          0, l.reference, paymentLetter, l.firstFlag, l.secondFlag,
-                                                          net.toDouble(), QString()));
+    save.Execute(services::StockCard::BuildSaveOPDSlipSQL({
+        .lineCode = l.code,
+        .receiptNumber = receiptNumber,
+        .itemID = l.itemID,
+        .drCr = l.drCr,
+        .patientName = payor,
+        .amount = lineAmount,
+        .user = user,
+        .collectionDate = collectionDate,
+        .discountText = l.accountCode,
+        .slipReference = l.reference,
+        .paymentLetter = paymentLetter,
+        .firstMark = l.firstFlag,
+        .secondMark = l.secondFlag,
+        .netAmount = net,
+    }));
     save.ReceiptPrinter().AddDetail(QString(), l.group == "F" ? l.code + l.itemID : l.reference, l.description,
                                     l.amount, receiptNumber, QString(), 1, db::Currency(), QString(), db::Currency(),
                                     db::Currency(), db::Currency());
 
     if (l.discount == db::Currency()) return;
-    if (di)
-        save.Execute(services::StockCard::BuildSaveOPDSlipSQL("DI", receiptNumber, QString(), 0, "D", payor,
-                                                              l.discount.toDouble(), user, collectionDate,
-                                                              l.discountReference(), 0, l.reference, paymentLetter,
-                                                              "Y", "N", 0, QString()));
+    // The discount's lines: "DI" first on a line of department "DI", then
+    // the discount under its own code.
+    const auto discountSQL = [&](const QString& code, const QString& item, db::Currency amount) {
+        return services::StockCard::BuildSaveOPDSlipSQL({
+            .lineCode = code,
+            .receiptNumber = receiptNumber,
+            .itemID = item,
+            .drCr = "D",
+            .patientName = payor,
+            .amount = amount,
+            .user = user,
+            .collectionDate = collectionDate,
+            .discountText = l.discountReference(),
+            .slipReference = l.reference,
+            .paymentLetter = paymentLetter,
+            .firstMark = "Y",
+            .secondMark = "N",
+        });
+    };
+    if (di) save.Execute(discountSQL("DI", QString(), l.discount));
     const QString discountItem = rules.typedDiscountItem && l.discountCode == "FD" ? l.itemID.trimmed() : QString();
-    save.Execute(services::StockCard::BuildSaveOPDSlipSQL(l.discountCode, receiptNumber, discountItem, 0, "D", payor,
-                                                          -l.discount.toDouble(), user, collectionDate,
-                                                          l.discountReference(), 0, l.reference, paymentLetter, "Y",
-                                                          "N", 0, QString()));
+    save.Execute(discountSQL(l.discountCode, discountItem, -l.discount));
     save.ReceiptPrinter().AddDetail("D", l.reference, posting::DiscountClassName(l.discountClass), -l.discount,
                                     receiptNumber, QString(), 1, db::Currency(), QString(), db::Currency(),
                                     db::Currency(), db::Currency());

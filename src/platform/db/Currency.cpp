@@ -140,6 +140,30 @@ Currency Currency::fromDouble(double value)
     return *result;
 }
 
+Currency Currency::fromDoubleRounded(double value, int decimals)
+{
+    rejectNonFinite(value);
+    if (decimals > 4)
+        decimals = 4;
+    if (decimals < 0)
+        decimals = 0;
+    if (value == 0)
+        return {};
+    const DoubleDigits d = ReadDoubleDigits(value, 14);
+    const std::int64_t size = static_cast<std::int64_t>(d.digits.size());
+    // Digits left of the last kept place.
+    const std::int64_t kept = size + d.exponent + decimals;
+    if (kept > 19)
+        throwOverflow();
+    Wide units = 0;
+    for (std::int64_t i = 0; i < kept; ++i)
+        units = units * 10 + (i < size ? d.digits[static_cast<std::size_t>(i)] - '0' : 0);
+    if (kept >= 0 && kept < size && d.digits[static_cast<std::size_t>(kept)] >= '5')
+        ++units; // half or more: away from zero
+    const Wide scaled = units * pow10Wide(4 - decimals);
+    return fromScaled(narrow(d.negative ? -scaled : scaled));
+}
+
 std::optional<Currency> Currency::parse(QStringView text)
 {
     text = text.trimmed();

@@ -27,6 +27,12 @@ public:
     // tie (and becomes 0.0002) as the person who typed it would expect.
     // Throws std::overflow_error when out of range, std::domain_error for NaN.
     static Currency fromDouble(double value);
+    // A worked-out number to the given decimals (0..4), ties away from zero,
+    // as the "0.00" formats round it: taken at 15 significant digits, so that
+    // binary noise (10.004999999999999 for 10.005) never decides a centavo,
+    // and rounded once, never first to four decimals.
+    // Throws std::overflow_error when out of range, std::domain_error for NaN.
+    static Currency fromDoubleRounded(double value, int decimals);
     // Reads plain decimal text ("-1234.5", "12", ".25", "1e3" is refused).
     // Extra decimals are rounded ties to even.  Blanks around are allowed.
     // Nothing when the text is not such a number or does not fit.

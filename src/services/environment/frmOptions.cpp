@@ -369,10 +369,19 @@ bool frmOptions::save()
         connection = &session::programConnection();
         // The stored counters are the very numbers the program now numbers
         // its receipts with.
-        const QString update = BuildUpdateReceiptSQL(w.ORFrom, w.ORTo, w.ORNumber, w.ORSuffix,
-                                                     text::Format(w.PRNumber, "0"),
-                                                     text::Format(w.DiagnosticNumber, "0"), w.ManualORNumber,
-                                                     w.ManualSuffix, w.ORNumberV, w.SuffixV, w.Shift);
+        const QString update = BuildUpdateReceiptSQL({
+            .orFrom = w.ORFrom,
+            .orTo = w.ORTo,
+            .orNumber = w.ORNumber,
+            .orSuffix = w.ORSuffix,
+            .prNumberText = text::Format(w.PRNumber, "0"),
+            .diagnosticNumberText = text::Format(w.DiagnosticNumber, "0"),
+            .manualORNumber = w.ManualORNumber,
+            .manualSuffix = w.ManualSuffix,
+            .orNumberV = w.ORNumberV,
+            .suffixV = w.SuffixV,
+            .shift = w.Shift,
+        });
         connection->BeginTrans();
         connection->Execute(update);
         db::Recordset principal = connection->OpenRecordset(

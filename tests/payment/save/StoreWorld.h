@@ -141,7 +141,7 @@ inline void StandInPoster(ReceiptSave& save, int row, const QString& receiptNumb
     const TextGrid& slips = save.Slips();
     services::StoredProcs::PaymentDiscountValues line;
     line.payor = save.Entry().payor;
-    line.amount = slips.TextMatrix(row, SlipCol::Net).toDouble();
+    line.amount = db::Currency::fromDouble(slips.TextMatrix(row, SlipCol::Net).toDouble());
     line.user = "C01";
     line.lineKind = "P";
     line.referenceNumber = slips.TextMatrix(row, SlipCol::AccountCode);

@@ -1,6 +1,7 @@
 #include "TextTestSupport.h"
 
 #include "platform/db/Currency.h"
+#include "platform/text/Format.h"
 
 #include <QVariant>
 #include <gtest/gtest.h>
@@ -151,6 +152,43 @@ TEST(Currency, RoundedGoesHalfAwayFromZero)
         SCOPED_TRACE(testing::Message() << c.scaled << " to " << c.decimals);
         EXPECT_EQ(Currency::fromScaled(c.scaled).rounded(c.decimals).scaled(), c.expected);
     }
+}
+
+// A worked-out amount rounded to the centavo gives what the "0.00" format
+// showed for it: rounded once, from the number's 15 significant digits.
+TEST(Currency, FromDoubleRoundedMatchesTheMoneyFormat)
+{
+    struct Case {
+        double value;
+        int decimals;
+        std::int64_t expected;
+    };
+    const Case cases[] = {
+        {1.00496, 2, 10000},          // to four decimals first would give 1.01
+        {-1.00496, 2, -10000},
+        {10.0496 * 10 / 100, 2, 10000},
+        {0.1 * 3, 2, 3000},
+        {1.005, 2, 10100},            // 1.00499999999999989... at 15 digits is a tie
+        {-1.005, 2, -10100},
+        {2.675, 2, 26800},
+        {0.004999, 2, 0},
+        {0.005, 2, 100},
+        {0.5, 0, 10000},
+        {-0.5, 0, -10000},
+        {123456.78915, 4, 1234567892},
+        {0, 2, 0},
+        {-0.0, 2, 0},
+        {0.0001, 2, 0},
+        {99999999999.995, 2, 1000000000000000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << " to " << c.decimals);
+        const Currency rounded = Currency::fromDoubleRounded(c.value, c.decimals);
+        EXPECT_EQ(rounded.scaled(), c.expected);
+        EXPECT_EQ(rounded.toFixed(c.decimals), text::Format(c.value, c.decimals == 2 ? "0.00" : c.decimals == 0 ? "0" : "0.0000"));
+    }
+    EXPECT_THROW(Currency::fromDoubleRounded(1e300, 2), std::overflow_error);
+    EXPECT_THROW(Currency::fromDoubleRounded(std::nan(""), 2), std::domain_error);
 }
 
 TEST(Currency, SumsAreExactAndNeverWrap)
