@@ -353,13 +353,13 @@ std::vector<GivingBack> waysOfGivingBack()
          {"OR has been Adjusted."}, "300"},
         {"credit memo of the typed fee", Takes::Typed,
          [](const QString& r, bool refused) { return creditmemotest::ProcessReceiptMemo(r, "D002", "2001", refused); },
-         {"Are you sure you want to process the Credit Memo Advise?"}, {}, "0"},
+         {"Are you sure you want to process the Credit Memo Advise?"}, {"Credit Memo Advise has been processed."}, "0"},
         {"Cancel OR", Takes::Receipt, [](const QString& r, bool) { return correctionstest::CancelInWindow(r, 0); },
          {cancelAsked}, {"OR has been CANCELLED."}, "0"},
         {"Adjust", Takes::Receipt, [](const QString& r, bool) { return correctionstest::CancelInWindow(r, 1); },
-         {adjustAsked}, {}, "0"},
+         {adjustAsked}, {"OR has been ADJUSTED."}, "0"},
         {"Correction", Takes::Receipt, [](const QString& r, bool) { return correctionstest::CancelInWindow(r, 2); },
-         {adjustAsked}, {}, "0"},
+         {adjustAsked}, {"OR has been ADJUSTED."}, "0"},
     };
 }
 
