@@ -19,12 +19,12 @@
 -- after what the items recorded before it hold.
 SELECT raise_error(50032, 'Charge slip ' || ?2 || ' is not on receipt ' || ?1 || '.')
     WHERE NOT EXISTS (SELECT 1 FROM vwOwnLines WHERE RefNum = ?1 AND ChargeSlip = ?2);
--- A refund naming no item gives back the slip's lines: none of them may be a
--- doctor's fee a refund voucher pays (spCash_RevokePaidItem refuses such an
--- item by name).
+-- A refund naming no item gives back the slip's lines: none of them may
+-- have paid a doctor's fee a refund voucher pays (spCash_RevokePaidItem
+-- refuses such an item by name).
 SELECT raise_error(50070, v.Refusal)
-    FROM vwOwnLines l JOIN vwFeeVouchers v ON v.RefNum = ?1 AND v.ItemID = l.ItemID
-    WHERE l.RefNum = ?1 AND l.ChargeSlip = ?2 AND IFNULL(l.ItemID, '') <> ''
+    FROM vwFeeVouchers v JOIN vwOwnLines l ON l.LineID = v.LineID
+    WHERE v.RefNum = ?1 AND l.RefNum = ?1 AND l.ChargeSlip = ?2
       AND NOT EXISTS (SELECT 1 FROM vwRefundItemsPending WHERE RefNum = ?1 AND ChargeSlip = ?2)
     LIMIT 1;
 WITH held AS (

@@ -41,9 +41,12 @@ SELECT raise_error(50040, 'Item ' || ifnull(?14, '') || ' of charge slip ' || if
     WHERE NOT EXISTS (SELECT 1 FROM vwOwnLines
                       WHERE RefNum = ?26 AND ItemID = ?14 AND IFNULL(ChargeSlip, '') = IFNULL(?16, ''));
 -- A doctor's fee a refund voucher pays is paid to its doctor: no memo
--- returns it until the voucher is recalled.
+-- returns it from the line that paid it until the voucher is recalled.
 SELECT raise_error(50070, v.Refusal) FROM vwFeeVouchers v
-    WHERE v.RefNum = ?26 AND v.ItemID = ?14 AND IFNULL(?14, '') <> '' LIMIT 1;
+    WHERE v.RefNum = ?26 AND IFNULL(?14, '') <> ''
+      AND v.LineID IN (SELECT l.LineID FROM vwOwnLines l
+                       WHERE l.RefNum = ?26 AND l.ItemID = ?14 AND IFNULL(l.ChargeSlip, '') = IFNULL(?16, ''))
+    LIMIT 1;
 -- The memo's goods come back from the sale rows of the memo's receipt line,
 -- never beyond what they still have out (fn_MemoGoodsRefusal): a memo of a
 -- stock item asking more is refused before anything of it is stored, so

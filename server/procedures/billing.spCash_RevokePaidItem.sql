@@ -23,12 +23,15 @@ SELECT raise_error(50034, ?2 || ' is already cancelled.')
     WHERE EXISTS (SELECT 1 FROM tbCashORMaster WHERE RefNum = ?2 AND Status = 'C');
 SELECT raise_error(50036, ?2 || ' is already applied to ' || IFNULL(NULLIF(AppliedOR, ''), 'an official receipt') || '.')
     FROM tbCashORMaster WHERE RefNum = ?2 AND Status = 'P';
--- A doctor's fee a refund voucher pays is paid to its doctor: it is not
--- given back to the payor until the voucher is recalled.
+-- A doctor's fee a refund voucher pays is paid to its doctor: the item
+-- that paid it (the line of a typed fee or of the slip that carried it, or
+-- the fee's own item of an assessment or package) is not given back to the
+-- payor until the voucher is recalled.  Another item of the line is.
 SELECT raise_error(50070, v.Refusal)
-    FROM vwHeldItems h JOIN tbCashChargeSlips l ON l.LineID = h.LineID
-    JOIN vwFeeVouchers v ON v.RefNum = ?2 AND v.ItemID = l.ItemID
-    WHERE IFNULL(?1, '') <> '' AND h.RefNum = ?2 AND h.ItemKey = ?1 AND IFNULL(l.ItemID, '') <> ''
+    FROM vwHeldItems h
+    JOIN vwFeeVouchers v ON v.RefNum = ?2 AND v.LineID = h.LineID
+                        AND (v.CommunicationID IS NULL OR v.CommunicationID = h.CommunicationID)
+    WHERE IFNULL(?1, '') <> '' AND h.RefNum = ?2 AND h.ItemKey = ?1
     LIMIT 1;
 -- The refusal names the item as the refund's list does: its code and its
 -- name in the build file (fn_ItemName, else the assessment's or the line's),

@@ -27,11 +27,12 @@ SELECT raise_error(50023, trim(IFNULL(c.ItemID, '') || ' ' || IFNULL(c.Particula
     WHERE c.LineID = CAST(?20 AS INTEGER)
       AND EXISTS (SELECT 1 FROM tbCashChargeSlips WHERE RefNum = ?2 AND TransactionType = 'ADJUSTMENT'
                       AND FromCharge = ?20);
--- A doctor's fee a refund voucher pays is paid to its doctor: it is not
--- given back to the payor until the voucher is recalled.
+-- A doctor's fee a refund voucher pays is paid to its doctor: the line
+-- that paid it (a typed fee, or the slip, assessment or package that
+-- carried it) is not given back to the payor until the voucher is recalled.
 SELECT raise_error(50070, v.Refusal)
-    FROM tbCashChargeSlips c JOIN vwFeeVouchers v ON v.RefNum = ?2 AND v.ItemID = c.ItemID
-    WHERE c.LineID = CAST(?20 AS INTEGER) AND c.RefNum = ?2 AND IFNULL(c.ItemID, '') <> ''
+    FROM vwFeeVouchers v
+    WHERE v.RefNum = ?2 AND v.LineID = CAST(?20 AS INTEGER)
     LIMIT 1;
 -- The refusals name the line as the window lists it: its code and
 -- description.

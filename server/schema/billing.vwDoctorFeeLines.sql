@@ -1,16 +1,18 @@
 -- The doctors' fees that receipts posted, each once, with the tax withheld
--- from them: the fee line ("FP") on the account (the cash side of a fee paid
--- with a discount, payor ID "CASH", is the same fee and is left out, and so
--- is a refund's own fee line, which is paid in cash); lines of a cancelled
--- receipt are no fee, nor those of a temporary receipt whose payments were
--- reversed when it was applied to an official receipt (the official receipt
--- carries the fee it pays).
---   Kept         what the fee still holds, as a share of it: the receipt's
---                lines of the doctor (the line the fee was paid on) less what
---                refunds, line adjustments and credit memos gave back of them
---                (vwHeldLines); 1 for a fee without such a line.  A fee given
---                back whole is no fee; one given back in part is the part
---                kept, and so are its tax and net.
+-- from them: every fee of vwFeeReceiptLines, which ties each to the receipt
+-- line that paid it; lines of a cancelled receipt are no fee, nor those of
+-- a temporary receipt whose payments were reversed when it was applied to
+-- an official receipt (the official receipt carries the fee it pays).
+--   Kept         what the fee still holds, as a share of it: what its
+--                receipt line still holds of its net amount after what
+--                refunds, line adjustments and credit memos gave back of it
+--                (vwHeldLines), or, for a fee an assessment or a package
+--                carries, whether its item still stands (as vwHeldItems
+--                has it: the per-item refund gives it back on its own,
+--                another item's refund keeps it whole, the line adjusted or
+--                given back whole takes it); 1 for a fee without such a line.
+--                A fee given back whole is no fee; one given back in part
+--                is the part kept, and so are its tax and net.
 --   Gross        the fee before the tax: a company's payment posts the fee
 --                net of the tax it withholds and the tax as a line of its own
 --                (mark "WT") just before it; a patient's payment posts the
@@ -38,37 +40,29 @@ FROM (
            CASE WHEN Kept >= 1 THEN Amount ELSE round(Amount * Kept, 2) END AS Amount,
            CASE WHEN Kept >= 1 THEN Withheld ELSE round(Withheld * Kept, 2) END AS Withheld
     FROM (
-      SELECT *, ifnull((SELECT CASE WHEN sum(ifnull(h.NetAmount, 0)) > 0
-                                    THEN max(1 - 1.0 * sum(h.GivenBack) / sum(ifnull(h.NetAmount, 0)), 0) END
-                        FROM vwHeldLines h
-                        WHERE h.RefNum = fee.RefNum AND h.ItemID = fee.ItemID AND ifnull(fee.ItemID, '') <> ''), 1)
+      SELECT *, ifnull(CASE WHEN CommunicationID IS NOT NULL
+                            THEN CASE WHEN EXISTS (SELECT 1 FROM tbCashRefundItems r
+                                                   WHERE r.RefNum = fee.RefNum
+                                                     AND r.CommunicationID = fee.CommunicationID
+                                                     AND r.ChargeSlip IS NOT NULL)
+                                        OR EXISTS (SELECT 1 FROM vwHandbackLines a
+                                                   WHERE a.RefNum = fee.RefNum AND a.TransactionType = 'ADJUSTMENT'
+                                                     AND a.FromCharge = ('' || fee.LineID))
+                                        OR EXISTS (SELECT 1 FROM vwHeldLines h
+                                                   WHERE h.RefNum = fee.RefNum AND h.LineID = fee.LineID
+                                                     AND h.HeldOpen = 0)
+                                      THEN 0 ELSE 1 END
+                            ELSE (SELECT CASE WHEN ifnull(h.NetAmount, 0) > 0
+                                              THEN max(1 - 1.0 * h.GivenBack / h.NetAmount, 0) END
+                                  FROM vwHeldLines h
+                                  WHERE h.RefNum = fee.RefNum AND h.LineID = fee.LineID) END, 1)
                  AS Kept
-      FROM (
-        SELECT 'I' || f.LineID AS FeeLine, 0 AS Part, f.LineID AS Seq, f.RefNum, f.UserID, f.TransDate, f.IDNum,
-               f.Payor, f.ItemID, f.Amount,
-               ifnull((SELECT w.Amount FROM tbBillDailyBill w
-                       WHERE w.RefNum = f.RefNum AND w.LineMark = 'WT' AND w.ItemID = f.ItemID AND w.LineID < f.LineID
-                         AND NOT EXISTS (SELECT 1 FROM tbBillDailyBill x WHERE x.RefNum = f.RefNum AND x.TransCode = 'FP'
-                                         AND x.LineID > w.LineID AND x.LineID < f.LineID)
-                       ORDER BY w.LineID DESC LIMIT 1), 0) AS Withheld,
-               f.FirstMark, f.WTaxYN
-        FROM tbBillDailyBill f
-        WHERE f.TransCode = 'FP' AND ifnull(f.PayorIDNum, '') <> 'CASH'
-          AND NOT EXISTS (SELECT 1 FROM tbCashORMaster r WHERE r.RefNum = f.RefNum AND r.Status = 'C')
-          AND NOT EXISTS (SELECT 1 FROM tbBillDailyBill x WHERE x.RefNum = f.RefNum AND x.Memo = 'REVERSAL')
-        UNION ALL
-        SELECT 'O' || f.LineID, 1, f.LineID, f.RefNum, f.UserID, f.TransDate, f.IDNum, f.Payor, f.ItemID, f.Amount,
-               ifnull((SELECT w.Amount FROM tbBillOpDailyOut w
-                       WHERE w.RefNum = f.RefNum AND w.LineMark = 'WT' AND w.ItemID = f.ItemID AND w.LineID < f.LineID
-                         AND NOT EXISTS (SELECT 1 FROM tbBillOpDailyOut x WHERE x.RefNum = f.RefNum AND x.TransCode = 'FP'
-                                         AND x.LineID > w.LineID AND x.LineID < f.LineID)
-                       ORDER BY w.LineID DESC LIMIT 1), 0),
-               f.FirstMark, f.WTaxYN
-        FROM tbBillOpDailyOut f
-        WHERE f.TransCode = 'FP' AND ifnull(f.PayorIDNum, '') <> 'CASH'
-          AND NOT EXISTS (SELECT 1 FROM tbCashORMaster r WHERE r.RefNum = f.RefNum AND r.Status = 'C')
-          AND NOT EXISTS (SELECT 1 FROM tbBillOpDailyOut x WHERE x.RefNum = f.RefNum AND x.Memo = 'REVERSAL')
-      ) fee
+      FROM vwFeeReceiptLines fee
+      WHERE NOT EXISTS (SELECT 1 FROM tbCashORMaster r WHERE r.RefNum = fee.RefNum AND r.Status = 'C')
+        AND NOT EXISTS (SELECT 1 FROM tbBillDailyBill x WHERE x.RefNum = fee.RefNum AND x.Memo = 'REVERSAL'
+                        AND fee.Part = 0)
+        AND NOT EXISTS (SELECT 1 FROM tbBillOpDailyOut x WHERE x.RefNum = fee.RefNum AND x.Memo = 'REVERSAL'
+                        AND fee.Part = 1)
     )
     WHERE Kept > 0
   )

@@ -12,6 +12,8 @@
 #include "../corrections/CancellationWindow.h"
 #include "../corrections/RefundWindow.h"
 #include "../creditmemo/CreditMemoWorld.h"
+#include "../payment/save/screen/SaveWorld.h"
+#include "support/RaceTerminals.h"
 
 #include "platform/db/Error.h"
 #include "services/PrintQString.h"
@@ -44,14 +46,16 @@ protected:
         day->cashReceipt(DayOfReceipts::companyWithDoctorsFee);
         return day->saved.value(day->saved.size() - 1);
     }
-    // Dr. Uy's fees pending on the day: "patient|fee" each.
-    QStringList pendingOfUy() const
+    // The doctor's fees pending on the day: "patient|fee" each.
+    static QStringList pendingOf(const QString& doctorName)
     {
         QStringList rows;
         for (const QString& row : PendingFees(TheDay, TheDay))
-            if (row.startsWith("DR. UY, PAZ|")) rows << row.section('|', 1, 2);
+            if (row.startsWith(doctorName + "|")) rows << row.section('|', 1, 2);
         return rows;
     }
+    // Dr. Uy's fees pending on the day.
+    QStringList pendingOfUy() const { return pendingOf("DR. UY, PAZ"); }
     QStringList refundFee(const QString& receipt)
     {
         MessageBoxScript told;
@@ -68,11 +72,13 @@ protected:
     // The voucher numbering of the pending fee of the lump sum's patient, as
     // the window sends it for its row; the server's refusal, empty when it
     // was numbered.
-    QString voucher(const QString& number)
+    QString voucher(const QString& number) { return voucherOf(number, "ACME-01", "DR015"); }
+    // ... of the patient's fee of the doctor.
+    QString voucherOf(const QString& number, const QString& patient, const QString& doctor)
     {
         try {
-            day->server.connect()->Execute("Billing..spCash_UpdateVoucherNo '" + number
-                                           + "', '03/12/2026', '03/12/2026', 'ACME-01', 'DR015', '03/12/2026' ");
+            day->server.connect()->Execute("Billing..spCash_UpdateVoucherNo '" + number + "', '03/12/2026', "
+                                           "'03/12/2026', '" + patient + "', '" + doctor + "', '03/12/2026' ");
             return QString();
         } catch (const db::DbException& e) {
             return e.Description();
@@ -202,4 +208,317 @@ TEST_F(FeePaidOnce, AFeeBelowItsPHICPartIsVoucheredAtZero)
               "400|500|0|0|0|0|0|0|0|0|0");
 }
 
+// The item of the receipt holding `text` refunded in Per Item Adjustment;
+// the messages shown.
+QStringList refundItemOf(const QString& receipt, const QString& text)
+{
+    MessageBoxScript told;
+    correctionstest::RefundWindow window;
+    EXPECT_TRUE(window.lookUp(receipt)) << told.texts().join(" | ").toStdString();
+    window.pickHolding(1, text, nullptr);
+    window.save();
+    return told.texts();
+}
+
+// A department's charge slip of the emergency room holding its fee and Dr.
+// Lim's fee as an item of group "F", paid on the cash screen: the receipt
+// keeps the slip as one line naming no item and the fee as a fee line of
+// its own keeping the slip's number.  The same receipt holds a fee of Dr.
+// Lim typed as a line of its own (as a bill's payment posts it), so that a
+// fee tied to its doctor alone would be mixed up with the other.
+class SlipFeePaidOnce : public FeePaidOnce
+{
+protected:
+    void fresh() override
+    {
+        FeePaidOnce::fresh();
+        for (const char* sql :
+             {"INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, AccountCode, GroupCode, RWith, DRCR, "
+              "LocationID, LGRP, CashierActive, VAT) SELECT 'DF', 'DOCTORS FEES', 'D', 'PF', 'N', 'CR', '', 'F', 'Y', 0 "
+              "WHERE NOT EXISTS (SELECT 1 FROM BUILD_FILE..tbCoRevenueCode WHERE RevenueID = 'DF')",
+              "INSERT INTO billing..tbCashChargeSlipMaster (SlipNum, SlipDate, Name, IDNum, HospNum, DepartmentID, "
+              "AccountCode, Status) VALUES ('CS009901', '03/12/2026', 'NAVARRO, PEDRO', 'O260001', 'H000103', 'ER', "
+              "'D', '')",
+              "INSERT INTO billing..tbCashChargeSlipDetail (SlipNum, RevenueID, ItemID, Description, Quantity, Amount) "
+              "VALUES ('CS009901', 'ER', 'ER001', 'EMERGENCY ROOM FEE', 1, 500), "
+              "('CS009901', 'DF', 'D002', 'PROFESSIONAL FEE', 1, 1000)"})
+            day->server.exec(sql);
+    }
+
+    // The receipt of the slip (1,500.00) and, unless `typed` is false, the
+    // typed fee (300.00).
+    QString slipAndTypedFee(bool typed = true)
+    {
+        day->cashReceipt([](savetest::FakeScreen& s) {
+            LoadedSlip slip;
+            SlipLoader loader(*session::Working().DBConnection, s.items, slip, session::Working().ClientName);
+            ASSERT_TRUE(loader.LoadChargeSlip("CS009901", "", [](const SlipMessage&) {}));
+            s.line(1, savetest::LoadedLine(slip));
+            s.entry.payor = slip.SlipPayeeName;
+            s.entry.paymentCode = "CA - OUTPATIENT";
+            s.entry.idNum = slip.SlipIDNum;
+            s.entry.accountNum = "H000103";
+            DayOfReceipts::pay(s.entry, "1500.00", DayOfReceipts::Tender::Cash);
+        });
+        const QString r = day->saved.last();
+        if (!typed) return r;
+        for (const char* sql :
+             {"INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, DiscountCode, "
+              "DiscountPercent, DiscountAmount, NetAmount, RefNo, UserID, Particulars, IDNum, TransDate, "
+              "TransactionType) SELECT RefNum, 'MDD002', 'FP', 'D002', 300, '', 0, 0, 300, RefNo, UserID, "
+              "'PROFESSIONAL FEE', IDNum, TransDate, 'FP' FROM billing..tbCashChargeSlips WHERE RefNum = '%1'",
+              "INSERT INTO billing..tbBillOpDailyOut (IDNum, Payor, Amount, UserID, LineKind, TransDate, PayorIDNum, "
+              "TransCode, ItemID, PatientType, RefNum, PaymentLetter, FirstMark, SecondMark, PostedAt) SELECT IDNum, "
+              "Payor, 300, UserID, 'P', TransDate, PayorIDNum, 'FP', 'D002', PatientType, RefNum, PaymentLetter, 'N', "
+              "'N', PostedAt FROM billing..tbBillOpDailyOut WHERE RefNum = '%1' AND TransCode = 'FP'",
+              "UPDATE billing..tbCashORMaster SET Amount = Amount + 300, CashAmount = CashAmount + 300 "
+              "WHERE RefNum = '%1'"})
+            day->server.exec(QString(sql).arg(r));
+        return r;
+    }
+    // Dr. Lim's fees pending on the day: "patient|fee" each.
+    QStringList pendingOfLim() const { return pendingOf("DR. LIM, ANGELA"); }
+    QString voucherOfLim(const QString& number) { return voucherOf(number, "O260001", "D002"); }
+    // The receipt's amount and status, and what was handed back of it.
+    QString stands(const QString& receipt) const
+    {
+        return day->read("select m.Amount, ifnull(m.Status, ''), (select ifnull(sum(h.Amount), 0) from "
+                         "billing..tbCashRefunds h where h.RefNum = m.RefNum) from billing..tbCashORMaster m "
+                         "where m.RefNum = '" + receipt + "'");
+    }
+    // Dr. Lim's fees in the doctors' report of the day: "receipt|gross"
+    // each.
+    QStringList reportedOfLim() const
+    {
+        db::Recordset rs = day->server.connect()->OpenRecordset(
+            "billing..spReport_DoctorFees '03/12/2026', '03/12/2026', '', '', 'R'");
+        QStringList rows;
+        for (; !rs.Eof(); rs.MoveNext())
+            if (rs.Fields("DoctorID").Text() == "D002")
+                rows << rs.Fields("RefNum").Text() + "|" + text::Format(rs.Fields("Gross").Number(), "#,##0.00");
+        return rows;
+    }
+    // Dr. Lim's vouchers standing whose fee was given back to the payor: a
+    // fee paid to both.
+    QString paidToBoth() const
+    {
+        return day->read("select count(*) from billing..tbBillRefundVoucher v where v.DoctorID = 'D002' and "
+                         "v.IDNum = 'O260001' and ifnull(v.Status, '') <> 'R' and "
+                         "not exists (select 1 from billing..vwDoctorFeeLines f where f.FeeLine = v.FeeLine)");
+    }
+};
+
+// The line a way of giving back takes: the slip's, the typed fee's, or the
+// whole receipt.
+enum class Takes { Slip, Typed, Receipt };
+
+struct GivingBack
+{
+    const char* name;
+    Takes takes;
+    // Gives the receipt's line back; `refused`: the posting is to be refused
+    // (no memo printout to close).
+    std::function<QStringList(const QString&, bool refused)> giveBack;
+    QStringList asked;  // before the posting
+    QStringList done;   // after it
+    QString handedBack; // what tbCashRefunds holds of the receipt
+};
+
+const QString Slip = "CS009901";
+
+std::vector<GivingBack> waysOfGivingBack()
+{
+    // The line of Individual Adjustment's list with a cell holding `text`.
+    const auto adjustLine = [](const QString& text) {
+        return [text](const QString& r, bool) {
+            return AdjustLines(r, [text](const QTreeWidgetItem& row) {
+                for (int c = 0; c < row.columnCount(); ++c)
+                    if (row.text(c).contains(text)) return true;
+                return false;
+            });
+        };
+    };
+    const auto refundItem = [](const QString& text) {
+        return [text](const QString& r, bool) { return refundItemOf(r, text); };
+    };
+    const QString cancelAsked = "This will CANCEL the receipt. Do you want to proceed?";
+    const QString adjustAsked = "This will ADJUST the receipt. Do you want to proceed?";
+    const QString adjustLineAsked = "Are you sure you want to adjust these item(s)?";
+    return {
+        {"Per Item Adjustment of the slip", Takes::Slip, refundItem(Slip), {}, {Refunded}, "1500"},
+        {"Per Item Adjustment of the typed fee", Takes::Typed, refundItem("MDD002"), {}, {Refunded}, "300"},
+        {"Individual Adjustment of the slip", Takes::Slip, adjustLine(Slip), {adjustLineAsked},
+         {"OR has been Adjusted."}, "1500"},
+        {"Individual Adjustment of the typed fee", Takes::Typed, adjustLine("D002"), {adjustLineAsked},
+         {"OR has been Adjusted."}, "300"},
+        {"credit memo of the typed fee", Takes::Typed,
+         [](const QString& r, bool refused) { return creditmemotest::ProcessReceiptMemo(r, "D002", "2001", refused); },
+         {"Are you sure you want to process the Credit Memo Advise?"}, {"Credit Memo Advise has been processed."}, "0"},
+        {"Cancel OR", Takes::Receipt, [](const QString& r, bool) { return correctionstest::CancelInWindow(r, 0); },
+         {cancelAsked}, {"OR has been CANCELLED."}, "0"},
+        {"Adjust", Takes::Receipt, [](const QString& r, bool) { return correctionstest::CancelInWindow(r, 1); },
+         {adjustAsked}, {"OR has been ADJUSTED."}, "0"},
+        {"Correction", Takes::Receipt, [](const QString& r, bool) { return correctionstest::CancelInWindow(r, 2); },
+         {adjustAsked}, {"OR has been ADJUSTED."}, "0"},
+    };
+}
+
+// Each way of giving back, the fee's line given back first: the fee it
+// paid leaves the pending list, the other fee stays and is vouchered, and
+// no voucher is numbered for what was given back.
+TEST_F(SlipFeePaidOnce, AFeeGivenBackWithItsLineIsPendingNoMore)
+{
+    for (const GivingBack& way : waysOfGivingBack()) {
+        SCOPED_TRACE(way.name);
+        fresh();
+        const QString r = slipAndTypedFee();
+        ASSERT_EQ(pendingOfLim(), QStringList({"O260001|1,000.00", "O260001|300.00"}));
+
+        EXPECT_EQ(way.giveBack(r, false), way.asked + way.done);
+        EXPECT_EQ(stands(r).section('|', 2), way.handedBack);
+        const QStringList left = way.takes == Takes::Slip    ? QStringList({"O260001|300.00"})
+                                 : way.takes == Takes::Typed ? QStringList({"O260001|1,000.00"})
+                                                             : QStringList();
+        EXPECT_EQ(pendingOfLim(), left);
+        QStringList reported;
+        for (const QString& fee : left) reported << r + "|" + fee.section('|', 1);
+        EXPECT_EQ(reportedOfLim(), reported);
+        EXPECT_EQ(voucherOfLim("RF00000911"), left.isEmpty() ? "The fee of O260001 for D002 on 03/12/2026 is not pending." : "");
+        EXPECT_EQ(voucherOfLim("RF00000912"), "The fee of O260001 for D002 on 03/12/2026 is not pending.");
+        EXPECT_EQ(pendingOfLim(), QStringList());
+        EXPECT_EQ(paidToBoth(), "0");
+    }
+}
+
+// Each way of giving back, both fees vouchered first: the way that gives
+// back a fee's line is refused naming that fee's voucher, nothing stored;
+// once that voucher is recalled it goes through, while the other fee's
+// voucher stands and stops nothing.
+TEST_F(SlipFeePaidOnce, ALineWhoseFeeAVoucherPaysIsGivenBackOnlyOnceTheVoucherIsRecalled)
+{
+    const QString refusal = "D002 PROFESSIONAL FEE of %1 is paid to its doctor by refund voucher %2. Recall the "
+                            "voucher in Refund to Doctors before giving the fee back.";
+    for (const GivingBack& way : waysOfGivingBack()) {
+        SCOPED_TRACE(way.name);
+        fresh();
+        const QString r = slipAndTypedFee();
+        ASSERT_EQ(voucherOfLim("RF00000921"), "");  // the slip's fee, the first
+        ASSERT_EQ(voucherOfLim("RF00000922"), "");  // the typed fee
+        ASSERT_EQ(day->read("select v.VoucherNum, v.FeeAmount from billing..tbBillRefundVoucher v "
+                            "where v.VoucherNum like 'RF0000092%' order by v.VoucherNum"),
+                  "RF00000921|1000 RF00000922|300");
+        const QString before = stands(r);
+
+        const QString paying = way.takes == Takes::Typed ? "RF00000922" : "RF00000921";
+        EXPECT_EQ(way.giveBack(r, true), way.asked + QStringList({refusal.arg(r, paying)}));
+        EXPECT_EQ(stands(r), before);
+
+        const QStringList recalled = way.takes == Takes::Receipt ? QStringList({"RF00000921", "RF00000922"})
+                                                                 : QStringList({paying});
+        for (const QString& v : recalled)
+            day->server.connect()->Execute("Billing..spCash_RecallVoucherNo '" + v + "', '" + v + "'");
+        EXPECT_EQ(way.giveBack(r, false), way.asked + way.done);
+        EXPECT_EQ(pendingOfLim(), QStringList());
+        EXPECT_EQ(paidToBoth(), "0");
+    }
+}
+
+// Two terminals at once on the slip's receipt: the supervisor adjusts the
+// slip's line in Individual Adjustment while the doctors' clerk numbers the
+// fee's voucher, one or the other first, round by round.  Exactly one of
+// them goes through: the fee is paid to the patient or to its doctor.
+TEST_F(SlipFeePaidOnce, TwoTerminalsGivingTheSlipBackAndVoucheringItsFeeOneGoesThrough)
+{
+    for (int round = 0; round < 4; ++round) {
+        SCOPED_TRACE(round);
+        fresh();
+        const QString r = slipAndTypedFee(false);
+        testsupport::RaceTerminals terminals("SlipFeeRace.DISABLED_Terminal");
+        for (const QString part : {"adjust", "voucher"}) {
+            const bool late = (part == "adjust") == (round % 2 == 0);
+            terminals.start({{"CASHIER_RACE_FOLDER", day->server.folder()},
+                             {"CASHIER_RACE_PART", part},
+                             {"CASHIER_RACE_RECEIPT", r},
+                             {"CASHIER_RACE_DELAY", QString::number(late ? 50 + (round / 2) * 100 : 0)}});
+        }
+        ASSERT_TRUE(terminals.run());
+        const QString said = terminals.said();
+        const bool adjusted = said.contains("race: adjust OR has been Adjusted.");
+        const bool vouchered = said.contains("race: voucher numbered");
+        EXPECT_NE(adjusted, vouchered) << said.toStdString();
+        EXPECT_EQ(day->read("select count(*) from billing..tbBillRefundVoucher where VoucherNum = 'RF00000931'"),
+                  vouchered ? "1" : "0");
+        EXPECT_EQ(stands(r), adjusted ? "0||1500" : "1500||0");
+        EXPECT_EQ(paidToBoth(), "0");
+        EXPECT_EQ(pendingOfLim(), QStringList());
+    }
+}
+
+// A fee an assessment carries (Dr. Lim's, an item of group "F" beside a
+// laboratory test, posted under its department code) is owed to its doctor:
+// listed pending and vouchered.  It is tied to its own item: the test's
+// refund leaves it whole, and while its voucher pays it, its own refund is
+// refused until the voucher is recalled.  The doctors' report of the day
+// lists it as the pending list does.
+TEST_F(SlipFeePaidOnce, AFeeAnAssessmentCarriesIsOwedToItsDoctorAndGoesBackWithItsItemAlone)
+{
+    day->server.exec("INSERT INTO billing..tbCashAssessment (RefNum, AssessDate, PayorName, IDNum, HospNum, RevenueID, "
+                     "ItemID, Description, Quantity, Amount, Status, AccountCode, DepartmentID, CheckerID, AssessUserID) "
+                     "VALUES ('AS009902', '03/12/2026', 'NAVARRO, PEDRO', 'O260001', 'H000103', 'LB', 'LB001', 'CBC', 1, "
+                     "250, '', 'D', 'LB', '1002', '1001'), ('AS009902', '03/12/2026', 'NAVARRO, PEDRO', 'O260001', "
+                     "'H000103', 'DF', 'D002', 'PROFESSIONAL FEE', 1, 800, '', 'D', 'LB', '1002', '1001')");
+    day->cashReceipt([](savetest::FakeScreen& s) { DayOfReceipts::assessment(s, "AS009902"); });
+    const QString r = day->saved.last();
+    EXPECT_EQ(pendingOfLim(), QStringList({"O260001|800.00"}));
+    EXPECT_EQ(reportedOfLim(), QStringList({r + "|800.00"}));
+    ASSERT_EQ(voucherOfLim("RF00000941"), "");
+    EXPECT_EQ(day->read("select FeeAmount from billing..tbBillRefundVoucher where VoucherNum = 'RF00000941'"), "800");
+
+    EXPECT_EQ(refundItemOf(r, "LB001"), QStringList({Refunded}));
+    EXPECT_EQ(paidToBoth(), "0");
+    const QString refused = "D002 PROFESSIONAL FEE of " + r
+                            + " is paid to its doctor by refund voucher RF00000941. Recall the voucher in Refund to "
+                              "Doctors before giving the fee back.";
+    const QString before = stands(r);
+    EXPECT_EQ(refundItemOf(r, "D002"), QStringList({refused}));
+    EXPECT_EQ(stands(r), before);
+
+    day->server.connect()->Execute("Billing..spCash_RecallVoucherNo 'RF00000941', 'RF00000941'");
+    EXPECT_EQ(pendingOfLim(), QStringList({"O260001|800.00"}));
+    EXPECT_EQ(refundItemOf(r, "D002"), QStringList({Refunded}));
+    EXPECT_EQ(pendingOfLim(), QStringList());
+    EXPECT_EQ(voucherOfLim("RF00000942"), "The fee of O260001 for D002 on 03/12/2026 is not pending.");
+}
+
 } // namespace
+
+// A terminal of the race above: its part, on the receipt, once told to go.
+TEST(SlipFeeRace, DISABLED_Terminal)
+{
+    using namespace reportstest;
+    const QString folder = qEnvironmentVariable("CASHIER_RACE_FOLDER");
+    if (folder.isEmpty()) GTEST_SKIP();
+    const QString receipt = qEnvironmentVariable("CASHIER_RACE_RECEIPT");
+    DayOfReceipts day(folder);
+    day.logIn(Cruz);
+    session::Working().CurrentUserRights = "AS";
+    if (qEnvironmentVariable("CASHIER_RACE_PART") == "adjust") {
+        const auto press = AdjustLinesLater(receipt, [](const QTreeWidgetItem& row) {
+            for (int c = 0; c < row.columnCount(); ++c)
+                if (row.text(c).contains("CS009901")) return true;
+            return false;
+        });
+        testsupport::RaceTerminals::ReadyThenWaitForGo();
+        const QStringList told = press();
+        testsupport::RaceTerminals::Done("race: adjust " + told.value(told.size() - 1).toStdString());
+        return;
+    }
+    testsupport::RaceTerminals::ReadyThenWaitForGo();
+    try {
+        day.server.connect()->Execute("Billing..spCash_UpdateVoucherNo 'RF00000931', '03/12/2026', '03/12/2026', "
+                                      "'O260001', 'D002', '03/12/2026' ");
+        testsupport::RaceTerminals::Done("race: voucher numbered");
+    } catch (const db::DbException& e) {
+        testsupport::RaceTerminals::Done("race: voucher " + e.Description().toStdString());
+    }
+}

@@ -752,6 +752,44 @@ TEST(DataFolderUpgrade, AReceiptsAccountLinesAreIndexedByReceiptAndKind)
     EXPECT_EQ(rows(dir.path(), vouchers, columns), before);
 }
 
+// Step 0008: the fees an assessment or a package carries (an item of group
+// "F" posted under its department code, payor ID "CASH") are read by their
+// day through indexes of their own.  A folder of the version before gets
+// them, and such a fee stored before the upgrade is owed to its doctor,
+// tied to its assessment's line.
+TEST(DataFolderUpgrade, FeesCarriedByAssessmentsAreSoughtByTheirDay)
+{
+    QTemporaryDir dir;
+    testsupport::MakeFolderOfVersion(dir.path(), 7);
+    const QString indexes = "SELECT name FROM billing.sqlite_master WHERE name IN ('ixtbBillDailyBillCarriedFee', "
+                            "'ixtbBillOpDailyOutCarriedFee') ORDER BY name";
+    EXPECT_EQ(rows(dir.path(), indexes, {"name"}), QStringList());
+    for (const char* sql :
+         {"INSERT INTO billing..tbCashORMaster (RefNum, Amount, Status) VALUES ('OR0009300I', 800, '')",
+          "INSERT INTO billing..tbCashAssessment (LineID, RefNum, RevenueID, ItemID, Amount, Status, ReceiptNum) "
+          "VALUES (9300, 'AS0009300', 'DF', 'D002', 800, 'P', 'OR0009300I')",
+          "INSERT INTO billing..tbCashCommunication (RefNum, ItemID, AssessID, Amount, NetAmount) "
+          "VALUES ('OR0009300I', 'D002', '9300', 800, 800)",
+          "INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, ItemID, Amount, NetAmount) "
+          "VALUES ('OR0009300I', 'AS0009300', '', 800, 800)",
+          "INSERT INTO billing..tbBillOpDailyOut (RefNum, TransCode, LineKind, PayorIDNum, ItemID, ChargeSlip, Amount, "
+          "Discount, TransDate) VALUES ('OR0009300I', 'DF', 'P', 'CASH', 'D002', 'AS0009300', 800, 800, '2026-03-12')"})
+        exec(dir.path(), sql);
+
+    ASSERT_EQ(start(dir.path()), "upgraded");
+    ASSERT_GE(db::embedded::folderSchemaVersion(dir.path()), 8);
+    EXPECT_EQ(rows(dir.path(), indexes, {"name"}),
+              QStringList({"ixtbBillDailyBillCarriedFee", "ixtbBillOpDailyOutCarriedFee"}));
+    EXPECT_EQ(rows(dir.path(),
+                   "SELECT f.ItemID, f.Amount, l.ChargeSlip FROM billing..vwFeeReceiptLines f "
+                   "JOIN billing..tbCashChargeSlips l ON l.LineID = f.LineID WHERE f.RefNum = 'OR0009300I'",
+                   {"ItemID", "Amount", "ChargeSlip"}),
+              QStringList({"D002|800|AS0009300"}));
+    EXPECT_EQ(rows(dir.path(), "SELECT ItemID, Net FROM billing..vwDoctorFeeLines WHERE RefNum = 'OR0009300I'",
+                   {"ItemID", "Net"}),
+              QStringList({"D002|800"}));
+}
+
 // A changed view is made again at the next start, with no version.
 TEST(DataFolder, AChangedViewIsMadeAgainWithoutAVersion)
 {

@@ -1,0 +1,79 @@
+-- Every doctor's fee a receipt posted, with the receipt line that paid it:
+-- the one home of that tie, read by the fees' list (vwDoctorFeeLines: the
+-- pending list, the voucher numbering, the doctors' and bank reports) and
+-- by the vouchers' refusals (vwFeeVouchers).  A fee is tied to its line,
+-- never to its doctor alone: giving that line back gives the fee back, and
+-- while a voucher pays the fee the line is not given back.
+--   a fee line ("FP") of a slip (a charge slip, a manual receipt's slip),
+--     which keeps the slip's number: the receipt's line of that slip, which
+--     names no item of its own;
+--   a fee line typed as a line of its own: the receipt's line of the fee,
+--     which names the doctor as its item;
+--   a fee an assessment or a package carries, its item of group "F"
+--     posted under its department code (kind "P", payor ID "CASH", the
+--     assessment's number kept): the receipt's line of the assessment or
+--     package, and the item itself (CommunicationID), which the per-item
+--     refund gives back on its own.  It is owed to its doctor as a typed
+--     fee is, at what was paid for it (the line's net, Discount).
+-- The cash side of a typed fee paid with a discount (an "FP" line of payor
+-- ID "CASH") is the same fee and is left out, and so is a refund's own fee
+-- line, which is paid in cash.  LineID is Null for a fee whose line is not
+-- on the receipt.  Read per receipt, with the receipt number written on
+-- this view's side, or by the fees' days.
+--   Withheld  a company's tax line posted just before its fee (mark "WT").
+CREATE INDEX ixtbBillDailyBillCarriedFee ON tbBillDailyBill (TransDate)
+    WHERE LineKind = 'P' AND PayorIDNum = 'CASH' AND TransCode <> 'FP';
+CREATE INDEX ixtbBillOpDailyOutCarriedFee ON tbBillOpDailyOut (TransDate)
+    WHERE LineKind = 'P' AND PayorIDNum = 'CASH' AND TransCode <> 'FP';
+CREATE VIEW vwFeeReceiptLines AS
+SELECT FeeLine, Part, Seq, RefNum, UserID, TransDate, IDNum, Payor, ItemID, ChargeSlip, Amount, Withheld, FirstMark,
+       WTaxYN, Carried,
+       coalesce((SELECT min(l.LineID) FROM vwOwnLines l
+                 WHERE l.RefNum = fee.RefNum AND l.ChargeSlip = fee.ChargeSlip AND IFNULL(l.ItemID, '') = ''
+                   AND IFNULL(fee.ChargeSlip, '') <> ''),
+                (SELECT min(l.LineID) FROM vwOwnLines l
+                 WHERE l.RefNum = fee.RefNum AND l.ItemID = fee.ItemID AND IFNULL(fee.ItemID, '') <> ''
+                   AND NOT fee.Carried)) AS LineID,
+       CASE WHEN Carried THEN
+           (SELECT min(c.CommunicationID) FROM tbCashCommunication c
+            JOIN tbCashAssessment a ON a.LineID = CAST(c.AssessID AS INTEGER) AND a.RefNum = fee.ChargeSlip
+            WHERE c.RefNum = fee.RefNum AND c.ItemID = fee.ItemID) END AS CommunicationID
+FROM (
+  SELECT 'I' || f.LineID AS FeeLine, 0 AS Part, f.LineID AS Seq, f.RefNum, f.UserID, f.TransDate, f.IDNum, f.Payor,
+         f.ItemID, f.ChargeSlip, f.Amount,
+         ifnull((SELECT w.Amount FROM tbBillDailyBill w
+                 WHERE w.RefNum = f.RefNum AND w.LineMark = 'WT' AND w.ItemID = f.ItemID AND w.LineID < f.LineID
+                   AND NOT EXISTS (SELECT 1 FROM tbBillDailyBill x WHERE x.RefNum = f.RefNum AND x.TransCode = 'FP'
+                                   AND x.LineID > w.LineID AND x.LineID < f.LineID)
+                 ORDER BY w.LineID DESC LIMIT 1), 0) AS Withheld,
+         f.FirstMark, f.WTaxYN, 0 AS Carried
+  FROM tbBillDailyBill f
+  WHERE f.TransCode = 'FP' AND ifnull(f.PayorIDNum, '') <> 'CASH'
+  UNION ALL
+  SELECT 'I' || f.LineID, 0, f.LineID, f.RefNum, f.UserID, f.TransDate, f.IDNum, f.Payor, f.ItemID, f.ChargeSlip,
+         coalesce(f.Discount, f.Amount), 0, f.FirstMark, f.WTaxYN, 1
+  FROM tbBillDailyBill f
+  WHERE f.LineKind = 'P' AND f.PayorIDNum = 'CASH' AND f.TransCode <> 'FP'
+    AND EXISTS (SELECT 1 FROM tbCashCommunication c
+                JOIN tbCashAssessment a ON a.LineID = CAST(c.AssessID AS INTEGER) AND a.RefNum = f.ChargeSlip
+                WHERE c.RefNum = f.RefNum AND c.ItemID = f.ItemID)
+  UNION ALL
+  SELECT 'O' || f.LineID, 1, f.LineID, f.RefNum, f.UserID, f.TransDate, f.IDNum, f.Payor, f.ItemID, f.ChargeSlip,
+         f.Amount,
+         ifnull((SELECT w.Amount FROM tbBillOpDailyOut w
+                 WHERE w.RefNum = f.RefNum AND w.LineMark = 'WT' AND w.ItemID = f.ItemID AND w.LineID < f.LineID
+                   AND NOT EXISTS (SELECT 1 FROM tbBillOpDailyOut x WHERE x.RefNum = f.RefNum AND x.TransCode = 'FP'
+                                   AND x.LineID > w.LineID AND x.LineID < f.LineID)
+                 ORDER BY w.LineID DESC LIMIT 1), 0),
+         f.FirstMark, f.WTaxYN, 0
+  FROM tbBillOpDailyOut f
+  WHERE f.TransCode = 'FP' AND ifnull(f.PayorIDNum, '') <> 'CASH'
+  UNION ALL
+  SELECT 'O' || f.LineID, 1, f.LineID, f.RefNum, f.UserID, f.TransDate, f.IDNum, f.Payor, f.ItemID, f.ChargeSlip,
+         coalesce(f.Discount, f.Amount), 0, f.FirstMark, f.WTaxYN, 1
+  FROM tbBillOpDailyOut f
+  WHERE f.LineKind = 'P' AND f.PayorIDNum = 'CASH' AND f.TransCode <> 'FP'
+    AND EXISTS (SELECT 1 FROM tbCashCommunication c
+                JOIN tbCashAssessment a ON a.LineID = CAST(c.AssessID AS INTEGER) AND a.RefNum = f.ChargeSlip
+                WHERE c.RefNum = f.RefNum AND c.ItemID = f.ItemID)
+) fee;
