@@ -128,4 +128,14 @@ bool HoldsPayment(const QString& payor, const TextGrid& slips, const TextGrid& a
     return false;
 }
 
+int LineOfAnotherPatient(const TextGrid& slips, const QString& idNum)
+{
+    for (int r = 1; r < slips.Rows(); ++r) {
+        if (slips.TextMatrix(r, SlipCol::Mark) != "*") continue;
+        const QString patient = slips.TextMatrix(r, SlipCol::IDNum).trimmed();
+        if (!patient.isEmpty() && patient.compare(idNum.trimmed(), Qt::CaseInsensitive) != 0) return r;
+    }
+    return 0;
+}
+
 } // namespace payment

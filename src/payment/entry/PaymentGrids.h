@@ -115,4 +115,9 @@ void InitTRGrid(TextGrid& receipts);
 // payor "CASH"), a line or a temporary receipt listed.
 bool HoldsPayment(const QString& payor, const TextGrid& slips, const TextGrid& appliedReceipts);
 
+// The first line brought in from a slip of another patient than the one the
+// ID number names (a receipt's payor is the patient of the slips it holds);
+// 0 when every loaded slip is that patient's.
+int LineOfAnotherPatient(const TextGrid& slips, const QString& idNum);
+
 } // namespace payment
