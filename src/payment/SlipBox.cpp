@@ -251,11 +251,9 @@ bool SlipBox::PostSlipToGrid()
     if (answer == ui::Answer::Yes) m_boxes.payorName->setText(m_slip.SlipPayeeName);
     // The ID box names the payor the payor box shows, and the save stores
     // both: a payee kept (No) keeps the ID it came with; only a box that
-    // names no one yet (empty, or the walk-in's "CASH") takes the slip's, so
-    // that the receipt is the patient's whose slip it pays.
+    // names no one yet takes the slip's.
     const bool payeeKept = answer == ui::Answer::No && payor != m_slip.SlipPayeeName;
-    const QString idBefore = m_boxes.idNum->text().trimmed();
-    const bool idFollowsSlip = !payeeKept || idBefore.isEmpty() || idBefore == "CASH";
+    const bool idFollowsSlip = !payeeKept || m_boxes.idNum->text().trimmed().isEmpty();
 
     const int line = m_currentLine;
     ensureLine(line);

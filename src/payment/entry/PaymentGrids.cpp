@@ -1,5 +1,7 @@
 #include "PaymentGrids.h"
 
+#include "platform/text/Convert.h"
+
 #include <algorithm>
 
 namespace payment {
@@ -130,10 +132,16 @@ bool HoldsPayment(const QString& payor, const TextGrid& slips, const TextGrid& a
 
 int LineOfAnotherPatient(const TextGrid& slips, const QString& idNum)
 {
+    const QString id = idNum.trimmed();
     for (int r = 1; r < slips.Rows(); ++r) {
         if (slips.TextMatrix(r, SlipCol::Mark) != "*") continue;
         const QString patient = slips.TextMatrix(r, SlipCol::IDNum).trimmed();
-        if (!patient.isEmpty() && patient.compare(idNum.trimmed(), Qt::CaseInsensitive) != 0) return r;
+        if (patient.isEmpty() || patient.compare(id, Qt::CaseInsensitive) == 0) continue;
+        // An out-patient's slip may be paid as a walk-in's ("CASH"); an
+        // in-patient's (an admission number) goes to his bill and is
+        // receipted under his admission number only.
+        if (id.compare("CASH", Qt::CaseInsensitive) == 0 && !text::IsNumeric(patient)) continue;
+        return r;
     }
     return 0;
 }

@@ -116,7 +116,8 @@ void InitTRGrid(TextGrid& receipts);
 bool HoldsPayment(const QString& payor, const TextGrid& slips, const TextGrid& appliedReceipts);
 
 // The first line brought in from a slip of another patient than the one the
-// ID number names (a receipt's payor is the patient of the slips it holds);
+// ID number names (a receipt's payor is the patient of the slips it holds;
+// the walk-in's "CASH" may pay an out-patient's slip, never an in-patient's);
 // 0 when every loaded slip is that patient's.
 int LineOfAnotherPatient(const TextGrid& slips, const QString& idNum);
 
