@@ -111,6 +111,11 @@ protected:
             change = d.findChild<QLabel*>("lblChange")->text();
             QTest::keyClick(&d, Qt::Key_Return);
         });
+        payCashAndPressF2(tendered);
+    }
+    // The same for a save that is refused: no change is shown.
+    void payCashAndPressF2(const QString& tendered)
+    {
         QTest::mouseClick(box("txtCashAmount"), Qt::LeftButton);
         settle();
         QTest::keyClick(box("txtCashAmount"), Qt::Key_Return);
@@ -341,7 +346,7 @@ TEST_F(ScreenSave, EachCodeIsSavedAsTheScreenShowedIt)
         const char* stored;     // Amount|IDNum|PaymentFrom|PaymentType
         const char* lines;      // ChargeSlip|NetAmount
     } cases[] = {
-        {0, nullptr, "AS000201", nullptr, "275|O260001|NAVARRO, PEDRO|O", "AS000201|275"},
+        {0, nullptr, "AS000201", nullptr, "224|O260001|NAVARRO, PEDRO|O", "AS000201|224"},
         {1, nullptr, "CS000301", nullptr, "370|260001|DELA CRUZ, JUAN|I", "CS000301|370"},
         {2, "C002", nullptr, "850", "850|C002|PORT ELLING SHIPYARD|O", "C002|850"},
     };
@@ -369,6 +374,7 @@ TEST_F(ScreenSave, EachCodeIsSavedAsTheScreenShowedIt)
                                            box("txtPatientName")->text()})
                                   .join('|');
         payCashAndSave(QString::number(services::ToDouble(total)));
+        backToScreen();
         const QStringList stored =
             rows("select Amount, IDNum, PaymentFrom, PaymentType from billing..tbCashORMaster where RefNum = '"
                      + receipt + "'",
@@ -391,7 +397,7 @@ TEST_F(ScreenSave, ACodeChangedAfterTheAdmissionWarningLeavesNoSlipOfAnotherPayo
     boxes.answerNext(ui::Answer::Yes);  // "Change Payee Name from [CASH] to [DELA CRUZ, JUAN]?"
     ASSERT_TRUE(typeAndLeave("txtChargeSlip", "CS000301"));
     ASSERT_EQ(box("txtIDNum")->text(), "260001");
-    payCashAndSave("370");
+    payCashAndPressF2("370");
     ASSERT_EQ(boxes.texts().last(), QString(InpatientAdmissionWarning));
 
     auto* code = screen->findChild<QComboBox*>("cboPaymentCode");

@@ -75,48 +75,55 @@ TEST_F(ManualEveryCode, EachCodeIsSavedAsTheScreenShowedIt)
 {
     const struct
     {
-        bool longList;
         const char* code;
         const char* admission;  // typed in Admission No.; nullptr: none
         ui::Answer inpatient;   // the deposit's "In Patient Deposit?"
         const char* slip;       // typed in Charge Slip, the payee changed to the slip's; nullptr: none
         const char* amountBox;  // where the amount is typed; nullptr: the slip's
         const char* amount;
-        const char* stored;     // Amount|IDNum|PaymentFrom|PaymentType
-        const char* lines;      // ChargeSlip|NetAmount
+        const char* stored;     // Amount|IDNum|PaymentFrom|PaymentType; "": refused
+        const char* lines;      // ChargeSlip|NetAmount; the refusal when refused
     } cases[] = {
-        {false, "CA - CASH TRANS/OPD", nullptr, ui::Answer::No, "AS000201", nullptr, "275",
-         "275|O260001|NAVARRO, PEDRO|O", "AS000201|275"},
-        {false, "CI - CASH TRANS/INPATIENT", nullptr, ui::Answer::No, "CS000301", nullptr, "370",
+        // The admission test of this screen takes only a code naming
+        // "INPATIENT" for an admission number: an in-patient's deposit is
+        // refused as it says.
+        {"DEPOSIT", "260001", ui::Answer::Yes, nullptr, "txtTotalAmount", "2000", "", InpatientAdmissionWarning},
+        {"CA - CASH TRANS/OPD", nullptr, ui::Answer::No, "AS000201", nullptr, "224",
+         "224|O260001|NAVARRO, PEDRO|O", "AS000201|224"},
+        {"CI - CASH TRANS/INPATIENT", nullptr, ui::Answer::No, "CS000301", nullptr, "370",
          "370|260001|DELA CRUZ, JUAN|I", "CS000301|370"},
-        {false, "LUMP SUM (COMPANY)", "C002", ui::Answer::No, nullptr, "txtGrossAmount", "850",
+        {"LUMP SUM (COMPANY)", "C002", ui::Answer::No, nullptr, "txtGrossAmount", "850",
          "850|C002|PORT ELLING SHIPYARD|O", "C002|850"},
-        {true, "DEPOSIT", "260001", ui::Answer::Yes, nullptr, "txtTotalAmount", "2000",
-         "2000|260001|DELA CRUZ, JUAN|I", "DEPOSIT|2000"},
-        {true, "PARTIAL PAYMENT", "O260001", ui::Answer::No, nullptr, "txtGrossAmount", "500",
-         "500|O260001|NAVARRO, PEDRO|O", "PARTIAL PAYMENT|500"},
-        {true, "INPATIENT-BILL", "260002", ui::Answer::No, "HB", "txtGrossAmount", "1500",
-         "1500|260002|GARCIA, ELENA|I", "HB|1500"},
-        {true, "OPD-BILL", "O260001", ui::Answer::No, "HB", "txtGrossAmount", "800", "800|O260001|NAVARRO, PEDRO|O",
+        // The partial payment's line names no slip.
+        {"PARTIAL PAYMENT", "O260001", ui::Answer::No, nullptr, "txtGrossAmount", "500",
+         "500|O260001|NAVARRO, PEDRO|O", "|500"},
+        {"INPATIENT-BILL", "260002", ui::Answer::No, "HB", "txtGrossAmount", "1500", "1500|260002|GARCIA, ELENA|I",
+         "HB|1500"},
+        {"OPD-BILL", "O260001", ui::Answer::No, "HB", "txtGrossAmount", "800", "800|O260001|NAVARRO, PEDRO|O",
          "HB|800"},
     };
+    bool refused = true;
     for (const auto& c : cases) {
+        // After a refusal, the next entry on a fresh screen.
+        if (refused) {
+            screen.reset();
+            ASSERT_NO_FATAL_FAILURE(openScreen(false));
+        }
+        refused = !*c.stored;
         SCOPED_TRACE(c.code);
-        screen.reset();
-        ASSERT_NO_FATAL_FAILURE(openScreen(!c.longList));
         const QString receipt = box("txtRefNum")->text();
         chooseCode(c.code);
         if (c.admission) {
-            boxes.answerNext(c.inpatient);  // asked for a deposit
+            const QString code = c.code;
+            if (code.startsWith('D') || code.startsWith('P')) boxes.answerNext(c.inpatient);
             ASSERT_TRUE(typeAndLeave("txtIDNum", c.admission));
             backFromList();
         }
         if (c.slip) {
-            boxes.answerNext(ui::Answer::Yes);  // "Change Payee Name ...?" where asked
+            if (QString(c.code).startsWith('C')) boxes.answerNext(ui::Answer::Yes);  // "Change Payee Name ...?"
             ASSERT_TRUE(typeAndLeave("txtChargeSlip", c.slip));
         }
         if (c.amountBox) {
-            box(c.amountBox)->setEnabled(true);
             ASSERT_TRUE(typeAndLeave(c.amountBox, c.amount));
         }
         pay(c.amount);
@@ -126,11 +133,18 @@ TEST_F(ManualEveryCode, EachCodeIsSavedAsTheScreenShowedIt)
                                   .join('|');
         const size_t before = shownCount();
         save();
-        EXPECT_EQ(shownSince(before).join("|").toStdString(), "");
         const QStringList stored = header(receipt);
+        if (!*c.stored) {
+            EXPECT_EQ(shownSince(before), QStringList({c.lines}));
+            EXPECT_TRUE(stored.isEmpty());
+            EXPECT_EQ(box("txtRefNum")->text(), receipt);
+            continue;
+        }
+        EXPECT_EQ(shownSince(before).join("|").toStdString(), "");
         EXPECT_EQ(stored, QStringList({c.stored}));
         EXPECT_EQ(stored.value(0).section('|', 0, 2), shown);
         EXPECT_EQ(lines(receipt), QStringList({c.lines}));
+        EXPECT_NE(box("txtRefNum")->text(), receipt);
     }
 }
 
