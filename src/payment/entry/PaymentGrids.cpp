@@ -130,19 +130,22 @@ bool HoldsPayment(const QString& payor, const TextGrid& slips, const TextGrid& a
     return false;
 }
 
-int LineOfAnotherPatient(const TextGrid& slips, const QString& idNum)
+bool MayPaySlipOf(const QString& idNum, const QString& patient)
 {
     const QString id = idNum.trimmed();
-    for (int r = 1; r < slips.Rows(); ++r) {
-        if (slips.TextMatrix(r, SlipCol::Mark) != "*") continue;
-        const QString patient = slips.TextMatrix(r, SlipCol::IDNum).trimmed();
-        if (patient.isEmpty() || patient.compare(id, Qt::CaseInsensitive) == 0) continue;
-        // An out-patient's slip may be paid as a walk-in's ("CASH"); an
-        // in-patient's (an admission number) goes to his bill and is
-        // receipted under his admission number only.
-        if (id.compare("CASH", Qt::CaseInsensitive) == 0 && !text::IsNumeric(patient)) continue;
-        return r;
-    }
+    const QString of = patient.trimmed();
+    if (of.isEmpty() || of.compare(id, Qt::CaseInsensitive) == 0) return true;
+    // An out-patient's slip may be paid as a walk-in's ("CASH"); an
+    // in-patient's (an admission number) goes to his bill and is receipted
+    // under his admission number only.
+    return id.compare("CASH", Qt::CaseInsensitive) == 0 && !text::IsNumeric(of);
+}
+
+int LineOfAnotherPatient(const TextGrid& slips, const QString& idNum)
+{
+    for (int r = 1; r < slips.Rows(); ++r)
+        if (slips.TextMatrix(r, SlipCol::Mark) == "*" && !MayPaySlipOf(idNum, slips.TextMatrix(r, SlipCol::IDNum)))
+            return r;
     return 0;
 }
 

@@ -23,19 +23,8 @@ protected:
     void beforeOpen() override
     {
         ManualSlipFixture::beforeOpen();
-        session::WorkingValues& w = session::Working();
-        w.ORFrom = 0;
-        w.ORTo = 99999999;
-        w.ORNumber = 1201;
-        w.ORSuffix = "I";
-        w.PrincipalOR = "0001200";
-        w.ReceiptType = "A";
-        w.PRNumber = 301;
-        w.SuffixV = "V";
-        w.Shift = "1";
-        w.DirectPrint = true;
-        w.SeparateVATOR = true;
-        w.ReportPath = printingtest::shippedReports();
+        useDemoTerminalRecord();
+        session::Working().ReportPath = printingtest::shippedReports();
         report::SaveReportPrinterSetting("PDF:" + pdfs.path() + "/");
     }
     void TearDown() override
