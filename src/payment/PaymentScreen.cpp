@@ -355,13 +355,20 @@ void PaymentScreen::clearEntryFields()
     m_entryCode.clear();
 }
 
-void PaymentScreen::leaveEntryOfOtherKind(const QString& code)
+void PaymentScreen::enterCode(const QString& code, const std::function<void()>& applyStates)
 {
     const QString before = std::exchange(m_entryCode, code);
-    if (before.isEmpty() || SamePaymentKind(before, code)) return;
     // The payor and the lines were the other payment's (a company's lump
-    // sum, a walk-in's items); the number, the modes of payment and the
-    // applied temporary receipts stay for the cashier to see to.
+    // sum, a walk-in's items).
+    if (!before.isEmpty() && !SamePaymentKind(before, code)) clearPayorAndLines();
+    applyStates();
+    if (LineOfAnotherPatient(m_slips, txtIDNum->text()) == 0) return;
+    clearPayorAndLines();
+    applyStates();
+}
+
+void PaymentScreen::clearPayorAndLines()
+{
     {
         LineBoxBinding::Mute mute(m_lineBoxes);
         for (QLineEdit* e : {txtIDNum, txtPatientName, txtTotalHospbill, txtChargeSlip, txtAccountCode, txtTransCode,

@@ -240,10 +240,22 @@ protected:
     // the working payment type, unless the screen is filling or clearing
     // itself.
     void choosePaymentCode();
-    // Before the states of the code chosen apply: what was entered under a
-    // code of another kind (SamePaymentKind) goes, so that nothing of one
-    // payment is saved under the other's code.
-    void leaveEntryOfOtherKind(const QString& code);
+    // The states of the code chosen (`applyStates`) put on the entry.  What
+    // was entered under a code of another kind (SamePaymentKind) goes first,
+    // so that nothing of one payment is saved under the other's code; and
+    // when the states leave the ID box naming another patient than a loaded
+    // slip's, the lines go with the payor they were brought for and the
+    // states apply again, so that no receipt pays one patient's slips under
+    // another payor.
+    void enterCode(const QString& code, const std::function<void()>& applyStates);
+
+private:
+    // The payor, the lines and the line boxes cleared; the number, the modes
+    // of payment and the applied temporary receipts stay for the cashier to
+    // see to.
+    void clearPayorAndLines();
+
+protected:
 
     // The frame of a screen of this kind: payor, information, line entry
     // and hidden controls on the left, the slip and item tabs on the right,

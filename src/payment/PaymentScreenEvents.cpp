@@ -29,8 +29,7 @@ void PaymentScreen::choosePaymentCode()
 {
     if (m_isResetting) return;
     const QString code = paymentCodeOf(cboPaymentCode->currentText());
-    leaveEntryOfOtherKind(code);
-    ApplyFieldStates(this, fieldStatesFor(code), session::Working().ClientName);
+    enterCode(code, [&] { ApplyFieldStates(this, fieldStatesFor(code), session::Working().ClientName); });
     session::Working().PaymentTypeCode = code;
 }
 

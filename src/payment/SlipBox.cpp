@@ -251,9 +251,13 @@ bool SlipBox::PostSlipToGrid()
     if (answer == ui::Answer::Yes) m_boxes.payorName->setText(m_slip.SlipPayeeName);
     // The ID box names the payor the payor box shows, and the save stores
     // both: a payee kept (No) keeps the ID it came with; only a box that
-    // names no one yet takes the slip's.
+    // names no one yet takes the slip's, and so does the walk-in's "CASH"
+    // for a slip it may not pay (an in-patient's), which is receipted under
+    // its patient's admission number whoever hands the money over.
     const bool payeeKept = answer == ui::Answer::No && payor != m_slip.SlipPayeeName;
-    const bool idFollowsSlip = !payeeKept || m_boxes.idNum->text().trimmed().isEmpty();
+    const QString idBefore = m_boxes.idNum->text().trimmed();
+    const bool idFollowsSlip = !payeeKept || idBefore.isEmpty()
+                               || (idBefore == "CASH" && !MayPaySlipOf(idBefore, m_slip.SlipIDNum));
 
     const int line = m_currentLine;
     ensureLine(line);

@@ -346,8 +346,7 @@ void frmDataEntry::choosePaymentCode()
     lblAccountNum->setText("Acct  No.");
     if (m_isResetting) return;
     const QString code = PaymentCodeOf(cboPaymentCode->currentText());
-    leaveEntryOfOtherKind(code);
-    ApplyFieldStates(this, code, session::Working().ClientName);
+    enterCode(code, [&] { ApplyFieldStates(this, code, session::Working().ClientName); });
     session::Working().PaymentTypeCode = code;
     const ui::Answer answer = ui::MsgBox(PaymentTypeQuestion(code), ui::Buttons::OKCancel, ui::Icon::Information,
                                          "Check Patient Type");

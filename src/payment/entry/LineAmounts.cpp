@@ -301,9 +301,20 @@ struct Sums
     db::Currency gross, discount, total;
 };
 
+} // namespace
+
+bool IsPaymentLine(const TextGrid& slips, int row, const QString& paymentCode)
+{
+    if (!slips.TextMatrix(row, SlipCol::Reference).isEmpty()) return true;
+    const bool deposit = paymentCode.startsWith('D') || paymentCode.startsWith('P');
+    return deposit && ValueAt(slips, row, SlipCol::Amount).Number() != 0;
+}
+
+namespace {
+
 // The payment total, before rounding: in cash-item mode the item grid's
-// gross less discount (with both sums), else the nets of the slip lines that
-// hold a reference.  Throws BeyondLimit (or std::overflow_error).
+// gross less discount (with both sums), else the nets of the payment's lines
+// (IsPaymentLine).  Throws BeyondLimit (or std::overflow_error).
 Sums sumLines(const TextGrid& slips, const TextGrid& items, bool cashItemMode, const QString& paymentCode)
 {
     const bool company = paymentCode.left(2) == "CO";
@@ -317,7 +328,7 @@ Sums sumLines(const TextGrid& slips, const TextGrid& items, bool cashItemMode, c
         return sums;
     }
     for (int r = 1; r < slips.Rows(); ++r) {
-        if (slips.TextMatrix(r, SlipCol::Reference).isEmpty()) continue;
+        if (!IsPaymentLine(slips, r, paymentCode)) continue;
         sums.total += lineNet(slips, r, company);
     }
     return sums;

@@ -199,13 +199,19 @@ struct LineTotals
     bool withinLimit = true;
 };
 
+// Whether a row of the slip grid is a line of the payment, counted in its
+// total and checked by its save: a row holding a reference, or under a
+// deposit or partial payment (whose one line names no slip) a row with an
+// amount.
+bool IsPaymentLine(const TextGrid& slips, int row, const QString& paymentCode);
+
 // The net of the line being entered and the payment total.  In cash-item
 // mode the sub-total is the boxes' gross less discount and withholding, the
 // total sums the item grid (gross less discount) and slip row 1, the one line
 // of the purchase, takes the item grid's sums as its amount (column 5),
 // discount (column 8) and net (column 4); otherwise row `row`
-// gets its net in column 4 and the total sums the slip lines with a
-// reference.  Withholding lowers a line's net only under codes "CO...".
+// gets its net in column 4 when it holds a reference and the total sums the
+// payment's lines (IsPaymentLine).  Withholding lowers a line's net only under codes "CO...".
 LineTotals ComputeLineTotals(TextGrid& slips, const TextGrid& items, int row, bool cashItemMode,
                              const QString& paymentCode, const LineBoxes& boxes);
 

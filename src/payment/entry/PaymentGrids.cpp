@@ -1,5 +1,7 @@
 #include "PaymentGrids.h"
 
+#include "platform/text/Convert.h"
+
 #include <algorithm>
 
 namespace payment {
@@ -126,6 +128,25 @@ bool HoldsPayment(const QString& payor, const TextGrid& slips, const TextGrid& a
     for (int r = 1; r < slips.Rows(); ++r)
         if (!slips.TextMatrix(r, SlipCol::Reference).isEmpty()) return true;
     return false;
+}
+
+bool MayPaySlipOf(const QString& idNum, const QString& patient)
+{
+    const QString id = idNum.trimmed();
+    const QString of = patient.trimmed();
+    if (of.isEmpty() || of.compare(id, Qt::CaseInsensitive) == 0) return true;
+    // An out-patient's slip may be paid as a walk-in's ("CASH"); an
+    // in-patient's (an admission number) goes to his bill and is receipted
+    // under his admission number only.
+    return id.compare("CASH", Qt::CaseInsensitive) == 0 && !text::IsNumeric(of);
+}
+
+int LineOfAnotherPatient(const TextGrid& slips, const QString& idNum)
+{
+    for (int r = 1; r < slips.Rows(); ++r)
+        if (slips.TextMatrix(r, SlipCol::Mark) == "*" && !MayPaySlipOf(idNum, slips.TextMatrix(r, SlipCol::IDNum)))
+            return r;
+    return 0;
 }
 
 } // namespace payment

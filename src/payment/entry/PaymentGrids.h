@@ -115,4 +115,12 @@ void InitTRGrid(TextGrid& receipts);
 // payor "CASH"), a line or a temporary receipt listed.
 bool HoldsPayment(const QString& payor, const TextGrid& slips, const TextGrid& appliedReceipts);
 
+// Whether a receipt under this ID number may hold a slip of `patient`: a
+// receipt's payor is the patient of the slips it holds; the walk-in's "CASH"
+// may pay an out-patient's slip, never an in-patient's.
+bool MayPaySlipOf(const QString& idNum, const QString& patient);
+// The first line brought in from a slip the receipt under this ID number may
+// not hold (MayPaySlipOf); 0 when it may hold every one.
+int LineOfAnotherPatient(const TextGrid& slips, const QString& idNum);
+
 } // namespace payment

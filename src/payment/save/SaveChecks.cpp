@@ -43,7 +43,7 @@ std::optional<SaveRefusal> CheckLinesToSave(const ReceiptEntry& entry, const Pay
     if (entry.slips) {
         const TextGrid& slips = *entry.slips;
         for (int r = 1; r < slips.Rows(); ++r) {
-            if (slips.TextMatrix(r, SlipCol::Reference).isEmpty()) continue;
+            if (!IsPaymentLine(slips, r, code)) continue;
             const CellValue amount = ValueAt(slips, r, SlipCol::Amount);
             // A loaded slip's amount comes from its department: it only has
             // to be money.  The walk-in purchase's line sums its items.
@@ -124,6 +124,21 @@ std::optional<SaveRefusal> CheckSlipLines(const ReceiptEntry& entry, const Posti
                                + " on a line.");
     }
     return std::nullopt;
+}
+
+std::optional<SaveRefusal> CheckSlipPatients(const ReceiptEntry& entry)
+{
+    if (!entry.slips) return std::nullopt;
+    const int line = LineOfAnotherPatient(*entry.slips, entry.idNum);
+    if (line == 0) return std::nullopt;
+    const TextGrid& slips = *entry.slips;
+    const QString id = entry.idNum.trimmed();
+    return slipRefusal("Line " + QString::number(line) + " pays slip " + slips.TextMatrix(line, SlipCol::Reference)
+                       + " of patient " + slips.TextMatrix(line, SlipCol::IDNum).trimmed() + ", but "
+                       + (id.isEmpty() ? QString("the Admission No. of this receipt is empty")
+                                       : "the Admission No. of this receipt is " + id)
+                       + ". A receipt is issued to the patient of its slips: please remove the line, or enter "
+                         "the payment again for that patient.");
 }
 
 db::Currency StoredLinesTotal(const ReceiptEntry& entry)

@@ -20,8 +20,9 @@ struct SaveRefusal
     PaymentBox box = PaymentBox::None;
 };
 
-// Every line the payment holds (a slip row with a reference, or in cash-item
-// mode an item typed for the walk-in payor): its amount must be money; on a
+// Every line the payment holds (IsPaymentLine: a slip row with a reference
+// or a deposit's line, or in cash-item mode an item typed for the walk-in
+// payor): its amount must be money; on a
 // typed line it must pass the amount box's check (above zero; a credit line
 // holds it negated, by the screen's `rules`).  The message names the line.
 std::optional<SaveRefusal> CheckLinesToSave(const ReceiptEntry& entry, const PaymentCodeRules& rules = {});
@@ -40,6 +41,11 @@ std::optional<SaveRefusal> CheckPaymentBoxes(const ReceiptEntry& entry);
 // Only the lines of a code that pays slips are checked (PaysSlips under the
 // posting rules of the screen's save).
 std::optional<SaveRefusal> CheckSlipLines(const ReceiptEntry& entry, const PostingRules& rules = CashPostingRules());
+
+// Every slip the receipt pays is its payor's: the patient of each loaded
+// line is the one the receipt's ID number names.  The message names the
+// line, its patient and the box to put right.
+std::optional<SaveRefusal> CheckSlipPatients(const ReceiptEntry& entry);
 
 // What the receipt's header stores as its amount: the nets of the lines the
 // save posts (those whose amount is not 0).

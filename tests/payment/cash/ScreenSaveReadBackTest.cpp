@@ -12,6 +12,8 @@
 #include "platform/report/ReportViewer.h"
 #include "printing/frmReceiptEntry.h"
 #include "printing/frmReceiptInquiry.h"
+#include "payment/save/ReceiptSave.h"
+#include "services/Module1.h"
 #include "support/Recorder.h"
 
 #include "../../printing/PrintingTestSupport.h"
@@ -109,6 +111,11 @@ protected:
             change = d.findChild<QLabel*>("lblChange")->text();
             QTest::keyClick(&d, Qt::Key_Return);
         });
+        payCashAndPressF2(tendered);
+    }
+    // The same for a save that is refused: no change is shown.
+    void payCashAndPressF2(const QString& tendered)
+    {
         QTest::mouseClick(box("txtCashAmount"), Qt::LeftButton);
         settle();
         QTest::keyClick(box("txtCashAmount"), Qt::Key_Return);
@@ -323,6 +330,99 @@ TEST_F(ScreenSave, AFailedLookUpOfTheNextNumberLeavesTheScreenAnswering)
     boxes.answerNext(ui::Answer::Cancel);
     QTest::keyClick(code, Qt::Key_Return);
     EXPECT_EQ(boxes.last().text, "OUTPATIENT - Type of payment?");
+}
+
+// Each payment code the screen offers, keyed as a cashier keys it and saved
+// with F2: the receipt stored is the one the screen showed, its payor the
+// patient of the slip it pays.
+TEST_F(ScreenSave, EachCodeIsSavedAsTheScreenShowedIt)
+{
+    const struct
+    {
+        int code;
+        const char* admission;  // typed in Admission No. (the company's code); nullptr: none
+        const char* slip;       // brought in, the payee changed to the slip's; nullptr: none
+        const char* gross;      // typed in Item Amount; nullptr: the slip's
+        const char* stored;     // Amount|IDNum|PaymentFrom|PaymentType
+        const char* lines;      // ChargeSlip|NetAmount
+    } cases[] = {
+        {0, nullptr, "AS000201", nullptr, "224|O260001|NAVARRO, PEDRO|O", "AS000201|224"},
+        {1, nullptr, "CS000301", nullptr, "370|260001|DELA CRUZ, JUAN|I", "CS000301|370"},
+        {2, "C002", nullptr, "850", "850|C002|PORT ELLING SHIPYARD|O", "C002|850"},
+    };
+    auto* code = screen->findChild<QComboBox*>("cboPaymentCode");
+    int number = 1201;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const QString receipt = QString("OR00%1I").arg(number);
+        code->setFocus();
+        code->setCurrentIndex(c.code);
+        boxes.answerNext(ui::Answer::OK);  // the payment type's question
+        QTest::keyClick(code, Qt::Key_Return);
+        settle();
+        if (c.admission) {
+            typeAndLeave("txtIDNum", c.admission);
+            backToScreen();
+        }
+        if (c.slip) {
+            boxes.answerNext(ui::Answer::Yes);  // "Change Payee Name from [CASH] to [...]?"
+            ASSERT_TRUE(typeAndLeave("txtChargeSlip", c.slip));
+        }
+        if (c.gross) typeAndLeave("txtGrossAmount", c.gross);
+        const QString total = box("txtTotalAmount")->text();
+        const QString shown = QStringList({QString::number(services::ToDouble(total)), box("txtIDNum")->text(),
+                                           box("txtPatientName")->text()})
+                                  .join('|');
+        payCashAndSave(QString::number(services::ToDouble(total)));
+        backToScreen();
+        const QStringList stored =
+            rows("select Amount, IDNum, PaymentFrom, PaymentType from billing..tbCashORMaster where RefNum = '"
+                     + receipt + "'",
+                 {"Amount", "IDNum", "PaymentFrom", "PaymentType"});
+        EXPECT_EQ(stored, QStringList({c.stored}));
+        EXPECT_EQ(stored.value(0).section('|', 0, 2), shown);
+        EXPECT_EQ(rows("select ChargeSlip, NetAmount from billing..tbCashChargeSlips where RefNum = '" + receipt + "'",
+                       {"ChargeSlip", "NetAmount"}),
+                  QStringList({c.lines}));
+        EXPECT_EQ(box("txtRefNum")->text(), QString("OR00%1I").arg(++number));
+    }
+}
+
+// An in-patient's slips keyed under the out-patient code, refused, and the
+// in-patient code chosen as the warning says: the slips go with the payor
+// they were brought for, so no receipt pays DELA CRUZ's slip as "CASH"; the
+// slip brought in again under the in-patient code is saved to its patient.
+TEST_F(ScreenSave, ACodeChangedAfterTheAdmissionWarningLeavesNoSlipOfAnotherPayor)
+{
+    boxes.answerNext(ui::Answer::Yes);  // "Change Payee Name from [CASH] to [DELA CRUZ, JUAN]?"
+    ASSERT_TRUE(typeAndLeave("txtChargeSlip", "CS000301"));
+    ASSERT_EQ(box("txtIDNum")->text(), "260001");
+    payCashAndPressF2("370");
+    ASSERT_EQ(boxes.texts().last(), QString(InpatientAdmissionWarning));
+
+    auto* code = screen->findChild<QComboBox*>("cboPaymentCode");
+    code->setFocus();
+    code->setCurrentIndex(1);
+    boxes.answerNext(ui::Answer::OK);  // "INPATIENT - Type of payment?"
+    QTest::keyClick(code, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(box("txtPatientName")->text(), "CASH");
+    EXPECT_EQ(box("txtIDNum")->text(), "CASH");
+    EXPECT_EQ(slip(1, SlipCol::Reference), "");
+    EXPECT_EQ(screen->Items().TextMatrix(1, ItemCol::SlipRef), "");
+    EXPECT_EQ(box("txtTotalAmount")->text(), "");
+    QTest::keyClick(screen.get(), Qt::Key_F2);
+    settle();
+    EXPECT_EQ(server.count("select * from billing..tbCashORMaster where RefNum = 'OR001201I'"), 0);
+
+    boxes.answerNext(ui::Answer::Yes);
+    ASSERT_TRUE(typeAndLeave("txtChargeSlip", "CS000301"));
+    payCashAndSave("370");
+    EXPECT_EQ(rows("select IDNum, PaymentFrom from billing..tbCashORMaster where RefNum = 'OR001201I'",
+                   {"IDNum", "PaymentFrom"}),
+              QStringList({"260001|DELA CRUZ, JUAN"}));
+    EXPECT_EQ(rows("select distinct IDNum from billing..tbBillDailyBill where RefNum = 'OR001201I'", {"IDNum"}),
+              QStringList({"260001"}));
 }
 
 } // namespace

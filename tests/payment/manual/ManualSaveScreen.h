@@ -48,22 +48,8 @@ protected:
     void SetUp() override
     {
         manualtest::useDemoTerminal();
-        // The rest of the demo terminal's record, as start-up reads it.
-        session::WorkingValues& w = session::Working();
-        w.ORFrom = 0;
-        w.ORTo = 99999999;
-        w.ORNumber = 1201;
-        w.ORSuffix = "I";
-        w.PrincipalOR = "0001200";
-        w.ReceiptType = "A";
-        w.PRNumber = 301;
-        w.DiagnosticNumber = 0;
-        w.ORNumberV = 0;
-        w.SuffixV = "V";
-        w.Shift = "1";
-        w.DirectPrint = true;   // a manual receipt opens in the viewer all the same
-        w.SeparateVATOR = true; // the manual screen asks for no VAT printer
-        w.ReportPath = printingtest::shippedReports();
+        manualtest::useDemoTerminalRecord();
+        session::Working().ReportPath = printingtest::shippedReports();
         report::SaveReportPrinterSetting("PDF:" + pdfs.path() + "/");
     }
     void TearDown() override

@@ -26,6 +26,26 @@ inline void useDemoTerminal()
     w.ServerDate = "03/12/2026 09:00:00";
 }
 
+// The rest of the demo terminal's record, as start-up reads it, for a save
+// and its printout.
+inline void useDemoTerminalRecord()
+{
+    session::WorkingValues& w = session::Working();
+    w.ORFrom = 0;
+    w.ORTo = 99999999;
+    w.ORNumber = 1201;
+    w.ORSuffix = "I";
+    w.PrincipalOR = "0001200";
+    w.ReceiptType = "A";
+    w.PRNumber = 301;
+    w.DiagnosticNumber = 0;
+    w.ORNumberV = 0;
+    w.SuffixV = "V";
+    w.Shift = "1";
+    w.DirectPrint = true;   // a manual receipt opens in the viewer all the same
+    w.SeparateVATOR = true; // the manual screen asks for no VAT printer
+}
+
 // The manual OR screen for paymenttest::SlipScreenFixture.
 struct ManualScreen
 {

@@ -106,6 +106,8 @@ inline const std::vector<Payment>& Payments()
 {
     static const std::vector<Payment> all = {
         {"cash transaction of every line kind", [](FakeTemporaryScreen& s) { s.completePayment(); }},
+        // The partial payment's line as the admission look-up makes it: no
+        // slip, so no reference.
         {"in-patient's deposit",
          [](FakeTemporaryScreen& s) {
              s.entry.payor = "JUAN O'BRIEN";
@@ -113,9 +115,8 @@ inline const std::vector<Payment>& Payments()
              s.entry.paymentCode = "DEPOSIT/PARTIAL PAYMENT";
              s.entry.idNum = "2600123";
              s.entry.transCode = "PP";
-             s.line(1, {{SlipCol::Reference, "PY"}, {SlipCol::Code, "DE"}, {SlipCol::Description, "DEPOSIT ON ACCOUNT"},
-                        {SlipCol::Net, "2000.00"},
-                        {SlipCol::Amount, "2000.00"}, {SlipCol::AccountCode, "2600123"}});
+             s.line(1, {{SlipCol::Code, "PP"}, {SlipCol::Description, "PARTIAL PAYMENT"}, {SlipCol::Net, "2000.00"},
+                        {SlipCol::Amount, "2000.00"}, {SlipCol::AccountCode, "3"}});
              PayInCash(s, "2,000.00");
          }},
         {"in-patient's bill and doctor's fee",

@@ -64,6 +64,13 @@ bool SaveHandler::checksPass(const ReceiptEntry& entry)
         m_screen.FocusPayor();
         return false;
     }
+    // A code chosen on the way must not leave another patient's slip on the
+    // payor's receipt.
+    if (const auto refused = CheckSlipPatients(entry)) {
+        refuse(*refused);
+        m_screen.FocusPayor();
+        return false;
+    }
     // What a keystroke after a box's own check could have left behind.
     if (const auto refused = CheckLinesToSave(entry, m_screen.CodeRules())) return refuse(*refused);
     if (const auto refused = CheckPaymentBoxes(entry)) return refuse(*refused);
