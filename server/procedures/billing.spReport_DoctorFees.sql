@@ -25,8 +25,7 @@ FROM (
     SELECT f.TransDate, f.RefNum, f.UserID, f.IDNum, f.Part, f.Seq,
            coalesce(nullif(ifnull(m.LastName, '') || ', ' || ifnull(m.FirstName, ''), ', '), f.Payor) AS PatientName,
            coalesce(d.DoctorID, f.ItemID) AS DoctorID,
-           CASE WHEN d.DoctorID IS NULL THEN ifnull(f.ItemID, '')
-                ELSE 'DR. ' || ifnull(d.LastName, '') || ', ' || ifnull(d.FirstName, '') END AS DoctorName,
+           coalesce(tsql_udf('billing', 'fn_DoctorName', d.DoctorID), ifnull(f.ItemID, '')) AS DoctorName,
            ifnull(d.TIN, '') AS TIN, ifnull(d.DoctorCode, '') AS BankCode,
            ifnull(d.BankAccount, '') AS BankAccount, ifnull(d.VatRate, 0) AS VatRate,
            f.Gross, f.Withholding, f.Net,
@@ -34,9 +33,7 @@ FROM (
            (CAST(strftime('%Y', f.TransDate) AS INTEGER) - CAST(strftime('%Y', todate(?1)) AS INTEGER)) * 12
                + CAST(strftime('%m', f.TransDate) AS INTEGER) - CAST(strftime('%m', todate(?1)) AS INTEGER) AS PeriodMonth
     FROM vwDoctorFeeLines f
-    LEFT JOIN BUILD_FILE.tbCoDoctor d
-           ON d.DoctorID = coalesce((SELECT x.DoctorID FROM BUILD_FILE.tbCoDoctor x WHERE x.DoctorID = f.ItemID),
-                                    (SELECT x.DoctorID FROM BUILD_FILE.tbCoDoctor x WHERE x.DoctorCode = f.ItemID LIMIT 1))
+    LEFT JOIN BUILD_FILE.tbCoDoctor d ON d.DoctorID = tsql_udf('billing', 'fn_FeeDoctor', f.ItemID)
     LEFT JOIN patient_Data.tbPatient ip ON f.Part = 0 AND ip.IDNum = f.IDNum
     LEFT JOIN patient_Data.tbOutPatient op ON f.Part = 1 AND op.IDNum = f.IDNum
     LEFT JOIN patient_Data.tbMaster m ON m.HospNum = coalesce(ip.HospNum, op.HospNum)

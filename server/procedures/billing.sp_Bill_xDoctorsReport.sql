@@ -13,13 +13,10 @@ SELECT f.TransDate, f.IDNum,
        round(f.Amount * ifnull(d.WRate, 0) / 100, 2) AS WithHoldingTax,
        f.Amount - round(f.Amount * ifnull(d.WRate, 0) / 100, 2) AS NetAmount,
        CASE WHEN f.Part = 0 THEN 'In Patient' ELSE 'Out Patient' END AS PatientClass,
-       CASE WHEN d.DoctorID IS NULL THEN NULL
-            ELSE 'DR. ' || ifnull(d.LastName, '') || ', ' || ifnull(d.FirstName, '') END AS DoctorName,
+       tsql_udf('billing', 'fn_DoctorName', d.DoctorID) AS DoctorName,
        coalesce(d.DoctorID, f.ItemID) AS ItemID
 FROM vwDoctorFeeLines f
-LEFT JOIN BUILD_FILE.tbCoDoctor d
-       ON d.DoctorID = coalesce((SELECT x.DoctorID FROM BUILD_FILE.tbCoDoctor x WHERE x.DoctorID = f.ItemID),
-                                (SELECT x.DoctorID FROM BUILD_FILE.tbCoDoctor x WHERE x.DoctorCode = f.ItemID LIMIT 1))
+LEFT JOIN BUILD_FILE.tbCoDoctor d ON d.DoctorID = tsql_udf('billing', 'fn_FeeDoctor', f.ItemID)
 LEFT JOIN patient_Data.tbPatient ip ON f.Part = 0 AND ip.IDNum = f.IDNum
 LEFT JOIN patient_Data.tbOutPatient op ON f.Part = 1 AND op.IDNum = f.IDNum
 LEFT JOIN patient_Data.tbMaster m ON m.HospNum = coalesce(ip.HospNum, op.HospNum)

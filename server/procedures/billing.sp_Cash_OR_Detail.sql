@@ -25,7 +25,5 @@ SELECT c.IDNum, c.RevenueID, c.ItemID, c.Particulars AS Description,
            -- A line of no amount holds nothing yet is adjusted like any
            -- other, once: until it is adjusted.
            OR (NOT h.Closed AND round(IFNULL(c.NetAmount, 0), 2) = 0
-               AND NOT EXISTS (SELECT 1 FROM tbCashChargeSlips a
-                               WHERE a.RefNum = ?1 AND a.TransactionType = 'ADJUSTMENT'
-                                 AND a.FromCharge = CAST(c.LineID AS TEXT))))
+               AND NOT tsql_udf('billing', 'fn_LineAdjusted', ?1, CAST(c.LineID AS TEXT))))
     ORDER BY c.LineID;

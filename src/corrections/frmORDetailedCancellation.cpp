@@ -50,7 +50,8 @@ const Column Columns[] = {
 constexpr int ColumnCount = int(std::size(Columns));
 enum Col { AdmNo, Revenue, Code, Description, Amount, User, Room, TransType, HospNo, DiscType, Group, NetFP, VatFP,
            DoctorID, Quantity, ChargeSlip, CashID, TaxWithheld, PFTaken };
-constexpr int VTaxRole = Qt::UserRole + 1;
+// The row's line in m_lines.
+constexpr int LineRole = Qt::UserRole + 1;
 
 QString drCrOf(const QString& revenueCode)
 {
@@ -59,18 +60,39 @@ QString drCrOf(const QString& revenueCode)
     return rs.Eof() ? QString() : rs.Fields("DRCR").Text();
 }
 
-// How many of the lines are stored adjusted.
+// How many of the lines are stored adjusted, by the rule that lists them.
 int adjustedCount(db::Connection& connection, const QString& number, const QStringList& lines)
 {
-    QStringList quoted;
-    for (const QString& line : lines) quoted << text::SqlQuoted(line);
-    db::Recordset rs = connection.OpenRecordset(
-        "select count(*) as Adjusted from billing..tbCashChargeSlips where RefNum = " + text::SqlQuoted(number)
-        + " and TransactionType = 'ADJUSTMENT' and FromCharge in (" + quoted.join(", ") + ")");
+    QStringList calls;
+    for (const QString& line : lines)
+        calls << "billing.dbo.fn_LineAdjusted(" + text::SqlQuoted(number) + ", " + text::SqlQuoted(line) + ")";
+    db::Recordset rs = connection.OpenRecordset("select " + calls.join(" + ") + " as Adjusted");
     return rs.Eof() ? 0 : int(rs.Fields("Adjusted").Number());
 }
 
 } // namespace
+
+AdjustableLine AdjustableLine::FromRecord(const db::Recordset& record)
+{
+    const auto text = [&record](const char* field) { return record.Fields(field).Text(); };
+    AdjustableLine line;
+    line.admNo = text("IDNum");
+    line.revenue = text("RevenueID");
+    line.code = text("ItemID");
+    if (!record.Fields("Amount").IsNull()) line.amount = record.Fields("Amount").Money();
+    line.transType = text("TransType");
+    line.hospNo = text("Hospnum");
+    line.room = text("RoomID");
+    line.discType = text("DiscountType");
+    line.group = text("GroupCode");
+    line.quantity = record.Fields("Quantity").Number();
+    line.chargeSlip = text("ChargeSlip");
+    line.cashId = text("CashIDNum");
+    line.taxWithheld = record.Fields("TaxWithHeld").Money();
+    line.pfTaken = text("PFTaken");
+    line.vTax = record.Fields("VTax").Money();
+    return line;
+}
 
 frmORDetailedCancellation::frmORDetailedCancellation(QWidget* parent) : QDialog(parent)
 {
@@ -245,6 +267,7 @@ void frmORDetailedCancellation::LoadDetails()
     db::Recordset rs = services::CurrentUserConnection().OpenRecordset(
         "billing..sp_Cash_OR_Detail '" + text::SqlSafe(txtORNumber->text()) + "'");
     grdDetails->clear();
+    m_lines.clear();
     if (rs.Eof()) {
         grdDetails->setEnabled(false);
         return;
@@ -255,7 +278,8 @@ void frmORDetailedCancellation::LoadDetails()
             if (*Columns[i].field) row->setText(i, rs.Fields(Columns[i].field).Text());
         row->setTextAlignment(Amount, Qt::AlignRight | Qt::AlignVCenter);
         row->setCheckState(0, Qt::Unchecked);
-        row->setData(0, VTaxRole, rs.Fields("VTax").Text());
+        row->setData(0, LineRole, int(m_lines.size()));
+        m_lines.push_back(AdjustableLine::FromRecord(rs));
     }
     if (grdDetails->isVisible()) grdDetails->setFocus();
     m_order = Qt::AscendingOrder;
@@ -268,38 +292,39 @@ void frmORDetailedCancellation::headingClicked(int column)
     grdDetails->sortItems(column, m_order);
 }
 
-QString frmORDetailedCancellation::CancelDetailedSQL(const QStringList& columns, const QString& vTax,
-                                                     const QString& drCr, const QString& receiptNumber)
+QString frmORDetailedCancellation::CancelDetailedSQL(const AdjustableLine& line, const QString& drCr,
+                                                     const QString& receiptNumber)
 {
-    auto col = [&](int k) { return text::SqlSafe(columns.value(k)); };
+    const auto safe = [](const QString& value) { return text::SqlSafe(value); };
     const QStringList first = {
-        col(Revenue),
-        text::SqlSafe(receiptNumber.trimmed()),
-        col(AdmNo),
-        col(HospNo),
-        services::sql::Number(-services::ToDouble(columns.value(Amount))),
-        text::SqlSafe(services::CurrentEmployeeCode()),
-        text::SqlSafe(drCr),
-        col(TransType),
+        safe(line.revenue),
+        safe(receiptNumber.trimmed()),
+        safe(line.admNo),
+        safe(line.hospNo),
+        services::sql::Number(-line.amount.value_or(db::Currency{})),
+        safe(services::CurrentEmployeeCode()),
+        safe(drCr),
+        safe(line.transType),
         QString(),
-        col(Room),
-        col(DiscType),
+        safe(line.room),
+        safe(line.discType),
         text::Format(session::Working().CutOffDate, "mm/dd/yyyy"),
-        col(Code),
+        safe(line.code),
     };
-    const QString vat = services::sql::Number(services::ToDouble(vTax));
-    return "billing..sp_Cash_CancelORDetail_Detailed '" + first.join("', '") + "','" + col(DoctorID) + "', '','"
-           + col(Group) + "','', '" + services::sql::Number(services::ToDouble(columns.value(Quantity))) + "', '"
-           + col(ChargeSlip) + "', '" + col(CashID) + "', '" + col(TaxWithheld) + "', '" + col(PFTaken) + "', " + vat;
+    return "billing..sp_Cash_CancelORDetail_Detailed '" + first.join("', '") + "','" + safe(line.doctorId) + "', '','"
+           + safe(line.group) + "','', '" + services::sql::Number(line.quantity) + "', '" + safe(line.chargeSlip)
+           + "', '" + safe(line.cashId) + "', '" + services::sql::Number(line.taxWithheld) + "', '"
+           + safe(line.pfTaken) + "', " + services::sql::Number(line.vTax);
 }
 
 void frmORDetailedCancellation::cmdCancel_Click(int)
 {
     if (m_accepted.isEmpty()) return;
-    std::vector<QTreeWidgetItem*> tagged;
+    std::vector<const AdjustableLine*> tagged;
     for (int i = 0; i < grdDetails->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = grdDetails->topLevelItem(i);
-        if (row->checkState(0) == Qt::Checked && !row->text(Amount).isEmpty()) tagged.push_back(row);
+        const AdjustableLine& line = m_lines[std::size_t(row->data(0, LineRole).toInt())];
+        if (row->checkState(0) == Qt::Checked && line.amount) tagged.push_back(&line);
     }
     if (tagged.empty()) {
         ui::MsgBox("No line is tagged. Tag the lines to adjust first.", ui::Buttons::OKOnly, ui::Icon::Information,
@@ -316,12 +341,9 @@ void frmORDetailedCancellation::cmdCancel_Click(int)
     QStringList lines;
     // The DR/CR of every line is read before the transaction opens.
     auto prepare = [&] {
-        for (QTreeWidgetItem* row : tagged) {
-            QStringList columns;
-            for (int i = 0; i < ColumnCount; ++i) columns << row->text(i);
-            statements << CancelDetailedSQL(columns, row->data(0, VTaxRole).toString(), drCrOf(columns[Revenue]),
-                                            number);
-            lines << columns[CashID];
+        for (const AdjustableLine* line : tagged) {
+            statements << CancelDetailedSQL(*line, drCrOf(line->revenue), number);
+            lines << line->cashId;
         }
     };
     Animation2->setVisible(true);

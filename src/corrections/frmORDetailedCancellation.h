@@ -13,8 +13,12 @@
 // without a VAT as 0; with nothing tagged nothing is posted and no success
 // is told; every text embedded in the calls is made safe.
 
-#include <QDialog>
+#include "platform/db/Currency.h"
 
+#include <QDialog>
+#include <QString>
+
+#include <optional>
 #include <vector>
 
 class QCheckBox;
@@ -23,7 +27,39 @@ class QProgressBar;
 class QPushButton;
 class QTreeWidget;
 
+namespace db {
+class Recordset;
+}
+
 namespace corrections {
+
+// One listed line as billing..sp_Cash_OR_Detail gives it: what its call
+// posts, kept as read, whatever the grid's cells show or however the
+// grid is sorted.
+struct AdjustableLine
+{
+    // The line of the record the result stands on.
+    static AdjustableLine FromRecord(const db::Recordset& record);
+
+    QString admNo;
+    QString revenue;
+    QString code;
+    // None when the line holds no amount: such a line is never posted.
+    std::optional<db::Currency> amount;
+    QString transType;
+    QString hospNo;
+    QString room;
+    QString discType;
+    QString group;
+    QString doctorId;
+    double quantity = 0;
+    QString chargeSlip;
+    QString cashId;
+    db::Currency taxWithheld;
+    QString pfTaken;
+    // 0 for none.
+    db::Currency vTax;
+};
 
 class frmORDetailedCancellation : public QDialog
 {
@@ -41,10 +77,9 @@ public:
     // Confirms, then posts the tagged lines.
     void cmdCancel_Click(int index);
 
-    // The call that adjusts one listed line: its 19 column texts, its VAT
-    // (empty for none), the line's DR/CR and the receipt number.
-    static QString CancelDetailedSQL(const QStringList& columns, const QString& vTax, const QString& drCr,
-                                     const QString& receiptNumber);
+    // The call that adjusts one listed line: the line, its DR/CR and the
+    // receipt number.
+    static QString CancelDetailedSQL(const AdjustableLine& line, const QString& drCr, const QString& receiptNumber);
 
 protected:
     void changeEvent(QEvent* event) override;
@@ -66,6 +101,8 @@ private:
     QPushButton* cmdClose = nullptr;
     QProgressBar* Animation2 = nullptr;
 
+    // The listed lines in the order read; each grid row names its own.
+    std::vector<AdjustableLine> m_lines;
     Qt::SortOrder m_order = Qt::AscendingOrder;
     QString m_accepted;
     bool m_closing = false;

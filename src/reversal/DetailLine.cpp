@@ -1,6 +1,5 @@
 #include "DetailLine.h"
 
-#include "services/Module1.h"
 #include "services/SqlValues.h"
 
 #include "platform/db/Connection.h"
@@ -31,53 +30,57 @@ QString slipValues(const QString& head, const DetailLine& line, const QString& r
 
 } // namespace
 
-DetailLine DetailLine::FromColumns(const QStringList& columns)
-{
-    // The result's columns in their order, the first column first.
-    const auto column = [&columns](int k) { return k >= 1 && k <= columns.size() ? columns[k - 1] : QString(); };
-    DetailLine line;
-    line.lineNumber = column(1);
-    line.revenueCode = column(2);
-    line.discountCode = column(3);
-    line.netAmount = db::Currency::fromDouble(services::ToDouble(column(4)));
-    line.receipt = column(5);
-    line.hospitalNumber = column(6);
-    line.drCr = column(7);
-    line.group = column(8);
-    line.idNumber = column(9);
-    line.room = column(10);
-    line.mssMark = column(11);
-    line.lineDate = text::ParseDate(column(12));
-    line.item = column(13);
-    line.quantity = services::ToDouble(column(14));
-    line.particulars = column(15);
-    line.description = column(16);
-    line.source = column(17);
-    line.chargeSlip = column(18);
-    line.grossAmount = column(19);
-    line.discountAmount = column(20);
-    line.discountPercent = services::ToDouble(column(21));
-    line.cardDiscount = column(22);
-    line.cashPrice = column(23);
-    line.cardDiscountPercent = column(24);
-    line.stockValue = db::Currency::fromDouble(services::ToDouble(column(25)));
-    return line;
-}
-
 DetailLine DetailLine::FromRecord(const db::Recordset& record)
 {
-    QStringList columns;
-    for (int c = 0; c < record.FieldCount(); ++c) columns << record.Fields(c).Text();
-    return FromColumns(columns);
+    // The result's columns in their order, the first column first.
+    const auto column = [&record](int k) {
+        return k >= 1 && k <= record.FieldCount() ? record.Fields(k - 1) : db::Field(QString(), QVariant());
+    };
+    const auto money = [&column](int k) {
+        const db::Field field = column(k);
+        return field.IsNull() ? std::nullopt : std::optional<db::Currency>(field.Money());
+    };
+    DetailLine line;
+    line.lineNumber = column(1).Text();
+    line.revenueCode = column(2).Text();
+    line.discountCode = column(3).Text();
+    line.netAmount = column(4).Money();
+    line.receipt = column(5).Text();
+    line.hospitalNumber = column(6).Text();
+    line.drCr = column(7).Text();
+    line.group = column(8).Text();
+    line.idNumber = column(9).Text();
+    line.room = column(10).Text();
+    line.mssMark = column(11).Text();
+    const db::Field date = column(12);
+    line.lineDate = date.Value().typeId() == QMetaType::QString ? text::ParseDate(date.Text()) : date.DateTime();
+    line.item = column(13).Text();
+    line.quantity = column(14).Number();
+    line.particulars = column(15).Text();
+    line.description = column(16).Text();
+    line.source = column(17).Text();
+    line.chargeSlip = column(18).Text();
+    line.grossAmount = money(19);
+    line.discountAmount = money(20);
+    line.discountPercent = column(21).Number();
+    line.cardDiscount = money(22);
+    line.cashPrice = money(23);
+    line.cardDiscountPercent = money(24);
+    line.stockValue = column(25).Money();
+    return line;
 }
 
 QString CancelDetailSQL(const DetailLine& line, const QString& receiptNumber, bool withAmounts)
 {
     QString sql = slipValues("billing..spCash_CancelORDetail_Slip '", line, receiptNumber, -line.netAmount);
     if (!withAmounts) return sql + "'";
-    return sql + "', '" + text::SqlSafe(line.grossAmount) + "', '" + text::SqlSafe(line.discountAmount) + "', "
-           + services::sql::Number(line.discountPercent) + ", '" + text::SqlSafe(line.cardDiscount) + "','"
-           + text::SqlSafe(line.cashPrice) + "','" + text::SqlSafe(line.cardDiscountPercent) + "'";
+    // A Null amount goes as the empty value it always went as.
+    const auto money = [](const std::optional<db::Currency>& amount) {
+        return amount ? services::sql::Number(*amount) : QString();
+    };
+    return sql + "', '" + money(line.grossAmount) + "', '" + money(line.discountAmount) + "', "
+           + services::sql::Number(line.discountPercent) + ", '" + money(line.cardDiscount) + "','"
+           + money(line.cashPrice) + "','" + money(line.cardDiscountPercent) + "'";
 }
 
 QString PostTemporaryDetailSQL(const DetailLine& line, const QString& receiptNumber)

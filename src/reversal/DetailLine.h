@@ -5,7 +5,7 @@
 // number.  The builders only return text; the windows run it inside their
 // posting's transaction.
 //
-// Every text is embedded with its apostrophes doubled, so a grid text can
+// Every text is embedded with its apostrophes doubled, so a stored text can
 // never end its value early; numbers are written in the plain form whatever
 // the workstation's locale.
 
@@ -27,11 +27,9 @@ namespace reversal {
 
 struct DetailLine
 {
-    // The line read from the result's columns in their order, the first
-    // column first (a shorter list reads as empty texts beyond its end).
-    // The only place that knows which column holds what.
-    static DetailLine FromColumns(const QStringList& columns);
-    // The line of the record the result stands on, its columns in their order.
+    // The line of the record the result stands on, its columns read by
+    // position in their order (a shorter record reads as empty beyond its
+    // end).  The only place that knows which column holds what.
     static DetailLine FromRecord(const db::Recordset& record);
 
     // Whether the row is a real line (its line number is there).
@@ -40,7 +38,7 @@ struct DetailLine
     QString lineNumber;
     QString revenueCode;
     QString discountCode;
-    // What the line still holds: 0 when the text holds no number.
+    // What the line still holds (0 for none).
     db::Currency netAmount;
     // The receipt the line belongs to.
     QString receipt;
@@ -50,24 +48,25 @@ struct DetailLine
     QString idNumber;
     QString room;
     QString mssMark;
-    // Empty when the text reads as no date.
+    // Empty when the column holds no date.
     std::optional<QDateTime> lineDate;
     QString item;
-    // What the stock card still has out (0 when the text holds no number).
+    // What the stock card still has out (0 for none).
     double quantity = 0;
     QString particulars;
     QString description;
     QString source;
     QString chargeSlip;
-    // The amounts a reversal only passes on are kept as the result's texts.
-    QString grossAmount;
-    QString discountAmount;
-    // 0 when the text holds no number.
+    // The amounts a reversal only passes on; none when the column is Null,
+    // which the call passes on as an empty value.
+    std::optional<db::Currency> grossAmount;
+    std::optional<db::Currency> discountAmount;
+    // 0 for none.
     double discountPercent = 0;
-    QString cardDiscount;
-    QString cashPrice;
-    QString cardDiscountPercent;
-    // What the stock card takes back: 0 when the text holds no number.
+    std::optional<db::Currency> cardDiscount;
+    std::optional<db::Currency> cashPrice;
+    std::optional<db::Currency> cardDiscountPercent;
+    // What the stock card takes back (0 for none).
     db::Currency stockValue;
 };
 

@@ -187,34 +187,74 @@ TEST(LineAdjustment, EachLineIsOneCallOfTwentyThreeValues)
     World world;
     struct Case
     {
-        const char* amount;
-        const char* vTax;
+        db::Currency amount;
+        db::Currency vTax;
         const char* drCr;
-        const char* description;
         const char* expected;
     };
     const Case cases[] = {
-        {"150", "", "CR", "CBC",
+        {db::Currency::fromInt(150), {}, "CR",
          "billing..sp_Cash_CancelORDetail_Detailed 'LB', 'OR0000200I', '260001', 'H000101', '-150', 'C01', 'CR', "
          "'LB', '', '', '', '03/12/2026', 'LB001','', '','ANC','', '2', 'CS-1', '17', '0', '', 0"},
-        {"12.5", "1.34", "", "CBC",
+        {db::Currency::fromScaled(125000), db::Currency::fromScaled(13400), "",
          "billing..sp_Cash_CancelORDetail_Detailed 'LB', 'OR0000200I', '260001', 'H000101', '-12.5', 'C01', '', "
          "'LB', '', '', '', '03/12/2026', 'LB001','', '','ANC','', '2', 'CS-1', '17', '0', '', 1.34"},
-        {"1,000", "", "C'R", "x",
+        {db::Currency::fromInt(1000), {}, "C'R",
          "billing..sp_Cash_CancelORDetail_Detailed 'LB', 'OR0000200I', '260001', 'H000101', '-1000', 'C01', 'C''R', "
          "'LB', '', '', '', '03/12/2026', 'LB001','', '','ANC','', '2', 'CS-1', '17', '0', '', 0"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.amount);
-        QStringList columns = {"260001", "LB", "LB001", c.description, c.amount, "C01", "", "LB", "H000101", "",
-                               "ANC", "", "", "", "2", "CS-1", "17", "0", ""};
-        EXPECT_EQ(corrections::frmORDetailedCancellation::CancelDetailedSQL(columns, c.vTax, c.drCr, " OR0000200I "),
-                  c.expected);
+        SCOPED_TRACE(c.amount.toString().toStdString());
+        corrections::AdjustableLine line;
+        line.admNo = "260001";
+        line.revenue = "LB";
+        line.code = "LB001";
+        line.amount = c.amount;
+        line.transType = "LB";
+        line.hospNo = "H000101";
+        line.group = "ANC";
+        line.quantity = 2;
+        line.chargeSlip = "CS-1";
+        line.cashId = "17";
+        line.vTax = c.vTax;
+        EXPECT_EQ(corrections::frmORDetailedCancellation::CancelDetailedSQL(line, c.drCr, " OR0000200I "), c.expected);
     }
-    QStringList hostile = {"26'1", "LB", "LB'1", "", "5", "", "", "", "", "", "", "", "", "", "1", "CS'1", "17", "0", ""};
-    const QString sql = corrections::frmORDetailedCancellation::CancelDetailedSQL(hostile, "", "", "OR'1");
+    corrections::AdjustableLine hostile;
+    hostile.admNo = "26'1";
+    hostile.revenue = "LB";
+    hostile.code = "LB'1";
+    hostile.amount = db::Currency::fromInt(5);
+    hostile.quantity = 1;
+    hostile.chargeSlip = "CS'1";
+    hostile.cashId = "17";
+    const QString sql = corrections::frmORDetailedCancellation::CancelDetailedSQL(hostile, "", "OR'1");
     EXPECT_TRUE(sql.contains("'OR''1', '26''1'")) << sql.toStdString();
     EXPECT_TRUE(sql.contains("'LB''1'") && sql.contains("'CS''1'")) << sql.toStdString();
+}
+
+// The grid sorted by a heading still posts the line its tagged row shows,
+// at the amount read from the server, whatever the cell shows by then.
+TEST(LineAdjustment, ASortedGridPostsTheLineOfTheTaggedRow)
+{
+    LineWorld world;
+    Window window;
+    window.dialog.show();
+    MessageBoxScript boxes;
+    ASSERT_TRUE(window.lookUp("OR0000200I"));
+    window.list()->sortItems(4, Qt::AscendingOrder);  // as texts: "250" before "45"
+    ASSERT_EQ(window.column(0, 2), "LB001");
+    window.tag(0);
+    window.list()->topLevelItem(0)->setText(4, "1");
+    testsupport::Recorder rec;
+    boxes.answerNext(ui::Answer::OK);
+    window.dialog.cmdCancel_Click(1);
+    QStringList texts;
+    for (const auto& s : postingStatements(rec)) texts << s.sql;
+    ASSERT_EQ(texts.size(), 3);
+    EXPECT_TRUE(texts[1].startsWith("billing..sp_Cash_CancelORDetail_Detailed 'LB', 'OR0000200I', '260001', "
+                                    "'H000101', '-250', "))
+        << texts[1].toStdString();
+    EXPECT_EQ(storedAdjustment(world.server), "amount 45 adjusted 1>-250 open-items 1 listed 1");
 }
 
 TEST(LineAdjustment, TwoTaggedLinesAreAdjustedOnceInOneTransactionOnItsOwnConnection)

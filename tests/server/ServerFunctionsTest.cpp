@@ -232,6 +232,25 @@ TEST_F(ServerFunctions, HandbackLineOf)
     });
 }
 
+// Whether a receipt's line is stored adjusted (1 receipt, 2 the line as an
+// adjustment names it): a refund of the line is no adjustment, nor is an
+// adjustment of another receipt's line.
+TEST_F(ServerFunctions, LineAdjusted)
+{
+    check({{"billing.dbo.fn_LineAdjusted('ORT0003', '9020')", "0"}});
+    const db::ConnectionPtr connection = s_server->connect();
+    connection->Execute("INSERT INTO billing..tbCashChargeSlips (LineID, RefNum, RevenueID, ItemID, Amount, "
+                        "DiscountAmount, NetAmount, FromCharge, TransactionType) "
+                        "VALUES (9022, 'ORT0003', 'MI', 'MI001', 0, 0, 0, '9020', 'ADJUSTMENT')");
+    check({
+        {"billing.dbo.fn_LineAdjusted('ORT0003', '9020')", "1"},
+        {"billing.dbo.fn_LineAdjusted('ORT0003', '9021')", "0"},
+        {"billing.dbo.fn_LineAdjusted('ORT0001', '9020')", "0"},
+        {"billing.dbo.fn_LineAdjusted('ORT0003', '9020') + billing.dbo.fn_LineAdjusted('ORT0003', '9021')", "1"},
+    });
+    connection->Execute("DELETE FROM billing..tbCashChargeSlips WHERE LineID = 9022");
+}
+
 // An item's name in the build file, whether the receipt sold pharmacy
 // items, and a doctor's withholding tax.
 TEST_F(ServerFunctions, BuildFileAndReceiptLookUps)
@@ -247,6 +266,21 @@ TEST_F(ServerFunctions, BuildFileAndReceiptLookUps)
         {"billing.dbo.fn_GetWithHoldingTax('D003')", "15"},    // by the doctor's code
         {"billing.dbo.fn_GetWithHoldingTax('UB1003')", "15"},  // by the billing code
         {"billing.dbo.fn_GetWithHoldingTax('NOSUCH')", "<null>"},
+    });
+}
+
+// The doctor a fee line names, by his ID or his code, and his name as the
+// fee reports print it.
+TEST_F(ServerFunctions, FeeDoctorAndDoctorName)
+{
+    check({
+        {"billing.dbo.fn_FeeDoctor('D003')", "D003"},
+        {"billing.dbo.fn_FeeDoctor('UB1003')", "D003"},
+        {"billing.dbo.fn_FeeDoctor('NOSUCH')", "<null>"},
+        {"billing.dbo.fn_FeeDoctor(NULL)", "<null>"},
+        {"billing.dbo.fn_DoctorName('D003')", "DR. BAUTISTA, CARLOS"},
+        {"billing.dbo.fn_DoctorName('UB1003')", "<null>"},  // a code is no ID
+        {"billing.dbo.fn_DoctorName(NULL)", "<null>"},
     });
 }
 
