@@ -134,7 +134,9 @@ bool MayPaySlipOf(const QString& idNum, const QString& patient)
 {
     const QString id = idNum.trimmed();
     const QString of = patient.trimmed();
-    if (of.isEmpty() || of.compare(id, Qt::CaseInsensitive) == 0) return true;
+    // A walk-in's slip ("CASH") names no patient, so no payor contradicts it.
+    if (of.isEmpty() || of.compare(id, Qt::CaseInsensitive) == 0 || of.compare("CASH", Qt::CaseInsensitive) == 0)
+        return true;
     // An out-patient's slip may be paid as a walk-in's ("CASH"); an
     // in-patient's (an admission number) goes to his bill and is receipted
     // under his admission number only.

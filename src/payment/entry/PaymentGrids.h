@@ -117,7 +117,8 @@ bool HoldsPayment(const QString& payor, const TextGrid& slips, const TextGrid& a
 
 // Whether a receipt under this ID number may hold a slip of `patient`: a
 // receipt's payor is the patient of the slips it holds; the walk-in's "CASH"
-// may pay an out-patient's slip, never an in-patient's.
+// may pay an out-patient's slip, never an in-patient's; a walk-in's slip
+// ("CASH") names no patient and may be on any receipt.
 bool MayPaySlipOf(const QString& idNum, const QString& patient);
 // The first line brought in from a slip the receipt under this ID number may
 // not hold (MayPaySlipOf); 0 when it may hold every one.

@@ -1,4 +1,5 @@
 #include "ReceiptSave.h"
+#include "SaveChecks.h"
 
 #include "payment/entry/CellValues.h"
 #include "payment/entry/PaymentGrids.h"
@@ -183,6 +184,13 @@ SaveResult ReceiptSave::StoreReceipt()
     // until it is answered.
     if (const QString warning = AdmissionWarning(); !warning.isEmpty()) {
         result.refusal = warning;
+        result.outcome = SaveOutcome::Refused;
+        return result;
+    }
+    // A code chosen on the way must not leave another patient's slip on the
+    // payor's receipt: the save refuses it itself, whichever screen asks.
+    if (const auto refused = CheckSlipPatients(m_entry)) {
+        result.refusal = refused->message.text;
         result.outcome = SaveOutcome::Refused;
         return result;
     }

@@ -64,13 +64,6 @@ bool SaveHandler::checksPass(const ReceiptEntry& entry)
         m_screen.FocusPayor();
         return false;
     }
-    // A code chosen on the way must not leave another patient's slip on the
-    // payor's receipt.
-    if (const auto refused = CheckSlipPatients(entry)) {
-        refuse(*refused);
-        m_screen.FocusPayor();
-        return false;
-    }
     // What a keystroke after a box's own check could have left behind.
     if (const auto refused = CheckLinesToSave(entry, m_screen.CodeRules())) return refuse(*refused);
     if (const auto refused = CheckPaymentBoxes(entry)) return refuse(*refused);
@@ -155,7 +148,10 @@ std::optional<SaveResult> SaveHandler::Run()
         ui::MsgBox(NotSavedMessageFor(result), ui::Buttons::OKOnly, ui::Icon::Exclamation);
         break;
     case SaveOutcome::Refused:
-        // The refusal said it all; the entry stays to be put right.
+        // The refusal said it all; the entry stays to be put right (a slip
+        // of another patient, at the payor).
+        if (const auto slip = CheckSlipPatients(entry); slip && slip->message.text == result.refusal)
+            m_screen.FocusPayor();
         break;
     case SaveOutcome::SavedNotPrinted:
         // Stored: the payment must not be saved a second time.
