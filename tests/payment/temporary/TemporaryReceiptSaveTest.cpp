@@ -78,6 +78,10 @@ TEST(TemporaryReceiptSave, TheReceiptsLinesCountersHeaderAndCardRecord)
         TemporarySaveWorld other;
         other.screen.completePayment();
         other.screen.entry.idNum = "12345";
+        // The in-patient's receipt pays his own slips (a walk-in's stay as they are).
+        for (int r = 1; r < other.screen.slips.Rows(); ++r)
+            if (other.screen.slips.TextMatrix(r, SlipCol::IDNum).trimmed() != "CASH")
+                other.screen.slips.SetTextMatrix(r, SlipCol::IDNum, "12345");
         other.screen.entry.cardAmount = TypedAmount::Of(card);
         other.screen.entry.cashAmount = TypedAmount::Of("1,746.00");
         testsupport::Recorder again;
