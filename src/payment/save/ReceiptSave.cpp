@@ -191,6 +191,7 @@ SaveResult ReceiptSave::StoreReceipt()
     // payor's receipt: the save refuses it itself, whichever screen asks.
     if (const auto refused = CheckSlipPatients(m_entry)) {
         result.refusal = refused->message.text;
+        result.slipOfAnotherPatient = true;
         result.outcome = SaveOutcome::Refused;
         return result;
     }

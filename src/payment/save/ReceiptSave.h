@@ -161,6 +161,7 @@ struct SaveResult
     QString error;            // what failed (not shown to the cashier)
     db::Failure failure = db::Failure::Other;  // its kind, for the cause the cashier is told
     QString refusal;          // the admission warning, or the slip the server refused
+    bool slipOfAnotherPatient = false;  // refused for a slip the payor may not pay
     QStringList notices;      // taken numbers met, to show once it has ended
 };
 

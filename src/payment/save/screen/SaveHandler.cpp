@@ -150,8 +150,7 @@ std::optional<SaveResult> SaveHandler::Run()
     case SaveOutcome::Refused:
         // The refusal said it all; the entry stays to be put right (a slip
         // of another patient, at the payor).
-        if (const auto slip = CheckSlipPatients(entry); slip && slip->message.text == result.refusal)
-            m_screen.FocusPayor();
+        if (result.slipOfAnotherPatient) m_screen.FocusPayor();
         break;
     case SaveOutcome::SavedNotPrinted:
         // Stored: the payment must not be saved a second time.
