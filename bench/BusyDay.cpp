@@ -108,11 +108,20 @@ void Settle()
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
 }
 
-void PickFirstItem(QWidget& list)
+void PickFirstItem(QWidget& list, const QString& text)
 {
     auto* rows = list.findChild<QTableWidget*>("grdDispWindow");
     if (!rows) rows = list.findChild<QTableWidget*>("lvwDispWindow");
-    if (rows && rows->rowCount() > 0) rows->setCurrentCell(0, 1);
+    const auto holds = [&](int r) {
+        for (int c = 0; c < rows->columnCount(); ++c)
+            if (rows->item(r, c) && rows->item(r, c)->text().contains(text)) return true;
+        return false;
+    };
+    for (int r = 0; rows && r < rows->rowCount(); ++r)
+        if (text.isEmpty() || holds(r)) {
+            rows->setCurrentCell(r, 1);
+            break;
+        }
     if (auto* select = list.findChild<QPushButton*>("cmdSelect")) select->click();
 }
 

@@ -50,8 +50,9 @@ void WaitUntil(const QElapsedTimer& since, qint64 ms);
 void Settle();
 
 // The supervisor in the windows that give items back.  In a receipt's item
-// list (frmReceiptDetails): the first item chosen and Select clicked.
-void PickFirstItem(QWidget& list);
+// list (frmReceiptDetails): the first item chosen (the first holding
+// `text` in one of its cells, when given) and Select clicked.
+void PickFirstItem(QWidget& list, const QString& text = {});
 // In Per Item Adjustment: the receipt typed and its number left, then F1 in
 // the first Charge Slip cell opens the item list (which the caller's window
 // handler answers); Save is left to the caller.

@@ -9,7 +9,9 @@
 // program's saves stored them (growth_day_kinds.sql: company receipts
 // carrying doctors' fees and their refund vouchers, deposits by cash, check
 // and card, a cancelled one, temporary receipts posted or applied to official
-// ones, manual receipts of typed fees), each kind many times over, and the
+// ones, manual receipts of typed fees, a department's charge slip carrying a
+// doctor's fee and its voucher, an assessment carrying a fee left pending),
+// each kind many times over, and the
 // supervisor's handbacks of every kind on the day's receipts (per-item
 // refunds, line adjustments, whole cancellations, credit memos of a tablet
 // of a slip, card cancellations).
@@ -29,9 +31,14 @@
 //     processed whole);
 //   - the cancellation of a card transaction in Card Transaction
 //     Maintenance (the click on Cancel);
+//   - the handbacks refused because a refund voucher pays the doctor's fee
+//     that a charge slip's line paid: the slip's refund in Per Item
+//     Adjustment, its line's adjustment in OR Detailed Cancellation, and
+//     Cancel OR in Receipt Cancellation (each its click, the refusal shown);
 //   - first, before the size's own work adds to the day, the day's reports
 //     (the day, every collector and shift), each as its report file calls
-//     its procedure, once untimed and then timed.
+//     its procedure, once untimed and then timed, and the doctors' fees
+//     pending on the day as Refund to Doctors lists them (its Refresh).
 // Prints each figure's median (of `times` at each size) beside its figure at
 // 300 and their ratio, with the machine's load average when it was taken.
 //
@@ -39,7 +46,10 @@
 #include "BusyDay.h"
 #include "StoredCopies.h"
 
+#include "controls/FlexGrid.h"
 #include "corrections/frmORDetailedCancellation.h"
+#include "doctors/RefundGrids.h"
+#include "doctors/frmDoctorsRefund.h"
 #include "services/ServerTables.h"
 #include "session/Screens.h"
 #include "platform/db/Connection.h"
@@ -49,6 +59,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -61,6 +72,7 @@
 #include <QTest>
 #include <QTreeWidget>
 #include <algorithm>
+#include <functional>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -93,6 +105,7 @@ struct Desk
 {
     enum class Work { None, Refund, Cancel, Memo, Card } work = Work::None;
     QString number;            // the receipt (or credit advice) worked on
+    QString pick;              // the item the refund picks (empty: the first)
     QMap<QString, double> ms;  // the steps just timed
 
     bool act(QWidget& w)
@@ -105,7 +118,7 @@ struct Desk
             if (auto* save = w.findChild<QPushButton*>("cmdSave")) save->click();
             ms["refund"] = msSince(t);
         } else if (name == "frmReceiptDetails") {
-            PickFirstItem(w);
+            PickFirstItem(w, pick);
         } else if (name == "frmORDisplay" && work == Work::Cancel) {
             auto* box = w.findChild<QLineEdit*>("txtORNumber");
             box->setFocus();
@@ -152,9 +165,10 @@ struct Desk
 };
 
 // A line adjusted in OR Detailed Cancellation: the receipt looked up, its
-// first line tagged, "Adjust tagged items" confirmed; answers the look-up's
-// and the adjustment's times.
-std::pair<double, double> adjustLine(const QString& receipt)
+// first line (the first holding `text` in a cell, when given) tagged,
+// "Adjust tagged items" confirmed; answers the look-up's and the
+// adjustment's times.
+std::pair<double, double> adjustLine(const QString& receipt, const QString& text = {})
 {
     corrections::frmORDetailedCancellation window;
     window.show();
@@ -166,7 +180,14 @@ std::pair<double, double> adjustLine(const QString& receipt)
     if (!window.ValidateORNumber()) Report("shown", "OR Detailed Cancellation did not find " + receipt);
     const double lookUp = msSince(t);
     auto* list = window.findChild<QTreeWidget*>("grdDetails");
-    if (list->topLevelItemCount() > 0) list->topLevelItem(0)->setCheckState(0, Qt::Checked);
+    for (int i = 0; i < list->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* row = list->topLevelItem(i);
+        bool holds = text.isEmpty();
+        for (int c = 0; c < row->columnCount() && !holds; ++c) holds = row->text(c).contains(text);
+        if (!holds) continue;
+        row->setCheckState(0, Qt::Checked);
+        break;
+    }
     t.start();
     window.cmdCancel_Click(1);
     return {lookUp, msSince(t)};
@@ -193,6 +214,25 @@ double timeReport(const db::ConnectionPtr& c, const QString& call, long* rows)
     for (db::Recordset rs = c->OpenRecordset(call); !rs.Eof(); rs.MoveNext()) ++n;
     if (rows) *rows = n;
     return msSince(t);
+}
+
+// The doctors' fees pending on the day as Refund to Doctors lists them: its
+// Refresh, timed; `rows`, the fees listed.
+double timePendingList(long* rows)
+{
+    doctors::frmDoctorsRefund window;
+    window.show();
+    for (const char* box : {"DTPickerStart", "DTPickerEnd"}) window.findChild<QDateEdit*>(box)->setDate(QDate(2026, 3, 12));
+    QElapsedTimer t;
+    t.start();
+    window.findChild<QPushButton*>("cmdRetrieve")->click();
+    const double ms = msSince(t);
+    const controls::TextGrid& pending = window.PendingGrid();
+    long n = 0;
+    for (int r = 1; r < pending.Rows(); ++r)
+        if (!pending.TextMatrix(r, doctors::PendingCol::TrnDate).isEmpty()) ++n;
+    if (rows) *rows = n;
+    return ms;
 }
 
 // A line of a stored receipt or card transaction, and the stock card's row
@@ -390,29 +430,34 @@ int main(int argc, char** argv)
 
     // What the supervisor does, each answering its times.
     int advice = 0;
-    auto refund = [&](const QString& receipt) {
+    auto refund = [&](const QString& receipt, const QString& pick = {},
+                      const QStringList& expected = {"Refund has been posted"}) {
         desk.work = Desk::Work::Refund;
         desk.number = receipt;
+        desk.pick = pick;
         desk.ms.remove("refund");
-        boxes.expected = {"Refund has been posted"};
+        boxes.expected = expected;
         boxes.working = true;
         program->menuItem("mnuItem")->trigger();
         Settle();
         boxes.working = false;
+        desk.pick.clear();
         if (!desk.ms.contains("refund")) Report("shown", "no refund of " + receipt);
         return desk.ms.value("refund");
     };
-    auto adjust = [&](const QString& receipt) {
-        boxes.expected = {"Are you sure you want to adjust", "OR has been Adjusted."};
+    auto adjust = [&](const QString& receipt, const QString& line = {},
+                      const QStringList& expected = {"Are you sure you want to adjust", "OR has been Adjusted."}) {
+        boxes.expected = expected;
         boxes.working = true;
-        const auto times = adjustLine(receipt);
+        const auto times = adjustLine(receipt, line);
         boxes.working = false;
         return times;
     };
-    auto cancel = [&](const QString& receipt) {
+    auto cancel = [&](const QString& receipt,
+                      const QStringList& expected = {"This will CANCEL the receipt.", "OR has been CANCELLED."}) {
         desk.work = Desk::Work::Cancel;
         desk.number = receipt;
-        boxes.expected = {"This will CANCEL the receipt.", "OR has been CANCELLED."};
+        boxes.expected = expected;
         boxes.working = true;
         program->menuItem("mnuCancel")->trigger();
         Settle();
@@ -462,6 +507,27 @@ int main(int argc, char** argv)
         desk.work = Desk::Work::None;
     }
 
+    // The day's receipt of a department's charge slip carrying a doctor's
+    // fee (growth_day_kinds.sql) that a refund voucher pays: every handback
+    // of the slip is refused, naming the voucher, and stores nothing.
+    const QString feeSlip = "CS000306";
+    const QString slipFee = c->OpenRecordset("select min(RefNum) as r from billing..tbBillOpDailyOut where "
+                                             "TransCode = 'FP' and ChargeSlip = '" + feeSlip + "' and TransDate >= "
+                                             "'2026-03-12' and TransDate < '2026-03-13'")
+                                .Fields("r")
+                                .Text();
+    // Taken at the supervisor's own terminal: Per Item Adjustment gives back
+    // one's own receipts only.
+    c->Execute("update billing..tbCashORMaster set UserID = '" + EmployeeOf(0) + "' where RefNum = '" + slipFee + "'");
+    const QString refusal = "D002 PROFESSIONAL FEE of " + slipFee + " is paid to its doctor by refund voucher";
+    auto refused = [&](const QString& what, const std::function<double()>& act) {
+        boxes.seen.clear();
+        const double ms = act();
+        if (std::none_of(boxes.seen.cbegin(), boxes.seen.cend(), [&](const QString& t) { return t.startsWith(refusal); }))
+            Report("shown", what + " of " + slipFee + " was not refused");
+        return ms;
+    };
+
     // figure -> size -> (median, load)
     QMap<QString, QMap<int, std::pair<double, QString>>> figures;
     QStringList order;
@@ -504,8 +570,18 @@ int main(int argc, char** argv)
             note("report " + call.section("..", 1).section(' ', 0, 0), size, v);
             std::printf("  %s: %ld rows\n", qPrintable(call.section("..", 1).section(' ', 0, 0)), rows);
         }
+        {
+            std::vector<double> v;
+            long rows = 0;
+            timePendingList(&rows);
+            for (int i = 0; i < times; ++i) v.push_back(timePendingList(&rows));
+            note("doctors' fees pending on the day (Refresh)", size, v);
+            std::printf("  doctors' fees pending: %ld rows\n", rows);
+            if (rows == 0) Report("shown", "no doctor's fee pending on the day");
+        }
 
         std::vector<double> save, list, refunds, adjustLookUp, adjusts, cancelLookUp, cancels, memos, cardCancels;
+        std::vector<double> refusedRefunds, refusedAdjusts, refusedCancels;
         for (int i = 0; i < times; ++i, ++next) {
             double ms = 0;
             if (!till.Take(AssessmentNumber(0, next), boxes, false, &ms)) return 1;
@@ -534,6 +610,13 @@ int main(int argc, char** argv)
             const auto& [twoSlip, slips] = twoSlipReceipts[k / 2];
             memos.push_back(memo(twoSlip, slips[k % 2]));
             cardCancels.push_back(cancelCard(cardTransactions[k]));
+            refusedRefunds.push_back(refused("the slip's refund", [&] { return refund(slipFee, feeSlip, {refusal}); }));
+            refusedAdjusts.push_back(refused("the slip's line adjustment", [&] {
+                return adjust(slipFee, feeSlip, {"Are you sure you want to adjust", refusal}).second;
+            }));
+            refusedCancels.push_back(refused("Cancel OR", [&] {
+                return cancel(slipFee, {"This will CANCEL the receipt.", refusal}).second;
+            }));
         }
         desk.work = Desk::Work::None;
         note("cash save (to the screen back, print included)", size, save);
@@ -545,6 +628,9 @@ int main(int argc, char** argv)
         note("whole cancellation: Cancel OR", size, cancels);
         note("credit memo: processed", size, memos);
         note("card transaction: Cancel", size, cardCancels);
+        note("refused, a voucher paying the slip's fee: per-item refund's save", size, refusedRefunds);
+        note("refused, a voucher paying the slip's fee: line adjustment's save", size, refusedAdjusts);
+        note("refused, a voucher paying the slip's fee: Cancel OR", size, refusedCancels);
     }
 
     std::printf("\nmedian of %d at each size, ms (load average 1/5/15 min when taken); ratio to %d\n", times, kDay);

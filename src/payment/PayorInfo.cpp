@@ -1,5 +1,7 @@
 #include "PayorInfo.h"
 
+#include "payment/entry/PaymentGrids.h"
+
 #include "platform/db/Variant.h"
 #include "platform/text/Format.h"
 #include "services/Module1.h"
@@ -12,7 +14,7 @@ IDBoxPath IDBoxPathFor(const QString& code)
     if (code.startsWith("OT") || code.startsWith('P') || code.startsWith('D')) return IDBoxPath::Deposit;
     if (code.startsWith('I')) return IDBoxPath::Inpatient;
     if (code.startsWith('O')) return IDBoxPath::Outpatient;
-    if (code.startsWith("CO") || code.startsWith('L')) return IDBoxPath::Company;
+    if (IsCompanyPayment(code)) return IDBoxPath::Company;
     return IDBoxPath::None;
 }
 

@@ -1,8 +1,9 @@
 // bench_growth_day's day holds the other kinds of a day's documents as the
 // program's saves store them: the rows in bench/growth_day_kinds.sql are
 // those the saves of this day write (the day of DayOfReceipts, then a
-// doctor's fee on a temporary receipt applied as a deposit's tender, and the
-// day's fees numbered as refund vouchers).  When the saves change what they
+// doctor's fee on a temporary receipt applied as a deposit's tender, a
+// department's charge slip carrying a doctor's fee, the day's fees numbered
+// as refund vouchers, and then an assessment carrying a fee, left pending).  When the saves change what they
 // write, the benchmark would time a history the program no longer makes:
 // this fails, and CASHIER_WRITE_BENCH_DAY=1 writes the file again.
 #include "DayOfReceipts.h"
@@ -25,8 +26,10 @@ const char* const kHeader =
     "-- saves themselves; CASHIER_WRITE_BENCH_DAY=1 writes it again): deposits by\n"
     "-- cash, check and card and one cancelled, a temporary receipt paid by cash,\n"
     "-- check and card posted as an official receipt, a company's lump sum with a\n"
-    "-- doctor's fee and its refund voucher, a manual receipt of a typed fee, and\n"
-    "-- a doctor's fee on a temporary receipt applied as a deposit's tender.\n";
+    "-- doctor's fee and its refund voucher, a manual receipt of a typed fee, a\n"
+    "-- doctor's fee on a temporary receipt applied as a deposit's tender, a\n"
+    "-- department's charge slip carrying a doctor's fee and its refund voucher,\n"
+    "-- and an assessment carrying a doctor's fee, left pending.\n";
 
 QStringList column(sqlite3* db, const QString& sql)
 {
@@ -108,8 +111,11 @@ TEST(BenchDay, TheOtherKindsItHoldsAreWhatTheSavesStore)
     ASSERT_FALSE(HasFatalFailure());
     const QString fee = day.temporaryReceipt(DayOfReceipts::feeOnTemporaryReceipt);
     day.cashReceipt([&](savetest::FakeScreen& s) { DayOfReceipts::depositByTemporaryReceipt(s, fee); });
+    day.cashReceipt([](savetest::FakeScreen& s) { DayOfReceipts::chargeSlip(s, "CS000306"); });
     ASSERT_FALSE(HasFatalFailure());
     VoucherPendingFees(QDate(2026, 3, 12), QDate(2026, 3, 12), QDate(2026, 3, 12));
+    day.cashReceipt([](savetest::FakeScreen& s) { DayOfReceipts::assessment(s, "AS000207"); });
+    ASSERT_FALSE(HasFatalFailure());
     const QString stored = kHeader + rowsSince(day.server.folder(), last).join("\n") + "\n";
     ASSERT_TRUE(stored.contains("tbBillRefundVoucher")) << stored.toStdString();
 

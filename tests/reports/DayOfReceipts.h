@@ -237,14 +237,22 @@ public:
     static void assessment(savetest::FakeScreen& s, const QString& number) { assessments(s, {number}); }
     // Assessments brought onto one cash receipt, a line each, and paid in
     // cash; the payor is the first one's.
-    static void assessments(savetest::FakeScreen& s, const QStringList& numbers)
+    static void assessments(savetest::FakeScreen& s, const QStringList& numbers) { slips(s, numbers, false); }
+    // An out-patient's charge slip (a department's) brought onto the cash
+    // screen and paid in cash.
+    static void chargeSlip(savetest::FakeScreen& s, const QString& number) { slips(s, {number}, true); }
+    // Slips, charge slips or assessments, brought onto one cash receipt, a
+    // line each, and paid in cash; the payor is the first one's.
+    static void slips(savetest::FakeScreen& s, const QStringList& numbers, bool chargeSlips)
     {
         db::Currency total;
         int row = 1;
         for (const QString& number : numbers) {
             LoadedSlip slip;
             SlipLoader loader(*session::Working().DBConnection, s.items, slip, session::Working().ClientName);
-            ASSERT_TRUE(loader.LoadAssessment(number, "")) << number.toStdString();
+            ASSERT_TRUE(chargeSlips ? loader.LoadChargeSlip(number, "", [](const SlipMessage&) {})
+                                    : loader.LoadAssessment(number, ""))
+                << number.toStdString();
             s.line(row, savetest::LoadedLine(slip));
             if (row == 1) {
                 s.entry.payor = slip.SlipPayeeName;

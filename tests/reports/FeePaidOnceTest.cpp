@@ -249,17 +249,7 @@ protected:
     // typed fee (300.00).
     QString slipAndTypedFee(bool typed = true)
     {
-        day->cashReceipt([](savetest::FakeScreen& s) {
-            LoadedSlip slip;
-            SlipLoader loader(*session::Working().DBConnection, s.items, slip, session::Working().ClientName);
-            ASSERT_TRUE(loader.LoadChargeSlip("CS009901", "", [](const SlipMessage&) {}));
-            s.line(1, savetest::LoadedLine(slip));
-            s.entry.payor = slip.SlipPayeeName;
-            s.entry.paymentCode = "CA - OUTPATIENT";
-            s.entry.idNum = slip.SlipIDNum;
-            s.entry.accountNum = "H000103";
-            DayOfReceipts::pay(s.entry, "1500.00", DayOfReceipts::Tender::Cash);
-        });
+        day->cashReceipt([](savetest::FakeScreen& s) { DayOfReceipts::chargeSlip(s, "CS009901"); });
         const QString r = day->saved.last();
         if (!typed) return r;
         for (const char* sql :

@@ -143,6 +143,11 @@ bool MayPaySlipOf(const QString& idNum, const QString& patient)
     return id.compare("CASH", Qt::CaseInsensitive) == 0 && !text::IsNumeric(of);
 }
 
+bool IsCompanyPayment(const QString& paymentCode)
+{
+    return paymentCode.startsWith("CO") || paymentCode.startsWith('L');
+}
+
 int LineOfAnotherPatient(const TextGrid& slips, const QString& idNum)
 {
     for (int r = 1; r < slips.Rows(); ++r)

@@ -115,6 +115,10 @@ void InitTRGrid(TextGrid& receipts);
 // payor "CASH"), a line or a temporary receipt listed.
 bool HoldsPayment(const QString& payor, const TextGrid& slips, const TextGrid& appliedReceipts);
 
+// Whether the payment code is a company's or a lump sum's ("CO...", "L..."):
+// its ID box takes the company, which pays for the patients it answers for.
+bool IsCompanyPayment(const QString& paymentCode);
+
 // Whether a receipt under this ID number may hold a slip of `patient`: a
 // receipt's payor is the patient of the slips it holds; the walk-in's "CASH"
 // may pay an out-patient's slip, never an in-patient's; a walk-in's slip

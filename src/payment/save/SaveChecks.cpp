@@ -129,9 +129,8 @@ std::optional<SaveRefusal> CheckSlipLines(const ReceiptEntry& entry, const Posti
 std::optional<SaveRefusal> CheckSlipPatients(const ReceiptEntry& entry)
 {
     if (!entry.slips) return std::nullopt;
-    // A company's or a lump sum's payment (its ID box takes the company) pays
-    // the slips of the patients it answers for.
-    if (entry.paymentCode.startsWith("CO") || entry.paymentCode.startsWith('L')) return std::nullopt;
+    // A company pays the slips of the patients it answers for.
+    if (IsCompanyPayment(entry.paymentCode)) return std::nullopt;
     const int line = LineOfAnotherPatient(*entry.slips, entry.idNum);
     if (line == 0) return std::nullopt;
     const TextGrid& slips = *entry.slips;
