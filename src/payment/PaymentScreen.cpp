@@ -651,6 +651,10 @@ QGroupBox* PaymentScreen::buildTemporaryReceipts()
     cmdSearch = ui::named<QPushButton>(nullptr, "cmdSearch", "Add");
     grdTR = new FlexGrid(&m_trList);
     grdTR->setObjectName("grdTR");
+    // A click on the list sends the focus to the TR box (the screens do it
+    // on its focus); Tab passes the list by, else it would send the cashier
+    // back to the box she just left.
+    grdTR->setFocusPolicy(Qt::ClickFocus);
     grdTR->setMaximumHeight(64);
     txtTRAmount = ui::box(nullptr, "txtTRAmount", true);
     g->addWidget(txtSearch, 0, 0);

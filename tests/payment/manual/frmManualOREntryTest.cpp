@@ -219,6 +219,29 @@ TEST_F(ManualEntry, ListHintShowsWhileTheListHasTheFocus)
     EXPECT_TRUE(screen->StatusText().isEmpty());
 }
 
+// The cashier with no temporary receipt to apply tabs through the empty TR
+// box: the focus moves on past the TR list to the boxes after it, never
+// back into the TR box.
+TEST_F(ManualEntry, TabLeavesTheEmptyTemporaryReceiptBoxForTheBoxesAfterIt)
+{
+    ASSERT_NO_FATAL_FAILURE(open());
+    keyInList(Qt::Key_Return);
+    QWidget* search = box("txtSearch");
+    search->setFocus();
+    settle();
+    ASSERT_TRUE(search->hasFocus());
+    QStringList landed;
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        settle();
+        landed << QApplication::focusWidget()->objectName();
+    }
+    // The Add button, then the TR total and on to the modes of payment.
+    EXPECT_EQ(landed.mid(0, 2), QStringList({"cmdSearch", "txtTRAmount"})) << landed.join(" ").toStdString();
+    EXPECT_FALSE(landed.contains("txtSearch") || landed.contains("grdTR")) << landed.join(" ").toStdString();
+    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(" | ").toStdString();
+}
+
 TEST_F(ManualEntry, NumberBoxRefusesUsedAndInvalidNumbersAndFollowsTheCounter)
 {
     ASSERT_NO_FATAL_FAILURE(open());
