@@ -8,7 +8,10 @@
 --     which keeps the slip's number: the receipt's line of that slip, which
 --     names no item of its own;
 --   a fee line typed as a line of its own: the receipt's line of the fee,
---     which names the doctor as its item;
+--     which names the doctor as its item; the n-th fee line of a doctor on a
+--     receipt is paid by the receipt's n-th line of that doctor (two fees of
+--     one doctor typed on one receipt are two lines, each given back on its
+--     own);
 --   a fee an assessment or a package carries, its item of group "F"
 --     posted under its department code (kind "P", payor ID "CASH", the
 --     assessment's number kept): the receipt's line of the assessment or
@@ -31,6 +34,11 @@ SELECT FeeLine, Part, Seq, RefNum, UserID, TransDate, IDNum, Payor, ItemID, Char
        coalesce((SELECT min(l.LineID) FROM vwOwnLines l
                  WHERE l.RefNum = fee.RefNum AND l.ChargeSlip = fee.ChargeSlip AND IFNULL(l.ItemID, '') = ''
                    AND IFNULL(fee.ChargeSlip, '') <> ''),
+                (SELECT l.LineID FROM vwOwnLines l
+                 WHERE l.RefNum = fee.RefNum AND l.ItemID = fee.ItemID AND IFNULL(fee.ItemID, '') <> ''
+                   AND NOT fee.Carried
+                   AND (SELECT count(*) FROM vwOwnLines e
+                        WHERE e.RefNum = l.RefNum AND e.ItemID = l.ItemID AND e.LineID < l.LineID) = fee.Nth),
                 (SELECT min(l.LineID) FROM vwOwnLines l
                  WHERE l.RefNum = fee.RefNum AND l.ItemID = fee.ItemID AND IFNULL(fee.ItemID, '') <> ''
                    AND NOT fee.Carried)) AS LineID,
@@ -46,12 +54,16 @@ FROM (
                    AND NOT EXISTS (SELECT 1 FROM tbBillDailyBill x WHERE x.RefNum = f.RefNum AND x.TransCode = 'FP'
                                    AND x.LineID > w.LineID AND x.LineID < f.LineID)
                  ORDER BY w.LineID DESC LIMIT 1), 0) AS Withheld,
-         f.FirstMark, f.WTaxYN, 0 AS Carried
+         f.FirstMark, f.WTaxYN, 0 AS Carried,
+         (SELECT count(*) FROM tbBillDailyBill x
+          WHERE x.RefNum = f.RefNum AND x.TransCode = 'FP' AND ifnull(x.PayorIDNum, '') <> 'CASH'
+            AND x.ItemID = f.ItemID AND ifnull(x.ChargeSlip, '') = ifnull(f.ChargeSlip, '')
+            AND (ifnull(x.Memo, '') = 'REVERSAL') = (ifnull(f.Memo, '') = 'REVERSAL') AND x.LineID < f.LineID) AS Nth
   FROM tbBillDailyBill f
   WHERE f.TransCode = 'FP' AND ifnull(f.PayorIDNum, '') <> 'CASH'
   UNION ALL
   SELECT 'I' || f.LineID, 0, f.LineID, f.RefNum, f.UserID, f.TransDate, f.IDNum, f.Payor, f.ItemID, f.ChargeSlip,
-         coalesce(f.Discount, f.Amount), 0, f.FirstMark, f.WTaxYN, 1
+         coalesce(f.Discount, f.Amount), 0, f.FirstMark, f.WTaxYN, 1, 0
   FROM tbBillDailyBill f
   WHERE f.LineKind = 'P' AND f.PayorIDNum = 'CASH' AND f.TransCode <> 'FP'
     AND EXISTS (SELECT 1 FROM tbCashCommunication c
@@ -65,12 +77,16 @@ FROM (
                    AND NOT EXISTS (SELECT 1 FROM tbBillOpDailyOut x WHERE x.RefNum = f.RefNum AND x.TransCode = 'FP'
                                    AND x.LineID > w.LineID AND x.LineID < f.LineID)
                  ORDER BY w.LineID DESC LIMIT 1), 0),
-         f.FirstMark, f.WTaxYN, 0
+         f.FirstMark, f.WTaxYN, 0,
+         (SELECT count(*) FROM tbBillOpDailyOut x
+          WHERE x.RefNum = f.RefNum AND x.TransCode = 'FP' AND ifnull(x.PayorIDNum, '') <> 'CASH'
+            AND x.ItemID = f.ItemID AND ifnull(x.ChargeSlip, '') = ifnull(f.ChargeSlip, '')
+            AND (ifnull(x.Memo, '') = 'REVERSAL') = (ifnull(f.Memo, '') = 'REVERSAL') AND x.LineID < f.LineID)
   FROM tbBillOpDailyOut f
   WHERE f.TransCode = 'FP' AND ifnull(f.PayorIDNum, '') <> 'CASH'
   UNION ALL
   SELECT 'O' || f.LineID, 1, f.LineID, f.RefNum, f.UserID, f.TransDate, f.IDNum, f.Payor, f.ItemID, f.ChargeSlip,
-         coalesce(f.Discount, f.Amount), 0, f.FirstMark, f.WTaxYN, 1
+         coalesce(f.Discount, f.Amount), 0, f.FirstMark, f.WTaxYN, 1, 0
   FROM tbBillOpDailyOut f
   WHERE f.LineKind = 'P' AND f.PayorIDNum = 'CASH' AND f.TransCode <> 'FP'
     AND EXISTS (SELECT 1 FROM tbCashCommunication c

@@ -189,6 +189,39 @@ TEST_F(FeePaidOnce, AFeeTakenThroughTheMDLookUpNamesItsDoctorAndIsVoucheredToHim
               "D001|500|0012-3456-78");
 }
 
+// Two fees of one doctor typed on one receipt (300.00 and 200.00) are two
+// lines, each paying its own fee: the second line adjusted takes its fee
+// off the pending list and leaves the first; once the first is vouchered,
+// its line alone is refused.
+TEST_F(FeePaidOnce, TwoFeesOfOneDoctorOnOneReceiptAreEachTiedToTheirOwnLine)
+{
+    day->cashReceipt([](savetest::FakeScreen& s) {
+        DayOfReceipts::companyWithDoctorsFee(s);
+        for (const auto& [row, amount] : {std::pair{1, "300.00"}, std::pair{2, "200.00"}})
+            s.line(row, {{SlipCol::Reference, "MD015"}, {SlipCol::Code, "FP"}, {SlipCol::ItemID, "DR015"},
+                         {SlipCol::Description, "PROFESSIONAL FEE"}, {SlipCol::DiscCode, ""},
+                         {SlipCol::DiscAmount, ""}, {SlipCol::Amount, amount}, {SlipCol::Net, amount}});
+        DayOfReceipts::pay(s.entry, "500.00", DayOfReceipts::Tender::Cash);
+    });
+    const QString r = day->saved.last();
+    ASSERT_EQ(pendingOfUy(), QStringList({"ACME-01|300.00", "ACME-01|200.00"}));
+    // The line of the doctor's fee of that amount, as the list shows it.
+    const auto lineOf = [](const QString& amount) {
+        return [amount](const QTreeWidgetItem& row) { return row.text(2) == "DR015" && row.text(4) == amount; };
+    };
+    const QString asked = "Are you sure you want to adjust these item(s)?";
+
+    EXPECT_EQ(AdjustLines(r, lineOf("200")), QStringList({asked, "OR has been Adjusted."}));
+    EXPECT_EQ(pendingOfUy(), QStringList({"ACME-01|300.00"}));
+    ASSERT_EQ(voucher("RF00000951"), "");
+    EXPECT_EQ(AdjustLines(r, lineOf("300")),
+              QStringList({asked, "DR015 PROFESSIONAL FEE of " + r + " is paid to its doctor by refund voucher "
+                                  "RF00000951. Recall the voucher in Refund to Doctors before giving the fee back."}));
+    EXPECT_EQ(day->read("select count(*) from billing..tbBillRefundVoucher v where v.VoucherNum = 'RF00000951' and "
+                        "not exists (select 1 from billing..vwDoctorFeeLines f where f.FeeLine = v.FeeLine)"),
+              "0");
+}
+
 // The same fee taken at 400.00, below the 500.00 PHIC part of the in-patient
 // 260001's house case: tagged and saved, its voucher pays the doctor 0.00,
 // with no share, VAT, withholding or capital stock, never a negative amount.
