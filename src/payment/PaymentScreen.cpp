@@ -32,6 +32,7 @@
 #include <QScopeGuard>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <utility>
@@ -200,6 +201,9 @@ void PaymentScreen::focusWork(QObject* watched, QEvent* event)
     if (watched == cboPaymentCode && event->type() == QEvent::FocusIn) setStatus(paymentCodeHint());
     if (watched == cboPaymentCode && event->type() == QEvent::FocusOut) setStatus(QString());
     if (watched == m_number.Box() && event->type() == QEvent::FocusIn) m_number.Entered();
+    // A click on the TR list goes to the TR box, where a receipt is added.
+    if (grdTR && watched == grdTR && event->type() == QEvent::FocusIn && txtSearch->isVisible())
+        QTimer::singleShot(0, txtSearch, [this] { txtSearch->setFocus(); });
 }
 
 // ---------------------------------------------------------------- load
@@ -651,9 +655,9 @@ QGroupBox* PaymentScreen::buildTemporaryReceipts()
     cmdSearch = ui::named<QPushButton>(nullptr, "cmdSearch", "Add");
     grdTR = new FlexGrid(&m_trList);
     grdTR->setObjectName("grdTR");
-    // A click on the list sends the focus to the TR box (the screens do it
-    // on its focus); Tab passes the list by, else it would send the cashier
-    // back to the box she just left.
+    // A click on the list sends the focus to the TR box (focusWork); Tab
+    // passes the list by, else it would send the cashier back to the box she
+    // just left.
     grdTR->setFocusPolicy(Qt::ClickFocus);
     grdTR->setMaximumHeight(64);
     txtTRAmount = ui::box(nullptr, "txtTRAmount", true);

@@ -611,8 +611,6 @@ bool frmDataEntry::eventFilter(QObject* watched, QEvent* event)
     // Back from another screen or a message, the field was never left.
     if (ui::FocusCameBack(event)) return QWidget::eventFilter(watched, event);
     focusWork(watched, event);
-    if (event->type() == QEvent::FocusIn && watched == grdTR && txtSearch->isVisible())
-        QTimer::singleShot(0, txtSearch, [this] { txtSearch->setFocus(); });
     if (event->type() == QEvent::FocusIn) {
         if (watched == txtIDNum || watched == txtPatientName) {
             auto* edit = static_cast<QLineEdit*>(watched);

@@ -52,8 +52,6 @@ void frmManualOREntry::fieldFocusIn(QObject* watched)
     slipOrPayorFocusIn(watched);
     if (m_tender.IsCashAmount(watched)) proposeCashAmount();
     else if (m_tender.IsCashTendered(watched)) proposeCashTendered();
-    else if (watched == grdTR && txtSearch->isVisible())
-        QTimer::singleShot(0, txtSearch, [this] { txtSearch->setFocus(); });
 }
 
 } // namespace payment::manual

@@ -150,21 +150,10 @@ void SaveCashAssessmentLine(ReceiptSave& save, int row, const QString& receiptNu
         const db::Currency net = it.net();
         const float quantity = float(it.quantity);
 
-        save.Execute(services::StoredProcs::BuildSaveCommunicationSQL({
-            .departmentCode = it.revenue,
-            .receiptNumber = receiptNumber,
-            .patientName = text::BackQuote(payor),
-            .grossAmount = gross,
-            .quantity = quantity,
-            .assessUserID = user,
-            .itemID = it.itemCode,
-            .sourceID = it.departmentID,
-            .requestDocID = it.requestDocID,
-            .assessID = it.assessID,
-            .hospitalNumber = it.hospNum,
-            .discountCode = l.discountCode,
-            .netAmount = net,
-        }));
+        save.Execute(services::StoredProcs::BuildSaveCommunicationSQL(posting::Communication(
+            it, receiptNumber,
+            {.patientName = text::BackQuote(payor), .assessUser = user, .sourceID = it.departmentID},
+            l.discountCode)));
         save.Execute(services::StoredProcs::BuildSaveCashTransSQL({
             .departmentCode = it.revenue,
             .receiptNumber = receiptNumber,

@@ -73,4 +73,24 @@ ItemRow ReadItemRow(const TextGrid& items, int row, bool discounted)
     return i;
 }
 
+services::StoredProcs::CommunicationValues Communication(const ItemRow& i, const QString& receiptNumber,
+                                                         const RequestedBy& by, const QString& discountCode)
+{
+    return {
+        .departmentCode = i.revenue,
+        .receiptNumber = receiptNumber,
+        .patientName = by.patientName,
+        .grossAmount = i.grossAmount(),
+        .quantity = float(i.quantity),
+        .assessUserID = by.assessUser,
+        .itemID = i.itemCode,
+        .sourceID = by.sourceID,
+        .requestDocID = i.requestDocID,
+        .assessID = i.assessID,
+        .hospitalNumber = i.hospNum,
+        .discountCode = discountCode,
+        .netAmount = i.net(),
+    };
+}
+
 } // namespace payment::posting

@@ -7,6 +7,7 @@
 #include "ReceiptSave.h"
 
 #include "platform/db/Currency.h"
+#include "services/LinePostings.h"
 
 #include <QString>
 
@@ -95,5 +96,18 @@ struct ItemRow
 // `discounted`: the line carries a discount; otherwise the item's share is
 // ignored, whatever the grid holds.
 ItemRow ReadItemRow(const TextGrid& items, int row, bool discounted);
+
+// Who an item's department request names: the patient, the one who
+// assessed the item, and the department it comes from.
+struct RequestedBy
+{
+    QString patientName;
+    QString assessUser;
+    QString sourceID;
+};
+// The department request of an item (what the performing department works
+// from), under the receipt and the line's discount code.
+services::StoredProcs::CommunicationValues Communication(const ItemRow& i, const QString& receiptNumber,
+                                                         const RequestedBy& by, const QString& discountCode);
 
 } // namespace payment::posting

@@ -147,21 +147,9 @@ void printItem(ReceiptSave& save, const SlipLine& l, const SlipItem& i, bool ite
 // The department request of an item: what the performing department works from.
 void postCommunication(ReceiptSave& save, const SlipLine& l, const SlipItem& i, const QString& receiptNumber)
 {
-    save.Execute(services::StoredProcs::BuildSaveCommunicationSQL({
-        .departmentCode = i.revenue,
-        .receiptNumber = receiptNumber,
-        .patientName = l.payor,
-        .grossAmount = i.grossAmount(),
-        .quantity = float(i.quantity),
-        .assessUserID = i.assessUser,
-        .itemID = i.itemCode,
-        .sourceID = l.department,
-        .requestDocID = i.requestDocID,
-        .assessID = i.assessID,
-        .hospitalNumber = i.hospNum,
-        .discountCode = l.discountCode,
-        .netAmount = i.net(),
-    }));
+    save.Execute(services::StoredProcs::BuildSaveCommunicationSQL(posting::Communication(
+        i, receiptNumber, {.patientName = l.payor, .assessUser = i.assessUser, .sourceID = l.department},
+        l.discountCode)));
 }
 
 // The department's master entry of an item, when the department keeps one.

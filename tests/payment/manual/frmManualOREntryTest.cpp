@@ -7,6 +7,7 @@
 
 #include "session/Screens.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QDateEdit>
@@ -221,15 +222,16 @@ TEST_F(ManualEntry, ListHintShowsWhileTheListHasTheFocus)
 
 // The cashier with no temporary receipt to apply tabs through the empty TR
 // box: the focus moves on past the TR list to the boxes after it, never
-// back into the TR box.
+// back into the TR box.  A click on the TR list puts her in the TR box.
 TEST_F(ManualEntry, TabLeavesTheEmptyTemporaryReceiptBoxForTheBoxesAfterIt)
 {
     ASSERT_NO_FATAL_FAILURE(open());
     keyInList(Qt::Key_Return);
     QWidget* search = box("txtSearch");
-    search->setFocus();
+    auto* list = field<QAbstractItemView>("grdTR");
+    QTest::mouseClick(list->viewport(), Qt::LeftButton);
     settle();
-    ASSERT_TRUE(search->hasFocus());
+    ASSERT_TRUE(search->hasFocus()) << QApplication::focusWidget()->objectName().toStdString();
     QStringList landed;
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
@@ -239,6 +241,7 @@ TEST_F(ManualEntry, TabLeavesTheEmptyTemporaryReceiptBoxForTheBoxesAfterIt)
     // The Add button, then the TR total and on to the modes of payment.
     EXPECT_EQ(landed.mid(0, 2), QStringList({"cmdSearch", "txtTRAmount"})) << landed.join(" ").toStdString();
     EXPECT_FALSE(landed.contains("txtSearch") || landed.contains("grdTR")) << landed.join(" ").toStdString();
+
     EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join(" | ").toStdString();
 }
 
