@@ -110,7 +110,17 @@ int main(int argc, char** argv)
     QString connection = server.connectionString;
     if (options.isSet("way-back")) {
         if (!connection.isEmpty()) {
-            std::fputs("--way-back takes back a data folder of the embedded server: name it with --data.\n", stderr);
+            // On standard output, as every answer of the way back, with what
+            // to type instead.
+            const QString told =
+                options.isSet("connection")
+                    ? QString("--way-back takes back a data folder of the embedded server, not the server named with "
+                              "--connection. Nothing was changed. Run cashier --way-back --data <the folder> again, "
+                              "without --connection.")
+                    : QString("--way-back takes back a data folder of the embedded server, and the program's settings "
+                              "name the hospital's server instead (Server, ConnectionString). Nothing was changed. Run "
+                              "cashier --way-back --data <the folder> again.");
+            std::fputs((told + "\n").toLocal8Bit().constData(), stdout);
             return 2;
         }
         return TakeDataFolderBack(server.embeddedFolder);

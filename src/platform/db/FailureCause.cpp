@@ -46,8 +46,8 @@ const Advice* adviceOf(Failure kind)
     static const Advice documentKept{"a document stored since the upgrade would be lost, or read otherwise, by the "
                                      "program before",
                                      "Keep using this program on the folder; where the program before is needed all "
-                                     "the same, put its copy back as the way back says and make that document again "
-                                     "there",
+                                     "the same, put its copy back as the way back says, the last resort, which loses "
+                                     "that document and everything else stored since the copy was taken",
                                      false};
     switch (kind) {
     case Failure::DiskFull: return &diskFull;

@@ -190,6 +190,8 @@ void createServer(const QString& dataFolder, const QStringList& dataScripts)
 
 namespace {
 
+FolderReady prepareChecked(const QString& dataFolder, const QString& stopped);
+
 FolderReady prepare(const QString& dataFolder)
 {
     const QDir dir(dataFolder);
@@ -258,8 +260,21 @@ FolderReady prepare(const QString& dataFolder)
     // the first receipt's print.
     refuseUnwritable(printBufferFile() + ".db", checkFile(dir.filePath(printBufferFile() + ".db")));
 
-    // Its journals rolled back by the checks above.
+    // Its journals rolled back by the checks above.  Told once: with what
+    // this start does, or ahead of its refusal.
     const QString stopped = stoppedWayBack(dataFolder);
+    return withStopTold(stopped, [&] { return prepareChecked(dataFolder, stopped); });
+}
+
+// The start, once every file was checked and what a stopped way back left
+// was told (`stopped`).
+FolderReady prepareChecked(const QString& dataFolder, const QString& stopped)
+{
+    const QString where = nativePath(dataFolder);
+    // Copies an earlier program of this release took the folder back to,
+    // left under their own name: retired, so that the program before does
+    // not rewrite their note.
+    retireTakenBackCopies(dataFolder);
     const int version = versionOfFolder(dataFolder);
     const int current = scriptsSchemaVersion();
     if (version > current)

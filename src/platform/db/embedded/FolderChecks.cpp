@@ -328,9 +328,9 @@ void takeStartLock(const QString& dataFolder, QLockFile& lock, const QString& ne
             refuse(QString("The data folder %1 cannot be used: the disk holding it is full (its start lock "
                            "server.lock cannot be written). %2 Nothing in the folder was changed.")
                        .arg(where, ThenAgain(FolderRemedy(Failure::DiskFull), next)));
-        refuse(QString("The data folder %1 cannot be written: its start lock server.lock cannot be made. %2. Nothing in "
-                       "it was changed.")
-                   .arg(where, FolderRemedy(Failure::NotWritable)));
+        refuse(QString("The data folder %1 cannot be written: its start lock server.lock cannot be made. Nothing in "
+                       "it was changed. %2")
+                   .arg(where, ThenAgain(FolderRemedy(Failure::NotWritable), next)));
     }
 }
 

@@ -9,6 +9,7 @@
 // embedded server alone, never by the program above it.
 
 #include "../Error.h"
+#include "EmbeddedServer.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -112,6 +113,23 @@ QString leftAfterFailure(const QStringList& changed, const QString& next = "the 
 // sentence saying whether it had taken the folder back or was rolled back,
 // and the mark removed; empty where there was none.  Under the start lock.
 QString stoppedWayBack(const QString& dataFolder);
+
+// `run`'s answer; a refusal (or failure) after a stopped way back was told
+// (`stopped`, read from its mark and the mark removed) carries that ahead of
+// its own words, so that the stop is told once, whatever follows it.
+template <typename Run>
+auto withStopTold(const QString& stopped, Run run) -> decltype(run())
+{
+    try {
+        return run();
+    } catch (const DataFolderRefused& e) {
+        if (stopped.isEmpty()) throw;
+        throw DataFolderRefused(stopped + " " + e.Description());
+    } catch (const DbException& e) {
+        if (stopped.isEmpty()) throw;
+        throw DbException(e.Number(), e.Source(), stopped + " " + e.Description(), e.Kind());
+    }
+}
 
 // One connection on the whole folder (the catalogue as main database, every
 // file attached under its name) in a transaction that holds every file's

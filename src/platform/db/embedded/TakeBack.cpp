@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLockFile>
+#include <QSaveFile>
 #include <QStorageInfo>
 #include <optional>
 #include <sqlite3.h>
@@ -24,20 +25,27 @@ using namespace folderwork;
 QString wayBackRemedy(Failure kind) { return RemedyThen(kind, kRunWayBackAgain); }
 
 // In the folder while a way back's transaction may be under way ("<from>
-// <to>"): a way back stopped before it ended leaves it, for the next run or
-// start to tell what it left once the journals are rolled back.
+// <to> <copy>"): a way back stopped before it ended leaves it, for the next
+// run or start to tell what it left once the journals are rolled back, and
+// to give the copy it retired its name back, or finish retiring it.
 const char* const kRunning = ".way-back-running";
 
-// The mark written for the way back from `from` to `to`, removed when it
-// ends, whether taken back or refused; only a stop leaves it.
+// The mark written for the way back from `from` to `to` of `copy`, removed
+// when it ends, whether taken back or refused; only a stop leaves it.  A
+// folder that refuses it is refused: without it, a stop would leave the copy
+// under a name that says the folder was taken back to it.
 class RunningMark {
 public:
-    RunningMark(const QString& dataFolder, int from, int to) : m_file(QDir(dataFolder).filePath(kRunning))
+    RunningMark(const QString& dataFolder, int from, int to, const QString& copy)
+        : m_file(QDir(dataFolder).filePath(kRunning))
     {
-        // Not written (a folder that refuses a small file refuses the way
-        // back's journals as well): only the telling of a stop is lost.
-        QFile mark(m_file);
-        if (mark.open(QIODevice::WriteOnly)) mark.write(QString("%1 %2").arg(from).arg(to).toUtf8());
+        QSaveFile mark(m_file);
+        const QByteArray text = QString("%1 %2 %3").arg(from).arg(to).arg(QFileInfo(copy).fileName()).toUtf8();
+        if (!(mark.open(QIODevice::WriteOnly) && mark.write(text) == text.size() && mark.commit()))
+            refuse(QString("The data folder %1 cannot be taken back: its file %2 cannot be written (%3). Nothing in "
+                           "it was changed. %4")
+                       .arg(nativePath(dataFolder), kRunning, mark.errorString(),
+                            ThenAgain(FolderRemedy(Failure::NotWritable), kRunWayBackAgain)));
     }
     ~RunningMark() { QFile::remove(m_file); }
     RunningMark(const RunningMark&) = delete;
@@ -46,6 +54,14 @@ public:
 private:
     QString m_file;
 };
+
+// Whether the folder records the schema version `to` (a version-1 folder,
+// taken back, records none).
+bool atVersion(const QString& dataFolder, int to)
+{
+    const int now = folderSchemaVersion(dataFolder);
+    return now == to || (to == 1 && now == 0);
+}
 
 // What the folder is given back from its copy: the views of each file, in
 // the order they were made, and the catalogue's schema record (none for a
@@ -189,31 +205,13 @@ void putStamp(const QString& dataFolder, const QByteArray& copied, int to)
 
 } // namespace
 
-TakenBack takeDataFolderBack(const QString& dataFolder)
-{
-    requireScripts();
-    const QString where = nativePath(dataFolder);
-    if (!QFileInfo::exists(QDir(dataFolder).filePath("catalogue.db")))
-        refuse(QString("The data folder %1 holds no data of this program (no catalogue.db): there is nothing to take "
-                       "back. Nothing in it was changed.")
-                   .arg(where));
-    QLockFile lock(QDir(dataFolder).filePath("server.lock"));
-    takeStartLock(dataFolder, lock, kRunWayBackAgain);
-    // A program of an earlier release on the folder takes none of this
-    // program's locks; it is seen by the files it holds open, before any is
-    // opened here.
-    if (const QStringList holders = processesHoldingFolder(dataFolder); !holders.isEmpty())
-        refuse(QString("The data folder %1 cannot be taken back: %2 %3 a file of it open (a cashier's program of "
-                       "this release or one before, or a tool). Nothing in it was changed. Close %4 (and every "
-                       "program on the folder on other computers), then %5.")
-                   .arg(where, holders.join(", "), holders.size() == 1 ? "has" : "have",
-                        holders.size() == 1 ? "it" : "them", kRunWayBackAgain));
+namespace {
 
-    // Every file checked first: opening them for writing rolls back the
-    // journals a stopped run or save left, so the version read next is the
-    // one the files hold.
-    checkFiles(dataFolder, QString("The data folder %1 cannot be taken back").arg(where));
-    const QString stopped = stoppedWayBack(dataFolder);
+// The way back, once every file was checked and what a stopped run left was
+// told (`stopped`).
+TakenBack takeBackChecked(const QString& dataFolder, const QString& stopped)
+{
+    const QString where = nativePath(dataFolder);
     const QString copy = newestCopy(dataFolder);
     const int version = versionOfFolder(dataFolder);
     if (copy.isEmpty())
@@ -224,13 +222,24 @@ TakenBack takeDataFolderBack(const QString& dataFolder)
     TakenBack done{version, to, copy, false, stopped, {}};
     if (to == version) {
         done.already = true;
-        // Taken back by a run that stopped before its stamp or its list
-        // (a list beside a copy of the folder's own version is one a way
-        // back left: no start lists beside a copy its upgrade never passed).
-        if (!stopped.isEmpty() || QFile::exists(issuedSinceFile(copy))) {
+        // Taken back by a run of an earlier program of this release, which
+        // left its note under the copy's own name, or one that stopped
+        // before its stamp (a list beside a copy of the folder's own version
+        // is one a way back left: no start lists beside a copy its upgrade
+        // never passed).
+        const bool unfinished = !isRetired(copy) && (!stopped.isEmpty() || QFile::exists(issuedSinceFile(copy)));
+        if (!stopped.isEmpty() || unfinished) {
             QFile stamp(QDir(copy).filePath("server.stamp"));
             if (stamp.open(QIODevice::ReadOnly)) putStamp(dataFolder, stamp.readAll(), to);
-            done.listNotWritten = noteTakenBack(dataFolder, copy);
+        }
+        if (unfinished) {
+            const Retired retired = retireCopy(dataFolder, copy);
+            if (retired.copy.isEmpty()) {
+                done.listNotWritten = retired.why;
+            } else {
+                retireDone(retired.copy);
+                done.copy = retired.copy;
+            }
         }
         return done;
     }
@@ -290,7 +299,8 @@ TakenBack takeDataFolderBack(const QString& dataFolder)
                    .arg(wayBackRemedy(Failure::DiskFull)));
 
     std::optional<FolderBytes> before;
-    const RunningMark running(dataFolder, version, to);
+    const RunningMark running(dataFolder, version, to, copy);
+    QString retired, notRetired;
     try {
         LockedFolder c(dataFolder);
         before.emplace(dataFolder);
@@ -315,41 +325,101 @@ TakenBack takeDataFolderBack(const QString& dataFolder)
             // its stamp, and an upgrade again records it.
             c.exec("DROP TABLE IF EXISTS main.server_schema");
         }
+        // The copy retired, with its note, before the commit: from the
+        // moment the folder is at the copy's version, the program before
+        // finds no copy of its own version to list beside.  A stop before
+        // the commit gives it its name back at the next run or start (the
+        // mark names it).
+        const Retired r = retireCopy(dataFolder, copy);
+        notRetired = r.why;
+        if (r.copy.isEmpty()) throw DbException(ErrorNumber::GeneralError, kSource, r.why, Failure::NotWritable);
+        retired = r.copy;
         c.commit();
     } catch (const DbException& e) {
         // Said only once seen: the bytes of every file as they were before.
         const QStringList changed = before ? before->changed() : QStringList{};
-        const QString left = leftAfterFailure(changed, "running cashier --way-back again");
-        const bool damaged = e.Kind() == Failure::Damaged;
-        refuse(QString("%1: %2. %3 %4%5")
-                   .arg(failedTo, e.Description(), left, wayBackRemedy(e.Kind()),
-                        damaged ? orTheCopy(dataFolder, true) : QString()));
+        // A commit that took effect though it reported a failure: taken back.
+        if (retired.isEmpty() || !atVersion(dataFolder, to)) {
+            unretire(retired);
+            const QString left = leftAfterFailure(changed, "running cashier --way-back again");
+            const bool damaged = e.Kind() == Failure::Damaged;
+            if (!notRetired.isEmpty()) refuse(QString("%1. %2 %3").arg(failedTo, notRetired, left));
+            refuse(QString("%1: %2. %3 %4%5")
+                       .arg(failedTo, e.Description(), left, wayBackRemedy(e.Kind()),
+                            damaged ? orTheCopy(dataFolder, true) : QString()));
+        }
     }
     if (schema.hasStamp) putStamp(dataFolder, schema.stamp, to);
-    done.listNotWritten = noteTakenBack(dataFolder, copy);
+    retireDone(retired);
+    done.copy = retired;
     return done;
+}
+
+} // namespace
+
+TakenBack takeDataFolderBack(const QString& dataFolder)
+{
+    requireScripts();
+    const QString where = nativePath(dataFolder);
+    if (!QFileInfo::exists(QDir(dataFolder).filePath("catalogue.db")))
+        refuse(QString("The data folder %1 holds no data of this program (no catalogue.db): there is nothing to take "
+                       "back. Nothing in it was changed.")
+                   .arg(where));
+    QLockFile lock(QDir(dataFolder).filePath("server.lock"));
+    takeStartLock(dataFolder, lock, kRunWayBackAgain);
+    // A program of an earlier release on the folder takes none of this
+    // program's locks; it is seen by the files it holds open, before any is
+    // opened here.
+    if (const QStringList holders = processesHoldingFolder(dataFolder); !holders.isEmpty())
+        refuse(QString("The data folder %1 cannot be taken back: %2 %3 a file of it open (a cashier's program of "
+                       "this release or one before, or a tool). Nothing in it was changed. Close %4 (and every "
+                       "program on the folder on other computers), then %5.")
+                   .arg(where, holders.join(", "), holders.size() == 1 ? "has" : "have",
+                        holders.size() == 1 ? "it" : "them", kRunWayBackAgain));
+
+    // Every file checked first: opening them for writing rolls back the
+    // journals a stopped run or save left, so the version read next is the
+    // one the files hold.
+    checkFiles(dataFolder, QString("The data folder %1 cannot be taken back").arg(where));
+    // Told once: by this run's answer, a refusal included.
+    const QString stopped = stoppedWayBack(dataFolder);
+    return withStopTold(stopped, [&] { return takeBackChecked(dataFolder, stopped); });
 }
 
 QString folderwork::stoppedWayBack(const QString& dataFolder)
 {
     QFile mark(QDir(dataFolder).filePath(kRunning));
     if (!mark.open(QIODevice::ReadOnly)) return {};
-    const QStringList versions = QString::fromUtf8(mark.readAll()).split(' ');
+    const QStringList fields = QString::fromUtf8(mark.readAll()).split(' ');
     mark.close();
-    const int to = versions.value(1).toInt();
-    const int now = folderSchemaVersion(dataFolder);
+    const int to = fields.value(1).toInt();
+    // The copy it retired, or was to retire (a mark of an earlier program of
+    // this release names none: the newest, of the version it went back to).
+    QString copy;
+    if (const QString name = fields.value(2); !name.isEmpty()) {
+        const QDir dir(dataFolder);
+        copy = dir.exists(retiredName(name)) ? dir.filePath(retiredName(name)) : dir.filePath(name);
+    } else if (const QString newest = newestCopy(dataFolder); !newest.isEmpty() && versionOfCopy(newest) == to) {
+        copy = newest;
+    }
     QString told;
-    // A version-1 folder records none once taken back.
-    if (now == to || (to == 1 && now == 0))
+    if (atVersion(dataFolder, to)) {
         told = QString("A way back of the data folder %1 (cashier --way-back) was stopped after it had taken the folder "
                        "back to schema version %2: it holds everything it held, at that version.")
                    .arg(nativePath(dataFolder))
                    .arg(to);
-    else
+        if (!copy.isEmpty() && QFileInfo::exists(copy)) {
+            const Retired retired = retireCopy(dataFolder, copy);
+            if (retired.copy.isEmpty()) told += " " + retired.why;
+            else retireDone(retired.copy);
+        }
+    } else {
         told = QString("A way back of the data folder %1 (cashier --way-back) was stopped before it ended: what it had "
                        "begun was rolled back, and the folder is as it was before it, at schema version %2.")
                    .arg(nativePath(dataFolder))
-                   .arg(now);
+                   .arg(folderSchemaVersion(dataFolder));
+        unretire(copy);
+    }
     QFile::remove(mark.fileName());
     return told;
 }
@@ -368,19 +438,25 @@ QString takenBackText(const QString& dataFolder, const TakenBack& done)
 static QString whatWasDone(const QString& dataFolder, const TakenBack& done)
 {
     const QString where = nativePath(dataFolder);
+    // Retired, the copy is no way back: its note says what is left of it.
+    const QString note = isRetired(done.copy)
+                             ? QString(" It is no longer a way back: read its note %1 before putting it back.")
+                                   .arg(nativePath(issuedSinceFile(done.copy)))
+                             : QString();
     if (done.already)
         return QString("The data folder %1 is at schema version %2 already, the version of its newest copy %3: there "
-                       "is nothing to take back. Start the program of that version on it.")
+                       "is nothing to take back.%4 Start the program of that version on it.")
             .arg(where)
             .arg(done.toVersion)
-            .arg(nativePath(done.copy));
-    return QString("The data folder %1 was taken back from schema version %2 to %3, the version of its newest copy %4, "
-                   "keeping every document stored since the upgrade. Start the program of version %3 on it; this "
-                   "program started on it brings it up to date again, taking a new copy first.")
+            .arg(nativePath(done.copy), note);
+    return QString("The data folder %1 was taken back from schema version %2 to %3, the version of its newest copy, "
+                   "keeping every document stored since the upgrade. The copy is kept as %4.%5 Start the program of "
+                   "version %3 on the folder; this program started on it brings it up to date again, taking a new "
+                   "copy first.")
         .arg(where)
         .arg(done.fromVersion)
         .arg(done.toVersion)
-        .arg(nativePath(done.copy));
+        .arg(nativePath(done.copy), note);
 }
 
 } // namespace db::embedded

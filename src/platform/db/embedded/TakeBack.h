@@ -13,15 +13,17 @@ namespace db::embedded {
 struct TakenBack {
     int fromVersion = 0;
     int toVersion = 0;
-    QString copy;  // the newest copy, whose version the folder now has
+    // The newest copy, whose version the folder now has: retired
+    // ("taken-back-<version>-<date>") once the folder was taken back to it.
+    QString copy;
     // Nothing was done: the folder was at the copy's version already (taken
     // back by an earlier run, or its upgrade never committed).
     bool already = false;
     // A run before this one was stopped before it ended: whether it had
     // taken the folder back or was rolled back, told once.
     QString stopped;
-    // Why the copy's list could not be rewritten to say that the folder was
-    // taken back, and what to do; empty when it was.
+    // Why the copy could not be retired with its note, found taken back by
+    // an earlier run, and what to do; empty when it was.
     QString listNotWritten;
 };
 
@@ -37,8 +39,10 @@ struct TakenBack {
 // there is no copy or the copy is not of an older version, when the disk has
 // too little room, when a file may not be written or is damaged; a step whose
 // way back would lose or change a document names it and is refused, every
-// file left as it was.  Once taken back (or found so), the copy's list says
-// so (noteTakenBack).
+// file left as it was.  Taken back, the copy is retired with its note
+// (retireCopy), in the same all or nothing: a stop before the commit gives
+// it its name back, one after it finishes retiring it, at the next run or
+// start.  What a stopped run left is told once, ahead of a refusal too.
 TakenBack takeDataFolderBack(const QString& dataFolder);
 
 // What was done, in the words shown and printed.

@@ -111,10 +111,25 @@ static QString copyMoment(const QString& copy)
     return taken.isValid() ? taken.toString(kMoment) : QFileInfo(copy).fileName();
 }
 
+QString retiredName(const QString& copy)
+{
+    return kRetiredPrefix + QFileInfo(copy).fileName().mid(qsizetype(strlen(kCopyPrefix)));
+}
+
+QString copyNameOf(const QString& retired)
+{
+    return kCopyPrefix + QFileInfo(retired).fileName().mid(qsizetype(strlen(kRetiredPrefix)));
+}
+
+bool isRetired(const QString& copy) { return QFileInfo(copy).fileName().startsWith(kRetiredPrefix); }
+
 QString newestCopy(const QString& dataFolder)
 {
+    // Both names keep the version and the date in the same places: the
+    // newest is the one of the latest date, whichever its name.
     QString newest;
-    for (const QString& copy : QDir(dataFolder).entryList({QString(kCopyPrefix) + "*"}, QDir::Dirs | QDir::NoDotAndDotDot))
+    for (const QString& copy : QDir(dataFolder).entryList({QString(kCopyPrefix) + "*", QString(kRetiredPrefix) + "*"},
+                                                          QDir::Dirs | QDir::NoDotAndDotDot))
         if (newest.isEmpty() || copy.section('-', 3) > newest.section('-', 3)) newest = copy;
     return newest.isEmpty() ? QString() : QDir(dataFolder).filePath(newest);
 }
@@ -224,33 +239,90 @@ QString cannotWrite(const QString& list, const QString& why)
 
 } // namespace
 
-bool takenBackTo(const QString& copy) { return listText(issuedSinceFile(copy)).startsWith(kTakenBack); }
-
-QString noteTakenBack(const QString& dataFolder, const QString& copy)
+bool takenBackTo(const QString& copy)
 {
-    const QString list = issuedSinceFile(copy);
-    if (takenBackTo(copy)) return {};
+    return isRetired(copy) || listText(issuedSinceFile(copy)).startsWith(kTakenBack);
+}
+
+namespace {
+
+// Where a retired copy keeps the list it had, until its way back ended.
+const char* const kListAside = ".issued-since-before-the-way-back.txt";
+
+// The note of a copy the folder was taken back to: it holds everything the
+// copy's list named, and what is left of the copy as a last resort.
+QString takenBackNote(const QString& dataFolder, const QString& retired)
+{
     const QString now = QDateTime::currentDateTime().toString(kMoment);
-    const QString note =
-        QString("%1the data folder %2 was taken back to schema version %3, this copy's, by %4 (cashier --way-back), "
-                "keeping everything stored in it since this copy was taken: every document and every number that "
-                "this list named before is in the folder. Do none of them again, and set no number from this copy: "
-                "the program before goes on from the folder as it is.\n"
-                "This copy is no longer a way back: it lacks all that, and all that is stored in the folder after "
-                "%4. Should the folder be damaged, put its files back from a backup of the folder made after %4. "
-                "Only where there is none, put this copy back as the last resort, knowing that everything stored "
-                "since %5, when the copy was taken, is lost with it: make each document again from its paper "
-                "receipt or voucher, and before any new payment set each terminal's \"OR Sequence Number\" and the "
-                "doctors' Last Voucher Number past the last number issued on paper, so that none is issued twice.\n")
-            .arg(kTakenBack, QDir::toNativeSeparators(dataFolder))
-            .arg(folderwork::versionOfCopy(copy))
-            .arg(now, copyMoment(copy));
-    QSaveFile out(list);
-    if (out.open(QIODevice::WriteOnly) && out.write(note.toUtf8()) >= 0 && out.commit()) return {};
-    return QString("The list of what the copy lacks, %1, could not be rewritten to say that the folder was taken back "
-                   "(%2): it names documents and numbers that the folder holds already. Do none of them again and set "
-                   "no number from it; delete it, or let this program write in %3 and run cashier --way-back again.")
-        .arg(QDir::toNativeSeparators(list), out.errorString(), QDir::toNativeSeparators(copy));
+    return QString("%1the data folder %2 was taken back to schema version %3, this copy's, on %4 (cashier --way-back), "
+                   "keeping everything stored in it since this copy was taken: every document and every number that "
+                   "this copy's list named before is in the folder. Do none of them again, and set no number from "
+                   "this copy: the program before goes on from the folder as it is. This copy was renamed %5 then, "
+                   "so that no program takes it for its way back or lists beside it again.\n"
+                   "This copy is no longer a way back: it lacks all that, and all that is stored in the folder after "
+                   "%4. Should the folder be damaged, put its files back from a backup of the folder made after %4. "
+                   "Only where there is none, put this copy back as the last resort, knowing that everything stored "
+                   "since %6, when the copy was taken, is lost with it: make each document again from its paper "
+                   "receipt or voucher, and before any new payment set each terminal's \"OR Sequence Number\" and "
+                   "the doctors' Last Voucher Number past the last number issued on paper, so that none is issued "
+                   "twice.\n")
+        .arg(kTakenBack, QDir::toNativeSeparators(dataFolder))
+        .arg(folderwork::versionOfCopy(retired))
+        .arg(now, QFileInfo(retired).fileName(), copyMoment(retired));
+}
+
+} // namespace
+
+Retired retireCopy(const QString& dataFolder, const QString& copy)
+{
+    const QDir folder(QFileInfo(copy).path());
+    const QString retired = isRetired(copy) ? copy : folder.filePath(retiredName(copy));
+    const auto failed = [&](const QString& what, const QString& why) {
+        return Retired{{},
+                       QString("The copy %1 %2 (%3): until it is, the program before, started on the folder, takes "
+                               "it for its way back and rewrites its list as if the folder lacked what it holds. Let "
+                               "this program write in the folder %4 (its owner or its permissions), then run cashier "
+                               "--way-back again.")
+                           .arg(QDir::toNativeSeparators(copy), what, why,
+                                QDir::toNativeSeparators(QFileInfo(copy).path()))};
+    };
+    if (!isRetired(copy) && !QDir().rename(copy, retired))
+        return failed("could not be renamed " + QFileInfo(retired).fileName(), "the folder refuses it");
+    const QString list = issuedSinceFile(retired);
+    if (!listText(list).startsWith(kTakenBack)) {
+        const QString aside = QDir(retired).filePath(kListAside);
+        if (QFile::exists(list) && !QFile::exists(aside)) QFile::rename(list, aside);
+        QSaveFile out(list);
+        if (!(out.open(QIODevice::WriteOnly) && out.write(takenBackNote(dataFolder, retired).toUtf8()) >= 0
+              && out.commit())) {
+            const QString why = out.errorString();
+            unretire(retired);
+            return failed("could not be given its note " + QString(kIssuedSince), why);
+        }
+    }
+    return {retired, {}};
+}
+
+void unretire(const QString& retired)
+{
+    if (!isRetired(retired)) return;
+    const QString aside = QDir(retired).filePath(kListAside);
+    QFile::remove(issuedSinceFile(retired));
+    QFile::rename(aside, issuedSinceFile(retired));
+    QDir().rename(retired, QDir(QFileInfo(retired).path()).filePath(copyNameOf(retired)));
+}
+
+void retireDone(const QString& retired) { QFile::remove(QDir(retired).filePath(kListAside)); }
+
+void retireTakenBackCopies(const QString& dataFolder)
+{
+    const QDir dir(dataFolder);
+    for (const QString& name : dir.entryList({QString(kCopyPrefix) + "*"}, QDir::Dirs | QDir::NoDotAndDotDot)) {
+        const QString copy = dir.filePath(name);
+        if (!takenBackTo(copy)) continue;
+        const Retired r = retireCopy(dataFolder, copy);
+        if (!r.copy.isEmpty()) retireDone(r.copy);
+    }
 }
 
 bool noteIssuedSince(const QString& dataFolder)

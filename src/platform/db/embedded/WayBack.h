@@ -18,6 +18,12 @@ namespace db::embedded {
 // How every upgrade's copy of a folder is named: this, the version it was
 // taken of, a dash and the date ("before-upgrade-<version>-<date>").
 inline constexpr char kCopyPrefix[] = "before-upgrade-";
+// How a copy the folder was taken back to is renamed by the way back, its
+// version and date kept ("taken-back-<version>-<date>"): every release,
+// the one before included, finds its copy by the name above, so none takes
+// it for a way back, lists beside it or rewrites the note the way back left
+// in its list.
+inline constexpr char kRetiredPrefix[] = "taken-back-";
 
 // The rows of a statement read on the folder's file of a database (schema
 // "main") with the copy's file of it attached read-only (schema "copy") and
@@ -54,18 +60,43 @@ QString wayBack(const QString& copy);
 // sentence.
 QString lastResort(const QString& copy);
 
-// After the folder was taken back to the version of `copy`: its list
-// rewritten to say so, that the folder holds everything the list named (so
-// that nothing is done again and no number set from it), and what is left
-// as a last resort.  Empty when written (or already saying so), else why
-// not and what to do.
-QString noteTakenBack(const QString& dataFolder, const QString& copy);
+// A copy retired: renamed "taken-back-<version>-<date>", its list set
+// aside and, in its place, the note that the folder was taken back to the
+// copy's version: that the folder holds everything the list named (so that
+// nothing is done again and no number set from it), and what is left as a
+// last resort.  `copy` is the retired copy's path; `why`, when it could not
+// be retired, says why and what to do, the copy left as it was.
+struct Retired {
+    QString copy;
+    QString why;
+};
+// Retires `copy` of the folder `dataFolder` (also one already retired whose
+// note is missing).  Until retireDone, unretire puts it back as it was.
+Retired retireCopy(const QString& dataFolder, const QString& copy);
+// The retired copy `retired` given its name, and its list, back: the way
+// back that retired it did not take the folder back.
+void unretire(const QString& retired);
+// The list `retired` had before its note, set aside until the way back
+// ended, removed: the note says all that is left of it.
+void retireDone(const QString& retired);
+// Whether `copy` is retired, by its name.
+bool isRetired(const QString& copy);
+// A retired copy's name, from the copy's ("before-upgrade-..."), and back.
+QString retiredName(const QString& copy);
+QString copyNameOf(const QString& retired);
 
-// Whether the folder was taken back to `copy` (its list says so): no
-// program lists anything beside it any more.
+// Whether the folder was taken back to `copy` (retired, or its list says
+// so, as an earlier program of this release left it): no program lists
+// anything beside it any more.
 bool takenBackTo(const QString& copy);
 
-// The folder's newest copy, empty when it has none.
+// Every copy of the folder whose list says that the folder was taken back to
+// it, retired, as the way back retires one now: an earlier program of this
+// release left them under their copy's name.  One that cannot be renamed is
+// left as it is.
+void retireTakenBackCopies(const QString& dataFolder);
+
+// The folder's newest copy, retired or not; empty when it has none.
 QString newestCopy(const QString& dataFolder);
 
 // Brings the list of the folder's newest copy up to date: what the copy
