@@ -13,11 +13,13 @@
 #include "../corrections/RefundWindow.h"
 #include "../creditmemo/CreditMemoWorld.h"
 #include "../payment/save/screen/SaveWorld.h"
+#include "support/DataFolders.h"
 #include "support/RaceTerminals.h"
 
 #include "platform/db/Error.h"
 #include "services/PrintQString.h"
 
+#include <QTemporaryDir>
 #include <QTreeWidget>
 
 using namespace reportstest;
@@ -511,6 +513,117 @@ TEST_F(SlipFeePaidOnce, AFeeAnAssessmentCarriesIsOwedToItsDoctorAndGoesBackWithI
     EXPECT_EQ(refundItemOf(r, "D002"), QStringList({Refunded}));
     EXPECT_EQ(pendingOfLim(), QStringList());
     EXPECT_EQ(voucherOfLim("RF00000942"), "The fee of O260001 for D002 on 03/12/2026 is not pending.");
+}
+
+
+// A folder that the release before left (schema version 7), whose
+// emergency room charged Dr. Lim's fee on its slip and whose laboratory
+// assessment carries Dr. Bautista's, brought up by this program's start.
+class FeesOfAFolderBefore : public SlipFeePaidOnce
+{
+protected:
+    std::unique_ptr<QTemporaryDir> folder;
+
+    void fresh() override
+    {
+        day.reset();
+        folder = std::make_unique<QTemporaryDir>();
+        testsupport::MakeFolderOfVersion(folder->path(), 7);
+        day = std::make_unique<DayOfReceipts>(folder->path());
+        for (const char* sql :
+             {"INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, AccountCode, GroupCode, RWith, DRCR, "
+              "LocationID, LGRP, CashierActive, VAT) VALUES ('DF', 'DOCTORS FEES', 'D', 'PF', 'N', 'CR', '', 'F', 'Y', 0)",
+              "INSERT INTO billing..tbCashChargeSlipMaster (SlipNum, SlipDate, Name, IDNum, HospNum, DepartmentID, "
+              "AccountCode, Status) VALUES ('CS009901', '03/12/2026', 'NAVARRO, PEDRO', 'O260001', 'H000103', 'ER', "
+              "'D', '')",
+              "INSERT INTO billing..tbCashChargeSlipDetail (SlipNum, RevenueID, ItemID, Description, Quantity, Amount) "
+              "VALUES ('CS009901', 'ER', 'ER001', 'EMERGENCY ROOM FEE', 1, 500), "
+              "('CS009901', 'DF', 'D002', 'PROFESSIONAL FEE', 1, 1000)",
+              "INSERT INTO billing..tbCashAssessment (RefNum, AssessDate, PayorName, IDNum, HospNum, RevenueID, ItemID, "
+              "Description, Quantity, Amount, Status, AccountCode, DepartmentID, CheckerID, AssessUserID) VALUES "
+              "('AS009902', '03/12/2026', 'NAVARRO, PEDRO', 'O260001', 'H000103', 'LB', 'LB001', 'CBC', 1, 250, '', "
+              "'D', 'LB', '1002', '1001'), ('AS009902', '03/12/2026', 'NAVARRO, PEDRO', 'O260001', 'H000103', 'DF', "
+              "'D003', 'READING FEE', 1, 400, '', 'D', 'LB', '1002', '1001')"})
+            day->server.exec(sql);
+        ASSERT_EQ(db::embedded::prepareDataFolder(folder->path()).did, db::embedded::FolderStart::Upgraded);
+        day->logIn(Santos);
+    }
+    // The program's connections on the folder let go, as when it closes.
+    void close()
+    {
+        day->user.reset();
+        session::Working().DBConnection.reset();
+    }
+    // The release before's own refusals of a handback, as its procedures
+    // ask them of the folder's views (those of its version once the folder
+    // is taken back): a whole receipt's cancellation refuses for any voucher
+    // its fee view shows on the receipt; a line's handback for one on a fee
+    // of the doctor the line names as its item.
+    QString refusedByTheReleaseBefore(const QString& receipt, const QString& lineOf = {}) const
+    {
+        if (lineOf.isEmpty())
+            return day->read("SELECT v.VoucherNum FROM billing..vwFeeVouchers v WHERE v.RefNum = '" + receipt + "'");
+        return day->read("SELECT v.VoucherNum FROM billing..tbCashChargeSlips c JOIN billing..vwFeeVouchers v "
+                         "ON v.RefNum = '" + receipt + "' AND v.ItemID = c.ItemID WHERE c.RefNum = '" + receipt
+                         + "' AND (c.ChargeSlip = '" + lineOf + "' OR c.ItemID = '" + lineOf
+                         + "') AND IFNULL(c.ItemID, '') <> ''");
+    }
+};
+
+// Paid and vouchered in this program: the slip's fee (its line names no
+// item), the fee the assessment carries, and a fee of Dr. Lim typed on the
+// slip's receipt.  The release before sees only the typed fee's voucher, so
+// the way back names the other two, with their receipts and doctors, and is
+// refused, every byte as it was.  Once those two are recalled the folder
+// goes back, and the release before's refusals stop every handback of what
+// the voucher left standing pays, and nothing else.
+TEST_F(FeesOfAFolderBefore, AVoucherTheReleaseBeforeCannotSeeKeepsTheFolderFromGoingBackUntilRecalled)
+{
+    const QString slip = slipAndTypedFee();
+    day->cashReceipt([](savetest::FakeScreen& s) { DayOfReceipts::assessment(s, "AS009902"); });
+    const QString assessed = day->saved.last();
+    ASSERT_EQ(voucherOfLim("RF00000951"), "");  // the slip's fee, the first
+    ASSERT_EQ(voucherOfLim("RF00000952"), "");  // the typed fee
+    ASSERT_EQ(voucherOf("RF00000953", "O260001", "D003"), "");
+    ASSERT_EQ(day->read("SELECT VoucherNum, FeeAmount FROM billing..tbBillRefundVoucher ORDER BY VoucherNum"),
+              "RF00000951|1000 RF00000952|300 RF00000953|400");
+    close();
+
+    const QMap<QString, QByteArray> files = testsupport::FolderFiles(folder->path());
+    QString refused;
+    try {
+        db::embedded::takeDataFolderBack(folder->path());
+    } catch (const db::embedded::DataFolderRefused& e) {
+        refused = e.Description();
+    }
+    EXPECT_TRUE(refused.contains(QString("refund voucher RF00000951 pays DR. LIM, ANGELA 1000.00 for the fee on %1 of "
+                                         "charge slip CS009901; refund voucher RF00000953 pays DR. BAUTISTA, CARLOS "
+                                         "400.00 for the fee on %2 carried by AS009902: the program of version 7 does "
+                                         "not see a voucher on such a fee")
+                                     .arg(slip, assessed)))
+        << refused.toStdString();
+    EXPECT_FALSE(refused.contains("RF00000952")) << refused.toStdString();
+    EXPECT_TRUE(refused.contains("Recall each voucher that is not released in Refund to Doctors")) << refused.toStdString();
+    EXPECT_TRUE(refused.contains("Every file was left as it was.")) << refused.toStdString();
+    EXPECT_EQ(testsupport::FolderFiles(folder->path()), files);
+    EXPECT_EQ(db::embedded::folderSchemaVersion(folder->path()), db::embedded::scriptsSchemaVersion());
+
+    for (const char* voucher : {"RF00000951", "RF00000953"})
+        day->server.connect()->Execute(QString("Billing..spCash_RecallVoucherNo '%1', '%1'").arg(voucher));
+    EXPECT_EQ(db::embedded::takeDataFolderBack(folder->path()).toVersion, 7);
+    EXPECT_EQ(db::embedded::folderSchemaVersion(folder->path()), 7);
+
+    // The voucher left standing is refused by every handback of its fee
+    // (the receipt's cancellation and the typed line's), and the fees whose
+    // vouchers were recalled go back, as they should, with nothing paying
+    // them.
+    EXPECT_EQ(refusedByTheReleaseBefore(slip), "RF00000952");
+    EXPECT_EQ(refusedByTheReleaseBefore(slip, "MDD002"), "RF00000952");
+    EXPECT_EQ(refusedByTheReleaseBefore(slip, "CS009901"), "");
+    EXPECT_EQ(refusedByTheReleaseBefore(assessed), "");
+    EXPECT_EQ(refusedByTheReleaseBefore(assessed, "D003"), "");
+    EXPECT_EQ(day->read("SELECT VoucherNum FROM billing..tbBillRefundVoucher WHERE ifnull(Status, '') <> 'R'"),
+              "RF00000952");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/db/ConnectionString.h"
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/db/embedded/TakeBack.h"
+#include "platform/db/embedded/WayBack.h"
 #include "support/DataFolders.h"
 #include "support/ReleaseFolders.h"
 #include "support/UnwritableFiles.h"
@@ -223,6 +224,38 @@ QString refusalOf(const std::function<void()>& f)
 
 std::string text(const QStringList& l) { return l.join('\n').toStdString(); }
 
+// The copies of `folder` under each name: "before-upgrade-*" or
+// "taken-back-*" (retired by the way back), each "<name>: <its list's first
+// words>".
+QStringList copiesOf(const QString& folder)
+{
+    QStringList copies;
+    for (const QString& name :
+         QDir(folder).entryList({"before-upgrade-*", "taken-back-*"}, QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        QFile list(QDir(folder).filePath(name + "/issued-since-the-copy.txt"));
+        copies << name.section('-', 0, 2) + ": " + (list.open(QIODevice::ReadOnly) ? QString::fromUtf8(list.read(12)) : "");
+    }
+    return copies;
+}
+
+// The release before's rule for its copy: the folder's newest folder named
+// "before-upgrade-*" (by the date after its version); at each start and
+// close it writes that copy's issued-since-the-copy.txt anew, as what the
+// copy lacks of the folder.  Applied here as it applies it: the copy it
+// finds, its list written so; empty when it finds none.
+QString releaseBeforeListsBeside(const QString& folder)
+{
+    QString newest;
+    for (const QString& copy : QDir(folder).entryList({"before-upgrade-*"}, QDir::Dirs | QDir::NoDotAndDotDot))
+        if (newest.isEmpty() || copy.section('-', 3) > newest.section('-', 3)) newest = copy;
+    if (newest.isEmpty()) return {};
+    QFile list(QDir(folder).filePath(newest + "/issued-since-the-copy.txt"));
+    list.open(QIODevice::WriteOnly);
+    list.write("Stored in the data folder since the copy was taken, and not in the copy.\ndo each again in the "
+               "program before\n");
+    return newest;
+}
+
 } // namespace
 
 // Back, then up again: the version's own tables and indexes, every row on
@@ -369,6 +402,16 @@ TEST(TakeBack, EveryRefusalSaysWhyAndLeavesEveryByteAsItWas)
              return none;
          },
          "its file billing.db is damaged"},
+        // The folder sound, its copy not: the way on is the copy put back.
+        {"a copy that cannot be read",
+         [&](const QString& folder) {
+             QFile f(db::embedded::newestCopy(folder) + "/billing.db");
+             f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+             f.write(QByteArray(8192, 'x'));
+             return none;
+         },
+         "The folder itself is sound, and this program keeps working on it. To take it back all the same, put the "
+         "copy back from a backup of the folder made since the upgrade (one holding the copy whole)"},
         {"a file that may not be written",
          [&](const QString& folder) {
              return std::shared_ptr<void>(std::make_shared<testsupport::UnwritableFiles>(folder, QStringList{"billing.db"}));
@@ -470,6 +513,8 @@ TEST(TakeBack, AKillAtAnyMomentLeavesTheFolderAsItWasOrWhollyTakenBack)
         EXPECT_TRUE(db::embedded::takenBackText(dir.path(), next).startsWith(next.stopped));
         EXPECT_EQ(takeDataFolderBack(dir.path()).stopped.toStdString(), "");
         EXPECT_EQ(db::embedded::folderSchemaVersion(dir.path()), 5);
+        // The copy retired once, with its note, whichever the stop left.
+        EXPECT_EQ(copiesOf(dir.path()), QStringList({"taken-back-5: Taken back: "}));
         EXPECT_EQ(text(schemaOf(dir.path()).entries), text(u.loaded.entries));
         const QMap<QString, QStringList> rows = testsupport::FolderRows(dir.path(), u.columns);
         for (auto it = kept.begin(); it != kept.end(); ++it)
@@ -481,8 +526,11 @@ TEST(TakeBack, AKillAtAnyMomentLeavesTheFolderAsItWasOrWhollyTakenBack)
 }
 
 // A start after a way back that was killed says once what the kill left:
-// rolled back (the folder as it was, current), or taken back (the folder at
-// the copy's version, which the start then upgrades again).
+// rolled back (the folder as it was, current, its copy under its own name
+// again where the kill came after the copy was retired), or taken back (the
+// folder at the copy's version, which the start then upgrades again, the
+// copy it was taken back to retired with its note beside the new one, so
+// that no list names what the folder holds).
 TEST(TakeBack, AStartAfterAKilledWayBackSaysOnceWhatItLeft)
 {
     struct Case {
@@ -490,15 +538,20 @@ TEST(TakeBack, AStartAfterAKilledWayBackSaysOnceWhatItLeft)
         const char* pattern;
         db::embedded::FolderStart did;
         const char* said;
+        QStringList copies;
     };
     const Case cases[] = {
         {"CASHIER_KILL_AT_OPEN", "billing\\.db-journal$", db::embedded::FolderStart::Current,
-         "was stopped before it ended: what it had begun was rolled back"},
+         "was stopped before it ended: what it had begun was rolled back", {"before-upgrade-5: "}},
+        // At its commit: the copy retired already.
+        {"CASHIER_KILL_AT_OPEN", "catalogue\\.db-mj", db::embedded::FolderStart::Current,
+         "was stopped before it ended: what it had begun was rolled back", {"before-upgrade-5: "}},
         {"CASHIER_KILL_AT_DELETE", "billing\\.db-journal$", db::embedded::FolderStart::Upgraded,
-         "was stopped after it had taken the folder back to schema version 5"},
+         "was stopped after it had taken the folder back to schema version 5",
+         {"before-upgrade-5: ", "taken-back-5: Taken back: "}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.variable);
+        SCOPED_TRACE(std::string(c.variable) + " " + c.pattern);
         QTemporaryDir dir;
         upgradedWithDocuments(dir.path(), 5);
         ASSERT_TRUE(wayBackKilled(dir.path(), c.variable, c.pattern));
@@ -508,7 +561,146 @@ TEST(TakeBack, AStartAfterAKilledWayBackSaysOnceWhatItLeft)
         EXPECT_TRUE(first.stoppedWayBack.startsWith("A way back of the data folder")) << first.stoppedWayBack.toStdString();
         EXPECT_TRUE(first.stoppedWayBack.contains(c.said)) << first.stoppedWayBack.toStdString();
         EXPECT_EQ(db::embedded::prepareDataFolder(dir.path()).stoppedWayBack.toStdString(), "");
+        EXPECT_EQ(copiesOf(dir.path()), c.copies);
     }
+}
+
+// A stopped way back, then a run that refuses for a cause of its own (a way
+// back whose copy cannot be read, a start with a wrong file in a file's
+// place), then a good run: the stop is told once, by the refusal, ahead of
+// its own words.
+TEST(TakeBack, AStoppedWayBackIsToldOnceWhateverTheNextRunRefuses)
+{
+    struct Case {
+        const char* name;
+        const char* file;  // spoiled for the refused run, then put back
+        std::function<QString(const QString& folder)> run;  // the stop told, or the refusal
+        const char* refusal;
+    };
+    const Case cases[] = {
+        {"the way back, its copy's billing.db not a database", "copy billing.db",
+         [](const QString& folder) { return takeDataFolderBack(folder).stopped; }, "to 5: its copy "},
+        {"a start, a wrong file in inventory.db's place", "inventory.db",
+         [](const QString& folder) { return db::embedded::prepareDataFolder(folder).stoppedWayBack; },
+         "lacks the tables of its database"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        upgradedWithDocuments(dir.path(), 5);
+        ASSERT_TRUE(wayBackKilled(dir.path(), "CASHIER_KILL_AT_OPEN", "billing\\.db-journal$"));
+        const QString spoiled = QString(c.file).startsWith("copy ")
+                                    ? db::embedded::newestCopy(dir.path()) + "/" + QString(c.file).mid(5)
+                                    : dir.filePath(c.file);
+        QFile file(spoiled);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        file.close();
+        // The copy's file no database at all (the way back reads the copy
+        // only once the folder's files were checked); the folder's a sound
+        // database file of no tables, which a start's check of the files
+        // lets through.
+        QFile::remove(spoiled);
+        if (QString(c.file).startsWith("copy ")) {
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(8192, 'x'));
+            file.close();
+        } else {
+            sqlite3* empty = nullptr;
+            sqlite3_open(spoiled.toUtf8().constData(), &empty);
+            sqlite3_exec(empty, "PRAGMA user_version = 1", nullptr, nullptr, nullptr);
+            sqlite3_close(empty);
+        }
+
+        QString told = refusalOf([&] { c.run(dir.path()); });
+        EXPECT_TRUE(told.startsWith(QString("A way back of the data folder %1 (cashier --way-back) was stopped before "
+                                            "it ended")
+                                        .arg(QDir::toNativeSeparators(dir.path()))))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains(c.refusal)) << told.toStdString();
+
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        told.clear();
+        EXPECT_EQ(refusalOf([&] { told = c.run(dir.path()); }).toStdString(), "not refused");
+        EXPECT_EQ(told.toStdString(), "");
+    }
+}
+
+// Taken back, the copy is retired: the release before, applying its own
+// rule for its copy, finds none of the folder's version to list beside (a
+// folder brought through two releases keeps the older copy, of a version
+// before the folder's, whose list is its own), so the note stays true; this
+// program's refusal of the folder, damaged, points at the note, never at the
+// way back that was done, and a second way back finds it done.
+TEST(TakeBack, TakenBackTheReleaseBeforeFindsNoCopyOfTheFoldersVersionAndTheNoteStaysTrue)
+{
+    struct Case {
+        const char* name;
+        bool throughTwo;  // brought from version 2 to 5 before this program's upgrade
+        const char* found;  // the copy the release before lists beside
+    };
+    for (const Case& c : {Case{"a folder of version 5", false, ""},
+                          Case{"a folder brought from version 2 to 5", true, "before-upgrade-2"}}) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        testsupport::LoadReleaseFolder(dir.path(), c.throughTwo ? 2 : 5);
+        if (c.throughTwo) db::embedded::upgradeDataFolder(dir.path(), 5);
+        db::embedded::prepareDataFolder(dir.path());
+        store(dir.path(), documents());
+
+        const db::embedded::TakenBack done = takeDataFolderBack(dir.path());
+        ASSERT_EQ(done.toVersion, 5);
+        ASSERT_TRUE(QFileInfo(done.copy).fileName().startsWith("taken-back-5-")) << done.copy.toStdString();
+        QFile noteFile(db::embedded::issuedSinceFile(done.copy));
+        ASSERT_TRUE(noteFile.open(QIODevice::ReadOnly));
+        const QByteArray note = noteFile.readAll();
+        noteFile.close();
+        EXPECT_TRUE(note.startsWith("Taken back: the data folder ")) << note.toStdString();
+        EXPECT_TRUE(note.contains(" on ")) << note.toStdString();
+        EXPECT_FALSE(note.contains(" by ")) << note.toStdString();
+
+        const QString found = releaseBeforeListsBeside(dir.path());
+        EXPECT_EQ(found.section('-', 0, 2).toStdString(), c.found);
+        ASSERT_TRUE(noteFile.open(QIODevice::ReadOnly));
+        EXPECT_EQ(noteFile.readAll(), note);
+        noteFile.close();
+
+        QFile::rename(dir.filePath("station.db"), dir.filePath("station.db.aside"));
+        const QString refused = refusalOf([&] { db::embedded::prepareDataFolder(dir.path()); });
+        EXPECT_TRUE(refused.endsWith(QString(" If there is none, read %1 first: the folder was taken back to its copy "
+                                             "%2, which lacks everything stored since it was taken.")
+                                         .arg(QDir::toNativeSeparators(db::embedded::issuedSinceFile(done.copy)),
+                                              QDir::toNativeSeparators(done.copy))))
+            << refused.toStdString();
+        EXPECT_FALSE(refused.contains("--way-back")) << refused.toStdString();
+        QFile::rename(dir.filePath("station.db.aside"), dir.filePath("station.db"));
+
+        const db::embedded::TakenBack again = takeDataFolderBack(dir.path());
+        EXPECT_TRUE(again.already);
+        EXPECT_EQ(again.copy, done.copy);
+        EXPECT_TRUE(db::embedded::takenBackText(dir.path(), again)
+                        .contains("read its note " + QDir::toNativeSeparators(db::embedded::issuedSinceFile(done.copy))));
+    }
+}
+
+// A data folder that may not be written: the way back refuses before a byte
+// changes, saying what to do and then to run it again.
+TEST(TakeBack, AFolderThatMayNotBeWrittenIsRefusedSayingToRunItAgain)
+{
+    QTemporaryDir dir;
+    const QString folder = dir.filePath("folder");
+    upgradedWithDocuments(folder, 5);
+    const QMap<QString, QByteArray> files = testsupport::FolderFiles(folder);
+    QString refused;
+    {
+        testsupport::UnwritableFiles unwritable(dir.path(), {"folder"});
+        refused = refusalOf([&] { takeDataFolderBack(folder); });
+    }
+    EXPECT_TRUE(refused.contains("its start lock server.lock cannot be made. Nothing in it was changed.")) << refused.toStdString();
+    EXPECT_TRUE(refused.endsWith("then run cashier --way-back again.")) << refused.toStdString();
+    EXPECT_EQ(testsupport::FolderFiles(folder), files);
 }
 
 // A program of a release before still on the folder holds its files open

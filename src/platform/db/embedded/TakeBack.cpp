@@ -112,8 +112,10 @@ CopySchema readCopy(const QString& copy, const QString& failedTo)
     const QDir dir(copy);
     const auto unreadable = [&] {
         refuse(QString("%1: its copy %2 cannot be read (%3), and the views of that version are read from it. Nothing "
-                       "in the folder was changed. %4")
-                   .arg(failedTo, nativePath(copy), why, wayBackRemedy(Failure::Damaged)));
+                       "in the folder was changed. The folder itself is sound, and this program keeps working on it. "
+                       "To take it back all the same, put the copy back from a backup of the folder made since the "
+                       "upgrade (one holding the copy whole), then %4.")
+                   .arg(failedTo, nativePath(copy), why, kRunWayBackAgain));
     };
     for (const QString& name : databaseNamesWithPrintBuffer()) {
         const auto views =
