@@ -74,6 +74,11 @@ TEST(WayBackCommand, HelpAndTheWayBackRunWithNoDisplayAndSayWhatTheyDid)
          QString("The data folder %1 holds no data of this program (no catalogue.db)")
              .arg(QDir::toNativeSeparators(empty.path())),
          5},
+        // Told on standard output too, with what to type instead.
+        {"a server named with --connection", {"--way-back", "--connection", "DSN=hospital", "--data", dir.path()}, 2,
+         "--way-back takes back a data folder of the embedded server, not the server named with --connection. "
+         "Nothing was changed. Run cashier --way-back --data <the folder> again, without --connection.\n",
+         5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

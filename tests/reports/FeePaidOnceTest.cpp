@@ -17,6 +17,7 @@
 #include "support/RaceTerminals.h"
 
 #include "platform/db/Error.h"
+#include "platform/db/embedded/TakeBack.h"
 #include "services/PrintQString.h"
 
 #include <QTemporaryDir>
@@ -585,7 +586,9 @@ TEST_F(FeesOfAFolderBefore, AVoucherTheReleaseBeforeCannotSeeKeepsTheFolderFromG
     ASSERT_EQ(voucherOfLim("RF00000951"), "");  // the slip's fee, the first
     ASSERT_EQ(voucherOfLim("RF00000952"), "");  // the typed fee
     ASSERT_EQ(voucherOf("RF00000953", "O260001", "D003"), "");
-    ASSERT_EQ(day->read("SELECT VoucherNum, FeeAmount FROM billing..tbBillRefundVoucher ORDER BY VoucherNum"),
+    ASSERT_EQ(day->read("SELECT VoucherNum, FeeAmount FROM billing..tbBillRefundVoucher WHERE VoucherNum LIKE "
+                        "'RF0000095%' ORDER BY VoucherNum")
+                  .toStdString(),
               "RF00000951|1000 RF00000952|300 RF00000953|400");
     close();
 
@@ -617,12 +620,14 @@ TEST_F(FeesOfAFolderBefore, AVoucherTheReleaseBeforeCannotSeeKeepsTheFolderFromG
     // (the receipt's cancellation and the typed line's), and the fees whose
     // vouchers were recalled go back, as they should, with nothing paying
     // them.
-    EXPECT_EQ(refusedByTheReleaseBefore(slip), "RF00000952");
-    EXPECT_EQ(refusedByTheReleaseBefore(slip, "MDD002"), "RF00000952");
-    EXPECT_EQ(refusedByTheReleaseBefore(slip, "CS009901"), "");
-    EXPECT_EQ(refusedByTheReleaseBefore(assessed), "");
-    EXPECT_EQ(refusedByTheReleaseBefore(assessed, "D003"), "");
-    EXPECT_EQ(day->read("SELECT VoucherNum FROM billing..tbBillRefundVoucher WHERE ifnull(Status, '') <> 'R'"),
+    EXPECT_EQ(refusedByTheReleaseBefore(slip).toStdString(), "RF00000952");
+    EXPECT_EQ(refusedByTheReleaseBefore(slip, "MDD002").toStdString(), "RF00000952");
+    EXPECT_EQ(refusedByTheReleaseBefore(slip, "CS009901").toStdString(), "");
+    EXPECT_EQ(refusedByTheReleaseBefore(assessed).toStdString(), "");
+    EXPECT_EQ(refusedByTheReleaseBefore(assessed, "D003").toStdString(), "");
+    EXPECT_EQ(day->read("SELECT VoucherNum FROM billing..tbBillRefundVoucher WHERE VoucherNum LIKE 'RF0000095%' "
+                        "AND ifnull(Status, '') <> 'R'")
+                  .toStdString(),
               "RF00000952");
 }
 

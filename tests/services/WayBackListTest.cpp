@@ -15,6 +15,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTimeZone>
@@ -353,21 +354,27 @@ TEST_F(WayBackList, AfterTheWayBackTheListSaysTheFolderHoldsAllItNamedAndNothing
     const db::embedded::TakenBack done = db::embedded::takeDataFolderBack(dir.path());
     ASSERT_FALSE(done.already);
     EXPECT_EQ(done.listNotWritten, QString());
-    const QString note = listOf(copy).text;
+    // Retired under a name no release takes for its copy, the note in its
+    // list.
+    const QString retired = done.copy;
+    EXPECT_EQ(QFileInfo(retired).fileName(), QFileInfo(copy).fileName().replace("before-upgrade-", "taken-back-"));
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    EXPECT_EQ(QDir(retired).entryList({"*issued*"}, QDir::Files | QDir::Hidden), QStringList({"issued-since-the-copy.txt"}));
+    const QString note = listOf(retired).text;
     EXPECT_TRUE(note.startsWith(QString("Taken back: the data folder %1 was taken back to schema version 1, this "
-                                        "copy's, by ")
+                                        "copy's, on ")
                                     .arg(QDir::toNativeSeparators(dir.path()))))
         << note.toStdString();
-    EXPECT_TRUE(note.contains("every document and every number that this list named before is in the folder. Do none "
-                              "of them again, and set no number from this copy"))
+    EXPECT_TRUE(note.contains("every document and every number that this copy's list named before is in the folder. Do "
+                              "none of them again, and set no number from this copy"))
         << note.toStdString();
     EXPECT_TRUE(note.contains("put its files back from a backup of the folder made after")) << note.toStdString();
     // What the list named before, and what to do with it, is gone.
     for (const char* named : {"OR0001185I", "OR Number 1202", "do each again", "Stored in the data folder"})
         EXPECT_FALSE(note.contains(named)) << named << "\n" << note.toStdString();
-    EXPECT_TRUE(db::embedded::takenBackTo(copy));
+    EXPECT_TRUE(db::embedded::takenBackTo(retired));
     EXPECT_TRUE(db::embedded::takeDataFolderBack(dir.path()).already);
-    EXPECT_EQ(listOf(copy).text, note);
+    EXPECT_EQ(listOf(retired).text, note);
 
     // A start of this program refusing the folder, damaged, points to the
     // note, not to the way back that has been done.
@@ -380,8 +387,8 @@ TEST_F(WayBackList, AfterTheWayBackTheListSaysTheFolderHoldsAllItNamedAndNothing
     }
     EXPECT_TRUE(refused.endsWith(QString(" If there is none, read %1 first: the folder was taken back to its copy %2, "
                                          "which lacks everything stored since it was taken.")
-                                     .arg(QDir::toNativeSeparators(db::embedded::issuedSinceFile(copy)),
-                                          QDir::toNativeSeparators(copy))))
+                                     .arg(QDir::toNativeSeparators(db::embedded::issuedSinceFile(retired)),
+                                          QDir::toNativeSeparators(retired))))
         << refused.toStdString();
     EXPECT_FALSE(refused.contains("--way-back")) << refused.toStdString();
     QFile::rename(dir.filePath("station.db.aside"), dir.filePath("station.db"));
@@ -395,7 +402,7 @@ TEST_F(WayBackList, AfterTheWayBackTheListSaysTheFolderHoldsAllItNamedAndNothing
     }
     db::embedded::noteIssuedSince(dir.path());
     EXPECT_TRUE(listOf(again).text.contains("OR0001186I")) << listOf(again).text.toStdString();
-    EXPECT_EQ(listOf(copy).text, note);
+    EXPECT_EQ(listOf(retired).text, note);
 }
 
 // The READMEs say the way back in the program's own words.
