@@ -1,4 +1,4 @@
-// The README's correction on the demo hospital, walked as written: on a day
+// The walk-throughs' correction on the demo hospital, walked as written: on a day
 // other than the demo receipts' own, the supervisor logs in, types the
 // receipts' collection date into the terminal's environment dialog, opens
 // "OR Cancellation" from the toolbar, looks up OR0001199I by its digits,

@@ -405,12 +405,13 @@ TEST_F(WayBackList, AfterTheWayBackTheListSaysTheFolderHoldsAllItNamedAndNothing
     EXPECT_EQ(listOf(retired).text, note);
 }
 
-// The READMEs say the way back in the program's own words.
+// The data folder's procedures and the server's README say the way back in the
+// program's own words.
 TEST_F(WayBackList, TheReadmesSayTheProgramsOwnWords)
 {
     const QString words = db::embedded::wayBack("before-upgrade-<version>-<date>");
     const auto plain = [](QString text) { return text.remove('`').simplified(); };
-    for (const QString& readme : {QString(CASHIER_SERVER_DIR) + "/../README.md", QString(CASHIER_SERVER_DIR) + "/README.md"}) {
+    for (const QString& readme : {QString(CASHIER_SERVER_DIR) + "/../docs/data-folder.md", QString(CASHIER_SERVER_DIR) + "/README.md"}) {
         SCOPED_TRACE(readme.toStdString());
         EXPECT_TRUE(plain(readText(readme)).contains(plain(words)));
     }
