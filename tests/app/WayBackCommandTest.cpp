@@ -64,7 +64,8 @@ TEST(WayBackCommand, HelpAndTheWayBackRunWithNoDisplayAndSayWhatTheyDid)
     const Case cases[] = {
         {"help", {"--help"}, 0, "Usage: ", db::embedded::scriptsSchemaVersion()},
         {"the way back", {"--way-back", "--data", dir.path()}, 0,
-         QString("The data folder %1 was taken back from schema version %2 to 5, the version of its newest copy ")
+         QString("The data folder %1 was taken back from schema version %2 to 5, the version of its newest copy, "
+                 "keeping every document stored since the upgrade. The copy is kept as %1/taken-back-5-")
              .arg(folder)
              .arg(db::embedded::scriptsSchemaVersion()),
          5},

@@ -351,8 +351,8 @@ TakenBack takeBackChecked(const QString& dataFolder, const QString& stopped)
                             damaged ? orTheCopy(dataFolder, true) : QString()));
         }
     }
-    if (schema.hasStamp) putStamp(dataFolder, schema.stamp, to);
     retireDone(retired);
+    if (schema.hasStamp) putStamp(dataFolder, schema.stamp, to);
     done.copy = retired;
     return done;
 }
