@@ -148,8 +148,8 @@ TEST(DataFolder, RefusalsSayWhyAndLeaveEveryFileAsItWas)
          [](const QString& f) { writeBytes(f + "/server.stamp", "0123456789abcdef0123456789abcdef01234567"); },
          "made by an earlier program whose schema version cannot be told"},
         {"an unwritable folder", [](const QString& f) { QDir(f).mkdir("server.lock"); },
-         "cannot be written: its start lock server\\.lock cannot be made\\. Make the folder writable for the "
-         "program's user\\. Nothing in it was changed\\.$"},
+         "cannot be written: its start lock server\\.lock cannot be made\\. Nothing in it was changed\\. Make the "
+         "folder writable for the program's user, then start the program again\\.$"},
         {"another program starting on it",
          [&](const QString& f) {
              startLock = std::make_unique<QLockFile>(f + "/server.lock");

@@ -298,6 +298,37 @@ TEST(TakeBack, AFolderUpgradedGoesBackWithEveryRowAndUpAgainAsItWas)
     }
 }
 
+// Each step's way back on its own, from a folder of the version before it
+// brought up by that step alone and given every kind of document: none of
+// them is one the program before would misread (step 0003's returns count
+// against their item on the receipt as version 2 counts them, step 0006's
+// mends are returns version 5 reads as its own, the others are indexes), so
+// none is refused, and every row is kept on that version's tables.
+TEST(TakeBack, EachStepsWayBackAloneKeepsEveryDocumentTheProgramBeforeReads)
+{
+    for (int step = 3; step <= db::embedded::scriptsSchemaVersion(); ++step) {
+        SCOPED_TRACE(step);
+        QTemporaryDir dir;
+        testsupport::LoadReleaseFolder(dir.path(), step - 1 < 5 ? 2 : 5);
+        if (db::embedded::folderSchemaVersion(dir.path()) < step - 1) db::embedded::upgradeDataFolder(dir.path(), step - 1);
+        const FolderSchema loaded = schemaOf(dir.path());
+        const QMap<QString, QStringList> columns = testsupport::FolderColumns(dir.path());
+        db::embedded::upgradeDataFolder(dir.path(), step);
+        store(dir.path(), documents());
+        const QMap<QString, QStringList> kept = testsupport::FolderRows(dir.path(), columns);
+
+        const QString refused = refusalOf([&] { EXPECT_EQ(takeDataFolderBack(dir.path()).toVersion, step - 1); });
+        EXPECT_EQ(refused.toStdString(), "not refused");
+        EXPECT_EQ(db::embedded::folderSchemaVersion(dir.path()), step - 1);
+        EXPECT_EQ(text(schemaOf(dir.path()).entries), text(loaded.entries));
+        const QMap<QString, QStringList> back = testsupport::FolderRows(dir.path(), columns);
+        for (auto it = kept.begin(); it != kept.end(); ++it)
+            if (it.key() != "main.server_schema") {
+                EXPECT_EQ(text(back.value(it.key())), text(it.value())) << it.key().toStdString();
+            }
+    }
+}
+
 // To version 1: the catalogue as a version-1 folder has it (no version
 // recorded, its stamp).  A memo stored since that lowers a line other than
 // its item's first would be read against the first by version 1: named and
