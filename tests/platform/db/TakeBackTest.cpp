@@ -716,6 +716,23 @@ TEST(TakeBack, TakenBackTheReleaseBeforeFindsNoCopyOfTheFoldersVersionAndTheNote
     }
 }
 
+// A copy an earlier program of this release took the folder back to keeps
+// its note under its own name, where the release before would write its list
+// over it: the next start (or run) retires it, its note kept.
+TEST(TakeBack, ACopyAnEarlierProgramTookTheFolderBackToIsRetiredAtTheNextStart)
+{
+    QTemporaryDir dir;
+    upgradedWithDocuments(dir.path(), 5);
+    const QString retired = takeDataFolderBack(dir.path()).copy;
+    const QString asLeft = dir.filePath(db::embedded::copyNameOf(retired));
+    ASSERT_TRUE(QDir().rename(retired, asLeft));
+    ASSERT_EQ(copiesOf(dir.path()), QStringList({"before-upgrade-5: Taken back: "}));
+
+    EXPECT_EQ(db::embedded::prepareDataFolder(dir.path()).did, db::embedded::FolderStart::Upgraded);
+    EXPECT_EQ(copiesOf(dir.path()), QStringList({"before-upgrade-5: ", "taken-back-5: Taken back: "}));
+    EXPECT_TRUE(QFileInfo::exists(retired));
+}
+
 // A data folder that may not be written: the way back refuses before a byte
 // changes, saying what to do and then to run it again.
 TEST(TakeBack, AFolderThatMayNotBeWrittenIsRefusedSayingToRunItAgain)

@@ -214,6 +214,9 @@ namespace {
 TakenBack takeBackChecked(const QString& dataFolder, const QString& stopped)
 {
     const QString where = nativePath(dataFolder);
+    // Copies an earlier program of this release took the folder back to,
+    // under their own name, retired first, as a start retires them.
+    retireTakenBackCopies(dataFolder);
     const QString copy = newestCopy(dataFolder);
     const int version = versionOfFolder(dataFolder);
     if (copy.isEmpty())
