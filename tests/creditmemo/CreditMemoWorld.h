@@ -56,9 +56,9 @@ inline const QStringList rows = {
 struct World
 {
     testsupport::TestServer server{rows, true};
-    testsupport::CurrentUserFixture user{"1001", server};
+    testsupport::CurrentUserFixture user;
 
-    World()
+    explicit World(const QString& userCode = "1001") : user{userCode, server}
     {
         session::WorkingValues& w = session::Working();
         w.DBConnection = w.CurrentUser->SQLConnection();

@@ -304,12 +304,11 @@ TEST(ReturnedItemGrid, CloseFromTheEmptyItemCellClosesAndEnterThereOffersTheList
 }
 
 // A receipt that paid an assessment lists its slip line without an item:
-// Select on it says why it cannot be taken and what takes the slip back for
-// this cashier on this collection date (Per Item Adjustment only for the
-// receipt's own cashier and, like OR Cancellation, only on the receipt's
-// own day; Individual Adjustment any day), or that nothing does once the
-// slip was given back, and the memo's posting refuses the line in the same
-// words.  The list stays for the next choice, its total is what the
+// Select on it says why it cannot be taken and which of the windows this
+// cashier may open takes the slip back on this collection date (Per Item
+// Adjustment, for her own receipt on its own day), or that none does and
+// who may, or that nothing does once the slip was given back, and the
+// memo's posting refuses the line in the same words.  The list stays for the next choice, its total is what the
 // receipt still holds, and the receipt's item is picked as always.
 TEST(ReturnedItemGrid, ALineWithoutAnItemIsRefusedNamingWhatTakesItBackThatDay)
 {
@@ -327,17 +326,15 @@ TEST(ReturnedItemGrid, ALineWithoutAnItemIsRefusedNamingWhatTakesItBackThatDay)
     };
     const Case cases[] = {
         {"the receipt's day, its own cashier", {2026, 3, 10}, "1001", false,
-         "The whole slip, not its items one by one, comes back by Per Item Adjustment or Individual Adjustment, or "
-         "with the whole receipt by OR Cancellation.",
-         " 270.00", "1"},
+         "Per Item Adjustment gives back the whole slip.", " 270.00", "1"},
         {"the receipt's day, another cashier's receipt", {2026, 3, 10}, "2001", false,
-         "The whole slip, not its items one by one, comes back by Individual Adjustment, by Per Item Adjustment of "
-         "its own cashier 2001, or with the whole receipt by OR Cancellation.",
+         "None of the windows you may open gives it back: its own cashier 2001 may, by Per Item Adjustment (the "
+         "whole slip), and a supervisor by Individual Adjustment or, with the whole receipt, by OR Cancellation.",
          " 270.00", "1"},
         {"a later day", {2026, 3, 12}, "1001", false,
          "Per Item Adjustment and OR Cancellation take back only a receipt of the current collection date, and "
-         "OR0001162I is of 03/10/2026: the whole slip, not its items one by one, comes back by Individual "
-         "Adjustment.",
+         "OR0001162I is of 03/10/2026: none of the windows you may open gives it back; a supervisor may, by "
+         "Individual Adjustment.",
          " 270.00", "1"},
         {"the slip given back", {2026, 3, 10}, "1001", true, "Nothing of it is left to give back.", " 100.00", "0"},
     };

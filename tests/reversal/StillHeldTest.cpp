@@ -515,9 +515,8 @@ TEST_F(StillHeld, AMemoOfALineThatNamesNoItemIsRefused)
     ASSERT_FALSE(slip.isEmpty());
     EXPECT_EQ(memoLine(paid, "CM921", {"LB", "CASH", "", slip, "1001", "1"}, "100"),
               paid + " holds charge slip " + slip + " as one line, which names none of the slip's items: a credit "
-                     "memo returns only an item that a receipt line names. The whole slip, not its items one by one, "
-                     "comes back by Per Item Adjustment or Individual Adjustment, or with the whole receipt by OR "
-                     "Cancellation.");
+                     "memo returns only an item that a receipt line names. Per Item Adjustment gives back its items "
+                     "one by one.");
     EXPECT_EQ(read("select count(*) from billing..tbCashCreditMemo where CMNumber = 'CM921'"), "0");
     EXPECT_EQ(amounts(paid), before);
 }
