@@ -167,9 +167,9 @@ TEST_F(ManualSaveScreen, ATemporaryReceiptWhoseFeeAVoucherPaysIsRefusedNamingThe
     enterPayor("O'NEIL, ANA");
     enterTypedLine();
     applyTemporaryReceipt("PR0000901I");
-    type("txtCashTendered", "100");
+    type("txtCashAmount", "400");
     ASSERT_EQ(box("txtTotalAmount")->text(), "400.00");
-    ASSERT_EQ(box("txtCashAmount")->text(), "100.00");
+    ASSERT_EQ(box("txtTotalPayment")->text(), "400.00");
     ASSERT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
     for (const bool released : {false, true}) {
         SCOPED_TRACE(released ? "released" : "standing");
