@@ -17,7 +17,13 @@
 --     assessment's number kept): the receipt's line of the assessment or
 --     package, and the item itself (CommunicationID), which the per-item
 --     refund gives back on its own.  It is owed to its doctor as a typed
---     fee is, at what was paid for it (the line's net, Discount).
+--     fee is, at what was paid for it: its item's worth of the line
+--     (vwReceiptShares), after every discount of the line, a total discount
+--     typed on the receipt included, the very amount the per-item refund
+--     offers and gives back for it.  The fee line's own net (Discount)
+--     keeps the item's price less its own discount, which the line's
+--     discount may have changed; it stands only where the item is not
+--     found.
 -- The cash side of a typed fee paid with a discount (an "FP" line of payor
 -- ID "CASH") is the same fee and is left out, and so is a refund's own fee
 -- line, which is paid in cash.  LineID is Null for a fee whose line is not
@@ -29,6 +35,13 @@ CREATE INDEX ixtbBillDailyBillCarriedFee ON tbBillDailyBill (TransDate)
 CREATE INDEX ixtbBillOpDailyOutCarriedFee ON tbBillOpDailyOut (TransDate)
     WHERE LineKind = 'P' AND PayorIDNum = 'CASH' AND TransCode <> 'FP';
 CREATE VIEW vwFeeReceiptLines AS
+SELECT FeeLine, Part, Seq, RefNum, UserID, TransDate, IDNum, Payor, ItemID, ChargeSlip,
+       CASE WHEN Carried THEN coalesce((SELECT s.NetAmount FROM vwReceiptShares s
+                                        WHERE s.RefNum = tied.RefNum AND s.CommunicationID = tied.CommunicationID),
+                                       Amount)
+            ELSE Amount END AS Amount,
+       Withheld, FirstMark, WTaxYN, Carried, LineID, CommunicationID
+FROM (
 SELECT FeeLine, Part, Seq, RefNum, UserID, TransDate, IDNum, Payor, ItemID, ChargeSlip, Amount, Withheld, FirstMark,
        WTaxYN, Carried,
        coalesce((SELECT min(l.LineID) FROM vwOwnLines l
@@ -92,4 +105,4 @@ FROM (
     AND EXISTS (SELECT 1 FROM tbCashCommunication c
                 JOIN tbCashAssessment a ON a.LineID = CAST(c.AssessID AS INTEGER) AND a.RefNum = f.ChargeSlip
                 WHERE c.RefNum = f.RefNum AND c.ItemID = f.ItemID)
-) fee;
+) fee) tied;

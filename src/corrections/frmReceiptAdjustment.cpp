@@ -1,4 +1,5 @@
 #include "frmReceiptAdjustment.h"
+#include "ItemRefund.h"
 
 #include "platform/ui/LeaveCheck.h"
 #include "controls/ctlGrid.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/EntryBehaviour.h"
 #include "platform/ui/MessageBox.h"
 #include "services/CurrentUserValues.h"
-#include "services/LinePostings.h"
 #include "services/Module1.h"
 #include "services/SqlValues.h"
 #include "session/WorkingValues.h"
@@ -42,17 +42,6 @@ namespace {
 enum Col { ChargeSlip = 1, Description, Amount, Discount, NetAmount, AssessID, RevenueID, ItemID, DiscountType, IDNum,
            Quantity, SourceID, RequestDocID, ReferenceCode, LocationID, ColCount };
 
-// The value of a grid line (columns from 1; the list holds columns 1 to 15).
-struct Line
-{
-    const QStringList& cells;
-    QString text(int col) const { return cells.value(col - 1); }
-    db::Currency money(int col) const { return text::ToCurrency(text(col)); }
-    double number(int col) const { return services::ToDouble(text(col)); }
-};
-
-QString inOut(const QString& idNum) { return text::IsNumeric(idNum) ? "I" : "O"; }
-
 QString collectionDate() { return text::Format(session::Working().CutOffDate, "mm/dd/yyyy"); }
 
 // Why a receipt as read holds nothing to refund (not on file, cancelled, or
@@ -75,31 +64,6 @@ std::optional<Gone> nothingHeld(const lookups::clsOfficialReceipt& receipt, cons
                     {}};
     return std::nullopt;
 }
-
-// What every payment and discount line of the refund shares.
-services::StoredProcs::PaymentDiscountValues paymentLine(const QString& payor, const QString& paymentMode)
-{
-    services::StoredProcs::PaymentDiscountValues v;
-    v.payor = payor;
-    v.user = services::CurrentEmployeeCode();
-    v.collectionDate = collectionDate();
-    v.payorIDNum = "CASH";
-    v.paymentLetter = paymentMode;
-    v.firstMark = "N";
-    v.secondMark = "N";
-    return v;
-}
-
-struct SlipTotals
-{
-    QString chargeSlip;
-    db::Currency amount;
-    db::Currency discount;
-    db::Currency net;
-    QString idNum;
-    QString discountType;
-    QString referenceCode;
-};
 
 // The refunds of this amount kept of the receipt: what tells a refund's own
 // record from another terminal's refund of the same receipt.  The line
@@ -301,6 +265,34 @@ void frmReceiptAdjustment::clearGrid()
     flexDetails->SetRows(2);
     flexDetails->SetRow(1);
     flexDetails->SetCol(ChargeSlip);
+    m_picked.assign(2, std::nullopt);
+}
+
+std::optional<RefundItem>& frmReceiptAdjustment::picked(int row)
+{
+    // The grid appends its lines at the end only.
+    if (int(m_picked.size()) < flexDetails->Rows()) m_picked.resize(flexDetails->Rows());
+    return m_picked[row];
+}
+
+void frmReceiptAdjustment::showItem(int row, const RefundItem& item)
+{
+    const QStringList cells = {item.chargeSlip,
+                               item.description,
+                               text::FormatNumber(item.amount),
+                               text::FormatNumber(item.discount),
+                               text::FormatNumber(item.net),
+                               item.assessID,
+                               item.revenueID,
+                               item.itemID,
+                               item.discountType,
+                               item.idNum,
+                               services::sql::Number(item.quantity),
+                               item.sourceID,
+                               item.requestDocID,
+                               item.referenceCode,
+                               item.locationID};
+    for (int c = ChargeSlip; c < ColCount; ++c) flexDetails->SetText(row, c, cells[c - 1]);
 }
 
 bool frmReceiptAdjustment::isCellEditor(const QWidget* widget) const
@@ -348,22 +340,25 @@ bool frmReceiptAdjustment::EntryValidate()
                 ShowCellEditor();
                 return false;
             }
-            const QStringList cells = {item.ChargeSlip(),
-                                       item.ExamName(),
-                                       text::FormatNumber(item.Amount()),
-                                       text::FormatNumber(item.DiscountAmount()),
-                                       text::FormatNumber(item.NetAmount()),
-                                       item.AssessID(),
-                                       item.RevenueID(),
-                                       item.ItemID(),
-                                       item.DiscountType(),
-                                       item.IDNum(),
-                                       services::sql::Number(double(item.Quantity())),
-                                       item.SourceID(),
-                                       item.RequestDocID(),
-                                       item.ReferenceCode(),
-                                       item.LocationID()};
-            for (int c = ChargeSlip; c < ColCount; ++c) flexDetails->SetText(row, c, cells[c - 1]);
+            // The item as the server's row gave it: what the refund posts.
+            RefundItem picked;
+            picked.amount = item.Amount();
+            picked.discount = item.DiscountAmount();
+            picked.net = item.NetAmount();
+            picked.chargeSlip = item.ChargeSlip();
+            picked.description = item.ExamName();
+            picked.assessID = item.AssessID();
+            picked.revenueID = item.RevenueID();
+            picked.itemID = item.ItemID();
+            picked.discountType = item.DiscountType();
+            picked.idNum = item.IDNum();
+            picked.quantity = double(item.Quantity());
+            picked.sourceID = item.SourceID();
+            picked.requestDocID = item.RequestDocID();
+            picked.referenceCode = item.ReferenceCode();
+            picked.locationID = item.LocationID();
+            this->picked(row) = picked;
+            showItem(row, picked);
         }
     }
     ComputeRefundTotal();
@@ -375,25 +370,31 @@ bool frmReceiptAdjustment::EntryValidate()
 
 bool frmReceiptAdjustment::IsItemNotEntered(const QString& assessID, int row) const
 {
-    for (int r = 1; r < flexDetails->Rows(); ++r)
-        if (r != row && flexDetails->GetText(r, AssessID) == assessID) return false;
+    for (int r = 1; r < int(m_picked.size()); ++r)
+        if (r != row && m_picked[r] && m_picked[r]->assessID == assessID) return false;
     return true;
 }
 
 void frmReceiptAdjustment::ComputeRefundTotal()
 {
     db::Currency total;
-    for (int r = 1; r < flexDetails->Rows(); ++r) {
-        const QString net = flexDetails->GetText(r, NetAmount);
-        if (!flexDetails->GetText(r, ChargeSlip).isEmpty() && text::IsNumeric(net)) total += text::ToCurrency(net);
-    }
+    for (const RefundItem& item : pickedItems()) total += item.net;
     txtRefund->setText(text::FormatNumber(total));
+}
+
+void frmReceiptAdjustment::removeLine(int row)
+{
+    // The last line is emptied rather than removed; the editor goes with it.
+    const bool last = row == flexDetails->Rows() - 1;
+    flexDetails->RemoveRow(row);
+    if (row < 1 || row >= int(m_picked.size())) return;
+    if (last) m_picked[row].reset();
+    else m_picked.erase(m_picked.begin() + row);
 }
 
 void frmReceiptAdjustment::cmdRemove_Click()
 {
-    // The last line is emptied rather than removed; the editor goes with it.
-    flexDetails->RemoveRow(flexDetails->Row());
+    removeLine(flexDetails->Row());
     ComputeRefundTotal();
     updateSave();
 }
@@ -417,177 +418,33 @@ void frmReceiptAdjustment::reloadHeld()
     if (!stillHeld(false, &receipt)) return;
     txtAmount->setText(text::FormatNumber(receipt.Amount()));
     // Each picked item at what it still holds; one given back meanwhile goes.
-    struct Held
-    {
-        QString amount, discount, net;
-    };
-    std::map<QString, Held> held;
-    db::Recordset rs = session::Working().DBConnection->OpenRecordset(
-        "billing..spCash_SearchReceiptDetails '0','" + text::SqlSafe(m_accepted) + "','0'");
-    for (; !rs.Eof(); rs.MoveNext())
-        held[rs.Fields("Assessment Line").Text()] = {text::FormatNumber(rs.Fields("Amount").Money()),
-                                                     text::FormatNumber(rs.Fields("Discount").Money()),
-                                                     text::FormatNumber(rs.Fields("Net Amount").Money())};
+    const std::map<QString, ItemAmounts> held = HeldItems(*session::Working().DBConnection, m_accepted);
     for (int r = flexDetails->Rows() - 1; r >= 1; --r) {
-        if (flexDetails->GetText(r, ChargeSlip).isEmpty()) continue;
-        const auto item = held.find(flexDetails->GetText(r, AssessID));
-        if (item == held.end()) {
-            flexDetails->RemoveRow(r);
+        std::optional<RefundItem>& item = picked(r);
+        if (!item) continue;
+        const auto now = held.find(item->assessID);
+        if (now == held.end()) {
+            removeLine(r);
             continue;
         }
-        flexDetails->SetText(r, Amount, item->second.amount);
-        flexDetails->SetText(r, Discount, item->second.discount);
-        flexDetails->SetText(r, NetAmount, item->second.net);
+        static_cast<ItemAmounts&>(*item) = now->second;
+        showItem(r, *item);
     }
     ComputeRefundTotal();
     updateSave();
 }
 
-std::vector<QStringList> frmReceiptAdjustment::filledLines() const
+std::vector<RefundItem> frmReceiptAdjustment::pickedItems() const
 {
-    std::vector<QStringList> lines;
-    for (int r = 1; r < flexDetails->Rows(); ++r) {
-        if (flexDetails->GetText(r, ChargeSlip).isEmpty()) continue;
-        QStringList cells;
-        for (int c = ChargeSlip; c < ColCount; ++c) cells << flexDetails->GetText(r, c);
-        lines.push_back(cells);
-    }
-    return lines;
+    std::vector<RefundItem> items;
+    for (const std::optional<RefundItem>& item : m_picked)
+        if (item) items.push_back(*item);
+    return items;
 }
 
 void frmReceiptAdjustment::updateSave()
 {
-    cmdSave->setEnabled(!m_accepted.isEmpty() && txtRefNum->text() == m_accepted && !filledLines().empty());
-}
-
-QStringList frmReceiptAdjustment::RefundStatements(const std::vector<QStringList>& lines, const QString& receiptNumber,
-                                                   const QString& payor, const QString& paymentMode,
-                                                   db::Currency* refunded)
-{
-    using services::StoredProcs::BuildSaveCashTransSQL;
-    using services::StoredProcs::BuildSavePaymentDiscountSQL;
-    using services::StockCard::BuildSaveToStockCardSQL;
-    const QString user = services::CurrentEmployeeCode();
-    const QString asNumber = QString(receiptNumber).replace("OR", "AS");
-    const QString receipt = text::SqlSafe(receiptNumber);
-    QStringList sql;
-    std::vector<SlipTotals> slips;
-    for (const QStringList& cells : lines) {
-        const Line l{cells};
-        const db::Currency amount = l.money(Amount), discount = l.money(Discount), net = l.money(NetAmount);
-        const double quantity = l.number(Quantity);
-        const QString idNum = l.text(IDNum);
-        const QString location = l.text(LocationID);
-        const QString revoke =
-            "BILLING..spCash_RevokePaidItem '" + text::SqlSafe(l.text(AssessID)) + "','" + receipt + "'";
-        // Goods coming back without money are taken only while their sale
-        // rows still have them out: asked before their return is written,
-        // so that goods another terminal gave back meanwhile refuse the
-        // refund instead of posting one that moves nothing.
-        const bool goodsAlone = amount.isZero() && net.isZero() && !location.isEmpty();
-        if (goodsAlone) sql << revoke;
-        if (idNum == "CASH") {
-            sql << BuildSaveCashTransSQL({.departmentCode = l.text(RevenueID),
-                                          .receiptNumber = receiptNumber,
-                                          .amount = -amount,
-                                          .quantity = float(-quantity),
-                                          .user = user,
-                                          .itemID = l.text(ItemID),
-                                          .departmentID = l.text(SourceID),
-                                          .requestDocID = l.text(RequestDocID),
-                                          .assessID = l.text(AssessID),
-                                          .referenceNumber = l.text(ReferenceCode),
-                                          .discountCode = l.text(DiscountType),
-                                          .netAmount = -net});
-            if (!location.isEmpty())
-                sql << BuildSaveToStockCardSQL({.departmentCode = l.text(RevenueID),
-                                                .itemID = l.text(ItemID),
-                                                .receiptNumber = receiptNumber,
-                                                .quantity = -quantity,
-                                                .amount = -net,
-                                                .locationID = location,
-                                                .discountCode = l.text(DiscountType),
-                                                .source = "CASH",
-                                                .slipReference = l.text(ChargeSlip),
-                                                .secondAmount = discount});
-            if (!discount.isZero())
-                sql << BuildSaveCashTransSQL(
-                    {.departmentCode = l.text(DiscountType).isEmpty() ? QStringLiteral("SE") : l.text(DiscountType),
-                     .receiptNumber = receiptNumber,
-                     .amount = discount,
-                     .user = user,
-                     .departmentID = l.text(SourceID),
-                     .requestDocID = l.text(RequestDocID),
-                     .assessID = l.text(AssessID),
-                     .referenceNumber = l.text(ReferenceCode)});
-        } else {
-            auto v = paymentLine(payor, paymentMode);
-            v.amount = -amount;
-            v.lineKind = l.text(RevenueID) == "MD" ? "P" : "D";
-            v.transactionCode = l.text(RevenueID);
-            v.itemID = l.text(ItemID);
-            v.patientType = inOut(idNum);
-            v.receiptNumber = asNumber;
-            v.slipReference = l.text(ChargeSlip);
-            v.quantity = -quantity;
-            v.discountCode = l.text(DiscountType);
-            v.discount = -net;
-            v.patientIDNum = idNum;
-            sql << BuildSavePaymentDiscountSQL(v);
-            if (!location.isEmpty())
-                sql << BuildSaveToStockCardSQL({.departmentCode = l.text(RevenueID),
-                                                .itemID = l.text(ItemID),
-                                                .receiptNumber = asNumber,
-                                                .quantity = -quantity,
-                                                .amount = -amount,
-                                                .locationID = location,
-                                                .discountCode = l.text(DiscountType),
-                                                .source = idNum,
-                                                .flag = !discount.isZero(),
-                                                .slipReference = l.text(ChargeSlip)});
-        }
-        auto slip = std::find_if(slips.begin(), slips.end(),
-                                 [&](const SlipTotals& s) { return s.chargeSlip == l.text(ChargeSlip); });
-        if (slip == slips.end())
-            slip = slips.insert(slips.end(), {l.text(ChargeSlip), {}, {}, {}, idNum, l.text(DiscountType),
-                                              l.text(ReferenceCode)});
-        slip->amount += amount;
-        slip->discount += discount;
-        slip->net += net;
-        if (!goodsAlone) sql << revoke;
-    }
-    db::Currency grand;
-    for (const SlipTotals& s : slips) {
-        if (s.amount.isZero()) continue;
-        sql << "BILLING..spCash_DeductChargeSlips '" + receipt + "','" + text::SqlSafe(s.chargeSlip) + "','"
-                   + services::sql::Money(s.amount) + "','" + services::sql::Money(s.discount) + "','"
-                   + services::sql::Money(s.net) + "'";
-        if (s.idNum != "CASH") {
-            auto v = paymentLine(payor, paymentMode);
-            v.referenceNumber = s.referenceCode;
-            v.receiptNumber = receiptNumber;
-            v.slipReference = s.chargeSlip;
-            v.patientIDNum = s.idNum;
-            v.patientType = inOut(s.idNum);
-            auto c = v, d = v, in = v;
-            c.amount = -s.net;
-            c.lineKind = "C";
-            c.transactionCode = "CB";
-            d.amount = s.discount;
-            d.lineKind = "D";
-            d.transactionCode = s.discountType;
-            in.amount = -s.discount;
-            in.lineKind = "D";
-            in.transactionCode = "IN";
-            in.patientType = "O";
-            in.patientIDNum = "CASH";
-            sql << BuildSavePaymentDiscountSQL(c) << BuildSavePaymentDiscountSQL(d) << BuildSavePaymentDiscountSQL(in);
-        }
-        grand += s.net;
-    }
-    sql << "BILLING..spCash_DeductORMaster '" + receipt + "','" + services::sql::Money(grand) + "'";
-    if (refunded) *refunded = grand;
-    return sql;
+    cmdSave->setEnabled(!m_accepted.isEmpty() && txtRefNum->text() == m_accepted && !pickedItems().empty());
 }
 
 void frmReceiptAdjustment::cmdSave_Click()
@@ -595,12 +452,13 @@ void frmReceiptAdjustment::cmdSave_Click()
     updateSave();
     if (!cmdSave->isEnabled()) return;
     const QString number = m_accepted;
+    const ItemRefund refund{number, txtPaymentFrom->text(), m_paymentMode, pickedItems()};
+    const db::Currency refunded = refund.Total();
     QStringList statements;
     int refundsBefore = 0;
-    db::Currency refunded;
     // The stock cards of the items are read before the transaction opens.
     auto prepare = [&] {
-        statements = RefundStatements(filledLines(), number, txtPaymentFrom->text(), m_paymentMode, &refunded);
+        statements = ItemRefundSQL(refund);
         refundsBefore = refundsOf(*session::Working().DBConnection, number, refunded);
     };
     if (!reversal::PostFromWindow(

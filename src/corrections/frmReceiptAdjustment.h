@@ -14,12 +14,17 @@
 // connection of its own, and a failure rolls it all back and says so, the
 // window staying usable; the payment mode is that of the completed number;
 // validating another receipt empties the grid; Save needs a validated
-// receipt and a line; every text embedded in a statement is made safe.
+// receipt and a line; every text embedded in a statement is made safe; the
+// refund posts the items as the server's rows gave them (ItemRefund), what
+// each was paid, never the texts its grid shows of them.
 
-#include "platform/db/Currency.h"
+#include "ItemRefund.h"
 
 #include <QDialog>
 #include <QStringList>
+
+#include <optional>
+#include <vector>
 
 class QLabel;
 class QLineEdit;
@@ -59,14 +64,6 @@ public:
     void cmdRemove_Click();
     void cmdSave_Click();
 
-    // The statements of a refund of the grid's filled lines (columns 1 to
-    // 15 of each, as the grid holds them) from the receipt: the items, the
-    // charge slips, the receipt.  `refunded`, when given, receives the net
-    // amount the receipt is lowered by.
-    static QStringList RefundStatements(const std::vector<QStringList>& lines, const QString& receiptNumber,
-                                        const QString& payor, const QString& paymentMode,
-                                        db::Currency* refunded = nullptr);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -76,7 +73,14 @@ private:
     void clearGrid();
     // A refused number: nothing of the receipt shown before, no line picked.
     void showNoReceipt();
-    std::vector<QStringList> filledLines() const;
+    // The item picked on a line (none on an empty line), as the server's
+    // row gave it: what the line shows and the refund posts.
+    std::optional<RefundItem>& picked(int row);
+    void showItem(int row, const RefundItem& item);
+    // The line taken out of the grid with its item (the last line emptied).
+    void removeLine(int row);
+    // The items picked, in the grid's order.
+    std::vector<RefundItem> pickedItems() const;
     void updateSave();
     // The receipt validated last read again (into `read` when given):
     // false when it was cancelled or applied meanwhile (another terminal),
@@ -103,6 +107,8 @@ private:
     QPushButton* cmdSave = nullptr;
     QPushButton* cmdIgnore = nullptr;
 
+    // By grid row: the item picked on it.
+    std::vector<std::optional<RefundItem>> m_picked;
     QString m_accepted;       // the receipt validated last
     QString m_gridReceipt;    // the receipt the grid's lines are of
     QString m_paymentMode;

@@ -83,7 +83,10 @@ inline constexpr ServerRefusal ServerRefusals[] = {
     {refusal::HeldOtherwise, RefusalKind::Final,
      "a whole receipt or card transaction that holds other than its window showed when it was looked up "
      "(cancellation, card cancellation: another window or terminal gave part of it back since)"},
-    {50070, RefusalKind::Final, "a doctor's fee a refund voucher pays (its text names the voucher to recall)"},
+    {50070, RefusalKind::Final,
+     "a doctor's fee a refund voucher pays (its text names the fee and the voucher: to recall, or released and "
+     "paid out), whatever gives it back: a refund, an adjustment, a memo, a cancellation, its temporary receipt "
+     "applied"},
     {50071, RefusalKind::Final,
      "a doctor's fee no longer pending when its voucher is saved (another terminal vouchered it or gave it back "
      "since the refund window listed it)"},

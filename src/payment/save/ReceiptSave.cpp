@@ -265,11 +265,13 @@ SaveResult ReceiptSave::StoreReceipt()
         // (an acknowledgement lost on the way, an I/O error after the
         // commit point): the server is asked before the cashier is told.
         if (committing) stored = storedDespiteCommitError(receiptNumber);
-        if (!committing && isSlipRefusal(e)) {
+        if (!committing && isStandingRefusal(e)) {
             // A slip or item no longer unpaid on file (another terminal paid
-            // it since the screen loaded it, or it was withdrawn): saving
-            // again would be refused again, so the cashier is told which one
-            // and the entry stays to be put right.
+            // it since the screen loaded it, or it was withdrawn), or what is
+            // stored refusing the save for good (a temporary receipt whose
+            // doctor's fee a refund voucher pays): saving again would be
+            // refused again, so the cashier is told the server's reason and
+            // the entry stays to be put right.
             result.outcome = SaveOutcome::Refused;
             result.refusal = static_cast<const db::DbException&>(e).Description();
             result.attempted = receiptNumber;
@@ -304,12 +306,14 @@ SaveResult ReceiptSave::StoreReceipt()
     return result;
 }
 
-bool ReceiptSave::isSlipRefusal(const std::exception& e)
+bool ReceiptSave::isStandingRefusal(const std::exception& e)
 {
     // The marks of a charge slip and of an assessment item refuse what is
-    // not unpaid on file.
+    // not unpaid on file; a final refusal is one trying again cannot change.
     const auto* db = dynamic_cast<const db::DbException*>(&e);
-    return db && services::KindOfRefusal(db->Number()) == services::RefusalKind::SlipTaken;
+    if (!db) return false;
+    const services::RefusalKind kind = services::KindOfRefusal(db->Number());
+    return kind == services::RefusalKind::SlipTaken || kind == services::RefusalKind::Final;
 }
 
 std::optional<bool> ReceiptSave::storedDespiteCommitError(const QString& receiptNumber)

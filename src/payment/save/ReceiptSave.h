@@ -300,7 +300,7 @@ private:
     void closeReceipt(const QString& receiptNumber, bool closingSplit);
     void buildReceiptParticulars();
     std::optional<bool> storedDespiteCommitError(const QString& receiptNumber);
-    static bool isSlipRefusal(const std::exception& e);
+    static bool isStandingRefusal(const std::exception& e);
 
     services::ReceiptPrintLines m_lines;
     // What this save wrote under the receipt being closed: what tells its

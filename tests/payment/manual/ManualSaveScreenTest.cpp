@@ -12,6 +12,7 @@
 #include "support/Recorder.h"
 
 #include "../../services/PrintQString.h"
+#include "../VoucheredFee.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -154,6 +155,37 @@ TEST_F(ManualSaveScreen, AnAdmissionWarningKeepsTheEntryAndStoresNothing)
     EXPECT_EQ(slips().TextMatrix(1, SlipCol::Reference), "ER-17");
     EXPECT_FALSE(box("txtTotalAmount")->isEnabled());
     EXPECT_EQ(screen->Details().Address(), "3 Quay Street");
+}
+
+// A temporary receipt applied whose doctor's fee a refund voucher pays: Save
+// is refused in the voucher's words, standing or released, nothing stored
+// and nothing counted; the entry stays as the cashier typed it.
+TEST_F(ManualSaveScreen, ATemporaryReceiptWhoseFeeAVoucherPaysIsRefusedNamingTheVoucher)
+{
+    for (const QString& sql : paymenttest::VoucheredFeeOn("PR0000901I", "O260001", "300")) server.exec(sql);
+    ASSERT_NO_FATAL_FAILURE(open());
+    enterPayor("O'NEIL, ANA");
+    enterTypedLine();
+    applyTemporaryReceipt("PR0000901I");
+    type("txtCashAmount", "400");
+    ASSERT_EQ(box("txtTotalAmount")->text(), "400.00");
+    ASSERT_EQ(box("txtTotalPayment")->text(), "400.00");
+    ASSERT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
+    for (const bool released : {false, true}) {
+        SCOPED_TRACE(released ? "released" : "standing");
+        if (released) server.exec(paymenttest::ReleaseTheVoucher);
+        const qsizetype before = boxes.texts().size();
+        QTest::mouseClick(field<QPushButton>("cmdSave"), Qt::LeftButton);
+        EXPECT_EQ(boxes.texts().mid(before), QStringList({paymenttest::VoucherRefusal("PR0000901I", released)}));
+        EXPECT_EQ(server.count("select * from billing..tbCashORMaster where RefNum = 'OR00801I'"), 0);
+        EXPECT_EQ(server.count("select * from billing..tbCashOPDTrans"), 0);
+        EXPECT_EQ(rows("select ifnull(Status, '') as Status from billing..tbCashORMaster where RefNum = 'PR0000901I'",
+                       {"Status"}),
+                  QStringList({""}));
+        EXPECT_EQ(session::Working().ManualORNumber, 801);
+        EXPECT_EQ(box("txtRefNum")->text(), "OR00801I");
+        EXPECT_EQ(screen->AppliedReceipts().Rows(), 1);
+    }
 }
 
 } // namespace

@@ -16,6 +16,7 @@
 #include "support/Recorder.h"
 
 #include "payment/save/screen/SaveFaults.h"
+#include "../VoucheredFee.h"
 
 #include <QDir>
 #include <QFile>
@@ -353,6 +354,42 @@ TEST_F(AppliedTemporaryReceipt, TheRequestsOfWhatAnAppliedPRPaidAreWithdrawnAndP
                    "and Withdrawn >= TransDate and AssessID <> ''",
                    {"n"}),
               QStringList({"2"}));
+}
+
+// A PR holding a doctor's fee that a refund voucher pays, added as the
+// tender of its own patient's assessment: F2 is refused in the voucher's
+// words, the voucher standing or released, and nothing is stored (the PR
+// open, no OR, the counter where it was); the entry stays on the screen.
+TEST_F(AppliedTemporaryReceipt, APRWhoseFeeAVoucherPaysIsRefusedNamingTheVoucher)
+{
+    server.exec("INSERT INTO billing..tbCashORMaster (RefNum, Amount, CashAmount, UserID, Status, IDNum, Hospnum, "
+                "PaymentFrom, CutOffDate, TransDate) VALUES ('PR0000125I', 370, 370, '1001', '', 'O260001', "
+                "'H000103', 'NAVARRO, PEDRO', '03/12/2026', '03/12/2026')");
+    for (const QString& sql : paymenttest::VoucheredFeeOn("PR0000125I", "O260001", "370")) server.exec(sql);
+    session::Working().ORNumber = 1201;
+    ASSERT_NO_FATAL_FAILURE(openCashScreen());
+    ASSERT_NO_FATAL_FAILURE(enterPaymentWith("AS000101", "PR0000125I"));
+    ASSERT_EQ(cashBox("txtTotalAmount")->text(), "370.00") << boxes.texts().join("|").toStdString();
+    const auto nothingStored = [this] {
+        EXPECT_EQ(rows("select RefNum, ifnull(Status, '') as Status from billing..tbCashORMaster "
+                       "where RefNum in ('PR0000125I', 'OR001201I')",
+                       {"RefNum", "Status"}),
+                  QStringList({"PR0000125I|"}));
+        EXPECT_EQ(rows("select count(*) as n from billing..tbBillOpDailyOut where RefNum = 'PR0000125I'", {"n"}),
+                  QStringList({"1"}));
+        EXPECT_EQ(rows("select Status from billing..tbCashAssessment where RefNum = 'AS000101'", {"Status"}),
+                  QStringList({"", ""}));
+        EXPECT_EQ(rows("select ORNumber from billing..tbCashReceiptTerminal where TerminalID = '1001'", {"ORNumber"}),
+                  QStringList({"1201"}));
+    };
+    for (const bool released : {false, true}) {
+        SCOPED_TRACE(released ? "released" : "standing");
+        if (released) server.exec(paymenttest::ReleaseTheVoucher);
+        EXPECT_EQ(saveCash(), QStringList({paymenttest::VoucherRefusal("PR0000125I", released)}));
+        nothingStored();
+        EXPECT_EQ(cashBox("txtRefNum")->text(), "OR001201I");
+        EXPECT_EQ(cash->AppliedReceipts().Rows(), 1);
+    }
 }
 
 } // namespace

@@ -1,0 +1,247 @@
+// A doctor's fee an assessment or a package carries is owed at what its item
+// was paid: its worth of the receipt line after every discount of the line,
+// a total discount typed on the receipt included.  Whatever the discounts
+// and whatever is given back of the receipt, the fee owed is the amount Per
+// Item Adjustment offers and gives back for its item, the doctors' report,
+// the bank upload and the voucher read that same amount, and the fee owed
+// with what the patient got back never exceeds what the receipt received.
+#include "DayOfReceiptsTest.h"
+#include "PendingFees.h"
+
+#include "../corrections/RefundWindow.h"
+
+#include "platform/db/Error.h"
+#include "platform/text/Convert.h"
+#include "platform/text/Format.h"
+#include "services/PrintQString.h"
+
+#include <QTreeWidget>
+
+using namespace reportstest;
+
+namespace {
+
+const QDate TheDay(2026, 3, 12);
+const QString Refunded = "Refund has been posted and receipt has been updated.";
+const QString Doctor = "DR. BAUTISTA, CARLOS";
+
+// How the receipt paid the assessment carrying Dr. Bautista's fee (D003):
+// the other item's discount, the line's discount as the Total Discount box
+// leaves it, and what each item was paid of the line.
+struct Discounts
+{
+    const char* name;
+    QString assessment;
+    QString otherItem;
+    QString itemDiscount;   // the other item's own discount ("" none)
+    QString lineDiscount;   // the line's, as typed in Total Discount ("" none)
+    bool packagePrice;      // a site charging a package at its package price
+    QString received;
+    QString otherPaid, feePaid;
+};
+
+// The demo's AS000207 (an ECG, HS001 350.00, and the reading fee, 400.00),
+// a senior's 20 % of the ECG (70.00) where said; AS009903, a package of a
+// CBC (250.00) and the reading fee (400.00) sold at 600.00.
+const Discounts Paid[] = {
+    {"no discount", "AS000207", "HS001", "", "", false, "750", "350.00", "400.00"},
+    {"a senior's discount of the ECG", "AS000207", "HS001", "70.00", "70.00", false, "680", "280.00", "400.00"},
+    {"a total discount above the items' own", "AS000207", "HS001", "70.00", "150.00", false, "600", "247.06",
+     "352.94"},
+    {"a total discount below the items' own", "AS000207", "HS001", "70.00", "20.00", false, "730", "300.59",
+     "429.41"},
+    {"a package sold below its items", "AS009903", "LB001", "", "", true, "600", "230.77", "369.23"},
+};
+
+// What is given back of the receipt before the fee is vouchered.
+enum class Back { Nothing, FeeItem, OtherItem, Line };
+struct Way
+{
+    const char* name;
+    Back back;
+};
+const Way Ways[] = {
+    {"nothing given back", Back::Nothing},
+    {"the fee's item refunded", Back::FeeItem},
+    {"the other item refunded", Back::OtherItem},
+    {"the line adjusted", Back::Line},
+};
+
+class CarriedFeeShare : public DayOfReceiptsTest
+{
+protected:
+    void fresh() override
+    {
+        DayOfReceiptsTest::fresh();
+        day->server.exec("INSERT INTO billing..tbCashAssessment (RefNum, AssessDate, PayorName, IDNum, HospNum, "
+                         "ERPatient, RevenueID, ItemID, Description, Quantity, Amount, Status, AccountCode, "
+                         "DepartmentID, RequestDocID, Communication, QFSProc, PackageCode, PackageAmount, CheckerID, "
+                         "AssessUserID) VALUES "
+                         "('AS009903', '03/12/2026', 'NAVARRO, PEDRO', 'O260001', 'H000103', 0, 'LB', 'LB001', "
+                         "'CHECK-UP WITH READING', 1, 250, '', 'D', '', 'D003', 1, 'N', 'PK009', 600, '1002', "
+                         "'1001'), "
+                         "('AS009903', '03/12/2026', 'NAVARRO, PEDRO', 'O260001', 'H000103', 0, 'MD', 'D003', "
+                         "'READING FEE', 1, 400, '', 'D', '', 'D003', 0, 'N', 'PK009', 600, '1002', '1001')");
+    }
+
+    // The assessment paid on the cash screen with the discounts: the other
+    // item's discount in its cell, the line's in the line's.
+    QString pay(const Discounts& d)
+    {
+        session::Working().ClientName = d.packagePrice ? "ZEL" : "DEMO";
+        day->cashReceipt([&d](savetest::FakeScreen& s) {
+            DayOfReceipts::assessment(s, d.assessment);
+            if (!d.itemDiscount.isEmpty())
+                for (int r = 1; r < s.items.Rows(); ++r)
+                    if (s.items.TextMatrix(r, ItemCol::ItemCode) == d.otherItem)
+                        payment::SetItemCell(s.items, r, ItemCol::Discount, d.itemDiscount);
+            if (!d.lineDiscount.isEmpty())
+                s.line(1, {{SlipCol::DiscCode, "SC"}, {SlipCol::DiscAmount, d.lineDiscount},
+                           {SlipCol::Net, services::sql::Money(db::Currency::fromDouble(750)
+                                                                - text::ToCurrency(d.lineDiscount))}});
+            DayOfReceipts::pay(s.entry, d.received, DayOfReceipts::Tender::Cash);
+        });
+        return day->saved.last();
+    }
+
+    // Dr. Bautista's fees pending on the day, as Refund to Doctors lists them.
+    static QStringList pending()
+    {
+        QStringList fees;
+        for (const QString& row : PendingFees(TheDay, TheDay))
+            if (row.startsWith(Doctor + "|")) fees << row.section('|', 2, 2);
+        return fees;
+    }
+    // The receipt's items as Per Item Adjustment offers them: "item|net".
+    QStringList offered(const QString& receipt) const
+    {
+        QStringList items;
+        db::Recordset rs =
+            day->server.connect()->OpenRecordset("billing..spCash_SearchReceiptDetails '0','" + receipt + "','0'");
+        for (; !rs.Eof(); rs.MoveNext())
+            items << rs.Fields("Item Code").Text() + "|" + text::Format(rs.Fields("Net Amount").Number(), "0.00");
+        return items;
+    }
+    // His fees in the doctors' report and in the bank's upload of the day.
+    QStringList reported() const
+    {
+        QStringList fees;
+        db::Recordset rs = day->server.connect()->OpenRecordset(
+            "billing..spReport_DoctorFees '03/12/2026', '03/12/2026', '', '', 'R'");
+        for (; !rs.Eof(); rs.MoveNext())
+            if (rs.Fields("DoctorID").Text() == "D003") fees << text::Format(rs.Fields("Gross").Number(), "#,##0.00");
+        return fees;
+    }
+    QString uploaded() const
+    {
+        day->server.connect()->Execute("billing..spCash_UpLoadDoctorsReport_UB '03/12/2026', '03/12/2026', '', 'W', "
+                                       "'2026', '03', '9'");
+        return day->read("select Gross from billing..tbDoctorsReportUB where Batch = '2026039' and DoctorID = 'D003'");
+    }
+    // What was handed back of the receipt.
+    QString handedBack(const QString& receipt) const
+    {
+        return day->read("select ifnull(sum(Amount), 0) from billing..tbCashRefunds where RefNum = '" + receipt + "'");
+    }
+    // The fee vouchered as the window sends it for its row: the voucher's
+    // fee, or the server's refusal.
+    QString voucher() const
+    {
+        try {
+            day->server.connect()->Execute("Billing..spCash_UpdateVoucherNo 'RF00000951', '03/12/2026', '03/12/2026', "
+                                           "'O260001', 'D003', '03/12/2026' ");
+        } catch (const db::DbException& e) {
+            return e.Description();
+        }
+        return day->read("select FeeAmount from billing..tbBillRefundVoucher where VoucherNum = 'RF00000951'");
+    }
+};
+
+TEST_F(CarriedFeeShare, TheFeeIsOwedAtWhatItsItemWasPaidWhateverIsGivenBack)
+{
+    for (const Discounts& d : Paid) {
+        for (const Way& way : Ways) {
+            SCOPED_TRACE(std::string(d.name) + ", " + way.name);
+            fresh();
+            const QString r = pay(d);
+            ASSERT_EQ(day->read("select Amount from billing..tbCashORMaster where RefNum = '" + r + "'"), d.received);
+            // The fee owed is what the refund list offers for its item.
+            ASSERT_EQ(offered(r), QStringList({d.otherItem + "|" + d.otherPaid, "D003|" + d.feePaid}));
+            ASSERT_EQ(pending(), QStringList({d.feePaid}));
+
+            QString fee = d.feePaid, back = "0";
+            switch (way.back) {
+            case Back::Nothing: break;
+            case Back::FeeItem:
+                ASSERT_EQ(correctionstest::RefundOneItem(r, "D003"), QStringList({Refunded}));
+                fee.clear();
+                back = d.feePaid;
+                break;
+            case Back::OtherItem:
+                ASSERT_EQ(correctionstest::RefundOneItem(r, d.otherItem), QStringList({Refunded}));
+                back = d.otherPaid;
+                break;
+            case Back::Line:
+                ASSERT_EQ(AdjustLines(r,
+                                      [&d](const QTreeWidgetItem& row) {
+                                          for (int c = 0; c < row.columnCount(); ++c)
+                                              if (row.text(c).contains(d.assessment)) return true;
+                                          return false;
+                                      }),
+                          QStringList({"Are you sure you want to adjust these item(s)?", "OR has been Adjusted."}));
+                fee.clear();
+                back = d.received;
+                break;
+            }
+            const QStringList owed = fee.isEmpty() ? QStringList() : QStringList({fee});
+            EXPECT_EQ(text::ToCurrency(handedBack(r)), text::ToCurrency(back));
+            EXPECT_EQ(pending(), owed);
+            EXPECT_EQ(reported(), owed);
+            EXPECT_EQ(text::ToCurrency(uploaded()), text::ToCurrency(fee));
+            // Owed and given back, never more than the receipt received.
+            EXPECT_LE(text::ToCurrency(fee) + text::ToCurrency(handedBack(r)), text::ToCurrency(d.received));
+            const QString vouchered = voucher();
+            if (fee.isEmpty())
+                EXPECT_EQ(vouchered, "The fee of O260001 for D003 on 03/12/2026 is not pending.");
+            else
+                EXPECT_EQ(text::ToCurrency(vouchered), text::ToCurrency(fee));
+        }
+    }
+}
+
+// The fee vouchered is refused to its item's refund and to the whole
+// receipt's cancellation by its own name, the reading fee (never
+// "PROFESSIONAL FEE"), and its voucher; once the voucher is released it is
+// paid out: the refusal says so and that the line stays as it is, never to
+// recall the voucher, which is refused.  Nothing is stored by any of them.
+TEST_F(CarriedFeeShare, AVoucheredFeeIsRefusedByItsOwnNameAndAReleasedOneStaysPaidOut)
+{
+    const QString r = pay(Paid[0]);
+    ASSERT_EQ(voucher(), "400");
+    const auto stands = [&] {
+        return day->read("select m.Amount, ifnull(m.Status, ''), (select count(*) from billing..tbCashRefunds h "
+                         "where h.RefNum = m.RefNum) from billing..tbCashORMaster m where m.RefNum = '" + r + "'");
+    };
+    const QString fee = "D003 READING FEE of " + r;
+    const QString standing = fee + " is paid to its doctor by refund voucher RF00000951. Recall the voucher in Refund "
+                                   "to Doctors before giving the fee back.";
+    const QString released = fee + " is paid out to its doctor by refund voucher RF00000951, which is released: the "
+                                   "fee cannot be given back, and its line stays as it is.";
+    const QString cancelAsked = "This will CANCEL the receipt. Do you want to proceed?";
+
+    EXPECT_EQ(correctionstest::RefundOneItem(r, "D003"), QStringList({standing}));
+    EXPECT_EQ(correctionstest::CancelInWindow(r, 0), QStringList({cancelAsked, standing}));
+    EXPECT_EQ(stands(), "750||0");
+
+    day->server.connect()->Execute("Billing..spCash_ReleaseVoucherNo 'RF00000951', 'RF00000951', '03/12/2026' ");
+    EXPECT_EQ(correctionstest::RefundOneItem(r, "D003"), QStringList({released}));
+    EXPECT_EQ(correctionstest::CancelInWindow(r, 0), QStringList({cancelAsked, released}));
+    EXPECT_EQ(stands(), "750||0");
+    EXPECT_THROW(day->server.connect()->Execute("Billing..spCash_RecallVoucherNo 'RF00000951', 'RF00000951'"),
+                 db::DbException);
+    // The other item is given back as ever.
+    EXPECT_EQ(correctionstest::RefundOneItem(r, "HS001"), QStringList({Refunded}));
+    EXPECT_EQ(pending(), QStringList());
+}
+
+} // namespace
