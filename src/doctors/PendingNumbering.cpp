@@ -19,10 +19,12 @@ std::vector<TaggedFee> TaggedFees(TextGrid& pending)
 {
     const RefundTags tags(pending, QIcon());
     std::vector<TaggedFee> fees;
-    for (int r = 1; r < pending.Rows(); ++r)
-        if (tags.IsTagged(r))
-            fees.push_back({pending.TextMatrix(r, PendingCol::TrnDate), pending.TextMatrix(r, PendingCol::PatientID),
-                            pending.TextMatrix(r, PendingCol::ItemID)});
+    for (int r = 1; r < pending.Rows(); ++r) {
+        if (!tags.IsTagged(r)) continue;
+        // A row the server did not fill names no fee, and no voucher pays one.
+        const QStringList fee = PendingFee(pending, r);
+        fees.push_back({fee.value(0), fee.value(1), fee.value(2)});
+    }
     return fees;
 }
 

@@ -10,7 +10,7 @@
 
 namespace doctors {
 
-// The fees of the tagged rows, top to bottom.
+// The fees of the tagged rows, top to bottom, as the server listed them.
 std::vector<TaggedFee> TaggedFees(TextGrid& pending);
 
 // Writes the next numbers after `lastUsed` into the tagged rows, top to
