@@ -11,12 +11,11 @@
 
 namespace corrections {
 
-double OverDepositRefund::FeeTotal() const
+db::Currency OverDepositRefund::FeeTotal() const
 {
-    // Summed as currency, so the header is exactly the lines' sum.
     db::Currency total;
-    for (const Fee& fee : fees) total = total + db::Currency::fromDouble(fee.amount);
-    return total.toDouble();
+    for (const Fee& fee : fees) total += fee.amount;
+    return total;
 }
 
 QString OverDepositRefund::PatientType() const
@@ -27,9 +26,9 @@ QString OverDepositRefund::PatientType() const
 namespace {
 
 // The header's amount (and cash amount): the fees less the hospital's refund.
-double headerAmount(const OverDepositRefund& refund)
+db::Currency headerAmount(const OverDepositRefund& refund)
 {
-    return (db::Currency::fromDouble(refund.FeeTotal()) + db::Currency::fromDouble(-refund.refund)).toDouble();
+    return refund.FeeTotal() - refund.refund;
 }
 
 } // namespace
@@ -37,7 +36,7 @@ double headerAmount(const OverDepositRefund& refund)
 bool OverDepositRefundStored(db::Connection& connection, const OverDepositRefund& refund)
 {
     services::WrittenReceipt written;
-    written.amount = written.cash = db::Currency::fromDouble(headerAmount(refund));
+    written.amount = written.cash = headerAmount(refund);
     written.user = services::CurrentEmployeeCode();
     written.idNum = refund.idNum;
     written.payor = refund.patientName;
@@ -49,8 +48,8 @@ QStringList OverDepositRefundSQL(const OverDepositRefund& refund)
 {
     const session::WorkingValues& w = session::Working();
     const QString user = services::CurrentEmployeeCode();
-    const double negated = -refund.refund;
-    const double amount = headerAmount(refund);
+    const db::Currency negated = -refund.refund;
+    const db::Currency amount = headerAmount(refund);
     const QString patientType = refund.PatientType();
     const QString forText = "OVER DEPOSIT REFUND";
 
@@ -58,8 +57,8 @@ QStringList OverDepositRefundSQL(const OverDepositRefund& refund)
     statements << services::BuildSaveORMasterSQL({
         .receiptNumber = refund.receiptNumber,
         .collectionDate = text::Format(w.CutOffDate, "mm/dd/yyyy"),
-        .total = db::Currency::fromDouble(amount),
-        .cashAmount = db::Currency::fromDouble(amount),
+        .total = amount,
+        .cashAmount = amount,
         .cashierCode = user,
         .payorIDNum = refund.idNum,
         .payorName = refund.patientName,
@@ -83,16 +82,16 @@ QStringList OverDepositRefundSQL(const OverDepositRefund& refund)
     line.patientIDNum = refund.idNum;
     line.firstMark = "N";
     line.secondMark = "N";
-    if (negated != 0) {
-        line.amount = db::Currency::fromDouble(negated);
+    if (negated != db::Currency()) {
+        line.amount = negated;
         line.lineKind = "C";
         line.transactionCode = "DO";
         line.lineAttribute = "0";
         statements << services::StoredProcs::BuildSavePaymentDiscountSQL(line);
     }
     for (const OverDepositRefund::Fee& fee : refund.fees) {
-        if (fee.amount == 0) continue;
-        line.amount = db::Currency::fromDouble(fee.amount);
+        if (fee.amount == db::Currency()) continue;
+        line.amount = fee.amount;
         line.lineKind = "P";
         line.transactionCode = "PO";
         line.itemID = fee.doctor;

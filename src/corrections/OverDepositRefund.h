@@ -3,7 +3,11 @@
 // doctors' fees paid out of the deposit less the hospital's refund, a "DO"
 // line carrying the refund negated (none for a refund of 0), and a "PO"
 // line for each doctor's fee with an amount.  Only builds the text; the
-// refund window posts it in one transaction.
+// refund window posts it in one transaction.  The window hands it typed:
+// the amounts the cashier typed as currency, each doctor as the doctor
+// look-up gave him.
+
+#include "platform/db/Currency.h"
 
 #include <QString>
 #include <QStringList>
@@ -20,19 +24,19 @@ struct OverDepositRefund
 {
     struct Fee
     {
-        QString doctor;      // the doctor's code
-        double amount = 0;   // 0: no line
-        QString tax;         // the withholding tax as the window shows it
+        QString doctor;        // the doctor's code
+        db::Currency amount;   // 0: no line
+        QString tax;           // the withholding tax as the window shows it
     };
     QString receiptNumber;
     QString idNum;
     QString patientName;
     QString paymentLetter;   // "I" or "O"
-    double refund = 0;       // the hospital's refund, as typed (positive)
+    db::Currency refund;     // the hospital's refund, as typed (positive)
     std::vector<Fee> fees;   // the window's rows in order
 
     // The sum of the fees.
-    double FeeTotal() const;
+    db::Currency FeeTotal() const;
     // "I" when the ID number reads as a number, else "O".
     QString PatientType() const;
 };

@@ -411,7 +411,7 @@ void frmRefund::showFeeTotal()
 {
     bool any = false;
     for (const DoctorRow* row : m_rows) any = any || !row->txtPFAmount->text().trimmed().isEmpty();
-    txtPFPayment->setText(any ? text::FormatDefault(entry().FeeTotal()) : QString());
+    txtPFPayment->setText(any ? text::FormatDefault(entry().FeeTotal().toDouble()) : QString());
 }
 
 OverDepositRefund frmRefund::entry() const
@@ -421,10 +421,12 @@ OverDepositRefund frmRefund::entry() const
     refund.idNum = txtIDNum->text();
     refund.patientName = txtPatientName->text();
     refund.paymentLetter = paymentLetter();
-    refund.refund = services::ToDouble(txtGrossAmount->text());
+    auto amount = [](const QLineEdit* box) { return db::Currency::fromDouble(services::ToDouble(box->text())); };
+    refund.refund = amount(txtGrossAmount);
+    // A fee's doctor is the one the look-up gave (the save looks a changed
+    // code up again before it posts).
     for (const DoctorRow* row : m_rows)
-        refund.fees.push_back({row->txtItemCode->text(), services::ToDouble(row->txtPFAmount->text()),
-                               row->txtWTax->text()});
+        refund.fees.push_back({row->acceptedCode, amount(row->txtPFAmount), row->txtWTax->text()});
     return refund;
 }
 
@@ -457,7 +459,7 @@ bool frmRefund::checkEntry()
         if (!ValidateWTax(i)) return refuse(row->txtWTax, QString());
     }
     const OverDepositRefund refund = entry();
-    if (refund.refund == 0 && refund.FeeTotal() == 0)
+    if (refund.refund == db::Currency() && refund.FeeTotal() == db::Currency())
         return refuse(txtGrossAmount, "Please enter the hospital refund or the professional fees.");
     return true;
 }

@@ -1,9 +1,7 @@
 #include "CreditMemoProcessing.h"
 
-#include "ReturnedItemGrid.h"
 #include "ReturnedQuantity.h"
 
-#include "controls/ctlGrid.h"
 #include "platform/db/Error.h"
 #include "platform/db/FailureCause.h"
 #include "platform/db/Recordset.h"
@@ -23,40 +21,29 @@ namespace creditmemo {
 
 namespace {
 
-QString cell(const MemoRow& row, int c) { return text::SqlSafe(row.cells.value(c)); }
+QString safe(const QString& value) { return text::SqlSafe(value); }
 
-// The report date: the cell's date when it holds one, else the server's.
-QString reportDate(const QString& cellText)
+// The report date: the line's date when it holds one, else the server's.
+QString reportDate(const QString& listed)
 {
-    std::optional<QDateTime> date = text::ParseDate(cellText);
+    std::optional<QDateTime> date = text::ParseDate(listed);
     if (!date) date = text::ParseDate(session::Working().ServerDate);
     return date ? text::FormatDefault(*date) : QString();
 }
 
-// A value written without apostrophes must be a number whatever the cell
+// A value written without apostrophes must be a number whatever the line
 // holds: an empty or non-numeric VAT goes as 0.
-QString bareNumber(const QString& cellText)
+QString bareNumber(const QString& listed)
 {
-    return services::sql::Number(text::IsNumeric(cellText) ? text::Val(cellText) : 0.0);
+    return services::sql::Number(text::IsNumeric(listed) ? text::Val(listed) : 0.0);
 }
 
 } // namespace
 
-MemoRow ReadMemoCells(const controls::ctlGrid& grid, int r)
+MemoLine WithLocation(MemoLine line)
 {
-    MemoRow row;
-    for (int c = 0; c < col::Count; ++c) row.cells << (c == 0 ? QString() : grid.GetText(r, c));
-    return row;
-}
-
-MemoRow ReadMemoRow(const controls::ctlGrid& grid, int r)
-{
-    MemoRow row = ReadMemoCells(grid, r);
-    row.quantity = CellNumber(row.cells[col::QtyRet]);
-    row.discount = CellNumber(row.cells[col::Discount]);
-    row.net = CellNumber(row.cells[col::NetAmount]);
-    row.location = services::GetRevenueLocation(row.cells[col::RevenueID]);
-    return row;
+    line.location = services::GetRevenueLocation(line.revenueID);
+    return line;
 }
 
 QString TakeMemoNumber(db::Connection& connection, bool refundVoucher)
@@ -75,46 +62,46 @@ QString TakeMemoNumber(db::Connection& connection, bool refundVoucher)
     return (refundVoucher ? "RV" : "CM") + text::Format(taken, "0");
 }
 
-QString RefuseMemoLineChangedSQL(const MemoRow& row)
+QString RefuseMemoLineChangedSQL(const MemoLine& line)
 {
-    return "billing..spCash_RefuseMemoLineChanged '" + cell(row, col::OR) + "', '" + cell(row, col::ChargeSlip)
-           + "', '" + cell(row, col::ItemID) + "', '" + cell(row, col::Status) + "'";
+    return "billing..spCash_RefuseMemoLineChanged '" + safe(line.receipt) + "', '" + safe(line.chargeSlip) + "', '"
+           + safe(line.itemID) + "', '" + safe(line.status) + "'";
 }
 
-QStringList MemoRowStatements(const MemoRow& row, const MemoHeader& header, const QString& memoNumber)
+QStringList MemoLineStatements(const MemoLine& line, const MemoHeader& header, const QString& memoNumber)
 {
-    QStringList statements{RefuseMemoLineChangedSQL(row)};
-    const double q = std::fabs(row.quantity);
+    QStringList statements{RefuseMemoLineChangedSQL(line)};
+    const double q = std::fabs(line.quantity);
+    const db::Currency n = line.net < db::Currency() ? -line.net : line.net;
     // A stock item's goods come back to the stock card with its memo line,
     // from the sale rows they went out on (spCash_ProcessCMAdvise); the
     // pharmacy's own card is told here.
-    if (!row.location.isEmpty()) {
-        const double d = std::fabs(row.discount), n = std::fabs(row.net);
-        statements << "Billing..spCash_SaveTotbPharmaCardStockcard '', '" + cell(row, col::ItemID) + "', '"
-                          + cell(row, col::OR) + "', " + services::sql::Number(q) + ", '', "
+    if (!line.location.isEmpty()) {
+        const db::Currency d = line.discount < db::Currency() ? -line.discount : line.discount;
+        statements << "Billing..spCash_SaveTotbPharmaCardStockcard '', '" + safe(line.itemID) + "', '"
+                          + safe(line.receipt) + "', " + services::sql::Number(q) + ", '', "
                           + services::sql::Number(n + d) + ", " + services::sql::Number(d) + ", "
-                          + services::sql::Number(n) + ", 0, 'CM', '" + text::SqlSafe(memoNumber) + "'";
+                          + services::sql::Number(n) + ", 0, 'CM', '" + safe(memoNumber) + "'";
     }
     const session::WorkingValues& w = session::Working();
+    // The memo line's one column that nothing fills goes empty.
     const QString values[28] = {
-        cell(row, col::RevenueID), text::SqlSafe(memoNumber), cell(row, col::IDNum), cell(row, col::Hospnum),
-        services::sql::Number(row.net), text::SqlSafe(services::CurrentEmployeeCode()), cell(row, col::DrCr),
-        cell(row, col::TransType), cell(row, col::ARCode), cell(row, col::RoomID), cell(row, col::DiscRevenue),
-        reportDate(row.cells[col::ReportDate]), cell(row, col::PxType), cell(row, col::ItemID),
-        cell(row, col::DocID), cell(row, col::ChargeSlip), cell(row, col::Tax), cell(row, col::PFTaken),
-        bareNumber(row.cells[col::VTax]), cell(row, col::AccountNum), cell(row, col::CashIDNum),
-        cell(row, col::Unused), services::sql::Number(q), text::Format(w.CutOffDate, "mm/dd/yyyy"),
-        text::SqlSafe(w.Shift), cell(row, col::OR), text::SqlSafe(header.cashierID),
-        text::SqlSafe(header.shiftNumber)};
+        safe(line.revenueID), safe(memoNumber), safe(line.idNum), safe(line.hospnum),
+        services::sql::Number(line.net), safe(services::CurrentEmployeeCode()), safe(line.drCr),
+        safe(line.transType), safe(line.arCode), safe(line.roomID), safe(line.discRevenue),
+        reportDate(line.reportDate), safe(line.pxType), safe(line.itemID), safe(line.docID), safe(line.chargeSlip),
+        safe(line.tax), safe(line.pfTaken), bareNumber(line.vTax), safe(line.accountNum), safe(line.cashIDNum),
+        QString(), services::sql::Number(q), text::Format(w.CutOffDate, "mm/dd/yyyy"), safe(w.Shift),
+        safe(line.receipt), safe(header.cashierID), safe(header.shiftNumber)};
     // The deposit screen has no cashier on duty and no shift of the memo.
     const bool deposit = header.deposit.has_value();
-    QString line = QString(header.lowerCaseDatabase || deposit ? "billing" : "Billing") + "..spCash_ProcessCMAdvise ";
+    QString call = QString(header.lowerCaseDatabase || deposit ? "billing" : "Billing") + "..spCash_ProcessCMAdvise ";
     for (int i = 1; i <= (deposit ? 26 : 28); ++i) {
-        if (i > 1) line += (i == 14 || i == 15 || i == 16 || i == 21 || i == 22) ? "," : ", ";
+        if (i > 1) call += (i == 14 || i == 15 || i == 16 || i == 21 || i == 22) ? "," : ", ";
         const bool bare = i == 19 || i == 23;
-        line += bare ? values[i - 1] : "'" + values[i - 1] + "'";
+        call += bare ? values[i - 1] : "'" + values[i - 1] + "'";
     }
-    statements << line;
+    statements << call;
     return statements;
 }
 
@@ -153,9 +140,9 @@ std::optional<double> HeldOfLine(db::Connection& connection, const QString& rece
     return rs.Fields("Held").Number();
 }
 
-std::optional<double> HeldOfRow(db::Connection& connection, const MemoRow& row)
+std::optional<double> HeldOfLine(db::Connection& connection, const MemoLine& line)
 {
-    return HeldOfLine(connection, row.cells[col::OR], row.cells[col::ChargeSlip], row.cells[col::ItemID]);
+    return HeldOfLine(connection, line.receipt, line.chargeSlip, line.itemID);
 }
 
 QString LeftToGiveBack(db::Connection& connection, double held, const QString& item, const QString& description,
@@ -177,23 +164,22 @@ QString ItemlessLineRefusal(db::Connection& connection, const QString& receipt, 
     return rs.Eof() ? QString() : rs.Fields("Refusal").Text();
 }
 
-QString HeldShortfall(db::Connection& connection, const MemoRow& row)
+QString HeldShortfall(db::Connection& connection, const MemoLine& line)
 {
-    if (row.cells[col::ItemID].isEmpty()) return QString();
-    const std::optional<double> held = HeldOfRow(connection, row);
-    const double asked = CellNumber(row.cells[col::NetAmount]);
-    if (!held || std::round(asked * 100) <= std::round(*held * 100)) return QString();
-    return LeftToGiveBack(connection, *held, row.cells[col::ItemID], row.cells[col::Description], row.cells[col::OR]);
+    if (line.itemID.isEmpty()) return QString();
+    const std::optional<double> held = HeldOfLine(connection, line);
+    if (!held || std::round(line.net.toDouble() * 100) <= std::round(*held * 100)) return QString();
+    return LeftToGiveBack(connection, *held, line.itemID, line.description, line.receipt);
 }
 
-QString HeldRefusal(db::Connection& connection, const std::vector<MemoRow>& rows)
+QString HeldRefusal(db::Connection& connection, const std::vector<MemoLine>& lines)
 {
-    for (const MemoRow& row : rows) {
-        if (const QString shortfall = HeldShortfall(connection, row); !shortfall.isEmpty()) return shortfall;
+    for (const MemoLine& line : lines) {
+        if (const QString shortfall = HeldShortfall(connection, line); !shortfall.isEmpty()) return shortfall;
         // The posting's own first statement, asked now: the server's answer
-        // to a row whose line has other than the window showed.
+        // to a line whose receipt line has other than the window showed.
         try {
-            db::ExecuteChecked(connection, RefuseMemoLineChangedSQL(row));
+            db::ExecuteChecked(connection, RefuseMemoLineChangedSQL(line));
         } catch (const db::DbException& e) {
             if (!services::IsHeldRefusal(e.Number())) throw;
             return e.Description();
@@ -214,10 +200,9 @@ std::optional<QString> ReturnableOfLine(db::Connection& connection, const QStrin
     return std::nullopt;
 }
 
-LineNow HeldOfRowNow(db::Connection& connection, const MemoRow& row)
+LineNow HeldOfLineNow(db::Connection& connection, const MemoLine& line)
 {
-    return {HeldOfRow(connection, row),
-            ReturnableOfLine(connection, row.cells[col::OR], row.cells[col::ChargeSlip], row.cells[col::ItemID])};
+    return {HeldOfLine(connection, line), ReturnableOfLine(connection, line.receipt, line.chargeSlip, line.itemID)};
 }
 
 std::vector<AdviceLine> OpenAdviceLines(db::Connection& connection, const QString& adviceNumber)
@@ -235,7 +220,7 @@ std::vector<AdviceLine> OpenAdviceLines(db::Connection& connection, const QStrin
     return lines;
 }
 
-services::PostingResult PostCreditMemo(const std::vector<MemoRow>& rows, const MemoHeader& header,
+services::PostingResult PostCreditMemo(const std::vector<MemoLine>& lines, const MemoHeader& header,
                                        QString& memoNumber)
 {
     memoNumber.clear();
@@ -253,10 +238,10 @@ services::PostingResult PostCreditMemo(const std::vector<MemoRow>& rows, const M
         [&](db::Connection& posting) {
             db::Currency total;
             QString reference;
-            for (const MemoRow& row : rows) {
-                for (const QString& sql : MemoRowStatements(row, header, number)) db::ExecuteChecked(posting, sql);
-                total += db::Currency::fromDouble(row.net);
-                reference = DepositReference(row.cells[col::OR]);
+            for (const MemoLine& line : lines) {
+                for (const QString& sql : MemoLineStatements(line, header, number)) db::ExecuteChecked(posting, sql);
+                total += line.net;
+                reference = DepositReference(line.receipt);
             }
             if (header.deposit)
                 db::ExecuteChecked(posting, PostCreditAsDepositSQL(*header.deposit, reference, total, number));

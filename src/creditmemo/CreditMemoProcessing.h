@@ -1,5 +1,5 @@
 #pragma once
-// Turning the rows of the returned-item grid into a numbered credit memo
+// Turning the lines of the returned-item grid into a numbered credit memo
 // (or refund voucher): the memo number taken from the counters of
 // Billing..tbAssessmentNum, then, in one posting transaction, per row the
 // check that its line holds what the window showed, the pharmacy card
@@ -16,10 +16,10 @@
 // read back), so two terminals never take the same number and the number
 // of a posting that fails is never issued again.
 
+#include "MemoLine.h"
+
 #include "platform/db/Connection.h"
 #include "platform/db/Currency.h"
-#include "ReturnedItemGrid.h"
-
 #include "services/Posting.h"
 
 #include <QString>
@@ -27,22 +27,7 @@
 #include <optional>
 #include <vector>
 
-namespace controls {
-class ctlGrid;
-}
-
 namespace creditmemo {
-
-// One grid row as the memo posts it: the cell texts by column, the
-// numbers read from them and the row's look-ups.
-struct MemoRow
-{
-    QStringList cells;      // cells[c] is the text of column c (0 unused)
-    double quantity = 0;    // QTY. RET.
-    double discount = 0;    // DISCOUNT
-    double net = 0;         // NET AMOUNT
-    QString location;       // non-empty for a stock item
-};
 
 // The in-patient whose bill receives a memo applied as a deposit.
 struct DepositTarget
@@ -64,23 +49,21 @@ struct MemoHeader
     std::optional<DepositTarget> deposit;
 };
 
-// The row's values; the look-ups are made on the program's connections.
-MemoRow ReadMemoRow(const controls::ctlGrid& grid, int row);
-// Only the row's cells, as ReadMemoRow reads them, without the look-ups of
-// its revenue: enough to ask what its line still holds.
-MemoRow ReadMemoCells(const controls::ctlGrid& grid, int row);
+// The line with where its revenue keeps goods (`location`), looked up on
+// the program's connection.
+MemoLine WithLocation(MemoLine line);
 
 // Raises the CM or RV counter and returns the number it stood at,
 // "CM57", committed at once on `connection`.  Fails when the counter's row
 // is missing.
 QString TakeMemoNumber(db::Connection& connection, bool refundVoucher);
 
-// The refusal of a row whose receipt line has other goods out than the
-// window showed (its STATUS), sent first for the row in the posting.
-QString RefuseMemoLineChangedSQL(const MemoRow& row);
+// The refusal of a line whose receipt line has other goods out than the
+// window showed (its STATUS), sent first for the line in the posting.
+QString RefuseMemoLineChangedSQL(const MemoLine& line);
 
-// The statements of one row, in the order they are sent.
-QStringList MemoRowStatements(const MemoRow& row, const MemoHeader& header, const QString& memoNumber);
+// The statements of one line, in the order they are sent.
+QStringList MemoLineStatements(const MemoLine& line, const MemoHeader& header, const QString& memoNumber);
 
 // The deposit's reference: a receipt number with every "OR" made "RP".
 QString DepositReference(const QString& receiptNumber);
@@ -94,8 +77,8 @@ QString PostCreditAsDepositSQL(const DepositTarget& target, const QString& refer
 // most of such lines when several; none when the receipt has no such line.
 std::optional<double> HeldOfLine(db::Connection& connection, const QString& receipt, const QString& slip,
                                  const QString& item);
-// The same for a row of the grid.
-std::optional<double> HeldOfRow(db::Connection& connection, const MemoRow& row);
+// The same for a line of the memo.
+std::optional<double> HeldOfLine(db::Connection& connection, const MemoLine& line);
 // What is left of an item of a receipt to give back, as the cashier is told
 // it: "Nothing of PH0003 CEFUROXIME 750MG VIAL of OR0000650I is left to give
 // back." or "Only 500.00 of ...", in the server's words (asked on
@@ -108,23 +91,23 @@ QString LeftToGiveBack(db::Connection& connection, double held, const QString& i
 // that nothing does), in the server's words (fn_ItemlessLineRefusal), as
 // the memo's posting refuses it.
 QString ItemlessLineRefusal(db::Connection& connection, const QString& receipt, const QString& slip);
-// What is left of a row that asks more than its line still holds; empty
-// when its line holds what it asks (or the row names no line).
-QString HeldShortfall(db::Connection& connection, const MemoRow& row);
-// The refusal of a memo some row of which asks more than its line still
-// holds, or whose line has other goods out than the window showed (another
-// window or terminal gave it back first), known before a memo number is
-// taken: what is left of the first such row.  Empty when every row is held
-// as shown.
-QString HeldRefusal(db::Connection& connection, const std::vector<MemoRow>& rows);
+// What is left of a line that asks more than the receipt's line still
+// holds; empty when it holds what is asked (or the line names no item).
+QString HeldShortfall(db::Connection& connection, const MemoLine& line);
+// The refusal of a memo some line of which asks more than the receipt's
+// line still holds, or whose receipt line has other goods out than the
+// window showed (another window or terminal gave it back first), known
+// before a memo number is taken: what is left of the first such line.
+// Empty when every line is held as shown.
+QString HeldRefusal(db::Connection& connection, const std::vector<MemoLine>& lines);
 // The quantity of a receipt's line of a slip and item still returnable, as
 // the posted-item picker lists it (its Status); none when it lists no such
 // line.
 std::optional<QString> ReturnableOfLine(db::Connection& connection, const QString& receipt, const QString& slip,
                                         const QString& item);
-// What a row's line holds now: its money (HeldOfRow) and the quantity still
-// returnable (ReturnableOfLine).
-LineNow HeldOfRowNow(db::Connection& connection, const MemoRow& row);
+// What a memo line's receipt line holds now: its money (HeldOfLine) and the
+// quantity still returnable (ReturnableOfLine).
+LineNow HeldOfLineNow(db::Connection& connection, const MemoLine& line);
 // One line of a credit advice still to be processed: the receipt line it
 // names and that line's description.
 struct AdviceLine
@@ -134,9 +117,9 @@ struct AdviceLine
 // The lines of the advice not yet processed, in their order.
 std::vector<AdviceLine> OpenAdviceLines(db::Connection& connection, const QString& adviceNumber);
 
-// Takes the number, then posts the rows in one transaction.  `memoNumber`
+// Takes the number, then posts the lines in one transaction.  `memoNumber`
 // receives the number once taken (also when the posting then fails).
-services::PostingResult PostCreditMemo(const std::vector<MemoRow>& rows, const MemoHeader& header,
+services::PostingResult PostCreditMemo(const std::vector<MemoLine>& lines, const MemoHeader& header,
                                        QString& memoNumber);
 
 } // namespace creditmemo

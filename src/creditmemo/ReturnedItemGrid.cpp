@@ -22,46 +22,44 @@ struct Column
 {
     const char* heading;  // nullptr: none
     int width;            // twips; -1 the grid's default
-    const char* field;    // the credit advice's column; nullptr: not written
-    bool amount;
 };
 
 const Column Columns[col::Count] = {
-    {"", 200, nullptr, false},
-    {"OR #", 1200, "ORNumber", false},
-    {"REV. ID", 800, "RevenueID", false},
-    {"CHARGESLIP #", 1100, "ChargeSlip", false},
-    {"ITEMID", 1000, "ItemID", false},
-    {"DESCRIPTION", 4000, "Item Description", false},
-    {"QTY. REC.", 1000, "QuantityRec", false},
-    {"QTY. RET.", 1000, "Quantity", false},
-    {"AMOUNT", 1500, "Amount", true},
-    {"DISCOUNT", 1500, "Discount", true},
-    {"NET AMOUNT", 1500, "Net Amount", true},
-    {"IDNUM", 1000, "IDNum", false},
-    {"HOSPNUM", 1000, "Hospnum", false},
-    {"DRCR", 500, "DRCR", false},
-    {"TRANSTYPE", 0, "TransType", false},
-    {"AR CODE", 0, "ARCode", false},
-    {"ROOMID", 500, "RoomID", false},
-    {"DISC. REV.", 0, "Disc. Revenue", false},
-    {"DISC. DESC.", 1500, "Disc. Desc.", false},
-    {"REPORT DATE", 0, "ReportDate", false},
-    {"PX TYPE", 0, "PxType", false},
-    {"SUM. CODE", 500, "SummaryCode", false},
-    {"DOC. ID", 1000, "RequestDocID", false},
-    {"TAX", 0, "TaxWithHeld", false},
-    {"PFTAKEN", 0, "PFTaken", false},
-    {"VTAX", 0, "VTax", false},
-    {"ACCT. #", 2000, "AccountNum", false},
-    {"CASHIDNUM", 0, "CashIDNum", false},
-    {nullptr, -1, nullptr, false},  // nothing ever writes column 28
-    {"LGRP", 0, "LGRP", false},
-    {"USERID", 1000, "UserID", false},
-    {"STATUS", 1000, "Status", false},
-    {nullptr, 0, "AmountOrig", true},
-    {nullptr, 0, "DiscountOrig", true},
-    {nullptr, 0, "Net AmountOrig", true},
+    {"", 200},
+    {"OR #", 1200},
+    {"REV. ID", 800},
+    {"CHARGESLIP #", 1100},
+    {"ITEMID", 1000},
+    {"DESCRIPTION", 4000},
+    {"QTY. REC.", 1000},
+    {"QTY. RET.", 1000},
+    {"AMOUNT", 1500},
+    {"DISCOUNT", 1500},
+    {"NET AMOUNT", 1500},
+    {"IDNUM", 1000},
+    {"HOSPNUM", 1000},
+    {"DRCR", 500},
+    {"TRANSTYPE", 0},
+    {"AR CODE", 0},
+    {"ROOMID", 500},
+    {"DISC. REV.", 0},
+    {"DISC. DESC.", 1500},
+    {"REPORT DATE", 0},
+    {"PX TYPE", 0},
+    {"SUM. CODE", 500},
+    {"DOC. ID", 1000},
+    {"TAX", 0},
+    {"PFTAKEN", 0},
+    {"VTAX", 0},
+    {"ACCT. #", 2000},
+    {"CASHIDNUM", 0},
+    {nullptr, -1},  // nothing ever writes column 28
+    {"LGRP", 0},
+    {"USERID", 1000},
+    {"STATUS", 1000},
+    {nullptr, 0},
+    {nullptr, 0},
+    {nullptr, 0},
 };
 
 const QString SameMedicine = "The same medicine was already requested";
@@ -106,6 +104,58 @@ void ReturnedItemGrid::Clear_Grid()
     m_grid->SetRows(2);
     m_grid->SetRow(1);
     for (int c = 0; c < m_grid->Cols(); ++c) m_grid->SetText(1, c, QString());
+    m_lines.clear();
+}
+
+const MemoLine* ReturnedItemGrid::LineOf(int row) const
+{
+    if (row < 1 || row >= m_grid->Rows() || row >= int(m_lines.size()) || !m_lines[size_t(row)]) return nullptr;
+    return &*m_lines[size_t(row)];
+}
+
+MemoLine* ReturnedItemGrid::lineAt(int row)
+{
+    return const_cast<MemoLine*>(LineOf(row));
+}
+
+void ReturnedItemGrid::SetLine(int row, const MemoLine& line)
+{
+    if (row < 1) return;
+    if (m_grid->Rows() <= row) m_grid->SetRows(row + 1);
+    if (int(m_lines.size()) <= row) m_lines.resize(size_t(row) + 1);
+    m_lines[size_t(row)] = line;
+    const QString texts[col::Count] = {
+        QString(), line.receipt, line.revenueID, line.chargeSlip, line.itemID, line.description,
+        QString::number(line.received), QString::number(line.quantity), GridAmount(line.amount.toDouble()),
+        GridAmount(line.discount.toDouble()), GridAmount(line.net.toDouble()), line.idNum, line.hospnum, line.drCr,
+        line.transType, line.arCode, line.roomID, line.discRevenue, line.discDesc, line.reportDate, line.pxType,
+        line.summaryCode, line.docID, line.tax, line.pfTaken, line.vTax, line.accountNum, line.cashIDNum,
+        QString(), line.lgrp, line.userID, line.status, GridAmount(line.wholeAmount.toDouble()),
+        GridAmount(line.wholeDiscount.toDouble()), GridAmount(line.wholeNet.toDouble())};
+    // Nothing ever writes column 28.
+    for (int c = 1; c < col::Count; ++c)
+        if (c != col::Unused) m_grid->SetText(row, c, texts[c]);
+}
+
+void ReturnedItemGrid::writeLine(int row)
+{
+    if (const MemoLine* line = LineOf(row)) {
+        m_grid->SetText(row, col::Amount, GridAmount(line->amount.toDouble()));
+        m_grid->SetText(row, col::Discount, GridAmount(line->discount.toDouble()));
+        m_grid->SetText(row, col::NetAmount, GridAmount(line->net.toDouble()));
+    }
+}
+
+void ReturnedItemGrid::takeOut(int row)
+{
+    const int rows = m_grid->Rows();
+    if (rows > 2) m_grid->RemoveRow(row);
+    else
+        for (int c = 1; c < m_grid->Cols(); ++c) m_grid->SetText(row, c, QString());
+    if (row >= int(m_lines.size())) return;
+    // The grid empties its last row rather than removing it.
+    if (m_grid->Rows() < rows) m_lines.erase(m_lines.begin() + row);
+    else m_lines[size_t(row)].reset();
 }
 
 void ReturnedItemGrid::SetItemBrowse(bool on) { m_grid->SetColumnBrowse(col::ItemID, on); }
@@ -120,8 +170,8 @@ bool ReturnedItemGrid::rowIsEmpty(int row) const
 int ReturnedItemGrid::RowOfLine(const QString& receipt, const QString& slip, const QString& item) const
 {
     for (int row = 1; row < m_grid->Rows(); ++row)
-        if (m_grid->GetText(row, col::OR) == receipt && m_grid->GetText(row, col::ChargeSlip) == slip
-            && m_grid->GetText(row, col::ItemID) == item)
+        if (const MemoLine* line = LineOf(row);
+            line && line->receipt == receipt && line->chargeSlip == slip && line->itemID == item)
             return row;
     return 0;
 }
@@ -137,52 +187,41 @@ void ReturnedItemGrid::AddAdviceLines(db::Recordset& detail)
             row = m_grid->Rows();
             m_grid->SetRows(row + 1);
         }
-        for (int c = 1; c < col::Count; ++c) {
-            if (!Columns[c].field) continue;
-            const db::Field field = detail.Fields(Columns[c].field);
-            m_grid->SetText(row, c, Columns[c].amount && !field.IsNull() ? GridAmount(field.Number()) : field.Text());
-        }
+        SetLine(row, ReadMemoLine(detail));
         m_grid->SetRow(row);
     }
 }
 
 void ReturnedItemGrid::KeepHeld(const std::function<LineNow(int row)>& now)
 {
-    auto takeOut = [this](int row) {
-        if (m_grid->Rows() > 2) m_grid->RemoveRow(row);
-        else
-            for (int c = 1; c < m_grid->Cols(); ++c) m_grid->SetText(row, c, QString());
-    };
     for (int row = m_grid->Rows() - 1; row >= 1; --row) {
-        if (m_grid->GetText(row, col::OR).isEmpty()) continue;
-        const LineNow line = now(row);
+        MemoLine* line = lineAt(row);
+        if (!line) continue;
+        const LineNow held = now(row);
         // The quantity still returnable as the line has it now, and the
         // row's quantity within it at its share of the line's amounts.
-        const QString shown = m_grid->GetText(row, col::Status);
-        if (line.returnable && !shown.trimmed().isEmpty() && *line.returnable != shown) {
-            m_grid->SetText(row, col::Status, *line.returnable);
-            const int left = WholeQuantity(CellNumber(*line.returnable));
+        if (held.returnable && !line->status.trimmed().isEmpty() && *held.returnable != line->status) {
+            line->status = *held.returnable;
+            m_grid->SetText(row, col::Status, line->status);
+            const int left = WholeQuantity(CellNumber(line->status));
             if (left <= 0) {
                 takeOut(row);
                 continue;
             }
-            if (CellNumber(m_grid->GetText(row, col::QtyRet)) > left) {
+            if (line->quantity > left) {
                 m_grid->SetText(row, col::QtyRet, QString::number(left));
-                writeAmounts(row, left);
+                ReturnQuantity(row, left);
             }
         }
-        const std::optional<double>& held = line.held;
-        if (!held || std::round(CellNumber(m_grid->GetText(row, col::NetAmount)) * 100) <= std::round(*held * 100))
-            continue;
-        if (std::round(*held * 100) <= 0) {
+        if (!held.held || std::round(line->net.toDouble() * 100) <= std::round(*held.held * 100)) continue;
+        if (std::round(*held.held * 100) <= 0) {
             takeOut(row);
             continue;
         }
         // What is left of a line given back in part, without a discount, as
         // the refund's list offers it.
-        m_grid->SetText(row, col::Amount, GridAmount(*held));
-        m_grid->SetText(row, col::Discount, GridAmount(0));
-        m_grid->SetText(row, col::NetAmount, GridAmount(*held));
+        line->LowerTo(*held.held);
+        writeLine(row);
     }
     m_grid->SetRow(1);
 }
@@ -199,23 +238,8 @@ void ReturnedItemGrid::Browse()
         return;
     }
     if (item.ItemID.isEmpty()) return;
-    fillFromPick(item);
-}
-
-void ReturnedItemGrid::fillFromPick(const PostedItem& item)
-{
     const int row = m_grid->Row();
-    const QString quantity = QString::number(item.Quantity);
-    const QString texts[] = {item.RefNum, item.RevenueID, item.ChargeSlip, item.ItemID, item.ItemDesc, quantity,
-                             quantity,    GridAmount(item.Amount), GridAmount(item.Discount), GridAmount(item.NetAmt)};
-    for (int c = col::OR; c <= col::NetAmount; ++c) m_grid->SetText(row, c, texts[c - col::OR]);
-    // The carried values: list column k goes to grid column k + 1, except
-    // the cash type, which the grid does not keep.
-    for (int listColumn = 10; listColumn <= 30; ++listColumn)
-        if (listColumn + 1 != col::Unused) m_grid->SetText(row, listColumn + 1, item.CarriedColumn(listColumn));
-    m_grid->SetText(row, col::AmountOrig, GridAmount(item.Amount));
-    m_grid->SetText(row, col::DiscountOrig, GridAmount(item.Discount));
-    m_grid->SetText(row, col::NetAmountOrig, GridAmount(item.NetAmt));
+    SetLine(row, item.Line);
     m_grid->SetRow(row);
 }
 
@@ -224,6 +248,9 @@ void ReturnedItemGrid::AfterValidate()
     const int row = m_grid->Row();
     switch (m_grid->Col()) {
     case col::ItemID:
+        // A code the cashier types over a line is the item the memo names
+        // (the posting refuses one the receipt does not hold).
+        if (MemoLine* line = lineAt(row)) line->itemID = m_grid->GetText(row, col::ItemID);
         if (m_grid->GetText(row, col::ItemID).isEmpty()) {
             // Leaving the empty cell for a button that checks nothing on the
             // way (Close) asks for no list: the list would swallow its click.
@@ -253,9 +280,10 @@ void ReturnedItemGrid::checkReturnedQuantity()
     const int row = m_grid->Row();
     // Only a line taken from a receipt or an advice has the quantity and
     // amounts to check against; a code typed by hand carries none.
-    if (m_grid->GetText(row, col::ItemID).isEmpty() || m_grid->GetText(row, col::QtyRec).isEmpty()) return;
-    const ReturnCheck check = CheckReturnedQuantity(m_grid->GetText(row, col::QtyRec),
-                                                    m_grid->GetText(row, col::QtyRet), m_grid->GetText(row, col::Status));
+    const MemoLine* line = LineOf(row);
+    if (m_grid->GetText(row, col::ItemID).isEmpty() || !line) return;
+    const ReturnCheck check =
+        CheckReturnedQuantity(QString::number(line->received), m_grid->GetText(row, col::QtyRet), line->status);
     if (!check.message.isEmpty())
         ui::MsgBox(check.message, ui::Buttons::OKOnly, ui::Icon::Information, "MESSAGE");
     if (check.corrected) m_grid->SetText(row, col::QtyRet, QString::number(check.quantity));
@@ -263,16 +291,15 @@ void ReturnedItemGrid::checkReturnedQuantity()
         m_grid->SetCol(col::ItemID);
         return;
     }
-    writeAmounts(row, check.quantity);
+    ReturnQuantity(row, check.quantity);
 }
 
-void ReturnedItemGrid::writeAmounts(int row, int quantity)
+void ReturnedItemGrid::ReturnQuantity(int row, int quantity)
 {
-    const int received = WholeQuantity(CellNumber(m_grid->GetText(row, col::QtyRec)));
-    const std::pair<int, int> pairs[] = {
-        {col::Amount, col::AmountOrig}, {col::Discount, col::DiscountOrig}, {col::NetAmount, col::NetAmountOrig}};
-    for (const auto& [shown, original] : pairs)
-        m_grid->SetText(row, shown, GridAmount(Prorate(CellNumber(m_grid->GetText(row, original)), received, quantity)));
+    MemoLine* line = lineAt(row);
+    if (!line) return;
+    line->Return(quantity);
+    writeLine(row);
 }
 
 void ReturnedItemGrid::Validate(bool&)

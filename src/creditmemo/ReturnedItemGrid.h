@@ -6,12 +6,19 @@
 // into; a committed QTY. RET. is checked by the returned-quantity rule and
 // the row's AMOUNT, DISCOUNT and NET AMOUNT follow the quantity it keeps,
 // prorated from the whole line's amounts kept in columns 32 to 34.
+//
+// Each row filled from the server holds its line typed (MemoLine): what the
+// row shows is written from it, and the memo posts it; the only texts read
+// back are the cashier's own entries in ITEMID and QTY. RET.
+
+#include "MemoLine.h"
 
 #include <QObject>
 #include <QString>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -37,14 +44,6 @@ enum : int {
 };
 }
 
-// What a row's receipt line holds now: its money and the quantity still
-// returnable (as STATUS shows it), each none when unknown.
-struct LineNow
-{
-    std::optional<double> held;
-    std::optional<QString> returnable;
-};
-
 class ReturnedItemGrid : public QObject
 {
 public:
@@ -69,11 +68,19 @@ public:
     void AddAdviceLines(db::Recordset& detail);
     // The data row holding a receipt's line of a slip and item; 0 when none.
     int RowOfLine(const QString& receipt, const QString& slip, const QString& item) const;
+    // The line a data row holds; none for a row the server filled nothing in.
+    const MemoLine* LineOf(int row) const;
+    // Writes `line` into the row, its texts as the grid shows a line.
+    void SetLine(int row, const MemoLine& line);
     // After a refusal of what the receipts no longer hold: each row at what
     // its line holds now (`now` of the row): its STATUS as the line has it,
     // its quantity lowered within it, a row holding nothing taken out, one
     // holding less money lowered to it.
     void KeepHeld(const std::function<LineNow(int row)>& now);
+
+    // The row returns `quantity` of its line, at its share of the line's
+    // amounts, shown.
+    void ReturnQuantity(int row, int quantity);
 
     // The grid's events.
     void Browse();
@@ -81,15 +88,19 @@ public:
     void Validate(bool& cancel);
 
 private:
-    void fillFromPick(const PostedItem& item);
     void checkReturnedQuantity();
-    void writeAmounts(int row, int quantity);
+    void writeLine(int row);
     bool rowIsEmpty(int row) const;
+    MemoLine* lineAt(int row);
+    // The row taken out of the grid, or emptied when it is the last.
+    void takeOut(int row);
     // The focus is leaving the grid for a button that runs no checks.
     bool leavingForUncheckedButton() const;
 
     controls::ctlGrid* m_grid;
     std::function<QString()> m_receiptNumber;
+    // Beside each row (index = row), its line when it holds one.
+    std::vector<std::optional<MemoLine>> m_lines;
 };
 
 // An amount as the grid writes it: "###,###,##0.00".

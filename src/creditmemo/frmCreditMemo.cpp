@@ -305,7 +305,6 @@ bool frmCreditMemo::lookUpAdvice(const QString& number)
         // What of the advice is left to give back is told now, each item
         // by its code and description: a line the receipt no longer holds
         // is not loaded, one it holds less of is lowered to what is left.
-        const controls::ctlGrid& grid = *m_grid->Grid();
         for (const AdviceLine& line : OpenAdviceLines(connection, number)) {
             const int row = m_grid->RowOfLine(line.receipt, line.slip, line.item);
             if (row == 0) {
@@ -313,7 +312,7 @@ bool frmCreditMemo::lookUpAdvice(const QString& number)
                 continue;
             }
             anyLeft = true;
-            if (const QString shortfall = HeldShortfall(connection, ReadMemoCells(grid, row)); !shortfall.isEmpty())
+            if (const QString shortfall = HeldShortfall(connection, *m_grid->LineOf(row)); !shortfall.isEmpty())
                 notLeft << shortfall;
         }
     }
@@ -439,7 +438,7 @@ void frmCreditMemo::ProcessAllItems(int index)
     std::vector<int> rows;
     const int count = m_grid->Grid()->Rows();
     for (int r = 1; r < count; ++r)
-        if (!m_grid->Grid()->GetText(r, col::OR).isEmpty()) rows.push_back(r);
+        if (m_grid->LineOf(r)) rows.push_back(r);
     if (rows.empty()) {
         ui::MsgBox("There is no item to process.", ui::Buttons::OKOnly, ui::Icon::Information, "MESSAGE");
         return;
@@ -451,8 +450,7 @@ void frmCreditMemo::ProcessAllItems(int index)
 void frmCreditMemo::ProcessSelectedItem()
 {
     const int row = m_grid->Grid()->Row();
-    const QString receipt = m_grid->Grid()->GetText(row, col::OR);
-    if (row < 1 || receipt.isEmpty() || receipt == "OR #") {
+    if (!m_grid->LineOf(row)) {
         ui::MsgBox("Please Highlight the desired item to Process.", ui::Buttons::OKOnly, ui::Icon::Information,
                    "MESSAGE");
         return;
@@ -463,15 +461,17 @@ void frmCreditMemo::ProcessSelectedItem()
 bool frmCreditMemo::process(const std::vector<int>& rows, bool individually)
 {
     // A quantity the grid's rule refuses is never credited, however it came
-    // to stand in the cell.
+    // to stand in its cell; one it accepts is what the row gives back.
     const controls::ctlGrid& grid = *m_grid->Grid();
     for (int r : rows) {
-        const ReturnCheck check = CheckReturnedQuantity(grid.GetText(r, col::QtyRec), grid.GetText(r, col::QtyRet),
-                                                        grid.GetText(r, col::Status));
+        const MemoLine& line = *m_grid->LineOf(r);
+        const ReturnCheck check =
+            CheckReturnedQuantity(QString::number(line.received), grid.GetText(r, col::QtyRet), line.status);
         if (!check.Returnable() || check.corrected) {
             ui::MsgBox(check.message, ui::Buttons::OKOnly, ui::Icon::Information, "MESSAGE");
             return false;
         }
+        if (check.quantity != line.quantity) m_grid->ReturnQuantity(r, check.quantity);
     }
     MemoHeader header;
     header.refundVoucher = chkPrint->isChecked();
@@ -488,12 +488,12 @@ bool frmCreditMemo::process(const std::vector<int>& rows, bool individually)
     {
         ui::Hourglass busy;
         try {
-            std::vector<MemoRow> memoRows;
-            for (int r : rows) memoRows.push_back(ReadMemoRow(grid, r));
-            // A row its line no longer holds is refused before a memo number
-            // is taken, so a refused memo uses none up.
-            refusal = HeldRefusal(services::CurrentUserConnection(), memoRows);
-            if (refusal.isEmpty()) result = PostCreditMemo(memoRows, header, memoNumber);
+            std::vector<MemoLine> lines;
+            for (int r : rows) lines.push_back(WithLocation(*m_grid->LineOf(r)));
+            // A line the receipt no longer holds is refused before a memo
+            // number is taken, so a refused memo uses none up.
+            refusal = HeldRefusal(services::CurrentUserConnection(), lines);
+            if (refusal.isEmpty()) result = PostCreditMemo(lines, header, memoNumber);
         } catch (const std::exception& e) {
             failed(e);
             return false;
@@ -523,8 +523,7 @@ void frmCreditMemo::keepHeld()
     try {
         ui::Hourglass busy;
         db::Connection& connection = services::CurrentUserConnection();
-        const controls::ctlGrid& grid = *m_grid->Grid();
-        m_grid->KeepHeld([&](int row) { return HeldOfRowNow(connection, ReadMemoCells(grid, row)); });
+        m_grid->KeepHeld([&](int row) { return HeldOfLineNow(connection, *m_grid->LineOf(row)); });
     } catch (const std::exception& e) {
         failed(e);
     }

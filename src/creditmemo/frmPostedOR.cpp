@@ -43,6 +43,8 @@ const int Widths[ListColumns] = {200,  1000, 1000, 1000, 700, 4000, 800, 1500, 1
 
 // What a listed line still holds, kept with its Amount cell.
 constexpr int HeldRole = Qt::UserRole + 1;
+// Which of the lines read a list row shows, kept with its first cell.
+constexpr int LineRole = Qt::UserRole + 2;
 
 QString cell(const QTableWidget& list, int row, int col)
 {
@@ -143,6 +145,7 @@ private:
         // lines still hold, not what they were paid.
         std::vector<QStringList> offered;
         std::vector<double> held;
+        m_lines.clear();
         try {
             db::Recordset rs = services::CurrentUserConnection().OpenRecordset("Billing..spCash_ORDetailCredit '"
                                                                                + text::SqlSafe(number) + "', ''");
@@ -151,11 +154,13 @@ private:
                 QStringList texts;
                 for (int col = 0; col < shown; ++col) texts << rs.Fields(col).Text();
                 const double holds = rs.Fields("Held").Number();
+                MemoLine line = pickedLine(rs);
                 if (std::round(holds * 100) <= 0 && std::round(CellNumber(texts.value(8)) * 100) > 0
                     && texts.size() == ListColumns - 1)
-                    texts.last() = "0";
+                    texts.last() = line.status = "0";
                 offered.push_back(texts);
                 held.push_back(holds);
+                m_lines.push_back(line);
             }
         } catch (const std::exception& e) {
             ui::MsgBox("The lines of " + number + " could not be read:\n" + QString::fromStdString(e.what()),
@@ -177,6 +182,7 @@ private:
             for (int col = 0; col < offered[size_t(row)].size(); ++col)
                 flexORDetails->setItem(row, col + 1, new QTableWidgetItem(offered[size_t(row)][col]));
             if (QTableWidgetItem* amount = flexORDetails->item(row, 7)) amount->setData(HeldRole, held[size_t(row)]);
+            if (QTableWidgetItem* first = flexORDetails->item(row, 1)) first->setData(LineRole, row);
         }
         flexORDetails->setCurrentCell(0, 1);
         cmdSelect->setEnabled(true);
@@ -204,22 +210,33 @@ private:
             ui::MsgBox(refusal, ui::Buttons::OKOnly, ui::Icon::Information, "MESSAGE");
             return;
         }
+        const QTableWidgetItem* first = flexORDetails->item(row, 1);
+        const QVariant index = first ? first->data(LineRole) : QVariant();
+        if (!index.isValid() || index.toInt() < 0 || index.toInt() >= int(m_lines.size())) return;
         PostedItem item;
-        item.RefNum = text(1).trimmed();
-        item.RevenueID = text(2).trimmed();
-        item.ChargeSlip = text(3).trimmed();
-        item.ItemID = text(4).trimmed();
-        item.ItemDesc = text(5);
-        item.Quantity = WholeQuantity(CellNumber(text(6)));
-        item.Amount = CellNumber(text(7));
-        item.Discount = CellNumber(text(8));
-        item.NetAmt = CellNumber(text(9));
-        for (int col = 10; col < ListColumns; ++col) item.Carried << text(col);
+        item.Line = m_lines[size_t(index.toInt())];
+        item.ItemID = item.Line.itemID;
         m_owner.m_item = item;
         accept();
     }
 
+    // A listed line as a pick takes it: the whole line of the receipt
+    // coming back, its codes without blanks around.
+    static MemoLine pickedLine(const db::Recordset& row)
+    {
+        MemoLine line = ReadMemoLine(row);
+        for (QString* code : {&line.receipt, &line.revenueID, &line.chargeSlip, &line.itemID}) *code = code->trimmed();
+        line.received = WholeQuantity(line.quantity);
+        line.quantity = line.received;
+        line.wholeAmount = line.amount;
+        line.wholeDiscount = line.discount;
+        line.wholeNet = line.net;
+        return line;
+    }
+
     frmPostedOR& m_owner;
+    // The lines listed, as the server gave them.
+    std::vector<MemoLine> m_lines;
     QTableWidget* flexORDetails = nullptr;
     QLabel* lblTotal = nullptr;
     QPushButton* cmdSelect = nullptr;

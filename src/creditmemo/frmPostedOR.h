@@ -10,6 +10,8 @@
 // lines still hold.  A list whose total is 0 or less refuses every Select,
 // and a line naming no item (a slip paid whole) is refused with why.
 
+#include "MemoLine.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -18,19 +20,12 @@ class QWidget;
 
 namespace creditmemo {
 
-// One picked line: the list's columns 1 to 30.
+// One picked line: its item (empty when nothing was picked) and the line
+// as the server listed it, returned whole.
 struct PostedItem
 {
-    QString RefNum, RevenueID, ChargeSlip, ItemID, ItemDesc;
-    int Quantity = 0;
-    double Amount = 0, Discount = 0, NetAmt = 0;
-    // List columns 10 (IDNum) to 30 (Status) as texts, in list order.
-    QStringList Carried;
-
-    // The text of list column 10 .. 30; empty when nothing was picked.
-    QString CarriedColumn(int listColumn) const { return Carried.value(listColumn - 10); }
-    QString CashType() const { return CarriedColumn(27); }
-    QString Status() const { return CarriedColumn(30); }
+    QString ItemID;
+    MemoLine Line;
 };
 
 class frmPostedOR

@@ -133,6 +133,16 @@ QString PendingTransactionsSQL(const PendingFilter& filter)
            + text::SqlSafe(filter.patient) + "'";
 }
 
+void KeepPendingFee(TextGrid& pending, int row, const QStringList& fee)
+{
+    pending.SetValue(row, PendingCol::ItemID, fee, pending.TextMatrix(row, PendingCol::ItemID));
+}
+
+QStringList PendingFee(const TextGrid& pending, int row)
+{
+    return pending.Value(row, PendingCol::ItemID).toStringList();
+}
+
 bool LoadPendingTransactions(db::Connection& connection, TextGrid& pending, const PendingFilter& filter)
 {
     db::Recordset rs = connection.OpenRecordset(PendingTransactionsSQL(filter));
@@ -142,13 +152,14 @@ bool LoadPendingTransactions(db::Connection& connection, TextGrid& pending, cons
         ++row;
         if (row >= pending.Rows()) pending.SetRows(row + 1);
         const std::optional<QDateTime> date = rs.Fields("TransDate").DateTime();
+        const QString day = date ? text::Format(*date, "MM/dd/yyyy").trimmed() : QString();
+        const QString patient = rs.Fields("IDNum").Text().trimmed(), item = rs.Fields("ItemID").Text();
         SetGridRow(pending, true, row,
-                   {QString(), date ? text::Format(*date, "MM/dd/yyyy").trimmed() : QString(),
-                    rs.Fields("IDNum").Text().trimmed(), rs.Fields("PxName").Text(),
-                    text::FormatNumber(rs.Fields("Amount").Money()),
+                   {QString(), day, patient, rs.Fields("PxName").Text(), text::FormatNumber(rs.Fields("Amount").Money()),
                     text::FormatNumber(rs.Fields("WithHoldingTax").Money()),
                     text::FormatNumber(rs.Fields("NetAmount").Money()), rs.Fields("PatientClass").Text(),
-                    rs.Fields("DoctorName").Text(), rs.Fields("ItemID").Text(), QString()});
+                    rs.Fields("DoctorName").Text(), item, QString()});
+        KeepPendingFee(pending, row, {day, patient, item});
     }
     return row > 0;
 }

@@ -123,6 +123,12 @@ struct PendingFilter
 // doctor and patient made safe between their apostrophes.
 QString PendingTransactionsSQL(const PendingFilter& filter);
 
+// The fee a pending row lists, as the server gave it (day, patient, item),
+// kept with the row's hidden item cell so that it goes where the row goes:
+// what a voucher records, whatever the row's cells show by then.
+void KeepPendingFee(TextGrid& pending, int row, const QStringList& fee);
+QStringList PendingFee(const TextGrid& pending, int row);
+
 // Fills the pending list from the server (its rows replaced, every tag
 // gone); true when it listed a pending fee.  A list without any has its
 // header and one blank row.

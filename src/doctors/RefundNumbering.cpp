@@ -45,13 +45,12 @@ QString UpdateNextVoucherSQL(const QString& number)
     return "Billing..spCash_UpdatNextVoucher '" + text::SqlSafe(number) + "' ";
 }
 
-QString UpdateVoucherNoSQL(const TextGrid& pending, int row, const QString& processDate)
+QString UpdateVoucherNoSQL(const TaggedFee& fee, const QString& number, const QString& processDate)
 {
-    auto value = [&](int col) { return "'" + text::SqlSafe(pending.TextMatrix(row, col)) + "'"; };
-    const QString date = value(PendingCol::TrnDate);
-    return "Billing..spCash_UpdateVoucherNo " + value(PendingCol::RefundNo) + ", " + date + ", " + date + ", "
-           + value(PendingCol::PatientID) + ", " + value(PendingCol::ItemID) + ", '" + text::SqlSafe(processDate)
-           + "' ";
+    auto value = [](const QString& text) { return "'" + text::SqlSafe(text) + "'"; };
+    const QString date = value(fee.trnDate);
+    return "Billing..spCash_UpdateVoucherNo " + value(number) + ", " + date + ", " + date + ", " + value(fee.patientID)
+           + ", " + value(fee.itemID) + ", '" + text::SqlSafe(processDate) + "' ";
 }
 
 QString GetNextVoucherNo(db::Connection& connection)
@@ -72,23 +71,15 @@ qint64 VoucherCounter(const QString& lastUsed)
     return counter;
 }
 
-QString AssignRefundNumbers(TextGrid& pending, const QString& lastUsed)
+QStringList RefundNumbers(const QString& lastUsed, int count)
 {
-    const RefundTags tags(pending, QIcon());
     qint64 counter = VoucherCounter(lastUsed);
-    int tagged = 0;
-    for (int r = 1; r < pending.Rows(); ++r)
-        if (tags.IsTagged(r)) ++tagged;
-    if (counter + tagged > HighestVoucherCounter)
+    if (counter + count > HighestVoucherCounter)
         throw std::overflow_error(("The refund numbers would pass " + RefundNumber(HighestVoucherCounter) + ".")
                                       .toStdString());
-    QString last;
-    for (int r = 1; r < pending.Rows(); ++r) {
-        if (!tags.IsTagged(r)) continue;
-        last = RefundNumber(++counter);
-        pending.SetTextMatrix(r, PendingCol::RefundNo, last);
-    }
-    return last;
+    QStringList numbers;
+    for (int i = 0; i < count; ++i) numbers << RefundNumber(++counter);
+    return numbers;
 }
 
 namespace {
@@ -103,25 +94,25 @@ QString issuedVouchersSQL(const QStringList& numbers)
 
 } // namespace
 
-ProcessResult ProcessRefunds(TextGrid& pending, const QString& processDate)
+ProcessResult ProcessRefunds(const std::vector<TaggedFee>& fees, const QString& processDate)
 {
     ProcessResult result;
-    RefundTags tags(pending, QIcon());
     QString issued;
     QStringList wrote;
+    QStringList numbers;
     const services::PostingResult posting = services::RunPosting(
         [&](db::Connection& connection) {
             db::ExecuteChecked(connection, LockNextVoucherSQL());
-            result.last = AssignRefundNumbers(pending, GetNextVoucherNo(connection));
-            if (result.last.isEmpty()) throw std::runtime_error("No transaction is tagged.");
-            QStringList numbers;
-            for (int r = 1; r < pending.Rows(); ++r) {
-                if (!tags.IsTagged(r)) continue;
-                db::ExecuteChecked(connection, UpdateVoucherNoSQL(pending, r, processDate));
-                numbers << text::SqlQuoted(pending.TextMatrix(r, PendingCol::RefundNo));
+            numbers = RefundNumbers(GetNextVoucherNo(connection), int(fees.size()));
+            if (numbers.isEmpty()) throw std::runtime_error("No transaction is tagged.");
+            result.last = numbers.last();
+            QStringList quoted;
+            for (size_t i = 0; i < fees.size(); ++i) {
+                db::ExecuteChecked(connection, UpdateVoucherNoSQL(fees[i], numbers[qsizetype(i)], processDate));
+                quoted << text::SqlQuoted(numbers[qsizetype(i)]);
             }
             db::ExecuteChecked(connection, UpdateNextVoucherSQL(result.last));
-            issued = issuedVouchersSQL(numbers);
+            issued = issuedVouchersSQL(quoted);
             wrote = OwnRows(connection, issued);
         },
         // Stored when this Save's vouchers are there as it wrote them: the
@@ -130,12 +121,13 @@ ProcessResult ProcessRefunds(TextGrid& pending, const QString& processDate)
         // sign either way: another terminal may have moved it since.
         [&](db::Connection& fresh) { return !wrote.isEmpty() && OwnRows(fresh, issued) == wrote; });
     result.processed = posting.posted();
-    if (!result.processed) {
+    if (result.processed) {
+        result.numbers = numbers;
+    } else {
         result.inDoubt = posting.outcome == services::PostingResult::Outcome::InDoubt;
         result.stale = services::LeavesWindowStale(posting);
         result.error = posting.error;
         result.failure = posting.failure;
-        tags.ClearRefundNumbers();
     }
     return result;
 }

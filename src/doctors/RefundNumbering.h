@@ -18,14 +18,22 @@
 //   - the counter runs to RF99999999 and a Save that would pass it is
 //     refused before any voucher is written.
 
-#include "RefundGrids.h"
-
 #include "platform/db/Connection.h"
 #include "services/Posting.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 namespace doctors {
+
+// A pending fee tagged for a voucher, as the pending list read it from the
+// server: the day of the fee, the patient and the doctor's item.
+struct TaggedFee
+{
+    QString trnDate, patientID, itemID;
+};
 
 constexpr qint64 HighestVoucherCounter = 99999999;
 
@@ -42,8 +50,8 @@ QString NextVoucherSQL();
 QString LockNextVoucherSQL();
 // Billing..spCash_UpdatNextVoucher with the number.
 QString UpdateNextVoucherSQL(const QString& number);
-// Billing..spCash_UpdateVoucherNo for a tagged row of the pending list.
-QString UpdateVoucherNoSQL(const TextGrid& pending, int row, const QString& processDate);
+// Billing..spCash_UpdateVoucherNo recording the fee under `number`.
+QString UpdateVoucherNoSQL(const TaggedFee& fee, const QString& number, const QString& processDate);
 
 // The last number used as the numbering reads it: the right-most eight
 // characters of the stored number, or "1" when the table has no row.
@@ -51,11 +59,9 @@ QString GetNextVoucherNo(db::Connection& connection);
 // That text as a counter: the number its leading digits make, 0 without.
 qint64 VoucherCounter(const QString& lastUsed);
 
-// Writes the next numbers into the refund-number column of every tagged
-// row, top to bottom, after `lastUsed`; returns the last one written
-// (empty when no row is tagged).  A number beyond RF99999999 throws
-// std::overflow_error before any row is written.
-QString AssignRefundNumbers(TextGrid& pending, const QString& lastUsed);
+// The next `count` numbers after `lastUsed`, in order.  A number beyond
+// RF99999999 throws std::overflow_error.
+QStringList RefundNumbers(const QString& lastUsed, int count);
 
 struct ProcessResult
 {
@@ -67,16 +73,16 @@ struct ProcessResult
     // vouchered or gave back since the list was read): the list no longer
     // shows what is pending.
     bool stale = false;
-    QString last;       // the last number stored
-    QString error;      // why nothing was stored
+    QString last;         // the last number stored
+    QStringList numbers;  // each fee's number, in the fees' order, once stored
+    QString error;        // why nothing was stored
     db::Failure failure = db::Failure::Other;  // its kind
 };
 
-// Numbers and records every tagged row of the pending list with the process
+// Numbers and records the tagged fees, in their order, with the process
 // date ("MM/dd/yyyy") and stores the last number, in one transaction on a
-// connection of its own opened like the program's.  Throws nothing; on
-// failure the list's numbers are blanked.
-ProcessResult ProcessRefunds(TextGrid& pending, const QString& processDate);
+// connection of its own opened like the program's.  Throws nothing.
+ProcessResult ProcessRefunds(const std::vector<TaggedFee>& fees, const QString& processDate);
 
 // The highest voucher number already used ("RF" and eight digits), recalled
 // vouchers included: their numbers are not issued again.

@@ -4,7 +4,6 @@
 
 #include "platform/db/Transaction.h"
 #include "services/SqlValues.h"
-#include "lookups/clsRefundVoucher.h"
 
 #include <QLocale>
 #include <cmath>
@@ -33,9 +32,9 @@ std::optional<double> plainNumber(const QString& text)
     return value;
 }
 
-QString bare(const BatchVoucher& voucher, BatchVoucher::Cell cell)
+QString bare(const BatchVoucher& voucher, const QString& number)
 {
-    const auto value = plainNumber(voucher.cell(cell));
+    const auto value = plainNumber(number);
     if (!value) throw std::invalid_argument(VoucherNumbersProblem(voucher).toStdString());
     return sql::Number(*value);
 }
@@ -54,21 +53,19 @@ QString ProcessedVoucherSQL(const QString& voucherNum)
 
 QString InsertVoucherSQL(const BatchVoucher& v, const QString& batchNo)
 {
-    using C = BatchVoucher;
     return "Insert into Billing..tbRefundVoucher  ( VoucherNum, DoctorID, IDNum,  RefundAmount, AccountNum,  "
            "WTaxAmount, WTaxRate, VATRate, DateIssue, BatchNo )  values("
-           + sql::Text(leftTrimmed(v.cell(C::VoucherNum))) + ",  " + sql::Text(leftTrimmed(v.cell(C::DoctorID)))
-           + ",  " + sql::Text(leftTrimmed(v.cell(C::IDNum))) + ",  " + bare(v, C::RefundAmount) + ",  "
-           + sql::Text(leftTrimmed(v.cell(C::Account))) + ",  " + bare(v, C::WTax) + ",  " + bare(v, C::WRate)
-           + ",  " + bare(v, C::VatRate) + ",  " + sql::Text(v.cell(C::DateIssue)) + ",  " + sql::Text(batchNo) + ")";
+           + sql::Text(leftTrimmed(v.voucherNum)) + ",  " + sql::Text(leftTrimmed(v.doctorID)) + ",  "
+           + sql::Text(leftTrimmed(v.idNum)) + ",  " + bare(v, v.refundAmount) + ",  "
+           + sql::Text(leftTrimmed(v.account)) + ",  " + bare(v, v.wTax) + ",  " + bare(v, v.wRate) + ",  "
+           + bare(v, v.vatRate) + ",  " + sql::Text(v.dateIssue) + ",  " + sql::Text(batchNo) + ")";
 }
 
 QString VoucherNumbersProblem(const BatchVoucher& v)
 {
-    for (BatchVoucher::Cell c : {BatchVoucher::RefundAmount, BatchVoucher::WTax, BatchVoucher::WRate,
-                                 BatchVoucher::VatRate})
-        if (!plainNumber(v.cell(c)))
-            return "The refund amount, withholding tax and rates of voucher " + v.cell(BatchVoucher::VoucherNum).trimmed()
+    for (const QString* number : {&v.refundAmount, &v.wTax, &v.wRate, &v.vatRate})
+        if (!plainNumber(*number))
+            return "The refund amount, withholding tax and rates of voucher " + v.voucherNum.trimmed()
                    + " must be numbers.";
     return {};
 }
@@ -77,23 +74,23 @@ std::vector<BatchVoucher> StoredVouchers(const std::vector<BatchVoucher>& lines)
 {
     std::vector<BatchVoucher> stored;
     for (const BatchVoucher& line : lines)
-        if (!line.cell(BatchVoucher::VoucherNum).trimmed().isEmpty()) stored.push_back(line);
+        if (!line.voucherNum.trimmed().isEmpty()) stored.push_back(line);
     return stored;
 }
 
-QString VoucherBatchProblem(const std::vector<BatchVoucher>& vouchers)
+QString VoucherBatchProblem(const std::vector<BatchVoucher>& vouchers,
+                            const std::function<std::optional<VoucherOnFile>(const QString& number)>& onFile)
 {
     for (const BatchVoucher& v : vouchers) {
-        const QString number = leftTrimmed(v.cell(BatchVoucher::VoucherNum));
-        lookups::clsRefundVoucher onFile;
-        onFile.Search(number);
-        if (!onFile.Found()) return "Voucher " + number.trimmed() + " is not on file.";
+        const QString number = leftTrimmed(v.voucherNum);
+        const std::optional<VoucherOnFile> filed = onFile(number);
+        if (!filed) return "Voucher " + number.trimmed() + " is not on file.";
         const QString numbers = VoucherNumbersProblem(v);
         if (!numbers.isEmpty()) return numbers;
         // A number typed over a looked-up voucher keeps that voucher's
         // details: the doctor and the amount must be the number's own.
-        if (leftTrimmed(v.cell(BatchVoucher::DoctorID)).trimmed() != onFile.DoctorID().trimmed()
-            || *plainNumber(v.cell(BatchVoucher::RefundAmount)) != onFile.RefundAmount())
+        if (leftTrimmed(v.doctorID).trimmed() != filed->doctorID.trimmed()
+            || *plainNumber(v.refundAmount) != filed->refundAmount)
             return "The doctor or refund amount of voucher " + number.trimmed()
                    + " is not the voucher's on file. Look the voucher up again.";
     }
@@ -103,7 +100,7 @@ QString VoucherBatchProblem(const std::vector<BatchVoucher>& vouchers)
 services::PostingResult SaveRefundVoucherBatch(const std::vector<BatchVoucher>& vouchers, const QString& batchNo)
 {
     QStringList numbers;
-    for (const BatchVoucher& v : vouchers) numbers << sql::Text(leftTrimmed(v.cell(BatchVoucher::VoucherNum)));
+    for (const BatchVoucher& v : vouchers) numbers << sql::Text(leftTrimmed(v.voucherNum));
     const QString own = "select * from Billing..tbRefundVoucher where VoucherNum in (" + numbers.join(", ") + ")";
     QStringList wrote;
     return services::RunPosting(

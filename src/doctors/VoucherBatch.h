@@ -7,18 +7,27 @@
 
 #include <QString>
 #include <QStringList>
+
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace doctors {
 
-// One voucher of the batch: the ten texts of the voucher boxes, in the
-// grid's order (voucher number, doctor, patient ID, account, refund amount,
-// withholding tax, withholding rate, VAT rate, doctor's ID, date of issue).
+// One voucher of the batch, as its boxes held it when it was added: its
+// number, doctor, patient ID and account, its refund amount, withholding tax
+// and rates (which the look-up writes as plain numbers), the doctor's ID
+// and the date of issue.
 struct BatchVoucher
 {
-    enum Cell { VoucherNum, Doctor, IDNum, Account, RefundAmount, WTax, WRate, VatRate, DoctorID, DateIssue, Cells };
-    QStringList cells;
-    QString cell(Cell c) const { return cells.value(c); }
+    QString voucherNum, doctor, idNum, account, refundAmount, wTax, wRate, vatRate, doctorID, dateIssue;
+};
+
+// What the server has on file of a voucher: its doctor and refund amount.
+struct VoucherOnFile
+{
+    QString doctorID;
+    double refundAmount = 0;
 };
 
 // The batch number: the three texts with their leading blanks removed, joined.
@@ -39,10 +48,11 @@ QString VoucherNumbersProblem(const BatchVoucher& voucher);
 std::vector<BatchVoucher> StoredVouchers(const std::vector<BatchVoucher>& lines);
 
 // Why the batch cannot be saved, or "" when it can: every voucher must be a
-// refund voucher on file, with numbers for its amounts and rates, and the
-// doctor and refund amount of that voucher.  Reads on the program's
-// connection.
-QString VoucherBatchProblem(const std::vector<BatchVoucher>& vouchers);
+// refund voucher on file (`onFile` of its number; none when it is not),
+// with numbers for its amounts and rates, and the doctor and refund amount
+// of that voucher.
+QString VoucherBatchProblem(const std::vector<BatchVoucher>& vouchers,
+                            const std::function<std::optional<VoucherOnFile>(const QString& number)>& onFile);
 
 // Stores the vouchers under the batch number in one transaction of its own.
 services::PostingResult SaveRefundVoucherBatch(const std::vector<BatchVoucher>& vouchers, const QString& batchNo);

@@ -5,7 +5,7 @@
 #include "BankCopy.h"
 #include "RefundDialogs.h"
 #include "RefundForms.h"
-#include "RefundNumbering.h"
+#include "PendingNumbering.h"
 #include "frmRecallVoucherNo.h"
 
 #include "controls/FlexGrid.h"

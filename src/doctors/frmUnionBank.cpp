@@ -446,6 +446,9 @@ void frmUnionBank::AddVoucher()
     if (!Validate_Voucher(number)) return;
     AddGridRow();
     for (int c = ColVoucherNum; c < GridCols; ++c) m_grid->SetText(m_lines, c, m_voucherBoxes[size_t(c - 1)]->text());
+    auto box = [this](int c) { return m_voucherBoxes[size_t(c - 1)]->text(); };
+    m_batch.push_back({box(ColVoucherNum), box(ColDoctor), box(ColIDNum), box(ColAccount), box(ColRefund),
+                       box(ColWTax), box(ColWRate), box(ColVatRate), box(ColDoctorID), box(ColDateIssue)});
     Clear_Refund();
 }
 
@@ -492,6 +495,7 @@ void frmUnionBank::RemoveGridRow()
     const int row = m_grid->Row();
     if (row < 1 || row > m_lines) return;  // the empty row below the vouchers
     m_grid->RemoveRow(row);
+    m_batch.erase(m_batch.begin() + (row - 1));
     --m_lines;
     m_grid->SetRow(std::min(row, m_grid->Rows() - 1));
 }
@@ -500,13 +504,7 @@ bool frmUnionBank::HasVouchers() const { return !StoredVouchers(GridVouchers()).
 
 std::vector<BatchVoucher> frmUnionBank::GridVouchers() const
 {
-    std::vector<BatchVoucher> lines;
-    for (int r = 1; r < m_grid->Rows(); ++r) {
-        BatchVoucher v;
-        for (int c = ColVoucherNum; c < GridCols; ++c) v.cells << m_grid->GetText(r, c);
-        lines.push_back(v);
-    }
-    return lines;
+    return m_batch;
 }
 
 void frmUnionBank::SaveBatch()
@@ -527,7 +525,12 @@ void frmUnionBank::SaveBatch()
     const std::vector<BatchVoucher> vouchers = StoredVouchers(GridVouchers());
     QString problem;
     try {
-        problem = VoucherBatchProblem(vouchers);
+        problem = VoucherBatchProblem(vouchers, [](const QString& number) -> std::optional<VoucherOnFile> {
+            lookups::clsRefundVoucher onFile;
+            onFile.Search(number);
+            if (!onFile.Found()) return std::nullopt;
+            return VoucherOnFile{onFile.DoctorID(), onFile.RefundAmount()};
+        });
     } catch (const db::DbException& e) {
         problem = e.Description();
     }
@@ -555,6 +558,7 @@ void frmUnionBank::ClearVoucherBatch()
     m_grid->SetRow(1);
     for (int c = 0; c < GridCols; ++c) m_grid->SetText(1, c, QString());
     m_lines = 0;
+    m_batch.clear();
     m_txtRefundYear->clear();
     m_txtRefundMonth->clear();
     m_txtRefundBatch->clear();

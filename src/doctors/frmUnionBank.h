@@ -74,6 +74,8 @@ private:
 
     QString m_strReport;
     int m_lines = 0;
+    // The vouchers of grid rows 1 to m_lines, as their boxes held them.
+    std::vector<BatchVoucher> m_batch;
 
     QTabWidget* m_tabs = nullptr;
     selection::PartsPanel* m_period = nullptr;

@@ -1,12 +1,10 @@
-// Over-deposit refund as the cashier uses it: the statements of a refund
-// with two doctors' fees, the fields' checks and messages, the patient and
+// Over-deposit refund as the cashier uses it: the fields' checks and messages, the patient and
 // doctor look-ups, the fees' total, the save's refusals, a refund saved and
 // read back, Save/Next, every statement of the posting failing in turn, a
 // commit that takes effect but reports an error, and a crash between the
 // database files' commits.
 #include "MaintenanceWorld.h"
 
-#include "corrections/OverDepositRefund.h"
 #include "corrections/frmRefund.h"
 
 #include "support/JournalFault.h"
@@ -72,43 +70,6 @@ QString stored(const testsupport::TestServer& server, const QString& number)
 }
 
 const QString none = "- | ";
-
-TEST(Refund, TheExampleIsAHeaderAtTheFeesLessTheRefundADOLineAndTwoPOLines)
-{
-    MaintenanceWorld world;
-    session::Working().UVAKEdition = true;
-    corrections::OverDepositRefund refund;
-    refund.receiptNumber = "OR555";
-    refund.idNum = "260010";
-    refund.patientName = "O'BRIEN, MAE";
-    refund.paymentLetter = "I";
-    refund.refund = 1000;
-    refund.fees = {{"D001", 600, "10"}, {"", 0, ""}, {"D002", 300, "15"}};
-    EXPECT_EQ(corrections::OverDepositRefundSQL(refund),
-              QStringList({
-                  "billing..spCash_SaveOR_Master'OR555', '03/12/2026', '-100', '-100', '', '', '0', '', '0', 'C01', "
-                  "'260010', '', 'O`BRIEN, MAE', 'I', 'I','OVER DEPOSIT REFUND', '1','0000500','2', 'C01', "
-                  "'OVER DEPOSIT REFUND', 'DO', '', '', '', '', '0', '0', '0', 'I'",
-                  "billing..spCash_SavePayment_Discount 'O''BRIEN, MAE', '', '', '-1000', 'C01', 'C', '', '', '', '', "
-                  "'03/12/2026', '260010', 'DO', '', 'I', 'OR555', '', '',  1.00, '', 0.00, 'I', '', '260010', 'N', "
-                  "'N', '0', '', '',''",
-                  "billing..spCash_SavePayment_Discount 'O''BRIEN, MAE', '', '', '600', 'C01', 'P', '', '', '', '', "
-                  "'03/12/2026', '260010', 'PO', 'D001', 'I', 'OR555', '', '',  1.00, '', 0.00, 'I', '', '260010', "
-                  "'N', 'N', '10', '', '',''",
-                  "billing..spCash_SavePayment_Discount 'O''BRIEN, MAE', '', '', '300', 'C01', 'P', '', '', '', '', "
-                  "'03/12/2026', '260010', 'PO', 'D002', 'I', 'OR555', '', '',  1.00, '', 0.00, 'I', '', '260010', "
-                  "'N', 'N', '15', '', '',''",
-              }));
-
-    // No refund: no "DO" line; an out-patient's number gives "O".
-    refund.refund = 0;
-    refund.idNum = "O260011";
-    session::Working().UVAKEdition = false;
-    const QStringList without = corrections::OverDepositRefundSQL(refund);
-    ASSERT_EQ(without.size(), 3);
-    EXPECT_TRUE(without[0].contains("'900', '900'") && without[0].endsWith("'0', '0', '0', ''")) << without[0].toStdString();
-    EXPECT_TRUE(without[1].contains("'PO', 'D001', 'O'"));
-}
 
 TEST(Refund, TheWindowOpensWithTheEnvironmentAndChecksEachFieldItLeaves)
 {
@@ -351,6 +312,45 @@ TEST(Refund, ARefundIsSavedWholeAndReadBack)
     type(again.box("txtRefNum"), "555");
     EXPECT_FALSE(again.dialog.ValidateRefNum());
     EXPECT_EQ(boxes.last().text, "OR555 was already used.");
+}
+
+// However the cashier writes the amounts, and whichever rows hold the fees,
+// the refund stores the same rows; boxes shown again in another form after
+// they were checked change nothing of them either.
+TEST(Refund, AmountsInAnyFormAndFeesInAnyRowsStoreTheSameRefund)
+{
+    const struct
+    {
+        const char* name;
+        const char* refund;
+        int rows[2];
+        const char* fees[2];
+    } cases[] = {
+        {"plain, first rows", "1000", {0, 1}, {"600", "300"}},
+        {"grouped with cents, last rows", "1,000.00", {13, 14}, {"600.00", "300.0"}},
+        {"scattered rows, the later one first", "1000.00", {9, 4}, {"600", "300.00"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MaintenanceWorld world;
+        Window window;
+        MessageBoxScript boxes;
+        type(window.box("txtRefNum"), "555");
+        ASSERT_TRUE(window.dialog.ValidateRefNum());
+        window.patient("i", "260010");
+        type(window.box("txtGrossAmount"), c.refund);
+        window.doctor(c.rows[0], "D001", c.fees[0]);
+        window.doctor(c.rows[1], "D002", c.fees[1]);
+        // The boxes shown again as a report would show them.
+        for (QLineEdit* box : {window.box("txtPFPayment"), window.box("txtTotalHospbill")})
+            box->setText("PHP " + box->text());
+        QTest::mouseClick(window.button("cmdSaveExit"), Qt::LeftButton);
+        EXPECT_TRUE(boxes.shown().empty()) << boxes.texts().join('|').toStdString();
+        // The fees in the order of their rows.
+        const QString fees = c.rows[0] < c.rows[1] ? "P>PO>D001>600>10 P>PO>D002>300>15"
+                                                   : "P>PO>D002>300>15 P>PO>D001>600>10";
+        EXPECT_EQ(stored(world.server, "OR555"), "-100>OVER DEPOSIT REFUND | C>DO>>-1000>0 " + fees);
+    }
 }
 
 TEST(Refund, SaveNextLeavesTheWindowBlankButForThePaymentCodeAndTheEnvironment)

@@ -213,7 +213,7 @@ TEST(CreditMemoDeposit, APharmacyAdviceAppliedAsADepositIsOnThePatientsBill)
     EXPECT_TRUE(bill.Eof());
 }
 
-// Apostrophes in a cell of the grid and in the patient's name neither break
+// Apostrophes in a line of the grid and in the patient's name neither break
 // the statements nor are lost: the memo line and the payment are stored
 // with them as they stood.
 TEST(CreditMemoDeposit, ApostrophesInCellsAndTheNameAreStoredAsTheyStood)
@@ -222,7 +222,9 @@ TEST(CreditMemoDeposit, ApostrophesInCellsAndTheNameAreStoredAsTheyStood)
     Screen s(Deposit);
     readyDeposit(s, "CA0000101", true);
     s.box("txtPatientName")->setText("O'BRIEN, ANA");
-    s.grid()->SetText(1, col::IDNum, "26'0001");
+    creditmemo::MemoLine line = *s.dialog.Grid().LineOf(1);
+    line.idNum = "26'0001";
+    s.dialog.Grid().SetLine(1, line);
     MessageBoxScript boxes;
     processWith(s, "cmdCancel(0)", boxes);
     EXPECT_EQ(boxes.texts().value(1), "Credit Memo Advise has been processed.");

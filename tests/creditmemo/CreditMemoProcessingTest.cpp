@@ -78,13 +78,51 @@ TEST(CreditMemoProcessing, EachButtonSendsTheMemosStatementsInOrderUnderOneNumbe
     }
 }
 
+// What a memo posts is each line as the server gave it, whatever form its
+// row's amounts stand in by the time Process All is pressed: blank, with a
+// currency sign, without their cents.
+TEST(CreditMemoProcessing, AGridShowingItsAmountsInAnotherFormPostsTheLinesAsRead)
+{
+    const struct
+    {
+        const char* name;
+        QString (*shown)(const QString&);
+    } cases[] = {
+        {"blank", [](const QString&) { return QString(); }},
+        {"a currency sign", [](const QString& text) { return "PHP " + text; }},
+        {"no cents", [](const QString& text) { return text.section('.', 0, 0); }},
+    };
+    const QString cm = "CM42";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Processing p;
+        Screen s;
+        ready(s, "CA0000104", true);
+        for (int r = 1; r <= 2; ++r)
+            for (int column : {col::QtyRec, col::Amount, col::Discount, col::NetAmount, col::AmountOrig,
+                               col::DiscountOrig, col::NetAmountOrig})
+                s.grid()->SetText(r, column, c.shown(s.grid()->GetText(r, column)));
+        testsupport::Recorder rec;
+        MessageBoxScript boxes;
+        processWith(s, "cmdCancel(0)", boxes);
+        EXPECT_EQ(boxes.texts().value(1), "Credit Memo Advise has been processed.");
+        EXPECT_EQ(written(rec).mid(5, 4), QStringList({cardPH0001.arg(cm), linePH0001.arg(cm, "Billing"),
+                                                       cardPH0003.arg(cm), linePH0003.arg(cm, "Billing")}));
+        EXPECT_EQ(scalar("SELECT SUM(Quantity) || ' ' || SUM(Amount) FROM Billing..tbCashCreditMemo "
+                         "WHERE CMNumber = 'CM42'"),
+                  "3.0 680");
+    }
+}
+
 TEST(CreditMemoProcessing, ANonStockRowSendsOnlyItsMemoLineWithItsVatAsANumber)
 {
     Processing p;
     Screen s;
     ready(s, "CA0000102", true);
-    // A VAT cell holding text must not reach the statement as it stands.
-    s.grid()->SetText(1, col::VTax, "1); DELETE FROM x; --");
+    // A VAT holding text must not reach the statement as it stands.
+    creditmemo::MemoLine line = *s.dialog.Grid().LineOf(1);
+    line.vTax = "1); DELETE FROM x; --";
+    s.dialog.Grid().SetLine(1, line);
     testsupport::Recorder rec;
     MessageBoxScript boxes;
     processWith(s, "cmdCancel(0)", boxes);
@@ -453,11 +491,9 @@ TEST(CreditMemoProcessing, AMemoWhoseLineChangedSinceItWasShownIsRefusedThenPost
     ASSERT_EQ(s.grid()->GetText(1, col::Status), "4");
     ASSERT_EQ(s.grid()->GetText(1, col::NetAmount), "180.00");
 
-    creditmemo::MemoRow other = creditmemo::ReadMemoRow(*s.grid(), 1);
-    other.cells[col::QtyRet] = "1";
-    other.cells[col::NetAmount] = "90.00";
+    creditmemo::MemoLine other = creditmemo::WithLocation(*s.dialog.Grid().LineOf(1));
     other.quantity = 1;
-    other.net = 90;
+    other.net = db::Currency::fromInt(90);
     creditmemo::MemoHeader header;
     header.cashierID = "1001";
     header.shiftNumber = "1";

@@ -114,17 +114,21 @@ inline void expectRefused(Screen& s, const char* button, std::optional<ui::Answe
     EXPECT_TRUE(s.dialog.isVisible());
 }
 
-// A typed row of the returned-item grid: a line of `receipt` of one item
+// A row of the returned-item grid holding a line of `receipt` of one item
 // returned whole at `net`.
 inline void typeRow(Screen& s, int r, const QString& receipt, const QString& revenue, const QString& slip,
              const QString& item, const QString& net)
 {
-    if (s.grid()->Rows() <= r) s.grid()->SetRows(r + 1);
-    const std::pair<int, QString> cells[] = {
-        {col::OR, receipt}, {col::RevenueID, revenue}, {col::ChargeSlip, slip}, {col::ItemID, item},
-        {col::QtyRec, "1"}, {col::QtyRet, "1"}, {col::Amount, net}, {col::Discount, "0.00"},
-        {col::NetAmount, net}, {col::ReportDate, "03/06/2026"}};
-    for (const auto& [c, text] : cells) s.grid()->SetText(r, c, text);
+    creditmemo::MemoLine line;
+    line.receipt = receipt;
+    line.revenueID = revenue;
+    line.chargeSlip = slip;
+    line.itemID = item;
+    line.received = 1;
+    line.quantity = 1;
+    line.amount = line.net = *db::Currency::parse(net);
+    line.reportDate = "03/06/2026";
+    s.dialog.Grid().SetLine(r, line);
 }
 
 // Two lines of the receipt OR0000650I typed into the grid, each returned
@@ -323,7 +327,7 @@ inline QStringList MemoCrashOutcomes(frmCreditMemo::Variant variant, const std::
 {
     std::optional<Processing> world;
     std::optional<Screen> screen;
-    std::vector<creditmemo::MemoRow> rows;
+    std::vector<creditmemo::MemoLine> rows;
     return faults::CrashOutcomes(
         [&] {
             screen.reset();
@@ -333,8 +337,8 @@ inline QStringList MemoCrashOutcomes(frmCreditMemo::Variant variant, const std::
             readied(*screen);
             rows.clear();
             for (int r = 1; r < screen->grid()->Rows(); ++r)
-                if (!screen->grid()->GetText(r, col::OR).isEmpty())
-                    rows.push_back(creditmemo::ReadMemoRow(*screen->grid(), r));
+                if (const creditmemo::MemoLine* line = screen->dialog.Grid().LineOf(r))
+                    rows.push_back(creditmemo::WithLocation(*line));
         },
         [&] {
             QString number;

@@ -22,14 +22,16 @@ namespace {
 // quantity (STATUS) and the whole line's amounts, returning all of it.
 void pickedRow(Screen& s, const QString& received, const QString& status, double amount, double discount, double net)
 {
-    controls::ctlGrid* g = s.grid();
-    const QString texts[][2] = {{"1", "OR0000650I"}, {"4", "PH0001"}, {"6", received}, {"7", received}, {"31", status}};
-    for (const auto& t : texts) g->SetText(1, t[0].toInt(), t[1]);
-    const double amounts[] = {amount, discount, net};
-    for (int i = 0; i < 3; ++i) {
-        g->SetText(1, col::Amount + i, creditmemo::GridAmount(amounts[i]));
-        g->SetText(1, col::AmountOrig + i, creditmemo::GridAmount(amounts[i]));
-    }
+    creditmemo::MemoLine line;
+    line.receipt = "OR0000650I";
+    line.itemID = "PH0001";
+    line.received = received.toInt();
+    line.quantity = line.received;
+    line.status = status;
+    line.wholeAmount = line.amount = creditmemo::Cents(amount);
+    line.wholeDiscount = line.discount = creditmemo::Cents(discount);
+    line.wholeNet = line.net = creditmemo::Cents(net);
+    s.dialog.Grid().SetLine(1, line);
 }
 
 QString amounts(Screen& s, int row)
@@ -380,21 +382,19 @@ TEST(ReturnedItemGrid, ALineWithoutAnItemIsRefusedNamingWhatTakesItBackThatDay)
 
         // The posting's own refusal of the line, on the same day by the
         // same cashier.
-        creditmemo::MemoRow row;
-        for (int column = 0; column < col::Count; ++column) row.cells << QString();
-        row.cells[col::OR] = "OR0001162I";
-        row.cells[col::RevenueID] = "LB";
-        row.cells[col::ChargeSlip] = "AS000206";
-        row.cells[col::QtyRet] = "1";
+        creditmemo::MemoLine row;
+        row.receipt = "OR0001162I";
+        row.revenueID = "LB";
+        row.chargeSlip = "AS000206";
         row.quantity = 1;
-        row.net = 170;
+        row.net = db::Currency::fromInt(170);
         creditmemo::MemoHeader header;
         header.cashierID = "1001";
         header.shiftNumber = "1";
         QString refused;
         try {
             db::ExecuteChecked(services::CurrentUserConnection(),
-                               creditmemo::MemoRowStatements(row, header, "CM99").last());
+                               creditmemo::MemoLineStatements(row, header, "CM99").last());
         } catch (const db::DbException& e) {
             refused = e.Description();
         }

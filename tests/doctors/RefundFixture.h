@@ -5,7 +5,7 @@
 // with the last voucher number used set by the test.
 
 #include "doctors/RefundGrids.h"
-#include "doctors/RefundNumbering.h"
+#include "doctors/PendingNumbering.h"
 
 #include "support/TestServer.h"
 

@@ -159,6 +159,45 @@ TEST(RefundNumbering, ASaveIsOneTransactionLockingTheCounterBeforeReadingIt)
     EXPECT_EQ(column(after.grid, PendingCol::ItemID), QStringList({"D002"}));
 }
 
+// The list sorted (its rows in the other order) and its cells shown in
+// other forms before the Save: the vouchers pay the fees the tagged rows
+// were loaded with, each at its own amount.
+TEST(RefundNumbering, ASortedOrReformattedListVouchersTheFeesItsTaggedRowsHold)
+{
+    const struct
+    {
+        const char* name;
+        bool sorted;
+        bool reformatted;
+    } cases[] = {{"as loaded", false, false}, {"sorted", true, false}, {"reformatted", false, true},
+                 {"both", true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const testsupport::TestServer server(lastUsed("RF00000125"), true);
+        Program program(server);
+        Pending pending(program.connection(), {});
+        TextGrid& grid = pending.grid;
+        ASSERT_EQ(column(grid, PendingCol::ItemID), QStringList({"D001", "D002", "D003"}));
+        if (c.sorted) {
+            const TextGrid::RowCells first = grid.Row(1);
+            grid.SetRow(1, grid.Row(3));
+            grid.SetRow(3, first);
+        }
+        if (c.reformatted)
+            for (int r = 1; r < grid.Rows(); ++r)
+                for (int col : {int(PendingCol::TrnDate), int(PendingCol::PatientID), int(PendingCol::ProfFee)})
+                    grid.SetTextMatrix(r, col, "[" + grid.TextMatrix(r, col) + "]");
+        // The rows of Dr. D001's and Dr. D003's fees tagged, wherever they stand.
+        RefundTags tags(grid, QIcon());
+        for (int r = 1; r < grid.Rows(); ++r)
+            if (PendingFee(grid, r).value(2) != "D002") tags.Tag(r);
+        ASSERT_TRUE(ProcessRefunds(grid, "03/12/2026").processed);
+        const QStringList paid = c.sorted ? QStringList({"RF00000126 D003 O260001 1009.8", "RF00000127 D001 260001 1428"})
+                                          : QStringList({"RF00000126 D001 260001 1428", "RF00000127 D003 O260001 1009.8"});
+        EXPECT_EQ(newVouchers(server), paid);
+    }
+}
+
 // A fee line whose patient, payor and doctor are Null lists with blanks.
 TEST(RefundNumbering, NullColumnsOfAFeeReadAsEmpty)
 {

@@ -356,10 +356,8 @@ namespace {
 TEST_F(Batch, ACrashDuringTheCommitStoresTheBatchWholeOrNot)
 {
     std::vector<doctors::BatchVoucher> vouchers(2);
-    vouchers[0].cells = QStringList({"RF00000001", "", "260001", "0012-3456-78", "1785", "178.5714", "10", "12", "D001",
-                                     "03/13/2026"});
-    vouchers[1].cells = QStringList({"RF00000002", "", "260002", "0098-7654-32", "4500", "500", "10", "0", "D002",
-                                     "03/14/2026"});
+    vouchers[0] = {"RF00000001", "", "260001", "0012-3456-78", "1785", "178.5714", "10", "12", "D001", "03/13/2026"};
+    vouchers[1] = {"RF00000002", "", "260002", "0098-7654-32", "4500", "500", "10", "0", "D002", "03/14/2026"};
     const QStringList outcomes = faults::CrashOutcomes(
         [&] { server.exec("DELETE FROM billing..tbRefundVoucher"); },
         [&] { doctors::SaveRefundVoucherBatch(vouchers, "202630001"); },

@@ -2,7 +2,7 @@
 // still have out, whatever was looked up before: the posting itself refuses
 // the rest, so that a second terminal, or a look-up made before another
 // return, cannot record goods that the stock card never took back.
-#include "CreditMemoWorld.h"
+#include "PostingWorld.h"
 
 #include "creditmemo/CreditMemoProcessing.h"
 #include "platform/db/Recordset.h"
@@ -18,19 +18,19 @@ namespace {
 
 const QString Vials = "PH0003 CEFUROXIME 750MG VIAL of OR0000650I";
 
-// A grid row of OR0000650I's vials (or another item of its pharmacy slip)
-// as Process All reads it: `quantity` coming back at `net`.
-creditmemo::MemoRow memoRow(const QString& item, double quantity, const QString& net)
+// A line of OR0000650I's vials (or another item of its pharmacy slip) as
+// Process All posts it: `quantity` coming back at `net`.
+creditmemo::MemoLine memoRow(const QString& item, double quantity, const QString& net)
 {
-    creditmemo::MemoRow row;
-    for (int c = 0; c < col::Count; ++c) row.cells << QString();
-    const std::pair<int, QString> cells[] = {
-        {col::OR, "OR0000650I"}, {col::RevenueID, "PH"}, {col::ChargeSlip, "CS-PH-0281"}, {col::ItemID, item},
-        {col::QtyRec, "3"}, {col::QtyRet, QString::number(quantity)}, {col::Amount, net}, {col::Discount, "0.00"},
-        {col::NetAmount, net}, {col::ReportDate, "03/06/2026"}};
-    for (const auto& [c, text] : cells) row.cells[c] = text;
+    creditmemo::MemoLine row;
+    row.receipt = "OR0000650I";
+    row.revenueID = "PH";
+    row.chargeSlip = "CS-PH-0281";
+    row.itemID = item;
+    row.received = 3;
     row.quantity = quantity;
-    row.net = net.toDouble();
+    row.amount = row.net = *db::Currency::parse(net);
+    row.reportDate = "03/06/2026";
     row.location = services::GetRevenueLocation("PH");
     return row;
 }
@@ -124,8 +124,8 @@ TEST(MemoGoods, ARowShowingOtherThanItsLineHasOutIsRefusedInThePosting)
     int memo = 42;
     for (const auto& [shown, refusal] : cases) {
         SCOPED_TRACE(shown.toStdString());
-        creditmemo::MemoRow row = memoRow("PH0001", 1, "90.00");
-        row.cells[col::Status] = shown;
+        creditmemo::MemoLine row = memoRow("PH0001", 1, "90.00");
+        row.status = shown;
         QString number;
         const services::PostingResult result = creditmemo::PostCreditMemo({row}, header(), number);
         EXPECT_EQ(number, "CM" + QString::number(memo++));
@@ -162,9 +162,9 @@ TEST(MemoGoods, TwoSlipsOfOneItemComeBackEachOnItsOwnSaleRow)
                       "('PH', 'CASH', 'PH0001', 'PH', 'OR0009200I', 20, 100, 'D', 'PH2', 'OPD', 'CS-A', 'O', 'sale'), "
                       "('PH', 'CASH', 'PH0001', 'PH', 'OR0009200I', 10, 50, 'D', 'PH3', 'OPD', 'CS-B', 'O', 'sale')");
     auto row = [](const QString& slip, const QString& item, double quantity, const QString& net) {
-        creditmemo::MemoRow r = memoRow(item, quantity, net);
-        r.cells[col::OR] = "OR0009200I";
-        r.cells[col::ChargeSlip] = slip;
+        creditmemo::MemoLine r = memoRow(item, quantity, net);
+        r.receipt = "OR0009200I";
+        r.chargeSlip = slip;
         return r;
     };
     QString number;
@@ -219,12 +219,12 @@ TEST(MemoGoodsRace, DISABLED_Terminal)
     const QString folder = qEnvironmentVariable("CASHIER_RACE_FOLDER");
     if (folder.isEmpty()) GTEST_SKIP();
     const testsupport::TestServer server(testsupport::TestServer::Existing{}, folder);
-    const testsupport::CurrentUserFixture user("1001", server);
+    const testsupport::LoggedInUser user("1001", server);
     session::WorkingValues& w = session::Working();
     w.DBConnection = w.CurrentUser->SQLConnection();
     w.CutOffDate = QDateTime(QDate(2026, 3, 10), QTime());
     w.Shift = "1";
-    const creditmemo::MemoRow row = memoRow("PH0003", 2, "11.00");
+    const creditmemo::MemoLine row = memoRow("PH0003", 2, "11.00");
     testsupport::RaceTerminals::ReadyThenWaitForGo();
     QString number;
     const services::PostingResult result = creditmemo::PostCreditMemo({row}, header(), number);
