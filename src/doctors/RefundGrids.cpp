@@ -149,8 +149,16 @@ bool LoadPendingTransactions(db::Connection& connection, TextGrid& pending, cons
                     text::FormatNumber(rs.Fields("WithHoldingTax").Money()),
                     text::FormatNumber(rs.Fields("NetAmount").Money()), rs.Fields("PatientClass").Text(),
                     rs.Fields("DoctorName").Text(), rs.Fields("ItemID").Text(), QString()});
+        if (rs.HasField("FeeLine") && !rs.Fields("FeeLine").IsNull())
+            pending.SetValue(row, PendingCol::ItemID, rs.Fields("FeeLine").Text(), rs.Fields("ItemID").Text());
     }
     return row > 0;
+}
+
+QString PendingFee(const TextGrid& pending, int row)
+{
+    const QVariant fee = pending.Value(row, PendingCol::ItemID);
+    return fee.isValid() ? fee.toString() : QString();
 }
 
 QString VouchersSQL(const VoucherFilter& filter)

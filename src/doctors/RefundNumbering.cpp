@@ -93,6 +93,45 @@ QString AssignRefundNumbers(TextGrid& pending, const QString& lastUsed)
 
 namespace {
 
+// A fee of the pending list as the clerk reads it; "The fee ..." to start a
+// sentence.
+QString feeNamed(const TextGrid& pending, int row, bool starts = false)
+{
+    return QString(starts ? "The" : "the") + " fee of " + pending.TextMatrix(row, PendingCol::ProfFee).trimmed() + " of "
+           + pending.TextMatrix(row, PendingCol::PatientName) + " (" + pending.TextMatrix(row, PendingCol::PatientID)
+           + ") for " + pending.TextMatrix(row, PendingCol::DoctorName) + " on "
+           + pending.TextMatrix(row, PendingCol::TrnDate);
+}
+
+bool sameDayPatientAndDoctor(const TextGrid& pending, int a, int b)
+{
+    for (int col : {PendingCol::TrnDate, PendingCol::PatientID, PendingCol::ItemID})
+        if (pending.TextMatrix(a, col) != pending.TextMatrix(b, col)) return false;
+    return true;
+}
+
+// Refuses the Save when a voucher it wrote pays another fee than its row
+// shows: the fees of that day, patient and doctor are no longer those the
+// list read.  `issued` are the vouchers as issuedVouchersSQL reads them
+// (the number first, the fee line fourth).
+void requireListedFees(const TextGrid& pending, const QStringList& issued)
+{
+    for (int r = 1; r < pending.Rows(); ++r) {
+        const QString listed = PendingFee(pending, r);
+        if (!IsTaggedRow(pending, r) || listed.isEmpty()) continue;
+        const QString number = pending.TextMatrix(r, PendingCol::RefundNo);
+        QString paid;
+        for (const QString& voucher : issued) {
+            const QStringList cells = voucher.split('|');
+            if (cells.value(0) == number) paid = cells.value(3);
+        }
+        if (paid.compare(listed, Qt::CaseInsensitive) == 0) continue;
+        throw db::DbException(50071, "Refund to Doctors",
+                              feeNamed(pending, r, true) + " is no longer the fee pending as listed: another fee of that day, patient "
+                                        "and doctor was vouchered, given back or recalled since the list was read.");
+    }
+}
+
 // The vouchers a Save wrote, with what only that Save wrote in them: the
 // fee each refunds and when it was stored.
 QString issuedVouchersSQL(const QStringList& numbers)
@@ -103,9 +142,25 @@ QString issuedVouchersSQL(const QStringList& numbers)
 
 } // namespace
 
+QString SkippedFeeRefusal(const TextGrid& pending)
+{
+    for (int r = 1; r < pending.Rows(); ++r) {
+        if (!IsTaggedRow(pending, r)) continue;
+        for (int above = 1; above < r; ++above) {
+            if (IsTaggedRow(pending, above) || !sameDayPatientAndDoctor(pending, r, above)) continue;
+            return feeNamed(pending, r, true) + " cannot be vouchered without " + feeNamed(pending, above) + " listed above it (row "
+                   + QString::number(above) + "): a voucher pays the first fee of a day, patient and doctor still "
+                   "pending. Tag that fee too, or untag this one.";
+        }
+    }
+    return {};
+}
+
 ProcessResult ProcessRefunds(TextGrid& pending, const QString& processDate)
 {
     ProcessResult result;
+    result.error = SkippedFeeRefusal(pending);
+    if (!result.error.isEmpty()) return result;
     RefundTags tags(pending, QIcon());
     QString issued;
     QStringList wrote;
@@ -122,7 +177,9 @@ ProcessResult ProcessRefunds(TextGrid& pending, const QString& processDate)
             }
             db::ExecuteChecked(connection, UpdateNextVoucherSQL(result.last));
             issued = issuedVouchersSQL(numbers);
-            wrote = OwnRows(connection, issued);
+            const QStringList rows = OwnRows(connection, issued);
+            requireListedFees(pending, rows);
+            wrote = rows;
         },
         // Stored when this Save's vouchers are there as it wrote them: the
         // same numbers refunding other fees (another terminal's, numbered

@@ -15,6 +15,13 @@
 //   - a commit that reports an error is read back on a new connection
 //     before the user is told it failed: the vouchers as this Save wrote
 //     them, not merely their numbers;
+//   - a voucher pays the fee its row shows, never another: the server's
+//     call names a fee by its day, patient and doctor and pays the first of
+//     those still pending, so a tag that passes over an untagged fee of the
+//     same three listed above it is refused before anything is sent, and
+//     each voucher is read back inside the transaction and the Save refused
+//     whole when it pays another fee than its row's (the list no longer
+//     shows what is pending);
 //   - the counter runs to RF99999999 and a Save that would pass it is
 //     refused before any voucher is written.
 
@@ -56,6 +63,11 @@ qint64 VoucherCounter(const QString& lastUsed);
 // (empty when no row is tagged).  A number beyond RF99999999 throws
 // std::overflow_error before any row is written.
 QString AssignRefundNumbers(TextGrid& pending, const QString& lastUsed);
+
+// The refusal of a tag that would have its voucher pay another fee: a
+// tagged row below an untagged row of the same day, patient and doctor.  It
+// names both fees; empty when every tagged row's voucher pays its own.
+QString SkippedFeeRefusal(const TextGrid& pending);
 
 struct ProcessResult
 {
