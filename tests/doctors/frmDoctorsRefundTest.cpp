@@ -22,8 +22,11 @@ TEST_F(RefundWindow, OpensWithTheListOfPendingFeesAndItsExactHeaders)
     // "Search by: In Patient" at the start; every kind of patient's fees.
     EXPECT_TRUE(find<QRadioButton>("OptionPatient(0)")->isChecked());
     ASSERT_EQ(pending().Rows(), 4);
+    // The tax is what the fee's voucher will withhold: of the house case's
+    // 2,500.00, PHIC's 500.00 and the hospital's share come off, then the
+    // doctor's VAT, before his 10 %.
     EXPECT_EQ(pending().RowTexts(1),
-              QStringList({"", "03/11/2026", "260001", "DELA CRUZ, JUAN", "2,500.00", "250.00", "2,250.00",
+              QStringList({"", "03/11/2026", "260001", "DELA CRUZ, JUAN", "2,500.00", "142.86", "2,357.14",
                            "In Patient", "DR. REYES, JOSE", "D001", "", ""}));
     EXPECT_EQ(column(pending(), PendingCol::PatientClass), QStringList({"In Patient", "In Patient", "Out Patient"}));
     for (int c : {PendingCol::WTax, PendingCol::NetAmount, PendingCol::ItemID, PendingCol::Mark})
