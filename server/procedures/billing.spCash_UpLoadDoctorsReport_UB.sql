@@ -2,7 +2,7 @@
 -- days included, 3 encoder, '' for all, 4 tax option 'W' or 'O') under the
 -- DV batch key of 5 year, 6 month and 7 batch, joined as typed: one row per
 -- doctor with the code at the bank, the account and the period's gross,
--- tax and net, as the bank reports list them.  A key that already holds an
+-- tax and net, as the bank reports list them (vwDoctorFees).  A key that already holds an
 -- upload is refused: the window deletes the earlier one first, in the same
 -- transaction, when the user agrees to replace it.
 SELECT raise_error(50000, 'Batch ' || ifnull(?5, '') || ifnull(?6, '') || ifnull(?7, '') || ' is already uploaded.')
@@ -18,7 +18,7 @@ FROM (
                 ELSE 'DR. ' || ifnull(d.LastName, '') || ', ' || ifnull(d.FirstName, '') END AS DoctorName,
            ifnull(d.DoctorCode, '') AS BankCode, ifnull(d.BankAccount, '') AS BankAccount,
            f.Gross, f.Withholding, f.Net
-    FROM vwDoctorFeeLines f
+    FROM vwDoctorFees f
     LEFT JOIN BUILD_FILE.tbCoDoctor d
            ON d.DoctorID = coalesce((SELECT x.DoctorID FROM BUILD_FILE.tbCoDoctor x WHERE x.DoctorID = f.ItemID),
                                     (SELECT x.DoctorID FROM BUILD_FILE.tbCoDoctor x WHERE x.DoctorCode = f.ItemID LIMIT 1))

@@ -3,7 +3,9 @@
 -- 6 the process date.  The fee is the first pending one of that day, patient
 -- and doctor in the order sp_Bill_xDoctorsReport lists them, the doctor by
 -- his ID as that list names him (whether the fee line keeps his ID or his
--- code).  A number already used, or no such fee pending (vouchered meanwhile
+-- code); the refund window refuses a tag that would pass over an earlier
+-- such fee, and reads back the fee each voucher pays before it commits.  A
+-- number already used, or no such fee pending (vouchered meanwhile
 -- by another terminal), fails the call: no fee is refunded twice, no number
 -- issued twice.
 -- The voucher keeps what it is issued with: the fee, the admission's case

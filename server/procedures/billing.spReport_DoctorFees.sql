@@ -4,7 +4,8 @@
 -- paid to a bank account, 'N' for the others; 5 'R' orders the lines by
 -- receipt, anything else by doctor.  One row per fee line: the doctor (his
 -- TIN, code at the bank, bank account and VAT rate), the patient, the
--- receipt, the gross fee, the tax withheld and the net.  Gross1..4 and Tax1..4 hold the fee and the tax in
+-- receipt, the gross fee, the tax withheld (as vwDoctorFees has it: what the
+-- receipt withheld, else what the fee's refund voucher withholds) and the net.  Gross1..4 and Tax1..4 hold the fee and the tax in
 -- the column of its calendar quarter, TaxMonth1..3 the tax in the column of
 -- the month of the period it falls in (first, second, third and later), zero
 -- in the others.
@@ -32,7 +33,7 @@ FROM (
            (CAST(strftime('%m', f.TransDate) AS INTEGER) + 2) / 3 AS Quarter,
            (CAST(strftime('%Y', f.TransDate) AS INTEGER) - CAST(strftime('%Y', todate(?1)) AS INTEGER)) * 12
                + CAST(strftime('%m', f.TransDate) AS INTEGER) - CAST(strftime('%m', todate(?1)) AS INTEGER) AS PeriodMonth
-    FROM vwDoctorFeeLines f
+    FROM vwDoctorFees f
     LEFT JOIN BUILD_FILE.tbCoDoctor d ON d.DoctorID = tsql_udf('billing', 'fn_FeeDoctor', f.ItemID)
     LEFT JOIN patient_Data.tbPatient ip ON f.Part = 0 AND ip.IDNum = f.IDNum
     LEFT JOIN patient_Data.tbOutPatient op ON f.Part = 1 AND op.IDNum = f.IDNum

@@ -22,8 +22,7 @@ std::vector<TaggedFee> TaggedFees(TextGrid& pending)
     for (int r = 1; r < pending.Rows(); ++r) {
         if (!tags.IsTagged(r)) continue;
         // A row the server did not fill names no fee, and no voucher pays one.
-        const QStringList fee = PendingFee(pending, r);
-        fees.push_back({fee.value(0), fee.value(1), fee.value(2)});
+        fees.push_back(PendingFeeOf(pending, r));
     }
     return fees;
 }
@@ -35,8 +34,29 @@ QString AssignRefundNumbers(TextGrid& pending, const QString& lastUsed)
     return numbers.isEmpty() ? QString() : numbers.last();
 }
 
+QString SkippedFeeRefusal(const TextGrid& pending)
+{
+    for (int r = 1; r < pending.Rows(); ++r) {
+        if (!IsTaggedRow(pending, r)) continue;
+        const TaggedFee fee = PendingFeeOf(pending, r);
+        for (int above = 1; above < r; ++above) {
+            const TaggedFee before = PendingFeeOf(pending, above);
+            if (IsTaggedRow(pending, above) || fee.trnDate != before.trnDate || fee.patientID != before.patientID
+                || fee.itemID != before.itemID)
+                continue;
+            return "The " + fee.named + " cannot be vouchered without the " + before.named + " listed above it (row "
+                   + QString::number(above) + "): a voucher pays the first fee of a day, patient and doctor still "
+                   "pending. Tag that fee too, or untag this one.";
+        }
+    }
+    return {};
+}
+
 ProcessResult ProcessRefunds(TextGrid& pending, const QString& processDate)
 {
+    ProcessResult skipped;
+    skipped.error = SkippedFeeRefusal(pending);
+    if (!skipped.error.isEmpty()) return skipped;
     const ProcessResult result = ProcessRefunds(TaggedFees(pending), processDate);
     if (result.processed) writeNumbers(pending, result.numbers);
     else RefundTags(pending, QIcon()).ClearRefundNumbers();

@@ -19,8 +19,14 @@ std::vector<TaggedFee> TaggedFees(TextGrid& pending);
 // written.
 QString AssignRefundNumbers(TextGrid& pending, const QString& lastUsed);
 
-// Processes the tagged rows' fees (ProcessRefunds); the rows show their
-// numbers once stored, none after a failure.
+// The refusal of a tag that would have its voucher pay another fee: a
+// tagged row below an untagged row of the same day, patient and doctor.  It
+// names both fees; empty when every tagged row's voucher pays its own.
+QString SkippedFeeRefusal(const TextGrid& pending);
+
+// Processes the tagged rows' fees (ProcessRefunds), refused first as
+// SkippedFeeRefusal says; the rows show their numbers once stored, none
+// after a failure.
 ProcessResult ProcessRefunds(TextGrid& pending, const QString& processDate);
 
 } // namespace doctors

@@ -133,14 +133,21 @@ QString PendingTransactionsSQL(const PendingFilter& filter)
            + text::SqlSafe(filter.patient) + "'";
 }
 
-void KeepPendingFee(TextGrid& pending, int row, const QStringList& fee)
+void KeepPendingFee(TextGrid& pending, int row, const TaggedFee& fee)
 {
-    pending.SetValue(row, PendingCol::ItemID, fee, pending.TextMatrix(row, PendingCol::ItemID));
+    pending.SetValue(row, PendingCol::ItemID, QStringList({fee.trnDate, fee.patientID, fee.itemID, fee.feeLine, fee.named}),
+                     pending.TextMatrix(row, PendingCol::ItemID));
 }
 
-QStringList PendingFee(const TextGrid& pending, int row)
+TaggedFee PendingFeeOf(const TextGrid& pending, int row)
 {
-    return pending.Value(row, PendingCol::ItemID).toStringList();
+    const QStringList fee = pending.Value(row, PendingCol::ItemID).toStringList();
+    return {fee.value(0), fee.value(1), fee.value(2), fee.value(3), fee.value(4)};
+}
+
+QString PendingFee(const TextGrid& pending, int row)
+{
+    return PendingFeeOf(pending, row).feeLine;
 }
 
 bool LoadPendingTransactions(db::Connection& connection, TextGrid& pending, const PendingFilter& filter)
@@ -159,7 +166,12 @@ bool LoadPendingTransactions(db::Connection& connection, TextGrid& pending, cons
                     text::FormatNumber(rs.Fields("WithHoldingTax").Money()),
                     text::FormatNumber(rs.Fields("NetAmount").Money()), rs.Fields("PatientClass").Text(),
                     rs.Fields("DoctorName").Text(), item, QString()});
-        KeepPendingFee(pending, row, {day, patient, item});
+        // How the clerk reads the fee, for a refusal that names it.
+        const QString named = "fee of " + text::FormatNumber(rs.Fields("Amount").Money()).trimmed() + " of "
+                              + rs.Fields("PxName").Text() + " (" + patient + ") for " + rs.Fields("DoctorName").Text()
+                              + " on " + day;
+        const QString feeLine = rs.HasField("FeeLine") && !rs.Fields("FeeLine").IsNull() ? rs.Fields("FeeLine").Text() : QString();
+        KeepPendingFee(pending, row, {day, patient, item, feeLine, named});
     }
     return row > 0;
 }

@@ -6,6 +6,7 @@
 
 #include "controls/TextGrid.h"
 #include "RefundAmounts.h"
+#include "RefundNumbering.h"
 
 #include "platform/db/Connection.h"
 
@@ -83,15 +84,21 @@ void EmptyList(TextGrid& grid, bool pendingList);
 QStringList PendingHeaders();
 QStringList VoucherHeaders();
 
-// The tags of the pending list: a row is tagged exactly when its mark
-// column holds "*", and its first cell then shows the tag picture.
+// A row of the pending list is tagged exactly when its mark column holds "*".
+inline bool IsTaggedRow(const TextGrid& pending, int row)
+{
+    return pending.TextMatrix(row, PendingCol::Mark) == "*";
+}
+
+// The tags of the pending list, each tagged row's first cell showing the
+// tag picture.
 class RefundTags
 {
 public:
     RefundTags(TextGrid& grid, QIcon picture) : m_grid(grid), m_picture(std::move(picture)) {}
 
     bool IsDataRow(int row) const { return row >= 1 && row < m_grid.Rows(); }
-    bool IsTagged(int row) const { return m_grid.TextMatrix(row, PendingCol::Mark) == "*"; }
+    bool IsTagged(int row) const { return IsTaggedRow(m_grid, row); }
     // Data rows only; other rows are left alone.
     void Tag(int row);
     void Untag(int row);
@@ -123,16 +130,22 @@ struct PendingFilter
 // doctor and patient made safe between their apostrophes.
 QString PendingTransactionsSQL(const PendingFilter& filter);
 
-// The fee a pending row lists, as the server gave it (day, patient, item),
-// kept with the row's hidden item cell so that it goes where the row goes:
-// what a voucher records, whatever the row's cells show by then.
-void KeepPendingFee(TextGrid& pending, int row, const QStringList& fee);
-QStringList PendingFee(const TextGrid& pending, int row);
+// The fee a pending row lists, as the server gave it (day, patient, item,
+// the fee line the list names), kept with the row's hidden item cell so that
+// it goes where the row goes: what a voucher records, whatever the row's
+// cells show by then.
+void KeepPendingFee(TextGrid& pending, int row, const TaggedFee& fee);
+TaggedFee PendingFeeOf(const TextGrid& pending, int row);
 
 // Fills the pending list from the server (its rows replaced, every tag
 // gone); true when it listed a pending fee.  A list without any has its
-// header and one blank row.
+// header and one blank row.  Each row keeps the fee it shows, as the list
+// names it (FeeLine), beside the text of its hidden item cell.
 bool LoadPendingTransactions(db::Connection& connection, TextGrid& pending, const PendingFilter& filter);
+
+// The fee a row of the pending list shows, as the list named it when it was
+// loaded (the fee line a voucher keeps); empty when the list named none.
+QString PendingFee(const TextGrid& pending, int row);
 
 // The processed vouchers' filter.
 struct VoucherFilter

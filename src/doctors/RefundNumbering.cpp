@@ -84,6 +84,26 @@ QStringList RefundNumbers(const QString& lastUsed, int count)
 
 namespace {
 
+// Refuses the Save when a voucher it wrote pays another fee than its row
+// showed: the fees of that day, patient and doctor are no longer those the
+// list read.  `issued` are the vouchers as issuedVouchersSQL reads them
+// (the number first, the fee line fourth), `numbers` each fee's number.
+void requireListedFees(const std::vector<TaggedFee>& fees, const QStringList& numbers, const QStringList& issued)
+{
+    for (size_t i = 0; i < fees.size(); ++i) {
+        if (fees[i].feeLine.isEmpty()) continue;
+        QString paid;
+        for (const QString& voucher : issued) {
+            const QStringList cells = voucher.split('|');
+            if (cells.value(0) == numbers.value(qsizetype(i))) paid = cells.value(3);
+        }
+        if (paid.compare(fees[i].feeLine, Qt::CaseInsensitive) == 0) continue;
+        throw db::DbException(50071, "Refund to Doctors",
+                              "The " + fees[i].named + " is no longer the fee pending as listed: another fee of that day, "
+                              "patient and doctor was vouchered, given back or recalled since the list was read.");
+    }
+}
+
 // The vouchers a Save wrote, with what only that Save wrote in them: the
 // fee each refunds and when it was stored.
 QString issuedVouchersSQL(const QStringList& numbers)
@@ -113,7 +133,9 @@ ProcessResult ProcessRefunds(const std::vector<TaggedFee>& fees, const QString& 
             }
             db::ExecuteChecked(connection, UpdateNextVoucherSQL(result.last));
             issued = issuedVouchersSQL(quoted);
-            wrote = OwnRows(connection, issued);
+            const QStringList rows = OwnRows(connection, issued);
+            requireListedFees(fees, numbers, rows);
+            wrote = rows;
         },
         // Stored when this Save's vouchers are there as it wrote them: the
         // same numbers refunding other fees (another terminal's, numbered

@@ -15,6 +15,13 @@
 //   - a commit that reports an error is read back on a new connection
 //     before the user is told it failed: the vouchers as this Save wrote
 //     them, not merely their numbers;
+//   - a voucher pays the fee its row shows, never another: the server's
+//     call names a fee by its day, patient and doctor and pays the first of
+//     those still pending, so a tag that passes over an untagged fee of the
+//     same three listed above it is refused before anything is sent, and
+//     each voucher is read back inside the transaction and the Save refused
+//     whole when it pays another fee than its row's (the list no longer
+//     shows what is pending);
 //   - the counter runs to RF99999999 and a Save that would pass it is
 //     refused before any voucher is written.
 
@@ -29,10 +36,15 @@
 namespace doctors {
 
 // A pending fee tagged for a voucher, as the pending list read it from the
-// server: the day of the fee, the patient and the doctor's item.
+// server: the day of the fee, the patient and the doctor's item, which the
+// server's call names it by; the fee line the list named (empty when it
+// named none), which the voucher must pay; and how the clerk reads the fee
+// ("fee of 300.00 of NAME (ID) for DOCTOR on DAY"), for a refusal.
 struct TaggedFee
 {
     QString trnDate, patientID, itemID;
+    QString feeLine = {};
+    QString named = {};
 };
 
 constexpr qint64 HighestVoucherCounter = 99999999;

@@ -660,6 +660,11 @@ bool frmDoctorsRefund::CheckEndDate()
 void frmDoctorsRefund::Save()
 {
     if (!(CheckStartDate() && CheckEndDate())) return;
+    // Refused before the process date is asked: the tags must change first.
+    if (const QString skipped = SkippedFeeRefusal(m_pending); !skipped.isEmpty()) {
+        ui::MsgBox(skipped, ui::Buttons::OKOnly, ui::Icon::Exclamation, "Warning");
+        return;
+    }
 
     selection::SelectionDialog& dialog = selection::frmSelectDate();
     if (auto* label = qobject_cast<QLabel*>(dialog.Control("Label1"))) label->setText("Select Process Date");

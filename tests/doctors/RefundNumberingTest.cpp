@@ -6,6 +6,7 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
+#include "platform/db/Currency.h"
 #include "session/WorkingValues.h"
 #include "support/JournalFault.h"
 #include "support/Recorder.h"
@@ -190,7 +191,7 @@ TEST(RefundNumbering, ASortedOrReformattedListVouchersTheFeesItsTaggedRowsHold)
         // The rows of Dr. D001's and Dr. D003's fees tagged, wherever they stand.
         RefundTags tags(grid, QIcon());
         for (int r = 1; r < grid.Rows(); ++r)
-            if (PendingFee(grid, r).value(2) != "D002") tags.Tag(r);
+            if (PendingFeeOf(grid, r).itemID != "D002") tags.Tag(r);
         ASSERT_TRUE(ProcessRefunds(grid, "03/12/2026").processed);
         const QStringList paid = c.sorted ? QStringList({"RF00000126 D003 O260001 1009.8", "RF00000127 D001 260001 1428"})
                                           : QStringList({"RF00000126 D001 260001 1428", "RF00000127 D003 O260001 1009.8"});
@@ -454,4 +455,130 @@ TEST(RefundNumbering, TheLastNumberDialogStoresOnlyAFullNumberNotBehindOnesUsed)
     Pending pending(*connection, {1});
     ASSERT_TRUE(ProcessRefunds(pending.grid, "03/12/2026").processed);
     EXPECT_EQ(lastNumber(server), "RF00000501");
+}
+
+namespace {
+
+// One in-patient's fees of Dr. Lim on one day (03/13/2026), in the order the
+// receipt posted them: a company's lump sum paying several of his fees.
+QStringList feesOfOneDay(const std::vector<int>& amounts)
+{
+    QStringList fixture = lastUsed("RF00000125");
+    fixture << "INSERT INTO billing..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CashAmount, UserID, IDNum, "
+               "Hospnum, PaymentFrom, PaymentType, PrintType, Shift, Batch, EncodedBy, Particulars, TransactionCode, "
+               "Status) VALUES ('OR0002071', '03/13/2026 09:00:00', '03/13/2026', 600, 600, '1001', '260001', "
+               "'H000101', 'DELA CRUZ, JUAN', 'I', 'I', '1', '1', '1001', 'PROFESSIONAL FEE', 'IF', '')";
+    for (int amount : amounts)
+        fixture << QString("INSERT INTO billing..tbBillDailyBill (IDNum, Payor, Amount, UserID, LineKind, TransDate, "
+                           "PayorIDNum, TransCode, ItemID, PatientType, RefNum, PaymentLetter, FirstMark, SecondMark) "
+                           "VALUES ('260001', 'DELA CRUZ, JUAN', %1, '1001', 'P', '03/13/2026', '260001', 'FP', "
+                           "'D002', 'I', 'OR0002071', 'I', 'Y', 'N')")
+                       .arg(amount);
+    return fixture;
+}
+
+const PendingFilter& thirteenth()
+{
+    static const PendingFilter filter{QDate(2026, 3, 13), QDate(2026, 3, 13), QString(), QString()};
+    return filter;
+}
+
+// The vouchers of the day's fees: "fee amount|the fee line it pays".
+QStringList vouchersOfTheDay(const testsupport::TestServer& server)
+{
+    QStringList rows;
+    db::Recordset rs = server.connect()->OpenRecordset(
+        "SELECT FeeAmount, FeeLine FROM billing..tbBillRefundVoucher WHERE IDNum = '260001' "
+        "AND TransDate >= '2026-03-13' ORDER BY VoucherNum");
+    for (; !rs.Eof(); rs.MoveNext())
+        rows << rs.Fields("FeeAmount").Money().toFixed(2) + "|" + rs.Fields("FeeLine").Text();
+    return rows;
+}
+
+} // namespace
+
+// Two and three fees of one doctor, patient and day, each set of them
+// tagged: the Save vouchers exactly the fees of the tagged rows, or, when a
+// tag passes over an untagged fee listed above it (the server's call pays
+// the first fee of the three still pending), refuses it naming that fee and
+// stores nothing.
+TEST(RefundNumbering, AVoucherPaysTheFeeOfItsTaggedRowOrTheSaveStoresNothing)
+{
+    for (const std::vector<int>& amounts : {std::vector<int>{300, 200}, std::vector<int>{300, 200, 100}}) {
+        const int rows = int(amounts.size());
+        for (int set = 1; set < (1 << rows); ++set) {
+            std::vector<int> tagged;
+            for (int r = 1; r <= rows; ++r)
+                if (set & (1 << (r - 1))) tagged.push_back(r);
+            // The rows tagged are the first ones listed, or some fee above a
+            // tagged one is left out.
+            const bool fromTheTop = (set & (set + 1)) == 0;
+            SCOPED_TRACE(QString("%1 fees, set %2").arg(rows).arg(set).toStdString());
+
+            const testsupport::TestServer server(feesOfOneDay(amounts), true);
+            Program program(server);
+            TextGrid grid(1), vouchers(1);
+            InitializeGrids(grid, vouchers);
+            ASSERT_TRUE(LoadPendingTransactions(program.connection(), grid, thirteenth()));
+            ASSERT_EQ(grid.Rows(), rows + 1);
+            RefundTags tags(grid, QIcon());
+            QStringList expected;
+            for (int r : tagged) {
+                tags.Tag(r);
+                expected << grid.TextMatrix(r, PendingCol::ProfFee).remove(',') + "|" + PendingFee(grid, r);
+            }
+            for (int r = 1; r <= rows; ++r) ASSERT_FALSE(PendingFee(grid, r).isEmpty());
+
+            const ProcessResult result = ProcessRefunds(grid, "03/13/2026");
+            if (fromTheTop) {
+                ASSERT_TRUE(result.processed) << result.error.toStdString();
+                EXPECT_EQ(vouchersOfTheDay(server), expected);
+                continue;
+            }
+            EXPECT_FALSE(result.processed);
+            EXPECT_FALSE(result.stale);
+            int skipped = 1;
+            while (set & (1 << (skipped - 1))) ++skipped;
+            EXPECT_TRUE(result.error.contains(
+                "cannot be vouchered without the fee of " + grid.TextMatrix(skipped, PendingCol::ProfFee)
+                + " of DELA CRUZ, JUAN (260001) for DR. LIM, ANGELA on 03/13/2026 listed above it (row "
+                + QString::number(skipped) + ")"))
+                << result.error.toStdString();
+            EXPECT_EQ(SkippedFeeRefusal(grid), result.error);
+            EXPECT_EQ(vouchersOfTheDay(server), QStringList());
+            EXPECT_EQ(lastNumber(server), "RF00000125");
+            // The tags stay for the clerk to mend; no number was written.
+            for (int r : tagged) EXPECT_TRUE(tags.IsTagged(r));
+            EXPECT_EQ(column(grid, PendingCol::RefundNo), QStringList(rows, QString()));
+        }
+    }
+}
+
+// A list read before another terminal vouchered the day's first fee: its
+// first row, tagged, would have the server pay the second fee in its place.
+// The Save is refused whole and the window told its list is stale.
+TEST(RefundNumbering, AListThatNoLongerShowsTheFirstPendingFeeVouchersNothing)
+{
+    const testsupport::TestServer server(feesOfOneDay({300, 200}), true);
+    Program program(server);
+    TextGrid stale(1), other(1), vouchers(1);
+    InitializeGrids(stale, vouchers);
+    InitializeGrids(other, vouchers);
+    ASSERT_TRUE(LoadPendingTransactions(program.connection(), stale, thirteenth()));
+    ASSERT_TRUE(LoadPendingTransactions(program.connection(), other, thirteenth()));
+    RefundTags(stale, QIcon()).Tag(1);
+    RefundTags(other, QIcon()).Tag(1);
+    ASSERT_TRUE(ProcessRefunds(other, "03/13/2026").processed);
+    const QStringList before = vouchersOfTheDay(server);
+    ASSERT_EQ(before, QStringList({"300.00|" + PendingFee(other, 1)}));
+
+    const ProcessResult result = ProcessRefunds(stale, "03/13/2026");
+    EXPECT_FALSE(result.processed);
+    EXPECT_TRUE(result.stale);
+    EXPECT_EQ(result.error, "The fee of 300.00 of DELA CRUZ, JUAN (260001) for DR. LIM, ANGELA on 03/13/2026 is no "
+                            "longer the fee pending as listed: another fee of that day, patient and doctor was "
+                            "vouchered, given back or recalled since the list was read.");
+    EXPECT_EQ(vouchersOfTheDay(server), before);
+    EXPECT_EQ(lastNumber(server), "RF00000126");
+    EXPECT_EQ(column(stale, PendingCol::RefundNo), QStringList({"", ""}));
 }

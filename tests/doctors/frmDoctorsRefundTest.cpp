@@ -22,8 +22,11 @@ TEST_F(RefundWindow, OpensWithTheListOfPendingFeesAndItsExactHeaders)
     // "Search by: In Patient" at the start; every kind of patient's fees.
     EXPECT_TRUE(find<QRadioButton>("OptionPatient(0)")->isChecked());
     ASSERT_EQ(pending().Rows(), 4);
+    // The tax is what the fee's voucher will withhold: of the house case's
+    // 2,500.00, PHIC's 500.00 and the hospital's share come off, then the
+    // doctor's VAT, before his 10 %.
     EXPECT_EQ(pending().RowTexts(1),
-              QStringList({"", "03/11/2026", "260001", "DELA CRUZ, JUAN", "2,500.00", "250.00", "2,250.00",
+              QStringList({"", "03/11/2026", "260001", "DELA CRUZ, JUAN", "2,500.00", "142.86", "2,357.14",
                            "In Patient", "DR. REYES, JOSE", "D001", "", ""}));
     EXPECT_EQ(column(pending(), PendingCol::PatientClass), QStringList({"In Patient", "In Patient", "Out Patient"}));
     for (int c : {PendingCol::WTax, PendingCol::NetAmount, PendingCol::ItemID, PendingCol::Mark})
@@ -319,6 +322,46 @@ TEST_F(RefundWindow, ACancelledDateDialogOrAFailedSaveKeepsTheTags)
                                                   "tagged transactions stay tagged."}));
         }
     }
+}
+
+// The in-patient's two fees of Dr. Reyes on one day, the second tagged
+// alone: Save says which fee it would pass over before the process date is
+// asked, and sends nothing; with both tagged each row's voucher pays its
+// own fee.
+TEST_F(RefundWindow, ATagPassingOverAnEarlierFeeOfTheSameDayPatientAndDoctorIsRefused)
+{
+    server.exec("INSERT INTO billing..tbBillDailyBill (IDNum, Payor, Amount, UserID, LineKind, TransDate, PayorIDNum, "
+                "TransCode, ItemID, PatientType, RefNum, PaymentLetter, FirstMark, SecondMark) VALUES ('260001', "
+                "'DELA CRUZ, JUAN', 700, '1001', 'P', '03/11/2026', '260001', 'FP', 'D001', 'I', 'OR0002061', 'I', "
+                "'Y', 'N')");
+    click("cmdRetrieve");
+    ASSERT_EQ(column(pending(), PendingCol::ProfFee), QStringList({"2,500.00", "1,200.00", "700.00", "1,200.00"}));
+    select(3);
+    click("cmdTag");
+    testsupport::Recorder rec;
+    click("cmdSave");   // no process date is asked
+    EXPECT_EQ(boxes.texts(), QStringList({"The fee of 700.00 of DELA CRUZ, JUAN (260001) for DR. REYES, JOSE on "
+                                          "03/11/2026 cannot be vouchered without the fee of 2,500.00 of DELA CRUZ, "
+                                          "JUAN (260001) for DR. REYES, JOSE on 03/11/2026 listed above it (row 1): a "
+                                          "voucher pays the first fee of a day, patient and doctor still pending. Tag "
+                                          "that fee too, or untag this one."}));
+    EXPECT_EQ(boxes.last().title, "Warning");
+    EXPECT_TRUE(rec.texts().isEmpty()) << rec.texts().join('|').toStdString();
+    EXPECT_EQ(tags(), QStringList({"", "", "*", ""}));
+    EXPECT_TRUE(newVouchers(server).isEmpty());
+
+    select(1);
+    click("cmdTag");
+    {
+        ModalDriver driver;
+        processDate(driver, QDate(2026, 3, 12));
+        click("cmdSave");
+    }
+    EXPECT_EQ(boxes.texts().last(), processed);
+    EXPECT_EQ(newVouchers(server), QStringList({"RF00000126 D001 260001 1428", "RF00000127 D001 260001 142.8"}));
+    EXPECT_EQ(stored(server, "SELECT group_concat(FeeAmount, ' ') FROM billing..tbBillRefundVoucher "
+                             "WHERE VoucherNum > 'RF00000125'"),
+              "2500 700");
 }
 
 // Another terminal vouchers a fee this window lists tagged: Save stores

@@ -184,7 +184,7 @@ TEST_F(FeePaidOnce, AFeeTakenThroughTheMDLookUpNamesItsDoctorAndIsVoucheredToHim
               "UB1001");
     EXPECT_EQ(PendingFees(TheDay, TheDay), QStringList({"DR. REYES, JOSE|260001|500.00|D001"}));
     EXPECT_TRUE(day->read("billing..sp_Bill_xDoctorsReport '03/12/2026','03/12/2026','D001',''")
-                    .endsWith("|DR. REYES, JOSE|D001"));
+                    .contains("|DR. REYES, JOSE|D001|"));
     EXPECT_EQ(VoucherPendingFees(TheDay, TheDay, TheDay),
               QStringList({"Refund transactions have been processed and updated. Click OK to exit the program."}));
     EXPECT_EQ(day->read("select DoctorID, FeeAmount, AccountNum from billing..tbBillRefundVoucher where TransDate >= "

@@ -9,9 +9,12 @@
 // received and the handbacks as cash handed back, add up per mode of
 // payment, list every check and card payment received, and the
 // detailed and per-department reports credit each item still paid to its
-// own revenue's department.
+// own revenue's department, a doctor's fee that a slip or an assessment
+// carries to the doctors' fees, as the doctors' report lists it with the tax
+// its voucher withholds.
 #include "DayOfReceipts.h"
 #include "LaunchRecorder.h"
+#include "PendingFees.h"
 #include "ShownReports.h"
 
 #include "../corrections/RefundWindow.h"
@@ -293,6 +296,113 @@ TEST_F(ItemRefundTrail, APackagePaidByCheckAndCardKeepsWhatItReceivedThroughTwoR
     EXPECT_EQ(linesStarting(checks, "TOTAL\t"), QStringList({"TOTAL\t500.00"})) << checks.toStdString();
     const QString cards = dailyCardReport(QDate(2026, 3, 12));
     EXPECT_EQ(linesStarting(cards, package + "\t").value(0).section('\t', -1), "260.00") << cards.toStdString();
+}
+
+// A department's charge slip and an assessment, each carrying a doctor's
+// fee (the demo's CS000306: the ER fee, 500.00, and Dr. Lim's 1,000.00;
+// AS000207: an ECG, 350.00, and Dr. Bautista's reading fee, 400.00), and a
+// slip of the same items as CS000306 paid less a discount of 100.00 and then
+// refunded whole, all paid on the cash screen.  The detailed and the
+// per-department reports book each item under its own revenue: a slip's fee
+// under the doctors' fees (MD) as an assessment's is, at what the save
+// posted to its doctor, the slip's discount on its other item, the refund
+// split as the payment was.  The MD subtotal is what the doctors' report
+// lists; that report shows each fee with the tax the pending list shows and
+// the fee's voucher then withholds.
+TEST_F(ItemRefundTrail, EachFeeIsBookedUnderItsOwnRevenueAndReportedWithTheTaxItsVoucherWithholds)
+{
+    day->server.exec("INSERT INTO billing..tbCashChargeSlipMaster (SlipNum, SlipDate, Name, IDNum, HospNum, "
+                     "DepartmentID, AccountCode, Status) VALUES ('CS009907', '03/12/2026', 'NAVARRO, PEDRO', 'O260001', "
+                     "'H000103', 'ER', 'D', '')");
+    day->server.exec("INSERT INTO billing..tbCashChargeSlipDetail (SlipNum, RevenueID, ItemID, Description, Quantity, "
+                     "Amount, RequestDocID, Communication, QFSProc) SELECT 'CS009907', RevenueID, ItemID, Description, "
+                     "Quantity, Amount, RequestDocID, Communication, QFSProc FROM billing..tbCashChargeSlipDetail "
+                     "WHERE SlipNum = 'CS000306' ORDER BY LineID");
+    day->cashReceipt([](savetest::FakeScreen& s) { DayOfReceipts::chargeSlip(s, "CS000306"); });
+    day->cashReceipt([](savetest::FakeScreen& s) { DayOfReceipts::assessment(s, "AS000207"); });
+    day->cashReceipt([](savetest::FakeScreen& s) {
+        DayOfReceipts::chargeSlip(s, "CS009907");
+        s.line(1, {{SlipCol::DiscCode, "CD"}, {SlipCol::DiscAmount, "100.00"}, {SlipCol::Net, "1400.00"}});
+        DayOfReceipts::pay(s.entry, "1400.00", DayOfReceipts::Tender::Cash);
+    });
+    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_EQ(day->saved.size(), 6);
+    const QString slip = day->saved[3], discounted = day->saved[5];
+    EXPECT_EQ(read("select Amount, NetAmount from billing..tbCashChargeSlips where RefNum = '" + discounted + "'"),
+              "1500|1400");
+    ASSERT_EQ(refund(discounted, {"CS009907"}), QStringList({"Refund has been posted and receipt has been updated."}));
+
+    // Each revenue's subtotal is what its items were paid and still hold:
+    // the ER fee 500.00, and 400.00 of the discounted slip paid and given
+    // back; the fees 1,000.00 and 400.00, and 1,000.00 paid and given back;
+    // the ECG 350.00.  The slips' lines split, payment and refund alike.
+    const QStringList subtotals = {"Subtotal ER\t500.00", "Subtotal HS\t350.00", "Subtotal MD\t1,400.00"};
+    const QString lines = "select sum(l.NetAmount) from billing..tbCashChargeSlips l join billing..tbCashORMaster m "
+                          "on m.RefNum = l.RefNum where m.RefNum like 'OR%' and " + OnTheDay;
+    for (const auto& [item, detailed] : {std::pair{"mnuDetailed", false}, std::pair{"mnuPerDept", true}}) {
+        SCOPED_TRACE(item);
+        const QString text = run(item, detailed);
+        ASSERT_FALSE(text.isEmpty());
+        EXPECT_EQ(linesStarting(text, "TOTAL\t"), QStringList({"TOTAL\t" + sum(lines)})) << text.toStdString();
+        for (const QString& subtotal : subtotals)
+            EXPECT_EQ(linesStarting(text, subtotal.section('\t', 0, 0) + "\t"), QStringList({subtotal}))
+                << text.toStdString();
+        const auto figures = [&](const QString& department, const QString& receipt) {
+            QStringList shown;
+            for (const QString& line : linesStarting(text, department + "\t").filter(receipt))
+                shown << line.section('\t', -1);
+            return shown;
+        };
+        EXPECT_EQ(figures("ER", slip), QStringList({"500.00"})) << text.toStdString();
+        EXPECT_EQ(figures("MD", slip), QStringList({"1,000.00"})) << text.toStdString();
+        EXPECT_EQ(figures("ER", discounted), QStringList({"400.00", "-400.00"})) << text.toStdString();
+        EXPECT_EQ(figures("MD", discounted), QStringList({"1,000.00", "-1,000.00"})) << text.toStdString();
+    }
+
+    // The doctors' report of the day, the pending list and then the
+    // vouchers: each fee "doctor|fee|tax|net".
+    const auto money = [](double value) { return text::Format(value, "#,##0.00"); };
+    const auto reported = [&] {
+        QStringList rows;
+        db::Recordset rs = day->server.connect()->OpenRecordset(
+            "billing..spReport_DoctorFees '03/12/2026', '03/12/2026', '', '', 'R'");
+        for (; !rs.Eof(); rs.MoveNext())
+            rows << rs.Fields("DoctorID").Text() + "|" + money(rs.Fields("Gross").Number()) + "|"
+                        + money(rs.Fields("Withholding").Number()) + "|" + money(rs.Fields("Net").Number());
+        rows.sort();
+        return rows;
+    };
+    const QStringList fees = {"D002|1,000.00|100.00|900.00", "D003|400.00|60.00|340.00"};
+    EXPECT_EQ(reported(), fees);
+    {
+        doctors::TextGrid pending(1), vouchers(1);
+        doctors::InitializeGrids(pending, vouchers);
+        doctors::LoadPendingTransactions(*day->server.connect(), pending,
+                                         {QDate(2026, 3, 12), QDate(2026, 3, 12), "", ""});
+        QStringList listed;
+        for (int r = 1; r < pending.Rows(); ++r) {
+            QStringList cells;
+            for (int c : {doctors::PendingCol::ItemID, doctors::PendingCol::ProfFee, doctors::PendingCol::WTax,
+                          doctors::PendingCol::NetAmount})
+                cells << pending.TextMatrix(r, c);
+            listed << cells.join('|');
+        }
+        listed.sort();
+        EXPECT_EQ(listed, fees);
+    }
+    EXPECT_EQ(VoucherPendingFees(QDate(2026, 3, 12), QDate(2026, 3, 12), QDate(2026, 3, 12)),
+              QStringList({"Refund transactions have been processed and updated. Click OK to exit the program."}));
+    QStringList issued;
+    {
+        db::Recordset rs = day->server.connect()->OpenRecordset(
+            "select DoctorID, FeeAmount, WTaxAmount from billing..tbBillRefundVoucher "
+            "where TransDate >= '2026-03-12' order by DoctorID");
+        for (; !rs.Eof(); rs.MoveNext())
+            issued << rs.Fields("DoctorID").Text() + "|" + money(rs.Fields("FeeAmount").Number()) + "|"
+                          + money(rs.Fields("WTaxAmount").Number());
+    }
+    EXPECT_EQ(issued, QStringList({"D002|1,000.00|100.00", "D003|400.00|60.00"}));
+    EXPECT_EQ(reported(), fees);
 }
 
 } // namespace

@@ -310,6 +310,24 @@ TEST_F(ServerFunctions, DoctorRefundAmount)
     });
 }
 
+// The tax a refund voucher withholds from a fee (1 fee, 2 the fee line's
+// doctor by ID or code, 3 patient, 4 0 for an in-patient's fee): the
+// doctor's rates, and an in-patient's admission's PHIC part and case type.
+TEST_F(ServerFunctions, VoucherWithholding)
+{
+    check({
+        // Dr. Lim: 10 %, no VAT; an out-patient's fee, by ID or code
+        {"billing.dbo.fn_VoucherWithholding(1000, 'D002', 'O260001', 1)", "100"},
+        {"billing.dbo.fn_VoucherWithholding(1000, 'UB1002', 'O260001', 1)", "100"},
+        // the in-patient's house case: PHIC's 500.00 and the hospital's
+        // share of the rest come off before the tax
+        {"billing.dbo.fn_VoucherWithholding(1000, 'D002', '260001', 0)", "40"},
+        // the same admission's number read as an out-patient's visit
+        {"billing.dbo.fn_VoucherWithholding(1000, 'D002', '260001', 1)", "100"},
+        {"billing.dbo.fn_VoucherWithholding(1000, 'NOSUCH', 'O260001', 1)", "0"},
+    });
+}
+
 // The memo's posting refuses a row whose goods changed since its window
 // showed them, in the function's words (spCash_RefuseMemoLineChanged: 1
 // receipt, 2 slip, 3 item, 4 what the window showed).
