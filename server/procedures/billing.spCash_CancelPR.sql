@@ -15,11 +15,13 @@
 -- own postings, made under the OR's number, are not touched.
 -- A patient's PR pays only an OR of that patient: the OR's own ID number or
 -- the patient of one of its lines; a walk-in's ('CASH', or none) pays any.
+-- The OR's save writes its header first; an OR not on file is not judged.
 SELECT raise_error(50072, 'Temporary receipt ' || p.RefNum || ' is a payment of ' || TRIM(IFNULL(p.PaymentFrom, ''))
         || ' (' || TRIM(p.IDNum) || '): it pays only a receipt of that patient. Please apply it to a payment of '
         || TRIM(IFNULL(p.PaymentFrom, '')) || '.')
     FROM tbCashORMaster p
     WHERE p.RefNum = ?1 AND UPPER(TRIM(IFNULL(p.IDNum, ''))) NOT IN ('', 'CASH')
+      AND EXISTS (SELECT 1 FROM tbCashORMaster o WHERE o.RefNum = ?3)
       AND NOT EXISTS (SELECT 1 FROM tbCashORMaster o
                       WHERE o.RefNum = ?3 AND UPPER(TRIM(IFNULL(o.IDNum, ''))) = UPPER(TRIM(p.IDNum)))
       AND NOT EXISTS (SELECT 1 FROM tbCashChargeSlips c
