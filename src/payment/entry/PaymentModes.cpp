@@ -98,7 +98,7 @@ Tender CheckCashTendered(const QString& tendered, const QString& cashAmount, con
 
 db::Currency StoredChange(const TypedAmount& tendered, const TypedAmount& cashAmount)
 {
-    return tendered.Stored() - cashAmount.Stored();
+    return tendered.Counted() - cashAmount.Counted();
 }
 
 std::optional<db::Currency> ChangeDue(const TypedAmount& tendered, const TypedAmount& cashAmount,
