@@ -1,8 +1,10 @@
 // Payments typed on the cash-transaction screen of the demo hospital as a
 // cashier types them, saved with F2 and read back from the tables: a walk-in
 // payor's items with a discount on the second, a lump sum of a company, the
-// receipt found again by the inquiry and reprinted, and a screen that still
-// answers after the next number could not be looked up.
+// receipt found again by the inquiry and reprinted, a screen that still
+// answers after the next number could not be looked up; several patients'
+// slips on one receipt, the change box against what is stored, and a
+// temporary receipt of another patient refused.
 #include "CashScreenFixture.h"
 
 #include "payment/cash/frmChange.h"
