@@ -13,6 +13,20 @@
 -- deposit, bill or fee payments on the patient's account by reversing
 -- entries (memo "REVERSAL").  The OR's
 -- own postings, made under the OR's number, are not touched.
+-- A patient's PR pays only an OR of that patient: the OR's own ID number or
+-- the patient of one of its lines; a walk-in's ('CASH', or none) pays any.
+-- The OR's save writes its header first; an OR not on file is not judged.
+SELECT raise_error(50072, 'Temporary receipt ' || p.RefNum || ' is a payment of ' || TRIM(IFNULL(p.PaymentFrom, ''))
+        || ' (' || TRIM(p.IDNum) || '): it pays only a receipt of that patient. Please apply it to a payment of '
+        || TRIM(IFNULL(p.PaymentFrom, '')) || '.')
+    FROM tbCashORMaster p
+    WHERE p.RefNum = ?1 AND UPPER(TRIM(IFNULL(p.IDNum, ''))) NOT IN ('', 'CASH')
+      AND EXISTS (SELECT 1 FROM tbCashORMaster o WHERE o.RefNum = ?3)
+      AND NOT EXISTS (SELECT 1 FROM tbCashORMaster o
+                      WHERE o.RefNum = ?3 AND UPPER(TRIM(IFNULL(o.IDNum, ''))) = UPPER(TRIM(p.IDNum)))
+      AND NOT EXISTS (SELECT 1 FROM tbCashChargeSlips c
+                      WHERE c.RefNum = ?3 AND UPPER(TRIM(IFNULL(c.IDNum, ''))) = UPPER(TRIM(p.IDNum)))
+    LIMIT 1;
 SELECT raise_error(50002, 'Temporary receipt ' || ?1 || ' is not open.')
     WHERE NOT EXISTS (SELECT 1 FROM tbCashORMaster WHERE RefNum = ?1 AND IFNULL(Status, '') NOT IN ('C', 'P'));
 -- A doctor's fee of the PR that a refund voucher pays is paid to its doctor:

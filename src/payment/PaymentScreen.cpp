@@ -77,6 +77,7 @@ void PaymentScreen::takeKeysFirst()
     // The screen's locked boxes that still show where the focus is.
     for (QLineEdit* locked : {txtCollectionDate, txtShift, txtCollector, txtTotalAmount})
         if (locked) locked->setProperty(ui::EntryBehaviour::LockedFocusColourProperty, true);
+    m_tender.WatchChange(this, [this] { return tendering(); }, [this](db::Currency change) { changeShown(change); });
     ui::EntryBehaviour::install(this);
     qApp->installEventFilter(this);
 }
@@ -308,8 +309,6 @@ void PaymentScreen::reset()
     }
     txtGrossAmount->setEnabled(true);
     txtTotalHospbill->clear();
-    // The change of the payment given up goes with it.
-    m_tender.ClearChange();
     afterReset();
 }
 
@@ -348,7 +347,7 @@ void PaymentScreen::clearEntryFields()
     for (QLineEdit* e : {txtTotalDiscount, txtNetAmount, txtTotalAmount}) e->clear();
     cboClass->setEnabled(true);
     cboClass->setCurrentIndex(0);
-    m_tender.Clear(resetEmptiesChange());
+    m_tender.Clear();
     m_temporaryReceipts.Clear();
     if (txtTRAmount) txtTRAmount->clear();
     if (txtSearch) txtSearch->clear();
@@ -365,10 +364,20 @@ void PaymentScreen::enterCode(const QString& code, const std::function<void()>& 
     // The payor and the lines were the other payment's (a company's lump
     // sum, a walk-in's items).
     if (!before.isEmpty() && !SamePaymentKind(before, code)) clearPayorAndLines();
+    const QString payor = txtPatientName->text();
+    const QString id = txtIDNum->text();
     applyStates();
-    if (LineOfAnotherPatient(m_slips, txtIDNum->text()) == 0) return;
-    clearPayorAndLines();
-    applyStates();
+    if (LineOfAnotherPatient(m_slips, txtIDNum->text()) != 0) {
+        clearPayorAndLines();
+        applyStates();
+        return;
+    }
+    // The slips stay, and with them the payor and ID they came with: the
+    // code's own (the walk-in's "CASH") would receipt them to no one.
+    if (!HoldsLoadedSlip(m_slips)) return;
+    txtPatientName->setText(payor);
+    txtIDNum->setText(id);
+    ui::LeaveCheck::Settle({txtIDNum, txtPatientName});
 }
 
 void PaymentScreen::clearPayorAndLines()
@@ -724,7 +733,8 @@ bool PaymentScreen::validateSearch()
     {
         ui::Hourglass busy;
         try {
-            result = m_temporaryReceipts.Add(txtSearch->text(), *session::Working().DBConnection);
+            result = m_temporaryReceipts.Add(txtSearch->text(), *session::Working().DBConnection, txtIDNum->text(),
+                                             m_slips);
         } catch (const db::DbException& e) {
             lookUpError = e.Description();
         }
@@ -740,6 +750,14 @@ bool PaymentScreen::validateSearch()
     if (result.clearBox()) txtSearch->clear();
     if (result.outcome == TemporaryReceipts::Outcome::Added) txtTRAmount->setText(m_temporaryReceipts.Total());
     return !result.keepFocus();
+}
+
+void PaymentScreen::TakeOffAppliedReceipt(const QString& number)
+{
+    m_temporaryReceipts.Remove(number);
+    if (grdTR && m_trList.Rows() == 0) grdTR->setEnabled(false);
+    // The tender follows the total, and the change the tender.
+    if (txtTRAmount) txtTRAmount->setText(m_temporaryReceipts.Total());
 }
 
 void PaymentScreen::cmdSearch_Click()
@@ -773,7 +791,6 @@ bool PaymentScreen::validateTotalAmount()
         return false;
     }
     txtTotalAmount->setText(MoneyText(txtTotalAmount->text()));
-    m_tender.ClearChange();
     const QString code = cboPaymentCode->currentText();
     if (code.startsWith('P') || code.startsWith('D')) {
         writeCurrentLine(SlipCol::Amount, txtTotalAmount->text());

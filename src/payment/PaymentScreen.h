@@ -114,6 +114,9 @@ public:
     void FocusPayorForSave();
     void FocusSlipBoxForSave();
     void FocusPaymentBox(PaymentBox box);
+    // An applied temporary receipt the save refused taken off the TR # list,
+    // its amount off the total and the tender.
+    void TakeOffAppliedReceipt(const QString& number);
     // After a stored receipt: the screen cleared (the payment-code list
     // left alone meanwhile) with the next free number, the payment code
     // enabled and focused, the gross amount enabled, the hospital bill
@@ -242,11 +245,11 @@ protected:
     void choosePaymentCode();
     // The states of the code chosen (`applyStates`) put on the entry.  What
     // was entered under a code of another kind (SamePaymentKind) goes first,
-    // so that nothing of one payment is saved under the other's code; and
-    // when the states leave the ID box naming another patient than a loaded
-    // slip's, the lines go with the payor they were brought for and the
-    // states apply again, so that no receipt pays one patient's slips under
-    // another payor.
+    // so that nothing of one payment is saved under the other's code; when
+    // the states leave an ID box that may not stand for a loaded slip's
+    // patient (the walk-in's "CASH" for an in-patient's), the lines go with
+    // the payor they were brought for and the states apply again; slips that
+    // stay keep the payor and ID they came with.
     void enterCode(const QString& code, const std::function<void()>& applyStates);
 
 private:
@@ -342,9 +345,11 @@ protected:
     void reset();
     // The part of ResetEntry both screens clear alike.
     void clearEntryFields();
-    // Whether the reset empties the change box too; the OR screens leave
-    // the last change shown for the cashier handing it over.
-    virtual bool resetEmptiesChange() const { return false; }
+    // The rules the save checks the tender by, which the change box shows
+    // the change of.
+    virtual TenderRules tendering() const { return amountRules().tender; }
+    // The change box shows `change` (0 for none).
+    virtual void changeShown(db::Currency change) { (void)change; }
     bool belongsHere(QObject* watched) const;
     // The focus work both screens do: the list's hint while it has the focus,
     // the number box filled from the counter when it is entered empty.

@@ -162,7 +162,6 @@ bool PaymentScreen::validateGrossAmount()
     const QString total = MoneyText(txtGrossAmount->text());
     txtTotalAmount->setText(total);
     txtNetAmount->setText(total);
-    m_tender.ClearChange();
     if (code.startsWith('P') || code.startsWith('D')) {
         writeCurrentLine(SlipCol::Amount, txtTotalAmount->text());
         writeCurrentLine(SlipCol::Net, txtTotalAmount->text());

@@ -19,7 +19,8 @@ void TemporaryReceipts::Clear()
     m_total.clear();
 }
 
-TemporaryReceipts::Result TemporaryReceipts::Add(const QString& typed, db::Connection& connection)
+TemporaryReceipts::Result TemporaryReceipts::Add(const QString& typed, db::Connection& connection, const QString& idNum,
+                                                 const TextGrid& slips)
 {
     Result result;
     QString number = typed.trimmed();
@@ -44,6 +45,8 @@ TemporaryReceipts::Result TemporaryReceipts::Add(const QString& typed, db::Conne
     }
     const QString refNum = rs.Fields("RefNum").Text();
     const QString amount = rs.Fields("Amount").Text();  // shown as the record holds it
+    const QString patient = rs.Fields("IDNum").Text();
+    const QString payor = rs.Fields("PaymentFrom").Text();
     for (int r = 0; r < m_list.Rows(); ++r) {
         if (m_list.TextMatrix(r, TRCol::RefNum) == refNum) {
             result.outcome = Outcome::AlreadyAdded;
@@ -52,14 +55,36 @@ TemporaryReceipts::Result TemporaryReceipts::Add(const QString& typed, db::Conne
             return result;
         }
     }
+    // A payment that names no patient yet is checked again by the save.
+    if (NamesAPatient(idNum, slips) && !MayApplyReceiptOf(patient, idNum, slips)) {
+        result.outcome = Outcome::OtherPatient;
+        result.message = OtherPatientsReceiptMessage(refNum, payor, patient);
+        result.icon = ui::Icon::Exclamation;
+        result.title = m_caption;
+        return result;
+    }
     const int row = m_list.AddRow();
     m_list.SetTextMatrix(row, TRCol::RefNum, refNum);
     SetTyped(m_list, row, TRCol::Amount, amount);
-    double total = 0;
-    for (int r = 0; r < m_list.Rows(); ++r) total += ValueAt(m_list, r, TRCol::Amount).Number();
-    m_total = text::FormatDefault(total);
+    m_list.SetTextMatrix(row, TRCol::IDNum, patient);
+    m_list.SetTextMatrix(row, TRCol::Payor, payor);
+    total();
     result.outcome = Outcome::Added;
     return result;
+}
+
+void TemporaryReceipts::Remove(const QString& number)
+{
+    for (int r = m_list.Rows() - 1; r >= 0; --r)
+        if (m_list.TextMatrix(r, TRCol::RefNum) == number) m_list.RemoveRow(r);
+    total();
+}
+
+void TemporaryReceipts::total()
+{
+    double sum = 0;
+    for (int r = 0; r < m_list.Rows(); ++r) sum += ValueAt(m_list, r, TRCol::Amount).Number();
+    m_total = m_list.Rows() == 0 ? QString() : text::FormatDefault(sum);
 }
 
 } // namespace payment

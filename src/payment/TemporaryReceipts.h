@@ -3,7 +3,9 @@
 // looked up on the server; cancelled and posted receipts and numbers already
 // listed are refused, the others are listed with their amount and added to
 // the total.  The list is a TextGrid without heading row: column 0 the
-// number, column 1 the amount, both as the server returns them.
+// number, column 1 the amount, both as the server returns them, then the
+// patient's ID number and name, out of sight.  A patient's temporary receipt
+// is refused on a payment that names other patients only (MayApplyReceiptOf).
 
 #include "payment/entry/Grids.h"
 
@@ -17,7 +19,7 @@ namespace payment {
 class TemporaryReceipts
 {
 public:
-    enum class Outcome { Empty, NotOnFile, Cancelled, Posted, AlreadyAdded, Added };
+    enum class Outcome { Empty, NotOnFile, Cancelled, Posted, OtherPatient, AlreadyAdded, Added };
 
     struct Result
     {
@@ -32,7 +34,8 @@ public:
         // The focus stays in the number box.
         bool keepFocus() const
         {
-            return outcome == Outcome::NotOnFile || outcome == Outcome::Cancelled || outcome == Outcome::Posted;
+            return outcome == Outcome::NotOnFile || outcome == Outcome::Cancelled || outcome == Outcome::Posted
+                   || outcome == Outcome::OtherPatient;
         }
     };
 
@@ -40,8 +43,11 @@ public:
     TemporaryReceipts(TextGrid& list, QString screenCaption);
 
     // Looks the typed number up on the connection ("PR" is put in front when
-    // it does not begin with it) and lists it when it may be applied.
-    Result Add(const QString& typed, db::Connection& connection);
+    // it does not begin with it) and lists it when it may be applied to the
+    // payment under `idNum` holding `slips`.
+    Result Add(const QString& typed, db::Connection& connection, const QString& idNum, const TextGrid& slips);
+    // Takes a listed receipt off again (one the save refused).
+    void Remove(const QString& number);
 
     // The sum of the amounts as plain number text ("1500.5"), empty while
     // nothing is listed.
@@ -49,6 +55,8 @@ public:
     void Clear();
 
 private:
+    void total();
+
     TextGrid& m_list;
     QString m_caption;
     QString m_total;

@@ -4,6 +4,7 @@
 
 #include "session/WorkingValues.h"
 #include "platform/db/Error.h"
+#include "platform/text/Format.h"
 #include "platform/ui/EntryBehaviour.h"
 #include "platform/ui/FormKit.h"
 #include "platform/ui/MessageBox.h"
@@ -167,10 +168,26 @@ std::optional<bool> TenderBoxes::CheckLeft(const QObject* box, const TenderRules
     return validateModeAmount(box == txtCheckAmount ? txtCheckAmount : txtCardAmount);
 }
 
-void TenderBoxes::WatchCash(QObject* receiver, const std::function<void()>& changed)
+void TenderBoxes::WatchChange(QObject* receiver, const std::function<TenderRules()>& rules,
+                              const std::function<void(db::Currency)>& shown)
 {
+    m_changeRules = rules;
+    m_changeShown = shown;
     for (QLineEdit* cash : {txtCashAmount, txtCashTendered})
-        QObject::connect(cash, &QLineEdit::textChanged, receiver, [changed] { changed(); });
+        QObject::connect(cash, &QLineEdit::textChanged, receiver, [this] { showChangeDue(); });
+    showChangeDue();
+}
+
+void TenderBoxes::showChangeDue()
+{
+    // Whatever moved the amounts (typing, a proposal, a temporary receipt
+    // added or taken off, the screen cleared), the box shows the change the
+    // save would store and hand back.
+    const std::optional<db::Currency> change =
+        ChangeDue(TypedAmount::Of(txtCashTendered->text()), TypedAmount::Of(txtCashAmount->text()),
+                  m_changeRules ? m_changeRules() : TenderRules{});
+    txtChange->setText(change ? text::FormatNumber(*change) : QString());
+    if (m_changeShown) m_changeShown(change.value_or(db::Currency()));
 }
 
 void TenderBoxes::LoadCards(CardChoice choice)
@@ -198,18 +215,13 @@ void TenderBoxes::ShowServerDay()
     dtpCardDate->setDate(ServerDay());
 }
 
-void TenderBoxes::Clear(bool change)
+void TenderBoxes::Clear()
 {
     for (QLineEdit* e : {txtCashTendered, txtDraweeBank, txtCheckNum}) e->clear();
-    if (change) txtChange->clear();
     txtCheckAmount->clear();
     cboCard->clear();
     for (QLineEdit* e : {txtCardAmount, txtApproval, txtCashAmount, txtTotalPayment}) e->clear();
-}
-
-void TenderBoxes::ClearChange()
-{
-    txtChange->clear();
+    showChangeDue();
 }
 
 void TenderBoxes::SetDraweeBank(const QString& bank)
@@ -288,7 +300,7 @@ bool TenderBoxes::validateTendered(const TenderRules& rules, const std::function
 void TenderBoxes::ShowTender(const Tender& tender)
 {
     txtCashTendered->setText(tender.tenderedText);
-    txtChange->setText(tender.changeText);
+    showChangeDue();
 }
 
 void TenderBoxes::ProposeCashAmount(const QString& chargesTotal)

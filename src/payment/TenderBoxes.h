@@ -66,8 +66,11 @@ public:
     // refusal told; nothing when `box` is none of the amount boxes.
     std::optional<bool> CheckLeft(const QObject* box, const TenderRules& rules,
                                   const std::function<void(const Tender&)>& show);
-    // `changed` runs whenever the cash amount or the tender changes.
-    void WatchCash(QObject* receiver, const std::function<void()>& changed);
+    // The change box follows the cash amount and the tender at every
+    // change, showing what a save under `rules` would store (ChangeDue);
+    // `shown` is told the change (0 for none) each time.
+    void WatchChange(QObject* receiver, const std::function<TenderRules()>& rules,
+                     const std::function<void(db::Currency)>& shown);
 
     // The card list: an empty first entry, then the cards chosen.  Database
     // errors reach the caller.
@@ -77,12 +80,8 @@ public:
     void ReloadCards(CardChoice choice, const QString& title);
     // Both date pickers on the server's date.
     void ShowServerDay();
-    // Everything typed emptied and the dates set anew; the change only when
-    // `change`: the OR screens leave the last change shown for the cashier
-    // handing it over.
-    void Clear(bool change);
-    // The change shown no longer belongs to the amounts.
-    void ClearChange();
+    // Everything typed emptied and the dates set anew, the change with them.
+    void Clear();
     // The bank chosen from the drawee list.
     void SetDraweeBank(const QString& bank);
     // What the tender gives the payment being saved.
@@ -94,7 +93,7 @@ public:
     // The total payment: cash + card + check; nothing when no mode holds
     // an amount.
     void ComputeNetAmount();
-    // The tendered amount and its change as worked out.
+    // The tendered amount as its check accepted it.
     void ShowTender(const Tender& tender);
     // Entering the cash amount proposes what the check and card leave of
     // `chargesTotal`, unless the applied receipts just gave it; entering a
@@ -120,6 +119,7 @@ private:
     bool validateCashAmount();
     bool validateModeAmount(QLineEdit* box);
     bool validateTendered(const TenderRules& rules, const std::function<void(const Tender&)>& show);
+    void showChangeDue();
 
     QLineEdit* txtDraweeBank = nullptr;
     QLineEdit* txtCheckNum = nullptr;
@@ -136,6 +136,8 @@ private:
     QLineEdit* txtTotalPayment = nullptr;
     // The cash amount was just given the applied receipts' total.
     bool m_cashFromReceipts = false;
+    std::function<TenderRules()> m_changeRules;
+    std::function<void(db::Currency)> m_changeShown;
 };
 
 } // namespace payment

@@ -34,6 +34,7 @@ constexpr long SlipNotUnpaid = 50003;
 constexpr long AssessmentItemNotUnpaid = 50004;
 constexpr long NothingLeft = 50061;
 constexpr long HeldOtherwise = 50063;
+constexpr long ReceiptOfAnotherPatient = 50072;
 } // namespace refusal
 
 inline constexpr ServerRefusal ServerRefusals[] = {
@@ -90,6 +91,9 @@ inline constexpr ServerRefusal ServerRefusals[] = {
     {50071, RefusalKind::Final,
      "a doctor's fee no longer pending when its voucher is saved (another terminal vouchered it or gave it back "
      "since the refund window listed it)"},
+    {refusal::ReceiptOfAnotherPatient, RefusalKind::Final,
+     "a temporary receipt applied to an official receipt of another patient (spCash_CancelPR; its text names the "
+     "receipt and its patient)"},
     {50080, RefusalKind::Failed, "a day's cash receipts already entered in the books"},
 };
 

@@ -171,20 +171,20 @@ protected:
     }
 
     // A temporary receipt of the assessment's amount (as the cash screen
-    // totals it, its discounts taken), saved as an in-patient's deposit,
-    // then applied on the cash screen as the whole tender of the
-    // assessment: its number typed into the TR # box, F2.
+    // totals it, its discounts taken), saved as a deposit of the
+    // assessment's patient, then applied on the cash screen as the whole
+    // tender of the assessment: its number typed into the TR # box, F2.
     void applyTemporaryReceipt(const QString& assessment, const QString& amount)
     {
         day->temporaryReceipt([&amount](temporarysave::FakeTemporaryScreen& s) {
-            s.entry.payor = "FE LIM";
-            s.entry.paymentCode = "DE - INPATIENT DEPOSIT";
-            s.entry.idNum = "2600123";
-            s.entry.accountNum = "H000451";
-            s.entry.payorHospnum = "H000451";
+            s.entry.payor = "NAVARRO, PEDRO";
+            s.entry.paymentCode = "DE - DEPOSIT";
+            s.entry.idNum = "O260001";
+            s.entry.accountNum = "H000103";
+            s.entry.payorHospnum = "H000103";
             s.line(1, {{SlipCol::Reference, "PY"}, {SlipCol::Code, "DE"}, {SlipCol::Description, "DEPOSIT ON ACCOUNT"},
                        {SlipCol::Net, amount}, {SlipCol::Amount, amount}, {SlipCol::DiscAmount, "0.00"},
-                       {SlipCol::AccountCode, "2600123"}});
+                       {SlipCol::AccountCode, "O260001"}});
             DayOfReceipts::pay(s.entry, amount, DayOfReceipts::Tender::Cash);
         });
         if (HasFatalFailure()) return;

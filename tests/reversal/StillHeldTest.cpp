@@ -355,7 +355,8 @@ TEST_F(StillHeld, AnAppliedTemporaryReceiptIsClosedToReversalsAndAppliedAtWhatIt
     controls::TextGrid grid;
     payment::TemporaryReceipts trs(grid, "OR Data Entry");
     trs.Clear();
-    const auto added = trs.Add(pr, *day->server.connect());
+    const controls::TextGrid noLines;
+    const auto added = trs.Add(pr, *day->server.connect(), QString(), noLines);
     ASSERT_EQ(added.outcome, payment::TemporaryReceipts::Outcome::Added);
     EXPECT_EQ(grid.TextMatrix(0, 1), "250");
 

@@ -202,13 +202,13 @@ private:
     db::Currency percentDiscount(const QString& percentText);
     // This screen's tender covers the cash amount.
     static TenderRules tenderRules() { return {}; }
+    TenderRules tendering() const override { return tenderRules(); }
+    void changeShown(db::Currency change) override;
     void showTender(const Tender& tender);
     void chooseClass();
     void classEnter();
     void syncItemDiscount();
-    void paymentBoxChanged();
     void cmdAccountCode_Click();
-    bool m_takingTender = false;
 
     VatRevenueList m_vatRevenueCodes;
 

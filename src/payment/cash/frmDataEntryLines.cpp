@@ -70,10 +70,6 @@ void frmDataEntry::bindLineEntry()
     connect(cboClass, &QComboBox::activated, this, [this] { serverStep([this] { chooseClass(); }); });
     attachLineEntry();
     connect(cmdAccountCode, &QPushButton::clicked, this, &frmDataEntry::cmdAccountCode_Click);
-
-    m_tender.WatchCash(this, [this] { paymentBoxChanged(); });
-    // Other charges want another tender.
-    connect(txtTotalAmount, &QLineEdit::textChanged, this, &frmDataEntry::paymentBoxChanged);
 }
 
 void frmDataEntry::lineBoxChanged(LineBox box)
@@ -305,7 +301,6 @@ bool frmDataEntry::validateGrossAmount()
     txtTotalAmount->setText(total);
     ChargesTotal = ToDouble(total);
     txtNetAmount->setText(total);
-    m_tender.ClearChange();
     if (!code.startsWith('L')) {
         writeCurrentLine(SlipCol::Amount, txtTotalAmount->text());
         writeCurrentLine(SlipCol::Net, txtTotalAmount->text());
@@ -536,20 +531,14 @@ void frmDataEntry::ComputeLineTotals(int line)
 
 void frmDataEntry::showTender(const Tender& tender)
 {
-    m_takingTender = true;
     m_tender.ShowTender(tender);
-    frmChange::Instance().setCurChange(tender.change);
-    m_takingTender = false;
 }
 
-// The change shown belongs to the tender last accepted for these amounts:
-// another cash amount, tendered or charges total (or the screen emptied for
-// the next payment) leaves no change until a tender is accepted again.
-void frmDataEntry::paymentBoxChanged()
+// The change dialog shown after a save tells what the change box showed,
+// the change the save stored.
+void frmDataEntry::changeShown(db::Currency change)
 {
-    if (m_takingTender) return;
-    frmChange::Instance().setCurChange(db::Currency());
-    m_tender.ClearChange();
+    frmChange::Instance().setCurChange(change);
 }
 
 // ---------------------------------------------------------------- Next, Edit Line, Remove Line

@@ -2,6 +2,8 @@
 
 #include "platform/text/Convert.h"
 
+#include <QStringList>
+
 #include <algorithm>
 
 namespace payment {
@@ -119,6 +121,15 @@ void InitItemGrid(TextGrid& items, bool wide)
 void InitTRGrid(TextGrid& receipts)
 {
     receipts.Clear(0, TRCol::Count);
+    receipts.SetColWidth(TRCol::IDNum, 0);
+    receipts.SetColWidth(TRCol::Payor, 0);
+}
+
+bool HoldsLoadedSlip(const TextGrid& slips)
+{
+    for (int r = 1; r < slips.Rows(); ++r)
+        if (slips.TextMatrix(r, SlipCol::Mark) == "*") return true;
+    return false;
 }
 
 bool HoldsPayment(const QString& payor, const TextGrid& slips, const TextGrid& appliedReceipts)
@@ -154,6 +165,60 @@ int LineOfAnotherPatient(const TextGrid& slips, const QString& idNum)
         if (slips.TextMatrix(r, SlipCol::Mark) == "*" && !MayPaySlipOf(idNum, slips.TextMatrix(r, SlipCol::IDNum)))
             return r;
     return 0;
+}
+
+namespace {
+
+// An ID that names a patient: not empty, not the walk-in's.
+bool isPatient(const QString& id)
+{
+    const QString t = id.trimmed();
+    return !t.isEmpty() && t.compare("CASH", Qt::CaseInsensitive) != 0;
+}
+
+bool samePatient(const QString& a, const QString& b) { return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0; }
+
+// The patients of the slips the receipt pays.
+QStringList slipPatients(const TextGrid& slips)
+{
+    QStringList patients;
+    for (int r = 1; r < slips.Rows(); ++r)
+        if (slips.TextMatrix(r, SlipCol::Mark) == "*" && isPatient(slips.TextMatrix(r, SlipCol::IDNum)))
+            patients << slips.TextMatrix(r, SlipCol::IDNum).trimmed();
+    return patients;
+}
+
+} // namespace
+
+bool NamesAPatient(const QString& idNum, const TextGrid& slips)
+{
+    return isPatient(idNum) || !slipPatients(slips).isEmpty();
+}
+
+bool IsAnotherPatient(const QString& patient, const QString& idNum)
+{
+    return isPatient(patient) && !samePatient(patient, idNum);
+}
+
+bool MayApplyReceiptOf(const QString& patient, const QString& idNum, const TextGrid& slips)
+{
+    if (!IsAnotherPatient(patient, idNum)) return true;
+    const QStringList patients = slipPatients(slips);
+    return std::any_of(patients.begin(), patients.end(), [&](const QString& p) { return samePatient(p, patient); });
+}
+
+int ReceiptOfAnotherPatient(const TextGrid& applied, const QString& idNum, const TextGrid& slips)
+{
+    for (int r = 0; r < applied.Rows(); ++r)
+        if (!MayApplyReceiptOf(applied.TextMatrix(r, TRCol::IDNum), idNum, slips)) return r;
+    return -1;
+}
+
+QString OtherPatientsReceiptMessage(const QString& number, const QString& payor, const QString& patient)
+{
+    return "Temporary receipt " + number + " is a payment of " + payor.trimmed() + " (" + patient.trimmed()
+           + "): it pays only a receipt of that patient. Please apply it to a payment of " + payor.trimmed()
+           + ".";
 }
 
 } // namespace payment

@@ -88,9 +88,10 @@ enum : int {
 };
 }
 
-// The temporary receipts applied to the payment (no heading row).
+// The temporary receipts applied to the payment (no heading row); the
+// patient's ID number and name are kept out of sight.
 namespace TRCol {
-enum : int { RefNum = 0, Amount = 1, Count = 2 };
+enum : int { RefNum = 0, Amount = 1, IDNum = 2, Payor = 3, Count = 4 };
 }
 
 // The columns that hold an amount, a percent or a quantity: their cells keep
@@ -111,6 +112,9 @@ void InitItemGrid(TextGrid& items, bool wide);
 // No rows at all.
 void InitTRGrid(TextGrid& receipts);
 
+// Whether a line was brought in from a slip ("*").
+bool HoldsLoadedSlip(const TextGrid& slips);
+
 // Whether a payment is half entered: a payor typed (other than the cash
 // payor "CASH"), a line or a temporary receipt listed.
 bool HoldsPayment(const QString& payor, const TextGrid& slips, const TextGrid& appliedReceipts);
@@ -119,13 +123,32 @@ bool HoldsPayment(const QString& payor, const TextGrid& slips, const TextGrid& a
 // its ID box takes the company, which pays for the patients it answers for.
 bool IsCompanyPayment(const QString& paymentCode);
 
-// Whether a receipt under this ID number may hold a slip of `patient`: a
-// receipt's payor is the patient of the slips it holds; the walk-in's "CASH"
-// may pay an out-patient's slip, never an in-patient's; a walk-in's slip
-// ("CASH") names no patient and may be on any receipt.
+// Whether the walk-in's ID ("CASH") may stand for the patient of a slip of
+// `patient`: an out-patient's slip may be paid as a walk-in's, an
+// in-patient's (an admission number) goes to his bill and is receipted under
+// an admission number; a walk-in's slip ("CASH") names no patient.  Any other
+// ID may hold any patient's slip: each line is posted to its own patient.
 bool MayPaySlipOf(const QString& idNum, const QString& patient);
 // The first line brought in from a slip the receipt under this ID number may
 // not hold (MayPaySlipOf); 0 when it may hold every one.
 int LineOfAnotherPatient(const TextGrid& slips, const QString& idNum);
+
+// Whether a receipt under this ID number holding these lines names a patient
+// yet: an ID other than the walk-in's, or a slip's patient.
+bool NamesAPatient(const QString& idNum, const TextGrid& slips);
+// Whether `patient` (an ID number) names a patient other than `idNum`'s: not
+// empty, not the walk-in's "CASH", not `idNum`.
+bool IsAnotherPatient(const QString& patient, const QString& idNum);
+// Whether a temporary receipt of `patient` (its ID number) may be applied to
+// a receipt under this ID number holding these lines: a deposit pays only a
+// receipt of its own patient, the receipt's ID or the patient of one of its
+// slips; a walk-in's ("CASH", or no ID) pays any.
+bool MayApplyReceiptOf(const QString& patient, const QString& idNum, const TextGrid& slips);
+// The first applied temporary receipt (its row) that the receipt may not take
+// (MayApplyReceiptOf); -1 when it may take every one.
+int ReceiptOfAnotherPatient(const TextGrid& applied, const QString& idNum, const TextGrid& slips);
+// What the cashier is told of temporary receipt `number` of the patient
+// `payor` (`patient` his ID) applied to a receipt of someone else.
+QString OtherPatientsReceiptMessage(const QString& number, const QString& payor, const QString& patient);
 
 } // namespace payment

@@ -86,7 +86,7 @@ Tender CheckCashTendered(const TypedAmount& tendered, const TypedAmount& cashAmo
     }
     result.computed = true;
     result.tenderedText = text::FormatNumber(*given);
-    result.change = *given - cash;
+    result.change = StoredChange(tendered, cashAmount);
     result.changeText = text::FormatNumber(result.change);
     return result;
 }
@@ -94,6 +94,19 @@ Tender CheckCashTendered(const TypedAmount& tendered, const TypedAmount& cashAmo
 Tender CheckCashTendered(const QString& tendered, const QString& cashAmount, const TenderRules& rules, bool whenSaving)
 {
     return CheckCashTendered(TypedAmount::Of(tendered), TypedAmount::Of(cashAmount), rules, whenSaving);
+}
+
+db::Currency StoredChange(const TypedAmount& tendered, const TypedAmount& cashAmount)
+{
+    return tendered.Counted() - cashAmount.Counted();
+}
+
+std::optional<db::Currency> ChangeDue(const TypedAmount& tendered, const TypedAmount& cashAmount,
+                                      const TenderRules& rules)
+{
+    if (tendered.Blank() && cashAmount.Blank()) return std::nullopt;
+    if (CheckCashTendered(tendered, cashAmount, rules, true).message) return std::nullopt;
+    return StoredChange(tendered, cashAmount);
 }
 
 QString PaymentModeMark(const TypedAmount& amount)

@@ -71,6 +71,16 @@ Tender CheckCashTendered(const TypedAmount& tendered, const TypedAmount& cashAmo
 Tender CheckCashTendered(const QString& tendered, const QString& cashAmount, const TenderRules& rules = {},
                          bool whenSaving = false);
 
+// The change the receipt stores: the tender less the cash amount, each to
+// the centavo as the boxes show them (a blank box counts 0), negative for a
+// short tender.
+db::Currency StoredChange(const TypedAmount& tendered, const TypedAmount& cashAmount);
+// The change a save under `rules` would store, which the change box shows
+// at every moment: nothing when the save would refuse the tender, or when
+// neither a tender nor a cash amount is typed.
+std::optional<db::Currency> ChangeDue(const TypedAmount& tendered, const TypedAmount& cashAmount,
+                                      const TenderRules& rules);
+
 // The mark the receipt prints beside a mode of payment: "*" for a mode whose
 // amount is above zero, else nothing.
 QString PaymentModeMark(const TypedAmount& amount);

@@ -3,6 +3,7 @@
 
 #include "payment/entry/CellValues.h"
 #include "payment/entry/PaymentGrids.h"
+#include "payment/entry/PaymentModes.h"
 
 #include "session/WorkingValues.h"
 #include "platform/db/FailureCause.h"
@@ -164,6 +165,7 @@ void ReceiptSave::beginReceipt(bool emptyBuffer)
     m_bufferEmptied = emptyBuffer;
     if (emptyBuffer) services::EmptyPrintBuffer(session::Working().DBConnection, "ReceiptSave");
     m_totalNet = db::Currency();
+    m_otherPatientsNet = db::Currency();
     m_rowParticulars.clear();
     m_written = services::WrittenReceipt();
 }
@@ -187,11 +189,11 @@ SaveResult ReceiptSave::StoreReceipt()
         result.outcome = SaveOutcome::Refused;
         return result;
     }
-    // A code chosen on the way must not leave another patient's slip on the
-    // payor's receipt: the save refuses it itself, whichever screen asks.
-    if (const auto refused = CheckSlipPatients(m_entry)) {
-        result.refusal = refused->message.text;
-        result.slipOfAnotherPatient = true;
+    // A deposit pays only a receipt of its own patient: the save refuses
+    // another's itself, whichever screen asks.
+    if (const auto refused = CheckAppliedReceipts(m_entry)) {
+        result.refusal = refused->message;
+        result.refusedReceipt = refused->number;
         result.outcome = SaveOutcome::Refused;
         return result;
     }
@@ -205,7 +207,7 @@ SaveResult ReceiptSave::StoreReceipt()
         // The change handed back is what the tender exceeds the cash part
         // by: with a check or card paying the rest, the charges would give
         // a change nobody was handed (negative for a check alone).
-        m_tenderedExcess = m_cashTendered - m_entry.cashAmount.Stored();
+        m_tenderedExcess = StoredChange(m_entry.cashTendered, m_entry.cashAmount);
         buildReceiptParticulars();
 
         m_payor = m_entry.payor;
@@ -224,6 +226,8 @@ SaveResult ReceiptSave::StoreReceipt()
                 m_slipCardPercent = ValueAt(slips, r, SlipCol::CardDiscPercent).Number();
                 m_slipCashPrice = ValueAt(slips, r, SlipCol::CardPrice).MoneyOrZero();
                 m_totalNet += ValueAt(slips, r, SlipCol::Net).MoneyOrZero();
+                if (IsAnotherPatient(slips.TextMatrix(r, SlipCol::IDNum), m_entry.idNum))
+                    m_otherPatientsNet += ValueAt(slips, r, SlipCol::Net).MoneyOrZero();
 
                 const LineKind kind = DispatchLine(r);
                 const LinePoster* poster = m_posters.Find(kind);
@@ -265,7 +269,8 @@ SaveResult ReceiptSave::StoreReceipt()
         // (an acknowledgement lost on the way, an I/O error after the
         // commit point): the server is asked before the cashier is told.
         if (committing) stored = storedDespiteCommitError(receiptNumber);
-        if (!committing && isStandingRefusal(e)) {
+        const bool otherPatients = !committing && isOtherPatientsReceipt(e);
+        if (!committing && (isStandingRefusal(e) || otherPatients)) {
             // A slip or item no longer unpaid on file (another terminal paid
             // it since the screen loaded it, or it was withdrawn), or what is
             // stored refusing the save for good (a temporary receipt whose
@@ -274,6 +279,10 @@ SaveResult ReceiptSave::StoreReceipt()
             // the entry stays to be put right.
             result.outcome = SaveOutcome::Refused;
             result.refusal = static_cast<const db::DbException&>(e).Description();
+            if (otherPatients) {
+                result.refusedReceipt = m_closingReceipt;
+                result.refusal += ReceiptTakenOff(m_closingReceipt);
+            }
             result.attempted = receiptNumber;
             result.receipts.clear();
             m_closed.clear();
@@ -314,6 +323,13 @@ bool ReceiptSave::isStandingRefusal(const std::exception& e)
     if (!db) return false;
     const services::RefusalKind kind = services::KindOfRefusal(db->Number());
     return kind == services::RefusalKind::SlipTaken || kind == services::RefusalKind::Final;
+}
+
+bool ReceiptSave::isOtherPatientsReceipt(const std::exception& e)
+{
+    // The closing of a temporary receipt refuses one of another patient.
+    const auto* db = dynamic_cast<const db::DbException*>(&e);
+    return db && db->Number() == services::refusal::ReceiptOfAnotherPatient;
 }
 
 std::optional<bool> ReceiptSave::storedDespiteCommitError(const QString& receiptNumber)
@@ -535,17 +551,22 @@ void ReceiptSave::WriteMaster(const QString& receiptNumber, bool closingSplit)
 void ReceiptSave::WriteDischargeNotice()
 {
     if (!services::HasDischargeNotice(m_entry.idNum)) return;
+    // What the patient paid: the lines of other patients' slips on the
+    // receipt are theirs.
     Execute("Update Station..tbNurseDischargeNotice set PaidDate = '" + collectionDate() + "', AmountPaid = '"
-            + services::sql::Money(m_totalNet) + "' where IDNum = " + services::sql::Text(m_entry.idNum));
+            + services::sql::Money(m_totalNet - m_otherPatientsNet) + "' where IDNum = "
+            + services::sql::Text(m_entry.idNum));
 }
 
 void ReceiptSave::CloseTemporaryReceipts(const QString& receiptNumber)
 {
     if (!m_entry.appliedReceipts) return;
     const TextGrid& applied = *m_entry.appliedReceipts;
-    for (int r = 0; r < applied.Rows(); ++r)
-        Execute("Billing..spCash_CancelPR " + services::sql::Text(applied.TextMatrix(r, TRCol::RefNum)) + ", "
+    for (int r = 0; r < applied.Rows(); ++r) {
+        m_closingReceipt = applied.TextMatrix(r, TRCol::RefNum);
+        Execute("Billing..spCash_CancelPR " + services::sql::Text(m_closingReceipt) + ", "
                 + services::sql::Text(services::CurrentEmployeeCode()) + ", " + services::sql::Text(receiptNumber));
+    }
 }
 
 void ReceiptSave::WriteCardPayment(const QString& receiptNumber)

@@ -161,7 +161,7 @@ struct SaveResult
     QString error;            // what failed (not shown to the cashier)
     db::Failure failure = db::Failure::Other;  // its kind, for the cause the cashier is told
     QString refusal;          // the admission warning, or the slip the server refused
-    bool slipOfAnotherPatient = false;  // refused for a slip the payor may not pay
+    QString refusedReceipt;   // an applied temporary receipt of another patient, refused
     QStringList notices;      // taken numbers met, to show once it has ended
 };
 
@@ -286,6 +286,7 @@ protected:
     QString m_receiptParticulars;
     QString m_rowParticulars;
     db::Currency m_totalNet;
+    db::Currency m_otherPatientsNet;   // of the lines of other patients' slips
     int SlipCount = 0;
     int SplitLineCount = 0;
     bool m_cashItemMode = false;
@@ -301,6 +302,7 @@ private:
     void buildReceiptParticulars();
     std::optional<bool> storedDespiteCommitError(const QString& receiptNumber);
     static bool isStandingRefusal(const std::exception& e);
+    static bool isOtherPatientsReceipt(const std::exception& e);
 
     services::ReceiptPrintLines m_lines;
     // What this save wrote under the receipt being closed: what tells its
@@ -308,6 +310,7 @@ private:
     services::WrittenReceipt m_written;
     bool m_bufferEmptied = false;
     std::vector<ReceiptToPrint> m_closed;
+    QString m_closingReceipt;   // the temporary receipt being closed
     QStringList m_notices;   // shown once the transaction has ended
 };
 

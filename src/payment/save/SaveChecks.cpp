@@ -126,21 +126,23 @@ std::optional<SaveRefusal> CheckSlipLines(const ReceiptEntry& entry, const Posti
     return std::nullopt;
 }
 
-std::optional<SaveRefusal> CheckSlipPatients(const ReceiptEntry& entry)
+std::optional<AppliedReceiptRefusal> CheckAppliedReceipts(const ReceiptEntry& entry)
 {
-    if (!entry.slips) return std::nullopt;
-    // A company pays the slips of the patients it answers for.
-    if (IsCompanyPayment(entry.paymentCode)) return std::nullopt;
-    const int line = LineOfAnotherPatient(*entry.slips, entry.idNum);
-    if (line == 0) return std::nullopt;
-    const TextGrid& slips = *entry.slips;
-    const QString id = entry.idNum.trimmed();
-    return slipRefusal("Line " + QString::number(line) + " pays slip " + slips.TextMatrix(line, SlipCol::Reference)
-                       + " of patient " + slips.TextMatrix(line, SlipCol::IDNum).trimmed() + ", but "
-                       + (id.isEmpty() ? QString("the Admission No. of this receipt is empty")
-                                       : "the Admission No. of this receipt is " + id)
-                       + ". A receipt is issued to the patient of its slips: please remove the line, or enter "
-                         "the payment again for that patient.");
+    if (!entry.appliedReceipts) return std::nullopt;
+    const TextGrid noLines;
+    const TextGrid& applied = *entry.appliedReceipts;
+    const int row = ReceiptOfAnotherPatient(applied, entry.idNum, entry.slips ? *entry.slips : noLines);
+    if (row < 0) return std::nullopt;
+    const QString number = applied.TextMatrix(row, TRCol::RefNum);
+    return AppliedReceiptRefusal{
+        number, OtherPatientsReceiptMessage(number, applied.TextMatrix(row, TRCol::Payor),
+                                            applied.TextMatrix(row, TRCol::IDNum))
+                    + ReceiptTakenOff(number)};
+}
+
+QString ReceiptTakenOff(const QString& number)
+{
+    return "\n\nNothing was saved; " + number + " is taken off the TR # list.";
 }
 
 db::Currency StoredLinesTotal(const ReceiptEntry& entry)

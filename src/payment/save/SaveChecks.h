@@ -42,10 +42,17 @@ std::optional<SaveRefusal> CheckPaymentBoxes(const ReceiptEntry& entry);
 // posting rules of the screen's save).
 std::optional<SaveRefusal> CheckSlipLines(const ReceiptEntry& entry, const PostingRules& rules = CashPostingRules());
 
-// Every slip the receipt pays is its payor's: the patient of each loaded
-// line is the one the receipt's ID number names.  The message names the
-// line, its patient and the box to put right.
-std::optional<SaveRefusal> CheckSlipPatients(const ReceiptEntry& entry);
+// A temporary receipt applied to the payment is its own patient's
+// (MayApplyReceiptOf): the first that is not, and the message that names it
+// and its patient.
+struct AppliedReceiptRefusal
+{
+    QString number;
+    QString message;
+};
+std::optional<AppliedReceiptRefusal> CheckAppliedReceipts(const ReceiptEntry& entry);
+// What the refusal adds: the receipt refused is taken off the list.
+QString ReceiptTakenOff(const QString& number);
 
 // What the receipt's header stores as its amount: the nets of the lines the
 // save posts (those whose amount is not 0).

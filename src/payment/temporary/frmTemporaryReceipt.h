@@ -43,8 +43,6 @@ protected:
     // loaders are the payment screen's; what is this screen's own is given
     // as their rules: under CASH TRANS the payor's text is tried as a slip,
     // and a slip brings no pharmacy discount.
-    // A saved or reset screen shows no change of the payment before.
-    bool resetEmptiesChange() const override { return true; }
 
 private:
     // The Save button: the payment saved as a temporary receipt of the PR

@@ -149,12 +149,16 @@ TEST_F(CashLineEntry, ThreeLinesWithADiscountEditedRemovedAndPaidByCashAndCheck)
     EXPECT_EQ(box("txtChange")->text(), "200.00");
     EXPECT_EQ(frmChange::Instance().curChange(), db::Currency::fromInt(200));
 
-    // Paid by check alone instead: no change is left over from the tender.
+    // Paid by check alone instead: the tender typed before would all be
+    // handed back as change, and the box says so until it is emptied.
     typeAndLeave("txtCheckAmount", "424");
     box("txtCashAmount")->setFocus();
     settle();
     EXPECT_EQ(box("txtCashAmount")->text(), "0.00");
-    EXPECT_EQ(box("txtChange")->text(), "");
+    EXPECT_EQ(box("txtChange")->text(), "500.00");
+    EXPECT_EQ(frmChange::Instance().curChange(), db::Currency::fromInt(500));
+    box("txtCashTendered")->clear();
+    EXPECT_EQ(box("txtChange")->text(), "0.00");
     EXPECT_EQ(frmChange::Instance().curChange(), db::Currency());
 }
 

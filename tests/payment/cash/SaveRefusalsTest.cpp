@@ -209,15 +209,20 @@ TEST_F(SaveRefusals, TypedAmountsAreRoundedToTheCentavo)
     EXPECT_EQ(box("txtTotalPayment")->text(), "");
 }
 
-// The change belongs to the charges it was worked out for.
-TEST_F(SaveRefusals, TheChangeIsEmptiedWhenTheChargesChange)
+// The change is what the save stores, the tender less the cash amount:
+// other charges change it only once the cash amount follows them.
+TEST_F(SaveRefusals, TheChangeFollowsTheCashAmountNotTheCharges)
 {
     ASSERT_NO_FATAL_FAILURE(manualLinePaidInCash());
     ASSERT_EQ(box("txtChange")->text(), "50.00");
     ASSERT_TRUE(typeAndLeave("txtPercent", "10"));
     EXPECT_EQ(box("txtTotalAmount")->text(), "135.00");
-    EXPECT_EQ(box("txtChange")->text(), "");
-    EXPECT_EQ(frmChange::Instance().curChange(), db::Currency());
+    EXPECT_EQ(box("txtChange")->text(), "50.00");
+    EXPECT_EQ(frmChange::Instance().curChange(), db::Currency::fromInt(50));
+    typeInto("txtCashAmount", "135");
+    ASSERT_TRUE(typeAndLeave("txtCashAmount", "135"));
+    EXPECT_EQ(box("txtChange")->text(), "65.00");
+    EXPECT_EQ(frmChange::Instance().curChange(), db::Currency::fromInt(65));
 }
 
 // F2 with a slip the slip box refused still in it: the box's refusal is

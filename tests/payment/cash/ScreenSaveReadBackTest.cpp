@@ -1,8 +1,10 @@
 // Payments typed on the cash-transaction screen of the demo hospital as a
 // cashier types them, saved with F2 and read back from the tables: a walk-in
 // payor's items with a discount on the second, a lump sum of a company, the
-// receipt found again by the inquiry and reprinted, and a screen that still
-// answers after the next number could not be looked up.
+// receipt found again by the inquiry and reprinted, a screen that still
+// answers after the next number could not be looked up; several patients'
+// slips on one receipt, the change box against what is stored, and a
+// temporary receipt of another patient refused.
 #include "CashScreenFixture.h"
 
 #include "payment/cash/frmChange.h"
@@ -14,6 +16,7 @@
 #include "printing/frmReceiptInquiry.h"
 #include "payment/save/ReceiptSave.h"
 #include "services/Module1.h"
+#include "services/PrintQString.h"
 #include "support/Recorder.h"
 
 #include "../../printing/PrintingTestSupport.h"
@@ -426,3 +429,288 @@ TEST_F(ScreenSave, ACodeChangedAfterTheAdmissionWarningLeavesNoSlipOfAnotherPayo
 }
 
 } // namespace
+
+namespace {
+
+class SeveralPatients : public ScreenSave
+{
+protected:
+    void choose(int entry)
+    {
+        auto* code = screen->findChild<QComboBox*>("cboPaymentCode");
+        code->setFocus();
+        code->setCurrentIndex(entry);
+        boxes.answerNext(ui::Answer::OK);  // the payment type's question
+        QTest::keyClick(code, Qt::Key_Return);
+        settle();
+    }
+    // A slip brought in, its payee taken as the payor ("Change Payee Name
+    // ...?" Yes), and Next for the line after it.
+    void bringIn(const QString& slip)
+    {
+        boxes.answerNext(ui::Answer::Yes);
+        ASSERT_TRUE(typeAndLeave("txtChargeSlip", slip));
+        click("cmdNext");
+        settle();
+    }
+    QString ids(const QString& table, const QString& receipt) const
+    {
+        return rows("select distinct IDNum from billing.." + table + " where RefNum = '" + receipt
+                        + "' order by IDNum",
+                    {"IDNum"})
+            .join(',');
+    }
+    // The TR typed in the TR # box and the box left by Enter.
+    void addTR(const QString& number)
+    {
+        QLineEdit* search = box("txtSearch");
+        search->setFocus();
+        search->setText(number);
+        QTest::keyClick(search, Qt::Key_Return);
+        settle();
+    }
+    QString changeBox() const { return box("txtChange")->text(); }
+    QString storedChange(const QString& receipt) const
+    {
+        return rows("select ChangeAmount from billing..tbCashORMaster where RefNum = '" + receipt + "'",
+                    {"ChangeAmount"})
+            .join(',');
+    }
+};
+
+} // namespace
+
+// Several patients' slips paid on one receipt under either cash code, each
+// payee taken as it comes in: the receipt is the last payee's, each line is
+// posted to its own patient's account (the in-patient's bill, the
+// out-patient's account, a pharmacy's cash lines), and the day's reports
+// count the receipt once, whole.  The one refusal is the admission test's:
+// an in-patient's admission number under the out-patient code.
+struct PatientsCase
+{
+    const char* what;
+    int code;
+    const char* slips[2];
+    const char* header;       // Amount|IDNum|PaymentFrom|PaymentType; empty: refused
+    const char* lines;        // ChargeSlip|IDNum of each line
+    const char* inpatients;   // the IDs on the in-patients' bills
+    const char* outpatients;  // the IDs on the out-patients' accounts
+    const char* cashLines;    // the IDs of the walk-in and pharmacy cash lines
+    const char* noticePaid;   // what GARCIA's discharge notice says she paid
+};
+
+class SeveralPatientsSlips : public SeveralPatients, public ::testing::WithParamInterface<PatientsCase>
+{
+};
+
+TEST_P(SeveralPatientsSlips, EachLineIsPostedToItsOwnPatientAndTheReportsAgree)
+{
+    const PatientsCase& c = GetParam();
+    const QString receipt = "OR001201I";
+    choose(c.code);
+    for (const char* s : c.slips) ASSERT_NO_FATAL_FAILURE(bringIn(s));
+    const QString total = box("txtTotalAmount")->text();
+    const auto inpatientsOfTheDay = [this] {
+        return rows("billing..sp_Cash_DailyInpatient '03/12/2026'", {"Amount"}).value(0).toDouble();
+    };
+    const double inpatientsBefore = inpatientsOfTheDay();
+    const QString tendered = QString::number(services::ToDouble(total));
+    if (*c.header) payCashAndSave(tendered);
+    else payCashAndPressF2(tendered);
+    backToScreen();
+    const QStringList header =
+        rows("select Amount, IDNum, PaymentFrom, PaymentType from billing..tbCashORMaster where RefNum = '" + receipt
+                 + "'",
+             {"Amount", "IDNum", "PaymentFrom", "PaymentType"});
+    EXPECT_EQ(rows("select AmountPaid from station..tbNurseDischargeNotice where IDNum = '260002'", {"AmountPaid"}),
+              QStringList({c.noticePaid}));
+    if (QString(c.header).isEmpty()) {
+        EXPECT_EQ(boxes.texts().last(), QString(InpatientAdmissionWarning));
+        EXPECT_TRUE(header.isEmpty());
+        for (const char* table : {"tbCashChargeSlips", "tbBillDailyBill", "tbBillOpDailyOut", "tbCashTrans"})
+            EXPECT_EQ(ids(table, receipt), "") << table;
+        EXPECT_EQ(rows("select Status from billing..tbCashChargeSlipMaster where SlipNum = 'CS000301'", {"Status"}),
+                  QStringList({""}));
+        return;
+    }
+    EXPECT_EQ(header, QStringList({c.header}));
+    EXPECT_EQ(rows("select ChargeSlip, IDNum from billing..tbCashChargeSlips where RefNum = '" + receipt
+                       + "' order by ChargeSlip",
+                   {"ChargeSlip", "IDNum"})
+                  .join(','),
+              c.lines);
+    EXPECT_EQ(ids("tbBillDailyBill", receipt), c.inpatients);
+    EXPECT_EQ(ids("tbBillOpDailyOut", receipt), c.outpatients);
+    EXPECT_EQ(ids("tbCashTrans", receipt), c.cashLines);
+    // The lines hold the receipt's whole amount, each line once.
+    const double amount = header.value(0).section('|', 0, 0).toDouble();
+    double posted = 0;
+    for (const QString& line :
+         rows("select NetAmount from billing..tbCashChargeSlips where RefNum = '" + receipt + "'", {"NetAmount"}))
+        posted += line.toDouble();
+    EXPECT_EQ(posted, amount);
+    // The day's reports: the receipt once, with its amount; its lines by
+    // department add up to it; an in-patient code's receipt is the day's
+    // in-patient collection, whole.
+    EXPECT_EQ(rows("billing..spReport_DailyReceipts '03/12/2026', '', '', '', '', ''", {"RefNum", "Total"})
+                  .filter(receipt),
+              QStringList({receipt + "|" + QString::number(amount)}));
+    double byDepartment = 0;
+    for (db::Recordset rs = server.connect()->OpenRecordset("billing..spReport_DailyReceiptLines '03/12/2026', '', ''");
+         !rs.Eof(); rs.MoveNext())
+        if (rs.Fields("RefNum").Text() == receipt) byDepartment += rs.Fields("Amount").Value().toDouble();
+    EXPECT_EQ(byDepartment, amount);
+    EXPECT_EQ(inpatientsOfTheDay(), inpatientsBefore + (c.code == 1 ? amount : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OneReceipt, SeveralPatientsSlips,
+    ::testing::Values(
+        PatientsCase{"CI: an out-patient's and an in-patient's slip", 1, {"AS000201", "CS000301"},
+                     "594|260001|DELA CRUZ, JUAN|I", "AS000201|O260001,CS000301|260001", "260001", "O260001", "",
+                     ""},
+        PatientsCase{"CA: an in-patient's and an out-patient's slip", 0, {"CS000301", "AS000201"},
+                     "594|O260001|NAVARRO, PEDRO|O", "AS000201|O260001,CS000301|260001", "260001", "O260001", "",
+                     ""},
+        // The notice of the receipt's patient tells what she paid, not
+        // DELA CRUZ's slip beside it.
+        PatientsCase{"CI: two in-patients", 1, {"CS000301", "PH000401"}, "578|260002|GARCIA, ELENA|I",
+                     "CS000301|260001,PH000401|260002", "260001", "", "260002", "208"},
+        PatientsCase{"CA: two in-patients, an admission number under the out-patient code", 0,
+                     {"CS000301", "PH000401"}, "", "", "", "", "", ""}),
+    [](const ::testing::TestParamInfo<PatientsCase>& info) { return std::to_string(info.index); });
+
+// A code changed over a slip the new code may hold keeps the slip and the
+// payor and ID it came with; one the walk-in's ID may not stand for (an
+// in-patient's) goes with the payor it was brought for.
+TEST_F(SeveralPatients, ACodeChangeKeepsTheSlipsPayorOrClearsTheLines)
+{
+    bringIn("AS000201");
+    ASSERT_EQ(box("txtPatientName")->text(), "NAVARRO, PEDRO");
+    choose(1);
+    EXPECT_EQ(box("txtPatientName")->text(), "NAVARRO, PEDRO");
+    EXPECT_EQ(box("txtIDNum")->text(), "O260001");
+    EXPECT_EQ(slip(1, SlipCol::Reference), "AS000201");
+    bringIn("CS000301");
+    choose(0);
+    EXPECT_EQ(box("txtPatientName")->text(), "CASH");
+    EXPECT_EQ(box("txtIDNum")->text(), "CASH");
+    EXPECT_EQ(slip(1, SlipCol::Reference), "");
+    EXPECT_EQ(box("txtTotalAmount")->text(), "");
+
+    // Under the out-patient code again, the out-patient's slip is stored
+    // to him, "RECEIVED from" him.
+    bringIn("AS000201");
+    choose(1);
+    choose(0);
+    payCashAndSave("300");
+    EXPECT_EQ(rows("select IDNum, PaymentFrom from billing..tbCashORMaster where RefNum = 'OR001201I'",
+                   {"IDNum", "PaymentFrom"}),
+              QStringList({"O260001|NAVARRO, PEDRO"}));
+}
+
+// The change box shows what the save will store and hand back, whatever
+// moved the amounts: a tender typed, a temporary receipt added (its amount
+// the tender), a cash amount typed again; the change dialog shows it and
+// the cleared screen shows none.
+TEST_F(SeveralPatients, TheChangeBoxShowsWhatTheSaveStores)
+{
+    bringIn("AS000101");
+    QTest::mouseClick(box("txtCashAmount"), Qt::LeftButton);
+    settle();
+    QTest::keyClick(box("txtCashAmount"), Qt::Key_Return);
+    settle();
+    ASSERT_EQ(box("txtCashAmount")->text(), "370.00");
+    QTest::keyClicks(box("txtCashTendered"), "400");
+    QTest::keyClick(box("txtCashTendered"), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(changeBox(), "30.00");
+    addTR("PR0000290I");   // NAVARRO's 500.00
+    EXPECT_EQ(box("txtCashTendered")->text(), "500");
+    EXPECT_EQ(changeBox(), "130.00");
+    // The empty TR box passed: its total becomes the cash amount.
+    addTR("");
+    EXPECT_EQ(box("txtCashAmount")->text(), "500");
+    EXPECT_EQ(changeBox(), "0.00");
+    box("txtCashAmount")->setFocus();
+    box("txtCashAmount")->selectAll();
+    QTest::keyClicks(box("txtCashAmount"), "370");
+    QTest::keyClick(box("txtCashAmount"), Qt::Key_Return);
+    settle();
+    EXPECT_EQ(changeBox(), "130.00");
+    driver.on("frmChange", [this](QWidget& d) {
+        ScreenSave::change = d.findChild<QLabel*>("lblChange")->text();
+        QTest::keyClick(&d, Qt::Key_Return);
+    });
+    QTest::keyClick(screen.get(), Qt::Key_F2);
+    settle();
+    backToScreen();
+    EXPECT_EQ(ScreenSave::change, "130.00");
+    EXPECT_EQ(storedChange("OR001201I"), "130");
+    EXPECT_EQ(changeBox(), "");
+}
+
+// A temporary receipt pays only a receipt of its own patient: NAVARRO's
+// PR0000290I is refused on DELA CRUZ's payment, in the TR # box, and by the
+// save when the TR was added before the payment named its patient; the
+// save stores nothing and takes the TR off the list, and the change follows.
+TEST_F(SeveralPatients, AnotherPatientsTemporaryReceiptIsRefused)
+{
+    const QString refused = "Temporary receipt PR0000290I is a payment of NAVARRO, PEDRO (O260001): it pays only a "
+                            "receipt of that patient. Please apply it to a payment of NAVARRO, PEDRO.";
+    choose(1);
+    bringIn("CS000301");
+    addTR("PR0000290I");
+    EXPECT_EQ(boxes.texts().last(), refused);
+    EXPECT_EQ(screen->AppliedReceipts().Rows(), 0);
+    EXPECT_TRUE(box("txtSearch")->hasFocus());
+    EXPECT_EQ(box("txtTRAmount")->text(), "");
+    boxes.answerNext(ui::Answer::Yes);  // "Do you want to ignore the data entry ...?"
+    click("cmdReset");
+
+    // Added while the payment named no patient yet.
+    choose(1);
+    addTR("PR0000290I");
+    ASSERT_EQ(screen->AppliedReceipts().Rows(), 1);
+    addTR("");
+    box("txtChargeSlip")->setFocus();
+    bringIn("CS000301");
+    box("txtCashAmount")->setFocus();
+    box("txtCashAmount")->selectAll();
+    QTest::keyClicks(box("txtCashAmount"), "370");
+    QTest::keyClick(box("txtCashAmount"), Qt::Key_Return);
+    settle();
+    ASSERT_EQ(changeBox(), "130.00");
+    QTest::keyClick(screen.get(), Qt::Key_F2);
+    settle();
+    EXPECT_EQ(boxes.texts().last(), refused + "\n\nNothing was saved; PR0000290I is taken off the TR # list.");
+    EXPECT_EQ(server.count("select * from billing..tbCashORMaster where RefNum = 'OR001201I'"), 0);
+    EXPECT_EQ(rows("select Status, AppliedOR from billing..tbCashORMaster where RefNum = 'PR0000290I'",
+                   {"Status", "AppliedOR"}),
+              QStringList({"|"}));
+    EXPECT_EQ(server.count("select * from billing..tbBillOpDailyOut where Memo = 'REVERSAL'"), 0);
+    EXPECT_EQ(server.count("select * from INVENTORY..tbStockCard where RefNum = 'PR0000290I'"), 0);
+    EXPECT_EQ(screen->AppliedReceipts().Rows(), 0);
+    EXPECT_EQ(box("txtTRAmount")->text(), "");
+    EXPECT_EQ(box("txtCashTendered")->text(), "");
+    EXPECT_EQ(changeBox(), "");
+
+    // His own payment takes it.
+    boxes.answerNext(ui::Answer::Yes);
+    click("cmdReset");
+    choose(0);
+    bringIn("AS000101");
+    addTR("PR0000290I");
+    ASSERT_EQ(screen->AppliedReceipts().Rows(), 1);
+    box("txtCashAmount")->setFocus();
+    QTest::keyClick(box("txtCashAmount"), Qt::Key_Return);
+    settle();
+    driver.on("frmChange", [](QWidget& d) { QTest::keyClick(&d, Qt::Key_Return); });
+    QTest::keyClick(screen.get(), Qt::Key_F2);
+    settle();
+    backToScreen();
+    EXPECT_EQ(rows("select Status, AppliedOR from billing..tbCashORMaster where RefNum = 'PR0000290I'",
+                   {"Status", "AppliedOR"}),
+              QStringList({"P|OR001201I"}));
+    EXPECT_EQ(storedChange("OR001201I"), "130");
+}

@@ -167,3 +167,140 @@ TEST_F(ManualEveryCode, ACodeChangedAfterTheAdmissionWarningLeavesNoSlipOfAnothe
                           {"IDNum"}),
               QStringList({"260001"}));
 }
+
+namespace {
+
+class ManualSeveralPatients : public ManualEveryCode
+{
+protected:
+    void bringIn(const QString& slip)
+    {
+        boxes.answerNext(ui::Answer::Yes);  // "Change Payee Name ...?"
+        ASSERT_TRUE(typeAndLeave("txtChargeSlip", slip));
+        click("cmdNext");
+    }
+    void tender(const QString& cash, const QString& tendered)
+    {
+        ASSERT_TRUE(typeAndLeave("txtCashAmount", cash));
+        ASSERT_TRUE(typeAndLeave("txtCashTendered", tendered));
+    }
+    QString changeBox() const { return box("txtChange")->text(); }
+    QString stored(const QString& receipt) const
+    {
+        return server
+            .rows("select Amount, CashTendered, ChangeAmount, IDNum from billing..tbCashORMaster where RefNum = '"
+                      + receipt + "'",
+                  {"Amount", "CashTendered", "ChangeAmount", "IDNum"})
+            .join(',');
+    }
+    QString prState() const
+    {
+        return server
+            .rows("select Status, AppliedOR from billing..tbCashORMaster where RefNum = 'PR0000290I'",
+                  {"Status", "AppliedOR"})
+            .join(',');
+    }
+};
+
+const char* const NavarrosReceiptRefused =
+    "Temporary receipt PR0000290I is a payment of NAVARRO, PEDRO (O260001): it pays only a receipt of that "
+    "patient. Please apply it to a payment of NAVARRO, PEDRO.";
+
+} // namespace
+
+// Two patients' slips on one manual receipt: stored to the last payee, each
+// line on its own patient's account.
+TEST_F(ManualSeveralPatients, TwoPatientsSlipsAreStoredEachOnItsOwnAccount)
+{
+    ASSERT_NO_FATAL_FAILURE(openScreen());
+    const QString receipt = box("txtRefNum")->text();
+    chooseCode("CI - CASH TRANS/INPATIENT");
+    bringIn("AS000201");
+    bringIn("CS000301");
+    pay(QString::number(services::ToDouble(total())));
+    save();
+    EXPECT_EQ(header(receipt), QStringList({"594|260001|DELA CRUZ, JUAN|I"}));
+    EXPECT_EQ(server.rows("select ChargeSlip, IDNum from billing..tbCashChargeSlips where RefNum = '" + receipt
+                              + "' order by ChargeSlip",
+                          {"ChargeSlip", "IDNum"}),
+              QStringList({"AS000201|O260001", "CS000301|260001"}));
+    EXPECT_EQ(server.rows("select distinct IDNum from billing..tbBillDailyBill where RefNum = '" + receipt + "'",
+                          {"IDNum"}),
+              QStringList({"260001"}));
+    EXPECT_EQ(server.rows("select distinct IDNum from billing..tbBillOpDailyOut where RefNum = '" + receipt + "'",
+                          {"IDNum"}),
+              QStringList({"O260001"}));
+}
+
+// Another patient's temporary receipt is refused in the TR # box, the
+// change staying what the save stores; one added before the payment named
+// its patient is refused by Save, which stores nothing and takes it off;
+// the patient's own is applied, and the change box follows the tender it
+// gives, as the save stores it, empty on the cleared screen.
+TEST_F(ManualSeveralPatients, ADepositPaysOnlyItsPatientsReceiptAndTheChangeIsWhatIsStored)
+{
+    ASSERT_NO_FATAL_FAILURE(openScreen());
+    QString receipt = box("txtRefNum")->text();
+    chooseCode("CI - CASH TRANS/INPATIENT");
+    bringIn("PH000401");
+    ASSERT_EQ(box("txtIDNum")->text(), "260002");
+    tender("208", "300");
+    EXPECT_EQ(changeBox(), "92.00");
+    EXPECT_FALSE(typeAndLeave("txtSearch", "PR0000290I"));
+    EXPECT_EQ(boxes.texts().last(), NavarrosReceiptRefused);
+    EXPECT_EQ(screen->AppliedReceipts().Rows(), 0);
+    EXPECT_EQ(box("txtCashTendered")->text(), "300.00");
+    EXPECT_EQ(changeBox(), "92.00");
+    // The box left empty with no receipt applied blanks the cash amount:
+    // the whole tender would be change.
+    ASSERT_TRUE(typeAndLeave("txtSearch", ""));
+    EXPECT_EQ(box("txtCashAmount")->text(), "");
+    EXPECT_EQ(changeBox(), "300.00");
+    ASSERT_TRUE(typeAndLeave("txtCashAmount", "208"));
+    EXPECT_EQ(changeBox(), "92.00");
+    save();
+    EXPECT_EQ(stored(receipt), "208|300|92|260002");
+    EXPECT_EQ(prState(), "|");
+    EXPECT_EQ(changeBox(), "");
+
+    // Added while the payment named no one; Save refuses it.
+    receipt = box("txtRefNum")->text();
+    chooseCode("CI - CASH TRANS/INPATIENT");
+    ASSERT_TRUE(typeAndLeave("txtSearch", "PR0000290I"));
+    ASSERT_EQ(screen->AppliedReceipts().Rows(), 1);
+    bringIn("CS000301");
+    tender("370", "500");
+    ASSERT_EQ(changeBox(), "130.00");
+    const size_t before = shownCount();
+    save();
+    EXPECT_EQ(shownSince(before),
+              QStringList({QString(NavarrosReceiptRefused)
+                           + "\n\nNothing was saved; PR0000290I is taken off the TR # list."}));
+    EXPECT_EQ(stored(receipt), "");
+    EXPECT_EQ(prState(), "|");
+    EXPECT_EQ(server.count("select * from billing..tbBillOpDailyOut where Memo = 'REVERSAL'"), 0);
+    EXPECT_EQ(screen->AppliedReceipts().Rows(), 0);
+    EXPECT_EQ(box("txtTRAmount")->text(), "");
+    // The tender went with it: saved now, the receipt would store a short
+    // tender, and the change box says so.
+    EXPECT_EQ(box("txtCashTendered")->text(), "");
+    EXPECT_EQ(changeBox(), "-370.00");
+    ASSERT_TRUE(typeAndLeave("txtCashTendered", "400"));
+    EXPECT_EQ(changeBox(), "30.00");
+    save();
+    EXPECT_EQ(stored(receipt), "370|400|30|260001");
+
+    // NAVARRO's own payment takes it: its 500.00 is the tender.
+    receipt = box("txtRefNum")->text();
+    chooseCode("CA - CASH TRANS/OPD");
+    bringIn("AS000201");
+    tender("224", "300");
+    ASSERT_EQ(changeBox(), "76.00");
+    ASSERT_TRUE(typeAndLeave("txtSearch", "PR0000290I"));
+    EXPECT_EQ(box("txtCashTendered")->text(), "500");
+    EXPECT_EQ(changeBox(), "276.00");
+    save();
+    EXPECT_EQ(stored(receipt), "224|500|276|O260001");
+    EXPECT_EQ(prState(), "P|" + receipt);
+    EXPECT_EQ(changeBox(), "");
+}

@@ -160,13 +160,16 @@ TEST_F(ManualMoney, AmountsOfLinesAndTheirCreditAndWholePaymentCodes)
     }
 
     // A partial payment's amount is the whole payment: the total is set
-    // straight, the line takes it.
+    // straight, the line takes it; the change stays what the tender and the
+    // cash amount give.
     pickCode(4);
-    box("txtChange")->setText("5.00");
+    type("txtCashAmount", "100");
+    type("txtCashTendered", "105");
+    ASSERT_EQ(box("txtChange")->text(), "5.00");
     type("txtGrossAmount", "2500");
     EXPECT_EQ(box("txtTotalAmount")->text(), "2,500.00");
     EXPECT_EQ(box("txtNetAmount")->text(), "2,500.00");
-    EXPECT_EQ(box("txtChange")->text(), "");
+    EXPECT_EQ(box("txtChange")->text(), "5.00");
     EXPECT_EQ(cell(SlipCol::Amount), "2,500.00");
     EXPECT_EQ(cell(SlipCol::Net), "2,500.00");
 }

@@ -37,13 +37,15 @@ protected:
         TemporarySaveScreen::TearDown();
     }
 
-    // PR0000123I pays the laboratory's charge slip CS000301 (370.00) of
-    // DELA CRUZ, JUAN; PR0000124I is a deposit of 370.00 on his admission.
+    // PR0000123I pays the emergency room's charge slip CS000306 (1,500.00)
+    // of NAVARRO, PEDRO, the walk-in payor "CASH" handing the money over (a
+    // PR that names no patient is any payment's tender); PR0000124I is a
+    // deposit of 370.00 on DELA CRUZ, JUAN's admission.
     void savePRs()
     {
         code(Cash);
-        ASSERT_NO_FATAL_FAILURE(bringIn("CS000301"));
-        pay("370", "370");
+        ASSERT_NO_FATAL_FAILURE(bringIn("CS000306"));
+        pay("1500", "1500");
         ASSERT_EQ(save(), 1);
         code(Deposit);
         box("txtIDNum")->setText("260001");
@@ -80,8 +82,9 @@ protected:
 
     // On the cash screen: the slip brought in with its payee, the PR added
     // in the TR # box and the box left empty, so that the PR's amount is the
-    // cash amount and the tender.
-    void enterPaymentWith(const QString& slip, const QString& pr)
+    // cash amount and the tender; then `cash` typed as the cash amount when
+    // given (the PR holding more than the charges).
+    void enterPaymentWith(const QString& slip, const QString& pr, const QString& cash = QString())
     {
         QLineEdit* slipBox = cashBox("txtChargeSlip");
         boxes.answerNext(ui::Answer::Yes);   // "Change Payee Name ...?"
@@ -94,6 +97,13 @@ protected:
         settle();
         search->setFocus();
         QTest::keyClick(search, Qt::Key_Return);
+        settle();
+        if (cash.isEmpty()) return;
+        QLineEdit* amount = cashBox("txtCashAmount");
+        amount->setFocus();
+        amount->selectAll();
+        QTest::keyClicks(amount, cash);
+        QTest::keyClick(amount, Qt::Key_Return);
         settle();
     }
     // On the cash screen: the slip brought in with its payee and paid in
@@ -141,12 +151,15 @@ protected:
             "lines " + one("select RefNum, count(*) as n, sum(NetAmount) as net from billing..tbCashChargeSlips "
                            "where RefNum like 'PR000012%' or RefNum like 'OR00120%' group by RefNum order by RefNum",
                            {"RefNum", "n", "net"}),
-            "slip " + one("select Status, RefNum from billing..tbCashChargeSlipMaster where SlipNum = 'CS000301'",
-                          {"Status", "RefNum"}),
+            "slips " + one("select SlipNum, Status, RefNum from billing..tbCashChargeSlipMaster "
+                           "where SlipNum in ('CS000301', 'CS000306') order by SlipNum",
+                           {"SlipNum", "Status", "RefNum"}),
             "assessment " + one("select Status, ReceiptNum from billing..tbCashAssessment where RefNum = 'AS000101'",
                                 {"Status", "ReceiptNum"}),
-            "account " + one("select RefNum, count(*) as n, sum(Amount) as amount from billing..tbBillDailyBill "
-                             "where RefNum like 'PR000012%' or RefNum like 'OR00120%' group by RefNum order by RefNum",
+            "account " + one("select RefNum, count(*) as n, sum(Amount) as amount from (select RefNum, Amount "
+                             "from billing..tbBillDailyBill union all select RefNum, Amount from "
+                             "billing..tbBillOpDailyOut) where RefNum like 'PR000012%' or RefNum like 'OR00120%' "
+                             "group by RefNum order by RefNum",
                              {"RefNum", "n", "amount"}),
             "counter " + one("select ORNumber from billing..tbCashReceiptTerminal where TerminalID = '1001'",
                              {"ORNumber"}),
@@ -155,19 +168,20 @@ protected:
     }
 };
 
-// Both PRs saved, nothing applied yet: the slip paid by the first, the
-// deposit of the second on the account.
-const QString PRsSaved = "PRs PR0000123I||,PR0000124I|| / ORs  / lines PR0000123I|1|370,PR0000124I|1|370 / "
-                         "slip P|PR0000123I / assessment |,| / account PR0000123I|1|370,PR0000124I|1|370 / "
-                         "counter 1201";
+// Both PRs saved, nothing applied yet: the slip paid by the first (its
+// fee and the rest on the patient's account), the deposit of the second on
+// the account.
+const QString PRsSaved = "PRs PR0000123I||,PR0000124I|| / ORs  / lines PR0000123I|1|1500,PR0000124I|1|370 / "
+                         "slips CS000301||,CS000306|P|PR0000123I / assessment |,| / "
+                         "account PR0000123I|2|1500,PR0000124I|1|370 / counter 1201";
 // The first PR applied to OR001201I paying NAVARRO, PEDRO's assessment
-// AS000101: its line is reversed beside the original and its slip open
-// again and its payment on the patient's account reversed, so its 370.00
-// paid AS000101 alone.
+// AS000101, the rest handed back as change: its line is reversed beside the
+// original and its slip open again and its payments on the patient's
+// account reversed, so its money paid AS000101 alone.
 const QString FirstApplied = "PRs PR0000123I|P|OR001201I,PR0000124I|| / ORs OR001201I|370 / "
-                             "lines OR001201I|1|370,PR0000123I|2|0,PR0000124I|1|370 / slip | / "
-                             "assessment P|OR001201I,P|OR001201I / account PR0000123I|2|0,PR0000124I|1|370 / "
-                             "counter 1202";
+                             "lines OR001201I|1|370,PR0000123I|2|0,PR0000124I|1|370 / slips CS000301||,CS000306|| / "
+                             "assessment P|OR001201I,P|OR001201I / "
+                             "account OR001201I|2|370,PR0000123I|4|0,PR0000124I|1|370 / counter 1202";
 
 TEST_F(AppliedTemporaryReceipt, APRsMoneySettlesOnlyTheChargesOfTheORItIsAppliedTo)
 {
@@ -180,7 +194,7 @@ TEST_F(AppliedTemporaryReceipt, APRsMoneySettlesOnlyTheChargesOfTheORItIsApplied
     // The slip paid by the PR cannot be paid again while the PR stands.
     {
         const size_t before = shownCount();
-        paymenttest::TypeAndLeave(cashBox("txtChargeSlip"), "CS000301", cashBox("txtCheckNum"));
+        paymenttest::TypeAndLeave(cashBox("txtChargeSlip"), "CS000306", cashBox("txtCheckNum"));
         settle();
         EXPECT_EQ(shownSince(before),
                   QStringList({"This charge slip is already marked as paid. Please type another slip."}));
@@ -189,10 +203,11 @@ TEST_F(AppliedTemporaryReceipt, APRsMoneySettlesOnlyTheChargesOfTheORItIsApplied
         settle();
     }
 
-    // The first PR as the tender of another patient's assessment.
-    ASSERT_NO_FATAL_FAILURE(enterPaymentWith("AS000101", "PR0000123I"));
+    // The first PR as the tender of an assessment, the change handed back.
+    ASSERT_NO_FATAL_FAILURE(enterPaymentWith("AS000101", "PR0000123I", "370"));
     ASSERT_EQ(cashBox("txtTotalAmount")->text(), "370.00");
     ASSERT_EQ(cashBox("txtCashAmount")->text(), "370");
+    ASSERT_EQ(cashBox("txtChange")->text(), "1,130.00");
     const QStringList shown = saveCash();
     EXPECT_TRUE(shown.isEmpty()) << shown.join("|").toStdString();
     EXPECT_EQ(stored().toStdString(), FirstApplied.toStdString());
@@ -200,12 +215,13 @@ TEST_F(AppliedTemporaryReceipt, APRsMoneySettlesOnlyTheChargesOfTheORItIsApplied
     EXPECT_EQ(rows("select ChargeSlip, Amount, NetAmount, TransactionType from billing..tbCashChargeSlips "
                    "where RefNum = 'PR0000123I' order by LineID",
                    {"ChargeSlip", "Amount", "NetAmount", "TransactionType"}),
-              QStringList({"CS000301|370|370|", "CS000301|-370|-370|REVERSAL"}));
+              QStringList({"CS000306|1500|1500|", "CS000306|-1500|-1500|REVERSAL"}));
     // Applied once: the TR # box refuses it now.
     EXPECT_EQ(rows("billing..sp_Cash_LoadORNumber 'PR0000123I'", {"Status"}), QStringList({"P"}));
 
-    // The slip is open again, and the deposit PR pays it on a second OR:
-    // the deposit is reversed on the account, the slip paid by the OR.
+    // The slip is open again.  The deposit PR pays its patient's slip on a
+    // second OR: the deposit is reversed on the account, the slip paid by
+    // the OR.
     ASSERT_EQ(cashBox("txtRefNum")->text(), "OR001202I");
     chooseCashCode(1);   // the slip is an in-patient's
     ASSERT_NO_FATAL_FAILURE(enterPaymentWith("CS000301", "PR0000124I"));
@@ -214,9 +230,9 @@ TEST_F(AppliedTemporaryReceipt, APRsMoneySettlesOnlyTheChargesOfTheORItIsApplied
     EXPECT_TRUE(again.isEmpty()) << again.join("|").toStdString();
     EXPECT_EQ(stored().toStdString(),
               "PRs PR0000123I|P|OR001201I,PR0000124I|P|OR001202I / ORs OR001201I|370,OR001202I|370 / "
-              "lines OR001201I|1|370,OR001202I|1|370,PR0000123I|2|0,PR0000124I|2|0 / slip P|OR001202I / "
-              "assessment P|OR001201I,P|OR001201I / account OR001202I|1|370,PR0000123I|2|0,PR0000124I|2|0 / "
-              "counter 1203");
+              "lines OR001201I|1|370,OR001202I|1|370,PR0000123I|2|0,PR0000124I|2|0 / "
+              "slips CS000301|P|OR001202I,CS000306|| / assessment P|OR001201I,P|OR001201I / "
+              "account OR001201I|2|370,OR001202I|1|370,PR0000123I|4|0,PR0000124I|2|0 / counter 1203");
     EXPECT_EQ(rows("select Amount, LineKind, Memo from billing..tbBillDailyBill where RefNum = 'PR0000124I' "
                    "order by LineID",
                    {"Amount", "LineKind", "Memo"}),
@@ -232,7 +248,7 @@ TEST_F(AppliedTemporaryReceipt, AFailedSaveKeepsThePRWholeAndAnInDoubtCommitAppl
     ASSERT_NO_FATAL_FAILURE(savePRs());
     session::Working().ORNumber = 1201;
     ASSERT_NO_FATAL_FAILURE(openCashScreen());
-    ASSERT_NO_FATAL_FAILURE(enterPaymentWith("AS000101", "PR0000123I"));
+    ASSERT_NO_FATAL_FAILURE(enterPaymentWith("AS000101", "PR0000123I", "370"));
     const QRegularExpression closing("^Billing\\.\\.spCash_CancelPR 'PR0000123I'");
     for (const bool afterRunning : {false, true}) {
         SCOPED_TRACE(afterRunning ? "after it ran" : "outright");

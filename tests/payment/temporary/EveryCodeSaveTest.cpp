@@ -115,9 +115,9 @@ TEST_F(TemporaryEveryCode, EachCodeIsSavedAsTheScreenShowedIt)
 
 // A payment code chosen again over DELA CRUZ's slip sets the payor to
 // "CASH": the slip goes with the payor it was brought for.  A second slip of
-// another patient kept under the first one's payor is refused by Save,
-// naming both: no receipt pays one patient's slip under another payor.
-TEST_F(TemporaryEveryCode, NoReceiptPaysASlipOfAnotherPatient)
+// another patient, the first one's payor kept, is saved on the receipt, each
+// line to its own patient.
+TEST_F(TemporaryEveryCode, TwoPatientsSlipsAreSavedEachToItsOwnPatient)
 {
     code(Cash);
     boxes.answerNext(ui::Answer::Yes);  // "Change Payee Name from [CASH] to [DELA CRUZ, JUAN]?"
@@ -140,13 +140,15 @@ TEST_F(TemporaryEveryCode, NoReceiptPaysASlipOfAnotherPatient)
     pay(total(), total());
     const size_t shown = shownCount();
     save();
-    EXPECT_EQ(shownSince(shown),
-              QStringList({"Line 2 pays slip AS000201 of patient O260001, but the Admission No. of this receipt is "
-                           "260001. A receipt is issued to the patient of its slips: please remove the line, or "
-                           "enter the payment again for that patient."}));
-    EXPECT_TRUE(focusIn("txtPatientName"));
-    EXPECT_EQ(server.count("select * from billing..tbCashORMaster where RefNum = 'PR0000123I'"), 0);
-    EXPECT_EQ(rows("select Status from billing..tbCashChargeSlipMaster where SlipNum = 'CS000301'", {"Status"}),
-              QStringList({""}));
-    EXPECT_EQ(box("txtRefNum")->text(), "PR0000123I");
+    EXPECT_EQ(shownSince(shown).join("|").toStdString(), "");
+    EXPECT_EQ(header("PR0000123I"), "650|650|0|260001|DELA CRUZ, JUAN|I|C");
+    EXPECT_EQ(rows("select ChargeSlip, IDNum from billing..tbCashChargeSlips where RefNum = 'PR0000123I' "
+                   "order by ChargeSlip",
+                   {"ChargeSlip", "IDNum"}),
+              QStringList({"AS000201|O260001", "CS000301|260001"}));
+    EXPECT_EQ(rows("select distinct IDNum from billing..tbBillDailyBill where RefNum = 'PR0000123I'", {"IDNum"}),
+              QStringList({"260001"}));
+    EXPECT_EQ(rows("select distinct IDNum from billing..tbBillOpDailyOut where RefNum = 'PR0000123I'", {"IDNum"}),
+              QStringList({"O260001"}));
+    EXPECT_EQ(box("txtRefNum")->text(), "PR0000124I");
 }

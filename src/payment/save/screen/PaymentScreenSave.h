@@ -24,6 +24,7 @@ public:
     QString FindNextReceiptNumber() override { return m_screen.FindNextReceiptNumber(); }
     void ResetForNextPayment() override { m_screen.ResetAfterSave(); }
     void FocusPaymentBox(PaymentBox box) override { m_screen.FocusPaymentBox(box); }
+    void TakeOffAppliedReceipt(const QString& number) override { m_screen.TakeOffAppliedReceipt(number); }
 
 private:
     PaymentScreen& m_screen;

@@ -148,9 +148,9 @@ std::optional<SaveResult> SaveHandler::Run()
         ui::MsgBox(NotSavedMessageFor(result), ui::Buttons::OKOnly, ui::Icon::Exclamation);
         break;
     case SaveOutcome::Refused:
-        // The refusal said it all; the entry stays to be put right (a slip
-        // of another patient, at the payor).
-        if (result.slipOfAnotherPatient) m_screen.FocusPayor();
+        // The refusal said it all; the entry stays to be put right, without
+        // the temporary receipt of another patient it refused.
+        if (!result.refusedReceipt.isEmpty()) m_screen.TakeOffAppliedReceipt(result.refusedReceipt);
         break;
     case SaveOutcome::SavedNotPrinted:
         // Stored: the payment must not be saved a second time.

@@ -65,6 +65,8 @@ public:
     virtual TenderRules Tendering() { return {}; }
     // A refusal of the checks sends the cashier to the box concerned.
     virtual void FocusPaymentBox(PaymentBox) {}
+    // An applied temporary receipt the save refused, taken off the list.
+    virtual void TakeOffAppliedReceipt(const QString& /*number*/) {}
     // The tender as the save takes it: the tendered box, the change box and
     // the change dialog's amount.
     virtual void ShowTender(const Tender&) {}

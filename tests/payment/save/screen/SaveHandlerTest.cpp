@@ -158,12 +158,10 @@ TEST(ReceiptSave, HandlerChecksQuestionsAndAdmissionWarnings)
         {"in-patient code, out-patient ID",
          [](FakeScreen& s) { s.entry.idNum = "O260001"; },
          {OutpatientAdmissionWarning}, {"disable total"}, ""},
-        // The in-patient's slip is never receipted to the walk-in "CASH":
-        // the save refuses, nothing is stored and the cashier is at PAYOR.
-        {"in-patient code, walk-in payor", [](FakeScreen& s) { s.entry.idNum = "CASH"; },
-         {"Line 1 pays slip CS1001 of patient 2600123, but the Admission No. of this receipt is CASH. A receipt is "
-          "issued to the patient of its slips: please remove the line, or enter the payment again for that patient."},
-         {"disable total", "focus payor"}, ""},
+        // The walk-in's "CASH" passes the in-patient code's admission test;
+        // each line goes to its own patient's account.
+        {"in-patient code, walk-in payor", [](FakeScreen& s) { s.entry.idNum = "CASH"; }, {}, savedDone,
+         "OR001201I"},
         {"out-patient code, numeric ID", [](FakeScreen& s) { s.entry.paymentCode = "CA - OUTPATIENT"; },
          {InpatientAdmissionWarning}, {"disable total"}, ""},
         {"a line whose poster is missing",
