@@ -78,3 +78,6 @@ SELECT ?1, ?2, i.RevenueID, i.ItemID, -i.Gross, f.DiscountCode, 0, -(i.Gross - i
 UPDATE tbCashRefundItems SET ChargeSlip = ?2
     WHERE RefNum = ?1 AND ChargeSlip IS NULL
       AND EXISTS (SELECT 1 FROM tbCashChargeSlips l WHERE l.LineID = tbCashRefundItems.LineID AND l.ChargeSlip = ?2);
+-- A slip given back whole is open again to be paid (fn_SlipLeft).
+UPDATE tbCashChargeSlipMaster SET Status = '', RefNum = NULL
+    WHERE SlipNum = ?2 AND RefNum = ?1 AND Status = 'P' AND tsql_udf('billing', 'fn_SlipLeft', ?1, ?2) = 0;

@@ -79,3 +79,9 @@ UPDATE tbCashAssessment SET Status = '', ReceiptNum = NULL
       AND ((IFNULL(?13, '') <> '' AND ItemID = ?13)
            OR LineID IN (SELECT CAST(s.AssessID AS INTEGER) FROM vwReceiptShares s
                          WHERE s.RefNum = ?2 AND s.LineID = CAST(?20 AS INTEGER)));
+-- The line's slip, given back whole by now, is open again to be paid
+-- (fn_SlipLeft): the slip the line was paid for, whatever the window sent.
+UPDATE tbCashChargeSlipMaster SET Status = '', RefNum = NULL
+    WHERE SlipNum = (SELECT ChargeSlip FROM tbCashChargeSlips WHERE LineID = CAST(?20 AS INTEGER))
+      AND RefNum = ?2 AND Status = 'P'
+      AND tsql_udf('billing', 'fn_SlipLeft', ?2, SlipNum) = 0;

@@ -142,6 +142,31 @@ TEST_F(ServerFunctions, HeldAndNothingLeft)
     });
 }
 
+// Whether a receipt still holds anything of a slip it paid: money on one
+// of the slip's lines, or its goods still out.
+TEST_F(ServerFunctions, SlipLeft)
+{
+    check({
+        {"billing.dbo.fn_SlipLeft('ORT0001', 'CS-T-1')", "1"},  // two lines, goods out
+        {"billing.dbo.fn_SlipLeft('ORT0001', 'CS-T-2')", "1"},  // refunded in part
+        {"billing.dbo.fn_SlipLeft('ORT0001', 'CS-T-3')", "0"},  // a discount holds nothing
+        {"billing.dbo.fn_SlipLeft('ORT0002', 'CS-T-4')", "0"},  // its receipt cancelled
+        {"billing.dbo.fn_SlipLeft('ORT0003', 'CS-T-5')", "0"},  // refunded whole
+        {"billing.dbo.fn_SlipLeft('ORT0004', 'CS-T-6')", "1"},
+        {"billing.dbo.fn_SlipLeft('ORT0004', 'CS-T-1')", "0"},  // another receipt's slip
+        {"billing.dbo.fn_SlipLeft('NOSUCH', 'CS-T-1')", "0"},
+    });
+    // The money of a slip given back, its goods still out: still held.
+    s_server->exec("UPDATE billing..tbCashChargeSlips SET ChargeSlip = 'CS-T-8' WHERE LineID = 9003");
+    s_server->exec("INSERT INTO INVENTORY..tbStockCard (StockCardID, LocationCode, TransType, ItemID, TransDate, "
+                   "RevenueID, RefNum, Quantity, Amount, ChargeSlip, SaleID, PostedBy) VALUES (90003, 'PH', 'CASH', "
+                   "'PH0010', '03/12/2026 09:00:00', 'PH', 'ORT0001', 2, 0, 'CS-T-8', NULL, 'test')");
+    check({{"billing.dbo.fn_SlipLeft('ORT0001', 'CS-T-8')", "1"}});
+    s_server->exec("DELETE FROM INVENTORY..tbStockCard WHERE StockCardID = 90003");
+    s_server->exec("UPDATE billing..tbCashChargeSlips SET ChargeSlip = 'CS-T-3' WHERE LineID = 9003");
+    check({{"billing.dbo.fn_SlipLeft('ORT0001', 'CS-T-8')", "0"}});
+}
+
 // The line a sale row's goods belong to (1 receipt, 2 slip, 3 item), and
 // what the sale rows of a line's item still have out (1 receipt, 2 item,
 // 3 line).

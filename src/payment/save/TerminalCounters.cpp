@@ -30,7 +30,9 @@ QString TerminalCounterStatement(double orNumber, double orNumberV, double manua
         .manualSuffix = w.ManualSuffix,
         .orNumberV = orNumberV,
         .suffixV = w.SuffixV,
-        .shift = QString(),
+        // The shift the cashier logged in for stays on her terminal: the
+        // handbacks she makes later are booked in the shift it names.
+        .shift = w.Shift,
     });
 }
 

@@ -2,7 +2,8 @@
 // The statement that stores the terminal's receipt counters with a save:
 // every counter and suffix as the working values hold them, but for the
 // counters the save moves, which it passes pending (they reach the working
-// values only once the receipt is committed).
+// values only once the receipt is committed).  The shift stays the one the
+// cashier logged in for.
 
 #include <QString>
 

@@ -42,7 +42,7 @@ const QStringList goldenSave = {
     // The counters: the OR counter (value 4) as it was, the manual one
     // (value 12) a step further.
     "billing..spCash_UpdateReceipt3 '1001','0','99999999','1201','I','0001200','1','Maria L. Santos','A', ' 301', "
-    "' 0', '802', 'I', '0','V', ''",
+    "' 0', '802', 'I', '0','V', '1'",
     // Out-patient, payment letter "C"; no discharge notice follows.
     "billing..spCash_SaveOR_Master'OR00801I', '03/12/2026', '1050', '850', '', '', '0', '', '0', '1001', 'CASH', "
     "'', 'O`NEIL, ANA', 'O', 'C','ER-17; CS000305', '1','0001200','1', '1001', 'CHEST PA CS000305', '', "

@@ -353,7 +353,7 @@ TEST(CashItemPayment, IsSavedWithItsAssessmentsAndReadBack)
         "BILLING..spCash_SaveChargeSlips4 'OR001201I', 'AS5001', 'XR', '', 800.00, 'SC', 0, 80.00, 720.00, "
             "'1-01-200', 'P0007', 'C01', 'X-RAY', 'SC-SENIOR CITIZEN', '', '', '', 'CASH', 'XR', 0, 0, 0 ",
         "billing..spCash_UpdateReceipt3 'C01','1000','2000','1202','I','P0007','1','Maria L. Santos','O', ' "
-            "15', ' 0', '300', 'M', '50','V', ''",
+            "15', ' 0', '300', 'M', '50','V', '1'",
         "billing..spCash_SaveOR_Master'OR001201I', '03/12/2026', '1820', '1370', 'CK-9', '', '0', '', '0', "
             "'C01', 'CASH', '', 'ANA D`CRUZ', 'O', 'C','TYPED1; TYPED2; AS5001', '1','P0007','1', 'C01', "
             "'X-RAY', 'XR', '', '', '', '', '0', '1370', '0', ''",

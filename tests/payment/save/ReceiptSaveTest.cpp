@@ -41,7 +41,7 @@ const QStringList goldenSave = {
     "'1-01-200', 'P0007', 'C01', '', '', '', '', 'Y', '2600123', 'XR', 0, 0, 0 ",
     // The counters: the non-VAT one a step further.
     "billing..spCash_UpdateReceipt3 'C01','1000','2000','1202','I','P0007','1','Maria L. Santos','O', ' 15', "
-    "' 0', '300', 'M', '50','V', ''",
+    "' 0', '300', 'M', '50','V', '1'",
     "billing..spCash_SaveOR_Master'OR001201I', '03/12/2026', '1400', '350', 'CK-778', 'HARBOUR COMMERCIAL BANK', "
     "'500', '', '0', 'C01', '2600123', '', 'JUAN O`BRIEN', 'I', 'I','CS1001; CS1002', '1','P0007','1', 'C01', "
     "'X-RAY', 'XR', '03/12/2026', 'VISA', 'AP-1', '03/12/2026', '500', '500', '150', ''",

@@ -62,7 +62,7 @@ TEST(TemporaryReceiptSave, TheReceiptsLinesCountersHeaderAndCardRecord)
         "BILLING..spCash_SaveChargeSlips4 'PR0000015I', 'AS0006', '', '', 300.00, '', 0, 0.00, 300.00, "
         "'1-01-100', 'P0007', 'C01', 'PACKAGE AS0006', '', '', '', '', 'CASH', 'LB', 0, 0, 0 ",
         "billing..spCash_UpdateReceipt3 'C01','1000','2000','1201','I','P0007','1','Maria L. Santos','O', ' 16', "
-        "' 0', '300', 'M', '50','V', ''",
+        "' 0', '300', 'M', '50','V', '1'",
         "billing..spCash_SaveOR_Master'PR0000015I', '03/12/2026', '1746', '1546', '', '', '0', '', '0', 'C01', "
         "'CASH', '', 'ANA O`NEIL', 'O', 'C','ER-17; CS000305; AS0005; AS0007; AS0006', '1','P0007','1', 'C01', "
         "'FOR THE WARD', '', '03/12/2026', 'VISA', 'AP-7', '03/13/2026', '200', '1600', '54', 'I'",

@@ -67,7 +67,7 @@ struct ManualOR
     static void BeforeNumbering() { session::Working().PRNumber = 125; }
     static constexpr const char* CounterStatement =
         "billing..spCash_UpdateReceipt3 'C01','1000','2000','1201','I','P0007','1','Maria L. Santos','O', "
-        "' 125', ' 0', '301', 'M', '50','V', ''";
+        "' 125', ' 0', '301', 'M', '50','V', '1'";
     static constexpr const char* FreeNumber = "OR00303M";
     static QStringList TakenNotices()
     {
@@ -147,7 +147,7 @@ struct TemporaryPR
     static void BeforeNumbering() {}
     static constexpr const char* CounterStatement =
         "billing..spCash_UpdateReceipt3 'C01','1000','2000','1201','I','P0007','1','Maria L. Santos','O', "
-        "' 16', ' 0', '300', 'M', '50','V', ''";
+        "' 16', ' 0', '300', 'M', '50','V', '1'";
     static constexpr const char* FreeNumber = "PR0000018I";
     static QStringList TakenNotices()
     {
