@@ -472,6 +472,32 @@ TEST(ItemRefund, AThousandOrMoreReadsAsTheTotalAndPostsWhole)
                            "BILLING..spCash_DeductORMaster 'OR0000215I','1500.00'"}));
 }
 
+// The grid only shows the items picked: cells re-formatted or blanked
+// after the picks (a grid sorted or given other formats) leave what is
+// posted as the receipt's items hold it.
+TEST(ItemRefund, ARewrittenGridPostsTheItemsAsPicked)
+{
+    const auto post = [](bool rewrite) {
+        RefundWorld world;
+        Window window;
+        MessageBoxScript boxes;
+        EXPECT_TRUE(window.lookUp("OR0000210I"));
+        window.pick(1, 1);
+        window.pick(2, 2);
+        if (rewrite)
+            for (int r = 1; r <= 2; ++r)
+                for (int c = 2; c < window.grid()->Cols(); ++c)
+                    window.grid()->SetText(r, c, c % 2 ? QString() : "[" + window.cell(r, c) + "]");
+        testsupport::Recorder rec;
+        window.save();
+        EXPECT_EQ(boxes.texts(), QStringList({"Refund has been posted and receipt has been updated."}));
+        QStringList texts;
+        for (const auto& s : postingStatements(rec)) texts << s.sql;
+        return texts.join("\n") + "\n" + refunded(world.server, "OR0000210I");
+    };
+    EXPECT_EQ(post(true), post(false));
+}
+
 // The walk-in's refund: the cash line, the stock return, the discount
 // line typed "SE"; the free test's slip totals 0 and gives no deduction.
 TEST(ItemRefund, AWalkInsRefundPostsCashLinesAndNoSlipOfNothing)
