@@ -92,6 +92,23 @@ QStringList ItemRefundSQL(const ItemRefund& refund)
         // refund instead of posting one that moves nothing.
         const bool goodsAlone = i.amount.isZero() && i.net.isZero() && !i.locationID.isEmpty();
         if (goodsAlone) sql << revoke;
+        // The goods back on the stock card: a walk-in's under the receipt at
+        // what was paid, the discount beside it; a patient's under the "AS"
+        // number at the gross, marked discounted.
+        const auto stockReturn = [&](bool walkIn) {
+            services::StockCard::SaveToStockCardValues v{.departmentCode = i.revenueID,
+                                                         .itemID = i.itemID,
+                                                         .receiptNumber = walkIn ? receiptNumber : asNumber,
+                                                         .quantity = -i.quantity,
+                                                         .amount = walkIn ? -i.net : -i.amount,
+                                                         .locationID = i.locationID,
+                                                         .discountCode = i.discountType,
+                                                         .source = walkIn ? QStringLiteral("CASH") : i.idNum,
+                                                         .slipReference = i.chargeSlip};
+            if (walkIn) v.secondAmount = i.discount;
+            else v.flag = !i.discount.isZero();
+            return BuildSaveToStockCardSQL(v);
+        };
         if (i.idNum == "CASH") {
             sql << BuildSaveCashTransSQL({.departmentCode = i.revenueID,
                                           .receiptNumber = receiptNumber,
@@ -105,17 +122,7 @@ QStringList ItemRefundSQL(const ItemRefund& refund)
                                           .referenceNumber = i.referenceCode,
                                           .discountCode = i.discountType,
                                           .netAmount = -i.net});
-            if (!i.locationID.isEmpty())
-                sql << BuildSaveToStockCardSQL({.departmentCode = i.revenueID,
-                                                .itemID = i.itemID,
-                                                .receiptNumber = receiptNumber,
-                                                .quantity = -i.quantity,
-                                                .amount = -i.net,
-                                                .locationID = i.locationID,
-                                                .discountCode = i.discountType,
-                                                .source = "CASH",
-                                                .slipReference = i.chargeSlip,
-                                                .secondAmount = i.discount});
+            if (!i.locationID.isEmpty()) sql << stockReturn(true);
             if (!i.discount.isZero())
                 sql << BuildSaveCashTransSQL(
                     {.departmentCode = i.discountType.isEmpty() ? QStringLiteral("SE") : i.discountType,
@@ -140,17 +147,7 @@ QStringList ItemRefundSQL(const ItemRefund& refund)
             v.discount = -i.net;
             v.patientIDNum = i.idNum;
             sql << BuildSavePaymentDiscountSQL(v);
-            if (!i.locationID.isEmpty())
-                sql << BuildSaveToStockCardSQL({.departmentCode = i.revenueID,
-                                                .itemID = i.itemID,
-                                                .receiptNumber = asNumber,
-                                                .quantity = -i.quantity,
-                                                .amount = -i.amount,
-                                                .locationID = i.locationID,
-                                                .discountCode = i.discountType,
-                                                .source = i.idNum,
-                                                .flag = !i.discount.isZero(),
-                                                .slipReference = i.chargeSlip});
+            if (!i.locationID.isEmpty()) sql << stockReturn(false);
         }
         if (!goodsAlone) sql << revoke;
     }
