@@ -41,8 +41,11 @@
 //     pending on the day as Refund to Doctors lists them (its Refresh).
 // Prints each figure's median (of `times` at each size) beside its figure at
 // 300 and their ratio, with the machine's load average when it was taken.
+// With --without-ledger-check the books' check that every posting asks
+// before its commit (billing..spCash_LedgerCheck) answers at once, in this
+// process only: the same run without it, to weigh what the check costs.
 //
-//   bench_growth_day [times] [largest size]   (5, 30000)
+//   bench_growth_day [--without-ledger-check] [times] [largest size]   (5, 30000)
 #include "BusyDay.h"
 #include "StoredCopies.h"
 
@@ -357,8 +360,11 @@ int main(int argc, char** argv)
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     services::registerServerTables();
-    const int times = argc > 1 ? std::max(1, atoi(argv[1])) : 5;
-    const int largest = argc > 2 ? std::max(3000, atoi(argv[2])) : 30000;
+    QStringList args = app.arguments().mid(1);
+    const bool withoutCheck = args.removeAll("--without-ledger-check") > 0;
+    if (withoutCheck) db::embedded::defineProcedure("billing", "spCash_LedgerCheck", "SELECT 1 AS Rule WHERE 0;");
+    const int times = args.size() > 0 ? std::max(1, args[0].toInt()) : 5;
+    const int largest = args.size() > 1 ? std::max(3000, args[1].toInt()) : 30000;
     std::vector<int> sizes = {kDay, 3000};
     if (largest > 3000) sizes.push_back(largest);
     const int nSizes = int(sizes.size());
@@ -402,7 +408,8 @@ int main(int argc, char** argv)
     // the copies of the day renumber them.
     c->Execute("update billing..tbAssessmentNum set CMNumber = 90000, RVNumber = 90000");
 
-    std::printf("the day of %d receipts saved by the program (load %s)\n", kDay, qPrintable(loadAverage()));
+    std::printf("the day of %d receipts saved by the program%s (load %s)\n", kDay,
+                withoutCheck ? ", without the books' check" : "", qPrintable(loadAverage()));
     std::fflush(stdout);
     int next = 1;   // the next assessment to pay
     // The cash screen stays open behind the other windows, as on a cashier's desk.

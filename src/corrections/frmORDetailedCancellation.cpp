@@ -15,6 +15,7 @@
 #include "session/WorkingValues.h"
 #include "platform/ui/Hourglass.h"
 #include "platform/ui/FormKit.h"
+#include "services/LedgerCheck.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -351,6 +352,7 @@ void frmORDetailedCancellation::cmdCancel_Click(int)
         this, number, cmdAdjust, prepare,
         [&](db::Connection& connection) {
             for (const QString& sql : statements) db::ExecuteChecked(connection, sql);
+            services::CheckLedger(connection, {number});
         },
         [&](db::Connection& connection) { return adjustedCount(connection, number, lines) == int(lines.size()); },
         "adjusted", [this] { LoadDetails(); });

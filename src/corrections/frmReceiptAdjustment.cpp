@@ -19,6 +19,7 @@
 #include "session/WorkingValues.h"
 #include "platform/ui/Hourglass.h"
 #include "platform/ui/FormKit.h"
+#include "services/LedgerCheck.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -465,6 +466,7 @@ void frmReceiptAdjustment::cmdSave_Click()
             this, number, cmdSave, prepare,
             [&](db::Connection& connection) {
                 for (const QString& sql : statements) db::ExecuteChecked(connection, sql);
+                services::CheckLedger(connection, {number});
             },
             [&](db::Connection& connection) { return refundsOf(connection, number, refunded) > refundsBefore; },
             "posted", [this] { reloadHeld(); }))

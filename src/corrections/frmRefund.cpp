@@ -18,6 +18,7 @@
 #include "services/Module1.h"
 #include "session/WorkingValues.h"
 #include "suite/clsMenthar.h"
+#include "services/LedgerCheck.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -475,6 +476,7 @@ bool frmRefund::SaveOverDepositRefund()
         [&] { statements = OverDepositRefundSQL(refund); },
         [&](db::Connection& connection) {
             for (const QString& sql : statements) db::ExecuteChecked(connection, sql);
+            services::CheckLedger(connection, {refund.receiptNumber});
         },
         [&](db::Connection& connection) { return OverDepositRefundStored(connection, refund); });
     pressed->setEnabled(true);

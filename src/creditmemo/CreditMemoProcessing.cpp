@@ -14,6 +14,7 @@
 #include "services/Module1.h"
 #include "services/SqlValues.h"
 #include "session/WorkingValues.h"
+#include "services/LedgerCheck.h"
 
 #include <cmath>
 
@@ -238,13 +239,16 @@ services::PostingResult PostCreditMemo(const std::vector<MemoLine>& lines, const
         [&](db::Connection& posting) {
             db::Currency total;
             QString reference;
+            QStringList receipts;
             for (const MemoLine& line : lines) {
                 for (const QString& sql : MemoLineStatements(line, header, number)) db::ExecuteChecked(posting, sql);
                 total += line.net;
                 reference = DepositReference(line.receipt);
+                receipts << line.receipt;
             }
             if (header.deposit)
                 db::ExecuteChecked(posting, PostCreditAsDepositSQL(*header.deposit, reference, total, number));
+            services::CheckLedger(posting, receipts);
         },
         [&](db::Connection& fresh) {
             db::Recordset rs = fresh.OpenRecordset("SELECT COUNT(*) AS Lines FROM Billing..tbCashCreditMemo "

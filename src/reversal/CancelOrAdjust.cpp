@@ -3,6 +3,7 @@
 #include "WholeReversal.h"
 #include "WindowPosting.h"
 #include "platform/ui/MessageBox.h"
+#include "services/LedgerCheck.h"
 
 #include <QDialog>
 
@@ -14,7 +15,10 @@ void PostCancelOrAdjust(QDialog* window, QPushButton* pressed, WholeReversal& re
     const bool cancel = reversal.Of().kind == WholeKind::Cancel;
     if (!PostFromWindow(
             window, reversal.Of().number, pressed, [&] { reversal.Prepare(listed); },
-            [&](db::Connection& connection) { reversal.Post(connection); },
+            [&](db::Connection& connection) {
+                reversal.Post(connection);
+                services::CheckLedger(connection, {reversal.Of().number});
+            },
             [&](db::Connection& connection) { return reversal.Stored(connection); },
             cancel ? "cancelled" : "adjusted", refused))
         return;

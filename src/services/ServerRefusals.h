@@ -35,6 +35,7 @@ constexpr long AssessmentItemNotUnpaid = 50004;
 constexpr long NothingLeft = 50061;
 constexpr long HeldOtherwise = 50063;
 constexpr long ReceiptOfAnotherPatient = 50072;
+constexpr long LedgerRule = 50090;
 } // namespace refusal
 
 inline constexpr ServerRefusal ServerRefusals[] = {
@@ -95,6 +96,9 @@ inline constexpr ServerRefusal ServerRefusals[] = {
      "a temporary receipt applied to an official receipt of another patient (spCash_CancelPR; its text names the "
      "receipt and its patient)"},
     {50080, RefusalKind::Failed, "a day's cash receipts already entered in the books"},
+    {refusal::LedgerRule, RefusalKind::Final,
+     "a posting that would leave a document against a rule of the books (spCash_LedgerCheck, asked of the "
+     "documents a posting touched before its commit; its text names the rule, the document and what breaks it)"},
 };
 
 // The kind of a refusal number; Failed for a number not in the list.

@@ -12,6 +12,7 @@
 #include "platform/text/Format.h"
 #include "services/CountersOnFile.h"
 #include "services/CurrentUserValues.h"
+#include "services/LedgerCheck.h"
 #include "services/LinePostings.h"
 #include "services/Module1.h"
 #include "services/ReceiptSaveCalls.h"
@@ -257,6 +258,9 @@ SaveResult ReceiptSave::StoreReceipt()
 
         closeReceipt(receiptNumber, false);
         result.receipts << receiptNumber;
+        // The books asked of every receipt the save wrote and every
+        // temporary receipt it applied, before anything of it is kept.
+        services::CheckLedger(*m_connection, result.receipts + AppliedReceiptNumbers());
         committing = true;
         guard->Commit();
     } catch (const std::exception& e) {
@@ -556,6 +560,15 @@ void ReceiptSave::WriteDischargeNotice()
     Execute("Update Station..tbNurseDischargeNotice set PaidDate = '" + collectionDate() + "', AmountPaid = '"
             + services::sql::Money(m_totalNet - m_otherPatientsNet) + "' where IDNum = "
             + services::sql::Text(m_entry.idNum));
+}
+
+QStringList ReceiptSave::AppliedReceiptNumbers() const
+{
+    QStringList numbers;
+    if (!m_entry.appliedReceipts) return numbers;
+    const TextGrid& applied = *m_entry.appliedReceipts;
+    for (int r = 0; r < applied.Rows(); ++r) numbers << applied.TextMatrix(r, TRCol::RefNum);
+    return numbers;
 }
 
 void ReceiptSave::CloseTemporaryReceipts(const QString& receiptNumber)

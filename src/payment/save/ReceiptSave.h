@@ -300,6 +300,8 @@ private:
     void beginReceipt(bool emptyBuffer);
     void closeReceipt(const QString& receiptNumber, bool closingSplit);
     void buildReceiptParticulars();
+    // The temporary receipts the entry applies to the receipt.
+    QStringList AppliedReceiptNumbers() const;
     std::optional<bool> storedDespiteCommitError(const QString& receiptNumber);
     static bool isStandingRefusal(const std::exception& e);
     static bool isOtherPatientsReceipt(const std::exception& e);

@@ -24,6 +24,7 @@
 #include "suite/clsCurrentUser.h"
 #include "platform/ui/Hourglass.h"
 #include "platform/ui/FormKit.h"
+#include "services/LedgerCheck.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -245,6 +246,7 @@ void frmTRPosting::PostTemporaryReceipt(int)
         db::ExecuteChecked(connection, "Billing..spCash_SaveChargeSlipPRtoOR '" + text::SqlSafe(pr) + "', '"
                                            + text::SqlSafe(orNumber) + "', '"
                                            + text::SqlSafe(services::CurrentEmployeeCode()) + "'");
+        services::CheckLedger(connection, {pr, orNumber});
     };
     const bool done = reversal::PostFromWindow(
         this, pr, cmdPost, prepare, post, [&](db::Connection& connection) { return whole.Stored(connection); },

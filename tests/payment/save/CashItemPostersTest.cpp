@@ -357,6 +357,7 @@ TEST(CashItemPayment, IsSavedWithItsAssessmentsAndReadBack)
         "billing..spCash_SaveOR_Master'OR001201I', '03/12/2026', '1820', '1370', 'CK-9', '', '0', '', '0', "
             "'C01', 'CASH', '', 'ANA D`CRUZ', 'O', 'C','TYPED1; TYPED2; AS5001', '1','P0007','1', 'C01', "
             "'X-RAY', 'XR', '', '', '', '', '0', '1370', '0', ''",
+        "Billing..spCash_LedgerCheck 'OR001201I', 0",
         "COMMIT TRANSACTION"};
     EXPECT_EQ(sent, golden);
     EXPECT_EQ(p.printed, QStringList({"CBC01|TYPED1|COMPLETE BLOOD COUNT|350.00||1|0.00|LB|0.00|350.00|0.00",

@@ -50,6 +50,9 @@ const QStringList goldenSave = {
     "Billing..spCash_CancelPR 'PR0000290I', 'C01', 'OR001201I'",
     "BILLING..spCash_SaveCardMaster 'OR001201I', 'VISA', '03/12/2026', 500.00, 'C01', '2600123', '', "
     "'JUAN O`BRIEN', 'CS1001; CS1002', 'C01', 'OR001201I'",
+    // The books asked of the receipt and of the temporary receipt it applied.
+    "Billing..spCash_LedgerCheck 'OR001201I', 0",
+    "Billing..spCash_LedgerCheck 'PR0000290I', 0",
     "COMMIT TRANSACTION",
 };
 

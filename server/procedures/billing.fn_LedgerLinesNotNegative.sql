@@ -1,0 +1,16 @@
+-- Scalar function, a rule of the books (spCash_LedgerCheck): no line of a
+-- receipt, and no share of an item in it, is negative, so that no discount
+-- is above what it discounts (1 the receipt).  A line typed negative (an
+-- overall discount) is a discount itself and is not counted.  What breaks
+-- it, or Null.
+SELECT group_concat(Breach, ', ')
+FROM (SELECT 'its line ' || l.LineID || ' ' || trim(IFNULL(l.ItemID, '') || ' ' || IFNULL(l.ChargeSlip, ''))
+             || ' is discounted ' || printf('%.2f', IFNULL(l.DiscountAmount, 0)) || ' of '
+             || printf('%.2f', l.Amount) AS Breach
+      FROM vwOwnLines l
+      WHERE l.RefNum = ?1 AND round(IFNULL(l.Amount, 0), 2) >= 0
+        AND (round(IFNULL(l.NetAmount, 0), 2) < 0 OR round(IFNULL(l.DiscountAmount, 0), 2) < 0
+             OR round(IFNULL(l.DiscountAmount, 0), 2) > round(IFNULL(l.Amount, 0), 2))
+      UNION ALL
+      SELECT 'its share of ' || s.ItemID || ' is ' || printf('%.2f', s.NetAmount)
+      FROM vwReceiptShares s WHERE s.RefNum = ?1 AND round(IFNULL(s.NetAmount, 0), 2) < 0);

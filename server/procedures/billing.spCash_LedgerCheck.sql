@@ -1,0 +1,65 @@
+-- What the books must always hold, asked of one document a posting touched
+-- (1 the receipt, temporary receipt or card transaction number), inside the
+-- posting's transaction before its commit.  2: 0 to refuse the posting on
+-- the first breach of an enforced rule (raise 50090, naming the rule, the
+-- document and what breaks it); 1 to list every rule's breach of the
+-- document, enforced or not, 2 the enforced rules' alone (Rule, Enforced,
+-- Breach), refusing nothing.  Each rule is a
+-- function of its own, read by the document's key, so that the check costs
+-- the same at any size of the history.
+--
+-- The rules, and which are enforced: 1 enforced, 0 written but not yet
+-- refusing.  Turning a rule on is its 0 made 1 on this list, nothing else.
+WITH rules (Rule, Enforced, Says) AS (VALUES
+    ('ReceiptIsItsLines',     0, 'a receipt''s Amount is its lines less its handbacks'),
+    ('TendersNotNegative',    0, 'no amount or tender of a receipt is negative'),
+    ('LinesNotNegative',      0, 'no line or share is negative, no discount above its line'),
+    ('TendersCover',          0, 'a receipt''s tenders cover its cash amount'),
+    ('GivenBackWithinHeld',   1, 'nothing is given back beyond what it held'),
+    ('WholeHandback',         0, 'a receipt given back whole holds nothing'),
+    ('SlipPaidOnce',          1, 'a slip is paid by one standing receipt'),
+    ('AccountOnce',           0, 'the patient''s account holds a payment once, none once given back'),
+    ('DischargeNotice',       0, 'the discharge notice agrees with the account'),
+    ('DepositApplied',        0, 'a deposit is applied once, while it stands, to its own patient''s lines'),
+    ('GoodsOnce',             1, 'goods leave once per sale and come back at most once'),
+    ('FeeWithinShare',        0, 'a doctor''s fee is owed at most its item''s share'),
+    ('FeeVoucheredOnce',      1, 'a doctor''s fee is vouchered once and then given back by nothing'),
+    ('HandbackShift',         1, 'a handback is stored under the cashier and shift that made it')
+),
+asked AS (SELECT Rule, Enforced, Says FROM rules WHERE Enforced = 1 OR IFNULL(?2, 0) = 1),
+breaches AS (
+    SELECT 'ReceiptIsItsLines' AS Rule, tsql_udf('billing', 'fn_LedgerReceiptIsItsLines', ?1) AS Breach
+        WHERE EXISTS (SELECT 1 FROM asked WHERE Rule = 'ReceiptIsItsLines')
+    UNION ALL SELECT 'TendersNotNegative', tsql_udf('billing', 'fn_LedgerTendersNotNegative', ?1)
+        WHERE EXISTS (SELECT 1 FROM asked WHERE Rule = 'TendersNotNegative')
+    UNION ALL SELECT 'LinesNotNegative', tsql_udf('billing', 'fn_LedgerLinesNotNegative', ?1)
+        WHERE EXISTS (SELECT 1 FROM asked WHERE Rule = 'LinesNotNegative')
+    UNION ALL SELECT 'TendersCover', tsql_udf('billing', 'fn_LedgerTendersCover', ?1)
+        WHERE EXISTS (SELECT 1 FROM asked WHERE Rule = 'TendersCover')
+    UNION ALL SELECT 'GivenBackWithinHeld', tsql_udf('billing', 'fn_LedgerGivenBackWithinHeld', ?1)
+        WHERE EXISTS (SELECT 1 FROM asked WHERE Rule = 'GivenBackWithinHeld')
+    UNION ALL SELECT 'WholeHandback', tsql_udf('billing', 'fn_LedgerWholeHandback', ?1)
+        WHERE EXISTS (SELECT 1 FROM asked WHERE Rule = 'WholeHandback')
+    UNION ALL SELECT 'SlipPaidOnce', tsql_udf('billing', 'fn_LedgerSlipPaidOnce', ?1)
+        WHERE EXISTS (SELECT 1 FROM asked WHERE Rule = 'SlipPaidOnce')
+    UNION ALL SELECT 'AccountOnce', tsql_udf('billing', 'fn_LedgerAccountOnce', ?1)
+        WHERE EXISTS (SELECT 1 FROM asked WHERE Rule = 'AccountOnce')
+    UNION ALL SELECT 'DischargeNotice', tsql_udf('billing', 'fn_LedgerDischargeNotice', ?1)
+        WHERE EXISTS (SELECT 1 FROM asked WHERE Rule = 'DischargeNotice')
+    UNION ALL SELECT 'DepositApplied', tsql_udf('billing', 'fn_LedgerDepositApplied', ?1)
+        WHERE EXISTS (SELECT 1 FROM asked WHERE Rule = 'DepositApplied')
+    UNION ALL SELECT 'GoodsOnce', tsql_udf('billing', 'fn_LedgerGoodsOnce', ?1)
+        WHERE EXISTS (SELECT 1 FROM asked WHERE Rule = 'GoodsOnce')
+    UNION ALL SELECT 'FeeWithinShare', tsql_udf('billing', 'fn_LedgerFeeWithinShare', ?1)
+        WHERE EXISTS (SELECT 1 FROM asked WHERE Rule = 'FeeWithinShare')
+    UNION ALL SELECT 'FeeVoucheredOnce', tsql_udf('billing', 'fn_LedgerFeeVoucheredOnce', ?1)
+        WHERE EXISTS (SELECT 1 FROM asked WHERE Rule = 'FeeVoucheredOnce')
+    UNION ALL SELECT 'HandbackShift', tsql_udf('billing', 'fn_LedgerHandbackShift', ?1)
+        WHERE EXISTS (SELECT 1 FROM asked WHERE Rule = 'HandbackShift'))
+SELECT b.Rule, a.Enforced, b.Breach,
+       CASE WHEN IFNULL(?2, 0) = 0
+            THEN raise_error(50090, 'Nothing was stored: it would leave ' || ?1 || ' against a rule of the books, '
+                                    || a.Says || ' (' || b.Breach || '). Please ask the supervisor to look into '
+                                    || ?1 || '.') END AS Refused
+FROM breaches b JOIN asked a ON a.Rule = b.Rule
+WHERE b.Breach IS NOT NULL;

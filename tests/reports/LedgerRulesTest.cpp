@@ -1,0 +1,237 @@
+// The books' rules, one by one: a folder broken under one document by rows
+// written straight into the files, then a posting that touches that
+// document.  An enforced rule refuses the posting, naming the rule and the
+// document, and nothing of it is stored; a rule not enforced yet lists the
+// breach and refuses nothing.
+#include "DayOfReceipts.h"
+
+#include "../corrections/RefundWindow.h"
+
+#include "services/LedgerCheck.h"
+
+#include <QTreeWidgetItem>
+
+using namespace reportstest;
+
+namespace {
+
+// What a posting could have written, to the cent.
+QString Stored(const DayOfReceipts& day)
+{
+    return day.read(
+        "select (select count(*) from billing..tbCashORMaster where isnull(Status, '') <> ''), "
+        "(select sum(Amount) from billing..tbCashORMaster), (select count(*) from billing..tbCashChargeSlips), "
+        "(select count(*) from billing..tbCashRefunds), (select count(*) from INVENTORY..tbStockCard), "
+        "(select count(*) from billing..tbBillOpDailyOut), (select count(*) from billing..tbBillDailyBill), "
+        "(select count(*) from billing..tbCashChargeSlipMaster where isnull(Status, '') = 'P'), "
+        "(select count(*) from billing..tbCashCreditMemo)");
+}
+
+// The company's receipt of a hospital bill and a doctor's fee, saved by the
+// first collector.
+QString CompanyReceipt(DayOfReceipts& day)
+{
+    day.logIn(Santos);
+    day.cashReceipt(DayOfReceipts::companyWithDoctorsFee);
+    return day.saved.last();
+}
+
+// The hospital bill's line adjusted in OR Detailed Cancellation.
+QStringList AdjustTheBill(const QString& receipt)
+{
+    return AdjustLines(receipt, [](const QTreeWidgetItem& row) { return row.text(3).contains("HOSPITAL BILL"); });
+}
+
+QString FeeLineOf(const DayOfReceipts& day, const QString& receipt)
+{
+    return day.read("select FeeLine from billing..vwFeeReceiptLines where RefNum = '" + receipt + "'");
+}
+
+QString VoucherOn(const QString& feeLine, const QString& number)
+{
+    return "INSERT INTO billing..tbBillRefundVoucher (VoucherNum, DoctorID, FeeAmount, FeeLine, IssuedDate) VALUES ('"
+           + number + "', 'DR015', 300, '" + feeLine + "', '03/12/2026')";
+}
+
+struct Breaking
+{
+    const char* rule;
+    const char* says;
+    // The rows written straight into the files under the receipt.
+    std::function<void(DayOfReceipts&, const QString& receipt)> breakIt;
+};
+
+} // namespace
+
+TEST(LedgerRules, AnEnforcedRuleRefusesThePostingThatTouchesItsDocumentNamingItAndStoresNothing)
+{
+    const Breaking cases[] = {
+        {"GivenBackWithinHeld", "nothing is given back beyond what it held",
+         [](DayOfReceipts& day, const QString& r) {
+             // The fee's line given back 400.00 of its 300.00.
+             day.server.exec("INSERT INTO billing..tbCashChargeSlips (RefNum, ItemID, Amount, NetAmount, FromCharge, "
+                             "TransactionType, UserID) SELECT RefNum, ItemID, -400, -400, CAST(LineID AS varchar(10)), "
+                             "'ADJUSTMENT', UserID FROM billing..tbCashChargeSlips WHERE RefNum = '" + r
+                             + "' AND ItemID = 'DR015'");
+         }},
+        {"GoodsOnce", "goods leave once per sale and come back at most once",
+         [](DayOfReceipts& day, const QString& r) {
+             day.server.exec("INSERT INTO INVENTORY..tbStockCard (ItemID, RefNum, Quantity, SaleID) VALUES "
+                             "('PH001', '" + r + "', -1, 999999)");
+         }},
+        {"FeeVoucheredOnce", "a doctor's fee is vouchered once and then given back by nothing",
+         [](DayOfReceipts& day, const QString& r) {
+             const QString fee = FeeLineOf(day, r);
+             ASSERT_FALSE(fee.isEmpty());
+             day.server.exec(VoucherOn(fee, "RF00000801"));
+             day.server.exec(VoucherOn(fee, "RF00000802"));
+         }},
+        {"HandbackShift", "a handback is stored under the cashier and shift that made it",
+         [](DayOfReceipts& day, const QString& r) {
+             day.server.exec("INSERT INTO billing..tbCashRefunds (RefNum, Amount, UserID, Kind, CutOffDate, Shift) "
+                             "VALUES ('" + r + "', 0, '1001', 'A', '03/12/2026', '')");
+         }},
+    };
+    for (const Breaking& c : cases) {
+        SCOPED_TRACE(c.rule);
+        DayOfReceipts day;
+        const QString receipt = CompanyReceipt(day);
+        ASSERT_NO_FATAL_FAILURE(c.breakIt(day, receipt));
+        const QString before = Stored(day);
+
+        const QStringList told = AdjustTheBill(receipt);
+        ASSERT_EQ(told.size(), 2) << told.join(" | ").toStdString();
+        EXPECT_TRUE(told[1].startsWith("Nothing was stored: it would leave " + receipt
+                                       + " against a rule of the books, " + c.says + " ("))
+            << told[1].toStdString();
+        EXPECT_EQ(Stored(day), before);
+    }
+}
+
+TEST(LedgerRules, EveryPostingKindAsksTheBooksOfItsDocument)
+{
+    // One breach, a handback of the document that names no shift, asked by
+    // each kind of posting that touches the document.
+    struct Posting
+    {
+        const char* kind;
+        std::function<QString(DayOfReceipts&)> document;
+        std::function<QStringList(DayOfReceipts&, const QString&)> post;
+    };
+    const auto slipReceipt = [](DayOfReceipts& day) {
+        day.cashReceipt([](savetest::FakeScreen& s) { DayOfReceipts::chargeSlip(s, "CS000301"); });
+        return day.saved.last();
+    };
+    const auto feeOnTemporary = [](DayOfReceipts& day) {
+        return day.temporaryReceipt(DayOfReceipts::feeOnTemporaryReceipt);
+    };
+    const auto cancel = [](int button) {
+        return [button](DayOfReceipts&, const QString& r) { return correctionstest::CancelInWindow(r, button); };
+    };
+    const Posting postings[] = {
+        {"per-item refund", slipReceipt,
+         [](DayOfReceipts&, const QString& r) {
+             MessageBoxScript told;
+             correctionstest::RefundWindow window;
+             EXPECT_TRUE(window.lookUp(r)) << told.texts().join(" | ").toStdString();
+             window.pickHolding(1, "CBC");
+             window.save();
+             return told.texts();
+         }},
+        {"line adjustment", slipReceipt,
+         [](DayOfReceipts&, const QString& r) { return AdjustLines(r, [](const QTreeWidgetItem&) { return true; }); }},
+        {"cancel OR", slipReceipt, cancel(0)},
+        {"adjust", slipReceipt, cancel(1)},
+        {"correction", slipReceipt, cancel(2)},
+        {"temporary receipt posted", feeOnTemporary,
+         [](DayOfReceipts&, const QString& pr) {
+             payment::temporary::frmTRPosting window;
+             QTest::keyClicks(window.findChild<QLineEdit*>("txtPRNumber"), pr);
+             MessageBoxScript told;
+             EXPECT_TRUE(window.ValidatePRNumber()) << told.texts().join(" | ").toStdString();
+             told.answerNext(ui::Answer::Yes);
+             printingtest::ModalCloser closer;
+             window.findChild<QPushButton*>("cmdCancel(0)")->click();
+             return told.texts();
+         }},
+        {"temporary receipt applied by a save", feeOnTemporary,
+         [](DayOfReceipts& day, const QString& pr) {
+             savetest::FakeScreen screen;
+             screen.connection = day.server.connect();
+             DayOfReceipts::depositByTemporaryReceipt(screen, pr);
+             screen.entry.receiptNumber = screen.FindNextReceiptNumber();
+             MessageBoxScript told;
+             printingtest::ModalCloser closer;
+             const auto result = SaveHandler(screen, CashLinePosters()).Run();
+             EXPECT_TRUE(result && result->outcome == SaveOutcome::Refused);
+             return told.texts();
+         }},
+    };
+    for (const Posting& p : postings) {
+        SCOPED_TRACE(p.kind);
+        DayOfReceipts day;
+        day.logIn(Santos);
+        const QString document = p.document(day);
+        day.server.exec("INSERT INTO billing..tbCashRefunds (RefNum, Amount, UserID, Kind, CutOffDate, Shift) VALUES ('"
+                        + document + "', 0, '1001', 'A', '03/12/2026', '')");
+        const QString before = Stored(day);
+        const QStringList told = p.post(day, document);
+        const QString refusal = "Nothing was stored: it would leave " + document
+                                + " against a rule of the books, a handback is stored under the cashier and shift that "
+                                  "made it (its handback ";
+        EXPECT_TRUE(std::any_of(told.begin(), told.end(), [&](const QString& t) { return t.contains(refusal); }))
+            << told.join(" | ").toStdString();
+        EXPECT_EQ(Stored(day), before);
+    }
+}
+
+TEST(LedgerRules, ARuleNotEnforcedListsItsBreachAndRefusesNothing)
+{
+    const Breaking cases[] = {
+        {"ReceiptIsItsLines", "its Amount",
+         [](DayOfReceipts& day, const QString& r) {
+             day.server.exec("UPDATE billing..tbCashORMaster SET Amount = Amount + 10 WHERE RefNum = '" + r + "'");
+         }},
+        {"TendersNotNegative", "its check amount -5.00 is negative",
+         [](DayOfReceipts& day, const QString& r) {
+             day.server.exec("UPDATE billing..tbCashORMaster SET CheckAmount = -5 WHERE RefNum = '" + r + "'");
+         }},
+        {"LinesNotNegative", "its line",
+         [](DayOfReceipts& day, const QString& r) {
+             day.server.exec("UPDATE billing..tbCashChargeSlips SET DiscountAmount = Amount + 50 WHERE RefNum = '" + r
+                             + "' AND ItemID = 'ROOM'");
+         }},
+        {"TendersCover", "its cash tendered",
+         [](DayOfReceipts& day, const QString& r) {
+             day.server.exec("UPDATE billing..tbCashORMaster SET CashTendered = CashAmount - 1 WHERE RefNum = '" + r
+                             + "'");
+         }},
+        {"AccountOnce", "the account of",
+         [](DayOfReceipts& day, const QString& r) {
+             day.server.exec("INSERT INTO billing..tbBillOpDailyOut (IDNum, Amount, LineKind, RefNum) VALUES ('ACME-01', "
+                             "5000, 'C', '" + r + "')");
+             day.server.exec("INSERT INTO billing..tbBillDailyBill (IDNum, Amount, LineKind, RefNum) VALUES ('ACME-01', "
+                             "5000, 'C', '" + r + "')");
+         }},
+        {"FeeWithinShare", "the fees",
+         [](DayOfReceipts& day, const QString& r) {
+             day.server.exec("UPDATE billing..tbBillOpDailyOut SET Amount = 1000 WHERE RefNum = '" + r
+                             + "' AND TransCode = 'FP'");
+             day.server.exec("UPDATE billing..tbBillDailyBill SET Amount = 1000 WHERE RefNum = '" + r
+                             + "' AND TransCode = 'FP'");
+         }},
+    };
+    for (const Breaking& c : cases) {
+        SCOPED_TRACE(c.rule);
+        DayOfReceipts day;
+        const QString receipt = CompanyReceipt(day);
+        ASSERT_NO_FATAL_FAILURE(c.breakIt(day, receipt));
+        db::ConnectionPtr connection = day.server.connect();
+        QStringList listed;
+        for (const services::LedgerBreach& b : services::LedgerBreaches(*connection, {receipt}))
+            if (b.rule == c.rule) listed << b.breach;
+        ASSERT_EQ(listed.size(), 1);
+        EXPECT_TRUE(listed[0].startsWith(c.says)) << listed[0].toStdString();
+        EXPECT_NO_THROW(services::CheckLedger(*connection, {receipt}));
+    }
+}
