@@ -81,10 +81,14 @@ TEST(LedgerRules, AnEnforcedRuleRefusesThePostingThatTouchesItsDocumentNamingItA
          }},
         {"FeeVoucheredOnce", "a doctor's fee is vouchered once and then given back by nothing",
          [](DayOfReceipts& day, const QString& r) {
+             // The fee a voucher pays, its line given back 100.00 all the same.
              const QString fee = FeeLineOf(day, r);
              ASSERT_FALSE(fee.isEmpty());
              day.server.exec(VoucherOn(fee, "RF00000801"));
-             day.server.exec(VoucherOn(fee, "RF00000802"));
+             day.server.exec("INSERT INTO billing..tbCashChargeSlips (RefNum, ItemID, Amount, NetAmount, FromCharge, "
+                             "TransactionType, UserID) SELECT RefNum, ItemID, -100, -100, CAST(LineID AS varchar(10)), "
+                             "'ADJUSTMENT', UserID FROM billing..tbCashChargeSlips WHERE RefNum = '" + r
+                             + "' AND ItemID = 'DR015'");
          }},
         {"HandbackShift", "a handback is stored under the cashier and shift that made it",
          [](DayOfReceipts& day, const QString& r) {
@@ -119,7 +123,12 @@ TEST(LedgerRules, EveryPostingKindAsksTheBooksOfItsDocument)
         std::function<QStringList(DayOfReceipts&, const QString&)> post;
     };
     const auto slipReceipt = [](DayOfReceipts& day) {
-        day.cashReceipt([](savetest::FakeScreen& s) { DayOfReceipts::chargeSlip(s, "CS000301"); });
+        // The in-patient's charge slip of a CBC and a urinalysis, paid in cash.
+        day.cashReceipt([](savetest::FakeScreen& s) {
+            DayOfReceipts::chargeSlip(s, "CS000301");
+            s.entry.paymentCode = "CI - INPATIENT";
+            s.entry.accountNum = "H000101";
+        });
         return day.saved.last();
     };
     const auto feeOnTemporary = [](DayOfReceipts& day) {
@@ -134,7 +143,7 @@ TEST(LedgerRules, EveryPostingKindAsksTheBooksOfItsDocument)
              MessageBoxScript told;
              correctionstest::RefundWindow window;
              EXPECT_TRUE(window.lookUp(r)) << told.texts().join(" | ").toStdString();
-             window.pickHolding(1, "CBC");
+             window.pick(1, 0);
              window.save();
              return told.texts();
          }},
@@ -176,10 +185,13 @@ TEST(LedgerRules, EveryPostingKindAsksTheBooksOfItsDocument)
                         + document + "', 0, '1001', 'A', '03/12/2026', '')");
         const QString before = Stored(day);
         const QStringList told = p.post(day, document);
-        const QString refusal = "Nothing was stored: it would leave " + document
-                                + " against a rule of the books, a handback is stored under the cashier and shift that "
-                                  "made it (its handback ";
-        EXPECT_TRUE(std::any_of(told.begin(), told.end(), [&](const QString& t) { return t.contains(refusal); }))
+        // The temporary receipt posted is refused under the receipt it was
+        // being posted as, which its handback had become.
+        const QString refusal = " against a rule of the books, a handback is stored under the cashier and shift that "
+                                "made it (its handback ";
+        EXPECT_TRUE(std::any_of(told.begin(), told.end(), [&](const QString& t) {
+            return t.contains("Nothing was stored: it would leave ") && t.contains(refusal);
+        }))
             << told.join(" | ").toStdString();
         EXPECT_EQ(Stored(day), before);
     }

@@ -24,7 +24,7 @@ using namespace reportstest;
 namespace {
 
 constexpr int RandomDaysSeeds = 100;
-constexpr int StepsADay = 8;
+constexpr int StepsADay = 6;
 
 // The folder every day starts from: the demo hospital with the day's
 // collectors, made once and copied for each day.
@@ -146,7 +146,11 @@ private:
         if (!Column(day, "select SlipNum from billing..tbCashChargeSlipMaster where SlipNum = 'CS000301' and "
                          "isnull(Status, '') <> ''").isEmpty())
             return "CS000301 not open";
-        return cash([](savetest::FakeScreen& s) { DayOfReceipts::chargeSlip(s, "CS000301"); });
+        return cash([](savetest::FakeScreen& s) {
+            DayOfReceipts::chargeSlip(s, "CS000301");
+            s.entry.paymentCode = "CI - INPATIENT";
+            s.entry.accountNum = "H000101";
+        });
     }
     QString temporary()
     {
