@@ -24,7 +24,7 @@ WITH rules (Rule, Enforced, Says) AS (VALUES
     ('GoodsOnce',             1, 'goods leave once per sale and come back at most once'),
     ('FeeWithinShare',        0, 'a doctor''s fee is owed at most its item''s share'),
     ('FeeVoucheredOnce',      1, 'a doctor''s fee is vouchered once and then given back by nothing'),
-    ('HandbackShift',         1, 'a handback is stored under the cashier and shift that made it')
+    ('HandbackShift',         0, 'a handback is stored under the cashier and shift that made it')
 ),
 asked AS (SELECT Rule, Enforced, Says FROM rules WHERE Enforced = 1 OR IFNULL(?2, 0) = 1),
 breaches AS (

@@ -90,11 +90,6 @@ TEST(LedgerRules, AnEnforcedRuleRefusesThePostingThatTouchesItsDocumentNamingItA
                              "'ADJUSTMENT', UserID FROM billing..tbCashChargeSlips WHERE RefNum = '" + r
                              + "' AND ItemID = 'DR015'");
          }},
-        {"HandbackShift", "a handback is stored under the cashier and shift that made it",
-         [](DayOfReceipts& day, const QString& r) {
-             day.server.exec("INSERT INTO billing..tbCashRefunds (RefNum, Amount, UserID, Kind, CutOffDate, Shift) "
-                             "VALUES ('" + r + "', 0, '1001', 'A', '03/12/2026', '')");
-         }},
     };
     for (const Breaking& c : cases) {
         SCOPED_TRACE(c.rule);
@@ -114,8 +109,8 @@ TEST(LedgerRules, AnEnforcedRuleRefusesThePostingThatTouchesItsDocumentNamingItA
 
 TEST(LedgerRules, EveryPostingKindAsksTheBooksOfItsDocument)
 {
-    // One breach, a handback of the document that names no shift, asked by
-    // each kind of posting that touches the document.
+    // One breach, a return of goods under the document naming a sale not
+    // its own, asked by each kind of posting that touches the document.
     struct Posting
     {
         const char* kind;
@@ -181,14 +176,12 @@ TEST(LedgerRules, EveryPostingKindAsksTheBooksOfItsDocument)
         DayOfReceipts day;
         day.logIn(Santos);
         const QString document = p.document(day);
-        day.server.exec("INSERT INTO billing..tbCashRefunds (RefNum, Amount, UserID, Kind, CutOffDate, Shift) VALUES ('"
-                        + document + "', 0, '1001', 'A', '03/12/2026', '')");
+        day.server.exec("INSERT INTO INVENTORY..tbStockCard (ItemID, RefNum, Quantity, SaleID) VALUES ('PH001', '"
+                        + document + "', -1, 999999)");
         const QString before = Stored(day);
         const QStringList told = p.post(day, document);
-        // The temporary receipt posted is refused under the receipt it was
-        // being posted as, which its handback had become.
-        const QString refusal = " against a rule of the books, a handback is stored under the cashier and shift that "
-                                "made it (its handback ";
+        const QString refusal = " against a rule of the books, goods leave once per sale and come back at most once "
+                                "(its return ";
         EXPECT_TRUE(std::any_of(told.begin(), told.end(), [&](const QString& t) {
             return t.contains("Nothing was stored: it would leave ") && t.contains(refusal);
         }))
@@ -203,6 +196,11 @@ TEST(LedgerRules, ARuleNotEnforcedListsItsBreachAndRefusesNothing)
         {"ReceiptIsItsLines", "its Amount",
          [](DayOfReceipts& day, const QString& r) {
              day.server.exec("UPDATE billing..tbCashORMaster SET Amount = Amount + 10 WHERE RefNum = '" + r + "'");
+         }},
+        {"HandbackShift", "its handback",
+         [](DayOfReceipts& day, const QString& r) {
+             day.server.exec("INSERT INTO billing..tbCashRefunds (RefNum, Amount, UserID, Kind, CutOffDate, Shift) "
+                             "VALUES ('" + r + "', 0, '1001', 'A', '03/12/2026', '')");
          }},
         {"TendersNotNegative", "its check amount -5.00 is negative",
          [](DayOfReceipts& day, const QString& r) {
