@@ -175,7 +175,8 @@ TEST(CardCancel, CancelAndAdjustReverseTheTransactionOnce)
                                       "billing..spCash_CancelAssessReceipt 'CC000101'",
                                       QString("billing..spCash_CardCancelHeader 'CC000101','%1'").arg(button),
                                       "billing..spCash_CardCancelDetail 'CC000101'",
-                                      "billing..spCash_CardCancelStockItems 'CC000101'", "COMMIT TRANSACTION"}));
+                                      "billing..spCash_CardCancelStockItems 'CC000101'",
+                                      "Billing..spCash_LedgerCheck 'CC000101', 0", "COMMIT TRANSACTION"}));
         EXPECT_EQ(stored(world.server, "CC000101"),
                   QString("header C>%1 lines 4>0 stock 0 open-items 1").arg(button == 0 ? "C" : "A"));
         EXPECT_EQ(window.dialog.result(), QDialog::Accepted);
@@ -277,7 +278,7 @@ const ReversalFaults<Window> cancel101{"CC000101",
                                       open101,
                                       cancelled101,
                                       "cmdCancel(0)",
-                                      7,
+                                      8,   // the books asked before the commit
                                       "OR has been CANCELLED."};
 
 TEST(CardCancel, EachStatementFailingLeavesTheTransactionWholeAndTheWindowUsable)

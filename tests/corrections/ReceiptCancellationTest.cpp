@@ -283,7 +283,7 @@ const ReversalFaults<Window> cancel200{"OR0000200I",
                                       open200,
                                       cancelled200,
                                       "cmdCancel(0)",
-                                      9,
+                                      10,   // the books asked before the commit
                                       "OR has been CANCELLED."};
 
 TEST(ReceiptCancellation, EachStatementFailingLeavesTheReceiptWholeAndTheWindowUsable)
