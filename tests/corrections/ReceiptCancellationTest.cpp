@@ -215,7 +215,7 @@ TEST(ReceiptCancellation, CancelAdjustAndCorrectionReverseTheWholeReceiptOnce)
         QStringList expected = {"BEGIN", "billing..spCash_RefuseNothingLeft", "billing..spCash_ORDetail"};
         if (c.button != 2) expected << "billing..spCash_CancelAssessReceipt";
         expected << c.header << "BILLING..spCash_SaveToStockCard" << "billing..spCash_CancelORDetail_Slip"
-                 << "billing..spCash_CancelORDetail_Slip" << "COMMIT";
+                 << "billing..spCash_CancelORDetail_Slip" << "Billing..spCash_LedgerCheck" << "COMMIT";
         EXPECT_EQ(heads, expected);
         // With what the window listed: 295.00, and sale row 1's 3 tablets.
         EXPECT_EQ(texts[1], "billing..spCash_RefuseNothingLeft 'OR0000200I', 'give back', '295.00 1:3'");

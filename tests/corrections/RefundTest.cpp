@@ -393,7 +393,7 @@ TEST(Refund, EachStatementFailingLeavesNoHeaderAndNoLine)
         testsupport::Recorder rec;
         ASSERT_TRUE(window.dialog.SaveOverDepositRefund());
         sent = postingStatements(rec);
-        ASSERT_EQ(sent.size(), 6u);
+        ASSERT_EQ(sent.size(), 7u);   // the books asked before the commit
     }
     for (const auto& [statement, fault] : faultsOf(sent)) {
         SCOPED_TRACE(describe(statement, fault));
