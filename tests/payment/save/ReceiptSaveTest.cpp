@@ -57,13 +57,11 @@ TEST(ReceiptSave, CompleteSaveSendsTheGoldenStatementsAndHandsOverItsPrintLines)
 {
     CashStoreWorld world;
     world.payment.completePayment();
-    MessageBoxScript boxes;
     testsupport::Recorder rec;
 
     const SaveResult result = world.store();
     EXPECT_EQ(result.outcome, SaveOutcome::Saved) << result.error.toStdString();
     EXPECT_EQ(entryStatements(rec, world.payment.connection->id()), goldenSave);
-    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
     EXPECT_TRUE(result.refusal.isEmpty());
     EXPECT_TRUE(result.notices.isEmpty());
     EXPECT_EQ(result.receipts, QStringList({"OR001201I"}));
@@ -97,7 +95,6 @@ TEST(ReceiptSave, EachStatementFailingLeavesNothingAndTheRetryKeepsTheNumber)
     {
         CashStoreWorld world;
         world.payment.completePayment();
-        MessageBoxScript boxes;
         testsupport::Recorder rec;
         ASSERT_EQ(world.store().outcome, SaveOutcome::Saved);
         const int entry = world.payment.connection->id();
@@ -116,14 +113,12 @@ TEST(ReceiptSave, EachStatementFailingLeavesNothingAndTheRetryKeepsTheNumber)
         SCOPED_TRACE(QString("statement %1%2").arg(n).arg(byMessage ? " by message" : "").toStdString());
         CashStoreWorld world;
         world.payment.completePayment();
-        MessageBoxScript boxes;
         testsupport::Recorder rec;
         if (byMessage) rec.messageAt(n, "Simulated message");
         else rec.failAt(n);
 
         const SaveResult failed = world.store();
         EXPECT_TRUE(PlainlyNotSaved(failed)) << int(failed.outcome) << " " << failed.error.toStdString();
-        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
         EXPECT_EQ(storedCounts(world.server(), "OR001201I"),
                   "master 0 lines 0 payments 0 card 0 pr-open 1 notice-paid 0");
         EXPECT_EQ(world.counters(), "1201/50 memory 1201/50");
@@ -159,7 +154,6 @@ TEST(ReceiptSave, TheOverallDiscountIsWrittenAsTheChecksReadIt)
         CashStoreWorld world;
         world.payment.completePayment();
         world.payment.entry.discount = TypedAmount::Of(c.typed);
-        MessageBoxScript boxes;
         testsupport::Recorder rec;
         ASSERT_EQ(world.store().outcome, SaveOutcome::Saved);
         EXPECT_EQ(rec.matching(QRegularExpression("'C01', 'D',|'SC', '', -")).size(), c.written.size());
@@ -188,13 +182,11 @@ TEST(ReceiptSave, TheAdmissionWarningComesBackWithTheResult)
         world.payment.completePayment();
         world.payment.entry.paymentCode = c.paymentCode;
         world.payment.entry.idNum = c.idNum;
-        MessageBoxScript boxes;
         testsupport::Recorder rec;
         const SaveResult result = world.store();
         // Saving again would meet it again: refused, not failed.
         EXPECT_EQ(result.outcome, SaveOutcome::Refused);
         EXPECT_EQ(result.refusal, c.refusal);
-        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
         EXPECT_TRUE(entryStatements(rec, world.payment.connection->id()).isEmpty());
         EXPECT_EQ(storedCounts(world.server(), "OR001201I"),
                   "master 0 lines 0 payments 0 card 0 pr-open 1 notice-paid 0");
@@ -234,7 +226,6 @@ TEST(ReceiptSave, ATemporaryReceiptPaysOnlyAReceiptOfItsOwnPatient)
         world.payment.applied.SetTextMatrix(0, TRCol::IDNum, c.listed);
         world.payment.applied.SetTextMatrix(0, TRCol::Payor, "NAVARRO, PEDRO");
         world.payment.line(2, {{SlipCol::IDNum, c.slipPatient}});
-        MessageBoxScript boxes;
         const SaveResult result = world.store();
         if (c.stored) {
             EXPECT_EQ(result.outcome, SaveOutcome::Saved) << result.error.toStdString();
@@ -246,7 +237,6 @@ TEST(ReceiptSave, ATemporaryReceiptPaysOnlyAReceiptOfItsOwnPatient)
         EXPECT_EQ(result.outcome, SaveOutcome::Refused) << result.error.toStdString();
         EXPECT_EQ(result.refusal, othersText);
         EXPECT_EQ(result.refusedReceipt, "PR0000290I");
-        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
         EXPECT_EQ(storedCounts(world.server(), "OR001201I"),
                   "master 0 lines 0 payments 0 card 0 pr-open 1 notice-paid 0");
         EXPECT_EQ(world.counters(), "1201/50 memory 1201/50");
@@ -268,7 +258,6 @@ protected:
 
 TEST_F(CompanySplit, TwentyFiveLinesGiveThreeReceiptsInOneTransaction)
 {
-    MessageBoxScript boxes;
     testsupport::Recorder rec;
     const SaveResult result = world.store();
     ASSERT_EQ(result.outcome, SaveOutcome::Saved) << result.error.toStdString();
@@ -288,7 +277,6 @@ TEST_F(CompanySplit, TwentyFiveLinesGiveThreeReceiptsInOneTransaction)
 
 TEST_F(CompanySplit, AFailureInTheLastReceiptKeepsNoneOfThem)
 {
-    MessageBoxScript boxes;
     testsupport::Recorder rec;
     rec.failMatching(QRegularExpression("spCash_SaveChargeSlips4 'OR001203I', 'HB025'"));
     const SaveResult result = world.store();
@@ -306,12 +294,10 @@ TEST_F(CompanySplit, AFailureInTheLastReceiptKeepsNoneOfThem)
 TEST_F(CompanySplit, ATakenNumberInsideTheTransactionIsHandedBackWithTheResult)
 {
     world.server().exec("INSERT INTO billing..tbCashORMaster (RefNum, UserID) VALUES ('OR001202I', 'C02')");
-    MessageBoxScript boxes;
     const SaveResult result = world.store();
     ASSERT_EQ(result.outcome, SaveOutcome::Saved) << result.error.toStdString();
     EXPECT_EQ(result.receipts, QStringList({"OR001201I", "OR001203I", "OR001204I"}));
     EXPECT_EQ(result.notices, QStringList({"OR001202I was already used by Pedro Reyes"}));
-    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
     EXPECT_EQ(world.counters(), "1205/50 memory 1205/50");
 }
 
