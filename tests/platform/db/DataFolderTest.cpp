@@ -506,7 +506,9 @@ TEST(DataFolderStart, EachFailureAtStartNamesItsCauseAndWhatToDo)
          },
          R"(its file station\.db is damaged or unreadable: it is empty\. Nothing in it was changed\. Put the file )"
          R"(back from a backup of the folder\. If there is none, .*before-upgrade-1-[0-9-]+ holds the whole folder as )"
-         R"(it was before its last upgrade\. To go back to the program before: close every program on the data )"
+         R"(it was before its last upgrade\. To go back to the program before, the program of schema version 1 )"
+         R"(\(its Help > About shows Version 1\.1\.<n>, or Version 1\.0\.0 for a release made before the Version )"
+         R"(told the schema\): close every program on the data )"
          R"(folder, then run cashier --way-back --data .+ \(scripts/run takes the same arguments\): it takes the )"
          R"(folder back in place .* Only for a folder too damaged to be taken back, put its copy back instead, as the )"
          R"(last resort: move every file of the folder out of it)"},
