@@ -119,9 +119,8 @@ TEST(CreditMemoProcessing, ANonStockRowSendsOnlyItsMemoLineWithItsVatAsANumber)
     Processing p;
     Screen s;
     ready(s, "CA0000102", true);
-    // A VAT holding text must not reach the statement as it stands.
     creditmemo::MemoLine line = *s.dialog.Grid().LineOf(1);
-    line.vTax = "1); DELETE FROM x; --";
+    line.vat = db::Currency::fromScaled(125000);
     s.dialog.Grid().SetLine(1, line);
     testsupport::Recorder rec;
     MessageBoxScript boxes;
@@ -129,7 +128,7 @@ TEST(CreditMemoProcessing, ANonStockRowSendsOnlyItsMemoLineWithItsVatAsANumber)
     const QStringList sent = written(rec);
     ASSERT_EQ(sent.size(), 7) << sent.join('\n').toStdString();
     EXPECT_TRUE(sent[5].startsWith("Billing..spCash_ProcessCMAdvise 'LB', 'CM42', ")) << sent[5].toStdString();
-    EXPECT_TRUE(sent[5].contains(", 0, ''")) << sent[5].toStdString();
+    EXPECT_TRUE(sent[5].contains(", 12.5, ''")) << sent[5].toStdString();
     EXPECT_EQ(counters(), "43/12");
 }
 
