@@ -450,6 +450,9 @@ TEST(CreditMemoProcessing, AnAdviceIsProcessedOnceAndItsLinesHoldTheReceiptsDay)
 // looks nothing up), and processing refuses it when the receipt has no such
 // posted line: nothing of the memo is stored and the cashier is told which
 // item.  The number taken for it is used up.
+// An item code the receipt has no line of is refused where it is typed, and
+// the row keeps what was picked; a memo line naming one all the same (sent
+// by another program) is refused by the posting, which stores nothing.
 TEST(CreditMemoProcessing, ATypedItemCodeNotPostedOnTheReceiptIsRefused)
 {
     Processing p;
@@ -457,22 +460,26 @@ TEST(CreditMemoProcessing, ATypedItemCodeNotPostedOnTheReceiptIsRefused)
     ready(s, "OR0000650I", false);
     ASSERT_TRUE(s.pickPosted(answerPicker("PH0003")));
     ASSERT_EQ(s.grid()->GetText(1, col::ItemID), "PH0003");
-    s.typeInto(1, col::ItemID, "PH0999");
-    EXPECT_EQ(s.grid()->GetText(1, col::ItemID), "PH0999");
-    EXPECT_EQ(s.grid()->GetText(1, col::OR), "OR0000650I");
+    {
+        MessageBoxScript typed;
+        s.typeInto(1, col::ItemID, "PH0999");
+        EXPECT_EQ(typed.texts(), QStringList({"PH0999 is not an item of OR0000650I."}));
+    }
+    EXPECT_EQ(s.dialog.Grid().LineOf(1)->itemID, "PH0003");
+    EXPECT_EQ(s.grid()->GetText(1, col::ItemID), "PH0003");
 
-    MessageBoxScript boxes;
-    boxes.answerNext(ui::Answer::Yes);
-    QTest::mouseClick(s.button("cmdCancel(0)"), Qt::LeftButton);
-    ASSERT_EQ(boxes.texts().size(), 2) << boxes.texts().join(" | ").toStdString();
-    EXPECT_TRUE(boxes.texts()[1].startsWith("Posting of CM42 was not successful and nothing was stored."))
-        << boxes.texts()[1].toStdString();
-    EXPECT_TRUE(boxes.texts()[1].endsWith("Item PH0999 of charge slip CS-PH-0281 is not on receipt OR0000650I."))
-        << boxes.texts()[1].toStdString();
-    EXPECT_EQ(boxes.last().icon, ui::Icon::Critical);
+    creditmemo::MemoLine line = creditmemo::WithLocation(*s.dialog.Grid().LineOf(1));
+    line.itemID = "PH0999";
+    creditmemo::MemoHeader header;
+    header.cashierID = "1001";
+    header.shiftNumber = "1";
+    QString number;
+    const services::PostingResult result = creditmemo::PostCreditMemo({line}, header, number);
+    EXPECT_FALSE(result.posted());
+    EXPECT_TRUE(result.error.endsWith("Item PH0999 of charge slip CS-PH-0281 is not on receipt OR0000650I."))
+        << result.error.toStdString();
     EXPECT_EQ(memoLines(), "0 lines, 0 stock, 0 pharmacy");
     EXPECT_EQ(counters(), "43/12");
-    EXPECT_TRUE(s.dialog.isVisible());
 }
 
 // The memo posts what its window showed: another terminal's memo of one of
