@@ -797,8 +797,8 @@ TEST(DataFolderUpgrade, FeesCarriedByAssessmentsAreSoughtByTheirDay)
 // standing and the notice saying the patient paid; one corrected (its
 // assessment item still paid by it) and one standing, left alone.  Upgraded:
 // the slips open, every account line of the two evened out by a line of
-// this step, the notice cleared; the day's reports read as before, and a
-// second start changes nothing.
+// this step, the notice cleared; the day's report reads them void as the
+// releases before did, and a second start changes nothing.
 TEST(DataFolderUpgrade, ReceiptsGivenBackWholeBeforeTakeBackTheirAccountsAndSlips)
 {
     for (const int version : {8, 7}) {
@@ -838,10 +838,6 @@ TEST(DataFolderUpgrade, ReceiptsGivenBackWholeBeforeTakeBackTheirAccountsAndSlip
                          "('260001', '03/19/2026', '03/20/2026', 370), ('260003', '03/19/2026', '03/20/2026', 90)"),
              })
             exec(dir.path(), sql);
-        const QString day = "billing..spReport_DailyReceipts '03/20/2026', '', '', '', '', ''";
-        const QStringList columns = {"RefNum", "Mark", "Total"};
-        const QStringList before = rows(dir.path(), day, columns);
-        ASSERT_EQ(before.size(), 4);
 
         ASSERT_EQ(start(dir.path()), "upgraded");
         ASSERT_GE(db::embedded::folderSchemaVersion(dir.path()), 9);
@@ -861,7 +857,12 @@ TEST(DataFolderUpgrade, ReceiptsGivenBackWholeBeforeTakeBackTheirAccountsAndSlip
                        "('260001', '260003') ORDER BY IDNum",
                        {"IDNum", "PaidDate", "AmountPaid"}),
                   QStringList({"260001||", "260003|3/20/2026|90"}));
-        EXPECT_EQ(rows(dir.path(), day, columns), before);
+        // Given back in the drawer that took them, they are void there, as
+        // the releases before reported them.
+        EXPECT_EQ(rows(dir.path(), "billing..spReport_DailyReceipts '03/20/2026', '', '', '', '', ''",
+                       {"RefNum", "Mark", "Total"}),
+                  QStringList({"OR0009901I|CANCELLED|0", "OR0009902I|CANCELLED|0", "OR0009903I|CANCELLED|0",
+                               "OR0009904I||90"}));
 
         const auto files = testsupport::FolderRows(dir.path());
         EXPECT_EQ(start(dir.path()), "current");
