@@ -1,9 +1,15 @@
 -- A receipt cancelled or adjusted whole by another cashier or in another
 -- shift than the one who took it is booked in the shift of the cashier who
 -- gave it back (tbCashORMaster.CancelShift), so that the shift that took the
--- money keeps it in its report; those given back before this step keep
--- none, and are read as before: void in the drawer that took them.
+-- money keeps it in its report.  One another cashier gave back before this
+-- step is booked in that cashier's drawer, in the shift his terminal is in
+-- (the receipt's own when it names none), as the cancellation books it; one
+-- its own cashier gave back keeps none, void in the drawer that took it.
 ALTER TABLE billing.tbCashORMaster ADD COLUMN CancelShift varchar(5);
+UPDATE billing.tbCashORMaster
+    SET CancelShift = COALESCE((SELECT NULLIF(t.Shift, '') FROM billing.tbCashReceiptTerminal t
+                                WHERE t.TerminalID = billing.tbCashORMaster.CancelledBy), Shift, '')
+    WHERE Status = 'C' AND IFNULL(CancelledBy, '') <> '' AND CancelledBy <> IFNULL(UserID, '');
 -- What the releases before left of a receipt given back whole (Cancel OR,
 -- or Adjust: an adjustment whose assessment items are open again; a
 -- Correction leaves them paid by it and keeps what it wrote), mended as this
