@@ -7,8 +7,8 @@
 -- the OR's transaction, the way a cancelled receipt is reversed, but only
 -- what the PR still holds, so that nothing a refund or an adjustment gave
 -- back before is given back again: each of its lines by a reversing line of
--- what the line still holds (vwHeldLines; kept beside the original), what
--- each of its sale rows still has out back to stock (vwGoodsOut), the
+-- what the line still holds (vwHeldLines; kept beside the original), the
+-- goods of the slips that open again back to stock (vwGoodsOut), the
 -- charge slips and assessment items it marked paid open again, and its
 -- deposit, bill or fee payments on the patient's account by reversing
 -- entries (memo "REVERSAL").  The OR's
@@ -44,8 +44,11 @@ SELECT c.RefNum, c.ChargeSlip, c.RevenueID, c.ItemID,
     FROM vwHeldLines h JOIN tbCashChargeSlips c ON c.LineID = h.LineID
     WHERE h.RefNum = ?1 AND h.Held > 0
     ORDER BY c.LineID;
--- Each sale row of the PR gives back all it still has out (vwGoodsOut),
--- naming the row.
+-- The goods a sale row of the PR has out stay with the buyer, out under the
+-- PR that sold them, unless the charge slip or assessment they were sold on
+-- opens again to be paid (below): then the row gives back all it still has
+-- out (vwGoodsOut), naming the row, and the receipt that pays the slip
+-- again moves them once more.  So goods move once.
 INSERT INTO INVENTORY.tbStockCard (LocationCode, TransType, Source, ItemID, TransDate, RevenueID, RefNum,
     Quantity, UnitCost, Amount, UserID, DiscountCode, DrCr, LocationID, PatientClass, ChargeSlip, Status,
     Discounted, DiscountAmount, IDNum, AccountCode, PostedBy, SaleID)
@@ -54,6 +57,10 @@ SELECT f.LocationCode, f.TransType, f.Source, f.ItemID, tsql_getdate(), f.Revenu
     f.ChargeSlip, f.Status, f.Discounted, -g.OutDiscount, f.IDNum, f.AccountCode, 'spCash_CancelPR', g.SaleID
     FROM INVENTORY.vwGoodsOut g JOIN INVENTORY.tbStockCard f ON f.StockCardID = g.SaleID
     WHERE g.RefNum = ?1 AND g.Out > 0
+      AND (EXISTS (SELECT 1 FROM tbCashChargeSlipMaster s WHERE s.SlipNum = g.ChargeSlip AND s.RefNum = ?1
+                                                              AND s.Status = 'P')
+           OR EXISTS (SELECT 1 FROM tbCashAssessment a WHERE a.RefNum = g.ChargeSlip AND a.ReceiptNum = ?1
+                                                          AND a.Status = 'P'))
     ORDER BY g.SaleID;
 -- The departments' requests of what the PR paid are withdrawn (kept, and
 -- marked), as the items open again: paying them again sends new requests.

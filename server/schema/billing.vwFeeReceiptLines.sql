@@ -26,7 +26,9 @@
 --     found.
 -- The cash side of a typed fee paid with a discount (an "FP" line of payor
 -- ID "CASH") is the same fee and is left out, and so is a refund's own fee
--- line, which is paid in cash.  LineID is Null for a fee whose line is not
+-- line, which is paid in cash, and the lines that take a slip's fee off the
+-- patient's account when the slip is given back (memo "GIVEN BACK"): the fee
+-- follows its receipt line.  LineID is Null for a fee whose line is not
 -- on the receipt.  Read per receipt, with the receipt number written on
 -- this view's side, or by the fees' days.
 --   Withheld  a company's tax line posted just before its fee (mark "WT").
@@ -73,12 +75,12 @@ FROM (
             AND x.ItemID = f.ItemID AND ifnull(x.ChargeSlip, '') = ifnull(f.ChargeSlip, '')
             AND (ifnull(x.Memo, '') = 'REVERSAL') = (ifnull(f.Memo, '') = 'REVERSAL') AND x.LineID < f.LineID) AS Nth
   FROM tbBillDailyBill f
-  WHERE f.TransCode = 'FP' AND ifnull(f.PayorIDNum, '') <> 'CASH'
+  WHERE f.TransCode = 'FP' AND ifnull(f.PayorIDNum, '') <> 'CASH' AND ifnull(f.Memo, '') <> 'GIVEN BACK'
   UNION ALL
   SELECT 'I' || f.LineID, 0, f.LineID, f.RefNum, f.UserID, f.TransDate, f.IDNum, f.Payor, f.ItemID, f.ChargeSlip,
          coalesce(f.Discount, f.Amount), 0, f.FirstMark, f.WTaxYN, 1, 0
   FROM tbBillDailyBill f
-  WHERE f.LineKind = 'P' AND f.PayorIDNum = 'CASH' AND f.TransCode <> 'FP'
+  WHERE f.LineKind = 'P' AND f.PayorIDNum = 'CASH' AND f.TransCode <> 'FP' AND ifnull(f.Memo, '') <> 'GIVEN BACK'
     AND EXISTS (SELECT 1 FROM tbCashCommunication c
                 JOIN tbCashAssessment a ON a.LineID = CAST(c.AssessID AS INTEGER) AND a.RefNum = f.ChargeSlip
                 WHERE c.RefNum = f.RefNum AND c.ItemID = f.ItemID)
@@ -96,12 +98,12 @@ FROM (
             AND x.ItemID = f.ItemID AND ifnull(x.ChargeSlip, '') = ifnull(f.ChargeSlip, '')
             AND (ifnull(x.Memo, '') = 'REVERSAL') = (ifnull(f.Memo, '') = 'REVERSAL') AND x.LineID < f.LineID)
   FROM tbBillOpDailyOut f
-  WHERE f.TransCode = 'FP' AND ifnull(f.PayorIDNum, '') <> 'CASH'
+  WHERE f.TransCode = 'FP' AND ifnull(f.PayorIDNum, '') <> 'CASH' AND ifnull(f.Memo, '') <> 'GIVEN BACK'
   UNION ALL
   SELECT 'O' || f.LineID, 1, f.LineID, f.RefNum, f.UserID, f.TransDate, f.IDNum, f.Payor, f.ItemID, f.ChargeSlip,
          coalesce(f.Discount, f.Amount), 0, f.FirstMark, f.WTaxYN, 1, 0
   FROM tbBillOpDailyOut f
-  WHERE f.LineKind = 'P' AND f.PayorIDNum = 'CASH' AND f.TransCode <> 'FP'
+  WHERE f.LineKind = 'P' AND f.PayorIDNum = 'CASH' AND f.TransCode <> 'FP' AND ifnull(f.Memo, '') <> 'GIVEN BACK'
     AND EXISTS (SELECT 1 FROM tbCashCommunication c
                 JOIN tbCashAssessment a ON a.LineID = CAST(c.AssessID AS INTEGER) AND a.RefNum = f.ChargeSlip
                 WHERE c.RefNum = f.RefNum AND c.ItemID = f.ItemID)

@@ -337,7 +337,7 @@ TEST(ItemRefund, APatientsRefundPostsEachItemEachSlipAndTheReceipt)
     EXPECT_EQ(window.dialog.result(), QDialog::Accepted);
     QStringList texts;
     for (const auto& s : postingStatements(rec)) texts << s.sql;
-    ASSERT_EQ(texts.size(), 18) << texts.join("\n").toStdString();
+    ASSERT_EQ(texts.size(), 20) << texts.join("\n").toStdString();
     const QString pay = "billing..spCash_SavePayment_Discount 'O''NEIL, JUAN', '', '', ";
     const QString ends = "'N', 'N', '', '', '',''";
     EXPECT_EQ(texts[1], pay + "'-150', 'C01', 'D', '', '', '', '', '03/12/2026', 'CASH', 'LB', 'LB001', 'I', "
@@ -368,7 +368,12 @@ TEST(ItemRefund, APatientsRefundPostsEachItemEachSlipAndTheReceipt)
     EXPECT_EQ(texts[15], pay + "'-5', 'C01', 'D', '', '', '', 'REF-CS-100', '03/12/2026', 'CASH', 'IN', '', 'O', "
                                "'OR0000210I', '', 'CS-100',  0.00, '', 0.00, 'CASH', '', 'CASH', " + ends);
     EXPECT_EQ(texts[16], "BILLING..spCash_DeductORMaster 'OR0000210I','395.00'");
-    EXPECT_EQ(refunded(world.server, "OR0000210I"), "amount 0 refund-lines 3>0 stock 0 paid 0 refunds 1 ledger 9 cash 0");
+    // Each slip's account and notice, by the rule every handback calls.
+    EXPECT_EQ(texts[17], "billing..spCash_GiveBackAccount 'OR0000210I', 'CS-200', 'C01', '03/12/2026', 350.00, '1'");
+    EXPECT_EQ(texts[18], "billing..spCash_GiveBackAccount 'OR0000210I', 'CS-100', 'C01', '03/12/2026', 45.00, '1'");
+    // Both slips given back whole: the lines of each that the refund's own
+    // lines left uneven with the payment's are evened out on the account.
+    EXPECT_EQ(refunded(world.server, "OR0000210I"), "amount 0 refund-lines 3>0 stock 0 paid 0 refunds 1 ledger 13 cash 0");
     // The departments' requests of the items given back are kept, withdrawn.
     EXPECT_EQ(world.server.count("select * from billing..tbCashCommunication where RefNum = 'OR0000210I' "
                                  "and Withdrawn is not null"),
@@ -435,7 +440,7 @@ TEST(ItemRefund, AWalkInsRefundPostsCashLinesAndNoSlipOfNothing)
     window.save();
     QStringList texts;
     for (const auto& s : postingStatements(rec)) texts << s.sql;
-    ASSERT_EQ(texts.size(), 10) << texts.join("\n").toStdString();
+    ASSERT_EQ(texts.size(), 11) << texts.join("\n").toStdString();
     EXPECT_EQ(texts[1], "BILLING..spCash_SaveToCashTrans2 'PH', 'OR0000211I', '03/12/2026', '-150.00', '-2.00', 'C01', "
                         "'PH0001', 'PH', 'DR9', '4', 'REF-CS-300', '', '-137.50', '', ''");
     EXPECT_TRUE(texts[2].contains("'OR0000211I','-2','0','-137.5','C01','','','D','','PH1'")) << texts[2].toStdString();
@@ -445,6 +450,7 @@ TEST(ItemRefund, AWalkInsRefundPostsCashLinesAndNoSlipOfNothing)
     EXPECT_EQ(texts[4], "BILLING..spCash_RevokePaidItem '4','OR0000211I'");
     EXPECT_EQ(texts[7], "BILLING..spCash_DeductChargeSlips 'OR0000211I','CS-300','150.00','12.50','137.50'");
     EXPECT_EQ(texts[8], "BILLING..spCash_DeductORMaster 'OR0000211I','137.50'");
+    EXPECT_EQ(texts[9], "billing..spCash_GiveBackAccount 'OR0000211I', 'CS-300', 'C01', '03/12/2026', 137.50, '1'");
     EXPECT_EQ(refunded(world.server, "OR0000211I"), "amount 0 refund-lines 1>0 stock 0 paid 0 refunds 1 ledger 0 cash 3");
 }
 
@@ -543,7 +549,7 @@ TEST(ItemRefund, ACrashBetweenTheFilesCommitsKeepsAllOrNothing)
     const QStringList outcomes = WindowCrashOutcomes<RefundWorld, Window>(
         [](Window& window) { pickAll(window, refunds[0]); }, [](Window& window, MessageBoxScript&) { window.save(); },
         [](const testsupport::TestServer& server) { return refunded(server, "OR0000210I"); },
-        "amount 200 refund-lines 2>200 stock 0 paid 1 refunds 1 ledger 8 cash 0", refunds[0].before);
+        "amount 200 refund-lines 2>200 stock 0 paid 1 refunds 1 ledger 11 cash 0", refunds[0].before);
     ExpectAllOrNothing(outcomes);
 }
 

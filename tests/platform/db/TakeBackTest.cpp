@@ -314,7 +314,12 @@ TEST(TakeBack, EachStepsWayBackAloneKeepsEveryDocumentTheProgramBeforeReads)
         const FolderSchema loaded = schemaOf(dir.path());
         const QMap<QString, QStringList> columns = testsupport::FolderColumns(dir.path());
         db::embedded::upgradeDataFolder(dir.path(), step);
-        store(dir.path(), documents());
+        // This program's cancellation books the drawer that gives a receipt
+        // back, in a column that step 0009 adds: before it, receipts are
+        // stored without their cancellations.
+        QStringList stored = documents();
+        if (step < 9) stored.removeIf([](const QString& sql) { return sql.contains("ORHeader"); });
+        store(dir.path(), stored);
         const QMap<QString, QStringList> kept = testsupport::FolderRows(dir.path(), columns);
 
         const QString refused = refusalOf([&] { EXPECT_EQ(takeDataFolderBack(dir.path()).toVersion, step - 1); });
@@ -396,7 +401,8 @@ TEST(TakeBack, EveryRefusalSaysWhyAndLeavesEveryByteAsItWas)
          "it holds no copy of an upgrade", "there is no version before to go back to. Nothing in it was changed."},
         {"a copy of a newer version",
          [&](const QString& folder) {
-             QDir(folder).mkdir("before-upgrade-9-20990101-000000-000");
+             QDir(folder).mkdir(
+                 QString("before-upgrade-%1-20990101-000000-000").arg(db::embedded::scriptsSchemaVersion() + 1));
              return none;
          },
          "the copy is of a newer version than the folder", "Open it with the program of its version."},
