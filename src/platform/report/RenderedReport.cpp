@@ -16,8 +16,10 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextLayout>
 #include <cmath>
+#include <optional>
 #include <tuple>
 
 namespace report {
@@ -136,6 +138,55 @@ QString expandSql(const QString& tmpl, const ReportPart& part, const QString& fi
     return out;
 }
 
+// The fields a part's templates print, sum or group by, each once, in the
+// order first named; none when a name is not a plain column name, for
+// which the part reads every column.
+std::optional<QStringList> printedColumns(const BodyDef& body)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    QStringList names;
+    bool allPlain = true;
+    const auto add = [&](const QString& name) {
+        if (!plain.match(name).hasMatch()) allPlain = false;
+        else if (!names.contains(name, Qt::CaseInsensitive)) names << name;
+    };
+    const auto fieldsOf = [&](const QString& tmpl) {
+        for (int i = 0; i < tmpl.size(); ++i) {
+            const QChar c = tmpl[i];
+            if ((c == '{' || c == '}') && i + 1 < tmpl.size() && tmpl[i + 1] == c) {
+                ++i;
+                continue;
+            }
+            if (c != '{') continue;
+            const int end = tmpl.indexOf('}', i);
+            if (end < 0) return;
+            QString token = tmpl.mid(i + 1, end - i - 1);
+            i = end;
+            if (token.startsWith('?') || token.startsWith('@')) continue;
+            if (token.trimmed().compare(QStringLiteral("count"), Qt::CaseInsensitive) == 0) continue;
+            if (token.startsWith(QStringLiteral("sum:"), Qt::CaseInsensitive)) token = token.mid(4);
+            const int colon = token.indexOf(':');
+            add((colon < 0 ? token : token.left(colon)).trimmed());
+        }
+    };
+    const auto rowsOf = [&](const Rows& rows) {
+        for (const RowDef& r : rows)
+            for (const CellDef& c : r.cells) fieldsOf(c.text);
+    };
+    rowsOf(body.reportHeader);
+    rowsOf(body.pageHeader);
+    rowsOf(body.detail);
+    rowsOf(body.pageFooter);
+    rowsOf(body.reportFooter);
+    for (const GroupDef& g : body.groups) {
+        add(g.field.trimmed());
+        rowsOf(g.header);
+        rowsOf(g.footer);
+    }
+    if (!allPlain) return std::nullopt;
+    return names;
+}
+
 db::ResultSet readData(const Report& report, const ReportPart& part)
 {
     const RecordSourceDef& src = part.body().records;
@@ -162,9 +213,23 @@ db::ResultSet readData(const Report& report, const ReportPart& part)
         for (const QString& a : src.arguments) args << expandSql(a, part, report.FilePath());
         if (!args.isEmpty()) sql += " " + args.join(", ");
     } else {
-        sql = "SELECT * FROM " + table->Location();
-        if (!src.filter.trimmed().isEmpty()) sql += " WHERE " + expandSql(src.filter, part, report.FilePath());
-        if (!src.order.trimmed().isEmpty()) sql += " ORDER BY " + expandSql(src.order, part, report.FilePath());
+        // The columns the part prints, not every column of the table (a
+        // listing of receipts prints six of the header's many); a report
+        // that prints none still reads its rows, to count them.
+        std::optional<QStringList> columns = printedColumns(part.body());
+        QString where;
+        if (!src.filter.trimmed().isEmpty()) where += " WHERE " + expandSql(src.filter, part, report.FilePath());
+        if (!src.order.trimmed().isEmpty()) where += " ORDER BY " + expandSql(src.order, part, report.FilePath());
+        if (columns && !columns->isEmpty()) {
+            try {
+                return conn->OpenRecordset("SELECT " + columns->join(", ") + " FROM " + table->Location() + where)
+                    .data();
+            } catch (const db::DbException&) {
+                // A field the table lacks: read every column, and the field
+                // is named as unknown where the report prints it.
+            }
+        }
+        sql = "SELECT * FROM " + table->Location() + where;
     }
     try {
         return conn->OpenRecordset(sql).data();
@@ -473,24 +538,29 @@ Line lineOf(const OutLine& out, const QString& family, double size, double bodyW
     double left = 0;
     for (const OutCell& c : out.cells) {
         const double width = c.width / 100.0 * bodyWidth;
-        line.cells.push_back({c.text, left, width, alignmentOf(c.def->align), cellFont(*c.def, family, size)});
+        line.cells.push_back({c.text, left, width, alignmentOf(c.def->align), cellFont(*c.def, family, size), nullptr});
         left += width;
     }
     return line;
 }
 
-// Measures the line's cells: its height is that of its tallest cell.
+bool holdsPageNumbers(const QString& text) { return text.contains(PageNumberMark) || text.contains(TotalPagesMark); }
+
+// Measures the line's cells: its height is that of its tallest cell.  Each
+// cell's layout is kept in it for painting, unless its text holds a page
+// number, which each page fills in.
 void measure(Line& line)
 {
     if (line.rule) return;
     // Heights below the common baseline, and the tallest part above it.
     double ascent = 0, below = 0;
-    for (const Cell& c : line.cells) {
-        CellLayout layout(c);
-        const double height = layoutCell(layout, c);
-        const double first = layout.lineAt(0).ascent();
+    for (Cell& c : line.cells) {
+        auto layout = std::make_shared<CellLayout>(c);
+        const double height = layoutCell(*layout, c);
+        const double first = layout->lineAt(0).ascent();
         ascent = std::max(ascent, first);
         below = std::max(below, height - first);
+        if (!holdsPageNumbers(c.text)) c.laid = std::move(layout);
     }
     line.height = ascent + below + 2 * CellPadding;
 }
@@ -506,15 +576,19 @@ void paintLine(QPainter& painter, const Line& line, double top, double width, in
     }
     painter.setPen(Qt::black);
     // Cells of different sizes stand on one baseline, as text on a line does.
-    std::vector<std::unique_ptr<CellLayout>> layouts;
+    std::vector<std::shared_ptr<const QTextLayout>> layouts;
+    layouts.reserve(line.cells.size());
     double ascent = 0;
     for (const Cell& c : line.cells) {
-        Cell shown = c;
-        if (shown.text.contains(PageNumberMark) || shown.text.contains(TotalPagesMark))
-            shown.text.replace(PageNumberMark, QString::number(page + 1))
-                .replace(TotalPagesMark, QString::number(pages));
-        layouts.push_back(std::make_unique<CellLayout>(shown));
-        layoutCell(*layouts.back(), shown);
+        if (c.laid) {
+            layouts.push_back(c.laid);
+        } else {
+            Cell shown = c;
+            shown.text.replace(PageNumberMark, QString::number(page + 1)).replace(TotalPagesMark, QString::number(pages));
+            auto layout = std::make_shared<CellLayout>(shown);
+            layoutCell(*layout, shown);
+            layouts.push_back(std::move(layout));
+        }
         ascent = std::max(ascent, layouts.back()->lineAt(0).ascent());
     }
     for (size_t k = 0; k < layouts.size(); ++k) {
@@ -609,6 +683,9 @@ std::shared_ptr<RenderedReport> Render(const Report& report)
             for (Cell& c : wide.cells) c.text.replace(PageNumberMark, "999").replace(TotalPagesMark, "999");
             measure(wide);
             l.height = wide.height;
+            // A cell without a page number was measured as it is painted.
+            for (size_t k = 0; k < l.cells.size(); ++k)
+                if (!holdsPageNumbers(l.cells[k].text)) l.cells[k].laid = wide.cells[k].laid;
             height += l.spaceBefore + l.height;
             laid.push_back(std::move(l));
         }
