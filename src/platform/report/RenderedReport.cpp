@@ -538,29 +538,24 @@ Line lineOf(const OutLine& out, const QString& family, double size, double bodyW
     double left = 0;
     for (const OutCell& c : out.cells) {
         const double width = c.width / 100.0 * bodyWidth;
-        line.cells.push_back({c.text, left, width, alignmentOf(c.def->align), cellFont(*c.def, family, size), nullptr});
+        line.cells.push_back({c.text, left, width, alignmentOf(c.def->align), cellFont(*c.def, family, size)});
         left += width;
     }
     return line;
 }
 
-bool holdsPageNumbers(const QString& text) { return text.contains(PageNumberMark) || text.contains(TotalPagesMark); }
-
-// Measures the line's cells: its height is that of its tallest cell.  Each
-// cell's layout is kept in it for painting, unless its text holds a page
-// number, which each page fills in.
+// Measures the line's cells: its height is that of its tallest cell.
 void measure(Line& line)
 {
     if (line.rule) return;
     // Heights below the common baseline, and the tallest part above it.
     double ascent = 0, below = 0;
-    for (Cell& c : line.cells) {
-        auto layout = std::make_shared<CellLayout>(c);
-        const double height = layoutCell(*layout, c);
-        const double first = layout->lineAt(0).ascent();
+    for (const Cell& c : line.cells) {
+        CellLayout layout(c);
+        const double height = layoutCell(layout, c);
+        const double first = layout.lineAt(0).ascent();
         ascent = std::max(ascent, first);
         below = std::max(below, height - first);
-        if (!holdsPageNumbers(c.text)) c.laid = std::move(layout);
     }
     line.height = ascent + below + 2 * CellPadding;
 }
@@ -576,19 +571,15 @@ void paintLine(QPainter& painter, const Line& line, double top, double width, in
     }
     painter.setPen(Qt::black);
     // Cells of different sizes stand on one baseline, as text on a line does.
-    std::vector<std::shared_ptr<const QTextLayout>> layouts;
-    layouts.reserve(line.cells.size());
+    std::vector<std::unique_ptr<CellLayout>> layouts;
     double ascent = 0;
     for (const Cell& c : line.cells) {
-        if (c.laid) {
-            layouts.push_back(c.laid);
-        } else {
-            Cell shown = c;
-            shown.text.replace(PageNumberMark, QString::number(page + 1)).replace(TotalPagesMark, QString::number(pages));
-            auto layout = std::make_shared<CellLayout>(shown);
-            layoutCell(*layout, shown);
-            layouts.push_back(std::move(layout));
-        }
+        Cell shown = c;
+        if (shown.text.contains(PageNumberMark) || shown.text.contains(TotalPagesMark))
+            shown.text.replace(PageNumberMark, QString::number(page + 1))
+                .replace(TotalPagesMark, QString::number(pages));
+        layouts.push_back(std::make_unique<CellLayout>(shown));
+        layoutCell(*layouts.back(), shown);
         ascent = std::max(ascent, layouts.back()->lineAt(0).ascent());
     }
     for (size_t k = 0; k < layouts.size(); ++k) {
@@ -683,9 +674,6 @@ std::shared_ptr<RenderedReport> Render(const Report& report)
             for (Cell& c : wide.cells) c.text.replace(PageNumberMark, "999").replace(TotalPagesMark, "999");
             measure(wide);
             l.height = wide.height;
-            // A cell without a page number was measured as it is painted.
-            for (size_t k = 0; k < l.cells.size(); ++k)
-                if (!holdsPageNumbers(l.cells[k].text)) l.cells[k].laid = wide.cells[k].laid;
             height += l.spaceBefore + l.height;
             laid.push_back(std::move(l));
         }

@@ -10,8 +10,6 @@
 #include <memory>
 #include <vector>
 
-class QTextLayout;
-
 class QPainter;
 
 namespace report {
@@ -58,10 +56,6 @@ public:
         double left = 0, width = 0;
         Qt::Alignment align = Qt::AlignLeft;
         QFont font;
-        // The text as measured, kept to paint it: a cell is laid out once.
-        // None for a text holding page numbers, laid out as each page
-        // paints it.
-        std::shared_ptr<const QTextLayout> laid;
     };
     // A line of cells or a rule, with the room it takes.
     struct Line {
