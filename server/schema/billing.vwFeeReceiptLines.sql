@@ -31,7 +31,9 @@
 -- follows its receipt line.  LineID is Null for a fee whose line is not
 -- on the receipt.  Read per receipt, with the receipt number written on
 -- this view's side, or by the fees' days.
---   Withheld  a company's tax line posted just before its fee (mark "WT").
+--   Withheld  a company's tax line posted just before its fee (mark "WT"):
+--             the last one by its LineID, found by max() rather than by a
+--             sort for each fee line.
 CREATE INDEX ixtbBillDailyBillCarriedFee ON tbBillDailyBill (TransDate)
     WHERE LineKind = 'P' AND PayorIDNum = 'CASH' AND TransCode <> 'FP';
 CREATE INDEX ixtbBillOpDailyOutCarriedFee ON tbBillOpDailyOut (TransDate)
@@ -64,11 +66,14 @@ SELECT FeeLine, Part, Seq, RefNum, UserID, TransDate, IDNum, Payor, ItemID, Char
 FROM (
   SELECT 'I' || f.LineID AS FeeLine, 0 AS Part, f.LineID AS Seq, f.RefNum, f.UserID, f.TransDate, f.IDNum, f.Payor,
          f.ItemID, f.ChargeSlip, f.Amount,
-         ifnull((SELECT w.Amount FROM tbBillDailyBill w
-                 WHERE w.RefNum = f.RefNum AND w.LineMark = 'WT' AND w.ItemID = f.ItemID AND w.LineID < f.LineID
-                   AND NOT EXISTS (SELECT 1 FROM tbBillDailyBill x WHERE x.RefNum = f.RefNum AND x.TransCode = 'FP'
-                                   AND x.LineID > w.LineID AND x.LineID < f.LineID)
-                 ORDER BY w.LineID DESC LIMIT 1), 0) AS Withheld,
+         ifnull((SELECT t.Amount FROM tbBillDailyBill t
+                 WHERE t.LineID = (SELECT max(w.LineID) FROM tbBillDailyBill w
+                                   WHERE w.RefNum = f.RefNum AND w.LineMark = 'WT' AND w.ItemID = f.ItemID
+                                     AND w.LineID < f.LineID
+                                     AND NOT EXISTS (SELECT 1 FROM tbBillDailyBill x
+                                                     WHERE x.RefNum = f.RefNum AND x.TransCode = 'FP'
+                                                       AND x.LineID > w.LineID AND x.LineID < f.LineID))), 0)
+             AS Withheld,
          f.FirstMark, f.WTaxYN, 0 AS Carried,
          (SELECT count(*) FROM tbBillDailyBill x
           WHERE x.RefNum = f.RefNum AND x.TransCode = 'FP' AND ifnull(x.PayorIDNum, '') <> 'CASH'

@@ -173,12 +173,17 @@ void checkFiles(const QString& dataFolder, const QString& failedTo)
     }
 }
 
-// Every attached file's integrity, inside the transaction: a damaged page
-// found by no start's cheap check is told before a step reads it.
+// Every attached file's pages, inside the transaction: a damaged page found
+// by no start's cheap check is told before a step reads it.  SQLite's quick
+// check reads every page and record of the file as the full check does; it
+// leaves out only comparing each index entry with its table row, which the
+// full check does through the server's collation, row by row, for most of
+// its time.  Damage to a page, a record or the file's structure is found
+// all the same.
 void checkIntegrity(LockedFolder& c)
 {
     for (const QString& name : QStringList{"main"} + databaseNamesWithPrintBuffer()) {
-        const QStringList found = c.column(QString("PRAGMA \"%1\".integrity_check(1)").arg(name));
+        const QStringList found = c.column(QString("PRAGMA \"%1\".quick_check(1)").arg(name));
         if (found != QStringList{"ok"})
             throw DbException(ErrorNumber::GeneralError, kSource,
                               QString("its file %1 is damaged (%2)")
