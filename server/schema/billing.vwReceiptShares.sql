@@ -19,18 +19,20 @@
 --   that an item without a discount of its own (a doctor's fee) stays at
 --   its price;
 --   a package charged at its package price (its items' amounts do not add
---   up to the line's, nor their own nets to its net) shares the line's gross and net amounts among its
---   items in proportion to their own nets (their amounts where all are 0).
+--   up to the line's, nor their own nets to its net), and a line raised
+--   above its items by a discount below zero, share the line's gross and
+--   net amounts among their items in proportion to their own nets (their
+--   amounts where all are 0).
 -- Money in cents, each share the difference of two rounded running sums,
 -- so the shares add up exactly and none strays past its bounds; a line
--- whose net lies outside 0 and its gross is taken at the nearest of them.
+-- whose net is below 0 is taken as 0.
 CREATE VIEW vwReceiptShares AS
 SELECT RefNum, LineID, ChargeSlip, CommunicationID, AssessID, RevenueID, ItemID, SourceID, Quantity,
-       CASE WHEN Grosses = LineGross OR Owns = Kept THEN ItemGross
+       CASE WHEN (Grosses = LineGross AND Kept <= LineGross) OR Owns = Kept THEN ItemGross
             WHEN Spread = 0 THEN CASE WHEN Last THEN LineGross ELSE 0 END
             ELSE round(LineGross * Running * 1.0 / Spread) - round(LineGross * (Running - Share) * 1.0 / Spread)
             END / 100.0 AS Amount,
-       CASE WHEN Grosses = LineGross OR Owns = Kept THEN
+       CASE WHEN (Grosses = LineGross AND Kept <= LineGross) OR Owns = Kept THEN
                 CASE WHEN Kept <= Owns THEN
                          CASE WHEN Owns = 0 THEN 0
                               ELSE round(Kept * RunningOwn * 1.0 / Owns)
@@ -48,7 +50,7 @@ FROM (
          CASE WHEN Owns > 0 THEN Owns ELSE Grosses END AS Spread
   FROM (
     SELECT x.*,
-           max(min(LineNet, LineGross), 0) AS Kept,
+           max(LineNet, 0) AS Kept,
            max(min(Weight, ItemGross), 0) AS Own,
            (SELECT sum(max(min(round(IFNULL(o.NetAmount, 0) * 100), round(IFNULL(o.Amount, 0) * 100)), 0))
             FROM tbCashCommunication o
