@@ -24,6 +24,13 @@
 --     keeps the item's price less its own discount, which the line's
 --     discount may have changed; it stands only where the item is not
 --     found.
+--   a fee line of a charge slip is posted whole to its doctor's account, as
+--     the slip's save posts it (the slip's discount is a line of its own),
+--     but it is owed to its doctor at its item's worth of the slip's line
+--     (vwSlipShares, the rule an assessment's items follow): whole while
+--     the slip's discount stays within its other items, less where the
+--     discount goes beyond them; a company's fee and the tax withheld from
+--     it are then cut alike.
 -- The cash side of a typed fee paid with a discount (an "FP" line of payor
 -- ID "CASH") is the same fee and is left out, and so is a refund's own fee
 -- line, which is paid in cash, and the lines that take a slip's fee off the
@@ -41,10 +48,20 @@ CREATE INDEX ixtbBillOpDailyOutCarriedFee ON tbBillOpDailyOut (TransDate)
 CREATE VIEW vwFeeReceiptLines AS
 SELECT FeeLine, Part, Seq, RefNum, UserID, TransDate, IDNum, Payor, ItemID, ChargeSlip,
        CASE WHEN Carried THEN coalesce((SELECT s.NetAmount FROM vwReceiptShares s
-                                        WHERE s.RefNum = tied.RefNum AND s.CommunicationID = tied.CommunicationID),
+                                        WHERE s.RefNum = owed.RefNum AND s.CommunicationID = owed.CommunicationID),
                                        Amount)
+            WHEN Cut THEN round(Amount * SlipWorth / (Amount + Withheld), 2)
             ELSE Amount END AS Amount,
-       Withheld, FirstMark, WTaxYN, Carried, LineID, CommunicationID
+       CASE WHEN Cut THEN SlipWorth - round(Amount * SlipWorth / (Amount + Withheld), 2) ELSE Withheld END
+           AS Withheld,
+       FirstMark, WTaxYN, Carried, LineID, CommunicationID
+FROM (
+SELECT *, IFNULL(SlipWorth < Amount + Withheld AND Amount > 0, 0) AS Cut
+FROM (
+SELECT tied.*,
+       CASE WHEN NOT Carried AND IFNULL(ChargeSlip, '') <> '' AND LineID IS NOT NULL THEN
+           (SELECT sum(s.Worth) FROM vwSlipShares s
+            WHERE s.RefNum = tied.RefNum AND s.LineID = tied.LineID AND s.ItemID = tied.ItemID) END AS SlipWorth
 FROM (
 SELECT FeeLine, Part, Seq, RefNum, UserID, TransDate, IDNum, Payor, ItemID, ChargeSlip, Amount, Withheld, FirstMark,
        WTaxYN, Carried,
@@ -112,4 +129,4 @@ FROM (
     AND EXISTS (SELECT 1 FROM tbCashCommunication c
                 JOIN tbCashAssessment a ON a.LineID = CAST(c.AssessID AS INTEGER) AND a.RefNum = f.ChargeSlip
                 WHERE c.RefNum = f.RefNum AND c.ItemID = f.ItemID)
-) fee) tied;
+) fee) tied) worth) owed;

@@ -206,6 +206,11 @@ TYPED_TEST(SaveButtonChecks, TheSaveButtonsChecksAndQuestions)
          Series::TakenYesMessages(), Series::TakenYesDone(), true, "54", ui::Answer::Yes},
         {"a line kind without a poster", [](Screen& s) { s.slips.SetTextMatrix(2, SlipCol::FromCharge, ""); },
          {NotSavedMessage}, {"disable total"}, false},
+        // A discount that came into a line beyond what the line holds (a
+        // box never left, stored discounts) would store a negative line.
+        {"a line's discount above its amount",
+         [](Screen& s) { s.line(2, {{SlipCol::DiscAmount, "650.01"}}); },
+         {"Line 2: Discount must not be greater than 650.00, the amount it discounts."}, {"disable total"}, false},
     };
     // A deposit's or partial payment's one line needs no slip.
     for (const QString& code : Series::WholePaymentCodes())
