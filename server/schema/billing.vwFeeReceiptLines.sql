@@ -109,11 +109,13 @@ FROM (
   UNION ALL
   SELECT 'O' || f.LineID, 1, f.LineID, f.RefNum, f.UserID, f.TransDate, f.IDNum, f.Payor, f.ItemID, f.ChargeSlip,
          f.Amount,
-         ifnull((SELECT w.Amount FROM tbBillOpDailyOut w
-                 WHERE w.RefNum = f.RefNum AND w.LineMark = 'WT' AND w.ItemID = f.ItemID AND w.LineID < f.LineID
-                   AND NOT EXISTS (SELECT 1 FROM tbBillOpDailyOut x WHERE x.RefNum = f.RefNum AND x.TransCode = 'FP'
-                                   AND x.LineID > w.LineID AND x.LineID < f.LineID)
-                 ORDER BY w.LineID DESC LIMIT 1), 0),
+         ifnull((SELECT t.Amount FROM tbBillOpDailyOut t
+                 WHERE t.LineID = (SELECT max(w.LineID) FROM tbBillOpDailyOut w
+                                   WHERE w.RefNum = f.RefNum AND w.LineMark = 'WT' AND w.ItemID = f.ItemID
+                                     AND w.LineID < f.LineID
+                                     AND NOT EXISTS (SELECT 1 FROM tbBillOpDailyOut x
+                                                     WHERE x.RefNum = f.RefNum AND x.TransCode = 'FP'
+                                                       AND x.LineID > w.LineID AND x.LineID < f.LineID))), 0),
          f.FirstMark, f.WTaxYN, 0,
          (SELECT count(*) FROM tbBillOpDailyOut x
           WHERE x.RefNum = f.RefNum AND x.TransCode = 'FP' AND ifnull(x.PayorIDNum, '') <> 'CASH'
