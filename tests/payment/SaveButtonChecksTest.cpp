@@ -60,7 +60,7 @@ struct ManualOR
         s.slips.SetTextMatrix(1, SlipCol::Reference, " ");
         s.slips.SetTextMatrix(1, SlipCol::Mark, "*");
         s.entry.totalAmount = s.entry.totalPayment = s.entry.cashAmount = TypedAmount::Of("400.00");
-        s.entry.cashTendered = TypedAmount();
+        s.entry.cashTendered = TypedAmount::Of("400.00");
         s.entry.cardAmount = TypedAmount();
     }
     static QStringList TakenYesMessages()

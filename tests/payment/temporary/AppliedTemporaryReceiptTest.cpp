@@ -315,6 +315,7 @@ TEST_F(AppliedTemporaryReceipt, TheTerminalThatLosesADepositIsToldWhoTookItAndKe
     // Paid in cash instead, from the screen as it stands.
     QLineEdit* tendered = cashBox("txtCashTendered");
     tendered->setFocus();
+    tendered->selectAll();
     QTest::keyClicks(tendered, "400");
     QTest::keyClick(tendered, Qt::Key_Return);
     settle();
@@ -392,11 +393,17 @@ TEST_F(AppliedTemporaryReceipt, TheRequestsOfWhatAnAppliedPRPaidAreWithdrawnAndP
     };
     ASSERT_EQ(requests(), QStringList({"PR0000123I|LB001|standing", "PR0000123I|LB002|standing"}));
 
-    // The PR as the tender of the laboratory's charge slip of an in-patient.
+    // The PR as part of the tender of the same patient's emergency-room
+    // slip, the rest handed over in cash.
     session::Working().ORNumber = 1201;
     ASSERT_NO_FATAL_FAILURE(openCashScreen());
-    chooseCashCode(1);
-    ASSERT_NO_FATAL_FAILURE(enterPaymentWith("CS000301", "PR0000123I"));
+    ASSERT_NO_FATAL_FAILURE(enterPaymentWith("CS000306", "PR0000123I", "1500"));
+    QLineEdit* tendered = cashBox("txtCashTendered");
+    tendered->setFocus();
+    tendered->selectAll();
+    QTest::keyClicks(tendered, "1500");
+    QTest::keyClick(tendered, Qt::Key_Return);
+    settle();
     const QStringList shown = saveCash();
     EXPECT_TRUE(shown.isEmpty()) << shown.join("|").toStdString();
     EXPECT_EQ(rows("select Status, ReceiptNum from billing..tbCashAssessment where RefNum = 'AS000101'",
