@@ -3,6 +3,7 @@
 #include "payment/entry/CellValues.h"
 #include "payment/entry/PaymentGrids.h"
 
+#include "platform/text/Convert.h"
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
 #include "reversal/ReceiptHeader.h"
@@ -67,8 +68,10 @@ TemporaryReceipts::Result TemporaryReceipts::Add(const QString& typed, db::Conne
     }
     // Read after the amount: anything given back between the two reads
     // refuses the save rather than slipping past it.
+    // One holding no money (given back whole) is refused; one the server
+    // finds no line of is listed at its amount as before.
     const reversal::HeldDocument held = reversal::LookUpHeld(connection, refNum, "apply");
-    if (!held.refusal.isEmpty()) {
+    if (!held.refusal.isEmpty() && text::Val(amount) <= 0) {
         result.outcome = Outcome::NothingLeft;
         result.message = held.refusal;
         result.icon = ui::Icon::Exclamation;
