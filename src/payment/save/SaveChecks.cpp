@@ -6,6 +6,7 @@
 #include "payment/entry/PaymentGrids.h"
 
 #include "platform/text/Convert.h"
+#include "platform/text/Format.h"
 #include "services/Module1.h"
 
 namespace payment {
@@ -168,6 +169,23 @@ std::optional<AppliedReceiptRefusal> CheckAppliedReceipts(const ReceiptEntry& en
 QString ReceiptTakenOff(const QString& number)
 {
     return "\n\nNothing was saved; " + number + " is taken off the TR # list.";
+}
+
+Tender CheckTenderToSave(const ReceiptEntry& entry, TenderRules rules)
+{
+    rules.coversCashAmount = true;
+    Tender tender = CheckCashTendered(entry.cashTendered, entry.cashAmount, rules, true);
+    if (tender.message || !entry.appliedReceipts || entry.appliedReceipts->Rows() == 0) return tender;
+    db::Currency receipts;
+    for (int r = 0; r < entry.appliedReceipts->Rows(); ++r)
+        receipts += ValueAt(*entry.appliedReceipts, r, TRCol::Amount).MoneyOrZero();
+    if (entry.cashTendered.Counted() < receipts) {
+        tender = Tender{};
+        tender.message = EntryMessage{"Cash Tendered must not be lesser than the temporary receipts applied ("
+                                          + text::FormatNumber(receipts) + "): each is closed whole.",
+                                      ui::Icon::Exclamation};
+    }
+    return tender;
 }
 
 db::Currency StoredLinesTotal(const ReceiptEntry& entry)

@@ -195,28 +195,31 @@ TEST(ReceiptSave, TheAdmissionWarningComesBackWithTheResult)
 }
 
 // A temporary receipt pays only a receipt of its own patient: the receipt's
-// ID number or the patient of one of its slips; a walk-in's pays any.  The
-// save refuses another's before its transaction, and the server refuses it
-// by itself too (a list that does not carry the patient): refused, nothing
-// stored, the TR named and open, the counters where they were.
+// ID number or the patient of one of its slips; a walk-in's only a walk-in's
+// own charges.  The save refuses another patient's before its transaction,
+// and the server refuses it by itself too (a list that does not carry the
+// patient, a walk-in's): refused, nothing stored, the TR named and open, the
+// counters where they were.
 TEST(ReceiptSave, ATemporaryReceiptPaysOnlyAReceiptOfItsOwnPatient)
 {
-    const QString othersText = "Temporary receipt PR0000290I is a payment of NAVARRO, PEDRO (O260001): it pays "
-                               "only a receipt of that patient. Please apply it to a payment of NAVARRO, PEDRO."
-                               "\n\nNothing was saved; PR0000290I is taken off the TR # list.";
+    const QString taken = "\n\nNothing was saved; PR0000290I is taken off the TR # list.";
+    const QString others = "Temporary receipt PR0000290I is a payment of NAVARRO, PEDRO (O260001): it pays only a "
+                           "receipt of that patient. Please apply it to a payment of NAVARRO, PEDRO." + taken;
+    const QString walkIns = "Temporary receipt PR0000290I is a payment of NAVARRO, PEDRO (walk-in): it pays only "
+                            "that walk-in's own charges. Please apply it to a payment of NAVARRO, PEDRO." + taken;
     struct Case
     {
         const char* what;
         const char* onFile;   // the TR's ID number on file
         const char* listed;   // as the TR # list carries it
         const char* slipPatient;  // of line 2
-        bool stored;
+        QString refusal;          // empty: stored
     };
-    for (const Case& c : {Case{"another patient's, listed", "O260001", "O260001", "2600123", false},
-                          Case{"another patient's, the list naming no one", "O260001", "", "2600123", false},
-                          Case{"the patient of a slip", "O260001", "O260001", "O260001", true},
-                          Case{"the receipt's admission number", "2600123", "2600123", "2600123", true},
-                          Case{"a walk-in's", "CASH", "CASH", "2600123", true}}) {
+    for (const Case& c : {Case{"another patient's, listed", "O260001", "O260001", "2600123", others},
+                          Case{"another patient's, the list naming no one", "O260001", "", "2600123", others},
+                          Case{"the patient of a slip", "O260001", "O260001", "O260001", {}},
+                          Case{"the receipt's admission number", "2600123", "2600123", "2600123", {}},
+                          Case{"a walk-in's", "CASH", "CASH", "2600123", walkIns}}) {
         SCOPED_TRACE(c.what);
         CashStoreWorld world;
         world.payment.completePayment();
@@ -227,7 +230,7 @@ TEST(ReceiptSave, ATemporaryReceiptPaysOnlyAReceiptOfItsOwnPatient)
         world.payment.applied.SetTextMatrix(0, TRCol::Payor, "NAVARRO, PEDRO");
         world.payment.line(2, {{SlipCol::IDNum, c.slipPatient}});
         const SaveResult result = world.store();
-        if (c.stored) {
+        if (c.refusal.isEmpty()) {
             EXPECT_EQ(result.outcome, SaveOutcome::Saved) << result.error.toStdString();
             EXPECT_EQ(world.server().count("select * from billing..tbCashORMaster where RefNum = 'PR0000290I' "
                                            "and AppliedOR = 'OR001201I'"),
@@ -235,7 +238,7 @@ TEST(ReceiptSave, ATemporaryReceiptPaysOnlyAReceiptOfItsOwnPatient)
             continue;
         }
         EXPECT_EQ(result.outcome, SaveOutcome::Refused) << result.error.toStdString();
-        EXPECT_EQ(result.refusal, othersText);
+        EXPECT_EQ(result.refusal, c.refusal);
         EXPECT_EQ(result.refusedReceipt, "PR0000290I");
         EXPECT_EQ(storedCounts(world.server(), "OR001201I"),
                   "master 0 lines 0 payments 0 card 0 pr-open 1 notice-paid 0");
