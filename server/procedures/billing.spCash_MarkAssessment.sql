@@ -5,15 +5,17 @@
 -- refused, so that it cannot be collected twice or after it was withdrawn;
 -- so is an identifier that names no item.  An empty identifier names no
 -- item (an item typed without an assessment): nothing to mark.
-SELECT raise_error(50004, 'Assessment item ' || ?1 || ' is not on file. Please load the slip again.')
-    WHERE IFNULL(?1, '') <> ''
-      AND NOT EXISTS (SELECT 1 FROM billing.tbCashAssessment WHERE LineID = CAST(?1 AS INTEGER));
-SELECT raise_error(50004, 'Item ' || trim(IFNULL(ItemID, '') || ' ' || IFNULL(Description, ''))
-                          || ' of ' || RefNum || CASE Status
-                              WHEN 'P' THEN ' is already paid by ' || IFNULL(NULLIF(ReceiptNum, ''), 'another receipt')
-                              WHEN 'R' THEN ' was revoked by the cost center'
-                              WHEN 'E' THEN ' is already expired'
-                              ELSE ' is not open for payment' END
-                          || '. Please remove it from this receipt.')
-    FROM billing.tbCashAssessment WHERE LineID = CAST(?1 AS INTEGER) AND IFNULL(Status, '') <> '';
+-- The item is read once for both refusals.
+SELECT raise_error(50004, CASE WHEN a.LineID IS NULL
+                               THEN 'Assessment item ' || ?1 || ' is not on file. Please load the slip again.'
+                               ELSE 'Item ' || trim(IFNULL(a.ItemID, '') || ' ' || IFNULL(a.Description, ''))
+                                    || ' of ' || a.RefNum || CASE a.Status
+                                        WHEN 'P' THEN ' is already paid by '
+                                                      || IFNULL(NULLIF(a.ReceiptNum, ''), 'another receipt')
+                                        WHEN 'R' THEN ' was revoked by the cost center'
+                                        WHEN 'E' THEN ' is already expired'
+                                        ELSE ' is not open for payment' END
+                                    || '. Please remove it from this receipt.' END)
+    FROM (SELECT 1) asked LEFT JOIN billing.tbCashAssessment a ON a.LineID = CAST(?1 AS INTEGER)
+    WHERE IFNULL(?1, '') <> '' AND (a.LineID IS NULL OR IFNULL(a.Status, '') <> '');
 UPDATE billing.tbCashAssessment SET Status = 'P', ReceiptNum = ?2 WHERE LineID = CAST(?1 AS INTEGER);

@@ -11,7 +11,17 @@ SELECT raise_error(50011, ?1 || ' is already cancelled.')
 -- A receipt whose doctor's fee a refund voucher pays is not given back
 -- whole: the fee is paid to its doctor until the voucher is recalled.
 SELECT raise_error(50070, v.Refusal) FROM vwFeeVouchers v WHERE v.RefNum = ?1 LIMIT 1;
-UPDATE tbCashORMaster SET Status = 'C', CancelKind = ?3, CancelledBy = ?2, CancelDate = tsql_getdate()
+-- The handback is booked in the shift of the user's terminal (the
+-- receipt's own when the user has none), as a line's adjustment is: given
+-- back by another cashier or in another shift than the one who took it, it
+-- keeps that shift (CancelShift), and the day's reports book the receipt in
+-- the drawer that took it and the handback in the one that gave it back; in
+-- the same drawer the receipt is void there, and keeps none.
+UPDATE tbCashORMaster SET Status = 'C', CancelKind = ?3, CancelledBy = ?2, CancelDate = tsql_getdate(),
+    CancelShift = (SELECT CASE WHEN s.Shift <> IFNULL(tbCashORMaster.Shift, '')
+                                    OR ?2 <> IFNULL(tbCashORMaster.UserID, '') THEN s.Shift END
+                   FROM (SELECT COALESCE((SELECT NULLIF(t.Shift, '') FROM tbCashReceiptTerminal t
+                                          WHERE t.TerminalID = ?2), tbCashORMaster.Shift, '') AS Shift) s)
     WHERE RefNum = ?1;
 -- A receipt paid by card takes its card payment with it: the card
 -- transaction is marked as the card transaction cancellation marks it, so

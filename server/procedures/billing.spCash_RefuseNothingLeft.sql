@@ -9,6 +9,11 @@
 -- posting asks.  Its answer to a look-up (which sends nothing shown) is
 -- what the document holds (fn_Held), which the look-up keeps for its
 -- posting; a posting, which has read it already, gets none.
+-- A temporary receipt applied to an official receipt (or posted as one)
+-- is told with the receipt that took it.
+SELECT raise_error(50061, 'Temporary receipt ' || RefNum || ' was applied to receipt ' || AppliedOR
+        || IFNULL(' by ' || AppliedBy, '') || ': nothing of it is left to ' || IFNULL(NULLIF(?2, ''), 'give back') || '.')
+    FROM tbCashORMaster WHERE RefNum = ?1 AND Status = 'P' AND IFNULL(AppliedOR, '') <> '';
 SELECT raise_error(50061, tsql_udf('billing', 'fn_LeftToGiveBack', 0, ?1, ?2))
     WHERE tsql_udf('billing', 'fn_NothingLeft', ?1) = 1;
 -- The money is told when it differs from what was shown, else the goods.

@@ -23,6 +23,18 @@
 -- is written as given (a credit memo's return is not sent here: its memo
 -- line writes it, spCash_ProcessCMAdvise); a movement of nothing is not
 -- written.
+--
+-- A sale (neither a negative quantity nor, with none, a negative amount) is
+-- one plain insert: the save's every stock item passes here, and none of
+-- them needs the return's look-ups.  The return's statement is answered by
+-- its first condition alone for a sale.
+INSERT INTO INVENTORY.tbStockCard (LocationCode, TransType, Source, ItemID, TransDate, RevenueID, RefNum,
+    Quantity, UnitCost, Amount, UserID, DiscountCode, DrCr, LocationID, PatientClass, ChargeSlip, Status,
+    Discounted, DiscountAmount, PostedBy, SaleID)
+SELECT ?1, ?2, ?3, ?4, todate(?5), ?6, ?7, CAST(?8 AS REAL), ?9, CAST(?10 AS REAL), ?11, ?13, ?14, ?16, ?18, ?20,
+    ?21, CASE WHEN ?26 = '1' THEN 1 ELSE 0 END, ?27, 'spCash_SaveToStockCard', NULL
+WHERE NOT (CAST(?8 AS REAL) < 0 OR (CAST(?8 AS REAL) = 0 AND CAST(?10 AS REAL) < 0))
+  AND NOT (CAST(?8 AS REAL) = 0 AND CAST(?10 AS REAL) = 0);
 WITH asked AS (
     SELECT CAST(?8 AS REAL) AS Quantity, CAST(?10 AS REAL) AS Amount,
            CAST(?8 AS REAL) < 0 OR (CAST(?8 AS REAL) = 0 AND CAST(?10 AS REAL) < 0) AS IsReturn),
@@ -49,7 +61,7 @@ back AS (
     FROM pool p, asked a),
 movement AS (
     SELECT a.Quantity, a.Amount, ?20 AS ChargeSlip, NULL AS SaleID FROM asked a
-    WHERE NOT (a.IsReturn AND EXISTS (SELECT 1 FROM receipt)) AND NOT (a.Quantity = 0 AND a.Amount = 0)
+    WHERE a.IsReturn AND NOT EXISTS (SELECT 1 FROM receipt)
     UNION ALL
     SELECT -b.Back, -CASE WHEN b.Back >= b.Out THEN b.OutAmount ELSE round(b.SoldAmount * b.Back / b.Sold, 2) END,
            coalesce(NULLIF(b.ChargeSlip, ''), ?20), b.SaleID
@@ -61,4 +73,5 @@ INSERT INTO INVENTORY.tbStockCard (LocationCode, TransType, Source, ItemID, Tran
 SELECT ?1, ?2, ?3, ?4, todate(?5), ?6, ?7, m.Quantity, ?9, m.Amount, ?11, ?13, ?14, ?16, ?18, m.ChargeSlip, ?21,
     CASE WHEN ?26 = '1' THEN 1 ELSE 0 END, ?27, 'spCash_SaveToStockCard', m.SaleID
     FROM movement m
+    WHERE CAST(?8 AS REAL) < 0 OR (CAST(?8 AS REAL) = 0 AND CAST(?10 AS REAL) < 0)
     ORDER BY m.SaleID;

@@ -14,6 +14,10 @@
 -- was handed back (vwReportReceipts).  A cancelled receipt keeps on its own
 -- day the lines that its handbacks of later days wrote, negated: the cash
 -- they paid out was received that day, and stays handed back on theirs.
+-- A receipt given back whole by another cashier or in another shift
+-- (vwReportReceipts) keeps its lines where it was taken, and the lines its
+-- cancellation wrote (HandbackID 0, marked CANCELLED) stand under the
+-- cashier and shift that gave it back.
 -- The lines are joined to the day's receipts, not left-joined (a view on
 -- the right of a LEFT JOIN is built whole, every receipt ever stored), and
 -- the receipts without a line of their own are a part of their own.
@@ -25,9 +29,9 @@ SELECT m.RefNum, NULL AS HandbackID, m.UserID, m.Shift, m.PaymentFrom,
              ELSE IFNULL(r.ItemName, IFNULL(NULLIF(l.Particulars, ''), l.RevenueID)) END AS Revenue,
         CASE WHEN l.RefNum IS NULL THEN IFNULL(NULLIF(m.TransactionCode, ''), '--')
              ELSE IFNULL(NULLIF(l.RevenueID, ''), IFNULL(NULLIF(l.SourceID, ''), '--')) END AS Department,
-        CASE WHEN IFNULL(m.Status, '') = 'C' THEN 'CANCELLED' ELSE '' END AS Mark,
+        CASE WHEN IFNULL(m.Status, '') = 'C' AND IFNULL(m.CancelShift, '') = '' THEN 'CANCELLED' ELSE '' END AS Mark,
         CASE WHEN l.RefNum IS NULL THEN v.Received ELSE l.NetAmount END AS ShownAmount,
-        CASE WHEN IFNULL(m.Status, '') = 'C' THEN 0.0 WHEN l.RefNum IS NULL THEN v.Received ELSE l.NetAmount END AS Amount,
+        CASE WHEN IFNULL(m.Status, '') = 'C' AND IFNULL(m.CancelShift, '') = '' THEN 0.0 WHEN l.RefNum IS NULL THEN v.Received ELSE l.NetAmount END AS Amount,
         l.LineID, l.CommunicationID
     FROM tbCashORMaster m
     JOIN vwReceiptsReceived v ON v.RefNum = m.RefNum
@@ -38,14 +42,29 @@ SELECT m.RefNum, NULL AS HandbackID, m.UserID, m.Shift, m.PaymentFrom,
       AND m.RefNum LIKE 'OR%'
       AND (IFNULL(?2, '') = '' OR m.UserID = ?2)
       AND (IFNULL(?3, '') = '' OR m.Shift = ?3)
+      AND NOT (IFNULL(l.TransactionType, '') = 'REVERSAL' AND IFNULL(m.CancelShift, '') <> '')
+UNION ALL
+SELECT m.RefNum, 0, m.CancelledBy, m.CancelShift, m.PaymentFrom,
+        IFNULL(NULLIF(l.RevenueID, ''), '--'),
+        IFNULL(r.ItemName, IFNULL(NULLIF(l.Particulars, ''), l.RevenueID)),
+        IFNULL(NULLIF(l.RevenueID, ''), IFNULL(NULLIF(l.SourceID, ''), '--')),
+        'CANCELLED', l.NetAmount, l.NetAmount, l.LineID, l.CommunicationID
+    FROM tbCashORMaster m
+    JOIN vwReceiptLineItems l ON l.RefNum = m.RefNum AND +l.HandbackID IS NULL AND l.TransactionType = 'REVERSAL'
+    LEFT JOIN BUILD_FILE.tbCoRevenueCode r ON r.RevenueID = l.RevenueID
+    WHERE m.CutOffDate >= substr(todate(NULLIF(?1, '')), 1, 10)
+      AND m.CutOffDate < substr(tsql_dateadd('day', 1, NULLIF(?1, '')), 1, 10)
+      AND m.RefNum LIKE 'OR%' AND IFNULL(m.CancelShift, '') <> ''
+      AND (IFNULL(?2, '') = '' OR m.CancelledBy = ?2)
+      AND (IFNULL(?3, '') = '' OR m.CancelShift = ?3)
 UNION ALL
 SELECT m.RefNum, NULL, m.UserID, m.Shift, m.PaymentFrom,
         IFNULL(NULLIF(m.TransactionCode, ''), '--'),
         IFNULL(NULLIF(m.PaymentFor, ''), IFNULL(NULLIF(m.TransactionCode, ''), '--')),
         IFNULL(NULLIF(m.TransactionCode, ''), '--'),
-        CASE WHEN IFNULL(m.Status, '') = 'C' THEN 'CANCELLED' ELSE '' END,
+        CASE WHEN IFNULL(m.Status, '') = 'C' AND IFNULL(m.CancelShift, '') = '' THEN 'CANCELLED' ELSE '' END,
         v.Received,
-        CASE WHEN IFNULL(m.Status, '') = 'C' THEN 0.0 ELSE v.Received END,
+        CASE WHEN IFNULL(m.Status, '') = 'C' AND IFNULL(m.CancelShift, '') = '' THEN 0.0 ELSE v.Received END,
         NULL, NULL
     FROM tbCashORMaster m
     JOIN vwReceiptsReceived v ON v.RefNum = m.RefNum
@@ -60,10 +79,10 @@ SELECT m.RefNum, h.RefundID, h.UserID, h.Shift, m.PaymentFrom,
         IFNULL(NULLIF(l.RevenueID, ''), '--'),
         IFNULL(r.ItemName, IFNULL(NULLIF(l.Particulars, ''), l.RevenueID)),
         IFNULL(NULLIF(l.RevenueID, ''), IFNULL(NULLIF(l.SourceID, ''), '--')),
-        CASE WHEN IFNULL(m.Status, '') = 'C' AND h.CutOffDate < date(m.CutOffDate, '+1 day')
+        CASE WHEN IFNULL(m.Status, '') = 'C' AND IFNULL(m.CancelShift, '') = '' AND h.CutOffDate < date(m.CutOffDate, '+1 day')
              THEN 'CANCELLED' ELSE '' END,
         l.NetAmount,
-        CASE WHEN IFNULL(m.Status, '') = 'C' AND h.CutOffDate < date(m.CutOffDate, '+1 day')
+        CASE WHEN IFNULL(m.Status, '') = 'C' AND IFNULL(m.CancelShift, '') = '' AND h.CutOffDate < date(m.CutOffDate, '+1 day')
              THEN 0.0 ELSE l.NetAmount END,
         l.LineID, l.CommunicationID
     FROM tbCashRefunds h
@@ -87,7 +106,7 @@ SELECT m.RefNum, NULL, m.UserID, m.Shift, m.PaymentFrom,
     LEFT JOIN BUILD_FILE.tbCoRevenueCode r ON r.RevenueID = l.RevenueID
     WHERE m.CutOffDate >= substr(todate(NULLIF(?1, '')), 1, 10)
       AND m.CutOffDate < substr(tsql_dateadd('day', 1, NULLIF(?1, '')), 1, 10)
-      AND m.RefNum LIKE 'OR%' AND m.Status = 'C'
+      AND m.RefNum LIKE 'OR%' AND m.Status = 'C' AND IFNULL(m.CancelShift, '') = ''
       AND (IFNULL(?2, '') = '' OR m.UserID = ?2)
       AND (IFNULL(?3, '') = '' OR m.Shift = ?3))
     ORDER BY Department, RevenueID, RefNum, LineID, CommunicationID;

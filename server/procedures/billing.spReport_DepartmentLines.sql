@@ -8,7 +8,10 @@
 -- (CASH, CHECK, CARD or MIXED), the line's amount after its discount;
 -- ordered by department, day and receipt.  An assessment's or package's
 -- line stands for its items, each under its own revenue
--- (vwReceiptLineItems).  A receipt that holds no line of its own (an
+-- (vwReceiptLineItems).  A receipt given back whole by another cashier or in
+-- another shift stands as received, and the lines its cancellation wrote
+-- (HandbackID 0, marked CANCELLED) under the cashier and shift that gave it
+-- back (vwReportReceipts).  A receipt that holds no line of its own (an
 -- over-deposit refund keeps its lines on the patient's account) stands as
 -- one line of its amount under its transaction code, so that the
 -- departments add up to the collection.  A line that a handback wrote
@@ -35,9 +38,23 @@ JOIN vwReceiptsReceived v ON v.RefNum = r.RefNum
 JOIN vwReceiptLineItems l ON l.RefNum = r.RefNum AND +l.HandbackID IS NULL
 LEFT JOIN BUILD_FILE.tbCoRevenueCode c ON c.RevenueID = coalesce(nullif(l.RevenueID, ''), l.TransactionType)
 WHERE r.CutOffDate >= substr(todate(?1), 1, 10) AND r.CutOffDate < date(todate(?2), '+1 day')
-  AND ifnull(r.Status, '') <> 'C' AND substr(r.RefNum, 1, 2) <> 'PR'
+  AND (ifnull(r.Status, '') <> 'C' OR ifnull(r.CancelShift, '') <> '')
+  AND ifnull(l.TransactionType, '') <> 'REVERSAL' AND substr(r.RefNum, 1, 2) <> 'PR'
   AND (ifnull(?3, '') = '' OR r.UserID = ?3)
   AND (ifnull(?4, '') = '' OR r.Shift = ?4)
+UNION ALL
+SELECT coalesce(nullif(l.RevenueID, ''), l.TransactionType, ''),
+       coalesce(c.ItemName, nullif(l.RevenueID, ''), l.TransactionType, ''),
+       r.CutOffDate, r.RefNum, 0, r.CancelledBy, r.CancelShift, r.PaymentFrom, 'CANCELLED',
+       l.ItemID, ifnull(l.NetAmount, 0),
+       l.LineID, l.CommunicationID
+FROM tbCashORMaster r
+JOIN vwReceiptLineItems l ON l.RefNum = r.RefNum AND +l.HandbackID IS NULL AND l.TransactionType = 'REVERSAL'
+LEFT JOIN BUILD_FILE.tbCoRevenueCode c ON c.RevenueID = coalesce(nullif(l.RevenueID, ''), l.TransactionType)
+WHERE r.CutOffDate >= substr(todate(?1), 1, 10) AND r.CutOffDate < date(todate(?2), '+1 day')
+  AND IFNULL(r.CancelShift, '') <> '' AND substr(r.RefNum, 1, 2) <> 'PR'
+  AND (ifnull(?3, '') = '' OR r.CancelledBy = ?3)
+  AND (ifnull(?4, '') = '' OR r.CancelShift = ?4)
 UNION ALL
 SELECT ifnull(r.TransactionCode, ''), coalesce(nullif(r.PaymentFor, ''), r.TransactionCode, ''),
        r.CutOffDate, r.RefNum, NULL, r.UserID, r.Shift, r.PaymentFrom,
@@ -50,7 +67,7 @@ SELECT ifnull(r.TransactionCode, ''), coalesce(nullif(r.PaymentFor, ''), r.Trans
 FROM tbCashORMaster r
 JOIN vwReceiptsReceived v ON v.RefNum = r.RefNum
 WHERE r.CutOffDate >= substr(todate(?1), 1, 10) AND r.CutOffDate < date(todate(?2), '+1 day')
-  AND ifnull(r.Status, '') <> 'C' AND substr(r.RefNum, 1, 2) <> 'PR'
+  AND (ifnull(r.Status, '') <> 'C' OR ifnull(r.CancelShift, '') <> '') AND substr(r.RefNum, 1, 2) <> 'PR'
   AND (ifnull(?3, '') = '' OR r.UserID = ?3)
   AND (ifnull(?4, '') = '' OR r.Shift = ?4)
   AND NOT EXISTS (SELECT 1 FROM tbCashChargeSlips x WHERE x.RefNum = r.RefNum AND x.HandbackID IS NULL)
@@ -66,7 +83,7 @@ JOIN tbCashORMaster r ON r.RefNum = h.RefNum
 JOIN vwReceiptLineItems l ON l.HandbackID = h.RefundID
 LEFT JOIN BUILD_FILE.tbCoRevenueCode c ON c.RevenueID = coalesce(nullif(l.RevenueID, ''), l.TransactionType)
 WHERE h.CutOffDate >= substr(todate(?1), 1, 10) AND h.CutOffDate < date(todate(?2), '+1 day')
-  AND NOT (ifnull(r.Status, '') = 'C' AND h.CutOffDate < date(r.CutOffDate, '+1 day'))
+  AND NOT (ifnull(r.Status, '') = 'C' AND h.CutOffDate < date(r.CutOffDate, '+1 day') AND IFNULL(r.CancelShift, '') = '')
   AND substr(r.RefNum, 1, 2) <> 'PR'
   AND (ifnull(?3, '') = '' OR h.UserID = ?3)
   AND (ifnull(?4, '') = '' OR h.Shift = ?4)
@@ -81,7 +98,7 @@ JOIN tbCashRefunds h ON h.RefNum = r.RefNum AND h.CutOffDate >= date(r.CutOffDat
 JOIN vwReceiptLineItems l ON l.HandbackID = h.RefundID
 LEFT JOIN BUILD_FILE.tbCoRevenueCode c ON c.RevenueID = coalesce(nullif(l.RevenueID, ''), l.TransactionType)
 WHERE r.CutOffDate >= substr(todate(?1), 1, 10) AND r.CutOffDate < date(todate(?2), '+1 day')
-  AND r.Status = 'C' AND substr(r.RefNum, 1, 2) <> 'PR'
+  AND r.Status = 'C' AND IFNULL(r.CancelShift, '') = '' AND substr(r.RefNum, 1, 2) <> 'PR'
   AND (ifnull(?3, '') = '' OR r.UserID = ?3)
   AND (ifnull(?4, '') = '' OR r.Shift = ?4))
 ORDER BY Department, RevenueID, CutOffDate, RefNum, LineID, CommunicationID;

@@ -40,7 +40,12 @@ CREATE TABLE tbCashORMaster (
     AppliedDate datetime,
     -- A cancelled receipt (Status 'C'): 'C' cancelled, 'A' adjusted; and by whom.
     CancelKind varchar(2),
-    CancelledBy varchar(20)
+    CancelledBy varchar(20),
+    -- Given back whole by another cashier or in another shift than the one
+    -- who took it: the shift of the cashier who gave it back (CancelledBy),
+    -- in which the day's reports book the handback.  None when it is void in
+    -- the drawer that took it, and for one given back before it was kept.
+    CancelShift varchar(5)
 );
 -- A day's receipts (of one cashier), and the receipts of a principal OR.
 CREATE INDEX ixCashORMasterDate ON tbCashORMaster (CutOffDate, UserID);

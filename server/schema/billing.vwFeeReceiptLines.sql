@@ -24,12 +24,23 @@
 --     keeps the item's price less its own discount, which the line's
 --     discount may have changed; it stands only where the item is not
 --     found.
+--   a fee line of a charge slip is posted whole to its doctor's account, as
+--     the slip's save posts it (the slip's discount is a line of its own),
+--     but it is owed to its doctor at its item's worth of the slip's line
+--     (vwSlipShares, the rule an assessment's items follow): whole while
+--     the slip's discount stays within its other items, less where the
+--     discount goes beyond them; a company's fee and the tax withheld from
+--     it are then cut alike.
 -- The cash side of a typed fee paid with a discount (an "FP" line of payor
 -- ID "CASH") is the same fee and is left out, and so is a refund's own fee
--- line, which is paid in cash.  LineID is Null for a fee whose line is not
+-- line, which is paid in cash, and the lines that take a slip's fee off the
+-- patient's account when the slip is given back (memo "GIVEN BACK"): the fee
+-- follows its receipt line.  LineID is Null for a fee whose line is not
 -- on the receipt.  Read per receipt, with the receipt number written on
 -- this view's side, or by the fees' days.
---   Withheld  a company's tax line posted just before its fee (mark "WT").
+--   Withheld  a company's tax line posted just before its fee (mark "WT"):
+--             the last one by its LineID, found by max() rather than by a
+--             sort for each fee line.
 CREATE INDEX ixtbBillDailyBillCarriedFee ON tbBillDailyBill (TransDate)
     WHERE LineKind = 'P' AND PayorIDNum = 'CASH' AND TransCode <> 'FP';
 CREATE INDEX ixtbBillOpDailyOutCarriedFee ON tbBillOpDailyOut (TransDate)
@@ -37,10 +48,20 @@ CREATE INDEX ixtbBillOpDailyOutCarriedFee ON tbBillOpDailyOut (TransDate)
 CREATE VIEW vwFeeReceiptLines AS
 SELECT FeeLine, Part, Seq, RefNum, UserID, TransDate, IDNum, Payor, ItemID, ChargeSlip,
        CASE WHEN Carried THEN coalesce((SELECT s.NetAmount FROM vwReceiptShares s
-                                        WHERE s.RefNum = tied.RefNum AND s.CommunicationID = tied.CommunicationID),
+                                        WHERE s.RefNum = owed.RefNum AND s.CommunicationID = owed.CommunicationID),
                                        Amount)
+            WHEN Cut THEN round(Amount * SlipWorth / (Amount + Withheld), 2)
             ELSE Amount END AS Amount,
-       Withheld, FirstMark, WTaxYN, Carried, LineID, CommunicationID
+       CASE WHEN Cut THEN SlipWorth - round(Amount * SlipWorth / (Amount + Withheld), 2) ELSE Withheld END
+           AS Withheld,
+       FirstMark, WTaxYN, Carried, LineID, CommunicationID
+FROM (
+SELECT *, IFNULL(SlipWorth < Amount + Withheld AND Amount > 0, 0) AS Cut
+FROM (
+SELECT tied.*,
+       CASE WHEN NOT Carried AND IFNULL(ChargeSlip, '') <> '' AND LineID IS NOT NULL THEN
+           (SELECT sum(s.Worth) FROM vwSlipShares s
+            WHERE s.RefNum = tied.RefNum AND s.LineID = tied.LineID AND s.ItemID = tied.ItemID) END AS SlipWorth
 FROM (
 SELECT FeeLine, Part, Seq, RefNum, UserID, TransDate, IDNum, Payor, ItemID, ChargeSlip, Amount, Withheld, FirstMark,
        WTaxYN, Carried,
@@ -62,47 +83,52 @@ SELECT FeeLine, Part, Seq, RefNum, UserID, TransDate, IDNum, Payor, ItemID, Char
 FROM (
   SELECT 'I' || f.LineID AS FeeLine, 0 AS Part, f.LineID AS Seq, f.RefNum, f.UserID, f.TransDate, f.IDNum, f.Payor,
          f.ItemID, f.ChargeSlip, f.Amount,
-         ifnull((SELECT w.Amount FROM tbBillDailyBill w
-                 WHERE w.RefNum = f.RefNum AND w.LineMark = 'WT' AND w.ItemID = f.ItemID AND w.LineID < f.LineID
-                   AND NOT EXISTS (SELECT 1 FROM tbBillDailyBill x WHERE x.RefNum = f.RefNum AND x.TransCode = 'FP'
-                                   AND x.LineID > w.LineID AND x.LineID < f.LineID)
-                 ORDER BY w.LineID DESC LIMIT 1), 0) AS Withheld,
+         ifnull((SELECT t.Amount FROM tbBillDailyBill t
+                 WHERE t.LineID = (SELECT max(w.LineID) FROM tbBillDailyBill w
+                                   WHERE w.RefNum = f.RefNum AND w.LineMark = 'WT' AND w.ItemID = f.ItemID
+                                     AND w.LineID < f.LineID
+                                     AND NOT EXISTS (SELECT 1 FROM tbBillDailyBill x
+                                                     WHERE x.RefNum = f.RefNum AND x.TransCode = 'FP'
+                                                       AND x.LineID > w.LineID AND x.LineID < f.LineID))), 0)
+             AS Withheld,
          f.FirstMark, f.WTaxYN, 0 AS Carried,
          (SELECT count(*) FROM tbBillDailyBill x
           WHERE x.RefNum = f.RefNum AND x.TransCode = 'FP' AND ifnull(x.PayorIDNum, '') <> 'CASH'
             AND x.ItemID = f.ItemID AND ifnull(x.ChargeSlip, '') = ifnull(f.ChargeSlip, '')
             AND (ifnull(x.Memo, '') = 'REVERSAL') = (ifnull(f.Memo, '') = 'REVERSAL') AND x.LineID < f.LineID) AS Nth
   FROM tbBillDailyBill f
-  WHERE f.TransCode = 'FP' AND ifnull(f.PayorIDNum, '') <> 'CASH'
+  WHERE f.TransCode = 'FP' AND ifnull(f.PayorIDNum, '') <> 'CASH' AND ifnull(f.Memo, '') <> 'GIVEN BACK'
   UNION ALL
   SELECT 'I' || f.LineID, 0, f.LineID, f.RefNum, f.UserID, f.TransDate, f.IDNum, f.Payor, f.ItemID, f.ChargeSlip,
          coalesce(f.Discount, f.Amount), 0, f.FirstMark, f.WTaxYN, 1, 0
   FROM tbBillDailyBill f
-  WHERE f.LineKind = 'P' AND f.PayorIDNum = 'CASH' AND f.TransCode <> 'FP'
+  WHERE f.LineKind = 'P' AND f.PayorIDNum = 'CASH' AND f.TransCode <> 'FP' AND ifnull(f.Memo, '') <> 'GIVEN BACK'
     AND EXISTS (SELECT 1 FROM tbCashCommunication c
                 JOIN tbCashAssessment a ON a.LineID = CAST(c.AssessID AS INTEGER) AND a.RefNum = f.ChargeSlip
                 WHERE c.RefNum = f.RefNum AND c.ItemID = f.ItemID)
   UNION ALL
   SELECT 'O' || f.LineID, 1, f.LineID, f.RefNum, f.UserID, f.TransDate, f.IDNum, f.Payor, f.ItemID, f.ChargeSlip,
          f.Amount,
-         ifnull((SELECT w.Amount FROM tbBillOpDailyOut w
-                 WHERE w.RefNum = f.RefNum AND w.LineMark = 'WT' AND w.ItemID = f.ItemID AND w.LineID < f.LineID
-                   AND NOT EXISTS (SELECT 1 FROM tbBillOpDailyOut x WHERE x.RefNum = f.RefNum AND x.TransCode = 'FP'
-                                   AND x.LineID > w.LineID AND x.LineID < f.LineID)
-                 ORDER BY w.LineID DESC LIMIT 1), 0),
+         ifnull((SELECT t.Amount FROM tbBillOpDailyOut t
+                 WHERE t.LineID = (SELECT max(w.LineID) FROM tbBillOpDailyOut w
+                                   WHERE w.RefNum = f.RefNum AND w.LineMark = 'WT' AND w.ItemID = f.ItemID
+                                     AND w.LineID < f.LineID
+                                     AND NOT EXISTS (SELECT 1 FROM tbBillOpDailyOut x
+                                                     WHERE x.RefNum = f.RefNum AND x.TransCode = 'FP'
+                                                       AND x.LineID > w.LineID AND x.LineID < f.LineID))), 0),
          f.FirstMark, f.WTaxYN, 0,
          (SELECT count(*) FROM tbBillOpDailyOut x
           WHERE x.RefNum = f.RefNum AND x.TransCode = 'FP' AND ifnull(x.PayorIDNum, '') <> 'CASH'
             AND x.ItemID = f.ItemID AND ifnull(x.ChargeSlip, '') = ifnull(f.ChargeSlip, '')
             AND (ifnull(x.Memo, '') = 'REVERSAL') = (ifnull(f.Memo, '') = 'REVERSAL') AND x.LineID < f.LineID)
   FROM tbBillOpDailyOut f
-  WHERE f.TransCode = 'FP' AND ifnull(f.PayorIDNum, '') <> 'CASH'
+  WHERE f.TransCode = 'FP' AND ifnull(f.PayorIDNum, '') <> 'CASH' AND ifnull(f.Memo, '') <> 'GIVEN BACK'
   UNION ALL
   SELECT 'O' || f.LineID, 1, f.LineID, f.RefNum, f.UserID, f.TransDate, f.IDNum, f.Payor, f.ItemID, f.ChargeSlip,
          coalesce(f.Discount, f.Amount), 0, f.FirstMark, f.WTaxYN, 1, 0
   FROM tbBillOpDailyOut f
-  WHERE f.LineKind = 'P' AND f.PayorIDNum = 'CASH' AND f.TransCode <> 'FP'
+  WHERE f.LineKind = 'P' AND f.PayorIDNum = 'CASH' AND f.TransCode <> 'FP' AND ifnull(f.Memo, '') <> 'GIVEN BACK'
     AND EXISTS (SELECT 1 FROM tbCashCommunication c
                 JOIN tbCashAssessment a ON a.LineID = CAST(c.AssessID AS INTEGER) AND a.RefNum = f.ChargeSlip
                 WHERE c.RefNum = f.RefNum AND c.ItemID = f.ItemID)
-) fee) tied;
+) fee) tied) worth) owed;

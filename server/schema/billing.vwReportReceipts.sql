@@ -18,6 +18,12 @@
 -- received on the receipt's day, so the cancelled receipt counts that much
 -- there, as cash: every period still adds up to what its drawers hold, and
 -- no cancellation changes the day of a handback.
+-- A receipt given back whole by another cashier, or in another shift, than
+-- the one who took it (CancelShift names the shift that gave it back) is
+-- no voided receipt: the shift that took the money keeps it as received,
+-- with its handbacks, and the shift that gave it back shows the handback
+-- (HandbackID 0, marked "CANCELLED") of what the receipt still held, as
+-- cash handed back, under its cashier: every drawer equals its report.
 -- Receipts is 1 for a receipt, 0 for a handback, for counting; a receipt's
 -- check and card details follow.
 CREATE VIEW vwReportReceipts AS
@@ -26,16 +32,16 @@ SELECT m.RefNum, NULL AS HandbackID, m.CutOffDate, m.UserID, m.Shift, m.PaymentF
         EXISTS (SELECT 1 FROM tbCashReceiptTerminal t
                 WHERE t.TerminalID = m.UserID AND IFNULL(t.SuffixV, '') <> ''
                   AND substr(m.RefNum, -length(t.SuffixV)) = t.SuffixV) AS IsVat,
-        CASE WHEN IFNULL(m.Status, '') = 'C' THEN 'CANCELLED' ELSE '' END AS Mark,
+        CASE WHEN IFNULL(m.Status, '') = 'C' AND IFNULL(m.CancelShift, '') = '' THEN 'CANCELLED' ELSE '' END AS Mark,
         CAST(IFNULL(m.CashAmount, 0) AS REAL) AS ShownCash, CAST(IFNULL(m.CheckAmount, 0) AS REAL) AS ShownCheck,
         CAST(IFNULL(m.CardAmount, 0) AS REAL) AS ShownCard, r.Received AS ShownTotal,
-        CASE WHEN IFNULL(m.Status, '') = 'C'
+        CASE WHEN IFNULL(m.Status, '') = 'C' AND IFNULL(m.CancelShift, '') = ''
              THEN (SELECT total(h.Amount) FROM tbCashRefunds h
                    WHERE h.RefNum = m.RefNum AND h.CutOffDate >= date(m.CutOffDate, '+1 day'))
              ELSE CAST(IFNULL(m.CashAmount, 0) AS REAL) END AS Cash,
-        CASE WHEN IFNULL(m.Status, '') = 'C' THEN 0.0 ELSE CAST(IFNULL(m.CheckAmount, 0) AS REAL) END AS "Check",
-        CASE WHEN IFNULL(m.Status, '') = 'C' THEN 0.0 ELSE CAST(IFNULL(m.CardAmount, 0) AS REAL) END AS Card,
-        CASE WHEN IFNULL(m.Status, '') = 'C'
+        CASE WHEN IFNULL(m.Status, '') = 'C' AND IFNULL(m.CancelShift, '') = '' THEN 0.0 ELSE CAST(IFNULL(m.CheckAmount, 0) AS REAL) END AS "Check",
+        CASE WHEN IFNULL(m.Status, '') = 'C' AND IFNULL(m.CancelShift, '') = '' THEN 0.0 ELSE CAST(IFNULL(m.CardAmount, 0) AS REAL) END AS Card,
+        CASE WHEN IFNULL(m.Status, '') = 'C' AND IFNULL(m.CancelShift, '') = ''
              THEN (SELECT total(h.Amount) FROM tbCashRefunds h
                    WHERE h.RefNum = m.RefNum AND h.CutOffDate >= date(m.CutOffDate, '+1 day'))
              ELSE r.Received END AS Total,
@@ -49,15 +55,26 @@ SELECT h.RefNum, h.RefundID, h.CutOffDate, h.UserID, h.Shift, m.PaymentFrom, m.P
         EXISTS (SELECT 1 FROM tbCashReceiptTerminal t
                 WHERE t.TerminalID = m.UserID AND IFNULL(t.SuffixV, '') <> ''
                   AND substr(m.RefNum, -length(t.SuffixV)) = t.SuffixV) AS IsVat,
-        CASE WHEN IFNULL(m.Status, '') = 'C' AND h.CutOffDate < date(m.CutOffDate, '+1 day')
+        CASE WHEN IFNULL(m.Status, '') = 'C' AND IFNULL(m.CancelShift, '') = '' AND h.CutOffDate < date(m.CutOffDate, '+1 day')
              THEN 'CANCELLED' WHEN h.Kind = 'A' THEN 'ADJUSTED' ELSE 'REFUND' END,
         -CAST(IFNULL(h.Amount, 0) AS REAL), 0.0, 0.0, -CAST(IFNULL(h.Amount, 0) AS REAL),
-        CASE WHEN IFNULL(m.Status, '') = 'C' AND h.CutOffDate < date(m.CutOffDate, '+1 day')
+        CASE WHEN IFNULL(m.Status, '') = 'C' AND IFNULL(m.CancelShift, '') = '' AND h.CutOffDate < date(m.CutOffDate, '+1 day')
              THEN 0.0 ELSE -CAST(IFNULL(h.Amount, 0) AS REAL) END,
         0.0, 0.0,
-        CASE WHEN IFNULL(m.Status, '') = 'C' AND h.CutOffDate < date(m.CutOffDate, '+1 day')
+        CASE WHEN IFNULL(m.Status, '') = 'C' AND IFNULL(m.CancelShift, '') = '' AND h.CutOffDate < date(m.CutOffDate, '+1 day')
              THEN 0.0 ELSE -CAST(IFNULL(h.Amount, 0) AS REAL) END,
         0, NULL, NULL, NULL, NULL, NULL
     FROM tbCashRefunds h
     JOIN tbCashORMaster m ON m.RefNum = h.RefNum
-    WHERE h.RefNum LIKE 'OR%';
+    WHERE h.RefNum LIKE 'OR%'
+UNION ALL
+SELECT m.RefNum, 0, m.CutOffDate, m.CancelledBy, m.CancelShift, m.PaymentFrom, m.PaymentType,
+        strftime('%m/%d/%Y', m.CutOffDate) AS CollectionDate,
+        EXISTS (SELECT 1 FROM tbCashReceiptTerminal t
+                WHERE t.TerminalID = m.UserID AND IFNULL(t.SuffixV, '') <> ''
+                  AND substr(m.RefNum, -length(t.SuffixV)) = t.SuffixV) AS IsVat,
+        'CANCELLED', -CAST(IFNULL(m.Amount, 0) AS REAL), 0.0, 0.0, -CAST(IFNULL(m.Amount, 0) AS REAL),
+        -CAST(IFNULL(m.Amount, 0) AS REAL), 0.0, 0.0, -CAST(IFNULL(m.Amount, 0) AS REAL),
+        0, NULL, NULL, NULL, NULL, NULL
+    FROM tbCashORMaster m
+    WHERE m.RefNum LIKE 'OR%' AND m.Status = 'C' AND IFNULL(m.CancelShift, '') <> '';

@@ -17,32 +17,38 @@ JOIN tbCashChargeSlipDetail d ON d.SlipNum = l.ChargeSlip
 WHERE IFNULL(l.ItemID, '') = '';
 
 -- What each item of a charge-slip line (vwSlipItems) is worth of the line's
--- net amount, as the receipt's save books it: a doctor's fee at its whole
--- amount, which is what the save posts to its doctor, the slip's discount
--- taken from its other items; the other items share the rest of the line in
--- proportion to their amounts, in cents, the remainder on the last of them
--- (on the last item when the slip holds fees alone), so that the items
--- always add up to their line.  Worth is in money; Last marks the line's
--- last item.  Read per receipt line.
+-- net amount, by the rule that shares an assessment's discounts
+-- (vwReceiptShares), with what a slip keeps: a doctor's fee has no discount
+-- of its own (the screen discounts no doctor's item), and the slip's other
+-- items keep no discount of their own apart from the line's.  So the line's
+-- discount comes off the other items first, in proportion to their
+-- amounts, and the fees stay whole, as the save posts them to their
+-- doctors; a discount beyond the other items takes the rest off the fees,
+-- in proportion to their amounts.  Each item is worth between 0 and its
+-- own amount and the items always add up to their line (where the slip's
+-- items fall short of the line, the rest goes to its other items, or to the
+-- last item of a slip of fees alone).  Money in cents, each share the
+-- difference of two rounded running sums of its kind; a line's net below 0
+-- is taken as 0.  Worth is in money; Last marks the line's last item.  Read
+-- per receipt line.
 CREATE VIEW vwSlipShares AS
 SELECT RefNum, LineID, ChargeSlip, DetailID, RevenueID, ItemID, LastItem AS Last,
-       CASE WHEN Fee THEN Weight + CASE WHEN Others IS NULL AND LastItem THEN Rest ELSE 0 END
-            WHEN NOT LastOther THEN CASE WHEN Others = 0 THEN 0 ELSE round(Rest * Weight * 1.0 / Others) END
-            ELSE Rest - IFNULL((SELECT sum(CASE WHEN x.Others = 0 THEN 0
-                                                ELSE round(x.Rest * e.Weight * 1.0 / x.Others) END)
-                                FROM vwSlipItems e
-                                WHERE e.RefNum = x.RefNum AND e.LineID = x.LineID AND NOT e.Fee
-                                  AND e.DetailID < x.DetailID), 0)
+       CASE WHEN Kept <= Fees THEN
+                CASE WHEN NOT Fee OR Fees = 0 THEN 0
+                     ELSE round(Kept * Running * 1.0 / Fees) - round(Kept * (Running - Weight) * 1.0 / Fees) END
+            WHEN Others = 0 THEN CASE WHEN Fee THEN Weight ELSE 0 END + CASE WHEN LastItem THEN Kept - Fees ELSE 0 END
+            WHEN Fee THEN Weight
+            ELSE round((Kept - Fees) * Running * 1.0 / Others) - round((Kept - Fees) * (Running - Weight) * 1.0 / Others)
             END / 100.0 AS Worth
 FROM (
-  SELECT i.*,
-         i.LineNet - IFNULL((SELECT sum(e.Weight) FROM vwSlipItems e
-                             WHERE e.RefNum = i.RefNum AND e.LineID = i.LineID AND e.Fee), 0) AS Rest,
+  SELECT i.*, max(i.LineNet, 0) AS Kept,
+         IFNULL((SELECT sum(e.Weight) FROM vwSlipItems e
+                 WHERE e.RefNum = i.RefNum AND e.LineID = i.LineID AND e.Fee), 0) AS Fees,
+         IFNULL((SELECT sum(e.Weight) FROM vwSlipItems e
+                 WHERE e.RefNum = i.RefNum AND e.LineID = i.LineID AND NOT e.Fee), 0) AS Others,
          (SELECT sum(e.Weight) FROM vwSlipItems e
-          WHERE e.RefNum = i.RefNum AND e.LineID = i.LineID AND NOT e.Fee) AS Others,
-         NOT EXISTS (SELECT 1 FROM vwSlipItems e
-                     WHERE e.RefNum = i.RefNum AND e.LineID = i.LineID AND NOT e.Fee AND e.DetailID > i.DetailID)
-             AS LastOther,
+          WHERE e.RefNum = i.RefNum AND e.LineID = i.LineID AND e.Fee = i.Fee AND e.DetailID <= i.DetailID)
+             AS Running,
          NOT EXISTS (SELECT 1 FROM vwSlipItems e
                      WHERE e.RefNum = i.RefNum AND e.LineID = i.LineID AND e.DetailID > i.DetailID) AS LastItem
   FROM vwSlipItems i

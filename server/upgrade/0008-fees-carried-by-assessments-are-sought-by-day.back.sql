@@ -18,7 +18,10 @@ FROM (SELECT group_concat(Said, '; ') AS Said
                    || CASE WHEN v.ReleaseDate IS NOT NULL THEN ' (released)' ELSE '' END
                    || ' pays ' || coalesce('DR. ' || ifnull(d.LastName, '') || ', ' || ifnull(d.FirstName, ''),
                                            ifnull(v.DoctorID, ''))
-                   || ' ' || printf('%.2f', ifnull(v.FeeAmount, 0)) || ' for the fee on ' || ifnull(f.RefNum, '')
+                   || ' ' || CASE WHEN v.FeeAmount < 0 THEN '-' ELSE '' END
+                   || printf('%,d.%02d', CAST(round(abs(ifnull(v.FeeAmount, 0)) * 100) AS INTEGER) / 100,
+                             CAST(round(abs(ifnull(v.FeeAmount, 0)) * 100) AS INTEGER) % 100)
+                   || ' for the fee on ' || ifnull(f.RefNum, '')
                    || CASE WHEN f.TransCode = 'FP' THEN ' of charge slip ' ELSE ' carried by ' END
                    || ifnull(f.ChargeSlip, '') AS Said
             FROM billing.tbBillRefundVoucher v

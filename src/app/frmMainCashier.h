@@ -134,12 +134,13 @@ void SetEditionFlags();
 // Reads the database server's date and time into ServerDate.
 void GetServerDate();
 
-// The program's version, shown by About.
+// The program's version, shown by About: the build's (its minor number the
+// schema version of the folders it makes, see the top CMakeLists.txt).
 struct ProgramVersion
 {
-    static constexpr int Major = 1;
-    static constexpr int Minor = 0;
-    static constexpr int Revision = 0;
+    static constexpr int Major = CASHIER_VERSION_MAJOR;
+    static constexpr int Minor = CASHIER_VERSION_MINOR;
+    static constexpr int Revision = CASHIER_VERSION_REVISION;
 };
 
 } // namespace app

@@ -219,9 +219,13 @@ protected:
         // A button's Alt shortcut presses it without taking the focus: what
         // was typed is checked and stored first, as a click on it would, and
         // a refusal keeps the button from being pressed.
+        // Alt pressed on its own, before the letter, presses nothing.
         if (event->type() == QEvent::ShortcutOverride) {
             auto* key = static_cast<QKeyEvent*>(event);
-            if ((key->modifiers() & Qt::AltModifier) && !m_owner->editorShortcut()) {
+            const bool modifierAlone = key->key() == Qt::Key_Alt || key->key() == Qt::Key_Shift
+                                       || key->key() == Qt::Key_Control || key->key() == Qt::Key_Meta
+                                       || key->key() == Qt::Key_AltGr;
+            if ((key->modifiers() & Qt::AltModifier) && !modifierAlone && !m_owner->editorShortcut()) {
                 event->accept();
                 return true;
             }

@@ -178,6 +178,16 @@ QStringList ItemRefundSQL(const ItemRefund& refund)
         }
     }
     sql << "BILLING..spCash_DeductORMaster '" + receipt + "','" + services::sql::Money(refund.Total()) + "'";
+    // The slips' own credit-back lines are written above; the rule lowers
+    // the notice and evens out a slip that holds nothing any more.
+    for (const SlipTotals& s : slipTotals(refund))
+        sql << services::StoredProcs::BuildGiveBackAccountSQL(
+            {.receiptNumber = receiptNumber,
+             .slip = s.chargeSlip,
+             .user = user,
+             .collectionDate = collectionDate(),
+             .given = s.net,
+             .ownLines = true});
     return sql;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/ui/EntryBehaviour.h"
 #include "platform/ui/MessageBox.h"
 #include "services/CurrentUserValues.h"
+#include "services/LinePostings.h"
 #include "services/Module1.h"
 #include "services/SqlValues.h"
 #include "session/WorkingValues.h"
@@ -28,6 +29,8 @@
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <map>
 
 namespace corrections {
 
@@ -342,10 +345,21 @@ void frmORDetailedCancellation::cmdCancel_Click(int)
     QStringList lines;
     // The DR/CR of every line is read before the transaction opens.
     auto prepare = [&] {
+        std::map<QString, db::Currency> slips;
         for (const AdjustableLine* line : tagged) {
             statements << CancelDetailedSQL(*line, drCrOf(line->revenue), number);
             lines << line->cashId;
+            if (!line->chargeSlip.isEmpty()) slips[line->chargeSlip] += *line->amount;
         }
+        // Each slip adjusted takes back from the patient's account what
+        // was given back of it, once its lines are adjusted.
+        for (const auto& [slip, given] : slips)
+            statements << services::StoredProcs::BuildGiveBackAccountSQL(
+                {.receiptNumber = number.trimmed(),
+                 .slip = slip,
+                 .user = services::CurrentEmployeeCode(),
+                 .collectionDate = text::Format(session::Working().CutOffDate, "MM/dd/yyyy"),
+                 .given = given});
     };
     Animation2->setVisible(true);
     const bool posted = reversal::PostFromWindow(

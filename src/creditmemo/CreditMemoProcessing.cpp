@@ -1,5 +1,6 @@
 #include "CreditMemoProcessing.h"
 
+#include "MemoCalls.h"
 #include "ReturnedQuantity.h"
 
 #include "platform/db/Error.h"
@@ -30,13 +31,6 @@ QString reportDate(const QString& listed)
     std::optional<QDateTime> date = text::ParseDate(listed);
     if (!date) date = text::ParseDate(session::Working().ServerDate);
     return date ? text::FormatDefault(*date) : QString();
-}
-
-// A value written without apostrophes must be a number whatever the line
-// holds: an empty or non-numeric VAT goes as 0.
-QString bareNumber(const QString& listed)
-{
-    return services::sql::Number(text::IsNumeric(listed) ? text::Val(listed) : 0.0);
 }
 
 } // namespace
@@ -78,31 +72,47 @@ QStringList MemoLineStatements(const MemoLine& line, const MemoHeader& header, c
     // from the sale rows they went out on (spCash_ProcessCMAdvise); the
     // pharmacy's own card is told here.
     if (!line.location.isEmpty()) {
-        const db::Currency d = line.discount < db::Currency() ? -line.discount : line.discount;
-        statements << "Billing..spCash_SaveTotbPharmaCardStockcard '', '" + safe(line.itemID) + "', '"
-                          + safe(line.receipt) + "', " + services::sql::Number(q) + ", '', "
-                          + services::sql::Number(n + d) + ", " + services::sql::Number(d) + ", "
-                          + services::sql::Number(n) + ", 0, 'CM', '" + safe(memoNumber) + "'";
+        PharmaCardReturnValues card;
+        card.itemID = line.itemID;
+        card.receipt = line.receipt;
+        card.quantity = q;
+        card.net = n;
+        card.discount = line.discount < db::Currency() ? -line.discount : line.discount;
+        card.memoNumber = memoNumber;
+        statements << BuildPharmaCardReturnSQL(card);
     }
     const session::WorkingValues& w = session::Working();
-    // The memo line's one column that nothing fills goes empty.
-    const QString values[28] = {
-        safe(line.revenueID), safe(memoNumber), safe(line.idNum), safe(line.hospnum),
-        services::sql::Number(line.net), safe(services::CurrentEmployeeCode()), safe(line.drCr),
-        safe(line.transType), safe(line.arCode), safe(line.roomID), safe(line.discRevenue),
-        reportDate(line.reportDate), safe(line.pxType), safe(line.itemID), safe(line.docID), safe(line.chargeSlip),
-        safe(line.tax), safe(line.pfTaken), bareNumber(line.vTax), safe(line.accountNum), safe(line.cashIDNum),
-        QString(), services::sql::Number(q), text::Format(w.CutOffDate, "mm/dd/yyyy"), safe(w.Shift),
-        safe(line.receipt), safe(header.cashierID), safe(header.shiftNumber)};
     // The deposit screen has no cashier on duty and no shift of the memo.
     const bool deposit = header.deposit.has_value();
-    QString call = QString(header.lowerCaseDatabase || deposit ? "billing" : "Billing") + "..spCash_ProcessCMAdvise ";
-    for (int i = 1; i <= (deposit ? 26 : 28); ++i) {
-        if (i > 1) call += (i == 14 || i == 15 || i == 16 || i == 21 || i == 22) ? "," : ", ";
-        const bool bare = i == 19 || i == 23;
-        call += bare ? values[i - 1] : "'" + values[i - 1] + "'";
-    }
-    statements << call;
+    MemoLineCallValues v;
+    v.lowerCaseDatabase = header.lowerCaseDatabase || deposit;
+    v.revenueID = line.revenueID;
+    v.memoNumber = memoNumber;
+    v.idNum = line.idNum;
+    v.hospnum = line.hospnum;
+    v.net = line.net;
+    v.user = services::CurrentEmployeeCode();
+    v.drCr = line.drCr;
+    v.transType = line.transType;
+    v.arCode = line.arCode;
+    v.roomID = line.roomID;
+    v.discRevenue = line.discRevenue;
+    v.reportDate = reportDate(line.reportDate);
+    v.pxType = line.pxType;
+    v.itemID = line.itemID;
+    v.docID = line.docID;
+    v.chargeSlip = line.chargeSlip;
+    v.taxWithheld = line.taxWithheld;
+    v.pfTaken = line.pfTaken;
+    v.vat = line.vat;
+    v.accountNum = line.accountNum;
+    v.cashIDNum = line.cashIDNum;
+    v.quantity = q;
+    v.collectionDate = text::Format(w.CutOffDate, "mm/dd/yyyy");
+    v.programShift = w.Shift;
+    v.receipt = line.receipt;
+    if (!deposit) v.onDuty = CashierOnDuty{header.cashierID, header.shiftNumber};
+    statements << BuildMemoLineSQL(v);
     return statements;
 }
 
@@ -131,27 +141,27 @@ QString PostCreditAsDepositSQL(const DepositTarget& target, const QString& refer
     return services::StoredProcs::BuildSavePaymentDiscountSQL(v);
 }
 
-std::optional<double> HeldOfLine(db::Connection& connection, const QString& receipt, const QString& slip,
-                                 const QString& item)
+std::optional<db::Currency> HeldOfLine(db::Connection& connection, const QString& receipt, const QString& slip,
+                                       const QString& item)
 {
     db::Recordset rs = connection.OpenRecordset(
         "SELECT MAX(Held) AS Held FROM Billing..vwHeldLines WHERE RefNum = '" + text::SqlSafe(receipt)
         + "' AND ItemID = '" + text::SqlSafe(item) + "' AND ISNULL(ChargeSlip, '') = '" + text::SqlSafe(slip) + "'");
     if (rs.Eof() || rs.Fields("Held").IsNull()) return std::nullopt;
-    return rs.Fields("Held").Number();
+    return Cents(rs.Fields("Held").Number());
 }
 
-std::optional<double> HeldOfLine(db::Connection& connection, const MemoLine& line)
+std::optional<db::Currency> HeldOfLine(db::Connection& connection, const MemoLine& line)
 {
     return HeldOfLine(connection, line.receipt, line.chargeSlip, line.itemID);
 }
 
-QString LeftToGiveBack(db::Connection& connection, double held, const QString& item, const QString& description,
+QString LeftToGiveBack(db::Connection& connection, db::Currency held, const QString& item, const QString& description,
                        const QString& receipt)
 {
     const QString named = (item.trimmed() + " " + description.trimmed()).trimmed() + " of " + receipt;
-    db::Recordset rs = connection.OpenRecordset("Select Billing.dbo.fn_LeftToGiveBack(" + services::sql::Number(held) + ", '"
-                                                + text::SqlSafe(named) + "') as Refusal");
+    db::Recordset rs = connection.OpenRecordset("Select Billing.dbo.fn_LeftToGiveBack(" + services::sql::Number(held)
+                                                + ", '" + text::SqlSafe(named) + "') as Refusal");
     return rs.Eof() ? QString() : rs.Fields("Refusal").Text();
 }
 
@@ -168,8 +178,8 @@ QString ItemlessLineRefusal(db::Connection& connection, const QString& receipt, 
 QString HeldShortfall(db::Connection& connection, const MemoLine& line)
 {
     if (line.itemID.isEmpty()) return QString();
-    const std::optional<double> held = HeldOfLine(connection, line);
-    if (!held || std::round(line.net.toDouble() * 100) <= std::round(*held * 100)) return QString();
+    const std::optional<db::Currency> held = HeldOfLine(connection, line);
+    if (!held || Cents(line.net) <= *held) return QString();
     return LeftToGiveBack(connection, *held, line.itemID, line.description, line.receipt);
 }
 
@@ -199,6 +209,21 @@ std::optional<QString> ReturnableOfLine(db::Connection& connection, const QStrin
             && rs.Fields("ItemID").Text().trimmed() == item.trimmed())
             return rs.Fields("Status").Text();
     return std::nullopt;
+}
+
+std::optional<MemoLine> PickedLineOf(db::Connection& connection, const QString& receipt, const QString& slip,
+                                     const QString& item)
+{
+    db::Recordset rs =
+        connection.OpenRecordset("Billing..spCash_ORDetailCredit '" + text::SqlSafe(receipt) + "', ''");
+    std::optional<MemoLine> first;
+    for (; !rs.Eof(); rs.MoveNext()) {
+        if (rs.Fields("ItemID").Text().trimmed() != item.trimmed()) continue;
+        MemoLine line = ReadPickedLine(rs);
+        if (line.chargeSlip == slip.trimmed()) return line;
+        if (!first) first = line;
+    }
+    return first;
 }
 
 LineNow HeldOfLineNow(db::Connection& connection, const MemoLine& line)

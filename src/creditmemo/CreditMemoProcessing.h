@@ -75,15 +75,15 @@ QString PostCreditAsDepositSQL(const DepositTarget& target, const QString& refer
 
 // What a receipt's line of a slip and item still holds (vwHeldLines), the
 // most of such lines when several; none when the receipt has no such line.
-std::optional<double> HeldOfLine(db::Connection& connection, const QString& receipt, const QString& slip,
-                                 const QString& item);
+std::optional<db::Currency> HeldOfLine(db::Connection& connection, const QString& receipt, const QString& slip,
+                                       const QString& item);
 // The same for a line of the memo.
-std::optional<double> HeldOfLine(db::Connection& connection, const MemoLine& line);
+std::optional<db::Currency> HeldOfLine(db::Connection& connection, const MemoLine& line);
 // What is left of an item of a receipt to give back, as the cashier is told
 // it: "Nothing of PH0003 CEFUROXIME 750MG VIAL of OR0000650I is left to give
 // back." or "Only 500.00 of ...", in the server's words (asked on
 // `connection`), so that the screen tells it as the posting refuses it.
-QString LeftToGiveBack(db::Connection& connection, double held, const QString& item, const QString& description,
+QString LeftToGiveBack(db::Connection& connection, db::Currency held, const QString& item, const QString& description,
                        const QString& receipt);
 // Why a receipt line that names no item (an assessment's or package's one
 // line for its whole slip) is no line for a memo, and what takes what it
@@ -105,6 +105,11 @@ QString HeldRefusal(db::Connection& connection, const std::vector<MemoLine>& lin
 // line.
 std::optional<QString> ReturnableOfLine(db::Connection& connection, const QString& receipt, const QString& slip,
                                         const QString& item);
+// The line of `item` on `receipt` as the posted-item picker offers it to be
+// picked, read anew: the one of charge slip `slip` when the receipt has one
+// there, else its first; none when the receipt has no line of the item.
+std::optional<MemoLine> PickedLineOf(db::Connection& connection, const QString& receipt, const QString& slip,
+                                     const QString& item);
 // What a memo line's receipt line holds now: its money (HeldOfLine) and the
 // quantity still returnable (ReturnableOfLine).
 LineNow HeldOfLineNow(db::Connection& connection, const MemoLine& line);

@@ -11,15 +11,20 @@ db::Currency Cents(double value)
     return db::Currency::fromDoubleRounded(value, 2);
 }
 
+db::Currency Cents(db::Currency value)
+{
+    return value.rounded(2);
+}
+
 void MemoLine::Return(int returned)
 {
     quantity = returned;
-    amount = Cents(Prorate(wholeAmount.toDouble(), received, returned));
-    discount = Cents(Prorate(wholeDiscount.toDouble(), received, returned));
-    net = Cents(Prorate(wholeNet.toDouble(), received, returned));
+    amount = Prorate(wholeAmount, received, returned);
+    discount = Prorate(wholeDiscount, received, returned);
+    net = Prorate(wholeNet, received, returned);
 }
 
-void MemoLine::LowerTo(double held)
+void MemoLine::LowerTo(db::Currency held)
 {
     amount = net = Cents(held);
     discount = db::Currency();
@@ -52,9 +57,9 @@ MemoLine ReadMemoLine(const db::Recordset& row)
     line.pxType = text("PxType");
     line.summaryCode = text("SummaryCode");
     line.docID = text("RequestDocID");
-    line.tax = text("TaxWithHeld");
+    line.taxWithheld = row.Fields("TaxWithHeld").Money();
     line.pfTaken = text("PFTaken");
-    line.vTax = text("VTax");
+    line.vat = row.Fields("VTax").Money();
     line.accountNum = text("AccountNum");
     line.cashIDNum = text("CashIDNum");
     line.lgrp = text("LGRP");
@@ -63,6 +68,22 @@ MemoLine ReadMemoLine(const db::Recordset& row)
     line.amount = money("Amount");
     line.discount = money("Discount");
     line.net = money("Net Amount");
+    return line;
+}
+
+MemoLine ReadPickedLine(const db::Recordset& row)
+{
+    MemoLine line = ReadMemoLine(row);
+    for (QString* code : {&line.receipt, &line.revenueID, &line.chargeSlip, &line.itemID}) *code = code->trimmed();
+    line.received = WholeQuantity(line.quantity);
+    line.quantity = line.received;
+    line.wholeAmount = line.amount;
+    line.wholeDiscount = line.discount;
+    line.wholeNet = line.net;
+    // A line whose money was all given back (a refund, an adjustment, its
+    // receipt cancelled) has nothing returnable, so that the quantity typed
+    // for it is answered as all returned.
+    if (Cents(row.Fields("Held").Number()) <= db::Currency() && line.net > db::Currency()) line.status = "0";
     return line;
 }
 

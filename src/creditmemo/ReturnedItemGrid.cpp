@@ -1,11 +1,14 @@
 #include "ReturnedItemGrid.h"
 
+#include "CreditMemoProcessing.h"
 #include "ReturnedQuantity.h"
 #include "frmPostedOR.h"
 
 #include "controls/GridCells.h"
 #include "controls/ctlGrid.h"
+#include "platform/db/FailureCause.h"
 #include "platform/db/Recordset.h"
+#include "services/CurrentUserValues.h"
 #include "platform/text/Format.h"
 #include "platform/ui/LeaveCheck.h"
 #include "platform/ui/MessageBox.h"
@@ -75,6 +78,7 @@ ReturnedItemGrid::ReturnedItemGrid(controls::ctlGrid* grid, std::function<QStrin
     : QObject(grid), m_grid(grid), m_receiptNumber(std::move(receiptNumber))
 {
     connect(grid, &controls::ctlGrid::Browse, this, [this] { Browse(); });
+    connect(grid, &controls::ctlGrid::ValidateEntry, this, [this](bool& cancel) { ValidateEntry(cancel); });
     connect(grid, &controls::ctlGrid::AfterValidate, this, [this] { AfterValidate(); });
     ui::LeaveCheck::on(grid, [this] {
         bool cancel = false;
@@ -129,7 +133,7 @@ void ReturnedItemGrid::SetLine(int row, const MemoLine& line)
         QString::number(line.received), QString::number(line.quantity), GridAmount(line.amount.toDouble()),
         GridAmount(line.discount.toDouble()), GridAmount(line.net.toDouble()), line.idNum, line.hospnum, line.drCr,
         line.transType, line.arCode, line.roomID, line.discRevenue, line.discDesc, line.reportDate, line.pxType,
-        line.summaryCode, line.docID, line.tax, line.pfTaken, line.vTax, line.accountNum, line.cashIDNum,
+        line.summaryCode, line.docID, line.taxWithheld.toString(), line.pfTaken, line.vat.toString(), line.accountNum, line.cashIDNum,
         QString(), line.lgrp, line.userID, line.status, GridAmount(line.wholeAmount.toDouble()),
         GridAmount(line.wholeDiscount.toDouble()), GridAmount(line.wholeNet.toDouble())};
     // Nothing ever writes column 28.
@@ -213,8 +217,8 @@ void ReturnedItemGrid::KeepHeld(const std::function<LineNow(int row)>& now)
                 ReturnQuantity(row, left);
             }
         }
-        if (!held.held || std::round(line->net.toDouble() * 100) <= std::round(*held.held * 100)) continue;
-        if (std::round(*held.held * 100) <= 0) {
+        if (!held.held || Cents(line->net) <= *held.held) continue;
+        if (*held.held <= db::Currency()) {
             takeOut(row);
             continue;
         }
@@ -248,9 +252,14 @@ void ReturnedItemGrid::AfterValidate()
     const int row = m_grid->Row();
     switch (m_grid->Col()) {
     case col::ItemID:
-        // A code the cashier types over a line is the item the memo names
-        // (the posting refuses one the receipt does not hold).
-        if (MemoLine* line = lineAt(row)) line->itemID = m_grid->GetText(row, col::ItemID);
+        // A code typed over a line brings that item's own line of the
+        // receipt, as the server lists it: never one item's money on
+        // another's line.
+        if (m_retyped) {
+            SetLine(row, *m_retyped);
+            m_retyped.reset();
+            break;
+        }
         if (m_grid->GetText(row, col::ItemID).isEmpty()) {
             // Leaving the empty cell for a button that checks nothing on the
             // way (Close) asks for no list: the list would swallow its click.
@@ -300,6 +309,35 @@ void ReturnedItemGrid::ReturnQuantity(int row, int quantity)
     if (!line) return;
     line->Return(quantity);
     writeLine(row);
+}
+
+void ReturnedItemGrid::ValidateEntry(bool& cancel)
+{
+    m_retyped.reset();
+    const int row = m_grid->Row();
+    const MemoLine* line = LineOf(row);
+    const QString typed = m_grid->TextEntry().trimmed();
+    if (m_grid->Col() != col::ItemID || !line || typed.isEmpty() || typed == line->itemID) return;
+    std::optional<MemoLine> found;
+    try {
+        found = PickedLineOf(services::CurrentUserConnection(), line->receipt, line->chargeSlip, typed);
+    } catch (const std::exception& e) {
+        ui::MsgBox(db::WithFailureCause(QString::fromStdString(e.what()), db::FailureOf(e)), ui::Buttons::OKOnly,
+                   ui::Icon::Critical);
+        cancel = true;
+        return;
+    }
+    if (!found) {
+        ui::MsgBox(typed + " is not an item of " + line->receipt + ".", ui::Buttons::OKOnly, ui::Icon::Exclamation);
+        cancel = true;
+        return;
+    }
+    if (const int other = RowOfLine(found->receipt, found->chargeSlip, found->itemID); other > 0 && other != row) {
+        ui::MsgBox(SameMedicine, ui::Buttons::OKOnly, ui::Icon::Exclamation);
+        cancel = true;
+        return;
+    }
+    m_retyped = std::move(found);
 }
 
 void ReturnedItemGrid::Validate(bool&)

@@ -86,6 +86,10 @@ public:
     void Browse();
     void AfterValidate();
     void Validate(bool& cancel);
+    // An item code typed over a row holding a line: the line of that item on
+    // the row's receipt, read anew, is what the row will hold; a code the
+    // receipt has no line of, or whose line another row holds, is refused.
+    void ValidateEntry(bool& cancel);
 
 private:
     void checkReturnedQuantity();
@@ -101,6 +105,9 @@ private:
     std::function<QString()> m_receiptNumber;
     // Beside each row (index = row), its line when it holds one.
     std::vector<std::optional<MemoLine>> m_lines;
+    // The line read for a code typed over a row, which the row takes once
+    // the cell has stored the code.
+    std::optional<MemoLine> m_retyped;
 };
 
 // An amount as the grid writes it: "###,###,##0.00".

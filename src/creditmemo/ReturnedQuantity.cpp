@@ -4,6 +4,7 @@
 #include "platform/text/Format.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 
@@ -73,10 +74,23 @@ ReturnCheck CheckReturnedQuantity(const QString& received, const QString& return
     return check;
 }
 
-double Prorate(double original, int received, int returned)
+db::Currency Prorate(db::Currency original, int received, int returned)
 {
-    if (received == 0) return 0;
-    return original / received * returned;
+    if (received == 0) return db::Currency();
+    // In ten-thousandths over cents: the share rounded once.
+    constexpr std::int64_t cent = db::Currency::Scale / 100;
+    std::int64_t numerator = 0, denominator = 0;
+    if (__builtin_mul_overflow(original.scaled(), std::int64_t(returned), &numerator)
+        || __builtin_mul_overflow(std::int64_t(received), cent, &denominator))
+        throw std::overflow_error("Currency overflow");
+    if (denominator < 0) {
+        numerator = -numerator;
+        denominator = -denominator;
+    }
+    std::int64_t cents = numerator / denominator;
+    const std::int64_t rest = numerator % denominator;
+    if (2 * (rest < 0 ? -rest : rest) >= denominator) cents += numerator < 0 ? -1 : 1;
+    return db::Currency::fromScaled(cents * cent);
 }
 
 } // namespace creditmemo

@@ -5,6 +5,8 @@
 // answer an entry with them, and the processing, which must refuse the
 // same rows, apply one rule.
 
+#include "platform/db/Currency.h"
+
 #include <QString>
 
 namespace creditmemo {
@@ -56,8 +58,9 @@ ReturnCheck CheckReturnedQuantity(const QString& received, const QString& return
 QString OverIssuedMessage();
 
 // The share of a whole line's amount that `returned` of its `received`
-// units carry: original / received * returned, in double precision with
-// the division first; 0 when nothing was received.
-double Prorate(double original, int received, int returned);
+// units carry: original / received * returned, computed exactly and
+// rounded once to the cent, half a cent away from zero; 0 when nothing was
+// received.
+db::Currency Prorate(db::Currency original, int received, int returned);
 
 } // namespace creditmemo

@@ -308,7 +308,7 @@ bool frmCreditMemo::lookUpAdvice(const QString& number)
         for (const AdviceLine& line : OpenAdviceLines(connection, number)) {
             const int row = m_grid->RowOfLine(line.receipt, line.slip, line.item);
             if (row == 0) {
-                notLeft << LeftToGiveBack(connection, 0, line.item, line.description, line.receipt);
+                notLeft << LeftToGiveBack(connection, db::Currency(), line.item, line.description, line.receipt);
                 continue;
             }
             anyLeft = true;

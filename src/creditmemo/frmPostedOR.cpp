@@ -154,10 +154,8 @@ private:
                 QStringList texts;
                 for (int col = 0; col < shown; ++col) texts << rs.Fields(col).Text();
                 const double holds = rs.Fields("Held").Number();
-                MemoLine line = pickedLine(rs);
-                if (std::round(holds * 100) <= 0 && std::round(CellNumber(texts.value(8)) * 100) > 0
-                    && texts.size() == ListColumns - 1)
-                    texts.last() = line.status = "0";
+                MemoLine line = ReadPickedLine(rs);
+                if (texts.size() == ListColumns - 1) texts.last() = line.status;
                 offered.push_back(texts);
                 held.push_back(holds);
                 m_lines.push_back(line);
@@ -218,20 +216,6 @@ private:
         item.ItemID = item.Line.itemID;
         m_owner.m_item = item;
         accept();
-    }
-
-    // A listed line as a pick takes it: the whole line of the receipt
-    // coming back, its codes without blanks around.
-    static MemoLine pickedLine(const db::Recordset& row)
-    {
-        MemoLine line = ReadMemoLine(row);
-        for (QString* code : {&line.receipt, &line.revenueID, &line.chargeSlip, &line.itemID}) *code = code->trimmed();
-        line.received = WholeQuantity(line.quantity);
-        line.quantity = line.received;
-        line.wholeAmount = line.amount;
-        line.wholeDiscount = line.discount;
-        line.wholeNet = line.net;
-        return line;
     }
 
     frmPostedOR& m_owner;

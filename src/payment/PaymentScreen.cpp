@@ -802,13 +802,17 @@ bool PaymentScreen::validateTotalAmount()
 bool PaymentScreen::applyTypedDiscount(bool onALine)
 {
     if (!onALine) return true;
-    const std::optional<QString> typed = TypedDiscountText(txtTotalDiscount->text());
-    if (!typed) {
-        ShowEntryMessage(InvalidDiscountMessage());
+    const bool company = paymentCode().left(2) == "CO";
+    const db::Currency most = MostLineDiscount(
+        ReadMoney(m_lineBoxes.Read(SlipCol::Amount)).value_or(db::Currency()),
+        company ? ReadMoney(m_lineBoxes.Read(SlipCol::WithholdingTax)).value_or(db::Currency()) : db::Currency());
+    const TypedDiscount typed = CheckTypedDiscount(txtTotalDiscount->text(), most);
+    if (!typed.text) {
+        ShowEntryMessage(typed.refusal);
         return false;
     }
-    writeCurrentLine(SlipCol::DiscAmount, *typed);
-    txtTotalDiscount->setText(*typed);
+    writeCurrentLine(SlipCol::DiscAmount, *typed.text);
+    txtTotalDiscount->setText(*typed.text);
     ComputeLineTotals(m_currentLine);
     return true;
 }

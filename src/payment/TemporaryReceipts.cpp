@@ -3,8 +3,10 @@
 #include "payment/entry/CellValues.h"
 #include "payment/entry/PaymentGrids.h"
 
+#include "platform/text/Convert.h"
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
+#include "reversal/ReceiptHeader.h"
 
 namespace payment {
 
@@ -47,6 +49,7 @@ TemporaryReceipts::Result TemporaryReceipts::Add(const QString& typed, db::Conne
     const QString amount = rs.Fields("Amount").Text();  // shown as the record holds it
     const QString patient = rs.Fields("IDNum").Text();
     const QString payor = rs.Fields("PaymentFrom").Text();
+    rs.Close();
     for (int r = 0; r < m_list.Rows(); ++r) {
         if (m_list.TextMatrix(r, TRCol::RefNum) == refNum) {
             result.outcome = Outcome::AlreadyAdded;
@@ -63,11 +66,24 @@ TemporaryReceipts::Result TemporaryReceipts::Add(const QString& typed, db::Conne
         result.title = m_caption;
         return result;
     }
+    // Read after the amount: anything given back between the two reads
+    // refuses the save rather than slipping past it.
+    // One holding no money (given back whole) is refused; one the server
+    // finds no line of is listed at its amount as before.
+    const reversal::HeldDocument held = reversal::LookUpHeld(connection, refNum, "apply");
+    if (!held.refusal.isEmpty() && text::Val(amount) <= 0) {
+        result.outcome = Outcome::NothingLeft;
+        result.message = held.refusal;
+        result.icon = ui::Icon::Exclamation;
+        result.title = m_caption;
+        return result;
+    }
     const int row = m_list.AddRow();
     m_list.SetTextMatrix(row, TRCol::RefNum, refNum);
     SetTyped(m_list, row, TRCol::Amount, amount);
     m_list.SetTextMatrix(row, TRCol::IDNum, patient);
     m_list.SetTextMatrix(row, TRCol::Payor, payor);
+    m_list.SetTextMatrix(row, TRCol::Held, held.held);
     total();
     result.outcome = Outcome::Added;
     return result;

@@ -19,7 +19,7 @@ namespace payment {
 class TemporaryReceipts
 {
 public:
-    enum class Outcome { Empty, NotOnFile, Cancelled, Posted, OtherPatient, AlreadyAdded, Added };
+    enum class Outcome { Empty, NotOnFile, Cancelled, Posted, NothingLeft, OtherPatient, AlreadyAdded, Added };
 
     struct Result
     {
@@ -35,7 +35,7 @@ public:
         bool keepFocus() const
         {
             return outcome == Outcome::NotOnFile || outcome == Outcome::Cancelled || outcome == Outcome::Posted
-                   || outcome == Outcome::OtherPatient;
+                   || outcome == Outcome::NothingLeft || outcome == Outcome::OtherPatient;
         }
     };
 
@@ -44,7 +44,9 @@ public:
 
     // Looks the typed number up on the connection ("PR" is put in front when
     // it does not begin with it) and lists it when it may be applied to the
-    // payment under `idNum` holding `slips`.
+    // payment under `idNum` holding `slips`: one given back whole (refunded,
+    // its lines adjusted) is refused, and what one holds is kept with it for
+    // the save.
     Result Add(const QString& typed, db::Connection& connection, const QString& idNum, const TextGrid& slips);
     // Takes a listed receipt off again (one the save refused).
     void Remove(const QString& number);

@@ -36,11 +36,11 @@ QString RefuseNothingLeftSQL(const QString& number, const QString& action, const
     return sql;
 }
 
-HeldDocument LookUpHeld(db::Connection& connection, const QString& number)
+HeldDocument LookUpHeld(db::Connection& connection, const QString& number, const QString& action)
 {
     HeldDocument document;
     try {
-        db::Recordset rs = connection.OpenRecordset(RefuseNothingLeftSQL(number, "give back"));
+        db::Recordset rs = connection.OpenRecordset(RefuseNothingLeftSQL(number, action));
         db::CheckStatement(connection);
         if (!rs.Eof()) document.held = rs.Fields("Held").Text();
     } catch (const db::DbException& e) {

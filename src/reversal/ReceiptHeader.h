@@ -50,7 +50,9 @@ struct HeldDocument
     // and the listing, refuses the posting rather than slipping past it.
     QString held;
 };
-HeldDocument LookUpHeld(db::Connection& connection, const QString& number);
+// `action`: what would be done with it, in the refusal's words ("give back",
+// "apply").
+HeldDocument LookUpHeld(db::Connection& connection, const QString& number, const QString& action = "give back");
 // The refusal alone: its text when nothing of `number` is left to give back,
 // asked on `connection`; empty when something is.
 QString NothingLeftRefusal(db::Connection& connection, const QString& number);

@@ -4,7 +4,9 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
+#include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
+#include "session/WorkingValues.h"
 #include "services/CurrentUserValues.h"
 #include "services/LinePostings.h"
 #include "services/Module1.h"
@@ -111,6 +113,15 @@ std::vector<DetailLine> WholeReversal::Post(db::Connection& connection)
 
     if (receipt) {
         for (const DetailLine& line : lines) giveBack(connection, line);
+        // Cancelled or adjusted, the receipt takes back what its payment
+        // wrote on the patients' accounts and the discharge notice; a
+        // correction keeps the slips paid, and so their account lines.
+        if (m_of.kind == WholeKind::Cancel || m_of.kind == WholeKind::Adjust)
+            db::ExecuteChecked(connection, services::StoredProcs::BuildGiveBackAccountSQL(
+                                               {.receiptNumber = m_of.number,
+                                                .user = services::CurrentEmployeeCode(),
+                                                .collectionDate = text::Format(session::Working().CutOffDate,
+                                                                               "MM/dd/yyyy")}));
     } else {
         // The card transaction's lines are read and given back by the
         // server, each at what it still holds, and its goods with them.

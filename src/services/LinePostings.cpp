@@ -322,6 +322,14 @@ QString BuildSavePaymentDiscountSQL(const PaymentDiscountValues& v)
         + sql::Text(v.memoNumber);                           // 30
 }
 
+QString BuildGiveBackAccountSQL(const GiveBackAccountValues& v)
+{
+    return QStringLiteral("billing..spCash_GiveBackAccount ")
+           + QStringList{sql::Text(v.receiptNumber), sql::Text(v.slip), sql::Text(v.user), sql::Text(v.collectionDate),
+                         sql::Money(v.given), sql::Text(v.ownLines ? "1" : "0")}
+                 .join(", ");
+}
+
 } // namespace StoredProcs
 
 } // namespace services

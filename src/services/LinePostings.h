@@ -201,6 +201,22 @@ struct PaymentDiscountValues {
 };
 QString BuildSavePaymentDiscountSQL(const PaymentDiscountValues& v);
 
+// What a handback gave back, taken back from the patients' accounts and the
+// discharge notice by the one rule of "billing..spCash_GiveBackAccount",
+// which every way of giving a payment back calls after its own statements:
+// the slip given back (empty for the receipt given back whole), and the net
+// amount the handback gave back of that slip.
+struct GiveBackAccountValues {
+    QString receiptNumber {};
+    QString slip {};
+    QString user {};
+    QString collectionDate {};     // "MM/dd/yyyy"
+    db::Currency given {};
+    // The handback wrote the slip's credit-back lines itself.
+    bool ownLines = false;
+};
+QString BuildGiveBackAccountSQL(const GiveBackAccountValues& v);
+
 } // namespace StoredProcs
 
 } // namespace services

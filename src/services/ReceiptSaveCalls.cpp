@@ -11,23 +11,6 @@ namespace services {
 
 namespace {
 
-// Joins already written values; `tight` lists the 1-based positions after
-// which the separator has no blank (",") instead of ", ".
-QString joinValues(const QStringList& values, std::initializer_list<int> tight)
-{
-    QString out;
-    for (int i = 0; i < values.size(); ++i) {
-        if (i > 0) {
-            bool noBlank = false;
-            for (int position : tight)
-                noBlank = noBlank || position == i;
-            out += noBlank ? QStringLiteral(",") : QStringLiteral(", ");
-        }
-        out += values[i];
-    }
-    return out;
-}
-
 QString quotedNumber(db::Currency value) { return sql::Quoted(sql::Number(value)); }
 QString quotedWhole(double value) { return sql::Quoted(sql::Whole(value)); }
 
@@ -68,7 +51,7 @@ QString BuildSaveORMasterSQL(const ORMasterValues& v)
         quotedNumber(v.change),
         sql::Text(v.editionFlag ? QStringLiteral("I") : QString()),  // 30
     };
-    return QStringLiteral("billing..spCash_SaveOR_Master") + joinValues(values, {15, 17, 18});
+    return QStringLiteral("billing..spCash_SaveOR_Master") + sql::Join(values, {15, 17, 18});
 }
 
 QString BuildUpdateReceiptSQL(const ReceiptCounterValues& v)
@@ -92,7 +75,7 @@ QString BuildUpdateReceiptSQL(const ReceiptCounterValues& v)
         sql::Text(v.suffixV),                     // 15
         sql::Text(v.shift),
     };
-    return QStringLiteral("billing..spCash_UpdateReceipt3 ") + joinValues(values, {1, 2, 3, 4, 5, 6, 7, 8, 14});
+    return QStringLiteral("billing..spCash_UpdateReceipt3 ") + sql::Join(values, {1, 2, 3, 4, 5, 6, 7, 8, 14});
 }
 
 QString BuildSaveChargeSlipsSQL(const ChargeSlipValues& v)
@@ -124,9 +107,9 @@ QString BuildSaveChargeSlipsSQL(const ChargeSlipValues& v)
     };
     if (zel) {
         values << sql::Text(QStringLiteral("I"));  // 23
-        return QStringLiteral("BILLING..spCash_SaveChargeSlips4_ZEL ") + joinValues(values, {});
+        return QStringLiteral("BILLING..spCash_SaveChargeSlips4_ZEL ") + sql::Join(values, {});
     }
-    return QStringLiteral("BILLING..spCash_SaveChargeSlips4 ") + joinValues(values, {}) + u' ';
+    return QStringLiteral("BILLING..spCash_SaveChargeSlips4 ") + sql::Join(values, {}) + u' ';
 }
 
 } // namespace services

@@ -35,13 +35,16 @@ constexpr long AssessmentItemNotUnpaid = 50004;
 constexpr long NothingLeft = 50061;
 constexpr long HeldOtherwise = 50063;
 constexpr long ReceiptOfAnotherPatient = 50072;
+constexpr long ReceiptNotStanding = 50073;
+constexpr long ReceiptGivenBackSinceListed = 50074;
+constexpr long TenderShortOfReceipts = 50075;
 constexpr long LedgerRule = 50090;
 } // namespace refusal
 
 inline constexpr ServerRefusal ServerRefusals[] = {
     {50000, RefusalKind::Failed, "a general failure: a card, doctor or uploaded batch not as expected"},
     {50001, RefusalKind::Failed, "a number already used (receipt, refund voucher); a cash position without its date"},
-    {50002, RefusalKind::Failed, "a temporary receipt not open to cancel"},
+    {50002, RefusalKind::Failed, "a temporary receipt not on file to apply"},
     {refusal::SlipNotUnpaid, RefusalKind::SlipTaken,
      "a charge slip not unpaid on file (spCash_MarkChargeSlip); no refund voucher in a range to recall, release "
      "or re-date (taken by the doctors' window only)"},
@@ -93,8 +96,17 @@ inline constexpr ServerRefusal ServerRefusals[] = {
      "a doctor's fee no longer pending when its voucher is saved (another terminal vouchered it or gave it back "
      "since the refund window listed it)"},
     {refusal::ReceiptOfAnotherPatient, RefusalKind::Final,
-     "a temporary receipt applied to an official receipt of another patient (spCash_CancelPR; its text names the "
-     "receipt and its patient)"},
+     "a temporary receipt applied to an official receipt holding no line of its patient, or paying lines of "
+     "others (spCash_CancelPR; its text names the receipt, its patient and the lines it cannot pay)"},
+    {refusal::ReceiptNotStanding, RefusalKind::Final,
+     "a temporary receipt applied to another receipt, cancelled or adjusted whole since a payment listed it "
+     "(spCash_CancelPR; its text says which)"},
+    {refusal::ReceiptGivenBackSinceListed, RefusalKind::Final,
+     "a temporary receipt given back in part or whole (a refund, a line adjustment) since a payment listed it "
+     "(spCash_CancelPR)"},
+    {refusal::TenderShortOfReceipts, RefusalKind::Final,
+     "an official receipt whose cash tendered is less than a temporary receipt applied to it, which is closed "
+     "whole (spCash_CancelPR)"},
     {50080, RefusalKind::Failed, "a day's cash receipts already entered in the books"},
     {refusal::LedgerRule, RefusalKind::Final,
      "a posting that would leave a document against a rule of the books (spCash_LedgerCheck, asked of the "
@@ -103,5 +115,13 @@ inline constexpr ServerRefusal ServerRefusals[] = {
 
 // The kind of a refusal number; Failed for a number not in the list.
 RefusalKind KindOfRefusal(long number);
+
+// Whether a refusal of a temporary receipt applied to a payment takes it off
+// the payment's list: saving again with it could only be refused again.
+constexpr bool TakesAppliedReceiptOff(long number)
+{
+    return number == refusal::ReceiptOfAnotherPatient || number == refusal::ReceiptNotStanding
+           || number == refusal::ReceiptGivenBackSinceListed;
+}
 
 } // namespace services

@@ -36,6 +36,21 @@ QString Whole(long long value) { return QString::number(value); }
 QString Number(double value) { return text::SqlNumber(value); }
 QString Number(db::Currency value) { return text::SqlNumber(value); }
 
+QString Join(const QStringList& values, std::initializer_list<int> tight)
+{
+    QString out;
+    for (int i = 0; i < values.size(); ++i) {
+        if (i > 0) {
+            bool noBlank = false;
+            for (int position : tight)
+                noBlank = noBlank || position == i;
+            out += noBlank ? QStringLiteral(",") : QStringLiteral(", ");
+        }
+        out += values[i];
+    }
+    return out;
+}
+
 QString Flag(bool value) { return value ? QStringLiteral("'1'") : QStringLiteral("'0'"); }
 
 QString DateText(const QDate& value)

@@ -28,6 +28,9 @@
 #include <QDate>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
+
+#include <initializer_list>
 
 namespace services::sql {
 
@@ -57,6 +60,10 @@ QString Number(db::Currency value);
 
 // '1' for true, '0' for false.
 QString Flag(bool value);
+
+// Already written values joined as a call's arguments: ", " between two,
+// or "," alone after each 1-based position `tight` lists.
+QString Join(const QStringList& values, std::initializer_list<int> tight);
 
 // 'MM/dd/yyyy'; '' for an invalid date.
 QString DateText(const QDate& value);

@@ -20,7 +20,10 @@ using Rows = QList<QStringList>;
 //  2 its kind (a key of kKinds below);
 //  3 the receipt, voucher or code it is of;
 //  4 the collection date it was made on, where it counts (the log-in's);
-//  5 who made it;  6 what it names;  7 its amount;  8 and 9 more, by kind.
+//  5 who made it;  6 what it names;  7 its amount;  8 and 9 more, by kind;
+// 10 to 12, for a voucher made since: the date it was released (empty while
+//    it is not), and the receipt and carrier of its fee where the program
+//    of the copy's version cannot see that fee (empty where it can).
 // Rows keyed by a growing number are new above the copy's last.
 const char* const kSince =
     // A memo's moment is where its posting left one: the stock card's row of
@@ -58,7 +61,7 @@ const char* const kSince =
     "                      + IFNULL((SELECT sum(r.Amount) FROM main.tbCashRefunds r WHERE r.RefNum = m.RefNum), 0)), "
     "       IFNULL((SELECT group_concat(DISTINCT s.ChargeSlip) FROM main.tbCashChargeSlips s "
     "               WHERE s.RefNum = m.RefNum AND IFNULL(s.ChargeSlip, '') <> '' "
-    "                 AND IFNULL(s.TransactionType, '') NOT IN ('REVERSAL', 'REFUND', 'ADJUSTMENT')), ''), '' "
+    "                 AND IFNULL(s.TransactionType, '') NOT IN ('REVERSAL', 'REFUND', 'ADJUSTMENT')), ''), '', '', '', '' "
     "FROM main.tbCashORMaster m "
     "WHERE NOT EXISTS (SELECT 1 FROM copy.tbCashORMaster c WHERE c.RefNum = m.RefNum) "
     "UNION ALL "
@@ -77,7 +80,7 @@ const char* const kSince =
     "       IFNULL((SELECT group_concat(DISTINCT a.RefNum) FROM main.tbCashAssessment a "
     "               WHERE a.ReceiptNum = m.RefNum AND a.Status = 'P'), ''), "
     "       printf('%.2f', IFNULL(m.Amount, 0)), IFNULL(m.AppliedOR, ''), "
-    "       printf('from ''%s'' to ''%s''', IFNULL(c.Status, ''), IFNULL(m.Status, '')) "
+    "       printf('from ''%s'' to ''%s''', IFNULL(c.Status, ''), IFNULL(m.Status, '')), '', '', '' "
     "FROM main.tbCashORMaster m LEFT JOIN copy.tbCashORMaster c ON c.RefNum = m.RefNum "
     "WHERE IFNULL(m.Status, '') <> IFNULL(c.Status, '') AND (c.RefNum IS NOT NULL OR m.Status IN ('C', 'P')) "
     "UNION ALL "
@@ -85,7 +88,7 @@ const char* const kSince =
     // cancelled whole takes its card transaction with it, told above).
     "SELECT IFNULL(k.CancelDate, ''), CASE WHEN k.CancelDate IS NULL THEN '0' ELSE '1' END, "
     "       CASE WHEN k.CancelKind = 'A' THEN 'card adjusted' ELSE 'card cancelled' END, k.RefNum, '', '', "
-    "       IFNULL(k.Card, ''), printf('%.2f', IFNULL(k.Amount, 0)), IFNULL(k.Payor, ''), '' "
+    "       IFNULL(k.Card, ''), printf('%.2f', IFNULL(k.Amount, 0)), IFNULL(k.Payor, ''), '', '', '', '' "
     "FROM main.tbCashCardMaster k "
     "WHERE k.Status = 'C' "
     "  AND NOT EXISTS (SELECT 1 FROM copy.tbCashCardMaster c WHERE c.RefNum = k.RefNum AND c.Status = 'C') "
@@ -98,7 +101,7 @@ const char* const kSince =
     "       IFNULL((SELECT trim(IFNULL(l.ChargeSlip, '') || ' ' || IFNULL(l.ItemID, '') || ' ' "
     "                           || IFNULL(l.Particulars, '')) "
     "               FROM main.tbCashChargeSlips l WHERE l.LineID = r.LineID), ''), "
-    "       printf('%.2f', IFNULL(r.Amount, 0)), '', '' "
+    "       printf('%.2f', IFNULL(r.Amount, 0)), '', '', '', '', '' "
     "FROM main.tbCashRefunds r "
     "WHERE r.Kind = 'A' AND r.RefundID > (SELECT IFNULL(max(RefundID), 0) FROM copy.tbCashRefunds) "
     "UNION ALL "
@@ -118,7 +121,7 @@ const char* const kSince =
     "                 AND i.RefundDate > IFNULL((SELECT max(p.RefundDate) FROM main.tbCashRefunds p "
     "                                            WHERE p.RefNum = r.RefNum AND p.RefundID < r.RefundID "
     "                                              AND IFNULL(p.Kind, '') <> 'A'), '')), ''), "
-    "       printf('%.2f', IFNULL(r.Amount, 0)), '', '' "
+    "       printf('%.2f', IFNULL(r.Amount, 0)), '', '', '', '', '' "
     "FROM main.tbCashRefunds r "
     "WHERE IFNULL(r.Kind, '') <> 'A' AND r.RefundID > (SELECT IFNULL(max(RefundID), 0) FROM copy.tbCashRefunds) "
     "UNION ALL "
@@ -130,7 +133,7 @@ const char* const kSince =
     "                            '')) END, "
     "       CASE WHEN m.Moment IS NULL THEN '0' ELSE '1' END, "
     "       CASE WHEN m.Deposit THEN 'memo as deposit' ELSE 'memo' END, m.RefNum, m.CutOff, IFNULL(m.UserID, ''), "
-    "       m.Items, printf('%.2f', m.Amount), m.CMNumber, '' "
+    "       m.Items, printf('%.2f', m.Amount), m.CMNumber, '', '', '', '' "
     "FROM memo m "
     "UNION ALL "
     // A doctor's refund voucher made (and perhaps recalled again) since: the
@@ -141,7 +144,7 @@ const char* const kSince =
     "       {doctor's name}, "
     "       printf('%.2f', IFNULL(v.FeeAmount, 0)), "
     "       trim(IFNULL(v.IDNum, '') || ' ' || {patient's name}), "
-    "       IFNULL(v.TransDate, '') "
+    "       IFNULL(v.TransDate, ''), IFNULL(v.ReleaseDate, ''), {unseen fee's receipt}, {unseen fee's carrier} "
     "FROM main.tbBillRefundVoucher v "
     "WHERE NOT EXISTS (SELECT 1 FROM copy.tbBillRefundVoucher c WHERE c.VoucherNum = v.VoucherNum) "
     "UNION ALL "
@@ -154,7 +157,7 @@ const char* const kSince =
     "                          WHEN v.ReleaseDate IS NOT NULL AND c.ReleaseDate IS NULL THEN v.ReleaseDate "
     "                          ELSE v.IssuedDate END, '', "
     "       {doctor's name}, "
-    "       printf('%.2f', IFNULL(v.FeeAmount, 0)), '', '' "
+    "       printf('%.2f', IFNULL(v.FeeAmount, 0)), '', '', '', '', '' "
     "FROM main.tbBillRefundVoucher v JOIN copy.tbBillRefundVoucher c ON c.VoucherNum = v.VoucherNum "
     "WHERE (v.Status = 'R' AND IFNULL(c.Status, '') <> 'R') "
     "   OR (IFNULL(v.Status, '') <> 'R' AND v.ReleaseDate IS NOT NULL AND c.ReleaseDate IS NULL) "
@@ -166,7 +169,7 @@ const char* const kSince =
     "SELECT IFNULL(o.PostedAt, ''), CASE WHEN o.PostedAt IS NULL THEN '0' ELSE '1' END, 'misc', "
     "       IFNULL(o.RevenueID, ''), o.TransDate, IFNULL(o.UserID, ''), "
     "       {revenue's name}, "
-    "       printf('%.2f', -IFNULL(o.Amount, 0)), '', '' "
+    "       printf('%.2f', -IFNULL(o.Amount, 0)), '', '', '', '', '' "
     "FROM main.tbCashOPDTrans o "
     "WHERE o.RefNum = 'OR000000' "
     "  AND o.OPDTransID > (SELECT IFNULL(max(OPDTransID), 0) FROM copy.tbCashOPDTrans) "
@@ -175,7 +178,7 @@ const char* const kSince =
     // moment is not kept.
     "SELECT '', '0', 'update', m.RefNum, m.CutOffDate, '', '', '', "
     "       IFNULL(m.PrincipalOR, '') || ' (was ' || IFNULL(c.PrincipalOR, '') || ')', "
-    "       IFNULL(m.Batch, '') || ' (was ' || IFNULL(c.Batch, '') || ')' "
+    "       IFNULL(m.Batch, '') || ' (was ' || IFNULL(c.Batch, '') || ')', '', '', '' "
     "FROM main.tbCashORMaster m JOIN copy.tbCashORMaster c ON c.RefNum = m.RefNum "
     "WHERE m.PrincipalOR IS NOT c.PrincipalOR OR m.Batch IS NOT c.Batch"
     ") ORDER BY 1, 2 DESC, 4";
@@ -209,11 +212,47 @@ const Lookup kLookups[] = {
      "IFNULL((SELECT r.ItemName FROM BUILD_FILE.tbCoRevenueCode r WHERE r.RevenueID = o.RevenueID), '')", "''"},
 };
 
-// kSince with each lookup put in, or what stands for it where its table
-// cannot be read through `rows`.
-QString sinceSql(const db::embedded::RowsSince& rows)
+// The first schema version whose program sees a voucher on every fee: one
+// that an assessment or a package carries, and a charge slip's fee whose
+// line on the receipt names no item.  The programs before see a voucher
+// only on a fee line of their own whose receipt line names the doctor, and
+// give any other fee back to the payor with its receipt, voucher or not.
+const int kSeesEveryFeesVoucher = 8;
+
+// The receipt holding the fee voucher v pays, where the program of a
+// version before kSeesEveryFeesVoucher cannot see that voucher (what the
+// way back to it refuses), and the fee's slip or carrier ("carried by
+// AS000207", "of charge slip CS000306"); NULL where it can see it.
+QString unseenFee(const char* what)
 {
-    QString sql = kSince;
+    QString either;
+    for (const char* table : {"main.tbBillDailyBill", "main.tbBillOpDailyOut"}) {
+        const QString kind = QString(table).endsWith("DailyBill") ? "I" : "O";
+        either += QString("(SELECT %1 FROM %2 b WHERE substr(v.FeeLine, 1, 1) = '%3' "
+                          "AND b.LineID = CAST(substr(v.FeeLine, 2) AS INTEGER) "
+                          "AND (b.TransCode IS NOT 'FP' "
+                          "     OR (IFNULL(b.ChargeSlip, '') <> '' "
+                          "         AND EXISTS (SELECT 1 FROM main.tbCashChargeSlips l WHERE l.RefNum = b.RefNum "
+                          "                     AND l.ChargeSlip = b.ChargeSlip AND IFNULL(l.ItemID, '') = '' "
+                          "                     AND IFNULL(l.TransactionType, '') NOT IN ('REVERSAL', 'ADJUSTMENT', "
+                          "'REFUND')))))")
+                      .arg(what, table, kind)
+                  + (kind == "I" ? ", " : "");
+    }
+    return "coalesce(" + either + ")";
+}
+
+// `sql` with each lookup put in, or what stands for it where its table
+// cannot be read through `rows`, and the unseen fee's receipt and carrier
+// for the program of `copyVersion`.
+QString withLookups(QString sql, const db::embedded::RowsSince& rows, int copyVersion)
+{
+    const bool unseen = copyVersion < kSeesEveryFeesVoucher;
+    sql.replace("{unseen fee's receipt}", unseen ? unseenFee("b.RefNum") : "NULL");
+    sql.replace("{unseen fee's carrier}",
+                unseen ? unseenFee("CASE WHEN b.TransCode = 'FP' THEN 'of charge slip ' ELSE 'carried by ' END "
+                                   "|| IFNULL(b.ChargeSlip, '')")
+                       : "NULL");
     for (const Lookup& l : kLookups) {
         // The patient's name reads three tables of one file.
         const QString probe = QString("SELECT 1 FROM %1 WHERE 0").arg(l.table)
@@ -225,6 +264,16 @@ QString sinceSql(const db::embedded::RowsSince& rows)
     }
     return sql;
 }
+
+// The vouchers released and standing on a fee the program of the copy's
+// version cannot see: that program, the copy put back, would give each fee
+// back to the payor with its receipt while the doctor was paid it.
+const char* const kPaidUnseen =
+    "SELECT v.VoucherNum, {doctor's name}, printf('%.2f', IFNULL(v.FeeAmount, 0)), {unseen fee's receipt}, "
+    "       {unseen fee's carrier} "
+    "FROM main.tbBillRefundVoucher v "
+    "WHERE IFNULL(v.Status, '') <> 'R' AND v.ReleaseDate IS NOT NULL AND {unseen fee's receipt} IS NOT NULL "
+    "ORDER BY v.VoucherNum";
 
 // Each terminal's counters where this program moved them past the copy's:
 // those "OR Sequence Number" shows, to be set in the program before.
@@ -294,6 +343,20 @@ const Kind kKinds[] = {
      "in \"Doctors Refund Transactions\" set the Last Voucher Number to {before} (File, \"Upadate Next Voucher "
      "Number\"), then tag the fee of {what}, patient {x}, of {y}, Prof. Fee {amount}, and click Save: it is issued "
      "as {n}"},
+    {"voucher released", "doctor's refund voucher {n} made with Save in \"Doctors Refund Transactions\", process "
+                         "date {date}: {what}, patient {x}, fee of {y}, Prof. Fee {amount}; released on {released}",
+     "in \"Doctors Refund Transactions\" set the Last Voucher Number to {before} (File, \"Upadate Next Voucher "
+     "Number\"), then tag the fee of {what}, patient {x}, of {y}, Prof. Fee {amount}, and click Save: it is issued "
+     "as {n}; then release {n} with Release (Processed Refunds), on {released}"},
+    {"voucher unseen", "doctor's refund voucher {n} made with Save in \"Doctors Refund Transactions\", process date "
+                       "{date}: {what}, patient {x}, fee of {y}, Prof. Fee {amount}, the fee on {receipt} {carrier}; "
+                       "not released",
+     "{cannot} Pay nothing on {n}: the program before has no such voucher, and the voucher number to set below "
+     "keeps {n} from being issued again"},
+    {"voucher unseen released", "doctor's refund voucher {n} made with Save in \"Doctors Refund Transactions\", "
+                                "process date {date}: {what}, patient {x}, fee of {y}, Prof. Fee {amount}, the fee on "
+                                "{receipt} {carrier}; released on {released}: the doctor has been paid it",
+     "{cannot} {never}"},
     {"voucher recalled", "doctor's refund voucher {n} made and recalled: {what}, patient {x}, fee of {y}, Prof. Fee {amount}",
      "nothing to refund: its fee is pending in the copy too; the voucher number to set below keeps {n} from being "
      "issued again"},
@@ -341,10 +404,31 @@ QString voucherBefore(const QString& number)
 
 QString money(const QString& amount) { return text::FormatNumber(amount.toDouble()); }
 
+// What the program before cannot do with a voucher on a fee it cannot see.
+const char* const kCannotMakeAgain =
+    "The program before cannot make {n} again: it lists no fee that an assessment or a package carries, nor a "
+    "charge slip's fee whose line on the receipt names no item.";
+
+// What the program before must never do with the fee a released voucher it
+// cannot see paid: it would give the fee back to the payor as well.
+QString neverGiveBackFee(const QString& voucher, const QString& doctor, const QString& amount, const QString& receipt,
+                         const QString& carrier)
+{
+    return QString("In the program before never cancel, adjust or correct %1 in \"OR Cancellation\", nor give its "
+                   "fee of %2 (%3) back in \"Receipt Adjustment\" or \"OR Detailed Cancellation\": %4 was paid it "
+                   "by %5, which that program does not see, and it would give the fee back to the payor as well.")
+        .arg(receipt, money(amount), carrier, doctor, voucher);
+}
+
 // One row of kSince as the list tells it: when, what was done, what to do.
 QString sinceLine(const QStringList& row)
 {
-    const QString sort = row.value(0), kind = row.value(2), number = row.value(3), by = row.value(5);
+    const QString sort = row.value(0), number = row.value(3), by = row.value(5);
+    // A voucher made since, by what the program before can do with it.
+    QString kind = row.value(2);
+    const QString released = collectionDate(row.value(10)), receipt = row.value(11), carrier = row.value(12);
+    if (kind == "voucher" && !receipt.isEmpty()) kind += " unseen";
+    if (kind.startsWith("voucher") && kind != "voucher recalled" && !released.isEmpty()) kind += " released";
     const QString date = collectionDate(row.value(4));
     const bool timed = row.value(1) == "1";
     const QString when = timed ? sort.left(19)
@@ -371,6 +455,11 @@ QString sinceLine(const QStringList& row)
         {"login", login},
         {"box", counterBox(kind, number)},
         {"before", voucherBefore(number)},
+        {"released", released},
+        {"receipt", receipt},
+        {"carrier", carrier},
+        {"cannot", QString(kCannotMakeAgain).replace("{n}", number)},
+        {"never", neverGiveBackFee(number, row.value(6), row.value(7), receipt, carrier)},
     };
     // One pass: a value (a payer's name) is never read as a placeholder.
     const auto fill = [&values](const QString& pattern) {
@@ -392,9 +481,9 @@ QString listText(const Rows& since, const Rows& counters, const Rows& voucher, b
     if (!since.isEmpty()) {
         text += "\nDone since the copy, in the order made (when, what was done, what to do in the program before):\n";
         for (const QStringList& row : since) text += sinceLine(row) + "\n";
-        text += "\nThe copy holds none of these: do each again in the program before, in this order, before any other "
-                "work, or it is lost or done twice. Where the time is not kept, the line stands after the last thing "
-                "it is known to follow.\n";
+        text += "\nThe copy holds none of these: do each again in the program before as its line says, in this "
+                "order, before any other work, or it is lost or done twice. Where the time is not kept, the line "
+                "stands after the last thing it is known to follow.\n";
     }
     if (!counters.isEmpty() || !voucher.isEmpty()) {
         text += "\nThen, before any new payment in the program before, set the numbers this program reached, so "
@@ -421,8 +510,9 @@ void registerWayBackList()
 {
     db::embedded::setCopyLacks(
         {"billing",
-         [](const db::embedded::RowsSince& rows) -> std::optional<QString> {
-             const auto since = rows(sinceSql(rows).toUtf8().constData()), counters = rows(kCounters), voucher = rows(kVoucherCounter);
+         [](const db::embedded::RowsSince& rows, int copyVersion) -> std::optional<QString> {
+             const auto since = rows(withLookups(kSince, rows, copyVersion).toUtf8().constData()),
+                        counters = rows(kCounters), voucher = rows(kVoucherCounter);
              if (!since || !counters || !voucher) return std::nullopt;
              // A folder without the hospital's settings shows no (V) box.
              const auto separate = rows(kSeparateVat);
@@ -433,7 +523,16 @@ void registerWayBackList()
          "transactions, doctors' vouchers and their recalls, miscellaneous cancellations, receipt updates) in the "
          "order made, each with the window and button that made it, the collection date to log in with and what to "
          "do again in the program before; and the numbers to set at each terminal in \"OR Sequence Number\" and "
-         "the doctors' last voucher number, so that no number is issued twice and no slip is paid twice"});
+         "the doctors' last voucher number, so that no number is issued twice and no slip is paid twice",
+         [](const db::embedded::RowsSince& rows, int copyVersion) -> std::optional<QString> {
+             if (copyVersion >= kSeesEveryFeesVoucher) return QString();
+             const auto paid = rows(withLookups(kPaidUnseen, rows, copyVersion).toUtf8().constData());
+             if (!paid) return std::nullopt;
+             QStringList never;
+             for (const QStringList& v : *paid)
+                 never << neverGiveBackFee(v.value(0), v.value(1), v.value(2), v.value(3), v.value(4));
+             return never.join(' ');
+         }});
 }
 
 } // namespace services

@@ -7,6 +7,7 @@
 
 #include "suite/clsCurrentUser.h"
 
+#include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/ui/ProgramTitle.h"
 #include "support/Recorder.h"
 
@@ -20,6 +21,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
@@ -102,7 +104,7 @@ const Walk Walks[] = {
     {"mnuCashierDailySummary", "Cashier's Daily Summary Report", Opens::Modal, "frmSelectDate", "Select Date"},
     {"mnuHelpContents", "&Contents", Opens::Message, "The help file", nullptr},
     {"mnuHelpSearchForHelpOn", "&Search For Help On...", Opens::Message, "The help file", nullptr},
-    {"mnuHelpAbout", "&About", Opens::Message, "Version 1.0.0", nullptr},
+    {"mnuHelpAbout", "&About", Opens::Message, "Version ", nullptr},
     {"mnuCalculator", "&Calculator", Opens::Message, "No calculator is installed on this computer.", nullptr},
     {"#entry", "&Data Entry", Opens::Child, "frmDataEntry", "OR Data Entry"},
     {"#Temporary", "TR Entry", Opens::Child, "frmTemporaryReceipt", "Temporary Receipt Entry"},
@@ -545,7 +547,13 @@ TEST_F(MainMenus, HelpAndAbout)
     EXPECT_TRUE(window->HelpFilePath().endsWith("Cashier.hlp"));
 
     item("mnuHelpAbout")->trigger();
-    EXPECT_EQ(boxes.last().text, "Version 1.0.0");
+    // The build's version: its middle number the schema version this
+    // program's steps bring a folder to, so that a release of a newer schema
+    // never shows the version of the one before; no leading zeros.
+    EXPECT_EQ(boxes.last().text,
+              QString("Version 1.%1.%2").arg(db::embedded::scriptsSchemaVersion()).arg(CASHIER_VERSION_REVISION));
+    EXPECT_TRUE(QRegularExpression("^Version [1-9]\\d*\\.(0|[1-9]\\d*)\\.(0|[1-9]\\d*)$").match(boxes.last().text).hasMatch())
+        << boxes.last().text.toStdString();
     EXPECT_EQ(boxes.last().buttons, ui::Buttons::OKOnly);
     EXPECT_EQ(boxes.last().icon, ui::Icon::None);
     EXPECT_EQ(boxes.last().title, ui::ProgramTitle());

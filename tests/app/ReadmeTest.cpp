@@ -1,6 +1,7 @@
 // What a newcomer reads before anything else holds: every link of the README
 // and of the pages it leads to names a file that is there, the commands it
-// gives are the scripts that run the program and the tests, the one test it
+// gives are the scripts that run the program and the tests (with the number
+// of jobs it says to give), the one test it
 // names is a test of this program, and its demo users log in on a fresh
 // demo hospital with the passwords it gives, as the cashier or supervisor it
 // says they are.
@@ -12,6 +13,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -83,6 +85,33 @@ TEST(Readme, ItsCommandsAreTheScriptsThatRunTheProgramAndTheTests)
     EXPECT_TRUE(read(root + "/scripts/run").contains("\nexec build/src/app/cashier \"$@\"\n"));
     EXPECT_TRUE(read(root + "/scripts/test").contains("ctest "));
     EXPECT_TRUE(read(root + "/.ci/run").contains("\n./scripts/test\n"));
+
+    // The number of jobs the README gives is the one both scripts build with.
+    static const QRegularExpression jobs(R"(\n    (\w+)=(\d+) scripts/run\n)");
+    const auto given = jobs.match(readme);
+    ASSERT_TRUE(given.hasMatch());
+    for (const char* script : {"scripts/run", "scripts/test"}) {
+        const QString text = read(root + "/" + script);
+        EXPECT_TRUE(text.contains("\njobs=$(./scripts/build-jobs)\n")) << script;
+        EXPECT_TRUE(text.contains("cmake --build build -j\"$jobs\"")) << script;
+    }
+    for (const QString& value : {given.captured(2), QString("none")}) {
+        SCOPED_TRACE(value.toStdString());
+        QProcess count;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(given.captured(1), value);
+        count.setProcessEnvironment(environment);
+        count.start(root + "/scripts/build-jobs", {});
+        ASSERT_TRUE(count.waitForFinished(30000));
+        // A number is taken as it stands; anything else is refused, naming the variable.
+        if (value == "none") {
+            EXPECT_NE(count.exitCode(), 0);
+            EXPECT_TRUE(QString::fromUtf8(count.readAllStandardError()).contains(given.captured(1)));
+        } else {
+            EXPECT_EQ(count.exitCode(), 0);
+            EXPECT_EQ(QString::fromUtf8(count.readAllStandardOutput()).trimmed(), value);
+        }
+    }
 
     // The one test program and the one test it runs from the build folder.
     static const QRegularExpression one(R"(\n    QT_QPA_PLATFORM=offscreen (\S+) --gtest_filter='(\w+)\.(\w+)'\n)");

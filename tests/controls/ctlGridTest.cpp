@@ -294,7 +294,13 @@ TEST(ctlGrid, AButtonsAltShortcutStoresTheTypedTextFirstAndARefusalKeepsItUnpres
     host.openPastFirstRefusal(1, 1);
 
     host.type("BAD");
+    // Alt pressed on its own, before the letter, checks nothing yet.
+    int validations = 0;
+    QObject::connect(host.grid, &ctlGrid::ValidateEntry, host.grid, [&](bool&) { ++validations; });
+    EXPECT_TRUE(shortcutGoesAhead(host.entry(), Qt::Key_Alt));
+    EXPECT_EQ(validations, 0);
     EXPECT_FALSE(shortcutGoesAhead(host.entry(), Qt::Key_S));
+    EXPECT_EQ(validations, 1);
     EXPECT_TRUE(host.editorOpenOn(1, 1));
     EXPECT_EQ(host.entry()->text(), QString("BAD"));
     EXPECT_EQ(host.grid->GetText(1, 1), QString());

@@ -9,6 +9,7 @@
 #include "CorrectionsWorld.h"
 
 #include "RefundWindow.h"
+#include "posting/ItemRefundRows.h"
 
 #include "support/JournalFault.h"
 
@@ -20,87 +21,9 @@
 #include <gtest/gtest.h>
 
 using namespace correctionstest;
+using itemrefundtest::refundRows;
 
 namespace {
-
-QString slipLine(const QString& receipt, const QString& slip, const QString& revenue, const QString& item,
-                 const QString& gross, const QString& code, const QString& discount, const QString& net,
-                 const QString& idNum, const QString& name)
-{
-    return "INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, DiscountCode, "
-           "DiscountAmount, NetAmount, RefNo, UserID, Particulars, DrCr, IDNum, SourceID, TransDate, TransactionType) "
-           "VALUES ('" + receipt + "', '" + slip + "', '" + revenue + "', '" + item + "', " + gross + ", '" + code
-           + "', " + discount + ", " + net + ", 'REF-" + slip + "', 'C01', '" + name + "', 'CR', '" + idNum + "', '"
-           + revenue + "', '03/12/2026 09:05', '" + revenue + "')";
-}
-
-// An item paid by the receipt: its assessment (LineID `id`) and request.
-QStringList paidItem(const QString& id, const QString& receipt, const QString& revenue, const QString& item,
-                     const QString& quantity)
-{
-    return {"INSERT INTO billing..tbCashAssessment (LineID, RefNum, RevenueID, ItemID, Quantity, Status, ReceiptNum) "
-            "VALUES (" + id + ", 'AS-" + id + "', '" + revenue + "', '" + item + "', " + quantity + ", 'P', '" + receipt
-                + "')",
-            "INSERT INTO billing..tbCashCommunication (RevenueID, RefNum, ItemID, Quantity, AssessID, SourceID, "
-            "RequestDocID) VALUES ('" + revenue + "', '" + receipt + "', '" + item + "', " + quantity + ", '" + id
-                + "', '" + revenue + "', 'DR9')"};
-}
-
-// OR0000210I: a patient's receipt of the day, a discounted pharmacy item on
-// the stock card (CS-100) and two laboratory tests of one slip (CS-200);
-// OR0000211I: a walk-in's, a pharmacy item discounted without a discount
-// type (CS-300) and a free test (CS-400); OR0000212I of another cashier;
-// OR0000213I of the day before; OR0000214I: a patient's assessment AS-9 of
-// two tests paid on one line naming no item, as the save stores it.
-QStringList refundRows()
-{
-    QStringList rows = {
-        "INSERT INTO PASSWORD..tbPasswordMain (EmployeeID, FirstName, MiddleName, LastName) VALUES ('C01', 'MARIA', "
-        "'LOPEZ', 'SANTOS')",
-        "INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, LocationID) VALUES ('PH', 'PHARMACY', 'PH1')",
-        "INSERT INTO BUILD_FILE..tbCoRevenueCode (RevenueID, ItemName, LocationID) VALUES ('LB', 'LABORATORY', '')",
-        "INSERT INTO billing..tbCashStockCardRevenue (RevenueID, StockCardRevenueID) VALUES ('PH', 'PH')",
-        "INSERT INTO billing..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CashAmount, UserID, IDNum, "
-        "PaymentFrom, PrincipalOR, Status) VALUES ('OR0000210I', '03/12/2026 09:05', '03/12/2026', 395, 395, 'C01', "
-        "'260001', 'O''NEIL, JUAN', '0000200', '')",
-        slipLine("OR0000210I", "CS-100", "PH", "PH0002", "50", "SC", "5", "45", "260001", "AMOXICILLIN"),
-        slipLine("OR0000210I", "CS-200", "LB", "LB001", "150", "", "0", "150", "260001", "CBC"),
-        slipLine("OR0000210I", "CS-200", "LB", "LB002", "200", "", "0", "200", "260001", "URINALYSIS"),
-        "INSERT INTO INVENTORY..tbStockCard (LocationCode, ItemID, RefNum, Quantity, Amount) VALUES ('PH', 'PH0002', "
-        "'OR0000210I', 3, 45)",
-        "INSERT INTO billing..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CardAmount, UserID, IDNum, "
-        "PaymentFrom, Status) VALUES ('OR0000211I', '03/12/2026 10:00', '03/12/2026', 137.5, 137.5, 'C01', 'CASH', "
-        "'REYES, ANA', '')",
-        slipLine("OR0000211I", "CS-300", "PH", "PH0001", "150", "", "12.5", "137.5", "CASH", "PARACETAMOL"),
-        slipLine("OR0000211I", "CS-400", "LB", "LB003", "0", "", "0", "0", "CASH", "FREE TEST"),
-        "INSERT INTO INVENTORY..tbStockCard (LocationCode, ItemID, RefNum, Quantity, Amount) VALUES ('PH', 'PH0001', "
-        "'OR0000211I', 2, 137.5)",
-        "INSERT INTO billing..tbCashORMaster (RefNum, CutOffDate, Amount, UserID, Status) VALUES ('OR0000212I', "
-        "'03/12/2026', 10, 'C02', '')",
-        "INSERT INTO billing..tbCashORMaster (RefNum, CutOffDate, Amount, UserID, Status) VALUES ('OR0000213I', "
-        "'03/11/2026', 10, 'C01', '')",
-    };
-    rows << "INSERT INTO billing..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CashAmount, UserID, IDNum, "
-            "PaymentFrom, Status) VALUES ('OR0000214I', '03/12/2026 11:00', '03/12/2026', 370, 370, 'C01', '260001', "
-            "'NAVARRO, PEDRO', '')"
-         << slipLine("OR0000214I", "AS-9", "", "", "370", "", "0", "370", "260001", "CBC AS-9");
-    for (const auto& [id, item, gross] : {std::tuple{"6", "LB001", "250"}, std::tuple{"7", "LB002", "120"}})
-        rows << QString("INSERT INTO billing..tbCashAssessment (LineID, RefNum, RevenueID, ItemID, Quantity, Status, "
-                        "ReceiptNum) VALUES (%1, 'AS-9', 'LB', '%2', 1, 'P', 'OR0000214I')").arg(id, item)
-             << QString("INSERT INTO billing..tbCashCommunication (RevenueID, RefNum, ItemID, Quantity, AssessID, "
-                        "SourceID, Amount, NetAmount) VALUES ('LB', 'OR0000214I', '%1', 1, '%2', 'LB', %3, %3)")
-                    .arg(item, id, gross);
-    rows << paidItem("1", "OR0000210I", "PH", "PH0002", "3") << paidItem("2", "OR0000210I", "LB", "LB001", "1")
-         << paidItem("3", "OR0000210I", "LB", "LB002", "1") << paidItem("4", "OR0000211I", "PH", "PH0001", "2")
-         << paidItem("5", "OR0000211I", "LB", "LB003", "1");
-    // A test of a thousand and more.
-    rows << "INSERT INTO billing..tbCashORMaster (RefNum, TransDate, CutOffDate, Amount, CashAmount, UserID, IDNum, "
-            "PaymentFrom, Status) VALUES ('OR0000215I', '03/12/2026 11:30', '03/12/2026', 1500, 1500, 'C01', '260001', "
-            "'DELA CRUZ, JUAN', '')"
-         << slipLine("OR0000215I", "CS-500", "LB", "LB004", "1500", "", "0", "1500", "260001", "CT SCAN")
-         << paidItem("8", "OR0000215I", "LB", "LB004", "1");
-    return rows;
-}
 
 struct RefundWorld
 {
@@ -414,7 +337,7 @@ TEST(ItemRefund, APatientsRefundPostsEachItemEachSlipAndTheReceipt)
     EXPECT_EQ(window.dialog.result(), QDialog::Accepted);
     QStringList texts;
     for (const auto& s : postingStatements(rec)) texts << s.sql;
-    ASSERT_EQ(texts.size(), 18) << texts.join("\n").toStdString();
+    ASSERT_EQ(texts.size(), 20) << texts.join("\n").toStdString();
     const QString pay = "billing..spCash_SavePayment_Discount 'O''NEIL, JUAN', '', '', ";
     const QString ends = "'N', 'N', '', '', '',''";
     EXPECT_EQ(texts[1], pay + "'-150', 'C01', 'D', '', '', '', '', '03/12/2026', 'CASH', 'LB', 'LB001', 'I', "
@@ -445,7 +368,12 @@ TEST(ItemRefund, APatientsRefundPostsEachItemEachSlipAndTheReceipt)
     EXPECT_EQ(texts[15], pay + "'-5', 'C01', 'D', '', '', '', 'REF-CS-100', '03/12/2026', 'CASH', 'IN', '', 'O', "
                                "'OR0000210I', '', 'CS-100',  0.00, '', 0.00, 'CASH', '', 'CASH', " + ends);
     EXPECT_EQ(texts[16], "BILLING..spCash_DeductORMaster 'OR0000210I','395.00'");
-    EXPECT_EQ(refunded(world.server, "OR0000210I"), "amount 0 refund-lines 3>0 stock 0 paid 0 refunds 1 ledger 9 cash 0");
+    // Each slip's account and notice, by the rule every handback calls.
+    EXPECT_EQ(texts[17], "billing..spCash_GiveBackAccount 'OR0000210I', 'CS-200', 'C01', '03/12/2026', 350.00, '1'");
+    EXPECT_EQ(texts[18], "billing..spCash_GiveBackAccount 'OR0000210I', 'CS-100', 'C01', '03/12/2026', 45.00, '1'");
+    // Both slips given back whole: the lines of each that the refund's own
+    // lines left uneven with the payment's are evened out on the account.
+    EXPECT_EQ(refunded(world.server, "OR0000210I"), "amount 0 refund-lines 3>0 stock 0 paid 0 refunds 1 ledger 13 cash 0");
     // The departments' requests of the items given back are kept, withdrawn.
     EXPECT_EQ(world.server.count("select * from billing..tbCashCommunication where RefNum = 'OR0000210I' "
                                  "and Withdrawn is not null"),
@@ -512,7 +440,7 @@ TEST(ItemRefund, AWalkInsRefundPostsCashLinesAndNoSlipOfNothing)
     window.save();
     QStringList texts;
     for (const auto& s : postingStatements(rec)) texts << s.sql;
-    ASSERT_EQ(texts.size(), 10) << texts.join("\n").toStdString();
+    ASSERT_EQ(texts.size(), 11) << texts.join("\n").toStdString();
     EXPECT_EQ(texts[1], "BILLING..spCash_SaveToCashTrans2 'PH', 'OR0000211I', '03/12/2026', '-150.00', '-2.00', 'C01', "
                         "'PH0001', 'PH', 'DR9', '4', 'REF-CS-300', '', '-137.50', '', ''");
     EXPECT_TRUE(texts[2].contains("'OR0000211I','-2','0','-137.5','C01','','','D','','PH1'")) << texts[2].toStdString();
@@ -522,6 +450,7 @@ TEST(ItemRefund, AWalkInsRefundPostsCashLinesAndNoSlipOfNothing)
     EXPECT_EQ(texts[4], "BILLING..spCash_RevokePaidItem '4','OR0000211I'");
     EXPECT_EQ(texts[7], "BILLING..spCash_DeductChargeSlips 'OR0000211I','CS-300','150.00','12.50','137.50'");
     EXPECT_EQ(texts[8], "BILLING..spCash_DeductORMaster 'OR0000211I','137.50'");
+    EXPECT_EQ(texts[9], "billing..spCash_GiveBackAccount 'OR0000211I', 'CS-300', 'C01', '03/12/2026', 137.50, '1'");
     EXPECT_EQ(refunded(world.server, "OR0000211I"), "amount 0 refund-lines 1>0 stock 0 paid 0 refunds 1 ledger 0 cash 3");
 }
 
@@ -620,7 +549,7 @@ TEST(ItemRefund, ACrashBetweenTheFilesCommitsKeepsAllOrNothing)
     const QStringList outcomes = WindowCrashOutcomes<RefundWorld, Window>(
         [](Window& window) { pickAll(window, refunds[0]); }, [](Window& window, MessageBoxScript&) { window.save(); },
         [](const testsupport::TestServer& server) { return refunded(server, "OR0000210I"); },
-        "amount 200 refund-lines 2>200 stock 0 paid 1 refunds 1 ledger 8 cash 0", refunds[0].before);
+        "amount 200 refund-lines 2>200 stock 0 paid 1 refunds 1 ledger 11 cash 0", refunds[0].before);
     ExpectAllOrNothing(outcomes);
 }
 

@@ -215,7 +215,11 @@ TEST(ReceiptCancellation, CancelAdjustAndCorrectionReverseTheWholeReceiptOnce)
         QStringList expected = {"BEGIN", "billing..spCash_RefuseNothingLeft", "billing..spCash_ORDetail"};
         if (c.button != 2) expected << "billing..spCash_CancelAssessReceipt";
         expected << c.header << "BILLING..spCash_SaveToStockCard" << "billing..spCash_CancelORDetail_Slip"
-                 << "billing..spCash_CancelORDetail_Slip" << "Billing..spCash_LedgerCheck" << "COMMIT";
+                 << "billing..spCash_CancelORDetail_Slip";
+        // Cancelled or adjusted, the receipt takes back its account lines and
+        // notice; a correction keeps its slips paid, and them.
+        if (c.button != 2) expected << "billing..spCash_GiveBackAccount";
+        expected << "Billing..spCash_LedgerCheck" << "COMMIT";
         EXPECT_EQ(heads, expected);
         // With what the window listed: 295.00, and sale row 1's 3 tablets.
         EXPECT_EQ(texts[1], "billing..spCash_RefuseNothingLeft 'OR0000200I', 'give back', '295.00 1:3'");
@@ -283,7 +287,7 @@ const ReversalFaults<Window> cancel200{"OR0000200I",
                                       open200,
                                       cancelled200,
                                       "cmdCancel(0)",
-                                      10,   // the books asked before the commit
+                                      11,   // the account given back, the books asked before the commit
                                       "OR has been CANCELLED."};
 
 TEST(ReceiptCancellation, EachStatementFailingLeavesTheReceiptWholeAndTheWindowUsable)

@@ -119,9 +119,8 @@ TEST(CreditMemoProcessing, ANonStockRowSendsOnlyItsMemoLineWithItsVatAsANumber)
     Processing p;
     Screen s;
     ready(s, "CA0000102", true);
-    // A VAT holding text must not reach the statement as it stands.
     creditmemo::MemoLine line = *s.dialog.Grid().LineOf(1);
-    line.vTax = "1); DELETE FROM x; --";
+    line.vat = db::Currency::fromScaled(125000);
     s.dialog.Grid().SetLine(1, line);
     testsupport::Recorder rec;
     MessageBoxScript boxes;
@@ -129,7 +128,7 @@ TEST(CreditMemoProcessing, ANonStockRowSendsOnlyItsMemoLineWithItsVatAsANumber)
     const QStringList sent = written(rec);
     ASSERT_EQ(sent.size(), 7) << sent.join('\n').toStdString();
     EXPECT_TRUE(sent[5].startsWith("Billing..spCash_ProcessCMAdvise 'LB', 'CM42', ")) << sent[5].toStdString();
-    EXPECT_TRUE(sent[5].contains(", 0, ''")) << sent[5].toStdString();
+    EXPECT_TRUE(sent[5].contains(", 12.5, ''")) << sent[5].toStdString();
     EXPECT_EQ(counters(), "43/12");
 }
 
@@ -451,6 +450,9 @@ TEST(CreditMemoProcessing, AnAdviceIsProcessedOnceAndItsLinesHoldTheReceiptsDay)
 // looks nothing up), and processing refuses it when the receipt has no such
 // posted line: nothing of the memo is stored and the cashier is told which
 // item.  The number taken for it is used up.
+// An item code the receipt has no line of is refused where it is typed, and
+// the row keeps what was picked; a memo line naming one all the same (sent
+// by another program) is refused by the posting, which stores nothing.
 TEST(CreditMemoProcessing, ATypedItemCodeNotPostedOnTheReceiptIsRefused)
 {
     Processing p;
@@ -458,22 +460,26 @@ TEST(CreditMemoProcessing, ATypedItemCodeNotPostedOnTheReceiptIsRefused)
     ready(s, "OR0000650I", false);
     ASSERT_TRUE(s.pickPosted(answerPicker("PH0003")));
     ASSERT_EQ(s.grid()->GetText(1, col::ItemID), "PH0003");
-    s.typeInto(1, col::ItemID, "PH0999");
-    EXPECT_EQ(s.grid()->GetText(1, col::ItemID), "PH0999");
-    EXPECT_EQ(s.grid()->GetText(1, col::OR), "OR0000650I");
+    {
+        MessageBoxScript typed;
+        s.typeInto(1, col::ItemID, "PH0999");
+        EXPECT_EQ(typed.texts(), QStringList({"PH0999 is not an item of OR0000650I."}));
+    }
+    EXPECT_EQ(s.dialog.Grid().LineOf(1)->itemID, "PH0003");
+    EXPECT_EQ(s.grid()->GetText(1, col::ItemID), "PH0003");
 
-    MessageBoxScript boxes;
-    boxes.answerNext(ui::Answer::Yes);
-    QTest::mouseClick(s.button("cmdCancel(0)"), Qt::LeftButton);
-    ASSERT_EQ(boxes.texts().size(), 2) << boxes.texts().join(" | ").toStdString();
-    EXPECT_TRUE(boxes.texts()[1].startsWith("Posting of CM42 was not successful and nothing was stored."))
-        << boxes.texts()[1].toStdString();
-    EXPECT_TRUE(boxes.texts()[1].endsWith("Item PH0999 of charge slip CS-PH-0281 is not on receipt OR0000650I."))
-        << boxes.texts()[1].toStdString();
-    EXPECT_EQ(boxes.last().icon, ui::Icon::Critical);
+    creditmemo::MemoLine line = creditmemo::WithLocation(*s.dialog.Grid().LineOf(1));
+    line.itemID = "PH0999";
+    creditmemo::MemoHeader header;
+    header.cashierID = "1001";
+    header.shiftNumber = "1";
+    QString number;
+    const services::PostingResult result = creditmemo::PostCreditMemo({line}, header, number);
+    EXPECT_FALSE(result.posted());
+    EXPECT_TRUE(result.error.endsWith("Item PH0999 of charge slip CS-PH-0281 is not on receipt OR0000650I."))
+        << result.error.toStdString();
     EXPECT_EQ(memoLines(), "0 lines, 0 stock, 0 pharmacy");
     EXPECT_EQ(counters(), "43/12");
-    EXPECT_TRUE(s.dialog.isVisible());
 }
 
 // The memo posts what its window showed: another terminal's memo of one of

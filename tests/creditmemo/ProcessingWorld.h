@@ -145,7 +145,7 @@ inline void typeReceiptLines(Screen& s)
 inline QStringList typedStatements(const QString& memo, const QString& database, const QString& tail)
 {
     const QString line = database + "..spCash_ProcessCMAdvise '%1', '" + memo + "', '', '', '%2', '1001', '', '', '', '', "
-                         "'', '3/6/2026', '','%3','','%4', '', '', 0, '','','', 1, '03/10/2026', '1', '%5'" + tail;
+                         "'', '3/6/2026', '','%3','','%4', '0', '', 0, '','','', 1, '03/10/2026', '1', '%5'" + tail;
     return {line.arg("LB", "250", "LB001", "CS-LB-0282", "OR0000650I"),
             "Billing..spCash_SaveTotbPharmaCardStockcard '', 'PH0003', 'OR0000650I', 1, '', 99.5, 0, 99.5, 0, 'CM', '"
                 + memo + "'",
@@ -218,10 +218,10 @@ inline const QString cardPH0001 = "Billing..spCash_SaveTotbPharmaCardStockcard '
 inline const QString cardPH0003 = "Billing..spCash_SaveTotbPharmaCardStockcard '', 'PH0003', 'OR0000650I', 1, '', 500, 0, 500, "
                            "0, 'CM', '%1'";
 inline const QString linePH0001 = "%2..spCash_ProcessCMAdvise 'PH', '%1', '260001', 'H000101', '180', '1001', 'CR', 'PH', '', "
-                           "'', 'SC', '3/6/2026 10:20:00 AM', 'I','PH0001','','CS-PH-0281', 'N', '', 0, '','260001','', "
+                           "'', 'SC', '3/6/2026 10:20:00 AM', 'I','PH0001','','CS-PH-0281', '0', '', 0, '','260001','', "
                            "2, '03/10/2026', '1', 'OR0000650I', '1001', '1'";
 inline const QString linePH0003 = "%2..spCash_ProcessCMAdvise 'PH', '%1', '260001', 'H000101', '500', '1001', 'CR', 'PH', '', "
-                           "'', '', '3/6/2026 10:20:00 AM', 'I','PH0003','','CS-PH-0281', 'N', '', 0, '','260001','', "
+                           "'', '', '3/6/2026 10:20:00 AM', 'I','PH0003','','CS-PH-0281', '0', '', 0, '','260001','', "
                            "1, '03/10/2026', '1', 'OR0000650I', '1001', '1'";
 
 // The statements of one processing from the counter's transaction to the

@@ -151,12 +151,13 @@ TEST(ReturnedItemGrid, PickingTakesTheWholeLineOnceAndCloseTakesNothing)
     EXPECT_EQ(total, " 2,110.00");
     // The line as the receipt issued it (the ten tablets at the whole
     // line's amounts) and what is left of it (STATUS: CM41 took 6 back);
-    // the cash type is not kept.
+    // the cash type is not kept; the tax withheld and VAT as the amounts
+    // the line carries.
     const QString picked = s.row(1);
     EXPECT_TRUE(picked.startsWith("OR0000650I|PH|CS-PH-0281|PH0001|PARACETAMOL 500MG|10|10|1,000.00|100.00|900.00|"
                                   "260001|H000101|CR|PH|||SC||"))
         << picked.toStdString();
-    EXPECT_TRUE(picked.endsWith("|3/6/2026 10:20:00 AM|I|ANC||N||||260001|||1001|4|1,000.00|100.00|900.00"))
+    EXPECT_TRUE(picked.endsWith("|3/6/2026 10:20:00 AM|I|ANC||0||0||260001|||1001|4|1,000.00|100.00|900.00"))
         << picked.toStdString();
 
     // The same item for another row is refused and fills nothing.

@@ -116,6 +116,44 @@ TYPED_TEST(LineMoney, PercentOfATypedLineIsWholeAndAtMostAHundred)
     EXPECT_EQ(this->box("txtTotalAmount")->text(), "850.00");
 }
 
+// A Total Discount takes off at most the line's amount: above it the
+// message names the most, the focus stays and the line keeps its discount.
+TYPED_TEST(LineMoney, ATotalDiscountAboveTheLineIsRefusedNamingTheMost)
+{
+    ASSERT_NO_FATAL_FAILURE(this->openForTypedLine());
+    this->typedLine("1000");
+    const struct
+    {
+        const char* typed;
+        bool refused;
+        const char* discount;
+        const char* net;
+    } cases[] = {
+        {"1500", true, "", "1,000.00"},  // the line had no discount
+        {"1000.01", true, "", "1,000.00"},
+        {"1000", false, "1,000.00", "0.00"},
+        {"250", false, "250.00", "750.00"},
+        {"1,000.50", true, "250.00", "750.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const size_t before = this->boxes.shown().size();
+        this->type("txtTotalDiscount", c.typed);
+        if (c.refused) {
+            ASSERT_EQ(this->boxes.shown().size(), before + 1);
+            EXPECT_EQ(this->boxes.last().text, "Discount must not be greater than 1,000.00, the amount it discounts.");
+            EXPECT_EQ(this->boxes.last().icon, ui::Icon::Exclamation);
+            EXPECT_TRUE(this->focusIn("txtTotalDiscount"));
+            this->box("txtTotalDiscount")->setText(c.discount);
+        } else {
+            EXPECT_EQ(this->boxes.shown().size(), before);
+        }
+        EXPECT_EQ(this->cell(SlipCol::DiscAmount), c.discount);
+        EXPECT_EQ(this->cell(SlipCol::Net), c.net);
+        EXPECT_EQ(this->box("txtTotalAmount")->text(), c.net);
+    }
+}
+
 TYPED_TEST(LineMoney, AFailingClassReadIsReportedAndTheScreenGoesOn)
 {
     ASSERT_NO_FATAL_FAILURE(this->openForTypedLine());

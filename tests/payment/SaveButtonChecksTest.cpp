@@ -60,7 +60,7 @@ struct ManualOR
         s.slips.SetTextMatrix(1, SlipCol::Reference, " ");
         s.slips.SetTextMatrix(1, SlipCol::Mark, "*");
         s.entry.totalAmount = s.entry.totalPayment = s.entry.cashAmount = TypedAmount::Of("400.00");
-        s.entry.cashTendered = TypedAmount();
+        s.entry.cashTendered = TypedAmount::Of("400.00");
         s.entry.cardAmount = TypedAmount();
     }
     static QStringList TakenYesMessages()
@@ -154,9 +154,6 @@ struct TemporaryReceipt
     static std::vector<Case> OwnCases()
     {
         return {
-            {"a tender below the cash amount", [](Screen& s) { s.entry.cashTendered = TypedAmount::Of("1,000.00"); }, {},
-             SavedDone(), true, "-546"},
-            {"no tender", [](Screen& s) { s.entry.cashTendered = TypedAmount(); }, {}, SavedDone(), true, "-1546"},
             {"a tender that is no number", [](Screen& s) { s.entry.cashTendered = TypedAmount::Of("1,6OO"); },
              {"Invalid entry for Cash Tendered."}, {"disable total"}, false},
         };
@@ -206,7 +203,36 @@ TYPED_TEST(SaveButtonChecks, TheSaveButtonsChecksAndQuestions)
          Series::TakenYesMessages(), Series::TakenYesDone(), true, "54", ui::Answer::Yes},
         {"a line kind without a poster", [](Screen& s) { s.slips.SetTextMatrix(2, SlipCol::FromCharge, ""); },
          {NotSavedMessage}, {"disable total"}, false},
+        // A discount that came into a line beyond what the line holds (a
+        // box never left, stored discounts) would store a negative line.
+        {"a line's discount above its amount",
+         [](Screen& s) { s.line(2, {{SlipCol::DiscAmount, "650.01"}}); },
+         {"Line 2: Discount must not be greater than 650.00, the amount it discounts."}, {"disable total"}, false},
     };
+    // What the receipt says was received was received: a tender short of
+    // the cash amount, or of the temporary receipts applied (each closed
+    // whole), is refused on both screens, whatever their boxes take.
+    const QString shortOfCash = "Cash Tendered must not be lesser than the Cash Amount.";
+    cases.push_back({"a tender below the cash amount",
+                     [](Screen& s) {
+                         s.entry.cashTendered =
+                             TypedAmount::Of((s.entry.cashAmount.Counted() - db::Currency::fromDouble(0.01)).toFixed(2));
+                     },
+                     {shortOfCash}, {"disable total"}, false});
+    cases.push_back({"no tender against a cash amount", [](Screen& s) { s.entry.cashTendered = TypedAmount(); },
+                     {"Cash Tendered must not be Zero or less than Zero."}, {"disable total"}, false});
+    cases.push_back({"a tender below the temporary receipts applied",
+                     [](Screen& s) {
+                         InitTRGrid(s.applied);
+                         for (const char* amount : {"300", "2000"}) {
+                             const int r = s.applied.AddRow();
+                             s.applied.SetTextMatrix(r, TRCol::RefNum, QString("PR000099%1I").arg(r));
+                             SetTyped(s.applied, r, TRCol::Amount, amount);
+                         }
+                     },
+                     {"Cash Tendered must not be lesser than the temporary receipts applied (2,300.00): each is "
+                      "closed whole."},
+                     {"disable total"}, false});
     // A deposit's or partial payment's one line needs no slip.
     for (const QString& code : Series::WholePaymentCodes())
         cases.push_back({"the one line of a whole payment", [code](Screen& s) { Series::OneBlankLine(s, code); },

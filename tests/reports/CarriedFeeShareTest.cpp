@@ -48,8 +48,13 @@ const Discounts Paid[] = {
     {"a senior's discount of the ECG", "AS000207", "HS001", "70.00", "70.00", false, "680", "280.00", "400.00"},
     {"a total discount above the items' own", "AS000207", "HS001", "70.00", "150.00", false, "600", "247.06",
      "352.94"},
-    {"a total discount below the items' own", "AS000207", "HS001", "70.00", "20.00", false, "730", "300.59",
-     "429.41"},
+    // The 50.00 the line kept beyond its items' own goes back to the ECG,
+    // which was discounted: the fee stays at its price.
+    {"a total discount below the items' own", "AS000207", "HS001", "70.00", "20.00", false, "730", "330.00",
+     "400.00"},
+    {"a total discount of the items' own", "AS000207", "HS001", "70.00", "70.00", false, "680", "280.00", "400.00"},
+    {"a total discount of more than the ECG", "AS000207", "HS001", "70.00", "500.00", false, "250", "102.94",
+     "147.06"},
     {"a package sold below its items", "AS009903", "LB001", "", "", true, "600", "230.77", "369.23"},
 };
 
@@ -104,12 +109,12 @@ protected:
         return day->saved.last();
     }
 
-    // Dr. Bautista's fees pending on the day, as Refund to Doctors lists them.
-    static QStringList pending()
+    // A doctor's fees pending on the day, as Refund to Doctors lists them.
+    static QStringList pending(const QString& doctor = Doctor)
     {
         QStringList fees;
         for (const QString& row : PendingFees(TheDay, TheDay))
-            if (row.startsWith(Doctor + "|")) fees << row.section('|', 2, 2);
+            if (row.startsWith(doctor + "|")) fees << row.section('|', 2, 2);
         return fees;
     }
     // The receipt's items as Per Item Adjustment offers them: "item|net".
@@ -123,20 +128,22 @@ protected:
         return items;
     }
     // His fees in the doctors' report and in the bank's upload of the day.
-    QStringList reported() const
+    QStringList reported(const QString& doctorID = "D003") const
     {
         QStringList fees;
         db::Recordset rs = day->server.connect()->OpenRecordset(
             "billing..spReport_DoctorFees '03/12/2026', '03/12/2026', '', '', 'R'");
         for (; !rs.Eof(); rs.MoveNext())
-            if (rs.Fields("DoctorID").Text() == "D003") fees << text::Format(rs.Fields("Gross").Number(), "#,##0.00");
+            if (rs.Fields("DoctorID").Text() == doctorID)
+                fees << text::Format(rs.Fields("Gross").Number(), "#,##0.00");
         return fees;
     }
-    QString uploaded() const
+    QString uploaded(const QString& doctorID = "D003") const
     {
         day->server.connect()->Execute("billing..spCash_UpLoadDoctorsReport_UB '03/12/2026', '03/12/2026', '', 'W', "
                                        "'2026', '03', '9'");
-        return day->read("select Gross from billing..tbDoctorsReportUB where Batch = '2026039' and DoctorID = 'D003'");
+        return day->read("select Gross from billing..tbDoctorsReportUB where Batch = '2026039' and DoctorID = '"
+                         + doctorID + "'");
     }
     // What was handed back of the receipt.
     QString handedBack(const QString& receipt) const
@@ -145,11 +152,11 @@ protected:
     }
     // The fee vouchered as the window sends it for its row: the voucher's
     // fee, or the server's refusal.
-    QString voucher() const
+    QString voucher(const QString& doctorID = "D003") const
     {
         try {
             day->server.connect()->Execute("Billing..spCash_UpdateVoucherNo 'RF00000951', '03/12/2026', '03/12/2026', "
-                                           "'O260001', 'D003', '03/12/2026' ");
+                                           "'O260001', '" + doctorID + "', '03/12/2026' ");
         } catch (const db::DbException& e) {
             return e.Description();
         }
@@ -242,6 +249,88 @@ TEST_F(CarriedFeeShare, AVoucheredFeeIsRefusedByItsOwnNameAndAReleasedOneStaysPa
     // The other item is given back as ever.
     EXPECT_EQ(correctionstest::RefundOneItem(r, "HS001"), QStringList({Refunded}));
     EXPECT_EQ(pending(), QStringList());
+}
+
+// How the receipt paid the emergency room's charge slip CS000306 (the ER
+// fee, 500.00, and Dr. Lim's fee, 1,000.00): the ER fee's own discount (a
+// senior's, the screen leaving a doctor's item undiscounted) and the line's
+// as the Total Discount box leaves it; what the receipt received, what the
+// collection reports credit the ER and the fees' revenue, and what the fee
+// is owed at.  The slip's save posts the fee whole to Dr. Lim's account
+// with the discount beside it; what she is owed is her item's worth.
+struct SlipDiscounts
+{
+    const char* name;
+    QString itemDiscount;
+    QString lineDiscount;
+    QString received;
+    QString erPaid, feePaid;
+};
+const SlipDiscounts SlipPaid[] = {
+    {"no discount", "", "", "1500", "500.00", "1000.00"},
+    {"a senior's discount of the ER fee", "100.00", "100.00", "1400", "400.00", "1000.00"},
+    {"a total discount below the ER fee's own", "100.00", "40.00", "1460", "460.00", "1000.00"},
+    {"a total discount of the whole ER fee", "100.00", "500.00", "1000", "0.00", "1000.00"},
+    {"a total discount eating into the fee", "100.00", "800.00", "700", "0.00", "700.00"},
+    {"a total discount of most of the slip", "100.00", "1200.00", "300", "0.00", "300.00"},
+};
+
+TEST_F(CarriedFeeShare, ASlipsFeeIsOwedAtItsItemsWorthNeverAboveWhatTheLineKept)
+{
+    const QString lim = "DR. LIM, ANGELA";
+    for (const SlipDiscounts& d : SlipPaid) {
+        for (const bool adjusted : {false, true}) {
+            SCOPED_TRACE(std::string(d.name) + (adjusted ? ", the line adjusted" : ""));
+            fresh();
+            day->cashReceipt([&d](savetest::FakeScreen& s) {
+                DayOfReceipts::chargeSlip(s, "CS000306");
+                if (!d.itemDiscount.isEmpty())
+                    for (int r = 1; r < s.items.Rows(); ++r)
+                        if (s.items.TextMatrix(r, ItemCol::ItemCode) == "ER001")
+                            payment::SetItemCell(s.items, r, ItemCol::Discount, d.itemDiscount);
+                if (!d.lineDiscount.isEmpty())
+                    s.line(1, {{SlipCol::DiscCode, "SC"}, {SlipCol::DiscAmount, d.lineDiscount},
+                               {SlipCol::Net, services::sql::Money(db::Currency::fromDouble(1500)
+                                                                    - text::ToCurrency(d.lineDiscount))}});
+                DayOfReceipts::pay(s.entry, d.received, DayOfReceipts::Tender::Cash);
+            });
+            const QString r = day->saved.last();
+            ASSERT_EQ(day->read("select Amount from billing..tbCashORMaster where RefNum = '" + r + "'"), d.received);
+            // The fee is posted whole to her account, as the slip's save posts it.
+            EXPECT_EQ(day->read("select Amount from billing..tbBillOpDailyOut where RefNum = '" + r
+                                + "' and TransCode = 'FP'"),
+                      "1000");
+            // The collection reports credit each item its worth, none below 0.
+            EXPECT_EQ(day->read("select group_concat(RevenueID || ' ' || printf('%.2f', NetAmount), ', ') from "
+                                "billing..vwReceiptLineItems where RefNum = '" + r + "'"),
+                      "ER " + d.erPaid + ", MD " + d.feePaid);
+
+            QString fee = d.feePaid, back = "0";
+            if (adjusted) {
+                ASSERT_EQ(AdjustLines(r,
+                                      [](const QTreeWidgetItem& row) {
+                                          for (int c = 0; c < row.columnCount(); ++c)
+                                              if (row.text(c).contains("CS000306")) return true;
+                                          return false;
+                                      }),
+                          QStringList({"Are you sure you want to adjust these item(s)?", "OR has been Adjusted."}));
+                fee.clear();
+                back = d.received;
+            }
+            const QStringList owed =
+                fee.isEmpty() ? QStringList() : QStringList({text::FormatNumber(text::ToCurrency(fee))});
+            EXPECT_EQ(text::ToCurrency(handedBack(r)), text::ToCurrency(back));
+            EXPECT_EQ(pending(lim), owed);
+            EXPECT_EQ(reported("D002"), owed);
+            EXPECT_EQ(text::ToCurrency(uploaded("D002")), text::ToCurrency(fee));
+            EXPECT_LE(text::ToCurrency(fee) + text::ToCurrency(handedBack(r)), text::ToCurrency(d.received));
+            const QString vouchered = voucher("D002");
+            if (fee.isEmpty())
+                EXPECT_EQ(vouchered, "The fee of O260001 for D002 on 03/12/2026 is not pending.");
+            else
+                EXPECT_EQ(text::ToCurrency(vouchered), text::ToCurrency(fee));
+        }
+    }
 }
 
 } // namespace

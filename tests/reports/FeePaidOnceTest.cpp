@@ -18,8 +18,12 @@
 
 #include "platform/db/Error.h"
 #include "platform/db/embedded/TakeBack.h"
+#include "platform/db/embedded/WayBack.h"
+#include "services/WayBackList.h"
 #include "services/PrintQString.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
@@ -599,7 +603,7 @@ TEST_F(FeesOfAFolderBefore, AVoucherTheReleaseBeforeCannotSeeKeepsTheFolderFromG
     } catch (const db::embedded::DataFolderRefused& e) {
         refused = e.Description();
     }
-    EXPECT_TRUE(refused.contains(QString("refund voucher RF00000951 pays DR. LIM, ANGELA 1000.00 for the fee on %1 of "
+    EXPECT_TRUE(refused.contains(QString("refund voucher RF00000951 pays DR. LIM, ANGELA 1,000.00 for the fee on %1 of "
                                          "charge slip CS009901; refund voucher RF00000953 pays DR. BAUTISTA, CARLOS "
                                          "400.00 for the fee on %2 carried by AS009902: the program of version 7 does "
                                          "not see a voucher on such a fee")
@@ -608,6 +612,10 @@ TEST_F(FeesOfAFolderBefore, AVoucherTheReleaseBeforeCannotSeeKeepsTheFolderFromG
     EXPECT_FALSE(refused.contains("RF00000952")) << refused.toStdString();
     EXPECT_TRUE(refused.contains("Recall each voucher that is not released in Refund to Doctors")) << refused.toStdString();
     EXPECT_TRUE(refused.contains("Every file was left as it was.")) << refused.toStdString();
+    // The documents in the reader's words, not the step's file.
+    EXPECT_FALSE(refused.contains(".sql")) << refused.toStdString();
+    // No voucher released: nothing the program before must never give back.
+    EXPECT_FALSE(refused.contains("never cancel")) << refused.toStdString();
     EXPECT_EQ(testsupport::FolderFiles(folder->path()), files);
     EXPECT_EQ(db::embedded::folderSchemaVersion(folder->path()), db::embedded::scriptsSchemaVersion());
 
@@ -629,6 +637,127 @@ TEST_F(FeesOfAFolderBefore, AVoucherTheReleaseBeforeCannotSeeKeepsTheFolderFromG
                         "AND ifnull(Status, '') <> 'R'")
                   .toStdString(),
               "RF00000952");
+}
+
+// The list of `copy`, as the program last wrote it.
+QString listOf(const QString& copy)
+{
+    QFile f(db::embedded::issuedSinceFile(copy));
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+QString plainText(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).remove('`').simplified() : QString();
+}
+
+// A released voucher on a fee the release before cannot see: the doctor has
+// been paid, the voucher is never recalled, so the way back stays refused.
+// Its refusal, the copy's list and any message that offers the copy as the
+// last resort say, with the voucher, the fee and its receipt, that the
+// program before must never give that receipt or fee back (it would pay the
+// fee to the payor as well), and the list says it cannot make the voucher
+// again; a voucher it can see is made again and released there; the guide
+// tells the same steps.
+TEST_F(FeesOfAFolderBefore, AReleasedVoucherItCannotSeeIsNamedWithWhatThePutBackCopyMustNeverGiveBack)
+{
+    services::registerWayBackList();
+    const QString slip = slipAndTypedFee();
+    day->cashReceipt([](savetest::FakeScreen& s) { DayOfReceipts::assessment(s, "AS009902"); });
+    const QString assessed = day->saved.last();
+    ASSERT_EQ(voucherOfLim("RF00000951"), "");  // the slip's fee: not released
+    ASSERT_EQ(voucherOfLim("RF00000952"), "");  // the typed fee, which the release before sees
+    ASSERT_EQ(voucherOf("RF00000953", "O260001", "D003"), "");  // the assessment's fee
+    for (const char* voucher : {"RF00000952", "RF00000953"})
+        day->server.connect()->Execute(
+            QString("Billing..spCash_ReleaseVoucherNo '%1', '%1', '03/13/2026'").arg(voucher));
+    close();
+    const QString copy = db::embedded::newestCopy(folder->path());
+    ASSERT_TRUE(QFileInfo(copy).fileName().startsWith("before-upgrade-7-")) << copy.toStdString();
+
+    const QString never = QString("In the program before never cancel, adjust or correct %1 in \"OR Cancellation\", "
+                                  "nor give its fee of 400.00 (carried by AS009902) back in \"Receipt Adjustment\" or "
+                                  "\"OR Detailed Cancellation\": DR. BAUTISTA, CARLOS was paid it by RF00000953, which "
+                                  "that program does not see, and it would give the fee back to the payor as well.")
+                              .arg(assessed);
+
+    // The refusal: each voucher named, the released one so said, and after
+    // its offer of the copy, what must then never be given back.
+    const QMap<QString, QByteArray> files = testsupport::FolderFiles(folder->path());
+    QString refused;
+    try {
+        db::embedded::takeDataFolderBack(folder->path());
+    } catch (const db::embedded::DataFolderRefused& e) {
+        refused = e.Description();
+    }
+    EXPECT_TRUE(refused.contains(QString("refund voucher RF00000953 (released) pays DR. BAUTISTA, CARLOS 400.00 for "
+                                         "the fee on %1 carried by AS009902")
+                                     .arg(assessed)))
+        << refused.toStdString();
+    EXPECT_TRUE(refused.contains("put its copy back as the way back says, the last resort")) << refused.toStdString();
+    EXPECT_TRUE(refused.endsWith(" " + never)) << refused.toStdString();
+    EXPECT_FALSE(refused.contains("RF00000951, which")) << refused.toStdString();
+    EXPECT_EQ(testsupport::FolderFiles(folder->path()), files);
+
+    // The copy's list: every voucher made since and each release, with what
+    // the program before can and cannot do with it.
+    db::embedded::noteIssuedSince(folder->path());
+    const QString list = listOf(copy);
+    const auto lineOf = [&list](const QString& voucher) {
+        for (const QString& line : list.split('\n'))
+            if (line.contains("voucher " + voucher + " made")) return line;
+        return QString();
+    };
+    struct Listed {
+        const char* voucher;
+        QStringList says;
+        QStringList saysNot;
+    };
+    const Listed listed[] = {
+        {"RF00000951",
+         {QString("the fee on %1 of charge slip CS009901; not released").arg(slip),
+          "The program before cannot make RF00000951 again", "Pay nothing on RF00000951"},
+         {"click Save: it is issued", "never cancel"}},
+        {"RF00000952",
+         {"released on 03/13/2026", "click Save: it is issued as RF00000952",
+          "then release RF00000952 with Release (Processed Refunds), on 03/13/2026"},
+         {"cannot make", "never cancel"}},
+        {"RF00000953",
+         {QString("the fee on %1 carried by AS009902; released on 03/13/2026: the doctor has been paid it").arg(assessed),
+          "The program before cannot make RF00000953 again", never},
+         {"click Save: it is issued"}},
+    };
+    for (const Listed& l : listed) {
+        SCOPED_TRACE(l.voucher);
+        const QString line = lineOf(l.voucher);
+        for (const QString& said : l.says) EXPECT_TRUE(line.contains(said)) << line.toStdString();
+        for (const QString& said : l.saysNot) EXPECT_FALSE(line.contains(said)) << line.toStdString();
+    }
+
+    // A folder too damaged to be taken back: the copy offered as the last
+    // resort, with the same warning.
+    QFile::rename(folder->filePath("station.db"), folder->filePath("station.db.aside"));
+    QString damaged;
+    try {
+        db::embedded::takeDataFolderBack(folder->path());
+    } catch (const db::embedded::DataFolderRefused& e) {
+        damaged = e.Description();
+    }
+    QFile::rename(folder->filePath("station.db.aside"), folder->filePath("station.db"));
+    EXPECT_TRUE(damaged.contains("put its copy back instead, as the last resort")) << damaged.toStdString();
+    EXPECT_TRUE(damaged.contains(never)) << damaged.toStdString();
+
+    // The guide: no road to the program before that leaves the fee to be
+    // given back.
+    const QString guide = plainText(QString(CASHIER_SERVER_DIR) + "/../docs/data-folder.md");
+    for (const char* step :
+         {"While a voucher that is released stands on such a fee, stay on this release",
+          "never cancel, adjust or correct its receipt in \"OR Cancellation\", nor give the fee back in \"Receipt "
+          "Adjustment\" or \"OR Detailed Cancellation\"",
+          "A voucher the list says the program before cannot make again is not made again: where it is released, "
+          "never give back in the program before the receipt and fee the list names with it"})
+        EXPECT_TRUE(guide.contains(step)) << step;
 }
 
 } // namespace

@@ -125,6 +125,77 @@ TEST(HandbackShift, HandbacksAfterHerSavesAreBookedInTheShiftSheWorks)
               "2|370");
 }
 
+// The figures of one drawer (a collector, a shift, or both; empty: any) in
+// the three collection reports of the day: the receipts' totals, their
+// lines by revenue and by department.
+QStringList reported(DayOfReceipts& day, const QString& collector, const QString& shift)
+{
+    const auto sum = [&](const QString& call, const QString& column) {
+        db::Recordset rs = day.server.connect()->OpenRecordset(call);
+        double total = 0;
+        for (; !rs.Eof(); rs.MoveNext()) total += rs.Fields(column).Number();
+        return QString::number(total, 'f', 2);
+    };
+    return {sum("billing..spReport_DailyReceipts '03/12/2026', '', '" + collector + "', '" + shift + "', '', ''",
+                "Total"),
+            sum("billing..spReport_DailyReceiptLines '03/12/2026', '" + collector + "', '" + shift + "'", "Amount"),
+            sum("billing..spReport_DepartmentLines '03/12/2026', '03/12/2026', '" + collector + "', '" + shift + "'",
+                "NetAmount")};
+}
+
+// Santos takes three payments in the first shift; in the second, Cruz
+// cancels one whole and adjusts another's line.  The first shift and Santos
+// keep all they took; the second shift and Cruz show what he gave back, the
+// cancellation too; each report of each drawer equals the drawer.  A
+// receipt Santos cancels herself in her own shift is void there, as before.
+TEST(HandbackShift, AWholeCancellationIsBookedInTheDrawerThatGaveItBack)
+{
+    session::Working().CurrentUserRights = "AS";
+    DayOfReceipts day;
+    day.logIn(Santos);
+    day.server.exec("UPDATE billing..tbCashReceiptTerminal SET Shift = '1' WHERE TerminalID = '1001'");
+    day.cashReceipt(inPatientsSlip);
+    day.cashReceipt([](savetest::FakeScreen& s) {
+        DayOfReceipts::deposit(s, "DAN UY", "700.00", DayOfReceipts::Tender::Cash);
+    });
+    const QString deposit = day.saved.last();
+    day.cashReceipt([](savetest::FakeScreen& s) {
+        DayOfReceipts::deposit(s, "ANA CRUZ", "1500.00", DayOfReceipts::Tender::Cash);
+    });
+    const QString large = day.saved.last();
+    day.cashReceipt([](savetest::FakeScreen& s) {
+        DayOfReceipts::deposit(s, "LEA UY", "80.00", DayOfReceipts::Tender::Cash);
+    });
+    const QString voided = day.saved.last();
+    day.cancelReceipt(voided);
+    EXPECT_EQ(day.read("select CancelledBy, ifnull(CancelShift, '-') from billing..tbCashORMaster where RefNum = '"
+                       + voided + "'"),
+              "1001|-");
+
+    day.logIn(Cruz);
+    day.cancelReceipt(large);
+    EXPECT_EQ(AdjustLines(deposit, [](const QTreeWidgetItem&) { return true; }).value(1), "OR has been Adjusted.");
+    EXPECT_EQ(day.read("select CancelledBy, CancelShift from billing..tbCashORMaster where RefNum = '" + large + "'"),
+              "2001|2");
+
+    const QStringList took = {"2570.00", "2570.00", "2570.00"};
+    const QStringList gaveBack = {"-2200.00", "-2200.00", "-2200.00"};
+    EXPECT_EQ(reported(day, "1001", "1"), took);
+    EXPECT_EQ(reported(day, "1001", ""), took);
+    EXPECT_EQ(reported(day, "", "1"), took);
+    EXPECT_EQ(reported(day, "2001", "2"), gaveBack);
+    EXPECT_EQ(reported(day, "2001", ""), gaveBack);
+    EXPECT_EQ(reported(day, "", "2"), gaveBack);
+    EXPECT_EQ(reported(day, "", ""), QStringList({"370.00", "370.00", "370.00"}));
+    // The cancellation stands in the second shift, marked, as a handback.
+    EXPECT_EQ(day.read("select RefNum, Mark, Total, Receipts from billing..vwReportReceipts where UserID = '2001' "
+                       "and HandbackID = 0"),
+              large + "|CANCELLED|-1500|0");
+    EXPECT_EQ(day.read("select Mark, Total from billing..vwReportReceipts where RefNum = '" + large
+                       + "' and HandbackID is null"),
+              "|1500");
+}
+
 // A save of a terminal that names no shift (the release before sends an
 // empty one) leaves the shift of her log-in on her terminal row.
 TEST(HandbackShift, ASaveNamingNoShiftKeepsTheOneOnRecord)

@@ -524,16 +524,17 @@ TEST_F(StillHeld, AMemoOfALineThatNamesNoItemIsRefused)
 
 // On a site that charges a package at its package price, the
 // package's items are offered and given back at their shares of the 700.00
-// (by their own prices, in cents, the remainder on the last); the
-// department reports split the receipt by those shares; with every item
-// refunded the receipt, its line and every department stand at 0.
+// (by their own prices, in cents, each the difference of two rounded
+// running sums, so that they add up to the line); the department reports
+// split the receipt by those shares; with every item refunded the receipt,
+// its line and every department stand at 0.
 TEST_F(StillHeld, APackageSoldBelowItsItemsGivesEachItemBackAtItsShare)
 {
     session::Working().ClientName = "ZEL";
     day->server.connect()->Execute("UPDATE billing..tbCashAssessment SET PackageAmount = 700 WHERE RefNum = 'AS000205'");
     const QString package = assessmentPaid("AS000205");
     ASSERT_EQ(amounts(package), "700|700");
-    EXPECT_EQ(offered(package), "LB001|230.26|0|230.26 XR001|414.47|0|414.47 PH0101|55.27|0|55.27");
+    EXPECT_EQ(offered(package), "LB001|230.26|0|230.26 XR001|414.48|0|414.48 PH0101|55.26|0|55.26");
 
     // Each department's sum of the receipt, as a report's rows give it.
     const auto split = [&](const QString& call, const char* amount) {
@@ -550,14 +551,14 @@ TEST_F(StillHeld, APackageSoldBelowItsItemsGivesEachItemBackAtItsShare)
         return split("billing..spReport_DepartmentLines '03/12/2026', '03/12/2026', '', ''", "NetAmount");
     };
     const auto daily = [&] { return split("billing..spReport_DailyReceiptLines '03/12/2026', '', ''", "Amount"); };
-    EXPECT_EQ(departments(), "LB|230.26 PH|55.27 XR|414.47");
-    EXPECT_EQ(daily(), "LB|230.26 PH|55.27 XR|414.47");
+    EXPECT_EQ(departments(), "LB|230.26 PH|55.26 XR|414.48");
+    EXPECT_EQ(daily(), "LB|230.26 PH|55.26 XR|414.48");
 
     ASSERT_EQ(refund(package, {"PH0101"}), QStringList({Refunded}));
-    EXPECT_EQ(amounts(package), "644.73|644.73");
-    EXPECT_EQ(departments(), "LB|230.26 PH|0.00 XR|414.47");
-    EXPECT_EQ(daily(), "LB|230.26 PH|0.00 XR|414.47");
-    EXPECT_EQ(offered(package), "LB001|230.26|0|230.26 XR001|414.47|0|414.47");
+    EXPECT_EQ(amounts(package), "644.74|644.74");
+    EXPECT_EQ(departments(), "LB|230.26 PH|0.00 XR|414.48");
+    EXPECT_EQ(daily(), "LB|230.26 PH|0.00 XR|414.48");
+    EXPECT_EQ(offered(package), "LB001|230.26|0|230.26 XR001|414.48|0|414.48");
 
     ASSERT_EQ(refund(package, {"LB001", "XR001"}), QStringList({Refunded}));
     EXPECT_EQ(amounts(package), "0|0");

@@ -5,6 +5,11 @@
 #include "Raised.h"
 #include "support/TestServer.h"
 
+#include "platform/db/embedded/Procedures.h"
+
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 using testsupport::TestServer;
@@ -187,4 +192,66 @@ TEST(ServerProcedures, TheReceiptLinesEntryPointsStoreTheirEdition)
                           "from billing..tbCashChargeSlips order by LineID",
                           {"RefNum", "RevenueID", "TransactionType", "ItemID", "NetAmount", "IDNum", "Edition"}),
               (QStringList{"ORH1|LB|LB|LB001|250|O1|", "ORH1|LB|LB|LB001|250|O1|U"}));
+}
+
+// The stock card of a receipt's sale and of its returns, row for row as the
+// release before wrote it (its body kept in fixtures/): sales of one item on
+// two slips and of another item, a movement of nothing, returns of part of a
+// slip's row, of all of it by amount alone, of more than is out, of an item
+// the receipt never sold, under the "AS" number, and naming no slip (the
+// rows of the line the slip belongs to).  The same calls go to this body and
+// to the one before, each on a server of its own.
+TEST(ServerProcedures, TheStockCardOfASaleAndItsReturnsIsAsTheReleaseBeforeWroteIt)
+{
+    QFile before(QDir(CASHIER_SOURCE_DIR).filePath("tests/server/fixtures/SaveToStockCard.before.sql"));
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    db::embedded::defineProcedure("billing", "spTest_SaveToStockCardBefore", QString::fromUtf8(before.readAll()));
+
+    const QStringList lines = {
+        "INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, NetAmount) VALUES "
+        "('OR1', 'S1', 'PH', '', 200, 200), ('OR1', 'S2', 'PH', '', 100, 100), ('OR1', '', 'CS', 'GAUZE', 30, 30)",
+    };
+    // item, receipt, quantity, amount, slip, discounted, discount
+    const struct {
+        const char* item;
+        const char* receipt;
+        const char* quantity;
+        const char* amount;
+        const char* slip;
+        const char* flag;
+        const char* discount;
+    } calls[] = {
+        {"PH0101", "OR1", "20", "200", "S1", "0", "0.00"},
+        {"PH0101", "OR1", "10", "100", "S2", "1", "10.00"},
+        {"GAUZE", "OR1", "3", "30", "", "0", "0.00"},
+        {"PH0101", "OR1", "0", "0", "S1", "0", "0.00"},      // nothing moved: no row
+        {"PH0101", "OR1", "-5", "-60", "S1", "0", "0.00"},   // priced apart from the sale
+        {"PH0101", "OR1", "0", "-1", "S2", "0", "0.00"},     // all of the slip's row
+        {"PH0101", "OR1", "-20", "-200", "S1", "0", "0.00"}, // more than is out
+        {"PH0101", "OR1", "-1", "-10", "S1", "0", "0.00"},   // nothing left: no row
+        {"AMOX500", "OR1", "-2", "-20", "", "0", "0.00"},    // never sold here: as given
+        {"GAUZE", "AS1", "-1", "-10", "", "0", "0.00"},      // the patient's refund number
+        {"PH0101", "OR2", "4", "40", "S3", "0", "0.00"},
+        {"PH0101", "OR2", "-1", "-10", "", "0", "0.00"},     // no slip named
+        {"PH0101", "OR2", "-3", "0", "S3", "0", "0.00"},     // back at no money
+        {"GAUZE", "OR1", "-1", "0", "", "0", "0.00"},
+    };
+    const QStringList columns = {"StockCardID", "LocationCode", "TransType", "Source", "ItemID", "TransDate",
+                                 "RevenueID", "RefNum", "Quantity", "UnitCost", "Amount", "UserID",
+                                 "DiscountCode", "DrCr", "LocationID", "PatientClass", "ChargeSlip", "Status",
+                                 "Discounted", "DiscountAmount", "PostedBy", "SaleID"};
+    const auto stockCard = [&](const QString& procedure) {
+        const TestServer server(lines);
+        for (const auto& c : calls)
+            server.exec(QString("BILLING..%1 'PH','','CASH','%2','03/05/2024 02:07PM','PH','%3','%4','0','%5','U1','',"
+                                "'SC','D','','21','','OPD','','%6','O','0','1','','0','%7','%8'")
+                            .arg(procedure, c.item, c.receipt, c.quantity, c.amount, c.slip, c.flag, c.discount));
+        return server.rows("select " + columns.join(", ") + " from INVENTORY..tbStockCard order by StockCardID",
+                           columns);
+    };
+    const QStringList now = stockCard("spCash_SaveToStockCard");
+    EXPECT_EQ(now, stockCard("spTest_SaveToStockCardBefore"));
+    // The fixture meets every path: sales, returns of sale rows, and the
+    // movements written as given.
+    EXPECT_EQ(now.size(), 11) << now.join("\n").toStdString();
 }

@@ -76,13 +76,16 @@ TEST_F(WayBackList, WithNothingStoredThereIsNoListAndMovedCountersAreListedAlone
     const QString list = db::embedded::issuedSinceFile(copy);
     EXPECT_EQ(list, copy + "/issued-since-the-copy.txt");
     EXPECT_TRUE(db::embedded::wayBack(copy).contains(QDir::toNativeSeparators(list) + " names it"));
-    // The way back in place first, as typed at a terminal (a folder's name
-    // with a space quoted).
+    // The way back in place first, to the program before named by the
+    // copy's version as its About shows it, as typed at a terminal (a
+    // folder's name with a space quoted).
     const QString typed = dir.path().contains(' ') ? "'" + QDir::toNativeSeparators(dir.path()) + "'"
                                                     : QDir::toNativeSeparators(dir.path());
-    EXPECT_TRUE(db::embedded::wayBack(copy).startsWith("To go back to the program before: close every program on the "
-                                                       "data folder, then run cashier --way-back --data "
-                                                       + typed + " (scripts/run takes the same arguments)"))
+    EXPECT_TRUE(db::embedded::wayBack(copy).startsWith(
+        "To go back to the program before, the program of schema version 1 (its Help > About shows Version 1.1.<n>, "
+        "or Version 1.0.0 for a release made before the Version told the schema): close every program on the data "
+        "folder, then run cashier --way-back --data "
+        + typed + " (scripts/run takes the same arguments)"))
         << db::embedded::wayBack(copy).toStdString();
     db::embedded::prepareDataFolder(dir.path());
     EXPECT_FALSE(QFile::exists(list));
@@ -254,7 +257,8 @@ TEST_F(WayBackList, EveryKindStoredSinceIsListedByItsButtonInTheOrderMade)
             EXPECT_TRUE(listed.done[i].contains(part)) << listed.done[i].toStdString() << "\n lacks\n"
                                                        << part.toStdString();
     }
-    EXPECT_TRUE(listed.text.contains("do each again in the program before, in this order")) << listed.text.toStdString();
+    EXPECT_TRUE(listed.text.contains("do each again in the program before as its line says, in this order"))
+        << listed.text.toStdString();
     EXPECT_EQ(listed.numbers.join('\n').toStdString(),
               "1001, in \"OR Sequence Number\": OR Number 1202, Suffix I; PR Number 301; Manual OR # 801, Suffix I\n"
               "in \"Doctors Refund Transactions\" (File, \"Upadate Next Voucher Number\"): Last Voucher Number "

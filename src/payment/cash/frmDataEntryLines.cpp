@@ -497,13 +497,16 @@ void frmDataEntry::AutoDiscount(const QString& percent)
 bool frmDataEntry::ApplyLineDiscount()
 {
     if (m_isCashItemMode) {
-        const std::optional<QString> typed = TypedDiscountText(txtTotalDiscount->text());
-        if (!typed) {
-            ShowEntryMessage(InvalidDiscountMessage());
+        // The walk-in's item is the line: its amount and tax are in the boxes.
+        const db::Currency most = MostLineDiscount(ReadMoney(txtGrossAmount->text()).value_or(db::Currency()),
+                                                   ReadMoney(txtWTax->text()).value_or(db::Currency()));
+        const TypedDiscount typed = CheckTypedDiscount(txtTotalDiscount->text(), most);
+        if (!typed.text) {
+            ShowEntryMessage(typed.refusal);
             return false;
         }
-        txtTotalDiscount->setText(*typed);
-        writeCurrentLine(SlipCol::DiscAmount, *typed);
+        txtTotalDiscount->setText(*typed.text);
+        writeCurrentLine(SlipCol::DiscAmount, *typed.text);
         syncItemDiscount();
         ComputeLineTotals(m_currentLine);
         return true;

@@ -233,6 +233,35 @@ EntryMessage InvalidDiscountMessage()
     return {"Invalid entry for discount. Please check your entry.", ui::Icon::Exclamation};
 }
 
+db::Currency MostLineDiscount(db::Currency amount, db::Currency withheld)
+{
+    const db::Currency zero;
+    const db::Currency most = (amount < zero ? zero - amount : amount) - withheld;
+    return most < zero ? zero : most;
+}
+
+EntryMessage DiscountAboveLineMessage(db::Currency most)
+{
+    return {"Discount must not be greater than " + text::FormatNumber(most) + ", the amount it discounts.",
+            ui::Icon::Exclamation};
+}
+
+TypedDiscount CheckTypedDiscount(const QString& box, db::Currency most)
+{
+    TypedDiscount checked;
+    const std::optional<QString> text = TypedDiscountText(box);
+    if (!text) {
+        checked.refusal = InvalidDiscountMessage();
+        return checked;
+    }
+    if (ReadMoney(box).value_or(db::Currency()) > most) {
+        checked.refusal = DiscountAboveLineMessage(most);
+        return checked;
+    }
+    checked.text = text;
+    return checked;
+}
+
 bool AmountIsWholePayment(const QString& paymentCode, const PaymentCodeRules& rules)
 {
     return (rules.otIsWholePayment && paymentCode.left(2) == "OT") || paymentCode.startsWith('P') || paymentCode.startsWith('L')

@@ -145,6 +145,23 @@ PercentCheck CheckPercent(const QString& text, bool whole, bool beyondRangeAbove
 std::optional<QString> TypedDiscountText(const QString& box);
 EntryMessage InvalidDiscountMessage();
 
+// The most a line's discount may take off: what it discounts, the line's
+// amount (a credit line's without its sign) less the tax a company payment
+// withholds from it, never below zero; so no line, and no receipt, comes out
+// negative.
+db::Currency MostLineDiscount(db::Currency amount, db::Currency withheld = {});
+// The refusal of a discount above `most`, naming it.
+EntryMessage DiscountAboveLineMessage(db::Currency most);
+// The discount typed into the total-discount box as column 8 holds it
+// (TypedDiscountText), or the refusal: InvalidDiscountMessage for a text that
+// is not a number, DiscountAboveLineMessage for one above `most`.
+struct TypedDiscount
+{
+    std::optional<QString> text;
+    EntryMessage refusal;
+};
+TypedDiscount CheckTypedDiscount(const QString& box, db::Currency most);
+
 // ------------------------------------------------------------ line amounts
 
 // Where a screen's payment codes differ: which codes hold the whole payment

@@ -123,6 +123,7 @@ void InitTRGrid(TextGrid& receipts)
     receipts.Clear(0, TRCol::Count);
     receipts.SetColWidth(TRCol::IDNum, 0);
     receipts.SetColWidth(TRCol::Payor, 0);
+    receipts.SetColWidth(TRCol::Held, 0);
 }
 
 bool HoldsLoadedSlip(const TextGrid& slips)

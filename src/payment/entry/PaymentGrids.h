@@ -89,9 +89,12 @@ enum : int {
 }
 
 // The temporary receipts applied to the payment (no heading row); the
-// patient's ID number and name are kept out of sight.
+// patient's ID number and name, and what the receipt held when it was listed
+// (its lines' money and goods still out, as the server reads it: the save
+// sends it, so that a receipt given back since is refused), are kept out of
+// sight.
 namespace TRCol {
-enum : int { RefNum = 0, Amount = 1, IDNum = 2, Payor = 3, Count = 4 };
+enum : int { RefNum = 0, Amount = 1, IDNum = 2, Payor = 3, Held = 4, Count = 5 };
 }
 
 // The columns that hold an amount, a percent or a quantity: their cells keep

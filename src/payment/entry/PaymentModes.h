@@ -8,7 +8,8 @@
 //
 // The payment screens share these checks, each with its own rules: the
 // cash-transaction screen wants the tender to cover the cash amount, the
-// manual and temporary receipt screens take a short tender.
+// manual and temporary receipt screens take a short tender when the box is
+// left, and their save refuses it.
 
 #include "LineAmounts.h"
 #include "TypedAmount.h"
@@ -43,8 +44,10 @@ std::optional<EntryMessage> CheckModeAmount(const QString& text);
 // What a payment screen asks of the cash tendered.
 struct TenderRules
 {
-    // The tender must cover the cash amount.  The manual and temporary
-    // receipt screens take a short tender (the payor pays the rest later).
+    // The tender must cover the cash amount when its box is left.  The
+    // manual and temporary receipt screens take a short one there, showing
+    // a negative change; their save refuses it all the same
+    // (CheckTenderToSave), so a receipt never says more was received.
     bool coversCashAmount = true;
     // A blank tender is refused as no number when the box is left (the
     // temporary receipt screen wants one there).
@@ -75,9 +78,10 @@ Tender CheckCashTendered(const QString& tendered, const QString& cashAmount, con
 // the centavo as the boxes show them (a blank box counts 0), negative for a
 // short tender.
 db::Currency StoredChange(const TypedAmount& tendered, const TypedAmount& cashAmount);
-// The change a save under `rules` would store, which the change box shows
-// at every moment: nothing when the save would refuse the tender, or when
-// neither a tender nor a cash amount is typed.
+// The change the change box shows at every moment, which is the change a
+// save stores: nothing when `rules` refuse the tender, or when neither a
+// tender nor a cash amount is typed; a negative change for a short tender
+// that the box takes (the save refuses it, storing nothing).
 std::optional<db::Currency> ChangeDue(const TypedAmount& tendered, const TypedAmount& cashAmount,
                                       const TenderRules& rules);
 

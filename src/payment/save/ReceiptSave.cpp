@@ -273,8 +273,8 @@ SaveResult ReceiptSave::StoreReceipt()
         // (an acknowledgement lost on the way, an I/O error after the
         // commit point): the server is asked before the cashier is told.
         if (committing) stored = storedDespiteCommitError(receiptNumber);
-        const bool otherPatients = !committing && isOtherPatientsReceipt(e);
-        if (!committing && (isStandingRefusal(e) || otherPatients)) {
+        const bool receiptRefused = !committing && isRefusedReceipt(e);
+        if (!committing && (isStandingRefusal(e) || receiptRefused)) {
             // A slip or item no longer unpaid on file (another terminal paid
             // it since the screen loaded it, or it was withdrawn), or what is
             // stored refusing the save for good (a temporary receipt whose
@@ -283,7 +283,7 @@ SaveResult ReceiptSave::StoreReceipt()
             // the entry stays to be put right.
             result.outcome = SaveOutcome::Refused;
             result.refusal = static_cast<const db::DbException&>(e).Description();
-            if (otherPatients) {
+            if (receiptRefused) {
                 result.refusedReceipt = m_closingReceipt;
                 result.refusal += ReceiptTakenOff(m_closingReceipt);
             }
@@ -329,11 +329,13 @@ bool ReceiptSave::isStandingRefusal(const std::exception& e)
     return kind == services::RefusalKind::SlipTaken || kind == services::RefusalKind::Final;
 }
 
-bool ReceiptSave::isOtherPatientsReceipt(const std::exception& e)
+bool ReceiptSave::isRefusedReceipt(const std::exception& e)
 {
-    // The closing of a temporary receipt refuses one of another patient.
+    // The closing of a temporary receipt refuses one that stands no more
+    // (applied elsewhere, cancelled, given back since it was listed) or that
+    // may not pay this receipt (another patient's): it comes off the list.
     const auto* db = dynamic_cast<const db::DbException*>(&e);
-    return db && db->Number() == services::refusal::ReceiptOfAnotherPatient;
+    return db && services::TakesAppliedReceiptOff(db->Number());
 }
 
 std::optional<bool> ReceiptSave::storedDespiteCommitError(const QString& receiptNumber)
@@ -577,8 +579,12 @@ void ReceiptSave::CloseTemporaryReceipts(const QString& receiptNumber)
     const TextGrid& applied = *m_entry.appliedReceipts;
     for (int r = 0; r < applied.Rows(); ++r) {
         m_closingReceipt = applied.TextMatrix(r, TRCol::RefNum);
+        // What the list showed it holds goes with it: one given back since
+        // is refused inside this transaction, where its standing is read.
+        const QString held = applied.TextMatrix(r, TRCol::Held);
         Execute("Billing..spCash_CancelPR " + services::sql::Text(m_closingReceipt) + ", "
-                + services::sql::Text(services::CurrentEmployeeCode()) + ", " + services::sql::Text(receiptNumber));
+                + services::sql::Text(services::CurrentEmployeeCode()) + ", " + services::sql::Text(receiptNumber)
+                + (held.isEmpty() ? QString() : ", " + services::sql::Text(held)));
     }
 }
 

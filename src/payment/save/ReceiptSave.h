@@ -161,7 +161,8 @@ struct SaveResult
     QString error;            // what failed (not shown to the cashier)
     db::Failure failure = db::Failure::Other;  // its kind, for the cause the cashier is told
     QString refusal;          // the admission warning, or the slip the server refused
-    QString refusedReceipt;   // an applied temporary receipt of another patient, refused
+    QString refusedReceipt;   // an applied temporary receipt refused (another patient's, or one that
+                              // stands no more): the screen takes it off its list
     QStringList notices;      // taken numbers met, to show once it has ended
 };
 
@@ -304,7 +305,7 @@ private:
     QStringList AppliedReceiptNumbers() const;
     std::optional<bool> storedDespiteCommitError(const QString& receiptNumber);
     static bool isStandingRefusal(const std::exception& e);
-    static bool isOtherPatientsReceipt(const std::exception& e);
+    static bool isRefusedReceipt(const std::exception& e);
 
     services::ReceiptPrintLines m_lines;
     // What this save wrote under the receipt being closed: what tells its

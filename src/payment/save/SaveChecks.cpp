@@ -6,6 +6,7 @@
 #include "payment/entry/PaymentGrids.h"
 
 #include "platform/text/Convert.h"
+#include "platform/text/Format.h"
 #include "services/Module1.h"
 
 namespace payment {
@@ -27,6 +28,20 @@ std::optional<EntryMessage> checkTypedAmount(const CellValue& amount, bool credi
     const std::optional<db::Currency> held = ReadMoney(amount);
     if (!held) return CheckLineAmount(amount, paymentCode, rules);
     return CheckLineAmount(CellValue(QVariant::fromValue(-*held)), paymentCode, rules);
+}
+
+// A line's discount above what it discounts (MostLineDiscount: its amount,
+// less a company's withholding tax) would store a negative line, whichever
+// way it came into the line: typed, a class's rates, a pharmacy's stored
+// discounts.
+std::optional<EntryMessage> discountAboveLine(const TextGrid& slips, int row, const QString& paymentCode)
+{
+    const bool company = paymentCode.left(2) == "CO";
+    const db::Currency most =
+        MostLineDiscount(ValueAt(slips, row, SlipCol::Amount).MoneyOrZero(),
+                         company ? ValueAt(slips, row, SlipCol::WithholdingTax).MoneyOrZero() : db::Currency());
+    if (ValueAt(slips, row, SlipCol::DiscAmount).MoneyOrZero() <= most) return std::nullopt;
+    return DiscountAboveLineMessage(most);
 }
 
 std::optional<EntryMessage> checkMoney(const CellValue& amount, const QString& paymentCode)
@@ -52,6 +67,7 @@ std::optional<SaveRefusal> CheckLinesToSave(const ReceiptEntry& entry, const Pay
                 typed ? checkTypedAmount(amount, slips.TextMatrix(r, SlipCol::DrCr) == "C", code, rules)
                       : checkMoney(amount, code);
             if (refused) return lineRefusal("Line", r, *refused);
+            if (const auto above = discountAboveLine(slips, r, code)) return lineRefusal("Line", r, *above);
         }
     }
     if (entry.cashItemMode && entry.items) {
@@ -60,7 +76,17 @@ std::optional<SaveRefusal> CheckLinesToSave(const ReceiptEntry& entry, const Pay
             if (items.TextMatrix(r, ItemCol::Mark) != "*") continue;
             if (const auto refused = CheckLineAmount(ValueAt(items, r, ItemCol::GrossAmount), code))
                 return lineRefusal("Item", r, *refused);
+            const db::Currency most = MostLineDiscount(ValueAt(items, r, ItemCol::GrossAmount).MoneyOrZero());
+            if (ValueAt(items, r, ItemCol::Discount).MoneyOrZero() > most)
+                return lineRefusal("Item", r, DiscountAboveLineMessage(most));
         }
+    }
+    if (entry.slips && entry.items && !entry.discount.Blank()) {
+        // The overall discount comes off the lines' total: never below zero.
+        const std::optional<db::Currency> overall = entry.discount.Money();
+        const std::optional<db::Currency> lines = LinesTotal(*entry.slips, *entry.items, entry.cashItemMode, code);
+        if (overall && lines && *overall > MostLineDiscount(*lines))
+            return SaveRefusal{DiscountAboveLineMessage(MostLineDiscount(*lines)), PaymentBox::None};
     }
     return std::nullopt;
 }
@@ -143,6 +169,23 @@ std::optional<AppliedReceiptRefusal> CheckAppliedReceipts(const ReceiptEntry& en
 QString ReceiptTakenOff(const QString& number)
 {
     return "\n\nNothing was saved; " + number + " is taken off the TR # list.";
+}
+
+Tender CheckTenderToSave(const ReceiptEntry& entry, TenderRules rules)
+{
+    rules.coversCashAmount = true;
+    Tender tender = CheckCashTendered(entry.cashTendered, entry.cashAmount, rules, true);
+    if (tender.message || !entry.appliedReceipts || entry.appliedReceipts->Rows() == 0) return tender;
+    db::Currency receipts;
+    for (int r = 0; r < entry.appliedReceipts->Rows(); ++r)
+        receipts += ValueAt(*entry.appliedReceipts, r, TRCol::Amount).MoneyOrZero();
+    if (entry.cashTendered.Counted() < receipts) {
+        tender = Tender{};
+        tender.message = EntryMessage{"Cash Tendered must not be lesser than the temporary receipts applied ("
+                                          + text::FormatNumber(receipts) + "): each is closed whole.",
+                                      ui::Icon::Exclamation};
+    }
+    return tender;
 }
 
 db::Currency StoredLinesTotal(const ReceiptEntry& entry)

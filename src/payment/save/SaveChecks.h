@@ -8,6 +8,7 @@
 // by the rules of the screen.  Plain functions, shared by the payment screens.
 
 #include "payment/entry/LineAmounts.h"
+#include "payment/entry/PaymentModes.h"
 #include "ReceiptSave.h"
 
 #include <optional>
@@ -53,6 +54,13 @@ struct AppliedReceiptRefusal
 std::optional<AppliedReceiptRefusal> CheckAppliedReceipts(const ReceiptEntry& entry);
 // What the refusal adds: the receipt refused is taken off the list.
 QString ReceiptTakenOff(const QString& number);
+
+// The tender as the save stores it: whatever a screen takes when its box is
+// left (a short tender shows a negative change there), the receipt says what
+// was received, so the tender covers the cash amount on every screen; and it
+// holds the temporary receipts applied, each of which is closed whole.  The
+// rules are the screen's (CheckCashTendered).
+Tender CheckTenderToSave(const ReceiptEntry& entry, TenderRules rules);
 
 // What the receipt's header stores as its amount: the nets of the lines the
 // save posts (those whose amount is not 0).

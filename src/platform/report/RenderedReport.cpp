@@ -16,8 +16,10 @@
 #include <QHash>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QTextLayout>
 #include <cmath>
+#include <optional>
 #include <tuple>
 
 namespace report {
@@ -136,6 +138,55 @@ QString expandSql(const QString& tmpl, const ReportPart& part, const QString& fi
     return out;
 }
 
+// The fields a part's templates print, sum or group by, each once, in the
+// order first named; none when a name is not a plain column name, for
+// which the part reads every column.
+std::optional<QStringList> printedColumns(const BodyDef& body)
+{
+    static const QRegularExpression plain(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    QStringList names;
+    bool allPlain = true;
+    const auto add = [&](const QString& name) {
+        if (!plain.match(name).hasMatch()) allPlain = false;
+        else if (!names.contains(name, Qt::CaseInsensitive)) names << name;
+    };
+    const auto fieldsOf = [&](const QString& tmpl) {
+        for (int i = 0; i < tmpl.size(); ++i) {
+            const QChar c = tmpl[i];
+            if ((c == '{' || c == '}') && i + 1 < tmpl.size() && tmpl[i + 1] == c) {
+                ++i;
+                continue;
+            }
+            if (c != '{') continue;
+            const int end = tmpl.indexOf('}', i);
+            if (end < 0) return;
+            QString token = tmpl.mid(i + 1, end - i - 1);
+            i = end;
+            if (token.startsWith('?') || token.startsWith('@')) continue;
+            if (token.trimmed().compare(QStringLiteral("count"), Qt::CaseInsensitive) == 0) continue;
+            if (token.startsWith(QStringLiteral("sum:"), Qt::CaseInsensitive)) token = token.mid(4);
+            const int colon = token.indexOf(':');
+            add((colon < 0 ? token : token.left(colon)).trimmed());
+        }
+    };
+    const auto rowsOf = [&](const Rows& rows) {
+        for (const RowDef& r : rows)
+            for (const CellDef& c : r.cells) fieldsOf(c.text);
+    };
+    rowsOf(body.reportHeader);
+    rowsOf(body.pageHeader);
+    rowsOf(body.detail);
+    rowsOf(body.pageFooter);
+    rowsOf(body.reportFooter);
+    for (const GroupDef& g : body.groups) {
+        add(g.field.trimmed());
+        rowsOf(g.header);
+        rowsOf(g.footer);
+    }
+    if (!allPlain) return std::nullopt;
+    return names;
+}
+
 db::ResultSet readData(const Report& report, const ReportPart& part)
 {
     const RecordSourceDef& src = part.body().records;
@@ -162,9 +213,23 @@ db::ResultSet readData(const Report& report, const ReportPart& part)
         for (const QString& a : src.arguments) args << expandSql(a, part, report.FilePath());
         if (!args.isEmpty()) sql += " " + args.join(", ");
     } else {
-        sql = "SELECT * FROM " + table->Location();
-        if (!src.filter.trimmed().isEmpty()) sql += " WHERE " + expandSql(src.filter, part, report.FilePath());
-        if (!src.order.trimmed().isEmpty()) sql += " ORDER BY " + expandSql(src.order, part, report.FilePath());
+        // The columns the part prints, not every column of the table (a
+        // listing of receipts prints six of the header's many); a report
+        // that prints none still reads its rows, to count them.
+        std::optional<QStringList> columns = printedColumns(part.body());
+        QString where;
+        if (!src.filter.trimmed().isEmpty()) where += " WHERE " + expandSql(src.filter, part, report.FilePath());
+        if (!src.order.trimmed().isEmpty()) where += " ORDER BY " + expandSql(src.order, part, report.FilePath());
+        if (columns && !columns->isEmpty()) {
+            try {
+                return conn->OpenRecordset("SELECT " + columns->join(", ") + " FROM " + table->Location() + where)
+                    .data();
+            } catch (const db::DbException&) {
+                // A field the table lacks: read every column, and the field
+                // is named as unknown where the report prints it.
+            }
+        }
+        sql = "SELECT * FROM " + table->Location() + where;
     }
     try {
         return conn->OpenRecordset(sql).data();

@@ -8,6 +8,10 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QShortcutEvent>
 #include <QFocusEvent>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -53,6 +57,39 @@ const LeaveCheck::Leaving*& leavingNow()
     return leaving;
 }
 
+// Sees every button pressed without taking the focus, in every window, and
+// lets the press through only once the box the cashier is in passed its
+// check, as a click on the button would have it.
+class PressGate : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (!watched->isWidgetType()) return false;
+        if (event->type() == QEvent::Shortcut) {
+            // An ambiguous shortcut only moves the focus, which checks by itself.
+            auto* button = qobject_cast<QAbstractButton*>(watched);
+            if (!button || static_cast<QShortcutEvent*>(event)->isAmbiguous()) return false;
+            return button->isEnabled() && !LeaveCheck::BeforePress(button);
+        }
+        if (event->type() == QEvent::KeyPress) {
+            // Enter reaching a dialog presses its default button.
+            auto* dialog = qobject_cast<QDialog*>(watched);
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (!dialog || (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)) return false;
+            if (qobject_cast<QPushButton*>(QApplication::focusWidget())) return false;
+            for (QPushButton* button : dialog->findChildren<QPushButton*>())
+                if (button->isDefault() && button->isVisible() && button->isEnabled()
+                    && LeaveCheck::WindowOf(button) == dialog)
+                    return !LeaveCheck::BeforePress(button);
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 bool ChecksNothing(const QWidget* widget)
@@ -63,6 +100,11 @@ bool ChecksNothing(const QWidget* widget)
 
 LeaveCheck::LeaveCheck(QWidget* field) : QObject(field), field_(field), settled_(TextOf(field))
 {
+    static QPointer<PressGate> gate;
+    if (!gate && qApp) {
+        gate = new PressGate(qApp);
+        qApp->installEventFilter(gate);
+    }
     field->installEventFilter(this);
     // A box that takes no focus itself is made of parts that do.
     QList<QWidget*> parts{field};
@@ -229,10 +271,14 @@ bool LeaveCheck::runs(const QFocusEvent& focusOut, const QWidget* to) const
         && sub->mdiArea()->activeSubWindow() != sub)
         return false;
     if (skips(to)) return false;
-    if (reason == Qt::MouseFocusReason && choosers_.contains(const_cast<QWidget*>(to)) && refusedAsItStands_
-        && !typed_ && TextOf(field_) == refusedText_)
-        return false;
+    if (reason == Qt::MouseFocusReason && choosingAfterRefusal(to)) return false;
     return field_->property(MovingOnProperty).toBool() || changed();
+}
+
+bool LeaveCheck::choosingAfterRefusal(const QWidget* to) const
+{
+    return choosers_.contains(const_cast<QWidget*>(to)) && refusedAsItStands_ && !typed_
+           && TextOf(field_) == refusedText_;
 }
 
 void LeaveCheck::left(const QFocusEvent& focusOut)
@@ -338,6 +384,24 @@ bool LeaveCheck::CheckBeforeUse(const QWidget* window)
         // own checks tell what is missing, and a box the screen emptied for a
         // new line opens no look-up.
         if (field != focused && TextOf(field).trimmed().isEmpty()) continue;
+        if (!check->CheckBeforeUse()) return false;
+    }
+    return true;
+}
+
+bool LeaveCheck::BeforePress(QWidget* button)
+{
+    if (!button || ChecksNothing(button)) return true;
+    QWidget* focused = QApplication::focusWidget();
+    const QWidget* window = WindowOf(button);
+    if (!focused || focused == button || WindowOf(focused) != window) return true;
+    // The innermost box first (a grid's editor, then the grid), as leaving
+    // them for the button checks them.
+    for (QWidget* part = focused; part && part != window; part = part->parentWidget()) {
+        LeaveCheck* check = of(part);
+        if (!check || !check->holdsFocus() || part->isAncestorOf(button) || check->skips(button)
+            || check->choosingAfterRefusal(button))
+            continue;
         if (!check->CheckBeforeUse()) return false;
     }
     return true;

@@ -112,6 +112,14 @@ public:
     // The same for every box of `window` (the focused one first); stops at
     // the first refusal.
     static bool CheckBeforeUse(const QWidget* window);
+    // A button pressed without the focus coming to it (its mnemonic or
+    // shortcut, the default button taking Enter) runs first what a click on
+    // it runs: the check of the box the cashier is in (and of the box it is
+    // part of), as though she left it for the button.  False when refused:
+    // the press is then not carried out.  Every window gets this from the
+    // one filter the first box's check sets up; a window whose function key
+    // presses a button's work calls it itself.
+    static bool BeforePress(QWidget* button);
     // As Enter in the box does: the check runs whatever the box holds and,
     // when it passes, the focus moves to the next field (without checking
     // again); otherwise it stays in the box.
@@ -145,6 +153,9 @@ private:
 
     bool runs(const QFocusEvent& focusOut, const QWidget* to) const;
     bool skips(const QWidget* to) const;
+    // `to` chooses what the box's text means, and the text stands as it was
+    // refused: choosing is how she puts it right, so it checks nothing.
+    bool choosingAfterRefusal(const QWidget* to) const;
     void left(const QFocusEvent& focusOut);
     bool run(const Leaving& leaving);
     void refused(const Leaving& leaving);

@@ -1,10 +1,11 @@
 // The over-deposit refund as the engine posts it, with no screen: the
 // statements of a refund with two doctors' fees, and the read-back after a
 // commit error, which finds the refund by what it wrote, not by its number.
+#include "LoggedInDay.h"
+
 #include "corrections/OverDepositRefund.h"
 
 #include "platform/db/Transaction.h"
-#include "services/LoggedInUser.h"
 #include "services/Posting.h"
 #include "session/WorkingValues.h"
 #include "support/TestServer.h"
@@ -18,20 +19,16 @@ namespace {
 struct World
 {
     testsupport::TestServer server;
-    testsupport::LoggedInUser user{"C01", server};
+    postingtest::LoggedInDay day{"C01", server};
 
     World()
     {
         session::WorkingValues& w = session::Working();
-        w.DBConnection = w.CurrentUser->SQLConnection();
-        w.CutOffDate = QDateTime(QDate(2026, 3, 12), QTime());
-        w.ServerDate = "03/12/2026 09:00:00";
         w.Shift = "1";
         w.Batch = "2";
         w.PrincipalOR = "0000500";
         w.UVAKEdition = true;
     }
-    ~World() { session::ResetWorkingValues(); }
 };
 
 // OR555 for in-patient 260010, refund 1000, fees of 600 (D001) and 300

@@ -288,6 +288,17 @@ TEST_F(CashLineEntry, WalkInItemsCarryTheirDiscountsInTheItemGrid)
     EXPECT_EQ(slip(1, SlipCol::DiscPercent), "");
     EXPECT_EQ(slip(1, SlipCol::Code), "LB");
 
+    // The walk-in's item is discounted at most its own amount: a discount
+    // beyond it is refused naming the most, and the item keeps its own.
+    const size_t shown = boxes.shown().size();
+    typeAndLeave("txtTotalDiscount", "450.01");
+    ASSERT_EQ(boxes.shown().size(), shown + 1);
+    EXPECT_EQ(boxes.last().text, "Discount must not be greater than 450.00, the amount it discounts.");
+    EXPECT_TRUE(box("txtTotalDiscount")->hasFocus());
+    EXPECT_EQ(item(2, ItemCol::Discount), "45.00");
+    EXPECT_EQ(box("txtTotalAmount")->text(), "655.00");
+    box("txtTotalDiscount")->setText("45.00");
+
     // An empty code on a later line ends the purchase.
     click("cmdNext");
     box("txtTransCode")->setFocus();
@@ -296,6 +307,58 @@ TEST_F(CashLineEntry, WalkInItemsCarryTheirDiscountsInTheItemGrid)
     settle();
     EXPECT_TRUE(box("txtCashAmount")->hasFocus());
     EXPECT_EQ(box("txtCashAmount")->text(), "655.00");
+}
+
+// A Total Discount takes off at most what its line holds, on a typed line
+// as on a loaded slip: above it, the message names the most, the focus
+// stays and the line keeps its discount; the whole line is accepted.
+TEST_F(CashLineEntry, ATotalDiscountAboveItsLineIsRefusedNamingTheMost)
+{
+    manualLine("MS100", "LB", "LB001");  // 250
+    click("cmdNext");
+    boxes.answerNext(ui::Answer::No);  // keep the payor
+    typeAndLeave("txtChargeSlip", "AS000201");  // 280, its items' own discounts 56.00
+    ASSERT_EQ(slip(2, SlipCol::DiscAmount), "56.00");
+    const struct
+    {
+        int line;
+        const char* typed;
+        const char* most;       // refused naming it; nullptr: accepted
+        const char* discount;   // the line's discount after
+        const char* net;
+        const char* total;
+    } cases[] = {
+        {2, "900", "280.00", "56.00", "224.00", "474.00"},
+        {2, "280.01", "280.00", "56.00", "224.00", "474.00"},
+        {2, "280", nullptr, "280.00", "0.00", "250.00"},
+        {2, "100", nullptr, "100.00", "180.00", "430.00"},
+        {1, "250.5", "250.00", "", "250.00", "430.00"},  // the typed line had no discount
+        {1, "250", nullptr, "250.00", "0.00", "180.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.line) + " " + c.typed);
+        if (screen->CurrentLine() != c.line) {
+            auto* grid = screen->findChild<FlexGrid*>("grdSlips");
+            grid->setCurrentIndex(grid->model()->index(c.line - 1, 1));
+            click("cmdEdit");
+            ASSERT_EQ(screen->CurrentLine(), c.line);
+        }
+        const size_t before = boxes.shown().size();
+        typeAndLeave("txtTotalDiscount", c.typed);
+        if (c.most) {
+            ASSERT_EQ(boxes.shown().size(), before + 1);
+            EXPECT_EQ(boxes.last().text,
+                      QString("Discount must not be greater than ") + c.most + ", the amount it discounts.");
+            EXPECT_EQ(boxes.last().icon, ui::Icon::Exclamation);
+            EXPECT_TRUE(box("txtTotalDiscount")->hasFocus());
+            box("txtTotalDiscount")->setText(c.discount);
+        } else {
+            EXPECT_EQ(boxes.shown().size(), before);
+        }
+        EXPECT_EQ(slip(c.line, SlipCol::DiscAmount), c.discount);
+        EXPECT_EQ(slip(c.line, SlipCol::Net), c.net);
+        EXPECT_EQ(box("txtTotalAmount")->text(), c.total);
+    }
 }
 
 TEST_F(CashLineEntry, TheClassListDecidesTheDiscountOfALoadedSlip)

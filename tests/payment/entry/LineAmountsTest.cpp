@@ -300,6 +300,41 @@ TEST(LineAmounts, ChecksOfTypedEntries)
     EXPECT_EQ(TypedDiscountText("  "), "0.00");
     EXPECT_EQ(TypedDiscountText("1O"), std::nullopt);
 
+    // A discount takes off at most what it discounts: the line's amount (a
+    // credit line's without its sign) less a company's withholding, never
+    // below zero; the refusal names that most.
+    const auto money = [](const char* text) { return text::ToCurrency(text); };
+    const struct
+    {
+        const char* amount;
+        const char* withheld;
+        const char* typed;
+        const char* most;
+        const char* kept;  // nullptr: refused
+    } discounts[] = {
+        {"750", "0", "900", "750.00", nullptr},
+        {"750", "0", "750", "750.00", "750.00"},
+        {"750", "0", "", "750.00", "0.00"},
+        {"-150", "0", "150.01", "150.00", nullptr},
+        {"1000", "100", "900", "900.00", "900.00"},
+        {"1000", "100", "900.01", "900.00", nullptr},
+        {"50", "100", "0.01", "0.00", nullptr},
+    };
+    for (const auto& c : discounts) {
+        SCOPED_TRACE(std::string(c.amount) + " " + c.typed);
+        const db::Currency most = MostLineDiscount(money(c.amount), money(c.withheld));
+        EXPECT_EQ(most, money(c.most));
+        const TypedDiscount typed = CheckTypedDiscount(c.typed, most);
+        if (c.kept) {
+            EXPECT_EQ(typed.text, QString(c.kept));
+        } else {
+            EXPECT_EQ(typed.text, std::nullopt);
+            EXPECT_EQ(typed.refusal.text,
+                      QString("Discount must not be greater than ") + c.most + ", the amount it discounts.");
+        }
+    }
+    EXPECT_EQ(CheckTypedDiscount("1O", money("750")).refusal.text, InvalidDiscountMessage().text);
+
     // Credit lines hold their amount negated under CA and CI only.
     EXPECT_EQ(LineAmountText("150", true, "CA - OUTPATIENT"), "-150");
     EXPECT_EQ(LineAmountText("150.255", true, "CI"), "-150.26");

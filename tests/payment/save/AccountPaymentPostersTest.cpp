@@ -28,7 +28,6 @@ void runAccountCases(const std::vector<AccountCase>& cases)
         p.payment().entry.depositTypeCode = "DT1";
         for (size_t i = 0; i < c.lines.size(); ++i) p.line(int(i) + 1, c.lines[i]);
         p.payInCash();
-        MessageBoxScript boxes;
         testsupport::Recorder rec;
         const SaveResult result = p.store();
         EXPECT_EQ(result.outcome, SaveOutcome::Saved) << result.error.toStdString();
@@ -207,7 +206,6 @@ TEST(LumpSumPayment, IsSavedAndReadBack)
 {
     PosterStore p;
     enterLumpSum(p);
-    MessageBoxScript boxes;
     const SaveResult result = p.store();
     ASSERT_EQ(result.outcome, SaveOutcome::Saved) << result.error.toStdString();
     EXPECT_EQ(p.printed, QStringList({"2|HB|HOSPITAL BILL|850.00||1|0.00||0.00|0.00|0.00",

@@ -48,7 +48,6 @@ void runLineCases(const std::vector<LineCase>& cases)
         p.line(1, c.line);
         for (const Cells& item : c.items) p.item(item);
         p.payInCash();
-        MessageBoxScript boxes;
         testsupport::Recorder rec;
         const SaveResult result = p.store();
         EXPECT_EQ(result.outcome, SaveOutcome::Saved) << result.error.toStdString();
@@ -254,11 +253,9 @@ TEST(ManualLine, ANetThatIsNoNumberFailsTheSaveRatherThanStoreAnotherAmount)
                {SlipCol::Amount, "500.00"}});
     p.payInCash();
     const QString before = p.stored();
-    MessageBoxScript boxes;
     const SaveResult result = p.store();
     EXPECT_EQ(result.outcome, SaveOutcome::NotSaved);
     EXPECT_TRUE(PlainlyNotSaved(result)) << result.error.toStdString();
-    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
     EXPECT_EQ(p.stored(), before);
 }
 
@@ -298,7 +295,6 @@ TEST(CashItemPayment, IsSavedWithItsAssessmentsAndReadBack)
 {
     PosterStore p;
     enterCashItemPayment(p);
-    MessageBoxScript boxes;
     testsupport::Recorder rec;
     const SaveResult result = p.store();
     ASSERT_EQ(result.outcome, SaveOutcome::Saved) << result.error.toStdString();

@@ -16,7 +16,6 @@
 
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "services/Module1.h"
-#include "support/MessageBoxScript.h"
 
 #include <gtest/gtest.h>
 
@@ -149,7 +148,6 @@ inline void expectEachFailureLeavesNothing(const std::function<void(PosterStore&
         PosterStore p;
         enter(p);
         before = p.stored();
-        MessageBoxScript boxes;
         testsupport::Recorder rec;
         const SaveResult result = p.store();
         ASSERT_EQ(result.outcome, SaveOutcome::Saved) << result.error.toStdString();
@@ -166,13 +164,11 @@ inline void expectEachFailureLeavesNothing(const std::function<void(PosterStore&
         SCOPED_TRACE(QString("statement %1%2").arg(n).arg(byMessage ? " by message" : "").toStdString());
         PosterStore p;
         enter(p);
-        MessageBoxScript boxes;
         testsupport::Recorder rec;
         if (byMessage) rec.messageAt(n, "Simulated message");
         else rec.failAt(n);
         const SaveResult result = p.store();
         EXPECT_TRUE(PlainlyNotSaved(result)) << int(result.outcome) << " " << result.error.toStdString();
-        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
         EXPECT_EQ(p.stored(), before);
         EXPECT_TRUE(p.world.toPrint.empty());
     }

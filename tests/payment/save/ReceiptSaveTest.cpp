@@ -60,13 +60,11 @@ TEST(ReceiptSave, CompleteSaveSendsTheGoldenStatementsAndHandsOverItsPrintLines)
 {
     CashStoreWorld world;
     world.payment.completePayment();
-    MessageBoxScript boxes;
     testsupport::Recorder rec;
 
     const SaveResult result = world.store();
     EXPECT_EQ(result.outcome, SaveOutcome::Saved) << result.error.toStdString();
     EXPECT_EQ(entryStatements(rec, world.payment.connection->id()), goldenSave);
-    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
     EXPECT_TRUE(result.refusal.isEmpty());
     EXPECT_TRUE(result.notices.isEmpty());
     EXPECT_EQ(result.receipts, QStringList({"OR001201I"}));
@@ -100,7 +98,6 @@ TEST(ReceiptSave, EachStatementFailingLeavesNothingAndTheRetryKeepsTheNumber)
     {
         CashStoreWorld world;
         world.payment.completePayment();
-        MessageBoxScript boxes;
         testsupport::Recorder rec;
         ASSERT_EQ(world.store().outcome, SaveOutcome::Saved);
         const int entry = world.payment.connection->id();
@@ -119,14 +116,12 @@ TEST(ReceiptSave, EachStatementFailingLeavesNothingAndTheRetryKeepsTheNumber)
         SCOPED_TRACE(QString("statement %1%2").arg(n).arg(byMessage ? " by message" : "").toStdString());
         CashStoreWorld world;
         world.payment.completePayment();
-        MessageBoxScript boxes;
         testsupport::Recorder rec;
         if (byMessage) rec.messageAt(n, "Simulated message");
         else rec.failAt(n);
 
         const SaveResult failed = world.store();
         EXPECT_TRUE(PlainlyNotSaved(failed)) << int(failed.outcome) << " " << failed.error.toStdString();
-        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
         EXPECT_EQ(storedCounts(world.server(), "OR001201I"),
                   "master 0 lines 0 payments 0 card 0 pr-open 1 notice-paid 0");
         EXPECT_EQ(world.counters(), "1201/50 memory 1201/50");
@@ -162,7 +157,6 @@ TEST(ReceiptSave, TheOverallDiscountIsWrittenAsTheChecksReadIt)
         CashStoreWorld world;
         world.payment.completePayment();
         world.payment.entry.discount = TypedAmount::Of(c.typed);
-        MessageBoxScript boxes;
         testsupport::Recorder rec;
         ASSERT_EQ(world.store().outcome, SaveOutcome::Saved);
         EXPECT_EQ(rec.matching(QRegularExpression("'C01', 'D',|'SC', '', -")).size(), c.written.size());
@@ -191,13 +185,11 @@ TEST(ReceiptSave, TheAdmissionWarningComesBackWithTheResult)
         world.payment.completePayment();
         world.payment.entry.paymentCode = c.paymentCode;
         world.payment.entry.idNum = c.idNum;
-        MessageBoxScript boxes;
         testsupport::Recorder rec;
         const SaveResult result = world.store();
         // Saving again would meet it again: refused, not failed.
         EXPECT_EQ(result.outcome, SaveOutcome::Refused);
         EXPECT_EQ(result.refusal, c.refusal);
-        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
         EXPECT_TRUE(entryStatements(rec, world.payment.connection->id()).isEmpty());
         EXPECT_EQ(storedCounts(world.server(), "OR001201I"),
                   "master 0 lines 0 payments 0 card 0 pr-open 1 notice-paid 0");
@@ -206,28 +198,31 @@ TEST(ReceiptSave, TheAdmissionWarningComesBackWithTheResult)
 }
 
 // A temporary receipt pays only a receipt of its own patient: the receipt's
-// ID number or the patient of one of its slips; a walk-in's pays any.  The
-// save refuses another's before its transaction, and the server refuses it
-// by itself too (a list that does not carry the patient): refused, nothing
-// stored, the TR named and open, the counters where they were.
+// ID number or the patient of one of its slips; a walk-in's only a walk-in's
+// own charges.  The save refuses another patient's before its transaction,
+// and the server refuses it by itself too (a list that does not carry the
+// patient, a walk-in's): refused, nothing stored, the TR named and open, the
+// counters where they were.
 TEST(ReceiptSave, ATemporaryReceiptPaysOnlyAReceiptOfItsOwnPatient)
 {
-    const QString othersText = "Temporary receipt PR0000290I is a payment of NAVARRO, PEDRO (O260001): it pays "
-                               "only a receipt of that patient. Please apply it to a payment of NAVARRO, PEDRO."
-                               "\n\nNothing was saved; PR0000290I is taken off the TR # list.";
+    const QString taken = "\n\nNothing was saved; PR0000290I is taken off the TR # list.";
+    const QString others = "Temporary receipt PR0000290I is a payment of NAVARRO, PEDRO (O260001): it pays only a "
+                           "receipt of that patient. Please apply it to a payment of NAVARRO, PEDRO." + taken;
+    const QString walkIns = "Temporary receipt PR0000290I is a payment of NAVARRO, PEDRO (walk-in): it pays only "
+                            "that walk-in's own charges. Please apply it to a payment of NAVARRO, PEDRO." + taken;
     struct Case
     {
         const char* what;
         const char* onFile;   // the TR's ID number on file
         const char* listed;   // as the TR # list carries it
         const char* slipPatient;  // of line 2
-        bool stored;
+        QString refusal;          // empty: stored
     };
-    for (const Case& c : {Case{"another patient's, listed", "O260001", "O260001", "2600123", false},
-                          Case{"another patient's, the list naming no one", "O260001", "", "2600123", false},
-                          Case{"the patient of a slip", "O260001", "O260001", "O260001", true},
-                          Case{"the receipt's admission number", "2600123", "2600123", "2600123", true},
-                          Case{"a walk-in's", "CASH", "CASH", "2600123", true}}) {
+    for (const Case& c : {Case{"another patient's, listed", "O260001", "O260001", "2600123", others},
+                          Case{"another patient's, the list naming no one", "O260001", "", "2600123", others},
+                          Case{"the patient of a slip", "O260001", "O260001", "O260001", {}},
+                          Case{"the receipt's admission number", "2600123", "2600123", "2600123", {}},
+                          Case{"a walk-in's", "CASH", "CASH", "2600123", walkIns}}) {
         SCOPED_TRACE(c.what);
         CashStoreWorld world;
         world.payment.completePayment();
@@ -237,9 +232,8 @@ TEST(ReceiptSave, ATemporaryReceiptPaysOnlyAReceiptOfItsOwnPatient)
         world.payment.applied.SetTextMatrix(0, TRCol::IDNum, c.listed);
         world.payment.applied.SetTextMatrix(0, TRCol::Payor, "NAVARRO, PEDRO");
         world.payment.line(2, {{SlipCol::IDNum, c.slipPatient}});
-        MessageBoxScript boxes;
         const SaveResult result = world.store();
-        if (c.stored) {
+        if (c.refusal.isEmpty()) {
             EXPECT_EQ(result.outcome, SaveOutcome::Saved) << result.error.toStdString();
             EXPECT_EQ(world.server().count("select * from billing..tbCashORMaster where RefNum = 'PR0000290I' "
                                            "and AppliedOR = 'OR001201I'"),
@@ -247,9 +241,8 @@ TEST(ReceiptSave, ATemporaryReceiptPaysOnlyAReceiptOfItsOwnPatient)
             continue;
         }
         EXPECT_EQ(result.outcome, SaveOutcome::Refused) << result.error.toStdString();
-        EXPECT_EQ(result.refusal, othersText);
+        EXPECT_EQ(result.refusal, c.refusal);
         EXPECT_EQ(result.refusedReceipt, "PR0000290I");
-        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
         EXPECT_EQ(storedCounts(world.server(), "OR001201I"),
                   "master 0 lines 0 payments 0 card 0 pr-open 1 notice-paid 0");
         EXPECT_EQ(world.counters(), "1201/50 memory 1201/50");
@@ -271,7 +264,6 @@ protected:
 
 TEST_F(CompanySplit, TwentyFiveLinesGiveThreeReceiptsInOneTransaction)
 {
-    MessageBoxScript boxes;
     testsupport::Recorder rec;
     const SaveResult result = world.store();
     ASSERT_EQ(result.outcome, SaveOutcome::Saved) << result.error.toStdString();
@@ -291,7 +283,6 @@ TEST_F(CompanySplit, TwentyFiveLinesGiveThreeReceiptsInOneTransaction)
 
 TEST_F(CompanySplit, AFailureInTheLastReceiptKeepsNoneOfThem)
 {
-    MessageBoxScript boxes;
     testsupport::Recorder rec;
     rec.failMatching(QRegularExpression("spCash_SaveChargeSlips4 'OR001203I', 'HB025'"));
     const SaveResult result = world.store();
@@ -309,12 +300,10 @@ TEST_F(CompanySplit, AFailureInTheLastReceiptKeepsNoneOfThem)
 TEST_F(CompanySplit, ATakenNumberInsideTheTransactionIsHandedBackWithTheResult)
 {
     world.server().exec("INSERT INTO billing..tbCashORMaster (RefNum, UserID) VALUES ('OR001202I', 'C02')");
-    MessageBoxScript boxes;
     const SaveResult result = world.store();
     ASSERT_EQ(result.outcome, SaveOutcome::Saved) << result.error.toStdString();
     EXPECT_EQ(result.receipts, QStringList({"OR001201I", "OR001203I", "OR001204I"}));
     EXPECT_EQ(result.notices, QStringList({"OR001202I was already used by Pedro Reyes"}));
-    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
     EXPECT_EQ(world.counters(), "1205/50 memory 1205/50");
 }
 

@@ -42,7 +42,6 @@ TEST(SaveFaults, ACommitThatTakesEffectButFailsIsFoundStoredAndCountedOnce)
         SCOPED_TRACE(NameOf(fault));
         CashStoreWorld world;
         world.payment.completePayment();
-        MessageBoxScript boxes;
         testsupport::Recorder rec;
         auto io = FailTheCommitAfterItTakesEffect(fault, rec, world.payment.connection, world.server());
 
@@ -52,7 +51,6 @@ TEST(SaveFaults, ACommitThatTakesEffectButFailsIsFoundStoredAndCountedOnce)
         if (io) {
             EXPECT_TRUE(io->deleted().startsWith("catalogue.db-mj")) << io->deleted().toStdString();
         }
-        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
         EXPECT_TRUE(result.notices.isEmpty());
         EXPECT_EQ(result.receipts, QStringList({"OR001201I"}));
         EXPECT_EQ(world.toPrint.size(), 1u);
@@ -71,7 +69,6 @@ TEST(SaveFaults, ACommitThatTakesEffectButFailsIsFoundStoredAndCountedOnce)
         secondPayment(world);
         EXPECT_EQ(world.payment.entry.receiptNumber, "OR001202I");
         ASSERT_EQ(world.store().outcome, SaveOutcome::Saved);
-        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
         EXPECT_EQ(PayorOf(world.server(), "OR001201I"), "JUAN O`BRIEN");
         EXPECT_EQ(PayorOf(world.server(), "OR001202I"), "ANA CRUZ");
         EXPECT_EQ(world.server().count("select * from billing..tbCashORMaster where RefNum like 'OR%'"), 2);
@@ -93,7 +90,6 @@ TEST(SaveFaults, AnotherTerminalsReceiptUnderTheNumberIsNeverTakenForOurs)
         CashStoreWorld world;
         world.payment.completePayment();
         const QString payor = world.payment.entry.payor;
-        MessageBoxScript boxes;
         testsupport::Recorder rec;
         QStringList theirs;
         AnotherTerminalStoresUnderTheNumber(rec, world.payment.connection->id(), world.server(), other, payor, theirs);
@@ -113,7 +109,6 @@ TEST(SaveFaults, AnotherTerminalsReceiptUnderTheNumberIsNeverTakenForOurs)
         const SaveResult retry = world.store();
         EXPECT_EQ(retry.outcome, SaveOutcome::Saved) << retry.error.toStdString();
         EXPECT_EQ(retry.receipts, QStringList({"OR001202I"}));
-        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
         EXPECT_EQ(world.server().count("select * from billing..tbCashORMaster where RefNum = 'OR001202I' "
                                        "and PaymentFrom = " + services::sql::FreeText(payor)),
                   1);
@@ -130,7 +125,6 @@ TEST(SaveFaults, ACommitThatFailsBeforeItsCommitPointIsNotSaved)
 {
     CashStoreWorld world;
     world.payment.completePayment();
-    MessageBoxScript boxes;
     {
         testsupport::JournalFault io(1, testsupport::JournalFault::Mode::FailWithoutDeleting);
         world.payment.connection = world.server().connect();
@@ -138,7 +132,6 @@ TEST(SaveFaults, ACommitThatFailsBeforeItsCommitPointIsNotSaved)
         EXPECT_EQ(failed.outcome, SaveOutcome::NotSaved);
         EXPECT_TRUE(PlainlyNotSaved(failed)) << failed.error.toStdString();
     }
-    EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
     EXPECT_TRUE(world.toPrint.empty());
     EXPECT_EQ(storedCounts(world.server(), "OR001201I"), storedNothing);
     EXPECT_EQ(world.counters(), "1201/50 memory 1201/50");
@@ -195,7 +188,6 @@ TEST(SaveFaults, ALostLinkIsOpenedAgainAndTheResultSaysWhatBecameOfTheSave)
         SCOPED_TRACE(c.name);
         CashStoreWorld world;
         world.payment.completePayment();
-        MessageBoxScript boxes;
         ASSERT_EQ(world.store().outcome, SaveOutcome::Saved);
         secondPayment(world);
 
@@ -212,7 +204,6 @@ TEST(SaveFaults, ALostLinkIsOpenedAgainAndTheResultSaysWhatBecameOfTheSave)
         if (c.serverAway) {
             ASSERT_TRUE(QFile::rename(billing + ".away", billing));
         }
-        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
         EXPECT_EQ(result.outcome, c.stored ? SaveOutcome::Saved : SaveOutcome::NotSaved) << result.error.toStdString();
         if (!c.stored) {
             EXPECT_EQ(result.link, c.link);

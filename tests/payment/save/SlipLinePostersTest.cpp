@@ -8,7 +8,6 @@
 #include "payment/entry/LineAmounts.h"
 #include "payment/save/SlipLinePosters.h"
 
-#include "support/MessageBoxScript.h"
 
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "services/SqlValues.h"
@@ -365,7 +364,6 @@ TEST(SlipLinePosters, GoldenStatementsAndPrintLines)
     for (const PosterCase& c : cases()) {
         SCOPED_TRACE(c.name);
         CaseWorld w(c);
-        MessageBoxScript boxes;
         testsupport::Recorder rec;
         const SaveResult result = w.world.store();
         ASSERT_EQ(result.outcome, SaveOutcome::Saved) << result.error.toStdString();
@@ -374,7 +372,6 @@ TEST(SlipLinePosters, GoldenStatementsAndPrintLines)
         for (int n = 0; n < std::min(sent.size(), c.statements.size()); ++n)
             EXPECT_EQ(sent[n], c.statements[n]) << "statement " << n + 1;
         EXPECT_EQ(w.printLines(), c.printed);
-        EXPECT_TRUE(boxes.texts().isEmpty());
     }
 }
 
@@ -389,7 +386,6 @@ TEST(SlipLinePosters, EachStatementFailingLeavesNothingBehind)
         int entryId = 0;
         {
             CaseWorld w(c);
-            MessageBoxScript boxes;
             testsupport::Recorder rec;
             ASSERT_EQ(w.world.store().outcome, SaveOutcome::Saved);
             entryId = w.world.payment.connection->id();
@@ -400,7 +396,6 @@ TEST(SlipLinePosters, EachStatementFailingLeavesNothingBehind)
             for (bool byMessage : {false, true}) {
                 SCOPED_TRACE(QString("statement %1%2").arg(n).arg(byMessage ? " by message" : "").toStdString());
                 CaseWorld w(c);
-                MessageBoxScript boxes;
                 testsupport::Recorder rec;
                 if (byMessage) rec.messageAt(n, "Simulated message");
                 else rec.failAt(n);
@@ -411,7 +406,6 @@ TEST(SlipLinePosters, EachStatementFailingLeavesNothingBehind)
                 if (byMessage && !onEntry) continue;
                 EXPECT_EQ(result.outcome, SaveOutcome::NotSaved);
                 EXPECT_TRUE(PlainlyNotSaved(result)) << result.error.toStdString();
-                EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
                 EXPECT_TRUE(w.world.toPrint.empty());
                 EXPECT_EQ(stored(w.world.server()), nothingStored);
             }
@@ -450,12 +444,10 @@ TEST(SlipLinePosters, AnAlreadyPaidSlipOrItemFailsTheSave)
         CaseWorld w(c);
         w.world.server().exec(c.kind == LineKind::ChargeSlip ? "UPDATE billing..tbCashChargeSlipMaster SET Status = 'P' WHERE SlipNum = 'CS1001'"
                                      : "UPDATE billing..tbCashAssessment SET Status = 'P' WHERE LineID = 11");
-        MessageBoxScript boxes;
         const SaveResult result = w.world.store();
         // Saving again would be refused again: the refusal is final and says why.
         EXPECT_EQ(result.outcome, SaveOutcome::Refused);
         EXPECT_TRUE(result.refusal.contains("is already paid")) << result.refusal.toStdString();
-        EXPECT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
         EXPECT_EQ(w.world.server().count("select * from billing..tbCashChargeSlips"), 0);
     }
 }

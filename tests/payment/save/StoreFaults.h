@@ -9,7 +9,6 @@
 #include "services/SqlValues.h"
 
 #include "support/JournalFault.h"
-#include "support/MessageBoxScript.h"
 #include "support/Recorder.h"
 #include "support/TestServer.h"
 
@@ -76,7 +75,6 @@ inline void ExpectEachCrashKeepsAllOrNothing(const std::function<CrashRun()>& pr
         const pid_t child = fork();
         ASSERT_NE(child, -1);
         if (child == 0) {
-            MessageBoxScript boxes;
             testsupport::JournalFault crash(n, testsupport::JournalFault::Mode::ExitBefore);
             run.save();
             _exit(0);

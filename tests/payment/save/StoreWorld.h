@@ -71,10 +71,11 @@ inline Cells with(Cells cells, const Cells& changes)
 
 using namespace payment;
 
-// A temporary receipt open for applying, and a discharge notice of the
-// in-patient, beside the terminal.
+// A deposit of the in-patient on a temporary receipt, open for applying,
+// and his discharge notice, beside the terminal.
 inline const QStringList hospitalRows = terminalRows + QStringList{
-    "INSERT INTO billing..tbCashORMaster (RefNum, Amount, UserID, Status) VALUES ('PR0000290I', 500.00, 'C01', '')",
+    "INSERT INTO billing..tbCashORMaster (RefNum, Amount, UserID, Status, IDNum, PaymentFrom) "
+    "VALUES ('PR0000290I', 500.00, 'C01', '', '2600123', 'JUAN O''BRIEN')",
     "INSERT INTO station..tbNurseDischargeNotice (IDNum, NoticeDate) VALUES ('2600123', '03/11/2026')",
 };
 

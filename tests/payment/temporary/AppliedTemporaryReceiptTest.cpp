@@ -278,6 +278,54 @@ TEST_F(AppliedTemporaryReceipt, AFailedSaveKeepsThePRWholeAndAnInDoubtCommitAppl
     EXPECT_EQ(cashBox("txtRefNum")->text(), "OR001202I");
 }
 
+// Two terminals on one deposit: the PR is listed on this cash screen, and
+// the other terminal applies it first.  F2 here is told what became of it,
+// never to save again; the PR comes off the list, the tender with it, and
+// the rest of the payment stays on the screen to be paid otherwise, nothing
+// stored meanwhile.
+TEST_F(AppliedTemporaryReceipt, TheTerminalThatLosesADepositIsToldWhoTookItAndKeepsThePayment)
+{
+    ASSERT_NO_FATAL_FAILURE(savePRs());
+    session::Working().ORNumber = 1201;
+    ASSERT_NO_FATAL_FAILURE(openCashScreen());
+    chooseCashCode(1);
+    ASSERT_NO_FATAL_FAILURE(enterPaymentWith("CS000301", "PR0000124I"));
+    ASSERT_EQ(cashBox("txtTRAmount")->text(), "370");
+    ASSERT_EQ(cash->AppliedReceipts().Rows(), 1);
+
+    // The other terminal's save closes the PR first.
+    server.connect()->Execute("Billing..spCash_CancelPR 'PR0000124I', '2001', 'OR009001I'");
+
+    const QStringList shown = saveCash();
+    EXPECT_EQ(shown, QStringList({"Temporary receipt PR0000124I was applied to receipt OR009001I by 2001 since it "
+                                  "was listed: it pays nothing more.\n\nNothing was saved; PR0000124I is taken off "
+                                  "the TR # list."}));
+    EXPECT_EQ(cash->AppliedReceipts().Rows(), 0);
+    EXPECT_EQ(cashBox("txtTRAmount")->text(), "");
+    EXPECT_EQ(cashBox("txtCashTendered")->text(), "");
+    EXPECT_EQ(cashBox("txtRefNum")->text(), "OR001201I");
+    EXPECT_EQ(cashBox("txtTotalAmount")->text(), "370.00");
+    EXPECT_EQ(cash->Slips().TextMatrix(1, SlipCol::Reference), "CS000301");
+    EXPECT_EQ(rows("select count(*) as n from billing..tbCashORMaster where RefNum = 'OR001201I'", {"n"}),
+              QStringList({"0"}));
+    EXPECT_EQ(rows("select Status, RefNum from billing..tbCashChargeSlipMaster where SlipNum = 'CS000301'",
+                   {"Status", "RefNum"}),
+              QStringList({"|"}));
+
+    // Paid in cash instead, from the screen as it stands.
+    QLineEdit* tendered = cashBox("txtCashTendered");
+    tendered->setFocus();
+    tendered->selectAll();
+    QTest::keyClicks(tendered, "400");
+    QTest::keyClick(tendered, Qt::Key_Return);
+    settle();
+    const QStringList again = saveCash();
+    EXPECT_TRUE(again.isEmpty()) << again.join("|").toStdString();
+    EXPECT_EQ(rows("select Amount, CashTendered, ChangeAmount from billing..tbCashORMaster where RefNum = 'OR001201I'",
+                   {"Amount", "CashTendered", "ChangeAmount"}),
+              QStringList({"370|400|30"}));
+}
+
 // The closing of the PR writes the receipts' database and the stock card's
 // together: the machine stopping at any step of the commit keeps all of it
 // or none.  The PR is the program's own: a walk-in's assessment whose
@@ -345,11 +393,17 @@ TEST_F(AppliedTemporaryReceipt, TheRequestsOfWhatAnAppliedPRPaidAreWithdrawnAndP
     };
     ASSERT_EQ(requests(), QStringList({"PR0000123I|LB001|standing", "PR0000123I|LB002|standing"}));
 
-    // The PR as the tender of the laboratory's charge slip of an in-patient.
+    // The PR as part of the tender of the same patient's emergency-room
+    // slip, the rest handed over in cash.
     session::Working().ORNumber = 1201;
     ASSERT_NO_FATAL_FAILURE(openCashScreen());
-    chooseCashCode(1);
-    ASSERT_NO_FATAL_FAILURE(enterPaymentWith("CS000301", "PR0000123I"));
+    ASSERT_NO_FATAL_FAILURE(enterPaymentWith("CS000306", "PR0000123I", "1500"));
+    QLineEdit* tendered = cashBox("txtCashTendered");
+    tendered->setFocus();
+    tendered->selectAll();
+    QTest::keyClicks(tendered, "1500");
+    QTest::keyClick(tendered, Qt::Key_Return);
+    settle();
     const QStringList shown = saveCash();
     EXPECT_TRUE(shown.isEmpty()) << shown.join("|").toStdString();
     EXPECT_EQ(rows("select Status, ReceiptNum from billing..tbCashAssessment where RefNum = 'AS000101'",

@@ -153,8 +153,10 @@ TEST_F(TemporaryMoney, TypedDiscountAmounts)
         const char* total;
     } cases[] = {
         {"", nullptr, "0.00", "1,000.00"},
-        {"1500", nullptr, "1,500.00", "-500.00"},  // not held to the amount
-        {"abc", "Invalid entry for discount. Please check your entry.", "1,500.00", "-500.00"},
+        // Never more than the line: the receipt would be negative.
+        {"1500", "Discount must not be greater than 1,000.00, the amount it discounts.", "0.00", "1,000.00"},
+        {"abc", "Invalid entry for discount. Please check your entry.", "0.00", "1,000.00"},
+        {"1000", nullptr, "1,000.00", "0.00"},
         {"25", nullptr, "25.00", "975.00"},
     };
     for (const auto& c : cases) {

@@ -506,7 +506,9 @@ TEST(DataFolderStart, EachFailureAtStartNamesItsCauseAndWhatToDo)
          },
          R"(its file station\.db is damaged or unreadable: it is empty\. Nothing in it was changed\. Put the file )"
          R"(back from a backup of the folder\. If there is none, .*before-upgrade-1-[0-9-]+ holds the whole folder as )"
-         R"(it was before its last upgrade\. To go back to the program before: close every program on the data )"
+         R"(it was before its last upgrade\. To go back to the program before, the program of schema version 1 )"
+         R"(\(its Help > About shows Version 1\.1\.<n>, or Version 1\.0\.0 for a release made before the Version )"
+         R"(told the schema\): close every program on the data )"
          R"(folder, then run cashier --way-back --data .+ \(scripts/run takes the same arguments\): it takes the )"
          R"(folder back in place .* Only for a folder too damaged to be taken back, put its copy back instead, as the )"
          R"(last resort: move every file of the folder out of it)"},
@@ -788,6 +790,86 @@ TEST(DataFolderUpgrade, FeesCarriedByAssessmentsAreSoughtByTheirDay)
     EXPECT_EQ(rows(dir.path(), "SELECT ItemID, Net FROM billing..vwDoctorFeeLines WHERE RefNum = 'OR0009300I'",
                    {"ItemID", "Net"}),
               QStringList({"D002|800"}));
+}
+
+// Step 0009: what the releases before left of a receipt given back whole.
+// A folder of version 8 (and one of version 7, taken through both steps)
+// holding, as those releases stored them, a receipt cancelled and one
+// adjusted whole with their slips still marked paid, their account lines
+// standing and the notice saying the patient paid; one corrected (its
+// assessment item still paid by it) and one standing, left alone.  Upgraded:
+// the slips open, every account line of the two evened out by a line of
+// this step, the notice cleared; the day's report reads them void as the
+// releases before did, and a second start changes nothing.
+TEST(DataFolderUpgrade, ReceiptsGivenBackWholeBeforeTakeBackTheirAccountsAndSlips)
+{
+    for (const int version : {8, 7}) {
+        SCOPED_TRACE(version);
+        QTemporaryDir dir;
+        testsupport::MakeFolderOfVersion(dir.path(), version);
+        const QString receipt = "INSERT INTO billing..tbCashORMaster (RefNum, CutOffDate, Amount, CashAmount, UserID, "
+                                "IDNum, PaymentFrom, Shift, Status, CancelKind, CancelledBy) VALUES ";
+        const QString slip = "INSERT INTO billing..tbCashChargeSlipMaster (SlipNum, SlipDate, IDNum, Status, RefNum) "
+                             "VALUES ";
+        const auto account = [](const QString& table, const QString& refNum, const QString& idNum,
+                                const QString& slipNum, const QString& code, const QString& amount) {
+            return "INSERT INTO billing.." + table + " (IDNum, Amount, UserID, LineKind, PayorIDNum, TransCode, "
+                   "PatientType, RefNum, ChargeSlip, TransDate) VALUES ('" + idNum + "', " + amount + ", '1001', 'D', "
+                   "'CASH', '" + code + "', 'I', '" + refNum + "', '" + slipNum + "', '03/20/2026')";
+        };
+        for (const QString& sql : {
+                 receipt + "('OR0009901I', '03/20/2026', 370, 370, '1001', '260001', 'DELA CRUZ, JUAN', '1', 'C', "
+                           "'C', '1001')",
+                 receipt + "('OR0009902I', '03/20/2026', 400, 400, '1001', 'OP0001', 'LIM, ROSA', '1', 'C', 'A', "
+                           "'1001')",
+                 receipt + "('OR0009903I', '03/20/2026', 250, 250, '1001', '260002', 'GARCIA, ELENA', '1', 'C', "
+                           "'A', '1001')",
+                 receipt + "('OR0009904I', '03/20/2026', 90, 90, '1001', '260003', 'REYES, ANA', '1', '', NULL, "
+                           "NULL)",
+                 slip + "('CS-9901', '03/20/2026', '260001', 'P', 'OR0009901I'), ('CS-9902', '03/20/2026', "
+                        "'OP0001', 'P', 'OR0009902I'), ('CS-9903', '03/20/2026', '260002', 'P', 'OR0009903I'), "
+                        "('CS-9904', '03/20/2026', '260003', 'P', 'OR0009904I')",
+                 QString("INSERT INTO billing..tbCashAssessment (RefNum, ItemID, Amount, Status, ReceiptNum) VALUES "
+                         "('AS0009903', 'LB001', 250, 'P', 'OR0009903I')"),
+                 account("tbBillDailyBill", "OR0009901I", "260001", "CS-9901", "LB", "400"),
+                 account("tbBillDailyBill", "OR0009901I", "260001", "CS-9901", "SC", "-30"),
+                 account("tbBillOpDailyOut", "OR0009902I", "OP0001", "CS-9902", "XR", "400"),
+                 account("tbBillDailyBill", "OR0009903I", "260002", "CS-9903", "LB", "250"),
+                 account("tbBillDailyBill", "OR0009904I", "260003", "CS-9904", "PH", "90"),
+                 QString("INSERT INTO station..tbNurseDischargeNotice (IDNum, NoticeDate, PaidDate, AmountPaid) VALUES "
+                         "('260001', '03/19/2026', '03/20/2026', 370), ('260003', '03/19/2026', '03/20/2026', 90)"),
+             })
+            exec(dir.path(), sql);
+
+        ASSERT_EQ(start(dir.path()), "upgraded");
+        ASSERT_GE(db::embedded::folderSchemaVersion(dir.path()), 9);
+        EXPECT_EQ(rows(dir.path(),
+                       "SELECT SlipNum, Status, RefNum FROM billing..tbCashChargeSlipMaster WHERE SlipNum LIKE "
+                       "'CS-99%' ORDER BY SlipNum",
+                       {"SlipNum", "Status", "RefNum"}),
+                  QStringList({"CS-9901||", "CS-9902||", "CS-9903|P|OR0009903I", "CS-9904|P|OR0009904I"}));
+        const QString standing =
+            "SELECT RefNum, sum(Amount) AS Standing, sum(CASE WHEN UserID LIKE '0009-%' THEN 1 ELSE 0 END) AS Mended "
+            "FROM (SELECT RefNum, Amount, UserID FROM billing..tbBillDailyBill UNION ALL SELECT RefNum, Amount, UserID "
+            "FROM billing..tbBillOpDailyOut) WHERE RefNum LIKE 'OR00099%' GROUP BY RefNum ORDER BY RefNum";
+        EXPECT_EQ(rows(dir.path(), standing, {"RefNum", "Standing", "Mended"}),
+                  QStringList({"OR0009901I|0|2", "OR0009902I|0|1", "OR0009903I|250|0", "OR0009904I|90|0"}));
+        EXPECT_EQ(rows(dir.path(),
+                       "SELECT IDNum, PaidDate, AmountPaid FROM station..tbNurseDischargeNotice WHERE IDNum IN "
+                       "('260001', '260003') ORDER BY IDNum",
+                       {"IDNum", "PaidDate", "AmountPaid"}),
+                  QStringList({"260001||", "260003|3/20/2026|90"}));
+        // Given back in the drawer that took them, they are void there, as
+        // the releases before reported them.
+        EXPECT_EQ(rows(dir.path(), "billing..spReport_DailyReceipts '03/20/2026', '', '', '', '', ''",
+                       {"RefNum", "Mark", "Total"}),
+                  QStringList({"OR0009901I|CANCELLED|0", "OR0009902I|CANCELLED|0", "OR0009903I|CANCELLED|0",
+                               "OR0009904I||90"}));
+
+        const auto files = testsupport::FolderRows(dir.path());
+        EXPECT_EQ(start(dir.path()), "current");
+        EXPECT_EQ(testsupport::FolderRows(dir.path()), files);
+    }
 }
 
 // A changed view is made again at the next start, with no version.

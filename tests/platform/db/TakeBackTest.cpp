@@ -314,7 +314,12 @@ TEST(TakeBack, EachStepsWayBackAloneKeepsEveryDocumentTheProgramBeforeReads)
         const FolderSchema loaded = schemaOf(dir.path());
         const QMap<QString, QStringList> columns = testsupport::FolderColumns(dir.path());
         db::embedded::upgradeDataFolder(dir.path(), step);
-        store(dir.path(), documents());
+        // This program's cancellation books the drawer that gives a receipt
+        // back, in a column that step 0009 adds: before it, receipts are
+        // stored without their cancellations.
+        QStringList stored = documents();
+        if (step < 9) stored.removeIf([](const QString& sql) { return sql.contains("ORHeader"); });
+        store(dir.path(), stored);
         const QMap<QString, QStringList> kept = testsupport::FolderRows(dir.path(), columns);
 
         const QString refused = refusalOf([&] { EXPECT_EQ(takeDataFolderBack(dir.path()).toVersion, step - 1); });
@@ -396,7 +401,8 @@ TEST(TakeBack, EveryRefusalSaysWhyAndLeavesEveryByteAsItWas)
          "it holds no copy of an upgrade", "there is no version before to go back to. Nothing in it was changed."},
         {"a copy of a newer version",
          [&](const QString& folder) {
-             QDir(folder).mkdir("before-upgrade-9-20990101-000000-000");
+             QDir(folder).mkdir(
+                 QString("before-upgrade-%1-20990101-000000-000").arg(db::embedded::scriptsSchemaVersion() + 1));
              return none;
          },
          "the copy is of a newer version than the folder", "Open it with the program of its version."},
@@ -749,6 +755,153 @@ TEST(TakeBack, AFolderThatMayNotBeWrittenIsRefusedSayingToRunItAgain)
     EXPECT_TRUE(refused.contains("its start lock server.lock cannot be made. Nothing in it was changed.")) << refused.toStdString();
     EXPECT_TRUE(refused.endsWith("then run cashier --way-back again.")) << refused.toStdString();
     EXPECT_EQ(testsupport::FolderFiles(folder), files);
+}
+
+namespace {
+
+QString readAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+}
+
+void writeAll(const QString& path, const QString& text)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(text.toUtf8());
+}
+
+// The copy of `folder` whose name begins `prefix` ("before-upgrade-5-").
+QString copyNamed(const QString& folder, const QString& prefix)
+{
+    const QStringList found = QDir(folder).entryList({prefix + "*"}, QDir::Dirs | QDir::NoDotAndDotDot);
+    return found.size() == 1 ? QDir(folder).filePath(found.first()) : QString();
+}
+
+// The release of schema version 7's way back, as it leaves the folder: the
+// ways back of the steps from 7 down to its newest "before-upgrade-*" copy's
+// version run (this program's, which are the same files), no copy renamed,
+// that copy's list left as it last wrote it, a retired copy untouched.
+void releaseOfSevenTakesItBack(const QString& folder, const QString& aside)
+{
+    const QString retired = copyNamed(folder, "taken-back-7-");
+    ASSERT_FALSE(retired.isEmpty());
+    const QString kept = QDir(aside).filePath(QFileInfo(retired).fileName());
+    ASSERT_TRUE(QDir().rename(retired, kept));
+    const QString copy = copyNamed(folder, "before-upgrade-5-");
+    const QString list = readAll(db::embedded::issuedSinceFile(copy));
+    const db::embedded::TakenBack done = takeDataFolderBack(folder);
+    ASSERT_EQ(done.toVersion, 5);
+    ASSERT_TRUE(QDir().rename(done.copy, copy));
+    writeAll(db::embedded::issuedSinceFile(copy), list);
+    ASSERT_TRUE(QDir().rename(kept, retired));
+}
+
+} // namespace
+
+// A folder brought from version 5 to 7 by the release of version 7, to 8 by
+// the release of version 8, taken back to 7 by this program and on to 5 by
+// the release of version 7, then up again by this program's start and back
+// once more: at each step this program says what the guide says it does.
+// Once the release of version 7 took the folder to 5, the copy retired at 7
+// is no way back: the way back finds the folder at its copy's version and
+// changes nothing, the older copy's list as that release left it; up again,
+// every row is kept, and the new copy is the way back.
+TEST(TakeBack, AFolderTakenOnBackByTheReleaseBeforeIsNeverTakenBackToTheRetiredCopy)
+{
+    QTemporaryDir dir, aside;
+    const QString folder = dir.path();
+    testsupport::LoadReleaseFolder(folder, 5);
+    db::embedded::upgradeDataFolder(folder, 7);
+    // The release of version 7 lists beside its copy at its starts.
+    ASSERT_EQ(releaseBeforeListsBeside(folder).section('-', 0, 2).toStdString(), "before-upgrade-5");
+    db::embedded::upgradeDataFolder(folder, 8);
+    store(folder, documents());
+    const QMap<QString, QStringList> columns = testsupport::FolderColumns(folder);
+    QMap<QString, QStringList> rows = testsupport::FolderRows(folder, columns);
+    rows.remove("main.server_schema");
+    const QString guide = readAll(QString(CASHIER_SERVER_DIR) + "/../docs/data-folder.md").remove('`').simplified();
+
+    // 8 to 7, by this program: the copy retired, the program of 7 named by
+    // what its About shows.
+    const db::embedded::TakenBack toSeven = takeDataFolderBack(folder);
+    ASSERT_EQ(toSeven.toVersion, 7);
+    ASSERT_TRUE(QFileInfo(toSeven.copy).fileName().startsWith("taken-back-7-")) << toSeven.copy.toStdString();
+    const QString toldAtSeven = db::embedded::takenBackText(folder, toSeven);
+    EXPECT_TRUE(toldAtSeven.contains(" Start the program of schema version 7 (its Help > About shows Version 1.7.<n>, "
+                                     "or Version 1.0.0 for a release made before the Version told the schema) on the "
+                                     "folder"))
+        << toldAtSeven.toStdString();
+    EXPECT_TRUE(guide.contains("The copy it was taken back to is renamed taken-back-7-<date>, so that the release of "
+                               "schema version 7 finds the copy its own upgrade took, before-upgrade-5-<date>, as its "
+                               "way back."));
+    const QString note = readAll(db::embedded::issuedSinceFile(toSeven.copy));
+    ASSERT_TRUE(note.startsWith("Taken back: "));
+
+    // 7 to 5, by the release of version 7.
+    releaseOfSevenTakesItBack(folder, aside.path());
+    const QString five = copyNamed(folder, "before-upgrade-5-");
+    const QString listOfFive = readAll(db::embedded::issuedSinceFile(five));
+    ASSERT_FALSE(listOfFive.isEmpty());
+
+    // This program's way back: nothing to take back, no byte changed, no
+    // copy renamed or rewritten.
+    const QMap<QString, QByteArray> files = testsupport::FolderFiles(folder);
+    db::embedded::TakenBack atFive;
+    EXPECT_EQ(refusalOf([&] { atFive = takeDataFolderBack(folder); }).toStdString(), "not refused");
+    EXPECT_TRUE(atFive.already);
+    EXPECT_EQ(atFive.toVersion, 5);
+    EXPECT_EQ(atFive.copy, five);
+    EXPECT_EQ(db::embedded::takenBackText(folder, atFive).toStdString(),
+              QString("The data folder %1 is at schema version 5 already, the version of its copy %2: there is "
+                      "nothing to take back. Start the program of schema version 5 (its Help > About shows Version "
+                      "1.5.<n>, or Version 1.0.0 for a release made before the Version told the schema) on it.")
+                  .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(five))
+                  .toStdString());
+    EXPECT_TRUE(guide.contains("This program's --way-back run on the folder then says it is at schema version 5 "
+                               "already, the version of that copy, with nothing to take back, and changes nothing"));
+    EXPECT_EQ(testsupport::FolderFiles(folder), files);
+    EXPECT_EQ(readAll(db::embedded::issuedSinceFile(five)), listOfFive);
+    EXPECT_EQ(readAll(db::embedded::issuedSinceFile(toSeven.copy)), note);
+
+    // Up again: every row, and a new copy that is the way back.
+    const db::embedded::FolderReady up = db::embedded::prepareDataFolder(folder);
+    EXPECT_EQ(up.did, db::embedded::FolderStart::Upgraded);
+    QMap<QString, QStringList> again = testsupport::FolderRows(folder, columns);
+    again.remove("main.server_schema");
+    for (auto it = rows.begin(); it != rows.end(); ++it)
+        EXPECT_EQ(text(again.value(it.key())), text(it.value())) << it.key().toStdString();
+    const db::embedded::TakenBack downAgain = takeDataFolderBack(folder);
+    EXPECT_EQ(downAgain.toVersion, 5);
+    EXPECT_EQ(db::embedded::copyNameOf(downAgain.copy).toStdString(), QFileInfo(up.copy).fileName().toStdString());
+    EXPECT_EQ(readAll(db::embedded::issuedSinceFile(toSeven.copy)), note);
+}
+
+// The copy put back into the folder (the last resort): the folder is at the
+// copy's version, lacking all the copy's list names.  The way back finds
+// nothing to take back, and leaves the copy and its list as they are: no
+// note saying the folder holds what the list names.
+TEST(TakeBack, AFolderWhoseCopyWasPutBackIsNotTakenForOneTakenBack)
+{
+    QTemporaryDir dir;
+    upgradedWithDocuments(dir.path(), 5);
+    const QString copy = db::embedded::newestCopy(dir.path());
+    const QString list =
+        "Stored in the data folder since the copy was taken, and not in the copy.\nreceipt OR0001201I\n";
+    writeAll(db::embedded::issuedSinceFile(copy), list);
+    for (const QString& file : QDir(dir.path()).entryList(QDir::Files)) QFile::remove(dir.filePath(file));
+    for (const QString& file : QDir(copy).entryList(QDir::Files)) {
+        if (file != "issued-since-the-copy.txt") {
+            ASSERT_TRUE(QFile::copy(QDir(copy).filePath(file), dir.filePath(file)));
+        }
+    }
+
+    const db::embedded::TakenBack done = takeDataFolderBack(dir.path());
+    EXPECT_TRUE(done.already);
+    EXPECT_EQ(done.copy, copy);
+    EXPECT_TRUE(QFileInfo::exists(copy));
+    EXPECT_EQ(readAll(db::embedded::issuedSinceFile(copy)).toStdString(), list.toStdString());
 }
 
 // A program of a release before still on the folder holds its files open

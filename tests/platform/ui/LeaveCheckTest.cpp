@@ -7,6 +7,7 @@
 #include "platform/ui/LeaveCheck.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -206,6 +207,85 @@ TEST_F(LeaveCheckTest, OnceMovedTheCheckRunsWhereTheFocusWent)
     settle();
     EXPECT_EQ(seen, two->other);
     EXPECT_EQ(QApplication::focusWidget(), two->checked);
+}
+
+// A button pressed by its key, without the focus coming to it, checks the
+// box she is in as a click on it would: a refusal keeps the focus and
+// leaves the button unpressed; a button that checks nothing checks nothing.
+TEST_F(LeaveCheckTest, AButtonPressedByItsKeyChecksTheBoxAsAClickWould)
+{
+    one->button->setText("&Go");
+    one->close->setText("&Close");
+    int closes = 0;
+    QObject::connect(one->close, &QPushButton::clicked, one->widget, [&] { ++closes; });
+    struct Case
+    {
+        QString typed;  // empty: the box left as accepted
+        Qt::Key key;
+        QStringList checks;
+        int clicks, closes;
+    };
+    const Case cases[] = {
+        {"bad", Qt::Key_G, {"bad"}, 0, 0},
+        // Still refused: pressed again, checked again.
+        {"", Qt::Key_G, {"bad"}, 0, 0},
+        {"good", Qt::Key_G, {"good"}, 1, 0},
+        {"", Qt::Key_G, {}, 1, 0},
+        {"bad", Qt::Key_C, {}, 0, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString() + " " + QKeySequence(c.key).toString().toStdString());
+        one->checks.clear();
+        one->clicks = closes = 0;
+        one->checked->setFocus();
+        settle();
+        if (!c.typed.isEmpty()) typeOver(c.typed);
+        QTest::keyClick(one->checked, c.key, Qt::AltModifier);
+        QTest::qWait(300);  // a key's press is shown before it clicks
+        EXPECT_EQ(one->checks, c.checks);
+        EXPECT_EQ(one->clicks, c.clicks);
+        EXPECT_EQ(closes, c.closes);
+        if (c.checks.value(0) == "bad") {
+            EXPECT_EQ(QApplication::focusWidget(), one->checked);
+        }
+    }
+}
+
+// Enter reaching a dialog presses its default button: the box she is in is
+// checked first, and a refusal keeps the button unpressed.
+TEST(LeaveCheckDefaultButton, EnterPressesTheDefaultButtonOnlyOnceTheBoxPassed)
+{
+    QDialog dialog;
+    auto* box = new QLineEdit(&dialog);
+    auto* ok = new QPushButton("OK", &dialog);
+    auto* layout = new QVBoxLayout(&dialog);
+    layout->addWidget(box);
+    layout->addWidget(ok);
+    ok->setDefault(true);
+    QStringList checks;
+    int oks = 0;
+    ui::LeaveCheck::on(box, [&] {
+        checks << box->text();
+        return box->text() != "bad";
+    });
+    QObject::connect(ok, &QPushButton::clicked, &dialog, [&] { ++oks; });
+    dialog.show();
+    dialog.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    box->setFocus();
+    settle();
+    QTest::keyClicks(box, "bad");
+    QTest::keyClick(box, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(checks, QStringList({"bad"}));
+    EXPECT_EQ(oks, 0);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    box->selectAll();
+    QTest::keyClicks(box, "good");
+    QTest::keyClick(box, Qt::Key_Return);
+    settle();
+    EXPECT_EQ(checks, QStringList({"bad", "good"}));
+    EXPECT_EQ(oks, 1);
 }
 
 } // namespace

@@ -87,7 +87,7 @@ bool SaveHandler::checksPass(const ReceiptEntry& entry)
     // What the receipt will pay and store, not what the screen shows.
     if (const auto refused = CheckSlipLines(entry, m_screen.Posting())) return refuse(*refused);
     if (!ChargesAgree(entry) || !PaymentAgrees(entry)) return totalsDiffer();
-    const Tender tender = CheckCashTendered(entry.cashTendered, entry.cashAmount, m_screen.Tendering(), true);
+    const Tender tender = CheckTenderToSave(entry, m_screen.Tendering());
     if (tender.message) return refuse({*tender.message, PaymentBox::CashTendered});
     if (tender.computed) m_screen.ShowTender(tender);
     return true;

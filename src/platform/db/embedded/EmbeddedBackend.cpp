@@ -62,6 +62,7 @@ public:
             sqlite3_busy_handler(m_db, &EmbeddedBackend::busyWait, this);
             sqlite3_set_authorizer(m_db, &ConnectionFiles::authorize, &m_files);
             sqlite3_extended_result_codes(m_db, 1);
+            m_call.keepsFunctionBodies = true;
             registerFunctions(m_db, &m_call);
             registerApplicationName(m_db, programKey);
             m_order = databaseNames();
@@ -350,6 +351,7 @@ private:
     {
         clearCache(m_cache);
         clearCache(m_adHoc);
+        finalizeFunctionBodies(m_call);
     }
 
     // Runs every statement of the text; the answer holds the rows of the last

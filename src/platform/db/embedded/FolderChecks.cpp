@@ -222,21 +222,43 @@ qint64 roomForRewriting(const QString& dataFolder, const QStringList& written)
     return room + qint64(copiedFiles().size()) * 256 * 1024 + (1 << 20);
 }
 
-// The bytes of the folder's files, to tell afterwards whether a failed
-// upgrade left them as they were (not merely that it meant to).  Read while
-// this program holds the files' locks, each file is kept open in `keepOpen`
+// What the folder's files are, to tell afterwards whether a failed upgrade
+// or way back left them as they were (not merely that it meant to).  A
+// database file is told by its size and its header's first 100 bytes:
+// SQLite raises the header's change counter at every commit that writes
+// the file (the files are never in the exclusive locking mode, which may
+// skip it), and what a transaction wrote without committing is rolled back
+// from its journal before this is read again (changedSince); reading every
+// byte of a large folder would take longer than the way back itself.  A
+// small file (the stamp, a small database) is read whole.  Read while this
+// program holds the files' locks, each file is kept open in `keepOpen`
 // until those locks are let go: closing a file lets go of every lock the
 // process holds on it (POSIX locks are the process's, per file).
 using OpenFiles = std::vector<std::unique_ptr<QFile>>;
 QMap<QString, QByteArray> fingerprint(const QString& dataFolder, OpenFiles& keepOpen)
 {
+    constexpr qint64 readWhole = 64 * 1024;
     QMap<QString, QByteArray> prints;
     for (const QString& name : copiedFiles()) {
         auto f = std::make_unique<QFile>(QDir(dataFolder).filePath(name));
         if (!f->open(QIODevice::ReadOnly)) continue;
-        QCryptographicHash hash(QCryptographicHash::Sha1);
-        hash.addData(f.get());
-        prints[name] = hash.result();
+        const qint64 size = f->size();
+        QByteArray print = QByteArray::number(size) + ':';
+        if (size <= readWhole) {
+            print += QCryptographicHash::hash(f->readAll(), QCryptographicHash::Sha1);
+        } else {
+            const QByteArray header = f->read(100);
+            // Not a database's header: its every byte, as for any file.
+            if (!header.startsWith(QByteArrayLiteral("SQLite format 3\0"))) {
+                f->seek(0);
+                QCryptographicHash hash(QCryptographicHash::Sha1);
+                hash.addData(f.get());
+                print += hash.result();
+            } else {
+                print += header;
+            }
+        }
+        prints[name] = print;
         keepOpen.push_back(std::move(f));
     }
     return prints;

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QSysInfo>
 #include <cmath>
+#include <utility>
 #include <sqlite3.h>
 
 namespace db::embedded {
@@ -598,18 +599,38 @@ void fnUserFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
         return sqlite3_result_error(ctx, message.constData(), -1);
     }
     sqlite3* db = sqlite3_context_db_handle(ctx);
-    const QByteArray body = function->utf8;
+    auto* call = static_cast<CallContext*>(sqlite3_user_data(ctx));
+    const QByteArray& body = function->utf8;
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, body.constData(), int(body.size()), &st, nullptr) != SQLITE_OK || !st) {
-        sqlite3_finalize(st);
-        return sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+    // The kept statement, unless a body calling itself has it running.
+    bool kept = false;
+    if (call && call->keepsFunctionBodies) {
+        st = call->functionBodies.value(body, nullptr);
+        if (st && sqlite3_stmt_busy(st)) st = nullptr;
+        else kept = st != nullptr;
+    }
+    if (!st) {
+        if (sqlite3_prepare_v2(db, body.constData(), int(body.size()), &st, nullptr) != SQLITE_OK || !st) {
+            sqlite3_finalize(st);
+            return sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+        }
+        if (call && call->keepsFunctionBodies && !call->functionBodies.contains(body)) {
+            call->functionBodies.insert(body, st);
+            kept = true;
+        }
     }
     for (int k = 2; k < argc; ++k) sqlite3_bind_value(st, k - 1, argv[k]);
     const int rc = sqlite3_step(st);
     if (rc == SQLITE_ROW) sqlite3_result_value(ctx, sqlite3_column_value(st, 0));
     else if (rc == SQLITE_DONE) sqlite3_result_null(ctx);
     else sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
-    sqlite3_finalize(st);
+    if (kept) {
+        sqlite3_reset(st);
+        // Parameters the next call does not give are Null, as when prepared.
+        sqlite3_clear_bindings(st);
+    } else {
+        sqlite3_finalize(st);
+    }
 }
 
 struct Scalar {
@@ -648,6 +669,12 @@ void registerFunctions(sqlite3* db, CallContext* context)
     sqlite3_create_function_v2(db, "sum", 1, SQLITE_UTF8, nullptr, nullptr, sumStep, sumFinalPlain, nullptr);
     sqlite3_create_function_v2(db, "total", 1, SQLITE_UTF8, nullptr, nullptr, sumStep, sumFinalTotal, nullptr);
     sqlite3_create_collation_v2(db, "TSQL", SQLITE_UTF8, nullptr, collateTSql, nullptr);
+}
+
+void finalizeFunctionBodies(CallContext& context)
+{
+    for (sqlite3_stmt* st : std::as_const(context.functionBodies)) sqlite3_finalize(st);
+    context.functionBodies.clear();
 }
 
 } // namespace db::embedded

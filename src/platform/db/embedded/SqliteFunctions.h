@@ -4,11 +4,14 @@
 
 #include "../Error.h"
 
+#include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace db::embedded {
 
@@ -18,9 +21,18 @@ struct CallContext {
     bool hasRaised = false;
     Error raised;
     std::vector<Error> messages;
+    // A connection that lives long (the program's) keeps each server
+    // function's body prepared, keyed by its text: a report calls a few
+    // functions per row, thousands of times.  The connection finalizes them
+    // (finalizeFunctionBodies) before it closes or changes its attached
+    // files.  A short-lived connection leaves this off and keeps nothing it
+    // would have to finalize.
+    bool keepsFunctionBodies = false;
+    QHash<QByteArray, sqlite3_stmt*> functionBodies;
 };
 
 void registerFunctions(sqlite3* db, CallContext* context);
+void finalizeFunctionBodies(CallContext& context);
 
 // The stored form of a date and time: text that sorts as the date does.
 QString storedDate(const QDateTime& value);

@@ -173,12 +173,17 @@ void checkFiles(const QString& dataFolder, const QString& failedTo)
     }
 }
 
-// Every attached file's integrity, inside the transaction: a damaged page
-// found by no start's cheap check is told before a step reads it.
+// Every attached file's pages, inside the transaction: a damaged page found
+// by no start's cheap check is told before a step reads it.  SQLite's quick
+// check reads every page and record of the file as the full check does; it
+// leaves out only comparing each index entry with its table row, which the
+// full check does through the server's collation, row by row, for most of
+// its time.  Damage to a page, a record or the file's structure is found
+// all the same.
 void checkIntegrity(LockedFolder& c)
 {
     for (const QString& name : QStringList{"main"} + databaseNamesWithPrintBuffer()) {
-        const QStringList found = c.column(QString("PRAGMA \"%1\".integrity_check(1)").arg(name));
+        const QStringList found = c.column(QString("PRAGMA \"%1\".quick_check(1)").arg(name));
         if (found != QStringList{"ok"})
             throw DbException(ErrorNumber::GeneralError, kSource,
                               QString("its file %1 is damaged (%2)")
@@ -217,8 +222,8 @@ TakenBack takeBackChecked(const QString& dataFolder, const QString& stopped)
     // Copies an earlier program of this release took the folder back to,
     // under their own name, retired first, as a start retires them.
     retireTakenBackCopies(dataFolder);
-    const QString copy = newestCopy(dataFolder);
     const int version = versionOfFolder(dataFolder);
+    const QString copy = wayBackCopy(dataFolder, version);
     if (copy.isEmpty())
         refuse(QString("The data folder %1 cannot be taken back: it holds no copy of an upgrade (before-upgrade-*), so "
                        "there is no version before to go back to. Nothing in it was changed.")
@@ -227,12 +232,14 @@ TakenBack takeBackChecked(const QString& dataFolder, const QString& stopped)
     TakenBack done{version, to, copy, false, stopped, {}};
     if (to == version) {
         done.already = true;
-        // Taken back by a run of an earlier program of this release, which
-        // left its note under the copy's own name, or one that stopped
-        // before its stamp (a list beside a copy of the folder's own version
-        // is one a way back left: no start lists beside a copy its upgrade
-        // never passed).
-        const bool unfinished = !isRetired(copy) && (!stopped.isEmpty() || QFile::exists(issuedSinceFile(copy)));
+        // Taken back by a run of this program that stopped before it
+        // retired the copy or wrote its stamp, as its mark tells.  A list
+        // beside a copy of the folder's own version says nothing of how the
+        // folder got there: the copy may have been put back (the last
+        // resort), the folder then lacking all the list names, or a release
+        // before may have taken the folder back to it; the copy is left as
+        // it is, its list unchanged.
+        const bool unfinished = !isRetired(copy) && !stopped.isEmpty();
         if (!stopped.isEmpty() || unfinished) {
             QFile stamp(QDir(copy).filePath("server.stamp"));
             if (stamp.open(QIODevice::ReadOnly)) putStamp(dataFolder, stamp.readAll(), to);
@@ -315,10 +322,13 @@ TakenBack takeBackChecked(const QString& dataFolder, const QString& stopped)
         c.dropViews();
         for (const StepFiles& s : backs) {
             try {
-                c.exec(stepScript(s.back), QFileInfo(s.back).fileName());
+                c.exec(stepScript(s.back));
             } catch (const DbException& e) {
-                // A way back's own refusal: a document it would lose.
-                if (!c.raised()) throw;
+                // A way back's own refusal names the documents in the
+                // reader's words; any other failure says which step met it.
+                if (!c.raised())
+                    throw DbException(e.Number(), e.Source(),
+                                      e.Description() + " (in " + QFileInfo(s.back).fileName() + ")", e.Kind());
                 throw DbException(e.Number(), e.Source(), e.Description(), Failure::DocumentKept);
             }
         }
@@ -349,9 +359,12 @@ TakenBack takeBackChecked(const QString& dataFolder, const QString& stopped)
             const QString left = leftAfterFailure(changed, "running cashier --way-back again");
             const bool damaged = e.Kind() == Failure::Damaged;
             if (!notRetired.isEmpty()) refuse(QString("%1. %2 %3").arg(failedTo, notRetired, left));
+            // A document kept: the remedy offers the copy all the same, so
+            // it says what the program before must then never give back.
+            const QString never = e.Kind() == Failure::DocumentKept ? neverGiveBack(copy) : QString();
             refuse(QString("%1: %2. %3 %4%5")
                        .arg(failedTo, e.Description(), left, wayBackRemedy(e.Kind()),
-                            damaged ? orTheCopy(dataFolder, true) : QString()));
+                            damaged ? orTheCopy(dataFolder, true) : never.isEmpty() ? QString() : " " + never));
         }
     }
     retireDone(retired);
@@ -449,19 +462,18 @@ static QString whatWasDone(const QString& dataFolder, const TakenBack& done)
                                    .arg(nativePath(issuedSinceFile(done.copy)))
                              : QString();
     if (done.already)
-        return QString("The data folder %1 is at schema version %2 already, the version of its newest copy %3: there "
-                       "is nothing to take back.%4 Start the program of that version on it.")
+        return QString("The data folder %1 is at schema version %2 already, the version of its copy %3: there "
+                       "is nothing to take back.%4 Start %5 on it.")
             .arg(where)
             .arg(done.toVersion)
-            .arg(nativePath(done.copy), note);
+            .arg(nativePath(done.copy), note, programOfSchema(done.toVersion));
     return QString("The data folder %1 was taken back from schema version %2 to %3, the version of its newest copy, "
-                   "keeping every document stored since the upgrade. The copy is kept as %4.%5 Start the program of "
-                   "version %3 on the folder; this program started on it brings it up to date again, taking a new "
-                   "copy first.")
+                   "keeping every document stored since the upgrade. The copy is kept as %4.%5 Start %6 on the "
+                   "folder; this program started on it brings it up to date again, taking a new copy first.")
         .arg(where)
         .arg(done.fromVersion)
         .arg(done.toVersion)
-        .arg(nativePath(done.copy), note);
+        .arg(nativePath(done.copy), note, programOfSchema(done.toVersion));
 }
 
 } // namespace db::embedded

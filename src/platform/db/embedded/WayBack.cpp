@@ -52,6 +52,45 @@ CopyLacks& given()
     return lacks;
 }
 
+using Reader = std::function<std::optional<QString>(const RowsSince& rows, int copyVersion)>;
+
+// What `read` says of the folder's file of the given database with the
+// copy's attached (as "copy") and the folder's other databases under their
+// names, all read-only; no value where the folder's file or the copy's
+// cannot be read.  Opened read-only: this reads, and only the caller writes.
+std::optional<QString> readBeside(const QString& dataFolder, const QString& copy, const Reader& read)
+{
+    const QString file = given().database.toLower() + ".db";
+    sqlite3* db = nullptr;
+    std::optional<QString> said;
+    if (sqlite3_open_v2(QDir(dataFolder).filePath(file).toUtf8().constData(), &db,
+                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
+        == SQLITE_OK) {
+        sqlite3_busy_timeout(db, 2000);
+        CallContext unused;
+        registerFunctions(db, &unused);
+        const auto attach = [db](const QString& path, const QString& as) {
+            const QString sql = QString("ATTACH DATABASE '%1?mode=ro' AS \"%2\"")
+                                    .arg(QString::fromUtf8(QUrl::fromLocalFile(path).toEncoded()).replace('\'', "''"), as);
+            return QFile::exists(path) && sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+        };
+        // The folder's other databases, for what the list names by them (a
+        // name of the build file, a moment the stock card keeps): a file
+        // that cannot be attached fails only the statements that read it.
+        for (const QString& name : databaseNames())
+            if (name.compare(given().database, Qt::CaseInsensitive) != 0)
+                attach(QDir(dataFolder).filePath(name.toLower() + ".db"), name);
+        if (attach(QDir(copy).filePath(file), "copy")) {
+            // One read transaction: everything said, of one moment.
+            sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+            said = read([db](const char* sql) { return rowsOf(db, sql); }, folderwork::versionOfCopy(copy));
+            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        }
+    }
+    sqlite3_close(db);
+    return said;
+}
+
 } // namespace
 
 QString issuedSinceFile(const QString& copy) { return QDir(copy).filePath(kIssuedSince); }
@@ -75,6 +114,13 @@ QString folderAsTyped(const QString& copy)
 
 } // namespace
 
+QString neverGiveBack(const QString& copy)
+{
+    const QString folder = QFileInfo(copy).path();
+    if (!given().neverGiveBack || folder == "." || !QFileInfo::exists(copy)) return {};
+    return readBeside(folder, copy, given().neverGiveBack).value_or(QString());
+}
+
 QString lastResort(const QString& copy)
 {
     const QString steps =
@@ -84,22 +130,37 @@ QString lastResort(const QString& copy)
                 "program's; copy every file of %1 except %2 into the data folder; then start the program before on "
                 "it. The copy does not hold what was stored since it was taken")
             .arg(QDir::toNativeSeparators(copy), kIssuedSince);
-    if (given().names.isEmpty()) return steps + ".";
+    const QString never = neverGiveBack(copy);
+    const QString after = never.isEmpty() ? QString() : " " + never;
+    if (given().names.isEmpty()) return steps + "." + after;
     return steps
            + QString(": where anything was, %1 names it: %2. This program brings that list up to date each time it "
                      "starts or closes on the folder: after an abrupt stop, start it on the folder and close it once "
                      "more before putting the copy back.")
-                 .arg(QDir::toNativeSeparators(issuedSinceFile(copy)), given().names);
+                 .arg(QDir::toNativeSeparators(issuedSinceFile(copy)), given().names)
+           + after;
+}
+
+QString programOfSchema(int version)
+{
+    // A release shows the schema version of its folders as the middle number
+    // of its Version; the releases made before that numbering all show
+    // "Version 1.0.0".
+    return QString("the program of schema version %1 (its Help > About shows Version 1.%1.<n>, or Version 1.0.0 "
+                   "for a release made before the Version told the schema)")
+        .arg(version);
 }
 
 QString wayBack(const QString& copy)
 {
     // The way back in place first: it keeps everything; the copy, which
     // keeps nothing stored since, only where the folder cannot be taken back.
-    return QString("To go back to the program before: close every program on the data folder, then run cashier "
-                   "--way-back --data %1 (scripts/run takes the same arguments): it takes the folder back in place to "
+    // A copy named by its path tells the program before by its version.
+    const int version = folderwork::versionOfCopy(copy);
+    return QString("To go back to the program before%1: close every program on the data folder, then run cashier "
+                   "--way-back --data %2 (scripts/run takes the same arguments): it takes the folder back in place to "
                    "the program before, keeping everything stored since. ")
-               .arg(folderAsTyped(copy))
+               .arg(version > 0 ? ", " + programOfSchema(version) : QString(), folderAsTyped(copy))
            + lastResort(copy);
 }
 
@@ -134,6 +195,16 @@ QString newestCopy(const QString& dataFolder)
     return newest.isEmpty() ? QString() : QDir(dataFolder).filePath(newest);
 }
 
+QString wayBackCopy(const QString& dataFolder, int version)
+{
+    const QString newest = newestCopy(dataFolder);
+    if (newest.isEmpty() || !isRetired(newest) || folderwork::versionOfCopy(newest) == version) return newest;
+    QString copy;
+    for (const QString& name : QDir(dataFolder).entryList({QString(kCopyPrefix) + "*"}, QDir::Dirs | QDir::NoDotAndDotDot))
+        if (copy.isEmpty() || name.section('-', 3) > copy.section('-', 3)) copy = name;
+    return copy.isEmpty() ? QString() : QDir(dataFolder).filePath(copy);
+}
+
 namespace {
 
 // Where the list's text ends and the moment it was written begins.
@@ -149,34 +220,7 @@ std::optional<QString> listBody(const QString& dataFolder, const QString& copy)
     // list stays as the program last wrote it.
     const CopyLacks& lacks = given();
     if (!lacks.list) return std::nullopt;
-    const QString file = lacks.database.toLower() + ".db";
-    sqlite3* db = nullptr;
-    std::optional<QString> sections;
-    if (sqlite3_open_v2(QDir(dataFolder).filePath(file).toUtf8().constData(), &db,
-                        SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr)
-        == SQLITE_OK) {
-        sqlite3_busy_timeout(db, 2000);
-        CallContext unused;
-        registerFunctions(db, &unused);
-        const auto attach = [db](const QString& path, const QString& as) {
-            const QString sql = QString("ATTACH DATABASE '%1?mode=ro' AS \"%2\"")
-                                    .arg(QString::fromUtf8(QUrl::fromLocalFile(path).toEncoded()).replace('\'', "''"), as);
-            return QFile::exists(path) && sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
-        };
-        // The folder's other databases, for what the list names by them (a
-        // name of the build file, a moment the stock card keeps): a file
-        // that cannot be attached fails only the statements that read it.
-        for (const QString& name : databaseNames())
-            if (name.compare(lacks.database, Qt::CaseInsensitive) != 0)
-                attach(QDir(dataFolder).filePath(name.toLower() + ".db"), name);
-        if (attach(QDir(copy).filePath(file), "copy")) {
-            // One read transaction: everything the list says, of one moment.
-            sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-            sections = lacks.list([db](const char* sql) { return rowsOf(db, sql); });
-            sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        }
-    }
-    sqlite3_close(db);
+    const std::optional<QString> sections = readBeside(dataFolder, copy, lacks.list);
     if (!sections || sections->isEmpty()) return sections;
     return QString("Stored in the data folder %1 since the copy %2 was taken, and not in the copy.\n")
                .arg(QDir::toNativeSeparators(dataFolder), QDir::toNativeSeparators(copy))

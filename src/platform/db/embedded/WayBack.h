@@ -35,11 +35,16 @@ using RowsSince = std::function<std::optional<QList<QStringList>>(const char* sq
 // way back: the platform knows no receipts.
 struct CopyLacks {
     QString database; // the database whose files, the folder's and the copy's, are read
-    // What the copy lacks, as the list words it, read through `rows`: empty
-    // where it lacks nothing; no value when a read fails.
-    std::function<std::optional<QString>(const RowsSince& rows)> list;
+    // What the copy lacks, as the list words it, read through `rows`, for
+    // the program of the copy's schema version `copyVersion`: empty where
+    // it lacks nothing; no value when a read fails.
+    std::function<std::optional<QString>(const RowsSince& rows, int copyVersion)> list;
     // What the list names, in the way back's words (after "names it: ").
     QString names;
+    // What the program of `copyVersion` must never give back once the copy
+    // is put back (a fee the doctor was paid by a voucher that program
+    // cannot see), as a sentence naming each; empty where nothing is so.
+    std::function<std::optional<QString>(const RowsSince& rows, int copyVersion)> neverGiveBack;
 };
 
 // Given once at start-up, before the data folder is opened; until then the
@@ -55,10 +60,21 @@ QString issuedSinceFile(const QString& copy);
 // folder "<the folder>").
 QString wayBack(const QString& copy);
 
+// The program of schema version `version`, named as an IT person tells it
+// from another: by the Version its Help > About shows.
+QString programOfSchema(int version);
+
 // The putting back of the copy `copy`, the last resort of a folder that
 // cannot be taken back in place: the part of wayBack after its first
-// sentence.
+// sentence, and, for a copy named by its path, what the program before must
+// then never give back (neverGiveBack).
 QString lastResort(const QString& copy);
+
+// What the program before must never give back once `copy` (its path in the
+// data folder) is put back, read from the folder as the program above the
+// platform words it (CopyLacks::neverGiveBack); empty where nothing is so,
+// or where the folder cannot be read.
+QString neverGiveBack(const QString& copy);
 
 // A copy retired: renamed "taken-back-<version>-<date>", its list set
 // aside and, in its place, the note that the folder was taken back to the
@@ -98,6 +114,12 @@ void retireTakenBackCopies(const QString& dataFolder);
 
 // The folder's newest copy, retired or not; empty when it has none.
 QString newestCopy(const QString& dataFolder);
+
+// The copy the way back takes a folder of schema version `version` back
+// to: its newest, unless that one is retired and of another version (a
+// release before took the folder further back since): a retired copy is no
+// program's way back, so then the newest not retired; empty when none is.
+QString wayBackCopy(const QString& dataFolder, int version);
 
 // Brings the list of the folder's newest copy up to date: what the copy
 // lacks of the folder, as given by setCopyLacks.

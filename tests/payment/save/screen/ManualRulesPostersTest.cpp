@@ -916,6 +916,8 @@ TEST(ManualRulesFaults, AWalkInsCommitIsAllOrNothingAcrossTheFiles)
             auto w = std::make_shared<RulesWorld>();
             enter(*w, c);
             return CrashRun{[w] {
+                                // A box the screen shows in the child is answered, never waited on.
+                                MessageBoxScript boxes;
                                 w->screen().connection = w->server().connect();
                                 session::Working().DBConnection = w->server().connect();
                                 w->saveBy(RulesOf::Manual);

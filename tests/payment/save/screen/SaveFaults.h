@@ -44,6 +44,8 @@ void ExpectEachCrashOfTheSaveKeepsAllOrNothing(const std::function<void(World&)>
             auto world = std::make_shared<World>();
             enter(*world);
             return CrashRun{[world] {
+                                // A box the screen shows in the child is answered, never waited on.
+                                MessageBoxScript boxes;
                                 world->screen.connection = world->server().connect();
                                 session::Working().DBConnection = world->server().connect();
                                 world->save();
