@@ -337,7 +337,7 @@ TEST(ItemRefund, APatientsRefundPostsEachItemEachSlipAndTheReceipt)
     EXPECT_EQ(window.dialog.result(), QDialog::Accepted);
     QStringList texts;
     for (const auto& s : postingStatements(rec)) texts << s.sql;
-    ASSERT_EQ(texts.size(), 20) << texts.join("\n").toStdString();
+    ASSERT_EQ(texts.size(), 21) << texts.join("\n").toStdString();
     const QString pay = "billing..spCash_SavePayment_Discount 'O''NEIL, JUAN', '', '', ";
     const QString ends = "'N', 'N', '', '', '',''";
     EXPECT_EQ(texts[1], pay + "'-150', 'C01', 'D', '', '', '', '', '03/12/2026', 'CASH', 'LB', 'LB001', 'I', "
@@ -371,6 +371,7 @@ TEST(ItemRefund, APatientsRefundPostsEachItemEachSlipAndTheReceipt)
     // Each slip's account and notice, by the rule every handback calls.
     EXPECT_EQ(texts[17], "billing..spCash_GiveBackAccount 'OR0000210I', 'CS-200', 'C01', '03/12/2026', 350.00, '1'");
     EXPECT_EQ(texts[18], "billing..spCash_GiveBackAccount 'OR0000210I', 'CS-100', 'C01', '03/12/2026', 45.00, '1'");
+    EXPECT_EQ(texts[19], "Billing..spCash_LedgerCheck 'OR0000210I', 0");
     // Both slips given back whole: the lines of each that the refund's own
     // lines left uneven with the payment's are evened out on the account.
     EXPECT_EQ(refunded(world.server, "OR0000210I"), "amount 0 refund-lines 3>0 stock 0 paid 0 refunds 1 ledger 13 cash 0");
@@ -440,7 +441,7 @@ TEST(ItemRefund, AWalkInsRefundPostsCashLinesAndNoSlipOfNothing)
     window.save();
     QStringList texts;
     for (const auto& s : postingStatements(rec)) texts << s.sql;
-    ASSERT_EQ(texts.size(), 11) << texts.join("\n").toStdString();
+    ASSERT_EQ(texts.size(), 12) << texts.join("\n").toStdString();
     EXPECT_EQ(texts[1], "BILLING..spCash_SaveToCashTrans2 'PH', 'OR0000211I', '03/12/2026', '-150.00', '-2.00', 'C01', "
                         "'PH0001', 'PH', 'DR9', '4', 'REF-CS-300', '', '-137.50', '', ''");
     EXPECT_TRUE(texts[2].contains("'OR0000211I','-2','0','-137.5','C01','','','D','','PH1'")) << texts[2].toStdString();
@@ -451,6 +452,7 @@ TEST(ItemRefund, AWalkInsRefundPostsCashLinesAndNoSlipOfNothing)
     EXPECT_EQ(texts[7], "BILLING..spCash_DeductChargeSlips 'OR0000211I','CS-300','150.00','12.50','137.50'");
     EXPECT_EQ(texts[8], "BILLING..spCash_DeductORMaster 'OR0000211I','137.50'");
     EXPECT_EQ(texts[9], "billing..spCash_GiveBackAccount 'OR0000211I', 'CS-300', 'C01', '03/12/2026', 137.50, '1'");
+    EXPECT_EQ(texts[10], "Billing..spCash_LedgerCheck 'OR0000211I', 0");
     EXPECT_EQ(refunded(world.server, "OR0000211I"), "amount 0 refund-lines 1>0 stock 0 paid 0 refunds 1 ledger 0 cash 3");
 }
 

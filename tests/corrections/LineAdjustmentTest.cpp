@@ -250,7 +250,8 @@ TEST(LineAdjustment, ASortedGridPostsTheLineOfTheTaggedRow)
     window.dialog.cmdCancel_Click(1);
     QStringList texts;
     for (const auto& s : postingStatements(rec)) texts << s.sql;
-    ASSERT_EQ(texts.size(), 4);
+    ASSERT_EQ(texts.size(), 5);
+    EXPECT_EQ(texts[3], "Billing..spCash_LedgerCheck 'OR0000200I', 0");
     EXPECT_EQ(texts[2], "billing..spCash_GiveBackAccount 'OR0000200I', 'CS-LB001', 'C01', '03/12/2026', 250.00, '0'");
     EXPECT_TRUE(texts[1].startsWith("billing..sp_Cash_CancelORDetail_Detailed 'LB', 'OR0000200I', '260001', "
                                     "'H000101', '-250', "))
@@ -294,6 +295,8 @@ TEST(LineAdjustment, TwoTaggedLinesAreAdjustedOnceInOneTransactionOnItsOwnConnec
                          // Each slip's account and notice, by the rule every handback calls.
                          "billing..spCash_GiveBackAccount 'OR0000200I', 'CS-LB001', 'C01', '03/12/2026', 250.00, '0'",
                          "billing..spCash_GiveBackAccount 'OR0000200I', 'CS-PH0002', 'C01', '03/12/2026', 45.00, '0'",
+                         // The books asked of the receipt before the commit.
+                         "Billing..spCash_LedgerCheck 'OR0000200I', 0",
                          "COMMIT TRANSACTION",
                      }));
     EXPECT_EQ(rec.matching(QRegularExpression("tbcorevenuecode")).size(), 2);
@@ -439,7 +442,7 @@ TEST(LineAdjustment, EachStatementFailingLeavesTheReceiptWholeAndTheWindowUsable
         boxes.answerNext(ui::Answer::OK);
         window.dialog.cmdCancel_Click(1);
         sent = postingStatements(rec);
-        ASSERT_EQ(sent.size(), 6u);
+        ASSERT_EQ(sent.size(), 7u);
     }
     for (const auto& [statement, fault] : faultsOf(sent)) {
         SCOPED_TRACE(describe(statement, fault));

@@ -299,7 +299,8 @@ TEST(Refund, ARefundIsSavedWholeAndReadBack)
     for (const auto& s : postingStatements(rec)) texts << s.sql.left(36);
     EXPECT_EQ(texts, QStringList({"BEGIN TRANSACTION", "billing..spCash_SaveOR_Master'OR555'",
                                   "billing..spCash_SavePayment_Discount", "billing..spCash_SavePayment_Discount",
-                                  "billing..spCash_SavePayment_Discount", "COMMIT TRANSACTION"}));
+                                  "billing..spCash_SavePayment_Discount", "Billing..spCash_LedgerCheck 'OR555',",
+                                  "COMMIT TRANSACTION"}));
     EXPECT_EQ(stored(world.server, "OR555"),
               "-100>OVER DEPOSIT REFUND | C>DO>>-1000>0 P>PO>D001>600>10 P>PO>D002>300>15");
     EXPECT_EQ(first(world.server, "select IDNum, PaymentFrom, PaymentType, PrintType, TransactionCode, UserID, Shift, "

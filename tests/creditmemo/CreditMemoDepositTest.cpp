@@ -159,7 +159,7 @@ TEST(CreditMemoDeposit, EachCheckRefusesWithItsMessageAndChangesNothing)
 TEST(CreditMemoDeposit, AFailureAnywhereInProcessAllStoresNeitherMemoNorDeposit)
 {
     const auto readied = [](Screen& s) { readyDeposit(s, "CA0000104", true); };
-    expectEachFailureStoresNothing(Deposit, readied, "cmdCancel(0)", 13);
+    expectEachFailureStoresNothing(Deposit, readied, "cmdCancel(0)", 14);  // the books asked before the commit
 }
 
 TEST(CreditMemoDeposit, AFailureAnywhereInProcessIndividuallyStoresNeitherMemoNorDeposit)
@@ -168,7 +168,7 @@ TEST(CreditMemoDeposit, AFailureAnywhereInProcessIndividuallyStoresNeitherMemoNo
         readyDeposit(s, "CA0000104", true);
         s.clickCell(2, col::Description);
     };
-    expectEachFailureStoresNothing(Deposit, readied, "cmdProcessInv", 10);
+    expectEachFailureStoresNothing(Deposit, readied, "cmdProcessInv", 11);  // the books asked before the commit
 }
 
 // A crash between the files' commits of Process All's posting: memo and

@@ -241,7 +241,7 @@ TEST(CreditMemoProcessing, ARowTheGridsRuleRefusesIsNeverCredited)
 TEST(CreditMemoProcessing, AFailureAnywhereInProcessAllStoresNothingAndUsesUpOnlyATakenNumber)
 {
     const auto readied = [](Screen& s) { ready(s, "CA0000104", true); };
-    expectEachFailureStoresNothing(frmCreditMemo::Variant::Refund, readied, "cmdCancel(0)", 12);
+    expectEachFailureStoresNothing(frmCreditMemo::Variant::Refund, readied, "cmdCancel(0)", 13);  // the books asked before the commit
     // The number a failed posting took is never issued: the next memo takes
     // the one after it.
     Processing p;
@@ -258,7 +258,7 @@ TEST(CreditMemoProcessing, AFailureAnywhereInProcessIndividuallyStoresNothing)
         ready(s, "CA0000104", true);
         s.clickCell(2, col::Description);
     };
-    expectEachFailureStoresNothing(frmCreditMemo::Variant::Refund, readied, "cmdProcessInv", 9);
+    expectEachFailureStoresNothing(frmCreditMemo::Variant::Refund, readied, "cmdProcessInv", 10);  // the books asked before the commit
 }
 
 // A crash between the files' commits of Process All's posting: the memo's
