@@ -182,6 +182,7 @@ TEST_F(TRPostingEndToEnd, SavedPRsArePostedAsORsReadBackPrintedAndRefusedASecond
                         "billing..spCash_UpdateReceipt3 '1001','0','99999999','1202','I','OR0000500I','1',"
                         "'Maria L. Santos','A', ' 125', ' 0', '801', 'I', '0','V', ''",
                         "Billing..spCash_SaveChargeSlipPRtoOR 'PR0000123I', 'OR0001201I', '1001'",
+                        "Billing..spCash_LedgerCheck 'PR0000123I', 0", "Billing..spCash_LedgerCheck 'OR0001201I', 0",
                         "COMMIT TRANSACTION"}));
     }
     EXPECT_EQ(show(shownSince(shown)), "This will CANCEL the receipt. Do you want to proceed?");

@@ -130,8 +130,9 @@ TEST(TRPosting, APostedPRIsReversedPostedUnderTheORCountedAndPrinted)
                                   "INVENTORY..Drug_AppendStockCard", "billing..spCash_CancelORDetail_Slip",
                                   "billing..spCash_PostTR_Slip", "billing..spCash_CancelORDetail_Slip",
                                   "billing..spCash_PostTR_Slip", "billing..spCash_UpdateReceipt3",
-                                  "Billing..spCash_SaveChargeSlipPRtoOR", "COMMIT"}));
-    ASSERT_EQ(sent.size(), 13);
+                                  "Billing..spCash_SaveChargeSlipPRtoOR", "Billing..spCash_LedgerCheck",
+                                  "Billing..spCash_LedgerCheck", "COMMIT"}));
+    ASSERT_EQ(sent.size(), 15);
     EXPECT_EQ(sent[2], "billing..spCash_RefuseNothingLeft 'PR0000015I', 'post'");
     EXPECT_EQ(sent[3], "billing..spCash_ORDetail 'PR0000015I', 'O'");
     EXPECT_TRUE(sent[4].contains("'PR0000015I','-2','0','-90'")) << sent[4].toStdString();
@@ -176,7 +177,7 @@ TEST(TRPosting, EachStatementFailingLeavesNothingAndTheDialogUsable)
         testsupport::Recorder rec;
         world.dialog.PostTemporaryReceipt(0);
         sent = pf::postingStatements(rec);
-        ASSERT_EQ(sent.size(), 13u);
+        ASSERT_EQ(sent.size(), 15u);  // the books asked of the PR and the OR
     }
     for (const auto& [statement, fault] : pf::faultsOf(sent)) {
         SCOPED_TRACE(pf::describe(statement, fault));
