@@ -25,6 +25,8 @@ TEST(ManualReceiptSave, TheHeadersPaymentLetterIsTheCodesFirstLetter)
         world.screen.completePayment();
         world.screen.entry.paymentCode = code;
         world.screen.entry.idNum = idNum;
+        // The in-patient's deposit pays none of a company's receipt.
+        if (QString(idNum) != "CASH") world.screen.applied.SetRows(0);
         MessageBoxScript boxes;
         testsupport::Recorder rec;
         ASSERT_EQ(world.save()->outcome, SaveOutcome::Saved);

@@ -143,6 +143,7 @@ TEST_F(ManualSaveScreen, AnAdmissionWarningKeepsTheEntryAndStoresNothing)
     box("txtIDNum")->setText("260001");
     enterTypedLine();
     type("txtCashAmount", "400");
+    type("txtCashTendered", "400");
     ASSERT_EQ(box("txtTotalPayment")->text(), "400.00");
     QTest::mouseClick(field<QPushButton>("cmdSave"), Qt::LeftButton);
 
@@ -168,6 +169,7 @@ TEST_F(ManualSaveScreen, ATemporaryReceiptWhoseFeeAVoucherPaysIsRefusedNamingThe
     enterTypedLine();
     applyTemporaryReceipt("PR0000901I");
     type("txtCashAmount", "400");
+    type("txtCashTendered", "400");
     ASSERT_EQ(box("txtTotalAmount")->text(), "400.00");
     ASSERT_EQ(box("txtTotalPayment")->text(), "400.00");
     ASSERT_TRUE(boxes.texts().isEmpty()) << boxes.texts().join("|").toStdString();
