@@ -8,9 +8,7 @@
 #include "CorrectionsWorld.h"
 
 #include "CancellationWindow.h"
-#include "RefundWindow.h"
-
-#include "corrections/frmORDetailedCancellation.h"
+#include "GiveBackOnWindows.h"
 
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -81,33 +79,6 @@ QString accounts(const testsupport::TestServer& server)
 }
 
 const QString paid = "CS-PH0002=45.00 CS-LB001=350.00 CS-LB003=400.00 notice 395>3/12/2026";
-
-QStringList refund(const QStringList& items)
-{
-    MessageBoxScript told;
-    RefundWindow window;
-    EXPECT_TRUE(window.lookUp("OR0000200I")) << told.texts().join(" | ").toStdString();
-    for (int i = 0; i < items.size(); ++i) window.pickHolding(i + 1, items[i]);
-    window.save();
-    return told.texts();
-}
-
-QStringList adjust(const QStringList& items)
-{
-    MessageBoxScript told;
-    corrections::frmORDetailedCancellation window;
-    window.show();
-    auto* box = window.findChild<QLineEdit*>("txtORNumber");
-    box->clear();
-    QTest::keyClicks(box, "OR0000200I");
-    EXPECT_TRUE(window.ValidateORNumber()) << told.texts().join(" | ").toStdString();
-    auto* list = window.findChild<QTreeWidget*>("grdDetails");
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        if (items.contains(list->topLevelItem(i)->text(2))) list->topLevelItem(i)->setCheckState(0, Qt::Checked);
-    told.answerNext(ui::Answer::OK);
-    window.cmdCancel_Click(1);
-    return told.texts();
-}
 
 struct GiveBack
 {

@@ -8,9 +8,7 @@
 #include "CorrectionsWorld.h"
 
 #include "CancellationWindow.h"
-#include "RefundWindow.h"
-
-#include "corrections/frmORDetailedCancellation.h"
+#include "GiveBackOnWindows.h"
 
 #include <QTreeWidget>
 #include <gtest/gtest.h>
@@ -62,36 +60,6 @@ const QString bothOpen = "CS-LB001:> CS-OTHER:P>OR0000202I CS-PH0002:>";
 
 const QString refunded = "Refund has been posted and receipt has been updated.";
 const QString adjusted = "OR has been Adjusted.";
-
-// The items of OR0000200I picked by code in the refund window and saved.
-QStringList refund(const QStringList& items)
-{
-    MessageBoxScript told;
-    RefundWindow window;
-    EXPECT_TRUE(window.lookUp("OR0000200I")) << told.texts().join(" | ").toStdString();
-    for (int i = 0; i < items.size(); ++i) window.pickHolding(i + 1, items[i]);
-    window.save();
-    return told.texts();
-}
-
-// The lines of OR0000200I of these item codes tagged in OR Detailed
-// Cancellation and adjusted.
-QStringList adjust(const QStringList& items)
-{
-    MessageBoxScript told;
-    corrections::frmORDetailedCancellation window;
-    window.show();
-    auto* box = window.findChild<QLineEdit*>("txtORNumber");
-    box->clear();
-    QTest::keyClicks(box, "OR0000200I");
-    EXPECT_TRUE(window.ValidateORNumber()) << told.texts().join(" | ").toStdString();
-    auto* list = window.findChild<QTreeWidget*>("grdDetails");
-    for (int i = 0; i < list->topLevelItemCount(); ++i)
-        if (items.contains(list->topLevelItem(i)->text(2))) list->topLevelItem(i)->setCheckState(0, Qt::Checked);
-    told.answerNext(ui::Answer::OK);
-    window.cmdCancel_Click(1);
-    return told.texts();
-}
 
 struct GiveBack
 {

@@ -143,6 +143,16 @@ QStringList documents()
     return all;
 }
 
+// This program's cancellation books the drawer that gives a receipt back, in
+// a column that step 0009 adds: a folder of a version before it is given its
+// documents without their cancellations.
+QStringList documentsAt(int version)
+{
+    QStringList stored = documents();
+    if (version < 9) stored.removeIf([](const QString& sql) { return sql.contains("ORHeader"); });
+    return stored;
+}
+
 // A folder of `version`, as its release left it (its fixture), upgraded by this program's
 // start and given every kind of document since.
 struct Upgraded {
@@ -314,12 +324,7 @@ TEST(TakeBack, EachStepsWayBackAloneKeepsEveryDocumentTheProgramBeforeReads)
         const FolderSchema loaded = schemaOf(dir.path());
         const QMap<QString, QStringList> columns = testsupport::FolderColumns(dir.path());
         db::embedded::upgradeDataFolder(dir.path(), step);
-        // This program's cancellation books the drawer that gives a receipt
-        // back, in a column that step 0009 adds: before it, receipts are
-        // stored without their cancellations.
-        QStringList stored = documents();
-        if (step < 9) stored.removeIf([](const QString& sql) { return sql.contains("ORHeader"); });
-        store(dir.path(), stored);
+        store(dir.path(), documentsAt(step));
         const QMap<QString, QStringList> kept = testsupport::FolderRows(dir.path(), columns);
 
         const QString refused = refusalOf([&] { EXPECT_EQ(takeDataFolderBack(dir.path()).toVersion, step - 1); });
@@ -817,7 +822,7 @@ TEST(TakeBack, AFolderTakenOnBackByTheReleaseBeforeIsNeverTakenBackToTheRetiredC
     // The release of version 7 lists beside its copy at its starts.
     ASSERT_EQ(releaseBeforeListsBeside(folder).section('-', 0, 2).toStdString(), "before-upgrade-5");
     db::embedded::upgradeDataFolder(folder, 8);
-    store(folder, documents());
+    store(folder, documentsAt(8));
     const QMap<QString, QStringList> columns = testsupport::FolderColumns(folder);
     QMap<QString, QStringList> rows = testsupport::FolderRows(folder, columns);
     rows.remove("main.server_schema");
