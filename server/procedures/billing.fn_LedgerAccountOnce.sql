@@ -1,25 +1,38 @@
 -- Scalar function, a rule of the books (spCash_LedgerCheck): the patient's
--- account holds a receipt's payment of a slip once while the receipt
--- stands and none once it is given back whole (1 the receipt).  Compared
--- as net amounts per slip and patient, so that a payment taken back by a
--- reversing line or by its line's removal reads alike: the account's
--- payment lines (kind C) of the receipt, of in-patients and of others, net
--- to at most what the receipt's own lines of that slip were charged, and
--- to nothing for a receipt cancelled.  What breaks it, or Null.
+-- account holds a receipt's payment once while it stands and none once it
+-- is given back (1 the receipt).  Read as the handbacks write it
+-- (spCash_GiveBackAccount): a slip of a receipt cancelled or adjusted whole
+-- (the slip or assessment no longer paid by it: a correction keeps its
+-- slips paid, and their account lines with them), or a slip of a standing
+-- receipt that holds nothing on it any more (fn_SlipLeft), leaves the
+-- account lines of that slip under the receipt's number at nothing, so
+-- that a slip paid again is credited on the account by its new receipt
+-- alone.  Compared as net
+-- amounts per patient and slip, so that a payment taken back by reversing
+-- lines or by a credit-back line of another code reads as taken back.
+-- What breaks it, or Null.
 WITH account AS (
-    SELECT IDNum, IFNULL(ChargeSlip, '') AS Slip, round(sum(IFNULL(Amount, 0)), 2) AS Net
-    FROM (SELECT a.IDNum, a.ChargeSlip, a.Amount FROM tbBillOpDailyOut a WHERE a.RefNum = ?1 AND a.LineKind = 'C'
+    SELECT IDNum, IFNULL(ChargeSlip, '') AS Slip, round(total(Amount), 2) AS Net
+    FROM (SELECT a.IDNum, a.ChargeSlip, a.Amount FROM tbBillOpDailyOut a WHERE a.RefNum = ?1
           UNION ALL
-          SELECT b.IDNum, b.ChargeSlip, b.Amount FROM tbBillDailyBill b WHERE b.RefNum = ?1 AND b.LineKind = 'C')
-    GROUP BY IDNum, IFNULL(ChargeSlip, '')),
+          SELECT b.IDNum, b.ChargeSlip, b.Amount FROM tbBillDailyBill b WHERE b.RefNum = ?1)
+    GROUP BY IDNum, IFNULL(ChargeSlip, '')
+    HAVING round(total(Amount), 2) <> 0),
 receipt AS (
     SELECT IFNULL((SELECT Status FROM tbCashORMaster WHERE RefNum = ?1), '') AS Status)
 SELECT group_concat(Breach, ', ')
-FROM (SELECT 'the account of ' || a.IDNum || ' holds ' || printf('%.2f', a.Net)
+FROM (SELECT DISTINCT 'the account of ' || a.IDNum || ' still holds ' || printf('%.2f', a.Net)
              || CASE WHEN a.Slip <> '' THEN ' for slip ' || a.Slip ELSE '' END
-             || CASE WHEN r.Status = 'C' THEN ' of it given back whole' ELSE ' of it, more than it paid' END AS Breach
+             || CASE WHEN r.Status = 'C' THEN ' of it, given back whole' ELSE ' of it, the slip given back' END
+             AS Breach
       FROM account a, receipt r
-      WHERE (r.Status = 'C' AND abs(a.Net) > 0.005)
-         OR (r.Status <> 'C'
-             AND a.Net > round(IFNULL((SELECT sum(IFNULL(l.Amount, 0)) FROM vwOwnLines l
-                                       WHERE l.RefNum = ?1 AND IFNULL(l.ChargeSlip, '') = a.Slip), 0), 2) + 0.005));
+      WHERE (r.Status = 'C' AND a.Slip <> ''
+             AND (EXISTS (SELECT 1 FROM tbCashChargeSlipMaster s WHERE s.SlipNum = a.Slip)
+                  OR EXISTS (SELECT 1 FROM tbCashAssessment s WHERE s.RefNum = a.Slip))
+             AND NOT EXISTS (SELECT 1 FROM tbCashChargeSlipMaster s
+                             WHERE s.SlipNum = a.Slip AND s.RefNum = ?1 AND s.Status = 'P')
+             AND NOT EXISTS (SELECT 1 FROM tbCashAssessment s
+                             WHERE s.RefNum = a.Slip AND s.ReceiptNum = ?1 AND s.Status = 'P'))
+         OR (r.Status <> 'C' AND a.Slip <> ''
+             AND EXISTS (SELECT 1 FROM vwHeldLines h WHERE h.RefNum = ?1 AND h.ChargeSlip = a.Slip)
+             AND tsql_udf('billing', 'fn_SlipLeft', ?1, a.Slip) = 0));

@@ -41,12 +41,14 @@ struct RefundWindow
         return dialog.ValidateRefNum();
     }
     // The cashier in the Charge Slip cell of `row` presses F1 and answers
-    // the receipt's item list with `step`.
-    void pickWith(int row, const ModalDriver::Step& step)
+    // the receipt's item list with `step` (when `mayNotOpen`, the window
+    // may answer with a message instead of the list).
+    void pickWith(int row, const ModalDriver::Step& step, bool mayNotOpen = false)
     {
         click(row, 1);
         ModalDriver driver;
         driver.on("frmReceiptDetails", step);
+        if (mayNotOpen) driver.allowUnrun();
         QTest::keyClick(box("txtEntry"), Qt::Key_F1);
     }
     // ... picking the item of the list at `item` (-1: closes the list).

@@ -90,6 +90,16 @@ TEST(LedgerRules, AnEnforcedRuleRefusesThePostingThatTouchesItsDocumentNamingItA
                              "'ADJUSTMENT', UserID FROM billing..tbCashChargeSlips WHERE RefNum = '" + r
                              + "' AND ItemID = 'DR015'");
          }},
+        {"HandbackShift", "a handback is stored under the cashier and shift that made it",
+         [](DayOfReceipts& day, const QString& r) {
+             day.server.exec("INSERT INTO billing..tbCashRefunds (RefNum, Amount, UserID, Kind, CutOffDate, Shift) "
+                             "VALUES ('" + r + "', 0, '1001', 'A', '03/12/2026', '')");
+         }},
+        {"LinesNotNegative", "no line or share is negative, no discount above its line",
+         [](DayOfReceipts& day, const QString& r) {
+             day.server.exec("UPDATE billing..tbCashChargeSlips SET DiscountAmount = Amount + 50 WHERE RefNum = '" + r
+                             + "' AND ItemID = 'ROOM'");
+         }},
     };
     for (const Breaking& c : cases) {
         SCOPED_TRACE(c.rule);
@@ -105,6 +115,43 @@ TEST(LedgerRules, AnEnforcedRuleRefusesThePostingThatTouchesItsDocumentNamingItA
             << told[1].toStdString();
         EXPECT_EQ(Stored(day), before);
     }
+}
+
+// The account's rule is about what a handback takes back, so it is broken
+// where a handback of one slip took back nothing of its account lines, and
+// asked by the next handback of the same receipt.
+TEST(LedgerRules, AnAccountStillCreditedForASlipGivenBackRefusesTheNextHandbackOfItsReceipt)
+{
+    DayOfReceipts day;
+    day.logIn(Santos);
+    const QStringList open = day.read("select group_concat(RefNum, '|') from (select distinct RefNum from "
+                                      "billing..tbCashAssessment where isnull(Status, '') = '' and RefNum like 'A%' "
+                                      "order by 1)").split('|');
+    ASSERT_GE(open.size(), 2);
+    day.cashReceipt([&](savetest::FakeScreen& s) { DayOfReceipts::assessments(s, {open[0], open[1]}); });
+    const QString receipt = day.saved.last();
+    ASSERT_NE(day.read("select count(*) from billing..tbBillOpDailyOut where RefNum = '" + receipt + "' and ChargeSlip = '"
+                       + open[0] + "'"),
+              "0");
+    // The first assessment's line given back whole by rows alone.
+    day.server.exec("INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, ItemID, Amount, NetAmount, FromCharge, "
+                    "TransactionType, UserID) SELECT RefNum, ChargeSlip, ItemID, -NetAmount, -NetAmount, "
+                    "CAST(LineID AS varchar(10)), 'ADJUSTMENT', UserID FROM billing..tbCashChargeSlips WHERE RefNum = '"
+                    + receipt + "' AND ChargeSlip = '" + open[0] + "' AND NetAmount > 0");
+    const QString before = Stored(day);
+
+    const QStringList told = AdjustLines(receipt, [&](const QTreeWidgetItem& row) {
+        for (int c = 0; c < row.columnCount(); ++c)
+            if (row.text(c).contains(open[1])) return true;
+        return false;
+    });
+    ASSERT_EQ(told.size(), 2) << told.join(" | ").toStdString();
+    EXPECT_TRUE(told[1].startsWith("Nothing was stored: it would leave " + receipt
+                                   + " against a rule of the books, the patient's account holds a payment once, none "
+                                     "once given back (the account of "))
+        << told[1].toStdString();
+    EXPECT_TRUE(told[1].contains(" for slip " + open[0] + " of it, the slip given back")) << told[1].toStdString();
+    EXPECT_EQ(Stored(day), before);
 }
 
 TEST(LedgerRules, EveryPostingKindAsksTheBooksOfItsDocument)
@@ -197,31 +244,14 @@ TEST(LedgerRules, ARuleNotEnforcedListsItsBreachAndRefusesNothing)
          [](DayOfReceipts& day, const QString& r) {
              day.server.exec("UPDATE billing..tbCashORMaster SET Amount = Amount + 10 WHERE RefNum = '" + r + "'");
          }},
-        {"HandbackShift", "its handback",
-         [](DayOfReceipts& day, const QString& r) {
-             day.server.exec("INSERT INTO billing..tbCashRefunds (RefNum, Amount, UserID, Kind, CutOffDate, Shift) "
-                             "VALUES ('" + r + "', 0, '1001', 'A', '03/12/2026', '')");
-         }},
         {"TendersNotNegative", "its check amount -5.00 is negative",
          [](DayOfReceipts& day, const QString& r) {
              day.server.exec("UPDATE billing..tbCashORMaster SET CheckAmount = -5 WHERE RefNum = '" + r + "'");
-         }},
-        {"LinesNotNegative", "its line",
-         [](DayOfReceipts& day, const QString& r) {
-             day.server.exec("UPDATE billing..tbCashChargeSlips SET DiscountAmount = Amount + 50 WHERE RefNum = '" + r
-                             + "' AND ItemID = 'ROOM'");
          }},
         {"TendersCover", "its cash tendered",
          [](DayOfReceipts& day, const QString& r) {
              day.server.exec("UPDATE billing..tbCashORMaster SET CashTendered = CashAmount - 1 WHERE RefNum = '" + r
                              + "'");
-         }},
-        {"AccountOnce", "the account of",
-         [](DayOfReceipts& day, const QString& r) {
-             day.server.exec("INSERT INTO billing..tbBillOpDailyOut (IDNum, Amount, LineKind, RefNum) VALUES ('ACME-01', "
-                             "5000, 'C', '" + r + "')");
-             day.server.exec("INSERT INTO billing..tbBillDailyBill (IDNum, Amount, LineKind, RefNum) VALUES ('ACME-01', "
-                             "5000, 'C', '" + r + "')");
          }},
         {"FeeWithinShare", "the fees",
          [](DayOfReceipts& day, const QString& r) {

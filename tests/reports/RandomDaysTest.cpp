@@ -9,7 +9,11 @@
 #include "DayOfReceipts.h"
 
 #include "../corrections/RefundWindow.h"
+#include "../creditmemo/CreditMemoWorld.h"
 #include "../suite/ModalDriver.h"
+#include "PendingFees.h"
+
+#include "corrections/frmMiscellaneousCancellation.h"
 
 #include "services/LedgerCheck.h"
 
@@ -95,6 +99,9 @@ public:
             {"adjust lines", [this] { return adjustLines(); }},
             {"refund item", [this] { return refundItem(); }},
             {"card", [this] { return cardCancel(); }},
+            {"credit memo", [this] { return creditMemo(); }},
+            {"vouchers", [this] { return vouchers(); }},
+            {"miscellaneous cancellation", [this] { return cancelMiscellaneous(); }},
             {"other collector", [this] { return otherCollector(); }},
         };
         const Action& action = actions[pick(actions.size())];
@@ -230,7 +237,7 @@ private:
             }
             list->setCurrentCell(int(choice % size_t(list->rowCount())), 1);
             ModalDriver::click(w, "cmdSelect");
-        });
+        }, true);
         window.save();
         return number + " item " + QString::number(choice) + ": " + told.texts().join(" | ");
     }
@@ -242,6 +249,63 @@ private:
         const int button = int(pick(2));
         return number + " button " + QString::number(button) + ": "
                + correctionstest::CardCancelInWindow(number, button).join(" | ");
+    }
+    // A memo of a random posted item of a random receipt, processed whole:
+    // the receipt may be one the memo refuses, or hold no item to pick.
+    QString creditMemo()
+    {
+        const QString number = any(officialReceipts());
+        if (number.isEmpty()) return "none";
+        const size_t choice = pick(4);
+        MessageBoxScript told;
+        creditmemotest::Screen s;
+        s.lookUp(number);
+        if (!told.texts().isEmpty()) return number + ": " + told.texts().join(" | ");
+        bool picked = false;
+        {
+            printingtest::ModalCloser picker([&](QWidget& w) {
+                auto* list = w.findChild<QTableWidget*>("flexORDetails");
+                if (!list) return;
+                picked = list->rowCount() > 0;
+                if (picked) list->setCurrentCell(int(choice % size_t(list->rowCount())), 1);
+                ModalDriver::click(w, picked ? "cmdSelect" : "cmdCancel");
+            });
+            s.clickCell(1, creditmemo::col::ItemID);
+            s.grid()->findChild<QPushButton*>("cmdEntry")->click();
+        }
+        if (!picked) return number + ": nothing to pick " + told.texts().join(" | ");
+        s.box("txtCollectorID")->setText(session::Working().CollectorID);
+        QTest::keyClick(s.box("txtCollectorID"), Qt::Key_Return);
+        s.shifts()->setCurrentIndex(0);
+        s.dialog.findChild<QCheckBox*>("chkPrint")->setChecked(false);
+        told.answerNext(ui::Answer::Yes);
+        printingtest::ModalCloser viewer;
+        QTest::mouseClick(s.button("cmdCancel(0)"), Qt::LeftButton);
+        return number + " item " + QString::number(choice) + ": " + told.texts().join(" | ");
+    }
+    // Every fee pending on the day numbered as refund vouchers.
+    QString vouchers()
+    {
+        const QDate theDay(2026, 3, 12);
+        return VoucherPendingFees(theDay, theDay, theDay).join(" | ");
+    }
+    // A miscellaneous cancellation of an amount of the laboratory's revenue,
+    // refused or not.
+    QString cancelMiscellaneous()
+    {
+        const QString amount = QString::number(50 * (1 + pick(6)));
+        corrections::frmMiscellaneousCancellation window;
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window)) return "window not active";
+        MessageBoxScript told;
+        auto* codeBox = window.findChild<QLineEdit*>("txtCode");
+        codeBox->setFocus();
+        QTest::keyClicks(codeBox, "LB");
+        QTest::keyClick(codeBox, Qt::Key_Return);
+        QTest::keyClicks(window.findChild<QLineEdit*>("txtAmount"), amount);
+        QTest::mouseClick(window.findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
+        return "LB " + amount + ": " + told.texts().join(" | ");
     }
     QString otherCollector()
     {

@@ -26,7 +26,21 @@ public:
         QObject::connect(&timer_, &QTimer::timeout, [this] { poll(); });
         timer_.start();
     }
-    ~ModalDriver() { EXPECT_TRUE(steps_.empty()) << steps_.size() << " dialog step(s) never ran; next: " << steps_.front().first.toStdString(); }
+    ~ModalDriver()
+    {
+        if (!unrunAllowed_) {
+            EXPECT_TRUE(steps_.empty()) << steps_.size() << " dialog step(s) never ran; next: "
+                                        << steps_.front().first.toStdString();
+        }
+    }
+
+    // For a random action, whose window may answer with a message instead
+    // of the dialog: the steps that never ran are no failure.
+    ModalDriver& allowUnrun()
+    {
+        unrunAllowed_ = true;
+        return *this;
+    }
 
     ModalDriver& on(const QString& dialogName, Step step)
     {
@@ -131,6 +145,7 @@ private:
     }
 
     QTimer timer_;
+    bool unrunAllowed_ = false;
     int waited_ = 0;
     std::deque<std::pair<QString, Step>> steps_;
 };

@@ -29,7 +29,8 @@ TEST(ManualReceiptSave, TheHeadersPaymentLetterIsTheCodesFirstLetter)
         if (QString(idNum) != "CASH") world.screen.applied.SetRows(0);
         MessageBoxScript boxes;
         testsupport::Recorder rec;
-        ASSERT_EQ(world.save()->outcome, SaveOutcome::Saved);
+        const auto result = world.save();
+        ASSERT_EQ(result->outcome, SaveOutcome::Saved) << result->error.toStdString();
         const QStringList master = rec.matching(QRegularExpression("spCash_SaveOR_Master"));
         ASSERT_EQ(master.size(), 1);
         EXPECT_TRUE(master[0].contains(QString("'ANA O`NEIL', ") + letters + ",")) << master[0].toStdString();

@@ -50,6 +50,9 @@ const QStringList goldenSave = {
     "Billing..spCash_CancelPR 'PR0000901I', '1001', 'OR00801I'",
     "BILLING..spCash_SaveCardMaster 'OR00801I', 'VISA', '03/12/2026', 200.00, '1001', 'CASH', '', 'O`NEIL, ANA', "
     "'ER-17; CS000305', '1001', 'OR00801I'",
+    // The books' check of the receipt and of the deposit it applied.
+    "Billing..spCash_LedgerCheck 'OR00801I', 0",
+    "Billing..spCash_LedgerCheck 'PR0000901I', 0",
     "COMMIT TRANSACTION",
 };
 

@@ -387,7 +387,7 @@ TEST(SlipLinePosters, EachStatementFailingLeavesNothingBehind)
         {
             CaseWorld w(c);
             testsupport::Recorder rec;
-            ASSERT_EQ(w.world.store().outcome, SaveOutcome::Saved);
+            { const auto stored = w.world.store(); ASSERT_EQ(stored.outcome, SaveOutcome::Saved) << stored.error.toStdString(); }
             entryId = w.world.payment.connection->id();
             positions = posterPositions(rec, entryId);
             ASSERT_GE(positions.size(), size_t(c.statements.size()));
