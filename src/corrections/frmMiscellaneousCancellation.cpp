@@ -10,6 +10,7 @@
 #include "platform/ui/EntryBehaviour.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/FormKit.h"
+#include "services/LedgerCheck.h"
 #include "services/LinePostings.h"
 #include "services/Module1.h"
 #include "session/WorkingValues.h"
@@ -23,6 +24,14 @@
 #include <QVBoxLayout>
 
 namespace corrections {
+
+namespace {
+
+// The receipt number every miscellaneous cancellation's line is posted
+// under: the document the books are asked of.
+const QString MiscellaneousReceipt = "OR000000";
+
+} // namespace
 
 frmMiscellaneousCancellation::frmMiscellaneousCancellation(QWidget* parent) : QDialog(parent)
 {
@@ -63,7 +72,7 @@ QString frmMiscellaneousCancellation::CancellationSQL(const QString& code, doubl
 {
     return services::StockCard::BuildSaveOPDSlipSQL({
         .lineCode = code,
-        .receiptNumber = "OR000000",
+        .receiptNumber = MiscellaneousReceipt,
         .firstNumber = 1,
         .drCr = "D",
         .amount = db::Currency::fromDouble(-amount),
@@ -127,13 +136,17 @@ void frmMiscellaneousCancellation::cmdSave_Click()
     // The line has no number of its own: whether a commit that reported an
     // error took effect is told by the count of such lines of this code and
     // collector, which other cashiers' cancellations leave alone.
-    const QString count = "select count(*) from billing..tbCashOPDTrans where RefNum = 'OR000000' and RevenueID = "
+    const QString count = "select count(*) from billing..tbCashOPDTrans where RefNum = '" + MiscellaneousReceipt
+                          + "' and RevenueID = "
                           + text::SqlQuoted(m_found) + " and UserID = " + text::SqlQuoted(w.CollectorID);
     long long before = 0;
     if (!reversal::PostFromWindow(
             this, "the cancellation of " + m_found, cmdSave,
             [&] { before = w.DBConnection->OpenRecordset(count).Fields(0).Integer(); },
-            [&](db::Connection& connection) { db::ExecuteChecked(connection, sql); },
+            [&](db::Connection& connection) {
+                db::ExecuteChecked(connection, sql);
+                services::CheckLedger(connection, {MiscellaneousReceipt});
+            },
             [&](db::Connection& connection) { return connection.OpenRecordset(count).Fields(0).Integer() > before; }))
         return;
     ui::MsgBox("Data successfully cancelled!", ui::Buttons::OKOnly, ui::Icon::Information);

@@ -7,7 +7,8 @@
 // Beyond the bare posting: the save posts only for a code the look-up found
 // (the code in the box is looked up again when it was changed) and an amount
 // that is a number above 0, so no empty or positive line is posted; the
-// line is posted in a transaction on a connection of its own, a failure
+// line is posted in a transaction on a connection of its own, the books
+// asked of "OR000000" before the commit, a failure
 // (a message of the server's included) is told the cashier and the window
 // stays open, and a commit that reported an error but took effect is not
 // taken for a failure.

@@ -6,6 +6,7 @@
 #include "platform/db/Transaction.h"
 #include "platform/text/Convert.h"
 #include "platform/text/SqlText.h"
+#include "services/LedgerCheck.h"
 
 #include <QRegularExpression>
 
@@ -135,6 +136,7 @@ ProcessResult ProcessRefunds(const std::vector<TaggedFee>& fees, const QString& 
             issued = issuedVouchersSQL(quoted);
             const QStringList rows = OwnRows(connection, issued);
             requireListedFees(fees, numbers, rows);
+            services::CheckVouchersLedger(connection, numbers);
             wrote = rows;
         },
         // Stored when this Save's vouchers are there as it wrote them: the

@@ -22,6 +22,9 @@
 //     each voucher is read back inside the transaction and the Save refused
 //     whole when it pays another fee than its row's (the list no longer
 //     shows what is pending);
+//   - the books are asked of the receipts whose fees the vouchers pay
+//     before the commit: a breach (a fee vouchered twice, say) stores
+//     nothing;
 //   - the counter runs to RF99999999 and a Save that would pass it is
 //     refused before any voucher is written.
 

@@ -3,6 +3,7 @@
 #include "OwnRows.h"
 
 #include "platform/db/Transaction.h"
+#include "services/LedgerCheck.h"
 #include "services/SqlValues.h"
 
 #include <QLocale>
@@ -100,12 +101,17 @@ QString VoucherBatchProblem(const std::vector<BatchVoucher>& vouchers,
 services::PostingResult SaveRefundVoucherBatch(const std::vector<BatchVoucher>& vouchers, const QString& batchNo)
 {
     QStringList numbers;
-    for (const BatchVoucher& v : vouchers) numbers << sql::Text(leftTrimmed(v.voucherNum));
-    const QString own = "select * from Billing..tbRefundVoucher where VoucherNum in (" + numbers.join(", ") + ")";
+    QStringList quoted;
+    for (const BatchVoucher& v : vouchers) {
+        numbers << leftTrimmed(v.voucherNum);
+        quoted << sql::Text(numbers.last());
+    }
+    const QString own = "select * from Billing..tbRefundVoucher where VoucherNum in (" + quoted.join(", ") + ")";
     QStringList wrote;
     return services::RunPosting(
         [&](db::Connection& connection) {
             for (const BatchVoucher& v : vouchers) db::ExecuteChecked(connection, InsertVoucherSQL(v, batchNo));
+            services::CheckVouchersLedger(connection, numbers);
             wrote = OwnRows(connection, own);
         },
         // Stored when the vouchers are there as this batch wrote them: the

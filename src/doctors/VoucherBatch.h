@@ -54,7 +54,8 @@ std::vector<BatchVoucher> StoredVouchers(const std::vector<BatchVoucher>& lines)
 QString VoucherBatchProblem(const std::vector<BatchVoucher>& vouchers,
                             const std::function<std::optional<VoucherOnFile>(const QString& number)>& onFile);
 
-// Stores the vouchers under the batch number in one transaction of its own.
+// Stores the vouchers under the batch number in one transaction of its own,
+// the books asked of the receipts whose fees they pay before the commit.
 services::PostingResult SaveRefundVoucherBatch(const std::vector<BatchVoucher>& vouchers, const QString& batchNo);
 
 } // namespace doctors

@@ -1,5 +1,6 @@
 #include "frmRecallVoucherNo.h"
 
+#include "OwnRows.h"
 #include "RefundNumbering.h"
 
 #include "platform/db/Error.h"
@@ -8,7 +9,8 @@
 #include "platform/text/SqlText.h"
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/FormKit.h"
-#include "session/WorkingValues.h"
+#include "services/LedgerCheck.h"
+#include "services/Posting.h"
 
 #include <QDateEdit>
 #include <QGridLayout>
@@ -103,12 +105,31 @@ void frmRecallVoucherNo::ok()
     if (!VoucherRangeInOrder(start, end)) return;
     const QString sql = VoucherRangeSQL(m_cmdOK->text(), start, end, text::Format(m_dtpRelease->date(), "MM/dd/yyyy"));
     if (sql.isEmpty()) return;
-    try {
-        db::ExecuteChecked(*session::Working().DBConnection, sql);
-    } catch (const db::DbException& e) {
-        // Refused by the server: shown, and the dialog stays open.
+    // The range's vouchers as this posting leaves them tell whether a commit
+    // that reported an error took effect.
+    const QString own = "SELECT VoucherNum, Status, ReleaseDate, IssuedDate FROM billing..tbBillRefundVoucher "
+                        "WHERE VoucherNum >= " + text::SqlQuoted(start) + " AND VoucherNum <= " + text::SqlQuoted(end);
+    QStringList wrote;
+    const services::PostingResult result = services::RunPosting(
+        [&](db::Connection& connection) {
+            db::ExecuteChecked(connection, sql);
+            // The receipts whose fees the range's vouchers pay, as the
+            // posting leaves them.
+            services::CheckVoucherRangeLedger(connection, start, end);
+            wrote = OwnRows(connection, own);
+        },
+        [&](db::Connection& fresh) { return !wrote.isEmpty() && OwnRows(fresh, own) == wrote; });
+    if (!result.posted()) {
+        // Nothing stored: told, and the dialog stays open; the vouchers may
+        // stand otherwise than the list showed, so it is read again.
         m_serverRefused = true;
-        ui::MsgBox(e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical, windowTitle());
+        const bool final = result.outcome == services::PostingResult::Outcome::Refused;
+        const QString done = m_cmdOK->text() == "Recall" ? "recalled"
+                             : m_cmdOK->text() == "Release" ? "released" : "given its date";
+        ui::MsgBox(result.outcome == services::PostingResult::Outcome::InDoubt
+                       ? services::PostingFailedMessage("refund voucher " + start + " to " + end, result, done)
+                       : result.error,
+                   ui::Buttons::OKOnly, final ? ui::Icon::Exclamation : ui::Icon::Critical, windowTitle());
         return;
     }
     accept();

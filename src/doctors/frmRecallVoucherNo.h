@@ -2,7 +2,9 @@
 // One dialog recalls, releases or re-dates the processed refund vouchers of
 // a number range; the opener says which by the OK button's caption
 // ("Recall", "Release" or "Change") and fills both boxes with its start
-// number.  The range runs one stored procedure on the server.
+// number.  The range runs one stored procedure on the server, in one
+// transaction with the books' check of the receipts whose fees the range's
+// vouchers pay: a breach stores nothing.
 
 #include <QDate>
 #include <QDialog>

@@ -23,6 +23,17 @@ QString LedgerCheckSQL(const QString& document);
 // throws the server's refusal on the first breach.
 void CheckLedger(db::Connection& connection, const QStringList& documents);
 
+// The refund vouchers' postings (their issue, their batch, their recall,
+// release or change of date) touch the receipts whose doctors' fees the
+// vouchers pay: each receipt is checked once, read by the vouchers' numbers
+// and the fees' own lines, a recalled voucher's receipt included.  The
+// vouchers named one by one, or those numbered `first` to `last` (compared
+// as text).
+QString VoucherReceiptsSQL(const QStringList& vouchers);
+QString VoucherRangeReceiptsSQL(const QString& first, const QString& last);
+void CheckVouchersLedger(db::Connection& connection, const QStringList& vouchers);
+void CheckVoucherRangeLedger(db::Connection& connection, const QString& first, const QString& last);
+
 // One breach of a rule, as the check lists them.
 struct LedgerBreach
 {

@@ -147,7 +147,9 @@ TEST(MiscellaneousCancellation, EachStatementFailingPostsNothingAndIsTold)
         testsupport::Recorder rec;
         window.dialog.cmdSave_Click();
         sent = postingStatements(rec);
-        ASSERT_EQ(sent.size(), 3u);
+        ASSERT_EQ(sent.size(), 4u);
+        // The books are asked of the receipt number the line is posted under.
+        EXPECT_EQ(sent[2].sql, "Billing..spCash_LedgerCheck 'OR000000', 0");
     }
     // A message the server leaves on the line counts as a failure too.
     for (const auto& [statement, fault] : faultsOf(sent)) {
@@ -174,6 +176,30 @@ TEST(MiscellaneousCancellation, EachStatementFailingPostsNothingAndIsTold)
         EXPECT_EQ(boxes.last().text, "Data successfully cancelled!");
         EXPECT_EQ(world.server.count("select * from billing..tbCashOPDTrans"), 1);
     }
+}
+
+// The line's receipt number already holds a return of goods naming a sale
+// not its own (written straight into the stock card): the books refuse the
+// cancellation, naming the rule and the number; nothing is posted and the
+// entry stays for the supervisor to look into.
+TEST(MiscellaneousCancellation, ABreachOfTheBooksUnderItsReceiptNumberPostsNothing)
+{
+    MaintenanceWorld world;
+    world.server.exec("INSERT INTO INVENTORY..tbStockCard (ItemID, RefNum, Quantity, SaleID) VALUES ('PH001', "
+                      "'OR000000', -1, 999999)");
+    Window window;
+    MessageBoxScript boxes;
+    window.enter("LB", "150");
+    QTest::mouseClick(window.button("cmdSave"), Qt::LeftButton);
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_TRUE(boxes.last().text.startsWith("Nothing was stored: it would leave OR000000 against a rule of the books, "
+                                             "goods leave once per sale and come back at most once (its return "))
+        << boxes.last().text.toStdString();
+    EXPECT_EQ(boxes.last().icon, ui::Icon::Exclamation);
+    EXPECT_EQ(world.server.count("select * from billing..tbCashOPDTrans"), 0);
+    EXPECT_TRUE(window.dialog.isVisible());
+    EXPECT_EQ(window.box("txtAmount")->text(), "150");
+    EXPECT_TRUE(window.button("cmdSave")->isEnabled());
 }
 
 // The posting's look-up, before its transaction, failing for a cause the

@@ -416,6 +416,28 @@ TEST(Refund, EachStatementFailingLeavesNoHeaderAndNoLine)
     }
 }
 
+// The refund's number already holds a return of goods naming a sale not
+// its own (written straight into the stock card): the books refuse the
+// refund, naming the rule and the number; nothing is stored and the entry
+// stays as typed.
+TEST(Refund, ABreachOfTheBooksUnderItsNumberStoresNothing)
+{
+    MaintenanceWorld world;
+    world.server.exec("INSERT INTO INVENTORY..tbStockCard (ItemID, RefNum, Quantity, SaleID) VALUES ('PH001', 'OR555', "
+                      "-1, 999999)");
+    Window window;
+    MessageBoxScript boxes;
+    window.example();
+    EXPECT_FALSE(window.dialog.SaveOverDepositRefund());
+    ASSERT_EQ(boxes.shown().size(), 1u);
+    EXPECT_TRUE(boxes.last().text.startsWith("Nothing was stored: it would leave OR555 against a rule of the books, "
+                                             "goods leave once per sale and come back at most once (its return "))
+        << boxes.last().text.toStdString();
+    EXPECT_EQ(stored(world.server, "OR555"), none);
+    EXPECT_EQ(window.box("txtGrossAmount")->text(), "1000");
+    EXPECT_TRUE(window.button("cmdSaveExit")->isEnabled());
+}
+
 TEST(Refund, ACommitThatTakesEffectButFailsIsToldSavedAndSavedOnce)
 {
     for (bool real : {false, true}) {

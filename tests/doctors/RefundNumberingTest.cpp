@@ -7,6 +7,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
 #include "platform/db/Currency.h"
+#include "services/LedgerCheck.h"
 #include "session/WorkingValues.h"
 #include "support/JournalFault.h"
 #include "support/Recorder.h"
@@ -137,6 +138,10 @@ TEST(RefundNumbering, ASaveIsOneTransactionLockingTheCounterBeforeReadingIt)
                                "SELECT VoucherNum, DoctorID, IDNum, FeeLine, TransDate, IssuedDate, FeeAmount, "
                                "NetAmount, ProcessedAt FROM billing..tbBillRefundVoucher WHERE VoucherNum IN "
                                "('RF00000126', 'RF00000127')",
+                               // The books asked of the receipts whose fees the vouchers pay.
+                               services::VoucherReceiptsSQL({"RF00000126", "RF00000127"}),
+                               "Billing..spCash_LedgerCheck 'OR0002061', 0",
+                               "Billing..spCash_LedgerCheck 'OR0002062', 0",
                                "COMMIT TRANSACTION",
                            }));
     for (size_t i = 1; i + 1 < rec.statements().size(); ++i) EXPECT_TRUE(rec.statements()[i].inTransaction) << i;
@@ -220,7 +225,7 @@ TEST(RefundNumbering, NullColumnsOfAFeeReadAsEmpty)
 TEST(RefundNumbering, AStatementThatFailsStoresNothingAndTheNextSaveGivesTheSameNumbers)
 {
     enum class How { Outright, Message };
-    const int statements = 8;   // BEGIN ... COMMIT with two rows
+    const int statements = 10;   // BEGIN ... COMMIT with two rows, the books asked of their receipt
     for (How how : {How::Outright, How::Message}) {
         for (int n = 1; n <= statements; ++n) {
             if (how == How::Message && (n == 1 || n == statements)) continue;

@@ -6,6 +6,7 @@
 #include "platform/text/Format.h"
 #include "support/CellText.h"
 #include "support/DatePickerKeys.h"
+#include "support/PostingFaults.h"
 
 using namespace doctors;
 using namespace refundtest;
@@ -681,7 +682,7 @@ TEST_F(ProcessedVouchers, RecallReleaseAndChangeDateOfTheSelectedVoucher)
     // Cancel runs nothing.
     run("cmdChangeDate", "RF00000001", [](QWidget& d) { ModalDriver::click(d, "cmdCancel"); });
 
-    EXPECT_EQ(rec.matching(QRegularExpression("Voucher")),
+    EXPECT_EQ(rec.matching(QRegularExpression("^Billing..spCash_\\w*Voucher")),
               QStringList({"Billing..spCash_RecallVoucherNo 'RF00000126', 'RF00000126' ",
                            "Billing..spCash_ReleaseVoucherNo 'RF00000127', 'RF00000127', '" + today + "' ",
                            "Billing..spCash_ChangeVoucherDate 'RF00000128', 'RF00000128', '03/20/2026' "}));
@@ -700,6 +701,65 @@ TEST_F(ProcessedVouchers, RecallReleaseAndChangeDateOfTheSelectedVoucher)
     click("cmdRetrieve");
     EXPECT_EQ(column(pending(), PendingCol::ItemID), QStringList({"D001"}));
     EXPECT_EQ(column(pending(), PendingCol::PatientID), QStringList({"260001"}));
+}
+
+namespace {
+
+namespace faults = testsupport::postingfaults;
+
+// The range dialog on RF00000126 (Dr. Reyes's fee of OR0002061), OK pressed:
+// whether it closed accepted, and the messages it showed.
+std::pair<bool, QStringList> pressOK(const char* ok)
+{
+    frmRecallVoucherNo dialog("Range", ok, "RF00000126");
+    dialog.show();
+    MessageBoxScript told;
+    dialog.findChild<QPushButton*>("cmdOK")->click();
+    return {dialog.result() == QDialog::Accepted && !dialog.isVisible(), told.texts()};
+}
+
+} // namespace
+
+// A recall or a release is one transaction with the books' check of the
+// receipts its vouchers' fees are on: each statement failing in turn
+// (outright, by a message, after it ran) changes no voucher and keeps the
+// dialog open; a commit that took effect but reported an error is done.
+TEST_F(ProcessedVouchers, EachStatementOfARecallOrReleaseFailingChangesNoVoucher)
+{
+    const auto vouchersNow = [&] {
+        return server.rows("SELECT VoucherNum, Status, ReleaseDate FROM billing..tbBillRefundVoucher "
+                           "ORDER BY VoucherNum",
+                           {"VoucherNum", "Status", "ReleaseDate"});
+    };
+    const QStringList before = vouchersNow();
+    for (const char* ok : {"Recall", "Release"}) {
+        SCOPED_TRACE(ok);
+        std::vector<faults::Sent> sent;
+        {
+            testsupport::Recorder rec;
+            rec.failMatching(QRegularExpression("^COMMIT TRANSACTION$"));
+            EXPECT_FALSE(pressOK(ok).first);
+            sent = faults::postingStatements(rec);
+        }
+        ASSERT_EQ(sent.size(), 7u);
+        EXPECT_EQ(sent[3].sql, "Billing..spCash_LedgerCheck 'OR0002061', 0");
+        sent.pop_back();  // the rollback
+        for (const auto& [statement, fault] : faults::faultsOf(sent)) {
+            SCOPED_TRACE(faults::describe(statement, fault));
+            testsupport::Recorder rec;
+            faults::inject(rec, statement, fault);
+            const auto [closed, told] = pressOK(ok);
+            EXPECT_FALSE(closed);
+            EXPECT_EQ(told.size(), 1);
+            EXPECT_EQ(vouchersNow(), before);
+        }
+    }
+    testsupport::Recorder rec;
+    rec.failAfter(QRegularExpression("^COMMIT TRANSACTION$"));
+    const auto [closed, told] = pressOK("Recall");
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(told.isEmpty()) << told.join(" | ").toStdString();
+    EXPECT_EQ(stored(server, "SELECT Status FROM billing..tbBillRefundVoucher WHERE VoucherNum = 'RF00000126'"), "R");
 }
 
 TEST_F(ProcessedVouchers, RangesRefusedStayOpen)

@@ -4,9 +4,11 @@
 // document, and nothing of it is stored; a rule not enforced yet lists the
 // breach and refuses nothing.
 #include "DayOfReceipts.h"
+#include "PendingFees.h"
 
 #include "../corrections/RefundWindow.h"
 
+#include "doctors/VoucherBatch.h"
 #include "services/LedgerCheck.h"
 
 #include <QTreeWidgetItem>
@@ -24,7 +26,12 @@ QString Stored(const DayOfReceipts& day)
         "(select count(*) from billing..tbCashRefunds), (select count(*) from INVENTORY..tbStockCard), "
         "(select count(*) from billing..tbBillOpDailyOut), (select count(*) from billing..tbBillDailyBill), "
         "(select count(*) from billing..tbCashChargeSlipMaster where isnull(Status, '') = 'P'), "
-        "(select count(*) from billing..tbCashCreditMemo)");
+        "(select count(*) from billing..tbCashCreditMemo), "
+        "(select count(*) from billing..tbCashCardMaster where isnull(Status, '') <> ''), "
+        "(select count(*) from billing..tbBillRefundVoucher where isnull(Status, '') <> 'R'), "
+        "(select count(*) from billing..tbBillRefundVoucher where ReleaseDate is not null), "
+        "(select max(IssuedDate) from billing..tbBillRefundVoucher), "
+        "(select NextVoucherNo from billing..tbCashNextVoucher), (select count(*) from billing..tbRefundVoucher)");
 }
 
 // The company's receipt of a hospital bill and a doctor's fee, saved by the
@@ -51,6 +58,25 @@ QString VoucherOn(const QString& feeLine, const QString& number)
 {
     return "INSERT INTO billing..tbBillRefundVoucher (VoucherNum, DoctorID, FeeAmount, FeeLine, IssuedDate) VALUES ('"
            + number + "', 'DR015', 300, '" + feeLine + "', '03/12/2026')";
+}
+
+const QDate TheDay(2026, 3, 12);
+
+// The refund voucher paying the fee of the receipt.
+QString VoucherOf(const DayOfReceipts& day, const QString& receipt)
+{
+    return day.read("select VoucherNum from billing..tbBillRefundVoucher where FeeLine = '" + FeeLineOf(day, receipt)
+                    + "'");
+}
+
+// The company's receipt with its doctor's fee vouchered in the doctors'
+// refund window.
+QString VoucheredReceipt(DayOfReceipts& day)
+{
+    const QString receipt = CompanyReceipt(day);
+    const QStringList told = VoucherPendingFees(TheDay, TheDay, TheDay);
+    EXPECT_FALSE(VoucherOf(day, receipt).isEmpty()) << told.join(" | ").toStdString();
+    return receipt;
 }
 
 struct Breaking
@@ -204,6 +230,32 @@ TEST(LedgerRules, EveryPostingKindAsksTheBooksOfItsDocument)
              printingtest::ModalCloser closer;
              window.findChild<QPushButton*>("cmdCancel(0)")->click();
              return told.texts();
+         }},
+        {"temporary receipt cancelled", feeOnTemporary, cancel(0)},
+        {"card transaction cancelled", [](DayOfReceipts&) { return QString("CC000101"); },
+         [](DayOfReceipts&, const QString& number) { return correctionstest::CardCancelInWindow(number, 0); }},
+        {"refund vouchers issued", CompanyReceipt,
+         [](DayOfReceipts&, const QString&) { return VoucherPendingFees(TheDay, TheDay, TheDay); }},
+        {"refund voucher recalled", VoucheredReceipt,
+         [](DayOfReceipts& day, const QString& r) { return RecallVoucher(VoucherOf(day, r), TheDay, TheDay); }},
+        {"refund voucher released", VoucheredReceipt,
+         [](DayOfReceipts& day, const QString& r) {
+             return RecallVoucher(VoucherOf(day, r), TheDay, TheDay, "cmdRelease");
+         }},
+        {"refund voucher's date changed", VoucheredReceipt,
+         [](DayOfReceipts& day, const QString& r) {
+             return RecallVoucher(VoucherOf(day, r), TheDay, TheDay, "cmdChangeDate");
+         }},
+        {"refund voucher batched", VoucheredReceipt,
+         [](DayOfReceipts& day, const QString& r) {
+             const QString voucher = VoucherOf(day, r);
+             const QStringList v = day.read("select DoctorID, IDNum, RefundAmount, AccountNum, WTaxAmount, WTaxRate, "
+                                            "VatRate from billing..tbBillRefundVoucher where VoucherNum = '" + voucher
+                                            + "'")
+                                       .split('|');
+             const doctors::BatchVoucher batched{voucher,    v.value(0), v.value(1), v.value(3), v.value(2),
+                                                 v.value(4), v.value(5), v.value(6), v.value(0), "03/12/2026"};
+             return QStringList{doctors::SaveRefundVoucherBatch({batched}, "202630001").error};
          }},
         {"temporary receipt applied by a save", feeOnTemporary,
          [](DayOfReceipts& day, const QString& pr) {

@@ -74,9 +74,10 @@ inline QStringList VoucherPendingFees(QDate from, QDate to, QDate processed)
 
 // The refund voucher `number` recalled in the window as the doctors' clerk
 // does it: the vouchers processed from `from` to `to` listed, its row
-// selected, "Recall" pressed and the range dialog it opens on that voucher
-// confirmed; the messages shown.
-inline QStringList RecallVoucher(const QString& number, QDate from, QDate to)
+// selected, "Recall" pressed (or `button`: "cmdRelease", "cmdChangeDate")
+// and the range dialog it opens on that voucher confirmed, or cancelled
+// when it stays open on a refusal; the messages shown.
+inline QStringList RecallVoucher(const QString& number, QDate from, QDate to, const char* button = "cmdRecall")
 {
     doctors::ResetRefundDialogs();
     doctors::RegisterScreens();
@@ -98,8 +99,11 @@ inline QStringList RecallVoucher(const QString& number, QDate from, QDate to)
     window.findChild<controls::FlexGrid*>("flexProcessedTrans")->selectRow(row - 1);
     {
         ModalDriver driver;
-        driver.on("frmRecallVoucherNo", [](QWidget& d) { ModalDriver::click(d, "cmdOK"); });
-        window.findChild<QPushButton*>("cmdRecall")->click();
+        driver.on("frmRecallVoucherNo", [](QWidget& d) {
+            ModalDriver::click(d, "cmdOK");
+            if (d.isVisible()) ModalDriver::click(d, "cmdCancel");
+        });
+        window.findChild<QPushButton*>(button)->click();
     }
     doctors::ResetRefundDialogs();
     return told.texts();

@@ -3,6 +3,7 @@
 // batch stored whole or not at all.
 #include "BankFixture.h"
 
+#include "services/LedgerCheck.h"
 #include "support/PostingFaults.h"
 
 using namespace banktest;
@@ -227,7 +228,7 @@ TEST_F(Batch, AFailureAnywhereStoresNoneAndARetryStoresEachOnce)
         MessageBoxScript script;
         click("cmdSave");
         sent = faults::postingStatements(rec);
-        ASSERT_EQ(sent.size(), 6u);
+        ASSERT_EQ(sent.size(), 7u);   // the books asked of the vouchers' receipts before the commit
         sent.pop_back();  // the rollback
         EXPECT_TRUE(stored().isEmpty());
     }
@@ -336,6 +337,8 @@ TEST_F(Batch, TheInsertsAreExactAndTheBatchIsOneTransaction)
                                            + date1 + "',  '202630001'"),
                                   insertOf("'RF00000002',  'D002',  '260002',  4500,  '0098-7654-32',  500,  10,  0,  '"
                                            + date2 + "',  '202630001'"),
+                                  // Neither voucher pays a fee of a receipt: no receipt to ask the books of.
+                                  services::VoucherReceiptsSQL({"RF00000001", "RF00000002"}),
                                   "select * from Billing..tbRefundVoucher where VoucherNum in ('RF00000001', 'RF00000002')",
                                   "COMMIT TRANSACTION"}));
     EXPECT_EQ(script.texts(), QStringList({"Data successfully saved!"}));

@@ -85,6 +85,16 @@ TEST(QueryPlan, TheProgramsStatementsReadGrowingTablesThroughAnIndex)
         "Billing..spCash_SearchProfCharges '260002','UB1003','MD','2', ''",
         "billing..sp_Search_OR '2','OR00'",
         "billing..sp_Search_Voucher '1','RF0001'",
+        // the receipts whose fees refund vouchers pay, which the books are
+        // asked of: by the vouchers' numbers and the fees' own lines
+        "SELECT f.RefNum FROM billing..tbBillRefundVoucher v JOIN billing..tbBillDailyBill f ON f.LineID = "
+        "CAST(SUBSTRING(v.FeeLine, 2, 20) AS int) WHERE LEFT(v.FeeLine, 1) = 'I' AND v.VoucherNum IN ('RF00000126', 'RF00000127') UNION SELECT f.RefNum "
+        "FROM billing..tbBillRefundVoucher v JOIN billing..tbBillOpDailyOut f ON f.LineID = "
+        "CAST(SUBSTRING(v.FeeLine, 2, 20) AS int) WHERE LEFT(v.FeeLine, 1) = 'O' AND v.VoucherNum IN ('RF00000126', 'RF00000127')",
+        "SELECT f.RefNum FROM billing..tbBillRefundVoucher v JOIN billing..tbBillDailyBill f ON f.LineID = "
+        "CAST(SUBSTRING(v.FeeLine, 2, 20) AS int) WHERE LEFT(v.FeeLine, 1) = 'I' AND v.VoucherNum >= 'RF00000001' AND v.VoucherNum <= 'RF00000128' UNION SELECT f.RefNum "
+        "FROM billing..tbBillRefundVoucher v JOIN billing..tbBillOpDailyOut f ON f.LineID = "
+        "CAST(SUBSTRING(v.FeeLine, 2, 20) AS int) WHERE LEFT(v.FeeLine, 1) = 'O' AND v.VoucherNum >= 'RF00000001' AND v.VoucherNum <= 'RF00000128'",
         "BILLING..spCash_InquiryList '03/10/2026','','1'",
         "BILLING..spCash_CashPositionReceiptSeries '03/10/2026'",
         "BILLING..spCash_PrincipalOR '0001200'",
