@@ -13,8 +13,10 @@
 -- statement's own: each fee's withholding is worked out once, where the
 -- view read in place would copy its expressions into every column that
 -- shows them (the tax columns, the net), to be prepared and run again each.
+-- The net is the view's own, the fee less the tax, taken from what was
+-- read rather than worked out again.
 WITH fees AS MATERIALIZED (
-    SELECT * FROM vwDoctorFees
+    SELECT TransDate, RefNum, UserID, IDNum, Payor, ItemID, Part, Seq, Gross, Withholding FROM vwDoctorFees
     WHERE TransDate >= substr(todate(?1), 1, 10) AND TransDate < date(todate(?2), '+1 day')
       AND (ifnull(?3, '') = '' OR UserID = ?3))
 SELECT TransDate, RefNum, UserID, IDNum, PatientName, DoctorID, DoctorName, TIN, BankCode, BankAccount, VatRate,
@@ -37,7 +39,7 @@ FROM (
            coalesce(tsql_udf('billing', 'fn_DoctorName', d.DoctorID), ifnull(f.ItemID, '')) AS DoctorName,
            ifnull(d.TIN, '') AS TIN, ifnull(d.DoctorCode, '') AS BankCode,
            ifnull(d.BankAccount, '') AS BankAccount, ifnull(d.VatRate, 0) AS VatRate,
-           f.Gross, f.Withholding, f.Net,
+           f.Gross, f.Withholding, f.Gross - f.Withholding AS Net,
            (CAST(strftime('%m', f.TransDate) AS INTEGER) + 2) / 3 AS Quarter,
            (CAST(strftime('%Y', f.TransDate) AS INTEGER) - CAST(strftime('%Y', todate(?1)) AS INTEGER)) * 12
                + CAST(strftime('%m', f.TransDate) AS INTEGER) - CAST(strftime('%m', todate(?1)) AS INTEGER) AS PeriodMonth
