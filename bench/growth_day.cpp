@@ -37,7 +37,9 @@
 //     Cancel OR in Receipt Cancellation (each its click, the refusal shown);
 //   - first, before the size's own work adds to the day, the day's reports
 //     (the day, every collector and shift), each as its report file calls
-//     its procedure, once untimed and then timed, and the doctors' fees
+//     its procedure, once untimed and then timed (the doctors' report
+//     among them), the doctors' report and the pending list's procedure on
+//     a connection just opened (their first call), and the doctors' fees
 //     pending on the day as Refund to Doctors lists them (its Refresh).
 // Prints each figure's median (of `times` at each size) beside its figure at
 // 300 and their ratio, with the machine's load average when it was taken.
@@ -207,6 +209,15 @@ const QStringList kReports = {
     "BILLING..spReport_DailyChecks '03/12/2026','',''",
     "BILLING..spReport_DailyCards '03/12/2026','',''",
     "BILLING..sp_Cash_DailyInpatient '03/12/2026'",
+    "BILLING..spReport_DoctorFees '03/12/2026','03/12/2026','','',''",
+};
+
+// The doctors' report and the pending list as their first call on a
+// connection of their own finds them: no function body nor procedure body
+// prepared yet.
+const QStringList kFirstCalls = {
+    "BILLING..spReport_DoctorFees '03/12/2026','03/12/2026','','',''",
+    "billing..sp_Bill_xDoctorsReport '03/12/2026','03/12/2026','',''",
 };
 
 double timeReport(const db::ConnectionPtr& c, const QString& call, long* rows)
@@ -576,6 +587,15 @@ int main(int argc, char** argv)
             for (int i = 0; i < times; ++i) v.push_back(timeReport(c, call, &rows));
             note("report " + call.section("..", 1).section(' ', 0, 0), size, v);
             std::printf("  %s: %ld rows\n", qPrintable(call.section("..", 1).section(' ', 0, 0)), rows);
+        }
+        for (const QString& call : kFirstCalls) {
+            std::vector<double> v;
+            for (int i = 0; i < times; ++i) {
+                auto fresh = db::Connection::Open(db::ConnectionString::embedded(folder));
+                fresh->SetDefaultDatabase("BILLING");
+                v.push_back(timeReport(fresh, call, nullptr));
+            }
+            note("first call on a connection " + call.section("..", 1).section(' ', 0, 0), size, v);
         }
         {
             std::vector<double> v;

@@ -15,7 +15,11 @@
 // Prints for each size the median and p95 of the save, the raw side, their
 // ratio, and the print's median and p95, with the goals.
 //
-//   bench_save [receipts per size and durability, at most 190]
+// With --without-ledger-check the books' check that the save asks before
+// its commit (billing..spCash_LedgerCheck) answers at once, in this
+// process only: beside a run with it, the check's share of the save.
+//
+//   bench_save [--without-ledger-check] [receipts per size and durability, at most 190]
 #include "payment/entry/CellValues.h"
 #include "payment/save/AssessedItem.h"
 #include "payment/save/SaveTerminal.h"
@@ -32,6 +36,7 @@
 #include "platform/db/Interceptor.h"
 #include "platform/db/embedded/EmbeddedBackend.h"
 #include "platform/db/embedded/EmbeddedServer.h"
+#include "platform/db/embedded/Procedures.h"
 #include "platform/db/embedded/SqliteFunctions.h"
 #include "platform/report/ReportPrinter.h"
 #include "platform/text/SqlText.h"
@@ -397,7 +402,10 @@ int main(int argc, char** argv)
     services::registerServerTables();
     QApplication::setApplicationName("Cashier System");
     // The terminal's series runs from 1201 to 2000: four runs of up to 190.
-    const int receipts = argc > 1 ? std::clamp(atoi(argv[1]), 2, 190) : 100;
+    QStringList args = app.arguments().mid(1);
+    const bool withoutCheck = args.removeAll("--without-ledger-check") > 0;
+    if (withoutCheck) db::embedded::defineProcedure("billing", "spCash_LedgerCheck", "SELECT 1 AS Rule WHERE 0;");
+    const int receipts = args.size() > 0 ? std::clamp(args[0].toInt(), 2, 190) : 100;
 
     QTemporaryDir dir;
     const QString engineFolder = QDir(dir.path()).filePath("engine");
@@ -410,8 +418,8 @@ int main(int argc, char** argv)
 
     int slip = 0;
     run(engineFolder, rawFolder, 10, 5, true, slip);  // warm up both sides
-    std::printf("the save of a cash receipt through the program's save engine and posters, %d receipts of each size\n",
-                receipts);
+    std::printf("the save of a cash receipt through the program's save engine and posters, %d receipts of each size%s\n",
+                receipts, withoutCheck ? ", without the books' check" : "");
     for (const bool flush : {true, false}) {
         for (const int lines : {10, 40}) {
             const Figures f = run(engineFolder, rawFolder, lines, receipts, flush, slip);

@@ -61,6 +61,19 @@ QString GetStockCardRevenueID(const QString& code)
     return rs.Fields(QStringLiteral("RevenueID")).Text();
 }
 
+QString StockCardReads::RevenueID(const QString& code)
+{
+    auto found = m_revenue.constFind(code);
+    if (found == m_revenue.constEnd()) found = m_revenue.insert(code, GetStockCardRevenueID(code));
+    return found.value();
+}
+
+QString StockCardReads::TimeStamp()
+{
+    if (m_timeStamp.isEmpty()) m_timeStamp = StockCardTimeStamp();
+    return m_timeStamp;
+}
+
 namespace {
 
 // The first 25 values of a stock-card movement, the same for a drug's
@@ -78,6 +91,7 @@ struct Movement {
     QString secondText;    // 13
     QString locationID;    // 16
     QString thirdText;     // 20
+    StockCardReads* reads = nullptr;  // the time stamp read once for a save
 };
 
 QStringList MovementValues(const Movement& m)
@@ -87,7 +101,7 @@ QStringList MovementValues(const Movement& m)
         m.mark,                                              // 2
         text::SqlSafe(m.source),                             // 3
         text::SqlSafe(m.item),                               // 4
-        StockCardTimeStamp(),                                // 5
+        m.reads ? m.reads->TimeStamp() : StockCardTimeStamp(), // 5
         text::SqlSafe(m.stockCard),                          // 6
         text::SqlSafe(m.reference),                          // 7
         sql::Number(SignedQuantity(m.quantity, m.amount.toDouble())), // 8
@@ -135,7 +149,7 @@ QString BuildSaveToStockCardSQL(const SaveToStockCardValues& v)
 {
     // The server is asked for the stock card before the time stamp is read.
     QStringList values = MovementValues({
-        .stockCard = GetStockCardRevenueID(v.departmentCode),
+        .stockCard = v.reads ? v.reads->RevenueID(v.departmentCode) : GetStockCardRevenueID(v.departmentCode),
         .mark = QString(),
         .source = v.source,
         .item = v.itemID,
@@ -146,6 +160,7 @@ QString BuildSaveToStockCardSQL(const SaveToStockCardValues& v)
         .secondText = v.discountCode,
         .locationID = v.locationID,
         .thirdText = v.slipReference,
+        .reads = v.reads,
     });
     values << (v.flag ? QStringLiteral("1") : QStringLiteral("0"))  // 26
            << sql::Money(v.secondAmount);                            // 27

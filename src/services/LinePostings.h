@@ -17,6 +17,7 @@
 #include "platform/db/Currency.h"
 
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QtGlobal>
 
@@ -55,9 +56,26 @@ struct PackageStockCardValues {
 };
 QString BuildPackageStockCardSQL(const PackageStockCardValues& v);
 
+// What a receipt's save reads of the server once for all its stock items,
+// on the current user's connection as each movement would: the stock card
+// of each department code (GetStockCardRevenueID), and the server's time to
+// the minute (StockCardTimeStamp).  A save of forty items asks each once
+// instead of once per item; one reads of the save it serves, and a new save
+// starts with a new one.
+class StockCardReads {
+public:
+    QString RevenueID(const QString& code);
+    QString TimeStamp();
+
+private:
+    QHash<QString, QString> m_revenue;
+    QString m_timeStamp;
+};
+
 // A stock item sold (or, with a negative amount, returned),
 // "BILLING..spCash_SaveToStockCard" with 27 values.  Asks the server for the
-// stock card of the department code (GetStockCardRevenueID).
+// stock card of the department code (GetStockCardRevenueID) and its time,
+// through `reads` when given.
 struct SaveToStockCardValues {
     QString departmentCode {};
     QString itemID {};
@@ -70,6 +88,7 @@ struct SaveToStockCardValues {
     bool flag = false;             // the discount was posted
     QString slipReference {};
     db::Currency secondAmount {};
+    StockCardReads* reads = nullptr;
 };
 QString BuildSaveToStockCardSQL(const SaveToStockCardValues& v);
 

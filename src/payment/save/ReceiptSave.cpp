@@ -180,6 +180,7 @@ SaveResult ReceiptSave::StoreReceipt()
     m_lastRow.clear();
     m_closed.clear();
     m_notices.clear();
+    m_stockCardReads = {};
     QString receiptNumber;
 
     // The admission test warns before anything is written: a box shown while

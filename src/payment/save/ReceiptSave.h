@@ -43,6 +43,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Currency.h"
 #include "platform/db/Transaction.h"
+#include "services/LinePostings.h"
 #include "services/ReceiptPrintLines.h"
 #include "services/WrittenReceipt.h"
 
@@ -217,6 +218,9 @@ public:
     void Execute(const QString& sql);
     // Fails the save when the last statement left a message.
     void CheckStatement() const;
+    // The stock cards and the time the save's stock items are posted with,
+    // read once for the whole save.
+    services::StockCard::StockCardReads& StockCardReads() { return m_stockCardReads; }
     // Each item prints on a line of its own: at most 10 item rows in all,
     // and only where the rules print items so.
     bool ItemizedReceipt() const;
@@ -295,6 +299,7 @@ protected:
     db::Currency m_slipCashPrice;
     // Columns 1, 2, 9, 11 to 16 of the last posted row; empty until one is.
     QStringList m_lastRow;
+    services::StockCard::StockCardReads m_stockCardReads;
     QString lastRow(int column) const;
 
 private:

@@ -176,6 +176,7 @@ void postStockCard(ReceiptSave& save, const SlipLine& l, const SlipItem& i, bool
         .source = "CASH",
         .flag = discounted,
         .slipReference = l.reference,
+        .reads = &save.StockCardReads(),
     }));
 }
 

@@ -4,6 +4,7 @@
 #include "PosterStore.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 using namespace postertest;
 
@@ -54,6 +55,12 @@ void runLineCases(const std::vector<LineCase>& cases)
         const QStringList sent = firstPosterStatements(rec, p.payment().connection->id());
         EXPECT_EQ(sent, c.statements) << "\"" << sent.join("\",\n\"").toStdString() << "\"";
         EXPECT_EQ(p.printed, c.printed) << "\"" << p.printed.join("\",\n\"").toStdString() << "\"";
+        // The stock card of a department and the server's time are asked
+        // once in a save, however many stock items it posts.
+        QStringList reads;
+        for (const testsupport::RecordedStatement& s : rec.statements())
+            if (s.sql.contains("GetStockCardRevenueID") || s.sql.contains("getdate() as CurDate")) reads << s.sql;
+        EXPECT_EQ(reads.size(), QSet<QString>(reads.begin(), reads.end()).size()) << reads.join('\n').toStdString();
     }
 }
 
