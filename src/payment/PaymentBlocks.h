@@ -3,8 +3,8 @@
 // The screen builds them (each screen may add boxes of its own beside them)
 // and its parts are given the ones they work on; a screen reaches them
 // through the payment screen's accessors.  A box a screen does without
-// stays null (the manual OR screen's withholding tax, the cash screen's
-// applied-receipt list).
+// stays null (the temporary receipt screen's withholding tax and applied
+// receipts).
 
 class QComboBox;
 class QGroupBox;
