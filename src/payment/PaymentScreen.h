@@ -5,7 +5,11 @@
 // same way.  Each screen adds its own fields and says what differs: its
 // series, its slip-grid columns, its hint, its layout of the blocks.
 
+#include "AppliedReceiptsBox.h"
+#include "EntryGrids.h"
+#include "EntryState.h"
 #include "FieldStates.h"
+#include "PaymentBlocks.h"
 #include "payment/entry/LineAmounts.h"
 #include "LineBoxBinding.h"
 #include "LineEntry.h"
@@ -84,18 +88,21 @@ public:
     // Grids.
     void InitTable();
     void InitSlipTable();
-    TextGrid& Slips() { return m_slips; }
-    TextGrid& Items() { return m_items; }
-    TextGrid& AppliedReceipts() { return m_trList; }
-    int CurrentLine() const { return m_currentLine; }
+    TextGrid& Slips() { return m_grids.Slips(); }
+    const TextGrid& Slips() const { return m_grids.Slips(); }
+    TextGrid& Items() { return m_grids.Items(); }
+    const TextGrid& Items() const { return m_grids.Items(); }
+    TextGrid& AppliedReceipts() { return m_grids.AppliedReceipts(); }
+    const TextGrid& AppliedReceipts() const { return m_grids.AppliedReceipts(); }
+    int CurrentLine() const { return m_grids.CurrentLine(); }
 
     // The next free number of the screen's series, each used one announced.
     QString FindNextReceiptNumber();
 
-    bool IsResetting() const { return m_isResetting; }
+    bool IsResetting() const { return m_state.IsResetting(); }
     // The screen's own connection, which its save's transaction holds: the
     // manual and temporary receipt screens call it ScreenConnection.
-    db::ConnectionPtr EntryConnection() const { return m_entryConnection; }
+    db::ConnectionPtr EntryConnection() const { return m_state.Connection(); }
     // The text of the status bar's first panel.
     QString StatusText() const;
     // Whether a payment is half entered: a payor typed or a line or a
@@ -395,8 +402,6 @@ protected:
     // none (a later item of a walk-in payor has no slip-grid row of its own).
     int slipRowOfLine() const;
     QString paymentCode() const;
-    void cmdSearch_Click();
-    void trAmountChanged();
 
     // The line entry attached to the line boxes and buttons once the screen
     // has built them (PaymentScreenLines.cpp).
@@ -425,6 +430,36 @@ protected:
     // Spacing for a cashier's screen, the status bar under `body`.
     void finishLayout(QLayout* body);
 
+    // The parts the screen is made of, as a screen reaches them.
+    EntryState& State() { return m_state; }
+    const EntryState& State() const { return m_state; }
+    EntryGrids& Grids() { return m_grids; }
+    ReceiptNumberBox& Number() { return m_number; }
+    const ReceiptNumberBox& Number() const { return m_number; }
+    PayorLookup& PayorLookups() { return m_payorLookup; }
+    TenderBoxes& Tenders() { return m_tender; }
+    const TenderBoxes& Tenders() const { return m_tender; }
+    LineBoxBinding& LineBinding() { return m_lineBoxes; }
+    // The boxes of the form by block (PaymentBlocks.h).
+    PayorBlock& PayorBoxes() { return m_payorBlock; }
+    const PayorBlock& PayorBoxes() const { return m_payorBlock; }
+    LineBlock& LineBoxes() { return m_lineBlock; }
+    const LineBlock& LineBoxes() const { return m_lineBlock; }
+    AmountBlock& AmountBoxes() { return m_amountBlock; }
+    const AmountBlock& AmountBoxes() const { return m_amountBlock; }
+    GridBlock& GridBoxes() { return m_gridBlock; }
+    const GridBlock& GridBoxes() const { return m_gridBlock; }
+    ReceiptBlock& ReceiptBoxes() { return m_receipts.Boxes(); }
+    const ReceiptBlock& ReceiptBoxes() const { return m_receipts.Boxes(); }
+    FormBlock& FormBoxes() { return m_formBlock; }
+    const FormBlock& FormBoxes() const { return m_formBlock; }
+
+private:
+    // Whether the screen is loaded or clearing itself, the code of the
+    // entry, the walk-in's items, the screen's own connection.
+    EntryState m_state;
+    // The slips, items and applied receipts, and the current line.
+    EntryGrids m_grids;
     // The OR or PR number the payment is stored under.
     ReceiptNumberBox m_number;
     // The payor's other details and the credit limit they show.
@@ -435,93 +470,22 @@ protected:
     PayorLookup m_payorLookup;
     // The modes of payment, the tender and the total payment.
     TenderBoxes m_tender;
-
-    TextGrid m_slips{1};
-    TextGrid m_items{1};
-    TextGrid m_trList{0};
-    TemporaryReceipts m_temporaryReceipts;
-
-    db::ConnectionPtr m_entryConnection;
-    int m_currentLine = 1;
-    bool m_isResetting = false;
-    // The payment code the entry on the screen was made under; empty once
-    // the screen is cleared.
-    QString m_entryCode;
-    bool m_loaded = false;
-    // The typed lines are a walk-in payor's items to be assessed (only the
-    // cash screen sets it).
-    bool m_isCashItemMode = false;
+    // The applied temporary receipts and their boxes.
+    AppliedReceiptsBox m_receipts;
     // The line boxes' writes into the current line, muted while code fills
     // or empties the boxes.
-    LineBoxBinding m_lineBoxes{m_slips, [this] { return slipRowOfLine(); }};
+    LineBoxBinding m_lineBoxes{m_grids.Slips(), [this] { return slipRowOfLine(); }};
     // The line entry over the grids, the current line and the binding above.
     LineEntry m_lines;
     // The slip box and the slip loaded last.
     SlipBox m_slipBox;
 
+    PayorBlock m_payorBlock;
+    LineBlock m_lineBlock;
+    AmountBlock m_amountBlock;
+    GridBlock m_gridBlock;
+    FormBlock m_formBlock;
 
-    // Payor block.
-    QLabel* lblAdmission = nullptr;
-    QComboBox* cboPaymentCode = nullptr;
-    QLineEdit* txtIDNum = nullptr;
-    QLineEdit* txtAccountNum = nullptr;
-    QLineEdit* txtPatientName = nullptr;
-    QLineEdit* txtPrincipalOR = nullptr;
-    QLineEdit* txtRemitDate = nullptr;
-    QRadioButton* optBatch1 = nullptr;
-    QRadioButton* optBatch2 = nullptr;
-
-    // Information block.
-    QLineEdit* txtTotalHospbill = nullptr;
-    QLineEdit* txtCollector = nullptr;
-    QLineEdit* txtAccountName = nullptr;
-    QLineEdit* txtCollectionDate = nullptr;
-    QLineEdit* txtShift = nullptr;
-
-    // Line entry block.
-    QLabel* lblChargeSlip = nullptr;
-    QLineEdit* txtChargeSlip = nullptr;
-    QPushButton* cmdChargeSlip = nullptr;
-    QLineEdit* txtTransCode = nullptr;
-    QPushButton* cmdTransactionCode = nullptr;
-    QLineEdit* txtItemCode = nullptr;
-    QPushButton* cmdItemCode = nullptr;
-    QPlainTextEdit* txtParticulars = nullptr;
-    QGroupBox* fraDiscounts = nullptr;
-    QComboBox* cboClass = nullptr;
-    QLineEdit* txtPercent = nullptr;
-    QRadioButton* optNone = nullptr;
-    QLineEdit* txtGrossAmount = nullptr;
-    QLineEdit* txtTotalDiscount = nullptr;
-    QLineEdit* txtNetAmount = nullptr;
-    QLineEdit* txtWTax = nullptr;
-    QLineEdit* txtAccountCode = nullptr;
-    QPushButton* cmdAccountCode = nullptr;
-
-    // Tabs and grids.
-    QTabWidget* SSTab1 = nullptr;
-    QLineEdit* txtTotalAmount = nullptr;
-    FlexGrid* grdSlips = nullptr;
-    FlexGrid* grdPentry = nullptr;
-    QPushButton* cmdEdit = nullptr;
-    QPushButton* cmdRemove = nullptr;
-    QPushButton* cmdRemoveDetail = nullptr;
-    QPushButton* cmdNext = nullptr;
-
-    // Temporary receipts.
-    QLineEdit* txtSearch = nullptr;
-    QPushButton* cmdSearch = nullptr;
-    FlexGrid* grdTR = nullptr;
-    QLineEdit* txtTRAmount = nullptr;
-
-    // Buttons.
-    QPushButton* cmdSave = nullptr;
-    QPushButton* cmdReset = nullptr;
-
-    QStatusBar* sbarMessage = nullptr;
-    QLabel* sbarPanel1 = nullptr;
-
-private:
     std::unique_ptr<lookups::clsAssess> m_assessSearch;
     QWidget* m_focusAfterCheck = nullptr;
     // What the line entry asks of the screen.

@@ -20,18 +20,19 @@ namespace payment {
 
 void PaymentScreen::bindMoneyBoxes()
 {
-    m_lineBoxes.Bind(txtGrossAmount, this, [this] {
-        writeCurrentLine(SlipCol::Amount, LineAmountText(txtGrossAmount->text(), m_lineBoxes.Read(SlipCol::DrCr) == "C",
-                                                          paymentCode(), m_lines.CodeRules()));
+    LineBinding().Bind(AmountBoxes().txtGrossAmount, this, [this] {
+        writeCurrentLine(SlipCol::Amount,
+                         LineAmountText(AmountBoxes().txtGrossAmount->text(), LineBinding().Read(SlipCol::DrCr) == "C",
+                                        paymentCode(), Lines().CodeRules()));
     });
-    connect(cboClass, &QComboBox::activated, this, [this] { chooseClass(true); });
+    connect(AmountBoxes().cboClass, &QComboBox::activated, this, [this] { chooseClass(true); });
 }
 
 db::Currency PaymentScreen::ComputeSlipDiscount(const QString& code, int row)
 {
     const AmountRules rules = amountRules();
     DiscountContext context;
-    context.slipBox = rules.pharmacyDiscounts ? txtChargeSlip->text() : QString();
+    context.slipBox = rules.pharmacyDiscounts ? LineBoxes().txtChargeSlip->text() : QString();
     context.clientName = session::Working().ClientName;
     context.folqDoctorsDiscounted = rules.folqDoctorsDiscounted;
     context.wholePercent = rules.wholePercent;
@@ -39,29 +40,29 @@ db::Currency PaymentScreen::ComputeSlipDiscount(const QString& code, int row)
         context.pharmacyDiscount = [](const QString& slip, const QString& item) {
             return ReadPharmacyDiscount(*CurrentUserConnection(), slip, item);
         };
-    return payment::ComputeSlipDiscount(m_slips, m_items, code, row, context);
+    return payment::ComputeSlipDiscount(Slips(), Items(), code, row, context);
 }
 
 db::Currency PaymentScreen::ApplyMSSDiscount(const QString& classEntry, int row)
 {
-    return payment::ApplyMSSDiscount(m_slips, m_items, row,
-                                     ReadMssRates(*session::Working().DBConnection, classEntry));
+    return payment::ApplyMSSDiscount(Slips(), Items(), row, ReadMssRates(*session::Working().DBConnection, classEntry));
 }
 
 void PaymentScreen::chooseClass(bool click)
 {
-    if (m_lineBoxes.Muted() || m_isResetting) return;
-    const QString entry = cboClass->currentText();
+    if (LineBinding().Muted() || IsResetting()) return;
+    const QString entry = AmountBoxes().cboClass->currentText();
     if (slipRowOfLine() == 0) return;
     serverStep([&] {
         writeCurrentLine(SlipCol::DiscCode, entry.left(2));
         std::optional<db::Currency> discount;
-        if (!entry.isEmpty()) discount = ApplyMSSDiscount(entry, m_currentLine);
-        else if (text::IsNumeric(txtPercent->text()))
-            discount = ComputeSlipDiscount(m_lineBoxes.Read(SlipCol::DiscCode), m_currentLine);
+        if (!entry.isEmpty())
+            discount = ApplyMSSDiscount(entry, CurrentLine());
+        else if (text::IsNumeric(AmountBoxes().txtPercent->text()))
+            discount = ComputeSlipDiscount(LineBinding().Read(SlipCol::DiscCode), CurrentLine());
         if (discount) {
-            m_lineBoxes.WriteMoney(SlipCol::DiscAmount, *discount, Shown::Grouped);
-            txtTotalDiscount->setText(m_lineBoxes.Read(SlipCol::DiscAmount));
+            LineBinding().WriteMoney(SlipCol::DiscAmount, *discount, Shown::Grouped);
+            AmountBoxes().txtTotalDiscount->setText(LineBinding().Read(SlipCol::DiscAmount));
         }
         writeCurrentLine(SlipCol::MSS, entry);
     });
@@ -71,16 +72,16 @@ void PaymentScreen::chooseClass(bool click)
 void PaymentScreen::classEnter()
 {
     chooseClass(true);
-    const bool chosen = !cboClass->currentText().isEmpty();
-    txtPercent->setEnabled(chosen);
-    if (amountRules().classEnterSetsDiscountBox) txtTotalDiscount->setEnabled(chosen);
+    const bool chosen = !AmountBoxes().cboClass->currentText().isEmpty();
+    AmountBoxes().txtPercent->setEnabled(chosen);
+    if (amountRules().classEnterSetsDiscountBox) AmountBoxes().txtTotalDiscount->setEnabled(chosen);
 }
 
 void PaymentScreen::SelectDiscountClass(const QString& entry)
 {
-    const int at = cboClass->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int at = AmountBoxes().cboClass->findText(entry, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (at < 0) return;
-    cboClass->setCurrentIndex(at);
+    AmountBoxes().cboClass->setCurrentIndex(at);
     chooseClass(true);
 }
 
@@ -95,9 +96,9 @@ bool PaymentScreen::applyPercent(const QString& percent)
         return false;
     case PercentCheck::Outcome::AboveHundred:
         writeCurrentLine(SlipCol::DiscPercent, QString());
-        m_lineBoxes.WriteMoney(SlipCol::DiscAmount, db::Currency(), Shown::TwoDecimals);
-        txtPercent->clear();
-        txtTotalDiscount->clear();
+        LineBinding().WriteMoney(SlipCol::DiscAmount, db::Currency(), Shown::TwoDecimals);
+        AmountBoxes().txtPercent->clear();
+        AmountBoxes().txtTotalDiscount->clear();
         return false;
     case PercentCheck::Outcome::Accepted:
         break;
@@ -106,80 +107,87 @@ bool PaymentScreen::applyPercent(const QString& percent)
     bool read = false;
     serverStep([&] {
         writeCurrentLine(SlipCol::DiscPercent, check.percentText);
-        const db::Currency discount = ComputeSlipDiscount(m_lineBoxes.Read(SlipCol::DiscCode), m_currentLine);
-        m_lineBoxes.WriteMoney(SlipCol::DiscAmount, discount, Shown::Grouped);
+        const db::Currency discount = ComputeSlipDiscount(LineBinding().Read(SlipCol::DiscCode), CurrentLine());
+        LineBinding().WriteMoney(SlipCol::DiscAmount, discount, Shown::Grouped);
         read = true;
     });
-    txtPercent->setText(m_lineBoxes.Read(SlipCol::DiscPercent));
-    txtTotalDiscount->setText(m_lineBoxes.Read(SlipCol::DiscAmount));
+    AmountBoxes().txtPercent->setText(LineBinding().Read(SlipCol::DiscPercent));
+    AmountBoxes().txtTotalDiscount->setText(LineBinding().Read(SlipCol::DiscAmount));
     return read;
 }
 
 bool PaymentScreen::validatePercent()
 {
-    if (!applyPercent(txtPercent->text())) return false;
-    ComputeLineTotals(m_currentLine);
+    if (!applyPercent(AmountBoxes().txtPercent->text())) return false;
+    ComputeLineTotals(CurrentLine());
     return true;
 }
 
 void PaymentScreen::AutoDiscount(const QString& percent)
 {
     applyPercent(percent);
-    ComputeLineTotals(m_currentLine);
+    ComputeLineTotals(CurrentLine());
 }
 
 bool PaymentScreen::ApplyLineDiscount()
 {
-    return applyTypedDiscount(!m_lineBoxes.Read(SlipCol::Reference).isEmpty());
+    return applyTypedDiscount(!LineBinding().Read(SlipCol::Reference).isEmpty());
 }
 
 void PaymentScreen::ComputeLineTotals(int row)
 {
-    const LineTotals totals = payment::ComputeLineTotals(m_slips, m_items, row, false, paymentCode(), {});
+    const LineTotals totals = payment::ComputeLineTotals(Slips(), Items(), row, false, paymentCode(), {});
     if (totals.netText) {
         // The line's net is in its cell already.
-        LineBoxBinding::Mute mute(m_lineBoxes);
-        txtNetAmount->setText(*totals.netText);
+        LineBoxBinding::Mute mute(LineBinding());
+        AmountBoxes().txtNetAmount->setText(*totals.netText);
     }
-    txtTotalAmount->setText(totals.totalText);
+    GridBoxes().txtTotalAmount->setText(totals.totalText);
 }
 
 bool PaymentScreen::validateGrossAmount()
 {
     const QString code = paymentCode();
-    const PaymentCodeRules rules = m_lines.CodeRules();
-    if (const auto refused = CheckLineAmount(txtGrossAmount->text(), code, rules)) {
+    const PaymentCodeRules rules = Lines().CodeRules();
+    if (const auto refused = CheckLineAmount(AmountBoxes().txtGrossAmount->text(), code, rules)) {
         ShowEntryMessage(*refused);
         return false;
     }
     // The amount as the line keeps it: to the centavo.
-    if (const QString shown = CentavoText(txtGrossAmount->text()); shown != txtGrossAmount->text())
-        txtGrossAmount->setText(shown);
+    if (const QString shown = CentavoText(AmountBoxes().txtGrossAmount->text());
+        shown != AmountBoxes().txtGrossAmount->text())
+        AmountBoxes().txtGrossAmount->setText(shown);
     if (!AmountIsWholePayment(code, rules)) {
-        ComputeLineTotals(m_currentLine);
+        ComputeLineTotals(CurrentLine());
         return true;
     }
-    const QString total = MoneyText(txtGrossAmount->text());
-    txtTotalAmount->setText(total);
-    txtNetAmount->setText(total);
+    const QString total = MoneyText(AmountBoxes().txtGrossAmount->text());
+    GridBoxes().txtTotalAmount->setText(total);
+    AmountBoxes().txtNetAmount->setText(total);
     if (code.startsWith('P') || code.startsWith('D')) {
-        writeCurrentLine(SlipCol::Amount, txtTotalAmount->text());
-        writeCurrentLine(SlipCol::Net, txtTotalAmount->text());
+        writeCurrentLine(SlipCol::Amount, GridBoxes().txtTotalAmount->text());
+        writeCurrentLine(SlipCol::Net, GridBoxes().txtTotalAmount->text());
     }
     return true;
 }
 
 bool PaymentScreen::validateAmountField(QWidget* field, bool& accepted)
 {
-    if (field == txtPercent) accepted = validatePercent();
-    else if (field == txtTotalDiscount) accepted = ApplyLineDiscount();
-    else if (field == txtGrossAmount) accepted = validateGrossAmount();
-    else if (field == txtTotalAmount) accepted = validateTotalAmount();
-    else if (txtWTax && field == txtWTax) accepted = validateWTax();
-    else if (const std::optional<bool> tender = m_tender.CheckLeft(
-                 field, amountRules().tender, [this](const Tender& t) { m_tender.ShowTender(t); }))
+    if (field == AmountBoxes().txtPercent)
+        accepted = validatePercent();
+    else if (field == AmountBoxes().txtTotalDiscount)
+        accepted = ApplyLineDiscount();
+    else if (field == AmountBoxes().txtGrossAmount)
+        accepted = validateGrossAmount();
+    else if (field == GridBoxes().txtTotalAmount)
+        accepted = validateTotalAmount();
+    else if (AmountBoxes().txtWTax && field == AmountBoxes().txtWTax)
+        accepted = validateWTax();
+    else if (const std::optional<bool> tender =
+                 Tenders().CheckLeft(field, amountRules().tender, [this](const Tender& t) { Tenders().ShowTender(t); }))
         accepted = *tender;
-    else if (txtSearch && field == txtSearch) accepted = validateSearch();
+    else if (ReceiptBoxes().txtSearch && field == ReceiptBoxes().txtSearch)
+        accepted = validateSearch();
     else return false;
     return true;
 }
@@ -187,13 +195,13 @@ bool PaymentScreen::validateAmountField(QWidget* field, bool& accepted)
 bool PaymentScreen::amountFieldKey(QObject* watched, QKeyEvent* key)
 {
     if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
-    if (watched == cboClass) {
+    if (watched == AmountBoxes().cboClass) {
         classEnter();
         return false;
     }
-    if (m_tender.EnterKey(watched)) return true;
-    if (txtTRAmount && watched == txtTRAmount && m_tender.CashAmountShown()) {
-        m_tender.FocusCashAmount();
+    if (Tenders().EnterKey(watched)) return true;
+    if (ReceiptBoxes().txtTRAmount && watched == ReceiptBoxes().txtTRAmount && Tenders().CashAmountShown()) {
+        Tenders().FocusCashAmount();
         return true;
     }
     return false;

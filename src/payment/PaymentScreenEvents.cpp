@@ -27,8 +27,8 @@ namespace payment {
 
 void PaymentScreen::choosePaymentCode()
 {
-    if (m_isResetting) return;
-    const QString code = paymentCodeOf(cboPaymentCode->currentText());
+    if (IsResetting()) return;
+    const QString code = paymentCodeOf(PayorBoxes().cboPaymentCode->currentText());
     enterCode(code, [&] { ApplyFieldStates(this, fieldStatesFor(code), session::Working().ClientName); });
     session::Working().PaymentTypeCode = code;
 }
@@ -39,15 +39,15 @@ bool PaymentScreen::paymentCodeKey(QKeyEvent* key)
 {
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
         choosePaymentCode();
-        ui::FocusNextField(cboPaymentCode);
+        ui::FocusNextField(PayorBoxes().cboPaymentCode);
         return true;
     }
     if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier) || key->text().size() != 1) return false;
     const QString letters = paymentCodeLetters();
     const int at = letters.isEmpty() ? -1 : letters.indexOf(key->text().at(0).toUpper());
     if (at < 0) return false;
-    if (at < cboPaymentCode->count()) {
-        cboPaymentCode->setCurrentIndex(at);
+    if (at < PayorBoxes().cboPaymentCode->count()) {
+        PayorBoxes().cboPaymentCode->setCurrentIndex(at);
         choosePaymentCode();
     }
     return true;
@@ -68,9 +68,12 @@ bool PaymentScreen::fieldChecked(QWidget* field)
 {
     bool accepted = true;
     const bool answered = serverStep([&] {
-        if (field == m_number.Box()) accepted = m_number.Validate();
-        else if (field == cboPaymentCode) accepted = !cboPaymentCode->currentText().trimmed().isEmpty();
-        else validateField(field, accepted);
+        if (field == Number().Box())
+            accepted = Number().Validate();
+        else if (field == PayorBoxes().cboPaymentCode)
+            accepted = !PayorBoxes().cboPaymentCode->currentText().trimmed().isEmpty();
+        else
+            validateField(field, accepted);
     });
     return answered && accepted;
 }
@@ -125,11 +128,11 @@ void PaymentScreen::focusAfterLeaving(QWidget* field)
 bool PaymentScreen::eventFilter(QObject* watched, QEvent* event)
 {
     if (!belongsHere(watched)) return QWidget::eventFilter(watched, event);
-    if (event->type() == QEvent::KeyPress && watched == cboPaymentCode && isActiveWindow()
+    if (event->type() == QEvent::KeyPress && watched == PayorBoxes().cboPaymentCode && isActiveWindow()
         && paymentCodeKey(static_cast<QKeyEvent*>(event)))
         return true;
     if (event->type() == QEvent::KeyPress && isActiveWindow()
-        && (m_lines.particularsKey(watched, static_cast<QKeyEvent*>(event))
+        && (Lines().particularsKey(watched, static_cast<QKeyEvent*>(event))
             || fieldKey(watched, static_cast<QKeyEvent*>(event))
             || amountFieldKey(watched, static_cast<QKeyEvent*>(event))))
         return true;

@@ -10,23 +10,22 @@ namespace payment {
 
 QString PaymentScreen::paymentCode() const
 {
-    return cboPaymentCode->currentText();
+    return PayorBoxes().cboPaymentCode->currentText();
 }
 
 int PaymentScreen::slipRowOfLine() const
 {
-    if (m_isCashItemMode) return m_currentLine == 1 ? 1 : 0;
-    return m_currentLine >= 1 && m_currentLine < m_slips.Rows() ? m_currentLine : 0;
+    return m_grids.SlipRowOfLine(m_state.CashItemMode());
 }
 
 LineEntry::Screen PaymentScreen::lineScreen()
 {
-    return {.slips = m_slips,
-            .items = m_items,
-            .binding = m_lineBoxes,
-            .currentLine = m_currentLine,
-            .cashItemMode = m_isCashItemMode,
-            .payor = m_payor,
+    return {.slips = Slips(),
+            .items = Items(),
+            .binding = LineBinding(),
+            .currentLine = m_grids.CurrentLineRef(),
+            .cashItemMode = m_state.CashItemModeFlag(),
+            .payor = Payor(),
             .paymentCode = [this] { return paymentCode(); },
             .computeLineTotals = [this](int row) { ComputeLineTotals(row); },
             .selectDiscountClass = [this](const QString& entry) { SelectDiscountClass(entry); },
@@ -36,27 +35,27 @@ LineEntry::Screen PaymentScreen::lineScreen()
 
 void PaymentScreen::attachLineEntry()
 {
-    m_lines.Attach({.screen = this,
-                    .chargeSlip = txtChargeSlip,
-                    .accountCode = txtAccountCode,
-                    .transCode = txtTransCode,
-                    .transCodeButton = cmdTransactionCode,
-                    .itemCode = txtItemCode,
-                    .itemCodeButton = cmdItemCode,
-                    .particulars = txtParticulars,
-                    .discountClass = cboClass,
-                    .percent = txtPercent,
-                    .grossAmount = txtGrossAmount,
-                    .totalDiscount = txtTotalDiscount,
-                    .netAmount = txtNetAmount,
-                    .wTax = txtWTax,
-                    .tabs = SSTab1,
-                    .slipGrid = grdSlips,
-                    .itemGrid = grdPentry,
-                    .next = cmdNext,
-                    .edit = cmdEdit,
-                    .remove = cmdRemove,
-                    .removeDetail = cmdRemoveDetail});
+    Lines().Attach({.screen = this,
+                    .chargeSlip = LineBoxes().txtChargeSlip,
+                    .accountCode = LineBoxes().txtAccountCode,
+                    .transCode = LineBoxes().txtTransCode,
+                    .transCodeButton = LineBoxes().cmdTransactionCode,
+                    .itemCode = LineBoxes().txtItemCode,
+                    .itemCodeButton = LineBoxes().cmdItemCode,
+                    .particulars = LineBoxes().txtParticulars,
+                    .discountClass = AmountBoxes().cboClass,
+                    .percent = AmountBoxes().txtPercent,
+                    .grossAmount = AmountBoxes().txtGrossAmount,
+                    .totalDiscount = AmountBoxes().txtTotalDiscount,
+                    .netAmount = AmountBoxes().txtNetAmount,
+                    .wTax = AmountBoxes().txtWTax,
+                    .tabs = GridBoxes().SSTab1,
+                    .slipGrid = GridBoxes().grdSlips,
+                    .itemGrid = GridBoxes().grdPentry,
+                    .next = GridBoxes().cmdNext,
+                    .edit = GridBoxes().cmdEdit,
+                    .remove = GridBoxes().cmdRemove,
+                    .removeDetail = GridBoxes().cmdRemoveDetail});
 }
 
 } // namespace payment

@@ -20,26 +20,26 @@ namespace payment {
 void PaymentScreen::bindSlipBox()
 {
     SlipBox::Boxes boxes{.screen = this,
-                         .paymentCode = cboPaymentCode,
-                         .idNum = txtIDNum,
-                         .accountNum = txtAccountNum,
-                         .payorName = txtPatientName,
-                         .hospitalBill = txtTotalHospbill,
-                         .slip = txtChargeSlip,
-                         .slipButton = cmdChargeSlip,
-                         .transCode = txtTransCode,
-                         .itemCode = txtItemCode,
-                         .particulars = txtParticulars,
-                         .discountClass = cboClass,
-                         .percent = txtPercent,
-                         .gross = txtGrossAmount,
-                         .discount = txtTotalDiscount,
-                         .net = txtNetAmount,
-                         .withholding = txtWTax,
-                         .accountCode = txtAccountCode,
-                         .cashAmount = m_tender.CashAmount(),
-                         .draweeBank = m_tender.DraweeBank(),
-                         .slipGrid = grdSlips};
+                         .paymentCode = PayorBoxes().cboPaymentCode,
+                         .idNum = PayorBoxes().txtIDNum,
+                         .accountNum = PayorBoxes().txtAccountNum,
+                         .payorName = PayorBoxes().txtPatientName,
+                         .hospitalBill = PayorBoxes().txtTotalHospbill,
+                         .slip = LineBoxes().txtChargeSlip,
+                         .slipButton = LineBoxes().cmdChargeSlip,
+                         .transCode = LineBoxes().txtTransCode,
+                         .itemCode = LineBoxes().txtItemCode,
+                         .particulars = LineBoxes().txtParticulars,
+                         .discountClass = AmountBoxes().cboClass,
+                         .percent = AmountBoxes().txtPercent,
+                         .gross = AmountBoxes().txtGrossAmount,
+                         .discount = AmountBoxes().txtTotalDiscount,
+                         .net = AmountBoxes().txtNetAmount,
+                         .withholding = AmountBoxes().txtWTax,
+                         .accountCode = LineBoxes().txtAccountCode,
+                         .cashAmount = Tenders().CashAmount(),
+                         .draweeBank = Tenders().DraweeBank(),
+                         .slipGrid = GridBoxes().grdSlips};
     SlipBox::Screen screen;
     screen.serverStep = [this](const std::function<void()>& step) { return serverStep(step); };
     screen.setStatus = [this](const QString& text) { setStatus(text); };
@@ -47,52 +47,57 @@ void PaymentScreen::bindSlipBox()
     screen.focusAfterLeaving = [this](QWidget* field) { focusAfterLeaving(field); };
     screen.focusParticularsAtEnd = [this] { focusParticularsAtEnd(); };
     screen.assessSearch = [this]() -> lookups::clsAssess& { return AssessSearch(); };
-    screen.searchAdmission = [this](const QString& kind) { return m_payorLookup.SearchAdmissionForCompany(kind); };
+    screen.searchAdmission = [this](const QString& kind) { return PayorLookups().SearchAdmissionForCompany(kind); };
     screen.computeLineTotals = [this](int row) { ComputeLineTotals(row); };
     screen.computeSlipDiscount = [this](const QString& code, int row) { return ComputeSlipDiscount(code, row); };
     screen.selectDiscountClass = [this](const QString& entry) { SelectDiscountClass(entry); };
-    m_slipBox.Bind(boxes, std::move(screen));
-    connect(cmdChargeSlip, &QPushButton::clicked, this, [this] { m_slipBox.ButtonClicked(); });
+    SlipEntry().Bind(boxes, std::move(screen));
+    connect(LineBoxes().cmdChargeSlip, &QPushButton::clicked, this, [this] { SlipEntry().ButtonClicked(); });
 }
 
 void PaymentScreen::bindSlipAndPayor()
 {
     bindSlipBox();
-    connect(txtAccountCode, &QLineEdit::textChanged, this, &PaymentScreen::accountCodeChanged);
+    connect(LineBoxes().txtAccountCode, &QLineEdit::textChanged, this, &PaymentScreen::accountCodeChanged);
 }
 
 void PaymentScreen::accountCodeChanged()
 {
-    if (m_isResetting || !cboPaymentCode->currentText().startsWith('L')) return;
-    txtChargeSlip->setText(txtAccountCode->text());
-    txtTransCode->setText(m_payor.CompanyLineCode());
+    if (IsResetting() || !PayorBoxes().cboPaymentCode->currentText().startsWith('L')) return;
+    LineBoxes().txtChargeSlip->setText(LineBoxes().txtAccountCode->text());
+    LineBoxes().txtTransCode->setText(Payor().CompanyLineCode());
 }
 
 bool PaymentScreen::checksSlipOrPayor(const QObject* watched) const
 {
-    return watched == txtIDNum || watched == txtAccountNum || watched == txtPatientName || watched == txtChargeSlip;
+    return watched == PayorBoxes().txtIDNum || watched == PayorBoxes().txtAccountNum
+           || watched == PayorBoxes().txtPatientName || watched == LineBoxes().txtChargeSlip;
 }
 
 bool PaymentScreen::validateSlipOrPayor(QWidget* field, bool& accepted)
 {
-    if (field == txtIDNum) accepted = m_payorLookup.CheckIDBox();
-    else if (field == txtAccountNum) accepted = m_payorLookup.CheckAccountBox();
-    else if (field == txtPatientName) accepted = m_payorLookup.CheckPayorBox();
-    else if (field == txtChargeSlip) accepted = m_slipBox.EnterChargeSlip();
+    if (field == PayorBoxes().txtIDNum)
+        accepted = PayorLookups().CheckIDBox();
+    else if (field == PayorBoxes().txtAccountNum)
+        accepted = PayorLookups().CheckAccountBox();
+    else if (field == PayorBoxes().txtPatientName)
+        accepted = PayorLookups().CheckPayorBox();
+    else if (field == LineBoxes().txtChargeSlip)
+        accepted = SlipEntry().EnterChargeSlip();
     else return false;
     return true;
 }
 
 void PaymentScreen::slipOrPayorLeft(QWidget* field)
 {
-    if (field == txtChargeSlip) m_slipBox.Left();
+    if (field == LineBoxes().txtChargeSlip) SlipEntry().Left();
     focusAfterLeaving(takeFocusAfterCheck());
 }
 
 void PaymentScreen::slipOrPayorFocusIn(QObject* watched)
 {
-    if (watched == txtChargeSlip) m_slipBox.FocusIn();
-    if (watched == txtPatientName || watched == txtAccountNum) {
+    if (watched == LineBoxes().txtChargeSlip) SlipEntry().FocusIn();
+    if (watched == PayorBoxes().txtPatientName || watched == PayorBoxes().txtAccountNum) {
         auto* edit = static_cast<QLineEdit*>(watched);
         QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
     }
@@ -101,8 +106,10 @@ void PaymentScreen::slipOrPayorFocusIn(QObject* watched)
 bool PaymentScreen::slipOrPayorKey(QObject* watched, const QKeyEvent* key)
 {
     if (key->key() != Qt::Key_F1) return false;
-    if (watched == txtChargeSlip) m_slipBox.F1();
-    else if (watched == txtPatientName) m_payorLookup.PayorF1();
+    if (watched == LineBoxes().txtChargeSlip)
+        SlipEntry().F1();
+    else if (watched == PayorBoxes().txtPatientName)
+        PayorLookups().PayorF1();
     else return false;
     return true;
 }

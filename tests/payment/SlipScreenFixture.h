@@ -36,7 +36,7 @@ template <class Form>
 class LinedScreen : public Form
 {
 public:
-    void SetCurrentLine(int line) { this->m_currentLine = line; }
+    void SetCurrentLine(int line) { this->Grids().SetCurrentLine(line); }
 };
 
 template <class Screen>

@@ -76,35 +76,35 @@ bool isCashCode(const QString& code)
 } // namespace
 
 frmDataEntry::frmDataEntry(QWidget* parent)
-    : PaymentScreen("frmDataEntry", "OR Data Entry", {.series = [this] { return chosenSeries(); }},
-                    // Under the cash codes the account box takes the payor's
-                    // hospital number.
-                    {.accountBoxTakesHospNum = [this] { return isCashCode(cboPaymentCode->currentText()); }},
-                    {},
-                    // Under the cash codes the payor's text, unless the
-                    // walk-in "CASH", is tried as a slip, the quantity
-                    // closed first.
-                    {.slipTriedUnder = CashCodes,
-                     .neverASlip = "CASH",
-                     .beforeSlipTried = [this] { txtQty->setEnabled(false); },
-                     .beforeDepositQuestion = [this] { beforeDepositQuestion(); },
-                     .refuseBilledDeposit = [this] { return refuseBilledDeposit(); },
-                     .afterDepositFound = [this] { afterDepositFound(); },
-                     .showPayorBill = [this] { showPayorBill(); },
-                     .companyShortcut = [this] { return companyShortcut(); },
-                     .afterOwnAccountBill = [this] { afterOwnAccountBill(); },
-                     .paymentForName = [this] { return PaymentForName; }},
-                    slipRules(*this),
-                    // The overall discount is the screen's own line box; a
-                    // walk-in payor's item goes into the item grid.
-                    {.clearOwnBoxes = [this](bool forEdit) { clearOwnLineBoxes(forEdit); },
-                     .ownItemCode = [this] { return settleWalkInItem(); }},
-                    parent)
+    : PaymentScreen(
+        "frmDataEntry", "OR Data Entry", {.series = [this] { return chosenSeries(); }},
+        // Under the cash codes the account box takes the payor's
+        // hospital number.
+        {.accountBoxTakesHospNum = [this] { return isCashCode(PayorBoxes().cboPaymentCode->currentText()); }}, {},
+        // Under the cash codes the payor's text, unless the
+        // walk-in "CASH", is tried as a slip, the quantity
+        // closed first.
+        {.slipTriedUnder = CashCodes,
+         .neverASlip = "CASH",
+         .beforeSlipTried = [this] { txtQty->setEnabled(false); },
+         .beforeDepositQuestion = [this] { beforeDepositQuestion(); },
+         .refuseBilledDeposit = [this] { return refuseBilledDeposit(); },
+         .afterDepositFound = [this] { afterDepositFound(); },
+         .showPayorBill = [this] { showPayorBill(); },
+         .companyShortcut = [this] { return companyShortcut(); },
+         .afterOwnAccountBill = [this] { afterOwnAccountBill(); },
+         .paymentForName = [this] { return PaymentForName; }},
+        slipRules(*this),
+        // The overall discount is the screen's own line box; a
+        // walk-in payor's item goes into the item grid.
+        {.clearOwnBoxes = [this](bool forEdit) { clearOwnLineBoxes(forEdit); },
+         .ownItemCode = [this] { return settleWalkInItem(); }},
+        parent)
 {
     buildLayout();
     InitTable();
-    InitTRGrid(m_trList);
-    connect(txtChargeSlip, &QLineEdit::textChanged, this, &frmDataEntry::slipTextChanged);
+    InitTRGrid(AppliedReceipts());
+    connect(LineBoxes().txtChargeSlip, &QLineEdit::textChanged, this, &frmDataEntry::slipTextChanged);
     bindSlipBox();
     bindLineEntry();
     // The form sees every key before its fields (function keys, the
@@ -133,7 +133,7 @@ void frmDataEntry::buildLayout()
     left->addWidget(buildTabs({"E&dit Line", "Remove &Line", "Remo&ve Line"}, false, totalFont), 1);
     auto* nextRow = new QHBoxLayout;
     nextRow->addStretch();
-    nextRow->addWidget(cmdNext);
+    nextRow->addWidget(GridBoxes().cmdNext);
     left->addLayout(nextRow);
 
     auto* right = new QVBoxLayout;
@@ -150,13 +150,11 @@ void frmDataEntry::buildLayout()
     right->addWidget(fraOverAllDiscounts);
     // The bank list lies on the drawee box, which it fills.
     cboBank = ui::named<QComboBox>(nullptr, "cboBank");
-    right->addWidget(m_tender.Build(cboBank));
+    right->addWidget(Tenders().Build(cboBank));
     // No step of this screen takes a card payment.
-    m_tender.DisableCard();
+    Tenders().DisableCard();
     right->addWidget(buildTemporaryReceipts());
-    connect(cmdSearch, &QPushButton::clicked, this, &frmDataEntry::cmdSearch_Click);
-    connect(txtTRAmount, &QLineEdit::textChanged, this, &frmDataEntry::trAmountChanged);
-    grdTR->installEventFilter(this);
+    ReceiptBoxes().grdTR->installEventFilter(this);
     right->addLayout(buildTotals(16));
     right->addStretch();
 
@@ -169,7 +167,7 @@ void frmDataEntry::buildLayout()
     body->addLayout(middle, 1);
     finishLayout(body);
 
-    connect(cmdSave, &QPushButton::clicked, this, &frmDataEntry::cmdSave_Click);
+    connect(FormBoxes().cmdSave, &QPushButton::clicked, this, &frmDataEntry::cmdSave_Click);
     resize(14910 / 15, 7485 / 15);
 }
 
@@ -179,7 +177,7 @@ QWidget* frmDataEntry::buildHeader()
     auto* g = new QGridLayout(block);
     g->setContentsMargins(0, 0, 0, 0);
 
-    m_number.Build();
+    Number().Build();
 
     fraNV = ui::named<QGroupBox>(nullptr, "fraNV");
     {
@@ -196,40 +194,44 @@ QWidget* frmDataEntry::buildHeader()
     {
         auto* h = new QHBoxLayout(fraBatch);
         h->setContentsMargins(0, 0, 0, 0);
-        optBatch1 = ui::named<QRadioButton>(nullptr, "optBatch1", "1");
-        optBatch1->setChecked(true);
-        optBatch2 = ui::named<QRadioButton>(nullptr, "optBatch2", "2");
+        PayorBoxes().optBatch1 = ui::named<QRadioButton>(nullptr, "optBatch1", "1");
+        PayorBoxes().optBatch1->setChecked(true);
+        PayorBoxes().optBatch2 = ui::named<QRadioButton>(nullptr, "optBatch2", "2");
         h->addWidget(new QLabel("Batch"));
-        h->addWidget(optBatch1);
-        h->addWidget(optBatch2);
+        h->addWidget(PayorBoxes().optBatch1);
+        h->addWidget(PayorBoxes().optBatch2);
     }
     fraBatch->hide();
 
-    cboPaymentCode = ui::named<QComboBox>(nullptr, "cboPaymentCode");
+    PayorBoxes().cboPaymentCode = ui::named<QComboBox>(nullptr, "cboPaymentCode");
     lblIDNum = ui::named<QLabel>(nullptr, "lblIDNum", "Admission No.");
-    txtIDNum = ui::box(nullptr, "txtIDNum");
+    PayorBoxes().txtIDNum = ui::box(nullptr, "txtIDNum");
     lblAccountNum = ui::named<QLabel>(nullptr, "lblAccountNum", "Acct  No.");
-    txtAccountNum = ui::box(nullptr, "txtAccountNum");
-    txtPatientName = ui::box(nullptr, "txtPatientName");
-    txtPrincipalOR = ui::box(nullptr, "txtPrincipalOR", true);
-    txtPrincipalOR->hide();
-    txtRemitDate = ui::box(nullptr, "txtRemitDate", true);
-    txtRemitDate->hide();
+    PayorBoxes().txtAccountNum = ui::box(nullptr, "txtAccountNum");
+    PayorBoxes().txtPatientName = ui::box(nullptr, "txtPatientName");
+    PayorBoxes().txtPrincipalOR = ui::box(nullptr, "txtPrincipalOR", true);
+    PayorBoxes().txtPrincipalOR->hide();
+    PayorBoxes().txtRemitDate = ui::box(nullptr, "txtRemitDate", true);
+    PayorBoxes().txtRemitDate->hide();
 
-    ui::addLabelled(g, 0, 0, "OR Number", m_number.Box());
+    ui::addLabelled(g, 0, 0, "OR Number", Number().Box());
     g->addWidget(fraNV, 0, 2, 1, 2);
     g->addWidget(fraBatch, 0, 4);
-    ui::addLabelled(g, 1, 0, "Payment Code", cboPaymentCode, 3);
-    ui::addLabelledRow(g, 2, 0, {{lblIDNum, txtIDNum}, {lblAccountNum, txtAccountNum}});
-    ui::addLabelled(g, 3, 0, "PAYOR", txtPatientName, 3);
-    g->addWidget(txtPrincipalOR, 4, 0);
-    g->addWidget(txtRemitDate, 4, 1);
+    ui::addLabelled(g, 1, 0, "Payment Code", PayorBoxes().cboPaymentCode, 3);
+    ui::addLabelledRow(g, 2, 0, {{lblIDNum, PayorBoxes().txtIDNum}, {lblAccountNum, PayorBoxes().txtAccountNum}});
+    ui::addLabelled(g, 3, 0, "PAYOR", PayorBoxes().txtPatientName, 3);
+    g->addWidget(PayorBoxes().txtPrincipalOR, 4, 0);
+    g->addWidget(PayorBoxes().txtRemitDate, 4, 1);
 
     connect(optVat, &QRadioButton::clicked, this, &frmDataEntry::chooseVat);
     connect(optNonVat, &QRadioButton::clicked, this, &frmDataEntry::chooseNonVat);
-    connect(optBatch1, &QRadioButton::toggled, this, [this](bool on) { if (on) chooseBatch("1"); });
-    connect(optBatch2, &QRadioButton::toggled, this, [this](bool on) { if (on) chooseBatch("2"); });
-    connect(cboPaymentCode, &QComboBox::activated, this, &frmDataEntry::choosePaymentCode);
+    connect(PayorBoxes().optBatch1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) chooseBatch("1");
+    });
+    connect(PayorBoxes().optBatch2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) chooseBatch("2");
+    });
+    connect(PayorBoxes().cboPaymentCode, &QComboBox::activated, this, &frmDataEntry::choosePaymentCode);
     return block;
 }
 
@@ -272,56 +274,54 @@ bool frmDataEntry::Load()
     session::WorkingValues& w = session::Working();
     if (!openEntryConnection("cash-transaction screen")) return false;
 
-    m_isResetting = true;
-    const bool listsRead = readLists("cash-transaction screen", [&] {
-        m_tender.LoadCards(CardChoice::ActiveOnly);
-        LoadBanks();
-        m_vatRevenueCodes = {};
-        if (w.SeparateVATOR) {
-            fraNV->show();
-            m_vatRevenueCodes = VatRevenueList::Load(*w.DBConnection);
-        }
-        const QStringList classes = fillDiscountClasses();
-        cboDiscount->clear();
-        cboDiscount->addItems(classes);
-        cboDiscount->setEnabled(true);
-    });
-    if (!listsRead) {
-        m_isResetting = false;
-        return false;
+    {
+        const EntryState::Resetting filling(State());
+        const bool listsRead = readLists("cash-transaction screen", [&] {
+            Tenders().LoadCards(CardChoice::ActiveOnly);
+            LoadBanks();
+            m_vatRevenueCodes = {};
+            if (w.SeparateVATOR) {
+                fraNV->show();
+                m_vatRevenueCodes = VatRevenueList::Load(*w.DBConnection);
+            }
+            const QStringList classes = fillDiscountClasses();
+            cboDiscount->clear();
+            cboDiscount->addItems(classes);
+            cboDiscount->setEnabled(true);
+        });
+        if (!listsRead) return false;
+
+        PayorBoxes().cboPaymentCode->clear();
+        PayorBoxes().cboPaymentCode->addItems(PaymentCodeEntries());
+        PayorBoxes().cboPaymentCode->setCurrentIndex(0);
+        choosePaymentCode();
+
+        showWorkingValues();
+
+        InitTable();
     }
-
-    cboPaymentCode->clear();
-    cboPaymentCode->addItems(PaymentCodeEntries());
-    cboPaymentCode->setCurrentIndex(0);
-    choosePaymentCode();
-
-    showWorkingValues();
-
-    InitTable();
-    m_isResetting = false;
 
     if (w.ClientName == "ZURNE") {
         txtQty->setEnabled(true);
         txtQty->setFocusPolicy(Qt::StrongFocus);
     } else {
-        m_tender.OrderTabs(cmdSave);
+        Tenders().OrderTabs(FormBoxes().cmdSave);
         txtQty->hide();
     }
-    m_number.FillWhenEmpty(this);
+    Number().FillWhenEmpty(this);
     txtQty->setText("1");
     setStatus("[Alt + C] Calculator | ");
-    m_isCashItemMode = false;
-    m_loaded = true;
+    State().SetCashItemMode(false);
+    State().SetLoaded();
     return true;
 }
 
 void frmDataEntry::Activate()
 {
-    if (!m_loaded) return;
+    if (!State().Loaded()) return;
     const session::WorkingValues& w = session::Working();
-    m_number.FillWhenEmpty(this);
-    m_tender.ShowServerDay();
+    Number().FillWhenEmpty(this);
+    Tenders().ShowServerDay();
     if (!w.SeparateVATOR) {
         XPButton5->setText("F11");
         lblShortcut5->setText("Pharmacy Discount");
@@ -344,13 +344,13 @@ void frmDataEntry::LoadBanks()
 void frmDataEntry::choosePaymentCode()
 {
     lblAccountNum->setText("Acct  No.");
-    if (m_isResetting) return;
-    const QString code = PaymentCodeOf(cboPaymentCode->currentText());
+    if (IsResetting()) return;
+    const QString code = PaymentCodeOf(PayorBoxes().cboPaymentCode->currentText());
     enterCode(code, [&] { ApplyFieldStates(this, code, session::Working().ClientName); });
     session::Working().PaymentTypeCode = code;
     const ui::Answer answer = ui::MsgBox(PaymentTypeQuestion(code), ui::Buttons::OKCancel, ui::Icon::Information,
                                          "Check Patient Type");
-    if (answer == ui::Answer::OK) ui::FocusNextField(cboPaymentCode);
+    if (answer == ui::Answer::OK) ui::FocusNextField(PayorBoxes().cboPaymentCode);
 }
 
 // ---------------------------------------------------------------- receipt number
@@ -364,7 +364,7 @@ void frmDataEntry::showSeries(QRadioButton* series)
 {
     series->setChecked(true);
     // The non-VAT series needs no look-up to show its counter.
-    if (!m_number.ShowNext(this)) chooseNonVat();
+    if (!Number().ShowNext(this)) chooseNonVat();
 }
 
 void frmDataEntry::chooseVat()
@@ -375,7 +375,7 @@ void frmDataEntry::chooseVat()
 void frmDataEntry::chooseNonVat()
 {
     optNonVat->setChecked(true);
-    m_number.Show(NonVatSeries().Current());
+    Number().Show(NonVatSeries().Current());
 }
 
 void frmDataEntry::switchSeries()
@@ -392,8 +392,8 @@ void frmDataEntry::SelectSeriesBySlip(const QString& slip)
 
 void frmDataEntry::SelectSeriesByRevenue()
 {
-    const QString code = PaymentCodeOf(cboPaymentCode->currentText());
-    const QString revenue = txtTransCode->text().left(2);
+    const QString code = PaymentCodeOf(PayorBoxes().cboPaymentCode->currentText());
+    const QString revenue = LineBoxes().txtTransCode->text().left(2);
     if (!session::Working().SeparateVATOR || (code != "CA" && code != "CI") || revenue.isEmpty()) return;
     showSeries(m_vatRevenueCodes.Occurs(revenue) ? optVat : optNonVat);
 }
@@ -417,7 +417,7 @@ QString frmDataEntry::paymentCodeHint() const
 
 void frmDataEntry::ResetEntry()
 {
-    cboPaymentCode->setCurrentIndex(0);
+    PayorBoxes().cboPaymentCode->setCurrentIndex(0);
     choosePaymentCode();
     clearEntryFields();
     txtDiscount->setEnabled(true);
@@ -426,29 +426,30 @@ void frmDataEntry::ResetEntry()
     cboDiscount->setEnabled(true);
     cboDiscount->setCurrentIndex(0);
     optNonVat->setChecked(true);
-    m_tender.ReloadCards(CardChoice::ActiveOnly, windowTitle());
+    Tenders().ReloadCards(CardChoice::ActiveOnly, windowTitle());
     InitSlipTable();
     InitTable();
 }
 
 void frmDataEntry::CloseLineEntry()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{txtGrossAmount, txtTotalDiscount, txtTransCode, txtItemCode,
-                                                      cboClass, cboDiscount, txtPercent})
+    for (QWidget* w : std::initializer_list<QWidget*>{AmountBoxes().txtGrossAmount, AmountBoxes().txtTotalDiscount,
+                                                      LineBoxes().txtTransCode, LineBoxes().txtItemCode,
+                                                      AmountBoxes().cboClass, cboDiscount, AmountBoxes().txtPercent})
         w->setEnabled(false);
-    m_tender.EnableCashAmount();
-    m_tender.FocusCashAmount();
+    Tenders().EnableCashAmount();
+    Tenders().FocusCashAmount();
 }
 
 // ---------------------------------------------------------------- modes of payment
 
 void frmDataEntry::recomputeTotals()
 {
-    if (!m_isCashItemMode)
-        for (int row = 1; row < m_slips.Rows(); ++row)
-            payment::ComputeLineTotals(m_slips, m_items, row, false, paymentCode(), {});
-    ComputeLineTotals(m_currentLine);
-    m_tender.ComputeNetAmount();
+    if (!State().CashItemMode())
+        for (int row = 1; row < Slips().Rows(); ++row)
+            payment::ComputeLineTotals(Slips(), Items(), row, false, paymentCode(), {});
+    ComputeLineTotals(CurrentLine());
+    Tenders().ComputeNetAmount();
 }
 
 void frmDataEntry::cmdSave_Click()
@@ -470,10 +471,10 @@ void frmDataEntry::cmdSave_Click()
             e.discountType = f.cboDiscount->currentText();
             e.vatChosen = f.optVat->isChecked();
             e.nonVatChosen = f.optNonVat->isChecked();
-            e.cashItemMode = f.m_isCashItemMode;
-            e.SlipDescription = f.m_slipBox.Loaded().SlipDescription;
-            e.SlipManuGross = f.m_slipBox.Loaded().SlipManuGross;
-            e.SlipManuDiscount = f.m_slipBox.Loaded().SlipManuDiscount;
+            e.cashItemMode = f.State().CashItemMode();
+            e.SlipDescription = f.SlipEntry().Loaded().SlipDescription;
+            e.SlipManuGross = f.SlipEntry().Loaded().SlipManuGross;
+            e.SlipManuDiscount = f.SlipEntry().Loaded().SlipManuDiscount;
             e.depositTypeCode = f.DepositTypeCode;
             return e;
         }
@@ -486,7 +487,7 @@ void frmDataEntry::cmdSave_Click()
             frmChange::Instance().ShowPrompt(&f, "Please set your printer to >>>", series);
         }
         void ShowChange() override { frmChange::Instance().ShowChange(&f); }
-        void SetCashItemMode(bool on) override { f.m_isCashItemMode = on; }
+        void SetCashItemMode(bool on) override { f.State().SetCashItemMode(on); }
         TenderRules Tendering() override { return tenderRules(); }
         void ShowTender(const Tender& tender) override { f.showTender(tender); }
 
@@ -513,7 +514,7 @@ void frmDataEntry::showCompanyViewer()
 
 void frmDataEntry::pharmacyDiscount()
 {
-    const QString admission = txtIDNum->text().trimmed();
+    const QString admission = PayorBoxes().txtIDNum->text().trimmed();
     const session::WorkingValues& w = session::Working();
     db::ConnectionPtr connection = w.CurrentUser && w.CurrentUser->SQLConnection() ? w.CurrentUser->SQLConnection()
                                                                                     : w.DBConnection;
@@ -536,8 +537,8 @@ void frmDataEntry::pharmacyDiscount()
     // opens), given this patient.
     session::Screens::showModal("frmDiscount", [&](QWidget& dialog) {
         dialog.setProperty("IDNum", admission);
-        dialog.setProperty("PxName", txtPatientName->text().trimmed());
-        dialog.setProperty("AccountNum", txtAccountNum->text().trimmed());
+        dialog.setProperty("PxName", PayorBoxes().txtPatientName->text().trimmed());
+        dialog.setProperty("AccountNum", PayorBoxes().txtAccountNum->text().trimmed());
     }, this);
 
     // An empty bill (no bill found) leaves both boxes empty rather than
@@ -545,10 +546,10 @@ void frmDataEntry::pharmacyDiscount()
     try {
         if (w.ClientName == "PLOV") {
             HospitalBillAmount = BillText(lookups::MainFunctions().GetPatientHospitalBillOnly(admission));
-            txtGrossAmount->setText(HospitalBillAmount);
+            AmountBoxes().txtGrossAmount->setText(HospitalBillAmount);
         } else {
-            txtTotalHospbill->setText(PayorLookup::HospitalBill(admission, m_details.HospNum()));
-            txtGrossAmount->setText(txtTotalHospbill->text());
+            PayorBoxes().txtTotalHospbill->setText(PayorLookup::HospitalBill(admission, Details().HospNum()));
+            AmountBoxes().txtGrossAmount->setText(PayorBoxes().txtTotalHospbill->text());
         }
     } catch (const db::DbException& e) {
         ui::MsgBox("The hospital bill could not be read:\n" + e.Description(), ui::Buttons::OKOnly, ui::Icon::Critical,
@@ -570,21 +571,29 @@ bool frmDataEntry::functionKey(int key)
 
 bool frmDataEntry::validatesWhenLeft(QObject* watched) const
 {
-    return watched == m_number.Box() || watched == txtSearch || watched == txtIDNum || watched == txtAccountNum
-           || watched == txtPatientName || watched == txtChargeSlip || isLineField(watched);
+    return watched == Number().Box() || watched == ReceiptBoxes().txtSearch || watched == PayorBoxes().txtIDNum
+           || watched == PayorBoxes().txtAccountNum || watched == PayorBoxes().txtPatientName
+           || watched == LineBoxes().txtChargeSlip || isLineField(watched);
 }
 
 bool frmDataEntry::fieldChecked(QWidget* field)
 {
     bool accepted = true;
     const bool answered = serverStep([&] {
-        if (field == m_number.Box()) accepted = m_number.Validate();
-        else if (field == txtSearch) accepted = validateSearch();
-        else if (validateLineField(field, accepted)) return;
-        else if (field == txtIDNum) accepted = m_payorLookup.CheckIDBox();
-        else if (field == txtAccountNum) accepted = validateAccountNum();
-        else if (field == txtPatientName) accepted = m_payorLookup.CheckPayorBox();
-        else if (field == txtChargeSlip) accepted = validateChargeSlip();
+        if (field == Number().Box())
+            accepted = Number().Validate();
+        else if (field == ReceiptBoxes().txtSearch)
+            accepted = validateSearch();
+        else if (validateLineField(field, accepted))
+            return;
+        else if (field == PayorBoxes().txtIDNum)
+            accepted = PayorLookups().CheckIDBox();
+        else if (field == PayorBoxes().txtAccountNum)
+            accepted = validateAccountNum();
+        else if (field == PayorBoxes().txtPatientName)
+            accepted = PayorLookups().CheckPayorBox();
+        else if (field == LineBoxes().txtChargeSlip)
+            accepted = validateChargeSlip();
     });
     return answered && accepted;
 }
@@ -593,7 +602,8 @@ void frmDataEntry::fieldPassed(QWidget* field, bool beforeUse)
 {
     QWidget* after = takeFocusAfterCheck();
     if (beforeUse) return;
-    if (field == txtChargeSlip) m_slipBox.Left();
+    if (field == LineBoxes().txtChargeSlip)
+        SlipEntry().Left();
     else lineFieldLeft(field);
     focusAfterLeaving(after);
 }
@@ -612,15 +622,16 @@ bool frmDataEntry::eventFilter(QObject* watched, QEvent* event)
     if (ui::FocusCameBack(event)) return QWidget::eventFilter(watched, event);
     focusWork(watched, event);
     if (event->type() == QEvent::FocusIn) {
-        if (watched == txtIDNum || watched == txtPatientName) {
+        if (watched == PayorBoxes().txtIDNum || watched == PayorBoxes().txtPatientName) {
             auto* edit = static_cast<QLineEdit*>(watched);
             QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
         }
-        if (watched == txtAccountNum) accountNumFocusIn();
-        if (watched == txtChargeSlip) m_slipBox.FocusIn();
+        if (watched == PayorBoxes().txtAccountNum) accountNumFocusIn();
+        if (watched == LineBoxes().txtChargeSlip) SlipEntry().FocusIn();
         lineFieldFocusIn(watched);
     }
-    if (event->type() == QEvent::FocusOut && watched == txtIDNum && session::Working().PaymentTypeCode == "CA")
+    if (event->type() == QEvent::FocusOut && watched == PayorBoxes().txtIDNum
+        && session::Working().PaymentTypeCode == "CA")
         setStatus(QString());
     return QWidget::eventFilter(watched, event);
 }
@@ -629,27 +640,27 @@ bool frmDataEntry::eventFilter(QObject* watched, QEvent* event)
 bool frmDataEntry::keyPress(QObject* watched, QKeyEvent* key)
 {
     if (functionKey(key->key())) return true;
-    if (watched == txtPatientName) {
-        if (key->key() == Qt::Key_F1) m_payorLookup.PayorF1();
-        SelectSeriesBySlip(txtChargeSlip->text());
+    if (watched == PayorBoxes().txtPatientName) {
+        if (key->key() == Qt::Key_F1) PayorLookups().PayorF1();
+        SelectSeriesBySlip(LineBoxes().txtChargeSlip->text());
         if (key->key() == Qt::Key_F1) return true;
     }
-    if (watched == txtChargeSlip) {
+    if (watched == LineBoxes().txtChargeSlip) {
         if (key->key() == Qt::Key_F1) {
-            m_slipBox.F1();
-            SelectSeriesBySlip(txtChargeSlip->text());
+            SlipEntry().F1();
+            SelectSeriesBySlip(LineBoxes().txtChargeSlip->text());
             return true;
         }
         if (slipKeyRefused(key)) return true;
     }
     if (lineFieldKey(watched, key)) return true;
-    if (watched == cboPaymentCode) {
+    if (watched == PayorBoxes().cboPaymentCode) {
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
             choosePaymentCode();
             return true;
         }
         if (key->key() == Qt::Key_C && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-            cboPaymentCode->setCurrentIndex(0);
+            PayorBoxes().cboPaymentCode->setCurrentIndex(0);
             return true;
         }
     }
@@ -660,7 +671,7 @@ bool frmDataEntry::keyPress(QObject* watched, QKeyEvent* key)
 
 void frmDataEntry::beforeDepositQuestion()
 {
-    const QString code = cboPaymentCode->currentText();
+    const QString code = PayorBoxes().cboPaymentCode->currentText();
     const QString& client = session::Working().ClientName;
     if (client == "KRA" && code.startsWith('D')) {
         lookups::clsDepositType depositType;
@@ -676,16 +687,16 @@ void frmDataEntry::beforeDepositQuestion()
 
 bool frmDataEntry::refuseBilledDeposit()
 {
-    if (txtIDNum->text().isEmpty() || !IsPatientBilled(txtIDNum->text())
-        || cboPaymentCode->currentText() == "INPATIENT-BILL")
+    if (PayorBoxes().txtIDNum->text().isEmpty() || !IsPatientBilled(PayorBoxes().txtIDNum->text())
+        || PayorBoxes().cboPaymentCode->currentText() == "INPATIENT-BILL")
         return false;
     ui::MsgBox("The Account is already billed. Please use Payment Code: INPATIENT-BILL", ui::Buttons::OKOnly,
                ui::Icon::Information, "MESSAGE");
-    cboPaymentCode->setCurrentIndex(0);
+    PayorBoxes().cboPaymentCode->setCurrentIndex(0);
     choosePaymentCode();
-    txtIDNum->clear();
-    txtPatientName->clear();
-    focusAfterCheck(cboPaymentCode);
+    PayorBoxes().txtIDNum->clear();
+    PayorBoxes().txtPatientName->clear();
+    focusAfterCheck(PayorBoxes().cboPaymentCode);
     return true;
 }
 
@@ -693,8 +704,8 @@ void frmDataEntry::afterDepositFound()
 {
     // PLOV's line takes the bill without its fees, but the bill box still
     // shows the whole bill; elsewhere the bill shown is the line's.
-    if (session::Working().ClientName == "PLOV" && !cboPaymentCode->currentText().startsWith("OT"))
-        m_payorLookup.ShowBill();
+    if (session::Working().ClientName == "PLOV" && !PayorBoxes().cboPaymentCode->currentText().startsWith("OT"))
+        PayorLookups().ShowBill();
     showPayorBill();
 }
 
@@ -702,38 +713,40 @@ void frmDataEntry::afterDepositFound()
 void frmDataEntry::showPayorBill()
 {
     if (session::Working().ClientName == "PLOV") {
-        HospitalBillAmount = BillText(lookups::MainFunctions().GetPatientHospitalBillOnly(txtIDNum->text()));
-        txtGrossAmount->setText(HospitalBillAmount);
+        HospitalBillAmount =
+            BillText(lookups::MainFunctions().GetPatientHospitalBillOnly(PayorBoxes().txtIDNum->text()));
+        AmountBoxes().txtGrossAmount->setText(HospitalBillAmount);
         return;
     }
-    m_payorLookup.ShowBill();
-    txtGrossAmount->setText(txtTotalHospbill->text());
+    PayorLookups().ShowBill();
+    AmountBoxes().txtGrossAmount->setText(PayorBoxes().txtTotalHospbill->text());
 }
 
 // A personal account is paid without a company look-up.
 bool frmDataEntry::companyShortcut()
 {
-    if (txtIDNum->text() != "P1000") return false;
-    txtPatientName->setText("PERSONAL");
-    txtChargeSlip->setText("P1000");
-    txtTransCode->setText("CP");
+    if (PayorBoxes().txtIDNum->text() != "P1000") return false;
+    PayorBoxes().txtPatientName->setText("PERSONAL");
+    LineBoxes().txtChargeSlip->setText("P1000");
+    LineBoxes().txtTransCode->setText("CP");
     return true;
 }
 
 void frmDataEntry::afterOwnAccountBill()
 {
     const bool plovOther =
-        session::Working().ClientName == "PLOV" && cboPaymentCode->currentText().startsWith("OT");
-    txtGrossAmount->setText(plovOther ? HospitalBillAmount : txtTotalHospbill->text());
+        session::Working().ClientName == "PLOV" && PayorBoxes().cboPaymentCode->currentText().startsWith("OT");
+    AmountBoxes().txtGrossAmount->setText(plovOther ? HospitalBillAmount : PayorBoxes().txtTotalHospbill->text());
 }
 
 void frmDataEntry::LockCashPayor()
 {
-    SSTab1->setCurrentIndex(0);
-    for (QWidget* w : std::initializer_list<QWidget*>{txtPatientName, txtTotalHospbill, txtChargeSlip, cmdChargeSlip})
+    GridBoxes().SSTab1->setCurrentIndex(0);
+    for (QWidget* w : std::initializer_list<QWidget*>{PayorBoxes().txtPatientName, PayorBoxes().txtTotalHospbill,
+                                                      LineBoxes().txtChargeSlip, LineBoxes().cmdChargeSlip})
         w->setEnabled(false);
-    txtChargeSlip->setText("CASH");
-    focusAfterCheck(txtTransCode);
+    LineBoxes().txtChargeSlip->setText("CASH");
+    focusAfterCheck(LineBoxes().txtTransCode);
 }
 
 bool frmDataEntry::IsPatientBilled(const QString& idNum)
@@ -743,7 +756,7 @@ bool frmDataEntry::IsPatientBilled(const QString& idNum)
 
 void frmDataEntry::accountNumFocusIn()
 {
-    QTimer::singleShot(0, txtAccountNum, [this] { txtAccountNum->selectAll(); });
+    QTimer::singleShot(0, PayorBoxes().txtAccountNum, [this] { PayorBoxes().txtAccountNum->selectAll(); });
     if (session::Working().PaymentTypeCode == "CA") {
         setStatus("Type Hospital # or Last Name then Press ENTER key.");
         lblAccountNum->setText("Hosp. No.");
@@ -756,38 +769,38 @@ void frmDataEntry::accountNumFocusIn()
 
 bool frmDataEntry::validateAccountNum()
 {
-    if (isCashCode(cboPaymentCode->currentText())) {
-        if (txtAccountNum->text().isEmpty()) return true;
-        m_isCashItemMode = true;
+    if (isCashCode(PayorBoxes().cboPaymentCode->currentText())) {
+        if (PayorBoxes().txtAccountNum->text().isEmpty()) return true;
+        State().SetCashItemMode(true);
         lookups::clsHospitalNumber hospitalNumber;
-        hospitalNumber.Validate(txtAccountNum->text());
-        txtAccountNum->setText(hospitalNumber.Code());
-        txtPatientName->setText(hospitalNumber.PatientName());
-        if (!txtAccountNum->text().isEmpty()) {
+        hospitalNumber.Validate(PayorBoxes().txtAccountNum->text());
+        PayorBoxes().txtAccountNum->setText(hospitalNumber.Code());
+        PayorBoxes().txtPatientName->setText(hospitalNumber.PatientName());
+        if (!PayorBoxes().txtAccountNum->text().isEmpty()) {
             LockCashPayor();
             return true;
         }
-        m_isCashItemMode = false;
+        State().SetCashItemMode(false);
         return false;
     }
-    m_isCashItemMode = false;
-    return m_payorLookup.CheckAccountBox();
+    State().SetCashItemMode(false);
+    return PayorLookups().CheckAccountBox();
 }
 
 void frmDataEntry::MarkCashItemLine()
 {
-    if (!m_isCashItemMode) return;
-    const int row = m_currentLine;
-    if (row >= m_items.Rows()) m_items.SetRows(row + 1);
-    m_items.SetTextMatrix(row, ItemCol::Mark, "*");
-    m_items.SetTextMatrix(row, ItemCol::DeptCode, txtTransCode->text());
-    m_items.SetTextMatrix(row, ItemCol::ItemCode, txtIDNum->text());
-    m_items.SetTextMatrix(row, ItemCol::RefNo, "CASH");
-    m_items.SetTextMatrix(row, ItemCol::Description, txtParticulars->toPlainText());
-    SetTyped(m_items, row, ItemCol::Quantity, txtQty->text());
-    m_items.SetTextMatrix(row, ItemCol::HospNum, txtAccountNum->text());
-    m_items.SetTextMatrix(row, ItemCol::Department, txtTransCode->text());
-    m_items.SetTextMatrix(row, ItemCol::SlipRef, txtChargeSlip->text());
+    if (!State().CashItemMode()) return;
+    const int row = CurrentLine();
+    if (row >= Items().Rows()) Items().SetRows(row + 1);
+    Items().SetTextMatrix(row, ItemCol::Mark, "*");
+    Items().SetTextMatrix(row, ItemCol::DeptCode, LineBoxes().txtTransCode->text());
+    Items().SetTextMatrix(row, ItemCol::ItemCode, PayorBoxes().txtIDNum->text());
+    Items().SetTextMatrix(row, ItemCol::RefNo, "CASH");
+    Items().SetTextMatrix(row, ItemCol::Description, LineBoxes().txtParticulars->toPlainText());
+    SetTyped(Items(), row, ItemCol::Quantity, txtQty->text());
+    Items().SetTextMatrix(row, ItemCol::HospNum, PayorBoxes().txtAccountNum->text());
+    Items().SetTextMatrix(row, ItemCol::Department, LineBoxes().txtTransCode->text());
+    Items().SetTextMatrix(row, ItemCol::SlipRef, LineBoxes().txtChargeSlip->text());
 }
 
 // ---------------------------------------------------------------- slips
@@ -796,13 +809,13 @@ void frmDataEntry::MarkCashItemLine()
 // what the cashier is typing until the box's check loads it or refuses it.
 void frmDataEntry::slipTextChanged(const QString& text)
 {
-    if (m_lineBoxes.Muted()) return;
-    if (m_isCashItemMode) {
-        if (m_slips.TextMatrix(1, SlipCol::Mark) == "*") return;
-        m_items.SetTextMatrix(m_currentLine, ItemCol::SlipRef, text);
-        if (m_currentLine == 1) m_slips.SetTextMatrix(1, SlipCol::Reference, text);
-    } else if (m_currentLine <= m_slips.Rows() - 1 && m_slipBox.LoadedSlipOf(m_currentLine).isEmpty()) {
-        m_slips.SetTextMatrix(m_currentLine, SlipCol::Reference, text);
+    if (LineBinding().Muted()) return;
+    if (State().CashItemMode()) {
+        if (Slips().TextMatrix(1, SlipCol::Mark) == "*") return;
+        Items().SetTextMatrix(CurrentLine(), ItemCol::SlipRef, text);
+        if (CurrentLine() == 1) Slips().SetTextMatrix(1, SlipCol::Reference, text);
+    } else if (CurrentLine() <= Slips().Rows() - 1 && SlipEntry().LoadedSlipOf(CurrentLine()).isEmpty()) {
+        Slips().SetTextMatrix(CurrentLine(), SlipCol::Reference, text);
     }
 }
 
@@ -822,8 +835,8 @@ bool frmDataEntry::slipKeyRefused(const QKeyEvent* key) const
 
 bool frmDataEntry::validateChargeSlip()
 {
-    if (session::Working().SeparateVATOR) SelectSeriesBySlip(txtChargeSlip->text());
-    return m_slipBox.EnterChargeSlip();
+    if (session::Working().SeparateVATOR) SelectSeriesBySlip(LineBoxes().txtChargeSlip->text());
+    return SlipEntry().EnterChargeSlip();
 }
 
 SlipBox::Rules frmDataEntry::slipRules(frmDataEntry& screen)
@@ -840,10 +853,11 @@ SlipBox::Rules frmDataEntry::slipRules(frmDataEntry& screen)
 void frmDataEntry::linesDone()
 {
     if (session::Working().ClientName == "ZEL") {
-        for (QWidget* w : std::initializer_list<QWidget*>{txtParticulars, txtGrossAmount, txtTotalDiscount,
-                                                          txtTransCode, cboClass, txtPercent})
+        for (QWidget* w : std::initializer_list<QWidget*>{LineBoxes().txtParticulars, AmountBoxes().txtGrossAmount,
+                                                          AmountBoxes().txtTotalDiscount, LineBoxes().txtTransCode,
+                                                          AmountBoxes().cboClass, AmountBoxes().txtPercent})
             w->setEnabled(false);
-        m_tender.EnableCashAmount();
+        Tenders().EnableCashAmount();
         cboDiscount->setEnabled(true);
         return;
     }

@@ -47,7 +47,7 @@ public:
     bool Load();
 
     // The line being entered or edited (moved on by Next and Edit Line).
-    void SetCurrentLine(int line) { m_currentLine = line; }
+    void SetCurrentLine(int line) { Grids().SetCurrentLine(line); }
 
     // Receipt number series.
     void SelectSeriesBySlip(const QString& slip);
@@ -96,8 +96,8 @@ public:
     // Slips.
 
     // Form variables shared with the save and the line entry.
-    bool IsCashItemMode() const { return m_isCashItemMode; }
-    void SetCashItemMode(bool on) { m_isCashItemMode = on; }
+    bool IsCashItemMode() const { return State().CashItemMode(); }
+    void SetCashItemMode(bool on) { State().SetCashItemMode(on); }
     const VatRevenueList& VatRevenueCodes() const { return m_vatRevenueCodes; }
 
     QString HospitalBillAmount;

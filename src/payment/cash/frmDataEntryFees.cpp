@@ -41,18 +41,18 @@ bool showFeeDialog(QWidget* owner, const QString& idNum, const QString& accountN
 
 void frmDataEntry::writeFeeLine(int line, const session::ProfessionalFeeLine& fee)
 {
-    if (line >= m_slips.Rows()) m_slips.SetRows(line + 1);
+    if (line >= Slips().Rows()) Slips().SetRows(line + 1);
     const QString amount = text::FormatNumber(fee.Amount);
-    m_slips.SetTextMatrix(line, SlipCol::Description, fee.Description);
-    m_slips.SetTextMatrix(line, SlipCol::ItemID, fee.ItemCode);
-    SetMoney(m_slips, line, SlipCol::Amount, fee.Amount, Shown::Grouped);
-    SetMoney(m_slips, line, SlipCol::DiscAmount, db::Currency(), Shown::TwoDecimals);
-    m_slips.SetTextMatrix(line, SlipCol::SourceID, fee.DeptCode);
+    Slips().SetTextMatrix(line, SlipCol::Description, fee.Description);
+    Slips().SetTextMatrix(line, SlipCol::ItemID, fee.ItemCode);
+    SetMoney(Slips(), line, SlipCol::Amount, fee.Amount, Shown::Grouped);
+    SetMoney(Slips(), line, SlipCol::DiscAmount, db::Currency(), Shown::TwoDecimals);
+    Slips().SetTextMatrix(line, SlipCol::SourceID, fee.DeptCode);
 
-    txtGrossAmount->setText(amount);
-    txtNetAmount->setText(amount);
-    txtParticulars->setPlainText(fee.Description);
-    txtAccountCode->setText("8");
+    AmountBoxes().txtGrossAmount->setText(amount);
+    AmountBoxes().txtNetAmount->setText(amount);
+    LineBoxes().txtParticulars->setPlainText(fee.Description);
+    LineBoxes().txtAccountCode->setText("8");
 }
 
 bool frmDataEntry::SelectDoctorFees(const QString& idNum, const QString& accountNum, const QString& payor,
@@ -61,23 +61,23 @@ bool frmDataEntry::SelectDoctorFees(const QString& idNum, const QString& account
     const bool valid = showFeeDialog(this, idNum, accountNum, payor, query);
     if (!valid) return false;
     for (const auto& fee : session::Working().SelectedFees) {
-        const int line = m_currentLine;
+        const int line = CurrentLine();
         writeFeeLine(line, *fee);
-        txtTransCode->setText("FP");
-        txtItemCode->setText(fee->ItemCode);
-        txtChargeSlip->setText(fee->DeptCode + fee->ItemCode);
+        LineBoxes().txtTransCode->setText("FP");
+        LineBoxes().txtItemCode->setText(fee->ItemCode);
+        LineBoxes().txtChargeSlip->setText(fee->DeptCode + fee->ItemCode);
 
-        m_slips.SetTextMatrix(line, SlipCol::Reference, txtChargeSlip->text());
-        m_slips.SetTextMatrix(line, SlipCol::Code, txtTransCode->text());
+        Slips().SetTextMatrix(line, SlipCol::Reference, LineBoxes().txtChargeSlip->text());
+        Slips().SetTextMatrix(line, SlipCol::Code, LineBoxes().txtTransCode->text());
         FeeWithTax = fee->TaxWithheld == "Y";
-        txtWTax->setEnabled(FeeWithTax);
-        if (FeeWithTax) txtWTax->setText(fee->TaxRate);
-        m_slips.SetTextMatrix(line, SlipCol::FeeWithTax, FeeWithTax ? "Y" : "N");
-        m_slips.SetTextMatrix(line, SlipCol::FeeSecondFlag, "N");
-        txtTransCode->setEnabled(false);
-        txtItemCode->setEnabled(false);
-        txtGrossAmount->setEnabled(true);
-        txtParticulars->setEnabled(true);
+        AmountBoxes().txtWTax->setEnabled(FeeWithTax);
+        if (FeeWithTax) AmountBoxes().txtWTax->setText(fee->TaxRate);
+        Slips().SetTextMatrix(line, SlipCol::FeeWithTax, FeeWithTax ? "Y" : "N");
+        Slips().SetTextMatrix(line, SlipCol::FeeSecondFlag, "N");
+        LineBoxes().txtTransCode->setEnabled(false);
+        LineBoxes().txtItemCode->setEnabled(false);
+        AmountBoxes().txtGrossAmount->setEnabled(true);
+        LineBoxes().txtParticulars->setEnabled(true);
         ComputeLineTotals(line);
         cmdNext_Click();
     }
@@ -90,36 +90,37 @@ bool frmDataEntry::SelectDoctorFeesByCode(const QString& slipText, const QString
     const bool valid = showFeeDialog(this, slipText, idNum, payor, query);
     if (valid) {
         for (const auto& fee : session::Working().SelectedFees) {
-            const int line = m_currentLine;
+            const int line = CurrentLine();
             writeFeeLine(line, *fee);
-            txtItemCode->setText(fee->ItemCode);
+            LineBoxes().txtItemCode->setText(fee->ItemCode);
             RevenueAccountCode = "P";
 
-            m_slips.SetTextMatrix(line, SlipCol::Reference, slipText);
-            m_slips.SetTextMatrix(line, SlipCol::Code, "FP");
+            Slips().SetTextMatrix(line, SlipCol::Reference, slipText);
+            Slips().SetTextMatrix(line, SlipCol::Code, "FP");
             FeeWithTax = true;
-            txtWTax->setEnabled(true);
-            m_slips.SetTextMatrix(line, SlipCol::FeeWithTax, "Y");
-            m_slips.SetTextMatrix(line, SlipCol::FeeSecondFlag, "Y");
-            SetMoney(m_slips, line, SlipCol::WithholdingTax, fee->WithheldTax, Shown::Grouped);
-            txtItemCode->setEnabled(false);
-            txtGrossAmount->setEnabled(true);
-            txtParticulars->setEnabled(true);
-            m_lines.validateParticulars();
+            AmountBoxes().txtWTax->setEnabled(true);
+            Slips().SetTextMatrix(line, SlipCol::FeeWithTax, "Y");
+            Slips().SetTextMatrix(line, SlipCol::FeeSecondFlag, "Y");
+            SetMoney(Slips(), line, SlipCol::WithholdingTax, fee->WithheldTax, Shown::Grouped);
+            LineBoxes().txtItemCode->setEnabled(false);
+            AmountBoxes().txtGrossAmount->setEnabled(true);
+            LineBoxes().txtParticulars->setEnabled(true);
+            Lines().validateParticulars();
             ComputeLineTotals(line);
             EditNextLine();
         }
     }
-    txtChargeSlip->clear();
-    txtTransCode->clear();
-    txtTransCode->setEnabled(false);
+    LineBoxes().txtChargeSlip->clear();
+    LineBoxes().txtTransCode->clear();
+    LineBoxes().txtTransCode->setEnabled(false);
     return valid;
 }
 
 // The patient's fees in the fee dialog, each accepted one a line of its own.
 FeeOutcome frmDataEntry::takeFees()
 {
-    const QString query = ProfessionalFeeQuery(txtIDNum->text().trimmed(), txtAccountNum->text().trimmed());
+    const QString query =
+        ProfessionalFeeQuery(PayorBoxes().txtIDNum->text().trimmed(), PayorBoxes().txtAccountNum->text().trimmed());
     int fees = 0;
     try {
         fees = int(session::Working().DBConnection->OpenRecordset(query).RecordCount());
@@ -132,7 +133,8 @@ FeeOutcome frmDataEntry::takeFees()
         ui::MsgBox("No professional fees found.", ui::Buttons::OKOnly, ui::Icon::Exclamation);
         return FeeOutcome::NoneTaken;
     }
-    return SelectDoctorFees(txtIDNum->text(), txtAccountNum->text(), txtPatientName->text(), query)
+    return SelectDoctorFees(PayorBoxes().txtIDNum->text(), PayorBoxes().txtAccountNum->text(),
+                            PayorBoxes().txtPatientName->text(), query)
                ? FeeOutcome::Taken
                : FeeOutcome::NoneTaken;
 }

@@ -58,18 +58,18 @@ bool isEnter(const QKeyEvent* key)
 
 void frmDataEntry::bindLineEntry()
 {
-    m_lineBoxes.Bind(txtTransCode, this, [this] { lineBoxChanged(LineBox::TransCode); });
-    m_lineBoxes.Bind(txtGrossAmount, this, [this] { lineBoxChanged(LineBox::Gross); });
-    m_lineBoxes.Bind(txtNetAmount, this, [this] { lineBoxChanged(LineBox::Net); });
-    m_lineBoxes.Bind(txtParticulars, this, [this] { lineBoxChanged(LineBox::Particulars); });
-    m_lineBoxes.Bind(txtAccountCode, this, [this] { lineBoxChanged(LineBox::AccountCode); });
-    m_lineBoxes.Bind(txtWTax, this, [this] { lineBoxChanged(LineBox::WTax); });
-    m_lineBoxes.Bind(txtPercent, this, [this] { lineBoxChanged(LineBox::Percent); });
+    LineBinding().Bind(LineBoxes().txtTransCode, this, [this] { lineBoxChanged(LineBox::TransCode); });
+    LineBinding().Bind(AmountBoxes().txtGrossAmount, this, [this] { lineBoxChanged(LineBox::Gross); });
+    LineBinding().Bind(AmountBoxes().txtNetAmount, this, [this] { lineBoxChanged(LineBox::Net); });
+    LineBinding().Bind(LineBoxes().txtParticulars, this, [this] { lineBoxChanged(LineBox::Particulars); });
+    LineBinding().Bind(LineBoxes().txtAccountCode, this, [this] { lineBoxChanged(LineBox::AccountCode); });
+    LineBinding().Bind(AmountBoxes().txtWTax, this, [this] { lineBoxChanged(LineBox::WTax); });
+    LineBinding().Bind(AmountBoxes().txtPercent, this, [this] { lineBoxChanged(LineBox::Percent); });
 
     // A class's rates are read from the server, also when a line is edited.
-    connect(cboClass, &QComboBox::activated, this, [this] { serverStep([this] { chooseClass(); }); });
+    connect(AmountBoxes().cboClass, &QComboBox::activated, this, [this] { serverStep([this] { chooseClass(); }); });
     attachLineEntry();
-    connect(cmdAccountCode, &QPushButton::clicked, this, &frmDataEntry::cmdAccountCode_Click);
+    connect(LineBoxes().cmdAccountCode, &QPushButton::clicked, this, &frmDataEntry::cmdAccountCode_Click);
 }
 
 void frmDataEntry::lineBoxChanged(LineBox box)
@@ -77,44 +77,44 @@ void frmDataEntry::lineBoxChanged(LineBox box)
     const QString code = paymentCode();
     switch (box) {
     case LineBox::TransCode:
-        if (!m_isCashItemMode) writeCurrentLine(SlipCol::Code, txtTransCode->text());
+        if (!State().CashItemMode()) writeCurrentLine(SlipCol::Code, LineBoxes().txtTransCode->text());
         break;
     case LineBox::Gross:
-        writeCurrentLine(SlipCol::Amount, LineAmountText(txtGrossAmount->text(), currentLineText(SlipCol::DrCr) == "C",
-                                                         code));
-        if (m_isCashItemMode) {
+        writeCurrentLine(SlipCol::Amount, LineAmountText(AmountBoxes().txtGrossAmount->text(),
+                                                         currentLineText(SlipCol::DrCr) == "C", code));
+        if (State().CashItemMode()) {
             // The total shown is always the item grid's sum; the sub-total
             // follows the boxes.
-            ComputeLineTotals(m_currentLine);
+            ComputeLineTotals(CurrentLine());
         } else if (code.startsWith("DE") || code.startsWith("OT") || code.startsWith("LU")) {
-            txtNetAmount->setText(txtGrossAmount->text());
-            txtTotalAmount->setText(txtGrossAmount->text());
+            AmountBoxes().txtNetAmount->setText(AmountBoxes().txtGrossAmount->text());
+            GridBoxes().txtTotalAmount->setText(AmountBoxes().txtGrossAmount->text());
         }
         break;
     case LineBox::Net:
-        if (!m_isCashItemMode) writeCurrentLine(SlipCol::Net, txtNetAmount->text());
+        if (!State().CashItemMode()) writeCurrentLine(SlipCol::Net, AmountBoxes().txtNetAmount->text());
         break;
     case LineBox::Particulars:
-        if (m_isCashItemMode) {
-            writeCurrentLine(SlipCol::Description, txtPatientName->text());
-            m_items.SetTextMatrix(m_currentLine, ItemCol::Description, txtParticulars->toPlainText());
+        if (State().CashItemMode()) {
+            writeCurrentLine(SlipCol::Description, PayorBoxes().txtPatientName->text());
+            Items().SetTextMatrix(CurrentLine(), ItemCol::Description, LineBoxes().txtParticulars->toPlainText());
         } else {
-            writeCurrentLine(SlipCol::Description, txtParticulars->toPlainText());
+            writeCurrentLine(SlipCol::Description, LineBoxes().txtParticulars->toPlainText());
         }
         break;
     case LineBox::AccountCode:
-        writeCurrentLine(SlipCol::AccountCode, txtAccountCode->text());
+        writeCurrentLine(SlipCol::AccountCode, LineBoxes().txtAccountCode->text());
         if (code.startsWith('L')) {
-            txtChargeSlip->setText(txtAccountCode->text());
-            txtTransCode->setText(m_payor.CompanyLineCode());
+            LineBoxes().txtChargeSlip->setText(LineBoxes().txtAccountCode->text());
+            LineBoxes().txtTransCode->setText(Payor().CompanyLineCode());
         }
         break;
     case LineBox::WTax:
-        writeCurrentLine(SlipCol::WithholdingTax, txtWTax->text());
+        writeCurrentLine(SlipCol::WithholdingTax, AmountBoxes().txtWTax->text());
         break;
     case LineBox::Percent:
-        if (writeCurrentLine(SlipCol::DiscPercent, txtPercent->text()))
-            writeCurrentLine(SlipCol::DiscCode, cboClass->currentText().left(2));
+        if (writeCurrentLine(SlipCol::DiscPercent, AmountBoxes().txtPercent->text()))
+            writeCurrentLine(SlipCol::DiscCode, AmountBoxes().cboClass->currentText().left(2));
         break;
     }
 }
@@ -123,54 +123,65 @@ void frmDataEntry::lineBoxChanged(LineBox box)
 
 bool frmDataEntry::isLineField(QObject* watched) const
 {
-    return watched == txtTransCode || watched == txtItemCode || watched == txtQty || watched == txtGrossAmount
-           || watched == txtParticulars || watched == txtAccountCode || watched == txtPercent
-           || watched == txtTotalDiscount || watched == txtWTax || watched == txtTotalAmount
-           || m_tender.IsAmountBox(watched) || watched == cboBank;
+    return watched == LineBoxes().txtTransCode || watched == LineBoxes().txtItemCode || watched == txtQty
+           || watched == AmountBoxes().txtGrossAmount || watched == LineBoxes().txtParticulars
+           || watched == LineBoxes().txtAccountCode || watched == AmountBoxes().txtPercent
+           || watched == AmountBoxes().txtTotalDiscount || watched == AmountBoxes().txtWTax
+           || watched == GridBoxes().txtTotalAmount || Tenders().IsAmountBox(watched) || watched == cboBank;
 }
 
 bool frmDataEntry::validateLineField(QWidget* field, bool& accepted)
 {
     if (!isLineField(field)) return false;
-    if (field == txtTransCode) accepted = validateTransCode();
-    else if (field == txtItemCode) accepted = m_lines.validateItemCode();
+    if (field == LineBoxes().txtTransCode)
+        accepted = validateTransCode();
+    else if (field == LineBoxes().txtItemCode)
+        accepted = Lines().validateItemCode();
     else if (field == txtQty) accepted = validateQty();
-    else if (field == txtGrossAmount) accepted = validateGrossAmount();
-    else if (field == txtParticulars) accepted = m_lines.validateParticulars();
-    else if (field == txtAccountCode) accepted = validateAccountCode();
-    else if (field == txtPercent) accepted = validatePercent();
-    else if (field == txtTotalDiscount) accepted = ApplyLineDiscount();
-    else if (field == txtWTax) accepted = validateWTax();
-    else if (field == txtTotalAmount) accepted = validateTotalAmount();
+    else if (field == AmountBoxes().txtGrossAmount)
+        accepted = validateGrossAmount();
+    else if (field == LineBoxes().txtParticulars)
+        accepted = Lines().validateParticulars();
+    else if (field == LineBoxes().txtAccountCode)
+        accepted = validateAccountCode();
+    else if (field == AmountBoxes().txtPercent)
+        accepted = validatePercent();
+    else if (field == AmountBoxes().txtTotalDiscount)
+        accepted = ApplyLineDiscount();
+    else if (field == AmountBoxes().txtWTax)
+        accepted = validateWTax();
+    else if (field == GridBoxes().txtTotalAmount)
+        accepted = validateTotalAmount();
     else if (const std::optional<bool> tender =
-                 m_tender.CheckLeft(field, tenderRules(), [this](const Tender& t) { showTender(t); }))
+                 Tenders().CheckLeft(field, tenderRules(), [this](const Tender& t) { showTender(t); }))
         accepted = *tender;
-    else if (field == cboBank) m_tender.SetDraweeBank(cboBank->currentText());
+    else if (field == cboBank)
+        Tenders().SetDraweeBank(cboBank->currentText());
     return true;
 }
 
 void frmDataEntry::lineFieldFocusIn(QObject* watched)
 {
-    m_lines.lineCodeFocusIn(watched);
+    Lines().lineCodeFocusIn(watched);
     if (watched == txtQty) {
         QTimer::singleShot(0, txtQty, [this] { txtQty->selectAll(); });
-    } else if (m_tender.IsCashAmount(watched)) {
+    } else if (Tenders().IsCashAmount(watched)) {
         proposeCashAmount();
-    } else if (m_tender.IsCashTendered(watched)) {
+    } else if (Tenders().IsCashTendered(watched)) {
         proposeCashTendered();
     }
 }
 
 bool frmDataEntry::lineFieldKey(QObject* watched, QKeyEvent* key)
 {
-    if (m_lines.particularsKey(watched, key)) return true;
-    if (watched == cboClass && isEnter(key)) classEnter();
-    if (watched == txtAccountCode && isEnter(key) && paymentCode().startsWith('L')
-        && txtAccountCode->text().trimmed().isEmpty()) {
-        m_tender.FocusCashTendered();
+    if (Lines().particularsKey(watched, key)) return true;
+    if (watched == AmountBoxes().cboClass && isEnter(key)) classEnter();
+    if (watched == LineBoxes().txtAccountCode && isEnter(key) && paymentCode().startsWith('L')
+        && LineBoxes().txtAccountCode->text().trimmed().isEmpty()) {
+        Tenders().FocusCashTendered();
         return true;
     }
-    if (m_tender.IsCashTendered(watched) && isEnter(key) && session::Working().ClientName == "KRA") {
+    if (Tenders().IsCashTendered(watched) && isEnter(key) && session::Working().ClientName == "KRA") {
         // Past the change box to the Save button.
         QTimer::singleShot(0, this, [] {
             if (QWidget* at = QApplication::focusWidget()) ui::FocusNextField(at);
@@ -181,12 +192,12 @@ bool frmDataEntry::lineFieldKey(QObject* watched, QKeyEvent* key)
 
 void frmDataEntry::lineFieldLeft(QWidget* field)
 {
-    if (field == txtGrossAmount) {
+    if (field == AmountBoxes().txtGrossAmount) {
         const QString code = paymentCode();
-        if ((code.startsWith("DE") || code.startsWith("OT") || code.startsWith("LU")) && m_tender.CashAmountEnabled())
-            focusAfterLeaving(m_tender.CashAmount());
-    } else if (m_tender.IsCardAmount(field) && m_tender.CashAmountShown()) {
-        focusAfterLeaving(m_tender.CashAmount());
+        if ((code.startsWith("DE") || code.startsWith("OT") || code.startsWith("LU")) && Tenders().CashAmountEnabled())
+            focusAfterLeaving(Tenders().CashAmount());
+    } else if (Tenders().IsCardAmount(field) && Tenders().CashAmountShown()) {
+        focusAfterLeaving(Tenders().CashAmount());
     }
 }
 
@@ -196,21 +207,21 @@ bool frmDataEntry::validateTransCode()
 {
     if (paymentCode().startsWith("CO")) return validateCompanyTransCode();
 
-    if (txtTransCode->text().isEmpty() && m_isCashItemMode) {
-        if (m_currentLine == 1) return false;
+    if (LineBoxes().txtTransCode->text().isEmpty() && State().CashItemMode()) {
+        if (CurrentLine() == 1) return false;
         // The walk-in payor's purchase is complete: on to the payment.
         CloseLineEntry();
         return true;
     }
-    if (!m_lines.findRevenue()) {
+    if (!Lines().findRevenue()) {
         SelectSeriesByRevenue();
         return false;
     }
-    if (m_isCashItemMode) {
+    if (State().CashItemMode()) {
         MarkCashItemLine();
-        if (m_currentLine > 1) return true;
+        if (CurrentLine() > 1) return true;
     }
-    m_lines.enterRevenue(m_isCashItemMode ? 1 : m_currentLine);
+    Lines().enterRevenue(State().CashItemMode() ? 1 : CurrentLine());
     SelectSeriesByRevenue();
     return true;
 }
@@ -218,26 +229,28 @@ bool frmDataEntry::validateTransCode()
 // Company payments: a hospital bill ("HB", "CP") or doctors' fees ("MD").
 bool frmDataEntry::validateCompanyTransCode()
 {
-    const QString typed = txtTransCode->text().trimmed();
+    const QString typed = LineBoxes().txtTransCode->text().trimmed();
     if (typed == "HB" || typed == "CP") {
-        m_lines.enterHospitalBillCode();
-        focusAfterCheck(txtGrossAmount);
+        Lines().enterHospitalBillCode();
+        focusAfterCheck(AmountBoxes().txtGrossAmount);
         SelectSeriesByRevenue();
         return true;
     }
     if (typed == "MD") {
-        const QString query = ProfessionalFeeQuery(txtChargeSlip->text().trimmed(), txtIDNum->text().trimmed());
+        const QString query =
+            ProfessionalFeeQuery(LineBoxes().txtChargeSlip->text().trimmed(), PayorBoxes().txtIDNum->text().trimmed());
         const db::Recordset fees = session::Working().DBConnection->OpenRecordset(query);
         if (fees.RecordCount() == 0) {
             ui::MsgBox("No professional fees found.", ui::Buttons::OKOnly, ui::Icon::Exclamation);
-            txtTransCode->setEnabled(true);
-            txtTransCode->clear();
-        } else if (SelectDoctorFeesByCode(txtChargeSlip->text(), txtIDNum->text(), txtPatientName->text(), query)) {
+            LineBoxes().txtTransCode->setEnabled(true);
+            LineBoxes().txtTransCode->clear();
+        } else if (SelectDoctorFeesByCode(LineBoxes().txtChargeSlip->text(), PayorBoxes().txtIDNum->text(),
+                                          PayorBoxes().txtPatientName->text(), query)) {
             // The fees are the payment's lines now; the box stays refused
             // and no series is chosen.
             return false;
         } else {
-            txtTransCode->setEnabled(true);
+            LineBoxes().txtTransCode->setEnabled(true);
         }
         SelectSeriesByRevenue();
         return false;
@@ -250,25 +263,26 @@ bool frmDataEntry::validateCompanyTransCode()
 // A walk-in payor's item goes into the item grid.
 bool frmDataEntry::settleWalkInItem()
 {
-    if (!m_isCashItemMode) return false;
-    if (m_currentLine == 1) m_slips.SetTextMatrix(1, SlipCol::ItemID, txtItemCode->text());
-    if (m_currentLine >= m_items.Rows()) m_items.SetRows(m_currentLine + 1);
-    m_items.SetTextMatrix(m_currentLine, ItemCol::ItemCode, txtItemCode->text());
-    SetNumber(m_items, m_currentLine, ItemCol::Quantity, ToDouble(txtQty->text()), Shown::TwoDecimals);
-    SetMoney(m_items, m_currentLine, ItemCol::UnitCost, ItemRate, Shown::TwoDecimals);
-    SetNumber(m_items, m_currentLine, ItemCol::GrossAmount, ToDouble(txtGrossAmount->text()), Shown::TwoDecimals);
-    ComputeLineTotals(m_currentLine);
+    if (!State().CashItemMode()) return false;
+    if (CurrentLine() == 1) Slips().SetTextMatrix(1, SlipCol::ItemID, LineBoxes().txtItemCode->text());
+    if (CurrentLine() >= Items().Rows()) Items().SetRows(CurrentLine() + 1);
+    Items().SetTextMatrix(CurrentLine(), ItemCol::ItemCode, LineBoxes().txtItemCode->text());
+    SetNumber(Items(), CurrentLine(), ItemCol::Quantity, ToDouble(txtQty->text()), Shown::TwoDecimals);
+    SetMoney(Items(), CurrentLine(), ItemCol::UnitCost, ItemRate, Shown::TwoDecimals);
+    SetNumber(Items(), CurrentLine(), ItemCol::GrossAmount, ToDouble(AmountBoxes().txtGrossAmount->text()),
+              Shown::TwoDecimals);
+    ComputeLineTotals(CurrentLine());
     return true;
 }
 
 bool frmDataEntry::validateQty()
 {
-    if (ToDouble(txtQty->text()) <= 0 || txtItemCode->text().isEmpty()) return false;
-    txtGrossAmount->setText(text::FormatNumber(ItemRate.toDouble() * ToDouble(txtQty->text())));
-    if (m_isCashItemMode) {
-        SetTyped(m_items, m_currentLine, ItemCol::Quantity, txtQty->text());
-        SetTyped(m_items, m_currentLine, ItemCol::GrossAmount, txtGrossAmount->text());
-        ComputeLineTotals(m_currentLine);
+    if (ToDouble(txtQty->text()) <= 0 || LineBoxes().txtItemCode->text().isEmpty()) return false;
+    AmountBoxes().txtGrossAmount->setText(text::FormatNumber(ItemRate.toDouble() * ToDouble(txtQty->text())));
+    if (State().CashItemMode()) {
+        SetTyped(Items(), CurrentLine(), ItemCol::Quantity, txtQty->text());
+        SetTyped(Items(), CurrentLine(), ItemCol::GrossAmount, AmountBoxes().txtGrossAmount->text());
+        ComputeLineTotals(CurrentLine());
     }
     return true;
 }
@@ -276,34 +290,35 @@ bool frmDataEntry::validateQty()
 bool frmDataEntry::validateGrossAmount()
 {
     const QString code = paymentCode();
-    if (const auto refused = CheckLineAmount(txtGrossAmount->text(), code)) {
+    if (const auto refused = CheckLineAmount(AmountBoxes().txtGrossAmount->text(), code)) {
         ShowEntryMessage(*refused);
         return false;
     }
     // The amount as the line keeps it: to the centavo (the box's change
     // copies it into the line).
-    if (const QString shown = CentavoText(txtGrossAmount->text()); shown != txtGrossAmount->text())
-        txtGrossAmount->setText(shown);
+    if (const QString shown = CentavoText(AmountBoxes().txtGrossAmount->text());
+        shown != AmountBoxes().txtGrossAmount->text())
+        AmountBoxes().txtGrossAmount->setText(shown);
     if (!AmountIsWholePayment(code)) {
-        writeCurrentLine(SlipCol::Amount,
-                         IsCashPaymentCode(code)
-                             ? LineAmountText(txtGrossAmount->text(), currentLineText(SlipCol::DrCr) == "C", code)
-                             : txtGrossAmount->text());
+        writeCurrentLine(SlipCol::Amount, IsCashPaymentCode(code)
+                                              ? LineAmountText(AmountBoxes().txtGrossAmount->text(),
+                                                               currentLineText(SlipCol::DrCr) == "C", code)
+                                              : AmountBoxes().txtGrossAmount->text());
         // A walk-in payor's item is charged what the cashier typed: the
         // total counts the item grid.
-        if (m_isCashItemMode && m_currentLine < m_items.Rows())
-            SetNumber(m_items, m_currentLine, ItemCol::GrossAmount, ToDouble(txtGrossAmount->text()),
+        if (State().CashItemMode() && CurrentLine() < Items().Rows())
+            SetNumber(Items(), CurrentLine(), ItemCol::GrossAmount, ToDouble(AmountBoxes().txtGrossAmount->text()),
                       Shown::TwoDecimals);
-        ComputeLineTotals(m_currentLine);
+        ComputeLineTotals(CurrentLine());
         return true;
     }
-    const QString total = MoneyText(txtGrossAmount->text());
-    txtTotalAmount->setText(total);
+    const QString total = MoneyText(AmountBoxes().txtGrossAmount->text());
+    GridBoxes().txtTotalAmount->setText(total);
     ChargesTotal = ToDouble(total);
-    txtNetAmount->setText(total);
+    AmountBoxes().txtNetAmount->setText(total);
     if (!code.startsWith('L')) {
-        writeCurrentLine(SlipCol::Amount, txtTotalAmount->text());
-        writeCurrentLine(SlipCol::Net, txtTotalAmount->text());
+        writeCurrentLine(SlipCol::Amount, GridBoxes().txtTotalAmount->text());
+        writeCurrentLine(SlipCol::Net, GridBoxes().txtTotalAmount->text());
     }
     return true;
 }
@@ -311,20 +326,20 @@ bool frmDataEntry::validateGrossAmount()
 bool frmDataEntry::validateAccountCode()
 {
     // The box is hidden on this screen; its look-up runs only where shown.
-    if (!txtAccountCode->isVisible()) return true;
+    if (!LineBoxes().txtAccountCode->isVisible()) return true;
     lookups::clsAccountCode account;
-    if (!account.Validate(txtAccountCode->text())) return false;
-    txtAccountCode->setText(account.Code());
-    if (txtParticulars->toPlainText().trimmed().isEmpty())
-        txtParticulars->setPlainText(account.AccountName() + " " + txtChargeSlip->text());
-    if (txtTransCode->isEnabled()) txtTransCode->setText(account.RevenueID());
+    if (!account.Validate(LineBoxes().txtAccountCode->text())) return false;
+    LineBoxes().txtAccountCode->setText(account.Code());
+    if (LineBoxes().txtParticulars->toPlainText().trimmed().isEmpty())
+        LineBoxes().txtParticulars->setPlainText(account.AccountName() + " " + LineBoxes().txtChargeSlip->text());
+    if (LineBoxes().txtTransCode->isEnabled()) LineBoxes().txtTransCode->setText(account.RevenueID());
     writeCurrentLine(SlipCol::AccountCode, account.Code());
     writeCurrentLine(SlipCol::DefaultCode, account.RevenueID());
     writeCurrentLine(SlipCol::WithSubCode, account.WithSubCode() ? "Y" : "N");
     static const QStringList bankNoteCodes{"2", "4", "5", "6", "7"};
-    if (currentLineText(SlipCol::SourceID) != "DI" && bankNoteCodes.contains(txtAccountCode->text()))
-        txtParticulars->setPlainText("BN ");
-    if (paymentCode().startsWith('L')) txtParticulars->setPlainText(account.AccountName());
+    if (currentLineText(SlipCol::SourceID) != "DI" && bankNoteCodes.contains(LineBoxes().txtAccountCode->text()))
+        LineBoxes().txtParticulars->setPlainText("BN ");
+    if (paymentCode().startsWith('L')) LineBoxes().txtParticulars->setPlainText(account.AccountName());
     return true;
 }
 
@@ -332,9 +347,9 @@ void frmDataEntry::cmdAccountCode_Click()
 {
     lookups::clsAccountCode account;
     if (!account.Validate(QString())) return;
-    txtAccountCode->setText(account.Code());
-    txtAccountCode->setFocus();
-    ui::FocusNextField(txtAccountCode);
+    LineBoxes().txtAccountCode->setText(account.Code());
+    LineBoxes().txtAccountCode->setFocus();
+    ui::FocusNextField(LineBoxes().txtAccountCode);
 }
 
 // ---------------------------------------------------------------- discounts
@@ -342,18 +357,18 @@ void frmDataEntry::cmdAccountCode_Click()
 db::Currency frmDataEntry::ComputeSlipDiscount(const QString& code, int line)
 {
     DiscountContext context;
-    context.slipBox = txtChargeSlip->text();
+    context.slipBox = LineBoxes().txtChargeSlip->text();
     context.clientName = session::Working().ClientName;
     context.pharmacyDiscount = [](const QString& slip, const QString& item) {
         return ReadPharmacyDiscount(*CurrentUserConnection(), slip, item);
     };
-    return payment::ComputeSlipDiscount(m_slips, m_items, code, line, context);
+    return payment::ComputeSlipDiscount(Slips(), Items(), code, line, context);
 }
 
 db::Currency frmDataEntry::ApplyMSSDiscount(const QString& classEntry, int line)
 {
     const MssRates rates = ReadMssRates(*session::Working().DBConnection, classEntry);
-    return payment::ApplyMSSDiscount(m_slips, m_items, line, rates);
+    return payment::ApplyMSSDiscount(Slips(), Items(), line, rates);
 }
 
 namespace {
@@ -373,50 +388,50 @@ void fillStandInLine(TextGrid& line, const QString& amount, const QString& perce
 
 void frmDataEntry::chooseClass()
 {
-    if (m_lineBoxes.Muted()) return;
-    const QString entry = cboClass->currentText();
+    if (LineBinding().Muted()) return;
+    const QString entry = AmountBoxes().cboClass->currentText();
     const int row = slipRowOfLine();
-    if (!m_isCashItemMode) writeCurrentLine(SlipCol::DiscCode, entry.left(2));
+    if (!State().CashItemMode()) writeCurrentLine(SlipCol::DiscCode, entry.left(2));
 
     std::optional<db::Currency> discount;
-    const bool pharmacy = txtChargeSlip->text().startsWith("PH");
+    const bool pharmacy = LineBoxes().txtChargeSlip->text().startsWith("PH");
     if (row == 0) {
         TextGrid line, noItems;
-        fillStandInLine(line, txtGrossAmount->text(), txtPercent->text());
+        fillStandInLine(line, AmountBoxes().txtGrossAmount->text(), AmountBoxes().txtPercent->text());
         if (!pharmacy && !entry.isEmpty())
             discount = payment::ApplyMSSDiscount(line, noItems, 1,
                                                        ReadMssRates(*session::Working().DBConnection, entry));
-        else if (text::IsNumeric(txtPercent->text()))
+        else if (text::IsNumeric(AmountBoxes().txtPercent->text()))
             discount = payment::ComputeSlipDiscount(line, noItems, entry.left(2), 1, {});
     } else if (!pharmacy && !entry.isEmpty()) {
         discount = ApplyMSSDiscount(entry, row);
-    } else if (text::IsNumeric(txtPercent->text())) {
-        discount = ComputeSlipDiscount(m_slips.TextMatrix(row, SlipCol::DiscCode), row);
+    } else if (text::IsNumeric(AmountBoxes().txtPercent->text())) {
+        discount = ComputeSlipDiscount(Slips().TextMatrix(row, SlipCol::DiscCode), row);
     }
     if (discount) {
         const QString shown = text::FormatNumber(*discount);
         writeCurrentLine(SlipCol::DiscAmount, shown);
-        txtTotalDiscount->setText(shown);
+        AmountBoxes().txtTotalDiscount->setText(shown);
     }
-    if (!m_isCashItemMode) writeCurrentLine(SlipCol::MSS, entry);
+    if (!State().CashItemMode()) writeCurrentLine(SlipCol::MSS, entry);
     ApplyLineDiscount();
 }
 
 void frmDataEntry::classEnter()
 {
     chooseClass();
-    const bool none = cboClass->currentIndex() <= 0;
-    txtPercent->setEnabled(!none);
-    txtTotalDiscount->setEnabled(!none);
-    if (!none && cboClass->currentText().left(2) == "CF") txtPercent->setText("20");
+    const bool none = AmountBoxes().cboClass->currentIndex() <= 0;
+    AmountBoxes().txtPercent->setEnabled(!none);
+    AmountBoxes().txtTotalDiscount->setEnabled(!none);
+    if (!none && AmountBoxes().cboClass->currentText().left(2) == "CF") AmountBoxes().txtPercent->setText("20");
 }
 
 void frmDataEntry::SelectDiscountClass(const QString& name)
 {
     const QString code = name.left(2);
-    for (int i = 0; i < cboClass->count(); ++i) {
-        if (cboClass->itemText(i).left(2) != code) continue;
-        cboClass->setCurrentIndex(i);
+    for (int i = 0; i < AmountBoxes().cboClass->count(); ++i) {
+        if (AmountBoxes().cboClass->itemText(i).left(2) != code) continue;
+        AmountBoxes().cboClass->setCurrentIndex(i);
         chooseClass();
         return;
     }
@@ -426,16 +441,17 @@ void frmDataEntry::SelectDiscountClass(const QString& name)
 // the total counts and what the save posts.
 void frmDataEntry::syncItemDiscount()
 {
-    if (!m_isCashItemMode || m_currentLine >= m_items.Rows()) return;
-    SetNumber(m_items, m_currentLine, ItemCol::Discount, ToDouble(txtTotalDiscount->text()), Shown::TwoDecimals);
+    if (!State().CashItemMode() || CurrentLine() >= Items().Rows()) return;
+    SetNumber(Items(), CurrentLine(), ItemCol::Discount, ToDouble(AmountBoxes().txtTotalDiscount->text()),
+              Shown::TwoDecimals);
 }
 
 void frmDataEntry::clearPercentDiscount()
 {
     writeCurrentLine(SlipCol::DiscPercent, QString());
-    txtPercent->clear();
-    txtTotalDiscount->clear();
-    m_lineBoxes.WriteMoney(SlipCol::DiscAmount, db::Currency(), Shown::TwoDecimals);
+    AmountBoxes().txtPercent->clear();
+    AmountBoxes().txtTotalDiscount->clear();
+    LineBinding().WriteMoney(SlipCol::DiscAmount, db::Currency(), Shown::TwoDecimals);
 }
 
 db::Currency frmDataEntry::percentDiscount(const QString& percentText)
@@ -444,7 +460,7 @@ db::Currency frmDataEntry::percentDiscount(const QString& percentText)
     if (row == 0) {
         // No line in the grid yet: the discount of a line made of the boxes.
         TextGrid line, noItems;
-        fillStandInLine(line, txtGrossAmount->text(), percentText);
+        fillStandInLine(line, AmountBoxes().txtGrossAmount->text(), percentText);
         return payment::ComputeSlipDiscount(line, noItems, QString(), 1, {});
     }
     writeCurrentLine(SlipCol::DiscPercent, percentText);
@@ -453,7 +469,7 @@ db::Currency frmDataEntry::percentDiscount(const QString& percentText)
 
 bool frmDataEntry::validatePercent()
 {
-    const PercentCheck check = CheckPercent(txtPercent->text(), false);
+    const PercentCheck check = CheckPercent(AmountBoxes().txtPercent->text(), false);
     switch (check.outcome) {
     case PercentCheck::Outcome::Empty:
         break;
@@ -467,14 +483,14 @@ bool frmDataEntry::validatePercent()
         return false;
     case PercentCheck::Outcome::Accepted: {
         const db::Currency discount = percentDiscount(check.percentText);
-        txtPercent->setText(check.percentText);
-        txtTotalDiscount->setText(text::FormatNumber(discount));
-        writeCurrentLine(SlipCol::DiscAmount, txtTotalDiscount->text());
+        AmountBoxes().txtPercent->setText(check.percentText);
+        AmountBoxes().txtTotalDiscount->setText(text::FormatNumber(discount));
+        writeCurrentLine(SlipCol::DiscAmount, AmountBoxes().txtTotalDiscount->text());
         syncItemDiscount();
         break;
     }
     }
-    ComputeLineTotals(m_currentLine);
+    ComputeLineTotals(CurrentLine());
     return true;
 }
 
@@ -486,29 +502,30 @@ void frmDataEntry::AutoDiscount(const QString& percent)
         clearPercentDiscount();
     } else if (check.outcome == PercentCheck::Outcome::Accepted) {
         const db::Currency discount = percentDiscount(check.percentText);
-        m_lineBoxes.WriteMoney(SlipCol::DiscAmount, discount, Shown::Grouped);
-        txtPercent->setText(check.percentText);
-        txtTotalDiscount->setText(text::FormatNumber(discount));
+        LineBinding().WriteMoney(SlipCol::DiscAmount, discount, Shown::Grouped);
+        AmountBoxes().txtPercent->setText(check.percentText);
+        AmountBoxes().txtTotalDiscount->setText(text::FormatNumber(discount));
     }
     syncItemDiscount();
-    ComputeLineTotals(m_currentLine);
+    ComputeLineTotals(CurrentLine());
 }
 
 bool frmDataEntry::ApplyLineDiscount()
 {
-    if (m_isCashItemMode) {
+    if (State().CashItemMode()) {
         // The walk-in's item is the line: its amount and tax are in the boxes.
-        const db::Currency most = MostLineDiscount(ReadMoney(txtGrossAmount->text()).value_or(db::Currency()),
-                                                   ReadMoney(txtWTax->text()).value_or(db::Currency()));
-        const TypedDiscount typed = CheckTypedDiscount(txtTotalDiscount->text(), most);
+        const db::Currency most =
+            MostLineDiscount(ReadMoney(AmountBoxes().txtGrossAmount->text()).value_or(db::Currency()),
+                             ReadMoney(AmountBoxes().txtWTax->text()).value_or(db::Currency()));
+        const TypedDiscount typed = CheckTypedDiscount(AmountBoxes().txtTotalDiscount->text(), most);
         if (!typed.text) {
             ShowEntryMessage(typed.refusal);
             return false;
         }
-        txtTotalDiscount->setText(*typed.text);
+        AmountBoxes().txtTotalDiscount->setText(*typed.text);
         writeCurrentLine(SlipCol::DiscAmount, *typed.text);
         syncItemDiscount();
-        ComputeLineTotals(m_currentLine);
+        ComputeLineTotals(CurrentLine());
         return true;
     }
     return applyTypedDiscount(!currentLineText(SlipCol::Reference).isEmpty());
@@ -519,14 +536,14 @@ bool frmDataEntry::ApplyLineDiscount()
 void frmDataEntry::ComputeLineTotals(int line)
 {
     const LineTotals totals = payment::ComputeLineTotals(
-        m_slips, m_items, line, m_isCashItemMode, paymentCode(),
-        {txtGrossAmount->text(), txtTotalDiscount->text(), txtWTax->text()});
+        Slips(), Items(), line, State().CashItemMode(), paymentCode(),
+        {AmountBoxes().txtGrossAmount->text(), AmountBoxes().txtTotalDiscount->text(), AmountBoxes().txtWTax->text()});
     if (totals.netText) {
         // The line's net is in its cell already.
-        LineBoxBinding::Mute mute(m_lineBoxes);
-        txtNetAmount->setText(*totals.netText);
+        LineBoxBinding::Mute mute(LineBinding());
+        AmountBoxes().txtNetAmount->setText(*totals.netText);
     }
-    txtTotalAmount->setText(totals.totalText);
+    GridBoxes().txtTotalAmount->setText(totals.totalText);
     ChargesTotal = totals.total.toDouble();
 }
 
@@ -534,7 +551,7 @@ void frmDataEntry::ComputeLineTotals(int line)
 
 void frmDataEntry::showTender(const Tender& tender)
 {
-    m_tender.ShowTender(tender);
+    Tenders().ShowTender(tender);
 }
 
 // The change dialog shown after a save tells what the change box showed,
@@ -559,12 +576,12 @@ void frmDataEntry::clearOwnLineBoxes(bool forEdit)
 
 void frmDataEntry::EditNextLine()
 {
-    ++m_currentLine;
-    m_lines.stepGridRows(m_slips, grdSlips);
-    m_lines.ClearLineForEdit();
-    if (!m_slips.TextMatrix(m_currentLine, SlipCol::Reference).isEmpty()) {
-        m_lines.setGridCurrentRow(grdSlips, m_currentLine);
-        m_lines.cmdEdit_Click();
+    Grids().SetCurrentLine(CurrentLine() + 1);
+    Lines().stepGridRows(Slips(), GridBoxes().grdSlips);
+    Lines().ClearLineForEdit();
+    if (!Slips().TextMatrix(CurrentLine(), SlipCol::Reference).isEmpty()) {
+        Lines().setGridCurrentRow(GridBoxes().grdSlips, CurrentLine());
+        Lines().cmdEdit_Click();
     }
 }
 

@@ -35,9 +35,9 @@ frmManualOREntry::frmManualOREntry(QWidget* parent)
                     parent)
 {
     QGroupBox* temporary = buildTemporaryReceipts();
-    txtSearch->setMinimumWidth(90);
+    ReceiptBoxes().txtSearch->setMinimumWidth(90);
     buildEntryScreen("Manual OR #", true, temporary);
-    InitTRGrid(m_trList);
+    InitTRGrid(AppliedReceipts());
     bindAmountBoxes();
     bindLineCodes();
     bindSlipAndPayor();
@@ -67,16 +67,24 @@ std::vector<FieldState> frmManualOREntry::fieldStatesFor(const QString& code) co
 
 bool frmManualOREntry::validatesWhenLeft(QObject* watched) const
 {
-    const std::initializer_list<const QObject*> fields{
-        m_number.Box(), cboPaymentCode, txtPercent,   txtTotalDiscount, txtGrossAmount, txtTotalAmount,
-        txtWTax,        txtSearch,      txtTransCode, txtItemCode,      txtParticulars};
-    return std::find(fields.begin(), fields.end(), watched) != fields.end() || m_tender.IsAmountBox(watched)
+    const std::initializer_list<const QObject*> fields{Number().Box(),
+                                                       PayorBoxes().cboPaymentCode,
+                                                       AmountBoxes().txtPercent,
+                                                       AmountBoxes().txtTotalDiscount,
+                                                       AmountBoxes().txtGrossAmount,
+                                                       GridBoxes().txtTotalAmount,
+                                                       AmountBoxes().txtWTax,
+                                                       ReceiptBoxes().txtSearch,
+                                                       LineBoxes().txtTransCode,
+                                                       LineBoxes().txtItemCode,
+                                                       LineBoxes().txtParticulars};
+    return std::find(fields.begin(), fields.end(), watched) != fields.end() || Tenders().IsAmountBox(watched)
            || checksSlipOrPayor(watched);
 }
 
 bool frmManualOREntry::validateField(QWidget* field, bool& accepted)
 {
-    return m_lines.validateLineCode(field, accepted) || validateSlipOrPayor(field, accepted)
+    return Lines().validateLineCode(field, accepted) || validateSlipOrPayor(field, accepted)
            || validateAmountField(field, accepted);
 }
 

@@ -27,7 +27,7 @@ public:
     bool Load();
 
     // The header values of the slip loaded last.
-    const LoadedSlip& LoadedValues() const { return m_slipBox.Loaded(); }
+    const LoadedSlip& LoadedValues() const { return SlipEntry().Loaded(); }
 
     // ---------------------------------------------------------------- slips and payor
     // The slip box is the payment screen's SlipBox and the payor's boxes its
@@ -61,7 +61,7 @@ public:
     QString& LineAccountCode = RevenueAccountCode;
     QString& LineWithItems = RevenueWithItems;
     bool& TaxAlreadyWithheld = FeeWithTax;
-    lookups::clsRevenue& RevenueLookup() { return m_lines.RevenueSearch(); }
+    lookups::clsRevenue& RevenueLookup() { return Lines().RevenueSearch(); }
 
 private:
     void bindLineCodes();

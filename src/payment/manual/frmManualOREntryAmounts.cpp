@@ -27,8 +27,6 @@ namespace payment::manual {
 void frmManualOREntry::bindAmountBoxes()
 {
     bindMoneyBoxes();
-    connect(txtTRAmount, &QLineEdit::textChanged, this, &frmManualOREntry::trAmountChanged);
-    connect(cmdSearch, &QPushButton::clicked, this, &frmManualOREntry::cmdSearch_Click);
 }
 
 // ---------------------------------------------------------------- events
@@ -37,7 +35,7 @@ void frmManualOREntry::bindAmountBoxes()
 // focus in its box.
 void frmManualOREntry::fieldLeft(QWidget* field)
 {
-    if (m_tender.IsCardAmount(field) && m_tender.CashAmountShown()) focusAfterLeaving(m_tender.CashAmount());
+    if (Tenders().IsCardAmount(field) && Tenders().CashAmountShown()) focusAfterLeaving(Tenders().CashAmount());
     slipOrPayorLeft(field);
 }
 
@@ -48,10 +46,12 @@ bool frmManualOREntry::fieldKey(QObject* watched, const QKeyEvent* key)
 
 void frmManualOREntry::fieldFocusIn(QObject* watched)
 {
-    m_lines.lineCodeFocusIn(watched);
+    Lines().lineCodeFocusIn(watched);
     slipOrPayorFocusIn(watched);
-    if (m_tender.IsCashAmount(watched)) proposeCashAmount();
-    else if (m_tender.IsCashTendered(watched)) proposeCashTendered();
+    if (Tenders().IsCashAmount(watched))
+        proposeCashAmount();
+    else if (Tenders().IsCashTendered(watched))
+        proposeCashTendered();
 }
 
 } // namespace payment::manual

@@ -30,11 +30,11 @@ void frmManualOREntry::bindLineCodes()
 
 bool frmManualOREntry::validateCompanyTransCode()
 {
-    const QString typed = txtTransCode->text().trimmed();
+    const QString typed = LineBoxes().txtTransCode->text().trimmed();
     if (typed == "HB") {
-        m_lines.enterHospitalBillCode();
+        Lines().enterHospitalBillCode();
         // The cashier types the bill's amount next.
-        QTimer::singleShot(0, txtGrossAmount, [this] { txtGrossAmount->setFocus(); });
+        QTimer::singleShot(0, AmountBoxes().txtGrossAmount, [this] { AmountBoxes().txtGrossAmount->setFocus(); });
         return true;
     }
     if (typed == "MD") return enterCompanyFee();
@@ -47,21 +47,21 @@ bool frmManualOREntry::validateCompanyTransCode()
 // picked from the patient's fees; the tax of a company's fee is withheld.
 bool frmManualOREntry::enterCompanyFee()
 {
-    const QString admission = txtChargeSlip->text().trimmed();
-    const QString account = txtAccountNum->text().trimmed();
+    const QString admission = LineBoxes().txtChargeSlip->text().trimmed();
+    const QString account = PayorBoxes().txtAccountNum->text().trimmed();
     lookups::clsAssess fees;
     fees.SetPatientName(admission);
     fees.SetAccountNum(account);
     if (!fees.ShowPFForm()) {
-        txtTransCode->setEnabled(true);
-        txtTransCode->clear();
+        LineBoxes().txtTransCode->setEnabled(true);
+        LineBoxes().txtTransCode->clear();
         return false;
     }
     const db::Recordset fee = CurrentUserConnection()->OpenRecordset(
         "Billing..spCash_SearchProfCharges '" + text::SqlSafe(admission) + "','" + text::SqlSafe(fees.ResultCode())
         + "','" + text::SqlSafe(fees.RevenueCode()) + "','2', '" + text::SqlSafe(account) + "'");
     if (fee.Eof()) {
-        txtTransCode->setEnabled(true);
+        LineBoxes().txtTransCode->setEnabled(true);
         return false;
     }
     // A column the fee row leaves empty (null) reads as empty text; an
@@ -72,25 +72,25 @@ bool frmManualOREntry::enterCompanyFee()
     writeCurrentLine(SlipCol::Description, description);
     writeCurrentLine(SlipCol::ItemID, itemCode);
     writeCurrentLine(SlipCol::Amount, amount);
-    m_lineBoxes.WriteMoney(SlipCol::DiscAmount, db::Currency(), Shown::TwoDecimals);
+    LineBinding().WriteMoney(SlipCol::DiscAmount, db::Currency(), Shown::TwoDecimals);
     writeCurrentLine(SlipCol::SourceID, fee.Fields("DeptCode").Text());
-    txtAccountCode->setText("8");
-    txtTransCode->setText("FP");
+    LineBoxes().txtAccountCode->setText("8");
+    LineBoxes().txtTransCode->setText("FP");
     LineAccountCode = "P";
-    txtGrossAmount->setText(amount);
-    txtNetAmount->setText(amount);
-    txtParticulars->setPlainText(description);
-    txtItemCode->setText(itemCode);
-    writeCurrentLine(SlipCol::Reference, txtChargeSlip->text());
-    writeCurrentLine(SlipCol::Code, txtTransCode->text());
+    AmountBoxes().txtGrossAmount->setText(amount);
+    AmountBoxes().txtNetAmount->setText(amount);
+    LineBoxes().txtParticulars->setPlainText(description);
+    LineBoxes().txtItemCode->setText(itemCode);
+    writeCurrentLine(SlipCol::Reference, LineBoxes().txtChargeSlip->text());
+    writeCurrentLine(SlipCol::Code, LineBoxes().txtTransCode->text());
 
-    txtWTax->setEnabled(true);
+    AmountBoxes().txtWTax->setEnabled(true);
     writeCurrentLine(SlipCol::FeeWithTax, "Y");
     writeCurrentLine(SlipCol::FeeSecondFlag, "Y");
-    txtItemCode->setEnabled(false);
-    txtGrossAmount->setEnabled(true);
-    txtParticulars->setEnabled(true);
-    m_lines.validateParticulars();
+    LineBoxes().txtItemCode->setEnabled(false);
+    AmountBoxes().txtGrossAmount->setEnabled(true);
+    LineBoxes().txtParticulars->setEnabled(true);
+    Lines().validateParticulars();
     return true;
 }
 

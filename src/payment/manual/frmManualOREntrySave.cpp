@@ -21,10 +21,7 @@ class frmManualOREntry::SaveScreen : public SeriesSaveScreen<ManualReceiptSave, 
 public:
     explicit SaveScreen(frmManualOREntry& f) : SeriesSaveScreen(f, ManualSave), f(f) {}
 
-    void ShowTender(const Tender& tender) override
-    {
-        f.m_tender.ShowTender(tender);
-    }
+    void ShowTender(const Tender& tender) override { f.Tenders().ShowTender(tender); }
 
 private:
     frmManualOREntry& f;
@@ -32,7 +29,7 @@ private:
 
 void frmManualOREntry::bindSave()
 {
-    connect(cmdSave, &QPushButton::clicked, this, &frmManualOREntry::cmdSave_Click);
+    connect(FormBoxes().cmdSave, &QPushButton::clicked, this, &frmManualOREntry::cmdSave_Click);
 }
 
 void frmManualOREntry::cmdSave_Click()

@@ -69,10 +69,16 @@ PaymentScreen::AmountRules frmTemporaryReceipt::amountRules() const
 
 bool frmTemporaryReceipt::validatesWhenLeft(QObject* watched) const
 {
-    const std::initializer_list<const QObject*> fields{
-        m_number.Box(), cboPaymentCode, txtPercent,   txtTotalDiscount, txtGrossAmount,
-        txtTotalAmount, txtTransCode,   txtItemCode,  txtParticulars};
-    return std::find(fields.begin(), fields.end(), watched) != fields.end() || m_tender.IsAmountBox(watched)
+    const std::initializer_list<const QObject*> fields{Number().Box(),
+                                                       PayorBoxes().cboPaymentCode,
+                                                       AmountBoxes().txtPercent,
+                                                       AmountBoxes().txtTotalDiscount,
+                                                       AmountBoxes().txtGrossAmount,
+                                                       GridBoxes().txtTotalAmount,
+                                                       LineBoxes().txtTransCode,
+                                                       LineBoxes().txtItemCode,
+                                                       LineBoxes().txtParticulars};
+    return std::find(fields.begin(), fields.end(), watched) != fields.end() || Tenders().IsAmountBox(watched)
            || checksSlipOrPayor(watched);
 }
 
@@ -80,9 +86,9 @@ bool frmTemporaryReceipt::validatesWhenLeft(QObject* watched) const
 // text that is no number counts 0).
 bool frmTemporaryReceipt::validateField(QWidget* field, bool& accepted)
 {
-    if (m_lines.validateLineCode(field, accepted) || validateSlipOrPayor(field, accepted)) return true;
-    if (!m_tender.IsCashAmount(field)) return validateAmountField(field, accepted);
-    m_tender.ComputeNetAmount();
+    if (Lines().validateLineCode(field, accepted) || validateSlipOrPayor(field, accepted)) return true;
+    if (!Tenders().IsCashAmount(field)) return validateAmountField(field, accepted);
+    Tenders().ComputeNetAmount();
     accepted = true;
     return true;
 }
@@ -91,11 +97,11 @@ bool frmTemporaryReceipt::validateField(QWidget* field, bool& accepted)
 // amount; each is entered with its whole text selected.
 void frmTemporaryReceipt::fieldFocusIn(QObject* watched)
 {
-    m_lines.lineCodeFocusIn(watched);
+    Lines().lineCodeFocusIn(watched);
     slipOrPayorFocusIn(watched);
-    if (m_tender.IsCashAmount(watched)) {
-        m_tender.ProposeChargesAsCash(txtTotalAmount->text());
-    } else if (m_tender.IsCashTendered(watched)) {
+    if (Tenders().IsCashAmount(watched)) {
+        Tenders().ProposeChargesAsCash(GridBoxes().txtTotalAmount->text());
+    } else if (Tenders().IsCashTendered(watched)) {
         proposeCashTendered();
     }
 }

@@ -17,7 +17,7 @@ constexpr SeriesSaveRules TemporarySave{
 
 void frmTemporaryReceipt::bindSave()
 {
-    connect(cmdSave, &QPushButton::clicked, this, &frmTemporaryReceipt::cmdSave_Click);
+    connect(FormBoxes().cmdSave, &QPushButton::clicked, this, &frmTemporaryReceipt::cmdSave_Click);
 }
 
 void frmTemporaryReceipt::cmdSave_Click()
