@@ -71,6 +71,7 @@ QString frmMiscellaneousCancellation::CancellationSQL(const QString& code, doubl
         .collectionDate = collectionDate,
         .paymentLetter = "M",
         .secondMark = "N",
+        .client = session::Working().ClientName,
     });
 }
 

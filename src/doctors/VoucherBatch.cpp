@@ -97,13 +97,15 @@ QString VoucherBatchProblem(const std::vector<BatchVoucher>& vouchers,
     return {};
 }
 
-services::PostingResult SaveRefundVoucherBatch(const std::vector<BatchVoucher>& vouchers, const QString& batchNo)
+services::PostingResult SaveRefundVoucherBatch(const std::vector<BatchVoucher>& vouchers, const QString& batchNo,
+                                               const services::PostingContext& context)
 {
     QStringList numbers;
     for (const BatchVoucher& v : vouchers) numbers << sql::Text(leftTrimmed(v.voucherNum));
     const QString own = "select * from Billing..tbRefundVoucher where VoucherNum in (" + numbers.join(", ") + ")";
     QStringList wrote;
     return services::RunPosting(
+        context.connection,
         [&](db::Connection& connection) {
             for (const BatchVoucher& v : vouchers) db::ExecuteChecked(connection, InsertVoucherSQL(v, batchNo));
             wrote = OwnRows(connection, own);

@@ -4,6 +4,7 @@
 // Billing..tbRefundVoucher, all of them or none in one transaction.
 
 #include "services/Posting.h"
+#include "services/PostingContext.h"
 
 #include <QString>
 #include <QStringList>
@@ -54,7 +55,9 @@ std::vector<BatchVoucher> StoredVouchers(const std::vector<BatchVoucher>& lines)
 QString VoucherBatchProblem(const std::vector<BatchVoucher>& vouchers,
                             const std::function<std::optional<VoucherOnFile>(const QString& number)>& onFile);
 
-// Stores the vouchers under the batch number in one transaction of its own.
-services::PostingResult SaveRefundVoucherBatch(const std::vector<BatchVoucher>& vouchers, const QString& batchNo);
+// Stores the vouchers under the batch number in one transaction of its own,
+// on a connection opened like the context's.
+services::PostingResult SaveRefundVoucherBatch(const std::vector<BatchVoucher>& vouchers, const QString& batchNo,
+                                               const services::PostingContext& context);
 
 } // namespace doctors

@@ -70,6 +70,7 @@ struct SaveToStockCardValues {
     bool flag = false;             // the discount was posted
     QString slipReference {};
     db::Currency secondAmount {};
+    QString user {};               // who posts it
 };
 QString BuildSaveToStockCardSQL(const SaveToStockCardValues& v);
 
@@ -101,6 +102,7 @@ struct OPDSlipValues {
     QString secondMark {};
     db::Currency netAmount {};
     QString siteText {};
+    QString client {};             // the hospital's client code
 };
 QString BuildSaveOPDSlipSQL(const OPDSlipValues& v);
 
@@ -141,7 +143,7 @@ struct CommunicationValues {
 QString BuildSaveCommunicationSQL(const CommunicationValues& v);
 
 // The cash-transaction line of a walk-in, "BILLING..spCash_SaveToCashTrans2"
-// with 15 values; the collection date is the working CutOffDate.
+// with 15 values.
 struct CashTransValues {
     QString departmentCode {};
     QString receiptNumber {};
@@ -157,6 +159,7 @@ struct CashTransValues {
     db::Currency netAmount {};
     QString idNum {};
     QString slipText {};
+    QDateTime collectionDate {};
 };
 QString BuildSaveCashTransSQL(const CashTransValues& v);
 

@@ -111,7 +111,7 @@ TEST(MemoCalls, AReturnedQuantityCarriesItsShareRoundedOnceToTheCent)
 TEST(MemoCalls, AReceiptsLineIsReadTypedAsThePickerOffersIt)
 {
     World world;
-    db::Connection& connection = services::CurrentUserConnection();
+    db::Connection& connection = *world.context.connection;
     const std::optional<creditmemo::MemoLine> vial =
         creditmemo::PickedLineOf(connection, "OR0000650I", "NO-SUCH-SLIP", "PH0003");
     ASSERT_TRUE(vial);
