@@ -165,7 +165,7 @@ void ReceiptSave::beginReceipt(bool emptyBuffer)
     // nothing yet; the buffer of a company payment's later receipts is
     // emptied when they print.
     m_bufferEmptied = emptyBuffer;
-    if (emptyBuffer) services::EmptyPrintBuffer(m_context.connection, "ReceiptSave");
+    if (emptyBuffer) services::EmptyPrintBuffer(m_context.connection, m_context.user, "ReceiptSave");
     m_totalNet = db::Currency();
     m_otherPatientsNet = db::Currency();
     m_rowParticulars.clear();
