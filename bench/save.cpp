@@ -40,6 +40,7 @@
 #include "platform/db/embedded/SqliteFunctions.h"
 #include "platform/report/ReportPrinter.h"
 #include "platform/text/SqlText.h"
+#include "services/LogInContext.h"
 #include "services/ServerTables.h"
 #include "session/WorkingValues.h"
 #include "suite/ScrambleText.h"
@@ -372,7 +373,7 @@ Figures run(const QString& engineFolder, const QString& rawFolder, int lines, in
         const QString receipt = QString("OR%1I").arg(number, 6, 10, QChar('0'));
         Payment payment(receipt, slipNumber, ids);
         cash::CashReceiptNumbering numbering(false, true);
-        ReceiptSave save(payment.entry, entryConnection, numbering, CashLinePosters());
+        ReceiptSave save(payment.entry, entryConnection, numbering, CashLinePosters(), services::LogInContext());
         db::setStatementInterceptor(clock);
         clock->committedAt = -1;
         clock->clock.start();

@@ -5,10 +5,8 @@
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
-#include "services/CurrentUserValues.h"
 #include "services/LinePostings.h"
 #include "services/SqlValues.h"
-#include "session/WorkingValues.h"
 
 #include <algorithm>
 
@@ -18,15 +16,19 @@ namespace {
 
 QString inOut(const QString& idNum) { return text::IsNumeric(idNum) ? "I" : "O"; }
 
-QString collectionDate() { return text::Format(session::Working().CutOffDate, "mm/dd/yyyy"); }
+QString collectionDate(const services::PostingContext& context)
+{
+    return text::Format(context.collectionDate, "mm/dd/yyyy");
+}
 
 // What every payment and discount line of the refund shares.
-services::StoredProcs::PaymentDiscountValues paymentLine(const ItemRefund& refund)
+services::StoredProcs::PaymentDiscountValues paymentLine(const ItemRefund& refund,
+                                                        const services::PostingContext& context)
 {
     services::StoredProcs::PaymentDiscountValues v;
     v.payor = refund.payor;
-    v.user = services::CurrentEmployeeCode();
-    v.collectionDate = collectionDate();
+    v.user = context.user;
+    v.collectionDate = collectionDate(context);
     v.payorIDNum = "CASH";
     v.paymentLetter = refund.paymentMode;
     v.firstMark = "N";
@@ -73,12 +75,12 @@ db::Currency ItemRefund::Total() const
     return total;
 }
 
-QStringList ItemRefundSQL(const ItemRefund& refund)
+QStringList ItemRefundSQL(const ItemRefund& refund, const services::PostingContext& context)
 {
     using services::StoredProcs::BuildSaveCashTransSQL;
     using services::StoredProcs::BuildSavePaymentDiscountSQL;
     using services::StockCard::BuildSaveToStockCardSQL;
-    const QString user = services::CurrentEmployeeCode();
+    const QString& user = context.user;
     const QString receiptNumber = refund.receiptNumber;
     const QString asNumber = QString(receiptNumber).replace("OR", "AS");
     const QString receipt = text::SqlSafe(receiptNumber);
@@ -104,7 +106,8 @@ QStringList ItemRefundSQL(const ItemRefund& refund)
                                                          .locationID = i.locationID,
                                                          .discountCode = i.discountType,
                                                          .source = walkIn ? QStringLiteral("CASH") : i.idNum,
-                                                         .slipReference = i.chargeSlip};
+                                                         .slipReference = i.chargeSlip,
+                                                         .user = user};
             if (walkIn) v.secondAmount = i.discount;
             else v.flag = !i.discount.isZero();
             return BuildSaveToStockCardSQL(v);
@@ -121,7 +124,8 @@ QStringList ItemRefundSQL(const ItemRefund& refund)
                                           .assessID = i.assessID,
                                           .referenceNumber = i.referenceCode,
                                           .discountCode = i.discountType,
-                                          .netAmount = -i.net});
+                                          .netAmount = -i.net,
+                                          .collectionDate = context.collectionDate});
             if (!i.locationID.isEmpty()) sql << stockReturn(true);
             if (!i.discount.isZero())
                 sql << BuildSaveCashTransSQL(
@@ -132,9 +136,10 @@ QStringList ItemRefundSQL(const ItemRefund& refund)
                      .departmentID = i.sourceID,
                      .requestDocID = i.requestDocID,
                      .assessID = i.assessID,
-                     .referenceNumber = i.referenceCode});
+                     .referenceNumber = i.referenceCode,
+                     .collectionDate = context.collectionDate});
         } else {
-            auto v = paymentLine(refund);
+            auto v = paymentLine(refund, context);
             v.amount = -i.amount;
             v.lineKind = i.revenueID == "MD" ? "P" : "D";
             v.transactionCode = i.revenueID;
@@ -156,7 +161,7 @@ QStringList ItemRefundSQL(const ItemRefund& refund)
                    + services::sql::Money(s.amount) + "','" + services::sql::Money(s.discount) + "','"
                    + services::sql::Money(s.net) + "'";
         if (s.idNum != "CASH") {
-            auto v = paymentLine(refund);
+            auto v = paymentLine(refund, context);
             v.referenceNumber = s.referenceCode;
             v.receiptNumber = receiptNumber;
             v.slipReference = s.chargeSlip;
@@ -185,7 +190,7 @@ QStringList ItemRefundSQL(const ItemRefund& refund)
             {.receiptNumber = receiptNumber,
              .slip = s.chargeSlip,
              .user = user,
-             .collectionDate = collectionDate(),
+             .collectionDate = collectionDate(context),
              .given = s.net,
              .ownLines = true});
     return sql;

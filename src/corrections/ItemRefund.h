@@ -11,6 +11,7 @@
 // them, never the texts a grid shows of them.
 
 #include "platform/db/Currency.h"
+#include "services/PostingContext.h"
 
 #include <QString>
 #include <QStringList>
@@ -66,9 +67,9 @@ struct ItemRefund
 // The statements of the refund: each item given back (its payment or cash
 // line, its stock, a walk-in's discount, its paid mark revoked), each charge
 // slip deducted by its items' totals (with a patient's payment and discount
-// lines), and the receipt deducted by the total.  Reads the working value
-// CutOffDate and the logged-in user's code.
-QStringList ItemRefundSQL(const ItemRefund& refund);
+// lines), and the receipt deducted by the total, booked on the context's
+// day and user.
+QStringList ItemRefundSQL(const ItemRefund& refund, const services::PostingContext& context);
 
 // What each item of the receipt holds now, by its key (AssessID), as the
 // item list offers it: an item given back meanwhile is not there.

@@ -3,11 +3,9 @@
 #include "platform/db/Currency.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
-#include "services/CurrentUserValues.h"
 #include "services/LinePostings.h"
 #include "services/ReceiptSaveCalls.h"
 #include "services/WrittenReceipt.h"
-#include "session/WorkingValues.h"
 
 namespace corrections {
 
@@ -33,21 +31,21 @@ db::Currency headerAmount(const OverDepositRefund& refund)
 
 } // namespace
 
-bool OverDepositRefundStored(db::Connection& connection, const OverDepositRefund& refund)
+bool OverDepositRefundStored(db::Connection& connection, const OverDepositRefund& refund,
+                             const services::PostingContext& context)
 {
     services::WrittenReceipt written;
     written.amount = written.cash = headerAmount(refund);
-    written.user = services::CurrentEmployeeCode();
+    written.user = context.user;
     written.idNum = refund.idNum;
     written.payor = refund.patientName;
     written.linesKnown = false;
     return written.IsStored(connection, refund.receiptNumber);
 }
 
-QStringList OverDepositRefundSQL(const OverDepositRefund& refund)
+QStringList OverDepositRefundSQL(const OverDepositRefund& refund, const services::PostingContext& context)
 {
-    const session::WorkingValues& w = session::Working();
-    const QString user = services::CurrentEmployeeCode();
+    const QString& user = context.user;
     const db::Currency negated = -refund.refund;
     const db::Currency amount = headerAmount(refund);
     const QString patientType = refund.PatientType();
@@ -56,7 +54,7 @@ QStringList OverDepositRefundSQL(const OverDepositRefund& refund)
     QStringList statements;
     statements << services::BuildSaveORMasterSQL({
         .receiptNumber = refund.receiptNumber,
-        .collectionDate = text::Format(w.CutOffDate, "mm/dd/yyyy"),
+        .collectionDate = text::Format(context.collectionDate, "mm/dd/yyyy"),
         .total = amount,
         .cashAmount = amount,
         .cashierCode = user,
@@ -67,13 +65,17 @@ QStringList OverDepositRefundSQL(const OverDepositRefund& refund)
         .paymentFor = forText,
         .particulars = forText,
         .transactionCode = "DO",
-        .editionFlag = w.UVAKEdition,
+        .editionFlag = context.uvakEdition,
+        .shift = context.shift,
+        .principalOR = context.principalOR,
+        .batch = context.batch,
+        .user = user,
     });
 
     services::StoredProcs::PaymentDiscountValues line;
     line.payor = refund.patientName;
     line.user = user;
-    line.collectionDate = text::Format(w.CutOffDate, "MM/dd/yyyy");
+    line.collectionDate = text::Format(context.collectionDate, "MM/dd/yyyy");
     line.payorIDNum = refund.idNum;
     line.patientType = patientType;
     line.receiptNumber = refund.receiptNumber;

@@ -8,6 +8,7 @@
 // look-up gave him.
 
 #include "platform/db/Currency.h"
+#include "services/PostingContext.h"
 
 #include <QString>
 #include <QStringList>
@@ -41,13 +42,14 @@ struct OverDepositRefund
     QString PatientType() const;
 };
 
-// The header, the "DO" line and the "PO" lines, in that order.  Reads the
-// working values CutOffDate and UVAKEdition and the logged-in user's code.
-QStringList OverDepositRefundSQL(const OverDepositRefund& refund);
+// The header, the "DO" line and the "PO" lines, in that order, booked on
+// the context's day, shift and user.
+QStringList OverDepositRefundSQL(const OverDepositRefund& refund, const services::PostingContext& context);
 
 // Whether this refund's header is stored under its number (asked after a
 // commit error): the header as written, not merely a row under the number,
 // which another terminal may have taken meanwhile.
-bool OverDepositRefundStored(db::Connection& connection, const OverDepositRefund& refund);
+bool OverDepositRefundStored(db::Connection& connection, const OverDepositRefund& refund,
+                             const services::PostingContext& context);
 
 } // namespace corrections

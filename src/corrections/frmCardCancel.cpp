@@ -13,6 +13,7 @@
 #include "platform/ui/EntryBehaviour.h"
 #include "platform/ui/MessageBox.h"
 #include "printing/ReceiptDetails.h"
+#include "services/LogInContext.h"
 #include "services/Module1.h"
 #include "session/WorkingValues.h"
 #include "platform/ui/Hourglass.h"
@@ -184,7 +185,7 @@ void frmCardCancel::CancelOrAdjustCardTransaction(int index)
         .kind = index == 0 ? reversal::WholeKind::Cancel : reversal::WholeKind::Adjust,
         .number = number,
         .shown = m_shown,
-    });
+    }, services::LogInContext());
     // A final refusal (nothing left, less than listed, cancelled meanwhile at
     // another terminal) leaves the window showing only what the transaction
     // still holds.

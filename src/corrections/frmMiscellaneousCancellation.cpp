@@ -80,6 +80,7 @@ QString frmMiscellaneousCancellation::CancellationSQL(const QString& code, doubl
         .collectionDate = collectionDate,
         .paymentLetter = "M",
         .secondMark = "N",
+        .client = session::Working().ClientName,
     });
 }
 

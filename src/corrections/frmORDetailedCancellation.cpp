@@ -220,7 +220,7 @@ bool frmORDetailedCancellation::ValidateORNumber()
         std::optional<reversal::StoredReceiptHeader> header;
         {
             ui::Hourglass busy;
-            header = reversal::LoadReceiptHeader(number);
+            header = reversal::LoadReceiptHeader(*session::Working().DBConnection, number);
         }
         if (!header) {
             ui::MsgBox("Receipt " + number + " not found on file.", ui::Buttons::OKOnly, ui::Icon::Exclamation);

@@ -13,8 +13,10 @@
 #include "platform/ui/Hourglass.h"
 #include "platform/ui/LeaveCheck.h"
 #include "platform/ui/MessageBox.h"
+#include "services/LogInContext.h"
 #include "services/CurrentUserValues.h"
 #include "session/UserRights.h"
+#include "session/WorkingValues.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -112,7 +114,7 @@ bool frmORDisplay::ValidateORNumber()
         std::optional<reversal::StoredReceiptHeader> header;
         {
             ui::Hourglass busy;
-            header = reversal::LoadReceiptHeader(number);
+            header = reversal::LoadReceiptHeader(*session::Working().DBConnection, number);
         }
         const reversal::ReceiptRefusals refusals{"Receipt %1 is not on file.", "%1 is already cancelled.",
                                                 "%1 is already cancelled.", windowTitle(),
@@ -176,7 +178,7 @@ void frmORDisplay::showNoReceipt()
 
 void frmORDisplay::showWhatIsHeld(const QString& number)
 {
-    const std::optional<reversal::StoredReceiptHeader> header = reversal::LoadReceiptHeader(number);
+    const std::optional<reversal::StoredReceiptHeader> header = reversal::LoadReceiptHeader(*session::Working().DBConnection, number);
     if (header && header->status != "C" && listHeld(number).isEmpty() && holdsLines()) return;
     showNoReceipt();
 }
@@ -217,7 +219,7 @@ void frmORDisplay::CancelOrAdjustOR(int index)
         .number = number,
         .shown = m_shown,
         .patientType = m_patientType,
-    });
+    }, services::LogInContext());
     // A final refusal (nothing left, or less than listed, cancelled
     // meanwhile at another terminal) leaves the window showing only what the
     // receipt still holds.

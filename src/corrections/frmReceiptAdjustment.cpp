@@ -14,6 +14,7 @@
 #include "platform/ui/EntryBehaviour.h"
 #include "platform/ui/MessageBox.h"
 #include "services/CurrentUserValues.h"
+#include "services/LogInContext.h"
 #include "services/Module1.h"
 #include "services/SqlValues.h"
 #include "session/WorkingValues.h"
@@ -459,7 +460,7 @@ void frmReceiptAdjustment::cmdSave_Click()
     int refundsBefore = 0;
     // The stock cards of the items are read before the transaction opens.
     auto prepare = [&] {
-        statements = ItemRefundSQL(refund);
+        statements = ItemRefundSQL(refund, services::LogInContext());
         refundsBefore = refundsOf(*session::Working().DBConnection, number, refunded);
     };
     if (!reversal::PostFromWindow(

@@ -15,6 +15,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/FormKit.h"
 #include "services/CurrentUserValues.h"
+#include "services/LogInContext.h"
 #include "services/Module1.h"
 #include "session/WorkingValues.h"
 #include "suite/clsMenthar.h"
@@ -469,16 +470,17 @@ bool frmRefund::SaveOverDepositRefund()
 {
     if (!checkEntry()) return false;
     const OverDepositRefund refund = entry();
+    const services::PostingContext context = services::LogInContext();
     QStringList statements;
     QPushButton* pressed = m_pressed ? m_pressed : cmdSaveExit;
     const bool posted = reversal::PostFromWindow(
         this, refund.receiptNumber, pressed,
-        [&] { statements = OverDepositRefundSQL(refund); },
+        [&] { statements = OverDepositRefundSQL(refund, context); },
         [&](db::Connection& connection) {
             for (const QString& sql : statements) db::ExecuteChecked(connection, sql);
             services::CheckLedger(connection, {refund.receiptNumber});
         },
-        [&](db::Connection& connection) { return OverDepositRefundStored(connection, refund); });
+        [&](db::Connection& connection) { return OverDepositRefundStored(connection, refund, context); });
     pressed->setEnabled(true);
     return posted;
 }

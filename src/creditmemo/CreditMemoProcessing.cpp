@@ -10,14 +10,13 @@
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
-#include "services/CurrentUserValues.h"
 #include "services/LinePostings.h"
 #include "services/Module1.h"
 #include "services/SqlValues.h"
-#include "session/WorkingValues.h"
 #include "services/LedgerCheck.h"
 
 #include <cmath>
+#include <stdexcept>
 
 namespace creditmemo {
 
@@ -26,18 +25,18 @@ namespace {
 QString safe(const QString& value) { return text::SqlSafe(value); }
 
 // The report date: the line's date when it holds one, else the server's.
-QString reportDate(const QString& listed)
+QString reportDate(const QString& listed, const QString& serverDate)
 {
     std::optional<QDateTime> date = text::ParseDate(listed);
-    if (!date) date = text::ParseDate(session::Working().ServerDate);
+    if (!date) date = text::ParseDate(serverDate);
     return date ? text::FormatDefault(*date) : QString();
 }
 
 } // namespace
 
-MemoLine WithLocation(MemoLine line)
+MemoLine WithLocation(db::Connection& connection, MemoLine line)
 {
-    line.location = services::GetRevenueLocation(line.revenueID);
+    line.location = services::GetRevenueLocation(connection, line.revenueID);
     return line;
 }
 
@@ -63,7 +62,8 @@ QString RefuseMemoLineChangedSQL(const MemoLine& line)
            + safe(line.itemID) + "', '" + safe(line.status) + "'";
 }
 
-QStringList MemoLineStatements(const MemoLine& line, const MemoHeader& header, const QString& memoNumber)
+QStringList MemoLineStatements(const MemoLine& line, const MemoHeader& header, const QString& memoNumber,
+                               const services::PostingContext& context)
 {
     QStringList statements{RefuseMemoLineChangedSQL(line)};
     const double q = std::fabs(line.quantity);
@@ -81,7 +81,6 @@ QStringList MemoLineStatements(const MemoLine& line, const MemoHeader& header, c
         card.memoNumber = memoNumber;
         statements << BuildPharmaCardReturnSQL(card);
     }
-    const session::WorkingValues& w = session::Working();
     // The deposit screen has no cashier on duty and no shift of the memo.
     const bool deposit = header.deposit.has_value();
     MemoLineCallValues v;
@@ -91,13 +90,13 @@ QStringList MemoLineStatements(const MemoLine& line, const MemoHeader& header, c
     v.idNum = line.idNum;
     v.hospnum = line.hospnum;
     v.net = line.net;
-    v.user = services::CurrentEmployeeCode();
+    v.user = context.user;
     v.drCr = line.drCr;
     v.transType = line.transType;
     v.arCode = line.arCode;
     v.roomID = line.roomID;
     v.discRevenue = line.discRevenue;
-    v.reportDate = reportDate(line.reportDate);
+    v.reportDate = reportDate(line.reportDate, context.serverDate);
     v.pxType = line.pxType;
     v.itemID = line.itemID;
     v.docID = line.docID;
@@ -108,8 +107,8 @@ QStringList MemoLineStatements(const MemoLine& line, const MemoHeader& header, c
     v.accountNum = line.accountNum;
     v.cashIDNum = line.cashIDNum;
     v.quantity = q;
-    v.collectionDate = text::Format(w.CutOffDate, "mm/dd/yyyy");
-    v.programShift = w.Shift;
+    v.collectionDate = text::Format(context.collectionDate, "mm/dd/yyyy");
+    v.programShift = context.shift;
     v.receipt = line.receipt;
     if (!deposit) v.onDuty = CashierOnDuty{header.cashierID, header.shiftNumber};
     statements << BuildMemoLineSQL(v);
@@ -122,14 +121,14 @@ QString DepositReference(const QString& receiptNumber)
 }
 
 QString PostCreditAsDepositSQL(const DepositTarget& target, const QString& reference, db::Currency total,
-                               const QString& memoNumber)
+                               const QString& memoNumber, const services::PostingContext& context)
 {
     services::StoredProcs::PaymentDiscountValues v;
     v.payor = target.patientName;
     v.amount = total;
-    v.user = services::CurrentEmployeeCode();
+    v.user = context.user;
     v.lineKind = "C";
-    v.collectionDate = text::Format(session::Working().CutOffDate, "MM/dd/yyyy");
+    v.collectionDate = text::Format(context.collectionDate, "MM/dd/yyyy");
     v.payorIDNum = target.admissionNumber;
     v.transactionCode = "RP";
     v.patientType = text::IsNumeric(target.admissionNumber) ? "I" : "O";
@@ -165,13 +164,14 @@ QString LeftToGiveBack(db::Connection& connection, db::Currency held, const QStr
     return rs.Eof() ? QString() : rs.Fields("Refusal").Text();
 }
 
-QString ItemlessLineRefusal(db::Connection& connection, const QString& receipt, const QString& slip)
+QString ItemlessLineRefusal(db::Connection& connection, const QString& receipt, const QString& slip,
+                            const services::PostingContext& context)
 {
     // Asked for the memo's own day and cashier, as its posting asks.
     db::Recordset rs = connection.OpenRecordset(
         "Select Billing.dbo.fn_ItemlessLineRefusal(" + text::SqlQuoted(receipt) + ", " + text::SqlQuoted(slip) + ", "
-        + text::SqlQuoted(text::Format(session::Working().CutOffDate, "mm/dd/yyyy")) + ", "
-        + text::SqlQuoted(services::CurrentEmployeeCode()) + ") as Refusal");
+        + text::SqlQuoted(text::Format(context.collectionDate, "mm/dd/yyyy")) + ", "
+        + text::SqlQuoted(context.user) + ") as Refusal");
     return rs.Eof() ? QString() : rs.Fields("Refusal").Text();
 }
 
@@ -247,11 +247,12 @@ std::vector<AdviceLine> OpenAdviceLines(db::Connection& connection, const QStrin
 }
 
 services::PostingResult PostCreditMemo(const std::vector<MemoLine>& lines, const MemoHeader& header,
-                                       QString& memoNumber)
+                                       QString& memoNumber, const services::PostingContext& context)
 {
     memoNumber.clear();
     try {
-        memoNumber = TakeMemoNumber(services::CurrentUserConnection(), header.refundVoucher);
+        if (!context.connection) throw std::logic_error("Not connected to the server.");
+        memoNumber = TakeMemoNumber(*context.connection, header.refundVoucher);
     } catch (const std::exception& e) {
         services::PostingResult failed;
         const auto* db = dynamic_cast<const db::DbException*>(&e);
@@ -261,18 +262,20 @@ services::PostingResult PostCreditMemo(const std::vector<MemoLine>& lines, const
     }
     const QString number = memoNumber;
     return services::RunPosting(
+        context.connection,
         [&](db::Connection& posting) {
             db::Currency total;
             QString reference;
             QStringList receipts;
             for (const MemoLine& line : lines) {
-                for (const QString& sql : MemoLineStatements(line, header, number)) db::ExecuteChecked(posting, sql);
+                for (const QString& sql : MemoLineStatements(line, header, number, context))
+                    db::ExecuteChecked(posting, sql);
                 total += line.net;
                 reference = DepositReference(line.receipt);
                 receipts << line.receipt;
             }
             if (header.deposit)
-                db::ExecuteChecked(posting, PostCreditAsDepositSQL(*header.deposit, reference, total, number));
+                db::ExecuteChecked(posting, PostCreditAsDepositSQL(*header.deposit, reference, total, number, context));
             services::CheckLedger(posting, receipts);
         },
         [&](db::Connection& fresh) {

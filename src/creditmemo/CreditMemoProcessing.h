@@ -11,8 +11,8 @@
 // transaction: memo and deposit are stored together or not at all, and the
 // payment never waits on the locks of the memo's own open transaction.
 //
-// The number is taken before the posting, on the current user's
-// connection in a short transaction of its own (the counter raised, then
+// The number is taken before the posting, on the program's connection (the
+// context's) in a short transaction of its own (the counter raised, then
 // read back), so two terminals never take the same number and the number
 // of a posting that fails is never issued again.
 
@@ -21,6 +21,7 @@
 #include "platform/db/Connection.h"
 #include "platform/db/Currency.h"
 #include "services/Posting.h"
+#include "services/PostingContext.h"
 
 #include <QString>
 
@@ -50,8 +51,8 @@ struct MemoHeader
 };
 
 // The line with where its revenue keeps goods (`location`), looked up on
-// the program's connection.
-MemoLine WithLocation(MemoLine line);
+// `connection` (the program's).
+MemoLine WithLocation(db::Connection& connection, MemoLine line);
 
 // Raises the CM or RV counter and returns the number it stood at,
 // "CM57", committed at once on `connection`.  Fails when the counter's row
@@ -62,16 +63,18 @@ QString TakeMemoNumber(db::Connection& connection, bool refundVoucher);
 // window showed (its STATUS), sent first for the line in the posting.
 QString RefuseMemoLineChangedSQL(const MemoLine& line);
 
-// The statements of one line, in the order they are sent.
-QStringList MemoLineStatements(const MemoLine& line, const MemoHeader& header, const QString& memoNumber);
+// The statements of one line, in the order they are sent, booked on the
+// context's day, shift and user.
+QStringList MemoLineStatements(const MemoLine& line, const MemoHeader& header, const QString& memoNumber,
+                               const services::PostingContext& context);
 
 // The deposit's reference: a receipt number with every "OR" made "RP".
 QString DepositReference(const QString& receiptNumber);
 
 // The payment that puts `total` on the patient's bill under `reference`,
-// naming the memo.
+// naming the memo, booked on the context's day and user.
 QString PostCreditAsDepositSQL(const DepositTarget& target, const QString& reference, db::Currency total,
-                               const QString& memoNumber);
+                               const QString& memoNumber, const services::PostingContext& context);
 
 // What a receipt's line of a slip and item still holds (vwHeldLines), the
 // most of such lines when several; none when the receipt has no such line.
@@ -87,10 +90,11 @@ QString LeftToGiveBack(db::Connection& connection, db::Currency held, const QStr
                        const QString& receipt);
 // Why a receipt line that names no item (an assessment's or package's one
 // line for its whole slip) is no line for a memo, and what takes what it
-// paid back on the current collection date for the current cashier (or
-// that nothing does), in the server's words (fn_ItemlessLineRefusal), as
-// the memo's posting refuses it.
-QString ItemlessLineRefusal(db::Connection& connection, const QString& receipt, const QString& slip);
+// paid back on the context's collection date for its user (or that nothing
+// does), in the server's words (fn_ItemlessLineRefusal), as the memo's
+// posting refuses it.
+QString ItemlessLineRefusal(db::Connection& connection, const QString& receipt, const QString& slip,
+                            const services::PostingContext& context);
 // What is left of a line that asks more than the receipt's line still
 // holds; empty when it holds what is asked (or the line names no item).
 QString HeldShortfall(db::Connection& connection, const MemoLine& line);
@@ -122,9 +126,10 @@ struct AdviceLine
 // The lines of the advice not yet processed, in their order.
 std::vector<AdviceLine> OpenAdviceLines(db::Connection& connection, const QString& adviceNumber);
 
-// Takes the number, then posts the lines in one transaction.  `memoNumber`
-// receives the number once taken (also when the posting then fails).
+// Takes the number, then posts the lines in one transaction, on the
+// context's connection, day, shift and user.  `memoNumber` receives the
+// number once taken (also when the posting then fails).
 services::PostingResult PostCreditMemo(const std::vector<MemoLine>& lines, const MemoHeader& header,
-                                       QString& memoNumber);
+                                       QString& memoNumber, const services::PostingContext& context);
 
 } // namespace creditmemo

@@ -17,6 +17,7 @@
 #include "platform/ui/EntryBehaviour.h"
 #include "platform/ui/MessageBox.h"
 #include "services/CurrentUserValues.h"
+#include "services/LogInContext.h"
 #include "services/ShiftLists.h"
 #include "session/WorkingValues.h"
 #include "suite/clsMenthar.h"
@@ -269,7 +270,7 @@ bool frmCreditMemo::lookUpReceipt(const QString& number)
     std::optional<reversal::StoredReceiptHeader> header;
     {
         ui::Hourglass busy;
-        header = reversal::LoadReceiptHeader(number);
+        header = reversal::LoadReceiptHeader(*session::Working().DBConnection, number);
     }
     const reversal::ReceiptRefusals refusals{"Receipt %1 is not on file.", "%1 is already Posted.",
                                             "%1 is already Posted.", windowTitle(), QString()};
@@ -488,12 +489,13 @@ bool frmCreditMemo::process(const std::vector<int>& rows, bool individually)
     {
         ui::Hourglass busy;
         try {
+            const services::PostingContext context = services::LogInContext();
             std::vector<MemoLine> lines;
-            for (int r : rows) lines.push_back(WithLocation(*m_grid->LineOf(r)));
+            for (int r : rows) lines.push_back(WithLocation(session::programConnection(), *m_grid->LineOf(r)));
             // A line the receipt no longer holds is refused before a memo
             // number is taken, so a refused memo uses none up.
             refusal = HeldRefusal(services::CurrentUserConnection(), lines);
-            if (refusal.isEmpty()) result = PostCreditMemo(lines, header, memoNumber);
+            if (refusal.isEmpty()) result = PostCreditMemo(lines, header, memoNumber, context);
         } catch (const std::exception& e) {
             failed(e);
             return false;

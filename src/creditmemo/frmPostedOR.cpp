@@ -11,6 +11,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/FormKit.h"
 #include "services/CurrentUserValues.h"
+#include "services/LogInContext.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -201,7 +202,7 @@ private:
             QString refusal;
             try {
                 refusal = ItemlessLineRefusal(services::CurrentUserConnection(), text(1).trimmed(),
-                                              text(3).trimmed());
+                                              text(3).trimmed(), services::LogInContext());
             } catch (const std::exception& e) {
                 refusal = QString::fromStdString(e.what());
             }

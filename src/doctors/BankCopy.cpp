@@ -5,6 +5,7 @@
 
 #include "platform/db/Transaction.h"
 #include "platform/text/SqlText.h"
+#include "services/LogInContext.h"
 
 #include <algorithm>
 #include <cmath>
@@ -55,6 +56,7 @@ services::PostingResult StoreBankCopy(const QString& start, const QString& end, 
 {
     QStringList wrote;
     return services::RunPosting(
+        services::LogInContext().connection,
         [&](db::Connection& connection) {
             db::Recordset rs = connection.OpenRecordset(BankListingSQL(start, end));
             db::CheckStatement(connection);

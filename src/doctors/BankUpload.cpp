@@ -4,6 +4,7 @@
 
 #include "platform/db/Transaction.h"
 #include "platform/text/Convert.h"
+#include "services/LogInContext.h"
 #include "services/SqlValues.h"
 
 namespace doctors {
@@ -76,6 +77,7 @@ services::PostingResult Upload_Data(const BankReportChoice& choice, bool replace
     QString before, own;
     QStringList wrote;
     return services::RunPosting(
+        services::LogInContext().connection,
         [&](db::Connection& connection) {
             before = QString::number(static_cast<long long>(connection.OpenRecordset(lastLine).Fields("LastLine").Number()));
             if (replace) db::ExecuteChecked(connection, DeleteUploadSQL(key));

@@ -1,5 +1,7 @@
 #include "PendingNumbering.h"
 
+#include "services/LogInContext.h"
+
 namespace doctors {
 
 namespace {
@@ -57,7 +59,7 @@ ProcessResult ProcessRefunds(TextGrid& pending, const QString& processDate)
     ProcessResult skipped;
     skipped.error = SkippedFeeRefusal(pending);
     if (!skipped.error.isEmpty()) return skipped;
-    const ProcessResult result = ProcessRefunds(TaggedFees(pending), processDate);
+    const ProcessResult result = ProcessRefunds(TaggedFees(pending), processDate, services::LogInContext());
     if (result.processed) writeNumbers(pending, result.numbers);
     else RefundTags(pending, QIcon()).ClearRefundNumbers();
     return result;

@@ -24,9 +24,9 @@ QString AssignRefundNumbers(TextGrid& pending, const QString& lastUsed);
 // names both fees; empty when every tagged row's voucher pays its own.
 QString SkippedFeeRefusal(const TextGrid& pending);
 
-// Processes the tagged rows' fees (ProcessRefunds), refused first as
-// SkippedFeeRefusal says; the rows show their numbers once stored, none
-// after a failure.
+// Processes the tagged rows' fees (ProcessRefunds) for the logged-in
+// cashier, refused first as SkippedFeeRefusal says; the rows show their
+// numbers once stored, none after a failure.
 ProcessResult ProcessRefunds(TextGrid& pending, const QString& processDate);
 
 } // namespace doctors

@@ -115,13 +115,15 @@ QString issuedVouchersSQL(const QStringList& numbers)
 
 } // namespace
 
-ProcessResult ProcessRefunds(const std::vector<TaggedFee>& fees, const QString& processDate)
+ProcessResult ProcessRefunds(const std::vector<TaggedFee>& fees, const QString& processDate,
+                             const services::PostingContext& context)
 {
     ProcessResult result;
     QString issued;
     QStringList wrote;
     QStringList numbers;
     const services::PostingResult posting = services::RunPosting(
+        context.connection,
         [&](db::Connection& connection) {
             db::ExecuteChecked(connection, LockNextVoucherSQL());
             numbers = RefundNumbers(GetNextVoucherNo(connection), int(fees.size()));

@@ -30,6 +30,7 @@
 
 #include "platform/db/Connection.h"
 #include "services/Posting.h"
+#include "services/PostingContext.h"
 
 #include <QString>
 #include <QStringList>
@@ -96,8 +97,9 @@ struct ProcessResult
 
 // Numbers and records the tagged fees, in their order, with the process
 // date ("MM/dd/yyyy") and stores the last number, in one transaction on a
-// connection of its own opened like the program's.  Throws nothing.
-ProcessResult ProcessRefunds(const std::vector<TaggedFee>& fees, const QString& processDate);
+// connection of its own opened like the context's.  Throws nothing.
+ProcessResult ProcessRefunds(const std::vector<TaggedFee>& fees, const QString& processDate,
+                             const services::PostingContext& context);
 
 // The highest voucher number already used ("RF" and eight digits), recalled
 // vouchers included: their numbers are not issued again.

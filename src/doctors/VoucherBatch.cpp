@@ -98,7 +98,8 @@ QString VoucherBatchProblem(const std::vector<BatchVoucher>& vouchers,
     return {};
 }
 
-services::PostingResult SaveRefundVoucherBatch(const std::vector<BatchVoucher>& vouchers, const QString& batchNo)
+services::PostingResult SaveRefundVoucherBatch(const std::vector<BatchVoucher>& vouchers, const QString& batchNo,
+                                               const services::PostingContext& context)
 {
     QStringList numbers;
     QStringList quoted;
@@ -109,6 +110,7 @@ services::PostingResult SaveRefundVoucherBatch(const std::vector<BatchVoucher>& 
     const QString own = "select * from Billing..tbRefundVoucher where VoucherNum in (" + quoted.join(", ") + ")";
     QStringList wrote;
     return services::RunPosting(
+        context.connection,
         [&](db::Connection& connection) {
             for (const BatchVoucher& v : vouchers) db::ExecuteChecked(connection, InsertVoucherSQL(v, batchNo));
             services::CheckVouchersLedger(connection, numbers);

@@ -4,6 +4,7 @@
 // Billing..tbRefundVoucher, all of them or none in one transaction.
 
 #include "services/Posting.h"
+#include "services/PostingContext.h"
 
 #include <QString>
 #include <QStringList>
@@ -55,7 +56,9 @@ QString VoucherBatchProblem(const std::vector<BatchVoucher>& vouchers,
                             const std::function<std::optional<VoucherOnFile>(const QString& number)>& onFile);
 
 // Stores the vouchers under the batch number in one transaction of its own,
-// the books asked of the receipts whose fees they pay before the commit.
-services::PostingResult SaveRefundVoucherBatch(const std::vector<BatchVoucher>& vouchers, const QString& batchNo);
+// on a connection opened like the context's, the books asked of the
+// receipts whose fees they pay before the commit.
+services::PostingResult SaveRefundVoucherBatch(const std::vector<BatchVoucher>& vouchers, const QString& batchNo,
+                                               const services::PostingContext& context);
 
 } // namespace doctors

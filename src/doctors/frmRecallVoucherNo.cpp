@@ -10,6 +10,7 @@
 #include "platform/ui/MessageBox.h"
 #include "platform/ui/FormKit.h"
 #include "services/LedgerCheck.h"
+#include "services/LogInContext.h"
 #include "services/Posting.h"
 
 #include <QDateEdit>
@@ -111,6 +112,7 @@ void frmRecallVoucherNo::ok()
                         "WHERE VoucherNum >= " + text::SqlQuoted(start) + " AND VoucherNum <= " + text::SqlQuoted(end);
     QStringList wrote;
     const services::PostingResult result = services::RunPosting(
+        services::LogInContext().connection,
         [&](db::Connection& connection) {
             db::ExecuteChecked(connection, sql);
             // The receipts whose fees the range's vouchers pay, as the

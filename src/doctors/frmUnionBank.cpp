@@ -14,6 +14,7 @@
 #include "printing/ReportExport.h"
 #include "printing/modReports.h"
 #include "services/CurrentUserValues.h"
+#include "services/LogInContext.h"
 #include "services/SqlValues.h"
 #include "services/environment/CollectorIDCheck.h"
 #include "selection/PartsPanel.h"
@@ -538,7 +539,7 @@ void frmUnionBank::SaveBatch()
         showError(problem + "\nEntries not saved.", kMessage);
         return;
     }
-    const services::PostingResult result = SaveRefundVoucherBatch(vouchers, batchNo);
+    const services::PostingResult result = SaveRefundVoucherBatch(vouchers, batchNo, services::LogInContext());
     if (result.outcome == services::PostingResult::Outcome::InDoubt) {
         showError(services::PostingFailedMessage("the voucher batch " + batchNo, result), kMessage);
         return;

@@ -9,6 +9,7 @@
 #include "platform/text/Case.h"
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
+#include "services/CurrentUserValues.h"
 #include "suite/clsCurrentUser.h"
 
 #include <QDir>
@@ -49,7 +50,7 @@ clsReceiptPrinting::clsReceiptPrinting() = default;
 void clsReceiptPrinting::Connect(db::ConnectionPtr connection)
 {
     m_connect = std::move(connection);
-    services::EmptyPrintBuffer(m_connect, "clsReceiptPrinting");
+    services::EmptyPrintBuffer(m_connect, services::CurrentEmployeeCode(), "clsReceiptPrinting");
 }
 
 void clsReceiptPrinting::Payor(const QString& v) { m_Payor = text::BackQuote(v); }

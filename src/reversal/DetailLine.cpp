@@ -7,17 +7,16 @@
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
-#include "session/WorkingValues.h"
 
 namespace reversal {
 
 namespace {
 
-QString slipValues(const QString& head, const DetailLine& line, const QString& receiptNumber, db::Currency amount)
+QString slipValues(const QString& head, const DetailLine& line, const QString& receiptNumber, db::Currency amount,
+                   const QDateTime& undated)
 {
     const auto safe = [](const QString& value) { return text::SqlSafe(value); };
-    const QDateTime date =
-        line.lineDate ? *line.lineDate : text::ParseDate(session::Working().ServerDate).value_or(QDateTime());
+    const QDateTime date = line.lineDate ? *line.lineDate : undated;
     const QStringList first = {
         safe(line.revenueCode), safe(receiptNumber), safe(line.receipt), safe(line.hospitalNumber),
         services::sql::Number(amount), safe(line.discountCode), safe(line.drCr), safe(line.group),
@@ -70,9 +69,10 @@ DetailLine DetailLine::FromRecord(const db::Recordset& record)
     return line;
 }
 
-QString CancelDetailSQL(const DetailLine& line, const QString& receiptNumber, bool withAmounts)
+QString CancelDetailSQL(const DetailLine& line, const QString& receiptNumber, bool withAmounts,
+                        const QDateTime& undated)
 {
-    QString sql = slipValues("billing..spCash_CancelORDetail_Slip '", line, receiptNumber, -line.netAmount);
+    QString sql = slipValues("billing..spCash_CancelORDetail_Slip '", line, receiptNumber, -line.netAmount, undated);
     if (!withAmounts) return sql + "'";
     // A Null amount goes as the empty value it always went as.
     const auto money = [](const std::optional<db::Currency>& amount) {
@@ -83,9 +83,9 @@ QString CancelDetailSQL(const DetailLine& line, const QString& receiptNumber, bo
            + money(line.cashPrice) + "','" + money(line.cardDiscountPercent) + "'";
 }
 
-QString PostTemporaryDetailSQL(const DetailLine& line, const QString& receiptNumber)
+QString PostTemporaryDetailSQL(const DetailLine& line, const QString& receiptNumber, const QDateTime& undated)
 {
-    return slipValues("billing..spCash_PostTR_Slip '", line, receiptNumber, line.netAmount) + "'";
+    return slipValues("billing..spCash_PostTR_Slip '", line, receiptNumber, line.netAmount, undated) + "'";
 }
 
 QString DetailLinesSQL(const QString& number, const QString& patientType)

@@ -74,13 +74,14 @@ struct DetailLine
 // `receiptNumber` with its amount negated.  Sixteen values, or with
 // `withAmounts` twenty-two: the gross amount, discount amount, discount
 // percent (a number, without apostrophes), card discount, cash price and
-// card discount percent follow.  A line without a date posts at the working
-// value ServerDate (the server's clock read at start-up).
-QString CancelDetailSQL(const DetailLine& line, const QString& receiptNumber, bool withAmounts);
+// card discount percent follow.  A line without a date posts at `undated`
+// (the server's clock read at start-up).
+QString CancelDetailSQL(const DetailLine& line, const QString& receiptNumber, bool withAmounts,
+                        const QDateTime& undated);
 
 // "billing..spCash_PostTR_Slip": the line posted again under
 // `receiptNumber` with its own amount; the same sixteen values.
-QString PostTemporaryDetailSQL(const DetailLine& line, const QString& receiptNumber);
+QString PostTemporaryDetailSQL(const DetailLine& line, const QString& receiptNumber, const QDateTime& undated);
 
 // The statement that lists the receipt's lines for the patient type
 // (billing..spCash_ORDetail); the number is made safe.

@@ -6,7 +6,6 @@
 #include "platform/text/Convert.h"
 #include "platform/text/SqlText.h"
 #include "services/ServerRefusals.h"
-#include "session/WorkingValues.h"
 
 namespace reversal {
 
@@ -15,10 +14,9 @@ QString StoredReceiptHeader::PatientType() const
     return text::IsNumeric(idNum) ? "I" : "O";
 }
 
-std::optional<StoredReceiptHeader> LoadReceiptHeader(const QString& number)
+std::optional<StoredReceiptHeader> LoadReceiptHeader(db::Connection& connection, const QString& number)
 {
-    db::Recordset rs = session::Working().DBConnection->OpenRecordset("billing..sp_Cash_LoadORNumber '"
-                                                                      + text::SqlSafe(number) + "'");
+    db::Recordset rs = connection.OpenRecordset("billing..sp_Cash_LoadORNumber '" + text::SqlSafe(number) + "'");
     if (rs.Eof()) return std::nullopt;
     StoredReceiptHeader header;
     header.status = rs.Fields("Status").Text();

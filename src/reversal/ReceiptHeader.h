@@ -25,9 +25,10 @@ struct StoredReceiptHeader
     QString PatientType() const;
 };
 
-// Reads the header on the program's connection; nullopt when the receipt
-// is not on file.  The number is made safe.  Database errors reach the caller.
-std::optional<StoredReceiptHeader> LoadReceiptHeader(const QString& number);
+// Reads the header on `connection` (the program's); nullopt when the
+// receipt is not on file.  The number is made safe.  Database errors reach
+// the caller.
+std::optional<StoredReceiptHeader> LoadReceiptHeader(db::Connection& connection, const QString& number);
 
 // The server's refusal of a whole receipt, temporary receipt or card
 // transaction of which nothing is left ("give back" or "post" it), as a

@@ -4,10 +4,9 @@
 
 #include "platform/db/Connection.h"
 #include "platform/db/Transaction.h"
+#include "platform/text/Convert.h"
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
-#include "session/WorkingValues.h"
-#include "services/CurrentUserValues.h"
 #include "services/LinePostings.h"
 #include "services/Module1.h"
 
@@ -15,7 +14,8 @@
 
 namespace reversal {
 
-WholeReversal::WholeReversal(WholeReversalOf of) : m_of(std::move(of))
+WholeReversal::WholeReversal(WholeReversalOf of, services::PostingContext context)
+    : m_of(std::move(of)), m_context(std::move(context))
 {
     if (m_of.document == WholeDocument::CardTransaction && m_of.kind != WholeKind::Cancel
         && m_of.kind != WholeKind::Adjust)
@@ -27,7 +27,7 @@ const WholeReversal::Stock& WholeReversal::stockOf(const QString& revenueCode)
     auto it = m_stock.find(revenueCode);
     if (it == m_stock.end())
         it = m_stock
-                 .emplace(revenueCode, Stock{services::GetRevenueLocation(revenueCode),
+                 .emplace(revenueCode, Stock{services::GetRevenueLocation(*m_context.connection, revenueCode),
                                              services::StockCard::GetStockCardRevenueID(revenueCode)})
                  .first;
     return it->second;
@@ -75,13 +75,15 @@ void WholeReversal::giveBack(db::Connection& connection, const DetailLine& line)
                                                                                      .amount = -value,
                                                                                      .locationID = goods.location,
                                                                                      .source = "CASH",
-                                                                                     .slipReference = line.chargeSlip}));
+                                                                                     .slipReference = line.chargeSlip,
+                                                                                     .user = m_context.user}));
     }
     // A cancellation reverses the line's gross, discount and card amounts
     // with its net; a posting reverses the net alone, which it posts again
     // under the official number.
-    db::ExecuteChecked(connection, CancelDetailSQL(line, m_of.number, !again));
-    if (again) db::ExecuteChecked(connection, PostTemporaryDetailSQL(line, m_of.postAgainAs));
+    const QDateTime undated = text::ParseDate(m_context.serverDate).value_or(QDateTime());
+    db::ExecuteChecked(connection, CancelDetailSQL(line, m_of.number, !again, undated));
+    if (again) db::ExecuteChecked(connection, PostTemporaryDetailSQL(line, m_of.postAgainAs, undated));
 }
 
 std::vector<DetailLine> WholeReversal::Post(db::Connection& connection)
@@ -109,7 +111,7 @@ std::vector<DetailLine> WholeReversal::Post(db::Connection& connection)
     else if (m_of.kind != WholeKind::PostAgain)
         db::ExecuteChecked(connection, (m_of.kind == WholeKind::Cancel ? "billing..spCash_CancelORHeader '"
                                                                        : "billing..spCash_AdjustORHeader '")
-                                           + safe + "', '" + text::SqlSafe(services::CurrentEmployeeCode()) + "'");
+                                           + safe + "', '" + text::SqlSafe(m_context.user) + "'");
 
     if (receipt) {
         for (const DetailLine& line : lines) giveBack(connection, line);
@@ -119,8 +121,8 @@ std::vector<DetailLine> WholeReversal::Post(db::Connection& connection)
         if (m_of.kind == WholeKind::Cancel || m_of.kind == WholeKind::Adjust)
             db::ExecuteChecked(connection, services::StoredProcs::BuildGiveBackAccountSQL(
                                                {.receiptNumber = m_of.number,
-                                                .user = services::CurrentEmployeeCode(),
-                                                .collectionDate = text::Format(session::Working().CutOffDate,
+                                                .user = m_context.user,
+                                                .collectionDate = text::Format(m_context.collectionDate,
                                                                                "MM/dd/yyyy")}));
     } else {
         // The card transaction's lines are read and given back by the

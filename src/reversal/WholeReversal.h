@@ -18,6 +18,8 @@
 
 #include "DetailLine.h"
 
+#include "services/PostingContext.h"
+
 #include <QString>
 
 #include <map>
@@ -57,9 +59,10 @@ struct WholeReversalOf
 class WholeReversal
 {
 public:
-    // Throws std::invalid_argument for a card transaction corrected or
-    // posted again: neither exists, and nothing is to be half done.
-    explicit WholeReversal(WholeReversalOf of);
+    // Booked on the context's day and user.  Throws std::invalid_argument
+    // for a card transaction corrected or posted again: neither exists, and
+    // nothing is to be half done.
+    WholeReversal(WholeReversalOf of, services::PostingContext context);
     const WholeReversalOf& Of() const { return m_of; }
 
     // Before the transaction opens, on the program's connection: where the
@@ -89,6 +92,7 @@ private:
     void giveBack(db::Connection& connection, const DetailLine& line);
 
     WholeReversalOf m_of;
+    services::PostingContext m_context;
     std::map<QString, Stock> m_stock;
 };
 

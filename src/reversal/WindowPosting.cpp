@@ -3,6 +3,7 @@
 #include "platform/db/FailureCause.h"
 #include "platform/ui/Hourglass.h"
 #include "platform/ui/MessageBox.h"
+#include "services/LogInContext.h"
 #include "services/Posting.h"
 #include "services/RereadHeld.h"
 
@@ -46,7 +47,7 @@ bool PostFromWindow(QWidget* window, const QString& what, QPushButton* pressed, 
         ui::Hourglass busy;
         try {
             prepare();
-            result = services::RunPosting(statements, posted);
+            result = services::RunPosting(services::LogInContext().connection, statements, posted);
         } catch (const std::exception& e) {
             // The look-up's failure keeps its kind, so the cashier is told its cause.
             result.error = QString::fromStdString(e.what());

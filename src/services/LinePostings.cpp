@@ -3,7 +3,6 @@
 #include "CurrentUserValues.h"
 #include "SqlValues.h"
 
-#include "session/WorkingValues.h"
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
 
@@ -156,7 +155,7 @@ QString BuildSaveToStockCardSQL(const SaveToStockCardValues& v)
         .reference = v.receiptNumber,
         .quantity = v.quantity,
         .amount = v.amount,
-        .firstText = CurrentEmployeeCode(),
+        .firstText = v.user,
         .secondText = v.discountCode,
         .locationID = v.locationID,
         .thirdText = v.slipReference,
@@ -199,7 +198,7 @@ QString BuildPackageStockCardSQL(const PackageStockCardValues& v)
 
 QString BuildSaveOPDSlipSQL(const OPDSlipValues& v)
 {
-    const bool zel = session::Working().ClientName == u"ZEL";
+    const bool zel = v.client == u"ZEL";
     QString s = zel ? QStringLiteral("billing..spCash_SaveOPDTrans_Slip_ZEL ")
                     : QStringLiteral("billing..spCash_SaveOPDTrans_Slip ");
     s += sql::Text(v.lineCode.toUpper()) + QLatin1String(", ");                     // 1
@@ -252,7 +251,7 @@ QString BuildSaveCashTransSQL(const CashTransValues& v)
     const QStringList values = {
         sql::Text(v.departmentCode),                         // 1
         sql::Text(v.receiptNumber),                          // 2
-        sql::DateText(session::Working().CutOffDate),        // 3
+        sql::DateText(v.collectionDate),                     // 3
         sql::Quoted(sql::Money(v.amount)),                   // 4
         sql::Quoted(sql::Money(double(v.quantity))),         // 5
         sql::Text(v.user),                                   // 6

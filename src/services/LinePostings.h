@@ -89,6 +89,7 @@ struct SaveToStockCardValues {
     QString slipReference {};
     db::Currency secondAmount {};
     StockCardReads* reads = nullptr;
+    QString user {};               // who posts it
 };
 QString BuildSaveToStockCardSQL(const SaveToStockCardValues& v);
 
@@ -120,6 +121,7 @@ struct OPDSlipValues {
     QString secondMark {};
     db::Currency netAmount {};
     QString siteText {};
+    QString client {};             // the hospital's client code
 };
 QString BuildSaveOPDSlipSQL(const OPDSlipValues& v);
 
@@ -160,7 +162,7 @@ struct CommunicationValues {
 QString BuildSaveCommunicationSQL(const CommunicationValues& v);
 
 // The cash-transaction line of a walk-in, "BILLING..spCash_SaveToCashTrans2"
-// with 15 values; the collection date is the working CutOffDate.
+// with 15 values.
 struct CashTransValues {
     QString departmentCode {};
     QString receiptNumber {};
@@ -176,6 +178,7 @@ struct CashTransValues {
     db::Currency netAmount {};
     QString idNum {};
     QString slipText {};
+    QDateTime collectionDate {};
 };
 QString BuildSaveCashTransSQL(const CashTransValues& v);
 

@@ -1,6 +1,5 @@
 #include "Module1.h"
 
-#include "CurrentUserValues.h"
 
 #include "session/WorkingValues.h"
 #include "platform/db/Variant.h"
@@ -80,9 +79,9 @@ QString GetEmployeeInitials(const QVariant& employeeCode)
     return names.first.left(1) + names.middle.left(1) + names.last.left(1);
 }
 
-QString GetRevenueLocation(const QString& revenueCode)
+QString GetRevenueLocation(db::Connection& connection, const QString& revenueCode)
 {
-    db::Recordset rs = session::programConnection().OpenRecordset(
+    db::Recordset rs = connection.OpenRecordset(
         "select isnull(LocationID, '') LocationID from BUILD_FILE..tbCoRevenueCode where RevenueID = '"
         + text::SqlSafe(revenueCode) + "'");
     if (rs.Eof())
@@ -90,9 +89,9 @@ QString GetRevenueLocation(const QString& revenueCode)
     return rs.Fields("LocationID").Text();
 }
 
-bool HasDischargeNotice(const QString& idNum)
+bool HasDischargeNotice(db::Connection& connection, const QString& idNum)
 {
-    db::Recordset rs = CurrentUserConnection().OpenRecordset(
+    db::Recordset rs = connection.OpenRecordset(
         "select * from station..tbnursedischargenotice where IDNum = '" + text::SqlSafe(idNum)
         + "' and len(NoticeDate) > 0 ");
     return !rs.Eof();

@@ -7,6 +7,8 @@
 // The procedures that read the database let its errors reach the caller;
 // a missing row is their "not found" answer (empty text, false).
 
+#include "platform/db/Connection.h"
+
 #include <QString>
 #include <QVariant>
 
@@ -38,11 +40,10 @@ QString GetEmployeeFullName(const QVariant& employeeCode);
 QString GetEmployeeInitials(const QVariant& employeeCode);
 
 // The stock location of a revenue code; empty when it has none or the code is
-// not found.  A non-empty location marks a stock item.  Read on DBConnection.
-QString GetRevenueLocation(const QString& revenueCode);
+// not found.  A non-empty location marks a stock item.
+QString GetRevenueLocation(db::Connection& connection, const QString& revenueCode);
 
-// Whether the patient has a discharge notice with a notice date.  Read on the
-// current user's connection.
-bool HasDischargeNotice(const QString& idNum);
+// Whether the patient has a discharge notice with a notice date.
+bool HasDischargeNotice(db::Connection& connection, const QString& idNum);
 
 } // namespace services

@@ -7,7 +7,6 @@
 
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
-#include "session/WorkingValues.h"
 
 #include <memory>
 #include <optional>
@@ -36,11 +35,10 @@ db::ConnectionPtr openLike(const db::Connection& program)
 
 } // namespace
 
-PostingResult RunPosting(const std::function<void(db::Connection&)>& statements,
+PostingResult RunPosting(const db::ConnectionPtr& program, const std::function<void(db::Connection&)>& statements,
                          const std::function<bool(db::Connection&)>& posted)
 {
     PostingResult result;
-    const db::ConnectionPtr program = session::Working().DBConnection;
     if (!program) {
         result.error = "Not connected to the server.";
         return result;

@@ -44,10 +44,11 @@ struct PostingResult
     bool posted() const { return outcome == Outcome::Posted; }
 };
 
-// Runs `statements` on a new connection in one transaction and commits.
-// `posted` reads, on the connection it is given, whether the posting is
-// stored; it is asked only when the commit reported an error.
-PostingResult RunPosting(const std::function<void(db::Connection&)>& statements,
+// Runs `statements` on a new connection opened like `program` (the
+// program's connection) in one transaction and commits.  `posted` reads, on
+// the connection it is given, whether the posting is stored; it is asked
+// only when the commit reported an error.
+PostingResult RunPosting(const db::ConnectionPtr& program, const std::function<void(db::Connection&)>& statements,
                          const std::function<bool(db::Connection&)>& posted);
 
 // Whether a server error is a final refusal (ServerRefusals.h): what is

@@ -1,6 +1,5 @@
 #include "ReceiptPrintLines.h"
 
-#include "CurrentUserValues.h"
 
 #include "platform/db/Error.h"
 #include "platform/text/SqlText.h"
@@ -23,12 +22,11 @@ void ReceiptPrintLines::AddDetail(const QString& strAccountCode, const QString& 
                        dblQty, curDiscount, strDeptCode, curManuDiscount, curCashPrice, curDiscPercent});
 }
 
-void EmptyPrintBuffer(const db::ConnectionPtr& connection, const char* source)
+void EmptyPrintBuffer(const db::ConnectionPtr& connection, const QString& user, const char* source)
 {
     constexpr long ObjectNotSet = 91;
     if (!connection) throw db::DbException(ObjectNotSet, source, "Object variable or With block variable not set");
-    connection->Execute("delete from BILLING..tbCashDumpOR where userid = '" + text::SqlSafe(CurrentEmployeeCode())
-                        + "'");
+    connection->Execute("delete from BILLING..tbCashDumpOR where userid = '" + text::SqlSafe(user) + "'");
 }
 
 } // namespace services

@@ -47,9 +47,8 @@ private:
     std::vector<ReceiptPrintLine> m_lines;
 };
 
-// Deletes the current user's rows of the receipt print buffer on
-// `connection`; a missing connection fails as an object not set, naming
-// `source`.
-void EmptyPrintBuffer(const db::ConnectionPtr& connection, const char* source);
+// Deletes `user`'s rows of the receipt print buffer on `connection`; a
+// missing connection fails as an object not set, naming `source`.
+void EmptyPrintBuffer(const db::ConnectionPtr& connection, const QString& user, const char* source);
 
 } // namespace services

@@ -1,9 +1,6 @@
 #include "ReceiptSaveCalls.h"
 
-#include "CurrentUserValues.h"
 #include "SqlValues.h"
-
-#include "session/WorkingValues.h"
 
 #include <QStringList>
 
@@ -18,7 +15,6 @@ QString quotedWhole(double value) { return sql::Quoted(sql::Whole(value)); }
 
 QString BuildSaveORMasterSQL(const ORMasterValues& v)
 {
-    const session::WorkingValues& w = session::Working();
     const QStringList values = {
         sql::Text(v.receiptNumber),               // 1
         sql::Text(v.collectionDate),
@@ -36,10 +32,10 @@ QString BuildSaveORMasterSQL(const ORMasterValues& v)
         sql::Text(v.patientType),
         sql::Text(v.printType),                   // 15
         sql::FreeText(v.paymentFor),
-        sql::Text(w.Shift),
-        sql::Text(w.PrincipalOR),
-        sql::Text(w.Batch),
-        sql::Text(CurrentEmployeeCode()),         // 20
+        sql::Text(v.shift),
+        sql::Text(v.principalOR),
+        sql::Text(v.batch),
+        sql::Text(v.user),                        // 20
         sql::Text(v.particulars),
         sql::Text(v.transactionCode),
         sql::Text(v.checkDate),
@@ -56,17 +52,16 @@ QString BuildSaveORMasterSQL(const ORMasterValues& v)
 
 QString BuildUpdateReceiptSQL(const ReceiptCounterValues& v)
 {
-    const session::WorkingValues& w = session::Working();
     const QStringList values = {
-        sql::Text(CurrentEmployeeCode()),         // 1
+        sql::Text(v.user),                        // 1
         quotedWhole(v.orFrom),
         quotedWhole(v.orTo),
         quotedWhole(v.orNumber),
         sql::Text(v.orSuffix),                    // 5
-        sql::Text(w.PrincipalOR),
-        sql::Text(w.Batch),
-        sql::FreeText(w.CashierName),
-        sql::Text(w.ReceiptType),
+        sql::Text(v.principalOR),
+        sql::Text(v.batch),
+        sql::FreeText(v.cashierName),
+        sql::Text(v.receiptType),
         sql::Text(v.prNumberText),                // 10
         sql::Text(v.diagnosticNumberText),
         quotedWhole(v.manualORNumber),
@@ -80,7 +75,7 @@ QString BuildUpdateReceiptSQL(const ReceiptCounterValues& v)
 
 QString BuildSaveChargeSlipsSQL(const ChargeSlipValues& v)
 {
-    const bool zel = session::Working().ClientName == QLatin1String("ZEL");
+    const bool zel = v.client == QLatin1String("ZEL");
     QStringList values = {
         sql::Text(v.receiptNumber),               // 1
         sql::Text(v.slipReference),

@@ -11,9 +11,10 @@
 // back-quotes, every other text with apostrophes doubled, numbers without a
 // locale's separators.
 //
-// Working values are read at the moment the text is built: Shift,
-// PrincipalOR, Batch, CashierName, ReceiptType, ClientName and the current
-// user's employee code.
+// What the log-in and the environment dialog set (the shift, principal OR,
+// batch, cashier, receipt type, the hospital's client code and the user's
+// employee code) comes in the values like the rest: the builders read no
+// working value.
 
 #include "platform/db/Currency.h"
 
@@ -22,9 +23,9 @@
 namespace services {
 
 // billing..spCash_SaveOR_Master: the header row of one official receipt,
-// 30 values, all in apostrophes.  Values 17 to 20 are the working values
-// Shift, PrincipalOR, Batch and the current user's employee code; value 30 is
-// "I" when the edition flag is set, else empty.  The fields come in the order
+// 30 values, all in apostrophes.  Values 17 to 20 are the shift, principal
+// OR, batch and user of the posting; value 30 is "I" when the edition flag is
+// set, else empty.  The fields come in the order
 // of the values they fill; each has an initializer, so that a caller names
 // only the values it fills.
 struct ORMasterValues {
@@ -54,11 +55,15 @@ struct ORMasterValues {
     db::Currency cashTendered {};  // 28
     db::Currency change {};        // 29
     bool editionFlag = false;      // 30
+    QString shift {};              // 17
+    QString principalOR {};        // 18
+    QString batch {};              // 19
+    QString user {};               // 20
 };
 QString BuildSaveORMasterSQL(const ORMasterValues& v);
 
-// billing..spCash_UpdateReceipt3: the terminal record of the current user,
-// 16 values, all in apostrophes, counters written as whole numbers.
+// billing..spCash_UpdateReceipt3: the terminal record of `user`, 16 values,
+// all in apostrophes, counters written as whole numbers.
 struct ReceiptCounterValues {
     double orFrom = 0;
     double orTo = 0;
@@ -71,6 +76,11 @@ struct ReceiptCounterValues {
     double orNumberV = 0;
     QString suffixV {};
     QString shift {};
+    QString user {};
+    QString principalOR {};
+    QString batch {};
+    QString cashierName {};
+    QString receiptType {};
 };
 QString BuildUpdateReceiptSQL(const ReceiptCounterValues& v);
 
@@ -99,6 +109,7 @@ struct ChargeSlipValues {
     db::Currency cardDiscountAmount {};
     db::Currency cashPrice {};
     db::Currency cardDiscountPercent {};
+    QString client {};             // the hospital's client code
 };
 QString BuildSaveChargeSlipsSQL(const ChargeSlipValues& v);
 

@@ -8,6 +8,7 @@
 
 #include "creditmemo/CreditMemoProcessing.h"
 #include "platform/db/Currency.h"
+#include "services/LogInContext.h"
 
 
 #include <gtest/gtest.h>
@@ -101,7 +102,8 @@ TEST(CreditMemoDeposit, ThePaymentNamesThePatientsTypeAndKeepsAnApostropheInTheN
         SCOPED_TRACE(c.admission);
         const QString sql = creditmemo::PostCreditAsDepositSQL({c.admission, c.name},
                                                                creditmemo::DepositReference(c.receipt),
-                                                               db::Currency::fromDouble(1350), "CM42");
+                                                               db::Currency::fromDouble(1350), "CM42",
+                                                               services::LogInContext());
         EXPECT_TRUE(sql.startsWith(QString("billing..spCash_SavePayment_Discount ") + c.payor + ", '', '', '1350', "))
             << sql.toStdString();
         EXPECT_TRUE(sql.contains(QString(", 'RP', '', ") + c.typeAndReference + ", '', '',  0.00, "))

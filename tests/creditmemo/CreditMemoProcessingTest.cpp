@@ -11,6 +11,7 @@
 #include "printing/modReports.h"
 #include "platform/report/ReportPrinter.h"
 #include "platform/text/Convert.h"
+#include "services/LogInContext.h"
 
 #include <QTemporaryDir>
 
@@ -468,13 +469,13 @@ TEST(CreditMemoProcessing, ATypedItemCodeNotPostedOnTheReceiptIsRefused)
     EXPECT_EQ(s.dialog.Grid().LineOf(1)->itemID, "PH0003");
     EXPECT_EQ(s.grid()->GetText(1, col::ItemID), "PH0003");
 
-    creditmemo::MemoLine line = creditmemo::WithLocation(*s.dialog.Grid().LineOf(1));
+    creditmemo::MemoLine line = creditmemo::WithLocation(session::programConnection(), *s.dialog.Grid().LineOf(1));
     line.itemID = "PH0999";
     creditmemo::MemoHeader header;
     header.cashierID = "1001";
     header.shiftNumber = "1";
     QString number;
-    const services::PostingResult result = creditmemo::PostCreditMemo({line}, header, number);
+    const services::PostingResult result = creditmemo::PostCreditMemo({line}, header, number, services::LogInContext());
     EXPECT_FALSE(result.posted());
     EXPECT_TRUE(result.error.endsWith("Item PH0999 of charge slip CS-PH-0281 is not on receipt OR0000650I."))
         << result.error.toStdString();
@@ -497,14 +498,14 @@ TEST(CreditMemoProcessing, AMemoWhoseLineChangedSinceItWasShownIsRefusedThenPost
     ASSERT_EQ(s.grid()->GetText(1, col::Status), "4");
     ASSERT_EQ(s.grid()->GetText(1, col::NetAmount), "180.00");
 
-    creditmemo::MemoLine other = creditmemo::WithLocation(*s.dialog.Grid().LineOf(1));
+    creditmemo::MemoLine other = creditmemo::WithLocation(session::programConnection(), *s.dialog.Grid().LineOf(1));
     other.quantity = 1;
     other.net = db::Currency::fromInt(90);
     creditmemo::MemoHeader header;
     header.cashierID = "1001";
     header.shiftNumber = "1";
     QString number;
-    ASSERT_TRUE(creditmemo::PostCreditMemo({other}, header, number).posted());
+    ASSERT_TRUE(creditmemo::PostCreditMemo({other}, header, number, services::LogInContext()).posted());
     ASSERT_EQ(number, "CM42");
 
     const QString tablets = "SELECT Out FROM INVENTORY..vwGoodsOut WHERE RefNum = 'OR0000650I' AND ItemID = 'PH0001'";

@@ -12,6 +12,7 @@
 #include "services/CurrentUserValues.h"
 #include "session/WorkingValues.h"
 #include "support/TestServer.h"
+#include "services/LogInContext.h"
 
 #include <QCheckBox>
 #include <gtest/gtest.h>
@@ -131,7 +132,8 @@ TEST(ItemlessLineAdvice, NamesOnlyTheWindowsTheReaderMayOpenForThatReceiptOnThat
         const QString why = QString("%1 holds charge slip %2 as one line, which names none of the slip's items: a "
                                     "credit memo returns only an item that a receipt line names. ")
                                 .arg(c.receipt, slip);
-        const QString refusal = creditmemo::ItemlessLineRefusal(services::CurrentUserConnection(), c.receipt, slip);
+        const QString refusal = creditmemo::ItemlessLineRefusal(services::CurrentUserConnection(), c.receipt, slip,
+                                                                 services::LogInContext());
         EXPECT_EQ(refusal, why + c.advice);
         // Where windows take it back, those named are hers, each of them;
         // where none does, none is offered to her.

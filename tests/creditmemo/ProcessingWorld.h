@@ -14,6 +14,7 @@
 #include "printing/frmReportViewervbModal.h"
 #include "services/CurrentUserValues.h"
 #include "support/PostingFaults.h"
+#include "services/LogInContext.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -338,11 +339,11 @@ inline QStringList MemoCrashOutcomes(frmCreditMemo::Variant variant, const std::
             rows.clear();
             for (int r = 1; r < screen->grid()->Rows(); ++r)
                 if (const creditmemo::MemoLine* line = screen->dialog.Grid().LineOf(r))
-                    rows.push_back(creditmemo::WithLocation(*line));
+                    rows.push_back(creditmemo::WithLocation(session::programConnection(), *line));
         },
         [&] {
             QString number;
-            creditmemo::PostCreditMemo(rows, header, number);
+            creditmemo::PostCreditMemo(rows, header, number, services::LogInContext());
         },
         read);
 }

@@ -9,6 +9,7 @@
 #include "services/CurrentUserValues.h"
 #include "creditmemo/ReturnedQuantity.h"
 #include "creditmemo/frmPostedOR.h"
+#include "services/LogInContext.h"
 
 #include <QLabel>
 #include <QTimer>
@@ -395,7 +396,7 @@ TEST(ReturnedItemGrid, ALineWithoutAnItemIsRefusedNamingWhatTakesItBackThatDay)
         QString refused;
         try {
             db::ExecuteChecked(services::CurrentUserConnection(),
-                               creditmemo::MemoLineStatements(row, header, "CM99").last());
+                               creditmemo::MemoLineStatements(row, header, "CM99", services::LogInContext()).last());
         } catch (const db::DbException& e) {
             refused = e.Description();
         }

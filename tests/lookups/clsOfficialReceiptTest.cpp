@@ -46,9 +46,6 @@ TEST_F(OfficialReceipt, ReadsTheHeaderThatTheSaveCallStored)
 {
     testsupport::CurrentUserFixture user("E002", server);
     auto& w = session::Working();
-    w.Shift = "1";
-    w.PrincipalOR = "P0001";
-    w.Batch = "2";
     w.DBConnection->Execute(services::BuildSaveORMasterSQL({.receiptNumber = "OR0001234A",
                                                             .collectionDate = "03/05/2026",
                                                             .total = money("1234.5"),
@@ -67,7 +64,11 @@ TEST_F(OfficialReceipt, ReadsTheHeaderThatTheSaveCallStored)
                                                             .checkDate = "3/4/2026",
                                                             .cashTendered = money("800"),
                                                             .change = money("65.5"),
-                                                            .editionFlag = true}));
+                                                            .editionFlag = true,
+                                                            .shift = "1",
+                                                            .principalOR = "P0001",
+                                                            .batch = "2",
+                                                            .user = "E002"}));
 
     clsOfficialReceipt receipt;
     receipt.RetrieveReceipt("OR0001234A");

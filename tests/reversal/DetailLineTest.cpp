@@ -7,13 +7,15 @@
 
 #include "platform/db/Recordset.h"
 #include "services/PrintQString.h"
-#include "session/WorkingValues.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
 db::Currency money(std::int64_t tenThousandths) { return db::Currency::fromScaled(tenThousandths); }
+
+// The server's clock read at start-up: the date of a line without one.
+const QDateTime startUp(QDate(2026, 3, 12), QTime(9, 0));
 
 // A result of one row, its values as the server types them.
 std::vector<QVariant> values()
@@ -46,16 +48,15 @@ reversal::DetailLine lineOf(const std::vector<QVariant>& row)
 
 TEST(DetailLine, TheCallsCarryTheirValuesInPlace)
 {
-    session::Working().ServerDate = "03/12/2026 09:00:00";
     const reversal::DetailLine line = lineOf(values());
     const QString head16 = "'c2', 'OR1', 'c5', 'c6', '%1', 'c3', 'c7', 'c8', 'c9', 'c10', 'c11', "
                            "'3/12/2026 9:05:00 AM', 'O''NEIL','c13','c17','c18'";
-    EXPECT_EQ(reversal::CancelDetailSQL(line, "OR1", false),
+    EXPECT_EQ(reversal::CancelDetailSQL(line, "OR1", false, startUp),
               "billing..spCash_CancelORDetail_Slip " + head16.arg("-1250.5"));
-    EXPECT_EQ(reversal::CancelDetailSQL(line, "OR1", true),
+    EXPECT_EQ(reversal::CancelDetailSQL(line, "OR1", true, startUp),
               "billing..spCash_CancelORDetail_Slip " + head16.arg("-1250.5")
                   + ", '1500', '249.5', 10, '0','123.45','2.5'");
-    EXPECT_EQ(reversal::PostTemporaryDetailSQL(line, "OR1"), "billing..spCash_PostTR_Slip " + head16.arg("1250.5"));
+    EXPECT_EQ(reversal::PostTemporaryDetailSQL(line, "OR1", startUp), "billing..spCash_PostTR_Slip " + head16.arg("1250.5"));
     // What the postings read besides the calls: the goods still out and
     // their value, the line's number and description.
     EXPECT_EQ(line.lineNumber, "c1");
@@ -66,7 +67,6 @@ TEST(DetailLine, TheCallsCarryTheirValuesInPlace)
 
 TEST(DetailLine, NullColumnsReadAsZeroEmptyAmountsAndTheServerDate)
 {
-    session::Working().ServerDate = "03/12/2026 09:00:00";
     std::vector<QVariant> row = values();
     for (int k : {4, 12, 14, 19, 20, 21, 22, 23, 24, 25}) row[std::size_t(k - 1)] = QVariant();
     const reversal::DetailLine line = lineOf(row);
@@ -74,7 +74,7 @@ TEST(DetailLine, NullColumnsReadAsZeroEmptyAmountsAndTheServerDate)
     EXPECT_TRUE(line.stockValue.isZero());
     EXPECT_EQ(line.quantity, 0);
     EXPECT_FALSE(line.lineDate);
-    EXPECT_EQ(reversal::CancelDetailSQL(line, "OR1", true),
+    EXPECT_EQ(reversal::CancelDetailSQL(line, "OR1", true, startUp),
               "billing..spCash_CancelORDetail_Slip 'c2', 'OR1', 'c5', 'c6', '0', 'c3', 'c7', 'c8', 'c9', 'c10', "
               "'c11', '3/12/2026 9:00:00 AM', 'O''NEIL','c13','c17','c18', '', '', 0, '','',''");
 

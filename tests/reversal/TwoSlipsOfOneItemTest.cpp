@@ -24,6 +24,7 @@
 #include "support/DataFolders.h"
 #include "support/PostingFaults.h"
 #include "support/Recorder.h"
+#include "services/CurrentUserValues.h"
 
 #include <QTableWidget>
 
@@ -188,7 +189,8 @@ protected:
                                                                      .amount = db::Currency::fromInt(amount),
                                                                      .locationID = "PH1",
                                                                      .source = "CASH",
-                                                                     .slipReference = slip}));
+                                                                     .slipReference = slip,
+                                                                     .user = services::CurrentEmployeeCode()}));
         }
     }
     // A memo of receipt `of`'s `item` processed whole in the memo window by
@@ -918,7 +920,8 @@ TEST_F(TwoSlipsStoredBefore, TabletsAnotherTerminalGaveBackMeanwhileAreNotRefund
                                                                        .amount = db::Currency::fromInt(-50),
                                                                        .locationID = "PH1",
                                                                        .source = "CASH",
-                                                                       .slipReference = "AS000206"}));
+                                                                       .slipReference = "AS000206",
+                                                                       .user = services::CurrentEmployeeCode()}));
         ASSERT_EQ(goods().toStdString(), "AS000201:20>80.00 AS000206:0>0.00");
         window.save();
     }

@@ -347,7 +347,8 @@ TEST(WholeReversalKinds, ACardTransactionIsOnlyCancelledOrAdjusted)
     for (const WholeKind kind : {WholeKind::Cancel, WholeKind::Adjust, WholeKind::Correct, WholeKind::PostAgain}) {
         const auto make = [kind] {
             reversal::WholeReversal whole(
-                {.document = reversal::WholeDocument::CardTransaction, .kind = kind, .number = "CC000101"});
+                {.document = reversal::WholeDocument::CardTransaction, .kind = kind, .number = "CC000101"},
+                services::PostingContext());
         };
         if (kind == WholeKind::Cancel || kind == WholeKind::Adjust) EXPECT_NO_THROW(make());
         else EXPECT_THROW(make(), std::invalid_argument);

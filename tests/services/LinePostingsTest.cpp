@@ -32,8 +32,6 @@ protected:
     void SetUp() override
     {
         session::ResetWorkingValues();
-        session::Working().ClientName = "DEMO";
-        session::Working().CutOffDate = QDateTime(QDate(2024, 3, 4), QTime(0, 0));
         // A start-up time of the day before: no posting may carry it.
         session::Working().ServerDate = "3/4/2024 7:00:00 AM";
         setClock(kPostingTime);
@@ -117,7 +115,7 @@ PaymentDiscountValues feeLine()
     return v;
 }
 
-QString opdSlip(const QString& patient, const char* amount)
+QString opdSlip(const QString& patient, const char* amount, const QString& client = "DEMO")
 {
     return StockCard::BuildSaveOPDSlipSQL({.lineCode = "di",
                                            .receiptNumber = "OR000045",
@@ -133,7 +131,8 @@ QString opdSlip(const QString& patient, const char* amount)
                                            .firstMark = "Y",
                                            .secondMark = "N",
                                            .netAmount = money("1350.5"),
-                                           .siteText = "SITE1"});
+                                           .siteText = "SITE1",
+                                           .client = client});
 }
 
 // A stock-card line: the goods, the receipt, the quantity and its money.
@@ -141,7 +140,7 @@ SaveToStockCardValues stockLine(const QString& department, const QString& item, 
                                 double quantity, const char* amount)
 {
     return {.departmentCode = department, .itemID = item, .receiptNumber = receipt, .quantity = quantity,
-            .amount = money(amount)};
+            .amount = money(amount), .user = "C0123"};
 }
 
 DrugStockCardValues drugLine(const QString& revenue, const QString& item, const QString& reference, double quantity,
@@ -236,17 +235,11 @@ std::vector<Golden> goldenCases()
          "billing..spCash_SaveOPDTrans_Slip 'DI', 'OR000045', 'ITEM1', '0', 'D', 'O''NEIL, ANN', '-1500.75', "
          "'C0123', '3/4/2024', 'SC', '0','CS-0001','C', 'Y','N', 1350.5"},
         {"out-patient slip, client ZEL",
-         [] {
-             session::Working().ClientName = "ZEL";
-             return opdSlip("DELA CRUZ, JUAN", "1500");
-         },
+         [] { return opdSlip("DELA CRUZ, JUAN", "1500", "ZEL"); },
          "billing..spCash_SaveOPDTrans_Slip_ZEL 'DI', 'OR000045', 'ITEM1', '0', 'D', 'DELA CRUZ, JUAN', '1500', "
          "'C0123', '3/4/2024', 'SC', '0','CS-0001','C', 'Y','N', 'SITE1'"},
         {"out-patient slip, client code compared exactly",
-         [] {
-             session::Working().ClientName = "zel";
-             return opdSlip("DELA CRUZ, JUAN", "1500");
-         },
+         [] { return opdSlip("DELA CRUZ, JUAN", "1500", "zel"); },
          "billing..spCash_SaveOPDTrans_Slip 'DI', 'OR000045', 'ITEM1', '0', 'D', 'DELA CRUZ, JUAN', '1500', 'C0123', "
          "'3/4/2024', 'SC', '0','CS-0001','C', 'Y','N', 1350.5"},
         {"department request",
@@ -266,7 +259,8 @@ std::vector<Golden> goldenCases()
                                            .amount = money("250.75"), .quantity = 2.5f, .user = "C0123",
                                            .itemID = "ECG1", .departmentID = "DEP1", .requestDocID = "DOC7",
                                            .assessID = "A-78", .referenceNumber = "REF-9", .discountCode = "",
-                                           .netAmount = money("200"), .idNum = "CASH", .slipText = "SLIP TEXT"});
+                                           .netAmount = money("200"), .idNum = "CASH", .slipText = "SLIP TEXT",
+                                           .collectionDate = QDateTime(QDate(2024, 3, 4), QTime(0, 0))});
          },
          "BILLING..spCash_SaveToCashTrans2 'SE', 'OR000045', '03/04/2024', '250.75', '2.50', 'C0123', 'ECG1', "
          "'DEP1', 'DOC7', 'A-78', 'REF-9', '', '200.00', 'CASH', 'SLIP TEXT'"},
@@ -292,7 +286,6 @@ TEST_F(LinePostings, GoldenStatements)
     for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::German, QLocale::Germany)}) {
         QLocale::setDefault(locale);
         for (const Golden& c : goldenCases()) {
-            session::Working().ClientName = "DEMO";
             EXPECT_EQ(c.build(), c.expected) << c.name << " (" << locale.name().toStdString() << ")";
         }
     }
@@ -445,7 +438,8 @@ TEST_F(LinePostings, PostedLinesReadBack)
         BuildSaveCashTransSQL({.departmentCode = "SE", .receiptNumber = "OR000045", .amount = money("250.75"),
                                .quantity = 2.5f, .user = "C0123", .itemID = "ECG1", .departmentID = "DEP1",
                                .requestDocID = "DOC7", .assessID = "A-78", .referenceNumber = "REF-9",
-                               .discountCode = "", .netAmount = money("200"), .idNum = "CASH", .slipText = "SLIP"}),
+                               .discountCode = "", .netAmount = money("200"), .idNum = "CASH", .slipText = "SLIP",
+                               .collectionDate = QDateTime(QDate(2024, 3, 4), QTime(0, 0))}),
         GetDepartmentMasterSQL("LB", "OR000045"),
         GetDepartmentMasterSQL("LB", "OR000045"),
         GetDepartmentMasterSQL("XR", "OR000045"),

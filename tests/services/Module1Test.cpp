@@ -118,10 +118,10 @@ TEST_F(Module1Db, FullNamesAndInitials)
 
 TEST_F(Module1Db, RevenueLocation)
 {
-    EXPECT_EQ(GetRevenueLocation("PH"), "MAIN");
-    EXPECT_EQ(GetRevenueLocation("XR"), "");
-    EXPECT_EQ(GetRevenueLocation("ZZ"), "");
-    EXPECT_EQ(GetRevenueLocation("P'H"), "");
+    EXPECT_EQ(GetRevenueLocation(*session::Working().DBConnection, "PH"), "MAIN");
+    EXPECT_EQ(GetRevenueLocation(*session::Working().DBConnection, "XR"), "");
+    EXPECT_EQ(GetRevenueLocation(*session::Working().DBConnection, "ZZ"), "");
+    EXPECT_EQ(GetRevenueLocation(*session::Working().DBConnection, "P'H"), "");
 }
 
 TEST_F(Module1Db, CompanyPaymentOfThePatientsOwnAccountGoesOnWithoutAQuestion)
@@ -151,7 +151,7 @@ TEST_F(Module1Db, CompanyPaymentOfAnotherAccountAsksTheCashier)
 TEST_F(Module1Db, DischargeNoticeNeedsANoticeDate)
 {
     testsupport::CurrentUserFixture user("E001", server);
-    EXPECT_TRUE(HasDischargeNotice("A100"));
-    EXPECT_FALSE(HasDischargeNotice("A200"));
-    EXPECT_FALSE(HasDischargeNotice("A300"));
+    EXPECT_TRUE(HasDischargeNotice(*session::Working().DBConnection, "A100"));
+    EXPECT_FALSE(HasDischargeNotice(*session::Working().DBConnection, "A200"));
+    EXPECT_FALSE(HasDischargeNotice(*session::Working().DBConnection, "A300"));
 }

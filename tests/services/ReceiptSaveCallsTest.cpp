@@ -22,12 +22,6 @@ protected:
     void SetUp() override
     {
         session::ResetWorkingValues();
-        auto& w = session::Working();
-        w.Shift = "1";
-        w.PrincipalOR = "P0001";
-        w.Batch = "2";
-        w.CashierName = "JUAN O'HARA";
-        w.ReceiptType = "OR";
         user.emplace("E001");
         // The texts never take the workstation's decimal comma.
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
@@ -43,8 +37,9 @@ protected:
 };
 
 // The terminal's counters of the tests: the range, the next numbers and
-// their suffixes.
-ReceiptCounterValues counters(double orNumber, const QString& prText, const QString& shift)
+// their suffixes, of cashier `user`'s terminal (principal OR P0001, batch 2).
+ReceiptCounterValues counters(double orNumber, const QString& prText, const QString& shift,
+                              const QString& user = "E001")
 {
     return {.orFrom = 0,
             .orTo = 99999999,
@@ -56,7 +51,12 @@ ReceiptCounterValues counters(double orNumber, const QString& prText, const QStr
             .manualSuffix = "M",
             .orNumberV = 501,
             .suffixV = "V",
-            .shift = shift};
+            .shift = shift,
+            .user = user,
+            .principalOR = "P0001",
+            .batch = "2",
+            .cashierName = "JUAN O'HARA",
+            .receiptType = "OR"};
 }
 
 ChargeSlipValues xrayLine(const QString& receiptNumber, const QString& slip, const QString& reference)
@@ -105,7 +105,11 @@ QString orMaster(const QString& payor, const QString& bank, const QString& parti
                                  .checkDate = "3/4/2026",
                                  .cashTendered = money("1500"),
                                  .change = money("265.5"),
-                                 .editionFlag = edition});
+                                 .editionFlag = edition,
+                                 .shift = "1",
+                                 .principalOR = "P0001",
+                                 .batch = "2",
+                                 .user = "E001"});
 }
 
 } // namespace
@@ -142,16 +146,24 @@ TEST_F(SaveCalls, UpdateReceiptWritesCountersAsWholeNumbers)
               "billing..spCash_UpdateReceipt3 'E001','0','99999999','1235','A','P0001','2','JUAN O`HARA','OR', "
               "' 15', ' 3', '77', 'M', '501','V', '1'");
 
-    session::Working().Batch = "B'1";
-    EXPECT_EQ(BuildUpdateReceiptSQL({.orTo = 99999999, .prNumberText = "0", .diagnosticNumberText = "0"}),
+    EXPECT_EQ(BuildUpdateReceiptSQL({.orTo = 99999999,
+                                     .prNumberText = "0",
+                                     .diagnosticNumberText = "0",
+                                     .user = "E001",
+                                     .principalOR = "P0001",
+                                     .batch = "B'1",
+                                     .cashierName = "JUAN O'HARA",
+                                     .receiptType = "OR"}),
               "billing..spCash_UpdateReceipt3 'E001','0','99999999','0','','P0001','B''1','JUAN O`HARA','OR', "
               "'0', '0', '0', '', '0','', ''");
 }
 
 TEST_F(SaveCalls, ChargeSlipPlainAndForTheClientZEL)
 {
-    const auto build = [] {
-        return BuildSaveChargeSlipsSQL(xrayLine("OR0001234A", "CS-1", "REF'9"));
+    const auto build = [](const QString& client) {
+        ChargeSlipValues line = xrayLine("OR0001234A", "CS-1", "REF'9");
+        line.client = client;
+        return BuildSaveChargeSlipsSQL(line);
     };
     const QString values =
         "'OR0001234A', 'CS-1', 'XR', 'XR001', 1500.00, 'SC', 20, 300.00, 1200.00, 'REF''9', 'P0001', 'E001', "
@@ -164,8 +176,7 @@ TEST_F(SaveCalls, ChargeSlipPlainAndForTheClientZEL)
         {"ZEL", "BILLING..spCash_SaveChargeSlips4_ZEL " + values + ", 'I'"},
     };
     for (const Case& c : cases) {
-        session::Working().ClientName = c.client;
-        EXPECT_EQ(build(), c.expected) << c.client.toStdString();
+        EXPECT_EQ(build(c.client), c.expected) << c.client.toStdString();
     }
 }
 
@@ -190,8 +201,8 @@ protected:
 TEST_F(SaveCallsOnServer, TerminalRecordIsStoredAndReplaced)
 {
     testsupport::CurrentUserFixture cashier("E009", server);
-    conn->Execute(BuildUpdateReceiptSQL(counters(1235, " 15", "1")));
-    conn->Execute(BuildUpdateReceiptSQL(counters(1236, " 16", "1")));
+    conn->Execute(BuildUpdateReceiptSQL(counters(1235, " 15", "1", "E009")));
+    conn->Execute(BuildUpdateReceiptSQL(counters(1236, " 16", "1", "E009")));
     auto rs = conn->OpenRecordset("select * from billing..tbCashReceiptTerminal where TerminalID = 'E009'");
     ASSERT_EQ(rs.RecordCount(), 1);
     EXPECT_EQ(rs.Fields("ORNumber").Text(), "1236");
@@ -210,8 +221,9 @@ TEST_F(SaveCallsOnServer, TerminalRecordIsStoredAndReplaced)
 TEST_F(SaveCallsOnServer, ReceiptLinesAreStoredForEitherClient)
 {
     for (const char* client : {"DEMO", "ZEL"}) {
-        session::Working().ClientName = client;
-        conn->Execute(BuildSaveChargeSlipsSQL(xrayLine("OR7", QString("CS-") + client, "R1")));
+        ChargeSlipValues line = xrayLine("OR7", QString("CS-") + client, "R1");
+        line.client = client;
+        conn->Execute(BuildSaveChargeSlipsSQL(line));
     }
     auto rs = conn->OpenRecordset("select * from BILLING..tbCashChargeSlips where RefNum = 'OR7' order by LineID");
     ASSERT_EQ(rs.RecordCount(), 2);

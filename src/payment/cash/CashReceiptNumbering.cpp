@@ -28,12 +28,12 @@ CashReceiptNumbering::CashReceiptNumbering(bool vatChosen, bool nonVatChosen)
 {
 }
 
-QString CashReceiptNumbering::CounterStatement()
+QString CashReceiptNumbering::CounterStatement(const services::PostingContext& context)
 {
     // The counter moved follows the non-VAT option, not the VAT one: a save
     // with neither chosen still moves the VAT counter.
     const bool vatCounter = session::Working().SeparateVATOR && !m_nonVatChosen;
-    return m_counters.StatementMoving(vatCounter ? VatORSeries : NonVatORSeries);
+    return m_counters.StatementMoving(vatCounter ? VatORSeries : NonVatORSeries, context);
 }
 
 QString CashReceiptNumbering::NextReceiptNumber(const TakenNumberNotice& announce)

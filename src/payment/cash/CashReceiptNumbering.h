@@ -41,7 +41,7 @@ public:
     // billing..spCash_UpdateReceipt3 with the counter in use one further:
     // ORNumberV when the hospital keeps separate VAT receipts and the
     // non-VAT option is not chosen, else ORNumber.
-    QString CounterStatement() override;
+    QString CounterStatement(const services::PostingContext& context) override;
     QString NextReceiptNumber(const TakenNumberNotice& announce) override;
     void Commit() override { m_counters.Commit(); }
 

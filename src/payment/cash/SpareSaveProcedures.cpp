@@ -11,6 +11,7 @@
 #include "platform/text/Convert.h"
 #include "platform/text/SqlText.h"
 #include "services/LinePostings.h"
+#include "services/CurrentUserValues.h"
 #include "services/Module1.h"
 #include "services/SqlValues.h"
 #include "suite/clsCurrentUser.h"
@@ -51,9 +52,9 @@ void SaveAssessmentDiscounts(ReceiptSave& save, int row, const QString& receiptN
 
     services::StoredProcs::PaymentDiscountValues base;
     base.payor = entry.payor;
-    base.user = posting::User();
+    base.user = posting::User(save);
     base.checkNumber = entry.checkNum;
-    base.collectionDate = posting::CollectionDate();
+    base.collectionDate = posting::CollectionDate(save);
     base.receiptNumber = receiptNumber;
     base.lineType = departmentID;
     base.slipReference = l.originalSlip;
@@ -141,7 +142,7 @@ QString BuildReceiptPrintSQL(const ReceiptEntry& entry, const QString& receiptNu
     using services::sql::Money;
     using services::sql::Text;
     QStringList values = {
-        Text(posting::User()),
+        Text(services::CurrentEmployeeCode()),
         Text(entry.receiptNumber),
         Text(receiptNumber),
         Text("ACCOUNT RE: ADMISSION #" + entry.idNum),

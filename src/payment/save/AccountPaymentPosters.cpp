@@ -19,9 +19,9 @@ Values common(const ReceiptSave& save, const QString& receiptNumber)
     const ReceiptEntry& entry = save.Entry();
     Values v;
     v.payor = posting::RecordPayor(save);
-    v.user = posting::User();
+    v.user = posting::User(save);
     v.checkNumber = entry.checkNum;
-    v.collectionDate = posting::CollectionDate();
+    v.collectionDate = posting::CollectionDate(save);
     v.receiptNumber = receiptNumber;
     v.accountNumber = entry.accountNum;
     return v;

@@ -6,7 +6,6 @@
 #include "payment/entry/CellValues.h"
 #include "payment/entry/PaymentGrids.h"
 
-#include "session/WorkingValues.h"
 #include "platform/text/SqlText.h"
 #include "services/LinePostings.h"
 #include "services/SqlValues.h"
@@ -26,7 +25,7 @@ struct Item : posting::ItemRow
     db::Currency cashPrice;
 };
 
-Item readItem(const TextGrid& items, int r, bool discounted)
+Item readItem(const TextGrid& items, int r, bool discounted, const QString& client)
 {
     auto cell = [&](int column) { return items.TextMatrix(r, column); };
     Item it;
@@ -39,7 +38,7 @@ Item readItem(const TextGrid& items, int r, bool discounted)
     // then the price is worked out as for every other client instead of
     // failing the save.
     const CellValue cashPrice = ValueAt(items, r, ItemCol::CashPrice);
-    if (session::Working().ClientName == "KRA" && cashPrice.IsNumber())
+    if (client == "KRA" && cashPrice.IsNumber())
         it.cashPrice = cashPrice.MoneyOrZero();
     else
         it.cashPrice = db::Currency::fromDouble(it.gross / it.quantity);
@@ -61,11 +60,12 @@ db::Currency cardDiscountPerUnit(const Item& it)
     return db::Currency::fromDoubleRounded(it.cashPrice.toDouble() * it.cardPercent / 100, 2);
 }
 
-QString assessmentSQL(const QString& receiptNumber, const QString& payor, const Item& it, const QString& idBox)
+QString assessmentSQL(const QString& receiptNumber, const QString& payor, const Item& it, const QString& idBox,
+                      const QString& user)
 {
     const QStringList values = {
         receiptNumber, payor, it.itemCode, it.revenue, signedNumber(it.quantity), signedNumber(it.gross),
-        it.departmentID, posting::User(), idBox, it.hospNum, QString(), QString(),
+        it.departmentID, user, idBox, it.hospNum, QString(), QString(),
     };
     QStringList safe;
     for (const QString& v : values) safe << text::SqlSafe(v);
@@ -109,7 +109,7 @@ void SaveCashAssessmentLine(ReceiptSave& save, int row, const QString& receiptNu
     // without their discounts, departments and card values.
     const bool sales = rules.walkInSales;
     const bool cashItemMode = rules.cashItemMode && slips.TextMatrix(row, SlipCol::Mark) != "*";
-    const QString user = posting::User();
+    const QString user = posting::User(save);
 
     if (l.discount != db::Currency()) {
         save.Execute(services::StockCard::BuildSaveOPDSlipSQL({
@@ -119,12 +119,13 @@ void SaveCashAssessmentLine(ReceiptSave& save, int row, const QString& receiptNu
             .patientName = posting::RecordPayor(save),
             .amount = -l.discount,
             .user = user,
-            .collectionDate = session::Working().CutOffDate,
+            .collectionDate = save.Context().collectionDate,
             .discountText = l.accountCode,
             .slipReference = l.reference,
             .paymentLetter = paymentLetter,
             .firstMark = rules.walkInDiscountMark,
             .secondMark = "N",
+            .client = save.Context().client,
         }));
         save.ReceiptPrinter().AddDetail("D", l.reference, posting::DiscountClassName(l.discountClass), -l.discount,
                                  receiptNumber, sales ? QStringLiteral("1") : QString(), sales ? 0 : 1,
@@ -134,10 +135,10 @@ void SaveCashAssessmentLine(ReceiptSave& save, int row, const QString& receiptNu
     const bool itemized = save.ItemizedReceipt();
     for (int r = 1; r < items.Rows(); ++r) {
         if (items.TextMatrix(r, ItemCol::SlipRef) != l.reference) continue;
-        Item it = readItem(items, r, l.discount != db::Currency());
+        Item it = readItem(items, r, l.discount != db::Currency(), save.Context().client);
 
         if (cashItemMode) {
-            save.Execute(assessmentSQL(receiptNumber, payor, it, entry.idNum));
+            save.Execute(assessmentSQL(receiptNumber, payor, it, entry.idNum, user));
             db::Recordset found =
                 save.Connection().OpenRecordset(assessmentIDLookupSQL(receiptNumber, it, entry.idNum),
                                                 db::LockType::Optimistic);
@@ -169,6 +170,7 @@ void SaveCashAssessmentLine(ReceiptSave& save, int row, const QString& receiptNu
             .netAmount = net,
             .idNum = it.idNum,
             .slipText = withheldTax,
+            .collectionDate = save.Context().collectionDate,
         }));
 
         const db::Currency perUnitDiscount = cardDiscountPerUnit(it);
@@ -189,6 +191,7 @@ void SaveCashAssessmentLine(ReceiptSave& save, int row, const QString& receiptNu
                 .slipReference = l.reference,
                 .secondAmount = itemDiscount,
                 .reads = &save.StockCardReads(),
+                .user = user,
             }));
             if (sales && !it.cardNum.isEmpty()) save.Execute(pharmaCardSQL(receiptNumber, it, perUnitDiscount));
         }

@@ -3,17 +3,15 @@
 #include "payment/entry/CellValues.h"
 #include "payment/entry/PaymentGrids.h"
 
-#include "session/WorkingValues.h"
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
-#include "services/CurrentUserValues.h"
 #include "services/SqlValues.h"
 
 namespace payment::posting {
 
-QString User() { return services::CurrentEmployeeCode(); }
+QString User(const ReceiptSave& save) { return save.Context().user; }
 
-QString CollectionDate() { return text::Format(session::Working().CutOffDate, "MM/dd/yyyy"); }
+QString CollectionDate(const ReceiptSave& save) { return text::Format(save.Context().collectionDate, "MM/dd/yyyy"); }
 
 QString RecordPayor(const ReceiptSave& save)
 {

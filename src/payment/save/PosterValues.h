@@ -1,6 +1,6 @@
 #pragma once
 // Small readings that the line posters share: the user and the collection
-// date of the moment, the discount class's name as the receipt prints it,
+// date of the save, the discount class's name as the receipt prints it,
 // the payor as the records carry it, and a line of the slip grid and a row
 // of the item grid as the posters read them (amounts from the cells' values).
 
@@ -18,11 +18,11 @@ namespace payment::posting {
 // none, rather than failing the whole save.
 inline QString DiscountClassName(const QString& listed) { return listed.size() > 3 ? listed.mid(3) : QString(); }
 
-// The poster's user for every statement: the logged-in employee.
-QString User();
+// The poster's user for every statement: the save's (its context's).
+QString User(const ReceiptSave& save);
 
-// The collection date, "MM/dd/yyyy".
-QString CollectionDate();
+// The save's collection date, "MM/dd/yyyy".
+QString CollectionDate(const ReceiptSave& save);
 
 // The payor as a line's records carry it: as typed, or spelled as the
 // receipt's header does where the rules say so.

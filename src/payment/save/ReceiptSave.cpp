@@ -5,20 +5,17 @@
 #include "payment/entry/PaymentGrids.h"
 #include "payment/entry/PaymentModes.h"
 
-#include "session/WorkingValues.h"
 #include "platform/db/FailureCause.h"
 #include "platform/db/Error.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
 #include "services/CountersOnFile.h"
-#include "services/CurrentUserValues.h"
 #include "services/LedgerCheck.h"
 #include "services/LinePostings.h"
 #include "services/Module1.h"
 #include "services/ReceiptSaveCalls.h"
 #include "services/ServerRefusals.h"
 #include "services/SqlValues.h"
-#include "suite/clsCurrentUser.h"
 
 
 #include <cmath>
@@ -31,7 +28,10 @@ namespace {
 
 QString dateText(const QDate& date) { return date.isValid() ? text::Format(date, "MM/dd/yyyy") : QString(); }
 
-QString collectionDate() { return text::Format(session::Working().CutOffDate, "MM/dd/yyyy"); }
+QString collectionDate(const services::PostingContext& context)
+{
+    return text::Format(context.collectionDate, "MM/dd/yyyy");
+}
 
 // A discount percent as the receipt line takes it: a whole number, a half to
 // the even number; one beyond a 16-bit integer fails the save.
@@ -74,8 +74,9 @@ const LinePoster* LinePosters::Find(LineKind kind) const
 // ---------------------------------------------------------------- the save
 
 ReceiptSave::ReceiptSave(const ReceiptEntry& entry, db::ConnectionPtr connection, ReceiptNumbering& numbering,
-                         const LinePosters& posters)
-    : m_entry(entry), m_connection(std::move(connection)), m_numbering(numbering), m_posters(posters)
+                         const LinePosters& posters, services::PostingContext context)
+    : m_entry(entry), m_connection(std::move(connection)), m_numbering(numbering), m_posters(posters),
+      m_context(std::move(context))
 {
 }
 
@@ -164,7 +165,7 @@ void ReceiptSave::beginReceipt(bool emptyBuffer)
     // nothing yet; the buffer of a company payment's later receipts is
     // emptied when they print.
     m_bufferEmptied = emptyBuffer;
-    if (emptyBuffer) services::EmptyPrintBuffer(session::Working().DBConnection, "ReceiptSave");
+    if (emptyBuffer) services::EmptyPrintBuffer(m_context.connection, m_context.user, "ReceiptSave");
     m_totalNet = db::Currency();
     m_otherPatientsNet = db::Currency();
     m_rowParticulars.clear();
@@ -241,7 +242,7 @@ SaveResult ReceiptSave::StoreReceipt()
             ++SplitLineCount;
             if (isCompanyPayment() && SplitLineCount == 10 && r < SlipCount) {
                 SplitLineCount = 0;
-                Execute(m_numbering.CounterStatement());
+                Execute(m_numbering.CounterStatement(m_context));
                 WriteMaster(receiptNumber, true);
                 closeReceipt(receiptNumber, true);
                 result.receipts << receiptNumber;
@@ -251,7 +252,7 @@ SaveResult ReceiptSave::StoreReceipt()
         }
 
         if (!m_entry.discount.Blank()) WriteOverallDiscount(receiptNumber);
-        Execute(m_numbering.CounterStatement());
+        Execute(m_numbering.CounterStatement(m_context));
         WriteMaster(receiptNumber, false);
         WriteDischargeNotice();
         CloseTemporaryReceipts(receiptNumber);
@@ -372,7 +373,7 @@ void ReceiptSave::closeReceipt(const QString& receiptNumber, bool closingSplit)
 
 bool ReceiptSave::PrintsDirect(bool closingSplit) const
 {
-    return closingSplit || session::Working().DirectPrint;
+    return closingSplit || m_context.directPrint;
 }
 
 std::optional<ReceiptPrintout> ReceiptSave::PrintoutDetails(db::Currency) const
@@ -382,7 +383,6 @@ std::optional<ReceiptPrintout> ReceiptSave::PrintoutDetails(db::Currency) const
 
 ReceiptPrintout ReceiptSave::ViewerPrintout(db::Currency netTotal) const
 {
-    const session::WorkingValues& w = session::Working();
     ReceiptPrintout p;
     p.payor = m_payor;
     p.roomID = m_entry.payorRoomID;
@@ -395,8 +395,8 @@ ReceiptPrintout ReceiptSave::ViewerPrintout(db::Currency netTotal) const
     p.bank = m_entry.draweeBank;
     p.card = m_entry.card;
     p.approvalNumber = m_entry.approval;
-    p.cashier = w.CurrentUser ? w.CurrentUser->EmployeeName() : QString();
-    p.userID = services::CurrentEmployeeCode();
+    p.cashier = m_context.userName;
+    p.userID = m_context.user;
     p.totalAmount = netTotal.toDouble();
     p.cashAmount = m_entry.cashAmount.Number();
     p.checkAmount = m_entry.checkAmount.Number();
@@ -435,8 +435,8 @@ void ReceiptSave::WriteReceiptLine(int row, const QString& receiptNumber)
         .discountAmount = discount,
         .netAmount = net,
         .referenceNumber = cell(SlipCol::AccountCode),
-        .principalOR = session::Working().PrincipalOR,
-        .employeeCode = services::CurrentEmployeeCode(),
+        .principalOR = m_context.principalOR,
+        .employeeCode = m_context.user,
         .particulars = ReceiptLineParticulars(),
         .mssMark = cell(SlipCol::MSS),
         .drCrMark = cell(SlipCol::DrCr),
@@ -447,12 +447,12 @@ void ReceiptSave::WriteReceiptLine(int row, const QString& receiptNumber)
         .cardDiscountAmount = m_slipCashPrice * (cardPercent / 100),
         .cashPrice = m_slipCashPrice,
         .cardDiscountPercent = db::Currency::fromDouble(cardPercent),
+        .client = m_context.client,
     }));
 }
 
 void ReceiptSave::WriteOverallDiscount(const QString& receiptNumber)
 {
-    const session::WorkingValues& w = session::Working();
     const db::Currency negated = -m_entry.discount.Stored();
     const QString discountCode = m_entry.discountType.left(2);
     const QString paymentLetter = m_entry.paymentCode.left(1);
@@ -460,9 +460,9 @@ void ReceiptSave::WriteOverallDiscount(const QString& receiptNumber)
     services::StoredProcs::PaymentDiscountValues line;
     line.payor = m_payor;
     line.amount = negated;
-    line.user = w.CollectorID;
+    line.user = m_context.collector;
     line.lineKind = "D";
-    line.collectionDate = collectionDate();
+    line.collectionDate = collectionDate(m_context);
     line.payorIDNum = "CASH";
     line.transactionCode = discountCode;
     line.patientType = text::IsNumeric(lastRow(SlipCol::IDNum)) ? "I" : "O";
@@ -481,14 +481,15 @@ void ReceiptSave::WriteOverallDiscount(const QString& receiptNumber)
         .grossAmount = negated,
         .netAmount = negated,
         .referenceNumber = lastRow(SlipCol::AccountCode),
-        .principalOR = w.PrincipalOR,
-        .employeeCode = w.CollectorID,
+        .principalOR = m_context.principalOR,
+        .employeeCode = m_context.collector,
         .mssMark = lastRow(SlipCol::MSS),
         .drCrMark = lastRow(SlipCol::DrCr),
         .group = lastRow(SlipCol::Group),
         .fromChargeMark = lastRow(SlipCol::FromCharge),
         .patientIDNum = lastRow(SlipCol::IDNum),
         .sourceID = lastRow(SlipCol::SourceID),
+        .client = m_context.client,
     }));
 
     m_lines.AddDetail(QString(), QString(), m_entry.SlipDescription, negated, receiptNumber, paymentLetter, 1,
@@ -525,12 +526,12 @@ void ReceiptSave::WriteMaster(const QString& receiptNumber, bool closingSplit)
     m_written.cash = m_entry.cashAmount.Stored();
     m_written.check = m_checkAmount;
     m_written.card = m_entry.cardAmount.Stored();
-    m_written.user = services::CurrentEmployeeCode();
+    m_written.user = m_context.user;
     m_written.idNum = m_entry.idNum;
     m_written.payor = m_payor;
     Execute(services::BuildSaveORMasterSQL({
         .receiptNumber = receiptNumber,
-        .collectionDate = collectionDate(),
+        .collectionDate = collectionDate(m_context),
         .total = m_totalNet,
         .cashAmount = m_written.cash,
         .checkNumber = m_entry.checkNum,
@@ -551,16 +552,21 @@ void ReceiptSave::WriteMaster(const QString& receiptNumber, bool closingSplit)
         .cardAmount = m_written.card,
         .cashTendered = m_cashTendered,
         .change = MasterChange(),
-        .editionFlag = session::Working().UVAKEdition,
+        .editionFlag = m_context.uvakEdition,
+        .shift = m_context.shift,
+        .principalOR = m_context.principalOR,
+        .batch = m_context.batch,
+        .user = m_context.user,
     }));
 }
 
 void ReceiptSave::WriteDischargeNotice()
 {
-    if (!services::HasDischargeNotice(m_entry.idNum)) return;
+    if (!m_context.connection) throw std::logic_error("Not connected to the server.");
+    if (!services::HasDischargeNotice(*m_context.connection, m_entry.idNum)) return;
     // What the patient paid: the lines of other patients' slips on the
     // receipt are theirs.
-    Execute("Update Station..tbNurseDischargeNotice set PaidDate = '" + collectionDate() + "', AmountPaid = '"
+    Execute("Update Station..tbNurseDischargeNotice set PaidDate = '" + collectionDate(m_context) + "', AmountPaid = '"
             + services::sql::Money(m_totalNet - m_otherPatientsNet) + "' where IDNum = "
             + services::sql::Text(m_entry.idNum));
 }
@@ -584,7 +590,7 @@ void ReceiptSave::CloseTemporaryReceipts(const QString& receiptNumber)
         // is refused inside this transaction, where its standing is read.
         const QString held = applied.TextMatrix(r, TRCol::Held);
         Execute("Billing..spCash_CancelPR " + services::sql::Text(m_closingReceipt) + ", "
-                + services::sql::Text(services::CurrentEmployeeCode()) + ", " + services::sql::Text(receiptNumber)
+                + services::sql::Text(m_context.user) + ", " + services::sql::Text(receiptNumber)
                 + (held.isEmpty() ? QString() : ", " + services::sql::Text(held)));
     }
 }
@@ -593,8 +599,8 @@ void ReceiptSave::WriteCardPayment(const QString& receiptNumber)
 {
     const double amount = m_entry.cardAmount.Number();
     if (amount == 0) return;
-    const QString user = services::CurrentEmployeeCode();
-    Execute(CardMasterSQL(receiptNumber, m_entry.card, session::Working().CutOffDate.date(), amount, user,
+    const QString& user = m_context.user;
+    Execute(CardMasterSQL(receiptNumber, m_entry.card, m_context.collectionDate.date(), amount, user,
                           m_entry.idNum, QString(), m_payor, m_receiptParticulars, user));
 }
 

@@ -44,6 +44,7 @@
 #include "platform/db/Currency.h"
 #include "platform/db/Transaction.h"
 #include "services/LinePostings.h"
+#include "services/PostingContext.h"
 #include "services/ReceiptPrintLines.h"
 #include "services/WrittenReceipt.h"
 
@@ -116,8 +117,9 @@ class ReceiptNumbering
 public:
     virtual ~ReceiptNumbering() = default;
     // The statement that stores the terminal's counters with the series in
-    // use moved past the receipt being closed; the move is kept pending.
-    virtual QString CounterStatement() = 0;
+    // use moved past the receipt being closed, under the save's context; the
+    // move is kept pending.
+    virtual QString CounterStatement(const services::PostingContext& context) = 0;
     // The next free number after the pending counter, for the next receipt
     // of a payment spread over several.  Each taken number met is handed to
     // `announce` (the save shows them once its transaction has ended).
@@ -170,9 +172,11 @@ struct SaveResult
 class ReceiptSave
 {
 public:
-    // `connection`: the screen's own connection (EntryConnection).
+    // `connection`: the screen's own connection (EntryConnection);
+    // `context`: the day, shift, cashier and settings the receipts are
+    // stored under, and the program's connection (the print buffer's).
     ReceiptSave(const ReceiptEntry& entry, db::ConnectionPtr connection, ReceiptNumbering& numbering,
-                const LinePosters& posters);
+                const LinePosters& posters, services::PostingContext context);
     virtual ~ReceiptSave() = default;
     ReceiptSave(const ReceiptSave&) = delete;
     ReceiptSave& operator=(const ReceiptSave&) = delete;
@@ -210,6 +214,7 @@ public:
     // save hands its own.
     virtual const PostingRules& Posting() const { return CashPostingRules(); }
     const ReceiptEntry& Entry() const { return m_entry; }
+    const services::PostingContext& Context() const { return m_context; }
     const TextGrid& Slips() const { return *m_entry.slips; }
     const TextGrid& Items() const { return *m_entry.items; }
     db::Connection& Connection() const { return *m_connection; }
@@ -284,6 +289,7 @@ protected:
     db::ConnectionPtr m_connection;
     ReceiptNumbering& m_numbering;
     const LinePosters& m_posters;
+    const services::PostingContext m_context;
 
     // Kept while the save runs.
     QString m_payor;

@@ -4,11 +4,9 @@
 
 #include "payment/entry/PaymentGrids.h"
 
-#include "session/WorkingValues.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
 #include "platform/text/SqlText.h"
-#include "services/CurrentUserValues.h"
 #include "services/LinePostings.h"
 #include "services/Module1.h"
 #include "services/SqlValues.h"
@@ -41,8 +39,8 @@ SlipLine readLine(const ReceiptSave& save, int row)
     l.checkNum = entry.checkNum;
     l.accountNum = entry.accountNum;
     l.paymentLetter = entry.paymentCode.left(1);
-    l.user = services::CurrentEmployeeCode();
-    l.collectionDate = text::Format(session::Working().CutOffDate, "MM/dd/yyyy");
+    l.user = posting::User(save);
+    l.collectionDate = posting::CollectionDate(save);
     l.patientKind = text::IsNumeric(l.idNum) ? "I" : "O";
     return l;
 }
@@ -177,6 +175,7 @@ void postStockCard(ReceiptSave& save, const SlipLine& l, const SlipItem& i, bool
         .flag = discounted,
         .slipReference = l.reference,
         .reads = &save.StockCardReads(),
+        .user = l.user,
     }));
 }
 
@@ -277,7 +276,7 @@ void SaveAssessmentLine(ReceiptSave& save, int row, const QString& receiptNumber
     const bool discounted = l.discount != db::Currency();
     const PostingRules& rules = save.Posting();
     const bool perItemDiscount =
-        rules.clientItemDiscount && session::Working().ClientName == "FOLQ" && l.discountCode == "FD";
+        rules.clientItemDiscount && save.Context().client == "FOLQ" && l.discountCode == "FD";
 
     bool discountPosted = false;
     if (discounted && !perItemDiscount) {

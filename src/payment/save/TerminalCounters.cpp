@@ -1,6 +1,5 @@
 #include "TerminalCounters.h"
 
-#include "session/WorkingValues.h"
 #include "services/ReceiptSaveCalls.h"
 #include "services/SqlValues.h"
 
@@ -16,23 +15,27 @@ QString counterText(double value)
 
 } // namespace
 
-QString TerminalCounterStatement(double orNumber, double orNumberV, double manualORNumber, double prNumber)
+QString TerminalCounterStatement(const TerminalCounters& counters, const services::PostingContext& context)
 {
-    const session::WorkingValues& w = session::Working();
     return services::BuildUpdateReceiptSQL({
-        .orFrom = w.ORFrom,
-        .orTo = w.ORTo,
-        .orNumber = orNumber,
-        .orSuffix = w.ORSuffix,
-        .prNumberText = counterText(prNumber),
-        .diagnosticNumberText = counterText(w.DiagnosticNumber),
-        .manualORNumber = manualORNumber,
-        .manualSuffix = w.ManualSuffix,
-        .orNumberV = orNumberV,
-        .suffixV = w.SuffixV,
+        .orFrom = counters.orFrom,
+        .orTo = counters.orTo,
+        .orNumber = counters.orNumber,
+        .orSuffix = counters.orSuffix,
+        .prNumberText = counterText(counters.prNumber),
+        .diagnosticNumberText = counterText(counters.diagnosticNumber),
+        .manualORNumber = counters.manualORNumber,
+        .manualSuffix = counters.manualSuffix,
+        .orNumberV = counters.orNumberV,
+        .suffixV = counters.suffixV,
         // The shift the cashier logged in for stays on her terminal: the
         // handbacks she makes later are booked in the shift it names.
-        .shift = w.Shift,
+        .shift = context.shift,
+        .user = context.user,
+        .principalOR = context.principalOR,
+        .batch = context.batch,
+        .cashierName = context.cashierName,
+        .receiptType = context.receiptType,
     });
 }
 

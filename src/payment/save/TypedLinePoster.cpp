@@ -5,7 +5,6 @@
 #include "payment/entry/CellValues.h"
 #include "payment/entry/PaymentGrids.h"
 
-#include "session/WorkingValues.h"
 #include "services/LinePostings.h"
 
 #include <stdexcept>
@@ -31,8 +30,9 @@ void SaveManualLine(ReceiptSave& save, int row, const QString& receiptNumber)
     const ReceiptEntry& entry = save.Entry();
     const QString payor = entry.payor;
     const QString paymentLetter = entry.paymentCode.left(1);
-    const QString user = posting::User();
-    const QDateTime collectionDate = session::Working().CutOffDate;
+    const QString user = posting::User(save);
+    const QDateTime collectionDate = save.Context().collectionDate;
+    const QString& client = save.Context().client;
 
     const bool di = l.department == "DI";
     const db::Currency lineAmount = di ? l.amount - l.discount : l.amount;
@@ -52,6 +52,7 @@ void SaveManualLine(ReceiptSave& save, int row, const QString& receiptNumber)
         .firstMark = l.firstFlag,
         .secondMark = l.secondFlag,
         .netAmount = net,
+        .client = client,
     }));
     save.ReceiptPrinter().AddDetail(QString(), l.group == "F" ? l.code + l.itemID : l.reference, l.description,
                                     l.amount, receiptNumber, QString(), 1, db::Currency(), QString(), db::Currency(),
@@ -75,6 +76,7 @@ void SaveManualLine(ReceiptSave& save, int row, const QString& receiptNumber)
             .paymentLetter = paymentLetter,
             .firstMark = "Y",
             .secondMark = "N",
+            .client = client,
         });
     };
     if (di) save.Execute(discountSQL("DI", QString(), l.discount));

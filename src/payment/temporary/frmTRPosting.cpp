@@ -8,6 +8,7 @@
 #include "platform/ui/LeaveCheck.h"
 #include "payment/ReceiptSeries.h"
 #include "payment/save/TerminalCounters.h"
+#include "payment/save/screen/SeriesNumbering.h"
 
 #include "platform/db/Error.h"
 #include "platform/db/Transaction.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/MessageBox.h"
 #include "printing/ReceiptInfo.h"
 #include "printing/clsReceiptPrinting.h"
+#include "services/LogInContext.h"
 #include "services/CountersOnFile.h"
 #include "services/CurrentUserValues.h"
 #include "session/Screens.h"
@@ -120,7 +122,7 @@ bool frmTRPosting::ValidatePRNumber()
         std::optional<reversal::StoredReceiptHeader> header;
         {
             ui::Hourglass busy;
-            header = reversal::LoadReceiptHeader(number);
+            header = reversal::LoadReceiptHeader(*session::Working().DBConnection, number);
         }
         const reversal::ReceiptRefusals refusals{"Receipt %1 is not on file.", "%1 is already cancelled.",
                                        "%1 is already posted.", Caption, QString()};
@@ -218,13 +220,14 @@ void frmTRPosting::PostTemporaryReceipt(int)
     const QString orNumber = txtORNumber->text().trimmed();
     const QString patientType = m_patientType;
     double counter = 0;
+    const services::PostingContext context = services::LogInContext();
     reversal::WholeReversal whole({
         .document = reversal::WholeDocument::Receipt,
         .kind = reversal::WholeKind::PostAgain,
         .number = pr,
         .patientType = patientType,
         .postAgainAs = orNumber,
-    });
+    }, context);
     auto prepare = [&] {
         const std::optional<double> typed = ORCounter(orNumber);
         if (!typed) throw std::runtime_error((orNumber + " is not a valid official receipt number.").toStdString());
@@ -242,7 +245,9 @@ void frmTRPosting::PostTemporaryReceipt(int)
         const ORCheck again = CheckORNumber(orNumber, connection);
         if (!again.counter) throw std::runtime_error(again.refusal.toStdString());
         posted = whole.Post(connection);
-        db::ExecuteChecked(connection, TerminalCounterStatement(counter, w.ORNumberV, w.ManualORNumber, w.PRNumber));
+        TerminalCounters counters = WorkingTerminalCounters();
+        counters.orNumber = counter;
+        db::ExecuteChecked(connection, TerminalCounterStatement(counters, context));
         db::ExecuteChecked(connection, "Billing..spCash_SaveChargeSlipPRtoOR '" + text::SqlSafe(pr) + "', '"
                                            + text::SqlSafe(orNumber) + "', '"
                                            + text::SqlSafe(services::CurrentEmployeeCode()) + "'");

@@ -381,6 +381,11 @@ bool frmOptions::save()
             .orNumberV = w.ORNumberV,
             .suffixV = w.SuffixV,
             .shift = w.Shift,
+            .user = CurrentEmployeeCode(),
+            .principalOR = w.PrincipalOR,
+            .batch = w.Batch,
+            .cashierName = w.CashierName,
+            .receiptType = w.ReceiptType,
         });
         connection->BeginTrans();
         connection->Execute(update);

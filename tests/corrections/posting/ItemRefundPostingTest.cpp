@@ -11,10 +11,13 @@
 #include "platform/db/Recordset.h"
 #include "platform/db/Transaction.h"
 #include "services/Posting.h"
-#include "session/WorkingValues.h"
+#include "support/PostingFaults.h"
+#include "support/Recorder.h"
 #include "support/TestServer.h"
 
 #include <gtest/gtest.h>
+
+#include <QDateTime>
 
 #include <functional>
 
@@ -56,9 +59,9 @@ corrections::RefundItem listed(const QString& key)
 
 // The refund of the items `keys` of OR0000210I, each at what the server says
 // it holds now.
-corrections::ItemRefund refundOf(const QStringList& keys)
+corrections::ItemRefund refundOf(const World& world, const QStringList& keys)
 {
-    const auto held = corrections::HeldItems(*session::Working().DBConnection, "OR0000210I");
+    const auto held = corrections::HeldItems(*world.day.context.connection, "OR0000210I");
     corrections::ItemRefund refund{"OR0000210I", "O'NEIL, JUAN", "I", {}};
     for (const QString& key : keys) {
         corrections::RefundItem item = listed(key);
@@ -69,10 +72,11 @@ corrections::ItemRefund refundOf(const QStringList& keys)
     return refund;
 }
 
-services::PostingResult post(const corrections::ItemRefund& refund)
+services::PostingResult post(const World& world, const corrections::ItemRefund& refund)
 {
-    const QStringList statements = corrections::ItemRefundSQL(refund);
+    const QStringList statements = corrections::ItemRefundSQL(refund, world.day.context);
     return services::RunPosting(
+        world.day.context.connection,
         [&](db::Connection& connection) {
             for (const QString& sql : statements) db::ExecuteChecked(connection, sql);
         },
@@ -85,7 +89,7 @@ services::PostingResult post(const corrections::ItemRefund& refund)
 QString holds(const World& world)
 {
     QStringList items;
-    for (const auto& [key, a] : corrections::HeldItems(*session::Working().DBConnection, "OR0000210I"))
+    for (const auto& [key, a] : corrections::HeldItems(*world.day.context.connection, "OR0000210I"))
         items << key + " " + a.amount.toFixed(2) + "/" + a.discount.toFixed(2) + "/" + a.net.toFixed(2);
     const auto first = [&](const QString& sql) {
         db::Recordset rs = world.server.connect()->OpenRecordset(sql);
@@ -124,9 +128,9 @@ TEST(ItemRefundPosting, TheItemsGoBackAtWhatTheyHeldAndTheRestStays)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.keys.join(",").toStdString());
         World world;
-        const corrections::ItemRefund refund = refundOf(c.keys);
+        const corrections::ItemRefund refund = refundOf(world, c.keys);
         EXPECT_EQ(refund.Total().toFixed(2), c.total);
-        const services::PostingResult result = post(refund);
+        const services::PostingResult result = post(world, refund);
         ASSERT_TRUE(result.posted()) << result.error.toStdString();
         EXPECT_EQ(holds(world), c.after);
     }
@@ -142,7 +146,7 @@ TEST(ItemRefundPosting, ARefusedRefundStoresNothing)
         std::function<void(corrections::ItemRefund&)> change;
         const char* refusal;                  // the server's message
     } cases[] = {
-        {"given back already", [](World&) { ASSERT_TRUE(post(refundOf({"2"})).posted()); }, {},
+        {"given back already", [](World& w) { ASSERT_TRUE(post(w, refundOf(w, {"2"})).posted()); }, {},
          "Nothing of LB001 CBC of OR0000210I is left to give back."},
         {"cancelled meanwhile",
          [](World& w) { w.server.exec("UPDATE billing..tbCashORMaster SET Status = 'C' WHERE RefNum = 'OR0000210I'"); },
@@ -156,13 +160,60 @@ TEST(ItemRefundPosting, ARefusedRefundStoresNothing)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         World world;
-        corrections::ItemRefund refund = refundOf({"2"});
+        corrections::ItemRefund refund = refundOf(world, {"2"});
         if (c.before) c.before(world);
         if (c.change) c.change(refund);
         const QString stored = holds(world);
-        const services::PostingResult result = post(refund);
+        const services::PostingResult result = post(world, refund);
         EXPECT_EQ(int(result.outcome), int(services::PostingResult::Outcome::Refused));
         EXPECT_EQ(result.error.toStdString(), c.refusal);
         EXPECT_EQ(holds(world), stored);
+    }
+}
+
+// The refund is booked on the day and cashier its context names, whoever
+// the session says is logged in: C01 is, on 03/12/2026, and the refund
+// handed C07's context of 03/13/2026 names only C07 and that day.
+TEST(ItemRefundPosting, TheRefundIsBookedOnTheContextsDayAndCashier)
+{
+    World world;
+    services::PostingContext other = world.day.context;
+    other.user = "C07";
+    other.collectionDate = QDateTime(QDate(2026, 3, 13), QTime());
+    const QStringList statements = corrections::ItemRefundSQL(refundOf(world, {"1", "2"}), other);
+    EXPECT_GE(statements.size(), 8);
+    const QString all = statements.join("\n");
+    EXPECT_FALSE(all.contains("C01")) << all.toStdString();
+    EXPECT_FALSE(all.contains("03/12/2026")) << all.toStdString();
+    EXPECT_TRUE(all.contains("'C07'"));
+    EXPECT_TRUE(all.contains("03/13/2026"));
+}
+
+// Each statement of the refund failing in turn, outright, by a message left
+// on it or after it ran: nothing is posted and the receipt holds what it
+// held.
+TEST(ItemRefundPosting, EachStatementFailingStoresNothing)
+{
+    using namespace testsupport::postingfaults;
+    std::vector<Sent> sent;
+    QString before;
+    {
+        World world;
+        before = holds(world);
+        const corrections::ItemRefund refund = refundOf(world, {"1", "2"});
+        testsupport::Recorder rec;
+        ASSERT_TRUE(post(world, refund).posted());
+        sent = postingStatements(rec);
+        ASSERT_GE(sent.size(), 8u);
+    }
+    for (const auto& [statement, fault] : faultsOf(sent)) {
+        SCOPED_TRACE(describe(statement, fault));
+        World world;
+        const corrections::ItemRefund refund = refundOf(world, {"1", "2"});
+        testsupport::Recorder rec;
+        inject(rec, statement, fault);
+        const services::PostingResult result = post(world, refund);
+        EXPECT_FALSE(result.posted());
+        EXPECT_EQ(holds(world), before);
     }
 }

@@ -7,7 +7,6 @@
 
 #include "platform/db/Transaction.h"
 #include "services/Posting.h"
-#include "session/WorkingValues.h"
 #include "support/TestServer.h"
 
 #include <gtest/gtest.h>
@@ -23,11 +22,10 @@ struct World
 
     World()
     {
-        session::WorkingValues& w = session::Working();
-        w.Shift = "1";
-        w.Batch = "2";
-        w.PrincipalOR = "0000500";
-        w.UVAKEdition = true;
+        day.context.shift = "1";
+        day.context.batch = "2";
+        day.context.principalOR = "0000500";
+        day.context.uvakEdition = true;
     }
 };
 
@@ -52,8 +50,9 @@ corrections::OverDepositRefund example()
 TEST(OverDepositRefund, TheExampleIsAHeaderAtTheFeesLessTheRefundADOLineAndTwoPOLines)
 {
     World world;
+    services::PostingContext& context = world.day.context;
     corrections::OverDepositRefund refund = example();
-    EXPECT_EQ(corrections::OverDepositRefundSQL(refund),
+    EXPECT_EQ(corrections::OverDepositRefundSQL(refund, context),
               QStringList({
                   "billing..spCash_SaveOR_Master'OR555', '03/12/2026', '-100', '-100', '', '', '0', '', '0', 'C01', "
                   "'260010', '', 'O`BRIEN, MAE', 'I', 'I','OVER DEPOSIT REFUND', '1','0000500','2', 'C01', "
@@ -72,8 +71,8 @@ TEST(OverDepositRefund, TheExampleIsAHeaderAtTheFeesLessTheRefundADOLineAndTwoPO
     // No refund: no "DO" line; an out-patient's number gives "O".
     refund.refund = {};
     refund.idNum = "O260011";
-    session::Working().UVAKEdition = false;
-    const QStringList without = corrections::OverDepositRefundSQL(refund);
+    context.uvakEdition = false;
+    const QStringList without = corrections::OverDepositRefundSQL(refund, context);
     ASSERT_EQ(without.size(), 3);
     EXPECT_TRUE(without[0].contains("'900', '900'") && without[0].endsWith("'0', '0', '0', ''")) << without[0].toStdString();
     EXPECT_TRUE(without[1].contains("'PO', 'D001', 'O'"));
@@ -101,8 +100,9 @@ TEST(OverDepositRefund, TheReadBackFindsOnlyThisRefundsHeader)
         const corrections::OverDepositRefund refund = example();
         if (c.stored && QString(c.stored) == "posted") {
             const services::PostingResult posted = services::RunPosting(
+                world.day.context.connection,
                 [&](db::Connection& connection) {
-                    for (const QString& sql : corrections::OverDepositRefundSQL(refund))
+                    for (const QString& sql : corrections::OverDepositRefundSQL(refund, world.day.context))
                         db::ExecuteChecked(connection, sql);
                 },
                 [](db::Connection&) { return false; });
@@ -111,6 +111,7 @@ TEST(OverDepositRefund, TheReadBackFindsOnlyThisRefundsHeader)
             world.server.exec("INSERT INTO billing..tbCashORMaster (RefNum, Amount, CashAmount, UserID, IDNum, "
                               "PaymentFrom) VALUES (" + QString(c.stored) + ")");
         }
-        EXPECT_EQ(corrections::OverDepositRefundStored(*session::Working().DBConnection, refund), c.found);
+        EXPECT_EQ(corrections::OverDepositRefundStored(*world.day.context.connection, refund, world.day.context),
+                  c.found);
     }
 }

@@ -111,7 +111,7 @@ TEST(MemoCalls, AReturnedQuantityCarriesItsShareRoundedOnceToTheCent)
 TEST(MemoCalls, AReceiptsLineIsReadTypedAsThePickerOffersIt)
 {
     World world;
-    db::Connection& connection = services::CurrentUserConnection();
+    db::Connection& connection = *world.context.connection;
     const std::optional<creditmemo::MemoLine> vial =
         creditmemo::PickedLineOf(connection, "OR0000650I", "NO-SUCH-SLIP", "PH0003");
     ASSERT_TRUE(vial);
@@ -126,4 +126,43 @@ TEST(MemoCalls, AReceiptsLineIsReadTypedAsThePickerOffersIt)
     EXPECT_EQ(vial->vat, db::Currency());
     EXPECT_FALSE(creditmemo::PickedLineOf(connection, "OR0000650I", "CS-PH-0281", "ZZ999"));
     EXPECT_FALSE(creditmemo::PickedLineOf(connection, "OR9999999", "", "PH0003"));
+}
+
+// A memo line and the deposit that carries a memo onto a bill are booked on
+// the day, shift and cashier of the context they are handed, and on nothing
+// else: the same line under another context differs by those values alone.
+TEST(MemoCalls, ALineIsBookedOnItsContextsDayShiftAndCashier)
+{
+    creditmemo::MemoLine line;
+    line.receipt = "OR0000650I";
+    line.revenueID = "PH";
+    line.chargeSlip = "CS-PH-0281";
+    line.itemID = "PH0003";
+    line.received = 3;
+    line.quantity = 1;
+    line.amount = line.net = money("500");
+    line.reportDate = "03/06/2026";
+    creditmemo::MemoHeader header;
+    header.cashierID = "1001";
+    header.shiftNumber = "1";
+    services::PostingContext first;
+    first.user = "C07";
+    first.shift = "S7";
+    first.collectionDate = QDateTime(QDate(2026, 3, 13), QTime());
+    services::PostingContext second = first;
+    second.user = "C08";
+    second.shift = "S8";
+    second.collectionDate = QDateTime(QDate(2026, 3, 14), QTime());
+    const auto asSecond = [](QString sql) {
+        return sql.replace("'C07'", "'C08'").replace("'S7'", "'S8'").replace("03/13/2026", "03/14/2026");
+    };
+    const QString a = creditmemo::MemoLineStatements(line, header, "CM42", first).join("\n");
+    const QString b = creditmemo::MemoLineStatements(line, header, "CM42", second).join("\n");
+    EXPECT_TRUE(a.contains("'C07'") && a.contains("03/13/2026") && a.contains("'S7'")) << a.toStdString();
+    EXPECT_EQ(asSecond(a), b);
+    const creditmemo::DepositTarget target{"260001", "DELA CRUZ, JUAN"};
+    const QString deposit = creditmemo::PostCreditAsDepositSQL(target, "RP0000650I", money("500"), "CM42", first);
+    EXPECT_TRUE(deposit.contains("'C07'") && deposit.contains("03/13/2026")) << deposit.toStdString();
+    EXPECT_EQ(asSecond(deposit),
+              creditmemo::PostCreditAsDepositSQL(target, "RP0000650I", money("500"), "CM42", second));
 }

@@ -20,7 +20,7 @@ const QString Vials = "PH0003 CEFUROXIME 750MG VIAL of OR0000650I";
 
 // A line of OR0000650I's vials (or another item of its pharmacy slip) as
 // Process All posts it: `quantity` coming back at `net`.
-creditmemo::MemoLine memoRow(const QString& item, double quantity, const QString& net)
+creditmemo::MemoLine memoRow(db::Connection& connection, const QString& item, double quantity, const QString& net)
 {
     creditmemo::MemoLine row;
     row.receipt = "OR0000650I";
@@ -31,7 +31,7 @@ creditmemo::MemoLine memoRow(const QString& item, double quantity, const QString
     row.quantity = quantity;
     row.amount = row.net = *db::Currency::parse(net);
     row.reportDate = "03/06/2026";
-    row.location = services::GetRevenueLocation("PH");
+    row.location = services::GetRevenueLocation(connection, "PH");
     return row;
 }
 
@@ -75,8 +75,8 @@ QString vialsOut()
 TEST(MemoGoods, AMemoBeyondWhatItsSaleRowsHaveOutIsRefusedAndStoresNothing)
 {
     World world;
-    session::Working().CutOffDate = QDateTime(QDate(2026, 3, 10), QTime(0, 0));
-    session::Working().Shift = "1";
+    world.context.collectionDate = QDateTime(QDate(2026, 3, 10), QTime(0, 0));
+    world.context.shift = "1";
     struct Case
     {
         QString item;
@@ -96,8 +96,8 @@ TEST(MemoGoods, AMemoBeyondWhatItsSaleRowsHaveOutIsRefusedAndStoresNothing)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.memo.toStdString());
         QString number;
-        const services::PostingResult result = creditmemo::PostCreditMemo({memoRow(c.item, c.quantity, c.net)},
-                                                                          header(), number);
+        const services::PostingResult result = creditmemo::PostCreditMemo(
+            {memoRow(*world.context.connection, c.item, c.quantity, c.net)}, header(), number, world.context);
         EXPECT_EQ(number, c.memo);
         if (c.refusal.isEmpty()) {
             EXPECT_TRUE(result.posted()) << result.error.toStdString();
@@ -117,17 +117,17 @@ TEST(MemoGoods, AMemoBeyondWhatItsSaleRowsHaveOutIsRefusedAndStoresNothing)
 TEST(MemoGoods, ARowShowingOtherThanItsLineHasOutIsRefusedInThePosting)
 {
     World world;
-    session::Working().CutOffDate = QDateTime(QDate(2026, 3, 10), QTime(0, 0));
-    session::Working().Shift = "1";
+    world.context.collectionDate = QDateTime(QDate(2026, 3, 10), QTime(0, 0));
+    world.context.shift = "1";
     const QString left = "Only 4 of PH0001 PARACETAMOL 500MG of OR0000650I is left to give back.";
     const std::pair<QString, QString> cases[] = {{"5", left}, {"3", left}, {"4", ""}};
     int memo = 42;
     for (const auto& [shown, refusal] : cases) {
         SCOPED_TRACE(shown.toStdString());
-        creditmemo::MemoLine row = memoRow("PH0001", 1, "90.00");
+        creditmemo::MemoLine row = memoRow(*world.context.connection, "PH0001", 1, "90.00");
         row.status = shown;
         QString number;
-        const services::PostingResult result = creditmemo::PostCreditMemo({row}, header(), number);
+        const services::PostingResult result = creditmemo::PostCreditMemo({row}, header(), number, world.context);
         EXPECT_EQ(number, "CM" + QString::number(memo++));
         if (refusal.isEmpty()) {
             EXPECT_TRUE(result.posted()) << result.error.toStdString();
@@ -148,8 +148,8 @@ TEST(MemoGoods, ARowShowingOtherThanItsLineHasOutIsRefusedInThePosting)
 TEST(MemoGoods, TwoSlipsOfOneItemComeBackEachOnItsOwnSaleRow)
 {
     World world;
-    session::Working().CutOffDate = QDateTime(QDate(2026, 3, 10), QTime(0, 0));
-    session::Working().Shift = "1";
+    world.context.collectionDate = QDateTime(QDate(2026, 3, 10), QTime(0, 0));
+    world.context.shift = "1";
     world.server.exec("INSERT INTO billing..tbCashORMaster (RefNum, CutOffDate, Amount, UserID, PaymentFrom, Status) "
                       "VALUES ('OR0009200I', '03/10/2026', 300, '1001', 'NAVARRO, PEDRO', '')");
     world.server.exec("INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, "
@@ -161,8 +161,8 @@ TEST(MemoGoods, TwoSlipsOfOneItemComeBackEachOnItsOwnSaleRow)
                       "Amount, DrCr, LocationID, PatientClass, ChargeSlip, Status, PostedBy) VALUES "
                       "('PH', 'CASH', 'PH0001', 'PH', 'OR0009200I', 20, 100, 'D', 'PH2', 'OPD', 'CS-A', 'O', 'sale'), "
                       "('PH', 'CASH', 'PH0001', 'PH', 'OR0009200I', 10, 50, 'D', 'PH3', 'OPD', 'CS-B', 'O', 'sale')");
-    auto row = [](const QString& slip, const QString& item, double quantity, const QString& net) {
-        creditmemo::MemoLine r = memoRow(item, quantity, net);
+    auto row = [&](const QString& slip, const QString& item, double quantity, const QString& net) {
+        creditmemo::MemoLine r = memoRow(*world.context.connection, item, quantity, net);
         r.receipt = "OR0009200I";
         r.chargeSlip = slip;
         return r;
@@ -170,7 +170,7 @@ TEST(MemoGoods, TwoSlipsOfOneItemComeBackEachOnItsOwnSaleRow)
     QString number;
     const services::PostingResult result = creditmemo::PostCreditMemo(
         {row("CS-A", "PH0001", 5, "25.00"), row("CS-B", "PH0001", 3, "15.00"), row("CS-B", "PH0003", 1, "150.00")},
-        header(), number);
+        header(), number, world.context);
     ASSERT_TRUE(result.posted()) << result.error.toStdString();
     const QString returns =
         "SELECT group_concat(r.ItemID || ' ' || r.ChargeSlip || ' ' || r.Quantity || ' ' || r.Amount || ' ' "
@@ -220,14 +220,14 @@ TEST(MemoGoodsRace, DISABLED_Terminal)
     if (folder.isEmpty()) GTEST_SKIP();
     const testsupport::TestServer server(testsupport::TestServer::Existing{}, folder);
     const testsupport::LoggedInUser user("1001", server);
-    session::WorkingValues& w = session::Working();
-    w.DBConnection = w.CurrentUser->SQLConnection();
-    w.CutOffDate = QDateTime(QDate(2026, 3, 10), QTime());
-    w.Shift = "1";
-    const creditmemo::MemoLine row = memoRow("PH0003", 2, "11.00");
+    services::PostingContext context =
+        creditmemotest::CashierContext("1001", session::Working().CurrentUser->SQLConnection());
+    context.collectionDate = QDateTime(QDate(2026, 3, 10), QTime());
+    context.shift = "1";
+    const creditmemo::MemoLine row = memoRow(*context.connection, "PH0003", 2, "11.00");
     testsupport::RaceTerminals::ReadyThenWaitForGo();
     QString number;
-    const services::PostingResult result = creditmemo::PostCreditMemo({row}, header(), number);
+    const services::PostingResult result = creditmemo::PostCreditMemo({row}, header(), number, context);
     const QString told = result.posted() ? QString("posted") : result.error.section("Embedded SQL Server: ", -1);
     testsupport::RaceTerminals::Done("race: told " + told.toStdString());
     session::ResetWorkingValues();

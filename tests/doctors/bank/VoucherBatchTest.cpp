@@ -5,6 +5,7 @@
 
 #include "services/LedgerCheck.h"
 #include "support/PostingFaults.h"
+#include "services/LogInContext.h"
 
 using namespace banktest;
 namespace faults = testsupport::postingfaults;
@@ -363,7 +364,7 @@ TEST_F(Batch, ACrashDuringTheCommitStoresTheBatchWholeOrNot)
     vouchers[1] = {"RF00000002", "", "260002", "0098-7654-32", "4500", "500", "10", "0", "D002", "03/14/2026"};
     const QStringList outcomes = faults::CrashOutcomes(
         [&] { server.exec("DELETE FROM billing..tbRefundVoucher"); },
-        [&] { doctors::SaveRefundVoucherBatch(vouchers, "202630001"); },
+        [&] { doctors::SaveRefundVoucherBatch(vouchers, "202630001", services::LogInContext()); },
         [&] {
             const qsizetype n = stored().size();
             return n == 2 ? QString("whole") : n == 0 ? QString("none") : stored().join(" / ");

@@ -5,7 +5,7 @@
 
 #include "doctors/RefundNumbering.h"
 
-#include "session/WorkingValues.h"
+#include "services/PostingContext.h"
 #include "support/Recorder.h"
 
 #include <QRegularExpression>
@@ -15,6 +15,19 @@
 
 using namespace doctors;
 using namespace refundtest;
+
+namespace {
+
+// A cashier's posting context on the server: its connection is all the
+// numbering takes of it.
+services::PostingContext on(const testsupport::TestServer& server)
+{
+    services::PostingContext context;
+    context.connection = server.connect();
+    return context;
+}
+
+} // namespace
 
 TEST(TaggedFees, EachFeeIsNumberedInItsOrderAndPaidAtItsOwnAmount)
 {
@@ -35,14 +48,12 @@ TEST(TaggedFees, EachFeeIsNumberedInItsOrderAndPaidAtItsOwnAmount)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const testsupport::TestServer server(lastUsed("RF00000125"), true);
-        session::Working().DBConnection = server.connect();
-        const ProcessResult result = ProcessRefunds(c.fees, "03/12/2026");
+        const ProcessResult result = ProcessRefunds(c.fees, "03/12/2026", on(server));
         EXPECT_EQ(result.processed, c.numbers.size() > 0);
         EXPECT_EQ(result.numbers, c.numbers);
         EXPECT_EQ(result.error, c.error);
         EXPECT_EQ(newVouchers(server), c.paid);
         EXPECT_EQ(lastNumber(server), c.numbers.isEmpty() ? "RF00000125" : c.numbers.last());
-        session::ResetWorkingValues();
     }
 }
 
@@ -63,7 +74,7 @@ TEST(TaggedFees, ASaveTheServerRefusesNumbersNothing)
         bool stale;   // refused for what the server holds: the list is to be read again
     } cases[] = {
         {"the fee vouchered meanwhile",
-         [&](const Server&) { ASSERT_TRUE(ProcessRefunds(fee, "03/12/2026").processed); }, {},
+         [&](const Server& server) { ASSERT_TRUE(ProcessRefunds(fee, "03/12/2026", on(server)).processed); }, {},
          "The fee of 260001 for D001 on 03/11/2026 is not pending.", true},
         {"the number issued meanwhile",
          [](const Server& server) {
@@ -82,13 +93,12 @@ TEST(TaggedFees, ASaveTheServerRefusesNumbersNothing)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Server server(lastUsed("RF00000125"), true);
-        session::Working().DBConnection = server.connect();
         if (c.before) c.before(server);
         const QStringList vouchers = newVouchers(server);
         const QString last = lastNumber(server);
         testsupport::Recorder rec;
         if (c.fault) c.fault(rec);
-        const ProcessResult result = ProcessRefunds(fee, "03/12/2026");
+        const ProcessResult result = ProcessRefunds(fee, "03/12/2026", on(server));
         EXPECT_FALSE(result.processed);
         EXPECT_FALSE(result.inDoubt);
         EXPECT_EQ(result.stale, c.stale);
@@ -96,6 +106,5 @@ TEST(TaggedFees, ASaveTheServerRefusesNumbersNothing)
         EXPECT_TRUE(result.numbers.isEmpty());
         EXPECT_EQ(newVouchers(server), vouchers);
         EXPECT_EQ(lastNumber(server), last);
-        session::ResetWorkingValues();
     }
 }

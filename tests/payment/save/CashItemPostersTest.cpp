@@ -45,7 +45,7 @@ void runLineCases(const std::vector<LineCase>& cases)
     for (const LineCase& c : cases) {
         SCOPED_TRACE(c.name);
         PosterStore p({xrayAssessmentRow});
-        session::Working().ClientName = c.client;
+        p.world.context.client = c.client;
         p.line(1, c.line);
         for (const Cells& item : c.items) p.item(item);
         p.payInCash();

@@ -6,6 +6,7 @@
 #include "StoreWorld.h"
 
 #include <QRegularExpression>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace savetest;
@@ -85,6 +86,51 @@ TEST(ReceiptSave, CompleteSaveSendsTheGoldenStatementsAndHandsOverItsPrintLines)
 
     EXPECT_EQ(world.counters(), "1202/50 memory 1202/50");
     EXPECT_EQ(storedCounts(world.server(), "OR001201I"), "master 1 lines 3 payments 3 card 1 pr-open 0 notice-paid 1");
+}
+
+// What the save is handed decides what it stores under, whatever the
+// session holds: each value of its context changed alone shows in the
+// statements it belongs to, the receipt goes to the viewer when the
+// context says so.
+TEST(ReceiptSave, TheReceiptIsStoredUnderTheContextItIsHanded)
+{
+    const struct
+    {
+        const char* name;
+        std::function<void(services::PostingContext&)> change;
+        QStringList statements;   // each the start of a statement sent, or a part of one
+    } cases[] = {
+        {"another day", [](services::PostingContext& c) { c.collectionDate = QDateTime(QDate(2026, 3, 13), QTime()); },
+         {"'OR001201I', '03/13/2026', '1400'", "set PaidDate = '03/13/2026'",
+          "BILLING..spCash_SaveCardMaster 'OR001201I', 'VISA', '03/13/2026'",
+          "'-50', 'C01', 'D', '', '', '', '', '03/13/2026'"}},
+        {"another shift", [](services::PostingContext& c) { c.shift = "3"; },
+         {"'CS1001; CS1002', '3','P0007','1', 'C01'", "'50','V', '3'"}},
+        {"another principal OR and batch",
+         [](services::PostingContext& c) {
+             c.principalOR = "P0099";
+             c.batch = "7";
+         },
+         {"'1-01-100', 'P0099', 'C01'", "'1','P0099','7', 'C01'", "'1202','I','P0099','7','Maria L. Santos'"}},
+        {"another collector", [](services::PostingContext& c) { c.collector = "C09"; },
+         {"'-50', 'C09', 'D'", "'1-01-200', 'P0007', 'C09', ''"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        CashStoreWorld world;
+        world.payment.completePayment();
+        c.change(world.context);
+        testsupport::Recorder rec;
+        ASSERT_EQ(world.store().outcome, SaveOutcome::Saved);
+        const QString sent = entryStatements(rec, world.payment.connection->id()).join("\n");
+        for (const QString& part : c.statements) EXPECT_TRUE(sent.contains(part)) << part.toStdString();
+    }
+    CashStoreWorld viewer;
+    viewer.payment.completePayment();
+    viewer.context.directPrint = false;
+    ASSERT_EQ(viewer.store().outcome, SaveOutcome::Saved);
+    ASSERT_EQ(viewer.toPrint.size(), 1u);
+    EXPECT_FALSE(viewer.toPrint[0].directPrint);
 }
 
 // Every statement of the save fails in turn, outright, and every checked

@@ -4,6 +4,7 @@
 // of the program's series (OR 1201 "I", VAT OR 50 "V", PR 15, manual OR 300
 // "M"), stored and in the working values.
 
+#include "services/PostingContext.h"
 #include "session/WorkingValues.h"
 
 #include <QDateTime>
@@ -44,6 +45,26 @@ inline void UseSaveTerminal()
     w.CollectorID = "C01";
     w.DirectPrint = true;
     w.ViewReceipt = false;
+}
+
+// What a save of that terminal is handed: the day, shift, cashier and
+// settings the receipts are stored under, on `program` (the program's
+// connection); receipts go straight to the printer.
+inline services::PostingContext SaveTerminalContext(db::ConnectionPtr program, const QString& userName)
+{
+    services::PostingContext context;
+    context.connection = std::move(program);
+    context.collectionDate = QDateTime(QDate(2026, 3, 12), QTime());
+    context.shift = "1";
+    context.user = "C01";
+    context.userName = userName;
+    context.collector = "C01";
+    context.batch = "1";
+    context.principalOR = "P0007";
+    context.cashierName = "Maria L. Santos";
+    context.receiptType = "O";
+    context.directPrint = true;
+    return context;
 }
 
 } // namespace savetest

@@ -89,7 +89,7 @@ struct CaseWorld
 
     explicit CaseWorld(const PosterCase& c)
     {
-        session::Working().ClientName = c.client;
+        world.context.client = c.client;
         db::embedded::setServerClock([] { return QDateTime(QDate(2026, 3, 12), QTime(9, 30)); });
         const LinePoster poster = posterOf(c.kind);
         world.posters.Register(c.kind, [this, poster](ReceiptSave& save, int row, const QString& number) {

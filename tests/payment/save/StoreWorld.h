@@ -19,7 +19,8 @@
 //                           working values;
 //   CompletePayment(p)      the complete payment of the series' tests;
 //   UseTerminal()           (optional) what the series' screen sets in the
-//                           working values beyond the terminal.
+//                           working values beyond the terminal;
+//   UseContext(context)     (optional) the same of the save's context.
 // CashSeries below is the OR series of the cash-transaction screen, numbered
 // by the tests themselves; the manual OR and temporary receipt series live
 // with their screens' tests.
@@ -36,6 +37,7 @@
 #include "services/SqlValues.h"
 #include "services/LoggedInUser.h"
 #include "session/WorkingValues.h"
+#include "suite/clsCurrentUser.h"
 #include "support/Recorder.h"
 #include "support/TestServer.h"
 
@@ -222,12 +224,22 @@ public:
     {
     }
 
-    QString CounterStatement() override
+    QString CounterStatement(const services::PostingContext& context) override
     {
         const session::WorkingValues& w = session::Working();
         if (w.SeparateVATOR && !m_nonVatChosen) m_orNumberV += 1;
         else m_orNumber += 1;
-        return TerminalCounterStatement(m_orNumber, m_orNumberV, w.ManualORNumber, w.PRNumber);
+        return TerminalCounterStatement({.orFrom = w.ORFrom,
+                                         .orTo = w.ORTo,
+                                         .orNumber = m_orNumber,
+                                         .orSuffix = w.ORSuffix,
+                                         .prNumber = w.PRNumber,
+                                         .diagnosticNumber = w.DiagnosticNumber,
+                                         .manualORNumber = w.ManualORNumber,
+                                         .manualSuffix = w.ManualSuffix,
+                                         .orNumberV = m_orNumberV,
+                                         .suffixV = w.SuffixV},
+                                        context);
     }
 
     QString NextReceiptNumber(const std::function<void(const QString&)>& announce) override
@@ -361,6 +373,9 @@ struct StoreWorld
     {
         UseSaveTerminal();
         if constexpr (requires { Series::UseTerminal(); }) Series::UseTerminal();
+        const session::WorkingValues& w = session::Working();
+        context = SaveTerminalContext(w.DBConnection, w.CurrentUser->EmployeeName());
+        if constexpr (requires { Series::UseContext(context); }) Series::UseContext(context);
         payment.connection = host.server.connect();
         posters = Series::Posters();
     }
@@ -368,6 +383,9 @@ struct StoreWorld
     Host host;
     Pay payment;
     LinePosters posters;
+    // What the engine's save is handed: the terminal's day, shift, cashier
+    // and settings.
+    services::PostingContext context;
     // What the last store handed over for printing: each receipt it stored
     // with its print lines.
     std::vector<ReceiptSave::ReceiptToPrint> toPrint;
@@ -380,7 +398,7 @@ struct StoreWorld
     {
         const ReceiptEntry entry = payment.Entry();
         const std::unique_ptr<ReceiptNumbering> numbering = MakeNumbering<typename Series::Numbering>(entry);
-        typename Series::Save save(entry, payment.connection, *numbering, posters);
+        typename Series::Save save(entry, payment.connection, *numbering, posters, context);
         SaveResult result = save.StoreReceipt();
         toPrint = save.ReceiptsToPrint();
         return result;

@@ -87,7 +87,7 @@ TEST(TemporaryReceiptSave, TheReceiptsLinesCountersHeaderAndCardRecord)
         testsupport::Recorder again;
         const ReceiptEntry entry = other.screen.Entry();
         TemporaryReceiptNumbering numbering;
-        TemporaryReceiptSave save(entry, other.screen.connection, numbering, other.posters);
+        TemporaryReceiptSave save(entry, other.screen.connection, numbering, other.posters, other.context);
         printingtest::ModalCloser closer;
         ASSERT_EQ(SaveReceipt(save).outcome, SaveOutcome::Saved);
         const QStringList master = again.matching(QRegularExpression("spCash_SaveOR_Master"));

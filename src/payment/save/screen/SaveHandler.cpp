@@ -8,6 +8,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/FailureCause.h"
 #include "platform/ui/MessageBox.h"
+#include "services/LogInContext.h"
 #include "services/Module1.h"
 #include "platform/ui/Hourglass.h"
 
@@ -42,9 +43,10 @@ QString NotSavedMessageFor(const SaveResult& result)
 }
 
 std::unique_ptr<ReceiptSave> ReceiptSaveScreen::Save(const ReceiptEntry& entry, db::ConnectionPtr connection,
-                                                     ReceiptNumbering& numbering, const LinePosters& posters)
+                                                     ReceiptNumbering& numbering, const LinePosters& posters,
+                                                     const services::PostingContext& context)
 {
-    return std::make_unique<ReceiptSave>(entry, std::move(connection), numbering, posters);
+    return std::make_unique<ReceiptSave>(entry, std::move(connection), numbering, posters, context);
 }
 
 bool ReceiptSaveScreen::OneLineNeedsNoSlip(const QString& code) const
@@ -128,7 +130,8 @@ std::optional<SaveResult> SaveHandler::Run()
         m_screen.ShowPrinterPrompt(entry.vatChosen ? "VAT" : entry.nonVatChosen ? "Non-VAT" : QString());
 
     const std::unique_ptr<ReceiptNumbering> numbering = m_screen.Numbering(entry);
-    const std::unique_ptr<ReceiptSave> save = m_screen.Save(entry, m_screen.EntryConnection(), *numbering, m_posters);
+    const std::unique_ptr<ReceiptSave> save =
+        m_screen.Save(entry, m_screen.EntryConnection(), *numbering, m_posters, services::LogInContext());
     SaveResult result;
     {
         // The hourglass while the transaction waits and holds its locks; no

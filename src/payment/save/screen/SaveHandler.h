@@ -28,10 +28,11 @@ public:
     // The screen's number series for this save, over copies of the
     // terminal's counters taken now.
     virtual std::unique_ptr<ReceiptNumbering> Numbering(const ReceiptEntry& entry) = 0;
-    // The screen's save of the entry (by default the cash-transaction
-    // screen's).
+    // The screen's save of the entry under `context` (by default the
+    // cash-transaction screen's).
     virtual std::unique_ptr<ReceiptSave> Save(const ReceiptEntry& entry, db::ConnectionPtr connection,
-                                              ReceiptNumbering& numbering, const LinePosters& posters);
+                                              ReceiptNumbering& numbering, const LinePosters& posters,
+                                              const services::PostingContext& context);
     // The posting rules of the screen's save (its Save's Posting()), which
     // say which payment codes' lines pay slips.
     virtual const PostingRules& Posting() const { return CashPostingRules(); }

@@ -1,8 +1,8 @@
 #include "SeriesNumbering.h"
 
-#include "payment/save/TerminalCounters.h"
 
 #include <algorithm>
+#include <utility>
 #include <stdexcept>
 
 namespace payment {
@@ -35,17 +35,32 @@ PendingCounters::PendingCounters(std::initializer_list<const WorkingSeries*> ser
 }
 
 
-QString PendingCounters::StatementMoving(const WorkingSeries& moved)
+TerminalCounters WorkingTerminalCounters()
+{
+    const session::WorkingValues& w = session::Working();
+    return {
+        .orFrom = w.ORFrom,
+        .orTo = w.ORTo,
+        .orNumber = w.ORNumber,
+        .orSuffix = w.ORSuffix,
+        .prNumber = w.PRNumber,
+        .diagnosticNumber = w.DiagnosticNumber,
+        .manualORNumber = w.ManualORNumber,
+        .manualSuffix = w.ManualSuffix,
+        .orNumberV = w.ORNumberV,
+        .suffixV = w.SuffixV,
+    };
+}
+
+QString PendingCounters::StatementMoving(const WorkingSeries& moved, const services::PostingContext& context)
 {
     heldPending(m_counters, moved) += 1;
     using W = session::WorkingValues;
-    const W& w = session::Working();
-    const auto stored = [&](double W::* counter) {
-        const double* pending = findPending(m_counters, counter);
-        return pending ? *pending : w.*counter;
-    };
-    return TerminalCounterStatement(stored(&W::ORNumber), stored(&W::ORNumberV), stored(&W::ManualORNumber),
-                                    stored(&W::PRNumber));
+    TerminalCounters counters = WorkingTerminalCounters();
+    for (auto [counter, stored] : {std::pair{&W::ORNumber, &counters.orNumber}, {&W::ORNumberV, &counters.orNumberV},
+                                   {&W::ManualORNumber, &counters.manualORNumber}, {&W::PRNumber, &counters.prNumber}})
+        if (const double* pending = findPending(m_counters, counter)) *stored = *pending;
+    return TerminalCounterStatement(counters, context);
 }
 
 QString PendingCounters::NextFree(const WorkingSeries& series, const TakenNumberNotice& announce)

@@ -8,6 +8,7 @@
 // same number.
 
 #include "payment/save/ReceiptSave.h"
+#include "payment/save/TerminalCounters.h"
 
 #include "payment/WorkingSeries.h"
 
@@ -15,6 +16,9 @@
 #include <vector>
 
 namespace payment {
+
+// The terminal's counters and suffixes as the working values hold them.
+TerminalCounters WorkingTerminalCounters();
 
 // A save's pending copies of the counters of some working series.
 class PendingCounters
@@ -25,8 +29,8 @@ public:
 
     // billing..spCash_UpdateReceipt3 with the pending counter of `moved` one
     // further, the other pending counters as they stand and the terminal's
-    // remaining counters as the working values hold them.
-    QString StatementMoving(const WorkingSeries& moved);
+    // remaining counters as the working values hold them, under `context`.
+    QString StatementMoving(const WorkingSeries& moved, const services::PostingContext& context);
     // The next free number of the series from its pending counter, which
     // moves past every taken number met.
     QString NextFree(const WorkingSeries& series, const TakenNumberNotice& announce);
@@ -49,7 +53,10 @@ public:
     // Over a copy of the series' working counter, taken now.
     explicit SeriesNumbering(const WorkingSeries& series);
 
-    QString CounterStatement() override { return m_counters.StatementMoving(m_series); }
+    QString CounterStatement(const services::PostingContext& context) override
+    {
+        return m_counters.StatementMoving(m_series, context);
+    }
     QString NextReceiptNumber(const TakenNumberNotice& announce) override
     {
         return m_counters.NextFree(m_series, announce);

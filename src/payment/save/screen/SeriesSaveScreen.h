@@ -43,9 +43,10 @@ public:
         return std::make_unique<KindNumbering>();
     }
     std::unique_ptr<ReceiptSave> Save(const ReceiptEntry& entry, db::ConnectionPtr connection,
-                                      ReceiptNumbering& numbering, const LinePosters& posters) override
+                                      ReceiptNumbering& numbering, const LinePosters& posters,
+                                      const services::PostingContext& context) override
     {
-        return std::make_unique<KindSave>(entry, std::move(connection), numbering, posters);
+        return std::make_unique<KindSave>(entry, std::move(connection), numbering, posters, context);
     }
     bool OneLineNeedsNoSlip(const QString& code) const override { return m_rules.OneLineNeedsNoSlip(code); }
     const PostingRules& Posting() const override { return m_rules.receipt.posting(); }

@@ -10,6 +10,7 @@
 #include "services/SqlValues.h"
 
 #include "support/RaceTerminals.h"
+#include "services/LogInContext.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -312,7 +313,7 @@ TEST(DemoSlipsRace, DISABLED_Terminal)
 
     const ReceiptEntry entry = payment.Entry();
     const std::unique_ptr<ReceiptNumbering> numbering = MakeNumbering<CashScreenSeries::Numbering>(entry);
-    ReceiptSave save(entry, payment.connection, *numbering, CashLinePosters());
+    ReceiptSave save(entry, payment.connection, *numbering, CashLinePosters(), services::LogInContext());
     const SaveResult result = save.StoreReceipt();
     const char* outcome = result.outcome == SaveOutcome::Saved     ? "saved"
                           : result.outcome == SaveOutcome::Refused ? "refused"

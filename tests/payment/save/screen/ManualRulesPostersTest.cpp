@@ -17,6 +17,7 @@
 #include "payment/SlipLoader.h"
 
 #include "services/SqlValues.h"
+#include "services/LogInContext.h"
 
 #include <QRegularExpression>
 
@@ -41,7 +42,7 @@ class RulesSave : public ReceiptSave
 public:
     RulesSave(const ReceiptEntry& entry, db::ConnectionPtr connection, ReceiptNumbering& numbering,
               const LinePosters& posters, RulesOf rules)
-        : ReceiptSave(entry, std::move(connection), numbering, posters), m_rules(rules)
+        : ReceiptSave(entry, std::move(connection), numbering, posters, services::LogInContext()), m_rules(rules)
     {
     }
     const PostingRules& Posting() const override { return postingRules(m_rules); }

@@ -68,8 +68,8 @@ class RecordingSave : public Save
 {
 public:
     RecordingSave(const ReceiptEntry& e, db::ConnectionPtr c, ReceiptNumbering& n, const LinePosters& p,
-                  std::vector<ReceiptPrintout>& printed)
-        : Save(e, std::move(c), n, p), m_printed(printed)
+                  const services::PostingContext& context, std::vector<ReceiptPrintout>& printed)
+        : Save(e, std::move(c), n, p, context), m_printed(printed)
     {
     }
 
@@ -104,13 +104,13 @@ public:
         return MakeNumbering<typename Series::Numbering>(e);
     }
     std::unique_ptr<ReceiptSave> Save(const ReceiptEntry& e, db::ConnectionPtr c, ReceiptNumbering& n,
-                                      const LinePosters& p) override
+                                      const LinePosters& p, const services::PostingContext& context) override
     {
         using SeriesSave = typename Series::Save;
         if constexpr (requires(const SeriesSave& s) { s.Printout(db::Currency()); })
-            return std::make_unique<RecordingSave<SeriesSave>>(e, std::move(c), n, p, printed);
+            return std::make_unique<RecordingSave<SeriesSave>>(e, std::move(c), n, p, context, printed);
         else
-            return std::make_unique<SeriesSave>(e, std::move(c), n, p);
+            return std::make_unique<SeriesSave>(e, std::move(c), n, p, context);
     }
     bool OneLineNeedsNoSlip(const QString& code) const override
     {
@@ -177,6 +177,7 @@ struct SeriesScreen
     static std::vector<double> Counters() { return {session::Working().*Numbers.counter}; }
     // The terminal of these tests runs the UVAK edition.
     static void UseTerminal() { session::Working().UVAKEdition = true; }
+    static void UseContext(services::PostingContext& context) { context.uvakEdition = true; }
 };
 
 // What the series' complete payments share: a typed emergency-room fee of

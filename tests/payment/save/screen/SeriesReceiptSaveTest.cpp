@@ -9,6 +9,7 @@
 #include "payment/temporary/TemporarySaveWorld.h"
 
 #include "payment/save/screen/SaveFaults.h"
+#include "services/LogInContext.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -280,7 +281,7 @@ TYPED_TEST(SeriesReceiptSave, NumberingStoresTheNextCounterAndMovesItOnlyOnCommi
     typename TestFixture::World world(TypeParam::TakenRows());
     TypeParam::BeforeNumbering();
     typename TypeParam::Numbering numbering;
-    EXPECT_EQ(numbering.CounterStatement(), TypeParam::CounterStatement);
+    EXPECT_EQ(numbering.CounterStatement(services::LogInContext()), TypeParam::CounterStatement);
     QStringList notices;
     EXPECT_EQ(numbering.NextReceiptNumber([&](const QString& m) { notices << m; }), TypeParam::FreeNumber);
     EXPECT_EQ(notices, TypeParam::TakenNotices());
