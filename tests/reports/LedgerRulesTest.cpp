@@ -10,6 +10,7 @@
 
 #include "doctors/VoucherBatch.h"
 #include "services/LedgerCheck.h"
+#include "services/LogInContext.h"
 
 #include <QTreeWidgetItem>
 
@@ -255,7 +256,7 @@ TEST(LedgerRules, EveryPostingKindAsksTheBooksOfItsDocument)
                                        .split('|');
              const doctors::BatchVoucher batched{voucher,    v.value(0), v.value(1), v.value(3), v.value(2),
                                                  v.value(4), v.value(5), v.value(6), v.value(0), "03/12/2026"};
-             return QStringList{doctors::SaveRefundVoucherBatch({batched}, "202630001").error};
+             return QStringList{doctors::SaveRefundVoucherBatch({batched}, "202630001", services::LogInContext()).error};
          }},
         {"temporary receipt applied by a save", feeOnTemporary,
          [](DayOfReceipts& day, const QString& pr) {

@@ -126,8 +126,10 @@ private:
         Screen screen;
         screen.connection = day.server.connect();
         enter(screen);
-        screen.entry.receiptNumber = screen.FindNextReceiptNumber();
+        // The next free number may be announced (another collector's
+        // series took the one the counter named).
         MessageBoxScript boxes;
+        screen.entry.receiptNumber = screen.FindNextReceiptNumber();
         printingtest::ModalCloser closer;
         const auto result = SaveHandler(screen, posters).Run();
         const bool saved = result && result->outcome == SaveOutcome::Saved;
