@@ -4,7 +4,7 @@
 -- (spCash_GiveBackAccount): a slip of a receipt cancelled or adjusted whole
 -- (the slip or assessment no longer paid by it: a correction keeps its
 -- slips paid, and their account lines with them), or a slip of a standing
--- receipt that holds nothing on it any more (fn_SlipLeft), leaves the
+-- receipt given back until it holds nothing on it (fn_SlipLeft), leaves the
 -- account lines of that slip under the receipt's number at nothing, so
 -- that a slip paid again is credited on the account by its new receipt
 -- alone.  Compared as net
@@ -34,5 +34,6 @@ FROM (SELECT DISTINCT 'the account of ' || a.IDNum || ' still holds ' || printf(
              AND NOT EXISTS (SELECT 1 FROM tbCashAssessment s
                              WHERE s.RefNum = a.Slip AND s.ReceiptNum = ?1 AND s.Status = 'P'))
          OR (r.Status <> 'C' AND a.Slip <> ''
-             AND EXISTS (SELECT 1 FROM vwHeldLines h WHERE h.RefNum = ?1 AND h.ChargeSlip = a.Slip)
+             AND EXISTS (SELECT 1 FROM vwHeldLines h
+                         WHERE h.RefNum = ?1 AND h.ChargeSlip = a.Slip AND (h.Closed OR round(h.GivenBack, 2) > 0))
              AND tsql_udf('billing', 'fn_SlipLeft', ?1, a.Slip) = 0));

@@ -216,6 +216,7 @@ TEST_F(DemoPayment, TheDemoCashierTakesCashForAnAssessmentAndGetsTheReceipt)
         "BILLING..spCash_SaveChargeSlips4 'OR001201I', 'AS000201', '', '', 280.00, 'SC', 20, 56.00, 224.00, 'D', '0001200', '1001', 'FASTING BLOOD SUGAR AS000201', 'SC-SENIOR CITIZEN DISCOUNT', '', '', '', 'O260001', 'LB', 0, 0, 0 ",
         "billing..spCash_UpdateReceipt3 '1001','0','99999999','1202','I','0001200','1','Maria L. Santos','A', ' 301', ' 0', '801', 'I', '0','V', '1'",
         "billing..spCash_SaveOR_Master'OR001201I', '03/12/2026', '224', '224', '', '', '0', '', '0', '1001', 'O260001', '', 'NAVARRO, PEDRO', 'O', 'C','AS000201', '1','0001200','1', '1001', 'FASTING BLOOD SUGAR AS000201', '', '03/12/2026', '', '', '03/12/2026', '0', '500', '276', 'I'",
+        "Billing..spCash_LedgerCheck 'OR001201I', 0",
         "COMMIT TRANSACTION",
     }));
     // Every statement of the save, on every connection, and every procedure

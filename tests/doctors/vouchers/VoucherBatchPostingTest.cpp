@@ -60,7 +60,9 @@ TEST(VoucherBatchPosting, NoConnectionOrAFailingStatementStoresNone)
         testsupport::Recorder rec;
         ASSERT_TRUE(doctors::SaveRefundVoucherBatch(vouchers, "202630001", on(server)).posted());
         sent = postingStatements(rec);
-        ASSERT_EQ(sent.size(), 5u);
+        // The vouchers' rows, then the read of the receipts whose fees they
+        // pay for the books' check (these vouchers pay none on file).
+        ASSERT_EQ(sent.size(), 6u);
     }
     for (const auto& [statement, fault] : faultsOf(sent)) {
         SCOPED_TRACE(describe(statement, fault));
