@@ -7,10 +7,12 @@
 -- voucher names: that is asked first, of the receipt's own account lines
 -- and the vouchers' fee-line index, before the fees' view is read.  What
 -- breaks it, or Null.
-SELECT CASE WHEN EXISTS (SELECT 1 FROM tbBillRefundVoucher v
-                        WHERE v.FeeLine IN (SELECT 'I' || b.LineID FROM tbBillDailyBill b WHERE b.RefNum = ?1
-                                            UNION ALL
-                                            SELECT 'O' || o.LineID FROM tbBillOpDailyOut o WHERE o.RefNum = ?1))
+SELECT CASE WHEN EXISTS (SELECT 1
+                        FROM (SELECT 'I' || b.LineID AS FeeLine FROM tbBillDailyBill b WHERE b.RefNum = ?1
+                              UNION ALL
+                              SELECT 'O' || o.LineID FROM tbBillOpDailyOut o WHERE o.RefNum = ?1) f
+                        JOIN tbBillRefundVoucher v
+                          ON v.FeeLine = f.FeeLine AND v.FeeLine IS NOT NULL AND ifnull(v.Status, '') <> 'R')
 THEN (SELECT group_concat(Breach, ', ')
       FROM (SELECT 'its fee ' || v.FeeLine || ' is paid by vouchers ' || group_concat(v.VoucherNum, ' and ') AS Breach
             FROM vwFeeVouchers v WHERE v.RefNum = ?1
