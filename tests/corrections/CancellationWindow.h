@@ -5,6 +5,7 @@
 // Maintenance worked the same way.
 
 #include "corrections/frmCardCancel.h"
+#include "corrections/frmMiscellaneousCancellation.h"
 #include "corrections/frmORDisplay.h"
 
 #include "support/MessageBoxScript.h"
@@ -74,5 +75,26 @@ inline Press CardCancelLater(const QString& number, int index)
 }
 // ... given back at once.
 inline QStringList CardCancelInWindow(const QString& number, int index) { return CardCancelLater(number, index)(); }
+
+// A miscellaneous cancellation of `amount` of the revenue `code`, typed and
+// saved in its window as the cashier does it; the messages it showed.
+inline QStringList CancelMiscellaneousInWindow(const QString& code, const QString& amount)
+{
+    corrections::frmMiscellaneousCancellation window;
+    window.show();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) {
+        ADD_FAILURE() << "the miscellaneous cancellation's window is not active";
+        return {};
+    }
+    MessageBoxScript told;
+    auto* codeBox = window.findChild<QLineEdit*>("txtCode");
+    codeBox->setFocus();
+    QTest::keyClicks(codeBox, code);
+    QTest::keyClick(codeBox, Qt::Key_Return);
+    QTest::keyClicks(window.findChild<QLineEdit*>("txtAmount"), amount);
+    QTest::mouseClick(window.findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
+    return told.texts();
+}
 
 } // namespace correctionstest

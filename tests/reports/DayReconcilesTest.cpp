@@ -25,6 +25,7 @@
 #include "PendingFees.h"
 #include "ShownReports.h"
 
+#include "../corrections/CancellationWindow.h"
 #include "../corrections/RefundWindow.h"
 #include "../creditmemo/CreditMemoWorld.h"
 #include "../payment/PaymentScreenDriver.h"
@@ -491,18 +492,8 @@ protected:
     // A miscellaneous cancellation of an amount of a revenue code.
     void cancelMiscellaneous(const QString& code, const QString& amount)
     {
-        corrections::frmMiscellaneousCancellation window;
-        window.show();
-        window.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-        MessageBoxScript told;
-        auto* codeBox = window.findChild<QLineEdit*>("txtCode");
-        codeBox->setFocus();
-        QTest::keyClicks(codeBox, code);
-        QTest::keyClick(codeBox, Qt::Key_Return);
-        QTest::keyClicks(window.findChild<QLineEdit*>("txtAmount"), amount);
-        QTest::mouseClick(window.findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
-        ASSERT_EQ(told.texts(), QStringList({"Data successfully cancelled!"}));
+        ASSERT_EQ(correctionstest::CancelMiscellaneousInWindow(code, amount),
+                  QStringList({"Data successfully cancelled!"}));
     }
 
     // An over-deposit refund saved in its window with "Save && Exit": the

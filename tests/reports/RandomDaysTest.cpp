@@ -8,12 +8,12 @@
 // RandomDaysSeeds seeds; CASHIER_RANDOM_DAYS=<n> runs n.
 #include "DayOfReceipts.h"
 
+#include "../corrections/CancellationWindow.h"
 #include "../corrections/RefundWindow.h"
 #include "../creditmemo/CreditMemoWorld.h"
 #include "../suite/ModalDriver.h"
 #include "PendingFees.h"
 
-#include "corrections/frmMiscellaneousCancellation.h"
 
 #include "services/LedgerCheck.h"
 
@@ -296,18 +296,7 @@ private:
     QString cancelMiscellaneous()
     {
         const QString amount = QString::number(50 * (1 + pick(6)));
-        corrections::frmMiscellaneousCancellation window;
-        window.show();
-        window.activateWindow();
-        if (!QTest::qWaitForWindowActive(&window)) return "window not active";
-        MessageBoxScript told;
-        auto* codeBox = window.findChild<QLineEdit*>("txtCode");
-        codeBox->setFocus();
-        QTest::keyClicks(codeBox, "LB");
-        QTest::keyClick(codeBox, Qt::Key_Return);
-        QTest::keyClicks(window.findChild<QLineEdit*>("txtAmount"), amount);
-        QTest::mouseClick(window.findChild<QPushButton*>("cmdSave"), Qt::LeftButton);
-        return "LB " + amount + ": " + told.texts().join(" | ");
+        return "LB " + amount + ": " + correctionstest::CancelMiscellaneousInWindow("LB", amount).join(" | ");
     }
     QString otherCollector()
     {
