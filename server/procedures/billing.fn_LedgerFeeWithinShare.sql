@@ -1,7 +1,9 @@
 -- Scalar function, a rule of the books (spCash_LedgerCheck): a doctor's fee
 -- is owed at most its item's share of the receipt line that paid it (1 the
 -- receipt): the fees a line carries add up to no more than the line was
--- paid.  What breaks it, or Null.
+-- paid.  A fee owed by its item's share (vwFeeReceiptLines) is that share;
+-- a fee on a slip whose items are not on file has no share to read and is
+-- held to the whole line.  What breaks it, or Null.
 SELECT group_concat(Breach, ', ')
 FROM (SELECT 'the fees ' || printf('%.2f', Fees) || ' of its line ' || LineID || ' are more than it was paid '
              || printf('%.2f', Paid) AS Breach

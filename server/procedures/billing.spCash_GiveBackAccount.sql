@@ -30,9 +30,9 @@ WITH scope AS (
     SELECT m.IDNum,
            CASE WHEN ?2 = '' THEN (SELECT total(h.HeldOpen) FROM vwHeldLines h
                                    JOIN tbCashChargeSlips c ON c.LineID = h.LineID
-                                   WHERE h.RefNum = ?1 AND IFNULL(c.IDNum, m.IDNum) = m.IDNum)
+                                   WHERE h.RefNum = ?1 AND IFNULL(NULLIF(c.IDNum, ''), m.IDNum) = m.IDNum)
                 WHEN EXISTS (SELECT 1 FROM tbCashChargeSlips c
-                             WHERE c.RefNum = ?1 AND c.ChargeSlip = ?2 AND IFNULL(c.IDNum, m.IDNum) = m.IDNum)
+                             WHERE c.RefNum = ?1 AND c.ChargeSlip = ?2 AND IFNULL(NULLIF(c.IDNum, ''), m.IDNum) = m.IDNum)
                 THEN round(CAST(?5 AS REAL), 2) ELSE 0 END AS Given,
            substr(m.CutOffDate, 1, 10) AS Day
     FROM tbCashORMaster m

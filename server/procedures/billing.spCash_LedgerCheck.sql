@@ -9,23 +9,13 @@
 -- the same at any size of the history.
 --
 -- The rules, and which are enforced: 1 enforced, 0 written, listing its
--- breaches, but not refusing.  Turning a rule on is its 0 made 1 on this
--- list, nothing else.  Not refusing yet, because what the program stores
--- today still breaks them where nothing is wrong:
---   ReceiptIsItsLines: a receipt's Amount and its stored lines are not yet
---     reconciled for every kind of line the saves write;
---   TendersNotNegative: the over-deposit refund's receipt is negative by
---     design, and nothing stored tells it apart yet;
---   TendersCover: the temporary receipts applied count towards the cash
---     tendered, and they are found by the receipt they were applied to only
---     by reading every receipt (AppliedOR has no index);
---   FeeWithinShare: a slip paid without its items on file has no shares, so
---     its fees are compared with the whole line less its discount.
+-- breaches, but not refusing.  Turning a rule on or off is its flag on this
+-- list, nothing else.
 WITH rules (Rule, Enforced, Says) AS (VALUES
-    ('ReceiptIsItsLines',     0, 'a receipt''s Amount is its lines less its handbacks'),
-    ('TendersNotNegative',    0, 'no amount or tender of a receipt is negative'),
+    ('ReceiptIsItsLines',     1, 'a receipt''s Amount is its lines less its handbacks'),
+    ('TendersNotNegative',    1, 'no amount or tender of a receipt is negative'),
     ('LinesNotNegative',      1, 'no line or share is negative, no discount above its line'),
-    ('TendersCover',          0, 'a receipt''s tenders cover its cash amount'),
+    ('TendersCover',          1, 'a receipt''s tenders cover its cash amount'),
     ('GivenBackWithinHeld',   1, 'nothing is given back beyond what it held'),
     ('WholeHandback',         1, 'a receipt given back whole holds nothing'),
     ('SlipPaidOnce',          1, 'a slip is paid by one standing receipt'),
@@ -33,7 +23,7 @@ WITH rules (Rule, Enforced, Says) AS (VALUES
     ('DischargeNotice',       1, 'the discharge notice agrees with the account'),
     ('DepositApplied',        1, 'a deposit is applied once, while it stands, to its own patient''s lines'),
     ('GoodsOnce',             1, 'goods leave once per sale and come back at most once'),
-    ('FeeWithinShare',        0, 'a doctor''s fee is owed at most its item''s share'),
+    ('FeeWithinShare',        1, 'a doctor''s fee is owed at most its item''s share'),
     ('FeeVoucheredOnce',      1, 'a doctor''s fee is vouchered once and then given back by nothing'),
     ('HandbackShift',         1, 'a handback is stored under the cashier and shift that made it')
 ),

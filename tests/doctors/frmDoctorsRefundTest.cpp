@@ -335,6 +335,14 @@ TEST_F(RefundWindow, ATagPassingOverAnEarlierFeeOfTheSameDayPatientAndDoctorIsRe
                 "TransCode, ItemID, PatientType, RefNum, PaymentLetter, FirstMark, SecondMark) VALUES ('260001', "
                 "'DELA CRUZ, JUAN', 700, '1001', 'P', '03/11/2026', '260001', 'FP', 'D001', 'I', 'OR0002061', 'I', "
                 "'Y', 'N')");
+    // ... typed on the receipt as a line of its own, which the receipt was paid.
+    server.exec("INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, RevenueID, ItemID, Amount, DiscountCode, "
+                "DiscountPercent, DiscountAmount, NetAmount, RefNo, UserID, Particulars, IDNum, TransDate, "
+                "TransactionType) SELECT RefNum, ChargeSlip, RevenueID, ItemID, 700, '', 0, 0, 700, RefNo, UserID, "
+                "Particulars, IDNum, TransDate, TransactionType FROM billing..tbCashChargeSlips WHERE RefNum = "
+                "'OR0002061' AND ItemID = 'D001'");
+    server.exec("UPDATE billing..tbCashORMaster SET Amount = Amount + 700, CashAmount = CashAmount + 700, "
+                "CashTendered = CashTendered + 700 WHERE RefNum = 'OR0002061'");
     click("cmdRetrieve");
     ASSERT_EQ(column(pending(), PendingCol::ProfFee), QStringList({"2,500.00", "1,200.00", "700.00", "1,200.00"}));
     select(3);

@@ -301,8 +301,8 @@ protected:
               "TransCode, ItemID, PatientType, RefNum, PaymentLetter, FirstMark, SecondMark, PostedAt) SELECT IDNum, "
               "Payor, 300, UserID, 'P', TransDate, PayorIDNum, 'FP', 'D002', PatientType, RefNum, PaymentLetter, 'N', "
               "'N', PostedAt FROM billing..tbBillOpDailyOut WHERE RefNum = '%1' AND TransCode = 'FP'",
-              "UPDATE billing..tbCashORMaster SET Amount = Amount + 300, CashAmount = CashAmount + 300 "
-              "WHERE RefNum = '%1'"})
+              "UPDATE billing..tbCashORMaster SET Amount = Amount + 300, CashAmount = CashAmount + 300, "
+              "CashTendered = CashTendered + 300 WHERE RefNum = '%1'"})
             day->server.exec(QString(sql).arg(r));
         return r;
     }

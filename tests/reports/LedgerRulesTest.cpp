@@ -1,8 +1,7 @@
 // The books' rules, one by one: a folder broken under one document by rows
 // written straight into the files, then a posting that touches that
-// document.  An enforced rule refuses the posting, naming the rule and the
-// document, and nothing of it is stored; a rule not enforced yet lists the
-// breach and refuses nothing.
+// document.  The rule refuses the posting, naming the rule and the
+// document, and nothing of it is stored.
 #include "DayOfReceipts.h"
 #include "PendingFees.h"
 
@@ -80,12 +79,65 @@ QString VoucheredReceipt(DayOfReceipts& day)
     return receipt;
 }
 
+// The in-patient's charge slip of a CBC and a urinalysis, paid in cash.
+QString SlipReceipt(DayOfReceipts& day)
+{
+    day.logIn(Santos);
+    day.cashReceipt([](savetest::FakeScreen& s) {
+        DayOfReceipts::chargeSlip(s, "CS000301");
+        s.entry.paymentCode = "CI - INPATIENT";
+        s.entry.accountNum = "H000101";
+    });
+    return day.saved.last();
+}
+
+QString FeeOnTemporary(DayOfReceipts& day)
+{
+    day.logIn(Santos);
+    return day.temporaryReceipt(DayOfReceipts::feeOnTemporaryReceipt);
+}
+
+// The receipt given back whole in OR Cancellation.
+QStringList CancelTheReceipt(DayOfReceipts&, const QString& receipt)
+{
+    return correctionstest::CancelInWindow(receipt, 0);
+}
+
+// The first item of the receipt's first line refunded in Per Item Refund.
+QStringList RefundItsFirstItem(DayOfReceipts&, const QString& receipt)
+{
+    MessageBoxScript told;
+    correctionstest::RefundWindow window;
+    EXPECT_TRUE(window.lookUp(receipt)) << told.texts().join(" | ").toStdString();
+    window.pick(1, 0);
+    window.save();
+    return told.texts();
+}
+
+// The temporary receipt applied to a new cash receipt as its deposit.
+QStringList ApplyTheTemporaryReceipt(DayOfReceipts& day, const QString& pr)
+{
+    savetest::FakeScreen screen;
+    screen.connection = day.server.connect();
+    DayOfReceipts::depositByTemporaryReceipt(screen, pr);
+    screen.entry.receiptNumber = screen.FindNextReceiptNumber();
+    MessageBoxScript told;
+    printingtest::ModalCloser closer;
+    const auto result = SaveHandler(screen, CashLinePosters()).Run();
+    EXPECT_TRUE(result && result->outcome == SaveOutcome::Refused);
+    return told.texts();
+}
+
 struct Breaking
 {
     const char* rule;
     const char* says;
     // The rows written straight into the files under the receipt.
     std::function<void(DayOfReceipts&, const QString& receipt)> breakIt;
+    // The document, and the posting that touches it.
+    std::function<QString(DayOfReceipts&)> document = CompanyReceipt;
+    std::function<QStringList(DayOfReceipts&, const QString&)> post =
+        [](DayOfReceipts&, const QString& r) { return AdjustTheBill(r); };
 };
 
 } // namespace
@@ -127,19 +179,72 @@ TEST(LedgerRules, AnEnforcedRuleRefusesThePostingThatTouchesItsDocumentNamingItA
              day.server.exec("UPDATE billing..tbCashChargeSlips SET DiscountAmount = Amount + 50 WHERE RefNum = '" + r
                              + "' AND ItemID = 'ROOM'");
          }},
+        {"ReceiptIsItsLines", "a receipt's Amount is its lines less its handbacks",
+         [](DayOfReceipts& day, const QString& r) {
+             day.server.exec("UPDATE billing..tbCashORMaster SET Amount = Amount + 10 WHERE RefNum = '" + r + "'");
+         }},
+        {"TendersNotNegative", "no amount or tender of a receipt is negative",
+         [](DayOfReceipts& day, const QString& r) {
+             day.server.exec("UPDATE billing..tbCashORMaster SET CheckAmount = -5 WHERE RefNum = '" + r + "'");
+         }},
+        {"TendersCover", "a receipt's tenders cover its cash amount",
+         [](DayOfReceipts& day, const QString& r) {
+             day.server.exec("UPDATE billing..tbCashORMaster SET CashTendered = CashAmount - 1 WHERE RefNum = '" + r
+                             + "'");
+         }},
+        {"FeeWithinShare", "a doctor's fee is owed at most its item's share",
+         [](DayOfReceipts& day, const QString& r) {
+             day.server.exec("UPDATE billing..tbBillOpDailyOut SET Amount = 1000 WHERE RefNum = '" + r
+                             + "' AND TransCode = 'FP'");
+             day.server.exec("UPDATE billing..tbBillDailyBill SET Amount = 1000 WHERE RefNum = '" + r
+                             + "' AND TransCode = 'FP'");
+         }},
+        {"WholeHandback", "a receipt given back whole holds nothing",
+         [](DayOfReceipts& day, const QString& r) {
+             // Goods sold under the receipt on a slip none of its lines
+             // names, which its cancellation does not bring back.
+             day.server.exec("INSERT INTO INVENTORY..tbStockCard (ItemID, RefNum, ChargeSlip, Quantity) VALUES "
+                             "('PH001', '" + r + "', 'CS999999', 2)");
+         },
+         CompanyReceipt, CancelTheReceipt},
+        {"DischargeNotice", "the discharge notice agrees with the account",
+         [](DayOfReceipts& day, const QString& r) {
+             // The patient's notice paid the day after the receipt, by no
+             // receipt of that day.
+             day.server.exec("INSERT INTO station..tbNurseDischargeNotice (IDNum, NoticeDate, PaidDate, AmountPaid) "
+                             "SELECT IDNum, CutOffDate, tsql_dateadd('day', 1, CutOffDate), Amount "
+                             "FROM billing..tbCashORMaster WHERE RefNum = '" + r + "'");
+         },
+         CompanyReceipt, CancelTheReceipt},
+        {"SlipPaidOnce", "a slip is paid by one standing receipt",
+         [](DayOfReceipts& day, const QString&) {
+             day.server.exec("UPDATE billing..tbCashChargeSlipMaster SET RefNum = 'OR999999' WHERE SlipNum = 'CS000306'");
+         },
+         [](DayOfReceipts& day) {
+             // The emergency room's slip, with a doctor's fee the vouchers pay.
+             day.logIn(Santos);
+             day.cashReceipt([](savetest::FakeScreen& s) { DayOfReceipts::chargeSlip(s, "CS000306"); });
+             return day.saved.last();
+         },
+         [](DayOfReceipts&, const QString&) { return VoucherPendingFees(TheDay, TheDay, TheDay); }},
+        {"DepositApplied", "a deposit is applied once, while it stands, to its own patient's lines",
+         [](DayOfReceipts& day, const QString& pr) {
+             day.server.exec("UPDATE billing..tbCashORMaster SET CancelKind = 'C' WHERE RefNum = '" + pr + "'");
+         },
+         FeeOnTemporary, ApplyTheTemporaryReceipt},
     };
     for (const Breaking& c : cases) {
         SCOPED_TRACE(c.rule);
         DayOfReceipts day;
-        const QString receipt = CompanyReceipt(day);
+        const QString receipt = c.document(day);
         ASSERT_NO_FATAL_FAILURE(c.breakIt(day, receipt));
         const QString before = Stored(day);
 
-        const QStringList told = AdjustTheBill(receipt);
-        ASSERT_EQ(told.size(), 2) << told.join(" | ").toStdString();
-        EXPECT_TRUE(told[1].startsWith("Nothing was stored: it would leave " + receipt
-                                       + " against a rule of the books, " + c.says + " ("))
-            << told[1].toStdString();
+        const QStringList told = c.post(day, receipt);
+        const QString refusal = "Nothing was stored: it would leave " + receipt + " against a rule of the books, "
+                                + c.says + " (";
+        EXPECT_EQ(std::count_if(told.begin(), told.end(), [&](const QString& t) { return t.contains(refusal); }), 1)
+            << told.join(" | ").toStdString();
         EXPECT_EQ(Stored(day), before);
     }
 }
@@ -181,6 +286,39 @@ TEST(LedgerRules, AnAccountStillCreditedForASlipGivenBackRefusesTheNextHandbackO
     EXPECT_EQ(Stored(day), before);
 }
 
+// The notice names no receipt: it stays paid while a receipt of its patient
+// taken on the day it was paid stands.  So the first of a patient's two
+// deposits is given back whole without a refusal, and the notice is still
+// paid, by the second; the second given back leaves it unpaid (a deposit's
+// line names no patient of its own: it is the receipt's patient's).
+TEST(LedgerRules, ADischargeNoticeStaysPaidByThePatientsOtherPaymentOfItsDay)
+{
+    DayOfReceipts day;
+    day.logIn(Santos);
+    day.server.exec("INSERT INTO station..tbNurseDischargeNotice (IDNum, NoticeDate) VALUES ('2600123', '03/12/2026')");
+    QStringList paid;
+    for (const char* amount : {"500.00", "800.00"}) {
+        day.cashReceipt([&](savetest::FakeScreen& s) {
+            DayOfReceipts::deposit(s, "ANA CRUZ", amount, DayOfReceipts::Tender::Cash);
+        });
+        paid << day.saved.last();
+    }
+    const auto notice = [&] {
+        return day.read("select ifnull(AmountPaid, 0) || '|' || (PaidDate is not null) from "
+                        "station..tbNurseDischargeNotice where IDNum = '2600123'");
+    };
+    ASSERT_EQ(notice(), "800|1");
+
+    QStringList told = correctionstest::CancelInWindow(paid[0], 0);
+    EXPECT_FALSE(told.join(" | ").contains("Nothing was stored")) << told.join(" | ").toStdString();
+    EXPECT_EQ(day.read("select Status from billing..tbCashORMaster where RefNum = '" + paid[0] + "'"), "C");
+    EXPECT_TRUE(notice().endsWith("|1")) << notice().toStdString();
+
+    told = correctionstest::CancelInWindow(paid[1], 0);
+    EXPECT_FALSE(told.join(" | ").contains("Nothing was stored")) << told.join(" | ").toStdString();
+    EXPECT_EQ(notice(), "0|0");
+}
+
 TEST(LedgerRules, EveryPostingKindAsksTheBooksOfItsDocument)
 {
     // One breach, a return of goods under the document naming a sale not
@@ -191,37 +329,17 @@ TEST(LedgerRules, EveryPostingKindAsksTheBooksOfItsDocument)
         std::function<QString(DayOfReceipts&)> document;
         std::function<QStringList(DayOfReceipts&, const QString&)> post;
     };
-    const auto slipReceipt = [](DayOfReceipts& day) {
-        // The in-patient's charge slip of a CBC and a urinalysis, paid in cash.
-        day.cashReceipt([](savetest::FakeScreen& s) {
-            DayOfReceipts::chargeSlip(s, "CS000301");
-            s.entry.paymentCode = "CI - INPATIENT";
-            s.entry.accountNum = "H000101";
-        });
-        return day.saved.last();
-    };
-    const auto feeOnTemporary = [](DayOfReceipts& day) {
-        return day.temporaryReceipt(DayOfReceipts::feeOnTemporaryReceipt);
-    };
     const auto cancel = [](int button) {
         return [button](DayOfReceipts&, const QString& r) { return correctionstest::CancelInWindow(r, button); };
     };
     const Posting postings[] = {
-        {"per-item refund", slipReceipt,
-         [](DayOfReceipts&, const QString& r) {
-             MessageBoxScript told;
-             correctionstest::RefundWindow window;
-             EXPECT_TRUE(window.lookUp(r)) << told.texts().join(" | ").toStdString();
-             window.pick(1, 0);
-             window.save();
-             return told.texts();
-         }},
-        {"line adjustment", slipReceipt,
+        {"per-item refund", SlipReceipt, RefundItsFirstItem},
+        {"line adjustment", SlipReceipt,
          [](DayOfReceipts&, const QString& r) { return AdjustLines(r, [](const QTreeWidgetItem&) { return true; }); }},
-        {"cancel OR", slipReceipt, cancel(0)},
-        {"adjust", slipReceipt, cancel(1)},
-        {"correction", slipReceipt, cancel(2)},
-        {"temporary receipt posted", feeOnTemporary,
+        {"cancel OR", SlipReceipt, cancel(0)},
+        {"adjust", SlipReceipt, cancel(1)},
+        {"correction", SlipReceipt, cancel(2)},
+        {"temporary receipt posted", FeeOnTemporary,
          [](DayOfReceipts&, const QString& pr) {
              payment::temporary::frmTRPosting window;
              QTest::keyClicks(window.findChild<QLineEdit*>("txtPRNumber"), pr);
@@ -232,7 +350,7 @@ TEST(LedgerRules, EveryPostingKindAsksTheBooksOfItsDocument)
              window.findChild<QPushButton*>("cmdCancel(0)")->click();
              return told.texts();
          }},
-        {"temporary receipt cancelled", feeOnTemporary, cancel(0)},
+        {"temporary receipt cancelled", FeeOnTemporary, cancel(0)},
         {"card transaction cancelled", [](DayOfReceipts&) { return QString("CC000101"); },
          [](DayOfReceipts&, const QString& number) { return correctionstest::CardCancelInWindow(number, 0); }},
         {"refund vouchers issued", CompanyReceipt,
@@ -258,18 +376,7 @@ TEST(LedgerRules, EveryPostingKindAsksTheBooksOfItsDocument)
                                                  v.value(4), v.value(5), v.value(6), v.value(0), "03/12/2026"};
              return QStringList{doctors::SaveRefundVoucherBatch({batched}, "202630001", services::LogInContext()).error};
          }},
-        {"temporary receipt applied by a save", feeOnTemporary,
-         [](DayOfReceipts& day, const QString& pr) {
-             savetest::FakeScreen screen;
-             screen.connection = day.server.connect();
-             DayOfReceipts::depositByTemporaryReceipt(screen, pr);
-             screen.entry.receiptNumber = screen.FindNextReceiptNumber();
-             MessageBoxScript told;
-             printingtest::ModalCloser closer;
-             const auto result = SaveHandler(screen, CashLinePosters()).Run();
-             EXPECT_TRUE(result && result->outcome == SaveOutcome::Refused);
-             return told.texts();
-         }},
+        {"temporary receipt applied by a save", FeeOnTemporary, ApplyTheTemporaryReceipt},
     };
     for (const Posting& p : postings) {
         SCOPED_TRACE(p.kind);
@@ -290,41 +397,25 @@ TEST(LedgerRules, EveryPostingKindAsksTheBooksOfItsDocument)
     }
 }
 
-TEST(LedgerRules, ARuleNotEnforcedListsItsBreachAndRefusesNothing)
+// Listed, the breaches are named rule by rule, every one of them, and the
+// list refuses nothing: it is what the supervisor reads to look into a
+// document.
+TEST(LedgerRules, TheListNamesEachBreachOfADocumentAndRefusesNothing)
 {
-    const Breaking cases[] = {
-        {"ReceiptIsItsLines", "its Amount",
-         [](DayOfReceipts& day, const QString& r) {
-             day.server.exec("UPDATE billing..tbCashORMaster SET Amount = Amount + 10 WHERE RefNum = '" + r + "'");
-         }},
-        {"TendersNotNegative", "its check amount -5.00 is negative",
-         [](DayOfReceipts& day, const QString& r) {
-             day.server.exec("UPDATE billing..tbCashORMaster SET CheckAmount = -5 WHERE RefNum = '" + r + "'");
-         }},
-        {"TendersCover", "its cash tendered",
-         [](DayOfReceipts& day, const QString& r) {
-             day.server.exec("UPDATE billing..tbCashORMaster SET CashTendered = CashAmount - 1 WHERE RefNum = '" + r
-                             + "'");
-         }},
-        {"FeeWithinShare", "the fees",
-         [](DayOfReceipts& day, const QString& r) {
-             day.server.exec("UPDATE billing..tbBillOpDailyOut SET Amount = 1000 WHERE RefNum = '" + r
-                             + "' AND TransCode = 'FP'");
-             day.server.exec("UPDATE billing..tbBillDailyBill SET Amount = 1000 WHERE RefNum = '" + r
-                             + "' AND TransCode = 'FP'");
-         }},
-    };
-    for (const Breaking& c : cases) {
-        SCOPED_TRACE(c.rule);
-        DayOfReceipts day;
-        const QString receipt = CompanyReceipt(day);
-        ASSERT_NO_FATAL_FAILURE(c.breakIt(day, receipt));
-        db::ConnectionPtr connection = day.server.connect();
+    DayOfReceipts day;
+    const QString receipt = CompanyReceipt(day);
+    day.server.exec("UPDATE billing..tbCashORMaster SET Amount = Amount + 10, CheckAmount = -5 WHERE RefNum = '"
+                    + receipt + "'");
+    db::ConnectionPtr connection = day.server.connect();
+    for (const bool enforcedOnly : {false, true}) {
         QStringList listed;
-        for (const services::LedgerBreach& b : services::LedgerBreaches(*connection, {receipt}))
-            if (b.rule == c.rule) listed << b.breach;
-        ASSERT_EQ(listed.size(), 1);
-        EXPECT_TRUE(listed[0].startsWith(c.says)) << listed[0].toStdString();
-        EXPECT_NO_THROW(services::CheckLedger(*connection, {receipt}));
+        for (const services::LedgerBreach& b : services::LedgerBreaches(*connection, {receipt}, enforcedOnly)) {
+            EXPECT_EQ(b.document, receipt);
+            listed << b.rule + ": " + b.breach;
+        }
+        EXPECT_EQ(listed, QStringList({"ReceiptIsItsLines: its Amount 1310.00 is not its lines 1300.00 less its "
+                                       "handbacks 0.00",
+                                       "TendersNotNegative: its check amount -5.00 is negative"}));
     }
+    EXPECT_THROW(services::CheckLedger(*connection, {receipt}), std::exception);
 }

@@ -28,9 +28,13 @@ void runAccountCases(const std::vector<AccountCase>& cases)
         p.payment().entry.depositTypeCode = "DT1";
         for (size_t i = 0; i < c.lines.size(); ++i) p.line(int(i) + 1, c.lines[i]);
         p.payInCash();
+        // Lines that come to less than nothing would pay a negative cash
+        // amount, which the books refuse at the commit; what the line's
+        // poster sent before the refusal is still its statements.
+        const bool belowZero = p.payment().entry.cashAmount.Money().value_or(db::Currency()) < db::Currency();
         testsupport::Recorder rec;
         const SaveResult result = p.store();
-        EXPECT_EQ(result.outcome, SaveOutcome::Saved) << result.error.toStdString();
+        EXPECT_EQ(result.outcome, belowZero ? SaveOutcome::Refused : SaveOutcome::Saved) << result.error.toStdString();
         const QStringList sent = firstPosterStatements(rec, p.payment().connection->id());
         EXPECT_EQ(sent, c.statements) << "\"" << sent.join("\",\n\"").toStdString() << "\"";
         EXPECT_EQ(p.printed, c.printed) << "\"" << p.printed.join("\",\n\"").toStdString() << "\"";

@@ -121,6 +121,12 @@ struct CaseWorld
                 payment::SetItemCell(items, r, col, text);
         };
         for (const Item& i : c.items) add(c.line.front().second, i);
+        // A charge slip's items are on file, as the slip box loaded them.
+        if (c.kind == LineKind::ChargeSlip)
+            for (const Item& i : c.items)
+                world.server().exec("INSERT INTO billing..tbCashChargeSlipDetail (SlipNum, RevenueID, ItemID, "
+                                    "Description, Quantity, Amount) VALUES ('" + c.line.front().second + "', '"
+                                    + i.revenue + "', '" + i.code + "', 'ITEM', 1, " + i.gross + ")");
         for (int n = 0; n < c.otherSlipItems; ++n) add("CS9999", {"LB", "LB009", "OTHER", "1", "10.00", "", "R", "", "", ""});
         // Paid in cash, exactly what the line comes to.
         e.totalAmount = e.totalPayment = e.cashAmount = e.cashTendered = TypedAmount::Of(

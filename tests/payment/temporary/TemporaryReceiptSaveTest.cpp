@@ -83,7 +83,7 @@ TEST(TemporaryReceiptSave, TheReceiptsLinesCountersHeaderAndCardRecord)
             if (other.screen.slips.TextMatrix(r, SlipCol::IDNum).trimmed() != "CASH")
                 other.screen.slips.SetTextMatrix(r, SlipCol::IDNum, "12345");
         other.screen.entry.cardAmount = TypedAmount::Of(card);
-        other.screen.entry.cashAmount = TypedAmount::Of("1,746.00");
+        other.screen.entry.cashAmount = other.screen.entry.cashTendered = TypedAmount::Of("1,746.00");
         testsupport::Recorder again;
         const ReceiptEntry entry = other.screen.Entry();
         TemporaryReceiptNumbering numbering;
