@@ -26,6 +26,7 @@
 #include "ShownReports.h"
 
 #include "../corrections/CancellationWindow.h"
+#include "../corrections/OverDepositRefundWindow.h"
 #include "../corrections/RefundWindow.h"
 #include "../creditmemo/CreditMemoWorld.h"
 #include "../payment/PaymentScreenDriver.h"
@@ -502,31 +503,9 @@ protected:
     void refundOverDeposit()
     {
         session::Working().ShiftName = "2nd Shift";
-        corrections::frmRefund dialog;
-        dialog.show();
-        dialog.activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
-        MessageBoxScript told;
-        const auto type = [&dialog](const QString& name, const QString& text) {
-            QLineEdit* box = dialog.findChild<QLineEdit*>(name);
-            box->clear();
-            QTest::keyClicks(box, text);
-        };
-        type("txtRefNum", "555");
-        ASSERT_TRUE(dialog.ValidateRefNum()) << told.texts().join(" | ").toStdString();
-        auto* code = dialog.findChild<QComboBox*>("cboPaymentCode");
-        code->setFocus();
-        QTest::keyClicks(code, "i");
-        type("txtIDNum", "260001");
-        ASSERT_TRUE(dialog.ValidateIDNum()) << told.texts().join(" | ").toStdString();
-        type("txtGrossAmount", "1000");
-        for (const auto& [row, doctor, amount] : {std::tuple{0, "D001", "600"}, std::tuple{2, "D002", "300"}}) {
-            type(QString("txtItemCode(%1)").arg(row), doctor);
-            ASSERT_TRUE(dialog.ValidateItemCode(row));
-            type(QString("txtPFAmount(%1)").arg(row), amount);
-        }
-        QTest::mouseClick(dialog.findChild<QPushButton*>("cmdSaveExit"), Qt::LeftButton);
-        ASSERT_TRUE(told.texts().isEmpty()) << told.texts().join(" | ").toStdString();
+        const QStringList told = correctionstest::RefundOverDepositInWindow(
+            "555", "260001", "1000", {{0, "D001", "600"}, {2, "D002", "300"}});
+        ASSERT_TRUE(told.isEmpty()) << told.join(" | ").toStdString();
         db::Recordset rs = day->server.connect()->OpenRecordset(
             "select RefNum from billing..tbCashORMaster where Amount = -100 and UserID = '2001'");
         ASSERT_FALSE(rs.Eof());

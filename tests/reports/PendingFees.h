@@ -18,6 +18,11 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+
 namespace reportstest {
 
 // The window's pending fees of the days `from` to `to`, as it lists them
@@ -72,12 +77,14 @@ inline QStringList VoucherPendingFees(QDate from, QDate to, QDate processed)
     return told.texts();
 }
 
-// The refund voucher `number` recalled in the window as the doctors' clerk
-// does it: the vouchers processed from `from` to `to` listed, its row
-// selected, "Recall" pressed (or `button`: "cmdRelease", "cmdChangeDate")
-// and the range dialog it opens on that voucher confirmed, or cancelled
-// when it stays open on a refusal; the messages shown.
-inline QStringList RecallVoucher(const QString& number, QDate from, QDate to, const char* button = "cmdRecall")
+// A refund voucher recalled in the window as the doctors' clerk does it: the
+// vouchers processed from `from` to `to` listed, the row `choose` gives
+// (of the listing's rows, 1 the first; 0 when none will do) selected,
+// "Recall" pressed (or `button`: "cmdRelease", "cmdChangeDate") and the
+// range dialog it opens on that voucher confirmed, or cancelled when it stays
+// open on a refusal; the messages shown, or Null when no row was chosen.
+inline std::optional<QStringList> RecallListedVoucher(const std::function<int(const controls::TextGrid&)>& choose,
+                                                      QDate from, QDate to, const char* button = "cmdRecall")
 {
     doctors::ResetRefundDialogs();
     doctors::RegisterScreens();
@@ -88,14 +95,8 @@ inline QStringList RecallVoucher(const QString& number, QDate from, QDate to, co
     window.findChild<QDateEdit*>("DTPickerEnd2")->setDate(to);
     window.findChild<QPushButton*>("cmdRefresh2")->click();
     MessageBoxScript told;
-    const controls::TextGrid& vouchers = window.VoucherGrid();
-    int row = -1;
-    for (int r = 1; r < vouchers.Rows(); ++r)
-        if (vouchers.TextMatrix(r, doctors::VoucherCol::VoucherNo) == number) row = r;
-    if (row < 0) {
-        ADD_FAILURE() << number.toStdString() << " is not listed";
-        return told.texts();
-    }
+    const int row = choose(window.VoucherGrid());
+    if (row <= 0) return std::nullopt;
     window.findChild<controls::FlexGrid*>("flexProcessedTrans")->selectRow(row - 1);
     {
         ModalDriver driver;
@@ -107,6 +108,20 @@ inline QStringList RecallVoucher(const QString& number, QDate from, QDate to, co
     }
     doctors::ResetRefundDialogs();
     return told.texts();
+}
+
+// ... the voucher `number`.
+inline QStringList RecallVoucher(const QString& number, QDate from, QDate to, const char* button = "cmdRecall")
+{
+    const auto told = RecallListedVoucher(
+        [&number](const controls::TextGrid& vouchers) {
+            for (int r = 1; r < vouchers.Rows(); ++r)
+                if (vouchers.TextMatrix(r, doctors::VoucherCol::VoucherNo) == number) return r;
+            return 0;
+        },
+        from, to, button);
+    if (!told) ADD_FAILURE() << number.toStdString() << " is not listed";
+    return told.value_or(QStringList());
 }
 
 } // namespace reportstest

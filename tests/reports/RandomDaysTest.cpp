@@ -9,6 +9,7 @@
 #include "DayOfReceipts.h"
 
 #include "../corrections/CancellationWindow.h"
+#include "../corrections/OverDepositRefundWindow.h"
 #include "../corrections/RefundWindow.h"
 #include "../creditmemo/CreditMemoWorld.h"
 #include "../suite/ModalDriver.h"
@@ -101,6 +102,8 @@ public:
             {"card", [this] { return cardCancel(); }},
             {"credit memo", [this] { return creditMemo(); }},
             {"vouchers", [this] { return vouchers(); }},
+            {"recall voucher", [this] { return recallVoucher(); }},
+            {"over-deposit refund", [this] { return refundOverDeposit(); }},
             {"miscellaneous cancellation", [this] { return cancelMiscellaneous(); }},
             {"other collector", [this] { return otherCollector(); }},
         };
@@ -111,6 +114,7 @@ public:
 private:
     QTemporaryDir m_folder;
     std::mt19937 m_rng;
+    int m_refunds = 0;
 
 public:
     DayOfReceipts day;
@@ -290,6 +294,39 @@ private:
     {
         const QDate theDay(2026, 3, 12);
         return VoucherPendingFees(theDay, theDay, theDay).join(" | ");
+    }
+    // A voucher of the day listed in the doctors' window, recalled,
+    // released or its date changed, refused or not.
+    QString recallVoucher()
+    {
+        const QDate theDay(2026, 3, 12);
+        static const char* const buttons[] = {"cmdRecall", "cmdRelease", "cmdChangeDate"};
+        const char* button = buttons[pick(3)];
+        QString chosen;
+        const auto told = RecallListedVoucher(
+            [&](const controls::TextGrid& vouchers) {
+                std::vector<int> listed;
+                for (int r = 1; r < vouchers.Rows(); ++r)
+                    if (!vouchers.TextMatrix(r, doctors::VoucherCol::VoucherNo).trimmed().isEmpty()) listed.push_back(r);
+                if (listed.empty()) return 0;
+                const int row = listed[pick(listed.size())];
+                chosen = vouchers.TextMatrix(row, doctors::VoucherCol::VoucherNo);
+                return row;
+            },
+            theDay, theDay, button);
+        return told ? QString(button) + " " + chosen + ": " + told->join(" | ") : "none listed";
+    }
+    // An in-patient's over-deposit refund, out of which a doctor's fee or
+    // two were paid: a receipt of the fees less the refund, negative when
+    // the refund is the larger.
+    QString refundOverDeposit()
+    {
+        const QString number = QString::number(700 + ++m_refunds);
+        const QString gross = any({"500", "1000"});
+        std::vector<correctionstest::OverDepositFee> fees = {{0, "D001", any({"300", "600", "1200"})}};
+        if (pick(2)) fees.push_back({2, "D002", "300"});
+        return number + " of " + gross + ": "
+               + correctionstest::RefundOverDepositInWindow(number, "260001", gross, fees).join(" | ");
     }
     // A miscellaneous cancellation of an amount of the laboratory's revenue,
     // refused or not.
