@@ -12,11 +12,13 @@
 #include "../corrections/OverDepositRefundWindow.h"
 #include "../corrections/RefundWindow.h"
 #include "../creditmemo/CreditMemoWorld.h"
+#include "../creditmemo/ProcessingWorld.h"
 #include "../suite/ModalDriver.h"
 #include "PendingFees.h"
 
 
 #include "services/LedgerCheck.h"
+#include "suite/clsMenthar.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,6 +103,7 @@ public:
             {"refund item", [this] { return refundItem(); }},
             {"card", [this] { return cardCancel(); }},
             {"credit memo", [this] { return creditMemo(); }},
+            {"deposit memo", [this] { return depositMemo(); }},
             {"vouchers", [this] { return vouchers(); }},
             {"recall voucher", [this] { return recallVoucher(); }},
             {"over-deposit refund", [this] { return refundOverDeposit(); }},
@@ -294,6 +297,30 @@ private:
     {
         const QDate theDay(2026, 3, 12);
         return VoucherPendingFees(theDay, theDay, theDay).join(" | ");
+    }
+    // A credit advice applied as a deposit to its patient's bill, refused
+    // or not (the third is processed already).
+    QString depositMemo()
+    {
+        const QString advice = any({"CA0000101", "CA0000102", "CA0000103"});
+        // The in-patients' look-up the main window opens at log-in.
+        session::WorkingValues& w = session::Working();
+        w.PatientLookup = std::make_shared<suite::clsMenthar>();
+        w.PatientLookup->InitConnection = w.DBConnection;
+        MessageBoxScript told;
+        creditmemotest::Screen s(creditmemo::frmCreditMemo::Variant::Deposit);
+        s.lookUp(advice, true);
+        if (!told.texts().isEmpty()) return advice + ": " + told.texts().join(" | ");
+        creditmemotest::choosePatient(s);
+        told.answerNext(ui::Answer::Yes);
+        {
+            creditmemotest::Viewed seen;
+            ModalDriver driver;
+            driver.allowUnrun();
+            driver.on("frmReportViewervbModal", creditmemotest::closeViewer(seen));
+            QTest::mouseClick(s.button("cmdCancel(0)"), Qt::LeftButton);
+        }
+        return advice + ": " + told.texts().join(" | ");
     }
     // A voucher of the day listed in the doctors' window, recalled,
     // released or its date changed, refused or not.
