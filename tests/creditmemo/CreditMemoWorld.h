@@ -10,6 +10,7 @@
 #include "creditmemo/frmCreditMemo.h"
 
 #include "controls/ctlGrid.h"
+#include "printing/PrintingTestSupport.h"
 #include "services/CurrentUserFixture.h"
 #include "services/PrintQString.h"
 #include "session/WorkingValues.h"
@@ -29,6 +30,8 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+
+#include <functional>
 
 namespace creditmemotest {
 
@@ -192,6 +195,50 @@ inline QStringList ProcessReceiptMemo(const QString& receipt, const QString& ite
     if (!refused) viewer.on("frmReportViewervbModal", [](QWidget& w) { static_cast<QDialog&>(w).reject(); });
     QTest::mouseClick(s.button("cmdCancel(0)"), Qt::LeftButton);
     return told.texts();
+}
+
+// A memo of one posted item of `receipt` processed whole in the memo window
+// by the cashier on duty (`collector`, first shift), the press of "Process
+// All" kept for the caller to run: the receipt looked up, the list of its
+// posted items answered with the row `choose` gives (-1: the list closed,
+// nothing picked), the collector and shift entered.  The press answers Yes
+// and closes the memo's viewer should it open; it returns every box shown,
+// the look-up's included.  A receipt the look-up refuses, or a list with
+// nothing picked, gives a press that processes nothing.
+inline std::function<QStringList()> MemoOfPickedItemLater(const QString& receipt,
+                                                          const std::function<int(const QTableWidget&)>& choose,
+                                                          const QString& collector)
+{
+    auto s = std::make_shared<Screen>();
+    MessageBoxScript told;
+    s->lookUp(receipt);
+    const auto nothingProcessed = [said = told.texts()] { return said; };
+    if (!told.texts().isEmpty()) return nothingProcessed;
+    bool picked = false;
+    {
+        printingtest::ModalCloser picker([&](QWidget& w) {
+            auto* list = w.findChild<QTableWidget*>("flexORDetails");
+            if (!list) return;
+            const int row = choose(*list);
+            picked = row >= 0 && row < list->rowCount();
+            if (picked) list->setCurrentCell(row, 1);
+            ModalDriver::click(w, picked ? "cmdSelect" : "cmdCancel");
+        });
+        s->clickCell(1, col::ItemID);
+        s->grid()->findChild<QPushButton*>("cmdEntry")->click();
+    }
+    if (!picked) return [said = told.texts()] { return said; };
+    s->box("txtCollectorID")->setText(collector);
+    QTest::keyClick(s->box("txtCollectorID"), Qt::Key_Return);
+    s->shifts()->setCurrentIndex(0);
+    s->dialog.findChild<QCheckBox*>("chkPrint")->setChecked(false);
+    return [s, before = told.texts()] {
+        MessageBoxScript told;
+        told.answerNext(ui::Answer::Yes);
+        printingtest::ModalCloser viewer;
+        QTest::mouseClick(s->button("cmdCancel(0)"), Qt::LeftButton);
+        return before + told.texts();
+    };
 }
 
 } // namespace creditmemotest

@@ -266,31 +266,13 @@ private:
         const QString number = any(officialReceipts());
         if (number.isEmpty()) return "none";
         const size_t choice = pick(4);
-        MessageBoxScript told;
-        creditmemotest::Screen s;
-        s.lookUp(number);
-        if (!told.texts().isEmpty()) return number + ": " + told.texts().join(" | ");
-        bool picked = false;
-        {
-            printingtest::ModalCloser picker([&](QWidget& w) {
-                auto* list = w.findChild<QTableWidget*>("flexORDetails");
-                if (!list) return;
-                picked = list->rowCount() > 0;
-                if (picked) list->setCurrentCell(int(choice % size_t(list->rowCount())), 1);
-                ModalDriver::click(w, picked ? "cmdSelect" : "cmdCancel");
-            });
-            s.clickCell(1, creditmemo::col::ItemID);
-            s.grid()->findChild<QPushButton*>("cmdEntry")->click();
-        }
-        if (!picked) return number + ": nothing to pick " + told.texts().join(" | ");
-        s.box("txtCollectorID")->setText(session::Working().CollectorID);
-        QTest::keyClick(s.box("txtCollectorID"), Qt::Key_Return);
-        s.shifts()->setCurrentIndex(0);
-        s.dialog.findChild<QCheckBox*>("chkPrint")->setChecked(false);
-        told.answerNext(ui::Answer::Yes);
-        printingtest::ModalCloser viewer;
-        QTest::mouseClick(s.button("cmdCancel(0)"), Qt::LeftButton);
-        return number + " item " + QString::number(choice) + ": " + told.texts().join(" | ");
+        const QStringList told = creditmemotest::MemoOfPickedItemLater(
+            number,
+            [choice](const QTableWidget& list) {
+                return list.rowCount() > 0 ? int(choice % size_t(list.rowCount())) : -1;
+            },
+            session::Working().CollectorID)();
+        return number + " item " + QString::number(choice) + ": " + told.join(" | ");
     }
     // Every fee pending on the day numbered as refund vouchers.
     QString vouchers()

@@ -200,38 +200,14 @@ protected:
     // the memo's viewer closed when the press runs.  The boxes shown.
     static correctionstest::Press memoLater(const QString& of, const QString& item)
     {
-        auto s = std::make_shared<creditmemotest::Screen>();
-        MessageBoxScript told;
-        const auto nothingProcessed = [&] { return [said = told.texts()] { return said; }; };
-        s->lookUp(of);
-        if (!told.texts().isEmpty()) return nothingProcessed();
-        bool picked = false;
-        {
-            printingtest::ModalCloser picker([&](QWidget& w) {
-                auto* list = w.findChild<QTableWidget*>("flexORDetails");
-                if (!list) return;
-                for (int r = 0; r < list->rowCount(); ++r)
-                    if (list->item(r, 4) && list->item(r, 4)->text() == item) {
-                        list->setCurrentCell(r, 1);
-                        picked = true;
-                    }
-                ModalDriver::click(w, picked ? "cmdSelect" : "cmdCancel");
-            });
-            s->clickCell(1, creditmemotest::col::ItemID);
-            s->grid()->findChild<QPushButton*>("cmdEntry")->click();
-        }
-        if (!picked) return nothingProcessed();
-        s->box("txtCollectorID")->setText("1001");
-        QTest::keyClick(s->box("txtCollectorID"), Qt::Key_Return);
-        s->shifts()->setCurrentIndex(0);
-        s->dialog.findChild<QCheckBox*>("chkPrint")->setChecked(false);
-        return [s, before = told.texts()] {
-            MessageBoxScript told;
-            told.answerNext(ui::Answer::Yes);
-            printingtest::ModalCloser viewer;
-            QTest::mouseClick(s->button("cmdCancel(0)"), Qt::LeftButton);
-            return before + told.texts();
-        };
+        return creditmemotest::MemoOfPickedItemLater(
+            of,
+            [&item](const QTableWidget& list) {
+                for (int r = 0; r < list.rowCount(); ++r)
+                    if (list.item(r, 4) && list.item(r, 4)->text() == item) return r;
+                return -1;
+            },
+            "1001");
     }
 };
 
