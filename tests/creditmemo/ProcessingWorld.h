@@ -214,6 +214,26 @@ inline Viewed processWith(Screen& s, const char* button, MessageBoxScript& boxes
     return seen;
 }
 
+// A credit advice applied as a deposit to its patient's bill (260001) as
+// the cashier does it on the deposit screen: the advice looked up, the
+// patient found, "Process All" confirmed and the memo's viewer closed should
+// it open.  The boxes shown; a look-up refused goes no further.
+inline QStringList ProcessAdviceAsDeposit(const QString& advice)
+{
+    MessageBoxScript told;
+    Screen s(frmCreditMemo::Variant::Deposit);
+    s.lookUp(advice, true);
+    if (!told.texts().isEmpty()) return told.texts();
+    choosePatient(s);
+    told.answerNext(ui::Answer::Yes);
+    Viewed seen;
+    ModalDriver driver;
+    driver.allowUnrun();
+    driver.on("frmReportViewervbModal", closeViewer(seen));
+    QTest::mouseClick(s.button("cmdCancel(0)"), Qt::LeftButton);
+    return told.texts();
+}
+
 inline const QString cardPH0001 = "Billing..spCash_SaveTotbPharmaCardStockcard '', 'PH0001', 'OR0000650I', 2, '', 200, 20, 180, "
                            "0, 'CM', '%1'";
 inline const QString cardPH0003 = "Billing..spCash_SaveTotbPharmaCardStockcard '', 'PH0003', 'OR0000650I', 1, '', 500, 0, 500, "

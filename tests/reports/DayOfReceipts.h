@@ -41,6 +41,8 @@
 #include "services/CurrentUserFixture.h"
 #include "services/SqlValues.h"
 #include "support/MessageBoxScript.h"
+#include "suite/clsCodeSearch.h"
+#include "suite/clsMenthar.h"
 #include "support/TestServer.h"
 
 #include <QLineEdit>
@@ -145,6 +147,18 @@ public:
     QStringList posted;     // the official receipts temporary ones were posted as
 
     // The collector logs in at the terminal with its counters and shift.
+    // The patient and code look-ups on the program's connection, as the
+    // main window opens them at log-in: the screens that look payors,
+    // patients and revenue codes up need them.
+    static void lookUps()
+    {
+        session::WorkingValues& w = session::Working();
+        w.PatientLookup = std::make_shared<suite::clsMenthar>();
+        w.PatientLookup->InitConnection = w.DBConnection;
+        w.CodeLookup = std::make_shared<suite::clsCodeSearch>();
+        w.CodeLookup->Connection = w.DBConnection;
+    }
+
     void logIn(const Collector& c)
     {
         user.reset();

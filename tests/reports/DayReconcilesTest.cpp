@@ -126,7 +126,7 @@ protected:
         if (HasFatalFailure()) return;
         refunded = day->saved.last();
         ASSERT_EQ(correctionstest::RefundOneItem(refunded, "LB002"), QStringList({"Refund has been posted and receipt has been updated."}));
-        lookUps();
+        DayOfReceipts::lookUps();
         ASSERT_NO_FATAL_FAILURE(applyTemporaryReceipt("AS000201", "224.00"));
         // A doctor's fee paid on a temporary receipt, applied as the tender of
         // a deposit: before the doctors' vouchers are numbered.
@@ -161,16 +161,6 @@ protected:
         day.reset();
     }
 
-    // The patient and code look-ups on the program's connection, as the
-    // screens that look payors and revenue codes up need them.
-    static void lookUps()
-    {
-        session::WorkingValues& w = session::Working();
-        w.PatientLookup = std::make_shared<suite::clsMenthar>();
-        w.PatientLookup->InitConnection = w.DBConnection;
-        w.CodeLookup = std::make_shared<suite::clsCodeSearch>();
-        w.CodeLookup->Connection = w.DBConnection;
-    }
 
     // A temporary receipt of the assessment's amount (as the cash screen
     // totals it, its discounts taken), saved as a deposit of the

@@ -5,7 +5,10 @@
 #include "DayOfReceipts.h"
 #include "PendingFees.h"
 
+#include "../corrections/CancellationWindow.h"
+#include "../corrections/OverDepositRefundWindow.h"
 #include "../corrections/RefundWindow.h"
+#include "../creditmemo/ProcessingWorld.h"
 
 #include "doctors/VoucherBatch.h"
 #include "services/LedgerCheck.h"
@@ -377,11 +380,26 @@ TEST(LedgerRules, EveryPostingKindAsksTheBooksOfItsDocument)
              return QStringList{doctors::SaveRefundVoucherBatch({batched}, "202630001", services::LogInContext()).error};
          }},
         {"temporary receipt applied by a save", FeeOnTemporary, ApplyTheTemporaryReceipt},
+        {"miscellaneous cancellation", [](DayOfReceipts&) { return QString("OR000000"); },
+         [](DayOfReceipts&, const QString&) { return correctionstest::CancelMiscellaneousInWindow("LB", "50"); }},
+        {"over-deposit refund", [](DayOfReceipts&) { return corrections::frmRefund::CompleteNumber("556"); },
+         [](DayOfReceipts&, const QString&) {
+             return correctionstest::RefundOverDepositInWindow("556", "260001", "1000", {{0, "D001", "600"}});
+         }},
+        {"credit memo", [](DayOfReceipts&) { return QString("OR0000650I"); },
+         [](DayOfReceipts&, const QString& r) {
+             return creditmemotest::MemoOfPickedItemLater(
+                 r, [](const QTableWidget& list) { return list.rowCount() - 1; },
+                 session::Working().CollectorID)();
+         }},
+        {"deposit memo", [](DayOfReceipts&) { return QString("OR0000650I"); },
+         [](DayOfReceipts&, const QString&) { return creditmemotest::ProcessAdviceAsDeposit("CA0000101"); }},
     };
     for (const Posting& p : postings) {
         SCOPED_TRACE(p.kind);
         DayOfReceipts day;
         day.logIn(Santos);
+        DayOfReceipts::lookUps();
         const QString document = p.document(day);
         day.server.exec("INSERT INTO INVENTORY..tbStockCard (ItemID, RefNum, Quantity, SaleID) VALUES ('PH001', '"
                         + document + "', -1, 999999)");

@@ -18,7 +18,6 @@
 
 
 #include "services/LedgerCheck.h"
-#include "suite/clsMenthar.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,7 +78,11 @@ QStringList BreachesAnywhere(const DayOfReceipts& day)
 class RandomDay
 {
 public:
-    explicit RandomDay(unsigned seed) : m_rng(seed), day(CopyOfStartingFolder(m_folder)) { day.logIn(Santos); }
+    explicit RandomDay(unsigned seed) : m_rng(seed), day(CopyOfStartingFolder(m_folder))
+    {
+        day.logIn(Santos);
+        DayOfReceipts::lookUps();
+    }
 
     // One action, chosen at random; what it was, for the trail.
     QString step()
@@ -285,24 +288,7 @@ private:
     QString depositMemo()
     {
         const QString advice = any({"CA0000101", "CA0000102", "CA0000103"});
-        // The in-patients' look-up the main window opens at log-in.
-        session::WorkingValues& w = session::Working();
-        w.PatientLookup = std::make_shared<suite::clsMenthar>();
-        w.PatientLookup->InitConnection = w.DBConnection;
-        MessageBoxScript told;
-        creditmemotest::Screen s(creditmemo::frmCreditMemo::Variant::Deposit);
-        s.lookUp(advice, true);
-        if (!told.texts().isEmpty()) return advice + ": " + told.texts().join(" | ");
-        creditmemotest::choosePatient(s);
-        told.answerNext(ui::Answer::Yes);
-        {
-            creditmemotest::Viewed seen;
-            ModalDriver driver;
-            driver.allowUnrun();
-            driver.on("frmReportViewervbModal", creditmemotest::closeViewer(seen));
-            QTest::mouseClick(s.button("cmdCancel(0)"), Qt::LeftButton);
-        }
-        return advice + ": " + told.texts().join(" | ");
+        return advice + ": " + creditmemotest::ProcessAdviceAsDeposit(advice).join(" | ");
     }
     // A voucher of the day listed in the doctors' window, recalled,
     // released or its date changed, refused or not.
