@@ -23,7 +23,15 @@ QString Text(const QString& value) { return text::SqlQuoted(value); }
 
 QString FreeText(const QString& value) { return Quoted(text::BackQuote(value)); }
 
-QString Quoted(const QString& written) { return u'\'' + written + u'\''; }
+QString Quoted(const QString& written)
+{
+    QString out;
+    out.reserve(written.size() + 2);
+    out += u'\'';
+    out += written;
+    out += u'\'';
+    return out;
+}
 
 QString Money(double value) { return text::Format(finite(value), QStringLiteral("0.00")); }
 QString Money(db::Currency value) { return text::Format(value, QStringLiteral("0.00")); }
@@ -38,7 +46,11 @@ QString Number(db::Currency value) { return text::SqlNumber(value); }
 
 QString Join(const QStringList& values, std::initializer_list<int> tight)
 {
+    // Made at its full length at once: a call joins up to thirty values.
+    qsizetype length = 2 * values.size();
+    for (const QString& v : values) length += v.size();
     QString out;
+    out.reserve(length);
     for (int i = 0; i < values.size(); ++i) {
         if (i > 0) {
             bool noBlank = false;

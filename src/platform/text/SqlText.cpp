@@ -21,9 +21,24 @@ QString SqlSafe(const QString& text)
     return out.replace(u'\'', QStringLiteral("''"));
 }
 
+// Written into one string made at its full length: a receipt's save quotes
+// some thirty values a line.
 QString SqlQuoted(const QString& text)
 {
-    return u'\'' + SqlSafe(text) + u'\'';
+    const qsizetype apostrophes = text.count(u'\'');
+    QString out;
+    out.reserve(text.size() + apostrophes + 2);
+    out += u'\'';
+    if (apostrophes == 0) {
+        out += text;
+    } else {
+        for (const QChar c : text) {
+            out += c;
+            if (c == u'\'') out += c;
+        }
+    }
+    out += u'\'';
+    return out;
 }
 
 QString SqlNumber(double value)

@@ -163,6 +163,33 @@ TEST_F(EmbeddedServer, ProcedureCallRunsItsBodyAcrossDatabasesAndReturnsRows)
     EXPECT_EQ(conn->OpenRecordset("EXEC spTest_SavePayment 'OR0000004', 'X', 2, '12/12/2026'").RecordCount(), 1);
 }
 
+// A connection keeps the procedures it called, found by the names its calls
+// give; what it keeps never outlives a body changed since, nor the default
+// database in which a name without its database is looked for.
+TEST_F(EmbeddedServer, AProcedureCalledAgainRunsItsBodyAsItStandsInTheDefaultDatabaseAsItStands)
+{
+    const auto answer = [&](const QString& call) { return conn->OpenRecordset(call).Fields("Said").Text(); };
+    db::embedded::defineProcedure("billing", "spTest_Says", "SELECT 'first' AS Said;");
+    db::embedded::defineProcedure("inventory", "spTest_Says", "SELECT 'inventory' AS Said;");
+    conn->SetDefaultDatabase("BILLING");
+    EXPECT_EQ(answer("billing..spTest_Says"), "first");
+    EXPECT_EQ(answer("spTest_Says"), "first");
+
+    db::embedded::defineProcedure("billing", "spTest_Says", "SELECT 'second' AS Said;");
+    EXPECT_EQ(answer("billing..spTest_Says"), "second");
+    EXPECT_EQ(answer("spTest_Says"), "second");
+    // The server's bodies read again from their files: what was found before
+    // is gone, and found anew.
+    db::embedded::reloadProcedures();
+    EXPECT_EQ(answer("billing..spTest_Says"), "second");
+
+    conn->SetDefaultDatabase("INVENTORY");
+    EXPECT_EQ(answer("spTest_Says"), "inventory");
+    EXPECT_EQ(answer("billing..spTest_Says"), "second");
+    conn->SetDefaultDatabase("BILLING");
+    EXPECT_EQ(answer("spTest_Says"), "second");
+}
+
 TEST_F(EmbeddedServer, ProcedureErrorsCarryNumberAndTextAndUndoTheBody)
 {
     try {

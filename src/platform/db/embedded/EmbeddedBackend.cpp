@@ -173,6 +173,7 @@ public:
         // them, so the default database is attached first.
         clearCache();
         m_texts.clear();
+        m_procedures.clear();
         detachAll();
         m_order.removeAll(wanted);
         m_order.prepend(wanted);
@@ -457,7 +458,7 @@ private:
     ExecResult runProcedure(const QString& database, const QString& name, std::vector<QVariant>& args,
                             std::vector<Parameter>* params)
     {
-        const Procedure* proc = findProcedure(database, name, defaultDatabase());
+        const Procedure* proc = procedureNamed(database, name);
         if (!proc) throwProcedureNotFound(database, name);
         // A procedure either does all its work or none of it; a body of one
         // statement is that already.
@@ -538,6 +539,25 @@ private:
         }
     }
 
+    // The procedures this connection called, by the names its calls gave:
+    // a receipt calls the same few forty times, and finding one by its name
+    // in any case builds and lowers a key each time.  Kept while the
+    // procedures stay as they were found and the default database (where a
+    // name without its database is looked for) stays.
+    const Procedure* procedureNamed(const QString& database, const QString& name)
+    {
+        const quint64 generation = proceduresGeneration();
+        if (generation != m_procedureGeneration) {
+            m_procedures.clear();
+            m_procedureGeneration = generation;
+        }
+        const std::pair<QString, QString> key{database, name};
+        if (const auto found = m_procedures.constFind(key); found != m_procedures.constEnd()) return found.value();
+        const Procedure* proc = findProcedure(database, name, defaultDatabase());
+        if (proc && proceduresGeneration() == generation) m_procedures.insert(key, proc);
+        return proc;
+    }
+
     static void readOutputs(const ExecResult& r, std::vector<Parameter>& params)
     {
         const Row* last = r.result.rows.empty() ? nullptr : &r.result.rows.back();
@@ -572,6 +592,8 @@ private:
     CallContext m_call;
     QHash<QByteArray, PreparedScript> m_cache;   // procedure bodies and the server's own statements
     QHash<QByteArray, PreparedScript> m_adHoc;   // the program's statement texts
+    QHash<std::pair<QString, QString>, const Procedure*> m_procedures;  // by database and name as called
+    quint64 m_procedureGeneration = 0;
     Translations m_texts{[this] { m_files.tablesChanged(); }};
     QElapsedTimer m_waited;
     bool m_waiting = false;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QHash>
 #include <QRegularExpression>
+#include <atomic>
 #include <mutex>
 
 namespace db::embedded {
@@ -13,6 +14,7 @@ namespace {
 
 std::mutex g_mutex;
 bool g_loaded = false;
+std::atomic<quint64> g_generation{1};  // moves whenever a found procedure may have moved or changed
 QHash<QString, Procedure> g_byKey;    // "database.name" in lower case
 QHash<QString, Procedure> g_defined;  // defined in this process, kept over reloads
 
@@ -126,6 +128,7 @@ void load()
     expandEntryPoints();
     for (auto it = g_defined.constBegin(); it != g_defined.constEnd(); ++it) g_byKey.insert(it.key(), it.value());
     g_loaded = true;
+    ++g_generation;
 }
 
 } // namespace
@@ -158,12 +161,16 @@ void defineProcedure(const QString& database, const QString& name, const QString
     const QString key = (p.database + '.' + p.name).toLower();
     g_defined.insert(key, p);
     if (g_loaded) g_byKey.insert(key, p);
+    ++g_generation;
 }
 
 void reloadProcedures()
 {
     std::lock_guard lock(g_mutex);
     g_loaded = false;
+    ++g_generation;
 }
+
+quint64 proceduresGeneration() { return g_generation.load(); }
 
 } // namespace db::embedded

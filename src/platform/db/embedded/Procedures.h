@@ -14,6 +14,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QtGlobal>
 
 namespace db::embedded {
 
@@ -40,5 +41,10 @@ void defineProcedure(const QString& database, const QString& name, const QString
 
 // Forgets loaded procedures, so edited files are read again (tests).
 void reloadProcedures();
+
+// Changes whenever procedures are loaded, defined or forgotten: a procedure
+// that findProcedure answered may be kept and used again as long as this
+// stays the same.
+quint64 proceduresGeneration();
 
 } // namespace db::embedded

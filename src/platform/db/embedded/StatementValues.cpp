@@ -96,27 +96,34 @@ QVariant columnValue(sqlite3_stmt* st, int col, const ColumnKind& kind, QString&
 void bindArguments(sqlite3_stmt* st, const std::vector<QVariant>& args, BoundTexts& texts)
 {
     const int count = sqlite3_bind_parameter_count(st);
+    const int currency = qMetaTypeId<Currency>();
     for (int i = 1; i <= count; ++i) {
         if (size_t(i) > args.size()) {
             sqlite3_bind_null(st, i);
             continue;
         }
         const QVariant& v = args[size_t(i - 1)];
+        // The type asked once: a call's values are mostly texts.
+        const int type = v.typeId();
         if (v.isNull()) {
             sqlite3_bind_null(st, i);
-        } else if (v.userType() == qMetaTypeId<Currency>()) {
+        } else if (type == QMetaType::QString) {
+            std::optional<QByteArray>& s = texts[size_t(i - 1)];
+            if (!s) s = static_cast<const QString*>(v.constData())->toUtf8();
+            sqlite3_bind_text(st, i, s->constData(), int(s->size()), SQLITE_STATIC);
+        } else if (type == currency) {
             sqlite3_bind_double(st, i, v.value<Currency>().toDouble());
-        } else if (v.typeId() == QMetaType::LongLong || v.typeId() == QMetaType::Int
-                   || v.typeId() == QMetaType::UInt || v.typeId() == QMetaType::ULongLong) {
+        } else if (type == QMetaType::LongLong || type == QMetaType::Int || type == QMetaType::UInt
+                   || type == QMetaType::ULongLong) {
             sqlite3_bind_int64(st, i, v.toLongLong());
-        } else if (v.typeId() == QMetaType::Bool) {
+        } else if (type == QMetaType::Bool) {
             sqlite3_bind_int(st, i, v.toBool() ? 1 : 0);
-        } else if (v.typeId() == QMetaType::Double) {
+        } else if (type == QMetaType::Double) {
             sqlite3_bind_double(st, i, v.toDouble());
         } else {
             std::optional<QByteArray>& s = texts[size_t(i - 1)];
             if (!s) {
-                if (v.typeId() == QMetaType::QDateTime || v.typeId() == QMetaType::QDate)
+                if (type == QMetaType::QDateTime || type == QMetaType::QDate)
                     s = storedDate(v.toDateTime()).toUtf8();
                 else
                     s = v.toString().toUtf8();
