@@ -170,5 +170,33 @@ int main(int argc, char** argv)
     // Listing, not refusing: a folder may hold a document against a rule.
     row("the check (enforced)", "Billing..spCash_LedgerCheck '%1', 2");
     row("the check (every rule)", "Billing..spCash_LedgerCheck '%1', 1");
+    // As a posting asks it: on a connection of its own, opened for the
+    // posting, where nothing is prepared yet (the rules' bodies are prepared
+    // at their first call).
+    std::printf("\nthe first call on a connection just opened\n");
+    auto firstRow = [&](const QString& name, const QString& call) {
+        std::printf("%-22s", qPrintable(name));
+        for (const QStringList& d : documents) {
+            if (d.isEmpty()) {
+                std::printf(" %11s", "-");
+                continue;
+            }
+            std::vector<double> ms;
+            for (int k = 0; k < std::max(1, times / 10); ++k)
+                for (const QString& document : d) {
+                    auto own = db::Connection::Open(db::ConnectionString::embedded(args[0]));
+                    QElapsedTimer t;
+                    t.start();
+                    for (db::Recordset rs = own->OpenRecordset(call.arg(document)); !rs.Eof(); rs.MoveNext()) {}
+                    ms.push_back(double(t.nsecsElapsed()) / 1e6);
+                }
+            std::printf(" %11.3f", median(ms));
+        }
+        std::printf("\n");
+        std::fflush(stdout);
+    };
+    for (const QString& rule : kRules) firstRow(rule, "select billing.dbo.fn_Ledger" + rule + "('%1') as Breach");
+    firstRow("the check (enforced)", "Billing..spCash_LedgerCheck '%1', 2");
+    firstRow("the check (every rule)", "Billing..spCash_LedgerCheck '%1', 1");
     return 0;
 }
