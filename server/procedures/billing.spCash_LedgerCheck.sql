@@ -6,7 +6,12 @@
 -- document, enforced or not, 2 the enforced rules' alone (Rule, Enforced,
 -- Breach), refusing nothing.  Each rule is a
 -- function of its own, read by the document's key, so that the check costs
--- the same at any size of the history.
+-- the same at any size of the history.  A posting asks the check on a
+-- connection of its own, which prepares each rule's body at its first call:
+-- a rule that few documents can break is not called for the others, so
+-- that its views are not prepared for a document it cannot be about (the
+-- fees within their shares: only a receipt with a doctor's fee line, "FP",
+-- on the account has a fee to compare).
 --
 -- The rules, and which are enforced: 1 enforced, 0 written, listing its
 -- breaches, but not refusing.  Turning a rule on or off is its flag on this
@@ -53,6 +58,8 @@ breaches AS (
         WHERE EXISTS (SELECT 1 FROM asked WHERE Rule = 'GoodsOnce')
     UNION ALL SELECT 'FeeWithinShare', tsql_udf('billing', 'fn_LedgerFeeWithinShare', ?1)
         WHERE EXISTS (SELECT 1 FROM asked WHERE Rule = 'FeeWithinShare')
+          AND (EXISTS (SELECT 1 FROM tbBillDailyBill f WHERE f.RefNum = ?1 AND f.TransCode = 'FP')
+               OR EXISTS (SELECT 1 FROM tbBillOpDailyOut f WHERE f.RefNum = ?1 AND f.TransCode = 'FP'))
     UNION ALL SELECT 'FeeVoucheredOnce', tsql_udf('billing', 'fn_LedgerFeeVoucheredOnce', ?1)
         WHERE EXISTS (SELECT 1 FROM asked WHERE Rule = 'FeeVoucheredOnce')
     UNION ALL SELECT 'HandbackShift', tsql_udf('billing', 'fn_LedgerHandbackShift', ?1)

@@ -10,7 +10,10 @@
 #include "../corrections/RefundWindow.h"
 #include "../creditmemo/ProcessingWorld.h"
 
+#include "support/TestServer.h"
+
 #include "doctors/VoucherBatch.h"
+#include "platform/db/Error.h"
 #include "services/LedgerCheck.h"
 #include "services/LogInContext.h"
 
@@ -436,4 +439,56 @@ TEST(LedgerRules, TheListNamesEachBreachOfADocumentAndRefusesNothing)
                                        "TendersNotNegative: its check amount -5.00 is negative"}));
     }
     EXPECT_THROW(services::CheckLedger(*connection, {receipt}), std::exception);
+}
+
+// An assessment's line shares its discount among its items; an item typed
+// below zero leaves its share below zero.  The shares are asked only of a
+// receipt with such a line, and are asked of it by the check as a posting
+// runs it, on a connection opened for it.
+TEST(LedgerRules, ANegativeShareOfAnAssessmentsItemIsListedAndRefused)
+{
+    struct Case
+    {
+        const char* secondItem;   // its Amount and NetAmount
+        const char* listed;       // the rule's breach, empty for none
+    };
+    const Case cases[] = {
+        {"-20", "its share of LB900002 is -10.00"},
+        {"20", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.secondItem);
+        testsupport::TestServer server;
+        server.exec("INSERT INTO billing..tbCashORMaster (RefNum, Amount, CashAmount, CashTendered, UserID, IDNum, "
+                    "Status) VALUES ('OR900001I', 80, 80, 80, '1001', 'CASH', '')");
+        server.exec("INSERT INTO billing..tbCashChargeSlips (RefNum, ChargeSlip, ItemID, Amount, DiscountAmount, "
+                    "NetAmount, UserID) VALUES ('OR900001I', 'AS900001', '', 100, 20, 80, '1001')");
+        for (const QString& item : {QString("LB900001"), QString("LB900002")})
+            server.exec("INSERT INTO billing..tbCashAssessment (RefNum, ItemID, Amount, Status, ReceiptNum) VALUES "
+                        "('AS900001', '" + item + "', 0, 'P', 'OR900001I')");
+        server.exec("INSERT INTO billing..tbCashCommunication (RefNum, ItemID, AssessID, Amount, NetAmount) SELECT "
+                    "'OR900001I', ItemID, CAST(LineID AS varchar(10)), "
+                    "CASE WHEN ItemID = 'LB900001' THEN 120 ELSE " + QString(c.secondItem) + " END, "
+                    "CASE WHEN ItemID = 'LB900001' THEN 60 ELSE " + QString(c.secondItem) + " END "
+                    "FROM billing..tbCashAssessment WHERE RefNum = 'AS900001' ORDER BY LineID");
+        db::ConnectionPtr connection = server.connect();
+        QStringList listed;
+        for (const services::LedgerBreach& b : services::LedgerBreaches(*connection, {"OR900001I"}))
+            if (b.rule == "LinesNotNegative") listed << b.breach;
+        EXPECT_EQ(listed.join(" | "), QString(c.listed));
+
+        db::ConnectionPtr posting = server.connect();
+        QString refused;
+        try {
+            services::CheckLedger(*posting, {"OR900001I"});
+        } catch (const db::DbException& e) {
+            refused = e.Description();
+        }
+        if (*c.listed)
+            EXPECT_TRUE(refused.contains("no line or share is negative, no discount above its line ("
+                                         + QString(c.listed) + ")"))
+                << refused.toStdString();
+        else
+            EXPECT_TRUE(refused.isEmpty()) << refused.toStdString();
+    }
 }

@@ -19,6 +19,9 @@
 #include <QThread>
 #include <sqlite3.h>
 #include <strings.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace db::embedded {
 namespace {
@@ -34,11 +37,29 @@ bool isSideEffectSelect(const char* sql)
     return strncasecmp(sql, "raise_error", 11) == 0 || strncasecmp(sql, "print_message", 13) == 0;
 }
 
+// SQLite gives each scratch table a statement builds (the list of an IN with
+// three values or more, a DISTINCT, a GROUP BY, a materialized subquery) a
+// page cache of its own, allocated at once (some 80 KB) and freed when the
+// statement ends.  glibc hands the freed top of its heap back to the system
+// as soon as it passes 128 KB, and the next statement faults every page of
+// it in again: a statement through a few views (the books' check before
+// every commit, a procedure's look-ups) spent far more time there than
+// reading its rows.  The heap keeps up to 16 MB freed before it gives any
+// back, once for the whole program.
+void keepFreedHeap()
+{
+#if defined(__GLIBC__)
+    static const bool kept = mallopt(M_TRIM_THRESHOLD, 16 * 1024 * 1024) == 1;
+    (void)kept;
+#endif
+}
+
 class EmbeddedBackend final : public Backend {
 public:
     EmbeddedBackend(QString folder, int busyTimeoutMs, const QString& programKey)
         : m_folder(std::move(folder)), m_busyTimeoutMs(busyTimeoutMs)
     {
+        keepFreedHeap();
         for (const QString& name : databaseNames()) {
             if (!QFileInfo::exists(fileOf(name))) throwMissingDatabaseFile(name, m_folder);
         }
