@@ -1,9 +1,8 @@
 -- Scalar function, a rule of the books (spCash_LedgerCheck): no amount or
--- tender of a receipt is negative (1 the receipt).  The over-deposit
--- refund alone (its transaction "DO", paid "OVER DEPOSIT REFUND") gives
--- money back: its Amount and cash amount are the doctors' fees less the
--- hospital's refund, below 0 when the refund is the larger; its other
--- tenders are held to the rule as any receipt's.  What breaks it, or Null.
+-- tender of a receipt is negative (1 the receipt).  The over-deposit refund
+-- alone gives money back (fn_OverDepositRefund): its Amount and cash amount
+-- may be below 0; its other tenders are held to the rule as any receipt's.
+-- What breaks it, or Null.
 SELECT group_concat(Breach, ', ')
 FROM (SELECT 'its ' || Name || ' ' || printf('%.2f', Value) || ' is negative' AS Breach
       FROM (SELECT 'Amount' AS Name, m.Amount AS Value, 1 AS Refundable FROM tbCashORMaster m WHERE m.RefNum = ?1
@@ -13,6 +12,4 @@ FROM (SELECT 'its ' || Name || ' ' || printf('%.2f', Value) || ' is negative' AS
             UNION ALL SELECT 'money order amount', m.PMOAmount, 0 FROM tbCashORMaster m WHERE m.RefNum = ?1
             UNION ALL SELECT 'cash tendered', m.CashTendered, 0 FROM tbCashORMaster m WHERE m.RefNum = ?1)
       WHERE round(IFNULL(Value, 0), 2) < 0
-        AND NOT (Refundable AND EXISTS (SELECT 1 FROM tbCashORMaster m
-                                        WHERE m.RefNum = ?1 AND IFNULL(m.TransactionCode, '') = 'DO'
-                                          AND IFNULL(m.PaymentFor, '') = 'OVER DEPOSIT REFUND')));
+        AND NOT (Refundable AND tsql_udf('billing', 'fn_OverDepositRefund', ?1) = 1));

@@ -11,7 +11,10 @@
 -- a rule that few documents can break is not called for the others, so
 -- that its views are not prepared for a document it cannot be about (the
 -- fees within their shares: only a receipt with a doctor's fee line, "FP",
--- on the account has a fee to compare).
+-- on the account has a fee to compare; and a handback writes no fee and
+-- compares with the line as it was paid, so the fees are asked where they
+-- are written or vouchered, of a receipt nothing was given back of; the
+-- lists ask them of every receipt with a fee).
 --
 -- The rules, and which are enforced: 1 enforced, 0 written, listing its
 -- breaches, but not refusing.  Turning a rule on or off is its flag on this
@@ -60,6 +63,9 @@ breaches AS (
         WHERE EXISTS (SELECT 1 FROM asked WHERE Rule = 'FeeWithinShare')
           AND (EXISTS (SELECT 1 FROM tbBillDailyBill f WHERE f.RefNum = ?1 AND f.TransCode = 'FP')
                OR EXISTS (SELECT 1 FROM tbBillOpDailyOut f WHERE f.RefNum = ?1 AND f.TransCode = 'FP'))
+          AND (IFNULL(?2, 0) <> 0
+               OR (NOT EXISTS (SELECT 1 FROM tbCashRefunds h WHERE h.RefNum = ?1)
+                   AND NOT EXISTS (SELECT 1 FROM tbCashORMaster m WHERE m.RefNum = ?1 AND IFNULL(m.Status, '') <> '')))
     UNION ALL SELECT 'FeeVoucheredOnce', tsql_udf('billing', 'fn_LedgerFeeVoucheredOnce', ?1)
         WHERE EXISTS (SELECT 1 FROM asked WHERE Rule = 'FeeVoucheredOnce')
     UNION ALL SELECT 'HandbackShift', tsql_udf('billing', 'fn_LedgerHandbackShift', ?1)

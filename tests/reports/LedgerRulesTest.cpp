@@ -204,7 +204,10 @@ TEST(LedgerRules, AnEnforcedRuleRefusesThePostingThatTouchesItsDocumentNamingItA
                              + "' AND TransCode = 'FP'");
              day.server.exec("UPDATE billing..tbBillDailyBill SET Amount = 1000 WHERE RefNum = '" + r
                              + "' AND TransCode = 'FP'");
-         }},
+         },
+         // A handback writes no fee, so the fee's rule is asked by the
+         // postings that write or voucher one.
+         CompanyReceipt, [](DayOfReceipts&, const QString&) { return VoucherPendingFees(TheDay, TheDay, TheDay); }},
         {"WholeHandback", "a receipt given back whole holds nothing",
          [](DayOfReceipts& day, const QString& r) {
              // Goods sold under the receipt on a slip none of its lines
