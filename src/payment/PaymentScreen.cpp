@@ -84,7 +84,7 @@ void PaymentScreen::takeKeysFirst()
         {.checkSlip = [this](const QString& slip,
                              const QString& source) { return SlipEntry().CheckSlipStatus(slip, source); },
          .pickAssessment = [this](const QString& payorName) { SlipEntry().PickAssessment(payorName); },
-         .focusAfterCheck = [this](QWidget* field) { focusAfterCheck(field); }});
+         .focusAfterCheck = [this](QWidget* field) { m_checks.FocusAfterCheck(field); }});
     // The screen's locked boxes that still show where the focus is.
     for (QLineEdit* locked :
          {PayorBoxes().txtCollectionDate, PayorBoxes().txtShift, PayorBoxes().txtCollector, GridBoxes().txtTotalAmount})

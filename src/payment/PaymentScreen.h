@@ -8,6 +8,7 @@
 #include "AppliedReceiptsBox.h"
 #include "EntryGrids.h"
 #include "EntryState.h"
+#include "FieldChecks.h"
 #include "FieldStates.h"
 #include "PaymentBlocks.h"
 #include "payment/entry/LineAmounts.h"
@@ -184,10 +185,6 @@ protected:
     // the manual OR screen.
     lookups::clsAssess& AssessSearch();
     void focusParticularsAtEnd();
-    // Where a check that passed sends the focus once it is over (a pick list
-    // it showed hands the focus back to the window first).
-    void focusAfterCheck(QWidget* field);
-    QWidget* takeFocusAfterCheck();
 
 
     // The slip box given the boxes it fills and the screen's work it needs,
@@ -311,19 +308,10 @@ protected:
     // as the cashier left the field); where a look-up of the check named the
     // focus to go is still to be taken (takeFocusAfterCheck).
     virtual void fieldPassed(QWidget* field, bool beforeUse);
-    // The field's leave check, made when the field is first entered.
-    ui::LeaveCheck& leaveCheckOf(QWidget* field);
-    // The screen's part in the leave check of a field it checks, as the
-    // application's events pass: true when the focus is being given back to
-    // the field by its refused check (its entering work does not run again).
-    bool checkedFieldEvent(QObject* watched, QEvent* event);
-    // Before a save: every field whose text was changed and never accepted
-    // is checked (the focused one first), so that its own refusal shows
-    // rather than the save's; false while one refuses what it holds.
-    bool fieldsAllowSave();
-    // Where a check that passed sends the focus next, unless the cashier
-    // left the field with a click: the focus then stays where she clicked.
-    void focusAfterLeaving(QWidget* field);
+    // The leave checks of the fields, routed to the hooks above: the check
+    // a field gets, a save's check of what was left unaccepted, and where
+    // the focus goes after a check.
+    FieldChecks& Checks() { return m_checks; }
 
     // Once the fields are built: the payor's look-ups bound to their boxes,
     // the entry keys on every field, and the form seeing every key before
@@ -486,8 +474,12 @@ private:
     GridBlock m_gridBlock;
     FormBlock m_formBlock;
 
+    FieldChecks m_checks{{.window = this,
+                          .checksWhenLeft = [this](QObject* field) { return validatesWhenLeft(field); },
+                          .check = [this](QWidget* field) { return fieldChecked(field); },
+                          .passed = [this](QWidget* field, bool beforeUse) { fieldPassed(field, beforeUse); }}};
+
     std::unique_ptr<lookups::clsAssess> m_assessSearch;
-    QWidget* m_focusAfterCheck = nullptr;
     // What the line entry asks of the screen.
     LineEntry::Screen lineScreen();
 

@@ -84,47 +84,6 @@ void PaymentScreen::fieldPassed(QWidget* field, bool beforeUse)
     fieldLeft(field);
 }
 
-ui::LeaveCheck& PaymentScreen::leaveCheckOf(QWidget* field)
-{
-    if (ui::LeaveCheck* check = ui::LeaveCheck::of(field)) return *check;
-    return ui::LeaveCheck::on(field,
-                              [this, field] {
-                                  const bool passed = fieldChecked(field);
-                                  // A look-up of a refused check may have named where the
-                                  // focus was to go: the refusal keeps it in the field.
-                                  if (!passed) takeFocusAfterCheck();
-                                  return passed;
-                              })
-        .onPassed([this, field](const ui::LeaveCheck::Leaving& left) { fieldPassed(field, !left.to); });
-}
-
-bool PaymentScreen::checkedFieldEvent(QObject* watched, QEvent* event)
-{
-    if (!validatesWhenLeft(watched)) return false;
-    auto* field = static_cast<QWidget*>(watched);
-    if (event->type() == QEvent::FocusIn) {
-        // The field's check learns of the entry before the screen's own work
-        // on entering changes what the field holds (a proposed amount).
-        ui::LeaveCheck& check = leaveCheckOf(field);
-        const bool returning = check.Returning();
-        check.Entered(*static_cast<QFocusEvent*>(event));
-        return returning;
-    }
-    return false;
-}
-
-bool PaymentScreen::fieldsAllowSave()
-{
-    return ui::LeaveCheck::CheckBeforeUse(this);
-}
-
-void PaymentScreen::focusAfterLeaving(QWidget* field)
-{
-    // A click chose where the focus goes; the check does not send it on.
-    if (ui::LeaveCheck::LeftByClick() || !field) return;
-    QTimer::singleShot(0, field, [field] { field->setFocus(); });
-}
-
 bool PaymentScreen::eventFilter(QObject* watched, QEvent* event)
 {
     if (!belongsHere(watched)) return QWidget::eventFilter(watched, event);
@@ -138,22 +97,11 @@ bool PaymentScreen::eventFilter(QObject* watched, QEvent* event)
         return true;
     // A refused check giving the focus back, or the screen regaining the
     // focus (back from another screen or a message): the field was never left.
-    if (!checkedFieldEvent(watched, event) && !ui::FocusCameBack(event)) {
+    if (!m_checks.Event(watched, event) && !ui::FocusCameBack(event)) {
         focusWork(watched, event);
         if (event->type() == QEvent::FocusIn) fieldFocusIn(watched);
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void PaymentScreen::focusAfterCheck(QWidget* field)
-{
-    if (ui::LeaveCheck::CheckingIn(this)) m_focusAfterCheck = field;
-    else QTimer::singleShot(0, field, [field] { field->setFocus(); });
-}
-
-QWidget* PaymentScreen::takeFocusAfterCheck()
-{
-    return std::exchange(m_focusAfterCheck, nullptr);
 }
 
 } // namespace payment

@@ -456,7 +456,7 @@ void frmDataEntry::cmdSave_Click()
 {
     // F2, the Save button and its Alt key all come here: what the field with
     // the focus holds is checked first, as leaving it would check it.
-    if (!fieldsAllowSave()) return;
+    if (!Checks().AllowSave()) return;
     recomputeTotals();
 
     // The Save handler and the save engine read the screen through this.
@@ -600,12 +600,12 @@ bool frmDataEntry::fieldChecked(QWidget* field)
 
 void frmDataEntry::fieldPassed(QWidget* field, bool beforeUse)
 {
-    QWidget* after = takeFocusAfterCheck();
+    QWidget* after = Checks().TakeFocusAfterCheck();
     if (beforeUse) return;
     if (field == LineBoxes().txtChargeSlip)
         SlipEntry().Left();
     else lineFieldLeft(field);
-    focusAfterLeaving(after);
+    FieldChecks::FocusAfterLeaving(after);
 }
 
 bool frmDataEntry::eventFilter(QObject* watched, QEvent* event)
@@ -617,7 +617,7 @@ bool frmDataEntry::eventFilter(QObject* watched, QEvent* event)
     }
     // The cash screen does its entering work on a field again when a refused
     // check gives the focus back (the amount proposed, the text selected).
-    if (belongsHere(watched)) checkedFieldEvent(watched, event);
+    if (belongsHere(watched)) Checks().Event(watched, event);
     // Back from another screen or a message, the field was never left.
     if (ui::FocusCameBack(event)) return QWidget::eventFilter(watched, event);
     focusWork(watched, event);
@@ -696,7 +696,7 @@ bool frmDataEntry::refuseBilledDeposit()
     choosePaymentCode();
     PayorBoxes().txtIDNum->clear();
     PayorBoxes().txtPatientName->clear();
-    focusAfterCheck(PayorBoxes().cboPaymentCode);
+    Checks().FocusAfterCheck(PayorBoxes().cboPaymentCode);
     return true;
 }
 
@@ -746,7 +746,7 @@ void frmDataEntry::LockCashPayor()
                                                       LineBoxes().txtChargeSlip, LineBoxes().cmdChargeSlip})
         w->setEnabled(false);
     LineBoxes().txtChargeSlip->setText("CASH");
-    focusAfterCheck(LineBoxes().txtTransCode);
+    Checks().FocusAfterCheck(LineBoxes().txtTransCode);
 }
 
 bool frmDataEntry::IsPatientBilled(const QString& idNum)

@@ -195,9 +195,9 @@ void frmDataEntry::lineFieldLeft(QWidget* field)
     if (field == AmountBoxes().txtGrossAmount) {
         const QString code = paymentCode();
         if ((code.startsWith("DE") || code.startsWith("OT") || code.startsWith("LU")) && Tenders().CashAmountEnabled())
-            focusAfterLeaving(Tenders().CashAmount());
+            FieldChecks::FocusAfterLeaving(Tenders().CashAmount());
     } else if (Tenders().IsCardAmount(field) && Tenders().CashAmountShown()) {
-        focusAfterLeaving(Tenders().CashAmount());
+        FieldChecks::FocusAfterLeaving(Tenders().CashAmount());
     }
 }
 
@@ -232,7 +232,7 @@ bool frmDataEntry::validateCompanyTransCode()
     const QString typed = LineBoxes().txtTransCode->text().trimmed();
     if (typed == "HB" || typed == "CP") {
         Lines().enterHospitalBillCode();
-        focusAfterCheck(AmountBoxes().txtGrossAmount);
+        Checks().FocusAfterCheck(AmountBoxes().txtGrossAmount);
         SelectSeriesByRevenue();
         return true;
     }
