@@ -41,12 +41,19 @@ namespace payment {
 
 PaymentScreen::PaymentScreen(const char* name, const QString& caption, ReceiptNumberBox::Rules number,
                              PayorDetails::Rules details, PayorFound::Rules payor, PayorLookup::Rules lookups,
-                             SlipBox::Rules slip, LineEntry::Rules lines, QWidget* parent)
+                             SlipBox::Rules slip, LineEntry::Rules lines, PaymentCodeBox::Rules codes,
+                             QWidget* parent)
     : QWidget(parent), m_number(std::move(number)), m_details(std::move(details)), m_payor(payor),
       m_payorLookup(std::move(lookups), m_details, m_payor), m_receipts(m_grids.AppliedReceipts(), caption, m_tender),
       m_lines(std::move(lines), lineScreen()),
       m_slipBox(std::move(slip), m_grids.Slips(), m_grids.Items(), m_payor, m_lineBoxes, m_grids.CurrentLineRef(),
-                m_state.CashItemModeFlag(), m_lines.FeeWithTax)
+                m_state.CashItemModeFlag(), m_lines.FeeWithTax),
+      m_codes(std::move(codes),
+              {.form = this,
+               .resetting = [this] { return IsResetting(); },
+               .enterCode = [this](const QString& code, const std::function<void()>& apply) { enterCode(code, apply); },
+               .setStatus = [this](const QString& text) { setStatus(text); }},
+              m_payorBlock)
 {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(caption);
@@ -209,8 +216,7 @@ bool PaymentScreen::belongsHere(QObject* watched) const
 
 void PaymentScreen::focusWork(QObject* watched, QEvent* event)
 {
-    if (watched == PayorBoxes().cboPaymentCode && event->type() == QEvent::FocusIn) setStatus(paymentCodeHint());
-    if (watched == PayorBoxes().cboPaymentCode && event->type() == QEvent::FocusOut) setStatus(QString());
+    Codes().FocusWork(watched, event);
     if (watched == Number().Box() && event->type() == QEvent::FocusIn) Number().Entered();
     m_receipts.FocusWork(watched, event);
 }
@@ -320,7 +326,7 @@ void PaymentScreen::reset()
 void PaymentScreen::ResetEntry()
 {
     PayorBoxes().cboPaymentCode->setCurrentIndex(0);
-    choosePaymentCode();
+    Codes().Choose();
     clearEntryFields();
     PayorBoxes().txtAccountNum->setEnabled(true);
     Tenders().ReloadCards(CardChoice::Every, windowTitle());
@@ -443,7 +449,7 @@ void PaymentScreen::buildEntryScreen(const QString& numberCaption, bool withhold
     body->addLayout(bottom);
     finishLayout(body);
 
-    connect(PayorBoxes().cboPaymentCode, &QComboBox::activated, this, &PaymentScreen::choosePaymentCode);
+    connect(PayorBoxes().cboPaymentCode, &QComboBox::activated, this, [this] { Codes().Choose(); });
     resize(11835 / 15, 7575 / 15);
     InitTable();
     bindLineBoxes();
@@ -759,7 +765,7 @@ bool PaymentScreen::validateTotalAmount()
 bool PaymentScreen::applyTypedDiscount(bool onALine)
 {
     if (!onALine) return true;
-    const bool company = paymentCode().left(2) == "CO";
+    const bool company = Codes().Text().left(2) == "CO";
     const db::Currency most = MostLineDiscount(
         ReadMoney(LineBinding().Read(SlipCol::Amount)).value_or(db::Currency()),
         company ? ReadMoney(LineBinding().Read(SlipCol::WithholdingTax)).value_or(db::Currency()) : db::Currency());

@@ -15,6 +15,7 @@
 #include "LineBoxBinding.h"
 #include "LineEntry.h"
 #include "OtherSlipEntry.h"
+#include "PaymentCodeBox.h"
 #include "payment/entry/PaymentGrids.h"
 #include "PaymentLists.h"
 #include "payment/entry/PaymentModes.h"
@@ -208,11 +209,9 @@ protected:
 protected:
     PaymentScreen(const char* name, const QString& caption, ReceiptNumberBox::Rules number,
                   PayorDetails::Rules details, PayorFound::Rules payor, PayorLookup::Rules lookups,
-                  SlipBox::Rules slip, LineEntry::Rules lines, QWidget* parent);
+                  SlipBox::Rules slip, LineEntry::Rules lines, PaymentCodeBox::Rules codes, QWidget* parent);
 
     virtual const std::vector<GridColumn>& slipColumns() const = 0;
-    // The status-bar hint of the payment-code list.
-    virtual QString paymentCodeHint() const = 0;
     // What a screen clears after the shared Reset.
     virtual void afterReset() {}
     // Where the screens' amounts differ, as data.
@@ -233,20 +232,9 @@ protected:
     };
     virtual AmountRules amountRules() const { return {}; }
 
-    // The payment codes as data: the code of a list entry, the states its
-    // choice puts the fields in, and the letters that choose the entries
-    // by position (a letter beyond the list's end chooses nothing).
-    virtual QString paymentCodeOf(const QString& entry) const { return PaymentCodeOf(entry); }
-    virtual std::vector<FieldState> fieldStatesFor(const QString& code) const
-    {
-        (void)code;
-        return {};
-    }
-    virtual QString paymentCodeLetters() const { return QString(); }
-    // The selection of the payment-code list: the code's field states and
-    // the working payment type, unless the screen is filling or clearing
-    // itself.
-    void choosePaymentCode();
+    // The payment-code list, its codes under the screen's rules.
+    PaymentCodeBox& Codes() { return m_codes; }
+    const PaymentCodeBox& Codes() const { return m_codes; }
     // The states of the code chosen (`applyStates`) put on the entry.  What
     // was entered under a code of another kind (SamePaymentKind) goes first,
     // so that nothing of one payment is saved under the other's code; when
@@ -282,9 +270,6 @@ protected:
     // screen sees every key before its fields, and a field with a check runs
     // it as it is left; a refused check keeps the focus there.
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // A key in the payment-code list; true when it was the list's and goes
-    // no further.
-    virtual bool paymentCodeKey(QKeyEvent* key);
     // The fields whose check runs when they are left.
     virtual bool validatesWhenLeft(QObject* watched) const;
     // The check of a field being left (`accepted` false keeps the focus
@@ -389,7 +374,6 @@ protected:
     // cash-item mode row 1 while the first item is entered; 0 when there is
     // none (a later item of a walk-in payor has no slip-grid row of its own).
     int slipRowOfLine() const;
-    QString paymentCode() const;
 
     // The line entry attached to the line boxes and buttons once the screen
     // has built them (PaymentScreenLines.cpp).
@@ -473,6 +457,7 @@ private:
     AmountBlock m_amountBlock;
     GridBlock m_gridBlock;
     FormBlock m_formBlock;
+    PaymentCodeBox m_codes;
 
     FieldChecks m_checks{{.window = this,
                           .checksWhenLeft = [this](QObject* field) { return validatesWhenLeft(field); },

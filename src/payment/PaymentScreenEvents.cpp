@@ -25,34 +25,6 @@
 
 namespace payment {
 
-void PaymentScreen::choosePaymentCode()
-{
-    if (IsResetting()) return;
-    const QString code = paymentCodeOf(PayorBoxes().cboPaymentCode->currentText());
-    enterCode(code, [&] { ApplyFieldStates(this, fieldStatesFor(code), session::Working().ClientName); });
-    session::Working().PaymentTypeCode = code;
-}
-
-// Enter applies the entry shown and moves on; a code letter chooses its
-// entry (the key goes no further); any other key is the list's own.
-bool PaymentScreen::paymentCodeKey(QKeyEvent* key)
-{
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        choosePaymentCode();
-        ui::FocusNextField(PayorBoxes().cboPaymentCode);
-        return true;
-    }
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier) || key->text().size() != 1) return false;
-    const QString letters = paymentCodeLetters();
-    const int at = letters.isEmpty() ? -1 : letters.indexOf(key->text().at(0).toUpper());
-    if (at < 0) return false;
-    if (at < PayorBoxes().cboPaymentCode->count()) {
-        PayorBoxes().cboPaymentCode->setCurrentIndex(at);
-        choosePaymentCode();
-    }
-    return true;
-}
-
 bool PaymentScreen::validatesWhenLeft(QObject* watched) const
 {
     (void)watched;
@@ -88,7 +60,7 @@ bool PaymentScreen::eventFilter(QObject* watched, QEvent* event)
 {
     if (!belongsHere(watched)) return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress && watched == PayorBoxes().cboPaymentCode && isActiveWindow()
-        && paymentCodeKey(static_cast<QKeyEvent*>(event)))
+        && Codes().Key(static_cast<QKeyEvent*>(event)))
         return true;
     if (event->type() == QEvent::KeyPress && isActiveWindow()
         && (Lines().particularsKey(watched, static_cast<QKeyEvent*>(event))

@@ -99,7 +99,7 @@ frmDataEntry::frmDataEntry(QWidget* parent)
         // walk-in payor's item goes into the item grid.
         {.clearOwnBoxes = [this](bool forEdit) { clearOwnLineBoxes(forEdit); },
          .ownItemCode = [this] { return settleWalkInItem(); }},
-        parent)
+        {.hint = PaymentCodeHint, .statesFor = FieldStatesFor}, parent)
 {
     buildLayout();
     InitTable();
@@ -344,10 +344,8 @@ void frmDataEntry::LoadBanks()
 void frmDataEntry::choosePaymentCode()
 {
     lblAccountNum->setText("Acct  No.");
-    if (IsResetting()) return;
-    const QString code = PaymentCodeOf(PayorBoxes().cboPaymentCode->currentText());
-    enterCode(code, [&] { ApplyFieldStates(this, code, session::Working().ClientName); });
-    session::Working().PaymentTypeCode = code;
+    if (!Codes().Choose()) return;
+    const QString code = PaymentCodeOf(Codes().Text());
     const ui::Answer answer = ui::MsgBox(PaymentTypeQuestion(code), ui::Buttons::OKCancel, ui::Icon::Information,
                                          "Check Patient Type");
     if (answer == ui::Answer::OK) ui::FocusNextField(PayorBoxes().cboPaymentCode);
@@ -410,11 +408,6 @@ void frmDataEntry::afterReset()
     cboBank->setCurrentIndex(0);
 }
 
-QString frmDataEntry::paymentCodeHint() const
-{
-    return PaymentCodeHint;
-}
-
 void frmDataEntry::ResetEntry()
 {
     PayorBoxes().cboPaymentCode->setCurrentIndex(0);
@@ -447,7 +440,7 @@ void frmDataEntry::recomputeTotals()
 {
     if (!State().CashItemMode())
         for (int row = 1; row < Slips().Rows(); ++row)
-            payment::ComputeLineTotals(Slips(), Items(), row, false, paymentCode(), {});
+            payment::ComputeLineTotals(Slips(), Items(), row, false, Codes().Text(), {});
     ComputeLineTotals(CurrentLine());
     Tenders().ComputeNetAmount();
 }
