@@ -16,6 +16,7 @@
 #include "LineEntry.h"
 #include "OtherSlipEntry.h"
 #include "PaymentCodeBox.h"
+#include "PaymentForm.h"
 #include "payment/entry/PaymentGrids.h"
 #include "PaymentLists.h"
 #include "payment/entry/PaymentModes.h"
@@ -379,28 +380,9 @@ protected:
     // has built them (PaymentScreenLines.cpp).
     void attachLineEntry();
 
-    // Builders of the blocks; each sets the members it creates.
-    // The number box under its caption, the payment codes and the payor.
-    QWidget* buildPayor(const QString& numberCaption);
-    // The controls that take part without being shown: the batch options,
-    // the principal OR and the remittance date.
-    QWidget* buildHidden();
-    QWidget* buildInformation();
-    // `quantity`, when given, stands beside the item code; without
-    // `withholding` the screen has no withholding-tax box.
-    QWidget* buildLineEntry(QLineEdit* quantity, bool withholding = true);
-    struct TabCaptions
-    {
-        QString edit, remove, removeDetail;
-    };
-    // The slip and item tabs; `nextOnTab` puts Next beside the line buttons
-    // (else the caller places it).
-    QTabWidget* buildTabs(const TabCaptions& captions, bool nextOnTab, const QFont& totalFont);
+    // The blocks of boxes the screen lays out (the screen arranges them).
+    PaymentForm& Form() { return m_form; }
     QGroupBox* buildTemporaryReceipts();
-    // "Total Payment" with its box, Save and Reset in a row.
-    QLayout* buildTotals(double pointSize);
-    // Spacing for a cashier's screen, the status bar under `body`.
-    void finishLayout(QLayout* body);
 
     // The parts the screen is made of, as a screen reaches them.
     EntryState& State() { return m_state; }
@@ -413,18 +395,18 @@ protected:
     const TenderBoxes& Tenders() const { return m_tender; }
     LineBoxBinding& LineBinding() { return m_lineBoxes; }
     // The boxes of the form by block (PaymentBlocks.h).
-    PayorBlock& PayorBoxes() { return m_payorBlock; }
-    const PayorBlock& PayorBoxes() const { return m_payorBlock; }
-    LineBlock& LineBoxes() { return m_lineBlock; }
-    const LineBlock& LineBoxes() const { return m_lineBlock; }
-    AmountBlock& AmountBoxes() { return m_amountBlock; }
-    const AmountBlock& AmountBoxes() const { return m_amountBlock; }
-    GridBlock& GridBoxes() { return m_gridBlock; }
-    const GridBlock& GridBoxes() const { return m_gridBlock; }
+    PayorBlock& PayorBoxes() { return m_form.Payor(); }
+    const PayorBlock& PayorBoxes() const { return m_form.Payor(); }
+    LineBlock& LineBoxes() { return m_form.Line(); }
+    const LineBlock& LineBoxes() const { return m_form.Line(); }
+    AmountBlock& AmountBoxes() { return m_form.Amounts(); }
+    const AmountBlock& AmountBoxes() const { return m_form.Amounts(); }
+    GridBlock& GridBoxes() { return m_form.Grids(); }
+    const GridBlock& GridBoxes() const { return m_form.Grids(); }
     ReceiptBlock& ReceiptBoxes() { return m_receipts.Boxes(); }
     const ReceiptBlock& ReceiptBoxes() const { return m_receipts.Boxes(); }
-    FormBlock& FormBoxes() { return m_formBlock; }
-    const FormBlock& FormBoxes() const { return m_formBlock; }
+    FormBlock& FormBoxes() { return m_form.SaveAndStatus(); }
+    const FormBlock& FormBoxes() const { return m_form.SaveAndStatus(); }
 
 private:
     // Whether the screen is loaded or clearing itself, the code of the
@@ -452,11 +434,13 @@ private:
     // The slip box and the slip loaded last.
     SlipBox m_slipBox;
 
-    PayorBlock m_payorBlock;
-    LineBlock m_lineBlock;
-    AmountBlock m_amountBlock;
-    GridBlock m_gridBlock;
-    FormBlock m_formBlock;
+    // The blocks of boxes, by block.
+    PaymentForm m_form{{.screen = this,
+                        .number = m_number,
+                        .details = m_details,
+                        .tender = m_tender,
+                        .grids = m_grids,
+                        .reset = [this] { reset(); }}};
     PaymentCodeBox m_codes;
 
     FieldChecks m_checks{{.window = this,

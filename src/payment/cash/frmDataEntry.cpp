@@ -120,17 +120,17 @@ void frmDataEntry::buildLayout()
 {
     auto* top = new QHBoxLayout;
     top->addWidget(buildHeader(), 3);
-    top->addWidget(buildInformation(), 3);
+    top->addWidget(Form().BuildInformation(), 3);
     top->addWidget(buildShortcuts(), 2);
 
     auto* left = new QVBoxLayout;
     txtQty = ui::box(nullptr, "txtQty");
     txtQty->setEnabled(false);
-    left->addWidget(buildLineEntry(txtQty));
+    left->addWidget(Form().BuildLineEntry(txtQty));
     QFont totalFont = font();
     totalFont.setPointSize(14);
     totalFont.setBold(true);
-    left->addWidget(buildTabs({"E&dit Line", "Remove &Line", "Remo&ve Line"}, false, totalFont), 1);
+    left->addWidget(Form().BuildTabs({"E&dit Line", "Remove &Line", "Remo&ve Line"}, false, totalFont), 1);
     auto* nextRow = new QHBoxLayout;
     nextRow->addStretch();
     nextRow->addWidget(GridBoxes().cmdNext);
@@ -155,7 +155,7 @@ void frmDataEntry::buildLayout()
     Tenders().DisableCard();
     right->addWidget(buildTemporaryReceipts());
     ReceiptBoxes().grdTR->installEventFilter(this);
-    right->addLayout(buildTotals(16));
+    right->addLayout(Form().BuildTotals(16));
     right->addStretch();
 
     auto* middle = new QHBoxLayout;
@@ -165,7 +165,7 @@ void frmDataEntry::buildLayout()
     auto* body = new QVBoxLayout;
     body->addLayout(top);
     body->addLayout(middle, 1);
-    finishLayout(body);
+    Form().Finish(body);
 
     connect(FormBoxes().cmdSave, &QPushButton::clicked, this, &frmDataEntry::cmdSave_Click);
     resize(14910 / 15, 7485 / 15);
