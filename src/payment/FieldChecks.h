@@ -6,6 +6,7 @@
 // passed check does; the routing is the same on every payment screen.
 
 #include <functional>
+#include <utility>
 
 class QEvent;
 class QObject;
