@@ -80,7 +80,11 @@ QStringList ItemRefundSQL(const ItemRefund& refund, const services::PostingConte
     using services::StoredProcs::BuildSaveCashTransSQL;
     using services::StoredProcs::BuildSavePaymentDiscountSQL;
     using services::StockCard::BuildSaveToStockCardSQL;
+    using services::StockCard::StockCardReads;
     const QString& user = context.user;
+    // The stock cards and the server's time read on the program's connection
+    // as each return is written.
+    StockCardReads reads(context.connection, StockCardReads::Reading::AtEachMovement);
     const QString receiptNumber = refund.receiptNumber;
     const QString asNumber = QString(receiptNumber).replace("OR", "AS");
     const QString receipt = text::SqlSafe(receiptNumber);
@@ -110,7 +114,7 @@ QStringList ItemRefundSQL(const ItemRefund& refund, const services::PostingConte
                                                          .user = user};
             if (walkIn) v.secondAmount = i.discount;
             else v.flag = !i.discount.isZero();
-            return BuildSaveToStockCardSQL(v);
+            return BuildSaveToStockCardSQL(v, reads);
         };
         if (i.idNum == "CASH") {
             sql << BuildSaveCashTransSQL({.departmentCode = i.revenueID,

@@ -41,12 +41,19 @@ namespace payment {
 
 PaymentScreen::PaymentScreen(const char* name, const QString& caption, ReceiptNumberBox::Rules number,
                              PayorDetails::Rules details, PayorFound::Rules payor, PayorLookup::Rules lookups,
-                             SlipBox::Rules slip, LineEntry::Rules lines, QWidget* parent)
+                             SlipBox::Rules slip, LineEntry::Rules lines, PaymentCodeBox::Rules codes,
+                             QWidget* parent)
     : QWidget(parent), m_number(std::move(number)), m_details(std::move(details)), m_payor(payor),
       m_payorLookup(std::move(lookups), m_details, m_payor), m_receipts(m_grids.AppliedReceipts(), caption, m_tender),
       m_lines(std::move(lines), lineScreen()),
       m_slipBox(std::move(slip), m_grids.Slips(), m_grids.Items(), m_payor, m_lineBoxes, m_grids.CurrentLineRef(),
-                m_state.CashItemModeFlag(), m_lines.FeeWithTax)
+                m_state.CashItemModeFlag(), m_lines.FeeWithTax),
+      m_codes(std::move(codes),
+              {.form = this,
+               .resetting = [this] { return IsResetting(); },
+               .enterCode = [this](const QString& code, const std::function<void()>& apply) { enterCode(code, apply); },
+               .setStatus = [this](const QString& text) { setStatus(text); }},
+              m_form.Payor())
 {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(caption);
@@ -84,7 +91,7 @@ void PaymentScreen::takeKeysFirst()
         {.checkSlip = [this](const QString& slip,
                              const QString& source) { return SlipEntry().CheckSlipStatus(slip, source); },
          .pickAssessment = [this](const QString& payorName) { SlipEntry().PickAssessment(payorName); },
-         .focusAfterCheck = [this](QWidget* field) { focusAfterCheck(field); }});
+         .focusAfterCheck = [this](QWidget* field) { m_checks.FocusAfterCheck(field); }});
     // The screen's locked boxes that still show where the focus is.
     for (QLineEdit* locked :
          {PayorBoxes().txtCollectionDate, PayorBoxes().txtShift, PayorBoxes().txtCollector, GridBoxes().txtTotalAmount})
@@ -209,8 +216,7 @@ bool PaymentScreen::belongsHere(QObject* watched) const
 
 void PaymentScreen::focusWork(QObject* watched, QEvent* event)
 {
-    if (watched == PayorBoxes().cboPaymentCode && event->type() == QEvent::FocusIn) setStatus(paymentCodeHint());
-    if (watched == PayorBoxes().cboPaymentCode && event->type() == QEvent::FocusOut) setStatus(QString());
+    Codes().FocusWork(watched, event);
     if (watched == Number().Box() && event->type() == QEvent::FocusIn) Number().Entered();
     m_receipts.FocusWork(watched, event);
 }
@@ -320,7 +326,7 @@ void PaymentScreen::reset()
 void PaymentScreen::ResetEntry()
 {
     PayorBoxes().cboPaymentCode->setCurrentIndex(0);
-    choosePaymentCode();
+    Codes().Choose();
     clearEntryFields();
     PayorBoxes().txtAccountNum->setEnabled(true);
     Tenders().ReloadCards(CardChoice::Every, windowTitle());
@@ -413,10 +419,10 @@ void PaymentScreen::buildEntryScreen(const QString& numberCaption, bool withhold
     auto* left = ui::named<QGroupBox>(nullptr, "fraEntry");
     {
         auto* v = new QVBoxLayout(left);
-        v->addWidget(buildPayor(numberCaption));
-        v->addWidget(buildInformation());
-        v->addWidget(buildLineEntry(nullptr, withholding));
-        v->addWidget(buildHidden());
+        v->addWidget(m_form.BuildPayor(numberCaption));
+        v->addWidget(m_form.BuildInformation());
+        v->addWidget(m_form.BuildLineEntry(nullptr, withholding));
+        v->addWidget(m_form.BuildHidden());
         v->addStretch();
     }
     QFont totalFont("Tahoma");
@@ -424,12 +430,12 @@ void PaymentScreen::buildEntryScreen(const QString& numberCaption, bool withhold
     totalFont.setBold(true);
     auto* top = new QHBoxLayout;
     top->addWidget(left, 2);
-    top->addWidget(buildTabs({"&Edit Line", "&Remove Line", "&Remove Line"}, true, totalFont), 3);
+    top->addWidget(m_form.BuildTabs({"&Edit Line", "&Remove Line", "&Remove Line"}, true, totalFont), 3);
 
     // The three payment kinds side by side, as on the form.
     QGroupBox* mode = Tenders().BuildInRow();
     // "Total Payment" over its box and the two buttons, in the corner.
-    auto* totals = static_cast<QBoxLayout*>(buildTotals(13.5));
+    auto* totals = static_cast<QBoxLayout*>(m_form.BuildTotals(13.5));
     totals->setDirection(QBoxLayout::TopToBottom);
     totals->addStretch();
 
@@ -441,9 +447,9 @@ void PaymentScreen::buildEntryScreen(const QString& numberCaption, bool withhold
     auto* body = new QVBoxLayout;
     body->addLayout(top, 1);
     body->addLayout(bottom);
-    finishLayout(body);
+    m_form.Finish(body);
 
-    connect(PayorBoxes().cboPaymentCode, &QComboBox::activated, this, &PaymentScreen::choosePaymentCode);
+    connect(PayorBoxes().cboPaymentCode, &QComboBox::activated, this, [this] { Codes().Choose(); });
     resize(11835 / 15, 7575 / 15);
     InitTable();
     bindLineBoxes();
@@ -473,245 +479,9 @@ void PaymentScreen::bindLineBoxes()
     });
 }
 
-QWidget* PaymentScreen::buildPayor(const QString& numberCaption)
-{
-    auto* block = new QWidget;
-    auto* g = new QGridLayout(block);
-    g->setContentsMargins(0, 0, 0, 0);
-
-    auto* caption = new QLabel(numberCaption);
-    caption->setStyleSheet("QLabel { color: red; font-weight: bold; }");
-    QLineEdit* number = Number().Build();
-    number->setMaxLength(10);
-    PayorBoxes().cboPaymentCode = ui::named<QComboBox>(nullptr, "cboPaymentCode");
-    PayorBoxes().lblAdmission = ui::named<QLabel>(nullptr, "lblAdmission", "Admission No.");
-    PayorBoxes().txtIDNum = ui::box(nullptr, "txtIDNum");
-    PayorBoxes().txtAccountNum = ui::box(nullptr, "txtAccountNum");
-    PayorBoxes().txtPatientName = ui::box(nullptr, "txtPatientName");
-
-    g->addWidget(caption, 0, 0);
-    g->addWidget(number, 0, 1, 1, 3);
-    ui::addLabelled(g, 1, 0, "Payment Code", PayorBoxes().cboPaymentCode, 3);
-    ui::addLabelledRow(g, 2, 0,
-                       {{PayorBoxes().lblAdmission, PayorBoxes().txtIDNum}, {"Acct  No.", PayorBoxes().txtAccountNum}});
-    ui::addLabelled(g, 3, 0, "PAYOR", PayorBoxes().txtPatientName, 3);
-    return block;
-}
-
-QWidget* PaymentScreen::buildHidden()
-{
-    auto* hidden = ui::named<QWidget>(nullptr, "fraHidden");
-    auto* h = new QHBoxLayout(hidden);
-    PayorBoxes().optBatch1 = ui::named<QRadioButton>(nullptr, "optBatch1", "1");
-    PayorBoxes().optBatch2 = ui::named<QRadioButton>(nullptr, "optBatch2", "2");
-    PayorBoxes().txtPrincipalOR = ui::box(nullptr, "txtPrincipalOR", true);
-    PayorBoxes().txtRemitDate = ui::box(nullptr, "txtRemitDate", true);
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             new QLabel("Batch"), PayorBoxes().optBatch1, PayorBoxes().optBatch2, new QLabel("Principal OR"),
-             PayorBoxes().txtPrincipalOR, new QLabel("Remittance Date"), PayorBoxes().txtRemitDate})
-        h->addWidget(w);
-    hidden->hide();
-    connect(PayorBoxes().optBatch1, &QRadioButton::clicked, this, [] { session::Working().Batch = "1"; });
-    connect(PayorBoxes().optBatch2, &QRadioButton::clicked, this, [] { session::Working().Batch = "2"; });
-    return hidden;
-}
-
-QWidget* PaymentScreen::buildInformation()
-{
-    auto* block = new QWidget;
-    auto* g = new QGridLayout(block);
-    g->setContentsMargins(0, 0, 0, 0);
-    PayorBoxes().txtTotalHospbill = ui::box(nullptr, "txtTotalHospbill", true);
-    PayorBoxes().txtCollector = ui::box(nullptr, "txtCollector", true);
-    QLineEdit* creditLimit = Details().BuildCreditLimit();
-    PayorBoxes().txtAccountName = ui::box(nullptr, "txtAccountName", true);
-    // The details fill the company and the payor block's account box, built
-    // before this block.
-    Details().Show(PayorBoxes().txtAccountName, PayorBoxes().txtAccountNum);
-    PayorBoxes().txtCollectionDate = ui::box(nullptr, "txtCollectionDate", true);
-    PayorBoxes().txtShift = ui::box(nullptr, "txtShift", true);
-    // Locked boxes are read, not typed in: Enter and Tab pass them by.
-    for (QLineEdit* locked : {PayorBoxes().txtTotalHospbill, PayorBoxes().txtCollector, creditLimit,
-                              PayorBoxes().txtAccountName, PayorBoxes().txtCollectionDate, PayorBoxes().txtShift})
-        locked->setFocusPolicy(Qt::ClickFocus);
-    ui::addLabelledRow(g, 0, 0,
-                       {{"Total Hospital Bills", PayorBoxes().txtTotalHospbill}, {"User", PayorBoxes().txtCollector}});
-    ui::addLabelledRow(g, 1, 0, {{"Credit Limit", creditLimit}, {"Comp.", PayorBoxes().txtAccountName}});
-    ui::addLabelledRow(g, 2, 0,
-                       {{"Collection Date", PayorBoxes().txtCollectionDate}, {"Shift", PayorBoxes().txtShift}});
-    return block;
-}
-
-QWidget* PaymentScreen::buildLineEntry(QLineEdit* quantity, bool withholding)
-{
-    auto* block = new QWidget;
-    auto* g = new QGridLayout(block);
-    g->setContentsMargins(0, 0, 0, 0);
-
-    LineBoxes().lblChargeSlip = ui::named<QLabel>(nullptr, "lblChargeSlip", "Charge Slip");
-    LineBoxes().txtChargeSlip = ui::box(nullptr, "txtChargeSlip");
-    LineBoxes().cmdChargeSlip = ui::named<QPushButton>(nullptr, "cmdChargeSlip", "...");
-    LineBoxes().txtTransCode = ui::box(nullptr, "txtTransCode");
-    LineBoxes().cmdTransactionCode = ui::named<QPushButton>(nullptr, "cmdTransactionCode", "...");
-    LineBoxes().txtItemCode = ui::box(nullptr, "txtItemCode");
-    LineBoxes().cmdItemCode = ui::named<QPushButton>(nullptr, "cmdItemCode", "...");
-    LineBoxes().txtParticulars = ui::named<QPlainTextEdit>(nullptr, "txtParticulars");
-    // A tab typed here would end up in the stored receipt line.
-    LineBoxes().txtParticulars->setTabChangesFocus(true);
-    LineBoxes().txtParticulars->setMaximumHeight(48);
-    for (QPushButton* b : {LineBoxes().cmdChargeSlip, LineBoxes().cmdTransactionCode, LineBoxes().cmdItemCode})
-        b->setMaximumWidth(28);
-
-    AmountBoxes().fraDiscounts = ui::named<QGroupBox>(nullptr, "fraDiscounts", "Discounts");
-    {
-        auto* h = new QGridLayout(AmountBoxes().fraDiscounts);
-        AmountBoxes().cboClass = ui::named<QComboBox>(nullptr, "cboClass");
-        AmountBoxes().txtPercent = ui::box(nullptr, "txtPercent");
-        ui::addLabelled(h, 0, 0, "Type", AmountBoxes().cboClass);
-        auto* percent = new QLabel("&Percent");
-        percent->setBuddy(AmountBoxes().txtPercent);
-        h->addWidget(percent, 0, 2);
-        h->addWidget(AmountBoxes().txtPercent, 0, 3);
-        const struct { const char* name; const char* text; } options[] = {
-            {"optNone", "&None"}, {"optGeneral", "&General"}, {"optSenior", "&Senior Citizen"}, {"optQFS", "&QFS"}};
-        for (const auto& o : options) {
-            auto* opt = ui::named<QRadioButton>(AmountBoxes().fraDiscounts, o.name, o.text);
-            opt->hide();
-            if (!AmountBoxes().optNone) AmountBoxes().optNone = opt;
-        }
-        AmountBoxes().optNone->setChecked(true);
-    }
-
-    AmountBoxes().txtGrossAmount = ui::box(nullptr, "txtGrossAmount");
-    AmountBoxes().txtTotalDiscount = ui::box(nullptr, "txtTotalDiscount");
-    AmountBoxes().txtNetAmount = ui::box(nullptr, "txtNetAmount");
-    if (withholding) AmountBoxes().txtWTax = ui::box(nullptr, "txtWTax");
-    // Wide enough for an amount, however narrow the line entry.
-    for (QLineEdit* amount : {AmountBoxes().txtGrossAmount, AmountBoxes().txtTotalDiscount, AmountBoxes().txtNetAmount})
-        amount->setMinimumWidth(80);
-    LineBoxes().txtAccountCode = ui::box(nullptr, "txtAccountCode");
-    LineBoxes().txtAccountCode->hide();
-    LineBoxes().cmdAccountCode = ui::named<QPushButton>(nullptr, "cmdAccountCode", "...");
-    LineBoxes().cmdAccountCode->hide();
-
-    g->addWidget(LineBoxes().lblChargeSlip, 0, 0);
-    g->addWidget(LineBoxes().txtChargeSlip, 0, 1);
-    g->addWidget(LineBoxes().cmdChargeSlip, 0, 2);
-    ui::addLabelled(g, 1, 0, "Trans. Code", LineBoxes().txtTransCode);
-    g->addWidget(LineBoxes().cmdTransactionCode, 1, 2);
-    if (quantity) {
-        g->addWidget(new QLabel("Item Code/Qty"), 2, 0);
-        auto* item = new QHBoxLayout;
-        item->addWidget(LineBoxes().txtItemCode, 3);
-        item->addWidget(quantity, 1);
-        g->addLayout(item, 2, 1);
-    } else {
-        ui::addLabelled(g, 2, 0, "Item Code", LineBoxes().txtItemCode);
-    }
-    g->addWidget(LineBoxes().cmdItemCode, 2, 2);
-    ui::addLabelled(g, 3, 0, "Particulars", LineBoxes().txtParticulars, 2);
-    g->addWidget(AmountBoxes().fraDiscounts, 4, 0, 1, 3);
-    g->addWidget(LineBoxes().txtAccountCode, 5, 1);
-    g->addWidget(LineBoxes().cmdAccountCode, 5, 2);
-
-    ui::addLabelled(g, 0, 3, "Item Amount", AmountBoxes().txtGrossAmount);
-    ui::addLabelled(g, 1, 3, "Total Discount", AmountBoxes().txtTotalDiscount);
-    ui::addLabelled(g, 2, 3, "Sub Total", AmountBoxes().txtNetAmount);
-    if (AmountBoxes().txtWTax) ui::addLabelled(g, 3, 3, "Withholding Tax", AmountBoxes().txtWTax);
-    g->setColumnStretch(1, 3);
-    g->setColumnStretch(4, 2);
-    return block;
-}
-
-QTabWidget* PaymentScreen::buildTabs(const TabCaptions& captions, bool nextOnTab, const QFont& totalFont)
-{
-    GridBoxes().SSTab1 = ui::named<QTabWidget>(nullptr, "SSTab1");
-
-    auto* slipsTab = new QWidget;
-    auto* v = new QVBoxLayout(slipsTab);
-    auto* totalCaption = new QLabel("Total Amount Of Charges");
-    totalCaption->setAlignment(Qt::AlignCenter);
-    GridBoxes().txtTotalAmount = ui::box(nullptr, "txtTotalAmount", true);
-    GridBoxes().txtTotalAmount->setEnabled(false);
-    ReadableWhenDisabled(GridBoxes().txtTotalAmount);
-    GridBoxes().txtTotalAmount->setAlignment(Qt::AlignCenter);
-    GridBoxes().txtTotalAmount->setFont(totalFont);
-    GridBoxes().grdSlips = new FlexGrid(&Slips());
-    GridBoxes().grdSlips->setObjectName("grdSlips");
-    GridBoxes().grdSlips->setMinimumHeight(60);
-    GridBoxes().cmdNext = ui::named<QPushButton>(nullptr, "cmdNext", "&Next >>");
-    GridBoxes().cmdEdit = ui::named<QPushButton>(nullptr, "cmdEdit", captions.edit);
-    GridBoxes().cmdRemove = ui::named<QPushButton>(nullptr, "cmdRemove", captions.remove);
-    auto* totalRow = new QHBoxLayout;
-    totalRow->addStretch();
-    totalRow->addWidget(totalCaption);
-    totalRow->addWidget(GridBoxes().txtTotalAmount);
-    v->addLayout(totalRow);
-    v->addWidget(GridBoxes().grdSlips, 1);
-    auto* slipButtons = new QHBoxLayout;
-    if (nextOnTab) slipButtons->addWidget(GridBoxes().cmdNext);
-    slipButtons->addWidget(GridBoxes().cmdEdit);
-    slipButtons->addWidget(GridBoxes().cmdRemove);
-    slipButtons->addStretch();
-    v->addLayout(slipButtons);
-    GridBoxes().SSTab1->addTab(slipsTab, "Charge Slips");
-
-    auto* detailTab = new QWidget;
-    auto* d = new QVBoxLayout(detailTab);
-    GridBoxes().grdPentry = new FlexGrid(&Items());
-    GridBoxes().grdPentry->setObjectName("grdPentry");
-    GridBoxes().grdPentry->setMinimumHeight(60);
-    GridBoxes().cmdRemoveDetail = ui::named<QPushButton>(nullptr, "cmdRemoveDetail", captions.removeDetail);
-    d->addWidget(GridBoxes().grdPentry, 1);
-    auto* detailButtons = new QHBoxLayout;
-    detailButtons->addWidget(GridBoxes().cmdRemoveDetail);
-    detailButtons->addStretch();
-    d->addLayout(detailButtons);
-    GridBoxes().SSTab1->addTab(detailTab, "Detail");
-    return GridBoxes().SSTab1;
-}
-
 QGroupBox* PaymentScreen::buildTemporaryReceipts()
 {
     return m_receipts.Build(this);
-}
-
-QLayout* PaymentScreen::buildTotals(double pointSize)
-{
-    auto* totals = new QHBoxLayout;
-    auto* totalCaption = new QLabel("Total Payment");
-    totalCaption->setStyleSheet("font-weight: bold;");
-    QLineEdit* totalPayment = Tenders().BuildTotalPayment(pointSize);
-    FormBoxes().cmdSave = ui::named<QPushButton>(nullptr, "cmdSave", "&Save");
-    FormBoxes().cmdReset = ui::named<QPushButton>(nullptr, "cmdReset", "&Reset");
-    FormBoxes().cmdReset->setProperty(CausesValidation, false);
-    totals->addWidget(totalCaption);
-    totals->addWidget(totalPayment, 1);
-    totals->addWidget(FormBoxes().cmdSave);
-    totals->addWidget(FormBoxes().cmdReset);
-    connect(FormBoxes().cmdReset, &QPushButton::clicked, this, &PaymentScreen::reset);
-    return totals;
-}
-
-void PaymentScreen::finishLayout(QLayout* body)
-{
-    FormBoxes().sbarMessage = ui::named<QStatusBar>(nullptr, "sbarMessage");
-    FormBoxes().sbarPanel1 = ui::named<QLabel>(nullptr, "sbarPanel1");
-    FormBoxes().sbarMessage->addWidget(FormBoxes().sbarPanel1, 1);
-    FormBoxes().sbarMessage->setSizeGripEnabled(false);
-
-    auto* main = new QVBoxLayout(this);
-    main->setContentsMargins(6, 4, 6, 0);
-    main->setSpacing(4);
-    body->setContentsMargins(0, 0, 0, 0);
-    main->addLayout(body, 1);
-    main->addWidget(FormBoxes().sbarMessage);
-
-    // Dense, as a cashier's screen is: everything in view on a small monitor.
-    for (QLayout* layout : findChildren<QLayout*>()) {
-        layout->setSpacing(3);
-        if (qobject_cast<QGroupBox*>(layout->parentWidget())) layout->setContentsMargins(6, 2, 6, 2);
-    }
 }
 
 // ---------------------------------------------------------------- modes of payment
@@ -759,7 +529,7 @@ bool PaymentScreen::validateTotalAmount()
 bool PaymentScreen::applyTypedDiscount(bool onALine)
 {
     if (!onALine) return true;
-    const bool company = paymentCode().left(2) == "CO";
+    const bool company = Codes().Text().left(2) == "CO";
     const db::Currency most = MostLineDiscount(
         ReadMoney(LineBinding().Read(SlipCol::Amount)).value_or(db::Currency()),
         company ? ReadMoney(LineBinding().Read(SlipCol::WithholdingTax)).value_or(db::Currency()) : db::Currency());

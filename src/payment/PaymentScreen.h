@@ -8,12 +8,15 @@
 #include "AppliedReceiptsBox.h"
 #include "EntryGrids.h"
 #include "EntryState.h"
+#include "FieldChecks.h"
 #include "FieldStates.h"
 #include "PaymentBlocks.h"
 #include "payment/entry/LineAmounts.h"
 #include "LineBoxBinding.h"
 #include "LineEntry.h"
 #include "OtherSlipEntry.h"
+#include "PaymentCodeBox.h"
+#include "PaymentForm.h"
 #include "payment/entry/PaymentGrids.h"
 #include "PaymentLists.h"
 #include "payment/entry/PaymentModes.h"
@@ -184,10 +187,6 @@ protected:
     // the manual OR screen.
     lookups::clsAssess& AssessSearch();
     void focusParticularsAtEnd();
-    // Where a check that passed sends the focus once it is over (a pick list
-    // it showed hands the focus back to the window first).
-    void focusAfterCheck(QWidget* field);
-    QWidget* takeFocusAfterCheck();
 
 
     // The slip box given the boxes it fills and the screen's work it needs,
@@ -211,11 +210,9 @@ protected:
 protected:
     PaymentScreen(const char* name, const QString& caption, ReceiptNumberBox::Rules number,
                   PayorDetails::Rules details, PayorFound::Rules payor, PayorLookup::Rules lookups,
-                  SlipBox::Rules slip, LineEntry::Rules lines, QWidget* parent);
+                  SlipBox::Rules slip, LineEntry::Rules lines, PaymentCodeBox::Rules codes, QWidget* parent);
 
     virtual const std::vector<GridColumn>& slipColumns() const = 0;
-    // The status-bar hint of the payment-code list.
-    virtual QString paymentCodeHint() const = 0;
     // What a screen clears after the shared Reset.
     virtual void afterReset() {}
     // Where the screens' amounts differ, as data.
@@ -236,20 +233,9 @@ protected:
     };
     virtual AmountRules amountRules() const { return {}; }
 
-    // The payment codes as data: the code of a list entry, the states its
-    // choice puts the fields in, and the letters that choose the entries
-    // by position (a letter beyond the list's end chooses nothing).
-    virtual QString paymentCodeOf(const QString& entry) const { return PaymentCodeOf(entry); }
-    virtual std::vector<FieldState> fieldStatesFor(const QString& code) const
-    {
-        (void)code;
-        return {};
-    }
-    virtual QString paymentCodeLetters() const { return QString(); }
-    // The selection of the payment-code list: the code's field states and
-    // the working payment type, unless the screen is filling or clearing
-    // itself.
-    void choosePaymentCode();
+    // The payment-code list, its codes under the screen's rules.
+    PaymentCodeBox& Codes() { return m_codes; }
+    const PaymentCodeBox& Codes() const { return m_codes; }
     // The states of the code chosen (`applyStates`) put on the entry.  What
     // was entered under a code of another kind (SamePaymentKind) goes first,
     // so that nothing of one payment is saved under the other's code; when
@@ -285,9 +271,6 @@ protected:
     // screen sees every key before its fields, and a field with a check runs
     // it as it is left; a refused check keeps the focus there.
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // A key in the payment-code list; true when it was the list's and goes
-    // no further.
-    virtual bool paymentCodeKey(QKeyEvent* key);
     // The fields whose check runs when they are left.
     virtual bool validatesWhenLeft(QObject* watched) const;
     // The check of a field being left (`accepted` false keeps the focus
@@ -311,19 +294,10 @@ protected:
     // as the cashier left the field); where a look-up of the check named the
     // focus to go is still to be taken (takeFocusAfterCheck).
     virtual void fieldPassed(QWidget* field, bool beforeUse);
-    // The field's leave check, made when the field is first entered.
-    ui::LeaveCheck& leaveCheckOf(QWidget* field);
-    // The screen's part in the leave check of a field it checks, as the
-    // application's events pass: true when the focus is being given back to
-    // the field by its refused check (its entering work does not run again).
-    bool checkedFieldEvent(QObject* watched, QEvent* event);
-    // Before a save: every field whose text was changed and never accepted
-    // is checked (the focused one first), so that its own refusal shows
-    // rather than the save's; false while one refuses what it holds.
-    bool fieldsAllowSave();
-    // Where a check that passed sends the focus next, unless the cashier
-    // left the field with a click: the focus then stays where she clicked.
-    void focusAfterLeaving(QWidget* field);
+    // The leave checks of the fields, routed to the hooks above: the check
+    // a field gets, a save's check of what was left unaccepted, and where
+    // the focus goes after a check.
+    FieldChecks& Checks() { return m_checks; }
 
     // Once the fields are built: the payor's look-ups bound to their boxes,
     // the entry keys on every field, and the form seeing every key before
@@ -401,34 +375,14 @@ protected:
     // cash-item mode row 1 while the first item is entered; 0 when there is
     // none (a later item of a walk-in payor has no slip-grid row of its own).
     int slipRowOfLine() const;
-    QString paymentCode() const;
 
     // The line entry attached to the line boxes and buttons once the screen
     // has built them (PaymentScreenLines.cpp).
     void attachLineEntry();
 
-    // Builders of the blocks; each sets the members it creates.
-    // The number box under its caption, the payment codes and the payor.
-    QWidget* buildPayor(const QString& numberCaption);
-    // The controls that take part without being shown: the batch options,
-    // the principal OR and the remittance date.
-    QWidget* buildHidden();
-    QWidget* buildInformation();
-    // `quantity`, when given, stands beside the item code; without
-    // `withholding` the screen has no withholding-tax box.
-    QWidget* buildLineEntry(QLineEdit* quantity, bool withholding = true);
-    struct TabCaptions
-    {
-        QString edit, remove, removeDetail;
-    };
-    // The slip and item tabs; `nextOnTab` puts Next beside the line buttons
-    // (else the caller places it).
-    QTabWidget* buildTabs(const TabCaptions& captions, bool nextOnTab, const QFont& totalFont);
+    // The blocks of boxes the screen lays out (the screen arranges them).
+    PaymentForm& Form() { return m_form; }
     QGroupBox* buildTemporaryReceipts();
-    // "Total Payment" with its box, Save and Reset in a row.
-    QLayout* buildTotals(double pointSize);
-    // Spacing for a cashier's screen, the status bar under `body`.
-    void finishLayout(QLayout* body);
 
     // The parts the screen is made of, as a screen reaches them.
     EntryState& State() { return m_state; }
@@ -441,18 +395,18 @@ protected:
     const TenderBoxes& Tenders() const { return m_tender; }
     LineBoxBinding& LineBinding() { return m_lineBoxes; }
     // The boxes of the form by block (PaymentBlocks.h).
-    PayorBlock& PayorBoxes() { return m_payorBlock; }
-    const PayorBlock& PayorBoxes() const { return m_payorBlock; }
-    LineBlock& LineBoxes() { return m_lineBlock; }
-    const LineBlock& LineBoxes() const { return m_lineBlock; }
-    AmountBlock& AmountBoxes() { return m_amountBlock; }
-    const AmountBlock& AmountBoxes() const { return m_amountBlock; }
-    GridBlock& GridBoxes() { return m_gridBlock; }
-    const GridBlock& GridBoxes() const { return m_gridBlock; }
+    PayorBlock& PayorBoxes() { return m_form.Payor(); }
+    const PayorBlock& PayorBoxes() const { return m_form.Payor(); }
+    LineBlock& LineBoxes() { return m_form.Line(); }
+    const LineBlock& LineBoxes() const { return m_form.Line(); }
+    AmountBlock& AmountBoxes() { return m_form.Amounts(); }
+    const AmountBlock& AmountBoxes() const { return m_form.Amounts(); }
+    GridBlock& GridBoxes() { return m_form.Grids(); }
+    const GridBlock& GridBoxes() const { return m_form.Grids(); }
     ReceiptBlock& ReceiptBoxes() { return m_receipts.Boxes(); }
     const ReceiptBlock& ReceiptBoxes() const { return m_receipts.Boxes(); }
-    FormBlock& FormBoxes() { return m_formBlock; }
-    const FormBlock& FormBoxes() const { return m_formBlock; }
+    FormBlock& FormBoxes() { return m_form.SaveAndStatus(); }
+    const FormBlock& FormBoxes() const { return m_form.SaveAndStatus(); }
 
 private:
     // Whether the screen is loaded or clearing itself, the code of the
@@ -480,14 +434,21 @@ private:
     // The slip box and the slip loaded last.
     SlipBox m_slipBox;
 
-    PayorBlock m_payorBlock;
-    LineBlock m_lineBlock;
-    AmountBlock m_amountBlock;
-    GridBlock m_gridBlock;
-    FormBlock m_formBlock;
+    // The blocks of boxes, by block.
+    PaymentForm m_form{{.screen = this,
+                        .number = m_number,
+                        .details = m_details,
+                        .tender = m_tender,
+                        .grids = m_grids,
+                        .reset = [this] { reset(); }}};
+    PaymentCodeBox m_codes;
+
+    FieldChecks m_checks{{.window = this,
+                          .checksWhenLeft = [this](QObject* field) { return validatesWhenLeft(field); },
+                          .check = [this](QWidget* field) { return fieldChecked(field); },
+                          .passed = [this](QWidget* field, bool beforeUse) { fieldPassed(field, beforeUse); }}};
 
     std::unique_ptr<lookups::clsAssess> m_assessSearch;
-    QWidget* m_focusAfterCheck = nullptr;
     // What the line entry asks of the screen.
     LineEntry::Screen lineScreen();
 

@@ -23,7 +23,7 @@ void PaymentScreen::bindMoneyBoxes()
     LineBinding().Bind(AmountBoxes().txtGrossAmount, this, [this] {
         writeCurrentLine(SlipCol::Amount,
                          LineAmountText(AmountBoxes().txtGrossAmount->text(), LineBinding().Read(SlipCol::DrCr) == "C",
-                                        paymentCode(), Lines().CodeRules()));
+                                        Codes().Text(), Lines().CodeRules()));
     });
     connect(AmountBoxes().cboClass, &QComboBox::activated, this, [this] { chooseClass(true); });
 }
@@ -136,7 +136,7 @@ bool PaymentScreen::ApplyLineDiscount()
 
 void PaymentScreen::ComputeLineTotals(int row)
 {
-    const LineTotals totals = payment::ComputeLineTotals(Slips(), Items(), row, false, paymentCode(), {});
+    const LineTotals totals = payment::ComputeLineTotals(Slips(), Items(), row, false, Codes().Text(), {});
     if (totals.netText) {
         // The line's net is in its cell already.
         LineBoxBinding::Mute mute(LineBinding());
@@ -147,7 +147,7 @@ void PaymentScreen::ComputeLineTotals(int row)
 
 bool PaymentScreen::validateGrossAmount()
 {
-    const QString code = paymentCode();
+    const QString code = Codes().Text();
     const PaymentCodeRules rules = Lines().CodeRules();
     if (const auto refused = CheckLineAmount(AmountBoxes().txtGrossAmount->text(), code, rules)) {
         ShowEntryMessage(*refused);

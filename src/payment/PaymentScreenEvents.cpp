@@ -25,34 +25,6 @@
 
 namespace payment {
 
-void PaymentScreen::choosePaymentCode()
-{
-    if (IsResetting()) return;
-    const QString code = paymentCodeOf(PayorBoxes().cboPaymentCode->currentText());
-    enterCode(code, [&] { ApplyFieldStates(this, fieldStatesFor(code), session::Working().ClientName); });
-    session::Working().PaymentTypeCode = code;
-}
-
-// Enter applies the entry shown and moves on; a code letter chooses its
-// entry (the key goes no further); any other key is the list's own.
-bool PaymentScreen::paymentCodeKey(QKeyEvent* key)
-{
-    if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-        choosePaymentCode();
-        ui::FocusNextField(PayorBoxes().cboPaymentCode);
-        return true;
-    }
-    if (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier) || key->text().size() != 1) return false;
-    const QString letters = paymentCodeLetters();
-    const int at = letters.isEmpty() ? -1 : letters.indexOf(key->text().at(0).toUpper());
-    if (at < 0) return false;
-    if (at < PayorBoxes().cboPaymentCode->count()) {
-        PayorBoxes().cboPaymentCode->setCurrentIndex(at);
-        choosePaymentCode();
-    }
-    return true;
-}
-
 bool PaymentScreen::validatesWhenLeft(QObject* watched) const
 {
     (void)watched;
@@ -84,52 +56,11 @@ void PaymentScreen::fieldPassed(QWidget* field, bool beforeUse)
     fieldLeft(field);
 }
 
-ui::LeaveCheck& PaymentScreen::leaveCheckOf(QWidget* field)
-{
-    if (ui::LeaveCheck* check = ui::LeaveCheck::of(field)) return *check;
-    return ui::LeaveCheck::on(field,
-                              [this, field] {
-                                  const bool passed = fieldChecked(field);
-                                  // A look-up of a refused check may have named where the
-                                  // focus was to go: the refusal keeps it in the field.
-                                  if (!passed) takeFocusAfterCheck();
-                                  return passed;
-                              })
-        .onPassed([this, field](const ui::LeaveCheck::Leaving& left) { fieldPassed(field, !left.to); });
-}
-
-bool PaymentScreen::checkedFieldEvent(QObject* watched, QEvent* event)
-{
-    if (!validatesWhenLeft(watched)) return false;
-    auto* field = static_cast<QWidget*>(watched);
-    if (event->type() == QEvent::FocusIn) {
-        // The field's check learns of the entry before the screen's own work
-        // on entering changes what the field holds (a proposed amount).
-        ui::LeaveCheck& check = leaveCheckOf(field);
-        const bool returning = check.Returning();
-        check.Entered(*static_cast<QFocusEvent*>(event));
-        return returning;
-    }
-    return false;
-}
-
-bool PaymentScreen::fieldsAllowSave()
-{
-    return ui::LeaveCheck::CheckBeforeUse(this);
-}
-
-void PaymentScreen::focusAfterLeaving(QWidget* field)
-{
-    // A click chose where the focus goes; the check does not send it on.
-    if (ui::LeaveCheck::LeftByClick() || !field) return;
-    QTimer::singleShot(0, field, [field] { field->setFocus(); });
-}
-
 bool PaymentScreen::eventFilter(QObject* watched, QEvent* event)
 {
     if (!belongsHere(watched)) return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::KeyPress && watched == PayorBoxes().cboPaymentCode && isActiveWindow()
-        && paymentCodeKey(static_cast<QKeyEvent*>(event)))
+        && Codes().Key(static_cast<QKeyEvent*>(event)))
         return true;
     if (event->type() == QEvent::KeyPress && isActiveWindow()
         && (Lines().particularsKey(watched, static_cast<QKeyEvent*>(event))
@@ -138,22 +69,11 @@ bool PaymentScreen::eventFilter(QObject* watched, QEvent* event)
         return true;
     // A refused check giving the focus back, or the screen regaining the
     // focus (back from another screen or a message): the field was never left.
-    if (!checkedFieldEvent(watched, event) && !ui::FocusCameBack(event)) {
+    if (!m_checks.Event(watched, event) && !ui::FocusCameBack(event)) {
         focusWork(watched, event);
         if (event->type() == QEvent::FocusIn) fieldFocusIn(watched);
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void PaymentScreen::focusAfterCheck(QWidget* field)
-{
-    if (ui::LeaveCheck::CheckingIn(this)) m_focusAfterCheck = field;
-    else QTimer::singleShot(0, field, [field] { field->setFocus(); });
-}
-
-QWidget* PaymentScreen::takeFocusAfterCheck()
-{
-    return std::exchange(m_focusAfterCheck, nullptr);
 }
 
 } // namespace payment

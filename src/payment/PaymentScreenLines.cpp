@@ -8,11 +8,6 @@
 
 namespace payment {
 
-QString PaymentScreen::paymentCode() const
-{
-    return PayorBoxes().cboPaymentCode->currentText();
-}
-
 int PaymentScreen::slipRowOfLine() const
 {
     return m_grids.SlipRowOfLine(m_state.CashItemMode());
@@ -26,7 +21,7 @@ LineEntry::Screen PaymentScreen::lineScreen()
             .currentLine = m_grids.CurrentLineRef(),
             .cashItemMode = m_state.CashItemModeFlag(),
             .payor = Payor(),
-            .paymentCode = [this] { return paymentCode(); },
+            .paymentCode = [this] { return Codes().Text(); },
             .computeLineTotals = [this](int row) { ComputeLineTotals(row); },
             .selectDiscountClass = [this](const QString& entry) { SelectDiscountClass(entry); },
             .serverStep = [this](const std::function<void()>& step) { return serverStep(step); },

@@ -43,8 +43,8 @@ void PaymentScreen::bindSlipBox()
     SlipBox::Screen screen;
     screen.serverStep = [this](const std::function<void()>& step) { return serverStep(step); };
     screen.setStatus = [this](const QString& text) { setStatus(text); };
-    screen.focusAfterCheck = [this](QWidget* field) { focusAfterCheck(field); };
-    screen.focusAfterLeaving = [this](QWidget* field) { focusAfterLeaving(field); };
+    screen.focusAfterCheck = [this](QWidget* field) { Checks().FocusAfterCheck(field); };
+    screen.focusAfterLeaving = &FieldChecks::FocusAfterLeaving;
     screen.focusParticularsAtEnd = [this] { focusParticularsAtEnd(); };
     screen.assessSearch = [this]() -> lookups::clsAssess& { return AssessSearch(); };
     screen.searchAdmission = [this](const QString& kind) { return PayorLookups().SearchAdmissionForCompany(kind); };
@@ -91,7 +91,7 @@ bool PaymentScreen::validateSlipOrPayor(QWidget* field, bool& accepted)
 void PaymentScreen::slipOrPayorLeft(QWidget* field)
 {
     if (field == LineBoxes().txtChargeSlip) SlipEntry().Left();
-    focusAfterLeaving(takeFocusAfterCheck());
+    FieldChecks::FocusAfterLeaving(Checks().TakeFocusAfterCheck());
 }
 
 void PaymentScreen::slipOrPayorFocusIn(QObject* watched)

@@ -28,7 +28,8 @@ const WholeReversal::Stock& WholeReversal::stockOf(const QString& revenueCode)
     if (it == m_stock.end())
         it = m_stock
                  .emplace(revenueCode, Stock{services::GetRevenueLocation(*m_context.connection, revenueCode),
-                                             services::StockCard::GetStockCardRevenueID(revenueCode)})
+                                             services::StockCard::GetStockCardRevenueID(*m_context.connection,
+                                                                                       revenueCode)})
                  .first;
     return it->second;
 }
@@ -43,7 +44,10 @@ void WholeReversal::Prepare(const std::vector<DetailLine>& listed)
 void WholeReversal::giveBack(db::Connection& connection, const DetailLine& line)
 {
     using services::StockCard::BuildDrugStockCardSQL;
+    using services::StockCard::StockCardReads;
     const Stock& goods = stockOf(line.revenueCode);
+    // Each movement carries the server's time of its own statement.
+    StockCardReads reads(m_context.connection, StockCardReads::Reading::AtEachMovement);
     const bool again = m_of.kind == WholeKind::PostAgain;
     const db::Currency value = line.stockValue;
     if (again) {
@@ -60,7 +64,8 @@ void WholeReversal::giveBack(db::Connection& connection, const DetailLine& line)
                                                                   .locationID = goods.location,
                                                                   .secondLineText = line.idNumber,
                                                                   .source = "CASH",
-                                                                  .thirdLineText = line.chargeSlip}));
+                                                                  .thirdLineText = line.chargeSlip},
+                                                                 reads));
         };
         if (!goods.location.isEmpty()) {
             move(m_of.number, -1);
@@ -76,7 +81,8 @@ void WholeReversal::giveBack(db::Connection& connection, const DetailLine& line)
                                                                                      .locationID = goods.location,
                                                                                      .source = "CASH",
                                                                                      .slipReference = line.chargeSlip,
-                                                                                     .user = m_context.user}));
+                                                                                     .user = m_context.user},
+                                                                                    reads));
     }
     // A cancellation reverses the line's gross, discount and card amounts
     // with its net; a posting reverses the net alone, which it posts again

@@ -1,6 +1,5 @@
 #include "LinePostings.h"
 
-#include "CurrentUserValues.h"
 #include "SqlValues.h"
 
 #include "platform/text/Format.h"
@@ -8,6 +7,7 @@
 
 #include <QStringList>
 #include <cmath>
+#include <stdexcept>
 
 namespace services {
 
@@ -29,9 +29,9 @@ QString FormatStockCardTime(const QDateTime& serverTime)
     return text::Format(serverTime, QStringLiteral("mm/dd/yyyy hh:mmAM/PM"));
 }
 
-QString StockCardTimeStamp()
+QString StockCardTimeStamp(db::Connection& connection)
 {
-    db::Recordset rs = CurrentUserConnection().OpenRecordset(QStringLiteral("select getdate() as CurDate"));
+    db::Recordset rs = connection.OpenRecordset(QStringLiteral("select getdate() as CurDate"));
     return FormatStockCardTime(rs.Fields(QStringLiteral("CurDate")).DateTime().value_or(QDateTime()));
 }
 
@@ -51,26 +51,45 @@ QString StockLocation(const QString& code)
     return code == u"PH" || code == u"PC" ? QStringLiteral("PH") : QStringLiteral("CS");
 }
 
-QString GetStockCardRevenueID(const QString& code)
+QString GetStockCardRevenueID(db::Connection& connection, const QString& code)
 {
-    db::Recordset rs = CurrentUserConnection().OpenRecordset(
+    db::Recordset rs = connection.OpenRecordset(
         QStringLiteral("Billing..spCash_GetStockCardRevenueID ") + sql::Text(code));
     if (rs.Eof())
         return QStringLiteral("PH");
     return rs.Fields(QStringLiteral("RevenueID")).Text();
 }
 
+StockCardReads::StockCardReads(db::ConnectionPtr connection, Reading reading)
+    : m_connection(std::move(connection)), m_reading(reading)
+{
+}
+
+db::Connection& StockCardReads::connection() const
+{
+    if (!m_connection) throw std::logic_error("The stock card is read on no connection");
+    return *m_connection;
+}
+
 QString StockCardReads::RevenueID(const QString& code)
 {
+    if (m_reading == Reading::AtEachMovement) return GetStockCardRevenueID(connection(), code);
     auto found = m_revenue.constFind(code);
-    if (found == m_revenue.constEnd()) found = m_revenue.insert(code, GetStockCardRevenueID(code));
+    if (found == m_revenue.constEnd()) found = m_revenue.insert(code, GetStockCardRevenueID(connection(), code));
     return found.value();
 }
 
 QString StockCardReads::TimeStamp()
 {
-    if (m_timeStamp.isEmpty()) m_timeStamp = StockCardTimeStamp();
+    if (m_reading == Reading::AtEachMovement) return StockCardTimeStamp(connection());
+    if (m_timeStamp.isEmpty()) m_timeStamp = StockCardTimeStamp(connection());
     return m_timeStamp;
+}
+
+void StockCardReads::Forget()
+{
+    m_revenue.clear();
+    m_timeStamp.clear();
 }
 
 namespace {
@@ -90,17 +109,16 @@ struct Movement {
     QString secondText;    // 13
     QString locationID;    // 16
     QString thirdText;     // 20
-    StockCardReads* reads = nullptr;  // the time stamp read once for a save
 };
 
-QStringList MovementValues(const Movement& m)
+QStringList MovementValues(const Movement& m, StockCardReads& reads)
 {
     return {
         text::SqlSafe(m.stockCard),                          // 1
         m.mark,                                              // 2
         text::SqlSafe(m.source),                             // 3
         text::SqlSafe(m.item),                               // 4
-        m.reads ? m.reads->TimeStamp() : StockCardTimeStamp(), // 5
+        reads.TimeStamp(),                                   // 5
         text::SqlSafe(m.stockCard),                          // 6
         text::SqlSafe(m.reference),                          // 7
         sql::Number(SignedQuantity(m.quantity, m.amount.toDouble())), // 8
@@ -126,7 +144,7 @@ QStringList MovementValues(const Movement& m)
 
 } // namespace
 
-QString BuildDrugStockCardSQL(const DrugStockCardValues& v)
+QString BuildDrugStockCardSQL(const DrugStockCardValues& v, StockCardReads& reads)
 {
     const QStringList values = MovementValues({
         .stockCard = StockLocation(v.stockCardRevenueID),
@@ -140,15 +158,15 @@ QString BuildDrugStockCardSQL(const DrugStockCardValues& v)
         .secondText = v.secondLineText,
         .locationID = v.locationID,
         .thirdText = v.thirdLineText,
-    });
+    }, reads);
     return QStringLiteral("INVENTORY..Drug_AppendStockCard ") + quotedList(values);
 }
 
-QString BuildSaveToStockCardSQL(const SaveToStockCardValues& v)
+QString BuildSaveToStockCardSQL(const SaveToStockCardValues& v, StockCardReads& reads)
 {
     // The server is asked for the stock card before the time stamp is read.
     QStringList values = MovementValues({
-        .stockCard = v.reads ? v.reads->RevenueID(v.departmentCode) : GetStockCardRevenueID(v.departmentCode),
+        .stockCard = reads.RevenueID(v.departmentCode),
         .mark = QString(),
         .source = v.source,
         .item = v.itemID,
@@ -159,8 +177,7 @@ QString BuildSaveToStockCardSQL(const SaveToStockCardValues& v)
         .secondText = v.discountCode,
         .locationID = v.locationID,
         .thirdText = v.slipReference,
-        .reads = v.reads,
-    });
+    }, reads);
     values << (v.flag ? QStringLiteral("1") : QStringLiteral("0"))  // 26
            << sql::Money(v.secondAmount);                            // 27
     return QStringLiteral("BILLING..spCash_SaveToStockCard ") + quotedList(values);

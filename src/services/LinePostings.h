@@ -14,6 +14,7 @@
 // apostrophes early: an apostrophe inside a code or a name is doubled and
 // reaches the server unchanged.
 
+#include "platform/db/Connection.h"
 #include "platform/db/Currency.h"
 
 #include <QDateTime>
@@ -24,6 +25,32 @@
 namespace services {
 
 namespace StockCard {
+
+// What the stock-card calls read of the server: the stock card of a
+// department code (GetStockCardRevenueID) and the server's time to the
+// minute (StockCardTimeStamp), on the connection the posting's context names
+// (PostingContext::connection), outside the caller's transaction.  A
+// receipt's save reads each once for all its stock items (OnceForTheSave): a
+// save of forty items asks each once instead of once per item, and a new
+// save starts anew (Forget).  Other postings read both at each movement.
+class StockCardReads {
+public:
+    enum class Reading { OnceForTheSave, AtEachMovement };
+    explicit StockCardReads(db::ConnectionPtr connection, Reading reading = Reading::OnceForTheSave);
+
+    QString RevenueID(const QString& code);
+    QString TimeStamp();
+    // What was read belongs to the save before.
+    void Forget();
+
+private:
+    db::Connection& connection() const;
+
+    db::ConnectionPtr m_connection;
+    Reading m_reading;
+    QHash<QString, QString> m_revenue;
+    QString m_timeStamp;
+};
 
 // The stock-card movement of a drug, "INVENTORY..Drug_AppendStockCard" with
 // 25 values.  Posting a temporary receipt as an OR calls it twice per item:
@@ -40,7 +67,7 @@ struct DrugStockCardValues {
     QString source {};
     QString thirdLineText {};
 };
-QString BuildDrugStockCardSQL(const DrugStockCardValues& v);
+QString BuildDrugStockCardSQL(const DrugStockCardValues& v, StockCardReads& reads);
 
 // The items of a package put on the stock card,
 // "BILLING..spCash_AddPackageToStockcard2" with 21 values.
@@ -56,26 +83,9 @@ struct PackageStockCardValues {
 };
 QString BuildPackageStockCardSQL(const PackageStockCardValues& v);
 
-// What a receipt's save reads of the server once for all its stock items,
-// on the current user's connection as each movement would: the stock card
-// of each department code (GetStockCardRevenueID), and the server's time to
-// the minute (StockCardTimeStamp).  A save of forty items asks each once
-// instead of once per item; one reads of the save it serves, and a new save
-// starts with a new one.
-class StockCardReads {
-public:
-    QString RevenueID(const QString& code);
-    QString TimeStamp();
-
-private:
-    QHash<QString, QString> m_revenue;
-    QString m_timeStamp;
-};
-
 // A stock item sold (or, with a negative amount, returned),
 // "BILLING..spCash_SaveToStockCard" with 27 values.  Asks the server for the
-// stock card of the department code (GetStockCardRevenueID) and its time,
-// through `reads` when given.
+// stock card of the department code and its time through `reads`.
 struct SaveToStockCardValues {
     QString departmentCode {};
     QString itemID {};
@@ -88,16 +98,15 @@ struct SaveToStockCardValues {
     bool flag = false;             // the discount was posted
     QString slipReference {};
     db::Currency secondAmount {};
-    StockCardReads* reads = nullptr;
     QString user {};               // who posts it
 };
-QString BuildSaveToStockCardSQL(const SaveToStockCardValues& v);
+QString BuildSaveToStockCardSQL(const SaveToStockCardValues& v, StockCardReads& reads);
 
 // The stock card a department or revenue code posts to, read with
-// "Billing..spCash_GetStockCardRevenueID" on the current user's connection
-// (outside any transaction of the caller).  "PH" when the server knows none;
-// a database error reaches the caller.
-QString GetStockCardRevenueID(const QString& code);
+// "Billing..spCash_GetStockCardRevenueID" on `connection` (outside any
+// transaction of the caller).  "PH" when the server knows none; a database
+// error reaches the caller.
+QString GetStockCardRevenueID(db::Connection& connection, const QString& code);
 
 // A line posted as an out-patient transaction,
 // "billing..spCash_SaveOPDTrans_Slip" with 16 values; for the client "ZEL"
@@ -126,9 +135,9 @@ struct OPDSlipValues {
 QString BuildSaveOPDSlipSQL(const OPDSlipValues& v);
 
 // The stock-card time stamp, "mm/dd/yyyy hh:mmAM/PM" of the server's clock
-// read now on the current user's connection: each movement carries the time
-// it was posted, also when the program has been running since yesterday.
-QString StockCardTimeStamp();
+// read now on `connection`: each movement carries the time it was posted,
+// also when the program has been running since yesterday.
+QString StockCardTimeStamp(db::Connection& connection);
 
 // Pure parts, exposed for the builders above and their tests.
 QString FormatStockCardTime(const QDateTime& serverTime);

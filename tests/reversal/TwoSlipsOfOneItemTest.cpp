@@ -25,6 +25,8 @@
 #include "support/PostingFaults.h"
 #include "support/Recorder.h"
 #include "services/CurrentUserValues.h"
+#include "session/WorkingValues.h"
+#include "suite/clsCurrentUser.h"
 
 #include <QTableWidget>
 
@@ -35,6 +37,15 @@
 using namespace reportstest;
 
 namespace {
+
+// A stock item's movement as a posting other than a save writes it, read on
+// the logged-in cashier's connection.
+QString stockMovement(const services::StockCard::SaveToStockCardValues& v)
+{
+    using services::StockCard::StockCardReads;
+    StockCardReads reads(session::Working().CurrentUser->SQLConnection(), StockCardReads::Reading::AtEachMovement);
+    return services::StockCard::BuildSaveToStockCardSQL(v, reads);
+}
 
 const QString Refunded = "Refund has been posted and receipt has been updated.";
 const QString Adjusted = "OR has been Adjusted.";
@@ -182,7 +193,7 @@ protected:
                                "'PARACETAMOL 500MG TAB', 'D', 'O260001', 'PH', '03/12/2026 09:00', 'PH')")
                            .arg(number, slip)
                            .arg(amount));
-            c->Execute(services::StockCard::BuildSaveToStockCardSQL({.departmentCode = "PH",
+            c->Execute(stockMovement({.departmentCode = "PH",
                                                                      .itemID = "PH0101",
                                                                      .receiptNumber = number,
                                                                      .quantity = double(tablets),
@@ -889,7 +900,7 @@ TEST_F(TwoSlipsStoredBefore, TabletsAnotherTerminalGaveBackMeanwhileAreNotRefund
         correctionstest::RefundWindow window;
         ASSERT_TRUE(window.lookUp(receipt));
         window.pickHolding(1, "AS000206");
-        day->server.exec(services::StockCard::BuildSaveToStockCardSQL({.departmentCode = "PH",
+        day->server.exec(stockMovement({.departmentCode = "PH",
                                                                        .itemID = "PH0101",
                                                                        .receiptNumber = receipt,
                                                                        .quantity = -10,

@@ -150,6 +150,24 @@ DrugStockCardValues drugLine(const QString& revenue, const QString& item, const 
             .amount = money(amount), .source = "CASH"};
 }
 
+// The connection the cashier logged in on, which the postings hand the
+// stock-card builders.
+db::ConnectionPtr cashiersConnection() { return session::Working().CurrentUser->SQLConnection(); }
+
+// The stock-card builders as a posting other than a receipt's save calls
+// them: the stock card and the time read at each movement.
+QString stockMovement(const SaveToStockCardValues& v)
+{
+    StockCard::StockCardReads reads(cashiersConnection(), StockCard::StockCardReads::Reading::AtEachMovement);
+    return StockCard::BuildSaveToStockCardSQL(v, reads);
+}
+
+QString drugMovement(const DrugStockCardValues& v)
+{
+    StockCard::StockCardReads reads(cashiersConnection(), StockCard::StockCardReads::Reading::AtEachMovement);
+    return StockCard::BuildDrugStockCardSQL(v, reads);
+}
+
 struct Golden {
     const char* name;
     std::function<QString()> build;
@@ -168,7 +186,7 @@ std::vector<Golden> goldenCases()
              v.locationID = "21";
              v.secondLineText = "LINE2";
              v.thirdLineText = "LINE3";
-             return BuildDrugStockCardSQL(v);
+             return drugMovement(v);
          },
          "INVENTORY..Drug_AppendStockCard 'PH','CASH','CASH','AMOX500','03/05/2024 02:07PM','PH','PR0000123A','-2',"
          "'0','-250','LINE1','','LINE2','D','','21','','OPD','','LINE3','O','0','1','','0'"},
@@ -176,7 +194,7 @@ std::vector<Golden> goldenCases()
          [] {
              DrugStockCardValues v = drugLine("XY", "GAUZE", "OR0000124A", -2, "250.5");
              v.locationID = "20";
-             return BuildDrugStockCardSQL(v);
+             return drugMovement(v);
          },
          "INVENTORY..Drug_AppendStockCard 'CS','CASH','CASH','GAUZE','03/05/2024 02:07PM','CS','OR0000124A','2',"
          "'0','250.5','','','','D','','20','','OPD','','','O','0','1','','0'"},
@@ -189,7 +207,7 @@ std::vector<Golden> goldenCases()
              v.flag = true;
              v.slipReference = "CS-0001";
              v.secondAmount = money("12.5");
-             return BuildSaveToStockCardSQL(v);
+             return stockMovement(v);
          },
          "BILLING..spCash_SaveToStockCard 'CS','','CASH','GAUZE','03/05/2024 02:07PM','CS','OR000045','3','0','150',"
          "'C0123','','SC','D','','20','','OPD','','CS-0001','O','0','1','','0','1','12.50'"},
@@ -198,7 +216,7 @@ std::vector<Golden> goldenCases()
              SaveToStockCardValues v = stockLine("ZZ", "AMOX500", "CM000001", 3, "-150.25");
              v.locationID = "21";
              v.source = "CM";
-             return BuildSaveToStockCardSQL(v);
+             return stockMovement(v);
          },
          "BILLING..spCash_SaveToStockCard 'PH','','CM','AMOX500','03/05/2024 02:07PM','PH','CM000001','-3','0',"
          "'-150.25','C0123','','','D','','21','','OPD','','','O','0','1','','0','0','0.00'"},
@@ -207,7 +225,7 @@ std::vector<Golden> goldenCases()
              SaveToStockCardValues v = stockLine("PH", "CHILD'S", "OR000045", 1, "10");
              v.locationID = "21";
              v.source = "CASH";
-             return BuildSaveToStockCardSQL(v);
+             return stockMovement(v);
          },
          "BILLING..spCash_SaveToStockCard 'PH','','CASH','CHILD''S','03/05/2024 02:07PM','PH','OR000045','1','0',"
          "'10','C0123','','','D','','21','','OPD','','','O','0','1','','0','0','0.00'"},
@@ -373,10 +391,10 @@ TEST_F(LinePostings, StockCardRevenueFromTheServer)
         {"O'X", "PH"},  // an apostrophe reaches the server as a character
     };
     for (const auto& c : cases)
-        EXPECT_EQ(StockCard::GetStockCardRevenueID(c.code), c.expected) << c.code.toStdString();
+        EXPECT_EQ(StockCard::GetStockCardRevenueID(*cashiersConnection(), c.code), c.expected) << c.code.toStdString();
 
     testsupport::Recorder rec;
-    StockCard::GetStockCardRevenueID("MS");
+    StockCard::GetStockCardRevenueID(*cashiersConnection(), "MS");
     EXPECT_EQ(rec.texts(), QStringList{"Billing..spCash_GetStockCardRevenueID 'MS'"});
 }
 
@@ -384,7 +402,7 @@ TEST_F(LinePostings, StockCardRevenueErrorReachesTheCaller)
 {
     testsupport::Recorder rec;
     rec.failMatching(QRegularExpression("spCash_GetStockCardRevenueID"), 208, "Invalid object name.");
-    EXPECT_THROW(StockCard::BuildSaveToStockCardSQL(stockLine("MS", "GAUZE", "OR1", 1, "1")), db::DbException);
+    EXPECT_THROW(stockMovement(stockLine("MS", "GAUZE", "OR1", 1, "1")), db::DbException);
 }
 
 // Each movement carries the server's time of its posting, not the start-up
@@ -392,11 +410,41 @@ TEST_F(LinePostings, StockCardRevenueErrorReachesTheCaller)
 // yesterday.
 TEST_F(LinePostings, StockCardTimeIsReadAtEachPosting)
 {
-    const QString first = StockCard::BuildSaveToStockCardSQL(stockLine("MS", "GAUZE", "OR1", 1, "1"));
+    const QString first = stockMovement(stockLine("MS", "GAUZE", "OR1", 1, "1"));
     setClock(QDateTime(QDate(2024, 3, 6), QTime(8, 30)));
-    const QString second = StockCard::BuildDrugStockCardSQL(drugLine("PH", "AMOX", "OR2", 1, "1"));
+    const QString second = drugMovement(drugLine("PH", "AMOX", "OR2", 1, "1"));
     EXPECT_TRUE(first.contains("'03/05/2024 02:07PM'")) << first.toStdString();
     EXPECT_TRUE(second.contains("'03/06/2024 08:30AM'")) << second.toStdString();
+}
+
+// The reads go on the connection the posting hands over, logged in or not:
+// a save's are asked once and kept until it forgets them, another posting's
+// at each movement.
+TEST_F(LinePostings, StockCardReadsGoOnTheConnectionHandedOver)
+{
+    user.reset();
+    db::ConnectionPtr program = server->connect();
+    testsupport::Recorder rec;
+    StockCard::StockCardReads save(program);
+    StockCard::StockCardReads each(program, StockCard::StockCardReads::Reading::AtEachMovement);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(save.RevenueID("MS"), "CS");
+        EXPECT_EQ(save.TimeStamp(), "03/05/2024 02:07PM");
+        EXPECT_EQ(each.RevenueID("MS"), "CS");
+        EXPECT_EQ(each.TimeStamp(), "03/05/2024 02:07PM");
+    }
+    setClock(QDateTime(QDate(2024, 3, 6), QTime(8, 30)));
+    EXPECT_EQ(save.TimeStamp(), "03/05/2024 02:07PM");
+    EXPECT_EQ(each.TimeStamp(), "03/06/2024 08:30AM");
+    save.Forget();
+    EXPECT_EQ(save.TimeStamp(), "03/06/2024 08:30AM");
+    EXPECT_EQ(rec.texts().count("Billing..spCash_GetStockCardRevenueID 'MS'"), 3);
+    EXPECT_EQ(rec.texts().count("select getdate() as CurDate"), 5);
+    for (const testsupport::RecordedStatement& s : rec.statements())
+        EXPECT_EQ(s.connectionId, program->id()) << s.sql.toStdString();
+
+    StockCard::StockCardReads none(nullptr);
+    EXPECT_THROW(none.TimeStamp(), std::logic_error);
 }
 
 // A receipt's postings run in one transaction on the screen's connection
@@ -424,9 +472,9 @@ TEST_F(LinePostings, PostedLinesReadBack)
     drugOut.referenceNumber = "OR000045";
     drugOut.amount = money("250");
     const QStringList statements = {
-        BuildSaveToStockCardSQL(sold),
-        BuildDrugStockCardSQL(drugBack),
-        BuildDrugStockCardSQL(drugOut),
+        stockMovement(sold),
+        drugMovement(drugBack),
+        drugMovement(drugOut),
         BuildPackageStockCardSQL({.itemID = "PKG01P", .receiptNumber = "OR000045", .packageText = "00012345",
                                   .departmentCode = "PC", .locationID = "21", .secondPackageText = "REF-9",
                                   .thirdPackageText = "NURSE1", .flag = true}),

@@ -99,7 +99,7 @@ frmDataEntry::frmDataEntry(QWidget* parent)
         // walk-in payor's item goes into the item grid.
         {.clearOwnBoxes = [this](bool forEdit) { clearOwnLineBoxes(forEdit); },
          .ownItemCode = [this] { return settleWalkInItem(); }},
-        parent)
+        {.hint = PaymentCodeHint, .statesFor = FieldStatesFor}, parent)
 {
     buildLayout();
     InitTable();
@@ -120,17 +120,17 @@ void frmDataEntry::buildLayout()
 {
     auto* top = new QHBoxLayout;
     top->addWidget(buildHeader(), 3);
-    top->addWidget(buildInformation(), 3);
+    top->addWidget(Form().BuildInformation(), 3);
     top->addWidget(buildShortcuts(), 2);
 
     auto* left = new QVBoxLayout;
     txtQty = ui::box(nullptr, "txtQty");
     txtQty->setEnabled(false);
-    left->addWidget(buildLineEntry(txtQty));
+    left->addWidget(Form().BuildLineEntry(txtQty));
     QFont totalFont = font();
     totalFont.setPointSize(14);
     totalFont.setBold(true);
-    left->addWidget(buildTabs({"E&dit Line", "Remove &Line", "Remo&ve Line"}, false, totalFont), 1);
+    left->addWidget(Form().BuildTabs({"E&dit Line", "Remove &Line", "Remo&ve Line"}, false, totalFont), 1);
     auto* nextRow = new QHBoxLayout;
     nextRow->addStretch();
     nextRow->addWidget(GridBoxes().cmdNext);
@@ -155,7 +155,7 @@ void frmDataEntry::buildLayout()
     Tenders().DisableCard();
     right->addWidget(buildTemporaryReceipts());
     ReceiptBoxes().grdTR->installEventFilter(this);
-    right->addLayout(buildTotals(16));
+    right->addLayout(Form().BuildTotals(16));
     right->addStretch();
 
     auto* middle = new QHBoxLayout;
@@ -165,7 +165,7 @@ void frmDataEntry::buildLayout()
     auto* body = new QVBoxLayout;
     body->addLayout(top);
     body->addLayout(middle, 1);
-    finishLayout(body);
+    Form().Finish(body);
 
     connect(FormBoxes().cmdSave, &QPushButton::clicked, this, &frmDataEntry::cmdSave_Click);
     resize(14910 / 15, 7485 / 15);
@@ -344,10 +344,8 @@ void frmDataEntry::LoadBanks()
 void frmDataEntry::choosePaymentCode()
 {
     lblAccountNum->setText("Acct  No.");
-    if (IsResetting()) return;
-    const QString code = PaymentCodeOf(PayorBoxes().cboPaymentCode->currentText());
-    enterCode(code, [&] { ApplyFieldStates(this, code, session::Working().ClientName); });
-    session::Working().PaymentTypeCode = code;
+    if (!Codes().Choose()) return;
+    const QString code = PaymentCodeOf(Codes().Text());
     const ui::Answer answer = ui::MsgBox(PaymentTypeQuestion(code), ui::Buttons::OKCancel, ui::Icon::Information,
                                          "Check Patient Type");
     if (answer == ui::Answer::OK) ui::FocusNextField(PayorBoxes().cboPaymentCode);
@@ -410,11 +408,6 @@ void frmDataEntry::afterReset()
     cboBank->setCurrentIndex(0);
 }
 
-QString frmDataEntry::paymentCodeHint() const
-{
-    return PaymentCodeHint;
-}
-
 void frmDataEntry::ResetEntry()
 {
     PayorBoxes().cboPaymentCode->setCurrentIndex(0);
@@ -447,7 +440,7 @@ void frmDataEntry::recomputeTotals()
 {
     if (!State().CashItemMode())
         for (int row = 1; row < Slips().Rows(); ++row)
-            payment::ComputeLineTotals(Slips(), Items(), row, false, paymentCode(), {});
+            payment::ComputeLineTotals(Slips(), Items(), row, false, Codes().Text(), {});
     ComputeLineTotals(CurrentLine());
     Tenders().ComputeNetAmount();
 }
@@ -456,7 +449,7 @@ void frmDataEntry::cmdSave_Click()
 {
     // F2, the Save button and its Alt key all come here: what the field with
     // the focus holds is checked first, as leaving it would check it.
-    if (!fieldsAllowSave()) return;
+    if (!Checks().AllowSave()) return;
     recomputeTotals();
 
     // The Save handler and the save engine read the screen through this.
@@ -600,12 +593,12 @@ bool frmDataEntry::fieldChecked(QWidget* field)
 
 void frmDataEntry::fieldPassed(QWidget* field, bool beforeUse)
 {
-    QWidget* after = takeFocusAfterCheck();
+    QWidget* after = Checks().TakeFocusAfterCheck();
     if (beforeUse) return;
     if (field == LineBoxes().txtChargeSlip)
         SlipEntry().Left();
     else lineFieldLeft(field);
-    focusAfterLeaving(after);
+    FieldChecks::FocusAfterLeaving(after);
 }
 
 bool frmDataEntry::eventFilter(QObject* watched, QEvent* event)
@@ -617,7 +610,7 @@ bool frmDataEntry::eventFilter(QObject* watched, QEvent* event)
     }
     // The cash screen does its entering work on a field again when a refused
     // check gives the focus back (the amount proposed, the text selected).
-    if (belongsHere(watched)) checkedFieldEvent(watched, event);
+    if (belongsHere(watched)) Checks().Event(watched, event);
     // Back from another screen or a message, the field was never left.
     if (ui::FocusCameBack(event)) return QWidget::eventFilter(watched, event);
     focusWork(watched, event);
@@ -696,7 +689,7 @@ bool frmDataEntry::refuseBilledDeposit()
     choosePaymentCode();
     PayorBoxes().txtIDNum->clear();
     PayorBoxes().txtPatientName->clear();
-    focusAfterCheck(PayorBoxes().cboPaymentCode);
+    Checks().FocusAfterCheck(PayorBoxes().cboPaymentCode);
     return true;
 }
 
@@ -746,7 +739,7 @@ void frmDataEntry::LockCashPayor()
                                                       LineBoxes().txtChargeSlip, LineBoxes().cmdChargeSlip})
         w->setEnabled(false);
     LineBoxes().txtChargeSlip->setText("CASH");
-    focusAfterCheck(LineBoxes().txtTransCode);
+    Checks().FocusAfterCheck(LineBoxes().txtTransCode);
 }
 
 bool frmDataEntry::IsPatientBilled(const QString& idNum)

@@ -108,7 +108,6 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     const std::vector<GridColumn>& slipColumns() const override { return SlipColumns(); }
-    QString paymentCodeHint() const override;
     void afterReset() override;
 
 

@@ -74,7 +74,7 @@ void frmDataEntry::bindLineEntry()
 
 void frmDataEntry::lineBoxChanged(LineBox box)
 {
-    const QString code = paymentCode();
+    const QString code = Codes().Text();
     switch (box) {
     case LineBox::TransCode:
         if (!State().CashItemMode()) writeCurrentLine(SlipCol::Code, LineBoxes().txtTransCode->text());
@@ -176,7 +176,7 @@ bool frmDataEntry::lineFieldKey(QObject* watched, QKeyEvent* key)
 {
     if (Lines().particularsKey(watched, key)) return true;
     if (watched == AmountBoxes().cboClass && isEnter(key)) classEnter();
-    if (watched == LineBoxes().txtAccountCode && isEnter(key) && paymentCode().startsWith('L')
+    if (watched == LineBoxes().txtAccountCode && isEnter(key) && Codes().Text().startsWith('L')
         && LineBoxes().txtAccountCode->text().trimmed().isEmpty()) {
         Tenders().FocusCashTendered();
         return true;
@@ -193,11 +193,11 @@ bool frmDataEntry::lineFieldKey(QObject* watched, QKeyEvent* key)
 void frmDataEntry::lineFieldLeft(QWidget* field)
 {
     if (field == AmountBoxes().txtGrossAmount) {
-        const QString code = paymentCode();
+        const QString code = Codes().Text();
         if ((code.startsWith("DE") || code.startsWith("OT") || code.startsWith("LU")) && Tenders().CashAmountEnabled())
-            focusAfterLeaving(Tenders().CashAmount());
+            FieldChecks::FocusAfterLeaving(Tenders().CashAmount());
     } else if (Tenders().IsCardAmount(field) && Tenders().CashAmountShown()) {
-        focusAfterLeaving(Tenders().CashAmount());
+        FieldChecks::FocusAfterLeaving(Tenders().CashAmount());
     }
 }
 
@@ -205,7 +205,7 @@ void frmDataEntry::lineFieldLeft(QWidget* field)
 
 bool frmDataEntry::validateTransCode()
 {
-    if (paymentCode().startsWith("CO")) return validateCompanyTransCode();
+    if (Codes().Text().startsWith("CO")) return validateCompanyTransCode();
 
     if (LineBoxes().txtTransCode->text().isEmpty() && State().CashItemMode()) {
         if (CurrentLine() == 1) return false;
@@ -232,7 +232,7 @@ bool frmDataEntry::validateCompanyTransCode()
     const QString typed = LineBoxes().txtTransCode->text().trimmed();
     if (typed == "HB" || typed == "CP") {
         Lines().enterHospitalBillCode();
-        focusAfterCheck(AmountBoxes().txtGrossAmount);
+        Checks().FocusAfterCheck(AmountBoxes().txtGrossAmount);
         SelectSeriesByRevenue();
         return true;
     }
@@ -289,7 +289,7 @@ bool frmDataEntry::validateQty()
 
 bool frmDataEntry::validateGrossAmount()
 {
-    const QString code = paymentCode();
+    const QString code = Codes().Text();
     if (const auto refused = CheckLineAmount(AmountBoxes().txtGrossAmount->text(), code)) {
         ShowEntryMessage(*refused);
         return false;
@@ -339,7 +339,7 @@ bool frmDataEntry::validateAccountCode()
     static const QStringList bankNoteCodes{"2", "4", "5", "6", "7"};
     if (currentLineText(SlipCol::SourceID) != "DI" && bankNoteCodes.contains(LineBoxes().txtAccountCode->text()))
         LineBoxes().txtParticulars->setPlainText("BN ");
-    if (paymentCode().startsWith('L')) LineBoxes().txtParticulars->setPlainText(account.AccountName());
+    if (Codes().Text().startsWith('L')) LineBoxes().txtParticulars->setPlainText(account.AccountName());
     return true;
 }
 
@@ -536,7 +536,7 @@ bool frmDataEntry::ApplyLineDiscount()
 void frmDataEntry::ComputeLineTotals(int line)
 {
     const LineTotals totals = payment::ComputeLineTotals(
-        Slips(), Items(), line, State().CashItemMode(), paymentCode(),
+        Slips(), Items(), line, State().CashItemMode(), Codes().Text(),
         {AmountBoxes().txtGrossAmount->text(), AmountBoxes().txtTotalDiscount->text(), AmountBoxes().txtWTax->text()});
     if (totals.netText) {
         // The line's net is in its cell already.

@@ -29,10 +29,10 @@ frmManualOREntry::frmManualOREntry(QWidget* parent)
                      .slipBoxAlwaysEmptied = true,
                      .nextWantsSlipOfTypedLine = true,
                      .ownTransCode = [this]() -> std::optional<bool> {
-                         if (!paymentCode().startsWith("CO")) return std::nullopt;
+                         if (!Codes().Text().startsWith("CO")) return std::nullopt;
                          return validateCompanyTransCode();
                      }},
-                    parent)
+                    {.hint = PaymentCodeHint, .letters = PaymentCodeLetters, .statesFor = FieldStatesFor}, parent)
 {
     QGroupBox* temporary = buildTemporaryReceipts();
     ReceiptBoxes().txtSearch->setMinimumWidth(90);
@@ -57,11 +57,6 @@ bool frmManualOREntry::Load()
 }
 
 // ---------------------------------------------------------------- payment code
-
-std::vector<FieldState> frmManualOREntry::fieldStatesFor(const QString& code) const
-{
-    return FieldStatesFor(code);
-}
 
 // ---------------------------------------------------------------- events
 

@@ -38,9 +38,6 @@ protected:
 
 protected:
     const std::vector<GridColumn>& slipColumns() const override { return SlipColumns(); }
-    QString paymentCodeHint() const override { return PaymentCodeHint; }
-    std::vector<FieldState> fieldStatesFor(const QString& code) const override;
-    QString paymentCodeLetters() const override { return PaymentCodeLetters; }
     bool validatesWhenLeft(QObject* watched) const override;
     bool validateField(QWidget* field, bool& accepted) override;
     // An accepted card amount moves on to the cash.

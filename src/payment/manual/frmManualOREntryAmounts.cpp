@@ -35,7 +35,7 @@ void frmManualOREntry::bindAmountBoxes()
 // focus in its box.
 void frmManualOREntry::fieldLeft(QWidget* field)
 {
-    if (Tenders().IsCardAmount(field) && Tenders().CashAmountShown()) focusAfterLeaving(Tenders().CashAmount());
+    if (Tenders().IsCardAmount(field) && Tenders().CashAmountShown()) FieldChecks::FocusAfterLeaving(Tenders().CashAmount());
     slipOrPayorLeft(field);
 }
 

@@ -34,7 +34,7 @@ void frmManualOREntry::bindSave()
 
 void frmManualOREntry::cmdSave_Click()
 {
-    if (!fieldsAllowSave()) return;
+    if (!Checks().AllowSave()) return;
     SaveScreen screen(*this);
     SaveHandler(screen, ManualLinePosters()).Run();
 }

@@ -190,9 +190,8 @@ void SaveCashAssessmentLine(ReceiptSave& save, int row, const QString& receiptNu
                 .flag = false,
                 .slipReference = l.reference,
                 .secondAmount = itemDiscount,
-                .reads = &save.StockCardReads(),
                 .user = user,
-            }));
+            }, save.StockCardReads()));
             if (sales && !it.cardNum.isEmpty()) save.Execute(pharmaCardSQL(receiptNumber, it, perUnitDiscount));
         }
 

@@ -76,7 +76,7 @@ const LinePoster* LinePosters::Find(LineKind kind) const
 ReceiptSave::ReceiptSave(const ReceiptEntry& entry, db::ConnectionPtr connection, ReceiptNumbering& numbering,
                          const LinePosters& posters, services::PostingContext context)
     : m_entry(entry), m_connection(std::move(connection)), m_numbering(numbering), m_posters(posters),
-      m_context(std::move(context))
+      m_context(std::move(context)), m_stockCardReads(m_context.connection)
 {
 }
 
@@ -181,7 +181,7 @@ SaveResult ReceiptSave::StoreReceipt()
     m_lastRow.clear();
     m_closed.clear();
     m_notices.clear();
-    m_stockCardReads = {};
+    m_stockCardReads.Forget();
     QString receiptNumber;
 
     // The admission test warns before anything is written: a box shown while

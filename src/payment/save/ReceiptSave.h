@@ -224,7 +224,7 @@ public:
     // Fails the save when the last statement left a message.
     void CheckStatement() const;
     // The stock cards and the time the save's stock items are posted with,
-    // read once for the whole save.
+    // read once for the whole save on the context's connection.
     services::StockCard::StockCardReads& StockCardReads() { return m_stockCardReads; }
     // Each item prints on a line of its own: at most 10 item rows in all,
     // and only where the rules print items so.

@@ -174,9 +174,8 @@ void postStockCard(ReceiptSave& save, const SlipLine& l, const SlipItem& i, bool
         .source = "CASH",
         .flag = discounted,
         .slipReference = l.reference,
-        .reads = &save.StockCardReads(),
         .user = l.user,
-    }));
+    }, save.StockCardReads()));
 }
 
 } // namespace

@@ -33,7 +33,12 @@ frmTemporaryReceipt::frmTemporaryReceipt(QWidget* parent)
                      .othersClearStatus = false},
                     // A new line's transaction code waits for its slip; the
                     // slip box is emptied under every code.
-                    {.codes = TemporaryCodes, .codesOpen = false, .slipBoxAlwaysEmptied = true}, parent)
+                    {.codes = TemporaryCodes, .codesOpen = false, .slipBoxAlwaysEmptied = true},
+                    {.hint = PaymentCodeHint,
+                     .letters = PaymentCodeLetters,
+                     .codeOf = PaymentCodeOfEntry,
+                     .statesFor = FieldStatesFor},
+                    parent)
 {
     buildEntryScreen("PR Number", false, nullptr);
     bindMoneyBoxes();

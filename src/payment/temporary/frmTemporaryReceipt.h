@@ -25,12 +25,8 @@ public:
 
 protected:
     const std::vector<GridColumn>& slipColumns() const override { return SlipColumns(); }
-    QString paymentCodeHint() const override { return PaymentCodeHint; }
     AmountRules amountRules() const override;
 
-    QString paymentCodeOf(const QString& entry) const override { return PaymentCodeOfEntry(entry); }
-    std::vector<FieldState> fieldStatesFor(const QString& code) const override { return FieldStatesFor(code); }
-    QString paymentCodeLetters() const override { return PaymentCodeLetters; }
 
     bool validatesWhenLeft(QObject* watched) const override;
     bool validateField(QWidget* field, bool& accepted) override;

@@ -24,7 +24,7 @@ void frmTemporaryReceipt::cmdSave_Click()
 {
     // A box whose check refuses what it holds (a slip box left with another
     // slip's number) keeps the cashier there: nothing is saved meanwhile.
-    if (!fieldsAllowSave()) return;
+    if (!Checks().AllowSave()) return;
     SeriesSaveScreen<TemporaryReceiptSave, TemporaryReceiptNumbering> screen(*this, TemporarySave);
     SaveHandler(screen, TemporaryLinePosters()).Run();
 }
