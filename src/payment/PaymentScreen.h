@@ -193,12 +193,13 @@ protected:
     // its "..." button connected.
     void bindSlipBox();
     // The slip and payor boxes wired as the manual and temporary screens
-    // have them (SlipPayorEvents.cpp): the boxes that check what they hold
-    // when left, their checks (false when `field` is none of them;
+    // have them (SlipPayorEvents.cpp): the boxes those two screens check
+    // when left (the number, the code list, the amounts, the line, the
+    // tenders, the slip and the payor), the slip's and payor's checks (false when `field` is none of them;
     // `accepted` false keeps the focus), where the focus goes after them,
     // their focus work and their F1 (true: the key goes no further).
     void bindSlipAndPayor();
-    bool checksSlipOrPayor(const QObject* watched) const;
+    bool checksEntryBox(const QObject* watched) const;
     bool validateSlipOrPayor(QWidget* field, bool& accepted);
     void slipOrPayorLeft(QWidget* field);
     void slipOrPayorFocusIn(QObject* watched);

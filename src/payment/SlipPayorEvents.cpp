@@ -13,6 +13,9 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace payment {
 
 // ---------------------------------------------------------------- wiring
@@ -68,10 +71,22 @@ void PaymentScreen::accountCodeChanged()
     LineBoxes().txtTransCode->setText(Payor().CompanyLineCode());
 }
 
-bool PaymentScreen::checksSlipOrPayor(const QObject* watched) const
+bool PaymentScreen::checksEntryBox(const QObject* watched) const
 {
-    return watched == PayorBoxes().txtIDNum || watched == PayorBoxes().txtAccountNum
-           || watched == PayorBoxes().txtPatientName || watched == LineBoxes().txtChargeSlip;
+    const std::initializer_list<const QObject*> fields{Number().Box(),
+                                                       PayorBoxes().cboPaymentCode,
+                                                       AmountBoxes().txtPercent,
+                                                       AmountBoxes().txtTotalDiscount,
+                                                       AmountBoxes().txtGrossAmount,
+                                                       GridBoxes().txtTotalAmount,
+                                                       LineBoxes().txtTransCode,
+                                                       LineBoxes().txtItemCode,
+                                                       LineBoxes().txtParticulars,
+                                                       PayorBoxes().txtIDNum,
+                                                       PayorBoxes().txtAccountNum,
+                                                       PayorBoxes().txtPatientName,
+                                                       LineBoxes().txtChargeSlip};
+    return std::find(fields.begin(), fields.end(), watched) != fields.end() || Tenders().IsAmountBox(watched);
 }
 
 bool PaymentScreen::validateSlipOrPayor(QWidget* field, bool& accepted)

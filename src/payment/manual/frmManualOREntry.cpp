@@ -9,7 +9,6 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 
-#include <algorithm>
 
 namespace payment::manual {
 
@@ -56,25 +55,11 @@ bool frmManualOREntry::Load()
     return loadEntryScreen("manual OR screen", PaymentCodeEntries(session::Working().UVAKEdition));
 }
 
-// ---------------------------------------------------------------- payment code
-
 // ---------------------------------------------------------------- events
 
 bool frmManualOREntry::validatesWhenLeft(QObject* watched) const
 {
-    const std::initializer_list<const QObject*> fields{Number().Box(),
-                                                       PayorBoxes().cboPaymentCode,
-                                                       AmountBoxes().txtPercent,
-                                                       AmountBoxes().txtTotalDiscount,
-                                                       AmountBoxes().txtGrossAmount,
-                                                       GridBoxes().txtTotalAmount,
-                                                       AmountBoxes().txtWTax,
-                                                       ReceiptBoxes().txtSearch,
-                                                       LineBoxes().txtTransCode,
-                                                       LineBoxes().txtItemCode,
-                                                       LineBoxes().txtParticulars};
-    return std::find(fields.begin(), fields.end(), watched) != fields.end() || Tenders().IsAmountBox(watched)
-           || checksSlipOrPayor(watched);
+    return checksEntryBox(watched) || watched == AmountBoxes().txtWTax || watched == ReceiptBoxes().txtSearch;
 }
 
 bool frmManualOREntry::validateField(QWidget* field, bool& accepted)

@@ -5,7 +5,6 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include <algorithm>
 
 namespace payment::temporary {
 
@@ -74,17 +73,7 @@ PaymentScreen::AmountRules frmTemporaryReceipt::amountRules() const
 
 bool frmTemporaryReceipt::validatesWhenLeft(QObject* watched) const
 {
-    const std::initializer_list<const QObject*> fields{Number().Box(),
-                                                       PayorBoxes().cboPaymentCode,
-                                                       AmountBoxes().txtPercent,
-                                                       AmountBoxes().txtTotalDiscount,
-                                                       AmountBoxes().txtGrossAmount,
-                                                       GridBoxes().txtTotalAmount,
-                                                       LineBoxes().txtTransCode,
-                                                       LineBoxes().txtItemCode,
-                                                       LineBoxes().txtParticulars};
-    return std::find(fields.begin(), fields.end(), watched) != fields.end() || Tenders().IsAmountBox(watched)
-           || checksSlipOrPayor(watched);
+    return checksEntryBox(watched);
 }
 
 // The cash amount is not checked here: it only sets the total payment (a
