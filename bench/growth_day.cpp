@@ -591,7 +591,8 @@ int main(int argc, char** argv)
         for (const QString& call : kFirstCalls) {
             std::vector<double> v;
             for (int i = 0; i < times; ++i) {
-                auto fresh = db::Connection::Open(db::ConnectionString::embedded(folder));
+                // A new connection, not one the program kept from an earlier Open.
+                auto fresh = db::Connection::Open(db::ConnectionString::embedded(folder) + ";Pooling=False");
                 fresh->SetDefaultDatabase("BILLING");
                 v.push_back(timeReport(fresh, call, nullptr));
             }

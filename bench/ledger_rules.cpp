@@ -170,9 +170,10 @@ int main(int argc, char** argv)
     // Listing, not refusing: a folder may hold a document against a rule.
     row("the check (enforced)", "Billing..spCash_LedgerCheck '%1', 2");
     row("the check (every rule)", "Billing..spCash_LedgerCheck '%1', 1");
-    // As a posting asks it: on a connection of its own, opened for the
-    // posting, where nothing is prepared yet (the rules' bodies are prepared
-    // at their first call).
+    // As a posting asks it on a connection of its own opened new, where
+    // nothing is prepared yet (the rules' bodies are prepared at their first
+    // call); a connection the program kept from an earlier posting has them
+    // prepared, as the rows above.
     std::printf("\nthe first call on a connection just opened\n");
     auto firstRow = [&](const QString& name, const QString& call) {
         std::printf("%-22s", qPrintable(name));
@@ -184,7 +185,7 @@ int main(int argc, char** argv)
             std::vector<double> ms;
             for (int k = 0; k < std::max(1, times / 10); ++k)
                 for (const QString& document : d) {
-                    auto own = db::Connection::Open(db::ConnectionString::embedded(args[0]));
+                    auto own = db::Connection::Open(db::ConnectionString::embedded(args[0]) + ";Pooling=False");
                     QElapsedTimer t;
                     t.start();
                     for (db::Recordset rs = own->OpenRecordset(call.arg(document)); !rs.Eof(); rs.MoveNext()) {}

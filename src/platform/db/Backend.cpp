@@ -6,6 +6,8 @@
 #include "embedded/EmbeddedBackend.h"
 #include "odbc/OdbcBackend.h"
 
+#include <QStringList>
+
 namespace db {
 
 std::unique_ptr<Backend> openBackend(const QString& connectionString, int connectionTimeoutSeconds)
@@ -20,7 +22,10 @@ std::unique_ptr<Backend> openBackend(const QString& connectionString, int connec
     // terminals' saves in a row on a loaded machine, so that saves take turns
     // and only a terminal that truly cannot get in is told so.
     const int busyMs = int(cs.value("Busy Timeout", "30").toDouble() * 1000);
-    return embedded::openEmbeddedBackend(folder, busyMs, ProgramKey(cs));
+    // "Pooling=False" asks for a new connection, as ODBC's and ADO's own
+    // pooling reads it.
+    const bool pooling = !QStringList{"false", "no", "0"}.contains(cs.value("Pooling").trimmed().toLower());
+    return embedded::openEmbeddedBackend(folder, busyMs, ProgramKey(cs), pooling);
 }
 
 } // namespace db

@@ -28,6 +28,10 @@ public:
     // False once the back end has closed itself (a connection that could not
     // be left in a known state); the Connection then opens a new one.
     virtual bool isOpen() const = 0;
+    // The caller met a failure on this connection that the back end did not
+    // raise itself (a statement refused before it was sent): a back end
+    // that keeps closed connections for reuse keeps none such.
+    virtual void failureSeen() {}
 };
 
 // Opens the back end that a connection string names (see ConnectionString.h).

@@ -117,7 +117,11 @@ ExecResult Connection::dispatch(const QString& text, bool inTransaction, const s
         else r = work();
     } catch (const DbException& e) {
         m_errors.Add(e.error());
+        if (m_backend) m_backend->failureSeen();
         if (IsConnectionLost(e.error())) dropBackend();
+        throw;
+    } catch (...) {
+        if (m_backend) m_backend->failureSeen();
         throw;
     }
     for (auto& m : r.messages) m_errors.Add(m);

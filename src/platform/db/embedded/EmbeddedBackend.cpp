@@ -12,13 +12,18 @@
 #include "WriterTurns.h"
 
 #include <QDir>
+#include <QFile>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QThread>
+#include <array>
+#include <mutex>
 #include <sqlite3.h>
 #include <strings.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -91,6 +96,7 @@ public:
             m_texts.readColumnTypes();
             m_turns = std::make_unique<WriterTurns>(m_folder);
             m_files.opened(m_db, m_turns.get());
+            m_opened = openedOn(m_folder);
         } catch (...) {
             close();
             throw;
@@ -102,6 +108,7 @@ public:
     {
         requireOpen();
         const TurnEnd turnEnd{this};
+        if (changesSettings(sql)) m_settingsChanged = true;
         const Translation& t = m_texts.translated(sql);
         if (t.procedure) {
             std::vector<QVariant> args = t.procedure->arguments;
@@ -214,7 +221,69 @@ public:
         if (m_turns) m_turns->release();
     }
 
+    // Whether the connection is as a new one would be but for what it has
+    // prepared: no transaction or savepoint, no turn held, nothing pending,
+    // no setting changed by a statement of the program, no temporary table,
+    // its files attached in the order a new connection attaches them.
+    bool keepable()
+    {
+        if (!m_db || m_ended || m_waiting || m_settingsChanged || m_call.hasRaised || !m_call.messages.empty())
+            return false;
+        if (!sqlite3_get_autocommit(m_db) || (m_turns && m_turns->holding()) || m_order != databaseNames())
+            return false;
+        sqlite3_stmt* st = nullptr;
+        bool none = false;
+        if (sqlite3_prepare_v2(m_db, "SELECT 1 FROM temp.sqlite_master LIMIT 1", -1, &st, nullptr) == SQLITE_OK)
+            none = sqlite3_step(st) == SQLITE_DONE;
+        sqlite3_finalize(st);
+        return none && sqlite3_get_autocommit(m_db);
+    }
+    // Kept for the next Open: the program's other connections pass it over.
+    void park() { m_files.closed(); }
+    // Taken again, when the files and the process are still those it was
+    // opened on.
+    bool unpark()
+    {
+        if (!m_db || m_opened != openedOn(m_folder)) return false;
+        m_files.opened(m_db, m_turns.get());
+        return true;
+    }
+
+    // What a connection was opened on: the files (each by its device,
+    // inode, owner and mode: a file put in another's place, or one whose
+    // rights changed, is not the one the connection holds open), SQLite's
+    // file layer (a test's faulty disk is installed as the default) and the
+    // user the process runs as.
+    struct OpenedOn {
+        std::vector<std::array<qint64, 4>> files;
+        const void* vfs = nullptr;
+        qint64 user = -1;
+        bool operator==(const OpenedOn&) const = default;
+    };
+    static OpenedOn openedOn(const QString& folder)
+    {
+        OpenedOn on;
+        on.vfs = sqlite3_vfs_find(nullptr);
+        on.user = qint64(geteuid());
+        QStringList files{catalogueFile(folder), databaseFile(folder, printBufferFile())};
+        for (const QString& name : databaseNames()) files << databaseFile(folder, name);
+        for (const QString& file : files) {
+            struct stat st {};
+            if (::stat(QFile::encodeName(file).constData(), &st) != 0) on.files.push_back({-1, -1, -1, -1});
+            else on.files.push_back({qint64(st.st_dev), qint64(st.st_ino), qint64(st.st_uid), qint64(st.st_mode)});
+        }
+        return on;
+    }
+
 private:
+    static bool changesSettings(const QString& sql)
+    {
+        const QString text = sql.trimmed();
+        for (const char* word : {"PRAGMA", "ATTACH", "DETACH"})
+            if (text.startsWith(QLatin1String(word), Qt::CaseInsensitive)) return true;
+        return false;
+    }
+
     // SQLite calls this while a lock another connection holds keeps a
     // statement from going on; answering 0 gives up.  Another terminal's
     // lock is waited for, up to the time-out.  A lock of this program's own
@@ -619,11 +688,204 @@ private:
     QElapsedTimer m_waited;
     bool m_waiting = false;
     bool m_ended = false;  // a failed call rolled back the caller's open transaction
+    bool m_settingsChanged = false;  // a statement of the program set a PRAGMA or attached a file
+    OpenedOn m_opened;
     QString m_heldHere;  // what this program holds that the last refused wait needed
     std::unique_ptr<WriterTurns> m_turns;  // this connection's place among the data folder's writers
     // Last, so that it leaves the program's connections before the turns
     // it lets the others read are gone.
     ConnectionFiles m_files{m_folder};
+};
+
+// Connections kept for the next Open, as ODBC's and ADO's connection
+// pooling keeps them: a posting opens a connection of its own, and a new
+// connection prepares every statement and procedure body it runs (the
+// books' check before each commit, its rules' views) before it runs it.
+// A connection closed cleanly (see keepable) goes back here, and the next
+// Open of the same folder, time-out and program key takes it, with what it
+// has prepared.  A connection that met any failure, or whose caller saw
+// one, is closed, never kept.
+//
+// Connections are kept only while the program has another connection open
+// on the folder: when the last one closes, so do the kept ones, so that
+// the program holds the folder's files open exactly while it has a
+// connection on them (a start of another program, an upgrade, checks who
+// holds them).
+class ConnectionPool {
+public:
+    static ConnectionPool& instance()
+    {
+        // Never destroyed: closing a kept connection at the process's exit
+        // would run after the server's other statics are gone.
+        static auto* pool = new ConnectionPool;
+        return *pool;
+    }
+
+    struct Key {
+        QString folder;
+        int busyTimeoutMs;
+        QString programKey;
+        bool operator==(const Key&) const = default;
+    };
+
+    // A connection of `key` opens: a kept one when `pooling` and there is
+    // one, else null (the caller opens a new one).  Counted open either way.
+    std::unique_ptr<EmbeddedBackend> opening(const Key& key, bool pooling)
+    {
+        std::unique_ptr<EmbeddedBackend> found;
+        std::vector<std::unique_ptr<EmbeddedBackend>> stale;
+        {
+            std::lock_guard lock(m_mutex);
+            ++m_open[key.folder];
+            if (pooling)
+                for (auto it = m_kept.begin(); it != m_kept.end();) {
+                if (!(it->key == key)) {
+                    ++it;
+                    continue;
+                }
+                std::unique_ptr<EmbeddedBackend> backend = std::move(it->backend);
+                it = m_kept.erase(it);
+                if (backend->unpark()) {
+                    found = std::move(backend);
+                    break;
+                }
+                stale.push_back(std::move(backend));
+            }
+        }
+        return found;  // the stale ones close here, outside the lock
+    }
+
+    // A connection that could not be opened is not open.
+    void openFailed(const Key& key) { closed(key, nullptr); }
+
+    // The connection of `key` is closed by its caller: kept when it may be,
+    // closed otherwise (`backend` may be null: nothing to keep).
+    void closed(const Key& key, std::unique_ptr<EmbeddedBackend> backend, bool keep = false)
+    {
+        std::vector<std::unique_ptr<EmbeddedBackend>> closing;
+        {
+            std::lock_guard lock(m_mutex);
+            const int open = --m_open[key.folder];
+            if (backend && keep && open > 0 && keptFor(key) < kKeptPerKey) {
+                backend->park();
+                m_kept.push_back({key, std::move(backend)});
+            } else if (backend) {
+                closing.push_back(std::move(backend));
+            }
+            if (open <= 0) {
+                m_open.remove(key.folder);
+                for (auto it = m_kept.begin(); it != m_kept.end();) {
+                    if (it->key.folder != key.folder) {
+                        ++it;
+                        continue;
+                    }
+                    closing.push_back(std::move(it->backend));
+                    it = m_kept.erase(it);
+                }
+            }
+        }
+        for (auto& b : closing) b->close();
+    }
+
+    int kept(const QString& folder)
+    {
+        std::lock_guard lock(m_mutex);
+        int n = 0;
+        for (const Kept& k : m_kept) n += k.key.folder == folder ? 1 : 0;
+        return n;
+    }
+
+private:
+    static constexpr int kKeptPerKey = 3;
+    struct Kept {
+        Key key;
+        std::unique_ptr<EmbeddedBackend> backend;
+    };
+    int keptFor(const Key& key) const
+    {
+        int n = 0;
+        for (const Kept& k : m_kept) n += k.key == key ? 1 : 0;
+        return n;
+    }
+
+    std::mutex m_mutex;
+    std::vector<Kept> m_kept;
+    QHash<QString, int> m_open;  // the program's open connections, by folder
+};
+
+// The connection the caller holds: its closing hands the server's
+// connection back to the pool, unless anything failed on it.
+class PooledBackend final : public Backend {
+public:
+    PooledBackend(ConnectionPool::Key key, std::unique_ptr<EmbeddedBackend> backend, bool pooling)
+        : m_key(std::move(key)), m_backend(std::move(backend)), m_pooling(pooling)
+    {
+    }
+    ~PooledBackend() override { close(); }
+
+private:
+    // Any failure the server raised leaves the connection to be closed.
+    template <typename Work>
+    decltype(auto) guarded(Work work)
+    {
+        if (!m_backend) throwClosed();
+        try {
+            return work();
+        } catch (...) {
+            m_failed = true;
+            throw;
+        }
+    }
+
+public:
+
+    ExecResult execute(const QString& sql) override
+    {
+        return guarded([&] { return m_backend->execute(sql); });
+    }
+    ExecResult callProcedure(const QString& name, std::vector<Parameter>& params) override
+    {
+        return guarded([&] { return m_backend->callProcedure(name, params); });
+    }
+    void beginTransaction() override
+    {
+        guarded([&] { m_backend->beginTransaction(); return 0; });
+    }
+    void commit() override
+    {
+        guarded([&] { m_backend->commit(); return 0; });
+    }
+    void rollback() override
+    {
+        // A transaction given up is a failure of its caller's.
+        m_failed = true;
+        guarded([&] { m_backend->rollback(); return 0; });
+    }
+    void setDefaultDatabase(const QString& name) override
+    {
+        guarded([&] { m_backend->setDefaultDatabase(name); return 0; });
+    }
+    QString defaultDatabase() const override { return m_backend ? m_backend->defaultDatabase() : QString(); }
+    void setCommandTimeout(int seconds) override
+    {
+        if (m_backend) m_backend->setCommandTimeout(seconds);
+    }
+    bool isOpen() const override { return m_backend && m_backend->isOpen(); }
+    void failureSeen() override { m_failed = true; }
+    void close() override
+    {
+        if (!m_counted) return;
+        m_counted = false;
+        const bool keep = m_pooling && !m_failed && m_backend && m_backend->keepable();
+        ConnectionPool::instance().closed(m_key, std::move(m_backend), keep);
+    }
+
+private:
+    ConnectionPool::Key m_key;
+    std::unique_ptr<EmbeddedBackend> m_backend;
+    bool m_pooling;
+    bool m_failed = false;
+    bool m_counted = true;
 };
 
 } // namespace
@@ -635,9 +897,23 @@ QString databaseFile(const QString& dataFolder, const QString& name)
     return QDir(dataFolder).filePath(name.toLower() + ".db");
 }
 
-std::unique_ptr<Backend> openEmbeddedBackend(const QString& dataFolder, int busyTimeoutMs, const QString& programKey)
+std::unique_ptr<Backend> openEmbeddedBackend(const QString& dataFolder, int busyTimeoutMs, const QString& programKey,
+                                             bool pooling)
 {
-    return std::make_unique<EmbeddedBackend>(dataFolder, busyTimeoutMs, programKey);
+    ConnectionPool& pool = ConnectionPool::instance();
+    ConnectionPool::Key key{QDir(dataFolder).absolutePath(), busyTimeoutMs, programKey};
+    std::unique_ptr<EmbeddedBackend> backend = pool.opening(key, pooling);
+    if (!backend) {
+        try {
+            backend = std::make_unique<EmbeddedBackend>(dataFolder, busyTimeoutMs, programKey);
+        } catch (...) {
+            pool.openFailed(key);
+            throw;
+        }
+    }
+    return std::make_unique<PooledBackend>(std::move(key), std::move(backend), pooling);
 }
+
+int keptConnections(const QString& dataFolder) { return ConnectionPool::instance().kept(QDir(dataFolder).absolutePath()); }
 
 } // namespace db::embedded

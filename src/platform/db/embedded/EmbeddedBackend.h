@@ -36,9 +36,16 @@
 
 namespace db::embedded {
 
-// programKey: what APP_NAME() answers on the connection.
+// programKey: what APP_NAME() answers on the connection.  With `pooling`,
+// a connection the program closed cleanly on the same folder, time-out and
+// program key is taken again, with the statements it has prepared, and this
+// one is kept when it closes so (see ConnectionPool in the .cpp); without,
+// the connection is new and closes for good.
 std::unique_ptr<Backend> openEmbeddedBackend(const QString& dataFolder, int busyTimeoutMs,
-                                             const QString& programKey = RunKey());
+                                             const QString& programKey = RunKey(), bool pooling = true);
+
+// The connections kept for the next Open of the folder.
+int keptConnections(const QString& dataFolder);
 
 // The data folder's catalogue: the small file every connection opens as its
 // main database before attaching the hospital's databases to it.

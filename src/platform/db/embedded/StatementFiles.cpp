@@ -74,7 +74,7 @@ void ConnectionFiles::opened(sqlite3* db, const WriterTurns* turns)
     m_db = db;
     m_turns = turns;
     QMutexLocker lock(&g_connectionsMutex);
-    g_connections << this;
+    if (!g_connections.contains(this)) g_connections << this;  // a connection kept and taken again
 }
 
 void ConnectionFiles::closed() { m_db = nullptr; }

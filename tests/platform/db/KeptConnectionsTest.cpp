@@ -1,0 +1,154 @@
+// Connections the embedded server keeps for the next Open: taken again only
+// when closed cleanly, while the program has another connection on the
+// folder, and only on the very files and settings a new one would get.
+#include "platform/db/Connection.h"
+#include "platform/db/ConnectionString.h"
+#include "platform/db/Error.h"
+#include "platform/db/embedded/EmbeddedBackend.h"
+
+#include "support/Recorder.h"
+#include "support/TestServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using testsupport::Recorder;
+using testsupport::TestServer;
+
+namespace {
+
+const QString kInsertShift = "INSERT INTO billing..tbCashShift (ShiftNum) VALUES ('K')";
+
+int kept(const TestServer& server) { return db::embedded::keptConnections(server.folder()); }
+
+// The process's open files inside the folder.
+QStringList filesHeldOpen(const QString& folder)
+{
+    QStringList held;
+    const QString inside = QDir(folder).canonicalPath() + '/';
+    const QDir fds("/proc/self/fd");
+    for (const QString& fd : fds.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+        const QString target = QFileInfo(fds.filePath(fd)).symLinkTarget();
+        if (target.startsWith(inside)) held << target;
+    }
+    return held;
+}
+
+} // namespace
+
+// A connection closed cleanly serves the next Open, with what is stored
+// since; when the program's last connection on the folder closes, the kept
+// ones close too, and no file of the folder stays open.
+TEST(KeptConnections, AConnectionClosedCleanlyIsTakenAgainWhileTheProgramIsOnTheFolder)
+{
+    TestServer server;
+    {
+        auto program = server.connect();
+        auto posting = server.connect();
+        posting->BeginTrans();
+        posting->Execute(kInsertShift);
+        posting->CommitTrans();
+        posting->Close();
+        EXPECT_EQ(kept(server), 1);
+
+        // Another terminal's write, seen by the connection taken again.
+        auto other = db::Connection::Open(server.connectionString() + ";Pooling=False");
+        other->Execute("INSERT INTO billing..tbCashShift (ShiftNum) VALUES ('K2')");
+        other->Close();
+        EXPECT_EQ(kept(server), 1) << "a connection asked new is neither taken nor kept";
+
+        auto next = server.connect();
+        EXPECT_EQ(kept(server), 0);
+        EXPECT_EQ(next->OpenRecordset("select * from billing..tbCashShift where ShiftNum in ('K', 'K2')").RecordCount(), 2);
+        next->Close();
+
+        // Another program key (application name) is another connection.
+        auto another = server.connectAsProgram("OTHER");
+        EXPECT_EQ(kept(server), 1);
+        EXPECT_EQ(another->OpenRecordset("select APP_NAME() as App").Fields("App").Text().left(5), "OTHER");
+        another->Close();
+        EXPECT_EQ(kept(server), 2);
+    }
+    EXPECT_EQ(kept(server), 0);
+    EXPECT_EQ(filesHeldOpen(server.folder()), QStringList{});
+}
+
+// Whatever failed on a connection, or changed it from what a new one is,
+// closes it for good.
+TEST(KeptConnections, AConnectionThatMetAFailureOrWasChangedIsNeverKept)
+{
+    struct Case {
+        const char* what;
+        std::function<void(db::Connection&, Recorder&)> work;
+    };
+    const std::vector<Case> cases = {
+        {"a statement the server refused",
+         [](db::Connection& c, Recorder&) { EXPECT_THROW(c.Execute("select * from billing..tbNoSuchTable"), db::DbException); }},
+        {"a statement failed before it ran",
+         [](db::Connection& c, Recorder& rec) {
+             rec.failMatching(QRegularExpression("tbCashShift"));
+             EXPECT_THROW(c.Execute(kInsertShift), db::DbException);
+         }},
+        {"a commit that took effect but reported failure",
+         [](db::Connection& c, Recorder& rec) {
+             rec.failAfter(QRegularExpression("^COMMIT TRANSACTION$"));
+             c.BeginTrans();
+             c.Execute(kInsertShift);
+             EXPECT_THROW(c.CommitTrans(), db::DbException);
+             c.RollbackTrans();
+         }},
+        {"a transaction rolled back", [](db::Connection& c, Recorder&) {
+             c.BeginTrans();
+             c.Execute(kInsertShift);
+             c.RollbackTrans();
+         }},
+        {"closed inside its transaction", [](db::Connection& c, Recorder&) {
+             c.BeginTrans();
+             c.Execute(kInsertShift);
+         }},
+        {"a setting changed", [](db::Connection& c, Recorder&) { c.Execute("PRAGMA billing.synchronous = OFF"); }},
+        {"a temporary table made", [](db::Connection& c, Recorder&) { c.Execute("CREATE TEMP TABLE scratch (x int)"); }},
+    };
+    TestServer server;
+    auto program = server.connect();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        {
+            Recorder rec;
+            auto c = server.connect();
+            k.work(*c, rec);
+            c->Close();
+        }
+        EXPECT_EQ(kept(server), 0);
+        // And nothing of a failed or rolled-back write is stored.
+        EXPECT_EQ(program->OpenRecordset("select * from billing..tbCashShift where ShiftNum = 'K'").RecordCount(),
+                  std::string(k.what) == "a commit that took effect but reported failure" ? 1 : 0);
+        program->Execute("DELETE FROM billing..tbCashShift WHERE ShiftNum = 'K'");
+    }
+}
+
+// A file put in the place of the one a kept connection holds open (a folder
+// restored, the print buffer made again) is read by the next connection, not
+// the kept one's old file.
+TEST(KeptConnections, AFileReplacedSinceIsReadFromTheNewFile)
+{
+    TestServer server;
+    auto program = server.connect();
+    server.connect()->Close();
+    ASSERT_EQ(kept(server), 1);
+
+    const QString billing = db::embedded::databaseFile(server.folder(), "billing");
+    const QString copy = billing + ".copy";
+    ASSERT_TRUE(QFile::copy(billing, copy));
+    program->Execute(kInsertShift);  // in the file about to be replaced only
+    ASSERT_TRUE(QFile::remove(billing));
+    ASSERT_TRUE(QFile::rename(copy, billing));
+
+    auto next = server.connect();
+    EXPECT_EQ(next->OpenRecordset("select * from billing..tbCashShift where ShiftNum = 'K'").RecordCount(), 0);
+}
