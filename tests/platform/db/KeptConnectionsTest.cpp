@@ -152,3 +152,23 @@ TEST(KeptConnections, AFileReplacedSinceIsReadFromTheNewFile)
     auto next = server.connect();
     EXPECT_EQ(next->OpenRecordset("select * from billing..tbCashShift where ShiftNum = 'K'").RecordCount(), 0);
 }
+
+// A print buffer damaged while a connection is kept is set aside and made
+// again by the next Open, as when nothing is kept.
+TEST(KeptConnections, ADamagedPrintBufferIsSetAsideByTheNextOpen)
+{
+    TestServer server;
+    auto program = server.connect();
+    server.connect()->Close();
+    ASSERT_EQ(kept(server), 1);
+
+    QFile buffer(db::embedded::databaseFile(server.folder(), "print_buffer"));
+    ASSERT_TRUE(buffer.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    buffer.write(QByteArray(4096, 'z'));
+    buffer.close();
+
+    auto next = server.connect();
+    next->Execute("INSERT INTO billing..tbCashDumpOR (RefNum) VALUES ('OR1')");
+    EXPECT_EQ(next->OpenRecordset("select * from billing..tbCashDumpOR").RecordCount(), 1);
+    EXPECT_EQ(QDir(server.folder()).entryList({"print_buffer.db.damaged-*"}, QDir::Files).size(), 1);
+}

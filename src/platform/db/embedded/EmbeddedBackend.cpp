@@ -241,10 +241,17 @@ public:
     // Kept for the next Open: the program's other connections pass it over.
     void park() { m_files.closed(); }
     // Taken again, when the files and the process are still those it was
-    // opened on.
+    // opened on.  The print buffer is looked at as by every Open: a damaged
+    // one is set aside and made again, and so is no longer the kept one's.
     bool unpark()
     {
-        if (!m_db || m_opened != openedOn(m_folder)) return false;
+        if (!m_db) return false;
+        try {
+            ensurePrintBuffer(m_folder);
+        } catch (const DbException&) {
+            return false;  // a new connection meets it and says so
+        }
+        if (m_opened != openedOn(m_folder)) return false;
         m_files.opened(m_db, m_turns.get());
         return true;
     }
