@@ -14,7 +14,9 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QMutex>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextLayout>
@@ -472,24 +474,11 @@ using Cell = RenderedReport::Cell;
 constexpr double CellPadding = 1;
 const double RuleHeight = mmToUnits(2.5);
 
-// A cell's font, made once per run for the layout resolution: every
-// report of the run shares it, so its font files are found, opened and
-// measured once rather than for each receipt printed.
-QFont cellFont(const CellDef& c, const QString& family, double size)
-{
-    const QString name = c.family.isEmpty() ? family : c.family;
-    const double points = c.size > 0 ? c.size : size;
-    const QString key = QString("%1|%2|%3%4%5").arg(name).arg(points).arg(int(c.bold)).arg(int(c.italic)).arg(int(c.underline));
-    thread_local QHash<QString, QFont> made;
-    auto found = made.constFind(key);
-    if (found != made.constEnd()) return found.value();
-    QFont font(name);
-    font.setPointSizeF(points);
-    font.setBold(c.bold);
-    font.setItalic(c.italic);
-    font.setUnderline(c.underline);
-    return made.insert(key, QFont(font, layoutDevice())).value();
-}
+using Face = RenderedReport::Face;
+
+// Where a cell's text starts across its room when it shows on one line of
+// its own font; NotOneLine when it has to be laid out in lines.
+constexpr double NotOneLine = -1;
 
 Qt::Alignment alignmentOf(const QString& align)
 {
@@ -501,13 +490,13 @@ Qt::Alignment alignmentOf(const QString& align)
 // The cell's text measured at the layout resolution; an empty cell still
 // takes one line of its font.
 struct CellLayout : QTextLayout {
-    explicit CellLayout(const Cell& c)
-        : QTextLayout(c.text.isEmpty() ? QStringLiteral(" ") : c.text, c.font, layoutDevice())
+    CellLayout(const QString& text, const QFont& font)
+        : QTextLayout(text.isEmpty() ? QStringLiteral(" ") : text, font, layoutDevice())
     {
     }
 };
 
-// Breaks the cell's text into lines within its width; answers their height.
+// Breaks the text into lines within the cell's width; answers their height.
 double layoutCell(QTextLayout& layout, const Cell& c)
 {
     QTextOption option(c.align);
@@ -526,7 +515,102 @@ double layoutCell(QTextLayout& layout, const Cell& c)
     return y;
 }
 
-Line lineOf(const OutLine& out, const QString& family, double size, double bodyWidth)
+} // namespace
+
+// A cell font made for the layout resolution, with what one line of its
+// own glyphs measures: the ascent and height a laid-out line of it has.
+struct RenderedReport::Face {
+    QFont font;
+    double ascent = 0, height = 0;
+    bool asciiInFont = false;   // every printable ASCII character has a glyph
+};
+
+namespace {
+
+// A cell's font, made once per run: every report of the run shares it, so
+// its font files are found, opened and measured once rather than for each
+// receipt printed.  Faces are never freed, so cells may point at them.
+const Face& cellFace(const CellDef& c, const QString& family, double size)
+{
+    const QString name = c.family.isEmpty() ? family : c.family;
+    const double points = c.size > 0 ? c.size : size;
+    const QString key = QString("%1|%2|%3%4%5").arg(name).arg(points).arg(int(c.bold)).arg(int(c.italic)).arg(int(c.underline));
+    static QMutex mutex;
+    static QHash<QString, std::shared_ptr<const Face>> made;
+    QMutexLocker lock(&mutex);
+    auto found = made.constFind(key);
+    if (found != made.constEnd()) return *found.value();
+    QFont font(name);
+    font.setPointSizeF(points);
+    font.setBold(c.bold);
+    font.setItalic(c.italic);
+    font.setUnderline(c.underline);
+    auto face = std::make_shared<Face>();
+    face->font = QFont(font, layoutDevice());
+    // A line's measures come from a line laid out, so that a text measured
+    // by the font's metrics stands exactly where a laid-out one would.
+    Cell probe;
+    probe.font = face->font;
+    probe.width = 1e6;
+    CellLayout layout(QStringLiteral("Xg"), face->font);
+    layoutCell(layout, probe);
+    face->ascent = layout.lineAt(0).ascent();
+    face->height = layout.lineAt(0).height();
+    const QFontMetricsF metrics(face->font);
+    face->asciiInFont = true;
+    for (char16_t u = 0x20; u < 0x7F; ++u) face->asciiInFont = face->asciiInFont && metrics.inFont(QChar(u));
+    return *made.insert(key, std::move(face)).value();
+}
+
+// Characters a line of the cell's own font shows as its metrics measure
+// them: no breaks, controls, right-to-left or invisible formatting
+// characters, nothing another font has to draw.
+bool plainText(const QString& text, const Face& face)
+{
+    std::optional<QFontMetricsF> metrics;
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u >= 0x20 && u < 0x7F) {
+            if (!face.asciiInFont) return false;
+            continue;
+        }
+        const bool plain = (u >= 0xA0 && u < 0x590 && u != 0xAD) || (u >= 0x2010 && u < 0x2028)
+                           || (u >= 0x2030 && u < 0x205F) || (u >= 0x20A0 && u < 0x20D0);
+        if (!plain) return false;
+        if (!metrics) metrics.emplace(face.font);
+        if (!metrics->inFont(ch)) return false;
+    }
+    return true;
+}
+
+// Text is placed in whole 1/64 of a unit: a position or width cut to them
+// as a text layout cuts it.
+double toFixed(double v) { return double(qint64(v * 64)) / 64; }
+
+// Where the cell's text starts across its room when it fits there on one
+// line, placed as a laid-out line places it (spaces at its end not counted
+// when it is centred or right-aligned);
+// NotOneLine when it must be laid out.
+double oneLineX(const Cell& c)
+{
+    if (!plainText(c.text, *c.face)) return NotOneLine;
+    if (c.text.isEmpty()) return 0;
+    const QFontMetricsF metrics(c.face->font);
+    const double room = std::max(1.0, c.width - 2 * CellPadding);
+    // A text at the very edge of its room is left to the line breaking.
+    if (metrics.horizontalAdvance(c.text) > room - 0.5) return NotOneLine;
+    if (c.align & Qt::AlignLeft) return 0;
+    qsizetype end = c.text.size();
+    while (end > 0 && c.text[end - 1] == u' ') --end;
+    const double shown = end == c.text.size() ? metrics.horizontalAdvance(c.text)
+                                               : metrics.horizontalAdvance(c.text.left(end));
+    qint64 x = qint64(toFixed(room) * 64) - qint64(toFixed(shown) * 64);
+    if (c.align & Qt::AlignHCenter) x /= 2;
+    return double(x) / 64;
+}
+
+Line lineOf(const OutLine& out, double bodyWidth, QHash<const CellDef*, const Face*>& faces, const QString& family,
+            double size)
 {
     Line line;
     line.rule = out.rule;
@@ -535,29 +619,56 @@ Line lineOf(const OutLine& out, const QString& family, double size, double bodyW
         line.height = RuleHeight;
         return line;
     }
+    line.cells.reserve(out.cells.size());
     double left = 0;
     for (const OutCell& c : out.cells) {
         const double width = c.width / 100.0 * bodyWidth;
-        line.cells.push_back({c.text, left, width, alignmentOf(c.def->align), cellFont(*c.def, family, size)});
+        const Face*& face = faces[c.def];
+        if (!face) face = &cellFace(*c.def, family, size);
+        line.cells.push_back({c.text, left, width, alignmentOf(c.def->align), face->font, face, NotOneLine});
         left += width;
     }
     return line;
 }
 
-// Measures the line's cells: its height is that of its tallest cell.
+// Measures the line's cells: its height is that of its tallest cell.  A
+// text that fits on one line is measured by its font's metrics; only one
+// that wraps is laid out.
 void measure(Line& line)
 {
     if (line.rule) return;
     // Heights below the common baseline, and the tallest part above it.
     double ascent = 0, below = 0;
-    for (const Cell& c : line.cells) {
-        CellLayout layout(c);
-        const double height = layoutCell(layout, c);
-        const double first = layout.lineAt(0).ascent();
+    for (Cell& c : line.cells) {
+        c.oneLineX = oneLineX(c);
+        double first = c.face->ascent, height = c.face->height;
+        if (c.oneLineX == NotOneLine) {
+            CellLayout layout(c.text, c.font);
+            height = layoutCell(layout, c);
+            first = layout.lineAt(0).ascent();
+        }
         ascent = std::max(ascent, first);
         below = std::max(below, height - first);
     }
+    line.ascent = ascent;
     line.height = ascent + below + 2 * CellPadding;
+}
+
+// The painter's font that draws as the cell's font does at the layout
+// resolution: the painter makes a font for its device's resolution, so its
+// size is given in the points that come to the same pixels.
+void setCellFont(QPainter& painter, const Face& face, const Face*& current)
+{
+    if (current == &face) return;
+    current = &face;
+    const int dpi = painter.device() ? painter.device()->logicalDpiY() : int(LayoutDpi);
+    if (dpi <= 0 || dpi == int(LayoutDpi)) {
+        painter.setFont(face.font);
+        return;
+    }
+    QFont font(face.font);
+    font.setPointSizeF(face.font.pointSizeF() * LayoutDpi / dpi);
+    painter.setFont(font);
 }
 
 void paintLine(QPainter& painter, const Line& line, double top, double width, int page, int pages)
@@ -571,20 +682,29 @@ void paintLine(QPainter& painter, const Line& line, double top, double width, in
     }
     painter.setPen(Qt::black);
     // Cells of different sizes stand on one baseline, as text on a line does.
-    std::vector<std::unique_ptr<CellLayout>> layouts;
-    double ascent = 0;
+    const Face* current = nullptr;
     for (const Cell& c : line.cells) {
-        Cell shown = c;
-        if (shown.text.contains(PageNumberMark) || shown.text.contains(TotalPagesMark))
-            shown.text.replace(PageNumberMark, QString::number(page + 1))
-                .replace(TotalPagesMark, QString::number(pages));
-        layouts.push_back(std::make_unique<CellLayout>(shown));
-        layoutCell(*layouts.back(), shown);
-        ascent = std::max(ascent, layouts.back()->lineAt(0).ascent());
-    }
-    for (size_t k = 0; k < layouts.size(); ++k) {
-        const double below = ascent - layouts[k]->lineAt(0).ascent();
-        layouts[k]->draw(&painter, QPointF(line.cells[k].left + CellPadding, top + CellPadding + below));
+        const Cell* shown = &c;
+        Cell numbered;
+        if (c.text.contains(PageNumberMark) || c.text.contains(TotalPagesMark)) {
+            numbered = c;
+            numbered.text.replace(PageNumberMark, QString::number(page + 1)).replace(TotalPagesMark, QString::number(pages));
+            numbered.oneLineX = oneLineX(numbered);
+            shown = &numbered;
+        }
+        if (shown->oneLineX != NotOneLine) {
+            if (shown->text.isEmpty()) continue;
+            setCellFont(painter, *shown->face, current);
+            // Where a laid-out line would put it: its corner at a whole
+            // 1/64 of a unit, its offset and ascent from there.
+            const QPointF corner(toFixed(shown->left + CellPadding), toFixed(top + CellPadding + line.ascent - shown->face->ascent));
+            painter.drawText(corner + QPointF(shown->oneLineX, shown->face->ascent), shown->text);
+            continue;
+        }
+        CellLayout layout(shown->text, shown->font);
+        layoutCell(layout, *shown);
+        const double below = line.ascent - layout.lineAt(0).ascent();
+        layout.draw(&painter, QPointF(shown->left + CellPadding, top + CellPadding + below));
     }
 }
 
@@ -665,15 +785,18 @@ std::shared_ptr<RenderedReport> Render(const Report& report)
     r->m_lines = textOf(body.lines);
     // Page headers and footers are measured with wide page numbers, so that
     // no number of pages makes them taller than the room kept for them.
+    QHash<const CellDef*, const Face*> faces;
     auto frame = [&](const std::vector<OutLine>& lines) {
         std::vector<Line> laid;
         double height = 0;
         for (const OutLine& o : lines) {
-            Line l = lineOf(o, def.fontFamily, def.fontSize, r->m_bodyWidth);
+            Line l = lineOf(o, r->m_bodyWidth, faces, def.fontFamily, def.fontSize);
             Line wide = l;
             for (Cell& c : wide.cells) c.text.replace(PageNumberMark, "999").replace(TotalPagesMark, "999");
             measure(wide);
             l.height = wide.height;
+            l.ascent = wide.ascent;
+            for (size_t k = 0; k < l.cells.size(); ++k) l.cells[k].oneLineX = wide.cells[k].oneLineX;
             height += l.spaceBefore + l.height;
             laid.push_back(std::move(l));
         }
@@ -692,7 +815,7 @@ std::shared_ptr<RenderedReport> Render(const Report& report)
     r->m_groups = body.groups;
     double y = 0;
     for (const OutLine& o : body.lines) {
-        Line l = lineOf(o, def.fontFamily, def.fontSize, r->m_bodyWidth);
+        Line l = lineOf(o, r->m_bodyWidth, faces, def.fontFamily, def.fontSize);
         measure(l);
         if (r->m_pages.empty() || (y > 0 && y + l.spaceBefore + l.height > r->m_bodyHeight)) {
             r->m_pages.emplace_back();
