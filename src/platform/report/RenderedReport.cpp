@@ -587,23 +587,40 @@ bool plainText(const QString& text, const Face& face)
 // as a text layout cuts it.
 double toFixed(double v) { return double(qint64(v * 64)) / 64; }
 
+// The widths of the texts a render measures, each text of each font
+// measured once: a report repeats its captions, and many of its values, on
+// every row.
+class TextWidths {
+public:
+    double of(const Face& face, const QString& text)
+    {
+        QHash<QString, double>& known = m_known[&face];
+        const auto found = known.constFind(text);
+        if (found != known.constEnd()) return found.value();
+        const double width = QFontMetricsF(face.font).horizontalAdvance(text);
+        known.insert(text, width);
+        return width;
+    }
+
+private:
+    QHash<const Face*, QHash<QString, double>> m_known;
+};
+
 // Where the cell's text starts across its room when it fits there on one
 // line, placed as a laid-out line places it (spaces at its end not counted
-// when it is centred or right-aligned);
-// NotOneLine when it must be laid out.
-double oneLineX(const Cell& c)
+// when it is centred or right-aligned); NotOneLine when it must be laid out.
+double oneLineX(const Cell& c, TextWidths& widths)
 {
     if (!plainText(c.text, *c.face)) return NotOneLine;
     if (c.text.isEmpty()) return 0;
-    const QFontMetricsF metrics(c.face->font);
     const double room = std::max(1.0, c.width - 2 * CellPadding);
+    const double advance = widths.of(*c.face, c.text);
     // A text at the very edge of its room is left to the line breaking.
-    if (metrics.horizontalAdvance(c.text) > room - 0.5) return NotOneLine;
+    if (advance > room - 0.5) return NotOneLine;
     if (c.align & Qt::AlignLeft) return 0;
     qsizetype end = c.text.size();
     while (end > 0 && c.text[end - 1] == u' ') --end;
-    const double shown = end == c.text.size() ? metrics.horizontalAdvance(c.text)
-                                               : metrics.horizontalAdvance(c.text.left(end));
+    const double shown = end == c.text.size() ? advance : widths.of(*c.face, c.text.left(end));
     qint64 x = qint64(toFixed(room) * 64) - qint64(toFixed(shown) * 64);
     if (c.align & Qt::AlignHCenter) x /= 2;
     return double(x) / 64;
@@ -634,13 +651,13 @@ Line lineOf(const OutLine& out, double bodyWidth, QHash<const CellDef*, const Fa
 // Measures the line's cells: its height is that of its tallest cell.  A
 // text that fits on one line is measured by its font's metrics; only one
 // that wraps is laid out.
-void measure(Line& line)
+void measure(Line& line, TextWidths& widths)
 {
     if (line.rule) return;
     // Heights below the common baseline, and the tallest part above it.
     double ascent = 0, below = 0;
     for (Cell& c : line.cells) {
-        c.oneLineX = oneLineX(c);
+        c.oneLineX = oneLineX(c, widths);
         double first = c.face->ascent, height = c.face->height;
         if (c.oneLineX == NotOneLine) {
             CellLayout layout(c.text, c.font);
@@ -689,7 +706,8 @@ void paintLine(QPainter& painter, const Line& line, double top, double width, in
         if (c.text.contains(PageNumberMark) || c.text.contains(TotalPagesMark)) {
             numbered = c;
             numbered.text.replace(PageNumberMark, QString::number(page + 1)).replace(TotalPagesMark, QString::number(pages));
-            numbered.oneLineX = oneLineX(numbered);
+            TextWidths widths;
+            numbered.oneLineX = oneLineX(numbered, widths);
             shown = &numbered;
         }
         if (shown->oneLineX != NotOneLine) {
@@ -786,6 +804,7 @@ std::shared_ptr<RenderedReport> Render(const Report& report)
     // Page headers and footers are measured with wide page numbers, so that
     // no number of pages makes them taller than the room kept for them.
     QHash<const CellDef*, const Face*> faces;
+    TextWidths widths;
     auto frame = [&](const std::vector<OutLine>& lines) {
         std::vector<Line> laid;
         double height = 0;
@@ -793,7 +812,7 @@ std::shared_ptr<RenderedReport> Render(const Report& report)
             Line l = lineOf(o, r->m_bodyWidth, faces, def.fontFamily, def.fontSize);
             Line wide = l;
             for (Cell& c : wide.cells) c.text.replace(PageNumberMark, "999").replace(TotalPagesMark, "999");
-            measure(wide);
+            measure(wide, widths);
             l.height = wide.height;
             l.ascent = wide.ascent;
             for (size_t k = 0; k < l.cells.size(); ++k) l.cells[k].oneLineX = wide.cells[k].oneLineX;
@@ -816,7 +835,7 @@ std::shared_ptr<RenderedReport> Render(const Report& report)
     double y = 0;
     for (const OutLine& o : body.lines) {
         Line l = lineOf(o, r->m_bodyWidth, faces, def.fontFamily, def.fontSize);
-        measure(l);
+        measure(l, widths);
         if (r->m_pages.empty() || (y > 0 && y + l.spaceBefore + l.height > r->m_bodyHeight)) {
             r->m_pages.emplace_back();
             y = 0;
