@@ -275,6 +275,10 @@ public:
     void part(const ReportPart& p, const db::ResultSet& data, int depth)
     {
         const int n = int(data.rows.size());
+        // A line per detail row of each record at least: room for them at
+        // once, still growing by doubling when a subreport shows on every row.
+        const size_t needed = lines.size() + size_t(n) * p.body().detail.size();
+        if (needed > lines.capacity()) lines.reserve(std::max(needed, 2 * lines.capacity()));
         Scope all{m_report, p, data, n > 0 ? 0 : -1, 0, n};
         rows(p.body().reportHeader, all, depth);
         range(p, data, 0, 0, n, depth);
@@ -291,6 +295,7 @@ public:
                 continue;
             }
             OutLine line;
+            line.cells.reserve(r.cells.size());
             line.rule = r.line;
             line.spaceBefore = r.spaceBefore;
             double fixed = 0;
