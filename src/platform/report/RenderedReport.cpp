@@ -617,15 +617,17 @@ private:
 double oneLineX(const Cell& c, TextWidths& widths)
 {
     if (!plainText(c.text, *c.face)) return NotOneLine;
-    if (c.text.isEmpty()) return 0;
+    // An empty cell shows a space, as a laid-out one does (underlined, a
+    // blank to fill in).
+    const QString text = c.text.isEmpty() ? QStringLiteral(" ") : c.text;
     const double room = std::max(1.0, c.width - 2 * CellPadding);
-    const double advance = widths.of(*c.face, c.text);
+    const double advance = widths.of(*c.face, text);
     // A text at the very edge of its room is left to the line breaking.
     if (advance > room - 0.5) return NotOneLine;
     if (c.align & Qt::AlignLeft) return 0;
-    qsizetype end = c.text.size();
-    while (end > 0 && c.text[end - 1] == u' ') --end;
-    const double shown = end == c.text.size() ? advance : widths.of(*c.face, c.text.left(end));
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == u' ') --end;
+    const double shown = end == text.size() ? advance : end == 0 ? 0 : widths.of(*c.face, text.left(end));
     qint64 x = qint64(toFixed(room) * 64) - qint64(toFixed(shown) * 64);
     if (c.align & Qt::AlignHCenter) x /= 2;
     return double(x) / 64;
@@ -716,12 +718,14 @@ void paintLine(QPainter& painter, const Line& line, double top, double width, in
             shown = &numbered;
         }
         if (shown->oneLineX != NotOneLine) {
-            if (shown->text.isEmpty()) continue;
+            const QFont& font = shown->face->font;
+            const bool blank = shown->text.isEmpty();
+            if (blank && !font.underline() && !font.strikeOut() && !font.overline()) continue;  // nothing shows
             setCellFont(painter, *shown->face, current);
             // Where a laid-out line would put it: its corner at a whole
             // 1/64 of a unit, its offset and ascent from there.
             const QPointF corner(toFixed(shown->left + CellPadding), toFixed(top + CellPadding + line.ascent - shown->face->ascent));
-            painter.drawText(corner + QPointF(shown->oneLineX, shown->face->ascent), shown->text);
+            painter.drawText(corner + QPointF(shown->oneLineX, shown->face->ascent), blank ? QStringLiteral(" ") : shown->text);
             continue;
         }
         CellLayout layout(shown->text, shown->font);

@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -455,8 +456,8 @@ namespace {
 // the line's one baseline, however it was measured: a right-aligned text
 // ends at the cell's edge with spaces after it or not, a centred one is
 // centred, a page number too, a text too long for its cell wraps within it,
-// and on a device of another resolution every text keeps its place and
-// size on the page.
+// an empty underlined cell shows its blank, and on a device of another
+// resolution every text keeps its place and size on the page.
 TEST(ReportRuntime, CellTextsStandWhereTheirAlignmentPutsThem)
 {
     auto r = report::Application().OpenReport(fixture("cells.rpt"));
@@ -519,6 +520,12 @@ TEST(ReportRuntime, CellTextsStandWhereTheirAlignmentPutsThem)
     }
     EXPECT_GT(pieces.back().at.y(), pieces.front().at.y());
     EXPECT_NEAR(item("beside it").at.y(), pieces.front().at.y(), 0.01);
+
+    // An empty underlined cell still shows its blank to fill in; an empty
+    // plain one shows nothing.
+    const auto blanks = std::count_if(page->items.begin(), page->items.end(),
+                                      [](const PaintedTexts::Item& i) { return i.text.trimmed().isEmpty(); });
+    EXPECT_EQ(blanks, 1);
 
     // On a screen of 96 dpi the same page, a third the size.
     const auto screen = paint(96);
