@@ -695,7 +695,8 @@ void setCellFont(QPainter& painter, const Face& face, const Face*& current)
     painter.setFont(font);
 }
 
-void paintLine(QPainter& painter, const Line& line, double top, double width, int page, int pages)
+// `current` is the face the painter's font was last set for on this page.
+void paintLine(QPainter& painter, const Line& line, double top, double width, int page, int pages, const Face*& current)
 {
     if (line.rule) {
         QPen pen(Qt::black);
@@ -706,7 +707,6 @@ void paintLine(QPainter& painter, const Line& line, double top, double width, in
     }
     painter.setPen(Qt::black);
     // Cells of different sizes stand on one baseline, as text on a line does.
-    const Face* current = nullptr;
     for (const Cell& c : line.cells) {
         const Cell* shown = &c;
         Cell numbered;
@@ -747,24 +747,28 @@ void RenderedReport::PaintPage(QPainter& painter, int page, double dpi) const
     painter.save();
     painter.scale(dpi / LayoutDpi, dpi / LayoutDpi);
     painter.translate(m_marginLeft, m_marginTop);
+    // The font is set for a cell only when it differs from the cell's before.
+    const Face* current = nullptr;
     double y = 0;
     for (const Line& l : m_header) {
         y += l.spaceBefore;
-        paintLine(painter, l, y, m_bodyWidth, page, PageCount());
+        paintLine(painter, l, y, m_bodyWidth, page, PageCount(), current);
         y += l.height;
     }
     painter.translate(0, m_headerHeight);
     if (page >= 0 && page < int(m_pages.size())) {
         painter.save();
         painter.setClipRect(QRectF(0, 0, m_bodyWidth, m_bodyHeight));
-        for (const Placed& p : m_pages[size_t(page)]) paintLine(painter, p.line, p.top, m_bodyWidth, page, PageCount());
+        for (const Placed& p : m_pages[size_t(page)])
+            paintLine(painter, p.line, p.top, m_bodyWidth, page, PageCount(), current);
         painter.restore();
+        current = nullptr;  // the font before the body's is back
     }
     painter.translate(0, m_bodyHeight);
     y = 0;
     for (const Line& l : m_footer) {
         y += l.spaceBefore;
-        paintLine(painter, l, y, m_bodyWidth, page, PageCount());
+        paintLine(painter, l, y, m_bodyWidth, page, PageCount(), current);
         y += l.height;
     }
     painter.restore();
