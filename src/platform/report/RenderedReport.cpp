@@ -614,9 +614,9 @@ private:
 // Where the cell's text starts across its room when it fits there on one
 // line, placed as a laid-out line places it (spaces at its end not counted
 // when it is centred or right-aligned); NotOneLine when it must be laid out.
+// For a text that plainText() passed.
 double oneLineX(const Cell& c, TextWidths& widths)
 {
-    if (!plainText(c.text, *c.face)) return NotOneLine;
     // An empty cell shows a space, as a laid-out one does (underlined, a
     // blank to fill in).
     const QString text = c.text.isEmpty() ? QStringLiteral(" ") : c.text;
@@ -649,7 +649,7 @@ Line lineOf(const OutLine& out, double bodyWidth, QHash<const CellDef*, const Fa
         const double width = c.width / 100.0 * bodyWidth;
         const Face*& face = faces[c.def];
         if (!face) face = &cellFace(*c.def, family, size);
-        line.cells.push_back({c.text, left, width, alignmentOf(c.def->align), face->font, face, NotOneLine});
+        line.cells.push_back({c.text, left, width, alignmentOf(c.def->align), face->font, face, NotOneLine, {}});
         left += width;
     }
     return line;
@@ -664,12 +664,23 @@ void measure(Line& line, TextWidths& widths)
     // Heights below the common baseline, and the tallest part above it.
     double ascent = 0, below = 0;
     for (Cell& c : line.cells) {
-        c.oneLineX = oneLineX(c, widths);
+        const bool plain = plainText(c.text, *c.face);
+        c.oneLineX = plain ? oneLineX(c, widths) : NotOneLine;
         double first = c.face->ascent, height = c.face->height;
         if (c.oneLineX == NotOneLine) {
             CellLayout layout(c.text, c.font);
             height = layoutCell(layout, c);
             first = layout.lineAt(0).ascent();
+            // Its lines are kept to be drawn as they stand, not laid out
+            // again; the spaces a line breaks at are not drawn (nor
+            // underlined), as a laid-out line draws none.
+            if (plain && !c.text.isEmpty())
+                for (int k = 0; k < layout.lineCount(); ++k) {
+                    const QTextLine l = layout.lineAt(k);
+                    qsizetype length = l.textLength();
+                    while (length > 0 && c.text[l.textStart() + length - 1] == u' ') --length;
+                    c.pieces.push_back({l.textStart(), length, l.cursorToX(l.textStart()), l.y() + l.ascent()});
+                }
         }
         ascent = std::max(ascent, first);
         below = std::max(below, height - first);
@@ -714,7 +725,8 @@ void paintLine(QPainter& painter, const Line& line, double top, double width, in
             numbered = c;
             numbered.text.replace(PageNumberMark, QString::number(page + 1)).replace(TotalPagesMark, QString::number(pages));
             TextWidths widths;
-            numbered.oneLineX = oneLineX(numbered, widths);
+            numbered.oneLineX = plainText(numbered.text, *numbered.face) ? oneLineX(numbered, widths) : NotOneLine;
+            numbered.pieces.clear();
             shown = &numbered;
         }
         if (shown->oneLineX != NotOneLine) {
@@ -726,6 +738,14 @@ void paintLine(QPainter& painter, const Line& line, double top, double width, in
             // 1/64 of a unit, its offset and ascent from there.
             const QPointF corner(toFixed(shown->left + CellPadding), toFixed(top + CellPadding + line.ascent - shown->face->ascent));
             painter.drawText(corner + QPointF(shown->oneLineX, shown->face->ascent), blank ? QStringLiteral(" ") : shown->text);
+            continue;
+        }
+        if (!shown->pieces.empty()) {
+            setCellFont(painter, *shown->face, current);
+            const QPointF corner(toFixed(shown->left + CellPadding),
+                                 toFixed(top + CellPadding + line.ascent - shown->pieces.front().baseline));
+            for (const Cell::Piece& p : shown->pieces)
+                if (p.length > 0) painter.drawText(corner + QPointF(p.x, p.baseline), shown->text.mid(p.start, p.length));
             continue;
         }
         CellLayout layout(shown->text, shown->font);
@@ -828,7 +848,11 @@ std::shared_ptr<RenderedReport> Render(const Report& report)
             measure(wide, widths);
             l.height = wide.height;
             l.ascent = wide.ascent;
-            for (size_t k = 0; k < l.cells.size(); ++k) l.cells[k].oneLineX = wide.cells[k].oneLineX;
+            for (size_t k = 0; k < l.cells.size(); ++k)
+                if (l.cells[k].text == wide.cells[k].text) {
+                    l.cells[k].oneLineX = wide.cells[k].oneLineX;
+                    l.cells[k].pieces = wide.cells[k].pieces;
+                }
             height += l.spaceBefore + l.height;
             laid.push_back(std::move(l));
         }

@@ -61,6 +61,14 @@ public:
         // Where a text that fits its width on one line starts across the
         // cell; negative for a text laid out in lines when painted.
         double oneLineX = -1;
+        // A text of the cell's own font broken into lines when measured:
+        // each line's part of the text and where it stands from the top-left
+        // corner of the cell's text (its baseline's left end).
+        struct Piece {
+            qsizetype start = 0, length = 0;
+            double x = 0, baseline = 0;
+        };
+        std::vector<Piece> pieces;
     };
     // A line of cells or a rule, with the room it takes.
     struct Line {

@@ -455,8 +455,8 @@ namespace {
 // Each cell's text stands where its alignment puts it within the cell, on
 // the line's one baseline, however it was measured: a right-aligned text
 // ends at the cell's edge with spaces after it or not, a centred one is
-// centred, a page number too, a text too long for its cell wraps within it,
-// an empty underlined cell shows its blank, and on a device of another
+// centred, a page number too, a text too long for its cell wraps within it
+// (right-aligned, each line at the edge), an empty underlined cell shows its blank, and on a device of another
 // resolution every text keeps its place and size on the page.
 TEST(ReportRuntime, CellTextsStandWhereTheirAlignmentPutsThem)
 {
@@ -520,6 +520,17 @@ TEST(ReportRuntime, CellTextsStandWhereTheirAlignmentPutsThem)
     }
     EXPECT_GT(pieces.back().at.y(), pieces.front().at.y());
     EXPECT_NEAR(item("beside it").at.y(), pieces.front().at.y(), 0.01);
+    // Each line of a right-aligned text that wraps ends at the cell's edge.
+    QString paid;
+    int paidLines = 0;
+    for (const PaintedTexts::Item& i : page->items)
+        if (i.at.y() > pieces.back().at.y() + 1 && i.text != "Page 1 of 1" && !i.text.trimmed().isEmpty()) {
+            EXPECT_NEAR(i.at.x() + widthOf(i.text.trimmed(), 10), left + 0.12 * body - padding, 0.1) << i.text.toStdString();
+            paid += withoutBlanks(i.text);
+            ++paidLines;
+        }
+    EXPECT_EQ(paid, "PAIDINFULLBYCHECK");
+    EXPECT_GT(paidLines, 1);
 
     // An empty underlined cell still shows its blank to fill in; an empty
     // plain one shows nothing.
