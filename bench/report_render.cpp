@@ -499,8 +499,13 @@ int main(int argc, char** argv)
     std::printf("a receipt's print (OR.rpt over a cashier's 3 buffer rows, to PDF), 60 times\n");
     std::printf("  median / p95:                       %8.2f / %.2f ms  (goal: under 30 ms)\n", each[each.size() / 2],
                 each[size_t(0.95 * double(each.size() - 1) + 0.5)]);
+    // BENCH_KEEP_PDF=<folder>: both sides' PDF files are kept there (those of
+    // an earlier run replaced), to compare the pages of two builds.
     if (qEnvironmentVariableIsSet("BENCH_KEEP_PDF"))
-        for (const char* f : {"listing.pdf", "receipts.pdf"})
-            QFile::copy(QDir(dir.path()).filePath(f), QDir(qEnvironmentVariable("BENCH_KEEP_PDF")).filePath(f));
+        for (const char* f : {"listing.pdf", "receipts.pdf", "listing_raw.pdf", "receipts_raw.pdf"}) {
+            const QString kept = QDir(qEnvironmentVariable("BENCH_KEEP_PDF")).filePath(f);
+            QFile::remove(kept);
+            QFile::copy(QDir(dir.path()).filePath(f), kept);
+        }
     return 0;
 }

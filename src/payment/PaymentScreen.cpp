@@ -39,10 +39,26 @@
 
 namespace payment {
 
+namespace {
+
+// The line discounts read the slip box, the client and the server.
+LineDiscounts::Sources serverSources(const LineBlock& line)
+{
+    return {.slipBox = [&line] { return line.txtChargeSlip->text(); },
+            .clientName = [] { return session::Working().ClientName; },
+            .pharmacyDiscount =
+                [](const QString& slip, const QString& item) {
+                    return ReadPharmacyDiscount(*CurrentUserConnection(), slip, item);
+                },
+            .classRates = [](const QString& entry) { return ReadMssRates(*session::Working().DBConnection, entry); }};
+}
+
+} // namespace
+
 PaymentScreen::PaymentScreen(const char* name, const QString& caption, ReceiptNumberBox::Rules number,
                              PayorDetails::Rules details, PayorFound::Rules payor, PayorLookup::Rules lookups,
                              SlipBox::Rules slip, LineEntry::Rules lines, PaymentCodeBox::Rules codes,
-                             QWidget* parent)
+                             LineMoney::Rules amounts, QWidget* parent)
     : QWidget(parent), m_number(std::move(number)), m_details(std::move(details)), m_payor(payor),
       m_payorLookup(std::move(lookups), m_details, m_payor), m_receipts(m_grids.AppliedReceipts(), caption, m_tender),
       m_lines(std::move(lines), lineScreen()),
@@ -53,7 +69,22 @@ PaymentScreen::PaymentScreen(const char* name, const QString& caption, ReceiptNu
                .resetting = [this] { return IsResetting(); },
                .enterCode = [this](const QString& code, const std::function<void()>& apply) { enterCode(code, apply); },
                .setStatus = [this](const QString& text) { setStatus(text); }},
-              m_form.Payor())
+              m_form.Payor()),
+      m_money(std::move(amounts), serverSources(m_form.Line()),
+              {.slips = m_grids.Slips(),
+               .items = m_grids.Items(),
+               .binding = m_lineBoxes,
+               .currentLine = m_grids.CurrentLineRef(),
+               .cashItemMode = m_state.CashItemModeFlag(),
+               .line = m_form.Line(),
+               .amounts = m_form.Amounts(),
+               .grids = m_form.Grids(),
+               .tenders = m_tender,
+               .paymentCode = [this] { return Codes().Text(); },
+               .codeRules = [this] { return Lines().CodeRules(); },
+               .slipRowOfLine = [this] { return slipRowOfLine(); },
+               .resetting = [this] { return IsResetting(); },
+               .serverStep = [this](const std::function<void()>& step) { return serverStep(step); }})
 {
     setObjectName(QString::fromLatin1(name));
     setWindowTitle(caption);
@@ -494,54 +525,6 @@ bool PaymentScreen::validateSearch()
 void PaymentScreen::TakeOffAppliedReceipt(const QString& number)
 {
     m_receipts.TakeOff(number);
-}
-
-bool PaymentScreen::validateWTax()
-{
-    if (const auto refused =
-            CheckWithholdingTax(AmountBoxes().txtWTax->text(), LineBoxes().txtChargeSlip->text(),
-                                AmountBoxes().txtGrossAmount->text(), AmountBoxes().txtTotalDiscount->text())) {
-        ShowEntryMessage(*refused);
-        return false;
-    }
-    if (PayorBoxes().cboPaymentCode->currentText().startsWith("CO")
-        && !AmountBoxes().txtWTax->text().trimmed().isEmpty())
-        ComputeLineTotals(CurrentLine());
-    return true;
-}
-
-bool PaymentScreen::validateTotalAmount()
-{
-    if (!GridBoxes().txtTotalAmount->isEnabled() || GridBoxes().txtTotalAmount->isReadOnly()) return true;
-    if (const auto refused = CheckTypedTotal(GridBoxes().txtTotalAmount->text())) {
-        ShowEntryMessage(*refused);
-        return false;
-    }
-    GridBoxes().txtTotalAmount->setText(MoneyText(GridBoxes().txtTotalAmount->text()));
-    const QString code = PayorBoxes().cboPaymentCode->currentText();
-    if (code.startsWith('P') || code.startsWith('D')) {
-        writeCurrentLine(SlipCol::Amount, GridBoxes().txtTotalAmount->text());
-        writeCurrentLine(SlipCol::Net, GridBoxes().txtTotalAmount->text());
-    }
-    return true;
-}
-
-bool PaymentScreen::applyTypedDiscount(bool onALine)
-{
-    if (!onALine) return true;
-    const bool company = Codes().Text().left(2) == "CO";
-    const db::Currency most = MostLineDiscount(
-        ReadMoney(LineBinding().Read(SlipCol::Amount)).value_or(db::Currency()),
-        company ? ReadMoney(LineBinding().Read(SlipCol::WithholdingTax)).value_or(db::Currency()) : db::Currency());
-    const TypedDiscount typed = CheckTypedDiscount(AmountBoxes().txtTotalDiscount->text(), most);
-    if (!typed.text) {
-        ShowEntryMessage(typed.refusal);
-        return false;
-    }
-    writeCurrentLine(SlipCol::DiscAmount, *typed.text);
-    AmountBoxes().txtTotalDiscount->setText(*typed.text);
-    ComputeLineTotals(CurrentLine());
-    return true;
 }
 
 void PaymentScreen::proposeCashAmount()

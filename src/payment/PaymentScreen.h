@@ -13,6 +13,7 @@
 #include "PaymentBlocks.h"
 #include "payment/entry/LineAmounts.h"
 #include "LineBoxBinding.h"
+#include "LineMoney.h"
 #include "LineEntry.h"
 #include "OtherSlipEntry.h"
 #include "PaymentCodeBox.h"
@@ -134,22 +135,9 @@ public:
     // out of its resetting state.
     void ResetAfterSave();
 
-    // The net of row `row` of the slip grid and the total of charges.
-    virtual void ComputeLineTotals(int row);
-    // Selects the discount class of the list entry as the screen matches it
-    // (none: no change), which applies it to the current line.
-    virtual void SelectDiscountClass(const QString& entry);
-
-    // Line amounts and discounts (PaymentScreenAmounts.cpp), by the rules
-    // the screen gives (amountRules).  The discount of slip-grid row `row`
-    // under the class code, written into its items on a loaded slip.
-    virtual db::Currency ComputeSlipDiscount(const QString& code, int row);
-    // The classification discount of the class entry on row `row`.
-    db::Currency ApplyMSSDiscount(const QString& classEntry, int row);
-    // Puts the typed discount on the current line; false when it is no number.
-    bool ApplyLineDiscount();
-    // Applies the percent to the current line as the percent box does.
-    void AutoDiscount(const QString& percent);
+    // The line's amounts and discounts, the line nets and the total of
+    // charges, by the rules the screen gives.
+    LineMoney& Money() { return m_money; }
 
     // The line entry: the typed line's codes and look-ups, moving on,
     // editing and removing lines and items, the same on every payment screen
@@ -211,28 +199,12 @@ protected:
 protected:
     PaymentScreen(const char* name, const QString& caption, ReceiptNumberBox::Rules number,
                   PayorDetails::Rules details, PayorFound::Rules payor, PayorLookup::Rules lookups,
-                  SlipBox::Rules slip, LineEntry::Rules lines, PaymentCodeBox::Rules codes, QWidget* parent);
+                  SlipBox::Rules slip, LineEntry::Rules lines, PaymentCodeBox::Rules codes, LineMoney::Rules amounts,
+                  QWidget* parent);
 
     virtual const std::vector<GridColumn>& slipColumns() const = 0;
     // What a screen clears after the shared Reset.
     virtual void afterReset() {}
-    // Where the screens' amounts differ, as data.
-    struct AmountRules
-    {
-        // A pharmacy slip's items take their stored discounts.
-        bool pharmacyDiscounts = true;
-        // The FOLQ client's doctors' items take the line's percent.
-        bool folqDoctorsDiscounted = false;
-        // The slip discount reads the line's percent as a whole number.
-        bool wholePercent = false;
-        // A percent beyond 16 bits counts as above 100 (else as no number).
-        bool percentBeyondRangeAboveHundred = false;
-        // Enter in the class list opens (or closes) the discount box with
-        // the percent box.
-        bool classEnterSetsDiscountBox = true;
-        TenderRules tender{.coversCashAmount = false};
-    };
-    virtual AmountRules amountRules() const { return {}; }
 
     // The payment-code list, its codes under the screen's rules.
     PaymentCodeBox& Codes() { return m_codes; }
@@ -329,7 +301,7 @@ protected:
     void clearEntryFields();
     // The rules the save checks the tender by, which the change box shows
     // the change of.
-    virtual TenderRules tendering() const { return amountRules().tender; }
+    TenderRules tendering() const { return m_money.GetRules().tender; }
     // The change box shows `change` (0 for none).
     virtual void changeShown(db::Currency change) { (void)change; }
     bool belongsHere(QObject* watched) const;
@@ -347,28 +319,14 @@ protected:
     bool validateSearch();
     // The item amount box writing the current line's amount, the class list
     // its discount.
-    void bindMoneyBoxes();
-    // The amount fields' checks as they are left; false when `field` is
-    // none of them.
+    void bindMoneyBoxes() { m_money.BindBoxes(this); }
+    // The amount fields' and TR box's checks as they are left; false when
+    // `field` is none of them.
     bool validateAmountField(QWidget* field, bool& accepted);
-    bool validatePercent();
-    bool validateGrossAmount();
-    // The class list's selection (a click or Enter: `click`) put on the
-    // current line; Enter also opens the percent box for a class.
-    void chooseClass(bool click);
-    void classEnter();
-    // The percent's outcome on the current line; false when it is refused.
-    bool applyPercent(const QString& percent);
     // Enter in the class list, the approval number, the date pickers and
     // the applied receipts' total; true when the key was handled and goes no
     // further.
     bool amountFieldKey(QObject* watched, QKeyEvent* key);
-    // The withholding-tax and total-of-charges boxes as they are left.
-    bool validateWTax();
-    bool validateTotalAmount();
-    // The discount typed into its box put on the current line, when there is
-    // one (`onALine`); false when the text is no number.
-    bool applyTypedDiscount(bool onALine);
     // A cell of the current line; false (nothing written) without one.
     bool writeCurrentLine(int col, const QString& text) { return m_lineBoxes.Write(col, text); }
     QString currentLineText(int col) const { return m_lineBoxes.Read(col); }
@@ -443,6 +401,8 @@ private:
                         .grids = m_grids,
                         .reset = [this] { reset(); }}};
     PaymentCodeBox m_codes;
+    // The line's amounts and discounts over the form's amount boxes.
+    LineMoney m_money;
 
     FieldChecks m_checks{{.window = this,
                           .checksWhenLeft = [this](QObject* field) { return validatesWhenLeft(field); },

@@ -22,8 +22,8 @@ LineEntry::Screen PaymentScreen::lineScreen()
             .cashItemMode = m_state.CashItemModeFlag(),
             .payor = Payor(),
             .paymentCode = [this] { return Codes().Text(); },
-            .computeLineTotals = [this](int row) { ComputeLineTotals(row); },
-            .selectDiscountClass = [this](const QString& entry) { SelectDiscountClass(entry); },
+            .computeLineTotals = [this](int row) { m_money.ComputeLineTotals(row); },
+            .selectDiscountClass = [this](const QString& entry) { m_money.SelectDiscountClass(entry); },
             .serverStep = [this](const std::function<void()>& step) { return serverStep(step); },
             .setStatus = [this](const QString& text) { setStatus(text); }};
 }

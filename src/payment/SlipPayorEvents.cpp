@@ -51,9 +51,11 @@ void PaymentScreen::bindSlipBox()
     screen.focusParticularsAtEnd = [this] { focusParticularsAtEnd(); };
     screen.assessSearch = [this]() -> lookups::clsAssess& { return AssessSearch(); };
     screen.searchAdmission = [this](const QString& kind) { return PayorLookups().SearchAdmissionForCompany(kind); };
-    screen.computeLineTotals = [this](int row) { ComputeLineTotals(row); };
-    screen.computeSlipDiscount = [this](const QString& code, int row) { return ComputeSlipDiscount(code, row); };
-    screen.selectDiscountClass = [this](const QString& entry) { SelectDiscountClass(entry); };
+    screen.computeLineTotals = [this](int row) { m_money.ComputeLineTotals(row); };
+    screen.computeSlipDiscount = [this](const QString& code, int row) {
+        return m_money.Discounts().SlipDiscount(code, row);
+    };
+    screen.selectDiscountClass = [this](const QString& entry) { m_money.SelectDiscountClass(entry); };
     SlipEntry().Bind(boxes, std::move(screen));
     connect(LineBoxes().cmdChargeSlip, &QPushButton::clicked, this, [this] { SlipEntry().ButtonClicked(); });
 }

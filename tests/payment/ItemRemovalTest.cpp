@@ -127,7 +127,7 @@ TYPED_TEST(ItemRemoval, RemovingAnItemOverTheGridsStates)
             slips.SetTextMatrix(line, SlipCol::Reference, c.lines[i]);
             payment::SetTyped(slips, line, SlipCol::Amount, "1000");
             payment::SetTyped(slips, line, SlipCol::DiscAmount, "100");
-            this->screen->ComputeLineTotals(line);
+            this->screen->Money().ComputeLineTotals(line);
         }
         TextGrid& items = this->screen->Items();
         items.SetRows(std::max<int>(2, int(c.items.size()) + 1));

@@ -111,7 +111,7 @@ TYPED_TEST(LineMoney, PercentOfATypedLineIsWholeAndAtMostAHundred)
     EXPECT_EQ(this->box("txtTotalAmount")->text(), "950.00");
 
     // The same percent given by a caller.
-    this->screen->AutoDiscount("15");
+    this->screen->Money().AutoDiscount("15");
     EXPECT_EQ(this->cell(SlipCol::DiscAmount), "150.00");
     EXPECT_EQ(this->box("txtTotalAmount")->text(), "850.00");
 }

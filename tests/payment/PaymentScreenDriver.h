@@ -127,7 +127,7 @@ protected:
         payment::TextGrid& slips = screen->Slips();
         slips.SetTextMatrix(1, payment::SlipCol::Reference, "T1");
         payment::SetTyped(slips, 1, payment::SlipCol::Amount, amount);
-        screen->ComputeLineTotals(1);
+        screen->Money().ComputeLineTotals(1);
     }
     // Line 1 as a loaded slip with these items.
     void slipLine(const QString& reference, const std::vector<SlipItem>& items)
@@ -168,7 +168,7 @@ protected:
             payment::SetTyped(items, row, ItemCol::Discount, amounts[row - 1][1]);
             items.SetTextMatrix(row, ItemCol::SlipRef, "CS0001");
         }
-        screen->ComputeLineTotals(1);
+        screen->Money().ComputeLineTotals(1);
     }
     QStringList itemDiscounts() const
     {

@@ -99,7 +99,26 @@ frmDataEntry::frmDataEntry(QWidget* parent)
         // walk-in payor's item goes into the item grid.
         {.clearOwnBoxes = [this](bool forEdit) { clearOwnLineBoxes(forEdit); },
          .ownItemCode = [this] { return settleWalkInItem(); }},
-        {.hint = PaymentCodeHint, .statesFor = FieldStatesFor}, parent)
+        {.hint = PaymentCodeHint, .statesFor = FieldStatesFor},
+        // A pharmacy slip's items take their stored discounts and a class
+        // chosen on its line none; the FOLQ client's doctors' items take
+        // the percent; a walk-in's later item is discounted on a stand-in
+        // line of the boxes.  The percent box keeps two decimals; Enter on
+        // the "CF" class proposes 20 percent; a class is found by its code;
+        // a whole payment is the line's amount unless a lump sum's; the
+        // tender covers the cash amount.
+        {.discounts = {.pharmacyDiscounts = true,
+                       .folqDoctorsDiscounted = true,
+                       .wholePercent = false,
+                       .pharmacySlipTakesNoClass = true,
+                       .standInLine = true},
+         .percentWithDecimals = true,
+         .classCodeWithPercent = "CF",
+         .classPercent = "20",
+         .classFoundByCode = true,
+         .wholePaymentOnLineButLumpSum = true,
+         .tender = {}},
+        parent)
 {
     buildLayout();
     InitTable();
@@ -415,7 +434,6 @@ void frmDataEntry::ResetEntry()
     clearEntryFields();
     txtDiscount->setEnabled(true);
     txtDiscount->clear();
-    ChargesTotal = 0;
     cboDiscount->setEnabled(true);
     cboDiscount->setCurrentIndex(0);
     optNonVat->setChecked(true);
@@ -441,7 +459,7 @@ void frmDataEntry::recomputeTotals()
     if (!State().CashItemMode())
         for (int row = 1; row < Slips().Rows(); ++row)
             payment::ComputeLineTotals(Slips(), Items(), row, false, Codes().Text(), {});
-    ComputeLineTotals(CurrentLine());
+    Money().ComputeLineTotals(CurrentLine());
     Tenders().ComputeNetAmount();
 }
 
@@ -481,8 +499,8 @@ void frmDataEntry::cmdSave_Click()
         }
         void ShowChange() override { frmChange::Instance().ShowChange(&f); }
         void SetCashItemMode(bool on) override { f.State().SetCashItemMode(on); }
-        TenderRules Tendering() override { return tenderRules(); }
-        void ShowTender(const Tender& tender) override { f.showTender(tender); }
+        TenderRules Tendering() override { return f.Money().GetRules().tender; }
+        void ShowTender(const Tender& tender) override { f.Tenders().ShowTender(tender); }
 
     private:
         frmDataEntry& f;

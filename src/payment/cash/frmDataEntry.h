@@ -60,16 +60,6 @@ public:
     // Line entry: Next over a doctors' fee line (the shared buttons are
     // the payment screen's).
     void EditNextLine();
-    // The line's net and the payment total brought up to date.
-    void ComputeLineTotals(int line) override;
-    // A percent given by a caller applied to the current line.
-    void AutoDiscount(const QString& percent);
-    void SelectDiscountClass(const QString& name) override;
-    // The discount of slip-grid row `line` under the class code (item rows of
-    // a loaded slip take their own discounts).
-    db::Currency ComputeSlipDiscount(const QString& code, int line) override;
-    db::Currency ApplyMSSDiscount(const QString& classEntry, int line);
-    bool ApplyLineDiscount();
 
     // Modes of payment.
     void LoadBanks();
@@ -101,7 +91,6 @@ public:
     const VatRevenueList& VatRevenueCodes() const { return m_vatRevenueCodes; }
 
     QString HospitalBillAmount;
-    double ChargesTotal = 0;
     QString DepositTypeCode;
     QString PaymentForName;
 
@@ -191,22 +180,8 @@ private:
     // line (`forEdit` false) and open.
     void clearOwnLineBoxes(bool forEdit);
     bool validateQty();
-    bool validateGrossAmount();
     bool validateAccountCode();
-    bool validatePercent();
-    // A refused percent empties the line's percent and discount.
-    void clearPercentDiscount();
-    // The current line's discount at an accepted percent; a line in the grid
-    // takes the percent first.
-    db::Currency percentDiscount(const QString& percentText);
-    // This screen's tender covers the cash amount.
-    static TenderRules tenderRules() { return {}; }
-    TenderRules tendering() const override { return tenderRules(); }
     void changeShown(db::Currency change) override;
-    void showTender(const Tender& tender);
-    void chooseClass();
-    void classEnter();
-    void syncItemDiscount();
     void cmdAccountCode_Click();
 
     VatRevenueList m_vatRevenueCodes;

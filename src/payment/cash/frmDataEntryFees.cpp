@@ -78,7 +78,7 @@ bool frmDataEntry::SelectDoctorFees(const QString& idNum, const QString& account
         LineBoxes().txtItemCode->setEnabled(false);
         AmountBoxes().txtGrossAmount->setEnabled(true);
         LineBoxes().txtParticulars->setEnabled(true);
-        ComputeLineTotals(line);
+        Money().ComputeLineTotals(line);
         cmdNext_Click();
     }
     return true;
@@ -106,7 +106,7 @@ bool frmDataEntry::SelectDoctorFeesByCode(const QString& slipText, const QString
             AmountBoxes().txtGrossAmount->setEnabled(true);
             LineBoxes().txtParticulars->setEnabled(true);
             Lines().validateParticulars();
-            ComputeLineTotals(line);
+            Money().ComputeLineTotals(line);
             EditNextLine();
         }
     }

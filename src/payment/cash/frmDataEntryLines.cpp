@@ -1,7 +1,7 @@
 // The line entry of the cash-transaction screen: the boxes of a typed line and
-// how they feed the current line, the line discounts and totals, Next, Edit
-// Line and Remove Line, and the modes of payment with the change.  The
-// amounts themselves are worked out by LineAmounts and PaymentModes.
+// how they feed the current line, Next, Edit Line and Remove Line, and the
+// change.  The line's amounts, discounts and totals are the payment
+// screens' (LineMoney), under this screen's rules.
 
 #include "frmDataEntry.h"
 
@@ -67,7 +67,7 @@ void frmDataEntry::bindLineEntry()
     LineBinding().Bind(AmountBoxes().txtPercent, this, [this] { lineBoxChanged(LineBox::Percent); });
 
     // A class's rates are read from the server, also when a line is edited.
-    connect(AmountBoxes().cboClass, &QComboBox::activated, this, [this] { serverStep([this] { chooseClass(); }); });
+    connect(AmountBoxes().cboClass, &QComboBox::activated, this, [this] { Money().ChooseClass(); });
     attachLineEntry();
     connect(LineBoxes().cmdAccountCode, &QPushButton::clicked, this, &frmDataEntry::cmdAccountCode_Click);
 }
@@ -85,7 +85,7 @@ void frmDataEntry::lineBoxChanged(LineBox box)
         if (State().CashItemMode()) {
             // The total shown is always the item grid's sum; the sub-total
             // follows the boxes.
-            ComputeLineTotals(CurrentLine());
+            Money().ComputeLineTotals(CurrentLine());
         } else if (code.startsWith("DE") || code.startsWith("OT") || code.startsWith("LU")) {
             AmountBoxes().txtNetAmount->setText(AmountBoxes().txtGrossAmount->text());
             GridBoxes().txtTotalAmount->setText(AmountBoxes().txtGrossAmount->text());
@@ -138,23 +138,12 @@ bool frmDataEntry::validateLineField(QWidget* field, bool& accepted)
     else if (field == LineBoxes().txtItemCode)
         accepted = Lines().validateItemCode();
     else if (field == txtQty) accepted = validateQty();
-    else if (field == AmountBoxes().txtGrossAmount)
-        accepted = validateGrossAmount();
     else if (field == LineBoxes().txtParticulars)
         accepted = Lines().validateParticulars();
     else if (field == LineBoxes().txtAccountCode)
         accepted = validateAccountCode();
-    else if (field == AmountBoxes().txtPercent)
-        accepted = validatePercent();
-    else if (field == AmountBoxes().txtTotalDiscount)
-        accepted = ApplyLineDiscount();
-    else if (field == AmountBoxes().txtWTax)
-        accepted = validateWTax();
-    else if (field == GridBoxes().txtTotalAmount)
-        accepted = validateTotalAmount();
-    else if (const std::optional<bool> tender =
-                 Tenders().CheckLeft(field, tenderRules(), [this](const Tender& t) { showTender(t); }))
-        accepted = *tender;
+    else if (Money().CheckLeft(field, accepted))
+        return true;
     else if (field == cboBank)
         Tenders().SetDraweeBank(cboBank->currentText());
     return true;
@@ -175,7 +164,7 @@ void frmDataEntry::lineFieldFocusIn(QObject* watched)
 bool frmDataEntry::lineFieldKey(QObject* watched, QKeyEvent* key)
 {
     if (Lines().particularsKey(watched, key)) return true;
-    if (watched == AmountBoxes().cboClass && isEnter(key)) classEnter();
+    if (watched == AmountBoxes().cboClass && isEnter(key)) Money().ClassEnter();
     if (watched == LineBoxes().txtAccountCode && isEnter(key) && Codes().Text().startsWith('L')
         && LineBoxes().txtAccountCode->text().trimmed().isEmpty()) {
         Tenders().FocusCashTendered();
@@ -271,7 +260,7 @@ bool frmDataEntry::settleWalkInItem()
     SetMoney(Items(), CurrentLine(), ItemCol::UnitCost, ItemRate, Shown::TwoDecimals);
     SetNumber(Items(), CurrentLine(), ItemCol::GrossAmount, ToDouble(AmountBoxes().txtGrossAmount->text()),
               Shown::TwoDecimals);
-    ComputeLineTotals(CurrentLine());
+    Money().ComputeLineTotals(CurrentLine());
     return true;
 }
 
@@ -282,43 +271,7 @@ bool frmDataEntry::validateQty()
     if (State().CashItemMode()) {
         SetTyped(Items(), CurrentLine(), ItemCol::Quantity, txtQty->text());
         SetTyped(Items(), CurrentLine(), ItemCol::GrossAmount, AmountBoxes().txtGrossAmount->text());
-        ComputeLineTotals(CurrentLine());
-    }
-    return true;
-}
-
-bool frmDataEntry::validateGrossAmount()
-{
-    const QString code = Codes().Text();
-    if (const auto refused = CheckLineAmount(AmountBoxes().txtGrossAmount->text(), code)) {
-        ShowEntryMessage(*refused);
-        return false;
-    }
-    // The amount as the line keeps it: to the centavo (the box's change
-    // copies it into the line).
-    if (const QString shown = CentavoText(AmountBoxes().txtGrossAmount->text());
-        shown != AmountBoxes().txtGrossAmount->text())
-        AmountBoxes().txtGrossAmount->setText(shown);
-    if (!AmountIsWholePayment(code)) {
-        writeCurrentLine(SlipCol::Amount, IsCashPaymentCode(code)
-                                              ? LineAmountText(AmountBoxes().txtGrossAmount->text(),
-                                                               currentLineText(SlipCol::DrCr) == "C", code)
-                                              : AmountBoxes().txtGrossAmount->text());
-        // A walk-in payor's item is charged what the cashier typed: the
-        // total counts the item grid.
-        if (State().CashItemMode() && CurrentLine() < Items().Rows())
-            SetNumber(Items(), CurrentLine(), ItemCol::GrossAmount, ToDouble(AmountBoxes().txtGrossAmount->text()),
-                      Shown::TwoDecimals);
-        ComputeLineTotals(CurrentLine());
-        return true;
-    }
-    const QString total = MoneyText(AmountBoxes().txtGrossAmount->text());
-    GridBoxes().txtTotalAmount->setText(total);
-    ChargesTotal = ToDouble(total);
-    AmountBoxes().txtNetAmount->setText(total);
-    if (!code.startsWith('L')) {
-        writeCurrentLine(SlipCol::Amount, GridBoxes().txtTotalAmount->text());
-        writeCurrentLine(SlipCol::Net, GridBoxes().txtTotalAmount->text());
+        Money().ComputeLineTotals(CurrentLine());
     }
     return true;
 }
@@ -352,207 +305,7 @@ void frmDataEntry::cmdAccountCode_Click()
     ui::FocusNextField(LineBoxes().txtAccountCode);
 }
 
-// ---------------------------------------------------------------- discounts
-
-db::Currency frmDataEntry::ComputeSlipDiscount(const QString& code, int line)
-{
-    DiscountContext context;
-    context.slipBox = LineBoxes().txtChargeSlip->text();
-    context.clientName = session::Working().ClientName;
-    context.pharmacyDiscount = [](const QString& slip, const QString& item) {
-        return ReadPharmacyDiscount(*CurrentUserConnection(), slip, item);
-    };
-    return payment::ComputeSlipDiscount(Slips(), Items(), code, line, context);
-}
-
-db::Currency frmDataEntry::ApplyMSSDiscount(const QString& classEntry, int line)
-{
-    const MssRates rates = ReadMssRates(*session::Working().DBConnection, classEntry);
-    return payment::ApplyMSSDiscount(Slips(), Items(), line, rates);
-}
-
-namespace {
-
-// A later item of a walk-in payor has no slip-grid row: its discount is
-// worked out on a stand-in line of the amount and percent boxes, which
-// holds no item rows.
-void fillStandInLine(TextGrid& line, const QString& amount, const QString& percent)
-{
-    line.Clear(2, SlipCol::Count);
-    line.SetTextMatrix(1, SlipCol::Reference, "CASH");
-    SetNumber(line, 1, SlipCol::Amount, ToDouble(amount), Shown::TwoDecimals);
-    SetTyped(line, 1, SlipCol::DiscPercent, percent);
-}
-
-} // namespace
-
-void frmDataEntry::chooseClass()
-{
-    if (LineBinding().Muted()) return;
-    const QString entry = AmountBoxes().cboClass->currentText();
-    const int row = slipRowOfLine();
-    if (!State().CashItemMode()) writeCurrentLine(SlipCol::DiscCode, entry.left(2));
-
-    std::optional<db::Currency> discount;
-    const bool pharmacy = LineBoxes().txtChargeSlip->text().startsWith("PH");
-    if (row == 0) {
-        TextGrid line, noItems;
-        fillStandInLine(line, AmountBoxes().txtGrossAmount->text(), AmountBoxes().txtPercent->text());
-        if (!pharmacy && !entry.isEmpty())
-            discount = payment::ApplyMSSDiscount(line, noItems, 1,
-                                                       ReadMssRates(*session::Working().DBConnection, entry));
-        else if (text::IsNumeric(AmountBoxes().txtPercent->text()))
-            discount = payment::ComputeSlipDiscount(line, noItems, entry.left(2), 1, {});
-    } else if (!pharmacy && !entry.isEmpty()) {
-        discount = ApplyMSSDiscount(entry, row);
-    } else if (text::IsNumeric(AmountBoxes().txtPercent->text())) {
-        discount = ComputeSlipDiscount(Slips().TextMatrix(row, SlipCol::DiscCode), row);
-    }
-    if (discount) {
-        const QString shown = text::FormatNumber(*discount);
-        writeCurrentLine(SlipCol::DiscAmount, shown);
-        AmountBoxes().txtTotalDiscount->setText(shown);
-    }
-    if (!State().CashItemMode()) writeCurrentLine(SlipCol::MSS, entry);
-    ApplyLineDiscount();
-}
-
-void frmDataEntry::classEnter()
-{
-    chooseClass();
-    const bool none = AmountBoxes().cboClass->currentIndex() <= 0;
-    AmountBoxes().txtPercent->setEnabled(!none);
-    AmountBoxes().txtTotalDiscount->setEnabled(!none);
-    if (!none && AmountBoxes().cboClass->currentText().left(2) == "CF") AmountBoxes().txtPercent->setText("20");
-}
-
-void frmDataEntry::SelectDiscountClass(const QString& name)
-{
-    const QString code = name.left(2);
-    for (int i = 0; i < AmountBoxes().cboClass->count(); ++i) {
-        if (AmountBoxes().cboClass->itemText(i).left(2) != code) continue;
-        AmountBoxes().cboClass->setCurrentIndex(i);
-        chooseClass();
-        return;
-    }
-}
-
-// In cash-item mode a line's discount is its item's: the item grid is what
-// the total counts and what the save posts.
-void frmDataEntry::syncItemDiscount()
-{
-    if (!State().CashItemMode() || CurrentLine() >= Items().Rows()) return;
-    SetNumber(Items(), CurrentLine(), ItemCol::Discount, ToDouble(AmountBoxes().txtTotalDiscount->text()),
-              Shown::TwoDecimals);
-}
-
-void frmDataEntry::clearPercentDiscount()
-{
-    writeCurrentLine(SlipCol::DiscPercent, QString());
-    AmountBoxes().txtPercent->clear();
-    AmountBoxes().txtTotalDiscount->clear();
-    LineBinding().WriteMoney(SlipCol::DiscAmount, db::Currency(), Shown::TwoDecimals);
-}
-
-db::Currency frmDataEntry::percentDiscount(const QString& percentText)
-{
-    const int row = slipRowOfLine();
-    if (row == 0) {
-        // No line in the grid yet: the discount of a line made of the boxes.
-        TextGrid line, noItems;
-        fillStandInLine(line, AmountBoxes().txtGrossAmount->text(), percentText);
-        return payment::ComputeSlipDiscount(line, noItems, QString(), 1, {});
-    }
-    writeCurrentLine(SlipCol::DiscPercent, percentText);
-    return ComputeSlipDiscount(currentLineText(SlipCol::DiscCode), row);
-}
-
-bool frmDataEntry::validatePercent()
-{
-    const PercentCheck check = CheckPercent(AmountBoxes().txtPercent->text(), false);
-    switch (check.outcome) {
-    case PercentCheck::Outcome::Empty:
-        break;
-    case PercentCheck::Outcome::NotNumeric:
-        ShowEntryMessage(*check.message);
-        return false;
-    case PercentCheck::Outcome::AboveHundred:
-        ShowEntryMessage(*check.message);
-        clearPercentDiscount();
-        syncItemDiscount();
-        return false;
-    case PercentCheck::Outcome::Accepted: {
-        const db::Currency discount = percentDiscount(check.percentText);
-        AmountBoxes().txtPercent->setText(check.percentText);
-        AmountBoxes().txtTotalDiscount->setText(text::FormatNumber(discount));
-        writeCurrentLine(SlipCol::DiscAmount, AmountBoxes().txtTotalDiscount->text());
-        syncItemDiscount();
-        break;
-    }
-    }
-    ComputeLineTotals(CurrentLine());
-    return true;
-}
-
-void frmDataEntry::AutoDiscount(const QString& percent)
-{
-    const PercentCheck check = CheckPercent(percent, true);
-    if (check.message) ShowEntryMessage(*check.message);
-    if (check.outcome == PercentCheck::Outcome::AboveHundred) {
-        clearPercentDiscount();
-    } else if (check.outcome == PercentCheck::Outcome::Accepted) {
-        const db::Currency discount = percentDiscount(check.percentText);
-        LineBinding().WriteMoney(SlipCol::DiscAmount, discount, Shown::Grouped);
-        AmountBoxes().txtPercent->setText(check.percentText);
-        AmountBoxes().txtTotalDiscount->setText(text::FormatNumber(discount));
-    }
-    syncItemDiscount();
-    ComputeLineTotals(CurrentLine());
-}
-
-bool frmDataEntry::ApplyLineDiscount()
-{
-    if (State().CashItemMode()) {
-        // The walk-in's item is the line: its amount and tax are in the boxes.
-        const db::Currency most =
-            MostLineDiscount(ReadMoney(AmountBoxes().txtGrossAmount->text()).value_or(db::Currency()),
-                             ReadMoney(AmountBoxes().txtWTax->text()).value_or(db::Currency()));
-        const TypedDiscount typed = CheckTypedDiscount(AmountBoxes().txtTotalDiscount->text(), most);
-        if (!typed.text) {
-            ShowEntryMessage(typed.refusal);
-            return false;
-        }
-        AmountBoxes().txtTotalDiscount->setText(*typed.text);
-        writeCurrentLine(SlipCol::DiscAmount, *typed.text);
-        syncItemDiscount();
-        ComputeLineTotals(CurrentLine());
-        return true;
-    }
-    return applyTypedDiscount(!currentLineText(SlipCol::Reference).isEmpty());
-}
-
-// ---------------------------------------------------------------- totals
-
-void frmDataEntry::ComputeLineTotals(int line)
-{
-    const LineTotals totals = payment::ComputeLineTotals(
-        Slips(), Items(), line, State().CashItemMode(), Codes().Text(),
-        {AmountBoxes().txtGrossAmount->text(), AmountBoxes().txtTotalDiscount->text(), AmountBoxes().txtWTax->text()});
-    if (totals.netText) {
-        // The line's net is in its cell already.
-        LineBoxBinding::Mute mute(LineBinding());
-        AmountBoxes().txtNetAmount->setText(*totals.netText);
-    }
-    GridBoxes().txtTotalAmount->setText(totals.totalText);
-    ChargesTotal = totals.total.toDouble();
-}
-
 // ---------------------------------------------------------------- modes of payment
-
-void frmDataEntry::showTender(const Tender& tender)
-{
-    Tenders().ShowTender(tender);
-}
 
 // The change dialog shown after a save tells what the change box showed,
 // the change the save stored.

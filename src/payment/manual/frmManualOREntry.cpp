@@ -31,7 +31,8 @@ frmManualOREntry::frmManualOREntry(QWidget* parent)
                          if (!Codes().Text().startsWith("CO")) return std::nullopt;
                          return validateCompanyTransCode();
                      }},
-                    {.hint = PaymentCodeHint, .letters = PaymentCodeLetters, .statesFor = FieldStatesFor}, parent)
+                    {.hint = PaymentCodeHint, .letters = PaymentCodeLetters, .statesFor = FieldStatesFor}, {},
+                    parent)
 {
     QGroupBox* temporary = buildTemporaryReceipts();
     ReceiptBoxes().txtSearch->setMinimumWidth(90);

@@ -37,6 +37,16 @@ frmTemporaryReceipt::frmTemporaryReceipt(QWidget* parent)
                      .letters = PaymentCodeLetters,
                      .codeOf = PaymentCodeOfEntry,
                      .statesFor = FieldStatesFor},
+                    // No pharmacy slip brings its stored discounts here, the
+                    // FOLQ client's doctors' items are discounted like the
+                    // others, the percent is whole (a percent too large to
+                    // hold is above 100), Enter in the class list opens only
+                    // the percent box, and a short tender is taken, a blank
+                    // one not.
+                    {.discounts = {.pharmacyDiscounts = false, .folqDoctorsDiscounted = true, .wholePercent = true},
+                     .percentBeyondRangeAboveHundred = true,
+                     .classEnterSetsDiscountBox = false,
+                     .tender = {.coversCashAmount = false, .blankRefused = true}},
                     parent)
 {
     buildEntryScreen("PR Number", false, nullptr);
@@ -54,21 +64,6 @@ frmTemporaryReceipt::~frmTemporaryReceipt() = default;
 bool frmTemporaryReceipt::Load()
 {
     return loadEntryScreen("temporary receipt screen", PaymentCodeEntries());
-}
-
-PaymentScreen::AmountRules frmTemporaryReceipt::amountRules() const
-{
-    // No pharmacy slip brings its stored discounts here, the FOLQ client's
-    // doctors' items are discounted like the others, the percent is whole
-    // (a percent too large to hold is above 100), Enter in the class list
-    // opens only the percent box, and a short tender is taken, a blank one
-    // not.
-    return {.pharmacyDiscounts = false,
-            .folqDoctorsDiscounted = true,
-            .wholePercent = true,
-            .percentBeyondRangeAboveHundred = true,
-            .classEnterSetsDiscountBox = false,
-            .tender = {.coversCashAmount = false, .blankRefused = true}};
 }
 
 bool frmTemporaryReceipt::validatesWhenLeft(QObject* watched) const

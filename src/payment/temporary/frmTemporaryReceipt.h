@@ -4,7 +4,7 @@
 // an official receipt.  It is a payment screen like the cash and manual OR
 // screens; what is its own (the payment codes and their field states, the
 // slip-grid columns, the PR series, the amount rules) is data in
-// TemporaryEntryData and AmountRules.
+// TemporaryEntryData and its amount rules.
 
 #include "TemporaryEntryData.h"
 
@@ -25,7 +25,6 @@ public:
 
 protected:
     const std::vector<GridColumn>& slipColumns() const override { return SlipColumns(); }
-    AmountRules amountRules() const override;
 
 
     bool validatesWhenLeft(QObject* watched) const override;

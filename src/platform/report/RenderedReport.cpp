@@ -14,7 +14,9 @@
 
 #include <QDateTime>
 #include <QHash>
+#include <QFontMetricsF>
 #include <QImage>
+#include <QMutex>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QTextLayout>
@@ -273,6 +275,10 @@ public:
     void part(const ReportPart& p, const db::ResultSet& data, int depth)
     {
         const int n = int(data.rows.size());
+        // A line per detail row of each record at least: room for them at
+        // once, still growing by doubling when a subreport shows on every row.
+        const size_t needed = lines.size() + size_t(n) * p.body().detail.size();
+        if (needed > lines.capacity()) lines.reserve(std::max(needed, 2 * lines.capacity()));
         Scope all{m_report, p, data, n > 0 ? 0 : -1, 0, n};
         rows(p.body().reportHeader, all, depth);
         range(p, data, 0, 0, n, depth);
@@ -289,6 +295,7 @@ public:
                 continue;
             }
             OutLine line;
+            line.cells.reserve(r.cells.size());
             line.rule = r.line;
             line.spaceBefore = r.spaceBefore;
             double fixed = 0;
@@ -472,24 +479,11 @@ using Cell = RenderedReport::Cell;
 constexpr double CellPadding = 1;
 const double RuleHeight = mmToUnits(2.5);
 
-// A cell's font, made once per run for the layout resolution: every
-// report of the run shares it, so its font files are found, opened and
-// measured once rather than for each receipt printed.
-QFont cellFont(const CellDef& c, const QString& family, double size)
-{
-    const QString name = c.family.isEmpty() ? family : c.family;
-    const double points = c.size > 0 ? c.size : size;
-    const QString key = QString("%1|%2|%3%4%5").arg(name).arg(points).arg(int(c.bold)).arg(int(c.italic)).arg(int(c.underline));
-    thread_local QHash<QString, QFont> made;
-    auto found = made.constFind(key);
-    if (found != made.constEnd()) return found.value();
-    QFont font(name);
-    font.setPointSizeF(points);
-    font.setBold(c.bold);
-    font.setItalic(c.italic);
-    font.setUnderline(c.underline);
-    return made.insert(key, QFont(font, layoutDevice())).value();
-}
+using Face = RenderedReport::Face;
+
+// Where a cell's text starts across its room when it shows on one line of
+// its own font; NotOneLine when it has to be laid out in lines.
+constexpr double NotOneLine = -1;
 
 Qt::Alignment alignmentOf(const QString& align)
 {
@@ -501,13 +495,13 @@ Qt::Alignment alignmentOf(const QString& align)
 // The cell's text measured at the layout resolution; an empty cell still
 // takes one line of its font.
 struct CellLayout : QTextLayout {
-    explicit CellLayout(const Cell& c)
-        : QTextLayout(c.text.isEmpty() ? QStringLiteral(" ") : c.text, c.font, layoutDevice())
+    CellLayout(const QString& text, const QFont& font)
+        : QTextLayout(text.isEmpty() ? QStringLiteral(" ") : text, font, layoutDevice())
     {
     }
 };
 
-// Breaks the cell's text into lines within its width; answers their height.
+// Breaks the text into lines within the cell's width; answers their height.
 double layoutCell(QTextLayout& layout, const Cell& c)
 {
     QTextOption option(c.align);
@@ -526,7 +520,121 @@ double layoutCell(QTextLayout& layout, const Cell& c)
     return y;
 }
 
-Line lineOf(const OutLine& out, const QString& family, double size, double bodyWidth)
+} // namespace
+
+// A cell font made for the layout resolution, with what one line of its
+// own glyphs measures: the ascent and height a laid-out line of it has.
+struct RenderedReport::Face {
+    QFont font;
+    double ascent = 0, height = 0;
+    bool asciiInFont = false;   // every printable ASCII character has a glyph
+};
+
+namespace {
+
+// A cell's font, made once per run: every report of the run shares it, so
+// its font files are found, opened and measured once rather than for each
+// receipt printed.  Faces are never freed, so cells may point at them.
+const Face& cellFace(const CellDef& c, const QString& family, double size)
+{
+    const QString name = c.family.isEmpty() ? family : c.family;
+    const double points = c.size > 0 ? c.size : size;
+    const QString key = QString("%1|%2|%3%4%5").arg(name).arg(points).arg(int(c.bold)).arg(int(c.italic)).arg(int(c.underline));
+    static QMutex mutex;
+    static QHash<QString, std::shared_ptr<const Face>> made;
+    QMutexLocker lock(&mutex);
+    auto found = made.constFind(key);
+    if (found != made.constEnd()) return *found.value();
+    QFont font(name);
+    font.setPointSizeF(points);
+    font.setBold(c.bold);
+    font.setItalic(c.italic);
+    font.setUnderline(c.underline);
+    auto face = std::make_shared<Face>();
+    face->font = QFont(font, layoutDevice());
+    // A line's measures come from a line laid out, so that a text measured
+    // by the font's metrics stands exactly where a laid-out one would.
+    Cell probe;
+    probe.font = face->font;
+    probe.width = 1e6;
+    CellLayout layout(QStringLiteral("Xg"), face->font);
+    layoutCell(layout, probe);
+    face->ascent = layout.lineAt(0).ascent();
+    face->height = layout.lineAt(0).height();
+    const QFontMetricsF metrics(face->font);
+    face->asciiInFont = true;
+    for (char16_t u = 0x20; u < 0x7F; ++u) face->asciiInFont = face->asciiInFont && metrics.inFont(QChar(u));
+    return *made.insert(key, std::move(face)).value();
+}
+
+// Characters a line of the cell's own font shows as its metrics measure
+// them: no breaks, controls, right-to-left or invisible formatting
+// characters, nothing another font has to draw.
+bool plainText(const QString& text, const Face& face)
+{
+    std::optional<QFontMetricsF> metrics;
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u >= 0x20 && u < 0x7F) {
+            if (!face.asciiInFont) return false;
+            continue;
+        }
+        const bool plain = (u >= 0xA0 && u < 0x590 && u != 0xAD) || (u >= 0x2010 && u < 0x2028)
+                           || (u >= 0x2030 && u < 0x205F) || (u >= 0x20A0 && u < 0x20D0);
+        if (!plain) return false;
+        if (!metrics) metrics.emplace(face.font);
+        if (!metrics->inFont(ch)) return false;
+    }
+    return true;
+}
+
+// Text is placed in whole 1/64 of a unit: a position or width cut to them
+// as a text layout cuts it.
+double toFixed(double v) { return double(qint64(v * 64)) / 64; }
+
+// The widths of the texts a render measures, each text of each font
+// measured once: a report repeats its captions, and many of its values, on
+// every row.
+class TextWidths {
+public:
+    double of(const Face& face, const QString& text)
+    {
+        QHash<QString, double>& known = m_known[&face];
+        const auto found = known.constFind(text);
+        if (found != known.constEnd()) return found.value();
+        const double width = QFontMetricsF(face.font).horizontalAdvance(text);
+        known.insert(text, width);
+        return width;
+    }
+
+private:
+    QHash<const Face*, QHash<QString, double>> m_known;
+};
+
+// Where the cell's text starts across its room when it fits there on one
+// line, placed as a laid-out line places it (spaces at its end not counted
+// when it is centred or right-aligned); NotOneLine when it must be laid out.
+// For a text that plainText() passed.
+double oneLineX(const Cell& c, TextWidths& widths)
+{
+    // An empty cell shows a space, as a laid-out one does (underlined, a
+    // blank to fill in).
+    const QString text = c.text.isEmpty() ? QStringLiteral(" ") : c.text;
+    const double room = std::max(1.0, c.width - 2 * CellPadding);
+    const double advance = widths.of(*c.face, text);
+    // A text at the very edge of its room is left to the line breaking.
+    if (advance > room - 0.5) return NotOneLine;
+    if (c.align & Qt::AlignLeft) return 0;
+    qsizetype end = text.size();
+    while (end > 0 && text[end - 1] == u' ') --end;
+    const double shown = end == text.size() ? advance : end == 0 ? 0 : widths.of(*c.face, text.left(end));
+    qint64 x = qint64(toFixed(room) * 64) - qint64(toFixed(shown) * 64);
+    if (c.align & Qt::AlignHCenter) x /= 2;
+    return double(x) / 64;
+}
+
+Line lineOf(const OutLine& out, double bodyWidth, QHash<const CellDef*, const Face*>& faces, const QString& family,
+            double size)
 {
     Line line;
     line.rule = out.rule;
@@ -535,32 +643,71 @@ Line lineOf(const OutLine& out, const QString& family, double size, double bodyW
         line.height = RuleHeight;
         return line;
     }
+    line.cells.reserve(out.cells.size());
     double left = 0;
     for (const OutCell& c : out.cells) {
         const double width = c.width / 100.0 * bodyWidth;
-        line.cells.push_back({c.text, left, width, alignmentOf(c.def->align), cellFont(*c.def, family, size)});
+        const Face*& face = faces[c.def];
+        if (!face) face = &cellFace(*c.def, family, size);
+        line.cells.push_back({c.text, left, width, alignmentOf(c.def->align), face->font, face, NotOneLine, {}});
         left += width;
     }
     return line;
 }
 
-// Measures the line's cells: its height is that of its tallest cell.
-void measure(Line& line)
+// Measures the line's cells: its height is that of its tallest cell.  A
+// text that fits on one line is measured by its font's metrics; only one
+// that wraps is laid out.
+void measure(Line& line, TextWidths& widths)
 {
     if (line.rule) return;
     // Heights below the common baseline, and the tallest part above it.
     double ascent = 0, below = 0;
-    for (const Cell& c : line.cells) {
-        CellLayout layout(c);
-        const double height = layoutCell(layout, c);
-        const double first = layout.lineAt(0).ascent();
+    for (Cell& c : line.cells) {
+        const bool plain = plainText(c.text, *c.face);
+        c.oneLineX = plain ? oneLineX(c, widths) : NotOneLine;
+        double first = c.face->ascent, height = c.face->height;
+        if (c.oneLineX == NotOneLine) {
+            CellLayout layout(c.text, c.font);
+            height = layoutCell(layout, c);
+            first = layout.lineAt(0).ascent();
+            // Its lines are kept to be drawn as they stand, not laid out
+            // again; the spaces a line breaks at are not drawn (nor
+            // underlined), as a laid-out line draws none.
+            if (plain && !c.text.isEmpty())
+                for (int k = 0; k < layout.lineCount(); ++k) {
+                    const QTextLine l = layout.lineAt(k);
+                    qsizetype length = l.textLength();
+                    while (length > 0 && c.text[l.textStart() + length - 1] == u' ') --length;
+                    c.pieces.push_back({l.textStart(), length, l.cursorToX(l.textStart()), l.y() + l.ascent()});
+                }
+        }
         ascent = std::max(ascent, first);
         below = std::max(below, height - first);
     }
+    line.ascent = ascent;
     line.height = ascent + below + 2 * CellPadding;
 }
 
-void paintLine(QPainter& painter, const Line& line, double top, double width, int page, int pages)
+// The painter's font that draws as the cell's font does at the layout
+// resolution: the painter makes a font for its device's resolution, so its
+// size is given in the points that come to the same pixels.
+void setCellFont(QPainter& painter, const Face& face, const Face*& current)
+{
+    if (current == &face) return;
+    current = &face;
+    const int dpi = painter.device() ? painter.device()->logicalDpiY() : int(LayoutDpi);
+    if (dpi <= 0 || dpi == int(LayoutDpi)) {
+        painter.setFont(face.font);
+        return;
+    }
+    QFont font(face.font);
+    font.setPointSizeF(face.font.pointSizeF() * LayoutDpi / dpi);
+    painter.setFont(font);
+}
+
+// `current` is the face the painter's font was last set for on this page.
+void paintLine(QPainter& painter, const Line& line, double top, double width, int page, int pages, const Face*& current)
 {
     if (line.rule) {
         QPen pen(Qt::black);
@@ -571,20 +718,40 @@ void paintLine(QPainter& painter, const Line& line, double top, double width, in
     }
     painter.setPen(Qt::black);
     // Cells of different sizes stand on one baseline, as text on a line does.
-    std::vector<std::unique_ptr<CellLayout>> layouts;
-    double ascent = 0;
     for (const Cell& c : line.cells) {
-        Cell shown = c;
-        if (shown.text.contains(PageNumberMark) || shown.text.contains(TotalPagesMark))
-            shown.text.replace(PageNumberMark, QString::number(page + 1))
-                .replace(TotalPagesMark, QString::number(pages));
-        layouts.push_back(std::make_unique<CellLayout>(shown));
-        layoutCell(*layouts.back(), shown);
-        ascent = std::max(ascent, layouts.back()->lineAt(0).ascent());
-    }
-    for (size_t k = 0; k < layouts.size(); ++k) {
-        const double below = ascent - layouts[k]->lineAt(0).ascent();
-        layouts[k]->draw(&painter, QPointF(line.cells[k].left + CellPadding, top + CellPadding + below));
+        const Cell* shown = &c;
+        Cell numbered;
+        if (c.text.contains(PageNumberMark) || c.text.contains(TotalPagesMark)) {
+            numbered = c;
+            numbered.text.replace(PageNumberMark, QString::number(page + 1)).replace(TotalPagesMark, QString::number(pages));
+            TextWidths widths;
+            numbered.oneLineX = plainText(numbered.text, *numbered.face) ? oneLineX(numbered, widths) : NotOneLine;
+            numbered.pieces.clear();
+            shown = &numbered;
+        }
+        if (shown->oneLineX != NotOneLine) {
+            const QFont& font = shown->face->font;
+            const bool blank = shown->text.isEmpty();
+            if (blank && !font.underline() && !font.strikeOut() && !font.overline()) continue;  // nothing shows
+            setCellFont(painter, *shown->face, current);
+            // Where a laid-out line would put it: its corner at a whole
+            // 1/64 of a unit, its offset and ascent from there.
+            const QPointF corner(toFixed(shown->left + CellPadding), toFixed(top + CellPadding + line.ascent - shown->face->ascent));
+            painter.drawText(corner + QPointF(shown->oneLineX, shown->face->ascent), blank ? QStringLiteral(" ") : shown->text);
+            continue;
+        }
+        if (!shown->pieces.empty()) {
+            setCellFont(painter, *shown->face, current);
+            const QPointF corner(toFixed(shown->left + CellPadding),
+                                 toFixed(top + CellPadding + line.ascent - shown->pieces.front().baseline));
+            for (const Cell::Piece& p : shown->pieces)
+                if (p.length > 0) painter.drawText(corner + QPointF(p.x, p.baseline), shown->text.mid(p.start, p.length));
+            continue;
+        }
+        CellLayout layout(shown->text, shown->font);
+        layoutCell(layout, *shown);
+        const double below = line.ascent - layout.lineAt(0).ascent();
+        layout.draw(&painter, QPointF(shown->left + CellPadding, top + CellPadding + below));
     }
 }
 
@@ -600,24 +767,28 @@ void RenderedReport::PaintPage(QPainter& painter, int page, double dpi) const
     painter.save();
     painter.scale(dpi / LayoutDpi, dpi / LayoutDpi);
     painter.translate(m_marginLeft, m_marginTop);
+    // The font is set for a cell only when it differs from the cell's before.
+    const Face* current = nullptr;
     double y = 0;
     for (const Line& l : m_header) {
         y += l.spaceBefore;
-        paintLine(painter, l, y, m_bodyWidth, page, PageCount());
+        paintLine(painter, l, y, m_bodyWidth, page, PageCount(), current);
         y += l.height;
     }
     painter.translate(0, m_headerHeight);
     if (page >= 0 && page < int(m_pages.size())) {
         painter.save();
         painter.setClipRect(QRectF(0, 0, m_bodyWidth, m_bodyHeight));
-        for (const Placed& p : m_pages[size_t(page)]) paintLine(painter, p.line, p.top, m_bodyWidth, page, PageCount());
+        for (const Placed& p : m_pages[size_t(page)])
+            paintLine(painter, p.line, p.top, m_bodyWidth, page, PageCount(), current);
         painter.restore();
+        current = nullptr;  // the font before the body's is back
     }
     painter.translate(0, m_bodyHeight);
     y = 0;
     for (const Line& l : m_footer) {
         y += l.spaceBefore;
-        paintLine(painter, l, y, m_bodyWidth, page, PageCount());
+        paintLine(painter, l, y, m_bodyWidth, page, PageCount(), current);
         y += l.height;
     }
     painter.restore();
@@ -665,15 +836,23 @@ std::shared_ptr<RenderedReport> Render(const Report& report)
     r->m_lines = textOf(body.lines);
     // Page headers and footers are measured with wide page numbers, so that
     // no number of pages makes them taller than the room kept for them.
+    QHash<const CellDef*, const Face*> faces;
+    TextWidths widths;
     auto frame = [&](const std::vector<OutLine>& lines) {
         std::vector<Line> laid;
         double height = 0;
         for (const OutLine& o : lines) {
-            Line l = lineOf(o, def.fontFamily, def.fontSize, r->m_bodyWidth);
+            Line l = lineOf(o, r->m_bodyWidth, faces, def.fontFamily, def.fontSize);
             Line wide = l;
             for (Cell& c : wide.cells) c.text.replace(PageNumberMark, "999").replace(TotalPagesMark, "999");
-            measure(wide);
+            measure(wide, widths);
             l.height = wide.height;
+            l.ascent = wide.ascent;
+            for (size_t k = 0; k < l.cells.size(); ++k)
+                if (l.cells[k].text == wide.cells[k].text) {
+                    l.cells[k].oneLineX = wide.cells[k].oneLineX;
+                    l.cells[k].pieces = wide.cells[k].pieces;
+                }
             height += l.spaceBefore + l.height;
             laid.push_back(std::move(l));
         }
@@ -692,8 +871,8 @@ std::shared_ptr<RenderedReport> Render(const Report& report)
     r->m_groups = body.groups;
     double y = 0;
     for (const OutLine& o : body.lines) {
-        Line l = lineOf(o, def.fontFamily, def.fontSize, r->m_bodyWidth);
-        measure(l);
+        Line l = lineOf(o, r->m_bodyWidth, faces, def.fontFamily, def.fontSize);
+        measure(l, widths);
         if (r->m_pages.empty() || (y > 0 && y + l.spaceBefore + l.height > r->m_bodyHeight)) {
             r->m_pages.emplace_back();
             y = 0;

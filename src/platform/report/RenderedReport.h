@@ -51,11 +51,24 @@ private:
 public:
     // A cell as laid out: its text, its place across the line and its font
     // (layout units).
+    struct Face;
     struct Cell {
         QString text;
         double left = 0, width = 0;
         Qt::Alignment align = Qt::AlignLeft;
         QFont font;
+        const Face* face = nullptr;   // the font's measures, kept for the run
+        // Where a text that fits its width on one line starts across the
+        // cell; negative for a text laid out in lines when painted.
+        double oneLineX = -1;
+        // A text of the cell's own font broken into lines when measured:
+        // each line's part of the text and where it stands from the top-left
+        // corner of the cell's text (its baseline's left end).
+        struct Piece {
+            qsizetype start = 0, length = 0;
+            double x = 0, baseline = 0;
+        };
+        std::vector<Piece> pieces;
     };
     // A line of cells or a rule, with the room it takes.
     struct Line {
@@ -63,6 +76,7 @@ public:
         bool rule = false;
         double spaceBefore = 0;   // layout units
         double height = 0;        // without spaceBefore
+        double ascent = 0;        // of its tallest cell: the line's baseline
     };
 
 private:

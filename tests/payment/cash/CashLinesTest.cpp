@@ -418,7 +418,7 @@ TEST_F(CashLineEntry, TheClassListDecidesTheDiscountOfALoadedSlip)
     };
     for (const auto& c : byCode) {
         SCOPED_TRACE(c.name);
-        screen->SelectDiscountClass(c.name);
+        screen->Money().SelectDiscountClass(c.name);
         EXPECT_EQ(classes->currentText(), c.chosen);
         EXPECT_EQ(slip(1, SlipCol::DiscAmount), c.line);
     }
@@ -490,7 +490,7 @@ TEST_F(CashLineEntry, APercentGivenByACallerIsCheckedAndApplied)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.given);
         const size_t before = boxes.shown().size();
-        screen->AutoDiscount(c.given);
+        screen->Money().AutoDiscount(c.given);
         if (c.message) {
             ASSERT_EQ(boxes.shown().size(), before + 1);
             EXPECT_EQ(boxes.last().text, c.message);

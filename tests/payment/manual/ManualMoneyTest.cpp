@@ -81,9 +81,9 @@ TEST_F(ManualMoney, SlipDiscountsGiveDoctorsItemsNothingForAnyClient)
               QStringList({"SELECT * FROM billing..tbMSSClassification where Type = 'C1-MSS CLASS C1'"}));
 
     // A class chosen by its text, case and all.
-    screen->SelectDiscountClass("c2-mss class c2");
+    screen->Money().SelectDiscountClass("c2-mss class c2");
     EXPECT_EQ(field<QComboBox>("cboClass")->currentText(), "C1-MSS CLASS C1");
-    screen->SelectDiscountClass("C2-MSS CLASS C2");
+    screen->Money().SelectDiscountClass("C2-MSS CLASS C2");
     EXPECT_EQ(box("txtTotalDiscount")->text(), "375.00");
 }
 

@@ -98,7 +98,7 @@ protected:
         // them (the particulars' check writes its box back into the line).
         field<QPlainTextEdit>("txtParticulars")->setPlainText("EMERGENCY ROOM FEE");
         box("txtAccountCode")->setText("4-01-100");
-        screen->SelectDiscountClass("C1-MSS CLASS C1");
+        screen->Money().SelectDiscountClass("C1-MSS CLASS C1");
         type("txtPercent", "20");
     }
     // Line 2, the charge slip as the slip box loads it and writes its line.
@@ -112,7 +112,7 @@ protected:
                      {SlipCol::Amount, text::FormatNumber(slip.SlipAmount)}, {SlipCol::DiscAmount, "0.00"},
                      {SlipCol::AccountCode, slip.SlipAccountCode}, {SlipCol::FromCharge, slip.SlipFromCharge},
                      {SlipCol::IDNum, slip.SlipIDNum}, {SlipCol::SourceID, slip.SlipDepartmentID}});
-        screen->ComputeLineTotals(2);
+        screen->Money().ComputeLineTotals(2);
     }
     void applyTemporaryReceipt(const QString& number)
     {

@@ -123,8 +123,8 @@ TEST_F(TemporaryMoney, ClassListSelectionAndEnter)
     auto* list = field<QComboBox>("cboClass");
 
     // An entry no class matches leaves the list as it was.
-    screen->SelectDiscountClass("C2-MSS CLASS C2");
-    screen->SelectDiscountClass("XX-NOTHING");
+    screen->Money().SelectDiscountClass("C2-MSS CLASS C2");
+    screen->Money().SelectDiscountClass("XX-NOTHING");
     EXPECT_EQ(list->currentText(), "C2-MSS CLASS C2");
 
     // Enter on a class opens the percent box, on the empty entry closes it;
@@ -171,7 +171,7 @@ TEST_F(TemporaryMoney, TypedDiscountAmounts)
     // A line without a reference is no line: not in the total, and its
     // discount box takes anything without a word.
     screen->Slips().SetTextMatrix(1, SlipCol::Reference, "");
-    screen->ComputeLineTotals(1);
+    screen->Money().ComputeLineTotals(1);
     EXPECT_EQ(box("txtTotalAmount")->text(), "0.00");
     const size_t before = boxes.shown().size();
     type("txtTotalDiscount", "abc");
@@ -348,7 +348,7 @@ TEST_F(TemporaryMoney, AutoDiscountChecksThePercentAndAlwaysWorksTheTotalsOut)
         const size_t before = boxes.shown().size();
         // Totals that are out of date show that they were worked out again.
         box("txtTotalAmount")->setText("STALE");
-        screen->AutoDiscount(c.percent);
+        screen->Money().AutoDiscount(c.percent);
         if (c.message) {
             ASSERT_EQ(boxes.shown().size(), before + 1);
             EXPECT_EQ(boxes.last().text, c.message);

@@ -64,7 +64,7 @@ protected:
     void setCells(int row, const std::vector<std::pair<int, QString>>& cells)
     {
         for (const auto& [column, text] : cells) payment::SetSlipCell(screen->Slips(), row, column, text);
-        screen->ComputeLineTotals(row);
+        screen->Money().ComputeLineTotals(row);
     }
     // A cash payment of one typed line, the emergency room's fee of 500.00
     // for a payor and a description with an apostrophe, paid exactly.

@@ -14,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QTest>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -23,6 +25,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -42,21 +45,30 @@ const QStringList paymentRows = {
     "INSERT INTO billing..tbTestPayments VALUES ('OR000005', '03/02/2024', 'C02', 'LB', 'OTHER CASHIER', 999)",
 };
 
-// A page as painted: the texts drawn on it, in the order they were drawn.
+// A page as painted: the texts drawn on it, in the order they were drawn,
+// with where each stands on the device (its baseline's left end) and how
+// wide it is there.
 class PaintedTexts : public QPaintDevice
 {
 public:
+    struct Item {
+        QString text;
+        QPointF at;
+        double width = 0;
+    };
     QStringList texts;
+    std::vector<Item> items;
 
+    explicit PaintedTexts(int dpi = 300) : m_dpi(dpi) {}
     QPaintEngine* paintEngine() const override { return &m_engine; }
 
 protected:
     int metric(PaintDeviceMetric m) const override
     {
         switch (m) {
-        case PdmWidth: return 2480;
-        case PdmHeight: return 1748;
-        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return 300;
+        case PdmWidth: return 2480 * m_dpi / 300;
+        case PdmHeight: return 1748 * m_dpi / 300;
+        case PdmDpiX: case PdmDpiY: case PdmPhysicalDpiX: case PdmPhysicalDpiY: return m_dpi;
         case PdmDepth: return 32;
         case PdmDevicePixelRatio: return 1;
         case PdmDevicePixelRatioScaled: return int(devicePixelRatioFScale());
@@ -68,19 +80,25 @@ private:
     class Engine : public QPaintEngine
     {
     public:
-        explicit Engine(QStringList& texts) : QPaintEngine(AllFeatures), m_texts(texts) {}
+        explicit Engine(PaintedTexts& device) : QPaintEngine(AllFeatures), m_device(device) {}
         bool begin(QPaintDevice*) override { return true; }
         bool end() override { return true; }
         void updateState(const QPaintEngineState&) override {}
         void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
         void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
-        void drawTextItem(const QPointF&, const QTextItem& item) override { m_texts << item.text(); }
+        void drawTextItem(const QPointF& p, const QTextItem& item) override
+        {
+            m_device.texts << item.text();
+            const QTransform t = state->transform();
+            m_device.items.push_back({item.text(), t.map(p), item.width() * t.m11()});
+        }
         Type type() const override { return User; }
 
     private:
-        QStringList& m_texts;
+        PaintedTexts& m_device;
     };
-    mutable Engine m_engine{texts};
+    int m_dpi;
+    mutable Engine m_engine{*this};
 };
 
 QString withoutBlanks(QString text) { return text.remove(QRegularExpression("\\s")); }
@@ -427,6 +445,108 @@ TEST(ReportRuntime, ExportTargets)
         const report::ExportTarget t = report::ChooseExportTarget(c.path, c.filter < 0 ? QString() : filters[c.filter]);
         EXPECT_EQ(t.path, c.target) << c.path;
         EXPECT_EQ(t.type, c.type) << c.path;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Each cell's text stands where its alignment puts it within the cell, on
+// the line's one baseline, however it was measured: a right-aligned text
+// ends at the cell's edge with spaces after it or not, a centred one is
+// centred, a page number too, a text too long for its cell wraps within it
+// (right-aligned, each line at the edge), an empty underlined cell shows its blank, and on a device of another
+// resolution every text keeps its place and size on the page.
+TEST(ReportRuntime, CellTextsStandWhereTheirAlignmentPutsThem)
+{
+    auto r = report::Application().OpenReport(fixture("cells.rpt"));
+    const auto rendered = r->Render();
+    const auto paint = [&](int dpi) {
+        auto device = std::make_unique<PaintedTexts>(dpi);
+        QPainter painter(device.get());
+        rendered->PaintPage(painter, 0, dpi);
+        painter.end();
+        return device;
+    };
+    const auto page = paint(300);
+    const auto item = [&](const QString& text) {
+        for (const PaintedTexts::Item& i : page->items)
+            if (i.text == text) return i;
+        ADD_FAILURE() << "not painted: " << text.toStdString();
+        return PaintedTexts::Item{};
+    };
+    // Page coordinates at 300 dpi: 10 mm margins, a body 180 mm wide, each
+    // cell's text kept one unit from its edges.
+    const auto at = [](double mm) { return mm / 25.4 * 300; };
+    const double left = at(10), body = at(180), padding = 1;
+    const auto widthOf = [&](const QString& text, double points, bool bold = false) {
+        QFont font("DejaVu Sans");
+        font.setPointSizeF(points);
+        font.setBold(bold);
+        QImage device(1, 1, QImage::Format_RGB32);
+        device.setDotsPerMeterX(int(std::lround(300 / 0.0254)));
+        device.setDotsPerMeterY(int(std::lround(300 / 0.0254)));
+        return QFontMetricsF(QFont(font, &device)).horizontalAdvance(text);
+    };
+
+    const PaintedTexts::Item amount = item("1,200.00"), spaced = item("1,200.00   ");
+    EXPECT_NEAR(amount.at.x() + widthOf("1,200.00", 10), left + 0.3 * body - padding, 0.1);
+    EXPECT_NEAR(spaced.at.x(), amount.at.x(), 0.01);
+    const PaintedTexts::Item middle = item("MIDDLE"), big = item("BIG");
+    EXPECT_NEAR(middle.at.x() + widthOf("MIDDLE", 10) / 2, left + 0.5 * body, 0.1);
+    EXPECT_NEAR(big.at.x() + widthOf("BIG", 16, true) / 2, left + 0.5 * body, 0.1);
+    EXPECT_NEAR(item("left").at.x(), left + 0.7 * body + padding, 0.1);
+    const PaintedTexts::Item footer = item("Page 1 of 1");
+    EXPECT_NEAR(footer.at.x() + widthOf("Page 1 of 1", 10), left + body - padding, 0.1);
+
+    // One baseline a line, the line below the line above.
+    EXPECT_NEAR(big.at.y(), spaced.at.y(), 0.01);
+    EXPECT_NEAR(item("small").at.y(), spaced.at.y(), 0.01);
+    EXPECT_GT(spaced.at.y(), amount.at.y() + widthOf("X", 10));
+
+    QString wrapped;
+    std::vector<PaintedTexts::Item> pieces;
+    for (const PaintedTexts::Item& i : page->items)
+        if (QString("ATEXTTOOLONGFORITSNARROWCELL").contains(withoutBlanks(i.text)) && !withoutBlanks(i.text).isEmpty()) {
+            pieces.push_back(i);
+            wrapped += withoutBlanks(i.text);
+        }
+    EXPECT_EQ(wrapped, "ATEXTTOOLONGFORITSNARROWCELL");
+    ASSERT_GT(pieces.size(), 1u);
+    for (const PaintedTexts::Item& i : pieces) {
+        EXPECT_GE(i.at.x(), left);
+        EXPECT_LE(i.at.x() + widthOf(i.text.trimmed(), 10), left + 0.1 * body);
+    }
+    EXPECT_GT(pieces.back().at.y(), pieces.front().at.y());
+    EXPECT_NEAR(item("beside it").at.y(), pieces.front().at.y(), 0.01);
+    // Each line of a right-aligned text that wraps ends at the cell's edge.
+    QString paid;
+    int paidLines = 0;
+    for (const PaintedTexts::Item& i : page->items)
+        if (i.at.y() > pieces.back().at.y() + 1 && i.text != "Page 1 of 1" && !i.text.trimmed().isEmpty()) {
+            EXPECT_NEAR(i.at.x() + widthOf(i.text.trimmed(), 10), left + 0.12 * body - padding, 0.1) << i.text.toStdString();
+            paid += withoutBlanks(i.text);
+            ++paidLines;
+        }
+    EXPECT_EQ(paid, "PAIDINFULLBYCHECK");
+    EXPECT_GT(paidLines, 1);
+
+    // An empty underlined cell still shows its blank to fill in; an empty
+    // plain one shows nothing.
+    const auto blanks = std::count_if(page->items.begin(), page->items.end(),
+                                      [](const PaintedTexts::Item& i) { return i.text.trimmed().isEmpty(); });
+    EXPECT_EQ(blanks, 1);
+
+    // On a screen of 96 dpi the same page, a third the size.
+    const auto screen = paint(96);
+    ASSERT_EQ(screen->items.size(), page->items.size());
+    for (size_t k = 0; k < page->items.size(); ++k) {
+        SCOPED_TRACE(page->items[k].text.toStdString());
+        EXPECT_EQ(screen->items[k].text, page->items[k].text);
+        EXPECT_NEAR(screen->items[k].at.x() * 300 / 96, page->items[k].at.x(), 0.05);
+        EXPECT_NEAR(screen->items[k].at.y() * 300 / 96, page->items[k].at.y(), 0.05);
+        EXPECT_NEAR(screen->items[k].width * 300 / 96, page->items[k].width, 0.05);
     }
 }
 
