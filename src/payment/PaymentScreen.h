@@ -27,6 +27,7 @@
 #include "PayorLookup.h"
 #include "ReceiptNumberBox.h"
 #include "SlipBox.h"
+#include "SlipPayorBoxes.h"
 #include "TenderBoxes.h"
 #include "SlipLoader.h"
 #include "TemporaryReceipts.h"
@@ -180,21 +181,12 @@ protected:
     // The slip box given the boxes it fills and the screen's work it needs,
     // its "..." button connected.
     void bindSlipBox();
-    // The slip and payor boxes wired as the manual and temporary screens
-    // have them (SlipPayorEvents.cpp): the boxes those two screens check
-    // when left (the number, the code list, the amounts, the line, the
-    // tenders, the slip and the payor), the slip's and payor's checks (false when `field` is none of them;
-    // `accepted` false keeps the focus), where the focus goes after them,
-    // their focus work and their F1 (true: the key goes no further).
+    // The slip box and the slip and payor boxes wired as the manual and
+    // temporary screens have them; those two screens route their boxes'
+    // checks, focus work and F1 through SlipAndPayor().
     void bindSlipAndPayor();
-    bool checksEntryBox(const QObject* watched) const;
-    bool validateSlipOrPayor(QWidget* field, bool& accepted);
-    void slipOrPayorLeft(QWidget* field);
-    void slipOrPayorFocusIn(QObject* watched);
-    bool slipOrPayorKey(QObject* watched, const QKeyEvent* key);
-    // Under a lump sum the hidden account code is the line's reference and
-    // the company's class gives its transaction code.
-    void accountCodeChanged();
+    SlipPayorBoxes& SlipAndPayor() { return m_slipPayor; }
+    const SlipPayorBoxes& SlipAndPayor() const { return m_slipPayor; }
 
 protected:
     PaymentScreen(const char* name, const QString& caption, ReceiptNumberBox::Rules number,
@@ -408,6 +400,20 @@ private:
                           .checksWhenLeft = [this](QObject* field) { return validatesWhenLeft(field); },
                           .check = [this](QWidget* field) { return fieldChecked(field); },
                           .passed = [this](QWidget* field, bool beforeUse) { fieldPassed(field, beforeUse); }}};
+
+    // The slip and payor boxes' routing of the manual and temporary screens.
+    SlipPayorBoxes m_slipPayor{{.window = this,
+                                .payor = m_form.Payor(),
+                                .line = m_form.Line(),
+                                .amounts = m_form.Amounts(),
+                                .grids = m_form.Grids(),
+                                .number = m_number,
+                                .tenders = m_tender,
+                                .lookups = m_payorLookup,
+                                .found = m_payor,
+                                .slip = m_slipBox,
+                                .checks = m_checks,
+                                .resetting = [this] { return IsResetting(); }}};
 
     std::unique_ptr<lookups::clsAssess> m_assessSearch;
     // What the line entry asks of the screen.

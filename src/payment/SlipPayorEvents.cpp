@@ -1,20 +1,14 @@
-// The slip and payor boxes as the manual and temporary screens wire them:
-// which boxes check what they hold when left, where the focus goes after,
-// their F1 keys.  The slip box is a SlipBox given its boxes here; the cash
-// screen wires its own.
+// The slip box given its boxes and the screen's work it needs, and the slip
+// and payor boxes wired as the manual and temporary screens have them
+// (SlipPayorBoxes); the cash screen routes its own.
 #include "PaymentScreen.h"
 
 #include "lookups/clsAssess.h"
 
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTimer>
-
-#include <algorithm>
-#include <initializer_list>
 
 namespace payment {
 
@@ -63,72 +57,7 @@ void PaymentScreen::bindSlipBox()
 void PaymentScreen::bindSlipAndPayor()
 {
     bindSlipBox();
-    connect(LineBoxes().txtAccountCode, &QLineEdit::textChanged, this, &PaymentScreen::accountCodeChanged);
-}
-
-void PaymentScreen::accountCodeChanged()
-{
-    if (IsResetting() || !PayorBoxes().cboPaymentCode->currentText().startsWith('L')) return;
-    LineBoxes().txtChargeSlip->setText(LineBoxes().txtAccountCode->text());
-    LineBoxes().txtTransCode->setText(Payor().CompanyLineCode());
-}
-
-bool PaymentScreen::checksEntryBox(const QObject* watched) const
-{
-    const std::initializer_list<const QObject*> fields{Number().Box(),
-                                                       PayorBoxes().cboPaymentCode,
-                                                       AmountBoxes().txtPercent,
-                                                       AmountBoxes().txtTotalDiscount,
-                                                       AmountBoxes().txtGrossAmount,
-                                                       GridBoxes().txtTotalAmount,
-                                                       LineBoxes().txtTransCode,
-                                                       LineBoxes().txtItemCode,
-                                                       LineBoxes().txtParticulars,
-                                                       PayorBoxes().txtIDNum,
-                                                       PayorBoxes().txtAccountNum,
-                                                       PayorBoxes().txtPatientName,
-                                                       LineBoxes().txtChargeSlip};
-    return std::find(fields.begin(), fields.end(), watched) != fields.end() || Tenders().IsAmountBox(watched);
-}
-
-bool PaymentScreen::validateSlipOrPayor(QWidget* field, bool& accepted)
-{
-    if (field == PayorBoxes().txtIDNum)
-        accepted = PayorLookups().CheckIDBox();
-    else if (field == PayorBoxes().txtAccountNum)
-        accepted = PayorLookups().CheckAccountBox();
-    else if (field == PayorBoxes().txtPatientName)
-        accepted = PayorLookups().CheckPayorBox();
-    else if (field == LineBoxes().txtChargeSlip)
-        accepted = SlipEntry().EnterChargeSlip();
-    else return false;
-    return true;
-}
-
-void PaymentScreen::slipOrPayorLeft(QWidget* field)
-{
-    if (field == LineBoxes().txtChargeSlip) SlipEntry().Left();
-    FieldChecks::FocusAfterLeaving(Checks().TakeFocusAfterCheck());
-}
-
-void PaymentScreen::slipOrPayorFocusIn(QObject* watched)
-{
-    if (watched == LineBoxes().txtChargeSlip) SlipEntry().FocusIn();
-    if (watched == PayorBoxes().txtPatientName || watched == PayorBoxes().txtAccountNum) {
-        auto* edit = static_cast<QLineEdit*>(watched);
-        QTimer::singleShot(0, edit, [edit] { edit->selectAll(); });
-    }
-}
-
-bool PaymentScreen::slipOrPayorKey(QObject* watched, const QKeyEvent* key)
-{
-    if (key->key() != Qt::Key_F1) return false;
-    if (watched == LineBoxes().txtChargeSlip)
-        SlipEntry().F1();
-    else if (watched == PayorBoxes().txtPatientName)
-        PayorLookups().PayorF1();
-    else return false;
-    return true;
+    m_slipPayor.BindAccountCode();
 }
 
 } // namespace payment

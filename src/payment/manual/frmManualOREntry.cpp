@@ -60,12 +60,13 @@ bool frmManualOREntry::Load()
 
 bool frmManualOREntry::validatesWhenLeft(QObject* watched) const
 {
-    return checksEntryBox(watched) || watched == AmountBoxes().txtWTax || watched == ReceiptBoxes().txtSearch;
+    return SlipAndPayor().ChecksWhenLeft(watched) || watched == AmountBoxes().txtWTax
+           || watched == ReceiptBoxes().txtSearch;
 }
 
 bool frmManualOREntry::validateField(QWidget* field, bool& accepted)
 {
-    return Lines().validateLineCode(field, accepted) || validateSlipOrPayor(field, accepted)
+    return Lines().validateLineCode(field, accepted) || SlipAndPayor().Check(field, accepted)
            || validateAmountField(field, accepted);
 }
 

@@ -36,18 +36,18 @@ void frmManualOREntry::bindAmountBoxes()
 void frmManualOREntry::fieldLeft(QWidget* field)
 {
     if (Tenders().IsCardAmount(field) && Tenders().CashAmountShown()) FieldChecks::FocusAfterLeaving(Tenders().CashAmount());
-    slipOrPayorLeft(field);
+    SlipAndPayor().Left(field);
 }
 
 bool frmManualOREntry::fieldKey(QObject* watched, const QKeyEvent* key)
 {
-    return slipOrPayorKey(watched, key);
+    return SlipAndPayor().Key(watched, key);
 }
 
 void frmManualOREntry::fieldFocusIn(QObject* watched)
 {
     Lines().lineCodeFocusIn(watched);
-    slipOrPayorFocusIn(watched);
+    SlipAndPayor().FocusIn(watched);
     if (Tenders().IsCashAmount(watched))
         proposeCashAmount();
     else if (Tenders().IsCashTendered(watched))

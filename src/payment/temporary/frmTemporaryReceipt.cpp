@@ -68,14 +68,14 @@ bool frmTemporaryReceipt::Load()
 
 bool frmTemporaryReceipt::validatesWhenLeft(QObject* watched) const
 {
-    return checksEntryBox(watched);
+    return SlipAndPayor().ChecksWhenLeft(watched);
 }
 
 // The cash amount is not checked here: it only sets the total payment (a
 // text that is no number counts 0).
 bool frmTemporaryReceipt::validateField(QWidget* field, bool& accepted)
 {
-    if (Lines().validateLineCode(field, accepted) || validateSlipOrPayor(field, accepted)) return true;
+    if (Lines().validateLineCode(field, accepted) || SlipAndPayor().Check(field, accepted)) return true;
     if (!Tenders().IsCashAmount(field)) return validateAmountField(field, accepted);
     Tenders().ComputeNetAmount();
     accepted = true;
@@ -87,7 +87,7 @@ bool frmTemporaryReceipt::validateField(QWidget* field, bool& accepted)
 void frmTemporaryReceipt::fieldFocusIn(QObject* watched)
 {
     Lines().lineCodeFocusIn(watched);
-    slipOrPayorFocusIn(watched);
+    SlipAndPayor().FocusIn(watched);
     if (Tenders().IsCashAmount(watched)) {
         Tenders().ProposeChargesAsCash(GridBoxes().txtTotalAmount->text());
     } else if (Tenders().IsCashTendered(watched)) {
@@ -97,12 +97,12 @@ void frmTemporaryReceipt::fieldFocusIn(QObject* watched)
 
 void frmTemporaryReceipt::fieldLeft(QWidget* field)
 {
-    slipOrPayorLeft(field);
+    SlipAndPayor().Left(field);
 }
 
 bool frmTemporaryReceipt::fieldKey(QObject* watched, const QKeyEvent* key)
 {
-    return slipOrPayorKey(watched, key);
+    return SlipAndPayor().Key(watched, key);
 }
 
 } // namespace payment::temporary
