@@ -6,7 +6,7 @@
 //     with totals, page numbers in the header) over tbCashORMaster;
 //   - the shipped receipt report Reports/OR.rpt over its print buffer (one
 //     cashier's rows among other cashiers' rows).
-// Prints the times, the pages and their ratios.
+// Prints the times (and the time in user mode), the pages and their ratios.
 //
 //   bench_report_render [receipts]
 
@@ -29,6 +29,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <vector>
 
 namespace {
@@ -196,12 +197,28 @@ void fillReceipts(const QString& folder, int receipts)
     c->CommitTrans();
 }
 
+// The time this thread has spent in user mode, in ms: the work of a side
+// without the kernel's, most of which is the PDF writer's handling of each
+// page's buffers (the same on both sides) and which moves most with what
+// else the machine runs.
+double userMs()
+{
+    rusage u{};
+    getrusage(RUSAGE_THREAD, &u);
+    return double(u.ru_utime.tv_sec) * 1e3 + double(u.ru_utime.tv_usec) / 1e3;
+}
+
+// The user time of the side timed last.
+double lastUserMs = 0;
+
 double pdfOf(const std::shared_ptr<report::Report>& r, const QString& path, int* pages)
 {
+    const double user = userMs();
     QElapsedTimer t;
     t.start();
     r->ExportToPdf(path);
     const double ms = double(t.nsecsElapsed()) / 1e6;
+    lastUserMs = userMs() - user;
     *pages = r->Render()->PageCount();
     return ms;
 }
@@ -260,6 +277,7 @@ struct PageSplit {
 double rawPdf(sqlite3* db, const char* sql, const char* bound, const QString& path, QSizeF pageMm, int linesPerRow,
               int reportPages, int* pages)
 {
+    const double user = userMs();
     QElapsedTimer t;
     t.start();
     QPdfWriter writer(path);
@@ -303,7 +321,9 @@ double rawPdf(sqlite3* db, const char* sql, const char* bound, const QString& pa
     }
     painter.end();
     *pages = pageCount;
-    return double(t.nsecsElapsed()) / 1e6;
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    lastUserMs = userMs() - user;
+    return ms;
 }
 
 // The raw side of the day's listing: the same rows, drawn as the listing
@@ -314,6 +334,7 @@ double rawPdf(sqlite3* db, const char* sql, const char* bound, const QString& pa
 // since the page count is printed on every page.
 double rawListingPdf(sqlite3* db, const QString& path, int reportPages, int* pages)
 {
+    const double user = userMs();
     QElapsedTimer t;
     t.start();
     QPdfWriter writer(path);
@@ -407,7 +428,9 @@ double rawListingPdf(sqlite3* db, const QString& path, int reportPages, int* pag
     }
     painter.end();
     *pages = pageCount;
-    return double(t.nsecsElapsed()) / 1e6;
+    const double ms = double(t.nsecsElapsed()) / 1e6;
+    lastUserMs = userMs() - user;
+    return ms;
 }
 
 void addRawReceipts(sqlite3* db, int receipts)
@@ -436,12 +459,12 @@ void addRawReceipts(sqlite3* db, int receipts)
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
 }
 
-void print(const char* title, double e, int ePages, double r, int rPages)
+void print(const char* title, double e, int ePages, double eUser, double r, int rPages, double rUser)
 {
     std::printf("%s\n", title);
-    std::printf("  embedded server and report runtime: %8.2f ms  (%d pages)\n", e, ePages);
-    std::printf("  raw SQLite and QPainter:            %8.2f ms  (%d pages)\n", r, rPages);
-    std::printf("  ratio:                              %8.2f\n", e / r);
+    std::printf("  embedded server and report runtime: %8.2f ms  (%d pages), in user mode %8.2f ms\n", e, ePages, eUser);
+    std::printf("  raw SQLite and QPainter:            %8.2f ms  (%d pages), in user mode %8.2f ms\n", r, rPages, rUser);
+    std::printf("  ratio:                              %8.2f  (in user mode %.2f)\n", e / r, eUser / rUser);
     if (ePages != rPages) std::fprintf(stderr, "%s: the two sides drew %d and %d pages\n", title, ePages, rPages);
 }
 
@@ -473,17 +496,19 @@ int main(int argc, char** argv)
     receiptPdf(connection, dir.path(), "C09", &pages);  // warm up
 
     const double listing = listingPdf(connection, dir.path(), &pages);
+    const double listingUser = lastUserMs;
     const double rawListing = rawListingPdf(raw, QDir(dir.path()).filePath("listing_raw.pdf"), pages, &rawPages);
-    print(qPrintable(QString("a day's listing of %1 receipts to PDF").arg(receipts)), listing, pages, rawListing,
-          rawPages);
+    print(qPrintable(QString("a day's listing of %1 receipts to PDF").arg(receipts)), listing, pages, listingUser,
+          rawListing, rawPages, lastUserMs);
 
     const double receiptsMs = receiptPdf(connection, dir.path(), kCashier, &pages);
+    const double receiptsUser = lastUserMs;
     const double rawReceipts = rawPdf(raw, "SELECT * FROM tbCashDumpOR WHERE userid = ?1 AND RefNum = 'OR0000001' ORDER BY DumpID", kCashier,
                                       QDir(dir.path()).filePath("receipts_raw.pdf"), QSizeF(215.9, 139.7), 6,
                                       pages, &rawPages);
     print(qPrintable(QString("OR.rpt over %1 receipt rows of one cashier (%2 rows in its table) to PDF")
                          .arg(receipts).arg(rows.size())),
-          receiptsMs, pages, rawReceipts, rawPages);
+          receiptsMs, pages, receiptsUser, rawReceipts, rawPages, lastUserMs);
     sqlite3_close(raw);
 
     // One receipt as the save prints it, again and again as a cashier's day
