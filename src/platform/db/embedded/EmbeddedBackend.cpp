@@ -26,15 +26,16 @@
 namespace db::embedded {
 namespace {
 
-// "SELECT raise_error(...)" and "SELECT print_message(...)" are checks of a
-// procedure body, not its result.
+// "SELECT raise_error(...)", "SELECT print_message(...)" and "SELECT
+// end_procedure()" are checks of a procedure body, not its result.
 bool isSideEffectSelect(const char* sql)
 {
     while (*sql == ' ' || *sql == '\t' || *sql == '\n' || *sql == '\r') ++sql;
     if (strncasecmp(sql, "select", 6) != 0) return false;
     sql += 6;
     while (*sql == ' ' || *sql == '\t' || *sql == '\n' || *sql == '\r') ++sql;
-    return strncasecmp(sql, "raise_error", 11) == 0 || strncasecmp(sql, "print_message", 13) == 0;
+    return strncasecmp(sql, "raise_error", 11) == 0 || strncasecmp(sql, "print_message", 13) == 0
+           || strncasecmp(sql, "end_procedure", 13) == 0;
 }
 
 // SQLite gives each scratch table a statement builds (the list of an IN with
@@ -400,6 +401,7 @@ private:
         // and kept until it ends, so that SQLite reads them where they are.
         BoundTexts texts(args.size());
         m_call.hasRaised = false;
+        m_call.ended = false;
         int offset = 0;
         for (size_t k = 0;; ++k) {
             if (k == script.statements.size()) {
@@ -468,6 +470,9 @@ private:
                 affected += sqlite3_changes(m_db);
                 wrote = true;
             }
+            // The rest of the body is not run; statements not yet prepared
+            // are prepared when a call reaches them.
+            if (m_call.ended) break;
         }
         endWait();
         out.recordsAffected = wrote ? affected : -1;
