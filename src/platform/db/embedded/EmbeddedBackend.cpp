@@ -104,10 +104,9 @@ public:
         requireOpen();
         const TurnEnd turnEnd{this};
         const Translation& t = m_texts.translated(sql);
-        if (t.procedure) {
-            std::vector<QVariant> args = t.procedure->arguments;
-            return runProcedure(t.procedure->database, t.procedure->name, args, nullptr);
-        }
+        // The call's values are bound where the translation keeps them: a
+        // body runs no text of the program's that would translate another.
+        if (t.procedure) return runProcedure(t.procedure->database, t.procedure->name, t.procedure->arguments, nullptr);
         return runScript(t.sql, t.values, m_adHoc);
     }
 
@@ -481,7 +480,7 @@ private:
         return out;
     }
 
-    ExecResult runProcedure(const QString& database, const QString& name, std::vector<QVariant>& args,
+    ExecResult runProcedure(const QString& database, const QString& name, const std::vector<QVariant>& args,
                             std::vector<Parameter>* params)
     {
         const Procedure* proc = procedureNamed(database, name);
