@@ -5,7 +5,10 @@
 -- refused, so that it cannot be collected twice or after it was withdrawn;
 -- so is an identifier that names no item.  An empty identifier names no
 -- item (an item typed without an assessment): nothing to mark.
--- The item is read once for both refusals.
+-- The item is marked when it is still open, and read again only when it
+-- was not, for the refusal (which undoes the call).
+UPDATE billing.tbCashAssessment SET Status = 'P', ReceiptNum = ?2
+    WHERE LineID = CAST(?1 AS INTEGER) AND IFNULL(Status, '') = '';
 SELECT raise_error(50004, CASE WHEN a.LineID IS NULL
                                THEN 'Assessment item ' || ?1 || ' is not on file. Please load the slip again.'
                                ELSE 'Item ' || trim(IFNULL(a.ItemID, '') || ' ' || IFNULL(a.Description, ''))
@@ -17,5 +20,4 @@ SELECT raise_error(50004, CASE WHEN a.LineID IS NULL
                                         ELSE ' is not open for payment' END
                                     || '. Please remove it from this receipt.' END)
     FROM (SELECT 1) asked LEFT JOIN billing.tbCashAssessment a ON a.LineID = CAST(?1 AS INTEGER)
-    WHERE IFNULL(?1, '') <> '' AND (a.LineID IS NULL OR IFNULL(a.Status, '') <> '');
-UPDATE billing.tbCashAssessment SET Status = 'P', ReceiptNum = ?2 WHERE LineID = CAST(?1 AS INTEGER);
+    WHERE changes() = 0 AND IFNULL(?1, '') <> '' AND (a.LineID IS NULL OR IFNULL(a.Status, '') <> '');

@@ -7,15 +7,18 @@
 -- 20 discount code, 21 discount, 22 payment letter, 23 (spare), 24 patient's
 -- ID number, 25 and 26 marks, 27 withholding-tax mark, 28 account number,
 -- 29 (spare), 30 memo.
-INSERT INTO billing.tbBillDailyBill (IDNum, Payor, Amount, UserID, LineKind, CheckNum, LineMark, Source,
-    ReferenceNo, TransDate, PayorIDNum, TransCode, ItemID, PatientType, RefNum, LineType, ChargeSlip,
-    Quantity, DiscountCode, Discount, PaymentLetter, FirstMark, SecondMark, WTaxYN, AccountNum, Memo, PostedAt)
-SELECT CASE WHEN IFNULL(?24, '') = '' THEN ?12 ELSE ?24 END, ?1, ?4, ?5, ?6, ?7, ?8, ?9, ?10, todate(?11),
-    ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?25, ?26, ?27, ?28, ?30, tsql_getdate()
-WHERE UPPER(IFNULL(?15, '')) = 'I';
+-- The out-patients' table first: most lines are theirs, and their call
+-- ends once their line is stored.
 INSERT INTO billing.tbBillOpDailyOut (IDNum, Payor, Amount, UserID, LineKind, CheckNum, LineMark, Source,
     ReferenceNo, TransDate, PayorIDNum, TransCode, ItemID, PatientType, RefNum, LineType, ChargeSlip,
     Quantity, DiscountCode, Discount, PaymentLetter, FirstMark, SecondMark, WTaxYN, AccountNum, Memo, PostedAt)
 SELECT CASE WHEN IFNULL(?24, '') = '' THEN ?12 ELSE ?24 END, ?1, ?4, ?5, ?6, ?7, ?8, ?9, ?10, todate(?11),
     ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?25, ?26, ?27, ?28, ?30, tsql_getdate()
 WHERE UPPER(IFNULL(?15, '')) <> 'I';
+SELECT end_procedure() WHERE UPPER(IFNULL(?15, '')) <> 'I';
+INSERT INTO billing.tbBillDailyBill (IDNum, Payor, Amount, UserID, LineKind, CheckNum, LineMark, Source,
+    ReferenceNo, TransDate, PayorIDNum, TransCode, ItemID, PatientType, RefNum, LineType, ChargeSlip,
+    Quantity, DiscountCode, Discount, PaymentLetter, FirstMark, SecondMark, WTaxYN, AccountNum, Memo, PostedAt)
+SELECT CASE WHEN IFNULL(?24, '') = '' THEN ?12 ELSE ?24 END, ?1, ?4, ?5, ?6, ?7, ?8, ?9, ?10, todate(?11),
+    ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?25, ?26, ?27, ?28, ?30, tsql_getdate()
+WHERE UPPER(IFNULL(?15, '')) = 'I';

@@ -26,8 +26,9 @@
 --
 -- A sale (neither a negative quantity nor, with none, a negative amount) is
 -- one plain insert: the save's every stock item passes here, and none of
--- them needs the return's look-ups.  The return's statement is answered by
--- its first condition alone for a sale.
+-- them needs the return's look-ups, so its call ends there (the return's
+-- statement, even answered by its first condition, would copy the rows it
+-- reads aside first, as it writes the table it reads).
 INSERT INTO INVENTORY.tbStockCard (LocationCode, TransType, Source, ItemID, TransDate, RevenueID, RefNum,
     Quantity, UnitCost, Amount, UserID, DiscountCode, DrCr, LocationID, PatientClass, ChargeSlip, Status,
     Discounted, DiscountAmount, PostedBy, SaleID)
@@ -35,6 +36,7 @@ SELECT ?1, ?2, ?3, ?4, todate(?5), ?6, ?7, CAST(?8 AS REAL), ?9, CAST(?10 AS REA
     ?21, CASE WHEN ?26 = '1' THEN 1 ELSE 0 END, ?27, 'spCash_SaveToStockCard', NULL
 WHERE NOT (CAST(?8 AS REAL) < 0 OR (CAST(?8 AS REAL) = 0 AND CAST(?10 AS REAL) < 0))
   AND NOT (CAST(?8 AS REAL) = 0 AND CAST(?10 AS REAL) = 0);
+SELECT end_procedure() WHERE NOT (CAST(?8 AS REAL) < 0 OR (CAST(?8 AS REAL) = 0 AND CAST(?10 AS REAL) < 0));
 WITH asked AS (
     SELECT CAST(?8 AS REAL) AS Quantity, CAST(?10 AS REAL) AS Amount,
            CAST(?8 AS REAL) < 0 OR (CAST(?8 AS REAL) = 0 AND CAST(?10 AS REAL) < 0) AS IsReturn),

@@ -244,23 +244,21 @@ namespace StoredProcs {
 
 QString BuildSaveCommunicationSQL(const CommunicationValues& v)
 {
-    const QStringList values = {
-        sql::Text(v.departmentCode),                         // 1
-        sql::Text(v.receiptNumber),                          // 2
-        sql::Text(v.patientName),                            // 3
-        sql::Quoted(sql::Money(v.grossAmount)),              // 4
-        sql::Quoted(sql::Money(double(v.quantity))),         // 5
-        sql::Text(v.assessUserID),                           // 6
-        sql::Text(v.itemID),                                 // 7
-        sql::Text(v.sourceID),                               // 8
-        sql::Text(v.requestDocID),                           // 9
-        sql::Text(v.assessID),                               // 10
-        sql::Text(v.hospitalNumber),                         // 11
-        sql::Text(v.discountCode),                           // 12
-        sql::Quoted(sql::Money(v.netAmount)),                // 13
-    };
-    return QStringLiteral("BILLING..spCash_SaveToCommunication2 ") + values.join(QStringLiteral(", "))
-        + u' ';
+    return sql::CallText(u"BILLING..spCash_SaveToCommunication2 ")
+        .text(v.departmentCode)                              // 1
+        .text(v.receiptNumber)                               // 2
+        .text(v.patientName)                                 // 3
+        .written(sql::Quoted(sql::Money(v.grossAmount)))     // 4
+        .written(sql::Quoted(sql::Money(double(v.quantity))))  // 5
+        .text(v.assessUserID)                                // 6
+        .text(v.itemID)                                      // 7
+        .text(v.sourceID)                                    // 8
+        .text(v.requestDocID)                                // 9
+        .text(v.assessID)                                    // 10
+        .text(v.hospitalNumber)                              // 11
+        .text(v.discountCode)                                // 12
+        .written(sql::Quoted(sql::Money(v.netAmount)), u" ")  // 13
+        .take();
 }
 
 QString BuildSaveCashTransSQL(const CashTransValues& v)
@@ -313,44 +311,38 @@ QString GetDepartmentMasterSQL(const QString& departmentCode, const QString& rec
 
 QString BuildSavePaymentDiscountSQL(const PaymentDiscountValues& v)
 {
-    const QString next = QStringLiteral(", ");
-    QStringList first = {
-        sql::Text(v.payor),                                  // 1
-        sql::Text(v.room),                                   // 2
-        sql::Text(v.spare3),                                 // 3
-        sql::Quoted(sql::Number(v.amount)),                  // 4
-        sql::Text(v.user),                                   // 5
-        sql::Text(v.lineKind),                               // 6
-        sql::Text(v.checkNumber),                            // 7
-        sql::Text(v.lineMark),                               // 8
-        sql::Text(v.source),                                 // 9
-        sql::Text(v.referenceNumber),                        // 10
-        sql::Text(v.collectionDate),                         // 11
-        sql::Text(v.payorIDNum),                             // 12
-        sql::Text(v.transactionCode),                        // 13
-        sql::Text(v.itemID),                                 // 14
-        sql::Text(v.patientType),                            // 15
-        sql::Text(v.receiptNumber),                          // 16
-        sql::Text(v.lineType),                               // 17
-        sql::Text(v.slipReference),                          // 18
-    };
-    QStringList last = {
-        sql::Text(v.paymentLetter),                          // 22
-        sql::Text(v.packageCode),                            // 23
-        sql::Text(v.patientIDNum),                           // 24
-        sql::Text(v.firstMark),                              // 25
-        sql::Text(v.secondMark),                             // 26
-        sql::Text(v.lineAttribute),                          // 27
-        sql::Text(v.accountNumber),                          // 28
-        sql::Text(v.depositType),                            // 29
-    };
-    return QStringLiteral("billing..spCash_SavePayment_Discount ")
-        + first.join(next) + QStringLiteral(",  ")
-        + sql::Money(v.quantity) + next                      // 19
-        + sql::Text(v.discountCode) + next                   // 20
-        + sql::Money(v.discount) + next                      // 21
-        + last.join(next) + u','                             // 22-29
-        + sql::Text(v.memoNumber);                           // 30
+    return sql::CallText(u"billing..spCash_SavePayment_Discount ")
+        .text(v.payor)                                       // 1
+        .text(v.room)                                        // 2
+        .text(v.spare3)                                      // 3
+        .written(sql::Quoted(sql::Number(v.amount)))         // 4
+        .text(v.user)                                        // 5
+        .text(v.lineKind)                                    // 6
+        .text(v.checkNumber)                                 // 7
+        .text(v.lineMark)                                    // 8
+        .text(v.source)                                      // 9
+        .text(v.referenceNumber)                             // 10
+        .text(v.collectionDate)                              // 11
+        .text(v.payorIDNum)                                  // 12
+        .text(v.transactionCode)                             // 13
+        .text(v.itemID)                                      // 14
+        .text(v.patientType)                                 // 15
+        .text(v.receiptNumber)                               // 16
+        .text(v.lineType)                                    // 17
+        .text(v.slipReference, u",  ")                       // 18
+        .written(sql::Money(v.quantity))                     // 19
+        .text(v.discountCode)                                // 20
+        .written(sql::Money(v.discount))                     // 21
+        .text(v.paymentLetter)                               // 22
+        .text(v.packageCode)                                 // 23
+        .text(v.patientIDNum)                                // 24
+        .text(v.firstMark)                                   // 25
+        .text(v.secondMark)                                  // 26
+        .text(v.lineAttribute)                               // 27
+        .text(v.accountNumber)                               // 28
+        .text(v.depositType, u",")                           // 29
+        .text(v.memoNumber, u"")                             // 30
+        .take();
 }
 
 QString BuildGiveBackAccountSQL(const GiveBackAccountValues& v)

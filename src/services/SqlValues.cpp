@@ -4,6 +4,7 @@
 #include "platform/text/SqlText.h"
 
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 
 namespace services::sql {
@@ -33,8 +34,40 @@ QString Quoted(const QString& written)
     return out;
 }
 
-QString Money(double value) { return text::Format(finite(value), QStringLiteral("0.00")); }
-QString Money(db::Currency value) { return text::Format(value, QStringLiteral("0.00")); }
+namespace {
+
+// "<whole>.<cents>" of a number of hundredths, with its sign when it is not
+// zero: the text Format gives for the pattern "0.00".
+QString hundredths(bool negative, std::uint64_t cents)
+{
+    QString out;
+    out.reserve(24);
+    if (negative && cents != 0) out += u'-';
+    out += QString::number(cents / 100);
+    out += u'.';
+    out += QChar(u'0' + char16_t(cents / 10 % 10));
+    out += QChar(u'0' + char16_t(cents % 10));
+    return out;
+}
+
+} // namespace
+
+// A save writes a few amounts into each of its many calls: the common
+// cases are written straight, without reading the pattern each time, to
+// the same text as Format with "0.00" (halves away from zero).
+QString Money(double value)
+{
+    finite(value);
+    if (std::floor(value) == value && std::fabs(value) < 1e15)
+        return hundredths(value < 0, std::uint64_t(std::fabs(value)) * 100);
+    return text::Format(value, QStringLiteral("0.00"));
+}
+QString Money(db::Currency value)
+{
+    const std::int64_t scaled = value.scaled();  // ten-thousandths
+    const std::uint64_t magnitude = scaled < 0 ? std::uint64_t(0) - std::uint64_t(scaled) : std::uint64_t(scaled);
+    return hundredths(scaled < 0, magnitude / 100 + (magnitude % 100 >= 50 ? 1 : 0));
+}
 
 QString Whole(double value) { return text::Format(finite(value), QStringLiteral("0")); }
 QString Whole(db::Currency value) { return text::Format(value, QStringLiteral("0")); }
@@ -61,6 +94,26 @@ QString Join(const QStringList& values, std::initializer_list<int> tight)
         out += values[i];
     }
     return out;
+}
+
+CallText::CallText(QStringView head)
+{
+    m_out.reserve(512);
+    m_out += head;
+}
+
+CallText& CallText::text(const QString& value, QStringView after)
+{
+    text::AppendSqlQuoted(m_out, value);
+    m_out += after;
+    return *this;
+}
+
+CallText& CallText::written(QStringView value, QStringView after)
+{
+    m_out += value;
+    m_out += after;
+    return *this;
 }
 
 QString Flag(bool value) { return value ? QStringLiteral("'1'") : QStringLiteral("'0'"); }

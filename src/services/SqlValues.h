@@ -29,8 +29,10 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 
 #include <initializer_list>
+#include <utility>
 
 namespace services::sql {
 
@@ -64,6 +66,21 @@ QString Flag(bool value);
 // Already written values joined as a call's arguments: ", " between two,
 // or "," alone after each 1-based position `tight` lists.
 QString Join(const QStringList& values, std::initializer_list<int> tight);
+
+// A call's text written into one string as its values come, each value
+// followed by the separator given with it: a save writes some thirty values
+// a line, and a string made for each value cost more than the statement.
+class CallText
+{
+public:
+    explicit CallText(QStringView head);
+    CallText& text(const QString& value, QStringView after = u", ");     // as Text writes it
+    CallText& written(QStringView value, QStringView after = u", ");     // as it stands
+    QString take() { return std::move(m_out); }
+
+private:
+    QString m_out;
+};
 
 // 'MM/dd/yyyy'; '' for an invalid date.
 QString DateText(const QDate& value);

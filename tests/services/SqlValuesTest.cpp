@@ -1,6 +1,8 @@
 // How values are written into SQL text.
 #include "services/SqlValues.h"
 
+#include "platform/text/Format.h"
+
 #include <QLocale>
 #include <cmath>
 #include "PrintQString.h"
@@ -36,6 +38,23 @@ TEST(SqlValues, WritesEachForm)
     for (const Case& c : cases)
         EXPECT_EQ(c.written, c.expected);
     QLocale::setDefault(QLocale::c());
+}
+
+// Amounts are written without the general formatter; the text must stay
+// the formatter's to the character, halves rounded away from zero.
+TEST(SqlValues, AmountsAreWrittenAsTheFormatterWritesThem)
+{
+    for (const std::int64_t scaled :
+         {std::int64_t(0), std::int64_t(1), std::int64_t(49), std::int64_t(50), std::int64_t(-49), std::int64_t(-50),
+          std::int64_t(-51), std::int64_t(9950), std::int64_t(-9950), std::int64_t(1234567), std::int64_t(-1000000),
+          std::int64_t(999999999950), std::numeric_limits<std::int64_t>::max(),
+          std::numeric_limits<std::int64_t>::min() + 1}) {
+        const db::Currency c = db::Currency::fromScaled(scaled);
+        EXPECT_EQ(sql::Money(c), text::Format(c, "0.00")) << scaled;
+    }
+    for (const double d : {0.0, -0.0, 1.0, -1.0, 7.0, 1500.0, -5000.0, 0.005, -0.005, 2.675, 12.5, 1e14, -1e14,
+                           999999999999999.0, 1e15, 1e20, 123456.789})
+        EXPECT_EQ(sql::Money(d), text::Format(d, "0.00")) << d;
 }
 
 TEST(SqlValues, RefusesNumbersWithoutASqlForm)

@@ -25,11 +25,16 @@ QString SqlSafe(const QString& text)
 // some thirty values a line.
 QString SqlQuoted(const QString& text)
 {
-    const qsizetype apostrophes = text.count(u'\'');
     QString out;
-    out.reserve(text.size() + apostrophes + 2);
+    out.reserve(text.size() + 2);
+    AppendSqlQuoted(out, text);
+    return out;
+}
+
+void AppendSqlQuoted(QString& out, QStringView text)
+{
     out += u'\'';
-    if (apostrophes == 0) {
+    if (!text.contains(u'\'')) {
         out += text;
     } else {
         for (const QChar c : text) {
@@ -38,7 +43,6 @@ QString SqlQuoted(const QString& text)
         }
     }
     out += u'\'';
-    return out;
 }
 
 QString SqlNumber(double value)

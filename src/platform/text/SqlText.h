@@ -19,6 +19,8 @@ QString SqlSafe(const QString& text);
 
 // The text as a SQL string literal: "'" + SqlSafe(text) + "'".
 QString SqlQuoted(const QString& text);
+// The same, written at the end of `out`.
+void AppendSqlQuoted(QString& out, QStringView text);
 
 // A number as a SQL literal: '.' decimal point, no grouping, no exponent,
 // whatever the locale ("1234.5", "-0.25", "0.0000001").  A double is taken

@@ -279,6 +279,7 @@ TEST_F(EmbeddedServer, ProcedureCallArgumentsInEveryFormTheProgramWrites)
         {"billing..spTest_Echo 'x', 99999999999999999999, 'y'", "x", "real:1.0e+20", "y"},
         {"billing..spTest_Echo 'x', .5, -0", "x", "real:0.5", "0"},
         {"billing..spTest_Echo 'x', +12, 9223372036854775807", "x", "integer:12", "9223372036854775807"},
+        {"billing..spTest_Echo 'v' OUTPUT, 'w'out , ''''", "v", "text:w", "'"},
     };
     conn->SetDefaultDatabase("BILLING");
     for (const auto& c : cases) {
@@ -296,6 +297,7 @@ TEST_F(EmbeddedServer, ProcedureCallArgumentsInEveryFormTheProgramWrites)
     // What is no call of literals fails as the server fails it.
     EXPECT_THROW(conn->Execute("billing..spTest_Echo 'a',"), DbException);
     EXPECT_THROW(conn->Execute("billing..spTest_Echo 1 + 2"), DbException);
+    EXPECT_THROW(conn->Execute("billing..spTest_Echo 'a' 'b'"), DbException);
 }
 
 TEST_F(EmbeddedServer, InformationalMessageLandsInErrorsWithoutAnException)
@@ -873,3 +875,32 @@ TEST_F(EmbeddedServer, ABodyAnswersEachModeInAShapeOfItsOwn)
     }
 }
 
+// A body ends where its end_procedure() answers a row: the statements after
+// it do not run, for a call of that kind, alone or inside a transaction; a
+// call of the other kind, even one after it, runs them all.
+TEST_F(EmbeddedServer, ABodyEndsWhereItsCallAsksAndRunsWholeOtherwise)
+{
+    server.exec("CREATE TABLE billing..tbSteps (Step text, Kind text)");
+    db::embedded::defineProcedure("billing", "spTest_Steps",
+        "INSERT INTO tbSteps VALUES ('first', ?1);\n"
+        "SELECT end_procedure() WHERE ?1 = 'short';\n"
+        "INSERT INTO tbSteps VALUES ('second', ?1);\n"
+        "SELECT count(*) AS Steps FROM tbSteps WHERE Kind = ?1;");
+    const auto steps = [&](const QString& kind) {
+        return server.count("select * from billing..tbSteps where Kind = '" + kind + "'");
+    };
+
+    db::Recordset shortCall = conn->OpenRecordset("billing..spTest_Steps 'short'");
+    EXPECT_EQ(shortCall.FieldCount(), 0);  // the check is no answer, and the answer's statement did not run
+    EXPECT_EQ(steps("short"), 1);
+    EXPECT_EQ(conn->OpenRecordset("billing..spTest_Steps 'long'").Fields("Steps").Value().toInt(), 2);
+    EXPECT_EQ(steps("long"), 2);
+
+    conn->BeginTrans();
+    conn->Execute("billing..spTest_Steps 'held long'");
+    conn->Execute("billing..spTest_Steps 'short'");
+    conn->Execute("billing..spTest_Steps 'held long'");
+    conn->CommitTrans();
+    EXPECT_EQ(steps("short"), 2);
+    EXPECT_EQ(steps("held long"), 4);
+}

@@ -132,24 +132,31 @@ bool readCallArguments(QStringView text, std::vector<QVariant>& arguments)
         if (!signed_ && (v == '\'' || ((v == 'N' || v == 'n') && i + 1 < n && text[i + 1] == '\''))) {
             if (v != '\'') ++i;
             ++i;
-            // Taken whole up to each apostrophe: most texts have none inside.
-            QString value;
-            bool closed = false;
-            while (i < n) {
-                const qsizetype quote = text.indexOf(u'\'', i);
-                if (quote < 0) break;
-                value += text.mid(i, quote - i);
-                if (quote + 1 < n && text[quote + 1] == '\'') {
-                    value += '\'';
-                    i = quote + 2;
-                    continue;
+            // Taken whole up to each apostrophe: most texts have none inside,
+            // and are made at once from the call's text.
+            const qsizetype first = text.indexOf(u'\'', i);
+            if (first >= 0 && !(first + 1 < n && text[first + 1] == '\'')) {
+                arguments.push_back(first > i ? text.mid(i, first - i).toString() : QString());
+                i = first + 1;
+            } else {
+                QString value;
+                bool closed = false;
+                while (i < n) {
+                    const qsizetype quote = text.indexOf(u'\'', i);
+                    if (quote < 0) break;
+                    value += text.mid(i, quote - i);
+                    if (quote + 1 < n && text[quote + 1] == '\'') {
+                        value += '\'';
+                        i = quote + 2;
+                        continue;
+                    }
+                    i = quote + 1;
+                    closed = true;
+                    break;
                 }
-                i = quote + 1;
-                closed = true;
-                break;
+                if (!closed) return false;
+                arguments.push_back(value);
             }
-            if (!closed) return false;
-            arguments.push_back(value);
         } else if (v.isDigit() || (v == '.' && i + 1 < n && text[i + 1].isDigit())) {
             const qsizetype from = i;
             while (i < n && (text[i].isDigit() || text[i] == '.')) ++i;

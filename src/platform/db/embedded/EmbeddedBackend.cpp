@@ -31,15 +31,16 @@
 namespace db::embedded {
 namespace {
 
-// "SELECT raise_error(...)" and "SELECT print_message(...)" are checks of a
-// procedure body, not its result.
+// "SELECT raise_error(...)", "SELECT print_message(...)" and "SELECT
+// end_procedure()" are checks of a procedure body, not its result.
 bool isSideEffectSelect(const char* sql)
 {
     while (*sql == ' ' || *sql == '\t' || *sql == '\n' || *sql == '\r') ++sql;
     if (strncasecmp(sql, "select", 6) != 0) return false;
     sql += 6;
     while (*sql == ' ' || *sql == '\t' || *sql == '\n' || *sql == '\r') ++sql;
-    return strncasecmp(sql, "raise_error", 11) == 0 || strncasecmp(sql, "print_message", 13) == 0;
+    return strncasecmp(sql, "raise_error", 11) == 0 || strncasecmp(sql, "print_message", 13) == 0
+           || strncasecmp(sql, "end_procedure", 13) == 0;
 }
 
 // SQLite gives each scratch table a statement builds (the list of an IN with
@@ -110,10 +111,9 @@ public:
         const TurnEnd turnEnd{this};
         if (changesSettings(sql)) m_settingsChanged = true;
         const Translation& t = m_texts.translated(sql);
-        if (t.procedure) {
-            std::vector<QVariant> args = t.procedure->arguments;
-            return runProcedure(t.procedure->database, t.procedure->name, args, nullptr);
-        }
+        // The call's values are bound where the translation keeps them: a
+        // body runs no text of the program's that would translate another.
+        if (t.procedure) return runProcedure(t.procedure->database, t.procedure->name, t.procedure->arguments, nullptr);
         return runScript(t.sql, t.values, m_adHoc);
     }
 
@@ -476,6 +476,7 @@ private:
         // and kept until it ends, so that SQLite reads them where they are.
         BoundTexts texts(args.size());
         m_call.hasRaised = false;
+        m_call.ended = false;
         int offset = 0;
         for (size_t k = 0;; ++k) {
             if (k == script.statements.size()) {
@@ -544,6 +545,9 @@ private:
                 affected += sqlite3_changes(m_db);
                 wrote = true;
             }
+            // The rest of the body is not run; statements not yet prepared
+            // are prepared when a call reaches them.
+            if (m_call.ended) break;
         }
         endWait();
         out.recordsAffected = wrote ? affected : -1;
@@ -552,7 +556,7 @@ private:
         return out;
     }
 
-    ExecResult runProcedure(const QString& database, const QString& name, std::vector<QVariant>& args,
+    ExecResult runProcedure(const QString& database, const QString& name, const std::vector<QVariant>& args,
                             std::vector<Parameter>* params)
     {
         const Procedure* proc = procedureNamed(database, name);

@@ -5,7 +5,8 @@
 // arguments (a missing argument is Null).  The result of a call is the last
 // SELECT that returns columns (where several return rows, the last of them:
 // a body may answer each of its modes in a shape of its own); "SELECT raise_error(number, text) WHERE ..."
-// fails the call, "SELECT print_message(text)" adds an informational message.
+// fails the call, "SELECT print_message(text)" adds an informational message,
+// "SELECT end_procedure() WHERE ..." leaves the rest of the body unrun.
 // Output parameters of a command are read from the last row of the result,
 // by column name (without the @) or else by position.  A body that is one
 // "EXEC <procedure> <arguments>" of another procedure of its database is an

@@ -9,8 +9,10 @@
 #include <QLocale>
 #include <QString>
 #include <QSysInfo>
+#include <array>
 #include <cmath>
 #include <utility>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace db::embedded {
@@ -143,12 +145,35 @@ void fnHostName(sqlite3_context* ctx, int, sqlite3_value**)
     resultText(ctx, QSysInfo::machineHostName().toUpper());
 }
 
+// A save stores the same few dates on each of its lines (the collection
+// date, the stock card's time): the last texts read and their stored forms
+// are kept, and the same text is not read again.
 void fnToDate(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     if (anyNull(argc, argv)) return sqlite3_result_null(ctx);
+    struct Read {
+        QByteArray text, stored;
+    };
+    thread_local std::array<Read, 4> kept;
+    thread_local size_t next = 0;
+    const bool text = sqlite3_value_type(argv[0]) == SQLITE_TEXT;
+    QByteArray bytes;
+    if (text) {
+        const char* data = reinterpret_cast<const char*>(sqlite3_value_text(argv[0]));
+        const int size = sqlite3_value_bytes(argv[0]);
+        for (const Read& r : kept)
+            if (!r.stored.isNull() && r.text.size() == size && std::memcmp(r.text.constData(), data, size_t(size)) == 0)
+                return sqlite3_result_text(ctx, r.stored.constData(), int(r.stored.size()), SQLITE_TRANSIENT);
+        bytes = QByteArray(data, size);
+    }
     auto d = argDate(argv[0]);
     if (!d) return conversionError(ctx);
-    resultText(ctx, storedDate(*d));
+    const QByteArray stored = storedDate(*d).toUtf8();
+    if (text) {
+        kept[next] = {bytes, stored};
+        next = (next + 1) % kept.size();
+    }
+    sqlite3_result_text(ctx, stored.constData(), int(stored.size()), SQLITE_TRANSIENT);
 }
 
 QString canonicalPart(QString part)
@@ -497,6 +522,15 @@ void fnRaiseError(sqlite3_context* ctx, int argc, sqlite3_value** argv)
     sqlite3_result_error(ctx, text.constData(), int(text.size()));
 }
 
+// "SELECT end_procedure() WHERE ...": the body's statements after this one
+// are not run, as T-SQL's RETURN; a body so leaves out the work that a
+// call of one kind does not need.
+void fnEndProcedure(sqlite3_context* ctx, int, sqlite3_value**)
+{
+    static_cast<CallContext*>(sqlite3_user_data(ctx))->ended = true;
+    sqlite3_result_null(ctx);
+}
+
 void fnPrintMessage(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     auto* call = static_cast<CallContext*>(sqlite3_user_data(ctx));
@@ -657,6 +691,7 @@ void registerFunctions(sqlite3* db, CallContext* context)
         {"tsql_convert", 2, fnConvert, true}, {"tsql_convert", 3, fnConvert, true},
         {"raise_error", 1, fnRaiseError, false}, {"raise_error", 2, fnRaiseError, false},
         {"print_message", 1, fnPrintMessage, false}, {"print_message", 2, fnPrintMessage, false},
+        {"end_procedure", 0, fnEndProcedure, false},
         {"tsql_udf", -1, fnUserFunction, false},
         {"tsql_add", 2, fnAdd, true}, {"tsql_subtract", 2, fnSubtract, true},
         {"tsql_decimal", 3, fnDecimal, true}, {"tsql_like", 2, fnLike, true},

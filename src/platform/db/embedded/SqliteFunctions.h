@@ -16,9 +16,11 @@ struct sqlite3_stmt;
 namespace db::embedded {
 
 // What a statement's functions leave behind: an error raised by a procedure
-// body and the informational messages it printed.
+// body, the informational messages it printed, and whether it asked to end
+// the body there (end_procedure, T-SQL's RETURN).
 struct CallContext {
     bool hasRaised = false;
+    bool ended = false;
     Error raised;
     std::vector<Error> messages;
     // A connection that lives long (the program's) keeps each server
