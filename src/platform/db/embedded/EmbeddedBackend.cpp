@@ -236,7 +236,7 @@ public:
         if (sqlite3_prepare_v2(m_db, "SELECT 1 FROM temp.sqlite_master LIMIT 1", -1, &st, nullptr) == SQLITE_OK)
             none = sqlite3_step(st) == SQLITE_DONE;
         sqlite3_finalize(st);
-        return none && sqlite3_get_autocommit(m_db);
+        return none;
     }
     // Kept for the next Open: the program's other connections pass it over.
     void park() { m_files.closed(); }
@@ -748,8 +748,7 @@ public:
         {
             std::lock_guard lock(m_mutex);
             ++m_open[key.folder];
-            if (pooling)
-                for (auto it = m_kept.begin(); it != m_kept.end();) {
+            for (auto it = m_kept.begin(); pooling && it != m_kept.end();) {
                 if (!(it->key == key)) {
                     ++it;
                     continue;
