@@ -27,6 +27,10 @@
 -- numbering (a fee no voucher refunds yet), the doctors' reports and the
 -- bank reports all read it, so they never disagree on which fees there are.
 -- FeeLine names the line as the vouchers keep it.
+-- Kept is worked out once per fee, in a derived table that SQLite does not
+-- merge into the statements above it (its DISTINCT keeps every row: FeeLine
+-- is unique), so that the columns reading it (the amount, the tax, the
+-- net, the filter on it) do not each copy its subqueries.
 CREATE INDEX ixtbBillDailyBillFee ON tbBillDailyBill (TransCode, TransDate);
 CREATE INDEX ixtbBillOpDailyOutFee ON tbBillOpDailyOut (TransCode, TransDate);
 CREATE VIEW vwDoctorFeeLines AS
@@ -40,7 +44,7 @@ FROM (
            CASE WHEN Kept >= 1 THEN Amount ELSE round(Amount * Kept, 2) END AS Amount,
            CASE WHEN Kept >= 1 THEN Withheld ELSE round(Withheld * Kept, 2) END AS Withheld
     FROM (
-      SELECT *, ifnull(CASE WHEN CommunicationID IS NOT NULL
+      SELECT DISTINCT *, ifnull(CASE WHEN CommunicationID IS NOT NULL
                             THEN CASE WHEN EXISTS (SELECT 1 FROM tbCashRefundItems r
                                                    WHERE r.RefNum = fee.RefNum
                                                      AND r.CommunicationID = fee.CommunicationID

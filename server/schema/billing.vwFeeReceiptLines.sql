@@ -41,6 +41,14 @@
 --   Withheld  a company's tax line posted just before its fee (mark "WT"):
 --             the last one by its LineID, found by max() rather than by a
 --             sort for each fee line.
+-- Each fee's slip worth and its withheld tax are worked out once per fee,
+-- in a derived table of its own that SQLite does not merge into the
+-- statements above it (its DISTINCT, which keeps every row: FeeLine is
+-- unique); merged, every column reading them would be copied with their
+-- subqueries into each expression that reads that column, and the fees'
+-- readers prepared many times the code (a new connection's first call
+-- paid it).  A reader's condition on the fee's own columns (its receipt,
+-- its days) still reaches the tables' indexes.
 CREATE INDEX ixtbBillDailyBillCarriedFee ON tbBillDailyBill (TransDate)
     WHERE LineKind = 'P' AND PayorIDNum = 'CASH' AND TransCode <> 'FP';
 CREATE INDEX ixtbBillOpDailyOutCarriedFee ON tbBillOpDailyOut (TransDate)
@@ -58,7 +66,7 @@ SELECT FeeLine, Part, Seq, RefNum, UserID, TransDate, IDNum, Payor, ItemID, Char
 FROM (
 SELECT *, IFNULL(SlipWorth < Amount + Withheld AND Amount > 0, 0) AS Cut
 FROM (
-SELECT tied.*,
+SELECT DISTINCT tied.*,
        CASE WHEN NOT Carried AND IFNULL(ChargeSlip, '') <> '' AND LineID IS NOT NULL THEN
            (SELECT sum(s.Worth) FROM vwSlipShares s
             WHERE s.RefNum = tied.RefNum AND s.LineID = tied.LineID AND s.ItemID = tied.ItemID) END AS SlipWorth

@@ -15,6 +15,7 @@
 #include <sqlite3.h>
 
 using testsupport::fullScans;
+using testsupport::planSteps;
 using testsupport::TestServer;
 
 namespace {
@@ -267,3 +268,24 @@ TEST(QueryPlan, AStatementIsFollowedIntoItsFunctionsAndASeekByItemAloneOrByKindI
     db::embedded::reloadProcedures();
 }
 
+
+// A fee's slip worth is worked out once wherever the fees are read.  Merged
+// into the statements above it, the slip shares' subquery was copied into
+// every expression reading a fee's amount, tax or net (46 copies in the
+// doctors' report, 16 in the pending list), each a program SQLite prepared
+// on a new connection's first call and ran again per fee line.
+TEST(QueryPlan, TheFeesReadersHoldEachFeesSlipWorthOnce)
+{
+    const TestServer server;
+    const auto slipSeeks = [&](const QString& statement) {
+        const QStringList steps = planSteps(server, {statement});
+        return std::count_if(steps.begin(), steps.end(),
+                             [](const QString& step) { return step.contains("ixCashChargeSlipDetailSlip"); });
+    };
+    const auto once = slipSeeks("select sum(Worth) from billing..vwSlipShares where RefNum = 'OR001201I'");
+    ASSERT_GT(once, 0);
+    for (const char* reader : {"BILLING..spReport_DoctorFees '03/12/2026','03/12/2026','','',''",
+                               "billing..sp_Bill_xDoctorsReport '03/12/2026','03/12/2026','',''",
+                               "Select Billing.dbo.fn_LedgerFeeWithinShare('OR001201I')"})
+        EXPECT_EQ(slipSeeks(reader), once) << reader;
+}
