@@ -166,10 +166,11 @@ int main(int argc, char** argv)
     };
     for (const QString& rule : kRules)
         if (only.isEmpty() || only.contains(rule)) row(rule, "select billing.dbo.fn_Ledger" + rule + "('%1') as Breach");
-    if (!only.isEmpty()) return 0;
     // Listing, not refusing: a folder may hold a document against a rule.
-    row("the check (enforced)", "Billing..spCash_LedgerCheck '%1', 2");
-    row("the check (every rule)", "Billing..spCash_LedgerCheck '%1', 1");
+    if (only.isEmpty()) {
+        row("the check (enforced)", "Billing..spCash_LedgerCheck '%1', 2");
+        row("the check (every rule)", "Billing..spCash_LedgerCheck '%1', 1");
+    }
     // As a posting asks it on a connection of its own opened new, where
     // nothing is prepared yet (the rules' bodies are prepared at their first
     // call); a connection the program kept from an earlier posting has them
@@ -196,8 +197,12 @@ int main(int argc, char** argv)
         std::printf("\n");
         std::fflush(stdout);
     };
-    for (const QString& rule : kRules) firstRow(rule, "select billing.dbo.fn_Ledger" + rule + "('%1') as Breach");
-    firstRow("the check (enforced)", "Billing..spCash_LedgerCheck '%1', 2");
-    firstRow("the check (every rule)", "Billing..spCash_LedgerCheck '%1', 1");
+    for (const QString& rule : kRules)
+        if (only.isEmpty() || only.contains(rule))
+            firstRow(rule, "select billing.dbo.fn_Ledger" + rule + "('%1') as Breach");
+    if (only.isEmpty()) {
+        firstRow("the check (enforced)", "Billing..spCash_LedgerCheck '%1', 2");
+        firstRow("the check (every rule)", "Billing..spCash_LedgerCheck '%1', 1");
+    }
     return 0;
 }
