@@ -409,6 +409,8 @@ int main(int argc, char** argv)
     const int receipts = args.size() > 0 ? std::clamp(args[0].toInt(), 2, 190) : 100;
 
     QTemporaryDir dir;
+    dir.setAutoRemove(!qEnvironmentVariableIsSet("BENCH_KEEP"));   // the folders kept to look into
+    if (!dir.autoRemove()) std::printf("the folders are kept in %s\n", qPrintable(dir.path()));
     const QString engineFolder = QDir(dir.path()).filePath("engine");
     const QString rawFolder = QDir(dir.path()).filePath("raw");
     makeFolder(engineFolder);
