@@ -88,9 +88,13 @@ class CommitClock : public db::StatementInterceptor
 public:
     QElapsedTimer clock;
     qint64 committedAt = -1;
+    qint64 checkNs = 0;   // the books' check's own time in the save
     db::ExecResult intercept(const db::StatementInfo& s, const std::function<db::ExecResult()>& proceed) override
     {
+        const bool check = s.sql.contains(QLatin1String("spCash_LedgerCheck"), Qt::CaseInsensitive);
+        const qint64 start = check ? clock.nsecsElapsed() : 0;
         db::ExecResult r = proceed();
+        if (check) checkNs += clock.nsecsElapsed() - start;
         if (s.sql == "COMMIT TRANSACTION") committedAt = clock.nsecsElapsed();
         return r;
     }
@@ -346,7 +350,7 @@ void useTerminal(const QString& folder, const QString& pdfs)
 }
 
 struct Figures {
-    std::vector<double> save, print, raw;
+    std::vector<double> save, print, raw, check;
     int failed = 0;
     QString error;
 };
@@ -376,6 +380,7 @@ Figures run(const QString& engineFolder, const QString& rawFolder, int lines, in
         ReceiptSave save(payment.entry, entryConnection, numbering, CashLinePosters(), services::LogInContext());
         db::setStatementInterceptor(clock);
         clock->committedAt = -1;
+        clock->checkNs = 0;
         clock->clock.start();
         const SaveResult result = SaveReceipt(save);
         const qint64 end = clock->clock.nsecsElapsed();
@@ -386,6 +391,7 @@ Figures run(const QString& engineFolder, const QString& rawFolder, int lines, in
             continue;
         }
         f.save.push_back(double(clock->committedAt) / 1e6);
+        f.check.push_back(double(clock->checkNs) / 1e6);
         f.print.push_back(double(end - clock->committedAt) / 1e6);
         f.raw.push_back(raw.save(capture.take(receipt, ids, long(session::Working().ORNumber))));
     }
@@ -409,6 +415,8 @@ int main(int argc, char** argv)
     const int receipts = args.size() > 0 ? std::clamp(args[0].toInt(), 2, 190) : 100;
 
     QTemporaryDir dir;
+    dir.setAutoRemove(!qEnvironmentVariableIsSet("BENCH_KEEP"));   // the folders kept to look into
+    if (!dir.autoRemove()) std::printf("the folders are kept in %s\n", qPrintable(dir.path()));
     const QString engineFolder = QDir(dir.path()).filePath("engine");
     const QString rawFolder = QDir(dir.path()).filePath("raw");
     makeFolder(engineFolder);
@@ -430,6 +438,8 @@ int main(int argc, char** argv)
             std::printf("%d lines, %s\n", lines, flush ? "with the disk flush" : "without the disk flush (synchronous = OFF)");
             std::printf("  save (to its commit):  median %7.2f ms  p95 %7.2f ms%s\n", e50, e95,
                         flush && lines == 40 ? "  (goal: p95 under 20 ms)" : "");
+            std::printf("  the books' check in it: median %6.2f ms  p95 %7.2f ms\n", percentile(f.check, 0.5),
+                        percentile(f.check, 0.95));
             std::printf("  raw SQLite, same rows: median %7.2f ms  p95 %7.2f ms\n", r50, r95);
             std::printf("  ratio of medians:      %7.2f  (goal: within 1.3)\n", r50 > 0 ? e50 / r50 : 0.0);
             std::printf("  print (after commit):  median %7.2f ms  p95 %7.2f ms  (goal: under 30 ms)\n",

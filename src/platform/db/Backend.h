@@ -2,6 +2,7 @@
 // The two back ends behind a Connection: the embedded server and ODBC.
 // Nothing outside src/platform/db uses this interface directly.
 
+#include "Error.h"
 #include "Result.h"
 
 #include <QString>
@@ -28,10 +29,11 @@ public:
     // False once the back end has closed itself (a connection that could not
     // be left in a known state); the Connection then opens a new one.
     virtual bool isOpen() const = 0;
-    // The caller met a failure on this connection that the back end did not
-    // raise itself (a statement refused before it was sent): a back end
-    // that keeps closed connections for reuse keeps none such.
-    virtual void failureSeen() {}
+    // The caller met this failure on this connection, whether the back end
+    // raised it or not (a statement refused before it was sent): a back end
+    // that keeps closed connections for reuse keeps none such, but for the
+    // refusal of a server's procedure that it raised itself.
+    virtual void failureSeen(const Error&) {}
 };
 
 // Opens the back end that a connection string names (see ConnectionString.h).

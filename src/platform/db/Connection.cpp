@@ -117,11 +117,11 @@ ExecResult Connection::dispatch(const QString& text, bool inTransaction, const s
         else r = work();
     } catch (const DbException& e) {
         m_errors.Add(e.error());
-        if (m_backend) m_backend->failureSeen();
+        if (m_backend) m_backend->failureSeen(e.error());
         if (IsConnectionLost(e.error())) dropBackend();
         throw;
     } catch (...) {
-        if (m_backend) m_backend->failureSeen();
+        if (m_backend) m_backend->failureSeen(Error{});
         throw;
     }
     for (auto& m : r.messages) m_errors.Add(m);

@@ -25,6 +25,8 @@ enum class Failure {
     WrongFile,     // a sound database file that lacks the tables its database has: another file put in its place
     ProgramFault,  // the program asked for a table that sound files are not meant to have
     DocumentKept,  // the way back from an upgrade would lose a document stored since, or change what it means
+    Refused,       // a procedure of the server's refused what it was asked (RAISERROR): its message says why;
+                   // the files and the link are sound
 };
 
 struct Error {

@@ -57,6 +57,7 @@ const Advice* adviceOf(Failure kind)
     case Failure::WrongFile: return &wrongFile;
     case Failure::ProgramFault: return &programFault;
     case Failure::DocumentKept: return &documentKept;
+    case Failure::Refused:
     case Failure::Other: break;
     }
     return nullptr;

@@ -5,6 +5,7 @@
 #include "platform/db/ConnectionString.h"
 #include "platform/db/Error.h"
 #include "platform/db/embedded/EmbeddedBackend.h"
+#include "platform/db/embedded/Procedures.h"
 
 #include "support/Recorder.h"
 #include "support/TestServer.h"
@@ -25,6 +26,21 @@ namespace {
 const QString kInsertShift = "INSERT INTO billing..tbCashShift (ShiftNum) VALUES ('K')";
 
 int kept(const TestServer& server) { return db::embedded::keptConnections(server.folder()); }
+
+// A receipt the books' check refuses (a tender below zero), and the check's
+// call on it, as a posting asks it before its commit.
+const QString kBrokenReceipt =
+    "INSERT INTO billing..tbCashORMaster (RefNum, Amount, CashAmount, CashTendered, CheckAmount, UserID, IDNum, Status) "
+    "VALUES ('OR900001K', 80, 80, 80, -5, '1001', 'CASH', '')";
+const QString kCheckBrokenReceipt = "Billing..spCash_LedgerCheck 'OR900001K', 0";
+
+// A body of several statements that writes, then refuses.
+void defineRefusingBody()
+{
+    db::embedded::defineProcedure("billing", "spTest_WritesThenRefuses",
+                                  "INSERT INTO tbCashShift (ShiftNum) VALUES (?1);\n"
+                                  "SELECT raise_error(50001, 'Shift ' || ?1 || ' is refused.');");
+}
 
 // The process's open files inside the folder.
 QStringList filesHeldOpen(const QString& folder)
@@ -102,6 +118,34 @@ TEST(KeptConnections, AConnectionThatMetAFailureOrWasChangedIsNeverKept)
              EXPECT_THROW(c.CommitTrans(), db::DbException);
              c.RollbackTrans();
          }},
+        {"a failure injected with a refusal's kind",
+         [](db::Connection& c, Recorder& rec) {
+             rec.failMatching(QRegularExpression("tbCashShift"), 50090, "Refused", db::Failure::Refused);
+             c.BeginTrans();
+             EXPECT_THROW(c.Execute(kInsertShift), db::DbException);
+             c.RollbackTrans();
+         }},
+        {"a failure injected after a refusal", [](db::Connection& c, Recorder& rec) {
+             c.BeginTrans();
+             EXPECT_THROW(c.Execute(kCheckBrokenReceipt), db::DbException);
+             rec.failAfter(QRegularExpression("^select 1$"));
+             EXPECT_THROW(c.Execute("select 1"), db::DbException);
+             c.RollbackTrans();
+         }},
+        {"a refusal whose rollback failed", [](db::Connection& c, Recorder& rec) {
+             rec.failMatching(QRegularExpression("^ROLLBACK TRANSACTION$"));
+             c.BeginTrans();
+             c.Execute(kInsertShift);
+             EXPECT_THROW(c.Execute(kCheckBrokenReceipt), db::DbException);
+             EXPECT_THROW(c.RollbackTrans(), db::DbException);
+         }},
+        {"a refused transaction's commit tried", [](db::Connection& c, Recorder&) {
+             c.BeginTrans();
+             c.Execute(kInsertShift);
+             EXPECT_THROW(c.Execute(kCheckBrokenReceipt), db::DbException);
+             EXPECT_THROW(c.CommitTrans(), db::DbException);
+             c.RollbackTrans();
+         }},
         {"a transaction rolled back", [](db::Connection& c, Recorder&) {
              c.BeginTrans();
              c.Execute(kInsertShift);
@@ -115,6 +159,7 @@ TEST(KeptConnections, AConnectionThatMetAFailureOrWasChangedIsNeverKept)
         {"a temporary table made", [](db::Connection& c, Recorder&) { c.Execute("CREATE TEMP TABLE scratch (x int)"); }},
     };
     TestServer server;
+    server.exec(kBrokenReceipt);
     auto program = server.connect();
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -129,6 +174,71 @@ TEST(KeptConnections, AConnectionThatMetAFailureOrWasChangedIsNeverKept)
         EXPECT_EQ(program->OpenRecordset("select * from billing..tbCashShift where ShiftNum = 'K'").RecordCount(),
                   std::string(k.what) == "a commit that took effect but reported failure" ? 1 : 0);
         program->Execute("DELETE FROM billing..tbCashShift WHERE ShiftNum = 'K'");
+    }
+}
+
+// A posting the server refused (the books' check's breach, a body's own
+// RAISERROR, in the posting's transaction or outside one), rolled back, is
+// no failure of its connection: it is kept, the next posting takes it and
+// stores on it, and nothing of the refused one is stored.
+TEST(KeptConnections, ARefusedPostingsConnectionServesTheNextPosting)
+{
+    struct Case {
+        const char* what;
+        std::function<void(db::Connection&)> refused;
+    };
+    const std::vector<Case> cases = {
+        {"the books' check, in the transaction",
+         [](db::Connection& c) {
+             c.BeginTrans();
+             c.Execute(kInsertShift);
+             EXPECT_THROW(c.Execute(kCheckBrokenReceipt), db::DbException);
+             c.RollbackTrans();
+         }},
+        {"a body of several statements, in the transaction",
+         [](db::Connection& c) {
+             c.BeginTrans();
+             c.Execute("INSERT INTO billing..tbCashShift (ShiftNum) VALUES ('K0')");
+             EXPECT_THROW(c.Execute("billing..spTest_WritesThenRefuses 'K'"), db::DbException);
+             c.RollbackTrans();
+         }},
+        {"a body of several statements, outside a transaction",
+         [](db::Connection& c) { EXPECT_THROW(c.Execute("billing..spTest_WritesThenRefuses 'K'"), db::DbException); }},
+        {"closed inside the refused transaction",
+         [](db::Connection& c) {
+             c.BeginTrans();
+             c.Execute(kInsertShift);
+             EXPECT_THROW(c.Execute(kCheckBrokenReceipt), db::DbException);
+         }},
+    };
+    defineRefusingBody();
+    TestServer server;
+    server.exec(kBrokenReceipt);
+    auto program = server.connect();
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        auto posting = server.connect();
+        try {
+            posting->Execute(kCheckBrokenReceipt);
+            ADD_FAILURE() << "the check refused nothing";
+        } catch (const db::DbException& e) {
+            EXPECT_EQ(e.Number(), 50090);
+            EXPECT_EQ(e.Kind(), db::Failure::Refused);
+        }
+        k.refused(*posting);
+        posting->Close();
+        EXPECT_EQ(kept(server), 1);
+        EXPECT_EQ(program->OpenRecordset("select * from billing..tbCashShift where ShiftNum like 'K%'").RecordCount(), 0);
+
+        auto next = server.connect();
+        EXPECT_EQ(kept(server), 0) << "the next posting takes the refused one's connection";
+        next->BeginTrans();
+        next->Execute("INSERT INTO billing..tbCashShift (ShiftNum) VALUES ('N')");
+        next->CommitTrans();
+        next->Close();
+        EXPECT_EQ(kept(server), 1);
+        EXPECT_EQ(program->OpenRecordset("select * from billing..tbCashShift where ShiftNum = 'N'").RecordCount(), 1);
+        program->Execute("DELETE FROM billing..tbCashShift WHERE ShiftNum = 'N'");
     }
 }
 

@@ -231,6 +231,11 @@ public:
             return false;
         if (!sqlite3_get_autocommit(m_db) || (m_turns && m_turns->holding()) || m_order != databaseNames())
             return false;
+        // A statement left stepping (a body stopped halfway) would hold its
+        // read of the files while the connection waits to be taken again.
+        for (sqlite3_stmt* running = sqlite3_next_stmt(m_db, nullptr); running;
+             running = sqlite3_next_stmt(m_db, running))
+            if (sqlite3_stmt_busy(running)) return false;
         sqlite3_stmt* st = nullptr;
         bool none = false;
         if (sqlite3_prepare_v2(m_db, "SELECT 1 FROM temp.sqlite_master LIMIT 1", -1, &st, nullptr) == SQLITE_OK)
@@ -418,6 +423,10 @@ private:
         if (m_call.hasRaised) {
             Error e = m_call.raised;
             m_call.hasRaised = false;
+            // The body's own refusal, when SQLite stopped the statement for
+            // it and for nothing else (a failure of the files met after the
+            // raise is no refusal).
+            if (rc == SQLITE_ERROR) e.Kind = Failure::Refused;
             throw DbException(e);
         }
         throwFailure(rc, QString::fromUtf8(sqlite3_errmsg(m_db)),
@@ -715,7 +724,8 @@ private:
 // A connection closed cleanly (see keepable) goes back here, and the next
 // Open of the same folder, time-out and program key takes it, with what it
 // has prepared.  A connection that met any failure, or whose caller saw
-// one, is closed, never kept.
+// one, is closed, never kept; a procedure's refusal, once undone, is no
+// failure (see PooledBackend).
 //
 // Connections are kept only while the program has another connection open
 // on the folder: when the last one closes, so do the kept ones, so that
@@ -825,6 +835,16 @@ private:
 
 // The connection the caller holds: its closing hands the server's
 // connection back to the pool, unless anything failed on it.
+//
+// A refusal of a server's procedure (its RAISERROR, the books' check's
+// breach) is no failure of the connection: the body's statement was stopped
+// and undone by SQLite, the files and the link are as sound as before, and
+// refusals are what a cashier meets every day.  Refused inside the caller's
+// transaction, it still leaves that transaction to its caller; the
+// connection is kept once the caller's rollback of it has succeeded and left
+// no transaction open.  Anything else that fails (the files, a busy lock,
+// the link, a commit, a statement the program's own layer refused, a fault
+// injected around the statement) closes it for good.
 class PooledBackend final : public Backend {
 public:
     PooledBackend(ConnectionPool::Key key, std::unique_ptr<EmbeddedBackend> backend, bool pooling)
@@ -834,13 +854,22 @@ public:
     ~PooledBackend() override { close(); }
 
 private:
-    // Any failure the server raised leaves the connection to be closed.
+    // What the server raised, as it passes out to the caller.
     template <typename Work>
     decltype(auto) guarded(Work work)
     {
         if (!m_backend) throwClosed();
+        m_refusalPassing = false;
         try {
             return work();
+        } catch (const DbException& e) {
+            if (e.Kind() == Failure::Refused && m_backend->isOpen()) {
+                m_refusalPassing = true;
+                if (m_inTransaction) m_refusalToUndo = true;
+            } else {
+                m_failed = true;
+            }
+            throw;
         } catch (...) {
             m_failed = true;
             throw;
@@ -860,16 +889,25 @@ public:
     void beginTransaction() override
     {
         guarded([&] { m_backend->beginTransaction(); return 0; });
+        m_inTransaction = true;
     }
     void commit() override
     {
         guarded([&] { m_backend->commit(); return 0; });
+        m_inTransaction = false;
     }
     void rollback() override
     {
-        // A transaction given up is a failure of its caller's.
-        m_failed = true;
+        // A transaction given up is taken for a failure its caller met, which
+        // this connection need not have seen (the program's own check, a
+        // failure on its other connection, a fault a test injects between
+        // two statements): the connection cannot tell it left nothing behind.
+        // Unless it gives up a transaction a procedure refused.
+        const bool undoesRefusal = m_refusalToUndo;
+        m_inTransaction = false;
         guarded([&] { m_backend->rollback(); return 0; });
+        if (undoesRefusal) m_refusalToUndo = false;
+        else m_failed = true;
     }
     void setDefaultDatabase(const QString& name) override
     {
@@ -881,12 +919,22 @@ public:
         if (m_backend) m_backend->setCommandTimeout(seconds);
     }
     bool isOpen() const override { return m_backend && m_backend->isOpen(); }
-    void failureSeen() override { m_failed = true; }
+    // The refusal just raised, passed on to the caller as it came, is the
+    // one failure that leaves the connection keepable; any other failure
+    // (one injected before or after the statement ran, of any kind) does not.
+    void failureSeen(const Error& error) override
+    {
+        if (m_refusalPassing && error.Kind == Failure::Refused) {
+            m_refusalPassing = false;
+            return;
+        }
+        m_failed = true;
+    }
     void close() override
     {
         if (!m_counted) return;
         m_counted = false;
-        const bool keep = m_pooling && !m_failed && m_backend && m_backend->keepable();
+        const bool keep = m_pooling && !m_failed && !m_refusalToUndo && m_backend && m_backend->keepable();
         ConnectionPool::instance().closed(m_key, std::move(m_backend), keep);
     }
 
@@ -896,6 +944,9 @@ private:
     bool m_pooling;
     bool m_failed = false;
     bool m_counted = true;
+    bool m_inTransaction = false;   // begun by the caller, not yet committed or rolled back
+    bool m_refusalPassing = false;  // the last call's failure was a procedure's refusal
+    bool m_refusalToUndo = false;   // a refusal inside the caller's transaction, not yet rolled back
 };
 
 } // namespace
