@@ -98,6 +98,9 @@ public:
         if (s.sql == "COMMIT TRANSACTION") committedAt = clock.nsecsElapsed();
         return r;
     }
+    // The save's calls are sent with their values: their texts, written for
+    // a hook that reads them, are no part of the save.
+    bool readsCallTexts() const override { return false; }
 };
 
 // The assessment of `lines` items for one receipt, stored as the departments

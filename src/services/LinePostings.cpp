@@ -11,17 +11,6 @@
 
 namespace services {
 
-namespace {
-
-// 'a','b','c' ... : values already written, joined the way the stock-card
-// calls join them.
-QString quotedList(const QStringList& written)
-{
-    return u'\'' + written.join(QStringLiteral("','")) + u'\'';
-}
-
-} // namespace
-
 namespace StockCard {
 
 QString FormatStockCardTime(const QDateTime& serverTime)
@@ -111,42 +100,43 @@ struct Movement {
     QString thirdText;     // 20
 };
 
-QStringList MovementValues(const Movement& m, StockCardReads& reads)
+// Values 1 to 25 of a movement's call; `last` is written after the 25th.
+db::Call MovementCall(QStringView head, const Movement& m, StockCardReads& reads, QStringView last)
 {
-    return {
-        text::SqlSafe(m.stockCard),                          // 1
-        m.mark,                                              // 2
-        text::SqlSafe(m.source),                             // 3
-        text::SqlSafe(m.item),                               // 4
-        reads.TimeStamp(),                                   // 5
-        text::SqlSafe(m.stockCard),                          // 6
-        text::SqlSafe(m.reference),                          // 7
-        sql::Number(SignedQuantity(m.quantity, m.amount.toDouble())), // 8
-        QStringLiteral("0"),                                 // 9
-        sql::Number(m.amount),                               // 10
-        text::SqlSafe(m.firstText),                          // 11
-        QString(),                                           // 12
-        text::SqlSafe(m.secondText),                         // 13
-        QStringLiteral("D"),                                 // 14
-        QString(),                                           // 15
-        text::SqlSafe(m.locationID),                         // 16
-        QString(),                                           // 17
-        QStringLiteral("OPD"),                               // 18
-        QString(),                                           // 19
-        text::SqlSafe(m.thirdText),                          // 20
-        QStringLiteral("O"),                                 // 21
-        QStringLiteral("0"),                                 // 22
-        QStringLiteral("1"),                                 // 23
-        QString(),                                           // 24
-        QStringLiteral("0"),                                 // 25
-    };
+    db::Call c(head);
+    c.quoted(m.stockCard, u",")                          // 1
+        .quoted(m.mark, u",")                            // 2
+        .quoted(m.source, u",")                          // 3
+        .quoted(m.item, u",")                            // 4
+        .quoted(reads.TimeStamp(), u",")                 // 5
+        .quoted(m.stockCard, u",")                       // 6
+        .quoted(m.reference, u",")                       // 7
+        .quoted(sql::Number(SignedQuantity(m.quantity, m.amount.toDouble())), u",")  // 8
+        .quoted(QStringLiteral("0"), u",")               // 9
+        .quoted(sql::Number(m.amount), u",")             // 10
+        .quoted(m.firstText, u",")                       // 11
+        .quoted(QString(), u",")                         // 12
+        .quoted(m.secondText, u",")                      // 13
+        .quoted(QStringLiteral("D"), u",")               // 14
+        .quoted(QString(), u",")                         // 15
+        .quoted(m.locationID, u",")                      // 16
+        .quoted(QString(), u",")                         // 17
+        .quoted(QStringLiteral("OPD"), u",")             // 18
+        .quoted(QString(), u",")                         // 19
+        .quoted(m.thirdText, u",")                       // 20
+        .quoted(QStringLiteral("O"), u",")               // 21
+        .quoted(QStringLiteral("0"), u",")               // 22
+        .quoted(QStringLiteral("1"), u",")               // 23
+        .quoted(QString(), u",")                         // 24
+        .quoted(QStringLiteral("0"), last);              // 25
+    return c;
 }
 
 } // namespace
 
 QString BuildDrugStockCardSQL(const DrugStockCardValues& v, StockCardReads& reads)
 {
-    const QStringList values = MovementValues({
+    return MovementCall(u"INVENTORY..Drug_AppendStockCard ", {
         .stockCard = StockLocation(v.stockCardRevenueID),
         .mark = QStringLiteral("CASH"),
         .source = v.source,
@@ -158,14 +148,13 @@ QString BuildDrugStockCardSQL(const DrugStockCardValues& v, StockCardReads& read
         .secondText = v.secondLineText,
         .locationID = v.locationID,
         .thirdText = v.thirdLineText,
-    }, reads);
-    return QStringLiteral("INVENTORY..Drug_AppendStockCard ") + quotedList(values);
+    }, reads, u"").text();
 }
 
-QString BuildSaveToStockCardSQL(const SaveToStockCardValues& v, StockCardReads& reads)
+db::Call SaveToStockCardCall(const SaveToStockCardValues& v, StockCardReads& reads)
 {
     // The server is asked for the stock card before the time stamp is read.
-    QStringList values = MovementValues({
+    db::Call c = MovementCall(u"BILLING..spCash_SaveToStockCard ", {
         .stockCard = reads.RevenueID(v.departmentCode),
         .mark = QString(),
         .source = v.source,
@@ -177,10 +166,15 @@ QString BuildSaveToStockCardSQL(const SaveToStockCardValues& v, StockCardReads& 
         .secondText = v.discountCode,
         .locationID = v.locationID,
         .thirdText = v.slipReference,
-    }, reads);
-    values << (v.flag ? QStringLiteral("1") : QStringLiteral("0"))  // 26
-           << sql::Money(v.secondAmount);                            // 27
-    return QStringLiteral("BILLING..spCash_SaveToStockCard ") + quotedList(values);
+    }, reads, u",");
+    c.quoted(v.flag ? QStringLiteral("1") : QStringLiteral("0"), u",")  // 26
+        .quoted(sql::Money(v.secondAmount), u"");                        // 27
+    return c;
+}
+
+QString BuildSaveToStockCardSQL(const SaveToStockCardValues& v, StockCardReads& reads)
+{
+    return SaveToStockCardCall(v, reads).text();
 }
 
 QString BuildPackageStockCardSQL(const PackageStockCardValues& v)
@@ -242,48 +236,51 @@ QString BuildSaveOPDSlipSQL(const OPDSlipValues& v)
 
 namespace StoredProcs {
 
-QString BuildSaveCommunicationSQL(const CommunicationValues& v)
+db::Call SaveCommunicationCall(const CommunicationValues& v)
 {
-    return sql::CallText(u"BILLING..spCash_SaveToCommunication2 ")
-        .text(v.departmentCode)                              // 1
-        .text(v.receiptNumber)                               // 2
-        .text(v.patientName)                                 // 3
-        .written(sql::Quoted(sql::Money(v.grossAmount)))     // 4
-        .written(sql::Quoted(sql::Money(double(v.quantity))))  // 5
-        .text(v.assessUserID)                                // 6
-        .text(v.itemID)                                      // 7
-        .text(v.sourceID)                                    // 8
-        .text(v.requestDocID)                                // 9
-        .text(v.assessID)                                    // 10
-        .text(v.hospitalNumber)                              // 11
-        .text(v.discountCode)                                // 12
-        .written(sql::Quoted(sql::Money(v.netAmount)), u" ")  // 13
-        .take();
+    db::Call c(u"BILLING..spCash_SaveToCommunication2 ");
+    c.quoted(v.departmentCode)                               // 1
+        .quoted(v.receiptNumber)                             // 2
+        .quoted(v.patientName)                               // 3
+        .quoted(sql::Money(v.grossAmount))                   // 4
+        .quoted(sql::Money(double(v.quantity)))              // 5
+        .quoted(v.assessUserID)                              // 6
+        .quoted(v.itemID)                                    // 7
+        .quoted(v.sourceID)                                  // 8
+        .quoted(v.requestDocID)                              // 9
+        .quoted(v.assessID)                                  // 10
+        .quoted(v.hospitalNumber)                            // 11
+        .quoted(v.discountCode)                              // 12
+        .quoted(sql::Money(v.netAmount), u" ");              // 13
+    return c;
 }
 
-QString BuildSaveCashTransSQL(const CashTransValues& v)
+QString BuildSaveCommunicationSQL(const CommunicationValues& v) { return SaveCommunicationCall(v).text(); }
+
+db::Call SaveCashTransCall(const CashTransValues& v)
 {
-    const QStringList values = {
-        sql::Text(v.departmentCode),                         // 1
-        sql::Text(v.receiptNumber),                          // 2
-        sql::DateText(v.collectionDate),                     // 3
-        sql::Quoted(sql::Money(v.amount)),                   // 4
-        sql::Quoted(sql::Money(double(v.quantity))),         // 5
-        sql::Text(v.user),                                   // 6
-        sql::Text(v.itemID),                                 // 7
-        sql::Text(v.departmentID),                           // 8
-        sql::Text(v.requestDocID),                           // 9
-        sql::Text(v.assessID),                               // 10
-        sql::Text(v.referenceNumber),                        // 11
-        sql::Text(v.discountCode),                           // 12
-        sql::Quoted(sql::Money(v.netAmount)),                // 13
-        sql::Text(v.idNum),                                  // 14
-        sql::Text(v.slipText),                               // 15
-    };
-    return QStringLiteral("BILLING..spCash_SaveToCashTrans2 ") + values.join(QStringLiteral(", "));
+    db::Call c(u"BILLING..spCash_SaveToCashTrans2 ");
+    c.quoted(v.departmentCode)                               // 1
+        .quoted(v.receiptNumber)                             // 2
+        .quoted(sql::DateString(v.collectionDate))          // 3
+        .quoted(sql::Money(v.amount))                        // 4
+        .quoted(sql::Money(double(v.quantity)))              // 5
+        .quoted(v.user)                                      // 6
+        .quoted(v.itemID)                                    // 7
+        .quoted(v.departmentID)                              // 8
+        .quoted(v.requestDocID)                              // 9
+        .quoted(v.assessID)                                  // 10
+        .quoted(v.referenceNumber)                           // 11
+        .quoted(v.discountCode)                              // 12
+        .quoted(sql::Money(v.netAmount))                     // 13
+        .quoted(v.idNum)                                     // 14
+        .quoted(v.slipText, u"");                            // 15
+    return c;
 }
 
-QString GetDepartmentMasterSQL(const QString& departmentCode, const QString& receiptNumber)
+QString BuildSaveCashTransSQL(const CashTransValues& v) { return SaveCashTransCall(v).text(); }
+
+std::optional<db::Call> DepartmentMasterCall(const QString& departmentCode, const QString& receiptNumber)
 {
     struct Master {
         QStringList codes;
@@ -305,45 +302,53 @@ QString GetDepartmentMasterSQL(const QString& departmentCode, const QString& rec
     };
     for (const Master& m : masters)
         if (m.codes.contains(departmentCode, Qt::CaseSensitive))
-            return QString::fromLatin1(m.procedure) + u' ' + sql::Text(receiptNumber);
-    return QString();
+            return db::Call(QString::fromLatin1(m.procedure) + u' ').quoted(receiptNumber, u"");
+    return std::nullopt;
 }
 
-QString BuildSavePaymentDiscountSQL(const PaymentDiscountValues& v)
+QString GetDepartmentMasterSQL(const QString& departmentCode, const QString& receiptNumber)
 {
-    return sql::CallText(u"billing..spCash_SavePayment_Discount ")
-        .text(v.payor)                                       // 1
-        .text(v.room)                                        // 2
-        .text(v.spare3)                                      // 3
-        .written(sql::Quoted(sql::Number(v.amount)))         // 4
-        .text(v.user)                                        // 5
-        .text(v.lineKind)                                    // 6
-        .text(v.checkNumber)                                 // 7
-        .text(v.lineMark)                                    // 8
-        .text(v.source)                                      // 9
-        .text(v.referenceNumber)                             // 10
-        .text(v.collectionDate)                              // 11
-        .text(v.payorIDNum)                                  // 12
-        .text(v.transactionCode)                             // 13
-        .text(v.itemID)                                      // 14
-        .text(v.patientType)                                 // 15
-        .text(v.receiptNumber)                               // 16
-        .text(v.lineType)                                    // 17
-        .text(v.slipReference, u",  ")                       // 18
-        .written(sql::Money(v.quantity))                     // 19
-        .text(v.discountCode)                                // 20
-        .written(sql::Money(v.discount))                     // 21
-        .text(v.paymentLetter)                               // 22
-        .text(v.packageCode)                                 // 23
-        .text(v.patientIDNum)                                // 24
-        .text(v.firstMark)                                   // 25
-        .text(v.secondMark)                                  // 26
-        .text(v.lineAttribute)                               // 27
-        .text(v.accountNumber)                               // 28
-        .text(v.depositType, u",")                           // 29
-        .text(v.memoNumber, u"")                             // 30
-        .take();
+    const std::optional<db::Call> c = DepartmentMasterCall(departmentCode, receiptNumber);
+    return c ? c->text() : QString();
 }
+
+db::Call SavePaymentDiscountCall(const PaymentDiscountValues& v)
+{
+    db::Call c(u"billing..spCash_SavePayment_Discount ");
+    c.quoted(v.payor)                                       // 1
+        .quoted(v.room)                                        // 2
+        .quoted(v.spare3)                                      // 3
+        .quoted(sql::Number(v.amount))         // 4
+        .quoted(v.user)                                        // 5
+        .quoted(v.lineKind)                                    // 6
+        .quoted(v.checkNumber)                                 // 7
+        .quoted(v.lineMark)                                    // 8
+        .quoted(v.source)                                      // 9
+        .quoted(v.referenceNumber)                             // 10
+        .quoted(v.collectionDate)                              // 11
+        .quoted(v.payorIDNum)                                  // 12
+        .quoted(v.transactionCode)                             // 13
+        .quoted(v.itemID)                                      // 14
+        .quoted(v.patientType)                                 // 15
+        .quoted(v.receiptNumber)                               // 16
+        .quoted(v.lineType)                                    // 17
+        .quoted(v.slipReference, u",  ")                       // 18
+        .bare(sql::Money(v.quantity))                       // 19
+        .quoted(v.discountCode)                                // 20
+        .bare(sql::Money(v.discount))                       // 21
+        .quoted(v.paymentLetter)                               // 22
+        .quoted(v.packageCode)                                 // 23
+        .quoted(v.patientIDNum)                                // 24
+        .quoted(v.firstMark)                                   // 25
+        .quoted(v.secondMark)                                  // 26
+        .quoted(v.lineAttribute)                               // 27
+        .quoted(v.accountNumber)                               // 28
+        .quoted(v.depositType, u",")                           // 29
+        .quoted(v.memoNumber, u"");                            // 30
+    return c;
+}
+
+QString BuildSavePaymentDiscountSQL(const PaymentDiscountValues& v) { return SavePaymentDiscountCall(v).text(); }
 
 QString BuildGiveBackAccountSQL(const GiveBackAccountValues& v)
 {

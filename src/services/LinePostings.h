@@ -1,10 +1,11 @@
 #pragma once
-// The SQL text of the calls that post each line of a receipt to the places
+// The calls that post each line of a receipt to the places
 // that follow it: the stock card, the out-patient transactions, the request
 // to the performing department, the walk-in cash transactions, the
 // department's master entry, and the payment, discount and deposit lines of a
-// patient's account.  The builders only return text; the callers run it on
-// their own (transaction) connection.
+// patient's account, as calls (db::Call) and as their SQL text.  The builders
+// only return them; the callers run them on their own (transaction)
+// connection.
 //
 // Each builder takes its values as a struct whose every field has an
 // initializer: a caller names the values it fills, and leaves the rest empty.
@@ -21,6 +22,7 @@
 #include <QHash>
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 namespace services {
 
@@ -100,7 +102,8 @@ struct SaveToStockCardValues {
     db::Currency secondAmount {};
     QString user {};               // who posts it
 };
-QString BuildSaveToStockCardSQL(const SaveToStockCardValues& v, StockCardReads& reads);
+db::Call SaveToStockCardCall(const SaveToStockCardValues& v, StockCardReads& reads);
+QString BuildSaveToStockCardSQL(const SaveToStockCardValues& v, StockCardReads& reads);  // its text
 
 // The stock card a department or revenue code posts to, read with
 // "Billing..spCash_GetStockCardRevenueID" on `connection` (outside any
@@ -168,7 +171,8 @@ struct CommunicationValues {
     QString discountCode {};
     db::Currency netAmount {};
 };
-QString BuildSaveCommunicationSQL(const CommunicationValues& v);
+db::Call SaveCommunicationCall(const CommunicationValues& v);
+QString BuildSaveCommunicationSQL(const CommunicationValues& v);  // its text
 
 // The cash-transaction line of a walk-in, "BILLING..spCash_SaveToCashTrans2"
 // with 15 values.
@@ -189,12 +193,14 @@ struct CashTransValues {
     QString slipText {};
     QDateTime collectionDate {};
 };
-QString BuildSaveCashTransSQL(const CashTransValues& v);
+db::Call SaveCashTransCall(const CashTransValues& v);
+QString BuildSaveCashTransSQL(const CashTransValues& v);  // its text
 
 // The master entry of the department that the code names, one value (the
-// receipt number); empty text for a department without a master, and the
-// caller then runs nothing.  Codes are compared exactly.
-QString GetDepartmentMasterSQL(const QString& departmentCode, const QString& receiptNumber);
+// receipt number); none (empty text) for a department without a master, and
+// the caller then runs nothing.  Codes are compared exactly.
+std::optional<db::Call> DepartmentMasterCall(const QString& departmentCode, const QString& receiptNumber);
+QString GetDepartmentMasterSQL(const QString& departmentCode, const QString& receiptNumber);  // its text
 
 // A payment, discount, deposit or fee line on the patient's account: the 30
 // values of "billing..spCash_SavePayment_Discount", in their order.
@@ -230,7 +236,8 @@ struct PaymentDiscountValues {
     QString depositType;           // 29 the kind of a deposit
     QString memoNumber;            // 30 the credit memo a deposit comes from
 };
-QString BuildSavePaymentDiscountSQL(const PaymentDiscountValues& v);
+db::Call SavePaymentDiscountCall(const PaymentDiscountValues& v);
+QString BuildSavePaymentDiscountSQL(const PaymentDiscountValues& v);  // its text
 
 // What a handback gave back, taken back from the patients' accounts and the
 // discharge notice by the one rule of "billing..spCash_GiveBackAccount",

@@ -2,109 +2,111 @@
 
 #include "SqlValues.h"
 
+#include "platform/text/SqlText.h"
+
 #include <QStringList>
 
 namespace services {
 
 namespace {
 
-QString quotedNumber(db::Currency value) { return sql::Quoted(sql::Number(value)); }
-QString quotedWhole(double value) { return sql::Quoted(sql::Whole(value)); }
+QString backQuoted(const QString& value) { return text::BackQuote(value); }
 
 } // namespace
 
-QString BuildSaveORMasterSQL(const ORMasterValues& v)
+db::Call SaveORMasterCall(const ORMasterValues& v)
 {
-    const QStringList values = {
-        sql::Text(v.receiptNumber),               // 1
-        sql::Text(v.collectionDate),
-        quotedNumber(v.total),
-        quotedNumber(v.cashAmount),
-        sql::Text(v.checkNumber),                 // 5
-        sql::Text(v.draweeBank),
-        quotedNumber(v.checkAmount),
-        sql::Text(v.reservedText1),
-        quotedNumber(v.reservedAmount),
-        sql::Text(v.cashierCode),                 // 10
-        sql::Text(v.payorIDNum),
-        sql::Text(v.reservedText2),
-        sql::FreeText(v.payorName),
-        sql::Text(v.patientType),
-        sql::Text(v.printType),                   // 15
-        sql::FreeText(v.paymentFor),
-        sql::Text(v.shift),
-        sql::Text(v.principalOR),
-        sql::Text(v.batch),
-        sql::Text(v.user),                        // 20
-        sql::Text(v.particulars),
-        sql::Text(v.transactionCode),
-        sql::Text(v.checkDate),
-        sql::Text(v.card),
-        sql::Text(v.approvalNumber),              // 25
-        sql::Text(v.cardDate),
-        quotedNumber(v.cardAmount),
-        quotedNumber(v.cashTendered),
-        quotedNumber(v.change),
-        sql::Text(v.editionFlag ? QStringLiteral("I") : QString()),  // 30
-    };
-    return QStringLiteral("billing..spCash_SaveOR_Master") + sql::Join(values, {15, 17, 18});
+    const auto number = [](db::Currency value) { return sql::Number(value); };
+    db::Call c(u"billing..spCash_SaveOR_Master");
+    c.quoted(v.receiptNumber)                      // 1
+        .quoted(v.collectionDate)
+        .quoted(number(v.total))
+        .quoted(number(v.cashAmount))
+        .quoted(v.checkNumber)                     // 5
+        .quoted(v.draweeBank)
+        .quoted(number(v.checkAmount))
+        .quoted(v.reservedText1)
+        .quoted(number(v.reservedAmount))
+        .quoted(v.cashierCode)                     // 10
+        .quoted(v.payorIDNum)
+        .quoted(v.reservedText2)
+        .quoted(backQuoted(v.payorName))
+        .quoted(v.patientType)
+        .quoted(v.printType, u",")                 // 15
+        .quoted(backQuoted(v.paymentFor))
+        .quoted(v.shift, u",")
+        .quoted(v.principalOR, u",")
+        .quoted(v.batch)
+        .quoted(v.user)                            // 20
+        .quoted(v.particulars)
+        .quoted(v.transactionCode)
+        .quoted(v.checkDate)
+        .quoted(v.card)
+        .quoted(v.approvalNumber)                  // 25
+        .quoted(v.cardDate)
+        .quoted(number(v.cardAmount))
+        .quoted(number(v.cashTendered))
+        .quoted(number(v.change))
+        .quoted(v.editionFlag ? QStringLiteral("I") : QString(), u"");  // 30
+    return c;
 }
 
-QString BuildUpdateReceiptSQL(const ReceiptCounterValues& v)
+QString BuildSaveORMasterSQL(const ORMasterValues& v) { return SaveORMasterCall(v).text(); }
+
+db::Call UpdateReceiptCall(const ReceiptCounterValues& v)
 {
-    const QStringList values = {
-        sql::Text(v.user),                        // 1
-        quotedWhole(v.orFrom),
-        quotedWhole(v.orTo),
-        quotedWhole(v.orNumber),
-        sql::Text(v.orSuffix),                    // 5
-        sql::Text(v.principalOR),
-        sql::Text(v.batch),
-        sql::FreeText(v.cashierName),
-        sql::Text(v.receiptType),
-        sql::Text(v.prNumberText),                // 10
-        sql::Text(v.diagnosticNumberText),
-        quotedWhole(v.manualORNumber),
-        sql::Text(v.manualSuffix),
-        quotedWhole(v.orNumberV),
-        sql::Text(v.suffixV),                     // 15
-        sql::Text(v.shift),
-    };
-    return QStringLiteral("billing..spCash_UpdateReceipt3 ") + sql::Join(values, {1, 2, 3, 4, 5, 6, 7, 8, 14});
+    const auto whole = [](double value) { return sql::Whole(value); };
+    db::Call c(u"billing..spCash_UpdateReceipt3 ");
+    c.quoted(v.user, u",")                         // 1
+        .quoted(whole(v.orFrom), u",")
+        .quoted(whole(v.orTo), u",")
+        .quoted(whole(v.orNumber), u",")
+        .quoted(v.orSuffix, u",")                  // 5
+        .quoted(v.principalOR, u",")
+        .quoted(v.batch, u",")
+        .quoted(backQuoted(v.cashierName), u",")
+        .quoted(v.receiptType)
+        .quoted(v.prNumberText)                    // 10
+        .quoted(v.diagnosticNumberText)
+        .quoted(whole(v.manualORNumber))
+        .quoted(v.manualSuffix)
+        .quoted(whole(v.orNumberV), u",")
+        .quoted(v.suffixV)                         // 15
+        .quoted(v.shift, u"");
+    return c;
 }
 
-QString BuildSaveChargeSlipsSQL(const ChargeSlipValues& v)
+QString BuildUpdateReceiptSQL(const ReceiptCounterValues& v) { return UpdateReceiptCall(v).text(); }
+
+db::Call SaveChargeSlipsCall(const ChargeSlipValues& v)
 {
     const bool zel = v.client == QLatin1String("ZEL");
-    QStringList values = {
-        sql::Text(v.receiptNumber),               // 1
-        sql::Text(v.slipReference),
-        sql::Text(v.code),
-        sql::Text(v.itemID),
-        sql::Money(v.grossAmount),                // 5
-        sql::Text(v.discountCode),
-        sql::Whole(int(v.discountPercent)),
-        sql::Money(v.discountAmount),
-        sql::Money(v.netAmount),
-        sql::Text(v.referenceNumber),             // 10
-        sql::Text(v.principalOR),
-        sql::Text(v.employeeCode),
-        sql::FreeText(v.particulars),
-        sql::Text(v.mssMark),
-        sql::Text(v.drCrMark),                    // 15
-        sql::Text(v.group),
-        sql::Text(v.fromChargeMark),
-        sql::Text(v.patientIDNum),
-        sql::Text(v.sourceID),
-        sql::Number(v.cardDiscountAmount),        // 20
-        sql::Number(v.cashPrice),
-        sql::Number(v.cardDiscountPercent),
-    };
-    if (zel) {
-        values << sql::Text(QStringLiteral("I"));  // 23
-        return QStringLiteral("BILLING..spCash_SaveChargeSlips4_ZEL ") + sql::Join(values, {});
-    }
-    return QStringLiteral("BILLING..spCash_SaveChargeSlips4 ") + sql::Join(values, {}) + u' ';
+    db::Call c(zel ? u"BILLING..spCash_SaveChargeSlips4_ZEL " : u"BILLING..spCash_SaveChargeSlips4 ");
+    c.quoted(v.receiptNumber)                      // 1
+        .quoted(v.slipReference)
+        .quoted(v.code)
+        .quoted(v.itemID)
+        .bare(sql::Money(v.grossAmount))           // 5
+        .quoted(v.discountCode)
+        .bare(sql::Whole(int(v.discountPercent)))
+        .bare(sql::Money(v.discountAmount))
+        .bare(sql::Money(v.netAmount))
+        .quoted(v.referenceNumber)                 // 10
+        .quoted(v.principalOR)
+        .quoted(v.employeeCode)
+        .quoted(backQuoted(v.particulars))
+        .quoted(v.mssMark)
+        .quoted(v.drCrMark)                        // 15
+        .quoted(v.group)
+        .quoted(v.fromChargeMark)
+        .quoted(v.patientIDNum)
+        .quoted(v.sourceID)
+        .bare(sql::Number(v.cardDiscountAmount))   // 20
+        .bare(sql::Number(v.cashPrice));
+    if (zel) return c.bare(sql::Number(v.cardDiscountPercent)).quoted(QStringLiteral("I"), u"");  // 23
+    return c.bare(sql::Number(v.cardDiscountPercent), u" ");
 }
+
+QString BuildSaveChargeSlipsSQL(const ChargeSlipValues& v) { return SaveChargeSlipsCall(v).text(); }
 
 } // namespace services

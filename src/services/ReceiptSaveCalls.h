@@ -1,7 +1,8 @@
 #pragma once
-// The SQL text of the three receipt-level save calls: the receipt header, the
-// terminal's counters and one receipt line.  The builders only return text;
-// the callers run it on their own connection, as a rule inside the
+// The three receipt-level save calls: the receipt header, the terminal's
+// counters and one receipt line, as calls (db::Call) and as their SQL text.
+// The builders only return them; the callers run them on their own
+// connection, as a rule inside the
 // transaction of one receipt.  The text is the contract with the server, so
 // its every character (separators, the blank or its absence after the
 // procedure name, each value's quoting and number form) is fixed here.
@@ -16,6 +17,7 @@
 // employee code) comes in the values like the rest: the builders read no
 // working value.
 
+#include "platform/db/Call.h"
 #include "platform/db/Currency.h"
 
 #include <QString>
@@ -60,7 +62,8 @@ struct ORMasterValues {
     QString batch {};              // 19
     QString user {};               // 20
 };
-QString BuildSaveORMasterSQL(const ORMasterValues& v);
+db::Call SaveORMasterCall(const ORMasterValues& v);
+QString BuildSaveORMasterSQL(const ORMasterValues& v);  // its text
 
 // billing..spCash_UpdateReceipt3: the terminal record of `user`, 16 values,
 // all in apostrophes, counters written as whole numbers.
@@ -82,7 +85,8 @@ struct ReceiptCounterValues {
     QString cashierName {};
     QString receiptType {};
 };
-QString BuildUpdateReceiptSQL(const ReceiptCounterValues& v);
+db::Call UpdateReceiptCall(const ReceiptCounterValues& v);
+QString BuildUpdateReceiptSQL(const ReceiptCounterValues& v);  // its text
 
 // BILLING..spCash_SaveChargeSlips4 (for the client "ZEL" its _ZEL variant,
 // which takes a 23rd value 'I'): one line of a receipt.
@@ -111,6 +115,7 @@ struct ChargeSlipValues {
     db::Currency cardDiscountPercent {};
     QString client {};             // the hospital's client code
 };
-QString BuildSaveChargeSlipsSQL(const ChargeSlipValues& v);
+db::Call SaveChargeSlipsCall(const ChargeSlipValues& v);
+QString BuildSaveChargeSlipsSQL(const ChargeSlipValues& v);  // its text
 
 } // namespace services

@@ -96,26 +96,6 @@ QString Join(const QStringList& values, std::initializer_list<int> tight)
     return out;
 }
 
-CallText::CallText(QStringView head)
-{
-    m_out.reserve(512);
-    m_out += head;
-}
-
-CallText& CallText::text(const QString& value, QStringView after)
-{
-    text::AppendSqlQuoted(m_out, value);
-    m_out += after;
-    return *this;
-}
-
-CallText& CallText::written(QStringView value, QStringView after)
-{
-    m_out += value;
-    m_out += after;
-    return *this;
-}
-
 QString Flag(bool value) { return value ? QStringLiteral("'1'") : QStringLiteral("'0'"); }
 
 QString DateText(const QDate& value)
@@ -123,9 +103,11 @@ QString DateText(const QDate& value)
     return Quoted(value.isValid() ? text::Format(value, QStringLiteral("MM/dd/yyyy")) : QString());
 }
 
-QString DateText(const QDateTime& value)
+QString DateString(const QDateTime& value)
 {
-    return Quoted(value.isValid() ? text::Format(value, QStringLiteral("MM/dd/yyyy")) : QString());
+    return value.isValid() ? text::Format(value, QStringLiteral("MM/dd/yyyy")) : QString();
 }
+
+QString DateText(const QDateTime& value) { return Quoted(DateString(value)); }
 
 } // namespace services::sql

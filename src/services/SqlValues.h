@@ -67,23 +67,10 @@ QString Flag(bool value);
 // or "," alone after each 1-based position `tight` lists.
 QString Join(const QStringList& values, std::initializer_list<int> tight);
 
-// A call's text written into one string as its values come, each value
-// followed by the separator given with it: a save writes some thirty values
-// a line, and a string made for each value cost more than the statement.
-class CallText
-{
-public:
-    explicit CallText(QStringView head);
-    CallText& text(const QString& value, QStringView after = u", ");     // as Text writes it
-    CallText& written(QStringView value, QStringView after = u", ");     // as it stands
-    QString take() { return std::move(m_out); }
-
-private:
-    QString m_out;
-};
-
 // 'MM/dd/yyyy'; '' for an invalid date.
 QString DateText(const QDate& value);
 QString DateText(const QDateTime& value);
+// The same without its apostrophes: MM/dd/yyyy, or empty.
+QString DateString(const QDateTime& value);
 
 } // namespace services::sql

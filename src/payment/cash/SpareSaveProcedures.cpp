@@ -46,7 +46,7 @@ void SaveAssessmentDiscounts(ReceiptSave& save, int row, const QString& receiptN
         assessID = items.TextMatrix(r, ItemCol::AssessLineID);
         departmentID = items.TextMatrix(r, ItemCol::Department);
         itemIDNum = items.TextMatrix(r, ItemCol::AssessIDNum);
-        save.Execute(MarkAssessmentSQL(assessID, receiptNumber));
+        save.Execute(MarkAssessmentCall(assessID, receiptNumber));
     }
     const QString itemKind = text::IsNumeric(itemIDNum) ? QStringLiteral("I") : QStringLiteral("O");
 
@@ -73,13 +73,13 @@ void SaveAssessmentDiscounts(ReceiptSave& save, int row, const QString& receiptN
         a1.payorIDNum = itemIDNum;
         a1.transactionCode = l.discountCode;
         a1.patientType = itemKind;
-        save.Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(a1));
+        save.Execute(services::StoredProcs::SavePaymentDiscountCall(a1));
         auto a2 = a1;
         a2.amount = l.discount;
         a2.payorIDNum = "CASH";
         a2.transactionCode = "IN";
         a2.patientType = "O";
-        save.Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(a2));
+        save.Execute(services::StoredProcs::SavePaymentDiscountCall(a2));
         total -= l.discount;
     }
     auto a3 = base;
@@ -89,7 +89,7 @@ void SaveAssessmentDiscounts(ReceiptSave& save, int row, const QString& receiptN
     a3.payorIDNum = "CASH";
     a3.transactionCode = "PY";
     a3.patientType = itemKind;
-    save.Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(a3));
+    save.Execute(services::StoredProcs::SavePaymentDiscountCall(a3));
 
     save.ReceiptPrinter().AddDetail(QString(), l.reference, l.description, total, receiptNumber, QString(), 1,
                              db::Currency(), QString(), db::Currency(), db::Currency(), db::Currency());

@@ -56,7 +56,7 @@ void SaveDepositLine(ReceiptSave& save, int row, const QString& receiptNumber)
     d.patientIDNum = id;
     d.firstMark = d.secondMark = "N";
     if (save.Posting().depositType) d.depositType = entry.depositTypeCode;
-    save.Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(d));
+    save.Execute(services::StoredProcs::SavePaymentDiscountCall(d));
 
     const bool deposit = entry.transCode == "DE" || save.Posting().partialPaymentPrintsAsDeposit;
     printLine(save, "3", deposit ? "DEPOSIT" : "PARTIAL PAYMENT", l.description, l.amount, receiptNumber);
@@ -112,7 +112,7 @@ void SaveBillPaymentLine(ReceiptSave& save, int row, const QString& receiptNumbe
         b1.paymentLetter = "O";
         b1.firstMark = b1.secondMark = "N";
         if (rules.billDiscountNamesRoom) b1.room = entry.payorRoomID;
-        save.Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(b1));
+        save.Execute(services::StoredProcs::SavePaymentDiscountCall(b1));
 
         Values b2 = b1;
         b2.room = entry.payorRoomID;
@@ -121,14 +121,14 @@ void SaveBillPaymentLine(ReceiptSave& save, int row, const QString& receiptNumbe
         b2.source = entry.payorHospnum;
         b2.payorIDNum = id;
         b2.patientType = kind;
-        save.Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(b2));
+        save.Execute(services::StoredProcs::SavePaymentDiscountCall(b2));
 
-        save.Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(
+        save.Execute(services::StoredProcs::SavePaymentDiscountCall(
             payment(l.amount, QString(), "CASH", "CASH", "O")));
-        save.Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(
+        save.Execute(services::StoredProcs::SavePaymentDiscountCall(
             payment(l.amount - discount, "AR", QString(), id, kind)));
     } else {
-        save.Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(
+        save.Execute(services::StoredProcs::SavePaymentDiscountCall(
             payment(l.amount, QString(), QString(), id, kind)));
     }
 
@@ -177,24 +177,24 @@ void SaveCompanyPaymentLine(ReceiptSave& save, int row, const QString& receiptNu
         v.patientType = kind;
         return v;
     };
-    using services::StoredProcs::BuildSavePaymentDiscountSQL;
+    using services::StoredProcs::SavePaymentDiscountCall;
 
     if (discount > db::Currency()) {
-        save.Execute(BuildSavePaymentDiscountSQL(cashSide(-discount, l.discountCode, QString())));
-        save.Execute(BuildSavePaymentDiscountSQL(accountSide(discount, "DS", l.discountCode, QString())));
+        save.Execute(SavePaymentDiscountCall(cashSide(-discount, l.discountCode, QString())));
+        save.Execute(SavePaymentDiscountCall(accountSide(discount, "DS", l.discountCode, QString())));
     } else {
         discount = db::Currency();
     }
     db::Currency withheld;
     if (l.withheld > 0) {
         withheld = db::Currency::fromDouble(l.withheld);
-        save.Execute(BuildSavePaymentDiscountSQL(cashSide(-withheld, withholdingCode, QString())));
-        save.Execute(BuildSavePaymentDiscountSQL(accountSide(withheld, "WT", withholdingCode, QString())));
+        save.Execute(SavePaymentDiscountCall(cashSide(-withheld, withholdingCode, QString())));
+        save.Execute(SavePaymentDiscountCall(accountSide(withheld, "WT", withholdingCode, QString())));
     }
     if (amount > db::Currency()) {
-        save.Execute(BuildSavePaymentDiscountSQL(cashSide(amount, l.code, l.discountCode)));
+        save.Execute(SavePaymentDiscountCall(cashSide(amount, l.code, l.discountCode)));
         amount = amount - (discount + withheld);
-        save.Execute(BuildSavePaymentDiscountSQL(accountSide(amount, "AR", l.code, l.discountCode)));
+        save.Execute(SavePaymentDiscountCall(accountSide(amount, "AR", l.code, l.discountCode)));
         printLine(save, l.reference, l.code + l.itemID, l.description, amount, receiptNumber);
     }
 }

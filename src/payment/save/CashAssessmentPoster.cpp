@@ -151,11 +151,11 @@ void SaveCashAssessmentLine(ReceiptSave& save, int row, const QString& receiptNu
         const db::Currency net = it.net();
         const float quantity = float(it.quantity);
 
-        save.Execute(services::StoredProcs::BuildSaveCommunicationSQL(posting::Communication(
+        save.Execute(services::StoredProcs::SaveCommunicationCall(posting::Communication(
             it, receiptNumber,
             {.patientName = text::BackQuote(payor), .assessUser = user, .sourceID = it.departmentID},
             l.discountCode)));
-        save.Execute(services::StoredProcs::BuildSaveCashTransSQL({
+        save.Execute(services::StoredProcs::SaveCashTransCall({
             .departmentCode = it.revenue,
             .receiptNumber = receiptNumber,
             .amount = gross,
@@ -178,7 +178,7 @@ void SaveCashAssessmentLine(ReceiptSave& save, int row, const QString& receiptNu
             // Each statement is checked on its own: the connection keeps only
             // the messages of its last statement, so one check after the card
             // line would miss a message of the stock card.
-            save.Execute(services::StockCard::BuildSaveToStockCardSQL({
+            save.Execute(services::StockCard::SaveToStockCardCall({
                 .departmentCode = it.revenue,
                 .itemID = it.itemCode,
                 .receiptNumber = receiptNumber,
@@ -197,10 +197,10 @@ void SaveCashAssessmentLine(ReceiptSave& save, int row, const QString& receiptNu
 
         const QString department =
             !it.departmentID.isEmpty() && it.departmentID != "IN" ? it.departmentID : it.revenue;
-        const QString master = services::StoredProcs::GetDepartmentMasterSQL(department, it.assessID);
-        if (!master.isEmpty()) save.Execute(master);
+        if (const auto master = services::StoredProcs::DepartmentMasterCall(department, it.assessID))
+            save.Execute(*master);
 
-        save.Execute(MarkAssessmentSQL(it.assessID, receiptNumber, sales ? "Billing" : "billing"));
+        save.Execute(MarkAssessmentCall(it.assessID, receiptNumber, sales ? "Billing" : "billing"));
 
         const double printedQuantity = posting::PrintedQuantity(save, it.quantity);
         if (it.group == "F") {

@@ -85,6 +85,11 @@ void ReceiptSave::Execute(const QString& sql)
     db::ExecuteChecked(*m_connection, sql);
 }
 
+void ReceiptSave::Execute(const db::Call& call)
+{
+    db::ExecuteChecked(*m_connection, call);
+}
+
 void ReceiptSave::CheckStatement() const
 {
     db::CheckStatement(*m_connection);
@@ -424,7 +429,7 @@ void ReceiptSave::WriteReceiptLine(int row, const QString& receiptNumber)
         net = m_entry.SlipManuGross - m_entry.SlipManuDiscount;
     }
     m_written.AddLine(cell(SlipCol::Reference), net);
-    Execute(services::BuildSaveChargeSlipsSQL({
+    Execute(services::SaveChargeSlipsCall({
         .receiptNumber = receiptNumber,
         .slipReference = cell(SlipCol::Reference),
         .code = cell(SlipCol::Code),
@@ -471,10 +476,10 @@ void ReceiptSave::WriteOverallDiscount(const QString& receiptNumber)
     line.quantity = 1;
     line.paymentLetter = paymentLetter;
     line.patientIDNum = lastRow(SlipCol::IDNum);
-    Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(line));
+    Execute(services::StoredProcs::SavePaymentDiscountCall(line));
 
     m_written.AddLine(lastRow(SlipCol::Reference), negated);
-    Execute(services::BuildSaveChargeSlipsSQL({
+    Execute(services::SaveChargeSlipsCall({
         .receiptNumber = receiptNumber,
         .slipReference = lastRow(SlipCol::Reference),
         .code = discountCode,
@@ -529,7 +534,7 @@ void ReceiptSave::WriteMaster(const QString& receiptNumber, bool closingSplit)
     m_written.user = m_context.user;
     m_written.idNum = m_entry.idNum;
     m_written.payor = m_payor;
-    Execute(services::BuildSaveORMasterSQL({
+    Execute(services::SaveORMasterCall({
         .receiptNumber = receiptNumber,
         .collectionDate = collectionDate(m_context),
         .total = m_totalNet,

@@ -221,6 +221,7 @@ public:
     services::ReceiptPrintLines& ReceiptPrinter() { return m_lines; }
     // Executes on the save's connection; a message left on it fails the save.
     void Execute(const QString& sql);
+    void Execute(const db::Call& call);
     // Fails the save when the last statement left a message.
     void CheckStatement() const;
     // The stock cards and the time the save's stock items are posted with,

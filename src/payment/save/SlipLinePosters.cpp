@@ -108,7 +108,7 @@ PaymentDiscountValues discountLine(const SlipLine& l, db::Currency discount, con
 
 void post(ReceiptSave& save, const PaymentDiscountValues& v)
 {
-    save.Execute(services::StoredProcs::BuildSavePaymentDiscountSQL(v));
+    save.Execute(services::StoredProcs::SavePaymentDiscountCall(v));
 }
 
 // The print line of a slip's discount.
@@ -145,7 +145,7 @@ void printItem(ReceiptSave& save, const SlipLine& l, const SlipItem& i, bool ite
 // The department request of an item: what the performing department works from.
 void postCommunication(ReceiptSave& save, const SlipLine& l, const SlipItem& i, const QString& receiptNumber)
 {
-    save.Execute(services::StoredProcs::BuildSaveCommunicationSQL(posting::Communication(
+    save.Execute(services::StoredProcs::SaveCommunicationCall(posting::Communication(
         i, receiptNumber, {.patientName = l.payor, .assessUser = i.assessUser, .sourceID = l.department},
         l.discountCode)));
 }
@@ -163,7 +163,7 @@ void postMaster(ReceiptSave& save, const QString& department, const QString& ass
 void postStockCard(ReceiptSave& save, const SlipLine& l, const SlipItem& i, bool discounted,
                    const QString& receiptNumber)
 {
-    save.Execute(services::StockCard::BuildSaveToStockCardSQL({
+    save.Execute(services::StockCard::SaveToStockCardCall({
         .departmentCode = i.revenue,
         .itemID = i.itemCode,
         .receiptNumber = receiptNumber,
@@ -203,10 +203,14 @@ std::vector<int> SlipItemRows(const TextGrid& items, const QString& reference)
     return rows;
 }
 
+db::Call MarkAssessmentCall(const QString& assessID, const QString& receiptNumber, const QString& database)
+{
+    return db::Call(database + "..spCash_MarkAssessment ").quoted(assessID, u",").quoted(receiptNumber, u"");
+}
+
 QString MarkAssessmentSQL(const QString& assessID, const QString& receiptNumber, const QString& database)
 {
-    return database + "..spCash_MarkAssessment " + services::sql::Text(assessID) + ","
-           + services::sql::Text(receiptNumber);
+    return MarkAssessmentCall(assessID, receiptNumber, database).text();
 }
 
 QString MarkChargeSlipSQL(const QString& slipNumber, const QString& receiptNumber)
@@ -329,7 +333,7 @@ void SaveAssessmentLine(ReceiptSave& save, int row, const QString& receiptNumber
             postMaster(save, l.department.isEmpty() ? i.revenue : l.department, i.assessID);
         }
 
-        save.Execute(MarkAssessmentSQL(i.assessID, receiptNumber));
+        save.Execute(MarkAssessmentCall(i.assessID, receiptNumber));
         printItem(save, l, i, itemized, receiptNumber);
     }
 }
@@ -376,7 +380,7 @@ void SavePackageLine(ReceiptSave& save, int row, const QString& receiptNumber)
 
         postMaster(save, l.department.isEmpty() ? i.revenue : l.department, i.assessID);
         if (i.stock) postStockCard(save, l, i, discounted, receiptNumber);
-        save.Execute(MarkAssessmentSQL(i.assessID, receiptNumber));
+        save.Execute(MarkAssessmentCall(i.assessID, receiptNumber));
     }
 
     save.ReceiptPrinter().AddDetail(QString(), l.reference, l.description, l.amount, receiptNumber, QString(),

@@ -71,8 +71,10 @@ std::vector<int> SlipItemRows(const TextGrid& items, const QString& reference);
 
 // "billing..spCash_MarkAssessment" for one assessment item, the database
 // spelled as `database`.
+db::Call MarkAssessmentCall(const QString& assessID, const QString& receiptNumber,
+                            const QString& database = QStringLiteral("billing"));
 QString MarkAssessmentSQL(const QString& assessID, const QString& receiptNumber,
-                          const QString& database = QStringLiteral("billing"));
+                          const QString& database = QStringLiteral("billing"));  // its text
 // "billing..spCash_MarkChargeSlip" for one charge slip.
 QString MarkChargeSlipSQL(const QString& slipNumber, const QString& receiptNumber);
 

@@ -2,6 +2,7 @@
 // The two back ends behind a Connection: the embedded server and ODBC.
 // Nothing outside src/platform/db uses this interface directly.
 
+#include "Call.h"
 #include "Error.h"
 #include "Result.h"
 
@@ -19,6 +20,9 @@ public:
     // Runs a stored procedure with typed parameters; output and return-value
     // parameters are filled in place.
     virtual ExecResult callProcedure(const QString& name, std::vector<Parameter>& params) = 0;
+    // Runs a call the program wrote; a back end that cannot bind its values
+    // itself sends its text.
+    virtual ExecResult executeCall(const Call& call) { return execute(call.text()); }
     virtual void beginTransaction() = 0;
     virtual void commit() = 0;
     virtual void rollback() = 0;

@@ -133,12 +133,20 @@ ExecResult Connection::run(const QString& sql)
     return dispatch(sql, [&] { return backend().execute(sql); });
 }
 
+ExecResult Connection::run(const Call& call)
+{
+    const auto hook = statementInterceptor();
+    const QString text = hook && hook->readsCallTexts() ? call.text() : QString();
+    return dispatch(text, [&] { return backend().executeCall(call); });
+}
+
 ExecResult Connection::runProcedure(const QString& name, std::vector<Parameter>& params, const QString& description)
 {
     return dispatch(description, [&] { return backend().callProcedure(name, params); });
 }
 
 long Connection::Execute(const QString& sql) { return run(sql).recordsAffected; }
+long Connection::Execute(const Call& call) { return run(call).recordsAffected; }
 
 Recordset Connection::OpenRecordset(const QString& sql, LockType lock)
 {

@@ -9,6 +9,7 @@
 // and a new one is opened at the next use outside a transaction.  A
 // transaction never continues on a new link: until it is rolled back, its
 // statements and its commit fail as lost.
+#include "Call.h"
 #include "Error.h"
 #include "Recordset.h"
 #include "Result.h"
@@ -37,6 +38,9 @@ public:
 
     // Runs SQL text; answers the records affected (-1 when none were written).
     long Execute(const QString& sql);
+    // Runs a procedure call; its text is written only for a statement hook
+    // that reads it (the back end binds its values).
+    long Execute(const Call& call);
     // Runs SQL text and reads its last result set whole (a client-side cursor).
     Recordset OpenRecordset(const QString& sql, LockType lock = LockType::ReadOnly);
 
@@ -75,6 +79,7 @@ public:
 
     // Used by Command and updatable recordsets.
     ExecResult run(const QString& sql);
+    ExecResult run(const Call& call);
     ExecResult runProcedure(const QString& name, std::vector<Parameter>& params, const QString& description);
 
 private:

@@ -15,7 +15,9 @@ struct StatementInfo {
     int connectionId = 0;        // distinct per Connection object, from 1
     QString sql;                 // the text as sent; transactions appear as
                                  // "BEGIN TRANSACTION", "COMMIT TRANSACTION",
-                                 // "ROLLBACK TRANSACTION"
+                                 // "ROLLBACK TRANSACTION"; empty for a
+                                 // procedure call (db::Call) when the hook
+                                 // reads no call texts
     bool inTransaction = false;  // inside BeginTrans on that connection
 };
 
@@ -26,6 +28,9 @@ public:
     // without it.
     virtual ExecResult intercept(const StatementInfo& statement,
                                  const std::function<ExecResult()>& proceed) = 0;
+    // Whether the hook reads the texts of procedure calls, which are written
+    // for it alone: one that only waits for a commit says no.
+    virtual bool readsCallTexts() const { return true; }
 };
 
 // Installs (or with nullptr removes) the process-wide interceptor.

@@ -39,4 +39,10 @@ void ExecuteChecked(Connection& connection, const QString& sql)
     CheckStatement(connection);
 }
 
+void ExecuteChecked(Connection& connection, const Call& call)
+{
+    connection.Execute(call);
+    CheckStatement(connection);
+}
+
 } // namespace db

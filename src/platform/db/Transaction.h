@@ -32,5 +32,6 @@ void CheckStatement(const Connection& connection);
 
 // Executes and then checks the statement as CheckStatement does.
 void ExecuteChecked(Connection& connection, const QString& sql);
+void ExecuteChecked(Connection& connection, const Call& call);
 
 } // namespace db

@@ -904,3 +904,77 @@ TEST_F(EmbeddedServer, ABodyEndsWhereItsCallAsksAndRunsWholeOtherwise)
     EXPECT_EQ(steps("short"), 2);
     EXPECT_EQ(steps("held long"), 4);
 }
+
+// A call sent with its values binds them as they are; what it stores is what
+// its text stores, to the byte, whatever the value: texts with apostrophes,
+// empty texts, amounts quoted and bare, dates, whole numbers, NULL.
+TEST_F(EmbeddedServer, ACallSentWithItsValuesStoresWhatItsTextStores)
+{
+    server.exec("CREATE TABLE billing..tbTyped (Run varchar(5), T varchar(50), M money, D datetime, N int, "
+                "F float, X)");
+    db::embedded::defineProcedure("billing", "spTest_Typed",
+                                  "INSERT INTO tbTyped VALUES (?1, ?2, ?3, todate(?4), ?5, ?6, ?7);");
+    const auto call = [](const QString& run, const QString& t, const QString& m, bool bareM, const QString& d,
+                         const QString& n, const QString& f, const QString& x) {
+        db::Call c(u"billing..spTest_Typed ");
+        c.quoted(run).quoted(t, u",");
+        bareM ? c.bare(m) : c.quoted(m);
+        return c.quoted(d).bare(n, u",").bare(f).bare(x, u" ");
+    };
+    const std::vector<db::Call> cases = {
+        call("a", "O'BRIEN, ''JR''", "1500.00", false, "12/16/2026", "3", "-12.5", "NULL"),
+        call("b", "", "-0.05", true, "12/01/2026", "-7", "1e3", "'x'"),
+        call("c", "ñandú ✓", "99999999999.99", true, "2026-12-16 08:30:00", "0", "0.1", "42"),
+        call("d", "'", "0.00", false, "02/29/2028", "9223372036854775807", ".5", "-1.25"),
+    };
+    // Each call stored twice: by its text (as an ODBC server is sent it) and
+    // by its values.
+    for (const db::Call& c : cases) conn->Execute(c.text());
+    conn->Execute("UPDATE billing..tbTyped SET Run = Run || '-text'");
+    for (const db::Call& c : cases) conn->Execute(c);
+    const QString columns = "quote(T) || typeof(T) || quote(M) || typeof(M) || quote(D) || quote(N) || typeof(N) "
+                            "|| quote(F) || typeof(F) || quote(X) || typeof(X)";
+    const auto stored = [&](const QString& which) {
+        QStringList rows;
+        auto rs = conn->OpenRecordset("SELECT Run, " + columns + " AS V FROM billing..tbTyped WHERE Run "
+                                      + which + " ORDER BY Run");
+        for (; !rs.Eof(); rs.MoveNext()) rows << rs.Fields("Run").Text().left(1) + rs.Fields("V").Text();
+        return rows;
+    };
+    const QStringList byText = stored("LIKE '%-text'");
+    ASSERT_EQ(byText.size(), 4);
+    EXPECT_EQ(stored("NOT LIKE '%-%'"), byText);
+    EXPECT_TRUE(byText[0].endsWith("NULLnull")) << byText[0].toStdString();
+    // What is no plain value is refused before anything is sent.
+    EXPECT_THROW(db::Call(u"billing..spTest_Typed ").bare("1 + 2"), DbException);
+}
+
+// The statement hook sees a call's text as it would have been sent, and can
+// fail it; a hook that reads no call texts is not made to pay for them.
+TEST_F(EmbeddedServer, AHookSeesTheTextOfACallSentWithItsValues)
+{
+    const db::Call echo = db::Call(u"billing..spTest_PrincipalOR ").quoted("O'", u"");
+    {
+        Recorder rec;
+        EXPECT_EQ(conn->OpenRecordset(echo.text()).Fields("PrincipalOR").Text(), "ORO'");
+        conn->Execute(echo);
+        rec.failAt(3);
+        EXPECT_THROW(conn->Execute(echo), DbException);
+        EXPECT_EQ(rec.texts(), QStringList(3, "billing..spTest_PrincipalOR 'O'''"));
+    }
+    struct Blind : db::StatementInterceptor {
+        QStringList seen;
+        db::ExecResult intercept(const db::StatementInfo& s, const std::function<db::ExecResult()>& proceed) override
+        {
+            seen << s.sql;
+            return proceed();
+        }
+        bool readsCallTexts() const override { return false; }
+    };
+    auto blind = std::make_shared<Blind>();
+    db::setStatementInterceptor(blind);
+    conn->Execute(echo);
+    conn->Execute("SELECT 1");
+    db::setStatementInterceptor(nullptr);
+    EXPECT_EQ(blind->seen, (QStringList{QString(), "SELECT 1"}));
+}

@@ -117,6 +117,16 @@ public:
         return runScript(t.sql, t.values, m_adHoc);
     }
 
+    // The call's values are bound as they are, its text never written.
+    ExecResult executeCall(const Call& call) override
+    {
+        requireOpen();
+        const ProcedureCall* proc = m_texts.procedureCalled(call.name());
+        if (!proc) return execute(call.text());
+        const TurnEnd turnEnd{this};
+        return runProcedure(proc->database, proc->name, call.values(), nullptr);
+    }
+
     ExecResult callProcedure(const QString& name, std::vector<Parameter>& params) override
     {
         requireOpen();
@@ -881,6 +891,10 @@ public:
     ExecResult execute(const QString& sql) override
     {
         return guarded([&] { return m_backend->execute(sql); });
+    }
+    ExecResult executeCall(const Call& call) override
+    {
+        return guarded([&] { return m_backend->executeCall(call); });
     }
     ExecResult callProcedure(const QString& name, std::vector<Parameter>& params) override
     {

@@ -128,24 +128,30 @@ bool Translations::prepares(const QString& sql)
 // connection; only its arguments, literals that change from call to
 // call, are read anew.  Nothing when the text is not a plain call (the
 // full translation then decides).
+const ProcedureCall* Translations::procedureCalled(QStringView namePart)
+{
+    auto found = m_calls.constFind(namePart.toString());
+    if (found == m_calls.constEnd()) {
+        if (m_calls.size() > 256) m_calls.clear();
+        const QString name = namePart.toString();
+        std::optional<ProcedureCall> call;
+        if (callNameEnd(name) == name.size()) call = translate(name).procedure;
+        if (call && !call->arguments.empty()) call.reset();
+        found = m_calls.insert(name, call);
+    }
+    return found.value() ? &*found.value() : nullptr;
+}
+
 const Translation* Translations::translatedCall(const QString& tsql)
 {
     const qsizetype end = callNameEnd(tsql);
     if (end <= 0) return nullptr;
-    const QStringView head = QStringView(tsql).left(end);
-    auto found = m_calls.constFind(head.toString());
-    if (found == m_calls.constEnd()) {
-        if (m_calls.size() > 256) m_calls.clear();
-        const QString name = head.toString();
-        std::optional<ProcedureCall> call = translate(name).procedure;
-        if (call && !call->arguments.empty()) call.reset();
-        found = m_calls.insert(name, call);
-    }
-    if (!found.value()) return nullptr;
+    const ProcedureCall* called = procedureCalled(QStringView(tsql).left(end));
+    if (!called) return nullptr;
     std::vector<QVariant> arguments;
     arguments.reserve(32);
     if (!readCallArguments(QStringView(tsql).mid(end), arguments)) return nullptr;
-    m_callTranslation.procedure = ProcedureCall{found.value()->database, found.value()->name, std::move(arguments)};
+    m_callTranslation.procedure = ProcedureCall{called->database, called->name, std::move(arguments)};
     return &m_callTranslation;
 }
 

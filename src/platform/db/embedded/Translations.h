@@ -34,6 +34,9 @@ public:
 
     // Valid until the next text is translated.
     const Translation& translated(const QString& tsql);
+    // The procedure a call's name part names ("billing..spX"), without its
+    // arguments; none when it names none.  Valid until the next call.
+    const ProcedureCall* procedureCalled(QStringView namePart);
 
 private:
     const Translation* translatedShape(const QString& tsql);

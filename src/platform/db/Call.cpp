@@ -1,0 +1,67 @@
+#include "Call.h"
+
+#include "Error.h"
+#include "embedded/CallParsing.h"
+
+namespace db {
+
+Call::Call(QStringView head) : m_head(head.toString())
+{
+    m_values.reserve(32);
+    m_pieces.reserve(32);
+    m_after.reserve(64);
+}
+
+Call& Call::quoted(const QString& value, QStringView after)
+{
+    m_values.emplace_back(value);
+    m_pieces.push_back({false, 0, 0, m_after.size(), after.size()});
+    m_after += after;
+    return *this;
+}
+
+Call& Call::bare(const QString& written, QStringView after)
+{
+    // Read as the server reads it from the text, so that both say the same.
+    std::vector<QVariant> read;
+    if (!embedded::readCallArguments(written, read) || read.size() != 1)
+        throw DbException(ErrorNumber::GeneralError, "Call", "Not a plain value: " + written);
+    m_values.push_back(std::move(read.front()));
+    m_pieces.push_back({true, m_written.size(), written.size(), m_after.size(), after.size()});
+    m_written += written;
+    m_after += after;
+    return *this;
+}
+
+QString Call::text() const
+{
+    qsizetype length = m_head.size() + m_written.size() + m_after.size();
+    for (size_t i = 0; i < m_pieces.size(); ++i)
+        if (!m_pieces[i].bare) length += static_cast<const QString*>(m_values[i].constData())->size() + 2;
+    QString out;
+    out.reserve(length + 8);
+    out += m_head;
+    for (size_t i = 0; i < m_pieces.size(); ++i) {
+        const Piece& p = m_pieces[i];
+        if (p.bare) {
+            out += QStringView(m_written).mid(p.written, p.writtenSize);
+        } else {
+            const QString& value = *static_cast<const QString*>(m_values[i].constData());
+            out += u'\'';
+            if (value.contains(u'\'')) out += QString(value).replace(u'\'', QStringLiteral("''"));
+            else out += value;
+            out += u'\'';
+        }
+        out += QStringView(m_after).mid(p.after, p.afterSize);
+    }
+    return out;
+}
+
+QStringView Call::name() const
+{
+    QStringView name(m_head);
+    while (!name.isEmpty() && name.back().isSpace()) name.chop(1);
+    return name;
+}
+
+} // namespace db

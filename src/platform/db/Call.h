@@ -1,0 +1,50 @@
+#pragma once
+// A stored procedure call as the program writes it ("billing..spX 'A', 2"),
+// kept as its name part and its values, each as the server reads it from the
+// text: a back end that runs the procedure itself (the embedded server)
+// binds the values into the body's statements as they are, and the text is
+// written only where something reads it (an ODBC server, a statement hook).
+// Text and values always say the same: a quoted value is read back from its
+// text as the very string given, a bare one (a number, NULL) as the server
+// reads what is written.
+
+#include <QString>
+#include <QStringView>
+#include <QVariant>
+#include <vector>
+
+namespace db {
+
+class Call {
+public:
+    // `head`: the text before the first value, the name part with the blank
+    // (or none) that follows it: "BILLING..spX ".
+    explicit Call(QStringView head);
+
+    // A value written between apostrophes, each apostrophe in it doubled;
+    // `after`: the separator written after it (", ", ",", " ", "").
+    Call& quoted(const QString& value, QStringView after = u", ");
+    // A value written as it stands: a number or NULL.
+    Call& bare(const QString& written, QStringView after = u", ");
+
+    // The text of the call, character for character as it is sent.
+    QString text() const;
+    // The name part: the head without the blanks after it.
+    QStringView name() const;
+    const std::vector<QVariant>& values() const { return m_values; }
+
+private:
+    QString m_head;
+    std::vector<QVariant> m_values;
+    // Per value: whether it is written bare, where its written form starts in
+    // m_written (bare ones only) and where its separator starts in m_after.
+    struct Piece {
+        bool bare;
+        qsizetype written, writtenSize, after, afterSize;
+    };
+    std::vector<Piece> m_pieces;
+    QString m_written;
+    QString m_after;
+};
+
+} // namespace db
