@@ -528,6 +528,9 @@ struct RenderedReport::Face {
     QFont font;
     double ascent = 0, height = 0;
     bool asciiInFont = false;   // every printable ASCII character has a glyph
+    // Each printable ASCII character's advance alone, without the kerning
+    // a text of them gets.
+    double asciiAdvance[0x7F - 0x20] = {};
 };
 
 namespace {
@@ -563,7 +566,10 @@ const Face& cellFace(const CellDef& c, const QString& family, double size)
     face->height = layout.lineAt(0).height();
     const QFontMetricsF metrics(face->font);
     face->asciiInFont = true;
-    for (char16_t u = 0x20; u < 0x7F; ++u) face->asciiInFont = face->asciiInFont && metrics.inFont(QChar(u));
+    for (char16_t u = 0x20; u < 0x7F; ++u) {
+        face->asciiInFont = face->asciiInFont && metrics.inFont(QChar(u));
+        face->asciiAdvance[u - 0x20] = metrics.horizontalAdvance(QChar(u));
+    }
     return *made.insert(key, std::move(face)).value();
 }
 
@@ -611,6 +617,23 @@ private:
     QHash<const Face*, QHash<QString, double>> m_known;
 };
 
+// Whether a text of printable ASCII plainly fits `room` on one line,
+// without shaping it: its characters' advances alone, with a quarter more
+// for kerning (which moves a pair by a small part of a character, and in
+// most pairs closes it up), still within the room.  No answer is not a
+// "does not fit": such a text is measured.
+bool plainlyFits(const QString& text, const Face& face, double room)
+{
+    if (!face.asciiInFont) return false;
+    double advance = 0;
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u < 0x20 || u >= 0x7F) return false;
+        advance += face.asciiAdvance[u - 0x20];
+    }
+    return advance * 1.25 <= room - 0.5;
+}
+
 // Where the cell's text starts across its room when it fits there on one
 // line, placed as a laid-out line places it (spaces at its end not counted
 // when it is centred or right-aligned); NotOneLine when it must be laid out.
@@ -621,6 +644,9 @@ double oneLineX(const Cell& c, TextWidths& widths)
     // blank to fill in).
     const QString text = c.text.isEmpty() ? QStringLiteral(" ") : c.text;
     const double room = std::max(1.0, c.width - 2 * CellPadding);
+    // A left-aligned text starts at the cell's left whatever its width: it
+    // needs measuring only when it may not fit.
+    if ((c.align & Qt::AlignLeft) && plainlyFits(text, *c.face, room)) return 0;
     const double advance = widths.of(*c.face, text);
     // A text at the very edge of its room is left to the line breaking.
     if (advance > room - 0.5) return NotOneLine;
