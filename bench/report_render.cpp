@@ -1,7 +1,7 @@
 // Time of reports written to PDF on a large day of receipts, through the
 // embedded server and the report runtime, beside the same rows read with raw
-// SQLite and drawn straight onto PDF pages with QPainter (the same lines of
-// text per row, a page header on each page, as many pages as the report):
+// SQLite and drawn straight onto PDF pages with QPainter (the same texts in
+// the same fonts, the same rules, on as many pages as the report):
 //   - a day's listing of receipts (one line per receipt, grouped by cashier
 //     with totals, page numbers in the header) over tbCashORMaster;
 //   - the shipped receipt report Reports/OR.rpt over its print buffer (one
@@ -200,9 +200,8 @@ void fillReceipts(const QString& folder, int receipts)
 }
 
 // The time this thread has spent in user mode, in ms: the work of a side
-// without the kernel's, most of which is the PDF writer's handling of each
-// page's buffers (the same on both sides) and which moves most with what
-// else the machine runs.
+// without the kernel's (the memory it maps and faults in, the file it
+// writes), which moves most with what else the machine runs.
 double userMs()
 {
     rusage u{};
