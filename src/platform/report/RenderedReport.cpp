@@ -7,6 +7,7 @@
 
 #include "platform/db/Currency.h"
 #include "platform/db/Error.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/Variant.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
@@ -189,7 +190,9 @@ std::optional<QStringList> printedColumns(const BodyDef& body)
     return names;
 }
 
-db::ResultSet readData(const Report& report, const ReportPart& part)
+// The part's rows, kept in the recordset that read them rather than copied
+// out of it: a long report's rows are read once and not held twice.
+db::Recordset readData(const Report& report, const ReportPart& part)
 {
     const RecordSourceDef& src = part.body().records;
     if (src.table.isEmpty()) return {};
@@ -224,8 +227,7 @@ db::ResultSet readData(const Report& report, const ReportPart& part)
         if (!src.order.trimmed().isEmpty()) where += " ORDER BY " + expandSql(src.order, part, report.FilePath());
         if (columns && !columns->isEmpty()) {
             try {
-                return conn->OpenRecordset("SELECT " + columns->join(", ") + " FROM " + table->Location() + where)
-                    .data();
+                return conn->OpenRecordset("SELECT " + columns->join(", ") + " FROM " + table->Location() + where);
             } catch (const db::DbException&) {
                 // A field the table lacks: read every column, and the field
                 // is named as unknown where the report prints it.
@@ -234,7 +236,7 @@ db::ResultSet readData(const Report& report, const ReportPart& part)
         sql = "SELECT * FROM " + table->Location() + where;
     }
     try {
-        return conn->OpenRecordset(sql).data();
+        return conn->OpenRecordset(sql);
     } catch (const db::DbException& e) {
         throw ReportError(ErrorNumber::DataError, QString("Cannot read the data of table %1: %2").arg(table->Name(), e.Description()));
     }
@@ -455,8 +457,8 @@ private:
     {
         if (depth > 3) return;  // a subreport that shows itself would never end
         const std::shared_ptr<Subreport> sub = m_report.OpenSubreport(name);
-        const db::ResultSet data = readData(m_report, *sub);
-        part(*sub, data, depth + 1);
+        const db::Recordset rows = readData(m_report, *sub);
+        part(*sub, rows.data(), depth + 1);
     }
 };
 
@@ -558,7 +560,6 @@ const Face& cellFace(const CellDef& c, const QString& family, double size)
     // A line's measures come from a line laid out, so that a text measured
     // by the font's metrics stands exactly where a laid-out one would.
     Cell probe;
-    probe.font = face->font;
     probe.width = 1e6;
     CellLayout layout(QStringLiteral("Xg"), face->font);
     layoutCell(layout, probe);
@@ -675,7 +676,7 @@ Line lineOf(const OutLine& out, double bodyWidth, QHash<const CellDef*, const Fa
         const double width = c.width / 100.0 * bodyWidth;
         const Face*& face = faces[c.def];
         if (!face) face = &cellFace(*c.def, family, size);
-        line.cells.push_back({c.text, left, width, alignmentOf(c.def->align), face->font, face, NotOneLine, {}});
+        line.cells.push_back({c.text, left, width, alignmentOf(c.def->align), face, NotOneLine, {}});
         left += width;
     }
     return line;
@@ -694,7 +695,7 @@ void measure(Line& line, TextWidths& widths)
         c.oneLineX = plain ? oneLineX(c, widths) : NotOneLine;
         double first = c.face->ascent, height = c.face->height;
         if (c.oneLineX == NotOneLine) {
-            CellLayout layout(c.text, c.font);
+            CellLayout layout(c.text, c.face->font);
             height = layoutCell(layout, c);
             first = layout.lineAt(0).ascent();
             // Its lines are kept to be drawn as they stand, not laid out
@@ -774,7 +775,7 @@ void paintLine(QPainter& painter, const Line& line, double top, double width, in
                 if (p.length > 0) painter.drawText(corner + QPointF(p.x, p.baseline), shown->text.mid(p.start, p.length));
             continue;
         }
-        CellLayout layout(shown->text, shown->font);
+        CellLayout layout(shown->text, shown->face->font);
         layoutCell(layout, *shown);
         const double below = line.ascent - layout.lineAt(0).ascent();
         layout.draw(&painter, QPointF(shown->left + CellPadding, top + CellPadding + below));
@@ -847,7 +848,8 @@ std::shared_ptr<RenderedReport> Render(const Report& report)
     r->m_bodyWidth = mmToUnits(def.page.widthMm - def.page.marginLeftMm - def.page.marginRightMm);
     const double innerHeight = mmToUnits(def.page.heightMm - def.page.marginTopMm - def.page.marginBottomMm);
 
-    const db::ResultSet data = readData(report, report);
+    const db::Recordset rows = readData(report, report);
+    const db::ResultSet& data = rows.data();
     const int n = int(data.rows.size());
 
     Builder header(report);
