@@ -1,7 +1,7 @@
 // Time of reports written to PDF on a large day of receipts, through the
 // embedded server and the report runtime, beside the same rows read with raw
-// SQLite and drawn straight onto PDF pages with QPainter (the same lines of
-// text per row, a page header on each page, as many pages as the report):
+// SQLite and drawn straight onto PDF pages with QPainter (the same texts in
+// the same fonts, the same rules, on as many pages as the report):
 //   - a day's listing of receipts (one line per receipt, grouped by cashier
 //     with totals, page numbers in the header) over tbCashORMaster;
 //   - the shipped receipt report Reports/OR.rpt over its print buffer (one
@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTextLayout>
 #include <algorithm>
 #include <cstdio>
 #include <sqlite3.h>
@@ -111,7 +112,8 @@ sqlite3* fillRaw(const QString& folder, const std::vector<DumpRow>& rows)
                  "Discount money, Amount money, RefNum varchar(20) COLLATE NOCASE, AmountInWords varchar(500) COLLATE NOCASE, "
                  "CashMark varchar(1) COLLATE NOCASE, CheckMark varchar(1) COLLATE NOCASE, CardMark varchar(1) COLLATE NOCASE, "
                  "CheckNumber varchar(30) COLLATE NOCASE, BankName varchar(60) COLLATE NOCASE, NetAmount money, "
-                 "VATAmount money, VATExemptSales money, ZeroRatedSales money, TransDate datetime);"
+                 "VATAmount money, VATExemptSales money, ZeroRatedSales money, TransDate datetime, CheckDate datetime, "
+                 "ReceiptTitle varchar(20) COLLATE NOCASE);"
                  "CREATE INDEX ixCashDumpORUser ON tbCashDumpOR (userid);",
                  nullptr, nullptr, nullptr);
     sqlite3_stmt* st = nullptr;
@@ -198,9 +200,8 @@ void fillReceipts(const QString& folder, int receipts)
 }
 
 // The time this thread has spent in user mode, in ms: the work of a side
-// without the kernel's, most of which is the PDF writer's handling of each
-// page's buffers (the same on both sides) and which moves most with what
-// else the machine runs.
+// without the kernel's (the memory it maps and faults in, the file it
+// writes), which moves most with what else the machine runs.
 double userMs()
 {
     rusage u{};
@@ -269,58 +270,197 @@ struct PageSplit {
     int MostLines() const { return int((lines + size_t(pages) - 1) / size_t(pages)); }
 };
 
-// The raw side: the rows by a prepared statement, each drawn as `lines`
-// lines of text cells straight onto PDF pages of the report's size, a line
-// of heading on every page, on as many pages as the report drew.  The rows'
-// lines are read first, then painted, since how many go on a page follows
-// from how many there are.
-double rawPdf(sqlite3* db, const char* sql, const char* bound, const QString& path, QSizeF pageMm, int linesPerRow,
-              int reportPages, int* pages)
+// A PDF writer set up as the report runtime sets up its own: the page size,
+// no margins, 300 dots per inch, the report's title.
+void setUp(QPdfWriter& writer, QSizeF pageMm, const QString& title)
+{
+    writer.setTitle(title);
+    writer.setResolution(300);
+    writer.setPageSize(QPageSize(pageMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+}
+
+enum Align { Left, Center, Right };
+
+// A text drawn at its baseline within a cell of the given room, as a
+// straight QPainter program draws one line of text: measured by its font
+// only when it is not left-aligned.
+void drawCell(QPainter& painter, double x, double room, double baseline, Align align, const QString& text)
+{
+    if (align != Left) {
+        const double free = room - painter.fontMetrics().horizontalAdvance(text);
+        x += align == Right ? free : free / 2;
+    }
+    painter.drawText(QPointF(x, baseline), text);
+}
+
+// The raw side of OR.rpt: the same rows read by a prepared statement (the
+// columns the receipt prints), each drawn as the receipt report draws it:
+// the same texts in the same fonts (sizes, bold, italic, underlined blanks
+// to fill in), the same rules, the hospital's heading on the first page and
+// the cashier's signature after the last row, on as many pages as the
+// report drew.  The lines are read first, then painted, since how many go
+// on a page follows from how many there are.
+double rawReceiptPdf(sqlite3* db, const QString& path, int reportPages, int* pages)
 {
     const double user = userMs();
     QElapsedTimer t;
     t.start();
     QPdfWriter writer(path);
-    writer.setResolution(300);
-    writer.setPageSize(QPageSize(pageMm, QPageSize::Millimeter));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    setUp(writer, QSizeF(215.9, 139.7), "Official Receipt");
     QPainter painter(&writer);
-    QFont font("DejaVu Sans");
-    font.setPointSizeF(9);
-    painter.setFont(font);
-    const double width = writer.width() - 200, top = 120, bottom = writer.height() - 120;
-    std::vector<QStringList> lines;
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
-    sqlite3_bind_text(st, 1, bound, -1, SQLITE_TRANSIENT);
-    while (sqlite3_step(st) == SQLITE_ROW) {
-        const int columns = sqlite3_column_count(st);
-        const int cells = std::max(1, columns / linesPerRow);
-        for (int l = 0; l < linesPerRow; ++l) {
-            QStringList line;
-            for (int k = 0; k < cells; ++k)
-                line << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, (l * cells + k) % columns)));
-            lines.push_back(line);
+    const auto font = [](double size, bool bold = false, bool italic = false, bool underline = false) {
+        QFont f("DejaVu Sans");
+        f.setPointSizeF(size);
+        f.setBold(bold);
+        f.setItalic(italic);
+        f.setUnderline(underline);
+        return f;
+    };
+    const std::vector<QFont> fonts = {font(9.5), font(9.5, true, false, true), font(9.5, false, true, true),
+                                      font(9.5, true), font(9.5, false, false, true), font(11, true),
+                                      font(13, true), font(8.5), font(14, true), font(12, true), font(8)};
+    enum { Plain, BoldUnder, ItalicUnder, Bold, Under, Total, Company, Address, Title, Number, Small };
+    struct Cell {
+        double width;   // percent of the line
+        Align align;
+        int font;
+        bool wraps = false;   // broken into lines within its width
+    };
+    struct Kind {
+        double spaceBeforeMm;
+        bool rule;
+        std::vector<Cell> cells;
+        double ascent = 0, height = 0;
+    };
+    std::vector<Kind> kinds = {
+        {0, false, {{100, Center, Company}}},
+        {0, false, {{100, Center, Address}}},
+        {2, false, {{100, Center, Title}}},
+        {1, false, {{55, Left, Plain}, {10, Right, Plain}, {35, Left, Number}}},
+        {0, false, {{55, Left, Plain}, {10, Right, Plain}, {35, Left, Plain}}},
+        {3, false, {{17, Left, Plain}, {83, Left, BoldUnder}}},
+        {1.5, false, {{17, Left, Plain}, {63, Left, ItalicUnder, true}, {20, Right, Bold}}},
+        {1.5, false, {{17, Left, Plain}, {83, Left, Under}}},
+        {2, true, {}},
+        {0, false, {{15, Left, Plain}, {15, Left, Plain}, {15, Left, Plain}, {15, Left, Plain}, {15, Right, Bold}, {25, Right, Total}}},
+        {0, false, {{10, Left, Plain}, {20, Left, Under}, {6, Right, Plain}, {39, Left, Under}, {7, Right, Plain}, {18, Left, Under}}},
+        {0, true, {}},
+        {8, false, {{55, Left, Plain}, {45, Center, Plain}}},
+        {0, false, {{55, Left, Plain}, {45, Center, Bold}}},
+        {0, false, {{55, Left, Plain}, {45, Center, Small}}},
+    };
+    enum { CompanyLine, AddressLine, TitleLine, NumberLine, DateLine, ReceivedLine, SumLine, PaymentLine, FirstRule,
+           MarksLine, CheckLine, LastRule, SignatureLine, CashierLine, CaptionLine };
+    const double mm = 300 / 25.4, padding = 1;
+    const double left = 12 * mm, top = 8 * mm, width = (215.9 - 24) * mm;
+    for (Kind& k : kinds) {
+        if (k.rule) {
+            k.height = 2.5 * mm;
+            continue;
         }
+        double below = 0;
+        for (const Cell& c : k.cells) {
+            const QFontMetricsF metrics(fonts[size_t(c.font)], &writer);
+            k.ascent = std::max(k.ascent, metrics.ascent());
+            below = std::max(below, metrics.height() - metrics.ascent());
+        }
+        k.height = k.ascent + below + 2 * padding;
+    }
+
+    struct Line {
+        int kind;
+        QStringList texts;
+    };
+    std::vector<Line> lines;
+    lines.push_back({CompanyLine, {"SAINT ALDERIC MEDICAL CENTER"}});
+    lines.push_back({AddressLine, {"12 Harbor Road, Port Elling"}});
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT ReceiptTitle, TransDate, AmountInWords, Amount, Particulars, CashMark, CheckMark, "
+                           "CardMark, CheckNumber, BankName, CheckDate FROM tbCashDumpOR "
+                           "WHERE userid = ?1 AND RefNum = ?2 ORDER BY DumpID", -1, &st, nullptr);
+    sqlite3_bind_text(st, 1, kCashier, -1, SQLITE_STATIC);
+    sqlite3_bind_text(st, 2, kReceipt, -1, SQLITE_STATIC);
+    const QLocale english(QLocale::English);
+    const auto text = [st](int col) { return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, col))); };
+    const auto date = [&](int col, const char* format) {
+        const QDate d = QDate::fromString(text(col).left(10), "yyyy-MM-dd");
+        return d.isValid() ? english.toString(d, format) : QString();
+    };
+    const QString payor = "DELA CRUZ, JUAN";
+    for (bool first = true; sqlite3_step(st) == SQLITE_ROW; first = false) {
+        if (first) {
+            lines.push_back({TitleLine, {text(0)}});
+            lines.push_back({NumberLine, {"", "No.", kReceipt}});
+        }
+        const QString amount = english.toString(sqlite3_column_double(st, 3), 'f', 2);
+        lines.push_back({DateLine, {"", "Date:", date(1, "MMMM d, yyyy")}});
+        lines.push_back({ReceivedLine, {"RECEIVED from", payor}});
+        lines.push_back({SumLine, {"the sum of", text(2), QString("(₱ %1)").arg(amount)}});
+        lines.push_back({PaymentLine, {"in payment of", text(4)}});
+        lines.push_back({FirstRule, {}});
+        lines.push_back({MarksLine, {QString("[ %1 ] Cash").arg(text(5)), QString("[ %1 ] Check").arg(text(6)),
+                                     QString("[ %1 ] Card").arg(text(7)), "", "TOTAL", QString("₱ %1").arg(amount)}});
+        lines.push_back({CheckLine, {"Check No.", text(8), "Bank", text(9), "Date", date(10, "MM/dd/yyyy")}});
+        lines.push_back({LastRule, {}});
     }
     sqlite3_finalize(st);
+    lines.push_back({SignatureLine, {"", "______________________________"}});
+    lines.push_back({CashierLine, {"", "MARIA SANTOS"}});
+    lines.push_back({CaptionLine, {"", "Cashier / Authorized Representative"}});
+
     const PageSplit split(lines.size(), reportPages);
-    const double lineHeight = std::min(painter.fontMetrics().height() * 1.2, (bottom - top) / (split.MostLines() + 1));
-    const int pageCount = split.pages;
-    for (int page = 0; page < pageCount; ++page) {
+    QPen rulePen(Qt::black);
+    rulePen.setWidthF(2);
+    for (int page = 0; page < split.pages; ++page) {
         if (page > 0) writer.newPage();
-        painter.drawText(QPointF(100, top), QString("Page %1").arg(page + 1));
-        double y = top + lineHeight;
+        double y = top;
         for (size_t n = split.First(page); n < split.First(page + 1); ++n) {
-            const QStringList& line = lines[n];
-            for (int k = 0; k < line.size(); ++k)
-                painter.drawText(QRectF(100 + k * width / line.size(), y, width / line.size(), lineHeight), Qt::AlignLeft,
-                                 line[k]);
-            y += lineHeight;
+            const Kind& k = kinds[size_t(lines[n].kind)];
+            if (n > split.First(page)) y += k.spaceBeforeMm * mm;
+            if (k.rule) {
+                painter.setPen(rulePen);
+                painter.drawLine(QPointF(left, y + k.height / 2), QPointF(left + width, y + k.height / 2));
+            } else {
+                painter.setPen(Qt::black);
+                double x = left, taller = 0;
+                for (size_t c = 0; c < k.cells.size(); ++c) {
+                    const Cell& cell = k.cells[c];
+                    const QFont& f = fonts[size_t(cell.font)];
+                    const QString& s = lines[n].texts[qsizetype(c)];
+                    const double cellWidth = cell.width / 100 * width;
+                    if (cell.wraps && !s.isEmpty()) {
+                        // Laid out once: its lines give the line's height
+                        // and are drawn as laid out.
+                        QTextLayout layout(s, f, &writer);
+                        QTextOption option(Qt::AlignLeft);
+                        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+                        layout.setTextOption(option);
+                        double h = 0;
+                        layout.beginLayout();
+                        for (QTextLine l = layout.createLine(); l.isValid(); l = layout.createLine()) {
+                            l.setLineWidth(cellWidth - 2 * padding);
+                            l.setPosition(QPointF(0, h));
+                            h += l.height();
+                        }
+                        layout.endLayout();
+                        taller = std::max(taller, h - layout.lineAt(0).height());
+                        layout.draw(&painter, QPointF(x + padding, y + padding + k.ascent - layout.lineAt(0).ascent()));
+                    } else if (!s.isEmpty() || f.underline()) {
+                        // A blank to fill in is an underlined space.
+                        painter.setFont(f);
+                        drawCell(painter, x + padding, cellWidth - 2 * padding, y + padding + k.ascent, cell.align,
+                                 s.isEmpty() ? QStringLiteral(" ") : s);
+                    }
+                    x += cellWidth;
+                }
+                y += taller;
+            }
+            y += k.height;
         }
     }
     painter.end();
-    *pages = pageCount;
+    *pages = split.pages;
     const double ms = double(t.nsecsElapsed()) / 1e6;
     lastUserMs = userMs() - user;
     return ms;
@@ -338,9 +478,7 @@ double rawListingPdf(sqlite3* db, const QString& path, int reportPages, int* pag
     QElapsedTimer t;
     t.start();
     QPdfWriter writer(path);
-    writer.setResolution(300);
-    writer.setPageSize(QPageSize(QSizeF(215.9, 279.4), QPageSize::Millimeter));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    setUp(writer, QSizeF(215.9, 279.4), "Official Receipts of the Day");
     QPainter painter(&writer);
     QFont plain("DejaVu Sans"), bold("DejaVu Sans"), italic("DejaVu Sans"), title("DejaVu Sans");
     plain.setPointSizeF(8.5);
@@ -396,11 +534,13 @@ double rawListingPdf(sqlite3* db, const QString& path, int reportPages, int* pag
     const PageSplit split(lines.size(), reportPages);
     const double lineHeight = std::min(fontLine, (bottom - top) / (split.MostLines() + headingLines));
     const int pageCount = split.pages;
+    QPen rulePen(Qt::black);
+    rulePen.setWidthF(2);
     const auto drawCells = [&](const QStringList& cells, double y) {
         double x = left;
         for (int k = 0; k < 5 && k < cells.size(); ++k) {
             const double w = (k == 0 && cells.size() == 1 ? 1.0 : widths[k]) * width;
-            painter.drawText(QRectF(x, y, w, lineHeight), k == 4 ? Qt::AlignRight : Qt::AlignLeft, cells[k]);
+            if (!cells[k].isEmpty()) drawCell(painter, x, w, y + painter.fontMetrics().ascent(), k == 4 ? Right : Left, cells[k]);
             x += w;
         }
     };
@@ -408,16 +548,18 @@ double rawListingPdf(sqlite3* db, const QString& path, int reportPages, int* pag
         if (page > 0) writer.newPage();
         double y = top;
         painter.setFont(title);
-        painter.drawText(QRectF(left, y, width, lineHeight), Qt::AlignHCenter, "OFFICIAL RECEIPTS OF 12/12/2026");
+        drawCell(painter, left, width, y + painter.fontMetrics().ascent(), Center, "OFFICIAL RECEIPTS OF 12/12/2026");
         y += lineHeight;
         painter.setFont(plain);
-        painter.drawText(QRectF(left, y, width, lineHeight), Qt::AlignRight,
-                         QString("Page %1 of %2").arg(page + 1).arg(pageCount));
+        drawCell(painter, left, width, y + painter.fontMetrics().ascent(), Right,
+                 QString("Page %1 of %2").arg(page + 1).arg(pageCount));
         y += lineHeight;
         painter.setFont(bold);
         drawCells({"OR Number", "Received from", "Type", "Particulars", "Amount"}, y);
         y += lineHeight;
+        painter.setPen(rulePen);
         painter.drawLine(QPointF(left, y + lineHeight / 2), QPointF(left + width, y + lineHeight / 2));
+        painter.setPen(Qt::black);
         y += lineHeight;
         for (size_t n = split.First(page); n < split.First(page + 1); ++n) {
             const Line& l = lines[n];
@@ -503,9 +645,7 @@ int main(int argc, char** argv)
 
     const double receiptsMs = receiptPdf(connection, dir.path(), kCashier, &pages);
     const double receiptsUser = lastUserMs;
-    const double rawReceipts = rawPdf(raw, "SELECT * FROM tbCashDumpOR WHERE userid = ?1 AND RefNum = 'OR0000001' ORDER BY DumpID", kCashier,
-                                      QDir(dir.path()).filePath("receipts_raw.pdf"), QSizeF(215.9, 139.7), 6,
-                                      pages, &rawPages);
+    const double rawReceipts = rawReceiptPdf(raw, QDir(dir.path()).filePath("receipts_raw.pdf"), pages, &rawPages);
     print(qPrintable(QString("OR.rpt over %1 receipt rows of one cashier (%2 rows in its table) to PDF")
                          .arg(receipts).arg(rows.size())),
           receiptsMs, pages, receiptsUser, rawReceipts, rawPages, lastUserMs);

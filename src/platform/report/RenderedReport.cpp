@@ -7,6 +7,7 @@
 
 #include "platform/db/Currency.h"
 #include "platform/db/Error.h"
+#include "platform/db/Recordset.h"
 #include "platform/db/Variant.h"
 #include "platform/text/Convert.h"
 #include "platform/text/Format.h"
@@ -189,7 +190,9 @@ std::optional<QStringList> printedColumns(const BodyDef& body)
     return names;
 }
 
-db::ResultSet readData(const Report& report, const ReportPart& part)
+// The part's rows, kept in the recordset that read them rather than copied
+// out of it: a long report's rows are read once and not held twice.
+db::Recordset readData(const Report& report, const ReportPart& part)
 {
     const RecordSourceDef& src = part.body().records;
     if (src.table.isEmpty()) return {};
@@ -224,8 +227,7 @@ db::ResultSet readData(const Report& report, const ReportPart& part)
         if (!src.order.trimmed().isEmpty()) where += " ORDER BY " + expandSql(src.order, part, report.FilePath());
         if (columns && !columns->isEmpty()) {
             try {
-                return conn->OpenRecordset("SELECT " + columns->join(", ") + " FROM " + table->Location() + where)
-                    .data();
+                return conn->OpenRecordset("SELECT " + columns->join(", ") + " FROM " + table->Location() + where);
             } catch (const db::DbException&) {
                 // A field the table lacks: read every column, and the field
                 // is named as unknown where the report prints it.
@@ -234,7 +236,7 @@ db::ResultSet readData(const Report& report, const ReportPart& part)
         sql = "SELECT * FROM " + table->Location() + where;
     }
     try {
-        return conn->OpenRecordset(sql).data();
+        return conn->OpenRecordset(sql);
     } catch (const db::DbException& e) {
         throw ReportError(ErrorNumber::DataError, QString("Cannot read the data of table %1: %2").arg(table->Name(), e.Description()));
     }
@@ -455,8 +457,8 @@ private:
     {
         if (depth > 3) return;  // a subreport that shows itself would never end
         const std::shared_ptr<Subreport> sub = m_report.OpenSubreport(name);
-        const db::ResultSet data = readData(m_report, *sub);
-        part(*sub, data, depth + 1);
+        const db::Recordset rows = readData(m_report, *sub);
+        part(*sub, rows.data(), depth + 1);
     }
 };
 
@@ -528,6 +530,9 @@ struct RenderedReport::Face {
     QFont font;
     double ascent = 0, height = 0;
     bool asciiInFont = false;   // every printable ASCII character has a glyph
+    // Each printable ASCII character's advance alone, without the kerning
+    // a text of them gets.
+    double asciiAdvance[0x7F - 0x20] = {};
 };
 
 namespace {
@@ -555,7 +560,6 @@ const Face& cellFace(const CellDef& c, const QString& family, double size)
     // A line's measures come from a line laid out, so that a text measured
     // by the font's metrics stands exactly where a laid-out one would.
     Cell probe;
-    probe.font = face->font;
     probe.width = 1e6;
     CellLayout layout(QStringLiteral("Xg"), face->font);
     layoutCell(layout, probe);
@@ -563,7 +567,10 @@ const Face& cellFace(const CellDef& c, const QString& family, double size)
     face->height = layout.lineAt(0).height();
     const QFontMetricsF metrics(face->font);
     face->asciiInFont = true;
-    for (char16_t u = 0x20; u < 0x7F; ++u) face->asciiInFont = face->asciiInFont && metrics.inFont(QChar(u));
+    for (char16_t u = 0x20; u < 0x7F; ++u) {
+        face->asciiInFont = face->asciiInFont && metrics.inFont(QChar(u));
+        face->asciiAdvance[u - 0x20] = metrics.horizontalAdvance(QChar(u));
+    }
     return *made.insert(key, std::move(face)).value();
 }
 
@@ -611,6 +618,23 @@ private:
     QHash<const Face*, QHash<QString, double>> m_known;
 };
 
+// Whether a text of printable ASCII plainly fits `room` on one line,
+// without shaping it: its characters' advances alone, with a quarter more
+// for kerning (which moves a pair by a small part of a character, and in
+// most pairs closes it up), still within the room.  No answer is not a
+// "does not fit": such a text is measured.
+bool plainlyFits(const QString& text, const Face& face, double room)
+{
+    if (!face.asciiInFont) return false;
+    double advance = 0;
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u < 0x20 || u >= 0x7F) return false;
+        advance += face.asciiAdvance[u - 0x20];
+    }
+    return advance * 1.25 <= room - 0.5;
+}
+
 // Where the cell's text starts across its room when it fits there on one
 // line, placed as a laid-out line places it (spaces at its end not counted
 // when it is centred or right-aligned); NotOneLine when it must be laid out.
@@ -621,6 +645,9 @@ double oneLineX(const Cell& c, TextWidths& widths)
     // blank to fill in).
     const QString text = c.text.isEmpty() ? QStringLiteral(" ") : c.text;
     const double room = std::max(1.0, c.width - 2 * CellPadding);
+    // A left-aligned text starts at the cell's left whatever its width: it
+    // needs measuring only when it may not fit.
+    if ((c.align & Qt::AlignLeft) && plainlyFits(text, *c.face, room)) return 0;
     const double advance = widths.of(*c.face, text);
     // A text at the very edge of its room is left to the line breaking.
     if (advance > room - 0.5) return NotOneLine;
@@ -649,7 +676,7 @@ Line lineOf(const OutLine& out, double bodyWidth, QHash<const CellDef*, const Fa
         const double width = c.width / 100.0 * bodyWidth;
         const Face*& face = faces[c.def];
         if (!face) face = &cellFace(*c.def, family, size);
-        line.cells.push_back({c.text, left, width, alignmentOf(c.def->align), face->font, face, NotOneLine, {}});
+        line.cells.push_back({c.text, left, width, alignmentOf(c.def->align), face, NotOneLine, {}});
         left += width;
     }
     return line;
@@ -668,7 +695,7 @@ void measure(Line& line, TextWidths& widths)
         c.oneLineX = plain ? oneLineX(c, widths) : NotOneLine;
         double first = c.face->ascent, height = c.face->height;
         if (c.oneLineX == NotOneLine) {
-            CellLayout layout(c.text, c.font);
+            CellLayout layout(c.text, c.face->font);
             height = layoutCell(layout, c);
             first = layout.lineAt(0).ascent();
             // Its lines are kept to be drawn as they stand, not laid out
@@ -748,7 +775,7 @@ void paintLine(QPainter& painter, const Line& line, double top, double width, in
                 if (p.length > 0) painter.drawText(corner + QPointF(p.x, p.baseline), shown->text.mid(p.start, p.length));
             continue;
         }
-        CellLayout layout(shown->text, shown->font);
+        CellLayout layout(shown->text, shown->face->font);
         layoutCell(layout, *shown);
         const double below = line.ascent - layout.lineAt(0).ascent();
         layout.draw(&painter, QPointF(shown->left + CellPadding, top + CellPadding + below));
@@ -821,7 +848,8 @@ std::shared_ptr<RenderedReport> Render(const Report& report)
     r->m_bodyWidth = mmToUnits(def.page.widthMm - def.page.marginLeftMm - def.page.marginRightMm);
     const double innerHeight = mmToUnits(def.page.heightMm - def.page.marginTopMm - def.page.marginBottomMm);
 
-    const db::ResultSet data = readData(report, report);
+    const db::Recordset rows = readData(report, report);
+    const db::ResultSet& data = rows.data();
     const int n = int(data.rows.size());
 
     Builder header(report);

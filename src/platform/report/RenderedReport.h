@@ -49,15 +49,16 @@ private:
     RenderedReport();
 
 public:
-    // A cell as laid out: its text, its place across the line and its font
-    // (layout units).
+    // A cell as laid out: its text, its place across the line (layout
+    // units) and its font.
     struct Face;
     struct Cell {
         QString text;
         double left = 0, width = 0;
         Qt::Alignment align = Qt::AlignLeft;
-        QFont font;
-        const Face* face = nullptr;   // the font's measures, kept for the run
+        // Its font and the font's measures, made once for the run and
+        // shared by every cell of that font.
+        const Face* face = nullptr;
         // Where a text that fits its width on one line starts across the
         // cell; negative for a text laid out in lines when painted.
         double oneLineX = -1;

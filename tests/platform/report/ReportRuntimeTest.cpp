@@ -551,3 +551,72 @@ TEST(ReportRuntime, CellTextsStandWhereTheirAlignmentPutsThem)
 }
 
 } // namespace
+
+namespace {
+
+// A left-aligned text shows on one line exactly when its shaped width, the
+// kerning of its pairs counted, fits its cell, however it was measured:
+// texts of tightly kerned, loosely kerned and plain pairs, each at the
+// longest that fits and one pair longer, in a plain and a bold face.
+TEST(ReportRuntime, ALeftAlignedTextWrapsExactlyWhenItsKernedWidthPassesItsCell)
+{
+    const auto at = [](double mm) { return mm / 25.4 * 300; };
+    const double room = 0.4 * at(180) - 2;
+    QImage layoutDevice(1, 1, QImage::Format_RGB32);
+    layoutDevice.setDotsPerMeterX(int(std::lround(300 / 0.0254)));
+    layoutDevice.setDotsPerMeterY(int(std::lround(300 / 0.0254)));
+    struct Case {
+        QString text;
+        bool bold;
+        bool fits;
+    };
+    std::vector<Case> cases;
+    for (const bool bold : {false, true}) {
+        QFont font("DejaVu Sans");
+        font.setPointSizeF(10);
+        font.setBold(bold);
+        const QFontMetricsF metrics(QFont(font, &layoutDevice));
+        for (const QString unit : {"AV", "To", "LT", "r.", "Wa", "fi", "ll", "MM", "1,"}) {
+            QString text = unit;
+            while (metrics.horizontalAdvance(text + unit) <= room) text += unit;
+            // Within a hair of the edge the line breaking's own rounding
+            // decides; no such text is asked about.
+            if (metrics.horizontalAdvance(text) < room - 0.05) cases.push_back({text, bold, true});
+            if (metrics.horizontalAdvance(text + unit) > room + 0.05) cases.push_back({text + unit, bold, false});
+        }
+    }
+    QString rows;
+    for (size_t k = 0; k < cases.size(); ++k)
+        rows += QString(R"({ "cells": [ { "text": "%1", "width": 40, "bold": %2 }, { "text": "row %3", "width": 60 } ] },)")
+                    .arg(cases[k].text, cases[k].bold ? "true" : "false").arg(k);
+    rows.chop(1);
+    QTemporaryDir dir;
+    const QString file = dir.filePath("edges.rpt");
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(QString(R"({ "format": "cashier-report/1", "title": "Edges",
+      "page": { "width": 200, "height": 600, "margins": 10 }, "font": { "family": "DejaVu Sans", "size": 10 },
+      "sections": { "reportHeader": [ %1 ] } })").arg(rows).toUtf8());
+    out.close();
+
+    const auto rendered = report::Application().OpenReport(file)->Render();
+    ASSERT_EQ(rendered->PageCount(), 1);
+    PaintedTexts page;
+    QPainter painter(&page);
+    rendered->PaintPage(painter, 0, 300);
+    painter.end();
+    for (size_t k = 0; k < cases.size(); ++k) {
+        const Case& c = cases[k];
+        SCOPED_TRACE(c.text.toStdString() + (c.bold ? " bold" : ""));
+        // The text whole on its own row's baseline, beside its row's tag.
+        const auto tag = std::find_if(page.items.begin(), page.items.end(),
+                                      [&](const PaintedTexts::Item& i) { return i.text == QString("row %1").arg(k); });
+        ASSERT_NE(tag, page.items.end());
+        const bool whole = std::any_of(page.items.begin(), page.items.end(), [&](const PaintedTexts::Item& i) {
+            return i.text == c.text && std::abs(i.at.y() - tag->at.y()) < 0.01;
+        });
+        EXPECT_EQ(whole, c.fits);
+    }
+}
+
+} // namespace
