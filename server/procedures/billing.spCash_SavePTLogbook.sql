@@ -1,4 +1,5 @@
--- The physical therapy logbook master entry of a receipt, made once however many of its
--- items the receipt pays.  Value: 1 receipt number.
+-- The physical therapy logbook master entry of an item a receipt pays, made once however
+-- often the item is sent.  Value: 1 the item's reference (the save sends its
+-- assessment item ID).
 INSERT OR IGNORE INTO billing.tbCashDepartmentMaster (Master, RefNum, TransDate)
 VALUES ('PT', ?1, tsql_getdate());
