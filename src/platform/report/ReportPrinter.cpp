@@ -16,10 +16,6 @@
 #include <QPrinterInfo>
 #include <QProgressDialog>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 namespace report {
 
 namespace {
@@ -30,29 +26,9 @@ PrintObserver& observer()
     return o;
 }
 
-// Qt's PDF writer (behind PDF files and the print system's printers alike)
-// compresses each page through two buffers of 10 MB, allocated and freed
-// for every page.  Once the program has set any of glibc's malloc options
-// (the embedded server does), blocks that large are always mapped apart
-// and unmapped when freed: a system call each way for every page, and the
-// unmapping makes the kernel flush every processor's address cache that
-// ran the program, most of a long report's time.  From the first report
-// printed on, blocks up to 32 MB come from the heap, and the heap keeps
-// that much at its top when it gives memory back, so that each page reuses
-// the buffers of the page before.
-void keepPageBuffers()
-{
-#if defined(__GLIBC__)
-    static const bool kept =
-        mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024) == 1 && mallopt(M_TOP_PAD, 32 * 1024 * 1024) == 1;
-    (void)kept;
-#endif
-}
-
 // Paints every page on the device; false when the device refused a page.
 bool paintPages(const RenderedReport& rendered, QPagedPaintDevice& device, double dpi, QProgressDialog* progress)
 {
-    keepPageBuffers();
     QPainter painter;
     if (!painter.begin(&device)) return false;
     for (int page = 0; page < rendered.PageCount(); ++page) {

@@ -52,10 +52,22 @@ bool isSideEffectSelect(const char* sql)
 // every commit, a procedure's look-ups) spent far more time there than
 // reading its rows.  The heap keeps up to 16 MB freed before it gives any
 // back, once for the whole program.
+//
+// Setting any of these options also stops glibc raising its threshold for
+// mapping a block apart: every block above 128 KB would then be mapped when
+// taken and unmapped when freed, a system call each way, the unmapping
+// flushing every processor's address cache that ran the program.  Qt's PDF
+// writer (behind PDF files and the print system's printers alike) takes and
+// frees two buffers of 10 MB for every page, so a long report spent most of
+// its time there.  Blocks up to 32 MB come from the heap, and the heap keeps
+// that much at its top when it gives memory back, so that each page reuses
+// the buffers of the page before.
 void keepFreedHeap()
 {
 #if defined(__GLIBC__)
-    static const bool kept = mallopt(M_TRIM_THRESHOLD, 16 * 1024 * 1024) == 1;
+    static const bool kept = mallopt(M_TRIM_THRESHOLD, 16 * 1024 * 1024) == 1
+                             && mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024) == 1
+                             && mallopt(M_TOP_PAD, 32 * 1024 * 1024) == 1;
     (void)kept;
 #endif
 }
