@@ -35,45 +35,43 @@ WITH rules (Rule, Enforced, Says) AS (VALUES
     ('FeeVoucheredOnce',      1, 'a doctor''s fee is vouchered once and then given back by nothing'),
     ('HandbackShift',         1, 'a handback is stored under the cashier and shift that made it')
 ),
-asked AS (SELECT Rule, Enforced, Says FROM rules WHERE Enforced = 1 OR IFNULL(?2, 0) = 1),
+-- Each rule is called from its row of the list, in the list's order, and
+-- the first breach refuses: no rule after it is asked.  The list is read
+-- as it is written, row by row (no table of the rules or of their breaches
+-- is built for a call: the LIMIT keeps the outer filter from being folded
+-- into the rules' row, which would ask a rule twice).
 breaches AS (
-    SELECT 'ReceiptIsItsLines' AS Rule, tsql_udf('billing', 'fn_LedgerReceiptIsItsLines', ?1) AS Breach
-        WHERE EXISTS (SELECT 1 FROM asked WHERE Rule = 'ReceiptIsItsLines')
-    UNION ALL SELECT 'TendersNotNegative', tsql_udf('billing', 'fn_LedgerTendersNotNegative', ?1)
-        WHERE EXISTS (SELECT 1 FROM asked WHERE Rule = 'TendersNotNegative')
-    UNION ALL SELECT 'LinesNotNegative', tsql_udf('billing', 'fn_LedgerLinesNotNegative', ?1)
-        WHERE EXISTS (SELECT 1 FROM asked WHERE Rule = 'LinesNotNegative')
-    UNION ALL SELECT 'TendersCover', tsql_udf('billing', 'fn_LedgerTendersCover', ?1)
-        WHERE EXISTS (SELECT 1 FROM asked WHERE Rule = 'TendersCover')
-    UNION ALL SELECT 'GivenBackWithinHeld', tsql_udf('billing', 'fn_LedgerGivenBackWithinHeld', ?1)
-        WHERE EXISTS (SELECT 1 FROM asked WHERE Rule = 'GivenBackWithinHeld')
-    UNION ALL SELECT 'WholeHandback', tsql_udf('billing', 'fn_LedgerWholeHandback', ?1)
-        WHERE EXISTS (SELECT 1 FROM asked WHERE Rule = 'WholeHandback')
-    UNION ALL SELECT 'SlipPaidOnce', tsql_udf('billing', 'fn_LedgerSlipPaidOnce', ?1)
-        WHERE EXISTS (SELECT 1 FROM asked WHERE Rule = 'SlipPaidOnce')
-    UNION ALL SELECT 'AccountOnce', tsql_udf('billing', 'fn_LedgerAccountOnce', ?1)
-        WHERE EXISTS (SELECT 1 FROM asked WHERE Rule = 'AccountOnce')
-    UNION ALL SELECT 'DischargeNotice', tsql_udf('billing', 'fn_LedgerDischargeNotice', ?1)
-        WHERE EXISTS (SELECT 1 FROM asked WHERE Rule = 'DischargeNotice')
-    UNION ALL SELECT 'DepositApplied', tsql_udf('billing', 'fn_LedgerDepositApplied', ?1)
-        WHERE EXISTS (SELECT 1 FROM asked WHERE Rule = 'DepositApplied')
-    UNION ALL SELECT 'GoodsOnce', tsql_udf('billing', 'fn_LedgerGoodsOnce', ?1)
-        WHERE EXISTS (SELECT 1 FROM asked WHERE Rule = 'GoodsOnce')
-    UNION ALL SELECT 'FeeWithinShare', tsql_udf('billing', 'fn_LedgerFeeWithinShare', ?1)
-        WHERE EXISTS (SELECT 1 FROM asked WHERE Rule = 'FeeWithinShare')
-          AND (EXISTS (SELECT 1 FROM tbBillDailyBill f WHERE f.RefNum = ?1 AND f.TransCode = 'FP')
-               OR EXISTS (SELECT 1 FROM tbBillOpDailyOut f WHERE f.RefNum = ?1 AND f.TransCode = 'FP'))
-          AND (IFNULL(?2, 0) <> 0
-               OR (NOT EXISTS (SELECT 1 FROM tbCashRefunds h WHERE h.RefNum = ?1)
-                   AND NOT EXISTS (SELECT 1 FROM tbCashORMaster m WHERE m.RefNum = ?1 AND IFNULL(m.Status, '') <> '')))
-    UNION ALL SELECT 'FeeVoucheredOnce', tsql_udf('billing', 'fn_LedgerFeeVoucheredOnce', ?1)
-        WHERE EXISTS (SELECT 1 FROM asked WHERE Rule = 'FeeVoucheredOnce')
-    UNION ALL SELECT 'HandbackShift', tsql_udf('billing', 'fn_LedgerHandbackShift', ?1)
-        WHERE EXISTS (SELECT 1 FROM asked WHERE Rule = 'HandbackShift'))
-SELECT b.Rule, a.Enforced, b.Breach,
+    SELECT Rule, Enforced, Says,
+           CASE Rule
+           WHEN 'ReceiptIsItsLines' THEN tsql_udf('billing', 'fn_LedgerReceiptIsItsLines', ?1)
+           WHEN 'TendersNotNegative' THEN tsql_udf('billing', 'fn_LedgerTendersNotNegative', ?1)
+           WHEN 'LinesNotNegative' THEN tsql_udf('billing', 'fn_LedgerLinesNotNegative', ?1)
+           WHEN 'TendersCover' THEN tsql_udf('billing', 'fn_LedgerTendersCover', ?1)
+           WHEN 'GivenBackWithinHeld' THEN tsql_udf('billing', 'fn_LedgerGivenBackWithinHeld', ?1)
+           WHEN 'WholeHandback' THEN tsql_udf('billing', 'fn_LedgerWholeHandback', ?1)
+           WHEN 'SlipPaidOnce' THEN tsql_udf('billing', 'fn_LedgerSlipPaidOnce', ?1)
+           WHEN 'AccountOnce' THEN tsql_udf('billing', 'fn_LedgerAccountOnce', ?1)
+           WHEN 'DischargeNotice' THEN tsql_udf('billing', 'fn_LedgerDischargeNotice', ?1)
+           WHEN 'DepositApplied' THEN tsql_udf('billing', 'fn_LedgerDepositApplied', ?1)
+           WHEN 'GoodsOnce' THEN tsql_udf('billing', 'fn_LedgerGoodsOnce', ?1)
+           WHEN 'FeeWithinShare' THEN
+               CASE WHEN (EXISTS (SELECT 1 FROM tbBillDailyBill f WHERE f.RefNum = ?1 AND f.TransCode = 'FP')
+                          OR EXISTS (SELECT 1 FROM tbBillOpDailyOut f WHERE f.RefNum = ?1 AND f.TransCode = 'FP'))
+                         AND (IFNULL(?2, 0) <> 0
+                              OR (NOT EXISTS (SELECT 1 FROM tbCashRefunds h WHERE h.RefNum = ?1)
+                                  AND NOT EXISTS (SELECT 1 FROM tbCashORMaster m
+                                                  WHERE m.RefNum = ?1 AND IFNULL(m.Status, '') <> '')))
+                    THEN tsql_udf('billing', 'fn_LedgerFeeWithinShare', ?1) END
+           WHEN 'FeeVoucheredOnce' THEN tsql_udf('billing', 'fn_LedgerFeeVoucheredOnce', ?1)
+           WHEN 'HandbackShift' THEN tsql_udf('billing', 'fn_LedgerHandbackShift', ?1)
+           END AS Breach
+    FROM rules
+    WHERE Enforced = 1 OR IFNULL(?2, 0) = 1
+    LIMIT -1)
+SELECT b.Rule, b.Enforced, b.Breach,
        CASE WHEN IFNULL(?2, 0) = 0
             THEN raise_error(50090, 'Nothing was stored: it would leave ' || ?1 || ' against a rule of the books, '
-                                    || a.Says || ' (' || b.Breach || '). Please ask the supervisor to look into '
+                                    || b.Says || ' (' || b.Breach || '). Please ask the supervisor to look into '
                                     || ?1 || '.') END AS Refused
-FROM breaches b JOIN asked a ON a.Rule = b.Rule
+FROM breaches b
 WHERE b.Breach IS NOT NULL;

@@ -512,6 +512,30 @@ TEST_F(EmbeddedServer, DatabaseQualifiedScalarFunctionsRunTheirBodies)
     EXPECT_THROW(conn->OpenRecordset("select billing.dbo.fnNoSuchFunction(1)"), DbException);
 }
 
+// A connection keeps each function's body prepared, found again by the
+// database and name its call gives: what it keeps never outlives a body
+// changed since, whatever the spelling of the name, and a body that calls
+// itself still runs each call with its own value.
+TEST_F(EmbeddedServer, AFunctionCalledAgainRunsItsBodyAsItStands)
+{
+    const auto value = [&](const QString& sql) { return conn->OpenRecordset(sql).Fields("V").Integer(); };
+    db::embedded::defineProcedure("billing", "fnTest_Times", "SELECT ?1 * 2;");
+    for (int k = 0; k < 3; ++k) EXPECT_EQ(value("select billing.dbo.fnTest_Times(21) as V"), 42);
+    EXPECT_EQ(value("select BILLING.dbo.FNTEST_TIMES(5) as V"), 10);
+
+    db::embedded::defineProcedure("billing", "fnTest_Times", "SELECT ?1 * 3;");
+    EXPECT_EQ(value("select billing.dbo.fnTest_Times(21) as V"), 63);
+    EXPECT_EQ(value("select BILLING.dbo.FNTEST_TIMES(5) as V"), 15);
+    db::embedded::reloadProcedures();
+    EXPECT_EQ(value("select billing.dbo.fnTest_Times(1) as V"), 3);
+
+    db::embedded::defineProcedure("billing", "fnTest_Depth",
+                                  "SELECT CASE WHEN ?1 > 0 THEN tsql_udf('billing', 'fnTest_Depth', ?1 - 1) + 10 "
+                                  "ELSE 0 END;");
+    for (int k = 0; k < 2; ++k) EXPECT_EQ(value("select billing.dbo.fnTest_Depth(4) as V"), 40);
+    EXPECT_EQ(value("select billing.dbo.fnTest_Depth(2) + billing.dbo.fnTest_Times(2) as V"), 26);
+}
+
 namespace {
 
 // Another terminal: its own SQLite connection on the data folder, holding a

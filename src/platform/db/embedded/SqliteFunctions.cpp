@@ -623,34 +623,67 @@ int collateTSql(void*, int lenA, const void* a, int lenB, const void* b)
 // of the procedures folder is one SELECT with ?1, ?2 ... for the arguments;
 // the function's value is the first column of its first row (Null for none).
 
+// The key a call's database and name keep its statement under: the bytes
+// as the call gives them, apart by a byte no name holds.
+QByteArray functionKey(sqlite3_value* database, sqlite3_value* name)
+{
+    const auto* d = reinterpret_cast<const char*>(sqlite3_value_text(database));
+    const int dn = sqlite3_value_bytes(database);
+    const auto* n = reinterpret_cast<const char*>(sqlite3_value_text(name));
+    const int nn = sqlite3_value_bytes(name);
+    QByteArray key;
+    key.reserve(dn + nn + 1);
+    if (d) key.append(d, dn);
+    key.append('\0');
+    if (n) key.append(n, nn);
+    return key;
+}
+
 void fnUserFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
-    const QString database = argText(argv[0]), name = argText(argv[1]);
-    const Procedure* function = findProcedure(database, name, QString());
-    if (!function) {
-        const QByteArray message = QString("Cannot find either column \"dbo\" or the user-defined function or aggregate "
-                                           "\"dbo.%1\", or the name is ambiguous.").arg(name).toUtf8();
-        return sqlite3_result_error(ctx, message.constData(), -1);
-    }
     sqlite3* db = sqlite3_context_db_handle(ctx);
     auto* call = static_cast<CallContext*>(sqlite3_user_data(ctx));
-    const QByteArray& body = function->utf8;
     sqlite3_stmt* st = nullptr;
     // The kept statement, unless a body calling itself has it running.
     bool kept = false;
+    QByteArray key;
+    const quint64 generation = proceduresGeneration();
     if (call && call->keepsFunctionBodies) {
-        st = call->functionBodies.value(body, nullptr);
-        if (st && sqlite3_stmt_busy(st)) st = nullptr;
-        else kept = st != nullptr;
+        key = functionKey(argv[0], argv[1]);
+        const auto found = call->functionsByName.constFind(key);
+        if (found != call->functionsByName.constEnd() && found->generation == generation
+            && !sqlite3_stmt_busy(found->statement)) {
+            st = found->statement;
+            kept = true;
+        }
     }
     if (!st) {
-        if (sqlite3_prepare_v2(db, body.constData(), int(body.size()), &st, nullptr) != SQLITE_OK || !st) {
-            sqlite3_finalize(st);
-            return sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+        const QString database = argText(argv[0]), name = argText(argv[1]);
+        const Procedure* function = findProcedure(database, name, QString());
+        if (!function) {
+            const QByteArray message = QString("Cannot find either column \"dbo\" or the user-defined function or "
+                                               "aggregate \"dbo.%1\", or the name is ambiguous.").arg(name).toUtf8();
+            return sqlite3_result_error(ctx, message.constData(), -1);
         }
-        if (call && call->keepsFunctionBodies && !call->functionBodies.contains(body)) {
-            call->functionBodies.insert(body, st);
-            kept = true;
+        const QByteArray& body = function->utf8;
+        if (call && call->keepsFunctionBodies) {
+            st = call->functionBodies.value(body, nullptr);
+            if (st && sqlite3_stmt_busy(st)) st = nullptr;
+            else kept = st != nullptr;
+            // Found by its name from now on, while the procedures stay as
+            // they were when it was found.
+            if (kept && proceduresGeneration() == generation) call->functionsByName.insert(key, {generation, st});
+        }
+        if (!st) {
+            if (sqlite3_prepare_v2(db, body.constData(), int(body.size()), &st, nullptr) != SQLITE_OK || !st) {
+                sqlite3_finalize(st);
+                return sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
+            }
+            if (call && call->keepsFunctionBodies && !call->functionBodies.contains(body)) {
+                call->functionBodies.insert(body, st);
+                kept = true;
+                if (proceduresGeneration() == generation) call->functionsByName.insert(key, {generation, st});
+            }
         }
     }
     for (int k = 2; k < argc; ++k) sqlite3_bind_value(st, k - 1, argv[k]);
@@ -708,6 +741,7 @@ void registerFunctions(sqlite3* db, CallContext* context)
 
 void finalizeFunctionBodies(CallContext& context)
 {
+    context.functionsByName.clear();
     for (sqlite3_stmt* st : std::as_const(context.functionBodies)) sqlite3_finalize(st);
     context.functionBodies.clear();
 }

@@ -31,6 +31,16 @@ struct CallContext {
     // would have to finalize.
     bool keepsFunctionBodies = false;
     QHash<QByteArray, sqlite3_stmt*> functionBodies;
+    // The same, found by the database and name a call gives, as long as
+    // the procedures stay as they were found: the books' check calls a
+    // dozen functions per document, and finding each by its name (a key
+    // built and lowered under the procedures' lock) and its statement by
+    // its whole text cost more than a rule that finds nothing.
+    struct KeptFunction {
+        quint64 generation = 0;
+        sqlite3_stmt* statement = nullptr;
+    };
+    QHash<QByteArray, KeptFunction> functionsByName;
 };
 
 void registerFunctions(sqlite3* db, CallContext* context);
