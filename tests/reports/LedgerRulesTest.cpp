@@ -441,7 +441,19 @@ TEST(LedgerRules, TheListNamesEachBreachOfADocumentAndRefusesNothing)
                                        "handbacks 0.00",
                                        "TendersNotNegative: its check amount -5.00 is negative"}));
     }
-    EXPECT_THROW(services::CheckLedger(*connection, {receipt}), std::exception);
+    // A posting is refused on the first breach in the rules' order, and
+    // told that one.
+    try {
+        services::CheckLedger(*connection, {receipt});
+        ADD_FAILURE() << "not refused";
+    } catch (const db::DbException& e) {
+        EXPECT_EQ(e.Number(), 50090);
+        EXPECT_EQ(e.Description(), "Nothing was stored: it would leave " + receipt
+                                       + " against a rule of the books, a receipt's Amount is its lines less its "
+                                         "handbacks (its Amount 1310.00 is not its lines 1300.00 less its handbacks "
+                                         "0.00). Please ask the supervisor to look into "
+                                       + receipt + ".");
+    }
 }
 
 // An assessment's line shares its discount among its items; an item typed
