@@ -251,6 +251,7 @@ struct OutCell {
 struct OutLine {
     std::vector<OutCell> cells;
     bool rule = false;
+    bool numbered = false;   // a cell shows the page number or count
     double spaceBefore = 0;
     QString anchor;
 };
@@ -308,11 +309,13 @@ public:
             }
             const double share = shared ? std::max(0.0, 100.0 - fixed) / shared : 0;
             bool blank = true;
+            m_numbered = false;
             for (const CellDef& c : r.cells) {
                 OutCell oc{expand(c.text, s), &c, c.width > 0 ? c.width : share};
                 blank = blank && oc.text.trimmed().isEmpty();
-                line.cells.push_back(oc);
+                line.cells.push_back(std::move(oc));
             }
+            line.numbered = m_numbered;
             if (r.suppressIfBlank && blank && !r.line) continue;
             if (!pendingAnchor.isEmpty()) {
                 line.anchor = pendingAnchor;
@@ -322,31 +325,101 @@ public:
         }
     }
 
-    QString expand(const QString& tmpl, const Scope& s) const
+    QString expand(const QString& tmpl, const Scope& s)
     {
+        auto found = m_templates.find(&tmpl);
+        if (found == m_templates.end()) found = m_templates.insert(&tmpl, parse(tmpl));
+        std::vector<Segment>& segments = found.value();
+        if (segments.size() == 1) return value(segments.front(), s);
         QString out;
-        for (int i = 0; i < tmpl.size(); ++i) {
-            const QChar c = tmpl[i];
-            if ((c == '{' || c == '}') && i + 1 < tmpl.size() && tmpl[i + 1] == c) {
-                out += c;
-                ++i;
-            } else if (c == '{') {
-                const int end = tmpl.indexOf('}', i);
-                if (end < 0) {
-                    out += tmpl.mid(i);
-                    break;
-                }
-                out += token(tmpl.mid(i + 1, end - i - 1), s);
-                i = end;
-            } else {
-                out += c;
-            }
-        }
+        for (Segment& g : segments) out += value(g, s);
         return out;
     }
 
 private:
     const Report& m_report;
+
+    // A template read once, into the runs of text between its tokens and
+    // the tokens: a long report fills the same few templates in on every
+    // row.  A field's column is looked up once for the rows it reads.
+    struct Segment {
+        QString text;           // the run of text, or the token's body
+        bool token = false;
+        bool field = false;     // a token naming a field of the row
+        QString name, format;   // the field's
+        const db::ResultSet* data = nullptr;   // the rows `column` is of
+        int column = -1;
+    };
+    // By the template's own text: every template is part of the report,
+    // which outlives the build.
+    QHash<const QString*, std::vector<Segment>> m_templates;
+    // Whether the line being built shows a page number or count.
+    bool m_numbered = false;
+
+    static std::pair<QString, QString> split(const QString& t)
+    {
+        const int colon = t.indexOf(':');
+        return colon < 0 ? std::pair{t.trimmed(), QString()} : std::pair{t.left(colon).trimmed(), t.mid(colon + 1)};
+    }
+
+    static std::vector<Segment> parse(const QString& tmpl)
+    {
+        std::vector<Segment> out;
+        QString run;
+        const auto endRun = [&] {
+            if (run.isEmpty()) return;
+            Segment g;
+            g.text = std::exchange(run, QString());
+            out.push_back(std::move(g));
+        };
+        for (int i = 0; i < tmpl.size(); ++i) {
+            const QChar c = tmpl[i];
+            if ((c == '{' || c == '}') && i + 1 < tmpl.size() && tmpl[i + 1] == c) {
+                run += c;
+                ++i;
+            } else if (c == '{') {
+                const int end = tmpl.indexOf('}', i);
+                if (end < 0) {
+                    run += tmpl.mid(i);
+                    break;
+                }
+                endRun();
+                Segment t;
+                t.text = tmpl.mid(i + 1, end - i - 1);
+                t.token = true;
+                t.field = !t.text.startsWith('?') && !t.text.startsWith('@')
+                          && !t.text.startsWith(QStringLiteral("sum:"), Qt::CaseInsensitive)
+                          && t.text.trimmed().compare(QStringLiteral("count"), Qt::CaseInsensitive) != 0;
+                if (t.field) std::tie(t.name, t.format) = split(t.text);
+                out.push_back(std::move(t));
+                i = end;
+            } else {
+                run += c;
+            }
+        }
+        endRun();
+        if (out.empty()) out.emplace_back();
+        return out;
+    }
+
+    QString value(Segment& g, const Scope& s)
+    {
+        if (!g.token) return g.text;
+        if (!g.field) return token(g.text, s);
+        if (g.data != &s.data) {
+            g.column = column(s, g.name);
+            g.data = &s.data;
+        }
+        return formatValue(fieldValue(s, s.row, g.column), g.format);
+    }
+
+    // The rows a field's column was looked up in are gone: the next rows
+    // may stand where they stood.
+    void forgetColumns()
+    {
+        for (std::vector<Segment>& segments : m_templates)
+            for (Segment& g : segments) g.data = nullptr;
+    }
 
     [[noreturn]] void unknown(const QString& what) const
     {
@@ -370,12 +443,8 @@ private:
         return col < int(r.size()) ? r[size_t(col)] : QVariant();
     }
 
-    QString token(const QString& body, const Scope& s) const
+    QString token(const QString& body, const Scope& s)
     {
-        auto split = [](const QString& t) {
-            const int colon = t.indexOf(':');
-            return colon < 0 ? std::pair{t.trimmed(), QString()} : std::pair{t.left(colon).trimmed(), t.mid(colon + 1)};
-        };
         if (body.startsWith('?')) {
             // "|text" after the name stands for a blank value.
             QString field = body.mid(1);
@@ -393,8 +462,10 @@ private:
             const QString n = name.toLower();
             if (n == "reporttitle") return m_report.ReportTitle();
             if (n == "reportcomments") return m_report.ReportComments();
-            if (n == "pagenumber") return PageNumberMark;
-            if (n == "totalpages") return TotalPagesMark;
+            if (n == "pagenumber" || n == "totalpages") {
+                m_numbered = true;
+                return n == "pagenumber" ? PageNumberMark : TotalPagesMark;
+            }
             if (n == "printdate") return text::Format(QDateTime::currentDateTime(), fmt.isEmpty() ? "MM/dd/yyyy" : fmt);
             if (n == "recordcount") return QString::number(s.data.rows.size());
             unknown(QString("special field \"@%1\"").arg(name));
@@ -459,6 +530,7 @@ private:
         const std::shared_ptr<Subreport> sub = m_report.OpenSubreport(name);
         const db::Recordset rows = readData(m_report, *sub);
         part(*sub, rows.data(), depth + 1);
+        forgetColumns();
     }
 };
 
@@ -660,23 +732,31 @@ double oneLineX(const Cell& c, TextWidths& widths)
     return double(x) / 64;
 }
 
-Line lineOf(const OutLine& out, double bodyWidth, QHash<const CellDef*, const Face*>& faces, const QString& family,
+// The cells' texts are taken from `out`.
+Line lineOf(OutLine& out, double bodyWidth, QHash<const CellDef*, const Face*>& faces, const QString& family,
             double size)
 {
     Line line;
     line.rule = out.rule;
+    line.numbered = out.numbered;
     line.spaceBefore = mmToUnits(out.spaceBefore);
+    line.cells.reserve(out.cells.size());
     if (line.rule) {
+        // Not drawn, but kept for the report's text.
+        for (OutCell& c : out.cells) {
+            Cell kept;
+            kept.text = std::move(c.text);
+            line.cells.push_back(std::move(kept));
+        }
         line.height = RuleHeight;
         return line;
     }
-    line.cells.reserve(out.cells.size());
     double left = 0;
-    for (const OutCell& c : out.cells) {
+    for (OutCell& c : out.cells) {
         const double width = c.width / 100.0 * bodyWidth;
         const Face*& face = faces[c.def];
         if (!face) face = &cellFace(*c.def, family, size);
-        line.cells.push_back({c.text, left, width, alignmentOf(c.def->align), face, NotOneLine, {}});
+        line.cells.push_back({std::move(c.text), left, width, alignmentOf(c.def->align), face, NotOneLine, {}});
         left += width;
     }
     return line;
@@ -748,7 +828,7 @@ void paintLine(QPainter& painter, const Line& line, double top, double width, in
     for (const Cell& c : line.cells) {
         const Cell* shown = &c;
         Cell numbered;
-        if (c.text.contains(PageNumberMark) || c.text.contains(TotalPagesMark)) {
+        if (line.numbered && (c.text.contains(PageNumberMark) || c.text.contains(TotalPagesMark))) {
             numbered = c;
             numbered.text.replace(PageNumberMark, QString::number(page + 1)).replace(TotalPagesMark, QString::number(pages));
             TextWidths widths;
@@ -788,6 +868,24 @@ RenderedReport::RenderedReport() = default;
 RenderedReport::~RenderedReport() = default;
 
 int RenderedReport::PageCount() const { return std::max<int>(1, int(m_pages.size())); }
+
+const std::vector<TextLine>& RenderedReport::Lines() const
+{
+    std::call_once(m_linesMade, [this] {
+        size_t count = 0;
+        for (const std::vector<Placed>& page : m_pages) count += page.size();
+        m_lines.reserve(count);
+        for (const std::vector<Placed>& page : m_pages)
+            for (const Placed& p : page) {
+                TextLine t;
+                t.rule = p.line.rule;
+                t.cells.reserve(qsizetype(p.line.cells.size()));
+                for (const Cell& c : p.line.cells) t.cells << c.text;
+                m_lines.push_back(std::move(t));
+            }
+    });
+    return m_lines;
+}
 
 void RenderedReport::PaintPage(QPainter& painter, int page, double dpi) const
 {
@@ -833,7 +931,7 @@ QString RenderedReport::Text() const
         }
     };
     add(m_headerLines, true);
-    add(m_lines, false);
+    add(Lines(), false);
     add(m_footerLines, true);
     return out.join('\n');
 }
@@ -861,15 +959,14 @@ std::shared_ptr<RenderedReport> Render(const Report& report)
 
     r->m_headerLines = textOf(header.lines);
     r->m_footerLines = textOf(footer.lines);
-    r->m_lines = textOf(body.lines);
     // Page headers and footers are measured with wide page numbers, so that
     // no number of pages makes them taller than the room kept for them.
     QHash<const CellDef*, const Face*> faces;
     TextWidths widths;
-    auto frame = [&](const std::vector<OutLine>& lines) {
+    auto frame = [&](std::vector<OutLine>& lines) {
         std::vector<Line> laid;
         double height = 0;
-        for (const OutLine& o : lines) {
+        for (OutLine& o : lines) {
             Line l = lineOf(o, r->m_bodyWidth, faces, def.fontFamily, def.fontSize);
             Line wide = l;
             for (Cell& c : wide.cells) c.text.replace(PageNumberMark, "999").replace(TotalPagesMark, "999");
@@ -898,11 +995,13 @@ std::shared_ptr<RenderedReport> Render(const Report& report)
     // Each line is measured once, so the time grows with the lines.
     r->m_groups = body.groups;
     double y = 0;
-    for (const OutLine& o : body.lines) {
+    for (OutLine& o : body.lines) {
         Line l = lineOf(o, r->m_bodyWidth, faces, def.fontFamily, def.fontSize);
         measure(l, widths);
         if (r->m_pages.empty() || (y > 0 && y + l.spaceBefore + l.height > r->m_bodyHeight)) {
-            r->m_pages.emplace_back();
+            // Room for as many lines as the page before held.
+            const size_t before = r->m_pages.empty() ? 0 : r->m_pages.back().size();
+            r->m_pages.emplace_back().reserve(before + 1);
             y = 0;
         }
         const double top = y > 0 ? y + l.spaceBefore : 0;
