@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QTextLayout>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <tuple>
 
@@ -274,14 +275,14 @@ public:
     std::vector<OutLine> lines;
     std::vector<GroupEntry> groups;
     std::vector<QString> groupAnchors;
+    // Where each line goes as soon as it is made, to be laid out while the
+    // next is built: a long report's lines are not all held twice.  Without
+    // one the lines are kept in `lines`.
+    std::function<void(OutLine&)> sink;
 
     void part(const ReportPart& p, const db::ResultSet& data, int depth)
     {
         const int n = int(data.rows.size());
-        // A line per detail row of each record at least: room for them at
-        // once, still growing by doubling when a subreport shows on every row.
-        const size_t needed = lines.size() + size_t(n) * p.body().detail.size();
-        if (needed > lines.capacity()) lines.reserve(std::max(needed, 2 * lines.capacity()));
         Scope all{m_report, p, data, n > 0 ? 0 : -1, 0, n};
         rows(p.body().reportHeader, all, depth);
         range(p, data, 0, 0, n, depth);
@@ -297,8 +298,10 @@ public:
                 subreport(r.subreport, depth);
                 continue;
             }
-            OutLine line;
-            line.cells.reserve(r.cells.size());
+            // One line's room, used again for each line made.
+            OutLine& line = m_line;
+            line.cells.clear();
+            line.anchor.clear();
             line.rule = r.line;
             line.spaceBefore = r.spaceBefore;
             double fixed = 0;
@@ -321,7 +324,8 @@ public:
                 line.anchor = pendingAnchor;
                 pendingAnchor.clear();
             }
-            lines.push_back(std::move(line));
+            if (sink) sink(line);
+            else lines.push_back(line);
         }
     }
 
@@ -355,6 +359,7 @@ private:
     QHash<const QString*, std::vector<Segment>> m_templates;
     // Whether the line being built shows a page number or count.
     bool m_numbered = false;
+    OutLine m_line;
 
     static std::pair<QString, QString> split(const QString& t)
     {
@@ -954,8 +959,6 @@ std::shared_ptr<RenderedReport> Render(const Report& report)
     header.rows(report.body().pageHeader, Scope{report, report, data, n > 0 ? 0 : -1, 0, n}, 0);
     Builder footer(report);
     footer.rows(report.body().pageFooter, Scope{report, report, data, n > 0 ? n - 1 : -1, 0, n}, 0);
-    Builder body(report);
-    body.part(report, data, 0);
 
     r->m_headerLines = textOf(header.lines);
     r->m_footerLines = textOf(footer.lines);
@@ -990,12 +993,12 @@ std::shared_ptr<RenderedReport> Render(const Report& report)
         throw ReportError(ErrorNumber::InvalidReportFile,
                           QString("The report file %1 leaves too little room between its page header and footer.").arg(report.FilePath()));
 
-    // The body, line by line: a line that does not fit below the lines
-    // already on a page starts the next page (without its space before).
-    // Each line is measured once, so the time grows with the lines.
-    r->m_groups = body.groups;
+    // The body, line by line as it is built: a line that does not fit below
+    // the lines already on a page starts the next page (without its space
+    // before).  Each line is measured once, so the time grows with the lines.
+    Builder body(report);
     double y = 0;
-    for (OutLine& o : body.lines) {
+    body.sink = [&](OutLine& o) {
         Line l = lineOf(o, r->m_bodyWidth, faces, def.fontFamily, def.fontSize);
         measure(l, widths);
         if (r->m_pages.empty() || (y > 0 && y + l.spaceBefore + l.height > r->m_bodyHeight)) {
@@ -1008,11 +1011,13 @@ std::shared_ptr<RenderedReport> Render(const Report& report)
         if (!o.anchor.isEmpty()) {
             // The page each group starts on, for the viewer's group tree.
             for (size_t g = 0; g < body.groupAnchors.size(); ++g)
-                if (body.groupAnchors[g] == o.anchor) r->m_groups[g].page = int(r->m_pages.size()) - 1;
+                if (body.groupAnchors[g] == o.anchor) body.groups[g].page = int(r->m_pages.size()) - 1;
         }
         y = top + l.height;
         r->m_pages.back().push_back({std::move(l), top});
-    }
+    };
+    body.part(report, data, 0);
+    r->m_groups = std::move(body.groups);
     return r;
 }
 
