@@ -23,18 +23,14 @@
 -- the receipts without a line of their own are a part of their own.
 SELECT * FROM (
 SELECT m.RefNum, NULL AS HandbackID, m.UserID, m.Shift, m.PaymentFrom,
-        CASE WHEN l.RefNum IS NULL THEN IFNULL(NULLIF(m.TransactionCode, ''), '--')
-             ELSE IFNULL(NULLIF(l.RevenueID, ''), '--') END AS RevenueID,
-        CASE WHEN l.RefNum IS NULL THEN IFNULL(NULLIF(m.PaymentFor, ''), IFNULL(NULLIF(m.TransactionCode, ''), '--'))
-             ELSE IFNULL(r.ItemName, IFNULL(NULLIF(l.Particulars, ''), l.RevenueID)) END AS Revenue,
-        CASE WHEN l.RefNum IS NULL THEN IFNULL(NULLIF(m.TransactionCode, ''), '--')
-             ELSE IFNULL(NULLIF(l.RevenueID, ''), IFNULL(NULLIF(l.SourceID, ''), '--')) END AS Department,
+        IFNULL(NULLIF(l.RevenueID, ''), '--') AS RevenueID,
+        IFNULL(r.ItemName, IFNULL(NULLIF(l.Particulars, ''), l.RevenueID)) AS Revenue,
+        IFNULL(NULLIF(l.RevenueID, ''), IFNULL(NULLIF(l.SourceID, ''), '--')) AS Department,
         CASE WHEN IFNULL(m.Status, '') = 'C' AND IFNULL(m.CancelShift, '') = '' THEN 'CANCELLED' ELSE '' END AS Mark,
-        CASE WHEN l.RefNum IS NULL THEN v.Received ELSE l.NetAmount END AS ShownAmount,
-        CASE WHEN IFNULL(m.Status, '') = 'C' AND IFNULL(m.CancelShift, '') = '' THEN 0.0 WHEN l.RefNum IS NULL THEN v.Received ELSE l.NetAmount END AS Amount,
+        l.NetAmount AS ShownAmount,
+        CASE WHEN IFNULL(m.Status, '') = 'C' AND IFNULL(m.CancelShift, '') = '' THEN 0.0 ELSE l.NetAmount END AS Amount,
         l.LineID, l.CommunicationID
     FROM tbCashORMaster m
-    JOIN vwReceiptsReceived v ON v.RefNum = m.RefNum
     JOIN vwReceiptLineItems l ON l.RefNum = m.RefNum AND +l.HandbackID IS NULL
     LEFT JOIN BUILD_FILE.tbCoRevenueCode r ON r.RevenueID = l.RevenueID
     WHERE m.CutOffDate >= substr(todate(NULLIF(?1, '')), 1, 10)

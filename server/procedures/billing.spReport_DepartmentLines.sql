@@ -21,20 +21,17 @@
 -- right of a LEFT JOIN is built whole, every receipt ever stored), and the
 -- receipts without a line of their own are a part of their own.
 SELECT * FROM (
-SELECT CASE WHEN l.RefNum IS NULL THEN ifnull(r.TransactionCode, '')
-            ELSE coalesce(nullif(l.RevenueID, ''), l.TransactionType, '') END AS RevenueID,
-       CASE WHEN l.RefNum IS NULL THEN coalesce(nullif(r.PaymentFor, ''), r.TransactionCode, '')
-            ELSE coalesce(c.ItemName, nullif(l.RevenueID, ''), l.TransactionType, '') END AS Department,
+SELECT coalesce(nullif(l.RevenueID, ''), l.TransactionType, '') AS RevenueID,
+       coalesce(c.ItemName, nullif(l.RevenueID, ''), l.TransactionType, '') AS Department,
        r.CutOffDate, r.RefNum, NULL AS HandbackID, r.UserID, r.Shift, r.PaymentFrom,
        CASE (ifnull(r.CashAmount, 0) <> 0) + (ifnull(r.CheckAmount, 0) <> 0) + (ifnull(r.CardAmount, 0) <> 0)
             WHEN 0 THEN 'CASH'
             WHEN 1 THEN CASE WHEN ifnull(r.CheckAmount, 0) <> 0 THEN 'CHECK'
                              WHEN ifnull(r.CardAmount, 0) <> 0 THEN 'CARD' ELSE 'CASH' END
             ELSE 'MIXED' END AS PaymentMode,
-       l.ItemID, CASE WHEN l.RefNum IS NULL THEN v.Received ELSE ifnull(l.NetAmount, 0) END AS NetAmount,
+       l.ItemID, ifnull(l.NetAmount, 0) AS NetAmount,
        l.LineID, l.CommunicationID
 FROM tbCashORMaster r
-JOIN vwReceiptsReceived v ON v.RefNum = r.RefNum
 JOIN vwReceiptLineItems l ON l.RefNum = r.RefNum AND +l.HandbackID IS NULL
 LEFT JOIN BUILD_FILE.tbCoRevenueCode c ON c.RevenueID = coalesce(nullif(l.RevenueID, ''), l.TransactionType)
 WHERE r.CutOffDate >= substr(todate(?1), 1, 10) AND r.CutOffDate < date(todate(?2), '+1 day')

@@ -15,7 +15,11 @@
 #include "platform/text/Format.h"
 #include "services/PrintQString.h"
 
+#include "platform/db/embedded/SqliteFunctions.h"
+
+#include <QDir>
 #include <QTreeWidget>
+#include <sqlite3.h>
 
 using namespace reportstest;
 
@@ -334,3 +338,139 @@ TEST_F(CarriedFeeShare, ASlipsFeeIsOwedAtItsItemsWorthNeverAboveWhatTheLineKept)
 }
 
 } // namespace
+
+
+// The items' shares as the plain sums give them: each sum over the line's
+// requests a subquery of its own, read again wherever it is used.  Slow on
+// a large history, but plainly the rule; the view must answer the same.
+const char* const PlainShares = R"(
+CREATE VIEW vwReceiptShares AS
+SELECT RefNum, LineID, ChargeSlip, CommunicationID, AssessID, RevenueID, ItemID, SourceID, Quantity,
+       CASE WHEN (Grosses = LineGross AND Kept <= LineGross) OR Owns = Kept THEN ItemGross
+            WHEN Spread = 0 THEN CASE WHEN Last THEN LineGross ELSE 0 END
+            ELSE round(LineGross * Running * 1.0 / Spread) - round(LineGross * (Running - Share) * 1.0 / Spread)
+            END / 100.0 AS Amount,
+       CASE WHEN (Grosses = LineGross AND Kept <= LineGross) OR Owns = Kept THEN
+                CASE WHEN Kept <= Owns THEN
+                         CASE WHEN Owns = 0 THEN 0
+                              ELSE round(Kept * RunningOwn * 1.0 / Owns)
+                                   - round(Kept * (RunningOwn - Own) * 1.0 / Owns) END
+                     ELSE Own + round((Kept - Owns) * (RunningGross - RunningOwn) * 1.0 / (Grosses - Owns))
+                          - round((Kept - Owns) * (RunningGross - ItemGross - RunningOwn + Own) * 1.0
+                                  / (Grosses - Owns)) END
+            WHEN Spread = 0 THEN CASE WHEN Last THEN Kept ELSE 0 END
+            ELSE round(Kept * Running * 1.0 / Spread) - round(Kept * (Running - Share) * 1.0 / Spread)
+            END / 100.0 AS NetAmount
+FROM (
+  SELECT y.*,
+         CASE WHEN Owns > 0 THEN Own ELSE ItemGross END AS Share,
+         CASE WHEN Owns > 0 THEN RunningOwn ELSE RunningGross END AS Running,
+         CASE WHEN Owns > 0 THEN Owns ELSE Grosses END AS Spread
+  FROM (
+    SELECT x.*,
+           max(LineNet, 0) AS Kept,
+           max(min(Weight, ItemGross), 0) AS Own,
+           (SELECT sum(max(min(round(IFNULL(o.NetAmount, 0) * 100), round(IFNULL(o.Amount, 0) * 100)), 0))
+            FROM tbCashCommunication o
+            JOIN tbCashAssessment oa ON oa.LineID = CAST(o.AssessID AS INTEGER) AND oa.RefNum = x.ChargeSlip
+            WHERE o.RefNum = x.RefNum) AS Owns,
+           (SELECT sum(round(IFNULL(o.Amount, 0) * 100))
+            FROM tbCashCommunication o
+            JOIN tbCashAssessment oa ON oa.LineID = CAST(o.AssessID AS INTEGER) AND oa.RefNum = x.ChargeSlip
+            WHERE o.RefNum = x.RefNum) AS Grosses,
+           (SELECT sum(max(min(round(IFNULL(o.NetAmount, 0) * 100), round(IFNULL(o.Amount, 0) * 100)), 0))
+            FROM tbCashCommunication o
+            JOIN tbCashAssessment oa ON oa.LineID = CAST(o.AssessID AS INTEGER) AND oa.RefNum = x.ChargeSlip
+            WHERE o.RefNum = x.RefNum AND o.CommunicationID <= x.CommunicationID) AS RunningOwn,
+           (SELECT sum(round(IFNULL(o.Amount, 0) * 100))
+            FROM tbCashCommunication o
+            JOIN tbCashAssessment oa ON oa.LineID = CAST(o.AssessID AS INTEGER) AND oa.RefNum = x.ChargeSlip
+            WHERE o.RefNum = x.RefNum AND o.CommunicationID <= x.CommunicationID) AS RunningGross
+    FROM (
+      SELECT l.RefNum, l.LineID, l.ChargeSlip, c.CommunicationID, c.AssessID, c.RevenueID, c.ItemID, c.SourceID,
+             c.Quantity,
+             round(IFNULL(l.NetAmount, 0) * 100) AS LineNet, round(IFNULL(l.Amount, 0) * 100) AS LineGross,
+             round(IFNULL(c.NetAmount, 0) * 100) AS Weight, round(IFNULL(c.Amount, 0) * 100) AS ItemGross,
+             NOT EXISTS (SELECT 1 FROM tbCashCommunication o
+                         JOIN tbCashAssessment oa ON oa.LineID = CAST(o.AssessID AS INTEGER)
+                                                 AND oa.RefNum = l.ChargeSlip
+                         WHERE o.RefNum = l.RefNum AND o.CommunicationID > c.CommunicationID) AS Last
+      FROM vwOwnLines l
+      JOIN tbCashCommunication c ON c.RefNum = l.RefNum
+      JOIN tbCashAssessment a ON a.LineID = CAST(c.AssessID AS INTEGER) AND a.RefNum = l.ChargeSlip
+      WHERE IFNULL(l.ItemID, '') = ''
+    ) x
+  ) y
+) z)";
+
+// Every reader of the shares (the lines' reports, the doctors' report, the
+// refund list's offer) gives the same rows with the view as with the plain
+// sums, whatever the discounts and whatever is given back.
+TEST_F(CarriedFeeShare, TheSharesReadersGiveWhatThePlainSumsGive)
+{
+    const QStringList readers = {
+        "select * from billing..vwReceiptShares order by RefNum, LineID, CommunicationID",
+        "billing..spReport_DailyReceiptLines '03/12/2026','',''",
+        "billing..spReport_DepartmentLines '03/12/2026','03/12/2026','',''",
+        "billing..spReport_DoctorFees '03/12/2026','03/12/2026','','',''",
+        "billing..sp_Bill_xDoctorsReport '03/12/2026','03/12/2026','',''",
+    };
+    const auto answers = [&](const QString& receipt) {
+        QStringList rows;
+        for (const QString& reader : readers) rows << day->read(reader);
+        rows << day->read("billing..spCash_SearchReceiptDetails '0','" + receipt + "','0'");
+        return rows;
+    };
+    // The view swapped for another in the folder's billing file; answers the
+    // one it replaced.
+    const auto swap = [&](const QString& view) {
+        sqlite3* db = nullptr;
+        QString before;
+        if (sqlite3_open(QDir(day->server.folder()).filePath("billing.db").toUtf8().constData(), &db) != SQLITE_OK) {
+            ADD_FAILURE() << sqlite3_errmsg(db);
+            sqlite3_close(db);
+            return before;
+        }
+        db::embedded::CallContext context;
+        db::embedded::registerFunctions(db, &context);  // the columns' collation
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "SELECT sql FROM sqlite_schema WHERE type = 'view' AND name = 'vwReceiptShares'", -1,
+                           &st, nullptr);
+        if (sqlite3_step(st) == SQLITE_ROW)
+            before = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+        char* error = nullptr;
+        const int rc = sqlite3_exec(db, ("DROP VIEW vwReceiptShares; " + view).toUtf8().constData(), nullptr, nullptr,
+                                    &error);
+        EXPECT_EQ(rc, SQLITE_OK) << (error ? error : "");
+        sqlite3_free(error);
+        sqlite3_close(db);
+        return before;
+    };
+    for (const Discounts& d : Paid) {
+        // Given back whole by a line adjustment or not at all: a refund's
+        // items are read as the receipt's own.
+        for (const Way& way : {Ways[0], Ways[3]}) {
+            SCOPED_TRACE(std::string(d.name) + ", " + way.name);
+            fresh();
+            const QString r = pay(d);
+            switch (way.back) {
+            case Back::Nothing: break;
+            case Back::FeeItem: ASSERT_EQ(correctionstest::RefundOneItem(r, "D003"), QStringList({Refunded})); break;
+            case Back::OtherItem:
+                ASSERT_EQ(correctionstest::RefundOneItem(r, d.otherItem), QStringList({Refunded}));
+                break;
+            case Back::Line:
+                ASSERT_EQ(AdjustLines(r, [](const QTreeWidgetItem&) { return true; }),
+                          QStringList({"Are you sure you want to adjust these item(s)?", "OR has been Adjusted."}));
+                break;
+            }
+            const QStringList asItIs = answers(r);
+            ASSERT_FALSE(asItIs.first().isEmpty());
+            const QString view = swap(PlainShares);
+            ASSERT_TRUE(view.contains("vwReceiptShares"));
+            EXPECT_EQ(answers(r), asItIs);
+            swap(view);
+        }
+    }
+}

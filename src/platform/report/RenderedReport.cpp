@@ -22,6 +22,7 @@
 #include <QRegularExpression>
 #include <QTextLayout>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <tuple>
 
@@ -251,6 +252,7 @@ struct OutCell {
 struct OutLine {
     std::vector<OutCell> cells;
     bool rule = false;
+    bool numbered = false;   // a cell shows the page number or count
     double spaceBefore = 0;
     QString anchor;
 };
@@ -273,14 +275,14 @@ public:
     std::vector<OutLine> lines;
     std::vector<GroupEntry> groups;
     std::vector<QString> groupAnchors;
+    // Where each line goes as soon as it is made, to be laid out while the
+    // next is built: a long report's lines are not all held twice.  Without
+    // one the lines are kept in `lines`.
+    std::function<void(OutLine&)> sink;
 
     void part(const ReportPart& p, const db::ResultSet& data, int depth)
     {
         const int n = int(data.rows.size());
-        // A line per detail row of each record at least: room for them at
-        // once, still growing by doubling when a subreport shows on every row.
-        const size_t needed = lines.size() + size_t(n) * p.body().detail.size();
-        if (needed > lines.capacity()) lines.reserve(std::max(needed, 2 * lines.capacity()));
         Scope all{m_report, p, data, n > 0 ? 0 : -1, 0, n};
         rows(p.body().reportHeader, all, depth);
         range(p, data, 0, 0, n, depth);
@@ -296,8 +298,10 @@ public:
                 subreport(r.subreport, depth);
                 continue;
             }
-            OutLine line;
-            line.cells.reserve(r.cells.size());
+            // One line's room, used again for each line made.
+            OutLine& line = m_line;
+            line.cells.clear();
+            line.anchor.clear();
             line.rule = r.line;
             line.spaceBefore = r.spaceBefore;
             double fixed = 0;
@@ -308,45 +312,119 @@ public:
             }
             const double share = shared ? std::max(0.0, 100.0 - fixed) / shared : 0;
             bool blank = true;
+            m_numbered = false;
             for (const CellDef& c : r.cells) {
                 OutCell oc{expand(c.text, s), &c, c.width > 0 ? c.width : share};
                 blank = blank && oc.text.trimmed().isEmpty();
-                line.cells.push_back(oc);
+                line.cells.push_back(std::move(oc));
             }
+            line.numbered = m_numbered;
             if (r.suppressIfBlank && blank && !r.line) continue;
             if (!pendingAnchor.isEmpty()) {
                 line.anchor = pendingAnchor;
                 pendingAnchor.clear();
             }
-            lines.push_back(std::move(line));
+            if (sink) sink(line);
+            else lines.push_back(line);
         }
     }
 
-    QString expand(const QString& tmpl, const Scope& s) const
+    QString expand(const QString& tmpl, const Scope& s)
     {
+        auto found = m_templates.find(&tmpl);
+        if (found == m_templates.end()) found = m_templates.insert(&tmpl, parse(tmpl));
+        std::vector<Segment>& segments = found.value();
+        if (segments.size() == 1) return value(segments.front(), s);
         QString out;
-        for (int i = 0; i < tmpl.size(); ++i) {
-            const QChar c = tmpl[i];
-            if ((c == '{' || c == '}') && i + 1 < tmpl.size() && tmpl[i + 1] == c) {
-                out += c;
-                ++i;
-            } else if (c == '{') {
-                const int end = tmpl.indexOf('}', i);
-                if (end < 0) {
-                    out += tmpl.mid(i);
-                    break;
-                }
-                out += token(tmpl.mid(i + 1, end - i - 1), s);
-                i = end;
-            } else {
-                out += c;
-            }
-        }
+        for (Segment& g : segments) out += value(g, s);
         return out;
     }
 
 private:
     const Report& m_report;
+
+    // A template read once, into the runs of text between its tokens and
+    // the tokens: a long report fills the same few templates in on every
+    // row.  A field's column is looked up once for the rows it reads.
+    struct Segment {
+        QString text;           // the run of text, or the token's body
+        bool token = false;
+        bool field = false;     // a token naming a field of the row
+        QString name, format;   // the field's
+        const db::ResultSet* data = nullptr;   // the rows `column` is of
+        int column = -1;
+    };
+    // By the template's own text: every template is part of the report,
+    // which outlives the build.
+    QHash<const QString*, std::vector<Segment>> m_templates;
+    // Whether the line being built shows a page number or count.
+    bool m_numbered = false;
+    OutLine m_line;
+
+    static std::pair<QString, QString> split(const QString& t)
+    {
+        const int colon = t.indexOf(':');
+        return colon < 0 ? std::pair{t.trimmed(), QString()} : std::pair{t.left(colon).trimmed(), t.mid(colon + 1)};
+    }
+
+    static std::vector<Segment> parse(const QString& tmpl)
+    {
+        std::vector<Segment> out;
+        QString run;
+        const auto endRun = [&] {
+            if (run.isEmpty()) return;
+            Segment g;
+            g.text = std::exchange(run, QString());
+            out.push_back(std::move(g));
+        };
+        for (int i = 0; i < tmpl.size(); ++i) {
+            const QChar c = tmpl[i];
+            if ((c == '{' || c == '}') && i + 1 < tmpl.size() && tmpl[i + 1] == c) {
+                run += c;
+                ++i;
+            } else if (c == '{') {
+                const int end = tmpl.indexOf('}', i);
+                if (end < 0) {
+                    run += tmpl.mid(i);
+                    break;
+                }
+                endRun();
+                Segment t;
+                t.text = tmpl.mid(i + 1, end - i - 1);
+                t.token = true;
+                t.field = !t.text.startsWith('?') && !t.text.startsWith('@')
+                          && !t.text.startsWith(QStringLiteral("sum:"), Qt::CaseInsensitive)
+                          && t.text.trimmed().compare(QStringLiteral("count"), Qt::CaseInsensitive) != 0;
+                if (t.field) std::tie(t.name, t.format) = split(t.text);
+                out.push_back(std::move(t));
+                i = end;
+            } else {
+                run += c;
+            }
+        }
+        endRun();
+        if (out.empty()) out.emplace_back();
+        return out;
+    }
+
+    QString value(Segment& g, const Scope& s)
+    {
+        if (!g.token) return g.text;
+        if (!g.field) return token(g.text, s);
+        if (g.data != &s.data) {
+            g.column = column(s, g.name);
+            g.data = &s.data;
+        }
+        return formatValue(fieldValue(s, s.row, g.column), g.format);
+    }
+
+    // The rows a field's column was looked up in are gone: the next rows
+    // may stand where they stood.
+    void forgetColumns()
+    {
+        for (std::vector<Segment>& segments : m_templates)
+            for (Segment& g : segments) g.data = nullptr;
+    }
 
     [[noreturn]] void unknown(const QString& what) const
     {
@@ -370,12 +448,8 @@ private:
         return col < int(r.size()) ? r[size_t(col)] : QVariant();
     }
 
-    QString token(const QString& body, const Scope& s) const
+    QString token(const QString& body, const Scope& s)
     {
-        auto split = [](const QString& t) {
-            const int colon = t.indexOf(':');
-            return colon < 0 ? std::pair{t.trimmed(), QString()} : std::pair{t.left(colon).trimmed(), t.mid(colon + 1)};
-        };
         if (body.startsWith('?')) {
             // "|text" after the name stands for a blank value.
             QString field = body.mid(1);
@@ -393,8 +467,10 @@ private:
             const QString n = name.toLower();
             if (n == "reporttitle") return m_report.ReportTitle();
             if (n == "reportcomments") return m_report.ReportComments();
-            if (n == "pagenumber") return PageNumberMark;
-            if (n == "totalpages") return TotalPagesMark;
+            if (n == "pagenumber" || n == "totalpages") {
+                m_numbered = true;
+                return n == "pagenumber" ? PageNumberMark : TotalPagesMark;
+            }
             if (n == "printdate") return text::Format(QDateTime::currentDateTime(), fmt.isEmpty() ? "MM/dd/yyyy" : fmt);
             if (n == "recordcount") return QString::number(s.data.rows.size());
             unknown(QString("special field \"@%1\"").arg(name));
@@ -459,6 +535,7 @@ private:
         const std::shared_ptr<Subreport> sub = m_report.OpenSubreport(name);
         const db::Recordset rows = readData(m_report, *sub);
         part(*sub, rows.data(), depth + 1);
+        forgetColumns();
     }
 };
 
@@ -660,23 +737,31 @@ double oneLineX(const Cell& c, TextWidths& widths)
     return double(x) / 64;
 }
 
-Line lineOf(const OutLine& out, double bodyWidth, QHash<const CellDef*, const Face*>& faces, const QString& family,
+// The cells' texts are taken from `out`.
+Line lineOf(OutLine& out, double bodyWidth, QHash<const CellDef*, const Face*>& faces, const QString& family,
             double size)
 {
     Line line;
     line.rule = out.rule;
+    line.numbered = out.numbered;
     line.spaceBefore = mmToUnits(out.spaceBefore);
+    line.cells.reserve(out.cells.size());
     if (line.rule) {
+        // Not drawn, but kept for the report's text.
+        for (OutCell& c : out.cells) {
+            Cell kept;
+            kept.text = std::move(c.text);
+            line.cells.push_back(std::move(kept));
+        }
         line.height = RuleHeight;
         return line;
     }
-    line.cells.reserve(out.cells.size());
     double left = 0;
-    for (const OutCell& c : out.cells) {
+    for (OutCell& c : out.cells) {
         const double width = c.width / 100.0 * bodyWidth;
         const Face*& face = faces[c.def];
         if (!face) face = &cellFace(*c.def, family, size);
-        line.cells.push_back({c.text, left, width, alignmentOf(c.def->align), face, NotOneLine, {}});
+        line.cells.push_back({std::move(c.text), left, width, alignmentOf(c.def->align), face, NotOneLine, {}});
         left += width;
     }
     return line;
@@ -748,7 +833,7 @@ void paintLine(QPainter& painter, const Line& line, double top, double width, in
     for (const Cell& c : line.cells) {
         const Cell* shown = &c;
         Cell numbered;
-        if (c.text.contains(PageNumberMark) || c.text.contains(TotalPagesMark)) {
+        if (line.numbered && (c.text.contains(PageNumberMark) || c.text.contains(TotalPagesMark))) {
             numbered = c;
             numbered.text.replace(PageNumberMark, QString::number(page + 1)).replace(TotalPagesMark, QString::number(pages));
             TextWidths widths;
@@ -788,6 +873,24 @@ RenderedReport::RenderedReport() = default;
 RenderedReport::~RenderedReport() = default;
 
 int RenderedReport::PageCount() const { return std::max<int>(1, int(m_pages.size())); }
+
+const std::vector<TextLine>& RenderedReport::Lines() const
+{
+    std::call_once(m_linesMade, [this] {
+        size_t count = 0;
+        for (const std::vector<Placed>& page : m_pages) count += page.size();
+        m_lines.reserve(count);
+        for (const std::vector<Placed>& page : m_pages)
+            for (const Placed& p : page) {
+                TextLine t;
+                t.rule = p.line.rule;
+                t.cells.reserve(qsizetype(p.line.cells.size()));
+                for (const Cell& c : p.line.cells) t.cells << c.text;
+                m_lines.push_back(std::move(t));
+            }
+    });
+    return m_lines;
+}
 
 void RenderedReport::PaintPage(QPainter& painter, int page, double dpi) const
 {
@@ -833,7 +936,7 @@ QString RenderedReport::Text() const
         }
     };
     add(m_headerLines, true);
-    add(m_lines, false);
+    add(Lines(), false);
     add(m_footerLines, true);
     return out.join('\n');
 }
@@ -856,20 +959,17 @@ std::shared_ptr<RenderedReport> Render(const Report& report)
     header.rows(report.body().pageHeader, Scope{report, report, data, n > 0 ? 0 : -1, 0, n}, 0);
     Builder footer(report);
     footer.rows(report.body().pageFooter, Scope{report, report, data, n > 0 ? n - 1 : -1, 0, n}, 0);
-    Builder body(report);
-    body.part(report, data, 0);
 
     r->m_headerLines = textOf(header.lines);
     r->m_footerLines = textOf(footer.lines);
-    r->m_lines = textOf(body.lines);
     // Page headers and footers are measured with wide page numbers, so that
     // no number of pages makes them taller than the room kept for them.
     QHash<const CellDef*, const Face*> faces;
     TextWidths widths;
-    auto frame = [&](const std::vector<OutLine>& lines) {
+    auto frame = [&](std::vector<OutLine>& lines) {
         std::vector<Line> laid;
         double height = 0;
-        for (const OutLine& o : lines) {
+        for (OutLine& o : lines) {
             Line l = lineOf(o, r->m_bodyWidth, faces, def.fontFamily, def.fontSize);
             Line wide = l;
             for (Cell& c : wide.cells) c.text.replace(PageNumberMark, "999").replace(TotalPagesMark, "999");
@@ -893,27 +993,31 @@ std::shared_ptr<RenderedReport> Render(const Report& report)
         throw ReportError(ErrorNumber::InvalidReportFile,
                           QString("The report file %1 leaves too little room between its page header and footer.").arg(report.FilePath()));
 
-    // The body, line by line: a line that does not fit below the lines
-    // already on a page starts the next page (without its space before).
-    // Each line is measured once, so the time grows with the lines.
-    r->m_groups = body.groups;
+    // The body, line by line as it is built: a line that does not fit below
+    // the lines already on a page starts the next page (without its space
+    // before).  Each line is measured once, so the time grows with the lines.
+    Builder body(report);
     double y = 0;
-    for (const OutLine& o : body.lines) {
+    body.sink = [&](OutLine& o) {
         Line l = lineOf(o, r->m_bodyWidth, faces, def.fontFamily, def.fontSize);
         measure(l, widths);
         if (r->m_pages.empty() || (y > 0 && y + l.spaceBefore + l.height > r->m_bodyHeight)) {
-            r->m_pages.emplace_back();
+            // Room for as many lines as the page before held.
+            const size_t before = r->m_pages.empty() ? 0 : r->m_pages.back().size();
+            r->m_pages.emplace_back().reserve(before + 1);
             y = 0;
         }
         const double top = y > 0 ? y + l.spaceBefore : 0;
         if (!o.anchor.isEmpty()) {
             // The page each group starts on, for the viewer's group tree.
             for (size_t g = 0; g < body.groupAnchors.size(); ++g)
-                if (body.groupAnchors[g] == o.anchor) r->m_groups[g].page = int(r->m_pages.size()) - 1;
+                if (body.groupAnchors[g] == o.anchor) body.groups[g].page = int(r->m_pages.size()) - 1;
         }
         y = top + l.height;
         r->m_pages.back().push_back({std::move(l), top});
-    }
+    };
+    body.part(report, data, 0);
+    r->m_groups = std::move(body.groups);
     return r;
 }
 

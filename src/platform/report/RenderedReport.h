@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class QPainter;
@@ -38,7 +39,7 @@ public:
     // top-left corner on a device of `dpi` dots per inch.
     void PaintPage(QPainter& painter, int page, double dpi) const;
 
-    const std::vector<TextLine>& Lines() const { return m_lines; }
+    const std::vector<TextLine>& Lines() const;
     // The report as plain text: the page header of the first page, the body,
     // the page footer of the first page; cells separated by tabs.
     QString Text() const;
@@ -78,6 +79,8 @@ public:
         double spaceBefore = 0;   // layout units
         double height = 0;        // without spaceBefore
         double ascent = 0;        // of its tallest cell: the line's baseline
+        // A cell shows the page number or count, filled in when painted.
+        bool numbered = false;
     };
 
 private:
@@ -95,7 +98,10 @@ private:
     std::vector<std::vector<Placed>> m_pages;
     std::vector<Line> m_header, m_footer;       // page-number markers still in them
     std::vector<TextLine> m_headerLines, m_footerLines;
-    std::vector<TextLine> m_lines;
+    // The body's lines as text, made from the pages when first asked for:
+    // a report only printed or shown never needs them.
+    mutable std::vector<TextLine> m_lines;
+    mutable std::once_flag m_linesMade;
     std::vector<GroupEntry> m_groups;
 };
 

@@ -208,6 +208,54 @@ TEST(ReportRuntime, LongReportsBreakIntoPagesAndTheGroupTreeFindsThem)
     EXPECT_EQ(at, body.size());
 }
 
+// A subreport in every group's footer reads its own rows each time, between
+// the report's own rows; a page number in the body shows the page it is on.
+TEST(ReportRuntime, SubreportsBetweenGroupsAndPageNumbersInTheBody)
+{
+    testsupport::TestServer server(paymentRows);
+    db::embedded::defineProcedure("billing", "spTest_Totals",
+                                  "SELECT ?1 AS Cashier, COUNT(*) AS N FROM billing.tbTestPayments WHERE Cashier = ?1");
+    QTemporaryDir dir;
+    const QString file = QDir(dir.path()).filePath("groups.rpt");
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(R"({
+      "format": "cashier-report/1", "title": "Groups",
+      "page": { "width": 210, "height": 148, "margins": 10 },
+      "font": { "family": "DejaVu Sans", "size": 9 },
+      "tables": [ { "name": "Payments", "location": "billing.dbo.tbTestPayments" } ],
+      "records": { "table": "Payments", "filter": "Cashier = 'C01'", "order": "Revenue, RefNum" },
+      "subreports": [ {
+        "name": "Count",
+        "tables": [ { "name": "Totals", "location": "billing.dbo.spTest_Totals", "procedure": true } ],
+        "parameters": [ { "name": "Who", "type": "text" } ],
+        "records": { "table": "Totals", "arguments": [ "{?Who}" ] },
+        "sections": { "detail": [ "Receipts of {Cashier}: {N}" ] }
+      } ],
+      "sections": {
+        "groups": [ { "field": "Revenue", "header": [ "Revenue {Revenue}" ],
+                      "footer": [ "{count} in {Revenue}", { "subreport": "Count" } ] } ],
+        "detail": [ "{RefNum}" ],
+        "reportFooter": [ { "text": "Last page {@PageNumber} of {@TotalPages}", "align": "right" } ]
+      }
+    })");
+    out.close();
+    auto r = report::Application().OpenReport(file);
+    r->OpenSubreport("Count")->ParameterFields()[0].AddCurrentValue("C01");
+    r->SetDataConnection(server.connect());
+    const auto rendered = r->Render();
+    QStringList body;
+    for (const report::TextLine& line : rendered->Lines()) body << line.cells.join('|');
+    body.removeLast();  // the page number, shown only when painted
+    EXPECT_EQ(body, QStringList({"Revenue LB", "OR000001", "OR000003", "OR000004", "3 in LB", "Receipts of C01: 4",
+                                 "Revenue XR", "OR000002", "1 in XR", "Receipts of C01: 4"}));
+    PaintedTexts device;
+    QPainter painter(&device);
+    rendered->PaintPage(painter, 0, 300);
+    painter.end();
+    EXPECT_TRUE(device.texts.contains("Last page 1 of 1")) << device.texts.join('|').toStdString();
+}
+
 TEST(ReportRuntime, ParameterValuesShowInTheirFormats)
 {
     auto r = report::Application().OpenReport(fixture("fields.rpt"));
