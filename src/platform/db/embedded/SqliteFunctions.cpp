@@ -670,9 +670,6 @@ void fnUserFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
             st = call->functionBodies.value(body, nullptr);
             if (st && sqlite3_stmt_busy(st)) st = nullptr;
             else kept = st != nullptr;
-            // Found by its name from now on, while the procedures stay as
-            // they were when it was found.
-            if (kept && proceduresGeneration() == generation) call->functionsByName.insert(key, {generation, st});
         }
         if (!st) {
             if (sqlite3_prepare_v2(db, body.constData(), int(body.size()), &st, nullptr) != SQLITE_OK || !st) {
@@ -682,9 +679,11 @@ void fnUserFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
             if (call && call->keepsFunctionBodies && !call->functionBodies.contains(body)) {
                 call->functionBodies.insert(body, st);
                 kept = true;
-                if (proceduresGeneration() == generation) call->functionsByName.insert(key, {generation, st});
             }
         }
+        // Found by its name from now on, while the procedures stay as they
+        // were when it was found.
+        if (kept && proceduresGeneration() == generation) call->functionsByName.insert(key, {generation, st});
     }
     for (int k = 2; k < argc; ++k) sqlite3_bind_value(st, k - 1, argv[k]);
     const int rc = sqlite3_step(st);
