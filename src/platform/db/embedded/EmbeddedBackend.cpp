@@ -60,14 +60,16 @@ bool isSideEffectSelect(const char* sql)
 // writer (behind PDF files and the print system's printers alike) takes and
 // frees two buffers of 10 MB for every page, so a long report spent most of
 // its time there.  Blocks up to 32 MB come from the heap, and the heap keeps
-// that much at its top when it gives memory back, so that each page reuses
-// the buffers of the page before.
+// 48 MB at its top when it gives memory back, so that each page reuses the
+// buffers of the page before: each buffer is taken as 16 MB and a little
+// (its size rounded up as a byte array grows), so the two no longer fit in
+// 32 MB and every page grew the heap by 32 MB and gave it back again.
 void keepFreedHeap()
 {
 #if defined(__GLIBC__)
     static const bool kept = mallopt(M_TRIM_THRESHOLD, 16 * 1024 * 1024) == 1
                              && mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024) == 1
-                             && mallopt(M_TOP_PAD, 32 * 1024 * 1024) == 1;
+                             && mallopt(M_TOP_PAD, 48 * 1024 * 1024) == 1;
     (void)kept;
 #endif
 }
