@@ -58,29 +58,56 @@ NumberPattern parseNumberPattern(const QString& pattern)
     return p;
 }
 
-QString groupThousands(const std::string& digits)
+QString formatFixed(const detail::Fixed& f, const NumberPattern& p)
 {
-    QString out;
-    const auto n = digits.size();
+    std::string integer = f.integer;
+    if (static_cast<int>(integer.size()) < p.minIntegerDigits)
+        integer.insert(0, static_cast<std::size_t>(p.minIntegerDigits) - integer.size(), '0');
+    // Written as Latin-1 first and made a string once.
+    std::string out;
+    out.reserve(integer.size() + integer.size() / 3 + f.fraction.size() + 2);
+    if (f.negative)
+        out += '-';
+    const auto n = integer.size();
     for (std::size_t i = 0; i < n; ++i) {
-        if (i > 0 && (n - i) % 3 == 0)
-            out += u',';
-        out += QChar(digits[i]);
+        if (p.grouping && i > 0 && (n - i) % 3 == 0)
+            out += ',';
+        out += integer[i];
     }
-    return out;
+    if (p.hasPoint)
+        out += '.' + f.fraction;
+    return QString::fromLatin1(out);
 }
 
 QString formatDecimal(const detail::Decimal& value, const NumberPattern& p)
 {
-    const detail::Fixed f = detail::roundHalfAwayFromZero(value, p.decimals);
-    std::string integer = f.integer;
-    if (static_cast<int>(integer.size()) < p.minIntegerDigits)
-        integer.insert(0, static_cast<std::size_t>(p.minIntegerDigits) - integer.size(), '0');
-    QString out = f.negative ? QStringLiteral("-") : QString();
-    out += p.grouping ? groupThousands(integer) : QString::fromLatin1(integer);
-    if (p.hasPoint)
-        out += u'.' + QString::fromLatin1(f.fraction);
-    return out;
+    return formatFixed(detail::roundHalfAwayFromZero(value, p.decimals), p);
+}
+
+// An amount rounded half away from zero in whole numbers: its four decimals
+// are fixed, so up to four are kept without going through its digits as
+// text.  Amounts fill the long reports, one formatted for every row.
+QString formatCurrency(db::Currency value, const NumberPattern& p)
+{
+    if (p.decimals > 4)
+        return formatDecimal(detail::fromCurrency(value), p);
+    static constexpr std::uint64_t kPowers[] = {1, 10, 100, 1000, 10000};
+    const std::int64_t scaled = value.scaled();
+    const std::uint64_t magnitude = scaled < 0 ? std::uint64_t(0) - std::uint64_t(scaled) : std::uint64_t(scaled);
+    const std::uint64_t unit = kPowers[4 - p.decimals];
+    std::uint64_t kept = magnitude / unit;
+    if ((magnitude % unit) * 2 >= unit)
+        ++kept;
+    const std::uint64_t whole = kept / kPowers[p.decimals];
+    detail::Fixed f;
+    f.negative = scaled < 0 && kept != 0;
+    if (whole)
+        f.integer = std::to_string(whole);
+    if (p.decimals > 0) {
+        f.fraction = std::to_string(kept % kPowers[p.decimals]);
+        f.fraction.insert(0, static_cast<std::size_t>(p.decimals) - f.fraction.size(), '0');
+    }
+    return formatFixed(f, p);
 }
 
 QString nonFinite(double value)
@@ -206,7 +233,7 @@ QString Format(db::Currency value, const QString& pattern)
 {
     if (pattern.isEmpty())
         return value.toString();
-    return formatDecimal(detail::fromCurrency(value), parseNumberPattern(pattern));
+    return formatCurrency(value, parseNumberPattern(pattern));
 }
 
 QString Format(const QDateTime& value, const QString& pattern)
@@ -291,7 +318,7 @@ QString FormatNumber(double value, int decimals)
 
 QString FormatNumber(db::Currency value, int decimals)
 {
-    return formatDecimal(detail::fromCurrency(value), standardNumberPattern(decimals));
+    return formatCurrency(value, standardNumberPattern(decimals));
 }
 
 QString FormatDefault(double value)

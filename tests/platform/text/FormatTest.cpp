@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
+#include <vector>
 
 using db::Currency;
 
@@ -90,11 +92,35 @@ TEST(Format, CurrencyPatternsAreExact)
         {u"922337203685477.5807", "###,###,##0.00", "922,337,203,685,477.58"},
         {u"-922337203685477.5808", "0", "-922337203685478"},
         {u"12.5", "", "12.5"},
+        // a carry through every digit and into a new group; a negative that rounds to zero
+        {u"999999.995", "#,##0.00", "1,000,000.00"},
+        {u"-0.0049", "0.00", "0.00"},
+        {u"-0.0049", "#,###", ""},
+        {u"-0.005", "#,##0.00", "-0.01"},
+        {u"1234.5", "#,##0.0000", "1,234.5000"},
+        {u"-1234.5678", "0.000000", "-1234.567800"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << QString::fromUtf16(c.amount).toStdString() << " as " << c.pattern);
         EXPECT_EQ(text::Format(*Currency::parse(c.amount), QString::fromLatin1(c.pattern)), c.expected);
     }
+}
+
+// An amount rounds as the same number given as a double does (its four
+// decimals are exact in 15 digits): ties, carries and signs across the range.
+TEST(Format, CurrencyRoundsAsTheSameDouble)
+{
+    std::vector<std::int64_t> scaled = {0, 1, -1, 4999, 5000, -5000, 5001, 9995, -9995, 99999995, 1234567890123};
+    for (std::int64_t v = 7; v < 100000000000000; v = v * 13 + 5) {
+        scaled.push_back(v);
+        scaled.push_back(-v);
+    }
+    for (const std::int64_t v : scaled)
+        for (const char* pattern : {"#,##0.00", "0", "#,###.0", "0.000", "00000#", "#,##0.0000"}) {
+            SCOPED_TRACE(testing::Message() << v << " as " << pattern);
+            const Currency c = Currency::fromScaled(v);
+            EXPECT_EQ(text::Format(c, QString::fromLatin1(pattern)), text::Format(c.toDouble(), QString::fromLatin1(pattern)));
+        }
 }
 
 TEST(Format, RefusesPatternsItDoesNotKnow)
