@@ -243,6 +243,13 @@ db::Recordset readData(const Report& report, const ReportPart& part)
     }
 }
 
+bool isBlank(const QString& text)
+{
+    for (const QChar ch : text)
+        if (!ch.isSpace()) return false;
+    return true;
+}
+
 struct OutCell {
     QString text;
     const CellDef* def = nullptr;
@@ -315,7 +322,7 @@ public:
             m_numbered = false;
             for (const CellDef& c : r.cells) {
                 OutCell oc{expand(c.text, s), &c, c.width > 0 ? c.width : share};
-                blank = blank && oc.text.trimmed().isEmpty();
+                blank = blank && isBlank(oc.text);
                 line.cells.push_back(std::move(oc));
             }
             line.numbered = m_numbered;
@@ -441,11 +448,12 @@ private:
         unknown(QString("field \"%1\"").arg(name));
     }
 
-    QVariant fieldValue(const Scope& s, int row, int col) const
+    const QVariant& fieldValue(const Scope& s, int row, int col) const
     {
-        if (row < 0 || col < 0 || row >= int(s.data.rows.size())) return {};
+        static const QVariant none;
+        if (row < 0 || col < 0 || row >= int(s.data.rows.size())) return none;
         const db::Row& r = s.data.rows[size_t(row)];
-        return col < int(r.size()) ? r[size_t(col)] : QVariant();
+        return col < int(r.size()) ? r[size_t(col)] : none;
     }
 
     QString token(const QString& body, const Scope& s)
@@ -482,7 +490,7 @@ private:
             db::Currency sumMoney;
             double sum = 0;
             for (int i = s.from; i < s.to; ++i) {
-                const QVariant v = fieldValue(s, i, col);
+                const QVariant& v = fieldValue(s, i, col);
                 if (isCurrency(v)) {
                     money = true;
                     sumMoney += v.value<db::Currency>();
@@ -610,9 +618,23 @@ struct RenderedReport::Face {
     // Each printable ASCII character's advance alone, without the kerning
     // a text of them gets.
     double asciiAdvance[0x7F - 0x20] = {};
+    // A text of amount characters (digits, separators, sign) measures what
+    // its characters' advances add up to: the font kerns no pair of them.
+    bool amountsAdd = false;
 };
 
 namespace {
+
+// What amounts are written with; a text of nothing else may be measured by
+// its characters' advances (Face::amountsAdd).
+QStringView amountCharacters() { return u"0123456789,.-"; }
+
+bool amountText(const QString& text)
+{
+    for (const QChar ch : text)
+        if (!amountCharacters().contains(ch)) return false;
+    return !text.isEmpty();
+}
 
 // A cell's font, made once per run: every report of the run shares it, so
 // its font files are found, opened and measured once rather than for each
@@ -647,6 +669,17 @@ const Face& cellFace(const CellDef& c, const QString& family, double size)
     for (char16_t u = 0x20; u < 0x7F; ++u) {
         face->asciiInFont = face->asciiInFont && metrics.inFont(QChar(u));
         face->asciiAdvance[u - 0x20] = metrics.horizontalAdvance(QChar(u));
+    }
+    // Every amount of a long report has its width measured (it stands
+    // right-aligned); shaping each is most of building its line.  Where
+    // each character alone and each pair measure exactly their advances
+    // added up, so does any text of them.
+    const auto advance = [&](QChar c) { return face->asciiAdvance[c.unicode() - 0x20]; };
+    face->amountsAdd = face->asciiInFont;
+    for (const QChar a : amountCharacters()) {
+        face->amountsAdd = face->amountsAdd && metrics.horizontalAdvance(QString(a)) == advance(a);
+        for (const QChar b : amountCharacters())
+            face->amountsAdd = face->amountsAdd && metrics.horizontalAdvance(QString(a) + b) == advance(a) + advance(b);
     }
     return *made.insert(key, std::move(face)).value();
 }
@@ -683,6 +716,11 @@ class TextWidths {
 public:
     double of(const Face& face, const QString& text)
     {
+        if (face.amountsAdd && amountText(text)) {
+            double width = 0;
+            for (const QChar ch : text) width += face.asciiAdvance[ch.unicode() - 0x20];
+            return width;
+        }
         QHash<QString, double>& known = m_known[&face];
         const auto found = known.constFind(text);
         if (found != known.constEnd()) return found.value();
@@ -737,9 +775,16 @@ double oneLineX(const Cell& c, TextWidths& widths)
     return double(x) / 64;
 }
 
+// A cell definition's face and alignment, worked out for its first cell and
+// kept for the rest: a long report makes the same few cells on every row.
+struct CellStyle {
+    const Face* face = nullptr;
+    Qt::Alignment align = Qt::AlignLeft;
+};
+using CellStyles = QHash<const CellDef*, CellStyle>;
+
 // The cells' texts are taken from `out`.
-Line lineOf(OutLine& out, double bodyWidth, QHash<const CellDef*, const Face*>& faces, const QString& family,
-            double size)
+Line lineOf(OutLine& out, double bodyWidth, CellStyles& styles, const QString& family, double size)
 {
     Line line;
     line.rule = out.rule;
@@ -759,9 +804,9 @@ Line lineOf(OutLine& out, double bodyWidth, QHash<const CellDef*, const Face*>& 
     double left = 0;
     for (OutCell& c : out.cells) {
         const double width = c.width / 100.0 * bodyWidth;
-        const Face*& face = faces[c.def];
-        if (!face) face = &cellFace(*c.def, family, size);
-        line.cells.push_back({std::move(c.text), left, width, alignmentOf(c.def->align), face, NotOneLine, {}});
+        CellStyle& style = styles[c.def];
+        if (!style.face) style = {&cellFace(*c.def, family, size), alignmentOf(c.def->align)};
+        line.cells.push_back({std::move(c.text), left, width, style.align, style.face, NotOneLine, {}});
         left += width;
     }
     return line;
@@ -964,13 +1009,13 @@ std::shared_ptr<RenderedReport> Render(const Report& report)
     r->m_footerLines = textOf(footer.lines);
     // Page headers and footers are measured with wide page numbers, so that
     // no number of pages makes them taller than the room kept for them.
-    QHash<const CellDef*, const Face*> faces;
+    CellStyles styles;
     TextWidths widths;
     auto frame = [&](std::vector<OutLine>& lines) {
         std::vector<Line> laid;
         double height = 0;
         for (OutLine& o : lines) {
-            Line l = lineOf(o, r->m_bodyWidth, faces, def.fontFamily, def.fontSize);
+            Line l = lineOf(o, r->m_bodyWidth, styles, def.fontFamily, def.fontSize);
             Line wide = l;
             for (Cell& c : wide.cells) c.text.replace(PageNumberMark, "999").replace(TotalPagesMark, "999");
             measure(wide, widths);
@@ -999,7 +1044,7 @@ std::shared_ptr<RenderedReport> Render(const Report& report)
     Builder body(report);
     double y = 0;
     body.sink = [&](OutLine& o) {
-        Line l = lineOf(o, r->m_bodyWidth, faces, def.fontFamily, def.fontSize);
+        Line l = lineOf(o, r->m_bodyWidth, styles, def.fontFamily, def.fontSize);
         measure(l, widths);
         if (r->m_pages.empty() || (y > 0 && y + l.spaceBefore + l.height > r->m_bodyHeight)) {
             // Room for as many lines as the page before held.
