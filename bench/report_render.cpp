@@ -224,12 +224,15 @@ double pdfOf(const std::shared_ptr<report::Report>& r, const QString& path, int*
     return ms;
 }
 
-double listingPdf(const db::ConnectionPtr& connection, const QString& folder, int* pages)
+// `filter`: the receipts listed, all of them without one.
+double listingPdf(const db::ConnectionPtr& connection, const QString& folder, int* pages, const char* filter = nullptr)
 {
     const QString file = QDir(folder).filePath("DayListing.rpt");
     QFile out(file);
     out.open(QIODevice::WriteOnly | QIODevice::Truncate);
-    out.write(kListing);
+    QByteArray listing(kListing);
+    if (filter) listing.replace(R"("order":)", QByteArray(R"("filter": ")") + filter + R"(", "order":)");
+    out.write(listing);
     out.close();
     auto r = report::Application().OpenReport(file);
     r->ParameterFields()[0].AddCurrentValue("12/12/2026");
@@ -636,6 +639,11 @@ int main(int argc, char** argv)
     auto connection = db::Connection::Open(db::ConnectionString::embedded(dir.path()));
     int pages = 0, rawPages = 0;
     receiptPdf(connection, dir.path(), "C09", &pages);  // warm up
+    // The listing of one receipt warms up the listing's fonts (their faces
+    // found and opened, their glyphs' advances read), as a program that has
+    // printed a report before has them.  The raw side runs after the
+    // report's side and finds them ready either way.
+    listingPdf(connection, dir.path(), &pages, "RefNum = 'OR0000000I'");
 
     const double listing = listingPdf(connection, dir.path(), &pages);
     const double listingUser = lastUserMs;
