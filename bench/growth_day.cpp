@@ -94,6 +94,8 @@
 #include <cstdio>
 #include <vector>
 
+#include <unistd.h>
+
 using namespace busyday;
 
 namespace {
@@ -699,6 +701,12 @@ int main(int argc, char** argv)
             std::printf("  %d days of copies stored in %.1f s\n", copies - copied, msSince(t) / 1000);
             copied = copies;
         }
+        // What the day's making or the copies left for the system to write
+        // is on the disk before anything is timed, at every size and on both
+        // sides alike: else the first size's commits wait behind the
+        // writing-back of the day just made, and a larger size's behind its
+        // copies.
+        ::sync();
         std::printf("at %ld stored receipts (load %s)\n", long(storedReceipts()), qPrintable(loadAverage()));
         std::fflush(stdout);
         const QStringList mine = day.mid(s * perSize, perSize);
