@@ -240,9 +240,13 @@ struct Desk
     {
         const QString name = w.objectName();
         if (name == "frmReceiptAdjustment" && work == Work::Refund) {
+            auto* save = w.findChild<QPushButton*>("cmdSave");
             ChooseItemToRefund(w, number);   // the item list, picked below
+            // Nothing picked leaves Save disabled, and its click does nothing:
+            // said, so that a refund not made is not taken for a quick one.
+            if (!save || !save->isEnabled()) Report("shown", "no item of " + number + " picked to refund");
             const Stopwatch t;
-            if (auto* save = w.findChild<QPushButton*>("cmdSave")) save->click();
+            if (save) save->click();
             ms["refund"] = t.stop();
         } else if (name == "frmReceiptDetails") {
             PickFirstItem(w, pick);
