@@ -43,9 +43,19 @@
 //     pending on the day as Refund to Doctors lists them (its Refresh).
 // Prints each figure's median (of `times` at each size) beside its figure at
 // 300 and their ratio, with the machine's load average when it was taken.
+// Each posting is also given to its commit (its time less its commit's),
+// and, over every posting of the size, the commits' time, the books'
+// check's own time a document and the pages the check read from the files:
+// the commit's disk flush is most of a posting, the check has no part in it,
+// and on a shared disk it moves by half and more from one run to the next.
 // With --without-ledger-check the books' check that every posting asks
 // before its commit (billing..spCash_LedgerCheck) answers at once, in this
 // process only: the same run without it, to weigh what the check costs.
+// With BENCH_TRACE set, every timed step is printed as it is taken: its
+// time, its statements' (the check's and the commit's apart), the
+// connection that began its transaction (by the number the embedded server
+// gave it), the connections it opened new or took kept, the statements and
+// function bodies it prepared, and the pages it read from the files.
 //
 //   bench_growth_day [--without-ledger-check] [times] [largest size]   (5, 30000)
 #include "BusyDay.h"
@@ -59,7 +69,9 @@
 #include "session/Screens.h"
 #include "platform/db/Connection.h"
 #include "platform/db/ConnectionString.h"
+#include "platform/db/Interceptor.h"
 #include "platform/db/embedded/Procedures.h"
+#include "platform/db/embedded/ServerActivity.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -81,6 +93,8 @@
 #include <cmath>
 #include <cstdio>
 #include <vector>
+
+#include <unistd.h>
 
 using namespace busyday;
 
@@ -105,45 +119,157 @@ QString loadAverage()
 
 double msSince(const QElapsedTimer& t) { return double(t.nsecsElapsed()) / 1e6; }
 
+// The statements the program sends, timed as they pass: all of them, the
+// books' check's calls (and the pages they read from the files), and the
+// commits, whose disk flush the check has no part in.
+struct StatementTimes
+{
+    double all = 0, check = 0, commit = 0;
+    quint64 count = 0, checks = 0, checkPages = 0;
+};
+
+class StatementProbe final : public db::StatementInterceptor
+{
+public:
+    db::ExecResult intercept(const db::StatementInfo& statement, const std::function<db::ExecResult()>& proceed) override
+    {
+        // Counted however the statement ends: a refusal throws.
+        struct Add {
+            StatementTimes& times;
+            const bool check, commit;
+            const quint64 pages = db::embedded::serverActivity().pagesRead.load();
+            QElapsedTimer t;
+            Add(StatementTimes& times, bool check, bool commit) : times(times), check(check), commit(commit) { t.start(); }
+            ~Add()
+            {
+                const double ms = msSince(t);
+                times.all += ms;
+                ++times.count;
+                if (check) {
+                    times.check += ms;
+                    ++times.checks;
+                    times.checkPages += db::embedded::serverActivity().pagesRead.load() - pages;
+                }
+                if (commit) times.commit += ms;
+            }
+        } add{times, statement.sql.contains(QLatin1String("spCash_LedgerCheck"), Qt::CaseInsensitive),
+              statement.sql.startsWith(QLatin1String("COMMIT"))};
+        return next ? next->intercept(statement, proceed) : proceed();
+    }
+    bool readsCallTexts() const override { return true; }
+    StatementTimes times;
+    std::shared_ptr<db::StatementInterceptor> next;   // the hook it was put in front of
+};
+std::shared_ptr<StatementProbe> g_probe;
+
+// What the embedded server did in a step: connections opened new and taken
+// kept, statements and function bodies prepared, pages read from the files,
+// which connection (by the number the server gave it) began the step's
+// last transaction, and the statements' times as the probe saw them.
+struct Activity
+{
+    quint64 opened = 0, taken = 0, statements = 0, functions = 0, pages = 0, by = 0;
+    StatementTimes sent;
+
+    static Activity now()
+    {
+        const db::embedded::ServerActivity& a = db::embedded::serverActivity();
+        return {a.connectionsOpened.load(), a.connectionsTaken.load(), a.statementsPrepared.load(),
+                a.functionBodiesPrepared.load(), a.pagesRead.load(), a.lastTransactionBy.load(),
+                g_probe ? g_probe->times : StatementTimes{}};
+    }
+    Activity since(const Activity& before) const
+    {
+        return {opened - before.opened, taken - before.taken, statements - before.statements,
+                functions - before.functions, pages - before.pages, by,
+                {sent.all - before.sent.all, sent.check - before.sent.check, sent.commit - before.sent.commit,
+                 sent.count - before.sent.count, sent.checks - before.sent.checks,
+                 sent.checkPages - before.sent.checkPages}};
+    }
+};
+
+// A step timed, with what the server did in it.
+struct Timed
+{
+    double ms = 0;
+    Activity did;
+};
+
+class Stopwatch
+{
+public:
+    Stopwatch() : m_before(Activity::now()) { m_t.start(); }
+    Timed stop() const
+    {
+        const double ms = msSince(m_t);
+        return {ms, Activity::now().since(m_before)};
+    }
+
+private:
+    Activity m_before;
+    QElapsedTimer m_t;
+};
+
+// With BENCH_TRACE set, each timed step is printed as it is taken, with
+// what the server did in it: a first posting on a connection, or rules
+// prepared again, shows in its line.
+const bool kTrace = qEnvironmentVariableIsSet("BENCH_TRACE");
+
+void trace(int size, int round, const QString& figure, const Timed& step)
+{
+    if (!kTrace) return;
+    const Activity& a = step.did;
+    std::printf("  trace %d #%d %-66s %7.2f ms  statements %3llu %6.2f ms (check %5.2f, commit %5.2f)  "
+                "connection %3llu  new %llu kept %llu  prepared %3llu functions %2llu  pages %5llu (check %llu)\n",
+                size, round, qPrintable(figure), step.ms, (unsigned long long)a.sent.count, a.sent.all, a.sent.check,
+                a.sent.commit, (unsigned long long)a.by, (unsigned long long)a.opened, (unsigned long long)a.taken,
+                (unsigned long long)a.statements, (unsigned long long)a.functions, (unsigned long long)a.pages,
+                (unsigned long long)a.sent.checkPages);
+    std::fflush(stdout);
+}
+
 // What the supervisor does in the windows that open, timed.
 struct Desk
 {
     enum class Work { None, Refund, Cancel, Memo, Card } work = Work::None;
     QString number;            // the receipt (or credit advice) worked on
     QString pick;              // the item the refund picks (empty: the first)
-    QMap<QString, double> ms;  // the steps just timed
+    QMap<QString, Timed> ms;  // the steps just timed
 
     bool act(QWidget& w)
     {
         const QString name = w.objectName();
-        QElapsedTimer t;
         if (name == "frmReceiptAdjustment" && work == Work::Refund) {
+            auto* save = w.findChild<QPushButton*>("cmdSave");
             ChooseItemToRefund(w, number);   // the item list, picked below
-            t.start();
-            if (auto* save = w.findChild<QPushButton*>("cmdSave")) save->click();
-            ms["refund"] = msSince(t);
+            // Nothing picked leaves Save disabled, and its click does nothing:
+            // said, so that a refund not made is not taken for a quick one.
+            if (!save || !save->isEnabled()) Report("shown", "no item of " + number + " picked to refund");
+            const Stopwatch t;
+            if (save) save->click();
+            ms["refund"] = t.stop();
         } else if (name == "frmReceiptDetails") {
             PickFirstItem(w, pick);
         } else if (name == "frmORDisplay" && work == Work::Cancel) {
             auto* box = w.findChild<QLineEdit*>("txtORNumber");
             box->setFocus();
             box->setText(number);
-            t.start();
+            const Stopwatch look;
             QTest::keyClick(box, Qt::Key_Tab);   // leaving the number looks it up
             Settle();
-            ms["cancel look-up"] = msSince(t);
-            t.start();
+            ms["cancel look-up"] = look.stop();
+            const Stopwatch t;
             if (auto* b = w.findChild<QPushButton*>("cmdCancel(0)")) b->click();
-            ms["cancel"] = msSince(t);
+            ms["cancel"] = t.stop();
         } else if (name == "frmCardCancel" && work == Work::Card) {
             auto* box = w.findChild<QLineEdit*>("txtSearch");
             box->setFocus();
             box->setText(number);
             QTest::keyClick(box, Qt::Key_Tab);   // leaving the number looks it up
             Settle();
-            t.start();
+            const Stopwatch t;
             if (auto* b = w.findChild<QPushButton*>("cmdCancel(0)")) b->click();
-            ms["card"] = msSince(t);
+            ms["card"] = t.stop();
         } else if (name == "frmCreditMemo" && work == Work::Memo) {
             if (auto* advice = w.findChild<QRadioButton*>("optCreditAdvise"); advice && !advice->isChecked())
                 QTest::mouseClick(advice, Qt::LeftButton);
@@ -158,9 +284,9 @@ struct Desk
             QTest::keyClick(collector, Qt::Key_Return);
             if (auto* shifts = w.findChild<QComboBox*>("cmbShift")) shifts->setCurrentIndex(0);
             if (auto* print = w.findChild<QCheckBox*>("chkPrint")) print->setChecked(false);
-            t.start();
+            const Stopwatch t;
             if (auto* b = w.findChild<QPushButton*>("cmdCancel(0)")) b->click();
-            ms["memo"] = msSince(t);
+            ms["memo"] = t.stop();
         } else {
             return false;
         }
@@ -173,17 +299,16 @@ struct Desk
 // first line (the first holding `text` in a cell, when given) tagged,
 // "Adjust tagged items" confirmed; answers the look-up's and the
 // adjustment's times.
-std::pair<double, double> adjustLine(const QString& receipt, const QString& text = {})
+std::pair<Timed, Timed> adjustLine(const QString& receipt, const QString& text = {})
 {
     corrections::frmORDetailedCancellation window;
     window.show();
     auto* box = window.findChild<QLineEdit*>("txtORNumber");
     box->clear();
     QTest::keyClicks(box, receipt);
-    QElapsedTimer t;
-    t.start();
+    const Stopwatch look;
     if (!window.ValidateORNumber()) Report("shown", "OR Detailed Cancellation did not find " + receipt);
-    const double lookUp = msSince(t);
+    const Timed lookUp = look.stop();
     auto* list = window.findChild<QTreeWidget*>("grdDetails");
     for (int i = 0; i < list->topLevelItemCount(); ++i) {
         QTreeWidgetItem* row = list->topLevelItem(i);
@@ -193,9 +318,9 @@ std::pair<double, double> adjustLine(const QString& receipt, const QString& text
         row->setCheckState(0, Qt::Checked);
         break;
     }
-    t.start();
+    const Stopwatch t;
     window.cmdCancel_Click(1);
-    return {lookUp, msSince(t)};
+    return {lookUp, t.stop()};
 }
 
 // The day's reports, each as its report file calls its procedure: the day,
@@ -410,6 +535,10 @@ int main(int argc, char** argv)
     }
     Desk desk;
     Boxes boxes;
+    // In front of the boxes' own hook, with the check or without it alike.
+    g_probe = std::make_shared<StatementProbe>();
+    g_probe->next = db::statementInterceptor();
+    db::setStatementInterceptor(g_probe);
     Dialogs dialogs(EmployeeOf(0), kCashierPassword, [&desk](QWidget& w) { return desk.act(w); });
     const std::unique_ptr<app::frmMainCashier> program = StartProgram(folder, pdfs);
     if (!program) return 1;
@@ -513,14 +642,15 @@ int main(int argc, char** argv)
     // The day's handbacks of every kind, on receipts no size works on.
     {
         const QStringList spare = day.mid(nSizes * perSize, 3 * kHandbacks);
+        // (traced as size 0)
         for (int i = 0; i < kHandbacks; ++i) {
-            refund(spare[i]);
-            adjust(spare[kHandbacks + i]);
-            cancel(spare[2 * kHandbacks + i]);
+            trace(0, i, "per-item refund: its save", refund(spare[i]));
+            trace(0, i, "line adjustment: its save", adjust(spare[kHandbacks + i]).second);
+            trace(0, i, "whole cancellation: Cancel OR", cancel(spare[2 * kHandbacks + i]).second);
             const auto& [twoSlip, slips] = twoSlipReceipts[twoSlips - 1 - i];
-            memo(twoSlip, slips[0]);
-            memo(twoSlip, slips[1]);
-            cancelCard(cardTransactions[cards - 1 - i]);
+            trace(0, i, "credit memo: processed", memo(twoSlip, slips[0]));
+            trace(0, i, "credit memo: processed", memo(twoSlip, slips[1]));
+            trace(0, i, "card transaction: Cancel", cancelCard(cardTransactions[cards - 1 - i]));
         }
         desk.work = Desk::Work::None;
     }
@@ -538,9 +668,9 @@ int main(int argc, char** argv)
     // one's own receipts only.
     c->Execute("update billing..tbCashORMaster set UserID = '" + EmployeeOf(0) + "' where RefNum = '" + slipFee + "'");
     const QString refusal = "D002 PROFESSIONAL FEE of " + slipFee + " is paid to its doctor by refund voucher";
-    auto refused = [&](const QString& what, const std::function<double()>& act) {
+    auto refused = [&](const QString& what, const std::function<Timed()>& act) {
         boxes.seen.clear();
-        const double ms = act();
+        const Timed ms = act();
         if (std::none_of(boxes.seen.cbegin(), boxes.seen.cend(), [&](const QString& t) { return t.startsWith(refusal); }))
             Report("shown", what + " of " + slipFee + " was not refused");
         return ms;
@@ -575,6 +705,12 @@ int main(int argc, char** argv)
             std::printf("  %d days of copies stored in %.1f s\n", copies - copied, msSince(t) / 1000);
             copied = copies;
         }
+        // What the day's making or the copies left for the system to write
+        // is on the disk before anything is timed, at every size and on both
+        // sides alike: else the first size's commits wait behind the
+        // writing-back of the day just made, and a larger size's behind its
+        // copies.
+        ::sync();
         std::printf("at %ld stored receipts (load %s)\n", long(storedReceipts()), qPrintable(loadAverage()));
         std::fflush(stdout);
         const QStringList mine = day.mid(s * perSize, perSize);
@@ -608,57 +744,75 @@ int main(int argc, char** argv)
             if (rows == 0) Report("shown", "no doctor's fee pending on the day");
         }
 
-        std::vector<double> save, list, refunds, adjustLookUp, adjusts, cancelLookUp, cancels, memos, cardCancels;
-        std::vector<double> refusedRefunds, refusedAdjusts, refusedCancels;
+        // figure -> its times at this size, in the order first taken
+        QMap<QString, std::vector<double>> taken;
+        std::vector<double> commits, checks, checkPages;
+        QStringList figuresHere;
+        auto add = [&](const QString& figure, double ms) {
+            if (!figuresHere.contains(figure)) figuresHere << figure;
+            taken[figure].push_back(ms);
+        };
+        // A posting's time is mostly its commit's disk flush, which the books'
+        // check has no part in and which swings by half and more between runs
+        // on a shared disk: each posting is also given to its commit, and the
+        // check's own time and the commits' apart (every posting of the size).
+        auto record = [&](const QString& figure, int round, const Timed& step) {
+            add(figure, step.ms);
+            if (step.did.sent.commit > 0) {
+                add(figure + ", to its commit", step.ms - step.did.sent.commit);
+                commits.push_back(step.did.sent.commit);
+            }
+            if (step.did.sent.checks > 0) {
+                checks.push_back(step.did.sent.check / double(step.did.sent.checks));
+                checkPages.push_back(double(step.did.sent.checkPages) / double(step.did.sent.checks));
+            }
+            trace(size, round, figure, step);
+        };
         for (int i = 0; i < times; ++i, ++next) {
+            const Stopwatch t;
             double ms = 0;
             if (!till.Take(AssessmentNumber(0, next), boxes, false, &ms)) return 1;
-            save.push_back(ms);
+            Timed step = t.stop();   // what the server did in the whole take, the assessment's look-up included
+            step.ms = ms;
+            record("cash save (to the screen back, print included)", i, step);
         }
         for (int i = 0; i < times; ++i) {
             const QString receipt = mine[i];
             // The refund's item list, as the list sends its statements.
-            QElapsedTimer t;
-            t.start();
+            const Stopwatch t;
             for (const char* mode : {"2", "0"})
                 for (db::Recordset rs = c->OpenRecordset(QString("billing..spCash_SearchReceiptDetails '%1','%2','0'")
                                                              .arg(mode, receipt));
                      !rs.Eof(); rs.MoveNext()) {
                 }
-            list.push_back(msSince(t));
-            refunds.push_back(refund(receipt));
+            record("per-item refund: its item list", i, t.stop());
+            record("per-item refund: its save", i, refund(receipt));
             const auto [lookUp, adjusted] = adjust(mine[times + i]);
-            adjustLookUp.push_back(lookUp);
-            adjusts.push_back(adjusted);
+            record("line adjustment: look-up", i, lookUp);
+            record("line adjustment: its save", i, adjusted);
             const auto [cancelSeen, cancelled] = cancel(mine[2 * times + i]);
-            cancelLookUp.push_back(cancelSeen);
-            cancels.push_back(cancelled);
+            record("whole cancellation: look-up", i, cancelSeen);
+            record("whole cancellation: Cancel OR", i, cancelled);
             // A tablet of a slip of a receipt of two slips of the item.
             const int k = s * times + i;
             const auto& [twoSlip, slips] = twoSlipReceipts[k / 2];
-            memos.push_back(memo(twoSlip, slips[k % 2]));
-            cardCancels.push_back(cancelCard(cardTransactions[k]));
-            refusedRefunds.push_back(refused("the slip's refund", [&] { return refund(slipFee, feeSlip, {refusal}); }));
-            refusedAdjusts.push_back(refused("the slip's line adjustment", [&] {
-                return adjust(slipFee, feeSlip, {"Are you sure you want to adjust", refusal}).second;
-            }));
-            refusedCancels.push_back(refused("Cancel OR", [&] {
-                return cancel(slipFee, {"This will CANCEL the receipt.", refusal}).second;
-            }));
+            record("credit memo: processed", i, memo(twoSlip, slips[k % 2]));
+            record("card transaction: Cancel", i, cancelCard(cardTransactions[k]));
+            record("refused, a voucher paying the slip's fee: per-item refund's save", i,
+                   refused("the slip's refund", [&] { return refund(slipFee, feeSlip, {refusal}); }));
+            record("refused, a voucher paying the slip's fee: line adjustment's save", i,
+                   refused("the slip's line adjustment", [&] {
+                       return adjust(slipFee, feeSlip, {"Are you sure you want to adjust", refusal}).second;
+                   }));
+            record("refused, a voucher paying the slip's fee: Cancel OR", i, refused("Cancel OR", [&] {
+                       return cancel(slipFee, {"This will CANCEL the receipt.", refusal}).second;
+                   }));
         }
         desk.work = Desk::Work::None;
-        note("cash save (to the screen back, print included)", size, save);
-        note("per-item refund: its item list", size, list);
-        note("per-item refund: its save", size, refunds);
-        note("line adjustment: look-up", size, adjustLookUp);
-        note("line adjustment: its save", size, adjusts);
-        note("whole cancellation: look-up", size, cancelLookUp);
-        note("whole cancellation: Cancel OR", size, cancels);
-        note("credit memo: processed", size, memos);
-        note("card transaction: Cancel", size, cardCancels);
-        note("refused, a voucher paying the slip's fee: per-item refund's save", size, refusedRefunds);
-        note("refused, a voucher paying the slip's fee: line adjustment's save", size, refusedAdjusts);
-        note("refused, a voucher paying the slip's fee: Cancel OR", size, refusedCancels);
+        for (const QString& figure : figuresHere) note(figure, size, taken[figure]);
+        note("the postings' commits", size, commits);
+        note("the books' check's own time, a document", size, checks);
+        note("the books' check's pages read from the files, a document", size, checkPages);
     }
 
     std::printf("\nmedian of %d at each size, ms (load average 1/5/15 min when taken); ratio to %d\n", times, kDay);
@@ -669,8 +823,10 @@ int main(int argc, char** argv)
         for (int size : sizes) {
             if (!bySize.contains(size)) continue;
             const auto& [ms, load] = bySize[size];
-            std::printf("  %6d: %9.1f ms  ratio %5.2f  (load %s)\n", size, ms, base > 0 ? ms / base : 0.0,
-                        qPrintable(load));
+            // Below a millisecond, a tenth is no figure.
+            const bool pages = figure.contains(QLatin1String("pages"));
+            std::printf("  %6d: %9.*f %s  ratio %5.2f  (load %s)\n", size, ms < 1 ? 2 : 1, ms, pages ? "pages" : "ms",
+                        base > 0 ? ms / base : 0.0, qPrintable(load));
         }
     }
     return 0;

@@ -6,6 +6,7 @@
 #include "platform/db/Error.h"
 #include "platform/db/embedded/EmbeddedBackend.h"
 #include "platform/db/embedded/Procedures.h"
+#include "platform/db/embedded/ServerActivity.h"
 
 #include "support/Recorder.h"
 #include "support/TestServer.h"
@@ -239,6 +240,53 @@ TEST(KeptConnections, ARefusedPostingsConnectionServesTheNextPosting)
         EXPECT_EQ(kept(server), 1);
         EXPECT_EQ(program->OpenRecordset("select * from billing..tbCashShift where ShiftNum = 'N'").RecordCount(), 1);
         program->Execute("DELETE FROM billing..tbCashShift WHERE ShiftNum = 'N'");
+    }
+}
+
+// A posting's connection taken again asks the books' check with what it
+// prepared the first time: after a posting committed, and after one the
+// check refused and its caller rolled back, the next posting on it prepares
+// neither the check nor any of its rules again, nor opens a new connection.
+TEST(KeptConnections, TheNextPostingAsksTheCheckWithoutPreparingItAgain)
+{
+    TestServer server;
+    server.exec(kBrokenReceipt);
+    server.exec("INSERT INTO billing..tbCashORMaster (RefNum, Amount, CashAmount, CashTendered, UserID, IDNum, Status) "
+                "VALUES ('OR900002K', 80, 80, 80, '1001', 'CASH', '')");
+    auto program = server.connect();
+    const db::embedded::ServerActivity& activity = db::embedded::serverActivity();
+    const auto post = [&](const QString& check) {
+        auto posting = server.connect();
+        posting->BeginTrans();
+        posting->Execute(kInsertShift);
+        try {
+            posting->Execute(check);
+            posting->CommitTrans();
+        } catch (const db::DbException& e) {
+            EXPECT_EQ(e.Number(), 50090);
+            posting->RollbackTrans();
+        }
+        posting->Close();
+        program->Execute("DELETE FROM billing..tbCashShift WHERE ShiftNum = 'K'");
+    };
+    const QString checkSound = "Billing..spCash_LedgerCheck 'OR900002K', 0";
+    // The first postings prepare the check, its rules and the rollback.
+    post(checkSound);
+    post(kCheckBrokenReceipt);
+    ASSERT_EQ(kept(server), 1);
+    const quint64 connection = activity.lastTransactionBy.load();
+    for (const QString& check : {checkSound, kCheckBrokenReceipt, checkSound, checkSound}) {
+        SCOPED_TRACE(check.toStdString());
+        const quint64 opened = activity.connectionsOpened.load(), taken = activity.connectionsTaken.load();
+        const quint64 statements = activity.statementsPrepared.load();
+        const quint64 functions = activity.functionBodiesPrepared.load();
+        post(check);
+        EXPECT_EQ(activity.connectionsOpened.load() - opened, 0u);
+        EXPECT_EQ(activity.connectionsTaken.load() - taken, 1u);
+        EXPECT_EQ(activity.lastTransactionBy.load(), connection);
+        EXPECT_EQ(activity.functionBodiesPrepared.load() - functions, 0u) << "a rule prepared again";
+        EXPECT_EQ(activity.statementsPrepared.load() - statements, 0u) << "a statement prepared again";
+        EXPECT_EQ(kept(server), 1);
     }
 }
 

@@ -5,6 +5,7 @@
 #include "EmbeddedServer.h"
 #include "ProgramTables.h"
 #include "Procedures.h"
+#include "ServerActivity.h"
 #include "SqliteFunctions.h"
 #include "StatementFiles.h"
 #include "StatementValues.h"
@@ -104,6 +105,7 @@ public:
             sqlite3_set_authorizer(m_db, &ConnectionFiles::authorize, &m_files);
             sqlite3_extended_result_codes(m_db, 1);
             m_call.keepsFunctionBodies = true;
+            m_number = serverActivity().connectionsOpened.fetch_add(1, std::memory_order_relaxed) + 1;
             registerFunctions(m_db, &m_call);
             registerApplicationName(m_db, programKey);
             m_order = databaseNames();
@@ -171,6 +173,7 @@ public:
         takeTurn();
         const std::vector<QString>& probes = m_files.lockProbes(m_order);
         runPlain("BEGIN");
+        serverActivity().lastTransactionBy.store(m_number, std::memory_order_relaxed);
         try {
             for (const QString& probe : probes) runPlain(probe);
         } catch (...) {
@@ -282,6 +285,7 @@ public:
         }
         if (m_opened != openedOn(m_folder)) return false;
         m_files.opened(m_db, m_turns.get());
+        count(serverActivity().connectionsTaken);
         return true;
     }
 
@@ -387,6 +391,14 @@ private:
     }
 
     QString fileOf(const QString& name) const { return databaseFile(m_folder, name); }
+
+    // The pages this connection read from the files since it last counted.
+    void countPagesRead()
+    {
+        int current = 0, highest = 0;
+        if (sqlite3_db_status(m_db, SQLITE_DBSTATUS_CACHE_MISS, &current, &highest, 1) == SQLITE_OK && current > 0)
+            count(serverActivity().pagesRead, quint64(current));
+    }
 
     static QString canonicalName(const QString& name)
     {
@@ -521,6 +533,7 @@ private:
                 m_files.collecting(&files);
                 const int rc = sqlite3_prepare_v2(m_db, start, int(utf8.size() - offset), &st, &next);
                 m_files.collecting(nullptr);
+                count(serverActivity().statementsPrepared);
                 if (rc != SQLITE_OK) {
                     sqlite3_finalize(st);
                     cache.remove(utf8);
@@ -583,6 +596,7 @@ private:
             if (m_call.ended) break;
         }
         endWait();
+        countPagesRead();
         out.recordsAffected = wrote ? affected : -1;
         out.messages = std::move(m_call.messages);
         m_call.messages.clear();
@@ -721,6 +735,7 @@ private:
 
     QString m_folder;
     int m_busyTimeoutMs;
+    quint64 m_number = 0;  // this connection's place among those the process opened
     sqlite3* m_db = nullptr;
     QStringList m_order;
     CallContext m_call;
@@ -1001,6 +1016,12 @@ std::unique_ptr<Backend> openEmbeddedBackend(const QString& dataFolder, int busy
         }
     }
     return std::make_unique<PooledBackend>(std::move(key), std::move(backend), pooling);
+}
+
+ServerActivity& serverActivity()
+{
+    static ServerActivity activity;
+    return activity;
 }
 
 int keptConnections(const QString& dataFolder) { return ConnectionPool::instance().kept(QDir(dataFolder).absolutePath()); }

@@ -3,6 +3,7 @@
 #include "EmbeddedServer.h"
 #include "Procedures.h"
 #include "SqliteFailures.h"
+#include "ServerActivity.h"
 #include "TSqlTranslator.h"
 
 #include <QDateTime>
@@ -676,6 +677,7 @@ void fnUserFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv)
                 sqlite3_finalize(st);
                 return sqlite3_result_error(ctx, sqlite3_errmsg(db), -1);
             }
+            count(serverActivity().functionBodiesPrepared);
             if (call && call->keepsFunctionBodies && !call->functionBodies.contains(body)) {
                 call->functionBodies.insert(body, st);
                 kept = true;
