@@ -153,8 +153,7 @@ void postCommunication(ReceiptSave& save, const SlipLine& l, const SlipItem& i, 
 // The department's master entry of an item, when the department keeps one.
 void postMaster(ReceiptSave& save, const QString& department, const QString& assessID)
 {
-    const QString sql = services::StoredProcs::GetDepartmentMasterSQL(department, assessID);
-    if (!sql.isEmpty()) save.Execute(sql);
+    if (const auto master = services::StoredProcs::DepartmentMasterCall(department, assessID)) save.Execute(*master);
 }
 
 // The stock card of a stock item: the item at its net amount, or at its
