@@ -51,13 +51,18 @@
 // With --without-ledger-check the books' check that every posting asks
 // before its commit (billing..spCash_LedgerCheck) answers at once, in this
 // process only: the same run without it, to weigh what the check costs.
+// With --alternate the postings of each size take turns, one with the
+// check and the next with the check's call answered at once by the
+// benchmark's statement hook (nothing sent to the server), and each is
+// given both ways: within one run, one folder and one moment of the
+// machine, the two sides differ only by the check (give an even times).
 // With BENCH_TRACE set, every timed step is printed as it is taken: its
 // time, its statements' (the check's and the commit's apart), the
 // connection that began its transaction (by the number the embedded server
 // gave it), the connections it opened new or took kept, the statements and
 // function bodies it prepared, and the pages it read from the files.
 //
-//   bench_growth_day [--without-ledger-check] [times] [largest size]   (5, 30000)
+//   bench_growth_day [--without-ledger-check | --alternate] [times] [largest size]   (5, 30000)
 #include "BusyDay.h"
 #include "StoredCopies.h"
 
@@ -133,6 +138,8 @@ class StatementProbe final : public db::StatementInterceptor
 public:
     db::ExecResult intercept(const db::StatementInfo& statement, const std::function<db::ExecResult()>& proceed) override
     {
+        const bool isCheck = statement.sql.contains(QLatin1String("spCash_LedgerCheck"), Qt::CaseInsensitive);
+        if (answerCheck && isCheck) return {};   // the check finding nothing, at once
         // Counted however the statement ends: a refusal throws.
         struct Add {
             StatementTimes& times;
@@ -152,12 +159,12 @@ public:
                 }
                 if (commit) times.commit += ms;
             }
-        } add{times, statement.sql.contains(QLatin1String("spCash_LedgerCheck"), Qt::CaseInsensitive),
-              statement.sql.startsWith(QLatin1String("COMMIT"))};
+        } add{times, isCheck, statement.sql.startsWith(QLatin1String("COMMIT"))};
         return next ? next->intercept(statement, proceed) : proceed();
     }
     bool readsCallTexts() const override { return true; }
     StatementTimes times;
+    bool answerCheck = false;   // --alternate: this posting's check answered here
     std::shared_ptr<db::StatementInterceptor> next;   // the hook it was put in front of
 };
 std::shared_ptr<StatementProbe> g_probe;
@@ -498,6 +505,7 @@ int main(int argc, char** argv)
     services::registerServerTables();
     QStringList args = app.arguments().mid(1);
     const bool withoutCheck = args.removeAll("--without-ledger-check") > 0;
+    const bool alternate = !withoutCheck && args.removeAll("--alternate") > 0;
     if (withoutCheck) db::embedded::defineProcedure("billing", "spCash_LedgerCheck", "SELECT 1 AS Rule WHERE 0;");
     const int times = args.size() > 0 ? std::max(1, args[0].toInt()) : 5;
     const int largest = args.size() > 1 ? std::max(3000, args[1].toInt()) : 30000;
@@ -756,7 +764,9 @@ int main(int argc, char** argv)
         // check has no part in and which swings by half and more between runs
         // on a shared disk: each posting is also given to its commit, and the
         // check's own time and the commits' apart (every posting of the size).
-        auto record = [&](const QString& figure, int round, const Timed& step) {
+        const QString withoutMark = ", without the check (alternate)";
+        auto record = [&](const QString& name, int round, const Timed& step) {
+            const QString figure = name + (g_probe->answerCheck ? withoutMark : QString());
             add(figure, step.ms);
             if (step.did.sent.commit > 0) {
                 add(figure + ", to its commit", step.ms - step.did.sent.commit);
@@ -769,6 +779,7 @@ int main(int argc, char** argv)
             trace(size, round, figure, step);
         };
         for (int i = 0; i < times; ++i, ++next) {
+            g_probe->answerCheck = alternate && i % 2 == 1;
             const Stopwatch t;
             double ms = 0;
             if (!till.Take(AssessmentNumber(0, next), boxes, false, &ms)) return 1;
@@ -777,6 +788,7 @@ int main(int argc, char** argv)
             record("cash save (to the screen back, print included)", i, step);
         }
         for (int i = 0; i < times; ++i) {
+            g_probe->answerCheck = alternate && i % 2 == 1;
             const QString receipt = mine[i];
             // The refund's item list, as the list sends its statements.
             const Stopwatch t;
@@ -809,6 +821,7 @@ int main(int argc, char** argv)
                    }));
         }
         desk.work = Desk::Work::None;
+        g_probe->answerCheck = false;
         for (const QString& figure : figuresHere) note(figure, size, taken[figure]);
         note("the postings' commits", size, commits);
         note("the books' check's own time, a document", size, checks);
@@ -827,6 +840,18 @@ int main(int argc, char** argv)
             const bool pages = figure.contains(QLatin1String("pages"));
             std::printf("  %6d: %9.*f %s  ratio %5.2f  (load %s)\n", size, ms < 1 ? 2 : 1, ms, pages ? "pages" : "ms",
                         base > 0 ? ms / base : 0.0, qPrintable(load));
+        }
+    }
+    if (alternate) {
+        std::printf("\nwith the check against without it, the postings taking turns in this run\n");
+        for (const QString& figure : order) {
+            const QString without = figure + ", without the check (alternate)";
+            if (figure.endsWith(QLatin1String("(alternate)")) || !figures.contains(without)) continue;
+            std::printf("%s\n", qPrintable(figure));
+            for (int size : sizes) {
+                const double with = figures[figure].value(size).first, other = figures[without].value(size).first;
+                if (other > 0) std::printf("  %6d: %9.2f / %.2f ms  ratio %5.2f\n", size, with, other, with / other);
+            }
         }
     }
     return 0;
