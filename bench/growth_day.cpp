@@ -51,11 +51,14 @@
 // With --without-ledger-check the books' check that every posting asks
 // before its commit (billing..spCash_LedgerCheck) answers at once, in this
 // process only: the same run without it, to weigh what the check costs.
-// With --alternate the postings of each size take turns, one with the
-// check and the next with the check's call answered at once by the
+// With --alternate the postings of each size take turns, two with the
+// check and the next two with the check's call answered at once by the
 // benchmark's statement hook (nothing sent to the server), and each is
 // given both ways: within one run, one folder and one moment of the
-// machine, the two sides differ only by the check (give an even times).
+// machine, the two sides differ only by the check.  By twos, because the
+// credit memos give back the two slips of a receipt one after the other:
+// each side has as many first slips as second ones (give times a multiple
+// of four).
 // With BENCH_TRACE set, every timed step is printed as it is taken: its
 // time, its statements' (the check's and the commit's apart), the
 // connection that began its transaction (by the number the embedded server
@@ -779,7 +782,7 @@ int main(int argc, char** argv)
             trace(size, round, figure, step);
         };
         for (int i = 0; i < times; ++i, ++next) {
-            g_probe->answerCheck = alternate && i % 2 == 1;
+            g_probe->answerCheck = alternate && i / 2 % 2 == 1;
             const Stopwatch t;
             double ms = 0;
             if (!till.Take(AssessmentNumber(0, next), boxes, false, &ms)) return 1;
@@ -788,7 +791,7 @@ int main(int argc, char** argv)
             record("cash save (to the screen back, print included)", i, step);
         }
         for (int i = 0; i < times; ++i) {
-            g_probe->answerCheck = alternate && i % 2 == 1;
+            g_probe->answerCheck = alternate && i / 2 % 2 == 1;
             const QString receipt = mine[i];
             // The refund's item list, as the list sends its statements.
             const Stopwatch t;
