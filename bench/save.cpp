@@ -12,6 +12,17 @@
 // inserted and updated by statements prepared once.  Both sides run again
 // without the disk flush (synchronous = OFF on every file).
 //
+// The save's first write empties the cashier's print buffer, which the
+// previous receipt's print filled.  Raw does that write too: before each raw
+// save (not timed) its folder's buffer is given the rows the engine's print
+// left in the engine's buffer, and the raw save deletes them by the same
+// user, in a transaction of its own before the receipt's one.  Its own, as
+// the program's: the buffer is emptied before the receipt is begun and stays
+// emptied whether the receipt is stored or not, and its file (kept as the
+// program's server keeps it: journal kept, no flush) is no part of the
+// receipt's commit across the files.  Raw sends it on its one connection;
+// the program on its other one.
+//
 // Prints for each size the median and p95 of the save, the raw side, their
 // ratio, and the print's median and p95, with the goals.
 //
@@ -180,12 +191,15 @@ sqlite3* openRaw(const QString& folder, bool flush)
     // The server's collation of text columns, which the tables' indexes use.
     static db::embedded::CallContext unused;
     db::embedded::registerFunctions(db, &unused);
-    for (const QString& name : db::embedded::databaseNames()) {
+    for (const QString& name : db::embedded::databaseNamesWithPrintBuffer()) {
+        const bool buffer = name == db::embedded::printBufferFile();
         sqlite3_exec(db, QString("ATTACH DATABASE '%1' AS \"%2\"").arg(folderFile(folder, name), name).toUtf8().constData(),
                      nullptr, nullptr, nullptr);
-        sqlite3_exec(db, QString("PRAGMA \"%1\".journal_mode = DELETE").arg(name).toUtf8().constData(), nullptr,
-                     nullptr, nullptr);
-        if (!flush)
+        // The buffer's file as the server keeps it, with or without the
+        // flush of the other files.
+        sqlite3_exec(db, QString("PRAGMA \"%1\".journal_mode = %2").arg(name, buffer ? "PERSIST" : "DELETE").toUtf8().constData(),
+                     nullptr, nullptr, nullptr);
+        if (!flush || buffer)
             sqlite3_exec(db, QString("PRAGMA \"%1\".synchronous = OFF").arg(name).toUtf8().constData(), nullptr,
                          nullptr, nullptr);
     }
@@ -198,6 +212,10 @@ struct Stored {
     std::map<QString, std::vector<std::vector<QByteArray>>> rows;
     std::map<QString, std::vector<QByteArray>> columns;
     std::vector<qlonglong> paid;
+    // What the print left in the cashier's print buffer (its stored
+    // columns), which the next save empties.
+    std::vector<QByteArray> bufferColumns;
+    std::vector<std::vector<QByteArray>> buffer;
     QString receipt;
     long counter = 0;
 };
@@ -236,11 +254,36 @@ public:
             sqlite3_finalize(st);
             if (s.rows[t].empty()) s.rows.erase(t);
         }
+        takeBuffer(s);
         mark();
         return s;
     }
 
 private:
+    // The buffer's stored columns (not the one computed from them).
+    void takeBuffer(Stored& s)
+    {
+        const QString buffer = db::embedded::printBufferFile() + ".tbCashDumpOR";
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(m_db, QString("PRAGMA \"%1\".table_info(tbCashDumpOR)").arg(db::embedded::printBufferFile()).toUtf8().constData(),
+                           -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            s.bufferColumns.push_back(QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))));
+        sqlite3_finalize(st);
+        QStringList names;
+        for (const QByteArray& c : s.bufferColumns) names << "\"" + QString::fromUtf8(c) + "\"";
+        sqlite3_prepare_v2(m_db, QString("SELECT %1 FROM %2 WHERE userid = 'C01' ORDER BY DumpID").arg(names.join(','), buffer).toUtf8().constData(),
+                           -1, &st, nullptr);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            std::vector<QByteArray> row;
+            for (int k = 0; k < int(s.bufferColumns.size()); ++k)
+                row.push_back(sqlite3_column_type(st, k) == SQLITE_NULL
+                                  ? QByteArray()
+                                  : QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, k))));
+            s.buffer.push_back(std::move(row));
+        }
+        sqlite3_finalize(st);
+    }
     qlonglong scalar(const QString& sql)
     {
         sqlite3_stmt* st = nullptr;
@@ -264,10 +307,17 @@ public:
         for (auto& [sql, st] : m_kept) sqlite3_finalize(st);
         sqlite3_close(m_db);
     }
-    double save(const Stored& s)
+    // Kept out of line, so that a profile counts the raw save on its own.
+    [[gnu::noinline]] double save(const Stored& s)
     {
         QElapsedTimer t;
         t.start();
+        // The cashier's print buffer emptied, a transaction of its own.
+        sqlite3_stmt* empty = prepared("DELETE FROM print_buffer.tbCashDumpOR WHERE userid = ?1");
+        sqlite3_bind_text(empty, 1, "C01", -1, SQLITE_STATIC);
+        step(empty);
+        if (s.buffer.empty() || sqlite3_changes(m_db) != int(s.buffer.size()))
+            std::fprintf(stderr, "raw: %d of the print buffer's %zu rows emptied\n", sqlite3_changes(m_db), s.buffer.size());
         sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         for (const auto& [table, rows] : s.rows) {
             const auto& columns = s.columns.at(table);
@@ -296,6 +346,27 @@ public:
         step(counter);
         sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
         return double(t.nsecsElapsed()) / 1e6;
+    }
+
+    // The rows the engine's print left, put in raw's buffer for its save to
+    // empty (not timed).
+    void fillBuffer(const Stored& s)
+    {
+        QStringList names, marks;
+        for (size_t k = 0; k < s.bufferColumns.size(); ++k) {
+            names << "\"" + QString::fromUtf8(s.bufferColumns[k]) + "\"";
+            marks << "?" + QString::number(k + 1);
+        }
+        sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_stmt* st = prepared(QString("INSERT INTO print_buffer.tbCashDumpOR (%1) VALUES (%2)").arg(names.join(','), marks.join(',')));
+        for (const auto& row : s.buffer) {
+            for (size_t k = 0; k < row.size(); ++k) {
+                if (row[k].isNull()) sqlite3_bind_null(st, int(k + 1));
+                else sqlite3_bind_text(st, int(k + 1), row[k].constData(), int(row[k].size()), SQLITE_STATIC);
+            }
+            step(st);
+        }
+        sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr);
     }
 
 private:
@@ -396,7 +467,9 @@ Figures run(const QString& engineFolder, const QString& rawFolder, int lines, in
         f.save.push_back(double(clock->committedAt) / 1e6);
         f.check.push_back(double(clock->checkNs) / 1e6);
         f.print.push_back(double(end - clock->committedAt) / 1e6);
-        f.raw.push_back(raw.save(capture.take(receipt, ids, long(session::Working().ORNumber))));
+        const Stored stored = capture.take(receipt, ids, long(session::Working().ORNumber));
+        raw.fillBuffer(stored);
+        f.raw.push_back(raw.save(stored));
     }
     return f;
 }
