@@ -973,6 +973,45 @@ TEST_F(EmbeddedServer, ACallSentWithItsValuesStoresWhatItsTextStores)
     EXPECT_THROW(db::Call(u"billing..spTest_Typed ").bare("1 + 2"), DbException);
 }
 
+// Each statement of a body reads the values it names, in any order and with
+// positions left out, and a call never sees a text of the call before it
+// (the connection makes the texts of every call in one buffer).
+TEST_F(EmbeddedServer, EachStatementOfABodyReadsTheValuesItNames)
+{
+    conn->Execute("CREATE TABLE billing.tbRead (Step INTEGER, A, B, C)");
+    db::embedded::defineProcedure("billing", "spTest_Reads",
+                                  "INSERT INTO tbRead VALUES (1, ?4, ?1, NULL);\n"
+                                  "INSERT INTO tbRead VALUES (2, ?2, ?5, ?2);\n"
+                                  "INSERT INTO tbRead VALUES (3, ?6, NULL, NULL);\n"
+                                  "INSERT INTO tbRead VALUES (4, 'no value', NULL, NULL);\n"
+                                  // a bare "?" is the position after the last one named
+                                  "INSERT INTO tbRead VALUES (5, ?3, ?, ?1);");
+    const struct {
+        QStringList values;  // quoted, "NULL" bare
+        const char* stored;
+    } cases[] = {
+        {{"PEÑA, ROSARIO", "", "x", "LONGER TEXT THAN THE OTHERS", "NULL", "ñandú ✓"},
+         "1|LONGER TEXT THAN THE OTHERS|PEÑA, ROSARIO|null;2||null|;3|ñandú ✓|null|null;4|no value|null|null;"
+         "5|x|LONGER TEXT THAN THE OTHERS|PEÑA, ROSARIO"},
+        {{"a", "b'c", "NULL", "d", "e", "NULL"},
+         "1|d|a|null;2|b'c|e|b'c;3|null|null|null;4|no value|null|null;5|null|d|a"},
+        {{"Z"}, "1|null|Z|null;2|null|null|null;3|null|null|null;4|no value|null|null;5|null|null|Z"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.values.join(',').toStdString());
+        conn->Execute("DELETE FROM billing..tbRead");
+        db::Call call(u"billing..spTest_Reads ");
+        for (const QString& v : c.values) v == "NULL" ? call.bare(v) : call.quoted(v);
+        conn->Execute(call);
+        QStringList rows;
+        for (auto rs = conn->OpenRecordset("SELECT Step || '|' || IFNULL(A, 'null') || '|' || IFNULL(B, 'null') || '|' "
+                                           "|| IFNULL(C, 'null') AS R FROM billing..tbRead ORDER BY Step");
+             !rs.Eof(); rs.MoveNext())
+            rows << rs.Fields("R").Text();
+        EXPECT_EQ(rows.join(';'), QString::fromUtf8(c.stored));
+    }
+}
+
 // The statement hook sees a call's text as it would have been sent, and can
 // fail it; a hook that reads no call texts is not made to pay for them.
 TEST_F(EmbeddedServer, AHookSeesTheTextOfACallSentWithItsValues)

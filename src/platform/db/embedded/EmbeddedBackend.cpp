@@ -478,6 +478,7 @@ private:
         bool isResult;   // its rows are the script's answer
         int nextOffset;  // where the following statement starts in the text
         StatementFiles files;
+        std::vector<int> parameters;  // the positions it reads
     };
     struct PreparedScript {
         std::vector<PreparedStatement> statements;
@@ -518,8 +519,21 @@ private:
         bool wrote = false;
         bool resultHasRows = false;
         // The arguments' texts, made once for every statement of the script
-        // and kept until it ends, so that SQLite reads them where they are.
-        BoundTexts texts(args.size());
+        // and kept until it ends, so that SQLite reads them where they are;
+        // in the connection's buffer, unless a script runs inside another.
+        BoundTexts own;
+        BoundTexts& texts = m_textsInUse ? own : m_boundTexts;
+        const bool outer = !m_textsInUse;
+        m_textsInUse = true;
+        const struct TextsFree {
+            bool& inUse;
+            bool outer;
+            ~TextsFree()
+            {
+                if (outer) inUse = false;
+            }
+        } textsFree{m_textsInUse, outer};
+        texts.make(args);
         m_call.hasRaised = false;
         m_call.ended = false;
         int offset = 0;
@@ -545,8 +559,8 @@ private:
                     break;
                 }
                 files.commits = isEndOfTransaction(start);
-                script.statements.push_back(
-                    {st, sqlite3_column_count(st) > 0 && !isSideEffectSelect(start), nextOffset, files});
+                script.statements.push_back({st, sqlite3_column_count(st) > 0 && !isSideEffectSelect(start), nextOffset,
+                                             files, parametersRead(st)});
                 if (nextOffset >= utf8.size()) script.complete = true;
             }
             const PreparedStatement& p = script.statements[k];
@@ -556,7 +570,7 @@ private:
             // the statement would be stored on its own.
             if (m_ended && !sqlite3_stmt_readonly(st) && sqlite3_get_autocommit(m_db))
                 throwEndedTransaction();
-            bindArguments(st, args, texts);
+            bindArguments(st, args, texts, p.parameters);
             const int columns = sqlite3_column_count(st);
             ResultSet rs;
             std::vector<ColumnKind> kinds;
@@ -741,6 +755,8 @@ private:
     CallContext m_call;
     QHash<QByteArray, PreparedScript> m_cache;   // procedure bodies and the server's own statements
     QHash<QByteArray, PreparedScript> m_adHoc;   // the program's statement texts
+    BoundTexts m_boundTexts;   // the running script's values as bound texts
+    bool m_textsInUse = false;
     QHash<std::pair<QString, QString>, const Procedure*> m_procedures;  // by database and name as called
     quint64 m_procedureGeneration = 0;
     Translations m_texts{[this] { m_files.tablesChanged(); }};

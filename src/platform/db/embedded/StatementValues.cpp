@@ -91,26 +91,97 @@ QVariant columnValue(sqlite3_stmt* st, int col, const ColumnKind& kind, QString&
     }
 }
 
-// Texts are bound without a copy: `texts` keeps them until the script has
-// run, and every statement is cleared of its bindings once it has.
-void bindArguments(sqlite3_stmt* st, const std::vector<QVariant>& args, BoundTexts& texts)
+void BoundTexts::append(size_t i, const QString& text)
+{
+    const qsizetype at = m_buffer.size();
+    const qsizetype n = text.size();
+    m_buffer.resize(at + n);
+    char* out = m_buffer.data() + at;
+    const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
+    qsizetype k = 0;
+    for (; k < n && units[k] < 0x80; ++k) out[k] = char(units[k]);
+    if (k < n) {
+        // Not plain ASCII: converted as a text's own conversion does.
+        const QByteArray utf8 = text.toUtf8();
+        m_buffer.resize(at);
+        m_buffer.append(utf8);
+    }
+    m_at[i] = at;
+    m_size[i] = int(m_buffer.size() - at);
+}
+
+void BoundTexts::make(const std::vector<QVariant>& args)
+{
+    m_buffer.resize(0);   // keeps its room for the next call
+    m_at.assign(args.size(), -1);
+    m_size.assign(args.size(), 0);
+    const int currency = qMetaTypeId<Currency>();
+    for (size_t i = 0; i < args.size(); ++i) {
+        const QVariant& v = args[i];
+        if (v.isNull()) continue;
+        const int type = v.typeId();
+        if (type == QMetaType::QString) append(i, *static_cast<const QString*>(v.constData()));
+        else if (type == currency || type == QMetaType::LongLong || type == QMetaType::Int || type == QMetaType::UInt
+                 || type == QMetaType::ULongLong || type == QMetaType::Bool || type == QMetaType::Double)
+            continue;
+        else if (type == QMetaType::QDateTime || type == QMetaType::QDate) append(i, storedDate(v.toDateTime()));
+        else append(i, v.toString());
+    }
+}
+
+std::vector<int> parametersRead(sqlite3_stmt* st)
 {
     const int count = sqlite3_bind_parameter_count(st);
+    std::vector<int> read;
+    read.reserve(size_t(count));
+    // A position without a name is one that ?NNN numbering skipped, unless
+    // the statement has a bare "?", whose positions have no name either:
+    // then every position is bound.
+    bool bare = false;
+    if (const char* sql = sqlite3_sql(st)) {
+        for (const char* c = sql; *c && !bare; ++c) {
+            if (*c == '\'' || *c == '"' || *c == '[' || *c == '`') {
+                const char close = *c == '[' ? ']' : *c;
+                while (*++c && *c != close) {}
+                if (!*c) break;
+            } else if (c[0] == '-' && c[1] == '-') {
+                while (*c && *c != '\n') ++c;
+                if (!*c) break;
+            } else if (c[0] == '/' && c[1] == '*') {
+                c += 2;
+                while (*c && !(c[0] == '*' && c[1] == '/')) ++c;
+                if (!*c) break;
+                ++c;
+            } else if (*c == '?' && !(c[1] >= '0' && c[1] <= '9')) {
+                bare = true;
+            }
+        }
+    }
+    for (int i = 1; i <= count; ++i)
+        if (bare || sqlite3_bind_parameter_name(st, i)) read.push_back(i);
+    return read;
+}
+
+// Texts are bound without a copy: `texts` keeps them until the script has
+// run, and every statement is cleared of its bindings once it has.
+void bindArguments(sqlite3_stmt* st, const std::vector<QVariant>& args, const BoundTexts& texts,
+                   const std::vector<int>& parameters)
+{
     const int currency = qMetaTypeId<Currency>();
-    for (int i = 1; i <= count; ++i) {
+    for (const int i : parameters) {
         if (size_t(i) > args.size()) {
             sqlite3_bind_null(st, i);
             continue;
         }
-        const QVariant& v = args[size_t(i - 1)];
-        // The type asked once: a call's values are mostly texts.
+        const size_t k = size_t(i - 1);
+        if (const char* text = texts.data(k)) {
+            sqlite3_bind_text(st, i, text, texts.size(k), SQLITE_STATIC);
+            continue;
+        }
+        const QVariant& v = args[k];
         const int type = v.typeId();
         if (v.isNull()) {
             sqlite3_bind_null(st, i);
-        } else if (type == QMetaType::QString) {
-            std::optional<QByteArray>& s = texts[size_t(i - 1)];
-            if (!s) s = static_cast<const QString*>(v.constData())->toUtf8();
-            sqlite3_bind_text(st, i, s->constData(), int(s->size()), SQLITE_STATIC);
         } else if (type == currency) {
             sqlite3_bind_double(st, i, v.value<Currency>().toDouble());
         } else if (type == QMetaType::LongLong || type == QMetaType::Int || type == QMetaType::UInt
@@ -121,14 +192,7 @@ void bindArguments(sqlite3_stmt* st, const std::vector<QVariant>& args, BoundTex
         } else if (type == QMetaType::Double) {
             sqlite3_bind_double(st, i, v.toDouble());
         } else {
-            std::optional<QByteArray>& s = texts[size_t(i - 1)];
-            if (!s) {
-                if (type == QMetaType::QDateTime || type == QMetaType::QDate)
-                    s = storedDate(v.toDateTime()).toUtf8();
-                else
-                    s = v.toString().toUtf8();
-            }
-            sqlite3_bind_text(st, i, s->constData(), int(s->size()), SQLITE_STATIC);
+            sqlite3_bind_null(st, i);   // not reached: every other kind is made a text
         }
     }
 }

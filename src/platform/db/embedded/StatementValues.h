@@ -28,11 +28,32 @@ ColumnKind kindOfColumn(sqlite3_stmt* st, int col);
 // the text last read in this column, shared by a value that repeats it.
 QVariant columnValue(sqlite3_stmt* st, int col, const ColumnKind& kind, QString& previous);
 
-// The arguments' texts as SQLite reads them, made once for a whole script.
-using BoundTexts = std::vector<std::optional<QByteArray>>;
+// The arguments' texts as SQLite reads them, made once for a whole script
+// into one buffer: a call of thirty values is bound from it without a
+// buffer of its own for each.  A connection keeps one from call to call.
+class BoundTexts {
+public:
+    // Every argument bound as text, in its UTF-8 bytes.
+    void make(const std::vector<QVariant>& args);
+    // The bytes of argument `i` (from 0), or null when it is not bound as text.
+    const char* data(size_t i) const { return m_at[i] < 0 ? nullptr : m_buffer.constData() + m_at[i]; }
+    int size(size_t i) const { return m_size[i]; }
 
-// Binds the arguments by position, a missing one as Null; `texts` must
-// outlive the statement's run.
-void bindArguments(sqlite3_stmt* st, const std::vector<QVariant>& args, BoundTexts& texts);
+private:
+    void append(size_t i, const QString& text);
+    QByteArray m_buffer;
+    std::vector<qsizetype> m_at;
+    std::vector<int> m_size;
+};
+
+// The parameters a prepared statement reads, by position.  A body numbers
+// its parameters (?1, ?7) and each of its statements reads a few of the
+// call's values: the others are not bound.
+std::vector<int> parametersRead(sqlite3_stmt* st);
+
+// Binds the arguments by position, a missing one as Null; `texts`, made
+// from `args`, must outlive the statement's run.
+void bindArguments(sqlite3_stmt* st, const std::vector<QVariant>& args, const BoundTexts& texts,
+                   const std::vector<int>& parameters);
 
 } // namespace db::embedded
