@@ -75,6 +75,12 @@ void keepFreedHeap()
 #endif
 }
 
+// SQLite counts every allocation it makes for sqlite3_memory_used() and the
+// heap limits, under a lock of the whole process; the program reads none of
+// them, and a save allocates thousands of times.  Set before SQLite is
+// first used (it refuses afterwards): at the program's start.
+[[maybe_unused]] const bool memoryStatisticsOff = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0) == SQLITE_OK;
+
 class EmbeddedBackend final : public Backend {
 public:
     EmbeddedBackend(QString folder, int busyTimeoutMs, const QString& programKey)
