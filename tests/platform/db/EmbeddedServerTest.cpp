@@ -430,6 +430,33 @@ TEST_F(EmbeddedServer, TextComparesWithoutCaseAndTrailingBlanksAndSumsAreExact)
     EXPECT_EQ(conn->OpenRecordset("select * from billing..tbPayment where Payor = 'juan dela cruz  '").RecordCount(), 1);
 }
 
+// GETDATE() gives the server's time at each call, also when the clock moves
+// by a millisecond or a day between two calls, or gives a time twice.
+TEST_F(EmbeddedServer, GetDateFollowsTheClockFromCallToCall)
+{
+    const QDateTime noon(QDate(2026, 12, 12), QTime(12, 0, 0, 5), Qt::UTC);
+    const struct {
+        QDateTime now;
+        const char* stored;
+    } cases[] = {
+        {noon, "2026-12-12 12:00:00.005"},
+        {noon, "2026-12-12 12:00:00.005"},
+        {noon.addMSecs(1), "2026-12-12 12:00:00.006"},
+        {noon.addDays(1), "2026-12-13 12:00:00.005"},
+        {noon, "2026-12-12 12:00:00.005"},
+        // the same instant, shown an hour ahead
+        {QDateTime(QDate(2026, 12, 12), QTime(13, 0, 0, 5), Qt::OffsetFromUTC, 3600), "2026-12-12 13:00:00.005"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        db::embedded::setServerClock([now = c.now] { return now; });
+        // as text, not read back as a date
+        auto rs = conn->OpenRecordset("SELECT 'at ' || GETDATE() AS Stored");
+        db::embedded::setServerClock({});
+        EXPECT_EQ(rs.Fields("Stored").Text(), QString("at ") + c.stored);
+    }
+}
+
 TEST_F(EmbeddedServer, ServerClockAndDateFunctions)
 {
     db::embedded::setServerClock([] { return QDateTime(QDate(2026, 12, 12), QTime(14, 5)); });

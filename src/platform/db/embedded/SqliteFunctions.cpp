@@ -139,7 +139,23 @@ void fnLikePrefix(sqlite3_context* ctx, int, sqlite3_value** argv)
 
 // --- dates ----------------------------------------------------------------
 
-void fnGetDate(sqlite3_context* ctx, int, sqlite3_value**) { resultText(ctx, storedDate(serverNow())); }
+// GETDATE() is called for every row a statement writes, over a hundred
+// times in one receipt, mostly within one millisecond: the text of the last
+// wall-clock time it gave is kept and given again for the same time.
+void fnGetDate(sqlite3_context* ctx, int, sqlite3_value**)
+{
+    thread_local qint64 lastWallClockMs = 0;
+    thread_local QByteArray lastText;
+    const QDateTime now = serverNow();
+    if (!now.isValid()) return resultText(ctx, storedDate(now));
+    // The stored text is the time as its own zone shows it.
+    const qint64 wallClockMs = now.toMSecsSinceEpoch() + qint64(now.offsetFromUtc()) * 1000;
+    if (lastText.isNull() || wallClockMs != lastWallClockMs) {
+        lastText = storedDate(now).toUtf8();
+        lastWallClockMs = wallClockMs;
+    }
+    sqlite3_result_text(ctx, lastText.constData(), int(lastText.size()), SQLITE_TRANSIENT);
+}
 
 void fnHostName(sqlite3_context* ctx, int, sqlite3_value**)
 {
