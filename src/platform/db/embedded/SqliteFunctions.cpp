@@ -140,8 +140,9 @@ void fnLikePrefix(sqlite3_context* ctx, int, sqlite3_value** argv)
 // --- dates ----------------------------------------------------------------
 
 // GETDATE() is called for every row a statement writes, over a hundred
-// times in one receipt, mostly within one millisecond: the text of the last
-// wall-clock time it gave is kept and given again for the same time.
+// times in one receipt, most in the millisecond of the call before: the last
+// wall-clock time it gave and its text are kept, the text given again for
+// the same time.
 void fnGetDate(sqlite3_context* ctx, int, sqlite3_value**)
 {
     thread_local qint64 lastWallClockMs = 0;
