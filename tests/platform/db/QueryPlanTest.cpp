@@ -289,3 +289,50 @@ TEST(QueryPlan, TheFeesReadersHoldEachFeesSlipWorthOnce)
                                "Select Billing.dbo.fn_LedgerFeeWithinShare('OR001201I')"})
         EXPECT_EQ(slipSeeks(reader), once) << reader;
 }
+
+// A receipt's own lines are every line but those that reverse, adjust or
+// refund one: a line of no kind, or of another, is the receipt's own.
+TEST(QueryPlan, AReceiptsOwnLinesAreEveryLineButThoseGivingOneBack)
+{
+    const TestServer server;
+    const struct {
+        const char* kind;   // nullptr: no kind at all
+        bool own;
+    } cases[] = {
+        {nullptr, true},       {"", true},       {"SALE", true},       {"REFUNDS", true},
+        {"REVERSAL", false}, {"ADJUSTMENT", false}, {"REFUND", false},
+    };
+    QStringList expected;
+    for (const auto& c : cases) {
+        const QString kind = c.kind ? "'" + QString(c.kind) + "'" : "NULL";
+        server.exec("INSERT INTO billing..tbCashChargeSlips (RefNum, ItemID, TransactionType) VALUES ('OR-OWN', "
+                    + kind + ", " + kind + ")");
+        if (c.own) expected << (c.kind ? QString(c.kind) : QString());
+    }
+    EXPECT_EQ(server.rows("SELECT ItemID FROM billing..vwOwnLines WHERE RefNum = 'OR-OWN' ORDER BY LineID",
+                          {"ItemID"}),
+              expected);
+}
+
+// Reading a receipt's own lines builds no table of its own: the view is read
+// at every place a rule of the books' check, a report or a handback asks for
+// a receipt's lines, and a list of kinds made into a table at each of them
+// cost more than the rows read.
+TEST(QueryPlan, AReceiptsOwnLinesAreReadWithoutAScratchTable)
+{
+    const TestServer server;
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(QDir(server.folder()).filePath("billing.db").toUtf8().constData(), &db), SQLITE_OK);
+    db::embedded::CallContext context;
+    db::embedded::registerFunctions(db, &context);
+    sqlite3_stmt* program = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "EXPLAIN SELECT * FROM vwOwnLines WHERE RefNum = ?1", -1, &program, nullptr),
+              SQLITE_OK)
+        << sqlite3_errmsg(db);
+    int scratch = 0;
+    while (sqlite3_step(program) == SQLITE_ROW)
+        if (qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(program, 1)), "OpenEphemeral") == 0) ++scratch;
+    sqlite3_finalize(program);
+    sqlite3_close(db);
+    EXPECT_EQ(scratch, 0);
+}
