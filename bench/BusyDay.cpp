@@ -127,6 +127,16 @@ void PickFirstItem(QWidget& list, const QString& text)
 
 void ChooseItemToRefund(QWidget& window, const QString& receipt)
 {
+    // The number is checked when it is left within its own window, and the
+    // focus goes there only once the window is the active one: at the
+    // window's first opening the activation the dialogs waited for has not
+    // yet reached the widgets, the number would be left unchecked, and no
+    // item could be picked.
+    if (!window.isActiveWindow()) {
+        window.activateWindow();
+        if (!QTest::qWaitFor([&window] { return window.isActiveWindow(); }, 2000))
+            Report("note", window.objectName() + " did not become the active window");
+    }
     auto* box = window.findChild<QLineEdit*>("txtRefNum");
     box->setFocus();
     box->setText(receipt);

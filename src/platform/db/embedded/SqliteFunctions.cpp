@@ -11,6 +11,7 @@
 #include <QString>
 #include <QSysInfo>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <utility>
 #include <cstring>
@@ -623,7 +624,32 @@ int collateTSql(void*, int lenA, const void* a, int lenB, const void* b)
     lenB = trim(pb, lenB);
     // Plain ASCII compares byte by byte; anything else through QString.
     const int n = std::min(lenA, lenB);
-    for (int i = 0; i < n; ++i) {
+    int i = 0;
+    // A seek compares its key once more each time its index doubles, and
+    // neighbouring keys share their beginnings (the receipt numbers of a
+    // series): the equal bytes are passed eight at a time, up to the first
+    // that differs, which the loop below then weighs as before.  Equal
+    // bytes fold alike, so among them only a byte of 0x80 or more changes
+    // the answer, as it would have below.
+    if constexpr (std::endian::native == std::endian::little) {
+        constexpr quint64 kHighBits = 0x8080808080808080ULL;
+        for (; i + 8 <= n; i += 8) {
+            quint64 wa, wb;
+            std::memcpy(&wa, pa + i, 8);
+            std::memcpy(&wb, pb + i, 8);
+            const quint64 differ = wa ^ wb;
+            // The bytes before the first that differs (all eight when none does).
+            const int same = differ ? std::countr_zero(differ) / 8 : 8;
+            const quint64 equal = same == 8 ? ~quint64(0) : (quint64(1) << (8 * same)) - 1;
+            if (wa & equal & kHighBits)
+                return QString::fromUtf8(pa, lenA).compare(QString::fromUtf8(pb, lenB), Qt::CaseInsensitive);
+            if (same < 8) {
+                i += same;
+                break;
+            }
+        }
+    }
+    for (; i < n; ++i) {
         const unsigned char ca = static_cast<unsigned char>(pa[i]);
         const unsigned char cb = static_cast<unsigned char>(pb[i]);
         if (ca >= 0x80 || cb >= 0x80) {
