@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QThread>
 #include <array>
 #include <mutex>
@@ -25,6 +26,7 @@
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
@@ -528,17 +530,9 @@ private:
         // and kept until it ends, so that SQLite reads them where they are;
         // in the connection's buffer, unless a script runs inside another.
         BoundTexts own;
-        BoundTexts& texts = m_textsInUse ? own : m_boundTexts;
-        const bool outer = !m_textsInUse;
-        m_textsInUse = true;
-        const struct TextsFree {
-            bool& inUse;
-            bool outer;
-            ~TextsFree()
-            {
-                if (outer) inUse = false;
-            }
-        } textsFree{m_textsInUse, outer};
+        const bool nested = std::exchange(m_textsInUse, true);
+        BoundTexts& texts = nested ? own : m_boundTexts;
+        const auto textsFree = qScopeGuard([this, nested] { m_textsInUse = nested; });
         texts.make(args);
         m_call.hasRaised = false;
         m_call.ended = false;

@@ -91,6 +91,20 @@ QVariant columnValue(sqlite3_stmt* st, int col, const ColumnKind& kind, QString&
     }
 }
 
+namespace {
+
+// The kinds of value bound as numbers; every other value not null is bound
+// as its text.
+bool boundAsNumber(const QVariant& v)
+{
+    const int type = v.typeId();
+    return type == qMetaTypeId<Currency>() || type == QMetaType::LongLong || type == QMetaType::Int
+           || type == QMetaType::UInt || type == QMetaType::ULongLong || type == QMetaType::Bool
+           || type == QMetaType::Double;
+}
+
+} // namespace
+
 void BoundTexts::append(size_t i, const QString& text)
 {
     const qsizetype at = m_buffer.size();
@@ -115,15 +129,11 @@ void BoundTexts::make(const std::vector<QVariant>& args)
     m_buffer.resize(0);   // keeps its room for the next call
     m_at.assign(args.size(), -1);
     m_size.assign(args.size(), 0);
-    const int currency = qMetaTypeId<Currency>();
     for (size_t i = 0; i < args.size(); ++i) {
         const QVariant& v = args[i];
-        if (v.isNull()) continue;
+        if (v.isNull() || boundAsNumber(v)) continue;
         const int type = v.typeId();
         if (type == QMetaType::QString) append(i, *static_cast<const QString*>(v.constData()));
-        else if (type == currency || type == QMetaType::LongLong || type == QMetaType::Int || type == QMetaType::UInt
-                 || type == QMetaType::ULongLong || type == QMetaType::Bool || type == QMetaType::Double)
-            continue;
         else if (type == QMetaType::QDateTime || type == QMetaType::QDate) append(i, storedDate(v.toDateTime()));
         else append(i, v.toString());
     }
@@ -167,7 +177,6 @@ std::vector<int> parametersRead(sqlite3_stmt* st)
 void bindArguments(sqlite3_stmt* st, const std::vector<QVariant>& args, const BoundTexts& texts,
                    const std::vector<int>& parameters)
 {
-    const int currency = qMetaTypeId<Currency>();
     for (const int i : parameters) {
         if (size_t(i) > args.size()) {
             sqlite3_bind_null(st, i);
@@ -178,22 +187,14 @@ void bindArguments(sqlite3_stmt* st, const std::vector<QVariant>& args, const Bo
             sqlite3_bind_text(st, i, text, texts.size(k), SQLITE_STATIC);
             continue;
         }
+        // Not a text: null, or one of the kinds bound as numbers.
         const QVariant& v = args[k];
         const int type = v.typeId();
-        if (v.isNull()) {
-            sqlite3_bind_null(st, i);
-        } else if (type == currency) {
-            sqlite3_bind_double(st, i, v.value<Currency>().toDouble());
-        } else if (type == QMetaType::LongLong || type == QMetaType::Int || type == QMetaType::UInt
-                   || type == QMetaType::ULongLong) {
-            sqlite3_bind_int64(st, i, v.toLongLong());
-        } else if (type == QMetaType::Bool) {
-            sqlite3_bind_int(st, i, v.toBool() ? 1 : 0);
-        } else if (type == QMetaType::Double) {
-            sqlite3_bind_double(st, i, v.toDouble());
-        } else {
-            sqlite3_bind_null(st, i);   // not reached: every other kind is made a text
-        }
+        if (v.isNull()) sqlite3_bind_null(st, i);
+        else if (type == qMetaTypeId<Currency>()) sqlite3_bind_double(st, i, v.value<Currency>().toDouble());
+        else if (type == QMetaType::Bool) sqlite3_bind_int(st, i, v.toBool() ? 1 : 0);
+        else if (type == QMetaType::Double) sqlite3_bind_double(st, i, v.toDouble());
+        else sqlite3_bind_int64(st, i, v.toLongLong());
     }
 }
 
