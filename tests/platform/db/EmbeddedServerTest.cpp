@@ -253,6 +253,16 @@ TEST_F(EmbeddedServer, ABodyFailingInsideATransactionLeavesNothingOfTheTransacti
     conn->Execute("insert into INVENTORY..tbStock values ('NEXT', 1)");
     conn->CommitTrans();
     EXPECT_EQ(server.count("select * from INVENTORY..tbStock"), 1);
+
+    // Its locks end with it: called on its own afterwards, the same body
+    // fails alone, and the connection goes on writing.
+    conn->BeginTrans();
+    conn->Execute("billing..spTest_SavePayment 'OR0000009', 'ANA', 5, '12/12/2026'");
+    conn->CommitTrans();
+    EXPECT_THROW(conn->Execute("billing..spTest_Halfway"), DbException);
+    conn->Execute("insert into INVENTORY..tbStock values ('LAST', 1)");
+    EXPECT_EQ(server.count("select * from billing..tbFirst"), 0);
+    EXPECT_EQ(server.count("select * from INVENTORY..tbStock where ItemID in ('NEXT', 'LAST', 'OR0000009')"), 3);
 }
 
 // A call's arguments as the program writes them, each read as the server
@@ -454,6 +464,25 @@ TEST_F(EmbeddedServer, GetDateFollowsTheClockFromCallToCall)
         auto rs = conn->OpenRecordset("SELECT 'at ' || GETDATE() AS Stored");
         db::embedded::setServerClock({});
         EXPECT_EQ(rs.Fields("Stored").Text(), QString("at ") + c.stored);
+    }
+
+    // The system's clock: the local time of the call, the same text while
+    // the millisecond lasts, and a clock put in its place (or taken away)
+    // followed from the next call on.
+    const auto stored = [&] { return conn->OpenRecordset("SELECT 'at ' || GETDATE() AS Stored").Fields("Stored").Text().mid(3); };
+    const auto local = [] { return QDateTime::currentDateTime().toString("yyyy-MM-dd HH:mm:ss.zzz"); };
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const QString before = local();
+        const QString first = stored();
+        const QString second = stored();
+        const QString after = local();
+        EXPECT_LE(before, first);
+        EXPECT_LE(first, second);
+        EXPECT_LE(second, after);
+        db::embedded::setServerClock([noon] { return noon; });
+        EXPECT_EQ(stored(), "2026-12-12 12:00:00.005");
+        db::embedded::setServerClock({});
     }
 }
 

@@ -26,6 +26,7 @@
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 #include <utility>
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -145,6 +146,10 @@ public:
     ExecResult executeCall(const Call& call) override
     {
         requireOpen();
+        if (const Procedure* body = calledBody(call.name())) {
+            const TurnEnd turnEnd{this};
+            return runProcedure(*body, call.values(), nullptr);
+        }
         const ProcedureCall* proc = m_texts.procedureCalled(call.name());
         if (!proc) return execute(call.text());
         const TurnEnd turnEnd{this};
@@ -492,17 +497,26 @@ private:
         std::vector<PreparedStatement> statements;
         bool complete = false;
     };
+    struct TextHash {
+        size_t operator()(const QByteArray& text) const { return qHash(text); }
+    };
+    // By text.  A map whose entries stay where they are as others are added:
+    // a script found keeps its place while it runs, and a procedure's body
+    // is found again by the procedure (see bodyScript).
+    using ScriptCache = std::unordered_map<QByteArray, PreparedScript, TextHash>;
 
-    static void clearCache(QHash<QByteArray, PreparedScript>& cache)
+    void clearCache(ScriptCache& cache)
     {
-        for (auto& script : cache)
+        for (auto& [text, script] : cache)
             for (auto& p : script.statements) sqlite3_finalize(p.statement);
         cache.clear();
+        m_bodyScripts.clear();
     }
     void clearCache()
     {
         clearCache(m_cache);
         clearCache(m_adHoc);
+        m_calledBodies.clear();
         finalizeFunctionBodies(m_call);
     }
 
@@ -513,16 +527,33 @@ private:
     // `cache` keeps the prepared statements: procedure bodies (a set that
     // stays small) apart from statement texts, whose literals change from
     // call to call and which are dropped together when they grow many.
-    ExecResult runScript(const QString& sql, const std::vector<QVariant>& args, QHash<QByteArray, PreparedScript>& cache)
+    ExecResult runScript(const QString& sql, const std::vector<QVariant>& args, ScriptCache& cache)
     {
         return runScript(sql.toUtf8(), args, cache);
     }
-    ExecResult runScript(const QByteArray& utf8, const std::vector<QVariant>& args,
-                         QHash<QByteArray, PreparedScript>& cache)
+    ExecResult runScript(const QByteArray& utf8, const std::vector<QVariant>& args, ScriptCache& cache)
+    {
+        if (cache.size() > 512) clearCache(cache);
+        return runScript(utf8, args, cache, cache[utf8]);
+    }
+    // A procedure's body, found by the procedure: a save calls a few
+    // procedures some two hundred times, and their bodies' texts (comments
+    // and all) were hashed and compared whole at every call.  Procedures of
+    // one generation stay where they are (see procedureNamed), and the map
+    // is emptied with the cache.
+    ExecResult runBody(const Procedure& proc, const std::vector<QVariant>& args)
+    {
+        auto found = m_bodyScripts.find(&proc);
+        if (found == m_bodyScripts.end()) {
+            if (m_cache.size() > 512) clearCache(m_cache);
+            found = m_bodyScripts.emplace(&proc, &m_cache[proc.utf8]).first;
+        }
+        return runScript(proc.utf8, args, m_cache, *found->second);
+    }
+    ExecResult runScript(const QByteArray& utf8, const std::vector<QVariant>& args, ScriptCache& cache,
+                         PreparedScript& script)
     {
         ExecResult out;
-        if (cache.size() > 512) clearCache(cache);
-        PreparedScript& script = cache[utf8];
         long affected = 0;
         bool wrote = false;
         bool resultHasRows = false;
@@ -550,7 +581,9 @@ private:
                 count(serverActivity().statementsPrepared);
                 if (rc != SQLITE_OK) {
                     sqlite3_finalize(st);
-                    cache.remove(utf8);
+                    for (auto& p : script.statements) sqlite3_finalize(p.statement);
+                    m_bodyScripts.clear();
+                    cache.erase(utf8);
                     fail(rc);
                 }
                 const int nextOffset = int(next - utf8.constData());
@@ -622,13 +655,17 @@ private:
     {
         const Procedure* proc = procedureNamed(database, name);
         if (!proc) throwProcedureNotFound(database, name);
+        return runProcedure(*proc, args, params);
+    }
+    ExecResult runProcedure(const Procedure& found, const std::vector<QVariant>& args, std::vector<Parameter>* params)
+    {
+        const Procedure* proc = &found;
         // A procedure either does all its work or none of it; a body of one
         // statement is that already.
         const bool guard = proc->severalStatements;
-        const QByteArray body = proc->utf8;
         ExecResult r;
         if (!guard) {
-            r = runScript(body, args, m_cache);
+            r = runBody(*proc, args);
         } else if (m_files.holdsEveryWriteLock()) {
             r = runInHeldTransaction(*proc, args);
         } else {
@@ -642,7 +679,7 @@ private:
             runPlain("SAVEPOINT procedure_call");
             try {
                 lockWrittenTables(*proc);
-                r = runScript(body, args, m_cache);
+                r = runBody(*proc, args);
                 runPlain("RELEASE procedure_call");
             } catch (...) {
                 std::vector<Error> keep = std::move(m_call.messages);
@@ -669,7 +706,7 @@ private:
     ExecResult runInHeldTransaction(const Procedure& proc, const std::vector<QVariant>& args)
     {
         try {
-            return runScript(proc.utf8, args, m_cache);
+            return runBody(proc, args);
         } catch (...) {
             std::vector<Error> keep = std::move(m_call.messages);
             const bool raised = m_call.hasRaised;
@@ -706,11 +743,35 @@ private:
     // in any case builds and lowers a key each time.  Kept while the
     // procedures stay as they were found and the default database (where a
     // name without its database is looked for) stays.
+    // The procedure a call sent with its values names, found again by the
+    // call's name part as written: a save sends some two hundred calls to
+    // a handful of procedures.  Nothing when the name part names no
+    // procedure that exists (the caller's own path says why).  Kept for a
+    // generation of the procedures and the connection's default database.
+    const Procedure* calledBody(QStringView namePart)
+    {
+        const quint64 generation = proceduresGeneration();
+        if (generation != m_calledGeneration) {
+            m_calledBodies.clear();
+            m_calledGeneration = generation;
+        }
+        for (const CalledBody& c : m_calledBodies)
+            if (c.namePart == namePart) return c.procedure;
+        const ProcedureCall* call = m_texts.procedureCalled(namePart);
+        if (!call) return nullptr;
+        const Procedure* proc = procedureNamed(call->database, call->name);
+        if (!proc || proceduresGeneration() != generation) return proc;
+        if (m_calledBodies.size() >= 16) m_calledBodies.erase(m_calledBodies.begin());
+        m_calledBodies.push_back({namePart.toString(), proc});
+        return proc;
+    }
+
     const Procedure* procedureNamed(const QString& database, const QString& name)
     {
         const quint64 generation = proceduresGeneration();
         if (generation != m_procedureGeneration) {
             m_procedures.clear();
+            m_bodyScripts.clear();
             m_procedureGeneration = generation;
         }
         const std::pair<QString, QString> key{database, name};
@@ -753,8 +814,15 @@ private:
     sqlite3* m_db = nullptr;
     QStringList m_order;
     CallContext m_call;
-    QHash<QByteArray, PreparedScript> m_cache;   // procedure bodies and the server's own statements
-    QHash<QByteArray, PreparedScript> m_adHoc;   // the program's statement texts
+    ScriptCache m_cache;   // procedure bodies and the server's own statements
+    ScriptCache m_adHoc;   // the program's statement texts
+    std::unordered_map<const Procedure*, PreparedScript*> m_bodyScripts;  // see runBody
+    struct CalledBody {
+        QString namePart;
+        const Procedure* procedure;
+    };
+    std::vector<CalledBody> m_calledBodies;  // see calledBody
+    quint64 m_calledGeneration = 0;
     BoundTexts m_boundTexts;   // the running script's values as bound texts
     bool m_textsInUse = false;
     QHash<std::pair<QString, QString>, const Procedure*> m_procedures;  // by database and name as called

@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QLockFile>
 #include <QTimeZone>
+#include <atomic>
 #include <mutex>
 #include <optional>
 
@@ -27,6 +28,7 @@ namespace {
 
 std::mutex g_clockMutex;
 std::function<QDateTime()> g_clock;
+std::atomic<bool> g_clockReplaced{false};
 
 // --- the demo, built aside ------------------------------------------------
 
@@ -349,19 +351,17 @@ void setServerClock(std::function<QDateTime()> clock)
 {
     std::lock_guard lock(g_clockMutex);
     g_clock = std::move(clock);
+    g_clockReplaced = bool(g_clock);
 }
 
-QDateTime serverNow()
+namespace {
+
+// The server's dates are wall-clock times held in UTC terms (see
+// parseDateLiteral).  The local zone's offset is looked up once a minute:
+// QDateTime::currentDateTime() reads the zone file at every call, and
+// GETDATE() is called for every row a statement reads or writes.
+qint64 systemClockMs()
 {
-    {
-        std::lock_guard lock(g_clockMutex);
-        if (g_clock) return g_clock();
-    }
-    // The server's dates are wall-clock times held in UTC terms (see
-    // parseDateLiteral).  The local zone's offset is looked up once a
-    // minute: QDateTime::currentDateTime() reads the zone file at every
-    // call, and GETDATE() is called for every row a statement reads or
-    // writes.
     static const QTimeZone zone = QTimeZone::systemTimeZone();
     thread_local qint64 minute = -1;
     thread_local qint64 offsetMs = 0;
@@ -370,7 +370,24 @@ QDateTime serverNow()
         minute = now / 60000;
         offsetMs = qint64(zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(now, Qt::UTC))) * 1000;
     }
-    return QDateTime::fromMSecsSinceEpoch(now + offsetMs, Qt::UTC);
+    return now + offsetMs;
+}
+
+} // namespace
+
+std::optional<qint64> systemWallClockMs()
+{
+    if (g_clockReplaced.load(std::memory_order_relaxed)) return std::nullopt;
+    return systemClockMs();
+}
+
+QDateTime serverNow()
+{
+    if (g_clockReplaced.load(std::memory_order_relaxed)) {
+        std::lock_guard lock(g_clockMutex);
+        if (g_clock) return g_clock();
+    }
+    return QDateTime::fromMSecsSinceEpoch(systemClockMs(), Qt::UTC);
 }
 
 } // namespace db::embedded

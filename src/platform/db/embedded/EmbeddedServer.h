@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 namespace db::embedded {
 
@@ -158,5 +159,10 @@ void setFolderHoldersSeen(bool seen);
 // function restores the system clock.
 void setServerClock(std::function<QDateTime()> clock);
 QDateTime serverNow();
+// The system clock's wall-clock time in milliseconds, as serverNow() holds
+// it (its milliseconds since the epoch in UTC terms); nothing while a test's
+// clock stands in for it.  Made without a QDateTime: GETDATE() asks it for
+// every row written, and answers the text it made last while it is the same.
+std::optional<qint64> systemWallClockMs();
 
 } // namespace db::embedded

@@ -148,13 +148,18 @@ void fnGetDate(sqlite3_context* ctx, int, sqlite3_value**)
 {
     thread_local qint64 lastWallClockMs = 0;
     thread_local QByteArray lastText;
-    const QDateTime now = serverNow();
-    if (!now.isValid()) return resultText(ctx, storedDate(now));
-    // The stored text is the time as its own zone shows it.
-    const qint64 wallClockMs = now.toMSecsSinceEpoch() + qint64(now.offsetFromUtc()) * 1000;
-    if (lastText.isNull() || wallClockMs != lastWallClockMs) {
-        lastText = storedDate(now).toUtf8();
-        lastWallClockMs = wallClockMs;
+    // The system's clock read without making a QDateTime, while the text of
+    // the same millisecond is at hand.
+    const std::optional<qint64> systemMs = systemWallClockMs();
+    if (!systemMs || lastText.isNull() || *systemMs != lastWallClockMs) {
+        const QDateTime now = systemMs ? QDateTime::fromMSecsSinceEpoch(*systemMs, Qt::UTC) : serverNow();
+        if (!now.isValid()) return resultText(ctx, storedDate(now));
+        // The stored text is the time as its own zone shows it.
+        const qint64 wallClockMs = now.toMSecsSinceEpoch() + qint64(now.offsetFromUtc()) * 1000;
+        if (lastText.isNull() || wallClockMs != lastWallClockMs) {
+            lastText = storedDate(now).toUtf8();
+            lastWallClockMs = wallClockMs;
+        }
     }
     sqlite3_result_text(ctx, lastText.constData(), int(lastText.size()), SQLITE_TRANSIENT);
 }

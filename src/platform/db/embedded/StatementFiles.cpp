@@ -73,6 +73,19 @@ void ConnectionFiles::opened(sqlite3* db, const WriterTurns* turns)
 {
     m_db = db;
     m_turns = turns;
+    m_everyWriteLockHeld = false;
+    // Every end of a transaction that wrote, by COMMIT, ROLLBACK or SQLite
+    // rolling back on its own after an error: the locks it held are gone.
+    // (A commit refused as busy keeps them, and they are only asked again.)
+    sqlite3_commit_hook(
+        db,
+        [](void* self) {
+            static_cast<ConnectionFiles*>(self)->m_everyWriteLockHeld = false;
+            return 0;
+        },
+        this);
+    sqlite3_rollback_hook(
+        db, [](void* self) { static_cast<ConnectionFiles*>(self)->m_everyWriteLockHeld = false; }, this);
     QMutexLocker lock(&g_connectionsMutex);
     if (!g_connections.contains(this)) g_connections << this;  // a connection kept and taken again
 }
@@ -157,6 +170,7 @@ bool ConnectionFiles::anotherConnectionWrites() const
 const std::vector<QString>& ConnectionFiles::lockProbes(const QStringList& databases)
 {
     if (!m_lockProbes.empty()) return m_lockProbes;
+    m_everyWriteLockHeld = false;
     m_schemas.clear();
     for (const QString& database : databases) {
         const QByteArray sql = QString("SELECT name FROM \"%1\".sqlite_master WHERE type = 'table' AND name NOT "
@@ -176,6 +190,7 @@ void ConnectionFiles::tablesChanged() { m_lockProbes.clear(); }
 
 void ConnectionFiles::databasesAttached()
 {
+    m_everyWriteLockHeld = false;
     m_schemas.clear();
     m_lockProbes.clear();
 }
@@ -183,8 +198,10 @@ void ConnectionFiles::databasesAttached()
 bool ConnectionFiles::holdsEveryWriteLock() const
 {
     if (sqlite3_get_autocommit(m_db) || m_schemas.empty()) return false;
+    if (m_everyWriteLockHeld) return true;
     for (const QByteArray& schema : m_schemas)
         if (sqlite3_txn_state(m_db, schema.constData()) != SQLITE_TXN_WRITE) return false;
+    m_everyWriteLockHeld = true;
     return true;
 }
 

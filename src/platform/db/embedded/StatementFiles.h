@@ -102,7 +102,10 @@ public:
     // The databases were attached anew: no transaction holds their locks.
     void databasesAttached();
     // Whether the open transaction holds the write lock of every database's
-    // file, as one begun with the lock probes does.
+    // file, as one begun with the lock probes does.  Asked before every call
+    // of a procedure: once the answer is yes it is kept until the
+    // transaction ends (a lock taken is only let go by its end, which SQLite
+    // tells: see opened).
     bool holdsEveryWriteLock() const;
     // The tables a procedure body writes, read once per body.
     const QStringList& tablesWrittenBy(const QString& body);
@@ -117,6 +120,7 @@ private:
     StatementFiles* m_collecting = nullptr;  // see authorize
     StatementFiles m_running;  // the statement stepping now
     std::vector<QByteArray> m_schemas;  // the databases a transaction locks as it begins
+    mutable bool m_everyWriteLockHeld = false;  // see holdsEveryWriteLock
     std::vector<QString> m_lockProbes;
     QHash<QString, QStringList> m_writtenTables;  // by procedure body
 };
