@@ -9,14 +9,25 @@ Call::Call(QStringView head) : m_head(head.toString())
 {
     m_values.reserve(32);
     m_pieces.reserve(32);
-    m_after.reserve(64);
+}
+
+// A save writes some three thousand values into its calls, nearly all of
+// them followed by ", ": that separator is marked, not copied.
+void Call::separate(Piece& piece, QStringView after)
+{
+    piece.afterSize = after.size();
+    if (after == u", ") {
+        piece.after = kCommaBlank;
+        return;
+    }
+    piece.after = m_after.size();
+    m_after += after;
 }
 
 Call& Call::quoted(const QString& value, QStringView after)
 {
     m_values.emplace_back(value);
-    m_pieces.push_back({false, 0, 0, m_after.size(), after.size()});
-    m_after += after;
+    separate(m_pieces.emplace_back(Piece{false, 0, 0, 0, 0}), after);
     return *this;
 }
 
@@ -27,17 +38,18 @@ Call& Call::bare(const QString& written, QStringView after)
     if (!embedded::readCallArguments(written, read) || read.size() != 1)
         throw DbException(ErrorNumber::GeneralError, "Call", "Not a plain value: " + written);
     m_values.push_back(std::move(read.front()));
-    m_pieces.push_back({true, m_written.size(), written.size(), m_after.size(), after.size()});
+    separate(m_pieces.emplace_back(Piece{true, m_written.size(), written.size(), 0, 0}), after);
     m_written += written;
-    m_after += after;
     return *this;
 }
 
 QString Call::text() const
 {
-    qsizetype length = m_head.size() + m_written.size() + m_after.size();
-    for (size_t i = 0; i < m_pieces.size(); ++i)
+    qsizetype length = m_head.size() + m_written.size();
+    for (size_t i = 0; i < m_pieces.size(); ++i) {
+        length += m_pieces[i].afterSize;
         if (!m_pieces[i].bare) length += static_cast<const QString*>(m_values[i].constData())->size() + 2;
+    }
     QString out;
     out.reserve(length + 8);
     out += m_head;
@@ -52,7 +64,8 @@ QString Call::text() const
             else out += value;
             out += u'\'';
         }
-        out += QStringView(m_after).mid(p.after, p.afterSize);
+        if (p.after == kCommaBlank) out += u", ";
+        else out += QStringView(m_after).mid(p.after, p.afterSize);
     }
     return out;
 }

@@ -37,11 +37,14 @@ private:
     QString m_head;
     std::vector<QVariant> m_values;
     // Per value: whether it is written bare, where its written form starts in
-    // m_written (bare ones only) and where its separator starts in m_after.
+    // m_written (bare ones only) and where its separator starts in m_after
+    // (kCommaBlank for ", ", which most values have, kept nowhere).
     struct Piece {
         bool bare;
         qsizetype written, writtenSize, after, afterSize;
     };
+    static constexpr qsizetype kCommaBlank = -1;
+    void separate(Piece& piece, QStringView after);
     std::vector<Piece> m_pieces;
     QString m_written;
     QString m_after;
