@@ -131,10 +131,15 @@ void BoundTexts::make(const std::vector<QVariant>& args)
     m_size.assign(args.size(), 0);
     for (size_t i = 0; i < args.size(); ++i) {
         const QVariant& v = args[i];
-        if (v.isNull() || boundAsNumber(v)) continue;
+        // Nearly every value of a call is a text: bound without asking the
+        // other kinds.
         const int type = v.typeId();
-        if (type == QMetaType::QString) append(i, *static_cast<const QString*>(v.constData()));
-        else if (type == QMetaType::QDateTime || type == QMetaType::QDate) append(i, storedDate(v.toDateTime()));
+        if (type == QMetaType::QString) {
+            append(i, *static_cast<const QString*>(v.constData()));
+            continue;
+        }
+        if (v.isNull() || boundAsNumber(v)) continue;
+        if (type == QMetaType::QDateTime || type == QMetaType::QDate) append(i, storedDate(v.toDateTime()));
         else append(i, v.toString());
     }
 }
