@@ -502,7 +502,7 @@ private:
     };
     // By text.  A map whose entries stay where they are as others are added:
     // a script found keeps its place while it runs, and a procedure's body
-    // is found again by the procedure (see bodyScript).
+    // is found again by the procedure (see runBody).
     using ScriptCache = std::unordered_map<QByteArray, PreparedScript, TextHash>;
 
     void clearCache(ScriptCache& cache)
@@ -738,11 +738,6 @@ private:
         }
     }
 
-    // The procedures this connection called, by the names its calls gave:
-    // a receipt calls the same few forty times, and finding one by its name
-    // in any case builds and lowers a key each time.  Kept while the
-    // procedures stay as they were found and the default database (where a
-    // name without its database is looked for) stays.
     // The procedure a call sent with its values names, found again by the
     // call's name part as written: a save sends some two hundred calls to
     // a handful of procedures.  Nothing when the name part names no
@@ -766,6 +761,11 @@ private:
         return proc;
     }
 
+    // The procedures this connection called, by the names its calls gave:
+    // a receipt calls the same few forty times, and finding one by its name
+    // in any case builds and lowers a key each time.  Kept while the
+    // procedures stay as they were found and the default database (where a
+    // name without its database is looked for) stays.
     const Procedure* procedureNamed(const QString& database, const QString& name)
     {
         const quint64 generation = proceduresGeneration();
