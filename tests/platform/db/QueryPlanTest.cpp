@@ -386,30 +386,37 @@ TEST(QueryPlan, TheRulesAskedOfEveryDocumentBuildNoScratchTable)
     sqlite3_close(db);
 }
 
-// Where a rule reads a receipt's rows that few receipts have, it asks first
-// whether there are any, by a key, before the reads each row of the receipt
-// would cost: the goods' rule seeks a sale row's returns before it sums
-// what the row sold (a sale row nothing came back of has all it sold out),
-// and the tenders' rule reads the receipt once for a negative amount before
-// it names each of its six on its own.
-TEST(QueryPlan, TheGoodsAndTendersRulesAskFirstWhetherTheyHaveAnythingToRead)
+// Where a rule reads rows that few documents have, it asks first whether
+// there are any, by a key, before the reads each row would cost: the goods'
+// rule seeks a sale row's returns before it sums what the row sold (a sale
+// row nothing came back of has all it sold out); the tenders' rule reads the
+// receipt once for a negative amount before it names each of its six on its
+// own; the deposits' rule reads the document once for a receipt it is
+// applied to before it looks for each of its three breaches.
+TEST(QueryPlan, TheRulesAskFirstWhetherTheDocumentHasWhatTheyRead)
 {
     const TestServer server;
-    const auto firstStep = [](const QStringList& steps, const QString& part) {
-        const auto found = std::find_if(steps.begin(), steps.end(), [&](const QString& s) { return s.contains(part); });
-        return found == steps.end() ? -1 : int(found - steps.begin());
+    const struct {
+        const char* statement;
+        const char* first;  // the key's read that decides
+        const char* then;   // a read it spares
+    } cases[] = {
+        {"Select Billing.dbo.fn_LedgerGoodsOnce('OR001201I')", "SEARCH r USING COVERING INDEX ixStockCardSale (SaleID=?)",
+         "SEARCH t USING INDEX ixStockCardRef (RefNum=? AND ItemID=?)"},
+        {"Select Billing.dbo.fn_LedgerTendersNotNegative('OR001201I')",
+         "SEARCH m USING INDEX sqlite_autoindex_tbCashORMaster_1 (RefNum=?)", "CO-ROUTINE"},
+        {"Select Billing.dbo.fn_LedgerDepositApplied('PR000101')",
+         "SEARCH m USING INDEX sqlite_autoindex_tbCashORMaster_1 (RefNum=?)", "CO-ROUTINE"},
     };
-    const QStringList goods = planSteps(server, {"Select Billing.dbo.fn_LedgerGoodsOnce('OR001201I')"});
-    const int returns = firstStep(goods, "USING COVERING INDEX ixStockCardSale (SaleID=?)");
-    const int sold = firstStep(goods, "SEARCH t USING INDEX ixStockCardRef (RefNum=? AND ItemID=?)");
-    ASSERT_GE(sold, 0) << goods.join('\n').toStdString();
-    EXPECT_GE(returns, 0) << goods.join('\n').toStdString();
-    EXPECT_LT(returns, sold) << goods.join('\n').toStdString();
-
-    const QStringList tenders = planSteps(server, {"Select Billing.dbo.fn_LedgerTendersNotNegative('OR001201I')"});
-    const int once = firstStep(tenders, "SEARCH m USING INDEX sqlite_autoindex_tbCashORMaster_1 (RefNum=?)");
-    const int each = firstStep(tenders, "CO-ROUTINE");
-    ASSERT_GE(each, 0) << tenders.join('\n').toStdString();
-    EXPECT_GE(once, 0) << tenders.join('\n').toStdString();
-    EXPECT_LT(once, each) << tenders.join('\n').toStdString();
+    for (const auto& c : cases) {
+        const QStringList steps = planSteps(server, {c.statement});
+        const auto at = [&](const char* part) {
+            const auto found =
+                std::find_if(steps.begin(), steps.end(), [&](const QString& s) { return s.contains(part); });
+            return found == steps.end() ? -1 : int(found - steps.begin());
+        };
+        ASSERT_GE(at(c.then), 0) << c.statement << "\n" << steps.join('\n').toStdString();
+        EXPECT_GE(at(c.first), 0) << c.statement << "\n" << steps.join('\n').toStdString();
+        EXPECT_LT(at(c.first), at(c.then)) << c.statement << "\n" << steps.join('\n').toStdString();
+    }
 }
