@@ -7,10 +7,16 @@
 // it is timed, as on a connection at work, which keeps the rules' bodies
 // prepared.  Prints the median of `times`, in ms per document.
 // With --plan, the query plan of the named rules' bodies (or procedures'),
-// with the count of scratch tables each builds, instead.
+// with the count of scratch tables each builds, instead.  With --each, one
+// document's calls of one rule (or of the check as a posting sends it,
+// "check"), made `times` times after a first call that prepares them, and
+// nothing timed: the instructions a call costs, counted under
+// callRepeatedly alone by callgrind
+// (valgrind --tool=callgrind --toggle-collect='*callRepeatedly*').
 //
 //   bench_ledger_rules <data folder> [times] [rule ...]   (50, every rule)
 //   bench_ledger_rules <data folder> --plan <function or procedure> ...
+//   bench_ledger_rules <data folder> --each <document> <rule or check> [times]   (100)
 #include "services/ServerTables.h"
 
 #include "platform/db/Connection.h"
@@ -127,6 +133,26 @@ int plans(const QString& folder, const QStringList& names)
     return 0;
 }
 
+// Kept out of line, so that callgrind can collect under it alone.
+[[gnu::noinline]] void callRepeatedly(const db::ConnectionPtr& c, const QString& call, int times)
+{
+    for (int k = 0; k < times; ++k)
+        for (db::Recordset rs = c->OpenRecordset(call); !rs.Eof(); rs.MoveNext()) {}
+}
+
+int each(const QString& folder, const QString& document, const QString& rule, int times)
+{
+    auto c = db::Connection::Open(db::ConnectionString::embedded(folder));
+    c->SetDefaultDatabase("BILLING");
+    // The check as a posting sends it (refusing on a breach), or the rule alone.
+    const QString call = rule == "check" ? "Billing..spCash_LedgerCheck '" + document + "', 0"
+                                         : "select billing.dbo.fn_Ledger" + rule + "('" + document + "') as Breach";
+    for (db::Recordset rs = c->OpenRecordset(call); !rs.Eof(); rs.MoveNext())
+        if (rule != "check") std::printf("%s: %s\n", qPrintable(rule), qPrintable(rs.Fields("Breach").Text()));
+    callRepeatedly(c, call, times);
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -140,6 +166,8 @@ int main(int argc, char** argv)
         return 1;
     }
     if (args.size() > 1 && args[1] == "--plan") return plans(args[0], args.mid(2));
+    if (args.size() > 3 && args[1] == "--each")
+        return each(args[0], args[2], args[3], args.size() > 4 ? std::max(1, args[4].toInt()) : 100);
     const int times = args.size() > 1 ? std::max(1, args[1].toInt()) : 50;
     const QStringList only = args.mid(2);
     auto c = db::Connection::Open(db::ConnectionString::embedded(args[0]));

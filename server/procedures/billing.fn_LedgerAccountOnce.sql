@@ -10,30 +10,17 @@
 -- alone.  Compared as net
 -- amounts per patient and slip, so that a payment taken back by reversing
 -- lines or by a credit-back line of another code reads as taken back.
--- What breaks it, or Null.
-WITH account AS (
-    SELECT IDNum, IFNULL(ChargeSlip, '') AS Slip, round(total(Amount), 2) AS Net
-    FROM (SELECT a.IDNum, a.ChargeSlip, a.Amount FROM tbBillOpDailyOut a WHERE a.RefNum = ?1
-          UNION ALL
-          SELECT b.IDNum, b.ChargeSlip, b.Amount FROM tbBillDailyBill b WHERE b.RefNum = ?1)
-    GROUP BY IDNum, IFNULL(ChargeSlip, '')
-    HAVING round(total(Amount), 2) <> 0),
-receipt AS (
-    SELECT IFNULL((SELECT Status FROM tbCashORMaster WHERE RefNum = ?1), '') AS Status)
-SELECT group_concat(Breach, ', ')
-FROM (SELECT DISTINCT 'the account of ' || a.IDNum || ' still holds ' || printf('%.2f', a.Net)
-             || CASE WHEN a.Slip <> '' THEN ' for slip ' || a.Slip ELSE '' END
-             || CASE WHEN r.Status = 'C' THEN ' of it, given back whole' ELSE ' of it, the slip given back' END
-             AS Breach
-      FROM account a, receipt r
-      WHERE (r.Status = 'C' AND a.Slip <> ''
-             AND (EXISTS (SELECT 1 FROM tbCashChargeSlipMaster s WHERE s.SlipNum = a.Slip)
-                  OR EXISTS (SELECT 1 FROM tbCashAssessment s WHERE s.RefNum = a.Slip))
-             AND NOT EXISTS (SELECT 1 FROM tbCashChargeSlipMaster s
-                             WHERE s.SlipNum = a.Slip AND s.RefNum = ?1 AND s.Status = 'P')
-             AND NOT EXISTS (SELECT 1 FROM tbCashAssessment s
-                             WHERE s.RefNum = a.Slip AND s.ReceiptNum = ?1 AND s.Status = 'P'))
-         OR (r.Status <> 'C' AND a.Slip <> ''
-             AND EXISTS (SELECT 1 FROM vwHeldLines h
-                         WHERE h.RefNum = ?1 AND h.ChargeSlip = a.Slip AND (h.Closed OR round(h.GivenBack, 2) > 0))
-             AND tsql_udf('billing', 'fn_SlipLeft', ?1, a.Slip) = 0));
+-- Only a receipt given back in some way can break it: cancelled or posted
+-- (Status C or P, which close its lines), a card transaction cancelled, or
+-- a line of it given back by a handback line or a credit memo.  That is
+-- asked first, by the receipt's key, and only then are the account's lines
+-- summed per slip (fn_LedgerAccountSlips: a sorter and two scratch tables
+-- each run, and what each line holds), which most receipts a posting checks
+-- are spared, their views not even prepared on a posting's connection of
+-- its own.  What breaks it, or Null.
+SELECT CASE WHEN IFNULL((SELECT m.Status FROM tbCashORMaster m WHERE m.RefNum = ?1), '') IN ('C', 'P')
+              OR EXISTS (SELECT 1 FROM tbCashCardMaster k WHERE k.RefNum = ?1 AND IFNULL(k.Status, '') = 'C')
+              OR EXISTS (SELECT 1 FROM vwHandbackLines r WHERE r.RefNum = ?1)
+              OR EXISTS (SELECT 1 FROM tbCashCreditMemo cm WHERE cm.RefNum = ?1 AND IFNULL(cm.Status, '') <> 'C')
+THEN tsql_udf('billing', 'fn_LedgerAccountSlips', ?1)
+END;

@@ -2,19 +2,9 @@
 -- handback of a receipt is stored under the cashier, shift and collection
 -- date that made it, and the lines it wrote under the same cashier (1 the
 -- receipt).  A receipt stored with no shift gives its handbacks none to
--- name.  What breaks it, or Null.
-SELECT group_concat(Breach, ', ')
-FROM (SELECT 'its handback ' || r.RefundID || ' names no '
-             || CASE WHEN IFNULL(r.UserID, '') = '' THEN 'cashier'
-                     WHEN IFNULL(r.Shift, '') = '' THEN 'shift' ELSE 'collection date' END AS Breach
-      FROM tbCashRefunds r
-      WHERE r.RefNum = ?1
-        AND (IFNULL(r.UserID, '') = '' OR r.CutOffDate IS NULL
-             OR (IFNULL(r.Shift, '') = ''
-                 AND EXISTS (SELECT 1 FROM tbCashORMaster m WHERE m.RefNum = ?1 AND IFNULL(m.Shift, '') <> '')))
-      UNION ALL
-      SELECT DISTINCT 'its handback ' || r.RefundID || ' wrote line ' || l.LineID || ' under cashier '
-             || IFNULL(l.UserID, '')
-      FROM tbCashRefunds r
-      JOIN tbCashChargeSlips l ON l.HandbackID = r.RefundID
-      WHERE r.RefNum = ?1 AND IFNULL(l.UserID, '') <> IFNULL(r.UserID, ''));
+-- name.  Only a receipt with a handback is read further
+-- (fn_LedgerHandbacksNamed, whose lines' part keeps its breaches apart in a
+-- scratch table each run).  What breaks it, or Null.
+SELECT CASE WHEN EXISTS (SELECT 1 FROM tbCashRefunds r WHERE r.RefNum = ?1)
+THEN tsql_udf('billing', 'fn_LedgerHandbacksNamed', ?1)
+END;

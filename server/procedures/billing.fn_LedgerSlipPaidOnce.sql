@@ -5,13 +5,14 @@
 -- Correction leaves its slips paid, as it should.)  A deposit, a partial
 -- payment, a bill's or a company's payment (payment letters P, D, O, L, V)
 -- pays its rows whole without marking the slips they name, so it is not
--- asked.  What breaks it, or Null.
-SELECT group_concat(Breach, ', ')
-FROM (SELECT DISTINCT 'its slip ' || s.SlipNum || ' is marked '
-             || CASE WHEN IFNULL(s.Status, '') = 'P' THEN 'paid by ' || IFNULL(NULLIF(s.RefNum, ''), 'no receipt')
-                     ELSE 'unpaid' END AS Breach
-      FROM vwHeldLines h
-      JOIN tbCashChargeSlipMaster s ON s.SlipNum = h.ChargeSlip
-      WHERE h.RefNum = ?1 AND h.Held > 0 AND IFNULL(h.ChargeSlip, '') <> ''
-        AND (IFNULL(s.Status, '') <> 'P' OR IFNULL(s.RefNum, '') <> ?1)
-        AND IFNULL((SELECT m.PrintType FROM tbCashORMaster m WHERE m.RefNum = ?1), '') NOT IN ('P', 'D', 'O', 'L', 'V'));
+-- asked.  A receipt that breaks it has a line of a slip on file that the
+-- slip does not name as paid by it: that is asked first, of the receipt's
+-- own lines and the slips' key, and only then what each such line holds
+-- (fn_LedgerSlipsMarked: its slips kept apart in a scratch table each run,
+-- another for the payment letters), which most receipts are spared.  What
+-- breaks it, or Null.
+SELECT CASE WHEN EXISTS (SELECT 1 FROM vwOwnLines l JOIN tbCashChargeSlipMaster s ON s.SlipNum = l.ChargeSlip
+                        WHERE l.RefNum = ?1 AND IFNULL(l.ChargeSlip, '') <> ''
+                          AND (IFNULL(s.Status, '') <> 'P' OR IFNULL(s.RefNum, '') <> ?1))
+THEN tsql_udf('billing', 'fn_LedgerSlipsMarked', ?1)
+END;

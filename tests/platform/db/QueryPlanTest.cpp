@@ -2,6 +2,7 @@
 // a full scan of a table that grows with the hospital's work (receipts,
 // lines, assessments, slips, daily bills, stock cards, notices ...) makes
 // every save or look-up slower by the day.
+#include "platform/db/embedded/EmbeddedBackend.h"
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/db/embedded/Procedures.h"
 #include "platform/db/embedded/SqliteFunctions.h"
@@ -335,4 +336,87 @@ TEST(QueryPlan, AReceiptsOwnLinesAreReadWithoutAScratchTable)
     sqlite3_finalize(program);
     sqlite3_close(db);
     EXPECT_EQ(scratch, 0);
+}
+
+// The books' check asks every rule below of each document a posting
+// touched, inside the posting's transaction; most are receipts standing as
+// they were saved.  A rule's own body builds no scratch table or sorter
+// (each a b-tree opened, its first page cleared and closed again at every
+// call, whatever it finds): the slips kept apart, the account summed per
+// slip, the handbacks' lines kept apart are worked out by a function of
+// their own, asked only of a receipt that can break the rule (one given back
+// in some way, with a slip on file not marked paid by it, with a handback).
+// The fees' share (fn_LedgerFeeWithinShare) is asked by the check only of a
+// receipt with a fee line.
+TEST(QueryPlan, TheRulesAskedOfEveryDocumentBuildNoScratchTable)
+{
+    const TestServer server;
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(db::embedded::catalogueFile(server.folder()).toUtf8().constData(), &db), SQLITE_OK);
+    db::embedded::CallContext context;
+    db::embedded::registerFunctions(db, &context);
+    for (const QString& n : db::embedded::databaseNames())
+        ASSERT_EQ(sqlite3_exec(db,
+                               QString("ATTACH DATABASE '%1' AS \"%2\"")
+                                   .arg(db::embedded::databaseFile(server.folder(), n), n)
+                                   .toUtf8()
+                                   .constData(),
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK)
+            << sqlite3_errmsg(db);
+    for (const char* rule : {"ReceiptIsItsLines", "TendersNotNegative", "LinesNotNegative", "TendersCover",
+                             "GivenBackWithinHeld", "WholeHandback", "SlipPaidOnce", "AccountOnce", "DischargeNotice",
+                             "DepositApplied", "GoodsOnce", "FeeVoucheredOnce", "HandbackShift"}) {
+        const db::embedded::Procedure* body =
+            db::embedded::findProcedure("billing", QString("fn_Ledger") + rule, {});
+        ASSERT_NE(body, nullptr) << rule;
+        sqlite3_stmt* program = nullptr;
+        const QByteArray explain = "EXPLAIN " + body->utf8;
+        ASSERT_EQ(sqlite3_prepare_v2(db, explain.constData(), -1, &program, nullptr), SQLITE_OK)
+            << rule << ": " << sqlite3_errmsg(db);
+        QStringList scratch;
+        while (sqlite3_step(program) == SQLITE_ROW) {
+            const QString op = reinterpret_cast<const char*>(sqlite3_column_text(program, 1));
+            if (op == "OpenEphemeral" || op == "SorterOpen") scratch << op;
+        }
+        sqlite3_finalize(program);
+        EXPECT_TRUE(scratch.isEmpty()) << rule << ": " << scratch.join(", ").toStdString();
+    }
+    db::embedded::finalizeFunctionBodies(context);
+    sqlite3_close(db);
+}
+
+// Where a rule reads rows that few documents have, it asks first whether
+// there are any, by a key, before the reads each row would cost: the goods'
+// rule seeks a sale row's returns before it sums what the row sold (a sale
+// row nothing came back of has all it sold out); the tenders' rule reads the
+// receipt once for a negative amount before it names each of its six on its
+// own; the deposits' rule reads the document once for a receipt it is
+// applied to before it looks for each of its three breaches.
+TEST(QueryPlan, TheRulesAskFirstWhetherTheDocumentHasWhatTheyRead)
+{
+    const TestServer server;
+    const struct {
+        const char* statement;
+        const char* first;  // the key's read that decides
+        const char* then;   // a read it spares
+    } cases[] = {
+        {"Select Billing.dbo.fn_LedgerGoodsOnce('OR001201I')", "SEARCH r USING COVERING INDEX ixStockCardSale (SaleID=?)",
+         "SEARCH t USING INDEX ixStockCardRef (RefNum=? AND ItemID=?)"},
+        {"Select Billing.dbo.fn_LedgerTendersNotNegative('OR001201I')",
+         "SEARCH m USING INDEX sqlite_autoindex_tbCashORMaster_1 (RefNum=?)", "CO-ROUTINE"},
+        {"Select Billing.dbo.fn_LedgerDepositApplied('PR000101')",
+         "SEARCH m USING INDEX sqlite_autoindex_tbCashORMaster_1 (RefNum=?)", "CO-ROUTINE"},
+    };
+    for (const auto& c : cases) {
+        const QStringList steps = planSteps(server, {c.statement});
+        const auto at = [&](const char* part) {
+            const auto found =
+                std::find_if(steps.begin(), steps.end(), [&](const QString& s) { return s.contains(part); });
+            return found == steps.end() ? -1 : int(found - steps.begin());
+        };
+        ASSERT_GE(at(c.then), 0) << c.statement << "\n" << steps.join('\n').toStdString();
+        EXPECT_GE(at(c.first), 0) << c.statement << "\n" << steps.join('\n').toStdString();
+        EXPECT_LT(at(c.first), at(c.then)) << c.statement << "\n" << steps.join('\n').toStdString();
+    }
 }
