@@ -657,17 +657,16 @@ private:
         if (!proc) throwProcedureNotFound(database, name);
         return runProcedure(*proc, args, params);
     }
-    ExecResult runProcedure(const Procedure& found, const std::vector<QVariant>& args, std::vector<Parameter>* params)
+    ExecResult runProcedure(const Procedure& proc, const std::vector<QVariant>& args, std::vector<Parameter>* params)
     {
-        const Procedure* proc = &found;
         // A procedure either does all its work or none of it; a body of one
         // statement is that already.
-        const bool guard = proc->severalStatements;
+        const bool guard = proc.severalStatements;
         ExecResult r;
         if (!guard) {
-            r = runBody(*proc, args);
+            r = runBody(proc, args);
         } else if (m_files.holdsEveryWriteLock()) {
-            r = runInHeldTransaction(*proc, args);
+            r = runInHeldTransaction(proc, args);
         } else {
             // Outside a transaction the savepoint is the transaction, and its
             // RELEASE the commit, which can meet a busy file like any commit.
@@ -675,11 +674,11 @@ private:
             // writer: a look-up is not queued behind the other terminals'
             // saves.
             const bool outermost = sqlite3_get_autocommit(m_db) != 0;
-            if (outermost && !m_files.tablesWrittenBy(proc->body).isEmpty()) takeTurn();
+            if (outermost && !m_files.tablesWrittenBy(proc.body).isEmpty()) takeTurn();
             runPlain("SAVEPOINT procedure_call");
             try {
-                lockWrittenTables(*proc);
-                r = runBody(*proc, args);
+                lockWrittenTables(proc);
+                r = runBody(proc, args);
                 runPlain("RELEASE procedure_call");
             } catch (...) {
                 std::vector<Error> keep = std::move(m_call.messages);
@@ -745,11 +744,7 @@ private:
     // generation of the procedures and the connection's default database.
     const Procedure* calledBody(QStringView namePart)
     {
-        const quint64 generation = proceduresGeneration();
-        if (generation != m_calledGeneration) {
-            m_calledBodies.clear();
-            m_calledGeneration = generation;
-        }
+        const quint64 generation = followProcedures();
         for (const CalledBody& c : m_calledBodies)
             if (c.namePart == namePart) return c.procedure;
         const ProcedureCall* call = m_texts.procedureCalled(namePart);
@@ -761,6 +756,22 @@ private:
         return proc;
     }
 
+    // Everything this connection found of the procedures (the procedures by
+    // name and by a call's name part, their bodies' statements) belongs to
+    // one generation of them, and is let go together when they change.
+    // Answers the generation followed.
+    quint64 followProcedures()
+    {
+        const quint64 generation = proceduresGeneration();
+        if (generation != m_procedureGeneration) {
+            m_procedures.clear();
+            m_calledBodies.clear();
+            m_bodyScripts.clear();
+            m_procedureGeneration = generation;
+        }
+        return generation;
+    }
+
     // The procedures this connection called, by the names its calls gave:
     // a receipt calls the same few forty times, and finding one by its name
     // in any case builds and lowers a key each time.  Kept while the
@@ -768,12 +779,7 @@ private:
     // name without its database is looked for) stays.
     const Procedure* procedureNamed(const QString& database, const QString& name)
     {
-        const quint64 generation = proceduresGeneration();
-        if (generation != m_procedureGeneration) {
-            m_procedures.clear();
-            m_bodyScripts.clear();
-            m_procedureGeneration = generation;
-        }
+        const quint64 generation = followProcedures();
         const std::pair<QString, QString> key{database, name};
         if (const auto found = m_procedures.constFind(key); found != m_procedures.constEnd()) return found.value();
         const Procedure* proc = findProcedure(database, name, defaultDatabase());
@@ -822,7 +828,6 @@ private:
         const Procedure* procedure;
     };
     std::vector<CalledBody> m_calledBodies;  // see calledBody
-    quint64 m_calledGeneration = 0;
     BoundTexts m_boundTexts;   // the running script's values as bound texts
     bool m_textsInUse = false;
     QHash<std::pair<QString, QString>, const Procedure*> m_procedures;  // by database and name as called

@@ -154,12 +154,9 @@ void fnGetDate(sqlite3_context* ctx, int, sqlite3_value**)
     if (!systemMs || lastText.isNull() || *systemMs != lastWallClockMs) {
         const QDateTime now = systemMs ? QDateTime::fromMSecsSinceEpoch(*systemMs, Qt::UTC) : serverNow();
         if (!now.isValid()) return resultText(ctx, storedDate(now));
+        lastText = storedDate(now).toUtf8();
         // The stored text is the time as its own zone shows it.
-        const qint64 wallClockMs = now.toMSecsSinceEpoch() + qint64(now.offsetFromUtc()) * 1000;
-        if (lastText.isNull() || wallClockMs != lastWallClockMs) {
-            lastText = storedDate(now).toUtf8();
-            lastWallClockMs = wallClockMs;
-        }
+        lastWallClockMs = now.toMSecsSinceEpoch() + qint64(now.offsetFromUtc()) * 1000;
     }
     sqlite3_result_text(ctx, lastText.constData(), int(lastText.size()), SQLITE_TRANSIENT);
 }
