@@ -282,27 +282,28 @@ QString BuildSaveCashTransSQL(const CashTransValues& v) { return SaveCashTransCa
 
 std::optional<db::Call> DepartmentMasterCall(const QString& departmentCode, const QString& receiptNumber)
 {
+    // Asked for every item a receipt pays: the table is made once.
     struct Master {
-        QStringList codes;
-        const char* procedure;
+        QStringView codes[4];   // the rest empty
+        QString head;
     };
     static const Master masters[] = {
-        {{"LB"}, "BILLING..sp_Cash_SaveLabMaster"},
-        {{"PA"}, "BILLING..sp_Cash_SavePulmoMaster"},
-        {{"HS"}, "BILLING..spCash_SaveCardioMaster"},
-        {{"PT"}, "BILLING..spCash_SavePTLogbook"},
-        {{"NE"}, "BILLING..sp_Cash_SaveNeuroMaster"},
-        {{"EL"}, "BILLING..spCash_SaveECGMaster"},
-        {{"EY"}, "BILLING..spCash_SaveEndoMaster"},
-        {{"NU"}, "BILLING..sp_Cash_SaveNuclearMaster"},
-        {{"MM"}, "BILLING..spCash_SaveMammoMaster"},
-        {{"WC", "PG", "01"}, "BILLING..spCash_SaveCenterForWomenMaster"},
-        {{"MI", "RI", "MR"}, "BILLING..spCash_SaveMRI"},
-        {{"XR", "CT", "US", "VU"}, "BILLING..spCash_SaveRadioMaster"},
+        {{u"LB"}, QStringLiteral("BILLING..sp_Cash_SaveLabMaster ")},
+        {{u"PA"}, QStringLiteral("BILLING..sp_Cash_SavePulmoMaster ")},
+        {{u"HS"}, QStringLiteral("BILLING..spCash_SaveCardioMaster ")},
+        {{u"PT"}, QStringLiteral("BILLING..spCash_SavePTLogbook ")},
+        {{u"NE"}, QStringLiteral("BILLING..sp_Cash_SaveNeuroMaster ")},
+        {{u"EL"}, QStringLiteral("BILLING..spCash_SaveECGMaster ")},
+        {{u"EY"}, QStringLiteral("BILLING..spCash_SaveEndoMaster ")},
+        {{u"NU"}, QStringLiteral("BILLING..sp_Cash_SaveNuclearMaster ")},
+        {{u"MM"}, QStringLiteral("BILLING..spCash_SaveMammoMaster ")},
+        {{u"WC", u"PG", u"01"}, QStringLiteral("BILLING..spCash_SaveCenterForWomenMaster ")},
+        {{u"MI", u"RI", u"MR"}, QStringLiteral("BILLING..spCash_SaveMRI ")},
+        {{u"XR", u"CT", u"US", u"VU"}, QStringLiteral("BILLING..spCash_SaveRadioMaster ")},
     };
     for (const Master& m : masters)
-        if (m.codes.contains(departmentCode, Qt::CaseSensitive))
-            return db::Call(QString::fromLatin1(m.procedure) + u' ').quoted(receiptNumber, u"");
+        for (const QStringView code : m.codes)
+            if (!code.isEmpty() && code == departmentCode) return db::Call(m.head).quoted(receiptNumber, u"");
     return std::nullopt;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <iterator>
 #include <stdexcept>
 
 namespace services::sql {
@@ -40,14 +41,21 @@ namespace {
 // zero: the text Format gives for the pattern "0.00".
 QString hundredths(bool negative, std::uint64_t cents)
 {
-    QString out;
-    out.reserve(24);
-    if (negative && cents != 0) out += u'-';
-    out += QString::number(cents / 100);
-    out += u'.';
-    out += QChar(u'0' + char16_t(cents / 10 % 10));
-    out += QChar(u'0' + char16_t(cents % 10));
-    return out;
+    // Written backwards into a buffer of its own: one string made per
+    // amount, and a save writes some two hundred.
+    char16_t digits[32];
+    char16_t* end = digits + std::size(digits);
+    char16_t* at = end;
+    *--at = char16_t(u'0' + cents % 10);
+    *--at = char16_t(u'0' + cents / 10 % 10);
+    *--at = u'.';
+    std::uint64_t whole = cents / 100;
+    do {
+        *--at = char16_t(u'0' + whole % 10);
+        whole /= 10;
+    } while (whole != 0);
+    if (negative && cents != 0) *--at = u'-';
+    return QString(reinterpret_cast<const QChar*>(at), end - at);
 }
 
 } // namespace

@@ -200,7 +200,7 @@ void SaveCashAssessmentLine(ReceiptSave& save, int row, const QString& receiptNu
         if (const auto master = services::StoredProcs::DepartmentMasterCall(department, it.assessID))
             save.Execute(*master);
 
-        save.Execute(MarkAssessmentCall(it.assessID, receiptNumber, sales ? "Billing" : "billing"));
+        save.Execute(MarkAssessmentCall(it.assessID, receiptNumber, sales ? QStringLiteral("Billing") : QStringLiteral("billing")));
 
         const double printedQuantity = posting::PrintedQuantity(save, it.quantity);
         if (it.group == "F") {

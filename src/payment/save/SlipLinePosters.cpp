@@ -58,8 +58,8 @@ PaymentDiscountValues paymentLine(const SlipLine& l, const QString& receiptNumbe
     v.receiptNumber = receiptNumber;
     v.slipReference = l.reference;
     v.paymentLetter = l.paymentLetter;
-    v.firstMark = "N";
-    v.secondMark = "N";
+    v.firstMark = QStringLiteral("N");
+    v.secondMark = QStringLiteral("N");
     v.accountNumber = l.accountNum;
     return v;
 }
@@ -71,8 +71,8 @@ PaymentDiscountValues cashPaidLine(const SlipLine& l, db::Currency amount, const
 {
     PaymentDiscountValues v = paymentLine(l, receiptNumber);
     v.amount = amount;
-    v.lineKind = "D";
-    v.payorIDNum = "CASH";
+    v.lineKind = QStringLiteral("D");
+    v.payorIDNum = QStringLiteral("CASH");
     v.transactionCode = transactionCode;
     v.quantity = quantity;
     v.discountCode = l.discountCode;
@@ -86,7 +86,7 @@ PaymentDiscountValues cashPaidLine(const SlipLine& l, db::Currency amount, const
 PaymentDiscountValues itemPaymentLine(const SlipLine& l, const SlipItem& i, const QString& receiptNumber)
 {
     PaymentDiscountValues v = cashPaidLine(l, i.grossAmount(), i.revenue, i.quantity, receiptNumber);
-    if (i.isFee()) v.lineKind = "P";
+    if (i.isFee()) v.lineKind = QStringLiteral("P");
     v.itemID = i.itemCode;
     v.discount = i.net();
     return v;
@@ -98,9 +98,9 @@ PaymentDiscountValues discountLine(const SlipLine& l, db::Currency discount, con
 {
     PaymentDiscountValues v = paymentLine(l, receiptNumber);
     v.amount = -discount;
-    v.lineKind = "D";
+    v.lineKind = QStringLiteral("D");
     v.checkNumber = l.checkNum;
-    v.payorIDNum = "CASH";
+    v.payorIDNum = QStringLiteral("CASH");
     v.transactionCode = l.discountCode;
     v.patientIDNum = l.idNum;
     return v;
@@ -204,7 +204,7 @@ std::vector<int> SlipItemRows(const TextGrid& items, const QString& reference)
 
 db::Call MarkAssessmentCall(const QString& assessID, const QString& receiptNumber, const QString& database)
 {
-    return db::Call(database + "..spCash_MarkAssessment ").quoted(assessID, u",").quoted(receiptNumber, u"");
+    return db::Call(database + QStringLiteral("..spCash_MarkAssessment ")).quoted(assessID, u",").quoted(receiptNumber, u"");
 }
 
 QString MarkAssessmentSQL(const QString& assessID, const QString& receiptNumber, const QString& database)
@@ -351,7 +351,7 @@ void SavePackageLine(ReceiptSave& save, int row, const QString& receiptNumber)
     if (discounted) {
         PaymentDiscountValues v = paymentLine(l, receiptNumber);
         v.amount = -l.discount;
-        v.lineKind = "D";
+        v.lineKind = QStringLiteral("D");
         v.referenceNumber = l.discountReference();
         v.payorIDNum = l.idNum;
         v.transactionCode = l.discountCode;

@@ -3,6 +3,9 @@
 #include "Error.h"
 #include "embedded/CallParsing.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace db {
 
 Call::Call(QStringView head) : m_head(head.toString())
@@ -11,34 +14,46 @@ Call::Call(QStringView head) : m_head(head.toString())
     m_pieces.reserve(32);
 }
 
-// A save writes some three thousand values into its calls, nearly all of
-// them followed by ", ": that separator is marked, not copied.
+namespace {
+// The separators the program's calls write, marked by number: a save writes
+// some three thousand values into its calls, every one followed by one of
+// these, and none of them is copied.
+constexpr QStringView kUsual[] = {u", ", u",", u"", u" ", u",  "};
+}
+
 void Call::separate(Piece& piece, QStringView after)
 {
-    piece.afterSize = after.size();
-    if (after == u", ") {
-        piece.after = kCommaBlank;
-        return;
+    piece.afterSize = qint32(after.size());
+    for (qint32 k = 0; k < qint32(std::size(kUsual)); ++k) {
+        if (after.size() == kUsual[k].size() && std::equal(after.begin(), after.end(), kUsual[k].begin())) {
+            piece.after = -1 - k;
+            return;
+        }
     }
-    piece.after = m_after.size();
+    piece.after = qint32(m_after.size());
     m_after += after;
 }
 
-Call& Call::quoted(const QString& value, QStringView after)
+Call& Call::quoted(const QString& value, QStringView after) &
 {
     m_values.emplace_back(value);
-    separate(m_pieces.emplace_back(Piece{false, 0, 0, 0, 0}), after);
+    separate(m_pieces.emplace_back(Piece{0, 0, 0, 0, false}), after);
     return *this;
 }
 
-Call& Call::bare(const QString& written, QStringView after)
+Call& Call::bare(const QString& written, QStringView after) &
 {
-    // Read as the server reads it from the text, so that both say the same.
-    std::vector<QVariant> read;
-    if (!embedded::readCallArguments(written, read) || read.size() != 1)
-        throw DbException(ErrorNumber::GeneralError, "Call", "Not a plain value: " + written);
-    m_values.push_back(std::move(read.front()));
-    separate(m_pieces.emplace_back(Piece{true, m_written.size(), written.size(), 0, 0}), after);
+    // Read as the server reads it from the text, so that both say the same;
+    // the amounts most calls write, without reading a whole call's text.
+    if (std::optional<QVariant> number = embedded::readPlainNumber(written)) {
+        m_values.push_back(std::move(*number));
+    } else {
+        std::vector<QVariant> read;
+        if (!embedded::readCallArguments(written, read) || read.size() != 1)
+            throw DbException(ErrorNumber::GeneralError, "Call", "Not a plain value: " + written);
+        m_values.push_back(std::move(read.front()));
+    }
+    separate(m_pieces.emplace_back(Piece{qint32(m_written.size()), qint32(written.size()), 0, 0, true}), after);
     m_written += written;
     return *this;
 }
@@ -64,8 +79,7 @@ QString Call::text() const
             else out += value;
             out += u'\'';
         }
-        if (p.after == kCommaBlank) out += u", ";
-        else out += QStringView(m_after).mid(p.after, p.afterSize);
+        out += p.after < 0 ? kUsual[-1 - p.after] : QStringView(m_after).mid(p.after, p.afterSize);
     }
     return out;
 }

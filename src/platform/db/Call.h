@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringView>
 #include <QVariant>
+#include <utility>
 #include <vector>
 
 namespace db {
@@ -23,9 +24,13 @@ public:
 
     // A value written between apostrophes, each apostrophe in it doubled;
     // `after`: the separator written after it (", ", ",", " ", "").
-    Call& quoted(const QString& value, QStringView after = u", ");
+    Call& quoted(const QString& value, QStringView after = u", ") &;
     // A value written as it stands: a number or NULL.
-    Call& bare(const QString& written, QStringView after = u", ");
+    Call& bare(const QString& written, QStringView after = u", ") &;
+    // The same on a call being made, which is moved on, not copied:
+    // return Call(head).quoted(a).quoted(b);
+    Call&& quoted(const QString& value, QStringView after = u", ") && { return std::move(quoted(value, after)); }
+    Call&& bare(const QString& written, QStringView after = u", ") && { return std::move(bare(written, after)); }
 
     // The text of the call, character for character as it is sent.
     QString text() const;
@@ -37,13 +42,13 @@ private:
     QString m_head;
     std::vector<QVariant> m_values;
     // Per value: whether it is written bare, where its written form starts in
-    // m_written (bare ones only) and where its separator starts in m_after
-    // (kCommaBlank for ", ", which most values have, kept nowhere).
+    // m_written (bare ones only) and its separator: one of the usual ones
+    // by its number (kept nowhere), or where it starts in m_after.
     struct Piece {
+        qint32 written, writtenSize;
+        qint32 after, afterSize;
         bool bare;
-        qsizetype written, writtenSize, after, afterSize;
     };
-    static constexpr qsizetype kCommaBlank = -1;
     void separate(Piece& piece, QStringView after);
     std::vector<Piece> m_pieces;
     QString m_written;

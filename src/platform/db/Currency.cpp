@@ -133,6 +133,15 @@ std::optional<Currency> Currency::fromDecimal(bool negative, std::string_view di
 Currency Currency::fromDouble(double value)
 {
     rejectNonFinite(value);
+    // Amounts nearly always hold whole centavos.  Below 10^12 two doubles
+    // are far closer together than a centavo, so a value that is the double
+    // of n/100 has n/100 as its shortest decimal form: taken without
+    // writing its digits out.
+    if (std::fabs(value) < 1e12) {
+        const double cents = std::round(value * 100);
+        if (cents / 100 == value)
+            return fromScaled(static_cast<std::int64_t>(cents) * 100);
+    }
     const DoubleDigits d = ReadDoubleDigits(value);
     const auto result = fromDecimal(d.negative, d.digits, d.exponent);
     if (!result)

@@ -4,6 +4,7 @@
 #include "platform/db/ConnectionString.h"
 #include "platform/db/Currency.h"
 #include "platform/db/LockWait.h"
+#include "platform/db/embedded/CallParsing.h"
 #include "platform/db/ProgramKey.h"
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/db/embedded/Procedures.h"
@@ -1001,11 +1002,22 @@ TEST_F(EmbeddedServer, ACallSentWithItsValuesStoresWhatItsTextStores)
         bareM ? c.bare(m) : c.quoted(m);
         return c.quoted(d).bare(n, u",").bare(f).bare(x, u" ");
     };
+    // The separators the calls write, the usual ones and others.
+    const db::Call spaced = db::Call(u"billing..spTest_Typed ")
+                                .quoted("e", u",  ")
+                                .quoted("T", u" , ")
+                                .bare("-0.05", u",")
+                                .quoted("12/16/2026", u"  ,")
+                                .bare("-3", u" ,  ")
+                                .bare("7.25", u", ")
+                                .bare("NULL", u"");
+    EXPECT_EQ(spaced.text(), "billing..spTest_Typed 'e',  'T' , -0.05,'12/16/2026'  ,-3 ,  7.25, NULL");
     const std::vector<db::Call> cases = {
         call("a", "O'BRIEN, ''JR''", "1500.00", false, "12/16/2026", "3", "-12.5", "NULL"),
         call("b", "", "-0.05", true, "12/01/2026", "-7", "1e3", "'x'"),
         call("c", "ñandú ✓", "99999999999.99", true, "2026-12-16 08:30:00", "0", "0.1", "42"),
         call("d", "'", "0.00", false, "02/29/2028", "9223372036854775807", ".5", "-1.25"),
+        spaced,
     };
     // Each call stored twice: by its text (as an ODBC server is sent it) and
     // by its values.
@@ -1022,11 +1034,33 @@ TEST_F(EmbeddedServer, ACallSentWithItsValuesStoresWhatItsTextStores)
         return rows;
     };
     const QStringList byText = stored("LIKE '%-text'");
-    ASSERT_EQ(byText.size(), 4);
+    ASSERT_EQ(byText.size(), 5);
     EXPECT_EQ(stored("NOT LIKE '%-%'"), byText);
     EXPECT_TRUE(byText[0].endsWith("NULLnull")) << byText[0].toStdString();
     // What is no plain value is refused before anything is sent.
     EXPECT_THROW(db::Call(u"billing..spTest_Typed ").bare("1 + 2"), DbException);
+}
+
+// A plain number written bare is read without reading a call's whole text,
+// and reads as the whole text's reading reads it; any other text is left to
+// that reading.
+TEST(CallValues, APlainNumberReadsAsTheCallTextReadsIt)
+{
+    for (const QString text : {"0", "-0", "12", "-3", "1500.00", "-0.05", "0.10", "9223372036854775807",
+                               "-9223372036854775808", "9223372036854775808", "123456789012345678901234567890.5"}) {
+        SCOPED_TRACE(text.toStdString());
+        const std::optional<QVariant> plain = db::embedded::readPlainNumber(text);
+        std::vector<QVariant> read;
+        ASSERT_TRUE(db::embedded::readCallArguments(text, read));
+        ASSERT_TRUE(plain.has_value());
+        ASSERT_EQ(read.size(), 1u);
+        EXPECT_EQ(plain->typeId(), read.front().typeId());
+        EXPECT_EQ(*plain, read.front());
+    }
+    for (const QString text : {"", "-", ".5", "5.", "1e3", "1.2.3", "--1", "+1", " 1", "NULL", "'1'", "١٢"}) {
+        SCOPED_TRACE(text.toStdString());
+        EXPECT_FALSE(db::embedded::readPlainNumber(text).has_value());
+    }
 }
 
 // Each statement of a body reads the values it names, in any order and with

@@ -83,6 +83,13 @@ TEST(Currency, FromDoubleRoundsTiesToEvenAtFourDecimals)
         {0.1 + 0.2, 3000},
         {-0.0, 0},
         {922337203685477.0, 9223372036854770000},
+        // whole centavos, whose doubles lie off the product by 100
+        {0.07, 700},
+        {1.15, 11500},
+        {-1234.56, -12345600},
+        {12345678.91, 123456789100},
+        {999999999999.99, 9999999999999900},
+        {-0.005, -50},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);

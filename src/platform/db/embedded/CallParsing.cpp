@@ -78,6 +78,20 @@ QVariant callNumber(QStringView digits, bool negative)
 
 } // namespace
 
+std::optional<QVariant> readPlainNumber(QStringView text)
+{
+    const bool negative = !text.isEmpty() && text.front() == u'-';
+    const QStringView digits = negative ? text.mid(1) : text;
+    qsizetype points = 0, figures = 0;
+    for (const QChar c : digits) {
+        if (c == u'.') ++points;
+        else if (c >= u'0' && c <= u'9') ++figures;
+        else return std::nullopt;
+    }
+    if (figures == 0 || points > 1 || digits.front() == u'.' || digits.back() == u'.') return std::nullopt;
+    return callNumber(digits, negative);
+}
+
 // The arguments of a call after its name part, as the translation reads
 // them: quoted text, numbers (whole ones as integers), NULL, bare words as
 // text, "@name =" before a value ignored, OUTPUT after one.  False when the

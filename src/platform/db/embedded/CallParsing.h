@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringView>
 #include <QVariant>
+#include <optional>
 #include <vector>
 
 namespace db::embedded {
@@ -17,5 +18,9 @@ qsizetype callNameEnd(const QString& text);
 // The arguments after the name part; false when the text holds anything
 // but plain values (the full translation then reads it).
 bool readCallArguments(QStringView text, std::vector<QVariant>& arguments);
+
+// A plain number as a call's text holds it ("1500.00", "-3", "12"), read
+// as readCallArguments reads it; nothing for any other text.
+std::optional<QVariant> readPlainNumber(QStringView text);
 
 } // namespace db::embedded

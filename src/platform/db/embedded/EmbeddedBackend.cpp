@@ -627,8 +627,10 @@ private:
                 rs.rows.push_back(std::move(row));
             }
             const bool counts = !sqlite3_stmt_readonly(st) && columns == 0;
+            // Its bindings stay, pointing at texts that will be gone: the
+            // statement reads none of them before the next run binds each
+            // parameter it reads again.
             sqlite3_reset(st);
-            sqlite3_clear_bindings(st);
             if (rc != SQLITE_DONE) fail(rc);
             if (p.isResult && (!rs.rows.empty() || !resultHasRows)) {
                 resultHasRows = !rs.rows.empty();

@@ -7,6 +7,7 @@
 #include <QDateTime>
 #include <QRegularExpression>
 #include <QTimeZone>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace db::embedded {
@@ -107,28 +108,35 @@ bool boundAsNumber(const QVariant& v)
 
 void BoundTexts::append(size_t i, const QString& text)
 {
-    const qsizetype at = m_buffer.size();
     const qsizetype n = text.size();
-    m_buffer.resize(at + n);
-    char* out = m_buffer.data() + at;
+    // Room for the longest UTF-8 the text can take, three bytes a unit:
+    // made at once for a call's texts (see make), so seldom here.
+    if (m_used + 3 * n > m_buffer.size()) m_buffer.resize(m_used + 3 * n);
+    char* out = m_buffer.data() + m_used;
     const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
     qsizetype k = 0;
     for (; k < n && units[k] < 0x80; ++k) out[k] = char(units[k]);
     if (k < n) {
         // Not plain ASCII: converted as a text's own conversion does.
         const QByteArray utf8 = text.toUtf8();
-        m_buffer.resize(at);
-        m_buffer.append(utf8);
+        std::memcpy(out, utf8.constData(), size_t(utf8.size()));
+        k = utf8.size();
     }
-    m_at[i] = at;
-    m_size[i] = int(m_buffer.size() - at);
+    m_at[i] = m_used;
+    m_size[i] = int(k);
+    m_used += k;
 }
 
 void BoundTexts::make(const std::vector<QVariant>& args)
 {
-    m_buffer.resize(0);   // keeps its room for the next call
+    m_used = 0;
     m_at.assign(args.size(), -1);
     m_size.assign(args.size(), 0);
+    qsizetype room = 0;
+    for (const QVariant& v : args)
+        if (v.typeId() == QMetaType::QString) room += 3 * static_cast<const QString*>(v.constData())->size();
+    // Only grows: the buffer keeps its room from call to call.
+    if (room > m_buffer.size()) m_buffer.resize(room);
     for (size_t i = 0; i < args.size(); ++i) {
         const QVariant& v = args[i];
         // Nearly every value of a call is a text: bound without asking the
@@ -178,7 +186,8 @@ std::vector<int> parametersRead(sqlite3_stmt* st)
 }
 
 // Texts are bound without a copy: `texts` keeps them until the script has
-// run, and every statement is cleared of its bindings once it has.
+// run.  Every parameter the statement reads is bound here at each run, so
+// what an earlier run bound is never read once its texts are gone.
 void bindArguments(sqlite3_stmt* st, const std::vector<QVariant>& args, const BoundTexts& texts,
                    const std::vector<int>& parameters)
 {

@@ -41,7 +41,8 @@ public:
 
 private:
     void append(size_t i, const QString& text);
-    QByteArray m_buffer;
+    QByteArray m_buffer;   // its size is its room; m_used bytes are the texts
+    qsizetype m_used = 0;
     std::vector<qsizetype> m_at;
     std::vector<int> m_size;
 };
