@@ -23,11 +23,17 @@ namespace bench {
 // table's numbered row, which its copy does not know) is left empty in the
 // copies, so that no copy hangs on to the row it was copied from; a refund
 // voucher's fee line (FeeLine) is one, and is pointed at the copy of its fee
-// afterwards (relinkVouchers).
+// afterwards (relinkVouchers).  A stock card's return (SaleID) is pointed at
+// the copy of the sale row it gives back (relinkReturns).
+inline void relinkReturns(const db::ConnectionPtr& c, const QString& firstCopy, const QString& separator);
+
 inline void storeCopies(const db::ConnectionPtr& c, int first, int last, const QStringList& marks,
                         const QString& daysBack, const QStringList& unlinked = {}, const QString& separator = "-")
 {
     const QStringList databases = {"billing", "INVENTORY", "station"};
+    db::embedded::defineProcedure("billing", "spBench_LastStock",
+                                  "SELECT IFNULL(MAX(StockCardID), 0) + 1 AS n FROM INVENTORY.tbStockCard");
+    const QString firstCopy = c->OpenRecordset("billing..spBench_LastStock").Fields("n").Text();
     for (const QString& database : databases) {
         db::embedded::defineProcedure("billing", "spBench_Tables",
                                       QString("SELECT name FROM %1.sqlite_master WHERE type = 'table' "
@@ -74,6 +80,34 @@ inline void storeCopies(const db::ConnectionPtr& c, int first, int last, const Q
             c->CommitTrans();
         }
     }
+    relinkReturns(c, firstCopy, separator);
+}
+
+// The stock card's returns just copied (from row `firstCopy` on) still name
+// the original's sale row they give back: each is pointed at the copy of
+// that row in its own copy, the first stock row of the copy's receipt, slip
+// and item that sells and gives nothing back.  A marked number held no
+// separator before it was copied, so the copy's suffix starts at its first
+// separator; a return whose copy has no such sale row keeps what it named.
+inline void relinkReturns(const db::ConnectionPtr& c, const QString& firstCopy, const QString& separator)
+{
+    db::embedded::defineProcedure(
+        "billing", "spBench_RelinkReturns",
+        QString("UPDATE INVENTORY.tbStockCard SET SaleID = COALESCE(("
+                "  SELECT cs.StockCardID FROM INVENTORY.tbStockCard s"
+                "  JOIN INVENTORY.tbStockCard cs"
+                "    ON cs.RefNum = s.RefNum || substr(tbStockCard.RefNum, instr(tbStockCard.RefNum, '%2'))"
+                "   AND cs.ItemID = s.ItemID"
+                "   AND IFNULL(cs.ChargeSlip, '') IN (IFNULL(s.ChargeSlip, ''),"
+                "       s.ChargeSlip || substr(tbStockCard.RefNum, instr(tbStockCard.RefNum, '%2')))"
+                "   AND cs.Quantity > 0 AND cs.SaleID IS NULL AND cs.StockCardID >= %1"
+                "  WHERE s.StockCardID = tbStockCard.SaleID"
+                "  ORDER BY cs.StockCardID LIMIT 1), SaleID) "
+                "WHERE StockCardID >= %1 AND SaleID IS NOT NULL AND instr(RefNum, '%2') > 0;")
+            .arg(firstCopy, separator));
+    c->BeginTrans();
+    c->Execute("billing..spBench_RelinkReturns");
+    c->CommitTrans();
 }
 
 // The refund vouchers just copied (their fee line left empty) pointed at
