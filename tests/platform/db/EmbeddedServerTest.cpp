@@ -1041,6 +1041,32 @@ TEST_F(EmbeddedServer, ACallSentWithItsValuesStoresWhatItsTextStores)
     EXPECT_THROW(db::Call(u"billing..spTest_Typed ").bare("1 + 2"), DbException);
 }
 
+// A statement's text sent again reads as it read the first time, and after
+// its table is made again with other types, as the table now is.
+TEST_F(EmbeddedServer, ATextSentAgainReadsAsItsTableNowIs)
+{
+    const QString insert = "insert into billing..tbKnown values ('12/16/2026', 'O''BRIEN')";
+    const auto stored = [&] {
+        QStringList rows;
+        for (auto rs = conn->OpenRecordset("select D || '|' || P as R from billing..tbKnown"); !rs.Eof(); rs.MoveNext())
+            rows << rs.Fields("R").Text();
+        return rows.join(';');
+    };
+    conn->Execute("create table billing..tbKnown (D datetime, P varchar(20))");
+    conn->Execute(insert);
+    conn->Execute(insert);
+    const QString asDates = stored();
+    EXPECT_EQ(asDates.count("O'BRIEN"), 2) << asDates.toStdString();
+    EXPECT_FALSE(asDates.contains("12/16/2026")) << asDates.toStdString();
+    EXPECT_EQ(conn->OpenRecordset("select count(*) as n from billing..tbKnown where P = 'O''BRIEN'").Fields("n").Text(), "2");
+    EXPECT_EQ(conn->OpenRecordset("select count(*) as n from billing..tbKnown where P = 'O''BRIEN'").Fields("n").Text(), "2");
+    EXPECT_EQ(conn->OpenRecordset("select count(*) as n from billing..tbKnown where P = 'OBRIEN'").Fields("n").Text(), "0");
+    conn->Execute("drop table billing..tbKnown");
+    conn->Execute("create table billing..tbKnown (D varchar(20), P varchar(20))");
+    conn->Execute(insert);
+    EXPECT_EQ(stored(), "12/16/2026|O'BRIEN");
+}
+
 // A plain number written bare is read without reading a call's whole text,
 // and reads as the whole text's reading reads it; any other text is left to
 // that reading.

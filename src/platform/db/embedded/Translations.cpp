@@ -58,6 +58,7 @@ void Translations::clear()
 {
     m_translations.clear();
     m_shapes.clear();
+    m_knownTexts.clear();
 }
 
 // Each distinct text is translated once per connection, and a statement
@@ -78,6 +79,7 @@ const Translation& Translations::translated(const QString& tsql)
         m_tablesChanged();
         m_translations.clear();
         m_shapes.clear();
+        m_knownTexts.clear();
         m_pending = translate(tsql);
         return m_pending;
     }
@@ -94,18 +96,36 @@ const Translation& Translations::translated(const QString& tsql)
 // statement's own with the values put back, or that SQLite cannot
 // prepare as it stands, is remembered as such and its statements are
 // translated text by text.
+//
+// A save sends some of its statements in the very same text every time (the
+// print buffer emptied for the cashier, the hospital's name read): a text
+// read before is not read into its shape again.
 const Translation* Translations::translatedShape(const QString& tsql)
 {
+    if (const auto known = m_knownTexts.constFind(tsql); known != m_knownTexts.constEnd()) {
+        if (!known->sql) return nullptr;
+        m_lifted.sql = *known->sql;
+        m_lifted.values = known->values;
+        return &m_lifted;
+    }
+    if (m_knownTexts.size() > 2048) m_knownTexts.clear();
     std::optional<Shape> shape = liftLiterals(tsql);
-    if (!shape) return nullptr;
+    if (!shape) {
+        m_knownTexts.insert(tsql, KnownText{});
+        return nullptr;
+    }
     auto found = m_shapes.constFind(shape->text);
     if (found == m_shapes.constEnd()) {
-        if (m_shapes.size() > 2048) m_shapes.clear();
+        if (m_shapes.size() > 2048) {
+            m_shapes.clear();
+            m_knownTexts.clear();
+        }
         if (!m_columns) readColumnTypes();
         std::optional<QString> sql = translateShape(*shape, tsql, &*m_columns);
         if (sql && !prepares(*sql)) sql.reset();
         found = m_shapes.insert(shape->text, sql);
     }
+    m_knownTexts.insert(tsql, KnownText{found.value(), found.value() ? shape->values : std::vector<QVariant>{}});
     if (!found.value()) return nullptr;
     m_lifted.sql = *found.value();
     m_lifted.values = std::move(shape->values);

@@ -50,6 +50,13 @@ private:
     QHash<QString, std::optional<ProcedureCall>> m_calls;  // by the name part of a call; none: not a call
     Translation m_callTranslation;  // the call last read
     QHash<QString, std::optional<QString>> m_shapes;  // SQLite text by shape; none: translated text by text
+    // The texts already read by their shape: the SQLite text of the shape
+    // and the values lifted out (none: not read by shape).
+    struct KnownText {
+        std::optional<QString> sql;
+        std::vector<QVariant> values;
+    };
+    QHash<QString, KnownText> m_knownTexts;
     Translation m_lifted;  // the statement last read by its shape
     std::optional<ColumnTypes> m_columns;
     Translation m_pending;  // a statement that changes the tables, not kept
