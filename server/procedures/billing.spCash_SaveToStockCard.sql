@@ -36,9 +36,10 @@ INSERT INTO INVENTORY.tbStockCard (LocationCode, TransType, Source, ItemID, Tran
     Discounted, DiscountAmount, PostedBy, SaleID)
 SELECT ?1, ?2, ?3, ?4, todate(?5), ?6, ?7, CAST(?8 AS REAL), ?9, CAST(?10 AS REAL), ?11, ?13, ?14, ?16, ?18, ?20,
     ?21, CASE WHEN ?26 = '1' THEN 1 ELSE 0 END, ?27, 'spCash_SaveToStockCard', NULL
-WHERE CASE WHEN CAST(?8 AS REAL) < 0 OR (CAST(?8 AS REAL) = 0 AND CAST(?10 AS REAL) < 0) THEN 0
-           WHEN end_procedure() IS NOT NULL THEN 0
-           ELSE NOT (CAST(?8 AS REAL) = 0 AND CAST(?10 AS REAL) = 0) END;
+WHERE CASE WHEN NOT (CAST(?8 AS REAL) < 0 OR (CAST(?8 AS REAL) = 0 AND CAST(?10 AS REAL) < 0))
+           THEN CASE WHEN end_procedure() IS NOT NULL THEN 0
+                     ELSE NOT (CAST(?8 AS REAL) = 0 AND CAST(?10 AS REAL) = 0) END
+           ELSE 0 END;
 WITH asked AS (
     SELECT CAST(?8 AS REAL) AS Quantity, CAST(?10 AS REAL) AS Amount,
            CAST(?8 AS REAL) < 0 OR (CAST(?8 AS REAL) = 0 AND CAST(?10 AS REAL) < 0) AS IsReturn),
