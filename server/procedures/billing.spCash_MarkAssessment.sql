@@ -6,8 +6,10 @@
 -- so is an identifier that names no item.  An empty identifier names no
 -- item (an item typed without an assessment): nothing to mark.
 -- The item is marked when it is still open, and read again only when it
--- was not, for the refusal (which undoes the call).
-UPDATE billing.tbCashAssessment SET Status = 'P', ReceiptNum = ?2
+-- was not, for the refusal (which undoes the call): marking it ends the
+-- call (end_procedure() is Null, so the receipt number is stored as sent),
+-- which spares the paying of every item a statement of its own.
+UPDATE billing.tbCashAssessment SET Status = 'P', ReceiptNum = coalesce(end_procedure(), ?2)
     WHERE LineID = CAST(?1 AS INTEGER) AND IFNULL(Status, '') = '';
 SELECT raise_error(50004, CASE WHEN a.LineID IS NULL
                                THEN 'Assessment item ' || ?1 || ' is not on file. Please load the slip again.'

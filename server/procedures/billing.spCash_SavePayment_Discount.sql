@@ -8,14 +8,14 @@
 -- ID number, 25 and 26 marks, 27 withholding-tax mark, 28 account number,
 -- 29 (spare), 30 memo.
 -- The out-patients' table first: most lines are theirs, and their call
--- ends once their line is stored.
+-- ends with the statement that stores their line (its condition asks for
+-- the end itself, which spares them a statement of its own per line).
 INSERT INTO billing.tbBillOpDailyOut (IDNum, Payor, Amount, UserID, LineKind, CheckNum, LineMark, Source,
     ReferenceNo, TransDate, PayorIDNum, TransCode, ItemID, PatientType, RefNum, LineType, ChargeSlip,
     Quantity, DiscountCode, Discount, PaymentLetter, FirstMark, SecondMark, WTaxYN, AccountNum, Memo, PostedAt)
 SELECT CASE WHEN IFNULL(?24, '') = '' THEN ?12 ELSE ?24 END, ?1, ?4, ?5, ?6, ?7, ?8, ?9, ?10, todate(?11),
     ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?25, ?26, ?27, ?28, ?30, tsql_getdate()
-WHERE UPPER(IFNULL(?15, '')) <> 'I';
-SELECT end_procedure() WHERE UPPER(IFNULL(?15, '')) <> 'I';
+WHERE CASE WHEN UPPER(IFNULL(?15, '')) <> 'I' THEN end_procedure() IS NULL ELSE 0 END;
 INSERT INTO billing.tbBillDailyBill (IDNum, Payor, Amount, UserID, LineKind, CheckNum, LineMark, Source,
     ReferenceNo, TransDate, PayorIDNum, TransCode, ItemID, PatientType, RefNum, LineType, ChargeSlip,
     Quantity, DiscountCode, Discount, PaymentLetter, FirstMark, SecondMark, WTaxYN, AccountNum, Memo, PostedAt)

@@ -28,15 +28,18 @@
 -- one plain insert: the save's every stock item passes here, and none of
 -- them needs the return's look-ups, so its call ends there (the return's
 -- statement, even answered by its first condition, would copy the rows it
--- reads aside first, as it writes the table it reads).
+-- reads aside first, as it writes the table it reads).  The insert's own
+-- condition asks for that end, a sale of nothing included, which spares
+-- every sale a statement of its own.
 INSERT INTO INVENTORY.tbStockCard (LocationCode, TransType, Source, ItemID, TransDate, RevenueID, RefNum,
     Quantity, UnitCost, Amount, UserID, DiscountCode, DrCr, LocationID, PatientClass, ChargeSlip, Status,
     Discounted, DiscountAmount, PostedBy, SaleID)
 SELECT ?1, ?2, ?3, ?4, todate(?5), ?6, ?7, CAST(?8 AS REAL), ?9, CAST(?10 AS REAL), ?11, ?13, ?14, ?16, ?18, ?20,
     ?21, CASE WHEN ?26 = '1' THEN 1 ELSE 0 END, ?27, 'spCash_SaveToStockCard', NULL
-WHERE NOT (CAST(?8 AS REAL) < 0 OR (CAST(?8 AS REAL) = 0 AND CAST(?10 AS REAL) < 0))
-  AND NOT (CAST(?8 AS REAL) = 0 AND CAST(?10 AS REAL) = 0);
-SELECT end_procedure() WHERE NOT (CAST(?8 AS REAL) < 0 OR (CAST(?8 AS REAL) = 0 AND CAST(?10 AS REAL) < 0));
+WHERE CASE WHEN NOT (CAST(?8 AS REAL) < 0 OR (CAST(?8 AS REAL) = 0 AND CAST(?10 AS REAL) < 0))
+           THEN CASE WHEN end_procedure() IS NOT NULL THEN 0
+                     ELSE NOT (CAST(?8 AS REAL) = 0 AND CAST(?10 AS REAL) = 0) END
+           ELSE 0 END;
 WITH asked AS (
     SELECT CAST(?8 AS REAL) AS Quantity, CAST(?10 AS REAL) AS Amount,
            CAST(?8 AS REAL) < 0 OR (CAST(?8 AS REAL) = 0 AND CAST(?10 AS REAL) < 0) AS IsReturn),

@@ -986,6 +986,46 @@ TEST_F(EmbeddedServer, ABodyEndsWhereItsCallAsksAndRunsWholeOtherwise)
     EXPECT_EQ(steps("held long"), 4);
 }
 
+
+// A write may ask for the end itself (an insert's condition, an update's
+// value): what it wrote is kept and the rest of the body is not run; when
+// it writes nothing, the end is never asked and the rest runs.
+TEST_F(EmbeddedServer, AWriteThatAsksForTheEndKeepsItsRowAndRunsNothingAfter)
+{
+    server.exec("CREATE TABLE billing..tbEnds (Step text, Kind text)");
+    server.exec("INSERT INTO billing..tbEnds VALUES ('open', 'marked')");
+    db::embedded::defineProcedure("billing", "spTest_InsertEnds",
+        "INSERT INTO tbEnds (Step, Kind) SELECT 'first', ?1\n"
+        "    WHERE CASE WHEN ?1 <> 'other' THEN end_procedure() IS NULL ELSE 0 END;\n"
+        "INSERT INTO tbEnds VALUES ('after', ?1);");
+    db::embedded::defineProcedure("billing", "spTest_UpdateEnds",
+        "UPDATE tbEnds SET Step = coalesce(end_procedure(), ?2) WHERE Kind = ?1;\n"
+        "INSERT INTO tbEnds VALUES ('after', ?1);");
+    const auto steps = [&](const QString& kind) {
+        QStringList out;
+        for (auto rs = conn->OpenRecordset("select Step from billing..tbEnds where Kind = '" + kind + "' order by rowid");
+             !rs.Eof(); rs.MoveNext())
+            out << rs.Fields("Step").Value().toString();
+        return out.join(',').toStdString();
+    };
+    const struct {
+        const char* call;
+        const char* kind;
+        std::string steps;
+    } cases[] = {
+        {"billing..spTest_InsertEnds 'one'", "one", "first"},
+        {"billing..spTest_InsertEnds 'other'", "other", "after"},
+        {"billing..spTest_UpdateEnds 'marked', 'paid'", "marked", "paid"},
+        {"billing..spTest_UpdateEnds 'none', 'paid'", "none", "after"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.call);
+        conn->BeginTrans();
+        conn->Execute(c.call);
+        conn->CommitTrans();
+        EXPECT_EQ(steps(c.kind), c.steps);
+    }
+}
 // A call sent with its values binds them as they are; what it stores is what
 // its text stores, to the byte, whatever the value: texts with apostrophes,
 // empty texts, amounts quoted and bare, dates, whole numbers, NULL.
