@@ -7,18 +7,21 @@
 -- 20 discount code, 21 discount, 22 payment letter, 23 (spare), 24 patient's
 -- ID number, 25 and 26 marks, 27 withholding-tax mark, 28 account number,
 -- 29 (spare), 30 memo.
--- The out-patients' table first: most lines are theirs, and their call
--- ends with the statement that stores their line (its condition asks for
--- the end itself, which spares them a statement of its own per line).
+-- The out-patients' table first: most lines are theirs.  An in-patient's
+-- line leaves their insert out; an out-patient's call ends with the insert
+-- that stores its line (end_procedure() is Null, so the time is stored as
+-- ever).  Each line is a plain insert of its values: an INSERT ... SELECT
+-- that calls a function would have SQLite keep a journal of the statement
+-- for every line.
+SELECT skip_next_statement() WHERE UPPER(IFNULL(?15, '')) = 'I';
 INSERT INTO billing.tbBillOpDailyOut (IDNum, Payor, Amount, UserID, LineKind, CheckNum, LineMark, Source,
     ReferenceNo, TransDate, PayorIDNum, TransCode, ItemID, PatientType, RefNum, LineType, ChargeSlip,
     Quantity, DiscountCode, Discount, PaymentLetter, FirstMark, SecondMark, WTaxYN, AccountNum, Memo, PostedAt)
-SELECT CASE WHEN IFNULL(?24, '') = '' THEN ?12 ELSE ?24 END, ?1, ?4, ?5, ?6, ?7, ?8, ?9, ?10, todate(?11),
-    ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?25, ?26, ?27, ?28, ?30, tsql_getdate()
-WHERE CASE WHEN UPPER(IFNULL(?15, '')) <> 'I' THEN end_procedure() IS NULL ELSE 0 END;
+VALUES (CASE WHEN IFNULL(?24, '') = '' THEN ?12 ELSE ?24 END, ?1, ?4, ?5, ?6, ?7, ?8, ?9, ?10, todate(?11),
+    ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?25, ?26, ?27, ?28, ?30,
+    coalesce(end_procedure(), tsql_getdate()));
 INSERT INTO billing.tbBillDailyBill (IDNum, Payor, Amount, UserID, LineKind, CheckNum, LineMark, Source,
     ReferenceNo, TransDate, PayorIDNum, TransCode, ItemID, PatientType, RefNum, LineType, ChargeSlip,
     Quantity, DiscountCode, Discount, PaymentLetter, FirstMark, SecondMark, WTaxYN, AccountNum, Memo, PostedAt)
-SELECT CASE WHEN IFNULL(?24, '') = '' THEN ?12 ELSE ?24 END, ?1, ?4, ?5, ?6, ?7, ?8, ?9, ?10, todate(?11),
-    ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?25, ?26, ?27, ?28, ?30, tsql_getdate()
-WHERE UPPER(IFNULL(?15, '')) = 'I';
+VALUES (CASE WHEN IFNULL(?24, '') = '' THEN ?12 ELSE ?24 END, ?1, ?4, ?5, ?6, ?7, ?8, ?9, ?10, todate(?11),
+    ?12, ?13, ?14, ?15, ?16, ?17, ?18, ?19, ?20, ?21, ?22, ?25, ?26, ?27, ?28, ?30, tsql_getdate());

@@ -986,10 +986,10 @@ TEST_F(EmbeddedServer, ABodyEndsWhereItsCallAsksAndRunsWholeOtherwise)
     EXPECT_EQ(steps("held long"), 4);
 }
 
-
 // A write may ask for the end itself (an insert's condition, an update's
 // value): what it wrote is kept and the rest of the body is not run; when
-// it writes nothing, the end is never asked and the rest runs.
+// it writes nothing, the end is never asked and the rest runs.  A body
+// leaves out its next statement when a statement asks it to.
 TEST_F(EmbeddedServer, AWriteThatAsksForTheEndKeepsItsRowAndRunsNothingAfter)
 {
     server.exec("CREATE TABLE billing..tbEnds (Step text, Kind text)");
@@ -1001,6 +1001,13 @@ TEST_F(EmbeddedServer, AWriteThatAsksForTheEndKeepsItsRowAndRunsNothingAfter)
     db::embedded::defineProcedure("billing", "spTest_UpdateEnds",
         "UPDATE tbEnds SET Step = coalesce(end_procedure(), ?2) WHERE Kind = ?1;\n"
         "INSERT INTO tbEnds VALUES ('after', ?1);");
+    // One of two plain inserts, chosen by a value; the last statement asking
+    // to leave out a statement that is not there.
+    db::embedded::defineProcedure("billing", "spTest_Chooses",
+        "SELECT skip_next_statement() WHERE ?1 = 'in';\n"
+        "INSERT INTO tbEnds VALUES (coalesce(end_procedure(), 'out-insert'), ?1);\n"
+        "INSERT INTO tbEnds VALUES ('in-insert', ?1);\n"
+        "SELECT skip_next_statement() WHERE 1;");
     const auto steps = [&](const QString& kind) {
         QStringList out;
         for (auto rs = conn->OpenRecordset("select Step from billing..tbEnds where Kind = '" + kind + "' order by rowid");
@@ -1017,6 +1024,9 @@ TEST_F(EmbeddedServer, AWriteThatAsksForTheEndKeepsItsRowAndRunsNothingAfter)
         {"billing..spTest_InsertEnds 'other'", "other", "after"},
         {"billing..spTest_UpdateEnds 'marked', 'paid'", "marked", "paid"},
         {"billing..spTest_UpdateEnds 'none', 'paid'", "none", "after"},
+        {"billing..spTest_Chooses 'out'", "out", "out-insert"},
+        {"billing..spTest_Chooses 'in'", "in", "in-insert"},
+        {"billing..spTest_Chooses 'in'", "in", "in-insert,in-insert"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.call);

@@ -44,7 +44,7 @@ bool isSideEffectSelect(const char* sql)
     sql += 6;
     while (*sql == ' ' || *sql == '\t' || *sql == '\n' || *sql == '\r') ++sql;
     return strncasecmp(sql, "raise_error", 11) == 0 || strncasecmp(sql, "print_message", 13) == 0
-           || strncasecmp(sql, "end_procedure", 13) == 0;
+           || strncasecmp(sql, "end_procedure", 13) == 0 || strncasecmp(sql, "skip_next_statement", 19) == 0;
 }
 
 // SQLite gives each scratch table a statement builds (the list of an IN with
@@ -567,6 +567,8 @@ private:
         texts.make(args);
         m_call.hasRaised = false;
         m_call.ended = false;
+        m_call.skipNext = false;
+        bool skip = false;   // the statement before asked to leave this one out
         int offset = 0;
         for (size_t k = 0;; ++k) {
             if (k == script.statements.size()) {
@@ -598,6 +600,7 @@ private:
             }
             const PreparedStatement& p = script.statements[k];
             offset = p.nextOffset;
+            if (std::exchange(skip, false)) continue;
             sqlite3_stmt* st = p.statement;
             // Written outside the transaction its caller still thinks open,
             // the statement would be stored on its own.
@@ -643,6 +646,7 @@ private:
             // The rest of the body is not run; statements not yet prepared
             // are prepared when a call reaches them.
             if (m_call.ended) break;
+            skip = std::exchange(m_call.skipNext, false);
         }
         endWait();
         countPagesRead();

@@ -552,6 +552,17 @@ void fnEndProcedure(sqlite3_context* ctx, int, sqlite3_value**)
     sqlite3_result_null(ctx);
 }
 
+// "SELECT skip_next_statement() WHERE ...": the body's next statement is not
+// run, and the one after it is.  A body so chooses between two plain
+// inserts by a value of the call: an INSERT ... SELECT ... WHERE of one row
+// that calls a function would have SQLite keep a journal of the statement
+// for every row it stores.
+void fnSkipNextStatement(sqlite3_context* ctx, int, sqlite3_value**)
+{
+    static_cast<CallContext*>(sqlite3_user_data(ctx))->skipNext = true;
+    sqlite3_result_null(ctx);
+}
+
 void fnPrintMessage(sqlite3_context* ctx, int argc, sqlite3_value** argv)
 {
     auto* call = static_cast<CallContext*>(sqlite3_user_data(ctx));
@@ -771,6 +782,7 @@ void registerFunctions(sqlite3* db, CallContext* context)
         {"raise_error", 1, fnRaiseError, false}, {"raise_error", 2, fnRaiseError, false},
         {"print_message", 1, fnPrintMessage, false}, {"print_message", 2, fnPrintMessage, false},
         {"end_procedure", 0, fnEndProcedure, false},
+        {"skip_next_statement", 0, fnSkipNextStatement, false},
         {"tsql_udf", -1, fnUserFunction, false},
         {"tsql_add", 2, fnAdd, true}, {"tsql_subtract", 2, fnSubtract, true},
         {"tsql_decimal", 3, fnDecimal, true}, {"tsql_like", 2, fnLike, true},

@@ -16,11 +16,13 @@ struct sqlite3_stmt;
 namespace db::embedded {
 
 // What a statement's functions leave behind: an error raised by a procedure
-// body, the informational messages it printed, and whether it asked to end
-// the body there (end_procedure, T-SQL's RETURN).
+// body, the informational messages it printed, whether it asked to end the
+// body there (end_procedure, T-SQL's RETURN) and whether to leave out the
+// body's next statement (skip_next_statement, T-SQL's IF ... ELSE).
 struct CallContext {
     bool hasRaised = false;
     bool ended = false;
+    bool skipNext = false;
     Error raised;
     std::vector<Error> messages;
     // A connection that lives long (the program's) keeps each server
