@@ -198,9 +198,10 @@ TEST(ServerProcedures, TheReceiptLinesEntryPointsStoreTheirEdition)
 // release before wrote it (its body kept in fixtures/): sales of one item on
 // two slips and of another item, a movement of nothing, returns of part of a
 // slip's row, of all of it by amount alone, of more than is out, of an item
-// the receipt never sold, under the "AS" number, and naming no slip (the
-// rows of the line the slip belongs to).  The same calls go to this body and
-// to the one before, each on a server of its own.
+// the receipt never sold, under the "AS" number, naming no slip (the rows
+// of the line the slip belongs to), and with a quantity or an amount that
+// is Null.  The same calls go to this body and to the one before, each on a
+// server of its own.
 TEST(ServerProcedures, TheStockCardOfASaleAndItsReturnsIsAsTheReleaseBeforeWroteIt)
 {
     QFile before(QDir(CASHIER_SOURCE_DIR).filePath("tests/server/fixtures/SaveToStockCard.before.sql"));
@@ -235,6 +236,10 @@ TEST(ServerProcedures, TheStockCardOfASaleAndItsReturnsIsAsTheReleaseBeforeWrote
         {"PH0101", "OR2", "-1", "-10", "", "0", "0.00"},     // no slip named
         {"PH0101", "OR2", "-3", "0", "S3", "0", "0.00"},     // back at no money
         {"GAUZE", "OR1", "-1", "0", "", "0", "0.00"},
+        {"GAUZE", "OR1", nullptr, "30", "", "0", "0.00"},     // a quantity that is Null
+        {"PH0101", "OR2", nullptr, "-10", "S3", "0", "0.00"},
+        {"PH0101", "OR2", "2", nullptr, "S3", "0", "0.00"},   // an amount that is Null
+        {"PH0101", "OR2", "0", nullptr, "S3", "0", "0.00"},
     };
     const QStringList columns = {"StockCardID", "LocationCode", "TransType", "Source", "ItemID", "TransDate",
                                  "RevenueID", "RefNum", "Quantity", "UnitCost", "Amount", "UserID",
@@ -242,10 +247,12 @@ TEST(ServerProcedures, TheStockCardOfASaleAndItsReturnsIsAsTheReleaseBeforeWrote
                                  "Discounted", "DiscountAmount", "PostedBy", "SaleID"};
     const auto stockCard = [&](const QString& procedure) {
         const TestServer server(lines);
+        const auto value = [](const char* v) { return v ? "'" + QString(v) + "'" : QString("NULL"); };
         for (const auto& c : calls)
-            server.exec(QString("BILLING..%1 'PH','','CASH','%2','03/05/2024 02:07PM','PH','%3','%4','0','%5','U1','',"
+            server.exec(QString("BILLING..%1 'PH','','CASH','%2','03/05/2024 02:07PM','PH','%3',%4,'0',%5,'U1','',"
                                 "'SC','D','','21','','OPD','','%6','O','0','1','','0','%7','%8'")
-                            .arg(procedure, c.item, c.receipt, c.quantity, c.amount, c.slip, c.flag, c.discount));
+                            .arg(procedure, c.item, c.receipt, value(c.quantity), value(c.amount), c.slip, c.flag,
+                                 c.discount));
         return server.rows("select " + columns.join(", ") + " from INVENTORY..tbStockCard order by StockCardID",
                            columns);
     };
@@ -253,5 +260,5 @@ TEST(ServerProcedures, TheStockCardOfASaleAndItsReturnsIsAsTheReleaseBeforeWrote
     EXPECT_EQ(now, stockCard("spTest_SaveToStockCardBefore"));
     // The fixture meets every path: sales, returns of sale rows, and the
     // movements written as given.
-    EXPECT_EQ(now.size(), 11) << now.join("\n").toStdString();
+    EXPECT_EQ(now.size(), 12) << now.join("\n").toStdString();
 }
