@@ -43,7 +43,9 @@ private:
     std::vector<QVariant> m_values;
     // Per value: whether it is written bare, where its written form starts in
     // m_written (bare ones only) and its separator: one of the usual ones
-    // by its number (kept nowhere), or where it starts in m_after.
+    // by its number (kept nowhere), or where it starts in m_after.  Offsets
+    // of four bytes keep the room for a call's thirty-odd values small
+    // enough to come from the allocator's quick lists, made for every call.
     struct Piece {
         qint32 written, writtenSize;
         qint32 after, afterSize;
