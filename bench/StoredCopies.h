@@ -15,6 +15,33 @@
 
 namespace bench {
 
+// The stock card's returns just copied (from row `firstCopy` on) still name
+// the original's sale row they give back: each is pointed at the copy of
+// that row in its own copy, the first stock row of the copy's receipt, slip
+// and item that sells and gives nothing back.  A marked number held no
+// separator before it was copied, so the copy's suffix starts at its first
+// separator; a return whose copy has no such sale row keeps what it named.
+inline void relinkReturns(const db::ConnectionPtr& c, const QString& firstCopy, const QString& separator)
+{
+    db::embedded::defineProcedure(
+        "billing", "spBench_RelinkReturns",
+        QString("UPDATE INVENTORY.tbStockCard SET SaleID = COALESCE(("
+                "  SELECT cs.StockCardID FROM INVENTORY.tbStockCard s"
+                "  JOIN INVENTORY.tbStockCard cs"
+                "    ON cs.RefNum = s.RefNum || substr(tbStockCard.RefNum, instr(tbStockCard.RefNum, '%2'))"
+                "   AND cs.ItemID = s.ItemID"
+                "   AND IFNULL(cs.ChargeSlip, '') IN (IFNULL(s.ChargeSlip, ''),"
+                "       s.ChargeSlip || substr(tbStockCard.RefNum, instr(tbStockCard.RefNum, '%2')))"
+                "   AND cs.Quantity > 0 AND cs.SaleID IS NULL AND cs.StockCardID >= %1"
+                "  WHERE s.StockCardID = tbStockCard.SaleID"
+                "  ORDER BY cs.StockCardID LIMIT 1), SaleID) "
+                "WHERE StockCardID >= %1 AND SaleID IS NOT NULL AND instr(RefNum, '%2') > 0;")
+            .arg(firstCopy, separator));
+    c->BeginTrans();
+    c->Execute("billing..spBench_RelinkReturns");
+    c->CommitTrans();
+}
+
 // Writes copies `first` .. `last` of the rows whose text columns (one of
 // them) match one of the LIKE patterns `marks` and hold no `separator`: a
 // marked text gets the separator and the copy's number, a date goes back
@@ -25,8 +52,6 @@ namespace bench {
 // voucher's fee line (FeeLine) is one, and is pointed at the copy of its fee
 // afterwards (relinkVouchers).  A stock card's return (SaleID) is pointed at
 // the copy of the sale row it gives back (relinkReturns).
-inline void relinkReturns(const db::ConnectionPtr& c, const QString& firstCopy, const QString& separator);
-
 inline void storeCopies(const db::ConnectionPtr& c, int first, int last, const QStringList& marks,
                         const QString& daysBack, const QStringList& unlinked = {}, const QString& separator = "-")
 {
@@ -81,33 +106,6 @@ inline void storeCopies(const db::ConnectionPtr& c, int first, int last, const Q
         }
     }
     relinkReturns(c, firstCopy, separator);
-}
-
-// The stock card's returns just copied (from row `firstCopy` on) still name
-// the original's sale row they give back: each is pointed at the copy of
-// that row in its own copy, the first stock row of the copy's receipt, slip
-// and item that sells and gives nothing back.  A marked number held no
-// separator before it was copied, so the copy's suffix starts at its first
-// separator; a return whose copy has no such sale row keeps what it named.
-inline void relinkReturns(const db::ConnectionPtr& c, const QString& firstCopy, const QString& separator)
-{
-    db::embedded::defineProcedure(
-        "billing", "spBench_RelinkReturns",
-        QString("UPDATE INVENTORY.tbStockCard SET SaleID = COALESCE(("
-                "  SELECT cs.StockCardID FROM INVENTORY.tbStockCard s"
-                "  JOIN INVENTORY.tbStockCard cs"
-                "    ON cs.RefNum = s.RefNum || substr(tbStockCard.RefNum, instr(tbStockCard.RefNum, '%2'))"
-                "   AND cs.ItemID = s.ItemID"
-                "   AND IFNULL(cs.ChargeSlip, '') IN (IFNULL(s.ChargeSlip, ''),"
-                "       s.ChargeSlip || substr(tbStockCard.RefNum, instr(tbStockCard.RefNum, '%2')))"
-                "   AND cs.Quantity > 0 AND cs.SaleID IS NULL AND cs.StockCardID >= %1"
-                "  WHERE s.StockCardID = tbStockCard.SaleID"
-                "  ORDER BY cs.StockCardID LIMIT 1), SaleID) "
-                "WHERE StockCardID >= %1 AND SaleID IS NOT NULL AND instr(RefNum, '%2') > 0;")
-            .arg(firstCopy, separator));
-    c->BeginTrans();
-    c->Execute("billing..spBench_RelinkReturns");
-    c->CommitTrans();
 }
 
 // The refund vouchers just copied (their fee line left empty) pointed at

@@ -77,9 +77,7 @@ const Translation& Translations::translated(const QString& tsql)
     if (ddl.match(tsql).hasMatch()) {
         m_columns.reset();
         m_tablesChanged();
-        m_translations.clear();
-        m_shapes.clear();
-        m_knownTexts.clear();
+        clear();
         m_pending = translate(tsql);
         return m_pending;
     }
@@ -102,34 +100,33 @@ const Translation& Translations::translated(const QString& tsql)
 // read before is not read into its shape again.
 const Translation* Translations::translatedShape(const QString& tsql)
 {
-    if (const auto known = m_knownTexts.constFind(tsql); known != m_knownTexts.constEnd()) {
-        if (!known->sql) return nullptr;
-        m_lifted.sql = *known->sql;
-        m_lifted.values = known->values;
-        return &m_lifted;
+    auto known = m_knownTexts.constFind(tsql);
+    if (known == m_knownTexts.constEnd()) {
+        if (m_knownTexts.size() > 2048) m_knownTexts.clear();
+        known = m_knownTexts.insert(tsql, readShape(tsql));
     }
-    if (m_knownTexts.size() > 2048) m_knownTexts.clear();
+    if (!known->sql) return nullptr;
+    m_lifted.sql = *known->sql;
+    m_lifted.values = known->values;
+    return &m_lifted;
+}
+
+// The SQLite text of a statement's shape and the values lifted out of it;
+// no text when it is not read by its shape.
+Translations::KnownText Translations::readShape(const QString& tsql)
+{
     std::optional<Shape> shape = liftLiterals(tsql);
-    if (!shape) {
-        m_knownTexts.insert(tsql, KnownText{});
-        return nullptr;
-    }
+    if (!shape) return {};
     auto found = m_shapes.constFind(shape->text);
     if (found == m_shapes.constEnd()) {
-        if (m_shapes.size() > 2048) {
-            m_shapes.clear();
-            m_knownTexts.clear();
-        }
+        if (m_shapes.size() > 2048) m_shapes.clear();
         if (!m_columns) readColumnTypes();
         std::optional<QString> sql = translateShape(*shape, tsql, &*m_columns);
         if (sql && !prepares(*sql)) sql.reset();
         found = m_shapes.insert(shape->text, sql);
     }
-    m_knownTexts.insert(tsql, KnownText{found.value(), found.value() ? shape->values : std::vector<QVariant>{}});
-    if (!found.value()) return nullptr;
-    m_lifted.sql = *found.value();
-    m_lifted.values = std::move(shape->values);
-    return &m_lifted;
+    if (!found.value()) return {};
+    return {found.value(), std::move(shape->values)};
 }
 
 bool Translations::prepares(const QString& sql)

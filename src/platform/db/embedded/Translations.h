@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 struct sqlite3;
 
@@ -39,7 +40,14 @@ public:
     const ProcedureCall* procedureCalled(QStringView namePart);
 
 private:
+    // A text read by its shape: the SQLite text of the shape and the values
+    // lifted out (no text: not read by its shape).
+    struct KnownText {
+        std::optional<QString> sql;
+        std::vector<QVariant> values;
+    };
     const Translation* translatedShape(const QString& tsql);
+    KnownText readShape(const QString& tsql);
     const Translation* translatedCall(const QString& tsql);
     bool prepares(const QString& sql);
 
@@ -50,13 +58,7 @@ private:
     QHash<QString, std::optional<ProcedureCall>> m_calls;  // by the name part of a call; none: not a call
     Translation m_callTranslation;  // the call last read
     QHash<QString, std::optional<QString>> m_shapes;  // SQLite text by shape; none: translated text by text
-    // The texts already read by their shape: the SQLite text of the shape
-    // and the values lifted out (none: not read by shape).
-    struct KnownText {
-        std::optional<QString> sql;
-        std::vector<QVariant> values;
-    };
-    QHash<QString, KnownText> m_knownTexts;
+    QHash<QString, KnownText> m_knownTexts;  // the texts already read by their shape
     Translation m_lifted;  // the statement last read by its shape
     std::optional<ColumnTypes> m_columns;
     Translation m_pending;  // a statement that changes the tables, not kept
