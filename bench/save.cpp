@@ -102,7 +102,10 @@ public:
     qint64 checkNs = 0;   // the books' check's own time in the save
     db::ExecResult intercept(const db::StatementInfo& s, const std::function<db::ExecResult()>& proceed) override
     {
-        const bool check = s.sql.contains(QLatin1String("spCash_LedgerCheck"), Qt::CaseInsensitive);
+        // The check is sent as its own text, which leads with its name: a
+        // search through every statement's text would be the clock's cost
+        // counted as the save's.
+        const bool check = s.sql.startsWith(QLatin1String("Billing..spCash_LedgerCheck"), Qt::CaseInsensitive);
         const qint64 start = check ? clock.nsecsElapsed() : 0;
         db::ExecResult r = proceed();
         if (check) checkNs += clock.nsecsElapsed() - start;

@@ -9,7 +9,9 @@
 -- which are never below zero either unless an item's amount is, so no
 -- share is negative without such an item.  Their views are prepared at
 -- their first use only: a posting's connection of its own does not prepare
--- them for the other receipts.  What breaks it, or Null.
+-- them for the other receipts.  An item below zero is one whose amount
+-- rounds to a negative centavo (at most -0.005), compared without rounding
+-- each of the receipt's items.  What breaks it, or Null.
 SELECT group_concat(Breach, ', ')
 FROM (SELECT 'its line ' || l.LineID || ' ' || trim(IFNULL(l.ItemID, '') || ' ' || IFNULL(l.ChargeSlip, ''))
              || ' is discounted ' || printf('%.2f', IFNULL(l.DiscountAmount, 0)) || ' of '
@@ -22,4 +24,4 @@ FROM (SELECT 'its line ' || l.LineID || ' ' || trim(IFNULL(l.ItemID, '') || ' ' 
       SELECT tsql_udf('billing', 'fn_LedgerSharesNotNegative', ?1)
       WHERE EXISTS (SELECT 1 FROM vwOwnLines l WHERE l.RefNum = ?1 AND IFNULL(l.ItemID, '') = '')
         AND EXISTS (SELECT 1 FROM tbCashCommunication c
-                    WHERE c.RefNum = ?1 AND round(IFNULL(c.Amount, 0) * 100) < 0));
+                    WHERE c.RefNum = ?1 AND c.Amount * 100 <= -0.5));

@@ -164,6 +164,14 @@ TEST(LedgerRules, AnEnforcedRuleRefusesThePostingThatTouchesItsDocumentNamingItA
              day.server.exec("INSERT INTO INVENTORY..tbStockCard (ItemID, RefNum, Quantity, SaleID) VALUES "
                              "('PH001', '" + r + "', -1, 999999)");
          }},
+        {"GoodsOnce", "goods leave once per sale and come back at most once",
+         [](DayOfReceipts& day, const QString& r) {
+             // One sold under the receipt, three of it back.
+             day.server.exec("INSERT INTO INVENTORY..tbStockCard (ItemID, RefNum, Quantity) VALUES ('PH001', '" + r
+                             + "', 1)");
+             day.server.exec("INSERT INTO INVENTORY..tbStockCard (ItemID, RefNum, Quantity, SaleID) SELECT 'PH001', '"
+                             + r + "', -3, max(StockCardID) FROM INVENTORY..tbStockCard WHERE RefNum = '" + r + "'");
+         }},
         {"FeeVoucheredOnce", "a doctor's fee is vouchered once and then given back by nothing",
          [](DayOfReceipts& day, const QString& r) {
              // The fee a voucher pays, its line given back 100.00 all the same.
