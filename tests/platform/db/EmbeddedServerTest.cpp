@@ -973,6 +973,13 @@ TEST_F(EmbeddedServer, ABodyEndsWhereItsCallAsksAndRunsWholeOtherwise)
 
     db::Recordset shortCall = conn->OpenRecordset("billing..spTest_Steps 'short'");
     EXPECT_EQ(shortCall.FieldCount(), 0);  // the check is no answer, and the answer's statement did not run
+    // A check written first, under the body's comment, is no answer either.
+    db::embedded::defineProcedure("billing", "spTest_AsksFirst",
+        "-- Ends a short call before its answer.\n"
+        "/* the kind asked first */ SELECT end_procedure() WHERE ?1 = 'short';\n"
+        "SELECT 1 AS Ran;");
+    EXPECT_EQ(conn->OpenRecordset("billing..spTest_AsksFirst 'short'").FieldCount(), 0);
+    EXPECT_EQ(conn->OpenRecordset("billing..spTest_AsksFirst 'long'").Fields("Ran").Value().toInt(), 1);
     EXPECT_EQ(steps("short"), 1);
     EXPECT_EQ(conn->OpenRecordset("billing..spTest_Steps 'long'").Fields("Steps").Value().toInt(), 2);
     EXPECT_EQ(steps("long"), 2);

@@ -35,11 +35,12 @@
 namespace db::embedded {
 namespace {
 
-// "SELECT raise_error(...)", "SELECT print_message(...)" and "SELECT
-// end_procedure()" are checks of a procedure body, not its result.
+// "SELECT raise_error(...)", "SELECT print_message(...)", "SELECT
+// end_procedure()" and "SELECT skip_next_statement()" are checks of a
+// procedure body, not its result, whatever comment is written above them.
 bool isSideEffectSelect(const char* sql)
 {
-    while (*sql == ' ' || *sql == '\t' || *sql == '\n' || *sql == '\r') ++sql;
+    sql = statementStart(sql);
     if (strncasecmp(sql, "select", 6) != 0) return false;
     sql += 6;
     while (*sql == ' ' || *sql == '\t' || *sql == '\n' || *sql == '\r') ++sql;

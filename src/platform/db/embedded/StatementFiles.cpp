@@ -5,16 +5,33 @@
 
 #include <QMutex>
 #include <QRegularExpression>
+#include <cstring>
 #include <sqlite3.h>
 #include <strings.h>
 
 namespace db::embedded {
 
+// A body's statement keeps the comments written above it in its text.
+const char* statementStart(const char* sql)
+{
+    for (;;) {
+        while (*sql == ' ' || *sql == '\t' || *sql == '\n' || *sql == '\r') ++sql;
+        if (sql[0] == '-' && sql[1] == '-') {
+            while (*sql && *sql != '\n') ++sql;
+        } else if (sql[0] == '/' && sql[1] == '*') {
+            const char* end = std::strstr(sql + 2, "*/");
+            sql = end ? end + 2 : sql + std::strlen(sql);
+        } else {
+            return sql;
+        }
+    }
+}
+
 // COMMIT, END or RELEASE: a statement that can end a transaction, and then
 // needs the write lock of every file the transaction wrote.
 bool isEndOfTransaction(const char* sql)
 {
-    while (*sql == ' ' || *sql == '\t' || *sql == '\n' || *sql == '\r') ++sql;
+    sql = statementStart(sql);
     return strncasecmp(sql, "commit", 6) == 0 || strncasecmp(sql, "end", 3) == 0 || strncasecmp(sql, "release", 7) == 0;
 }
 

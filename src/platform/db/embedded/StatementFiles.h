@@ -37,6 +37,9 @@ struct StatementFiles {
 };
 
 // Whether the statement can end a transaction (COMMIT, END, RELEASE).
+// Where a statement's own words begin: past the blanks and the comments
+// ("-- ..." to the line's end, "/* ... */") before them.
+const char* statementStart(const char* sql);
 bool isEndOfTransaction(const char* sql);
 
 // The tables a procedure body writes.
