@@ -10,10 +10,11 @@
 -- The out-patients' table first: most lines are theirs.  An in-patient's
 -- line leaves their insert out; an out-patient's call ends with the insert
 -- that stores its line (end_procedure() is Null, so the time is stored as
--- ever).  Each line is a plain insert of its values: an INSERT ... SELECT
--- that calls a function would have SQLite keep a journal of the statement
--- for every line.
-SELECT skip_next_statement() WHERE UPPER(IFNULL(?15, '')) = 'I';
+-- ever).  The patient type is compared as it is sent, in either case,
+-- without making an upper-case copy for every line.  Each line is a plain
+-- insert of its values: an INSERT ... SELECT that calls a function would
+-- have SQLite keep a journal of the statement for every line.
+SELECT skip_next_statement() WHERE ?15 = 'I' OR ?15 = 'i';
 INSERT INTO billing.tbBillOpDailyOut (IDNum, Payor, Amount, UserID, LineKind, CheckNum, LineMark, Source,
     ReferenceNo, TransDate, PayorIDNum, TransCode, ItemID, PatientType, RefNum, LineType, ChargeSlip,
     Quantity, DiscountCode, Discount, PaymentLetter, FirstMark, SecondMark, WTaxYN, AccountNum, Memo, PostedAt)

@@ -28,22 +28,25 @@
 -- one plain insert: the save's every stock item passes here, and none of
 -- them needs the return's look-ups, so its call ends there (the return's
 -- statement, even answered by its first condition, would copy the rows it
--- reads aside first, as it writes the table it reads).  A sale of nothing
--- ends the call with nothing written.  A return, or a quantity that reads
--- as neither (Null), leaves the sale's insert out.  The sale is an insert
--- of its values, which asks for the end itself (end_procedure() is Null):
--- an INSERT ... SELECT ... WHERE that calls a function would have SQLite
--- keep a journal of the statement for every sale.
-SELECT end_procedure()
-WHERE NOT (CAST(?8 AS REAL) < 0 OR (CAST(?8 AS REAL) = 0 AND CAST(?10 AS REAL) < 0))
-  AND CAST(?8 AS REAL) = 0 AND CAST(?10 AS REAL) = 0;
+-- reads aside first, as it writes the table it reads).  A return, a
+-- quantity that reads as neither (Null), or a sale of nothing leaves the
+-- sale's insert out; the sale of nothing then ends the call with nothing
+-- written.  So a sale runs two statements, the question and its insert.
+-- The sale is an insert of its values, which asks for the end itself
+-- (end_procedure() is Null): an INSERT ... SELECT ... WHERE that calls a
+-- function would have SQLite keep a journal of the statement for every
+-- sale.
 SELECT skip_next_statement()
-WHERE NOT IFNULL(NOT (CAST(?8 AS REAL) < 0 OR (CAST(?8 AS REAL) = 0 AND CAST(?10 AS REAL) < 0)), 0);
+WHERE NOT IFNULL(NOT (CAST(?8 AS REAL) < 0 OR (CAST(?8 AS REAL) = 0 AND CAST(?10 AS REAL) < 0)), 0)
+   OR (CAST(?8 AS REAL) = 0 AND CAST(?10 AS REAL) = 0);
 INSERT INTO INVENTORY.tbStockCard (LocationCode, TransType, Source, ItemID, TransDate, RevenueID, RefNum,
     Quantity, UnitCost, Amount, UserID, DiscountCode, DrCr, LocationID, PatientClass, ChargeSlip, Status,
     Discounted, DiscountAmount, PostedBy, SaleID)
 VALUES (?1, ?2, ?3, ?4, todate(?5), ?6, ?7, CAST(?8 AS REAL), ?9, CAST(?10 AS REAL), ?11, ?13, ?14, ?16, ?18, ?20,
     ?21, CASE WHEN ?26 = '1' THEN 1 ELSE 0 END, ?27, coalesce(end_procedure(), 'spCash_SaveToStockCard'), NULL);
+SELECT end_procedure()
+WHERE NOT (CAST(?8 AS REAL) < 0 OR (CAST(?8 AS REAL) = 0 AND CAST(?10 AS REAL) < 0))
+  AND CAST(?8 AS REAL) = 0 AND CAST(?10 AS REAL) = 0;
 WITH asked AS (
     SELECT CAST(?8 AS REAL) AS Quantity, CAST(?10 AS REAL) AS Amount,
            CAST(?8 AS REAL) < 0 OR (CAST(?8 AS REAL) = 0 AND CAST(?10 AS REAL) < 0) AS IsReturn),
