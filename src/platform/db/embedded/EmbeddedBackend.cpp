@@ -388,13 +388,25 @@ private:
         }
     };
 
+    // The tables a body writes, found by its procedure: a body's text is long,
+    // and hashing it at every call made outside a transaction (a look-up's,
+    // the books' check's) cost more than many a look-up's own statement.
+    // Kept for a generation of the procedures (see followProcedures).
+    const QStringList& tablesWrittenBy(const Procedure& proc)
+    {
+        auto found = m_tablesWritten.find(&proc);
+        if (found == m_tablesWritten.end())
+            found = m_tablesWritten.emplace(&proc, m_files.tablesWrittenBy(proc.body)).first;
+        return found->second;
+    }
+
     // A body that reads a database file and then writes it could not wait for
     // another terminal's write lock on that file (SQLite refuses at once, as
     // the two would wait on each other), so the body takes its write locks,
     // waiting its turn, before it reads.
     void lockWrittenTables(const Procedure& proc)
     {
-        for (const QString& table : m_files.tablesWrittenBy(proc.body)) {
+        for (const QString& table : tablesWrittenBy(proc)) {
             try {
                 runScript("DELETE FROM " + table + " WHERE 0", {}, m_cache);
             } catch (const DbException& e) {
@@ -681,7 +693,7 @@ private:
             // writer: a look-up is not queued behind the other terminals'
             // saves.
             const bool outermost = sqlite3_get_autocommit(m_db) != 0;
-            if (outermost && !m_files.tablesWrittenBy(proc.body).isEmpty()) takeTurn();
+            if (outermost && !tablesWrittenBy(proc).isEmpty()) takeTurn();
             runPlain("SAVEPOINT procedure_call");
             try {
                 lockWrittenTables(proc);
@@ -774,6 +786,7 @@ private:
             m_procedures.clear();
             m_calledBodies.clear();
             m_bodyScripts.clear();
+            m_tablesWritten.clear();
             m_procedureGeneration = generation;
         }
         return generation;
@@ -830,6 +843,7 @@ private:
     ScriptCache m_cache;   // procedure bodies and the server's own statements
     ScriptCache m_adHoc;   // the program's statement texts
     std::unordered_map<const Procedure*, PreparedScript*> m_bodyScripts;  // see runBody
+    std::unordered_map<const Procedure*, QStringList> m_tablesWritten;     // see tablesWrittenBy
     struct CalledBody {
         QString namePart;
         const Procedure* procedure;
