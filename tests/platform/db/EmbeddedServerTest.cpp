@@ -1067,6 +1067,10 @@ TEST_F(EmbeddedServer, ACallSentWithItsValuesStoresWhatItsTextStores)
         call("b", "", "-0.05", true, "12/01/2026", "-7", "1e3", "'x'"),
         call("c", "ñandú ✓", "99999999999.99", true, "2026-12-16 08:30:00", "0", "0.1", "42"),
         call("d", "'", "0.00", false, "02/29/2028", "9223372036854775807", ".5", "-1.25"),
+        // texts long enough to be made eight characters at a time, with
+        // apostrophes and letters beyond ASCII among them
+        call("e", "ABCDEFGHIJ'KLMNOPQRSTUVWXYZ 0123456789 ''", "12.5", true, "12/16/2026", "1", "2", "NULL"),
+        call("f", "ABCDEFGHIJKLé", "7", false, "12/16/2026", "1", "2", "'ABCDEFGHIJKLMNOPQRé'"),
         spaced,
     };
     // Each call stored twice: by its text (as an ODBC server is sent it) and
@@ -1084,7 +1088,7 @@ TEST_F(EmbeddedServer, ACallSentWithItsValuesStoresWhatItsTextStores)
         return rows;
     };
     const QStringList byText = stored("LIKE '%-text'");
-    ASSERT_EQ(byText.size(), 5);
+    ASSERT_EQ(byText.size(), 7);
     EXPECT_EQ(stored("NOT LIKE '%-%'"), byText);
     EXPECT_TRUE(byText[0].endsWith("NULLnull")) << byText[0].toStdString();
     // What is no plain value is refused before anything is sent.
@@ -1115,6 +1119,29 @@ TEST_F(EmbeddedServer, ATextSentAgainReadsAsItsTableNowIs)
     conn->Execute("create table billing..tbKnown (D varchar(20), P varchar(20))");
     conn->Execute(insert);
     EXPECT_EQ(stored(), "12/16/2026|O'BRIEN");
+}
+
+// A call's text writes each quoted value as it was given, its apostrophes
+// doubled, whatever its length and characters (a lone surrogate included,
+// which has no UTF-8 form of its own).
+TEST(CallValues, ACallsTextWritesEachValueAsItWasGiven)
+{
+    const struct {
+        QString value;
+        QString written;
+    } cases[] = {
+        {"", "''"},
+        {"'", "''''"},
+        {"ABCDEFGH'", "'ABCDEFGH'''"},
+        {"ABCDEFGHIJ'KLMNOPQRST''", "'ABCDEFGHIJ''KLMNOPQRST'''''"},
+        {"PEÑA'S", "'PEÑA''S'"},
+        {QString(QChar(0xD800)) + "X'", "'" + QString(QChar(0xD800)) + "X'''"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written.toStdString());
+        EXPECT_EQ(db::Call(u"billing..spX ").quoted(c.value, u"").quoted(c.value, u"").text(),
+                  "billing..spX " + c.written + c.written);
+    }
 }
 
 // A plain number written bare is read without reading a call's whole text,
