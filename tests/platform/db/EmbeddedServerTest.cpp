@@ -9,6 +9,7 @@
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/db/embedded/Procedures.h"
 #include "platform/db/embedded/ProgramTables.h"
+#include "platform/db/embedded/SqliteFunctions.h"
 #include "platform/db/embedded/WriterTurns.h"
 #include "support/LockHolder.h"
 #include "support/Recorder.h"
@@ -484,6 +485,39 @@ TEST_F(EmbeddedServer, GetDateFollowsTheClockFromCallToCall)
         db::embedded::setServerClock([noon] { return noon; });
         EXPECT_EQ(stored(), "2026-12-12 12:00:00.005");
         db::embedded::setServerClock({});
+    }
+}
+
+// The system clock's time is written from its number as a date made of it
+// is written: at the turns of days, months, leap years and centuries, before
+// and after 1970, and at each end of the years written so.
+TEST(StoredDate, AWallClockIsWrittenAsItsDateIs)
+{
+    const auto asDate = [](qint64 ms) { return db::embedded::storedDate(QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC)); };
+    const auto written = [](qint64 ms) -> std::optional<QString> {
+        char text[23];
+        if (!db::embedded::storedWallClock(ms, text)) return std::nullopt;
+        return QString::fromLatin1(text, 23);
+    };
+    const auto at = [](int y, int m, int d, int h = 0, int mi = 0, int s = 0, int ms = 0) {
+        return QDateTime(QDate(y, m, d), QTime(h, mi, s, ms), Qt::UTC).toMSecsSinceEpoch();
+    };
+    const qint64 cases[] = {
+        0, -1, at(1969, 12, 31), at(2000, 2, 29, 23, 59, 59, 999), at(2000, 3, 1), at(1900, 2, 28, 12), at(1900, 3, 1),
+        at(2100, 2, 28, 23, 59, 59, 999), at(2100, 3, 1), at(2024, 12, 31, 23, 59, 59, 999), at(2025, 1, 1),
+        at(2026, 12, 16, 8, 30, 0, 5), at(1600, 2, 29, 1, 2, 3, 4), at(1000, 1, 1), at(9999, 12, 31, 23, 59, 59, 999),
+    };
+    for (const qint64 ms : cases) {
+        SCOPED_TRACE(ms);
+        EXPECT_EQ(written(ms), asDate(ms));
+    }
+    // A day and a few minutes and milliseconds apart, over four centuries.
+    for (qint64 ms = at(1700, 1, 1); ms < at(2300, 1, 1); ms += 86400000LL * 11 + 7919 * 60000 + 37) {
+        ASSERT_EQ(written(ms), asDate(ms)) << ms;
+    }
+    for (const qint64 ms : {at(999, 12, 31, 23, 59, 59, 999), at(10000, 1, 1), at(-5000, 1, 1)}) {
+        SCOPED_TRACE(ms);
+        EXPECT_FALSE(written(ms).has_value());
     }
 }
 
