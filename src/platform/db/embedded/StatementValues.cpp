@@ -150,15 +150,16 @@ void BoundValues::value(BoundValue& out, const QVariant& v)
 void BoundValues::place()
 {
     if (m_placed) return;
-    for (BoundValue& v : m_values)
-        if (v.kind == BoundValue::Text) v.text = m_buffer.constData() + v.at;
+    for (size_t i = 0; i < m_count; ++i)
+        if (m_values[i].kind == BoundValue::Text) m_values[i].text = m_buffer.constData() + m_values[i].at;
     m_placed = true;
 }
 
 void BoundValues::make(const std::vector<QVariant>& args)
 {
     m_used = 0;
-    m_values.assign(args.size(), BoundValue{});
+    m_count = args.size();
+    if (m_values.size() < m_count) m_values.resize(m_count);
     qsizetype room = 0;
     for (const QVariant& v : args)
         if (v.typeId() == QMetaType::QString) room += 3 * static_cast<const QString*>(v.constData())->size();
@@ -172,7 +173,8 @@ void BoundValues::make(const Call& call)
 {
     m_used = 0;
     const size_t n = call.count();
-    m_values.resize(n);
+    m_count = n;
+    if (m_values.size() < n) m_values.resize(n);
     for (size_t i = 0; i < n; ++i) {
         BoundValue& out = m_values[i];
         switch (call.kind(i)) {

@@ -54,7 +54,7 @@ public:
     // From a call's values: its texts are bound where the call keeps them,
     // and the call must outlive the script's run.
     void make(const Call& call);
-    size_t size() const { return m_values.size(); }
+    size_t size() const { return m_count; }
     const BoundValue& operator[](size_t i) const { return m_values[i]; }
 
 private:
@@ -64,7 +64,10 @@ private:
     QByteArray m_buffer;   // its size is its room; m_used bytes are the texts
     qsizetype m_used = 0;
     bool m_placed = true;
+    // Only grows: the values of the call being bound are the first m_count,
+    // and a call of another length costs no making or unmaking of values.
     std::vector<BoundValue> m_values;
+    size_t m_count = 0;
 };
 
 // The parameters a prepared statement reads, by position.  A body numbers
