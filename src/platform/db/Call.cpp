@@ -3,14 +3,19 @@
 #include "Error.h"
 #include "embedded/CallParsing.h"
 
-#include <algorithm>
-#include <iterator>
+#include <QLatin1StringView>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace db {
 
-Call::Call(QStringView head) : m_head(head.toString())
+Call::Call(QStringView head) : Call(head.toString(), 0) {}
+
+Call::Call(QString head, int) : m_head(std::move(head)), m_utf8(480, Qt::Uninitialized)
 {
-    m_values.reserve(32);
     m_pieces.reserve(32);
 }
 
@@ -19,41 +24,146 @@ namespace {
 // some three thousand values into its calls, every one followed by one of
 // these, and none of them is copied.
 constexpr QStringView kUsual[] = {u", ", u",", u"", u" ", u",  "};
+
+// The usual separator `after` is, by its number; -1 for any other.
+inline int usual(QStringView after)
+{
+    switch (after.size()) {
+    case 0: return 2;
+    case 1: return after[0] == u',' ? 1 : after[0] == u' ' ? 3 : -1;
+    case 2: return after[0] == u',' && after[1] == u' ' ? 0 : -1;
+    case 3: return after == kUsual[4] ? 4 : -1;
+    default: return -1;
+    }
 }
+
+// The leading plain ASCII units of `units` written as bytes to `out`; how
+// many there were.  Eight at a time where the processor can.
+inline qsizetype asciiBytes(const char16_t* units, qsizetype n, char* out)
+{
+    qsizetype k = 0;
+#ifdef __SSE2__
+    const __m128i high = _mm_set1_epi16(qint16(0xff80));
+    for (; k + 8 <= n; k += 8) {
+        const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + k));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(eight, high), _mm_setzero_si128())) != 0xffff) break;
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + k), _mm_packus_epi16(eight, eight));
+    }
+    if (k + 4 <= n) {
+        const __m128i four = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(units + k));
+        if ((_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(four, high), _mm_setzero_si128())) & 0xff) == 0xff) {
+            const int bytes = _mm_cvtsi128_si32(_mm_packus_epi16(four, four));
+            std::memcpy(out + k, &bytes, 4);
+            k += 4;
+        }
+    }
+#endif
+    for (; k < n && units[k] < 0x80; ++k) out[k] = char(units[k]);
+    return k;
+}
+} // namespace
 
 void Call::separate(Piece& piece, QStringView after)
 {
     piece.afterSize = qint32(after.size());
-    for (qint32 k = 0; k < qint32(std::size(kUsual)); ++k) {
-        if (after.size() == kUsual[k].size() && std::equal(after.begin(), after.end(), kUsual[k].begin())) {
-            piece.after = -1 - k;
-            return;
-        }
-    }
+    if (const int k = usual(after); k >= 0) piece.after = -1 - k;
+    else unusual(piece, after);
+}
+
+void Call::unusual(Piece& piece, QStringView after)
+{
     piece.after = qint32(m_after.size());
     m_after += after;
 }
 
+// The UTF-8 bytes of a text not plain ASCII, written at `out`; how many.
+// Apart, so that the plain ASCII path keeps few registers.
+Q_NEVER_INLINE qsizetype Call::converted(QStringView text, char* out)
+{
+    const QByteArray bytes = text.toUtf8();
+    std::memcpy(out, bytes.constData(), std::size_t(bytes.size()));
+    return bytes.size();
+}
+
+// The text's UTF-8 bytes at the end of the call's buffer: plain ASCII unit
+// by unit, anything else as a text's own conversion makes them.  Whether it
+// was plain ASCII.
+bool Call::appendUtf8(Piece& piece, QStringView text)
+{
+    const qsizetype n = text.size();
+    const qsizetype at = m_used;
+    // The buffer's size is its room, which grows seldom: a call's texts
+    // take a few hundred bytes.
+    if (at + 3 * n > m_utf8.size()) m_utf8.resize(std::max(2 * m_utf8.size(), at + 3 * n));
+    char* out = m_utf8.data() + at;
+    qsizetype k = asciiBytes(text.utf16(), n, out);
+    const bool ascii = k == n;
+    if (!ascii) k = converted(text, out);
+    m_used += k;
+    piece.kind = Kind::Text;
+    piece.value.text = {qint32(at), qint32(k)};
+    return ascii;
+}
+
 Call& Call::quoted(const QString& value, QStringView after) &
 {
-    m_values.emplace_back(value);
-    separate(m_pieces.emplace_back(Piece{0, 0, 0, 0, false}), after);
+    Piece& piece = m_pieces.emplace_back();
+    // A text not plain ASCII is written back as it was given, whatever its
+    // bytes would read back as.
+    if (appendUtf8(piece, value)) {
+        piece.original = -1;
+    } else {
+        piece.original = qint32(m_originals.size());
+        m_originals.push_back(value);
+    }
+    separate(piece, after);
     return *this;
+}
+
+void Call::read(Piece& piece, const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::QString:
+        appendUtf8(piece, *static_cast<const QString*>(value.constData()));
+        return;
+    case QMetaType::LongLong:
+        piece.kind = Kind::Integer;
+        piece.value.integer = value.toLongLong();
+        return;
+    case QMetaType::Double:
+        piece.kind = Kind::Real;
+        piece.value.real = value.toDouble();
+        return;
+    default:
+        if (value.isNull()) {
+            piece.kind = Kind::Null;
+            return;
+        }
+        piece.kind = Kind::Other;
+        piece.value.text = {qint32(m_others.size()), 0};
+        m_others.push_back(value);
+    }
 }
 
 Call& Call::bare(const QString& written, QStringView after) &
 {
     // Read as the server reads it from the text, so that both say the same;
     // the amounts most calls write, without reading a whole call's text.
+    Piece piece{};
     if (std::optional<QVariant> number = embedded::readPlainNumber(written)) {
-        m_values.push_back(std::move(*number));
+        read(piece, *number);
     } else {
-        std::vector<QVariant> read;
-        if (!embedded::readCallArguments(written, read) || read.size() != 1)
+        std::vector<QVariant> values;
+        if (!embedded::readCallArguments(written, values) || values.size() != 1)
             throw DbException(ErrorNumber::GeneralError, "Call", "Not a plain value: " + written);
-        m_values.push_back(std::move(read.front()));
+        read(piece, values.front());
     }
-    separate(m_pieces.emplace_back(Piece{qint32(m_written.size()), qint32(written.size()), 0, 0, true}), after);
+    piece.bare = true;
+    piece.original = -1;
+    piece.written = qint32(m_written.size());
+    piece.writtenSize = qint32(written.size());
+    separate(piece, after);
+    m_pieces.push_back(piece);
     m_written += written;
     return *this;
 }
@@ -61,22 +171,33 @@ Call& Call::bare(const QString& written, QStringView after) &
 QString Call::text() const
 {
     qsizetype length = m_head.size() + m_written.size();
-    for (size_t i = 0; i < m_pieces.size(); ++i) {
-        length += m_pieces[i].afterSize;
-        if (!m_pieces[i].bare) length += static_cast<const QString*>(m_values[i].constData())->size() + 2;
+    for (const Piece& p : m_pieces) {
+        length += p.afterSize;
+        if (!p.bare) length += (p.original < 0 ? p.value.text.size : m_originals[std::size_t(p.original)].size()) + 2;
     }
     QString out;
     out.reserve(length + 8);
     out += m_head;
-    for (size_t i = 0; i < m_pieces.size(); ++i) {
-        const Piece& p = m_pieces[i];
+    for (const Piece& p : m_pieces) {
         if (p.bare) {
             out += QStringView(m_written).mid(p.written, p.writtenSize);
-        } else {
-            const QString& value = *static_cast<const QString*>(m_values[i].constData());
+        } else if (p.original >= 0) {
+            const QString& value = m_originals[std::size_t(p.original)];
             out += u'\'';
             if (value.contains(u'\'')) out += QString(value).replace(u'\'', QStringLiteral("''"));
             else out += value;
+            out += u'\'';
+        } else {
+            // Plain ASCII: its bytes are its characters.
+            out += u'\'';
+            const char* bytes = m_utf8.constData() + p.value.text.at;
+            const char* end = bytes + p.value.text.size;
+            for (const char* quote; (quote = static_cast<const char*>(std::memchr(bytes, '\'', std::size_t(end - bytes))));
+                 bytes = quote + 1) {
+                out += QLatin1StringView(bytes, quote + 1);
+                out += u'\'';
+            }
+            out += QLatin1StringView(bytes, end);
             out += u'\'';
         }
         out += p.after < 0 ? kUsual[-1 - p.after] : QStringView(m_after).mid(p.after, p.afterSize);

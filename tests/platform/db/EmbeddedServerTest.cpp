@@ -9,6 +9,7 @@
 #include "platform/db/embedded/EmbeddedServer.h"
 #include "platform/db/embedded/Procedures.h"
 #include "platform/db/embedded/ProgramTables.h"
+#include "platform/db/embedded/SqliteFunctions.h"
 #include "platform/db/embedded/WriterTurns.h"
 #include "support/LockHolder.h"
 #include "support/Recorder.h"
@@ -484,6 +485,39 @@ TEST_F(EmbeddedServer, GetDateFollowsTheClockFromCallToCall)
         db::embedded::setServerClock([noon] { return noon; });
         EXPECT_EQ(stored(), "2026-12-12 12:00:00.005");
         db::embedded::setServerClock({});
+    }
+}
+
+// The system clock's time is written from its number as a date made of it
+// is written: at the turns of days, months, leap years and centuries, before
+// and after 1970, and at each end of the years written so.
+TEST(StoredDate, AWallClockIsWrittenAsItsDateIs)
+{
+    const auto asDate = [](qint64 ms) { return db::embedded::storedDate(QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC)); };
+    const auto written = [](qint64 ms) -> std::optional<QString> {
+        char text[23];
+        if (!db::embedded::storedWallClock(ms, text)) return std::nullopt;
+        return QString::fromLatin1(text, 23);
+    };
+    const auto at = [](int y, int m, int d, int h = 0, int mi = 0, int s = 0, int ms = 0) {
+        return QDateTime(QDate(y, m, d), QTime(h, mi, s, ms), Qt::UTC).toMSecsSinceEpoch();
+    };
+    const qint64 cases[] = {
+        0, -1, at(1969, 12, 31), at(2000, 2, 29, 23, 59, 59, 999), at(2000, 3, 1), at(1900, 2, 28, 12), at(1900, 3, 1),
+        at(2100, 2, 28, 23, 59, 59, 999), at(2100, 3, 1), at(2024, 12, 31, 23, 59, 59, 999), at(2025, 1, 1),
+        at(2026, 12, 16, 8, 30, 0, 5), at(1600, 2, 29, 1, 2, 3, 4), at(1000, 1, 1), at(9999, 12, 31, 23, 59, 59, 999),
+    };
+    for (const qint64 ms : cases) {
+        SCOPED_TRACE(ms);
+        EXPECT_EQ(written(ms), asDate(ms));
+    }
+    // A day and a few minutes and milliseconds apart, over four centuries.
+    for (qint64 ms = at(1700, 1, 1); ms < at(2300, 1, 1); ms += 86400000LL * 11 + 7919 * 60000 + 37) {
+        ASSERT_EQ(written(ms), asDate(ms)) << ms;
+    }
+    for (const qint64 ms : {at(999, 12, 31, 23, 59, 59, 999), at(10000, 1, 1), at(-5000, 1, 1)}) {
+        SCOPED_TRACE(ms);
+        EXPECT_FALSE(written(ms).has_value());
     }
 }
 
@@ -1074,6 +1108,10 @@ TEST_F(EmbeddedServer, ACallSentWithItsValuesStoresWhatItsTextStores)
         call("b", "", "-0.05", true, "12/01/2026", "-7", "1e3", "'x'"),
         call("c", "ñandú ✓", "99999999999.99", true, "2026-12-16 08:30:00", "0", "0.1", "42"),
         call("d", "'", "0.00", false, "02/29/2028", "9223372036854775807", ".5", "-1.25"),
+        // texts long enough to be made eight characters at a time, with
+        // apostrophes and letters beyond ASCII among them
+        call("e", "ABCDEFGHIJ'KLMNOPQRSTUVWXYZ 0123456789 ''", "12.5", true, "12/16/2026", "1", "2", "NULL"),
+        call("f", "ABCDEFGHIJKLé", "7", false, "12/16/2026", "1", "2", "'ABCDEFGHIJKLMNOPQRé'"),
         spaced,
     };
     // Each call stored twice: by its text (as an ODBC server is sent it) and
@@ -1091,7 +1129,7 @@ TEST_F(EmbeddedServer, ACallSentWithItsValuesStoresWhatItsTextStores)
         return rows;
     };
     const QStringList byText = stored("LIKE '%-text'");
-    ASSERT_EQ(byText.size(), 5);
+    ASSERT_EQ(byText.size(), 7);
     EXPECT_EQ(stored("NOT LIKE '%-%'"), byText);
     EXPECT_TRUE(byText[0].endsWith("NULLnull")) << byText[0].toStdString();
     // What is no plain value is refused before anything is sent.
@@ -1122,6 +1160,29 @@ TEST_F(EmbeddedServer, ATextSentAgainReadsAsItsTableNowIs)
     conn->Execute("create table billing..tbKnown (D varchar(20), P varchar(20))");
     conn->Execute(insert);
     EXPECT_EQ(stored(), "12/16/2026|O'BRIEN");
+}
+
+// A call's text writes each quoted value as it was given, its apostrophes
+// doubled, whatever its length and characters (a lone surrogate included,
+// which has no UTF-8 form of its own).
+TEST(CallValues, ACallsTextWritesEachValueAsItWasGiven)
+{
+    const struct {
+        QString value;
+        QString written;
+    } cases[] = {
+        {"", "''"},
+        {"'", "''''"},
+        {"ABCDEFGH'", "'ABCDEFGH'''"},
+        {"ABCDEFGHIJ'KLMNOPQRST''", "'ABCDEFGHIJ''KLMNOPQRST'''''"},
+        {"PEÑA'S", "'PEÑA''S'"},
+        {QString(QChar(0xD800)) + "X'", "'" + QString(QChar(0xD800)) + "X'''"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written.toStdString());
+        EXPECT_EQ(db::Call(u"billing..spX ").quoted(c.value, u"").quoted(c.value, u"").text(),
+                  "billing..spX " + c.written + c.written);
+    }
 }
 
 // A plain number written bare is read without reading a call's whole text,

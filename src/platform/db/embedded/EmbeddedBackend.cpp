@@ -35,6 +35,20 @@
 namespace db::embedded {
 namespace {
 
+// A script's arguments: values of any kind (a statement's literals, a
+// command's parameters), or a call's own, bound where the call keeps them.
+class Arguments {
+public:
+    Arguments(const std::vector<QVariant>& values) : m_values(&values) {}
+    Arguments(const Call& call) : m_call(&call) {}
+    void bound(BoundValues& into) const { m_call ? into.make(*m_call) : into.make(*m_values); }
+
+private:
+    const std::vector<QVariant>* m_values = nullptr;
+    const Call* m_call = nullptr;
+};
+const std::vector<QVariant> kNoArguments;
+
 // "SELECT raise_error(...)", "SELECT print_message(...)", "SELECT
 // end_procedure()" and "SELECT skip_next_statement()" are checks of a
 // procedure body, not its result, whatever comment is written above them.
@@ -149,12 +163,12 @@ public:
         requireOpen();
         if (const Procedure* body = calledBody(call.name())) {
             const TurnEnd turnEnd{this};
-            return runProcedure(*body, call.values(), nullptr);
+            return runProcedure(*body, call, nullptr);
         }
         const ProcedureCall* proc = m_texts.procedureCalled(call.name());
         if (!proc) return execute(call.text());
         const TurnEnd turnEnd{this};
-        return runProcedure(proc->database, proc->name, call.values(), nullptr);
+        return runProcedure(proc->database, proc->name, call, nullptr);
     }
 
     ExecResult callProcedure(const QString& name, std::vector<Parameter>& params) override
@@ -408,7 +422,7 @@ private:
     {
         for (const QString& table : tablesWrittenBy(proc)) {
             try {
-                runScript("DELETE FROM " + table + " WHERE 0", {}, m_cache);
+                runScript("DELETE FROM " + table + " WHERE 0", kNoArguments, m_cache);
             } catch (const DbException& e) {
                 if (e.Number() == ErrorNumber::Timeout) throw;
                 // a table the body creates itself: its own statement tells
@@ -477,7 +491,7 @@ private:
         for (const QString& name : attached()) runPlain(QString("DETACH DATABASE \"%1\"").arg(name));
     }
 
-    void runPlain(const QString& sql) { runScript(sql, {}, m_cache); }
+    void runPlain(const QString& sql) { runScript(sql, kNoArguments, m_cache); }
 
     [[noreturn]] void fail(int rc)
     {
@@ -540,11 +554,11 @@ private:
     // `cache` keeps the prepared statements: procedure bodies (a set that
     // stays small) apart from statement texts, whose literals change from
     // call to call and which are dropped together when they grow many.
-    ExecResult runScript(const QString& sql, const std::vector<QVariant>& args, ScriptCache& cache)
+    ExecResult runScript(const QString& sql, const Arguments& args, ScriptCache& cache)
     {
         return runScript(sql.toUtf8(), args, cache);
     }
-    ExecResult runScript(const QByteArray& utf8, const std::vector<QVariant>& args, ScriptCache& cache)
+    ExecResult runScript(const QByteArray& utf8, const Arguments& args, ScriptCache& cache)
     {
         if (cache.size() > 512) clearCache(cache);
         return runScript(utf8, args, cache, cache[utf8]);
@@ -554,7 +568,7 @@ private:
     // and all) were hashed and compared whole at every call.  Procedures of
     // one generation stay where they are (see procedureNamed), and the map
     // is emptied with the cache.
-    ExecResult runBody(const Procedure& proc, const std::vector<QVariant>& args)
+    ExecResult runBody(const Procedure& proc, const Arguments& args)
     {
         auto found = m_bodyScripts.find(&proc);
         if (found == m_bodyScripts.end()) {
@@ -563,7 +577,7 @@ private:
         }
         return runScript(proc.utf8, args, m_cache, *found->second);
     }
-    ExecResult runScript(const QByteArray& utf8, const std::vector<QVariant>& args, ScriptCache& cache,
+    ExecResult runScript(const QByteArray& utf8, const Arguments& args, ScriptCache& cache,
                          PreparedScript& script)
     {
         ExecResult out;
@@ -573,11 +587,11 @@ private:
         // The arguments' texts, made once for every statement of the script
         // and kept until it ends, so that SQLite reads them where they are;
         // in the connection's buffer, unless a script runs inside another.
-        BoundTexts own;
+        BoundValues own;
         const bool nested = std::exchange(m_textsInUse, true);
-        BoundTexts& texts = nested ? own : m_boundTexts;
+        BoundValues& values = nested ? own : m_boundValues;
         const auto textsFree = qScopeGuard([this, nested] { m_textsInUse = nested; });
-        texts.make(args);
+        args.bound(values);
         m_call.hasRaised = false;
         m_call.ended = false;
         m_call.skipNext = false;
@@ -619,7 +633,7 @@ private:
             // the statement would be stored on its own.
             if (m_ended && !sqlite3_stmt_readonly(st) && sqlite3_get_autocommit(m_db))
                 throwEndedTransaction();
-            bindArguments(st, args, texts, p.parameters);
+            bindArguments(st, values, p.parameters);
             const int columns = sqlite3_column_count(st);
             ResultSet rs;
             std::vector<ColumnKind> kinds;
@@ -669,14 +683,14 @@ private:
         return out;
     }
 
-    ExecResult runProcedure(const QString& database, const QString& name, const std::vector<QVariant>& args,
+    ExecResult runProcedure(const QString& database, const QString& name, const Arguments& args,
                             std::vector<Parameter>* params)
     {
         const Procedure* proc = procedureNamed(database, name);
         if (!proc) throwProcedureNotFound(database, name);
         return runProcedure(*proc, args, params);
     }
-    ExecResult runProcedure(const Procedure& proc, const std::vector<QVariant>& args, std::vector<Parameter>* params)
+    ExecResult runProcedure(const Procedure& proc, const Arguments& args, std::vector<Parameter>* params)
     {
         // A procedure either does all its work or none of it; a body of one
         // statement is that already.
@@ -721,7 +735,7 @@ private:
     // back, and the connection refuses to write until its caller ends the
     // transaction (its commit fails, its rollback clears the refusal), so
     // nothing of the transaction is stored, before or after the failed call.
-    ExecResult runInHeldTransaction(const Procedure& proc, const std::vector<QVariant>& args)
+    ExecResult runInHeldTransaction(const Procedure& proc, const Arguments& args)
     {
         try {
             return runBody(proc, args);
@@ -849,7 +863,7 @@ private:
         const Procedure* procedure;
     };
     std::vector<CalledBody> m_calledBodies;  // see calledBody
-    BoundTexts m_boundTexts;   // the running script's values as bound texts
+    BoundValues m_boundValues;   // the running script's values as they are bound
     bool m_textsInUse = false;
     QHash<std::pair<QString, QString>, const Procedure*> m_procedures;  // by database and name as called
     quint64 m_procedureGeneration = 0;

@@ -46,6 +46,46 @@ QString storedDate(const QDateTime& value)
     return QString::fromLatin1(text, 23);
 }
 
+bool storedWallClock(qint64 ms, char* text)
+{
+    // The day and the time of day; the day to its date by the civil
+    // calendar's eras of 400 years, which the proleptic Gregorian calendar
+    // of dates repeats (days from 1 March of year 0).
+    constexpr qint64 msPerDay = 86400000;
+    if (ms < -1000 * 365 * msPerDay || ms > 9000 * 366 * msPerDay) return false;
+    const qint64 day = ms >= 0 ? ms / msPerDay : -((-ms + msPerDay - 1) / msPerDay);
+    qint64 inDay = ms - day * msPerDay;
+    const qint64 shifted = day + 719468;
+    const qint64 era = (shifted >= 0 ? shifted : shifted - 146096) / 146097;
+    const qint64 ofEra = shifted - era * 146097;
+    const qint64 yearOfEra = (ofEra - ofEra / 1460 + ofEra / 36524 - ofEra / 146096) / 365;
+    const qint64 dayOfYear = ofEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const qint64 monthFromMarch = (5 * dayOfYear + 2) / 153;
+    const int dayOfMonth = int(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
+    const int month = int(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
+    const qint64 year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+    if (year < 1000 || year > 9999) return false;
+    const auto put = [text](int at, int number, int digits) {
+        for (int k = digits - 1; k >= 0; --k, number /= 10) text[at + k] = char('0' + number % 10);
+    };
+    put(0, int(year), 4);
+    text[4] = '-';
+    put(5, month, 2);
+    text[7] = '-';
+    put(8, dayOfMonth, 2);
+    text[10] = ' ';
+    put(20, int(inDay % 1000), 3);
+    inDay /= 1000;
+    put(17, int(inDay % 60), 2);
+    inDay /= 60;
+    put(14, int(inDay % 60), 2);
+    put(11, int(inDay / 60), 2);
+    text[13] = ':';
+    text[16] = ':';
+    text[19] = '.';
+    return true;
+}
+
 namespace {
 
 QString argText(sqlite3_value* v)
@@ -147,18 +187,19 @@ void fnLikePrefix(sqlite3_context* ctx, int, sqlite3_value** argv)
 void fnGetDate(sqlite3_context* ctx, int, sqlite3_value**)
 {
     thread_local qint64 lastWallClockMs = 0;
-    thread_local QByteArray lastText;
-    // The system's clock read without making a QDateTime, while the text of
-    // the same millisecond is at hand.
+    thread_local char lastText[23];
+    thread_local bool known = false;
+    // The system's clock read without making a QDateTime, and its text
+    // written from the number; the text of the same millisecond is kept.
     const std::optional<qint64> systemMs = systemWallClockMs();
-    if (!systemMs || lastText.isNull() || *systemMs != lastWallClockMs) {
-        const QDateTime now = systemMs ? QDateTime::fromMSecsSinceEpoch(*systemMs, Qt::UTC) : serverNow();
-        if (!now.isValid()) return resultText(ctx, storedDate(now));
-        lastText = storedDate(now).toUtf8();
-        // The stored text is the time as its own zone shows it.
-        lastWallClockMs = now.toMSecsSinceEpoch() + qint64(now.offsetFromUtc()) * 1000;
+    if (systemMs && !(known && *systemMs == lastWallClockMs)) {
+        known = storedWallClock(*systemMs, lastText);
+        lastWallClockMs = *systemMs;
     }
-    sqlite3_result_text(ctx, lastText.constData(), int(lastText.size()), SQLITE_TRANSIENT);
+    if (systemMs && known) return sqlite3_result_text(ctx, lastText, 23, SQLITE_TRANSIENT);
+    // A clock put in the system's place, or a year written another way.  The
+    // stored text is the time as its own zone shows it.
+    resultText(ctx, storedDate(systemMs ? QDateTime::fromMSecsSinceEpoch(*systemMs, Qt::UTC) : serverNow()));
 }
 
 void fnHostName(sqlite3_context* ctx, int, sqlite3_value**)

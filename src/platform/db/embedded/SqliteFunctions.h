@@ -50,5 +50,9 @@ void finalizeFunctionBodies(CallContext& context);
 
 // The stored form of a date and time: text that sorts as the date does.
 QString storedDate(const QDateTime& value);
+// The same of a wall-clock time in milliseconds since the epoch, written in
+// the 23 bytes at `text`; false (nothing written) outside the years 1000 to
+// 9999.
+bool storedWallClock(qint64 ms, char* text);
 
 } // namespace db::embedded

@@ -92,63 +92,121 @@ QVariant columnValue(sqlite3_stmt* st, int col, const ColumnKind& kind, QString&
     }
 }
 
-namespace {
-
-// The kinds of value bound as numbers; every other value not null is bound
-// as its text.
-bool boundAsNumber(const QVariant& v)
-{
-    const int type = v.typeId();
-    return type == qMetaTypeId<Currency>() || type == QMetaType::LongLong || type == QMetaType::Int
-           || type == QMetaType::UInt || type == QMetaType::ULongLong || type == QMetaType::Bool
-           || type == QMetaType::Double;
-}
-
-} // namespace
-
-void BoundTexts::append(size_t i, const QString& text)
+void BoundValues::append(BoundValue& out, const QString& text)
 {
     const qsizetype n = text.size();
     // Room for the longest UTF-8 the text can take, three bytes a unit:
     // made at once for a call's texts (see make), so seldom here.
     if (m_used + 3 * n > m_buffer.size()) m_buffer.resize(m_used + 3 * n);
-    char* out = m_buffer.data() + m_used;
+    char* bytes = m_buffer.data() + m_used;
     const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
     qsizetype k = 0;
-    for (; k < n && units[k] < 0x80; ++k) out[k] = char(units[k]);
+    for (; k < n && units[k] < 0x80; ++k) bytes[k] = char(units[k]);
     if (k < n) {
         // Not plain ASCII: converted as a text's own conversion does.
         const QByteArray utf8 = text.toUtf8();
-        std::memcpy(out, utf8.constData(), size_t(utf8.size()));
+        std::memcpy(bytes, utf8.constData(), size_t(utf8.size()));
         k = utf8.size();
     }
-    m_at[i] = m_used;
-    m_size[i] = int(k);
+    // Where it starts, until every text is made and the buffer moves no more.
+    out.kind = BoundValue::Text;
+    out.at = m_used;
+    out.size = int(k);
     m_used += k;
+    m_placed = false;
 }
 
-void BoundTexts::make(const std::vector<QVariant>& args)
+// Nearly every value of a call is a text: bound without asking the other
+// kinds.  Every value not null that is not one of the kinds bound as numbers
+// is bound as its text.
+void BoundValues::value(BoundValue& out, const QVariant& v)
+{
+    const int type = v.typeId();
+    if (type == QMetaType::QString) {
+        append(out, *static_cast<const QString*>(v.constData()));
+    } else if (v.isNull()) {
+        out.kind = BoundValue::Null;
+    } else if (type == qMetaTypeId<Currency>()) {
+        out.kind = BoundValue::Real;
+        out.real = v.value<Currency>().toDouble();
+    } else if (type == QMetaType::Double) {
+        out.kind = BoundValue::Real;
+        out.real = v.toDouble();
+    } else if (type == QMetaType::Bool) {
+        out.kind = BoundValue::Integer;
+        out.integer = v.toBool() ? 1 : 0;
+    } else if (type == QMetaType::LongLong || type == QMetaType::Int || type == QMetaType::UInt
+               || type == QMetaType::ULongLong) {
+        out.kind = BoundValue::Integer;
+        out.integer = v.toLongLong();
+    } else if (type == QMetaType::QDateTime || type == QMetaType::QDate) {
+        append(out, storedDate(v.toDateTime()));
+    } else {
+        append(out, v.toString());
+    }
+}
+
+// The texts made in the buffer are pointed at once it is whole.
+void BoundValues::place()
+{
+    if (m_placed) return;
+    for (size_t i = 0; i < m_count; ++i)
+        if (m_values[i].kind == BoundValue::Text) m_values[i].text = m_buffer.constData() + m_values[i].at;
+    m_placed = true;
+}
+
+void BoundValues::make(const std::vector<QVariant>& args)
 {
     m_used = 0;
-    m_at.assign(args.size(), -1);
-    m_size.assign(args.size(), 0);
+    m_count = args.size();
+    if (m_values.size() < m_count) m_values.resize(m_count);
     qsizetype room = 0;
     for (const QVariant& v : args)
         if (v.typeId() == QMetaType::QString) room += 3 * static_cast<const QString*>(v.constData())->size();
     // Only grows: the buffer keeps its room from call to call.
     if (room > m_buffer.size()) m_buffer.resize(room);
-    for (size_t i = 0; i < args.size(); ++i) {
-        const QVariant& v = args[i];
-        // Nearly every value of a call is a text: bound without asking the
-        // other kinds.
-        const int type = v.typeId();
-        if (type == QMetaType::QString) {
-            append(i, *static_cast<const QString*>(v.constData()));
-            continue;
+    for (size_t i = 0; i < args.size(); ++i) value(m_values[i], args[i]);
+    place();
+}
+
+void BoundValues::make(const Call& call)
+{
+    m_used = 0;
+    const size_t n = call.count();
+    m_count = n;
+    if (m_values.size() < n) m_values.resize(n);
+    for (size_t i = 0; i < n; ++i) {
+        BoundValue& out = m_values[i];
+        switch (call.kind(i)) {
+        case Call::Kind::Text: {
+            const QByteArrayView bytes = call.utf8(i);
+            out.kind = BoundValue::Text;
+            out.size = int(bytes.size());
+            out.text = bytes.data();
+            break;
         }
-        if (v.isNull() || boundAsNumber(v)) continue;
-        if (type == QMetaType::QDateTime || type == QMetaType::QDate) append(i, storedDate(v.toDateTime()));
-        else append(i, v.toString());
+        case Call::Kind::Integer:
+            out.kind = BoundValue::Integer;
+            out.integer = call.integer(i);
+            break;
+        case Call::Kind::Real:
+            out.kind = BoundValue::Real;
+            out.real = call.real(i);
+            break;
+        case Call::Kind::Null:
+            out.kind = BoundValue::Null;
+            break;
+        case Call::Kind::Other:
+            value(out, call.other(i));
+            break;
+        }
+    }
+    // The texts of the other kinds were made in the buffer.
+    if (!m_placed) {
+        for (size_t i = 0; i < n; ++i)
+            if (call.kind(i) == Call::Kind::Other && m_values[i].kind == BoundValue::Text)
+                m_values[i].text = m_buffer.constData() + m_values[i].at;
+        m_placed = true;
     }
 }
 
@@ -185,30 +243,23 @@ std::vector<int> parametersRead(sqlite3_stmt* st)
     return read;
 }
 
-// Texts are bound without a copy: `texts` keeps them until the script has
-// run.  Every parameter the statement reads is bound here at each run, so
-// what an earlier run bound is never read once its texts are gone.
-void bindArguments(sqlite3_stmt* st, const std::vector<QVariant>& args, const BoundTexts& texts,
-                   const std::vector<int>& parameters)
+// Texts are bound without a copy: they stay where they are until the
+// script has run.  Every parameter the statement reads is bound here at each
+// run, so what an earlier run bound is never read once its texts are gone.
+void bindArguments(sqlite3_stmt* st, const BoundValues& args, const std::vector<int>& parameters)
 {
     for (const int i : parameters) {
         if (size_t(i) > args.size()) {
             sqlite3_bind_null(st, i);
             continue;
         }
-        const size_t k = size_t(i - 1);
-        if (const char* text = texts.data(k)) {
-            sqlite3_bind_text(st, i, text, texts.size(k), SQLITE_STATIC);
-            continue;
+        const BoundValue& v = args[size_t(i - 1)];
+        switch (v.kind) {
+        case BoundValue::Text: sqlite3_bind_text(st, i, v.text, v.size, SQLITE_STATIC); break;
+        case BoundValue::Integer: sqlite3_bind_int64(st, i, v.integer); break;
+        case BoundValue::Real: sqlite3_bind_double(st, i, v.real); break;
+        case BoundValue::Null: sqlite3_bind_null(st, i); break;
         }
-        // Not a text: null, or one of the kinds bound as numbers.
-        const QVariant& v = args[k];
-        const int type = v.typeId();
-        if (v.isNull()) sqlite3_bind_null(st, i);
-        else if (type == qMetaTypeId<Currency>()) sqlite3_bind_double(st, i, v.value<Currency>().toDouble());
-        else if (type == QMetaType::Bool) sqlite3_bind_int(st, i, v.toBool() ? 1 : 0);
-        else if (type == QMetaType::Double) sqlite3_bind_double(st, i, v.toDouble());
-        else sqlite3_bind_int64(st, i, v.toLongLong());
     }
 }
 

@@ -3,6 +3,8 @@
 // program's types (money, dates, bits) on one side, SQLite's on the other.
 // Internal to the embedded server's connection.
 
+#include "../Call.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVariant>
@@ -28,23 +30,44 @@ ColumnKind kindOfColumn(sqlite3_stmt* st, int col);
 // the text last read in this column, shared by a value that repeats it.
 QVariant columnValue(sqlite3_stmt* st, int col, const ColumnKind& kind, QString& previous);
 
-// The arguments' texts as SQLite reads them, made once for a whole script
-// into one buffer: a call of thirty values is bound from it without a
-// buffer of its own for each.  A connection keeps one from call to call.
-class BoundTexts {
+// A call's values as SQLite binds them: Null, a number, or a text's UTF-8
+// bytes, which stay where they are until the script has run.
+struct BoundValue {
+    enum Kind : quint8 { Null, Text, Integer, Real };
+    Kind kind = Null;
+    int size = 0;   // a text's bytes
+    union {
+        const char* text;
+        qint64 integer;
+        double real;
+        qsizetype at;   // while made: where a text starts in the buffer
+    };
+};
+
+// The arguments as they are bound, made once for a whole script: a call of
+// thirty values is bound from them without a buffer of its own for each.  A
+// connection keeps one from call to call.
+class BoundValues {
 public:
-    // Every argument bound as text, in its UTF-8 bytes.
+    // From values of any kind: their texts made into one buffer.
     void make(const std::vector<QVariant>& args);
-    // The bytes of argument `i` (from 0), or null when it is not bound as text.
-    const char* data(size_t i) const { return m_at[i] < 0 ? nullptr : m_buffer.constData() + m_at[i]; }
-    int size(size_t i) const { return m_size[i]; }
+    // From a call's values: its texts are bound where the call keeps them,
+    // and the call must outlive the script's run.
+    void make(const Call& call);
+    size_t size() const { return m_count; }
+    const BoundValue& operator[](size_t i) const { return m_values[i]; }
 
 private:
-    void append(size_t i, const QString& text);
+    void value(BoundValue& out, const QVariant& v);
+    void append(BoundValue& out, const QString& text);
+    void place();
     QByteArray m_buffer;   // its size is its room; m_used bytes are the texts
     qsizetype m_used = 0;
-    std::vector<qsizetype> m_at;
-    std::vector<int> m_size;
+    bool m_placed = true;
+    // Only grows: the values of the call being bound are the first m_count,
+    // and a call of another length costs no making or unmaking of values.
+    std::vector<BoundValue> m_values;
+    size_t m_count = 0;
 };
 
 // The parameters a prepared statement reads, by position.  A body numbers
@@ -52,9 +75,8 @@ private:
 // call's values: the others are not bound.
 std::vector<int> parametersRead(sqlite3_stmt* st);
 
-// Binds the arguments by position, a missing one as Null; `texts`, made
-// from `args`, must outlive the statement's run.
-void bindArguments(sqlite3_stmt* st, const std::vector<QVariant>& args, const BoundTexts& texts,
-                   const std::vector<int>& parameters);
+// Binds the arguments by position, a missing one as Null; their texts must
+// outlive the statement's run.
+void bindArguments(sqlite3_stmt* st, const BoundValues& args, const std::vector<int>& parameters);
 
 } // namespace db::embedded
