@@ -145,7 +145,10 @@ void fillEmbedded(const QString& folder, const Hospital& h)
 sqlite3* fillRaw(const QString& folder, const Hospital& h)
 {
     sqlite3* db = nullptr;
-    sqlite3_open(QDir(folder).filePath("lookups_raw.db").toUtf8().constData(), &db);
+    // Without the connection's mutex, as the embedded server opens its own:
+    // raw takes no lock per call that the program does not.
+    sqlite3_open_v2(QDir(folder).filePath("lookups_raw.db").toUtf8().constData(), &db,
+                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     sqlite3_exec(db,
                  "CREATE TABLE tbMaster (HospNum varchar(20) COLLATE NOCASE PRIMARY KEY, LastName varchar(50) COLLATE NOCASE, "
                  "FirstName varchar(50) COLLATE NOCASE, MiddleName varchar(50) COLLATE NOCASE, Address varchar(200) COLLATE NOCASE, "

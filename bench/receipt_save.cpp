@@ -112,7 +112,10 @@ int g_nextRawReceipt = 0;
 Times raw(const QString& folder, int receipts)
 {
     sqlite3* db = nullptr;
-    sqlite3_open(QDir(folder).filePath("main_raw.db").toUtf8().constData(), &db);
+    // Without the connection's mutex, as the embedded server opens its own:
+    // raw takes no lock per call that the program does not.
+    sqlite3_open_v2(QDir(folder).filePath("main_raw.db").toUtf8().constData(), &db,
+                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     sqlite3_exec(db, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
     sqlite3_create_function(db, "raise_error", 2, SQLITE_UTF8, nullptr,
                             [](sqlite3_context* c, int, sqlite3_value** v) {

@@ -105,7 +105,10 @@ void fillEmbedded(const QString& folder, const std::vector<DumpRow>& rows)
 sqlite3* fillRaw(const QString& folder, const std::vector<DumpRow>& rows)
 {
     sqlite3* db = nullptr;
-    sqlite3_open(QDir(folder).filePath("billing_raw.db").toUtf8().constData(), &db);
+    // Without the connection's mutex, as the embedded server opens its own:
+    // raw takes no lock per call that the program does not.
+    sqlite3_open_v2(QDir(folder).filePath("billing_raw.db").toUtf8().constData(), &db,
+                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     sqlite3_exec(db,
                  "CREATE TABLE tbCashDumpOR (DumpID integer PRIMARY KEY AUTOINCREMENT, userid varchar(20) COLLATE NOCASE, "
                  "EntryCount int, AccountCode varchar(20) COLLATE NOCASE, Particulars varchar(2000) COLLATE NOCASE, "

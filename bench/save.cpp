@@ -185,11 +185,16 @@ struct Payment {
 };
 
 // A connection of the raw side: the data folder's catalogue as main file,
-// the databases attached, the rollback journal.
+// the databases attached, the rollback journal.  Without the connection's
+// own mutex, as the server opens its connections (each used by one thread):
+// with it, every bind, step and reset takes a lock the program's save does
+// not, and raw would count some 200 thousand instructions a 40-line save
+// that are not the writes'.
 sqlite3* openRaw(const QString& folder, bool flush)
 {
     sqlite3* db = nullptr;
-    sqlite3_open(db::embedded::catalogueFile(folder).toUtf8().constData(), &db);
+    sqlite3_open_v2(db::embedded::catalogueFile(folder).toUtf8().constData(), &db,
+                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     sqlite3_busy_timeout(db, 30000);
     // The server's collation of text columns, which the tables' indexes use.
     static db::embedded::CallContext unused;
@@ -383,8 +388,9 @@ private:
     void step(sqlite3_stmt* st)
     {
         if (sqlite3_step(st) != SQLITE_DONE) std::fprintf(stderr, "raw: %s\n", sqlite3_errmsg(m_db));
+        // Every parameter is bound again before the next step, so nothing
+        // is cleared: the program's save does not clear them either.
         sqlite3_reset(st);
-        sqlite3_clear_bindings(st);
     }
     sqlite3* m_db;
     std::map<QString, sqlite3_stmt*> m_kept;
