@@ -44,9 +44,7 @@ INSERT INTO INVENTORY.tbStockCard (LocationCode, TransType, Source, ItemID, Tran
     Discounted, DiscountAmount, PostedBy, SaleID)
 VALUES (?1, ?2, ?3, ?4, todate(?5), ?6, ?7, CAST(?8 AS REAL), ?9, CAST(?10 AS REAL), ?11, ?13, ?14, ?16, ?18, ?20,
     ?21, CASE WHEN ?26 = '1' THEN 1 ELSE 0 END, ?27, coalesce(end_procedure(), 'spCash_SaveToStockCard'), NULL);
-SELECT end_procedure()
-WHERE NOT (CAST(?8 AS REAL) < 0 OR (CAST(?8 AS REAL) = 0 AND CAST(?10 AS REAL) < 0))
-  AND CAST(?8 AS REAL) = 0 AND CAST(?10 AS REAL) = 0;
+SELECT end_procedure() WHERE CAST(?8 AS REAL) = 0 AND CAST(?10 AS REAL) = 0;
 WITH asked AS (
     SELECT CAST(?8 AS REAL) AS Quantity, CAST(?10 AS REAL) AS Amount,
            CAST(?8 AS REAL) < 0 OR (CAST(?8 AS REAL) = 0 AND CAST(?10 AS REAL) < 0) AS IsReturn),

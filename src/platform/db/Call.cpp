@@ -1,14 +1,11 @@
 #include "Call.h"
 
 #include "Error.h"
+#include "Utf8Bytes.h"
 #include "embedded/CallParsing.h"
 
 #include <QLatin1StringView>
 #include <cstring>
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace db {
 
@@ -37,30 +34,6 @@ inline int usual(QStringView after)
     }
 }
 
-// The leading plain ASCII units of `units` written as bytes to `out`; how
-// many there were.  Eight at a time where the processor can.
-inline qsizetype asciiBytes(const char16_t* units, qsizetype n, char* out)
-{
-    qsizetype k = 0;
-#ifdef __SSE2__
-    const __m128i high = _mm_set1_epi16(qint16(0xff80));
-    for (; k + 8 <= n; k += 8) {
-        const __m128i eight = _mm_loadu_si128(reinterpret_cast<const __m128i*>(units + k));
-        if (_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(eight, high), _mm_setzero_si128())) != 0xffff) break;
-        _mm_storel_epi64(reinterpret_cast<__m128i*>(out + k), _mm_packus_epi16(eight, eight));
-    }
-    if (k + 4 <= n) {
-        const __m128i four = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(units + k));
-        if ((_mm_movemask_epi8(_mm_cmpeq_epi16(_mm_and_si128(four, high), _mm_setzero_si128())) & 0xff) == 0xff) {
-            const int bytes = _mm_cvtsi128_si32(_mm_packus_epi16(four, four));
-            std::memcpy(out + k, &bytes, 4);
-            k += 4;
-        }
-    }
-#endif
-    for (; k < n && units[k] < 0x80; ++k) out[k] = char(units[k]);
-    return k;
-}
 } // namespace
 
 void Call::separate(Piece& piece, QStringView after)
@@ -76,18 +49,8 @@ void Call::unusual(Piece& piece, QStringView after)
     m_after += after;
 }
 
-// The UTF-8 bytes of a text not plain ASCII, written at `out`; how many.
-// Apart, so that the plain ASCII path keeps few registers.
-Q_NEVER_INLINE qsizetype Call::converted(QStringView text, char* out)
-{
-    const QByteArray bytes = text.toUtf8();
-    std::memcpy(out, bytes.constData(), std::size_t(bytes.size()));
-    return bytes.size();
-}
-
-// The text's UTF-8 bytes at the end of the call's buffer: plain ASCII unit
-// by unit, anything else as a text's own conversion makes them.  Whether it
-// was plain ASCII.
+// The text's UTF-8 bytes at the end of the call's buffer.  Whether it was
+// plain ASCII.
 bool Call::appendUtf8(Piece& piece, QStringView text)
 {
     const qsizetype n = text.size();
@@ -95,10 +58,8 @@ bool Call::appendUtf8(Piece& piece, QStringView text)
     // The buffer's size is its room, which grows seldom: a call's texts
     // take a few hundred bytes.
     if (at + 3 * n > m_utf8.size()) m_utf8.resize(std::max(2 * m_utf8.size(), at + 3 * n));
-    char* out = m_utf8.data() + at;
-    qsizetype k = asciiBytes(text.utf16(), n, out);
-    const bool ascii = k == n;
-    if (!ascii) k = converted(text, out);
+    bool ascii = false;
+    const qsizetype k = writeUtf8(text, m_utf8.data() + at, &ascii);
     m_used += k;
     piece.kind = Kind::Text;
     piece.value.text = {qint32(at), qint32(k)};

@@ -92,7 +92,6 @@ private:
     inline void separate(Piece& piece, QStringView after);
     void unusual(Piece& piece, QStringView after);
     inline bool appendUtf8(Piece& piece, QStringView text);
-    static qsizetype converted(QStringView text, char* out);
     void read(Piece& piece, const QVariant& value);
     std::vector<Piece> m_pieces;
     QByteArray m_utf8;   // its size is its room; m_used bytes are the texts

@@ -36,10 +36,10 @@ struct StatementFiles {
     bool commits = false;  // COMMIT, or the RELEASE that ends a transaction
 };
 
-// Whether the statement can end a transaction (COMMIT, END, RELEASE).
 // Where a statement's own words begin: past the blanks and the comments
 // ("-- ..." to the line's end, "/* ... */") before them.
 const char* statementStart(const char* sql);
+// Whether the statement can end a transaction (COMMIT, END, RELEASE).
 bool isEndOfTransaction(const char* sql);
 
 // The tables a procedure body writes.

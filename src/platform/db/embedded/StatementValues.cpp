@@ -1,6 +1,7 @@
 #include "StatementValues.h"
 
 #include "../Currency.h"
+#include "../Utf8Bytes.h"
 #include "SqliteFunctions.h"
 #include "TSqlTranslator.h"
 
@@ -98,22 +99,13 @@ void BoundValues::append(BoundValue& out, const QString& text)
     // Room for the longest UTF-8 the text can take, three bytes a unit:
     // made at once for a call's texts (see make), so seldom here.
     if (m_used + 3 * n > m_buffer.size()) m_buffer.resize(m_used + 3 * n);
-    char* bytes = m_buffer.data() + m_used;
-    const char16_t* units = reinterpret_cast<const char16_t*>(text.constData());
-    qsizetype k = 0;
-    for (; k < n && units[k] < 0x80; ++k) bytes[k] = char(units[k]);
-    if (k < n) {
-        // Not plain ASCII: converted as a text's own conversion does.
-        const QByteArray utf8 = text.toUtf8();
-        std::memcpy(bytes, utf8.constData(), size_t(utf8.size()));
-        k = utf8.size();
-    }
-    // Where it starts, until every text is made and the buffer moves no more.
+    // Where it starts, until every text is made and the buffer moves no more
+    // (see place).
     out.kind = BoundValue::Text;
     out.at = m_used;
-    out.size = int(k);
-    m_used += k;
-    m_placed = false;
+    out.size = int(writeUtf8(text, m_buffer.data() + m_used));
+    m_used += out.size;
+    m_madeHere.push_back(&out - m_values.data());
 }
 
 // Nearly every value of a call is a text: bound without asking the other
@@ -149,15 +141,13 @@ void BoundValues::value(BoundValue& out, const QVariant& v)
 // The texts made in the buffer are pointed at once it is whole.
 void BoundValues::place()
 {
-    if (m_placed) return;
-    for (size_t i = 0; i < m_count; ++i)
-        if (m_values[i].kind == BoundValue::Text) m_values[i].text = m_buffer.constData() + m_values[i].at;
-    m_placed = true;
+    for (const qsizetype i : m_madeHere) m_values[size_t(i)].text = m_buffer.constData() + m_values[size_t(i)].at;
 }
 
 void BoundValues::make(const std::vector<QVariant>& args)
 {
     m_used = 0;
+    m_madeHere.clear();
     m_count = args.size();
     if (m_values.size() < m_count) m_values.resize(m_count);
     qsizetype room = 0;
@@ -172,6 +162,7 @@ void BoundValues::make(const std::vector<QVariant>& args)
 void BoundValues::make(const Call& call)
 {
     m_used = 0;
+    m_madeHere.clear();
     const size_t n = call.count();
     m_count = n;
     if (m_values.size() < n) m_values.resize(n);
@@ -202,12 +193,7 @@ void BoundValues::make(const Call& call)
         }
     }
     // The texts of the other kinds were made in the buffer.
-    if (!m_placed) {
-        for (size_t i = 0; i < n; ++i)
-            if (call.kind(i) == Call::Kind::Other && m_values[i].kind == BoundValue::Text)
-                m_values[i].text = m_buffer.constData() + m_values[i].at;
-        m_placed = true;
-    }
+    place();
 }
 
 std::vector<int> parametersRead(sqlite3_stmt* st)

@@ -63,7 +63,7 @@ private:
     void place();
     QByteArray m_buffer;   // its size is its room; m_used bytes are the texts
     qsizetype m_used = 0;
-    bool m_placed = true;
+    std::vector<qsizetype> m_madeHere;   // the values whose texts are in m_buffer
     // Only grows: the values of the call being bound are the first m_count,
     // and a call of another length costs no making or unmaking of values.
     std::vector<BoundValue> m_values;
