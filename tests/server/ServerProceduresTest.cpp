@@ -262,3 +262,28 @@ TEST(ServerProcedures, TheStockCardOfASaleAndItsReturnsIsAsTheReleaseBeforeWrote
     // movements written as given.
     EXPECT_EQ(now.size(), 12) << now.join("\n").toStdString();
 }
+
+// A payment line goes to the in-patients' table for the patient type "I"
+// however it is written, and to the out-patients' for any other, none or
+// Null: each line stored once.
+TEST(ServerProcedures, APaymentLineIsStoredOnceInItsPatientsTableWhateverTheCaseOfItsType)
+{
+    const TestServer server(QStringList{});
+    const struct {
+        const char* type;
+        const char* receipt;
+        bool inPatient;
+    } cases[] = {{"'I'", "OR1", true}, {"'i'", "OR2", true}, {"'O'", "OR3", false},
+                 {"'o'", "OR4", false}, {"''", "OR5", false}, {"NULL", "OR6", false}};
+    for (const auto& c : cases)
+        server.exec(QString("billing..spCash_SavePayment_Discount 'ANA', '', '', '30', 'C01', 'C', '', '', '', "
+                            "'1-01-100', '03/12/2026', 'CASH', 'PY', '', %1, '%2', 'LB', 'AS7000',  0.00, '', "
+                            "0.00, 'C', '', '2600123', 'N', 'N', '0', 'H000451', '',''")
+                        .arg(c.type, c.receipt));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        const QString where = QString(" where RefNum = '%1'").arg(c.receipt);
+        EXPECT_EQ(server.count("select * from billing..tbBillDailyBill" + where), c.inPatient ? 1 : 0);
+        EXPECT_EQ(server.count("select * from billing..tbBillOpDailyOut" + where), c.inPatient ? 0 : 1);
+    }
+}
